@@ -6,6 +6,8 @@
 
 #include "ZarnelKernel/Source/Platform/KernelCopy.h"
 
+#include <memory>
+
 namespace ZK_NS {
 
 // Kinds of entries (levels 0 to 4 of the log convention).
@@ -56,6 +58,13 @@ void LogAssert(bool condition, const char* file, int line, const char* function,
 // once either file has been opened.
 bool SetLogName(const char* name);
 #endif
+
+namespace Internal {
+// Diagnostic hooks: the engine itself registers no listener; tests use these
+// to observe entries in-process.
+void AddLogListener(const std::shared_ptr<ILogListener>& listener);
+void RemoveLogListener(const std::shared_ptr<ILogListener>& listener);
+}  // namespace Internal
 
 }  // namespace ZK_NS
 
