@@ -1,0 +1,51 @@
+#include "Tests/Build/TwinKernelSide.h"
+
+#include "ZarnelKernel/Source/Threading/Mutex.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <memory>
+#include <thread>
+
+static_assert(zkprv::kPrivateCopy, "this side must be built against the private copy");
+
+namespace twin_private {
+namespace {
+struct Capture : zkprv::ILogListener {
+    std::vector<std::string> messages;
+    void OnLogEntry(char, const char*, int, const char*, int, const char* message) override {
+        messages.emplace_back(message);
+    }
+};
+std::shared_ptr<Capture> g_capture;
+}  // namespace
+
+void StartCapture() {
+    g_capture = std::make_shared<Capture>();
+    zkprv::Internal::AddLogListener(g_capture);
+}
+
+std::vector<std::string> StopCapture() {
+    zkprv::Internal::RemoveLogListener(g_capture);
+    auto messages = std::move(g_capture->messages);
+    g_capture.reset();
+    return messages;
+}
+
+std::vector<std::string> LogAndCapture(const std::string& message) {
+    StartCapture();
+    zkprv::LogMessage(__FILE__, __LINE__, "twin_private::LogAndCapture", 0, "%s", message.c_str());
+    return StopCapture();
+}
+
+bool MutexWorks() {
+    zkprv::Mutex mutex;
+    bool otherGotIt = false;
+    {
+        zkprv::ScopedLock lock(mutex);
+        zkprv::ScopedLock again(mutex);
+    }
+    std::thread other([&] { otherGotIt = mutex.TryLock(); if (otherGotIt) mutex.Unlock(); });
+    other.join();
+    return otherGotIt;
+}
+}  // namespace twin_private

@@ -1,0 +1,39 @@
+// The engine's kernel copy and the private copy linked into one binary: each
+// keeps its own state, so what one copy does is invisible to the other.
+#include "Tests/Build/TwinKernelSide.h"
+
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+static_assert(!zk::kPrivateCopy, "this side must be built against the engine copy");
+
+namespace {
+struct Capture : zk::ILogListener {
+    std::vector<std::string> messages;
+    void OnLogEntry(char, const char*, int, const char*, int, const char* message) override {
+        messages.emplace_back(message);
+    }
+};
+}  // namespace
+
+TEST(TwinKernel, EachCopyHasItsOwnLogger) {
+    auto engine = std::make_shared<Capture>();
+    zk::Internal::AddLogListener(engine);
+
+    const auto privateSaw = twin_private::LogAndCapture("from the private copy");
+    twin_private::StartCapture();
+    zk::LogMessage(__FILE__, __LINE__, "TwinKernel", 0, "%s", "from the engine copy");
+    const auto privateSawOfEngine = twin_private::StopCapture();
+
+    zk::Internal::RemoveLogListener(engine);
+    ASSERT_EQ(privateSaw.size(), 1u);
+    EXPECT_EQ(privateSaw[0], "from the private copy");
+    EXPECT_TRUE(privateSawOfEngine.empty());
+    ASSERT_EQ(engine->messages.size(), 1u);
+    EXPECT_EQ(engine->messages[0], "from the engine copy");
+}
+
+TEST(TwinKernel, PrivateCopyPrimitivesWork) { EXPECT_TRUE(twin_private::MutexWorks()); }
