@@ -15,6 +15,12 @@ PACKAGES=(
   libxxhash-dev      # the streaming text hash
   libutfcpp-dev      # UTF-8 validation and repair
   libssl-dev         # libcrypto: reference SHA-1 in tests and benchmarks
+  liblz4-dev         # block-compressed streams
+  zlib1g-dev         # deflate, zlib and gzip streams
+  libstb-dev         # PNG, JPEG and BMP decoding
+  libde265-dev       # pictures of BPG images
+  clang libclang-rt-14-dev  # fuzz targets (libFuzzer)
+  gzip python3       # fixtures made by other tools
 )
 
 missing=()
