@@ -1,5 +1,7 @@
 #include "Tests/Build/TwinKernelSide.h"
 
+#include "ZarnelKernel/Source/Platform/Host.h"
+#include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -36,6 +38,25 @@ std::vector<std::string> LogAndCapture(const std::string& message) {
     zkprv::LogMessage(__FILE__, __LINE__, "twin_private::LogAndCapture", 0, "%s", message.c_str());
     return StopCapture();
 }
+
+namespace {
+struct PrivateHost : zkprv::IHost {
+    std::string company;
+    std::string GetCompanyName() override { return company; }
+    std::string GetProductName() override { return "ZarnelPromo"; }
+    std::string GetApplicationId() override { return "Twin"; }
+};
+PrivateHost g_host;
+}  // namespace
+
+std::string SetHostAndReadCompany(const std::string& company) {
+    g_host.company = company;
+    zkprv::SetHost(company.empty() ? nullptr : &g_host);
+    zkprv::IHost* host = zkprv::GetHost();
+    return host ? host->GetCompanyName() : std::string();
+}
+
+std::string DataFolder() { return zkprv::GetDataFolder(); }
 
 bool MutexWorks() {
     zkprv::Mutex mutex;

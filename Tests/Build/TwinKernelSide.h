@@ -15,4 +15,9 @@ std::vector<std::string> StopCapture();
 // Lock the private copy's mutex type from another thread: proves it works
 // independently of the engine copy's.
 bool MutexWorks();
+// Registers a host with the given company name in the private copy (empty
+// text: none) and returns the company name the private copy now reports.
+std::string SetHostAndReadCompany(const std::string& company);
+// The private copy's data folder, as its own host and layout give it.
+std::string DataFolder();
 }  // namespace twin_private

@@ -2,6 +2,8 @@
 // keeps its own state, so what one copy does is invisible to the other.
 #include "Tests/Build/TwinKernelSide.h"
 
+#include "ZarnelKernel/Source/Platform/Host.h"
+#include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <gtest/gtest.h>
@@ -37,3 +39,28 @@ TEST(TwinKernel, EachCopyHasItsOwnLogger) {
 }
 
 TEST(TwinKernel, PrivateCopyPrimitivesWork) { EXPECT_TRUE(twin_private::MutexWorks()); }
+
+namespace {
+struct EngineHost : zk::IHost {
+    std::string GetCompanyName() override { return "EngineCo"; }
+    std::string GetProductName() override { return "EngineGame"; }
+};
+}  // namespace
+
+TEST(TwinKernel, EachCopyHasItsOwnHost) {
+    EngineHost engineHost;
+    zk::SetHost(&engineHost);
+    EXPECT_EQ(twin_private::SetHostAndReadCompany(""), "") << "the engine's host is not the private copy's";
+    EXPECT_EQ(twin_private::SetHostAndReadCompany("PromoCo"), "PromoCo");
+    ASSERT_EQ(zk::GetHost(), &engineHost) << "registering the private host left the engine's alone";
+
+    // Each copy lays its folders out from its own host.
+    const std::string engineData = zk::GetDataFolder();
+    const std::string privateData = twin_private::DataFolder();
+    EXPECT_NE(engineData.find("EngineCo/EngineGame/"), std::string::npos) << engineData;
+    EXPECT_NE(privateData.find("PromoCo/ZarnelPromo/Twin/data/"), std::string::npos) << privateData;
+
+    twin_private::SetHostAndReadCompany("");
+    zk::SetHost(nullptr);
+    EXPECT_EQ(zk::GetHost(), nullptr);
+}
