@@ -21,6 +21,7 @@ PACKAGES=(
   libde265-dev       # pictures of BPG images
   clang libclang-rt-14-dev  # fuzz targets (libFuzzer)
   gzip python3       # fixtures made by other tools
+  libcurl4-openssl-dev  # HTTP requests and the download host
 )
 
 missing=()
