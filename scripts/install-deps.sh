@@ -14,6 +14,7 @@ PACKAGES=(
   libsdl2-dev        # message boxes (headless fallback when no display)
   libxxhash-dev      # the streaming text hash
   libutfcpp-dev      # UTF-8 validation and repair
+  libdw1             # file and line numbers in crash call stacks
   libssl-dev         # libcrypto: reference SHA-1 in tests and benchmarks
   liblz4-dev         # block-compressed streams
   zlib1g-dev         # deflate, zlib and gzip streams

@@ -17,6 +17,8 @@ bad=$(nm -C --defined-only --extern-only "$archive" \
         name = $0
         sub(/^[0-9a-fA-F]+ [A-Za-z] /, "", name)
         sub(/^(typeinfo name for |typeinfo for |vtable for |VTT for |construction vtable for |guard variable for |TLS init function for |TLS wrapper function for |non-virtual thunk to |virtual thunk to |covariant return thunk to )+/, "", name)
+        # markers the address sanitizer adds for its one-definition check
+        if (index(name, "__odr_asan") == 1 || index(name, "__asan") == 1) next
         # unique statics of standard-library templates are shared by design
         if (type == "u" && (index(name, "std::") == 1 || index(name, "__gnu_cxx::") == 1)) next
         if (index(name, ns) != 1) print type " " name
