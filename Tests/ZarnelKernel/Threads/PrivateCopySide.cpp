@@ -3,6 +3,9 @@
 #include "Tests/ZarnelKernel/Threads/LogCapture.h"
 #include "ZarnelKernel/Source/Threading/Thread.h"
 
+using zkprv::TestSupport::CapturedLogEntry;
+using zkprv::TestSupport::LogCapture;
+
 static_assert(ZK_PRIVATE_COPY == 1, "this side must be built against the private copy");
 
 __attribute__((noinline)) int PrivateCopyFaultingRead() {
