@@ -11,7 +11,6 @@
 #include <sys/utsname.h>
 
 #include <array>
-#include <regex>
 #include <set>
 
 using namespace ZarnelTest;
@@ -22,7 +21,12 @@ TEST(SystemNames, ReportTheRealSystem) {
     utsname names{};
     ASSERT_EQ(uname(&names), 0);
     const std::string version = zk::GetOSVersionName();
-    EXPECT_TRUE(std::regex_match(version, std::regex(R"(\d+\.\d+)"))) << version;
+    const size_t dot = version.find('.');
+    ASSERT_NE(dot, std::string::npos) << version;
+    EXPECT_EQ(version.find_first_not_of("0123456789"), dot) << version;
+    EXPECT_EQ(version.find_first_not_of("0123456789", dot + 1), std::string::npos) << version;
+    EXPECT_GT(dot, 0u);
+    EXPECT_LT(dot + 1, version.size());
     EXPECT_EQ(std::string(names.release).rfind(version + ".", 0), 0u)
         << version << " must be the start of " << names.release;
     EXPECT_EQ(zk::GetArchitectureName(), names.machine);
