@@ -188,6 +188,34 @@ TEST(TypedStrings, ShortLengthLeavesTheStringEmptyAndLogs) {
     EXPECT_TRUE(log.HasError("Failed to read string length from input stream."));
 }
 
+TEST(TypedStrings, EmptyStreamGivesAnEmptyCompactString) {
+    std::string value = "stale";
+    EXPECT_EQ(StreamReader::Create(StreamOf({}), false)->ReadCompactString(value), 0u);
+    EXPECT_EQ(value, "");
+}
+
+TEST(TypedStrings, FullStreamCutsTheStringAndLogs) {
+    struct Case {
+        uint32_t room;
+        uint32_t written;
+        const char* error;
+    };
+    const Case cases[] = {
+        {2, 2, "Failed to write string length to block stream."},
+        {4, 4, "Failed to write string to block stream."},
+        {6, 6, "Failed to write string to block stream."},
+        {7, 7, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        FileTest::LogCapture log;
+        std::vector<uint8_t> block(c.room);
+        auto writer = StreamWriter::Create(MemoryStream::Create(block.data(), c.room, true, false, "block"), false);
+        EXPECT_EQ(writer->Write(std::string("abc")), c.written);
+        EXPECT_EQ(log.Errors(), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    }
+}
+
 TEST(TypedStrings, HugeAnnouncedLengthReadsOnlyWhatIsThere) {
     // Both forms announce about 4 GB in front of 10 bytes of text.
     const Bytes lengthPrefixed = {0xFF, 0xFF, 0xFF, 0xFF, 'o', 'n', 'l', 'y', ' ', 't', 'e', 'n', '!', '!'};
