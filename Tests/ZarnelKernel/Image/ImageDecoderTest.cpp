@@ -238,7 +238,9 @@ TEST(ImageDecoder, PngDensityComesFromItsPhysChunk) {
     EXPECT_EQ(info.pixelsPerUnitY, 5669);
     ImageInfo decoded;
     zk::Util::ImageVectorOutputBuffer<unsigned char> output;
-    ASSERT_TRUE(zk::Util::DecodeImage(StreamOver(png), output, decoded, 0));
+    auto stream = StreamOver(png);
+    ASSERT_TRUE(stream->Seek(0, zk::SeekEnd));  // sources are read from their start
+    ASSERT_TRUE(zk::Util::DecodeImage(stream, output, decoded, 0));
     EXPECT_EQ(decoded.pixelsPerUnitX, 2835);
     EXPECT_EQ(decoded.pixelsPerUnitY, 5669);
     EXPECT_EQ(output.Elements(), Pattern(3));
@@ -265,25 +267,24 @@ TEST(ImageDecoder, RequestedComponentsOutsideOneToFourAreRefusedWithALogLine) {
     EXPECT_EQ(capture->errors.size(), 2u);
 }
 
-TEST(ImageDecoder, UnrecognisedOrShortSourcesFailBothOperations) {
+TEST(ImageDecoder, UnrecognisedOrShortSourcesFailToDecode) {
     struct Case {
         const char* name;
         Bytes bytes;
+        bool described;  // the description alone can still be read
     };
     Bytes png = WritePng(3);
     const Case cases[] = {
-        {"15 unknown bytes", Bytes(15, 0x42)},
-        {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', ',', ' ', 'n', 'o', ' ', 'p', 'i', 'c'}},
-        {"png cut after its header", Bytes(png.begin(), png.begin() + 40)},
-        {"bpg start cut at 10 bytes", Bytes{'B', 'P', 'G', 0xFB, 0x20, 0x00, 0x13, 0x0B, 0x00, 0x00}},
+        {"15 unknown bytes", Bytes(15, 0x42), false},
+        {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', ',', ' ', 'n', 'o', ' ', 'p'}, false},
+        {"bpg start cut at 10 bytes", Bytes{'B', 'P', 'G', 0xFB, 0x20, 0x00, 0x13, 0x0B, 0x00, 0x00}, false},
+        {"png cut after its header", Bytes(png.begin(), png.begin() + 40), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ImageInfo info;
         zk::Util::ImageVectorOutputBuffer<unsigned char> output;
-        if (std::string(c.name) != "png cut after its header") {  // its header alone still describes it
-            EXPECT_FALSE(zk::Util::ReadImageInfo(c.bytes.data(), c.bytes.size(), info));
-        }
+        EXPECT_EQ(zk::Util::ReadImageInfo(c.bytes.data(), c.bytes.size(), info), c.described);
         EXPECT_FALSE(zk::Util::DecodeImage(c.bytes.data(), c.bytes.size(), output, info, 0));
         EXPECT_FALSE(zk::Util::DecodeImage(StreamOver(c.bytes), output, info, 0));
     }

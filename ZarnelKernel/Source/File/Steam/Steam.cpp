@@ -19,6 +19,46 @@ namespace {
 const char kSteamLibraryName[] = "libsteam_api.so";
 const char kCloudPrefix[] = "cloud:";
 
+// Exported names, indexed by SteamFunction.
+const char* const kSteamFunctionNames[kSteamFunctionCount] = {
+    "SteamAPI_Init",
+    "SteamAPI_Shutdown",
+    "SteamAPI_IsSteamRunning",
+    "SteamClient",
+    "SteamAPI_RestartAppIfNecessary",
+    "SteamAPI_RunCallbacks",
+    "SteamAPI_RegisterCallback",
+    "SteamAPI_UnregisterCallback",
+    "SteamRemoteStorage",
+    "SteamAPI_ISteamRemoteStorage_IsCloudEnabledForAccount",
+    "SteamAPI_ISteamRemoteStorage_IsCloudEnabledForApp",
+    "SteamAPI_ISteamRemoteStorage_FileExists",
+    "SteamAPI_ISteamRemoteStorage_FileWrite",
+    "SteamAPI_ISteamRemoteStorage_FileRead",
+    "SteamAPI_ISteamRemoteStorage_GetFileSize",
+    "SteamAPI_ISteamRemoteStorage_FileDelete",
+    "SteamUser",
+    "SteamAPI_ISteamUser_GetSteamID",
+    "SteamFriends",
+    "SteamAPI_ISteamFriends_GetPersonaName",
+    "SteamAPI_ISteamFriends_ActivateGameOverlay",
+    "SteamAPI_ISteamFriends_ActivateGameOverlayToWebPage",
+    "SteamUtils",
+    "SteamAPI_ISteamUtils_SetOverlayNotificationPosition",
+    "SteamAPI_ISteamUtils_IsOverlayEnabled",
+    "SteamUserStats",
+    "SteamAPI_ISteamUserStats_RequestCurrentStats",
+    "SteamAPI_ISteamUserStats_SetAchievement",
+    "SteamAPI_ISteamUserStats_GetAchievement",
+    "SteamAPI_ISteamUserStats_StoreStats",
+    "SteamAPI_ISteamUserStats_ClearAchievement",
+    "SteamAPI_ISteamUserStats_GetNumAchievements",
+    "SteamAPI_ISteamUserStats_GetAchievementName",
+    "SteamApps",
+    "SteamAPI_ISteamApps_GetCurrentGameLanguage",
+    "SteamAPI_ISteamApps_GetAvailableGameLanguages",
+};
+
 const std::pair<const char*, const char*> kLanguageCodes[] = {
     {"english", "en"},   {"german", "de"},     {"french", "fr"},    {"italian", "it"},   {"koreana", "ko"},
     {"spanish", "es"},   {"schinese", "zh"},   {"tchinese", "zt"},  {"russian", "ru"},   {"japanese", "ja"},
@@ -48,7 +88,7 @@ std::shared_ptr<SteamImpl> Steam::GetInstance() {
     ScopedLock lock(state.mutex);
     if (!state.tried) {
         state.tried = true;
-        auto bridge = std::make_shared<SteamImpl>();
+        std::shared_ptr<SteamImpl> bridge(new SteamImpl());
         if (bridge->Initialize()) state.instance = std::move(bridge);
     }
     return state.instance;
@@ -112,7 +152,7 @@ bool SteamImpl::Initialize() {
         ZK_LOG_TRACE(0, "Steam: Current languages: %s", OrText(current, "<default>"));
     }
 
-    for (const auto& [name, code] : kLanguageCodes) m_languageMap[name] = code;
+    for (const auto& [name, code] : kLanguageCodes) m_languageMap.emplace(name, code);
     return true;
 }
 

@@ -53,9 +53,6 @@ enum class SteamFunction : int {
 
 inline constexpr int kSteamFunctionCount = static_cast<int>(SteamFunction::Count);
 
-// Exported names, indexed by SteamFunction.
-extern const char* const kSteamFunctionNames[kSteamFunctionCount];
-
 // Shapes of the functions the bridge calls. Interfaces are opaque pointers.
 using SteamInterfaceFn = void* (*)();
 using SteamInterfaceBoolFn = bool (*)(void* self);

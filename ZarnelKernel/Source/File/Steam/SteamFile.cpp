@@ -20,7 +20,7 @@ constexpr size_t kMaxCloudFileSize = INT32_MAX;
 }  // namespace
 
 std::shared_ptr<IStream> SteamFile::Create(const std::string& name, int mode) {
-    auto file = std::make_shared<SteamFile>();
+    std::shared_ptr<SteamFile> file(new SteamFile());
     if (!file->Initialize(name, mode)) return nullptr;
     return file;
 }
