@@ -56,9 +56,10 @@ struct LogLine {
     std::string file, line, function, minutes, seconds, hundredths, letter, level, message;
 };
 
-// Splits "[file][line][function][mmm:ss.hh]:K:level: message"; empty when the
-// line does not have that shape.
-std::optional<LogLine> ParseLine(const std::string& text) {
+// Splits "[file][line][function][mmm:ss.hh]:K:level: message" (the text file)
+// or, without the source prefix, "[mmm:ss.hh]:K:level: message" (standard
+// output); empty when the line does not have that shape.
+std::optional<LogLine> ParseLine(const std::string& text, bool withPrefix = true) {
     LogLine parsed;
     size_t pos = 0;
     auto field = [&](std::string& out, const char* close) {
@@ -70,7 +71,8 @@ std::optional<LogLine> ParseLine(const std::string& text) {
         return true;
     };
     std::string time;
-    if (!field(parsed.file, "][") || !field(parsed.line, "][") || !field(parsed.function, "]["))
+    if (withPrefix &&
+        (!field(parsed.file, "][") || !field(parsed.line, "][") || !field(parsed.function, "][")))
         return std::nullopt;
     if (!field(time, "]:")) return std::nullopt;
     const size_t colon = time.find(':');
@@ -93,8 +95,8 @@ std::optional<LogLine> ParseLine(const std::string& text) {
 }
 
 // The message of a line; a failure when the line is not well-formed.
-std::string MessageOf(const std::string& line) {
-    const std::optional<LogLine> parsed = ParseLine(line);
+std::string MessageOf(const std::string& line, bool withPrefix = true) {
+    const std::optional<LogLine> parsed = ParseLine(line, withPrefix);
     if (!parsed) {
         ADD_FAILURE() << "not a log line: " << line;
         return std::string();
@@ -229,10 +231,20 @@ TEST_F(LoggerProbeTest, StdoutLinesHaveTheFixedFormat) {
         arguments.insert(arguments.end(), {"log", c.kind, c.level, c.file, c.line, c.function, c.message});
     arguments.push_back("macro");
 
-    const ProbeResult result = Run(kEngineProbe, "+stdout", arguments);
+    MakeOutFolder();
+    const ProbeResult result = Run(kEngineProbe, "+file +stdout", arguments);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::vector<std::string> lines = SplitLines(result.out);
-    ASSERT_EQ(lines.size(), 6u) << result.out;
+    const std::vector<std::string> lines = SplitLines(OutFile(OnlyOutFileEndingWith(".txt")).substr(3));
+    ASSERT_EQ(lines.size(), 6u);
+    // Standard output gets each line without its source prefix.
+    const std::vector<std::string> stdoutLines = SplitLines(result.out);
+    ASSERT_EQ(stdoutLines.size(), 6u) << result.out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(stdoutLines[i].rfind("[  0:00.", 0), 0u) << stdoutLines[i];
+        ASSERT_GT(lines[i].size(), stdoutLines[i].size());
+        EXPECT_EQ(lines[i].substr(lines[i].size() - stdoutLines[i].size()), stdoutLines[i]);
+        EXPECT_TRUE(ParseLine(stdoutLines[i], false)) << stdoutLines[i];
+    }
 
     size_t index = 0;
     for (const Case& c : cases) {
@@ -411,11 +423,8 @@ TEST_F(LoggerProbeTest, LongMessagesArriveWholeInEveryTarget) {
     for (size_t i = 0; i < std::size(lengths); ++i) {
         const std::string message(static_cast<size_t>(lengths[i]), fill[i]);
         SCOPED_TRACE(lengths[i]);
-        for (const std::string& line : {stdoutLines[i], fileLines[i]}) {
-            const std::optional<LogLine> parsed = ParseLine(line);
-            ASSERT_TRUE(parsed);
-            EXPECT_EQ(parsed->message, message);
-        }
+        EXPECT_EQ(MessageOf(stdoutLines[i], false), message);
+        EXPECT_EQ(MessageOf(fileLines[i]), message);
         EXPECT_NE(html.find("<td class=\"message-info\">" + message + "</td>"), std::string::npos);
     }
 }
@@ -427,8 +436,8 @@ TEST_F(LoggerProbeTest, AMessageTheFormatterRefusesIsLoggedAsItsFormat) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> lines = SplitLines(result.out);
     ASSERT_EQ(lines.size(), 2u) << result.out;
-    EXPECT_EQ(MessageOf(lines[0]), "wide %ls");
-    EXPECT_EQ(MessageOf(lines[1]), "after");
+    EXPECT_EQ(MessageOf(lines[0], false), "wide %ls");
+    EXPECT_EQ(MessageOf(lines[1], false), "after");
 }
 
 TEST_F(LoggerProbeTest, CodePageTextIsConvertedAndUtf8KeptInTheLine) {
@@ -480,7 +489,10 @@ TEST_F(LoggerProbeTest, PrivateCopyWritesUnderItsOwnName) {
     EXPECT_TRUE(IsStampedName(textName, "ZarnelPromo", ".txt")) << textName;
     EXPECT_EQ(OnlyOutFileEndingWith(".html"), textName.substr(0, textName.size() - 4) + ".html");
     EXPECT_EQ(lines[3], "text=out/" + textName);
-    EXPECT_EQ(OutFile(textName), kBom + lines[1] + "\n");
+    const std::string text = OutFile(textName);
+    ASSERT_TRUE(ParseLine(text.substr(3, text.size() - 4))) << text;
+    EXPECT_EQ(text.substr(text.size() - lines[1].size() - 1), lines[1] + "\n")
+        << "standard output shows the file's line without its source prefix";
 
     // Without a console the console bit of "+all" is harmless.
     const ProbeResult all = Run(kPrivateProbe, "+all -file -html", {"log", "W", "0", "Promo.cpp", "6", "F", "all targets"});

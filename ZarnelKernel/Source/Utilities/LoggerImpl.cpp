@@ -237,7 +237,9 @@ void LoggerImpl::Write(int kind, const char* file, int line, const char* functio
         std::fwrite(m_line.data(), 1, m_line.size(), stderr);
         std::fputc('\n', stderr);
     }
-    if (m_mask & LogTargetStdout) std::puts(m_line.c_str());
+    // Standard output, like the output streams, gets the line without its
+    // source prefix.
+    if (m_mask & LogTargetStdout) std::puts(m_line.c_str() + prefixLength);
 #if !ZK_PRIVATE_COPY
     if ((m_mask & LogTargetConsole) && m_console)
         m_console->Write(file, line, function, kind, level, message);
