@@ -23,6 +23,7 @@ PACKAGES=(
   clang libclang-rt-14-dev  # fuzz targets (libFuzzer)
   gzip python3       # fixtures made by other tools
   libcurl4-openssl-dev  # HTTP requests and the download host
+  libsqlite3-dev     # the key-value store
 )
 
 missing=()
