@@ -1,4 +1,5 @@
 #include "ZarnelKernel/Source/File/Generic/FileBufferedStdC.h"
+#include "ZarnelKernel/Source/File/Generic/SeekOrigin.h"
 
 #include "ZarnelKernel/Source/File/Generic/RealPath.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -15,14 +16,6 @@ bool IsRegularFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-int ToWhence(int origin) {
-    switch (origin) {
-    case SeekBegin: return SEEK_SET;
-    case SeekCurrent: return SEEK_CUR;
-    case SeekEnd: return SEEK_END;
-    default: return -1;
-    }
-}
 }  // namespace
 
 std::shared_ptr<FileInterface> FileBufferedStdC::Create(const std::string& path, int mode) {

@@ -1,4 +1,5 @@
 #include "ZarnelKernel/Source/File/Generic/FileUnbufferedStdC.h"
+#include "ZarnelKernel/Source/File/Generic/SeekOrigin.h"
 
 #include "ZarnelKernel/Source/File/Generic/RealPath.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -10,17 +11,6 @@
 #include <cerrno>
 
 namespace ZK_NS {
-
-namespace {
-int ToWhence(int origin) {
-    switch (origin) {
-    case SeekBegin: return SEEK_SET;
-    case SeekCurrent: return SEEK_CUR;
-    case SeekEnd: return SEEK_END;
-    default: return -1;
-    }
-}
-}  // namespace
 
 std::shared_ptr<FileInterface> FileUnbufferedStdC::Create(const std::string& path, int mode) {
     auto file = std::make_shared<FileUnbufferedStdC>();
