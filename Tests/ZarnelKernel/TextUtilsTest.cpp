@@ -732,7 +732,7 @@ TEST(TextEscape, UnescapeText) {
 // ---------------------------------------------------------------------------
 // String hash
 
-TEST(TextHashString, PublishedFnv1aValues) {
+TEST(HashString, PublishedFnv1aValues) {
     struct Case {
         const char* text;
         uint32_t hash;
@@ -749,7 +749,7 @@ TEST(TextHashString, PublishedFnv1aValues) {
     EXPECT_EQ(zk::HashString(nullptr), 0x811C9DC5u);
 }
 
-TEST(TextHashString, HighBytesAreSignExtended) {
+TEST(HashString, HighBytesAreSignExtended) {
     // Reference: bytes of 0x80 and above enter the XOR as 0xFFFFFF80..0xFFFFFFFF.
     const auto reference = [](std::string_view text) {
         uint64_t hash = 2166136261u;
