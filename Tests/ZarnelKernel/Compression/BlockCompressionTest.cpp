@@ -262,6 +262,10 @@ TEST(BlockCompression, FixedDestinationTooSmallIsNotWrittenPast) {
     EXPECT_FALSE(ReadCompressedBlocks(StreamOf(file), fixed));
     EXPECT_EQ(fixed->GetSize(), 4000u);
 
+    // Uncompressed input that does not fit is a failure too, not a short copy.
+    auto again = MemoryStream::Create(block.data(), static_cast<uint32_t>(block.size()), true, false, "fixed");
+    EXPECT_FALSE(ReadCompressedBlocks(StreamOf(input), again));
+
     Bytes roomy(5000);
     auto exact = MemoryStream::Create(roomy.data(), static_cast<uint32_t>(roomy.size()), true, false, "exact");
     EXPECT_TRUE(ReadCompressedBlocks(StreamOf(file), exact));
