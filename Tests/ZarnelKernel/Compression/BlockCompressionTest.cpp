@@ -95,6 +95,8 @@ TEST(BlockCompression, BlocksAreSplitAtTheBlockSizeAndAreStandardLz4) {
         {262145, Pattern::Text, {262144, 1}},
         {262145, Pattern::Random, {262144, 1}},
         {700000, Pattern::Text, {262144, 262144, 175712}},
+        // Packs so tightly that the destination grows while blocks decode.
+        {2000000, Pattern::Zeros, {262144, 262144, 262144, 262144, 262144, 262144, 262144, 164992}},
     };
     for (const Case& c : cases) {
         const Bytes input = Make(c.size, c.pattern);

@@ -14,8 +14,11 @@ namespace {
 
 // Room for one compressed block as the writer has always reserved it.
 constexpr uint32_t kCompressOutputSize = 525460;
-// No LZ4 block expands its input by more than this factor.
-constexpr uint64_t kLz4MaxRatio = 256;
+// Ratio up to which the destination is sized ahead from the input's size.
+// Real saves pack far less tightly; data that does pack tighter (up to
+// LZ4's limit of about 255:1) grows block by block instead, so a small
+// file claiming a huge total cannot make the reader reserve it.
+constexpr uint64_t kPresizeRatio = 32;
 
 void PutU32(uint8_t* out, uint32_t value) {
     out[0] = static_cast<uint8_t>(value);
@@ -69,10 +72,10 @@ bool CopyUncompressed(IStream& source, uint32_t consumed, const std::shared_ptr<
 
 // Decodes the blocks after the header into the destination.
 bool ReadBlocks(IStream& source, IStream& destination, uint32_t blockSize, uint32_t total) {
-    // Size the destination by what the input can really hold, not by the
-    // header's claim; it grows further as blocks decode.
-    const uint64_t inputCanHold = uint64_t{Remaining(source)} * kLz4MaxRatio + blockSize;
-    destination.SetSize(static_cast<uint32_t>(std::min<uint64_t>(total, inputCanHold)));
+    // Size the destination by the input, not by the header's claim; it
+    // grows further as blocks decode.
+    const uint64_t presize = uint64_t{Remaining(source)} * kPresizeRatio + blockSize;
+    destination.SetSize(static_cast<uint32_t>(std::min<uint64_t>(total, presize)));
     const bool direct = destination.GetData() != nullptr;
 
     // Input that is not in memory is read through a buffer of one block.
