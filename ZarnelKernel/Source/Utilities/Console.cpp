@@ -192,21 +192,20 @@ void ConsoleImpl::DrawEntry(const Slot& slot) {
 
     auto symbol = [this](const char* text) { AddRun(text, std::strlen(text), kSymbolColour); };
     char number[16];
-    auto formatted = [&](const char* format, int value, uint32_t colour) {
-        const int length = std::snprintf(number, sizeof(number), format, value);
-        AddRun(number, static_cast<size_t>(length), colour);
+    auto formatted = [&](const char* text, int length, uint32_t colour) {
+        AddRun(text, static_cast<size_t>(length), colour);
     };
 
     symbol("[");
-    formatted("%3d", static_cast<int>(minutes), kTimeColour);
+    formatted(number, std::snprintf(number, sizeof(number), "%3d", static_cast<int>(minutes)), kTimeColour);
     symbol(":");
-    formatted("%02d", static_cast<int>(seconds), kTimeColour);
+    formatted(number, std::snprintf(number, sizeof(number), "%02d", static_cast<int>(seconds)), kTimeColour);
     symbol(".");
-    formatted("%02d", static_cast<int>(hundredths), kTimeColour);
+    formatted(number, std::snprintf(number, sizeof(number), "%02d", static_cast<int>(hundredths)), kTimeColour);
     symbol("]:");
     AddRun(style.letter, 1, style.letterColour);
     symbol(":");
-    formatted("%d", slot.level, kLevelColour);
+    formatted(number, std::snprintf(number, sizeof(number), "%d", slot.level), kLevelColour);
     symbol(": ");
     const size_t messageLength = std::strlen(slot.message);
     if (messageLength > 0) AddRun(slot.message, messageLength, style.messageColour);

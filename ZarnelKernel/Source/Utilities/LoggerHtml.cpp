@@ -85,8 +85,11 @@ void AppendCell(std::string& html, const char* cellClass, std::string_view conte
     html += "</td>";
 }
 
-std::string_view Number(char (&buffer)[16], const char* format, int value) {
-    const int length = std::snprintf(buffer, sizeof(buffer), format, value);
+__attribute__((format(printf, 2, 3))) std::string_view Number(char (&buffer)[16], const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
     return std::string_view(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
