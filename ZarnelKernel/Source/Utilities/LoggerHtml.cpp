@@ -4,6 +4,8 @@
 
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
