@@ -24,6 +24,7 @@ PACKAGES=(
   gzip python3       # fixtures made by other tools
   libcurl4-openssl-dev  # HTTP requests and the download host
   libsqlite3-dev     # the key-value store
+  librapidxml-dev    # reference XML parser for the XML layer's tests and benchmarks
 )
 
 missing=()
