@@ -151,7 +151,7 @@ bool Parse(std::string_view text, UriComponents& out) {
 
     LowerAscii(parts.scheme);
     LowerAscii(parts.host);
-    if (parts.path.empty()) parts.path = "/";
+    if (parts.path.empty()) parts.path.assign(1, '/');
     out = std::move(parts);
     return true;
 }
@@ -208,9 +208,9 @@ std::string UriComponents::ToString() {
     LowerAscii(host);
     if (!host.empty()) {
         if (path.empty())
-            path = "/";
+            path.assign(1, '/');
         else if (path.front() != '/')
-            path.insert(0, "/");
+            path.insert(path.begin(), '/');
     }
 
     std::string text;

@@ -31,7 +31,6 @@ int TraceValue(uint64_t value) { return static_cast<int32_t>(static_cast<uint32_
 class DispatchQueue {
 public:
     DispatchQueue() = default;
-    ~DispatchQueue();
     DispatchQueue(const DispatchQueue&) = delete;
     DispatchQueue& operator=(const DispatchQueue&) = delete;
 
@@ -39,6 +38,9 @@ public:
     void Dispatch();
     void Suspend();
     void Resume();
+    // The end of the queue at program exit: what is left is reported and
+    // destroyed without being called, and later posts are refused.
+    void Close();
 
 private:
     struct Entry {
@@ -53,30 +55,34 @@ private:
     std::list<Entry> m_entries;  // posting order
     uint64_t m_suspendedAt = 0;
     std::atomic<bool> m_suspended{false};
+    bool m_closed = false;
     Mutex m_lock;
     // Mirrors m_entries.size() so an empty pass takes no lock.
     std::atomic<size_t> m_count{0};
 };
 
-DispatchQueue::~DispatchQueue() {
-    if (!m_entries.empty())
-        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::~DispatchQueue", 0,
-                 "Dispatcher: There are non-dispatched events left!");
-    // The remaining functions are destroyed without being called.
-}
-
 bool DispatchQueue::Post(DispatchFunction function, uint32_t delay) {
     if (!function) return false;
+    // The list node is made before locking: posters from many threads hold
+    // the lock only to link it in.
+    std::list<Entry> node;
+    node.push_back(Entry{std::move(function), 0, 0, false});
     ScopedLock lock(m_lock);
+    if (m_closed) return false;
     const uint64_t now = Now();
-    m_entries.push_back(Entry{std::move(function), now + delay, now, m_suspended.load()});
+    Entry& entry = node.front();
+    entry.due = now + delay;
+    entry.postedAt = now;
+    entry.postedWhileSuspended = m_suspended.load();
+    m_entries.splice(m_entries.end(), node);
     m_count.store(m_entries.size(), std::memory_order_release);
     return true;
 }
 
 void DispatchQueue::Dispatch() {
-    const uint64_t now = Now();
+    // An empty pass (most frames) costs an atomic load: no clock, no lock.
     if (m_count.load(std::memory_order_acquire) == 0) return;
+    const uint64_t now = Now();
 
     // The due set is fixed here: functions posted while it runs wait for the
     // next pass.
@@ -142,13 +148,28 @@ void DispatchQueue::Resume() {
     m_suspended = false;
 }
 
+void DispatchQueue::Close() {
+    std::list<Entry> left;
+    {
+        ScopedLock lock(m_lock);
+        m_closed = true;
+        left.swap(m_entries);
+        m_count.store(0, std::memory_order_release);
+    }
+    if (!left.empty())
+        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Close", 0,
+                 "Dispatcher: There are non-dispatched events left!");
+    // The functions are destroyed here, outside the lock, without being called.
+}
+
 namespace {
 
-// Never destroyed, so late callers during program exit still find it; only
-// the queue it holds goes away at exit.
+// Never destroyed, and neither is the queue: a thread may still be posting
+// while the process exits, so the queue is closed at exit instead of freed.
 struct QueueSlot {
     Mutex mutex;
-    std::atomic<std::shared_ptr<DispatchQueue>> queue;
+    std::atomic<DispatchQueue*> live{nullptr};
+    DispatchQueue* created = nullptr;
     bool creationAllowed = true;
 };
 
@@ -157,49 +178,54 @@ QueueSlot& Slot() {
     return *slot;
 }
 
-// Destroys the queue at program exit, in the place of the static that the
+// Closes the queue at program exit, in the place of the static that the
 // queue's creation registered; afterwards it is never created again.
-struct QueueReleaser {
-    ~QueueReleaser() {
-        std::shared_ptr<DispatchQueue> queue = Slot().queue.exchange(nullptr);
-        queue.reset();
+struct QueueCloser {
+    ~QueueCloser() {
+        if (DispatchQueue* queue = Slot().live.exchange(nullptr)) queue->Close();
     }
 };
+
+// The live queue, created on first use; null after program exit.
+DispatchQueue* LiveQueue() {
+    QueueSlot& slot = Slot();
+    if (DispatchQueue* queue = slot.live.load(std::memory_order_acquire)) return queue;
+
+    ScopedLock lock(slot.mutex);
+    if (DispatchQueue* queue = slot.live.load(std::memory_order_acquire)) return queue;
+    if (!slot.creationAllowed) return nullptr;
+    slot.creationAllowed = false;
+    static QueueCloser closer;
+    slot.created = new DispatchQueue();
+    slot.live.store(slot.created, std::memory_order_release);
+    return slot.created;
+}
 
 }  // namespace
 
 std::shared_ptr<DispatchQueue> GetDispatchQueue() {
-    QueueSlot& slot = Slot();
-    std::shared_ptr<DispatchQueue> queue = slot.queue.load();
-    if (queue) return queue;
-
-    ScopedLock lock(slot.mutex);
-    queue = slot.queue.load();
-    if (queue || !slot.creationAllowed) return queue;
-    slot.creationAllowed = false;
-    static QueueReleaser releaser;
-    queue = std::make_shared<DispatchQueue>();
-    slot.queue.store(queue);
-    return queue;
+    // Not owning: the queue outlives every holder.
+    DispatchQueue* queue = LiveQueue();
+    return queue ? std::shared_ptr<DispatchQueue>(std::shared_ptr<void>(), queue) : nullptr;
 }
 
 bool PostToMainThread(DispatchFunction function, uint32_t delay) {
     if (!function) return false;
     // Refused once the queue is gone at exit: nobody would ever run it.
-    std::shared_ptr<DispatchQueue> queue = GetDispatchQueue();
+    DispatchQueue* queue = LiveQueue();
     return queue && queue->Post(std::move(function), delay);
 }
 
 void DispatchPendingEvents() {
-    if (std::shared_ptr<DispatchQueue> queue = GetDispatchQueue()) queue->Dispatch();
+    if (DispatchQueue* queue = LiveQueue()) queue->Dispatch();
 }
 
 void SuspendDispatcher() {
-    if (std::shared_ptr<DispatchQueue> queue = GetDispatchQueue()) queue->Suspend();
+    if (DispatchQueue* queue = LiveQueue()) queue->Suspend();
 }
 
 void ResumeDispatcher() {
-    if (std::shared_ptr<DispatchQueue> queue = GetDispatchQueue()) queue->Resume();
+    if (DispatchQueue* queue = LiveQueue()) queue->Resume();
 }
 
 namespace Internal {

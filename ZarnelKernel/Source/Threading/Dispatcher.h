@@ -29,8 +29,8 @@ void DispatchPendingEvents();
 void SuspendDispatcher();
 void ResumeDispatcher();
 
-// The copy's queue, created on first use; empty once it was destroyed at
-// program exit.
+// The copy's queue, created on first use; empty once it has been closed at
+// program exit (its leftover entries reported and destroyed uncalled).
 std::shared_ptr<DispatchQueue> GetDispatchQueue();
 
 namespace Internal {
