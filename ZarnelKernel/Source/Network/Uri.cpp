@@ -367,10 +367,10 @@ std::map<std::string, std::string> Uri::ParseQuery(std::string_view query) {
         size_t separator = query.find('&', pos);
         if (separator == std::string_view::npos) separator = query.find(';', pos);
         const size_t end = separator == std::string_view::npos ? query.size() : separator;
-        const std::string_view piece = query.substr(pos, end - pos);
-        const size_t equals = piece.find('=');
+        const std::string_view parameter = query.substr(pos, end - pos);
+        const size_t equals = parameter.find('=');
         if (equals != std::string_view::npos)
-            parameters[std::string(piece.substr(0, equals))] = std::string(piece.substr(equals + 1));
+            parameters[std::string(parameter.substr(0, equals))] = std::string(parameter.substr(equals + 1));
         if (separator == std::string_view::npos) break;
         pos = separator + 1;
     }
