@@ -1,0 +1,235 @@
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+
+#include "ZarnelKernel/Source/Platform/Clock.h"
+#include "ZarnelKernel/Source/Threading/Mutex.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <atomic>
+#include <exception>
+#include <list>
+#include <utility>
+
+namespace ZK_NS {
+namespace {
+
+const char kSourcePath[] = "ZarnelKernel/Source/Threading/Dispatcher";
+
+std::atomic<Internal::DispatchClock> g_clock{nullptr};
+
+// Queue time: 64-bit milliseconds since the kernel's start tick, so due
+// times stay ordered however long the game runs.
+uint64_t Now() {
+    const Internal::DispatchClock clock = g_clock.load(std::memory_order_acquire);
+    return clock ? clock() : GetTickTime64();
+}
+
+// Trace values are printed as the low 32 bits, signed.
+int TraceValue(uint64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+
+}  // namespace
+
+class DispatchQueue {
+public:
+    DispatchQueue() = default;
+    DispatchQueue(const DispatchQueue&) = delete;
+    DispatchQueue& operator=(const DispatchQueue&) = delete;
+
+    bool Post(DispatchFunction function, uint32_t delay);
+    void Dispatch();
+    void Suspend();
+    void Resume();
+    // The end of the queue at program exit: what is left is reported and
+    // destroyed without being called, and later posts are refused.
+    void Close();
+
+private:
+    struct Entry {
+        DispatchFunction function;
+        uint64_t due;
+        uint64_t postedAt;
+        bool postedWhileSuspended;
+    };
+
+    static void Run(Entry& entry);
+
+    std::list<Entry> m_entries;  // posting order
+    uint64_t m_suspendedAt = 0;
+    std::atomic<bool> m_suspended{false};
+    bool m_closed = false;
+    Mutex m_lock;
+    // Mirrors m_entries.size() so an empty pass takes no lock.
+    std::atomic<size_t> m_count{0};
+};
+
+bool DispatchQueue::Post(DispatchFunction function, uint32_t delay) {
+    if (!function) return false;
+    // The list node is made before locking: posters from many threads hold
+    // the lock only to link it in.
+    std::list<Entry> node;
+    node.push_back(Entry{std::move(function), 0, 0, false});
+    ScopedLock lock(m_lock);
+    if (m_closed) return false;
+    const uint64_t now = Now();
+    Entry& entry = node.front();
+    entry.due = now + delay;
+    entry.postedAt = now;
+    entry.postedWhileSuspended = m_suspended.load();
+    m_entries.splice(m_entries.end(), node);
+    m_count.store(m_entries.size(), std::memory_order_release);
+    return true;
+}
+
+void DispatchQueue::Dispatch() {
+    // An empty pass (most frames) costs an atomic load: no clock, no lock.
+    if (m_count.load(std::memory_order_acquire) == 0) return;
+    const uint64_t now = Now();
+
+    // The due set is fixed here: functions posted while it runs wait for the
+    // next pass.
+    std::list<Entry> due;
+    {
+        ScopedLock lock(m_lock);
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            auto next = std::next(it);
+            if (it->due <= now) due.splice(due.end(), m_entries, it);
+            it = next;
+        }
+        m_count.store(m_entries.size(), std::memory_order_release);
+    }
+    // Outside the lock, so functions may post and posters never wait for a
+    // running function. Dispatch ignores suspension: what is due runs.
+    for (Entry& entry : due) Run(entry);
+}
+
+void DispatchQueue::Run(Entry& entry) {
+    // Posted functions come from everywhere; one that throws must not take
+    // the completions posted after it down with it.
+    try {
+        entry.function();
+    } catch (const std::exception& error) {
+        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Dispatch", 0,
+                 "Dispatcher: Event failed with error: %s", error.what());
+    } catch (...) {
+        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Dispatch", 0,
+                 "Dispatcher: Event failed with an unknown error");
+    }
+}
+
+void DispatchQueue::Suspend() {
+    if (m_suspended) return;
+    ScopedLock lock(m_lock);
+    if (m_suspended) return;
+    m_suspended = true;
+    m_suspendedAt = Now();
+}
+
+void DispatchQueue::Resume() {
+    if (!m_suspended) return;
+    ScopedLock lock(m_lock);
+    if (!m_suspended) return;
+    const uint64_t suspendedFor = Now() - m_suspendedAt;
+    for (Entry& entry : m_entries) {
+        uint64_t shift;
+        if (entry.postedWhileSuspended) {
+            // Only the part of the suspension that followed the posting.
+            const uint64_t offset = entry.postedAt - m_suspendedAt;
+            shift = suspendedFor - offset;
+            LogTrace(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
+                     "Dispatcher: Event delayed %d ms, reduced by %d ms", TraceValue(shift),
+                     TraceValue(offset));
+            entry.postedWhileSuspended = false;
+        } else {
+            shift = suspendedFor;
+            LogTrace(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
+                     "Dispatcher: Event delayed %d ms", TraceValue(shift));
+        }
+        entry.due += shift;
+    }
+    m_suspended = false;
+}
+
+void DispatchQueue::Close() {
+    std::list<Entry> left;
+    {
+        ScopedLock lock(m_lock);
+        m_closed = true;
+        left.swap(m_entries);
+        m_count.store(0, std::memory_order_release);
+    }
+    if (!left.empty())
+        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Close", 0,
+                 "Dispatcher: There are non-dispatched events left!");
+    // The functions are destroyed here, outside the lock, without being called.
+}
+
+namespace {
+
+// Never destroyed, and neither is the queue: a thread may still be posting
+// while the process exits, so the queue is closed at exit instead of freed.
+struct QueueSlot {
+    Mutex mutex;
+    std::atomic<DispatchQueue*> live{nullptr};
+    DispatchQueue* created = nullptr;
+    bool creationAllowed = true;
+};
+
+QueueSlot& Slot() {
+    static QueueSlot* slot = new QueueSlot();
+    return *slot;
+}
+
+// Closes the queue at program exit, in the place of the static that the
+// queue's creation registered; afterwards it is never created again.
+struct QueueCloser {
+    ~QueueCloser() {
+        if (DispatchQueue* queue = Slot().live.exchange(nullptr)) queue->Close();
+    }
+};
+
+// The live queue, created on first use; null after program exit.
+DispatchQueue* LiveQueue() {
+    QueueSlot& slot = Slot();
+    if (DispatchQueue* queue = slot.live.load(std::memory_order_acquire)) return queue;
+
+    ScopedLock lock(slot.mutex);
+    if (DispatchQueue* queue = slot.live.load(std::memory_order_acquire)) return queue;
+    if (!slot.creationAllowed) return nullptr;
+    slot.creationAllowed = false;
+    static QueueCloser closer;
+    slot.created = new DispatchQueue();
+    slot.live.store(slot.created, std::memory_order_release);
+    return slot.created;
+}
+
+}  // namespace
+
+std::shared_ptr<DispatchQueue> GetDispatchQueue() {
+    // Not owning: the queue outlives every holder.
+    DispatchQueue* queue = LiveQueue();
+    return queue ? std::shared_ptr<DispatchQueue>(std::shared_ptr<void>(), queue) : nullptr;
+}
+
+bool PostToMainThread(DispatchFunction function, uint32_t delay) {
+    if (!function) return false;
+    // Refused once the queue is gone at exit: nobody would ever run it.
+    DispatchQueue* queue = LiveQueue();
+    return queue && queue->Post(std::move(function), delay);
+}
+
+void DispatchPendingEvents() {
+    if (DispatchQueue* queue = LiveQueue()) queue->Dispatch();
+}
+
+void SuspendDispatcher() {
+    if (DispatchQueue* queue = LiveQueue()) queue->Suspend();
+}
+
+void ResumeDispatcher() {
+    if (DispatchQueue* queue = LiveQueue()) queue->Resume();
+}
+
+namespace Internal {
+void SetDispatchClock(DispatchClock clock) { g_clock.store(clock, std::memory_order_release); }
+}  // namespace Internal
+
+}  // namespace ZK_NS
