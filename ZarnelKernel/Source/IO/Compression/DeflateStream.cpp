@@ -1,0 +1,191 @@
+#include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
+
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ZK_NS {
+
+struct DeflateStreamImpl::Codec {
+    z_stream stream{};
+    bool started = false;
+};
+
+namespace {
+
+// Level codes of the stream to zlib levels.
+int ZlibLevel(int level) {
+    switch (level) {
+    case 0: return 9;
+    case 1: return 6;
+    case 2: return 1;
+    case 3: return 0;
+    default: return 6;
+    }
+}
+
+constexpr int kMemoryLevel = 6;
+
+}  // namespace
+
+std::shared_ptr<IStream> DeflateStream::Create(const std::shared_ptr<IStream>& inner, bool keepInnerOpen) {
+    auto stream = std::make_shared<DeflateStreamImpl>();
+    // Zip entries hold bare deflate data; everything the engine reads is
+    // zlib-wrapped.
+    if (!stream->Initialize(inner, DeflateStreamImpl::kDecompress, 3, kPrivateCopy, keepInnerOpen))
+        return nullptr;
+    return stream;
+}
+
+DecodeError GetDecodeError(IStream& stream) {
+    auto* decoder = dynamic_cast<DeflateStreamImpl*>(&stream);
+    return decoder ? decoder->GetError() : DecodeError::None;
+}
+
+DeflateStreamImpl::DeflateStreamImpl() = default;
+
+DeflateStreamImpl::~DeflateStreamImpl() {
+    const bool started = m_codec && m_codec->started;
+    EndCodec();
+    // A stream that never started was never handed out: leave inner alone.
+    if (started && m_inner && !m_keepInnerOpen)
+        m_inner->Close();
+}
+
+void DeflateStreamImpl::Reset(const std::shared_ptr<IStream>& inner, int mode, int level,
+                              bool keepInnerOpen) {
+    EndCodec();
+    m_inner = inner;
+    m_mode = mode;
+    m_level = level;
+    m_keepInnerOpen = keepInnerOpen;
+    m_finished = false;
+    m_ended = false;
+    m_error = DecodeError::None;
+    m_pending = 0;
+    m_readOffset = 0;
+}
+
+bool DeflateStreamImpl::Initialize(const std::shared_ptr<IStream>& inner, int mode, int level, bool raw,
+                                   bool keepInnerOpen) {
+    if (!inner)
+        return false;
+    Reset(inner, mode, level, keepInnerOpen);
+    return StartCodec(raw ? -MAX_WBITS : MAX_WBITS);
+}
+
+bool DeflateStreamImpl::StartCodec(int windowBits) {
+    m_codec = std::make_unique<Codec>();
+    z_stream& z = m_codec->stream;
+    const int result = m_mode != kCompress
+                           ? inflateInit2(&z, windowBits)
+                           : deflateInit2(&z, ZlibLevel(m_level), Z_DEFLATED, windowBits, kMemoryLevel,
+                                          Z_DEFAULT_STRATEGY);
+    if (result != Z_OK) {
+        m_codec.reset();
+        return false;
+    }
+    m_codec->started = true;
+    m_input.assign(kBufferSize, 0);
+    m_output.assign(kBufferSize, 0);
+    return true;
+}
+
+void DeflateStreamImpl::EndCodec() {
+    if (!m_codec)
+        return;
+    if (m_codec->started) {
+        if (m_mode != kCompress)
+            inflateEnd(&m_codec->stream);
+        else
+            deflateEnd(&m_codec->stream);
+    }
+    m_codec.reset();
+}
+
+void DeflateStreamImpl::Close() {
+    if (m_inner)
+        m_inner->Close();
+}
+
+const char* DeflateStreamImpl::GetName() {
+    return m_inner ? m_inner->GetName() : "";
+}
+
+uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
+    if (count == 0 || (m_finished && m_pending == 0) || !m_codec)
+        return 0;
+    auto* out = static_cast<uint8_t*>(buffer);
+    uint32_t total = 0;
+    for (;;) {
+        if (m_pending > 0) {
+            const uint32_t n = std::min(count - total, m_pending);
+            std::memcpy(out + total, m_output.data() + m_readOffset, n);
+            m_readOffset += n;
+            m_pending -= n;
+            total += n;
+            if (total == count)
+                return total;
+        }
+        Refill();
+        if (m_pending == 0) {
+            m_finished = true;
+            return total;
+        }
+    }
+}
+
+void DeflateStreamImpl::Refill() {
+    z_stream& z = m_codec->stream;
+    z.next_out = m_output.data();
+    z.avail_out = kBufferSize;
+    m_readOffset = 0;
+    // After the codec's end or an error no more output can come.
+    while (!m_ended && m_error == DecodeError::None && z.avail_out == kBufferSize) {
+        if (z.avail_in == 0) {
+            z.next_in = m_input.data();
+            z.avail_in = m_inner->Read(m_input.data(), kBufferSize);
+        }
+        const int result = m_mode != kCompress
+                               ? inflate(&z, Z_NO_FLUSH)
+                               : deflate(&z, m_inner->IsEOF() ? Z_FINISH : Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            m_ended = true;
+        } else if (result == Z_BUF_ERROR && z.avail_in == 0) {
+            // No input came and the codec cannot go on without it.
+            RecordError(DecodeError::UnexpectedEnd, result);
+        } else if (result == Z_DATA_ERROR || result == Z_NEED_DICT) {
+            RecordError(DecodeError::CorruptData, result);
+        } else if (result != Z_OK) {
+            RecordError(DecodeError::CodecFailure, result);
+        }
+    }
+    m_pending = kBufferSize - z.avail_out;
+}
+
+void DeflateStreamImpl::RecordError(DecodeError error, int codecResult) {
+    m_error = error;
+    const char* function = ZK_NS_STR "::DeflateStreamImpl::Read";
+    switch (error) {
+    case DecodeError::UnexpectedEnd:
+        LogError(__FILE__, __LINE__, function, 0, "Compressed data of %s stream ended early.", GetName());
+        break;
+    case DecodeError::CorruptData:
+        LogError(__FILE__, __LINE__, function, 0, "Compressed data of %s stream is damaged (%d).", GetName(),
+                 codecResult);
+        break;
+    default:
+        LogError(__FILE__, __LINE__, function, 0, "Codec of %s stream failed (%d).", GetName(), codecResult);
+        break;
+    }
+}
+
+bool DeflateStreamImpl::CopyTo(const std::shared_ptr<IStream>& destination) {
+    const bool copied = BaseStream::CopyTo(destination);
+    return copied && m_error == DecodeError::None;
+}
+
+}  // namespace ZK_NS
