@@ -1,0 +1,27 @@
+#include "Tests/ZarnelKernel/Threads/PrivateCopySide.h"
+
+#include "Tests/ZarnelKernel/Threads/LogCapture.h"
+#include "ZarnelKernel/Source/Threading/Thread.h"
+
+static_assert(ZK_PRIVATE_COPY == 1, "this side must be built against the private copy");
+
+__attribute__((noinline)) int PrivateCopyFaultingRead() {
+    return *reinterpret_cast<volatile int*>(24);
+}
+
+static int32_t PrivateRoutine(void* argument, zkprv::Thread*) {
+    if (*static_cast<bool*>(argument)) return PrivateCopyFaultingRead();
+    return 11;
+}
+
+PrivateCopyRun RunPrivateCopyThread(bool fault) {
+    PrivateCopyRun run;
+    LogCapture capture;
+    zkprv::Thread thread;
+    run.started = thread.Start(PrivateRoutine, 0, &fault);
+    thread.Join();
+    run.exitCodeRead = thread.GetExitCode(run.exitCode);
+    for (const CapturedLogEntry& entry : capture.Entries())
+        if (entry.kind == 'e') run.errorMessages.push_back(entry.message);
+    return run;
+}

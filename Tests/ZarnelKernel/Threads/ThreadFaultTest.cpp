@@ -1,0 +1,262 @@
+// Access violations in kernel threads: real faults on real threads, caught,
+// logged with the call stack and ending only the faulting thread, in both
+// kernel copies side by side. Faults the guard does not own still end the
+// process.
+
+#include "Tests/ZarnelKernel/Threads/LogCapture.h"
+#include "Tests/ZarnelKernel/Threads/PrivateCopySide.h"
+#include "ZarnelKernel/Source/Threading/Thread.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace zk;
+
+// Functions the call stacks must name; external linkage on purpose, so they
+// also appear in the dynamic symbol table.
+__attribute__((noinline)) int ReadThroughInvalidPointer(int offset) {
+    // Not null: an invalid but non-null address keeps the sanitizer's null
+    // check out of the way.
+    return *reinterpret_cast<volatile int*>(16 + offset);
+}
+
+__attribute__((noinline)) int ReadPastTheEndOfAMappedFile(int) {
+    // A page mapped over an empty file: touching it raises SIGBUS.
+    const int fd = memfd_create("zarnel-empty", MFD_CLOEXEC);
+    if (fd < 0) return -2;
+    void* page = mmap(nullptr, static_cast<size_t>(getpagesize()), PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    if (page == MAP_FAILED) return -3;
+    return *static_cast<volatile int*>(page);
+}
+
+namespace {
+
+const char kThreadSource[] = "ZarnelKernel/Source/Threading/Threads_win32";
+
+struct FaultCase {
+    const char* name;
+    int (*faultingFunction)(int);
+    const char* functionText;  // as the call stack names it
+};
+
+struct FaultRun {
+    std::atomic<int> detachSeen{0};
+    ThreadId id = 0;
+};
+
+int32_t FaultingRoutine(void* argument, Thread*) {
+    const auto* c = static_cast<const FaultCase*>(argument);
+    return c->faultingFunction(0) + 1;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Frame lines come in two forms: "file (line): function" and
+// "address (module): file: function".
+bool IsFrameLineNaming(const std::string& line, const std::string& function) {
+    if (line.find(function) == std::string::npos) return false;
+    if (line.rfind("0x", 0) == 0 && line.find("(filename not available): ") != std::string::npos) return true;
+    return line.find(".cpp (") != std::string::npos;
+}
+
+std::atomic<ThreadId> g_detachThread{0};
+void NoteDetach(int event, void*) {
+    if (event == ThreadEventDetach) g_detachThread = Thread::GetCurrentThreadId();
+}
+
+// Runs one faulting kernel thread and checks everything it leaves behind.
+void ExpectCaughtFault(const FaultCase& c) {
+    SCOPED_TRACE(c.name);
+    LogCapture capture;
+    g_detachThread = 0;
+    AddThreadEventCallback(NoteDetach, nullptr);
+    Thread thread;
+    ASSERT_TRUE(thread.Start(FaultingRoutine, 0, const_cast<FaultCase*>(&c)));
+    const ThreadId id = thread.GetId();
+    thread.Join();
+    RemoveThreadEventCallback(NoteDetach, nullptr);
+
+    int32_t exitCode = 0;
+    ASSERT_TRUE(thread.GetExitCode(exitCode));
+    EXPECT_EQ(exitCode, -1);
+    EXPECT_EQ(g_detachThread.load(), id) << "the detach notification still runs";
+
+    const auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const CapturedLogEntry& entry = entries[0];
+    EXPECT_EQ(entry.kind, 'e');
+    EXPECT_EQ(entry.file, kThreadSource);
+    EXPECT_EQ(entry.line, 274);
+    EXPECT_EQ(entry.function, "ThreadExpFilter");
+    EXPECT_EQ(entry.level, 0);
+    ASSERT_EQ(entry.message.rfind("Stack:\n", 0), 0u) << entry.message;
+
+    const auto lines = SplitLines(entry.message.substr(7));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("SymInit: Symbol-SearchPath: '", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("OS-Version: ", 0), 0u) << lines[1];
+    // The first frame is the faulting function itself, its caller follows.
+    size_t firstFrame = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (IsFrameLineNaming(lines[i], c.functionText)) {
+            firstFrame = i;
+            break;
+        }
+    }
+    ASSERT_LT(firstFrame, lines.size()) << entry.message;
+    bool callerNamed = false;
+    for (size_t i = firstFrame + 1; i < lines.size(); ++i)
+        callerNamed = callerNamed || IsFrameLineNaming(lines[i], "FaultingRoutine(void*, zk::Thread*)");
+    EXPECT_TRUE(callerNamed) << entry.message;
+    for (size_t i = 2; i < firstFrame; ++i)
+        EXPECT_NE(lines[i].find(", size: "), std::string::npos) << "only module lines before the fault frame: "
+                                                                << lines[i];
+}
+
+const FaultCase kInvalidRead{"invalid pointer (SIGSEGV)", ReadThroughInvalidPointer, "ReadThroughInvalidPointer(int)"};
+const FaultCase kMappedFileEnd{"past the end of a mapped file (SIGBUS)", ReadPastTheEndOfAMappedFile,
+                               "ReadPastTheEndOfAMappedFile(int)"};
+
+TEST(ThreadFaults, AccessViolationsAreLoggedWithTheStackAndEndOnlyTheThread) {
+    // Each case twice: the guard must be usable again after a recovery.
+    for (const FaultCase* c : {&kInvalidRead, &kMappedFileEnd, &kInvalidRead, &kMappedFileEnd})
+        ExpectCaughtFault(*c);
+
+    Thread after;
+    ASSERT_TRUE(after.Start([](void*, Thread*) -> int32_t { return 9; }, 0, nullptr));
+    after.Join();
+    int32_t exitCode = 0;
+    ASSERT_TRUE(after.GetExitCode(exitCode));
+    EXPECT_EQ(exitCode, 9);
+}
+
+TEST(ThreadFaults, FaultingThreadsRunSideBySide) {
+    // Several faulting threads at once: each recovers on its own stack.
+    constexpr int kThreads = 6;
+    LogCapture capture;
+    Thread threads[kThreads];
+    for (Thread& thread : threads)
+        ASSERT_TRUE(thread.Start(FaultingRoutine, 0, const_cast<FaultCase*>(&kInvalidRead)));
+    for (Thread& thread : threads) {
+        thread.Join();
+        int32_t exitCode = 0;
+        ASSERT_TRUE(thread.GetExitCode(exitCode));
+        EXPECT_EQ(exitCode, -1);
+    }
+    int stacks = 0;
+    for (const auto& entry : capture.Entries())
+        if (entry.message.rfind("Stack:\n", 0) == 0 &&
+            entry.message.find("ReadThroughInvalidPointer(int)") != std::string::npos)
+            ++stacks;
+    EXPECT_EQ(stacks, kThreads);
+}
+
+TEST(ThreadFaults, BothKernelCopiesRecoverTheirOwnThreads) {
+    // Engine copy first, then the private copy installs its handler on top,
+    // then faults in both: the private copy's handler must pass the engine
+    // copy's faults on, and each copy logs only its own.
+    ExpectCaughtFault(kInvalidRead);
+
+    const PrivateCopyRun healthy = RunPrivateCopyThread(false);
+    ASSERT_TRUE(healthy.started);
+    ASSERT_TRUE(healthy.exitCodeRead);
+    EXPECT_EQ(healthy.exitCode, 11);
+    EXPECT_TRUE(healthy.errorMessages.empty());
+
+    LogCapture engineLog;
+    for (int round = 0; round < 2; ++round) {
+        const PrivateCopyRun faulting = RunPrivateCopyThread(true);
+        ASSERT_TRUE(faulting.started);
+        ASSERT_TRUE(faulting.exitCodeRead);
+        EXPECT_EQ(faulting.exitCode, -1);
+        ASSERT_EQ(faulting.errorMessages.size(), 1u);
+        EXPECT_EQ(faulting.errorMessages[0].rfind("Stack:\n", 0), 0u);
+        EXPECT_NE(faulting.errorMessages[0].find("PrivateCopyFaultingRead()"), std::string::npos)
+            << faulting.errorMessages[0];
+    }
+    EXPECT_TRUE(engineLog.Entries().empty()) << "the private copy's faults stay in its own log";
+
+    ExpectCaughtFault(kInvalidRead);
+    ExpectCaughtFault(kMappedFileEnd);
+}
+
+// Faults the guard does not own end the process, as they would without it.
+// Each case runs in a fresh process.
+volatile bool g_neverTrue = false;
+
+__attribute__((noinline)) int RecurseWithoutEnd(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    if (g_neverTrue) return frame[0];
+    return RecurseWithoutEnd(depth + 1) + frame[0];
+}
+
+void InstallBothCopiesHandlers() {
+    Thread thread;
+    thread.Start([](void*, Thread*) -> int32_t { return 0; }, 0, nullptr);
+    thread.Join();
+    RunPrivateCopyThread(false);
+}
+
+class ThreadFaultsDeathTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(ThreadFaultsDeathTest, FaultOutsideAnyGuardEndsTheProcess) {
+    EXPECT_EXIT(
+        {
+            InstallBothCopiesHandlers();
+            std::thread plain([] { ReadThroughInvalidPointer(0); });
+            plain.join();
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+}
+
+TEST_F(ThreadFaultsDeathTest, FaultOnTheMainThreadEndsTheProcess) {
+    EXPECT_EXIT(
+        {
+            InstallBothCopiesHandlers();
+            ReadThroughInvalidPointer(0);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+}
+
+TEST_F(ThreadFaultsDeathTest, StackOverflowInAKernelThreadIsNotCaught) {
+    EXPECT_EXIT(
+        {
+            InstallBothCopiesHandlers();
+            Thread thread;
+            thread.Start([](void*, Thread*) -> int32_t { return RecurseWithoutEnd(0); }, 0, nullptr);
+            thread.Join();
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+}
+
+}  // namespace
