@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -69,9 +70,17 @@ size_t Discard(char*, size_t size, size_t count, void* total) {
 
 void BM_DownloadHostLargeBody(benchmark::State& state) {
     const zk::Uri uri(Server().Url("/large"));
+    double transferMs = 0;
     for (auto _ : state) {
         auto request = zk::CreateHttpRequest(uri);
         uint64_t received = 0;
+        // When the worker reported the end; Wait itself tests every 50 ms.
+        std::atomic<int64_t> finishedAt{0};
+        request->SetStatusCallback([&](const zk::IHttpRequest&, zk::HttpRequestStatus::Type status) {
+            if (status == zk::HttpRequestStatus::Completed)
+                finishedAt = std::chrono::steady_clock::now().time_since_epoch().count();
+        });
+        const auto start = std::chrono::steady_clock::now();
         request->SendGet(
             [&](const zk::IHttpRequest&, const uint8_t*, uint32_t count) {
                 received += count;
@@ -80,8 +89,13 @@ void BM_DownloadHostLargeBody(benchmark::State& state) {
             0);
         if (request->Wait() != zk::HttpRequestStatus::Completed || received != kLargeBody)
             state.SkipWithError("download failed");
+        while (finishedAt.load() == 0) std::this_thread::yield();
+        transferMs += std::chrono::duration<double, std::milli>(
+                          std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(finishedAt.load())) -
+                          start).count();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kLargeBody));
+    state.counters["transfer_ms"] = transferMs / double(state.iterations());
 }
 BENCHMARK(BM_DownloadHostLargeBody)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
