@@ -99,9 +99,14 @@ TEST_F(DownloadHostTest, WorkerSleepsDuringSlowTransfersAndWhileIdle) {
         return response;
     });
     auto request = CreateHttpRequest(Uri(server.Url("/trickle")));
-    auto stream = MemoryStream::Create();
-    ASSERT_TRUE(request->SendGet(stream, 0));
-    ASSERT_TRUE(WaitUntil([&] { return stream->GetSize() > 0; }));
+    std::atomic<uint32_t> received{0};
+    ASSERT_TRUE(request->SendGet(
+        [&](const IHttpRequest&, const uint8_t*, uint32_t count) {
+            received += count;
+            return count;
+        },
+        0));
+    ASSERT_TRUE(WaitUntil([&] { return received > 0; }));
     const uint32_t worker = Host().GetWorkerThreadId();
     const int64_t cpuBefore = ThreadCpuNanoseconds(worker);
     const auto wallBefore = std::chrono::steady_clock::now();
@@ -109,7 +114,7 @@ TEST_F(DownloadHostTest, WorkerSleepsDuringSlowTransfersAndWhileIdle) {
     const int64_t busyCpu = ThreadCpuNanoseconds(worker) - cpuBefore;
     const int64_t busyWall = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                  std::chrono::steady_clock::now() - wallBefore).count();
-    EXPECT_EQ(stream->GetSize(), 60u * 1024);
+    EXPECT_EQ(received.load(), 60u * 1024);
     EXPECT_GT(busyWall, 1000000000);
     EXPECT_LT(busyCpu, busyWall / 5) << "worker used " << busyCpu << " ns of CPU in " << busyWall << " ns";
 

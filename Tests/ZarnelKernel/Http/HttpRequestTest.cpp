@@ -263,6 +263,38 @@ TEST_F(HttpRequestTest, ReleasingFromAnotherThreadStopsEveryCallback) {
     }
 }
 
+TEST_F(HttpRequestTest, ReleaseWaitsForACallbackRunningOnTheWorker) {
+    server.Route("/slow", SlowBody);
+    enum class Release { Cancel, Destroy };
+    for (Release how : {Release::Cancel, Release::Destroy}) {
+        SCOPED_TRACE(how == Release::Cancel ? "cancel" : "destroy");
+        auto request = Request("/slow");
+        std::atomic<bool> inside{false};
+        std::atomic<bool> finished{false};
+        std::atomic<int> calls{0};
+        ASSERT_TRUE(request->SendGet(
+            [&](const IHttpRequest& self, const uint8_t*, uint32_t count) -> uint32_t {
+                if (++calls == 1) {
+                    inside = true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    // The request is still there to be asked.
+                    EXPECT_EQ(self.GetUri().ToString(), server.Url("/slow"));
+                    finished = true;
+                }
+                return count;
+            },
+            0));
+        ASSERT_TRUE(WaitUntil([&] { return inside.load(); }));
+        if (how == Release::Cancel)
+            request->Cancel();
+        else
+            request.reset();
+        EXPECT_TRUE(finished.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(calls.load(), 1);
+    }
+}
+
 TEST_F(HttpRequestTest, SecondSendWhileRunningIsRefusedAndTheFirstGoesOn) {
     server.Route("/slow", [](const HttpTestRequest&) {
         HttpTestResponse response;

@@ -5,7 +5,12 @@
 #include "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadHost.h"
 #include "ZarnelKernel/Source/Threading/Thread.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace ZK_NS {
 
@@ -21,12 +26,33 @@ constexpr uint32_t kWaitPollMs = 50;
 }  // namespace
 
 struct HttpRequest2::Link {
-    // Recursive: a callback may cancel or destroy its own request.
-    Mutex mutex;
+    std::mutex mutex;
+    std::condition_variable left;
     HttpRequest2* owner = nullptr;
     // Changes with every start and cancellation; forwarders of an older
     // transfer do nothing.
     uint64_t generation = 0;
+    // One entry per caller's callback running now.
+    std::vector<std::thread::id> inside;
+
+    // Under the lock: the forwarder is about to call the caller's callback.
+    void Enter() { inside.push_back(std::this_thread::get_id()); }
+
+    void Leave() {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto self = std::find(inside.begin(), inside.end(), std::this_thread::get_id());
+        if (self != inside.end()) inside.erase(self);
+        left.notify_all();
+    }
+
+    // Under the lock: waits until no other thread runs a callback (a
+    // callback that cancels its own request does not wait for itself).
+    void WaitForOtherThreads(std::unique_lock<std::mutex>& lock) {
+        const std::thread::id self = std::this_thread::get_id();
+        left.wait(lock, [&] {
+            return std::all_of(inside.begin(), inside.end(), [&](std::thread::id id) { return id == self; });
+        });
+    }
 };
 
 HttpRequest2::HttpRequest2(const Uri& uri, const HeaderMap& headers)
@@ -36,9 +62,11 @@ HttpRequest2::HttpRequest2(const Uri& uri, const HeaderMap& headers)
 
 HttpRequest2::~HttpRequest2() {
     Cancel();
-    ScopedLock lock(m_link->mutex);
+    std::unique_lock<std::mutex> lock(m_link->mutex);
     m_link->owner = nullptr;
     ++m_link->generation;
+    // A final status callback may still run on the worker.
+    m_link->WaitForOtherThreads(lock);
 }
 
 bool HttpRequest2::SendGet(const std::shared_ptr<IStream>& output, uint32_t offset) {
@@ -55,22 +83,33 @@ bool HttpRequest2::SendPost(const std::shared_ptr<IStream>& input) {
 
 bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, DataCallback callback,
                         uint32_t offset) {
-    ScopedLock lock(m_link->mutex);
-    if (m_job) return false;
-    Host* host = Host::GetInstance();
-    if (!host) return false;
-
-    const uint64_t generation = ++m_link->generation;
     const std::shared_ptr<Link> link = m_link;
+    uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        if (m_job || m_sending) return false;
+        m_sending = true;
+        generation = ++link->generation;
+    }
+    const auto refuse = [&](bool failed) {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        m_sending = false;
+        if (failed && link->generation == generation) m_status = HttpRequestStatus::Failed;
+        return false;
+    };
+    Host* host = Host::GetInstance();
+    if (!host) return refuse(false);
+
     auto status = [link, generation](Job& job, HttpRequestStatus::Type value) {
         ForwardStatus(link, generation, job, value);
     };
+    JobHandle job;
     switch (kind) {
     case SendKind::GetToStream:
-        m_job = host->CreateJob(m_uri, m_requestHeaders, offset, stream, status);
+        job = host->CreateJob(m_uri, m_requestHeaders, offset, stream, status);
         break;
     case SendKind::GetToCallback:
-        m_job = host->CreateJob(
+        job = host->CreateJob(
             m_uri, m_requestHeaders, offset,
             [link, generation](Job&, const uint8_t* data, uint32_t count) {
                 return ForwardData(link, generation, data, count);
@@ -78,39 +117,45 @@ bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, D
             status);
         break;
     case SendKind::Post:
-        m_job = host->CreateJob(m_uri, stream, status);
+        job = host->CreateJob(m_uri, stream, status);
         break;
     }
-    if (!m_job) {
-        m_status = HttpRequestStatus::Failed;
-        return false;
-    }
-    if (kind == SendKind::GetToCallback) m_dataCallback = std::make_shared<DataCallback>(std::move(callback));
+    if (!job) return refuse(true);
     if (kind != SendKind::Post)
-        m_job.SetHeadersCallback([link, generation](Job&, const HeaderMap& headers) {
+        job.SetHeadersCallback([link, generation](Job&, const HeaderMap& headers) {
             return ForwardHeaders(link, generation, headers);
         });
-    // The status forwarder may release m_job while the job starts (a worker
-    // that cannot start reports Failed at once); the job itself stays alive
-    // until the worker's next pass.
-    Job* job = m_job.Get();
-    if (!host->StartJob(job)) {
-        m_job.Release();
-        m_status = HttpRequestStatus::Failed;
-        return false;
+
+    Job* started = job.Get();
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        m_sending = false;
+        m_job = std::move(job);
+        if (kind == SendKind::GetToCallback) m_dataCallback = std::make_shared<DataCallback>(std::move(callback));
     }
-    return true;
+    // Reports Running (or Failed) through the status forwarder on this
+    // thread. A job cancelled from another thread meanwhile is not started.
+    if (host->StartJob(started)) return true;
+    JobHandle left;
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        if (m_job.Get() == started) left = std::move(m_job);
+        if (link->generation == generation) m_status = HttpRequestStatus::Failed;
+    }
+    left.Release();
+    return false;
 }
 
 void HttpRequest2::Cancel() {
     JobHandle job;
     {
-        ScopedLock lock(m_link->mutex);
+        std::unique_lock<std::mutex> lock(m_link->mutex);
         if (!m_job) return;
         ++m_link->generation;
         job = std::move(m_job);
         m_dataCallback.reset();
         m_status = HttpRequestStatus::Cancelled;
+        m_link->WaitForOtherThreads(lock);
     }
     // Detached under the host lock, then released (cancelled when running).
     job.SetStatusCallback(nullptr);
@@ -119,33 +164,33 @@ void HttpRequest2::Cancel() {
 }
 
 void HttpRequest2::SetStatusCallback(StatusCallback callback) {
-    ScopedLock lock(m_link->mutex);
+    std::lock_guard<std::mutex> lock(m_link->mutex);
     m_statusCallback = std::move(callback);
 }
 
 IHttpRequest::StatusCallback HttpRequest2::GetStatusCallback() const {
-    ScopedLock lock(m_link->mutex);
+    std::lock_guard<std::mutex> lock(m_link->mutex);
     return m_statusCallback;
 }
 
 void HttpRequest2::SetHeadersCallback(HeadersCallback callback) {
-    ScopedLock lock(m_link->mutex);
+    std::lock_guard<std::mutex> lock(m_link->mutex);
     m_headersCallback = std::move(callback);
 }
 
 IHttpRequest::HeadersCallback HttpRequest2::GetHeadersCallback() const {
-    ScopedLock lock(m_link->mutex);
+    std::lock_guard<std::mutex> lock(m_link->mutex);
     return m_headersCallback;
 }
 
 HeaderMap HttpRequest2::GetResponseHeaders() const {
-    ScopedLock lock(m_link->mutex);
+    std::lock_guard<std::mutex> lock(m_link->mutex);
     return m_responseHeaders;
 }
 
 #if ZK_PRIVATE_COPY
 int64_t HttpRequest2::GetServerTime() const {
-    ScopedLock lock(m_link->mutex);
+    std::lock_guard<std::mutex> lock(m_link->mutex);
     const auto found = m_responseHeaders.find(HttpHeaderNames::Date);
     return found == m_responseHeaders.end() ? 0 : ParseHttpDate(found->second);
 }
@@ -158,39 +203,63 @@ HttpRequestStatus::Type HttpRequest2::Wait() {
 
 void HttpRequest2::ForwardStatus(const std::shared_ptr<Link>& link, uint64_t generation, Job& job,
                                  HttpRequestStatus::Type status) {
-    ScopedLock lock(link->mutex);
-    HttpRequest2* request = link->owner;
-    if (!request || link->generation != generation) return;
-    request->m_responseHeaders = job.GetResponseHeaders();
-    request->m_statusCode = job.GetStatusCode();
-    if (status != HttpRequestStatus::Running) {
-        request->m_job.Release();
-        request->m_dataCallback.reset();
+    HttpRequest2* request;
+    JobHandle finished;
+    StatusCallback callback;
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        request = link->owner;
+        if (!request || link->generation != generation) return;
+        request->m_responseHeaders = job.GetResponseHeaders();
+        request->m_statusCode = job.GetStatusCode();
+        if (status != HttpRequestStatus::Running) {
+            finished = std::move(request->m_job);
+            request->m_dataCallback.reset();
+        }
+        // Stored last: Wait returns as soon as it sees the final status, and
+        // the headers and code must be in place by then.
+        request->m_status = status;
+        callback = request->m_statusCallback;
+        if (callback) link->Enter();
     }
-    // Stored last: Wait returns as soon as it sees the final status, and the
-    // headers and code must be in place by then.
-    request->m_status = status;
-    const StatusCallback callback = request->m_statusCallback;
-    if (callback) callback(*request, status);
+    finished.Release();
+    if (!callback) return;
+    callback(*request, status);
+    link->Leave();
 }
 
 bool HttpRequest2::ForwardHeaders(const std::shared_ptr<Link>& link, uint64_t generation, const HeaderMap& headers) {
-    ScopedLock lock(link->mutex);
-    HttpRequest2* request = link->owner;
-    if (!request || link->generation != generation) return false;
-    request->m_responseHeaders = headers;
-    const HeadersCallback callback = request->m_headersCallback;
-    return callback ? callback(*request, headers) : true;
+    HttpRequest2* request;
+    HeadersCallback callback;
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        request = link->owner;
+        if (!request || link->generation != generation) return false;
+        request->m_responseHeaders = headers;
+        callback = request->m_headersCallback;
+        if (!callback) return true;
+        link->Enter();
+    }
+    const bool goOn = callback(*request, headers);
+    link->Leave();
+    return goOn;
 }
 
 uint32_t HttpRequest2::ForwardData(const std::shared_ptr<Link>& link, uint64_t generation, const uint8_t* data,
                                    uint32_t count) {
-    ScopedLock lock(link->mutex);
-    HttpRequest2* request = link->owner;
-    if (!request || link->generation != generation) return 0;
-    const std::shared_ptr<DataCallback> callback = request->m_dataCallback;
-    if (!callback || !*callback) return 0;
-    return (*callback)(*request, data, count);
+    HttpRequest2* request;
+    std::shared_ptr<DataCallback> callback;
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        request = link->owner;
+        if (!request || link->generation != generation) return 0;
+        callback = request->m_dataCallback;
+        if (!callback || !*callback) return 0;
+        link->Enter();
+    }
+    const uint32_t consumed = (*callback)(*request, data, count);
+    link->Leave();
+    return consumed;
 }
 
 std::unique_ptr<IHttpRequest> CreateHttpRequest(const Uri& uri) {

@@ -3,14 +3,17 @@
 //
 // The request's own callbacks given to the job (forwarders) reach it through
 // a small shared record that outlives it: the record holds a pointer to the
-// request (cleared by the destructor) and the generation of the current
-// transfer. A forwarder locks the record, checks both and only then touches
-// the request, so a transfer that was cancelled (or a request that is gone)
-// is never called back, and Cancel waits for a forwarder that already runs.
+// request (cleared by the destructor), the generation of the current
+// transfer and the threads that are inside a caller's callback right now. A
+// forwarder checks the pointer and the generation under the record's lock
+// and only then touches the request, so a transfer that was cancelled (or a
+// request that is gone) is never called back; Cancel and the destructor wait
+// for callbacks already running on other threads. No lock of the record is
+// held while a caller's callback runs or while the download host is called,
+// so the host's lock is always taken first.
 
 #include "ZarnelKernel/Source/Network/HttpRequest/IHttpRequest.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadJob.h"
-#include "ZarnelKernel/Source/Threading/Mutex.h"
 
 #include <atomic>
 #include <memory>
@@ -55,6 +58,8 @@ private:
                                 uint32_t count);
 
     HttpRequestImpl::JobHandle m_job;
+    // A Send is between its checks and storing the job.
+    bool m_sending = false;
     Uri m_uri;
     HeaderMap m_requestHeaders;
     std::atomic<HttpRequestStatus::Type> m_status{HttpRequestStatus::None};

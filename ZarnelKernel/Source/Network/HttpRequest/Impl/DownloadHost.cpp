@@ -124,6 +124,8 @@ JobHandle Host::AddJob(std::unique_ptr<Job> job) {
 bool Host::StartJob(Job* job) {
     if (!job) return false;
     ScopedLock lock(m_lock);
+    // A job released meanwhile (by another thread) is no longer ours to start.
+    if (std::find(m_activeJobs.begin(), m_activeJobs.end(), job) == m_activeJobs.end()) return false;
     if (!StartWorker()) {
         job->SetStatus(HttpRequestStatus::Failed);
         return false;

@@ -47,7 +47,7 @@ public:
                         const std::shared_ptr<IStream>& output, JobStatusCallback status);
     JobHandle CreateJob(const Uri& uri, const std::shared_ptr<IStream>& input, JobStatusCallback status);
 
-    // Through JobHandle.
+    // Through JobHandle. False also for a job that was released already.
     bool StartJob(Job* job);
     void ReleaseJob(Job* job);
     void SetStatusCallback(Job* job, JobStatusCallback callback);
