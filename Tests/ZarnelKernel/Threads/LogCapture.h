@@ -1,5 +1,6 @@
 #pragma once
-// Collects the entries of one kernel copy's logger while it exists.
+// Collects the entries of one kernel copy's logger while it exists. Lives in
+// the copy's namespace: the tests use both copies, each from its own units.
 
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -7,6 +8,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace ZK_NS::TestSupport {
 
 struct CapturedLogEntry {
     char kind;
@@ -19,8 +22,8 @@ struct CapturedLogEntry {
 
 class LogCapture {
 public:
-    LogCapture() : m_listener(std::make_shared<Listener>()) { ZK_NS::Internal::AddLogListener(m_listener); }
-    ~LogCapture() { ZK_NS::Internal::RemoveLogListener(m_listener); }
+    LogCapture() : m_listener(std::make_shared<Listener>()) { Internal::AddLogListener(m_listener); }
+    ~LogCapture() { Internal::RemoveLogListener(m_listener); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -30,7 +33,7 @@ public:
     }
 
 private:
-    struct Listener : ZK_NS::ILogListener {
+    struct Listener : ILogListener {
         std::mutex mutex;
         std::vector<CapturedLogEntry> entries;
         void OnLogEntry(char kind, const char* file, int line, const char* function, int level,
@@ -41,3 +44,5 @@ private:
     };
     std::shared_ptr<Listener> m_listener;
 };
+
+}  // namespace ZK_NS::TestSupport

@@ -3,10 +3,17 @@
 #include "Tests/ZarnelKernel/Threads/LogCapture.h"
 #include "ZarnelKernel/Source/Threading/Thread.h"
 
+#include <cstdint>
+
+using zkprv::TestSupport::CapturedLogEntry;
+using zkprv::TestSupport::LogCapture;
+
 static_assert(ZK_PRIVATE_COPY == 1, "this side must be built against the private copy");
 
 __attribute__((noinline)) int PrivateCopyFaultingRead() {
-    return *reinterpret_cast<volatile int*>(24);
+    // Read through a variable so the compiler does not see a constant address.
+    volatile uintptr_t address = 24;
+    return *reinterpret_cast<volatile int*>(address);
 }
 
 static int32_t PrivateRoutine(void* argument, zkprv::Thread*) {

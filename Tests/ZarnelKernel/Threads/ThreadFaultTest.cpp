@@ -5,6 +5,8 @@
 
 #include "Tests/ZarnelKernel/Threads/LogCapture.h"
 #include "Tests/ZarnelKernel/Threads/PrivateCopySide.h"
+#include "ZarnelKernel/Source/Platform/CallStack.h"
+#include "ZarnelKernel/Source/Platform/FaultGuard.h"
 #include "ZarnelKernel/Source/Threading/Thread.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 #include <vector>
 
 using namespace zk;
+using zk::TestSupport::CapturedLogEntry;
+using zk::TestSupport::LogCapture;
 
 // Functions the call stacks must name; external linkage on purpose, so they
 // also appear in the dynamic symbol table.
@@ -82,13 +86,20 @@ bool IsFrameLineNaming(const std::string& line, const std::string& function) {
     return line.find(".cpp (") != std::string::npos;
 }
 
+// A complete stack text ends with a line end. A logger that limits message
+// length (the interim one in this tree keeps 4095 bytes) cuts it, and then
+// the frames after the module lines cannot be checked.
+bool StackTextWasCut(const std::string& message) { return message.empty() || message.back() != '\n'; }
+
 std::atomic<ThreadId> g_detachThread{0};
 void NoteDetach(int event, void*) {
     if (event == ThreadEventDetach) g_detachThread = Thread::GetCurrentThreadId();
 }
 
-// Runs one faulting kernel thread and checks everything it leaves behind.
-void ExpectCaughtFault(const FaultCase& c) {
+// Runs one faulting kernel thread and checks everything it leaves behind;
+// tells whether the stack text was whole, so that its frames were checked.
+void ExpectCaughtFault(const FaultCase& c, bool* framesChecked = nullptr) {
+    if (framesChecked) *framesChecked = false;
     SCOPED_TRACE(c.name);
     LogCapture capture;
     g_detachThread = 0;
@@ -118,6 +129,8 @@ void ExpectCaughtFault(const FaultCase& c) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("SymInit: Symbol-SearchPath: '", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("OS-Version: ", 0), 0u) << lines[1];
+    if (StackTextWasCut(entry.message)) return;
+    if (framesChecked) *framesChecked = true;
     // The first frame is the faulting function itself, its caller follows.
     size_t firstFrame = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -126,11 +139,8 @@ void ExpectCaughtFault(const FaultCase& c) {
             break;
         }
     }
-    ASSERT_LT(firstFrame, lines.size()) << entry.message;
-    bool callerNamed = false;
-    for (size_t i = firstFrame + 1; i < lines.size(); ++i)
-        callerNamed = callerNamed || IsFrameLineNaming(lines[i], "FaultingRoutine(void*, zk::Thread*)");
-    EXPECT_TRUE(callerNamed) << entry.message;
+    ASSERT_LT(firstFrame + 1, lines.size()) << entry.message;
+    EXPECT_TRUE(IsFrameLineNaming(lines[firstFrame + 1], "FaultingRoutine(void*, zk::Thread*)")) << entry.message;
     for (size_t i = 2; i < firstFrame; ++i)
         EXPECT_NE(lines[i].find(", size: "), std::string::npos) << "only module lines before the fault frame: "
                                                                 << lines[i];
@@ -142,8 +152,12 @@ const FaultCase kMappedFileEnd{"past the end of a mapped file (SIGBUS)", ReadPas
 
 TEST(ThreadFaults, AccessViolationsAreLoggedWithTheStackAndEndOnlyTheThread) {
     // Each case twice: the guard must be usable again after a recovery.
-    for (const FaultCase* c : {&kInvalidRead, &kMappedFileEnd, &kInvalidRead, &kMappedFileEnd})
-        ExpectCaughtFault(*c);
+    int framesChecked = 0;
+    for (const FaultCase* c : {&kInvalidRead, &kMappedFileEnd, &kInvalidRead, &kMappedFileEnd}) {
+        bool checked = false;
+        ExpectCaughtFault(*c, &checked);
+        framesChecked += checked ? 1 : 0;
+    }
 
     Thread after;
     ASSERT_TRUE(after.Start([](void*, Thread*) -> int32_t { return 9; }, 0, nullptr));
@@ -151,6 +165,7 @@ TEST(ThreadFaults, AccessViolationsAreLoggedWithTheStackAndEndOnlyTheThread) {
     int32_t exitCode = 0;
     ASSERT_TRUE(after.GetExitCode(exitCode));
     EXPECT_EQ(exitCode, 9);
+    if (framesChecked == 0) GTEST_SKIP() << "the logger cut every stack text: frame lines not checked";
 }
 
 TEST(ThreadFaults, FaultingThreadsRunSideBySide) {
@@ -167,10 +182,12 @@ TEST(ThreadFaults, FaultingThreadsRunSideBySide) {
         EXPECT_EQ(exitCode, -1);
     }
     int stacks = 0;
-    for (const auto& entry : capture.Entries())
-        if (entry.message.rfind("Stack:\n", 0) == 0 &&
-            entry.message.find("ReadThroughInvalidPointer(int)") != std::string::npos)
-            ++stacks;
+    for (const auto& entry : capture.Entries()) {
+        if (entry.message.rfind("Stack:\n", 0) != 0) continue;
+        ++stacks;
+        if (StackTextWasCut(entry.message)) continue;
+        EXPECT_NE(entry.message.find("ReadThroughInvalidPointer(int)"), std::string::npos) << entry.message;
+    }
     EXPECT_EQ(stacks, kThreads);
 }
 
@@ -194,13 +211,68 @@ TEST(ThreadFaults, BothKernelCopiesRecoverTheirOwnThreads) {
         EXPECT_EQ(faulting.exitCode, -1);
         ASSERT_EQ(faulting.errorMessages.size(), 1u);
         EXPECT_EQ(faulting.errorMessages[0].rfind("Stack:\n", 0), 0u);
-        EXPECT_NE(faulting.errorMessages[0].find("PrivateCopyFaultingRead()"), std::string::npos)
-            << faulting.errorMessages[0];
+        if (!StackTextWasCut(faulting.errorMessages[0])) {
+            EXPECT_NE(faulting.errorMessages[0].find("PrivateCopyFaultingRead()"), std::string::npos)
+                << faulting.errorMessages[0];
+        }
     }
     EXPECT_TRUE(engineLog.Entries().empty()) << "the private copy's faults stay in its own log";
 
     ExpectCaughtFault(kInvalidRead);
     ExpectCaughtFault(kMappedFileEnd);
+}
+
+// The guard on its own, on the test's main thread: the frames it captures
+// start at the faulting function, and guards nest.
+struct GuardedCall {
+    const FaultCase* fault;
+    bool innerRecovered = false;
+};
+
+__attribute__((noinline)) void GuardedBody(void* context) {
+    auto* call = static_cast<GuardedCall*>(context);
+    call->fault->faultingFunction(0);
+    asm volatile("" ::: "memory");  // no tail call: this frame must show
+}
+
+void OuterBody(void* context) {
+    auto* call = static_cast<GuardedCall*>(context);
+    FaultRecord inner;
+    call->innerRecovered = !RunFaultGuarded(GuardedBody, call, &inner);
+}
+
+TEST(FaultGuard, CapturesTheFaultingFramesAndNests) {
+    struct Case {
+        const FaultCase* fault;
+        int signal;
+    };
+    const Case cases[] = {{&kInvalidRead, SIGSEGV}, {&kMappedFileEnd, SIGBUS}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault->name);
+        GuardedCall call{c.fault};
+        FaultRecord fault;
+        ASSERT_FALSE(RunFaultGuarded(GuardedBody, &call, &fault));
+        EXPECT_EQ(fault.signal, c.signal);
+        if (c.signal == SIGSEGV) {
+            EXPECT_EQ(fault.faultAddress, reinterpret_cast<void*>(16));
+        }
+        ASSERT_GE(fault.frameCount, 2);
+
+        CallStackContext context;
+        context.frames = fault.frames;
+        context.frameCount = fault.frameCount;
+        context.firstIsFault = true;
+        const auto lines = SplitLines(GetCallStackText(CallStackKindFrames, 0, &context));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_TRUE(IsFrameLineNaming(lines[0], c.fault->functionText)) << lines[0];
+        EXPECT_TRUE(IsFrameLineNaming(lines[1], "GuardedBody(void*)")) << lines[1];
+
+        // An inner guard takes the fault; the outer one never sees it.
+        GuardedCall nested{c.fault};
+        FaultRecord outer;
+        EXPECT_TRUE(RunFaultGuarded(OuterBody, &nested, &outer));
+        EXPECT_TRUE(nested.innerRecovered);
+    }
 }
 
 // Faults the guard does not own end the process, as they would without it.

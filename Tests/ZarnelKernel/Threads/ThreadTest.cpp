@@ -17,6 +17,8 @@
 #include <thread>
 
 using namespace zk;
+using zk::TestSupport::CapturedLogEntry;
+using zk::TestSupport::LogCapture;
 
 namespace {
 

@@ -74,7 +74,8 @@ std::string Demangle(const char* name) {
 // The loaded modules with their files opened on demand for symbol look-ups.
 class ModuleTable {
 public:
-    ModuleTable() : m_modules(ListLoadedModules()), m_images(m_modules.size()) {}
+    ModuleTable()
+        : m_modules(ListLoadedModules()), m_images(m_modules.size()), m_debugImages(m_modules.size()) {}
 
     const std::vector<LoadedModule>& Modules() const { return m_modules; }
 
@@ -88,17 +89,26 @@ public:
         return nullptr;
     }
 
-    const ElfImage& Image(size_t index) {
-        if (!m_images[index]) {
-            m_images[index] = std::make_unique<ElfImage>();
-            m_images[index]->Open(m_modules[index].path);
-        }
-        return *m_images[index];
+    const ElfImage& Image(size_t index) { return Open(m_images, index, m_modules[index].path); }
+    // The separately installed debug file, which keeps the symbols that the
+    // shipped library had stripped.
+    const ElfImage& DebugImage(size_t index) {
+        return Open(m_debugImages, index, FindSeparateDebugFile(m_modules[index]));
     }
 
 private:
+    static const ElfImage& Open(std::vector<std::unique_ptr<ElfImage>>& images, size_t index,
+                                const std::string& path) {
+        if (!images[index]) {
+            images[index] = std::make_unique<ElfImage>();
+            images[index]->Open(path);
+        }
+        return *images[index];
+    }
+
     std::vector<LoadedModule> m_modules;
     std::vector<std::unique_ptr<ElfImage>> m_images;
+    std::vector<std::unique_ptr<ElfImage>> m_debugImages;
 };
 
 std::string SetupLine(int options) {
@@ -149,8 +159,8 @@ std::string ErrorLine(const char* what, int code, const void* address) {
 }
 
 // The function covering an address: the dynamic symbol dladdr finds when it
-// really covers the address, else the module file's full symbol table
-// (functions with internal linkage are only there).
+// really covers the address, else the full symbol table of the module file
+// (functions with internal linkage are only there) or of its debug file.
 std::string FindFunctionName(uintptr_t address, const LoadedModule* module, size_t moduleIndex,
                              ModuleTable& table) {
     Dl_info info;
@@ -162,7 +172,10 @@ std::string FindFunctionName(uintptr_t address, const LoadedModule* module, size
         if (offset < symbol->st_size || (symbol->st_size == 0 && offset == 0)) return Demangle(info.dli_sname);
     }
     if (!module) return std::string();
-    const char* name = table.Image(moduleIndex).FindFunction(address - module->bias);
+    const uintptr_t fileAddress = address - module->bias;
+    const char* name = table.Image(moduleIndex).FindFunction(fileAddress);
+    if (!name && !table.Image(moduleIndex).HasSymbolTable())
+        name = table.DebugImage(moduleIndex).FindFunction(fileAddress);
     return name ? Demangle(name) : std::string();
 }
 
