@@ -12,6 +12,8 @@
 //   repeat <K> <count> <char>     a message of <count> copies of <char>
 //   hex <K> <bytes>               a message given as hexadecimal bytes
 //   macro                         a warning through ZK_LOG_WARNING from a member
+//   wide                          a message the formatter refuses (a wide
+//                                 character the C locale cannot encode)
 //   clock <ms>                    later entries show <ms> since the logger's creation
 //   threads <n> <lines>           n threads log <lines> entries each at once
 //   snapshot-html <file>          copy the HTML log as it is now
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
             Need(argc, i, 2);
             LogKind(argv[i + 1][0], 0, "Tests/HexUnit.cpp", 1, "HexUnit", FromHex(argv[i + 2]));
             i += 2;
+        } else if (action == "wide") {
+            ZK_NS::LogMessage("Tests/WideUnit.cpp", 1, "WideUnit", 0, "wide %ls", L"caf\u00e9");
         } else if (action == "macro") {
             ProbeScope::Reporter<int>().Report();
         } else if (action == "clock") {

@@ -420,6 +420,17 @@ TEST_F(LoggerProbeTest, LongMessagesArriveWholeInEveryTarget) {
     }
 }
 
+TEST_F(LoggerProbeTest, AMessageTheFormatterRefusesIsLoggedAsItsFormat) {
+    // No buffer size helps here; the entry still appears, and the process
+    // neither hangs nor grows without end.
+    const ProbeResult result = Run(kEngineProbe, "+stdout", {"wide", "log", "I", "0", "Unit.cpp", "2", "Unit", "after"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = SplitLines(result.out);
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_EQ(MessageOf(lines[0]), "wide %ls");
+    EXPECT_EQ(MessageOf(lines[1]), "after");
+}
+
 TEST_F(LoggerProbeTest, CodePageTextIsConvertedAndUtf8KeptInTheLine) {
     MakeOutFolder();
     // "Příliš žluťoučký kůň" in code page 1250 and in UTF-8.

@@ -95,18 +95,20 @@ void ConsoleImpl::Write(const char*, int, const char*, int kind, int level, cons
     // A console whose thread has ended draws nothing more; never wait for it.
     if (m_finished) return;
 
-    int slotIndex;
-    m_ringMutex.Lock();
+    // Slot, copy and post under one lock: the ring hands out slots in the
+    // order the console thread frees them only while entries are posted in
+    // the order their slots were taken, whichever threads write.
+    ScopedLock lock(m_ringMutex);
     while (m_freeSlots == 0) {
         m_ringMutex.Unlock();
-        if (m_finished) return;
-        m_slotFreed.WaitFor(kWaitStepMs);
+        const bool finished = m_finished;
+        if (!finished) m_slotFreed.WaitFor(kWaitStepMs);
         m_ringMutex.Lock();
+        if (finished) return;
     }
-    slotIndex = m_writeIndex;
+    const int slotIndex = m_writeIndex;
     --m_freeSlots;
     m_writeIndex = (m_writeIndex + 1) % kSlotCount;
-    m_ringMutex.Unlock();
 
     Slot& slot = m_slots[slotIndex];
     slot.kind = kind;
@@ -116,12 +118,12 @@ void ConsoleImpl::Write(const char*, int, const char*, int kind, int level, cons
     std::memcpy(slot.message, text, length);
     slot.message[length] = '\0';
 
-    {
-        ScopedLock lock(m_ringMutex);
-        m_posted[(m_postedHead + m_postedCount) % kSlotCount] = slotIndex;
-        ++m_postedCount;
-    }
-    m_entryPosted.Set();
+    const bool queueWasEmpty = m_postedCount == 0;
+    m_posted[(m_postedHead + m_postedCount) % kSlotCount] = slotIndex;
+    ++m_postedCount;
+    // The console thread empties the whole queue before it waits again, so
+    // only the first entry of a run needs to wake it.
+    if (queueWasEmpty) m_entryPosted.Set();
 }
 
 bool ConsoleImpl::WaitForDrawPermission() {

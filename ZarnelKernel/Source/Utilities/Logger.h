@@ -31,7 +31,8 @@ enum LogTarget : unsigned {
 };
 
 // Receives every entry: the listener letter of the kind ('e', 'w', 'm', 't',
-// 'a'), the file as the caller gave it, line, function, level and message.
+// 'a'), the file as the caller gave it, line, the function's qualified name,
+// level and message. Called under the logger's lock: it must not log.
 class ILogListener {
 public:
     virtual ~ILogListener() = default;

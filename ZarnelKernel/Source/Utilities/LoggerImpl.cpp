@@ -107,10 +107,13 @@ void LoggerImpl::ApplyConfig(const char* config) {
 void LoggerImpl::BuildPaths() {
     // "<folder><base>_<stamp>[_<counter>]" with ".txt" and ".html", each cut
     // to the 259 characters the path fields hold.
-    std::string stem = std::string(m_folder) + m_baseName + "_" + m_startStamp;
-    if (m_nameCounter != 0) stem += "_" + std::to_string(m_nameCounter);
-    CopyCut(m_textPath, stem + ".txt");
-    CopyCut(m_htmlPath, stem + ".html");
+    std::string path;
+    path.append(m_folder).append(m_baseName).append("_").append(m_startStamp);
+    if (m_nameCounter != 0) path.append("_").append(std::to_string(m_nameCounter));
+    const size_t stemLength = path.size();
+    CopyCut(m_textPath, path.append(".txt"));
+    path.resize(stemLength);
+    CopyCut(m_htmlPath, path.append(".html"));
 }
 
 FILE* LoggerImpl::OpenNewFile(bool html) {
