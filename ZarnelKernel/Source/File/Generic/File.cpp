@@ -13,16 +13,6 @@
 
 #include <cstdio>
 
-#if ZK_PRIVATE_COPY
-namespace ZK_NS {
-namespace Internal {
-// Weak until the cloud file kind is linked into this copy: without it a
-// "cloud:" path cannot be opened, as without a Steam client.
-std::shared_ptr<IStream> OpenSteamCloudFile(const std::string& name, int mode) __attribute__((weak));
-}  // namespace Internal
-}  // namespace ZK_NS
-#endif
-
 namespace ZK_NS {
 
 namespace {
@@ -94,15 +84,11 @@ bool JoinWithFolder(const std::string& path, const std::string& rest, int locati
     return true;
 }
 
+// Only the private copy keeps files in the Steam cloud.
 std::shared_ptr<FileInterface> OpenCloudFile(const std::string& name, int mode) {
-#if ZK_PRIVATE_COPY
-    if (Internal::OpenSteamCloudFile)
-        return Internal::StreamBackedFile::Create(Internal::OpenSteamCloudFile(name, mode));
-#else
-    (void)name;
-    (void)mode;
-#endif
-    return nullptr;
+    if constexpr (!kPrivateCopy)
+        return nullptr;
+    return Internal::StreamBackedFile::Create(Internal::OpenSteamCloudFile(name, mode));
 }
 
 }  // namespace
@@ -127,8 +113,6 @@ bool File::Open(const std::string& path, int openMode, int defaultLocation, int 
         opened = VirtualFile::Open(IsAbsolutePath(rest) ? std::string() : rest, openMode);
         break;
     case FileLocationCloud:
-        if constexpr (!kPrivateCopy)
-            return false;
         opened = OpenCloudFile(IsAbsolutePath(rest) ? std::string() : rest, openMode);
         break;
 #if ZK_PRIVATE_COPY
