@@ -10,10 +10,18 @@ scripts/install-deps.sh
 BUILD_DIR="${ZARNEL_TEST_BUILD_DIR:-build/test}"
 JOBS="${ZARNEL_JOBS:-$(nproc)}"
 
+# Fuzzers: built by clang with libFuzzer in a folder of their own; CTest runs
+# each for a bounded time.
+FUZZ_DIR="${ZARNEL_FUZZ_BUILD_DIR:-build/fuzz}"
+cmake -S Tests/Fuzz -B "$FUZZ_DIR" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$FUZZ_DIR" -j "$JOBS"
+FUZZ_DIR="$(cd "$FUZZ_DIR" && pwd)"
+
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DZARNEL_SANITIZE=ON \
+  -DZARNEL_FUZZ_BUILD_DIR="$FUZZ_DIR" \
   -DZARNEL_BUILD_BENCHMARKS=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 

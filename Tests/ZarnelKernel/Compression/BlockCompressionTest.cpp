@@ -1,6 +1,9 @@
 // The block-compressed stream format, checked against the LZ4 library's own
 // decoder, and its reader's behaviour on damaged and hostile input.
+#include "TempFolder.h"
 #include "TestSupport.h"
+
+#include "ZarnelKernel/Source/File/Generic/FileStream.h"
 
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/Compression/Lz4.h"
@@ -92,6 +95,8 @@ TEST(BlockCompression, BlocksAreSplitAtTheBlockSizeAndAreStandardLz4) {
         {262145, Pattern::Text, {262144, 1}},
         {262145, Pattern::Random, {262144, 1}},
         {700000, Pattern::Text, {262144, 262144, 175712}},
+        // Packs so tightly that the destination grows while blocks decode.
+        {2000000, Pattern::Zeros, {262144, 262144, 262144, 262144, 262144, 262144, 262144, 164992}},
     };
     for (const Case& c : cases) {
         const Bytes input = Make(c.size, c.pattern);
@@ -191,12 +196,51 @@ TEST(BlockCompression, DamagedStreamsAreRefused) {
         {"second block missing", [&](Bytes& d) { d.resize(second); }},
         {"header cut after the magic", [](Bytes& d) { d.resize(10); }},
         {"block sizes cut short", [&](Bytes& d) { d.resize(second + 5); }},
-        {"LZ4 data cut short", [&](Bytes& d) { d.resize(d.size() - 1); }},
+        {"LZ4 data cut short", [](Bytes& d) { d.pop_back(); }},
     };
+    // From memory the reader decodes in place; from a file through its buffer.
+    TempFolder folder;
     for (const Case& c : cases) {
         Bytes data = good;
         c.damage(data);
         EXPECT_FALSE(DecompressStream(StreamOf(data), nullptr)) << c.what;
+        auto file = FileStream::Create(folder.Write("damaged.bin", data), FileModeRead, FileLocationExecutable,
+                                       FileBufferingAuto);
+        ASSERT_TRUE(file);
+        EXPECT_FALSE(DecompressStream(file, nullptr)) << c.what << " (file)";
+    }
+}
+
+// Files on both sides: the source is read through the buffers and the
+// destination, which has no memory, is written block by block.
+TEST(BlockCompression, FileToFileRoundTrip) {
+    TempFolder folder;
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{262145}, size_t{600000}}) {
+        const Bytes input = Make(size, Pattern::Text);
+        const std::string plain = folder.Write("plain.bin", input);
+        const std::string packedPath = plain + ".lz";
+        const std::string restoredPath = plain + ".out";
+        auto open = [](const std::string& path, int mode) {
+            return FileStream::Create(path, mode, FileLocationExecutable, FileBufferingAuto);
+        };
+        {
+            auto source = open(plain, FileModeRead);
+            auto packed = open(packedPath, FileModeWrite);
+            ASSERT_TRUE(source && packed);
+            ASSERT_TRUE(WriteCompressedBlocks(source, packed)) << size;
+        }
+        {
+            auto packed = open(packedPath, FileModeRead);
+            auto restored = open(restoredPath, FileModeWrite);
+            ASSERT_TRUE(packed && restored);
+            ASSERT_TRUE(ReadCompressedBlocks(packed, restored)) << size;
+        }
+        auto restored = open(restoredPath, FileModeRead);
+        ASSERT_TRUE(restored);
+        EXPECT_EQ(ReadAll(*restored), input) << size;
+        auto packed = open(packedPath, FileModeRead);
+        auto fromMemory = CompressStream(StreamOf(input), nullptr);
+        EXPECT_EQ(ReadAll(*packed), Contents(*fromMemory)) << size << ": same bytes from a file and from memory";
     }
 }
 
@@ -219,6 +263,10 @@ TEST(BlockCompression, FixedDestinationTooSmallIsNotWrittenPast) {
     auto fixed = MemoryStream::Create(block.data(), static_cast<uint32_t>(block.size()), true, false, "fixed");
     EXPECT_FALSE(ReadCompressedBlocks(StreamOf(file), fixed));
     EXPECT_EQ(fixed->GetSize(), 4000u);
+
+    // Uncompressed input that does not fit is a failure too, not a short copy.
+    auto again = MemoryStream::Create(block.data(), static_cast<uint32_t>(block.size()), true, false, "fixed");
+    EXPECT_FALSE(ReadCompressedBlocks(StreamOf(input), again));
 
     Bytes roomy(5000);
     auto exact = MemoryStream::Create(roomy.data(), static_cast<uint32_t>(roomy.size()), true, false, "exact");

@@ -20,7 +20,7 @@ namespace testsupport {
 using Bytes = std::vector<uint8_t>;
 
 inline Bytes ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(COMPRESSION_FIXTURES) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
     EXPECT_TRUE(in.good()) << "missing fixture " << name;
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

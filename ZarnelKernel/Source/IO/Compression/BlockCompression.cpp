@@ -4,6 +4,7 @@
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ namespace {
 
 // Room for one compressed block as the writer has always reserved it.
 constexpr uint32_t kCompressOutputSize = 525460;
-// No LZ4 block expands its input by more than this factor.
-constexpr uint64_t kLz4MaxRatio = 256;
+// Ratio up to which the destination is sized ahead from the input's size.
+// Real saves pack far less tightly; data that does pack tighter (up to
+// LZ4's limit of about 255:1) grows block by block instead, so a small
+// file claiming a huge total cannot make the reader reserve it.
+constexpr uint64_t kPresizeRatio = 32;
 
 void PutU32(uint8_t* out, uint32_t value) {
     out[0] = static_cast<uint8_t>(value);
@@ -45,6 +49,18 @@ bool Readable(IStream& stream) {
     return stream.CanRead() || stream.IsEOF();
 }
 
+// The next count bytes of an in-memory source, passed over, without copying
+// them; null when the source has no memory (or fewer bytes left), so that the
+// caller reads them into its buffer instead.
+const uint8_t* TakeFromMemory(IStream& source, uint32_t count) {
+    const uint8_t* data = source.GetData();
+    const uint32_t position = source.Tell();
+    if (!data || uint64_t{position} + count > source.GetSize() ||
+        count > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        return nullptr;
+    return source.Seek(static_cast<int32_t>(count), SeekCurrent) ? data + position : nullptr;
+}
+
 // The source holds no magic: copy it through from where it started.
 bool CopyUncompressed(IStream& source, uint32_t consumed, const std::shared_ptr<IStream>& destination) {
     if (consumed > 0 && !source.Seek(-static_cast<int32_t>(consumed), SeekCurrent))
@@ -56,13 +72,15 @@ bool CopyUncompressed(IStream& source, uint32_t consumed, const std::shared_ptr<
 
 // Decodes the blocks after the header into the destination.
 bool ReadBlocks(IStream& source, IStream& destination, uint32_t blockSize, uint32_t total) {
-    // Size the destination by what the input can really hold, not by the
-    // header's claim; it grows further as blocks decode.
-    const uint64_t inputCanHold = uint64_t{Remaining(source)} * kLz4MaxRatio + blockSize;
-    destination.SetSize(static_cast<uint32_t>(std::min<uint64_t>(total, inputCanHold)));
+    // Size the destination by the input, not by the header's claim; it
+    // grows further as blocks decode.
+    const uint64_t presize = uint64_t{Remaining(source)} * kPresizeRatio + blockSize;
+    destination.SetSize(static_cast<uint32_t>(std::min<uint64_t>(total, presize)));
     const bool direct = destination.GetData() != nullptr;
 
-    std::vector<uint8_t> input(std::max(blockSize, Lz4CompressBound(blockSize)));
+    // Input that is not in memory is read through a buffer of one block.
+    const uint32_t inputCapacity = std::max(blockSize, Lz4CompressBound(blockSize));
+    std::vector<uint8_t> input;
     std::vector<uint8_t> output(direct ? 0 : kCompressedBlockSize);
     uint32_t decodedSoFar = 0;
     while (!source.IsEOF()) {
@@ -71,11 +89,16 @@ bool ReadBlocks(IStream& source, IStream& destination, uint32_t blockSize, uint3
             return false;
         const uint32_t compressed = GetU32(sizes);
         const uint32_t uncompressed = GetU32(sizes + 4);
-        if (compressed == 0 || compressed > input.size() || uncompressed > blockSize ||
+        if (compressed == 0 || compressed > inputCapacity || uncompressed > blockSize ||
             uncompressed > total - decodedSoFar)
             return false;
-        if (source.Read(input.data(), compressed) != compressed)
-            return false;
+        const uint8_t* packed = TakeFromMemory(source, compressed);
+        if (!packed) {
+            input.resize(inputCapacity);
+            if (source.Read(input.data(), compressed) != compressed)
+                return false;
+            packed = input.data();
+        }
 
         uint8_t* target = output.data();
         if (direct) {
@@ -87,7 +110,7 @@ bool ReadBlocks(IStream& source, IStream& destination, uint32_t blockSize, uint3
                 return false;
             target = destination.GetData() + decodedSoFar;
         }
-        if (Lz4DecompressSafe(input.data(), compressed, target, uncompressed) != static_cast<int>(uncompressed))
+        if (Lz4DecompressSafe(packed, compressed, target, uncompressed) != static_cast<int>(uncompressed))
             return false;
         if (!direct && destination.Write(target, uncompressed) != uncompressed)
             return false;
@@ -118,14 +141,21 @@ bool WriteCompressedBlocks(const std::shared_ptr<IStream>& source, const std::sh
     if (total == 0)
         return destination->Seek(0, SeekBegin);
 
-    std::vector<uint8_t> input(kCompressedBlockSize);
+    std::vector<uint8_t> input;  // for sources that are not in memory
     std::vector<uint8_t> output(kCompressOutputSize);
     while (!source->IsEOF()) {
         const uint32_t length = std::min(Remaining(*source), kCompressedBlockSize);
         // A source that claims more data but has none left would never end.
-        if (length == 0 || source->Read(input.data(), length) != length)
+        if (length == 0)
             return false;
-        const int compressed = Lz4Compress(input.data(), output.data(), length);
+        const uint8_t* block = TakeFromMemory(*source, length);
+        if (!block) {
+            input.resize(kCompressedBlockSize);
+            if (source->Read(input.data(), length) != length)
+                return false;
+            block = input.data();
+        }
+        const int compressed = Lz4Compress(block, output.data(), length);
         if (compressed <= 0 || !WriteWords(*destination, static_cast<uint32_t>(compressed), length))
             return false;
         if (destination->Write(output.data(), static_cast<uint32_t>(compressed)) != static_cast<uint32_t>(compressed))

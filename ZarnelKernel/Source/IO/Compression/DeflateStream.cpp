@@ -130,21 +130,32 @@ uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
             if (total == count)
                 return total;
         }
-        Refill();
-        if (m_pending == 0) {
+        // Large reads are decoded straight into the caller's buffer; the
+        // output buffer serves the small ones.
+        const uint32_t left = count - total;
+        uint32_t produced = 0;
+        if (left >= kBufferSize) {
+            produced = RunCodec(out + total, left);
+            total += produced;
+        } else {
+            m_readOffset = 0;
+            produced = m_pending = RunCodec(m_output.data(), kBufferSize);
+        }
+        if (produced == 0) {
             m_finished = true;
             return total;
         }
+        if (total == count)
+            return total;
     }
 }
 
-void DeflateStreamImpl::Refill() {
+uint32_t DeflateStreamImpl::RunCodec(uint8_t* target, uint32_t room) {
     z_stream& z = m_codec->stream;
-    z.next_out = m_output.data();
-    z.avail_out = kBufferSize;
-    m_readOffset = 0;
+    z.next_out = target;
+    z.avail_out = room;
     // After the codec's end or an error no more output can come.
-    while (!m_ended && m_error == DecodeError::None && z.avail_out == kBufferSize) {
+    while (!m_ended && m_error == DecodeError::None && z.avail_out == room) {
         if (z.avail_in == 0) {
             z.next_in = m_input.data();
             z.avail_in = m_inner->Read(m_input.data(), kBufferSize);
@@ -163,7 +174,7 @@ void DeflateStreamImpl::Refill() {
             RecordError(DecodeError::CodecFailure, result);
         }
     }
-    m_pending = kBufferSize - z.avail_out;
+    return room - z.avail_out;
 }
 
 void DeflateStreamImpl::RecordError(DecodeError error, int codecResult) {

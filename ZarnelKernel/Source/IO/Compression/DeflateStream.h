@@ -85,8 +85,9 @@ protected:
 private:
     struct Codec;
 
-    // Runs the codec until it produces output or can produce no more.
-    void Refill();
+    // Runs the codec into target until it produces output or can produce no
+    // more; returns the bytes produced.
+    uint32_t RunCodec(uint8_t* target, uint32_t room);
     void RecordError(DecodeError error, int codecResult);
     void EndCodec();
 
