@@ -2,6 +2,7 @@
 
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
 #include "ZarnelKernel/Source/IO/Compression/GZipStream.h"
+#include "ZarnelKernel/Source/IO/Compression/RangeStream.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/HttpVocabulary.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/IHttpRequest.h"
@@ -285,10 +286,15 @@ VirtualFileSystem::IFile* HttpStorage::OpenFile(const std::string& path, int mod
     ScopedLock lock(m_fileLock);
     FileRecord* record = target->file;
     if (record->writers != 0 || !LoadFile(*record) || !record->data) return nullptr;
+    // A view of the record's bytes; a window when they are not one block in
+    // memory (windows of one record share the file lock while reading).
     IStream& data = *record->data;
-    std::shared_ptr<IStream> stream =
-        data.GetData() ? MemoryStream::Create(data.GetData(), data.GetSize(), false, false)
-                       : MemoryStream::Create(kNoBytes, 0, false, false);
+    std::shared_ptr<IStream> stream;
+    if (data.GetData())
+        stream = MemoryStream::Create(data.GetData(), data.GetSize(), false, false);
+    else if (data.GetSize() != 0)
+        stream = RangeStream::Create(record->data, 0, data.GetSize(), &m_fileLock, true);
+    if (!stream) stream = MemoryStream::Create(kNoBytes, 0, false, false);
     HttpFile* file = new (std::nothrow) HttpFile(this, stream, record->data);
     if (!file) return nullptr;
     m_readers[file] = record;
