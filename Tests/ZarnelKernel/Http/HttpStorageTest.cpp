@@ -118,6 +118,26 @@ TEST_F(HttpStorageTest, ListingBecomesTheTree) {
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 
+TEST_F(HttpStorageTest, DestroyedStoragesGiveTheirNodesBack) {
+    const auto nodesBefore = zk::HttpStorageTree::GetNodePoolCounts();
+    const auto recordsBefore = zk::HttpStorageTree::GetFileRecordPoolCounts();
+    {
+        auto storage = Connected();
+        ASSERT_TRUE(storage->CreateDirectory("made"));
+        // Root, a, b.png, c.txt, empty, gone.txt, deep, er, x.bin and "made".
+        EXPECT_EQ(zk::HttpStorageTree::GetNodePoolCounts().live, nodesBefore.live + 10);
+        EXPECT_EQ(zk::HttpStorageTree::GetFileRecordPoolCounts().live, recordsBefore.live + 4);
+        EXPECT_GE(zk::HttpStorageTree::GetNodePoolCounts().maximum, nodesBefore.live + 10);
+    }
+    EXPECT_EQ(zk::HttpStorageTree::GetNodePoolCounts().live, nodesBefore.live);
+    EXPECT_EQ(zk::HttpStorageTree::GetFileRecordPoolCounts().live, recordsBefore.live);
+    // A failed connection keeps nothing either.
+    server.Route("/", [](const HttpTestRequest&) { return HttpTestResponse::Text(404, "Not Found", kListing); });
+    HttpStorage failed;
+    EXPECT_FALSE(failed.Connect(server.Url("/").c_str(), nullptr));
+    EXPECT_EQ(zk::HttpStorageTree::GetNodePoolCounts().live, nodesBefore.live);
+}
+
 TEST_F(HttpStorageTest, FilesAreDownloadedOnFirstReadAndKept) {
     auto storage = Connected();
     EXPECT_EQ(server.RequestCount("/a/b.png"), 0u);
