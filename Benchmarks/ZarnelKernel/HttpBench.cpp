@@ -87,9 +87,13 @@ void BM_DownloadHostLargeBody(benchmark::State& state) {
                 return count;
             },
             0);
-        if (request->Wait() != zk::HttpRequestStatus::Completed || received != kLargeBody)
+        if (request->Wait() != zk::HttpRequestStatus::Completed || received != kLargeBody) {
             state.SkipWithError("download failed");
-        while (finishedAt.load() == 0) std::this_thread::yield();
+            break;
+        }
+        // The callback runs right after the status is stored.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (finishedAt.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
         transferMs += std::chrono::duration<double, std::milli>(
                           std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(finishedAt.load())) -
                           start).count();
