@@ -47,7 +47,6 @@ TEST_F(DownloadHostTest, FiftyConcurrentRequestsShareTheOneWorker) {
         });
         ASSERT_TRUE(requests.back()->SendGet(streams.back(), 0));
     }
-    const uint32_t worker = Host().GetWorkerThreadId();
     for (int i = 0; i < kRequests; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(requests[i]->Wait(), HttpRequestStatus::Completed);
@@ -57,6 +56,7 @@ TEST_F(DownloadHostTest, FiftyConcurrentRequestsShareTheOneWorker) {
         std::lock_guard<std::mutex> lock(mutex);
         return !callbackThreads.empty();
     }));
+    const uint32_t worker = Host().GetWorkerThreadId();
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(callbackThreads, std::set<uint32_t>{worker});
     EXPECT_NE(worker, zk::Thread::GetCurrentThreadId());

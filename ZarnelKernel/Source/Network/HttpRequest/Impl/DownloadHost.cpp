@@ -270,9 +270,9 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
         // Final statuses are reported without the lock; only a job still
         // running takes them (a released or refused one is already final).
         for (Job* job : finished)
-            if (job->GetStatus() == HttpRequestStatus::Running) job->SetStatus(HttpRequestStatus::Completed);
+            job->Finish(HttpRequestStatus::Completed);
         for (Job* job : failed)
-            if (job->GetStatus() == HttpRequestStatus::Running) job->SetStatus(HttpRequestStatus::Failed);
+            job->Finish(HttpRequestStatus::Failed);
         RemoveReleasedJobs();
 
         const uint64_t now = GetTickTime64();

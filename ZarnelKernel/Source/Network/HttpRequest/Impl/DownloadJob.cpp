@@ -152,11 +152,12 @@ bool Job::BuildHeaderList() {
     return true;
 }
 
-void Job::SetStatus(HttpRequestStatus::Type status) {
+void Job::ChangeStatus(HttpRequestStatus::Type status, bool onlyWhileRunning) {
     JobStatusCallback callback;
     {
         ScopedLock lock(m_host.m_lock);
         if (m_status.load() == status) return;
+        if (onlyWhileRunning && m_status.load() != HttpRequestStatus::Running) return;
         if (status == HttpRequestStatus::Cancelled) {
             m_statusCode = 0;
             m_reason.clear();

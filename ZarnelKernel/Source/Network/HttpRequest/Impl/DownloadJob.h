@@ -54,7 +54,11 @@ private:
 
     // Reports a new status to the status callback (nothing when unchanged).
     // Cancelled first resets the response.
-    void SetStatus(HttpRequestStatus::Type status);
+    void SetStatus(HttpRequestStatus::Type status) { ChangeStatus(status, false); }
+    // The end of a transfer: taken only by a job still running (a released
+    // or refused job keeps its Cancelled).
+    void Finish(HttpRequestStatus::Type status) { ChangeStatus(status, true); }
+    void ChangeStatus(HttpRequestStatus::Type status, bool onlyWhileRunning);
     // Clears every callback and stream: nothing is called after release.
     // They are kept aside until the job is destroyed, since release may come
     // from inside one of them.
