@@ -47,8 +47,8 @@ HttpTestServer& Server() {
         s->Route("/trickle", [](const HttpTestRequest&) {
             HttpTestResponse response;
             response.generatedSize = 200 * 1024;
-            response.pieceSize = 1024;
-            response.pieceDelayMs = 10;
+            response.sliceSize = 1024;
+            response.sliceDelayMs = 10;
             return response;
         });
         s->Start();

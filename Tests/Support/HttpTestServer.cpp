@@ -373,10 +373,10 @@ bool HttpTestServer::SendResponse(Connection& connection, const HttpTestRequest&
     if (request.method == "HEAD") return true;
 
     const uint64_t limit = response.stall ? std::min(bodySize, response.stallAfterBytes) : bodySize;
-    const size_t piece = response.pieceSize ? response.pieceSize : 256 * 1024;
+    const size_t segment = response.sliceSize ? response.sliceSize : 256 * 1024;
     std::string block;
     for (uint64_t sent = 0; sent < limit && running();) {
-        size_t n = static_cast<size_t>(std::min<uint64_t>(piece, limit - sent));
+        size_t n = static_cast<size_t>(std::min<uint64_t>(segment, limit - sent));
         const char* data;
         if (generated) {
             block.resize(n);
@@ -384,15 +384,15 @@ bool HttpTestServer::SendResponse(Connection& connection, const HttpTestRequest&
                 block[i] = static_cast<char>(PatternByte(response.generatedOffset + sent + i));
             data = block.data();
         } else {
-            // A piece never crosses a repetition of the body.
+            // A segment never crosses a repetition of the body.
             const size_t at = static_cast<size_t>(sent % response.body.size());
             n = std::min(n, response.body.size() - at);
             data = response.body.data() + at;
         }
         if (!SendAll(connection.fd, data, n, running)) return false;
         sent += n;
-        if (response.pieceDelayMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(response.pieceDelayMs));
+        if (response.sliceDelayMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(response.sliceDelayMs));
     }
     if (response.stall) {
         const auto until = Clock::now() + std::chrono::milliseconds(response.stallMs);

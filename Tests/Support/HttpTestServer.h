@@ -53,9 +53,9 @@ struct HttpTestResponse {
     std::string raw;
     // Without a Content-Length the body ends when the connection closes.
     bool omitContentLength = false;
-    // The body goes out in pieces of this size with a pause after each.
-    uint32_t pieceSize = 0;
-    uint32_t pieceDelayMs = 0;
+    // The body goes out in segments of this size with a pause after each.
+    uint32_t sliceSize = 0;
+    uint32_t sliceDelayMs = 0;
     // After the headers and this many body bytes the server stops sending and
     // holds the connection open for stallMs (or until it is stopped).
     bool stall = false;

@@ -28,8 +28,8 @@ TEST_F(DownloadHostTest, FiftyConcurrentRequestsShareTheOneWorker) {
         HttpTestResponse response;
         response.body = "item " + request.target;
         // Slow enough that all transfers overlap.
-        response.pieceSize = 4;
-        response.pieceDelayMs = 20;
+        response.sliceSize = 4;
+        response.sliceDelayMs = 20;
         return response;
     });
     constexpr int kRequests = 50;
@@ -94,8 +94,8 @@ TEST_F(DownloadHostTest, WorkerSleepsDuringSlowTransfersAndWhileIdle) {
     server.Route("/trickle", [](const HttpTestRequest&) {
         HttpTestResponse response;
         response.generatedSize = 60u * 1024;
-        response.pieceSize = 1024;
-        response.pieceDelayMs = 25;
+        response.sliceSize = 1024;
+        response.sliceDelayMs = 25;
         return response;
     });
     auto request = CreateHttpRequest(Uri(server.Url("/trickle")));

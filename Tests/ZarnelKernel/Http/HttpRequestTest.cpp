@@ -217,8 +217,8 @@ TEST_F(HttpRequestTest, HeadersCallbackRefusingCancelsAndResetsTheResponse) {
 HttpTestResponse SlowBody(const HttpTestRequest&) {
     HttpTestResponse response;
     response.generatedSize = 400u * 1024;
-    response.pieceSize = 2048;
-    response.pieceDelayMs = 20;
+    response.sliceSize = 2048;
+    response.sliceDelayMs = 20;
     return response;
 }
 
@@ -299,8 +299,8 @@ TEST_F(HttpRequestTest, SecondSendWhileRunningIsRefusedAndTheFirstGoesOn) {
     server.Route("/slow", [](const HttpTestRequest&) {
         HttpTestResponse response;
         response.generatedSize = 20000;
-        response.pieceSize = 2000;
-        response.pieceDelayMs = 10;
+        response.sliceSize = 2000;
+        response.sliceDelayMs = 10;
         return response;
     });
     auto request = Request("/slow");
@@ -435,7 +435,7 @@ TEST_F(HttpRequestTest, BodyIntoMemoryStopsAtTheCap) {
     auto stream = MemoryStream::Create();
     ASSERT_TRUE(request->SendGet(stream, 0));
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
-    // At most one more piece than the cap (libcurl hands over up to 16 KiB).
+    // At most one more segment than the cap (libcurl hands over up to 16 KiB).
     EXPECT_LE(stream->GetSize(), 64u * 1024 + 16u * 1024);
     EXPECT_TRUE(log->Contains("exceeds 65536 bytes"));
 

@@ -434,8 +434,8 @@ TEST_F(HttpStorageTest, OperationsRunOneAtATime) {
     server.Route("/c.txt", [](const HttpTestRequest&) {
         HttpTestResponse response;
         response.body = "fives!!";
-        response.pieceSize = 1;
-        response.pieceDelayMs = 40;
+        response.sliceSize = 1;
+        response.sliceDelayMs = 40;
         return response;
     });
     auto storage = Connected();

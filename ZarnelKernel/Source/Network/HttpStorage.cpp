@@ -131,10 +131,10 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
     Node* root = HttpStorageTree::NewNode("", nullptr);
     uint32_t files = 0, directories = 0, lines = 0;
     for (const std::string& rootText : roots) {
-        std::vector<std::string> pieces;
-        Tokenize(rootText, pieces, "/\\", true, true);
+        std::vector<std::string> segments;
+        Tokenize(rootText, segments, "/\\", true, true);
         UriComponents components = uri.GetComponents();
-        for (const std::string& piece : pieces) components.AppendPath(piece + "/", false);
+        for (const std::string& segment : segments) components.AppendPath(segment + "/", false);
         std::shared_ptr<IStream> listing;
         if (!DownloadListing(components.ToUri(), listing)) {
             HttpStorageTree::FreeTree(root);

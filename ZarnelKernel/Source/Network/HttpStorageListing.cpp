@@ -63,23 +63,23 @@ void ForEachListingLine(std::string_view text, const std::function<void(std::str
 }
 
 std::string NormaliseStoragePath(std::string_view path) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> segments;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find_first_of("/\\", start);
         if (end == std::string_view::npos) end = path.size();
-        const std::string_view piece = path.substr(start, end - start);
-        if (piece == "..") {
-            if (!pieces.empty()) pieces.pop_back();
-        } else if (!piece.empty()) {
-            pieces.push_back(piece);
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment == "..") {
+            if (!segments.empty()) segments.pop_back();
+        } else if (!segment.empty()) {
+            segments.push_back(segment);
         }
         start = end + 1;
     }
     std::string joined;
-    for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t i = 0; i < segments.size(); ++i) {
         if (i) joined += '/';
-        joined.append(pieces[i]);
+        joined.append(segments[i]);
     }
     return joined;
 }

@@ -31,8 +31,8 @@ bool ParseListingLine(std::string_view line, HttpListingEntry& entry);
 // Calls visit for every non-empty line of the text.
 void ForEachListingLine(std::string_view text, const std::function<void(std::string_view line)>& visit);
 
-// Cuts the path at "/" and "\\", drops empty pieces, lets each ".." remove
-// itself and the piece before it (a leading ".." is dropped) and joins the
+// Cuts the path at "/" and "\\", drops empty segments, lets each ".." remove
+// itself and the segment before it (a leading ".." is dropped) and joins the
 // rest with "/", without a leading or trailing "/".
 std::string NormaliseStoragePath(std::string_view path);
 

@@ -122,10 +122,10 @@ Node* Walk(Node* from, std::string_view path) {
     while (node && start < path.size()) {
         size_t end = path.find('/', start);
         if (end == std::string_view::npos) end = path.size();
-        const std::string_view piece = path.substr(start, end - start);
-        if (!piece.empty()) {
-            Node* child = FindChild(node, piece);
-            if (!child && kCreate) child = NewNode(piece, node);
+        const std::string_view segment = path.substr(start, end - start);
+        if (!segment.empty()) {
+            Node* child = FindChild(node, segment);
+            if (!child && kCreate) child = NewNode(segment, node);
             node = child;
         }
         start = end + 1;

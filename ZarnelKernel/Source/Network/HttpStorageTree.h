@@ -53,9 +53,9 @@ void SetFileRecord(Node* node, FileRecord* record);
 
 // The child named exactly so, or null.
 Node* FindChild(const Node* parent, std::string_view name);
-// Walks a normalised path from the node; null when a piece is missing.
+// Walks a normalised path from the node; null when a segment is missing.
 Node* FindPath(Node* from, std::string_view path);
-// Walks and creates missing pieces.
+// Walks and creates missing segments.
 Node* FindOrCreatePath(Node* from, std::string_view path);
 // "/" for the root; parent path, name and, for a directory, "/".
 std::string NodePath(const Node* node);
