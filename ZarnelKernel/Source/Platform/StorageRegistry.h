@@ -26,9 +26,28 @@ struct StatInfo {
     uint32_t reserved = 0;
 };
 
+// Walks entries a storage collected. Owned by the caller, who gives it back
+// with Release.
+template <class T>
+class IIterator {
+public:
+    // Destroys the iterator and frees it.
+    virtual void Release() = 0;
+    // Advances to the next entry; false when none is left.
+    virtual bool Next() = 0;
+    // The current entry, valid after a successful Next.
+    virtual const T& GetCurrent() const = 0;
+    // Clears the current entry and starts again from the first.
+    virtual void Reset() = 0;
+
+protected:
+    virtual ~IIterator() = default;
+};
+
 // A storage of the virtual file system. Paths are the storage's own
-// ("/"-separated, relative to its root). Only the operations the platform
-// unit needs are declared here; the storages themselves add the rest.
+// ("/"-separated, relative to its root). Files are opened through
+// IFileOpener (File/Generic/VirtualFile.h), which storages that serve files
+// implement as well.
 class IStorage {
 public:
     virtual ~IStorage() = default;
@@ -36,6 +55,14 @@ public:
     virtual bool Remove(const std::string& path) = 0;
     // Fills info and answers true when the entry exists.
     virtual bool Stat(const std::string& path, StatInfo& info) = 0;
+    // The entries below the path (with recursive, the whole subtree); a new
+    // iterator owned by the caller, or null. Storages that cannot list
+    // return null.
+    virtual IIterator<StatInfo>* OpenIterator(const std::string& path, bool recursive) {
+        (void)path;
+        (void)recursive;
+        return nullptr;
+    }
 };
 
 }  // namespace VirtualFileSystem

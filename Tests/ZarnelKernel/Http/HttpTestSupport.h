@@ -1,0 +1,121 @@
+#pragma once
+// Helpers shared by the HTTP tests of both kernel copies: a log recorder,
+// bounded waiting, the worker's CPU time and transfer settings that are put
+// back after each test.
+
+#include "Tests/Support/HttpTestServer.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadHost.h"
+#include "ZarnelKernel/Source/Network/HttpRequest/Impl/TransferSettings.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/Sha1.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ZarnelTest {
+
+class LogRecorder : public ::ZK_NS::ILogListener {
+public:
+    void OnLogEntry(char kind, const char*, int, const char*, int, const char* message) override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.push_back(std::string(1, kind) + " " + message);
+    }
+    bool Contains(const std::string& text) const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& entry : m_entries)
+            if (entry.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> Entries() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_entries;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_entries;
+};
+
+// Registers a recorder for the scope.
+class ScopedLogRecorder {
+public:
+    ScopedLogRecorder() : m_recorder(std::make_shared<LogRecorder>()) {
+        ::ZK_NS::Internal::AddLogListener(m_recorder);
+    }
+    ~ScopedLogRecorder() { ::ZK_NS::Internal::RemoveLogListener(m_recorder); }
+    LogRecorder& operator*() const { return *m_recorder; }
+    LogRecorder* operator->() const { return m_recorder.get(); }
+
+private:
+    std::shared_ptr<LogRecorder> m_recorder;
+};
+
+// Polls the condition every 5 ms until it holds or the time runs out.
+inline bool WaitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+// CPU time (user and system) a thread of this process has used, from the
+// scheduler's statistics; -1 when the thread is gone.
+inline int64_t ThreadCpuNanoseconds(uint32_t threadId) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(threadId) + "/schedstat");
+    int64_t onCpu = -1;
+    if (!(stat >> onCpu)) return -1;
+    return onCpu;
+}
+
+inline std::string Sha1Hex(const void* data, size_t size) {
+    ::ZK_NS::Sha1 digest;
+    digest.Update(data, size);
+    digest.Final();
+    return digest.HexDigest();
+}
+
+inline std::string StreamBytes(::ZK_NS::IStream& stream) {
+    const uint8_t* data = stream.GetData();
+    return data ? std::string(reinterpret_cast<const char*>(data), stream.GetSize()) : std::string();
+}
+
+// Starts a test server and puts the transfer settings back afterwards.
+class HttpFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedSettings = ::ZK_NS::HttpRequestImpl::GetTransferSettings();
+        ASSERT_TRUE(server.Start());
+    }
+    void TearDown() override {
+        server.Stop();
+        ::ZK_NS::HttpRequestImpl::SetTransferSettings(m_savedSettings);
+    }
+
+    void ChangeSettings(const std::function<void(::ZK_NS::HttpRequestImpl::TransferSettings&)>& change) {
+        auto settings = ::ZK_NS::HttpRequestImpl::GetTransferSettings();
+        change(settings);
+        ::ZK_NS::HttpRequestImpl::SetTransferSettings(settings);
+    }
+
+    static ::ZK_NS::HttpRequestImpl::Host& Host() { return *::ZK_NS::HttpRequestImpl::Host::GetInstance(); }
+
+    HttpTestServer server{std::chrono::seconds(120)};
+
+private:
+    ::ZK_NS::HttpRequestImpl::TransferSettings m_savedSettings;
+};
+
+}  // namespace ZarnelTest

@@ -1,0 +1,156 @@
+#include "ZarnelKernel/Source/Network/HttpStorageTree.h"
+
+#include <mutex>
+#include <new>
+
+namespace ZK_NS {
+
+#if !ZK_PRIVATE_COPY
+
+namespace HttpStorageTree {
+namespace {
+
+constexpr size_t kBlockObjects = 1024;
+
+// Objects are carved from blocks of kBlockObjects; freed slots go on a free
+// list. Blocks are kept for the life of the process.
+template <class T>
+class BlockPool {
+public:
+    template <class... Args>
+    T* Allocate(Args&&... args) {
+        void* slot;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_free.empty()) Grow();
+            slot = m_free.back();
+            m_free.pop_back();
+            if (++m_counts.live > m_counts.maximum) m_counts.maximum = m_counts.live;
+        }
+        return new (slot) T(std::forward<Args>(args)...);
+    }
+
+    void Free(T* object) {
+        if (!object) return;
+        object->~T();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_free.push_back(object);
+        --m_counts.live;
+    }
+
+    PoolCounts Counts() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_counts;
+    }
+
+private:
+    union Slot {
+        alignas(T) unsigned char bytes[sizeof(T)];
+    };
+
+    void Grow() {
+        m_blocks.emplace_back(new Slot[kBlockObjects]);
+        Slot* block = m_blocks.back().get();
+        m_free.reserve(m_free.size() + kBlockObjects);
+        for (size_t i = kBlockObjects; i > 0; --i) m_free.push_back(&block[i - 1]);
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    std::vector<void*> m_free;
+    PoolCounts m_counts;
+};
+
+// Never destroyed: a storage that outlives static destruction can still
+// give its nodes back.
+BlockPool<Node>& Nodes() {
+    static BlockPool<Node>* pool = new BlockPool<Node>();
+    return *pool;
+}
+
+BlockPool<FileRecord>& Records() {
+    static BlockPool<FileRecord>* pool = new BlockPool<FileRecord>();
+    return *pool;
+}
+
+}  // namespace
+
+Node* NewNode(std::string_view name, Node* parent) {
+    Node* node = Nodes().Allocate();
+    node->name.assign(name);
+    node->parent = parent;
+    if (parent) parent->children.push_back(node);
+    return node;
+}
+
+FileRecord* NewFileRecord(Node* node) {
+    FileRecord* record = Records().Allocate();
+    record->node = node;
+    return record;
+}
+
+void SetFileRecord(Node* node, FileRecord* record) {
+    if (node->file) Records().Free(node->file);
+    node->file = record;
+}
+
+void FreeTree(Node* root) {
+    if (!root) return;
+    // Iterative, so a deep tree cannot exhaust the stack.
+    std::vector<Node*> pending{root};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), node->children.begin(), node->children.end());
+        SetFileRecord(node, nullptr);
+        Nodes().Free(node);
+    }
+}
+
+Node* FindChild(const Node* parent, std::string_view name) {
+    for (Node* child : parent->children)
+        if (child->name == name) return child;
+    return nullptr;
+}
+
+namespace {
+
+template <bool kCreate>
+Node* Walk(Node* from, std::string_view path) {
+    Node* node = from;
+    size_t start = 0;
+    while (node && start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view segment = path.substr(start, end - start);
+        if (!segment.empty()) {
+            Node* child = FindChild(node, segment);
+            if (!child && kCreate) child = NewNode(segment, node);
+            node = child;
+        }
+        start = end + 1;
+    }
+    return node;
+}
+
+}  // namespace
+
+Node* FindPath(Node* from, std::string_view path) { return Walk<false>(from, path); }
+
+Node* FindOrCreatePath(Node* from, std::string_view path) { return Walk<true>(from, path); }
+
+std::string NodePath(const Node* node) {
+    if (!node->parent) return "/";
+    std::string path = NodePath(node->parent) + node->name;
+    if (!node->file) path += '/';
+    return path;
+}
+
+PoolCounts GetNodePoolCounts() { return Nodes().Counts(); }
+PoolCounts GetFileRecordPoolCounts() { return Records().Counts(); }
+
+}  // namespace HttpStorageTree
+
+#endif
+
+}  // namespace ZK_NS
