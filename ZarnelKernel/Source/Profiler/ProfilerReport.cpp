@@ -7,6 +7,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -17,14 +18,17 @@ namespace {
 
 #define ZK_PROFILER_FUNCTION(name) ZK_NS_STR "::Internal::ProfilerDetails::" name
 
-// Labels hold at most this many characters; a longer one loses its end.
+// Labels hold at most as many characters as a name. Where indentation and
+// name together would not fit, the indentation gives way: the name is what
+// the reader needs.
 constexpr size_t kLabelLimit = SampleNode::kNameSize - 1;
 constexpr size_t kLabelWidth = 45;
 
 std::string TreeLabel(int depth, const char* name) {
-    std::string label(static_cast<size_t>(depth) * 2, ' ');
-    label.append(name);
-    if (label.size() > kLabelLimit) label.resize(kLabelLimit);
+    const size_t nameLength = strnlen(name, kLabelLimit);
+    const size_t indent = std::min(static_cast<size_t>(depth) * 2, kLabelLimit - nameLength);
+    std::string label(indent, ' ');
+    label.append(name, nameLength);
     if (label.size() < kLabelWidth) label.resize(kLabelWidth, ' ');
     return label;
 }
