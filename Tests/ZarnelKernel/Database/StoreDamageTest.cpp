@@ -131,6 +131,30 @@ TEST(StoreDamage, DatabaseLockedByAnotherConnectionIsLeftAlone) {
     EXPECT_EQ(store->GetString("Kernel", "DeviceId", nullptr), "d-123");
 }
 
+TEST(StoreDamage, OpenStoreMeetsALockHeldByAnotherConnection) {
+    StoreTest::ScratchFolder sandbox;
+    const std::string path = sandbox.Root() + "/.zarnel_db";
+    auto store = zk::SqliteStore::GetStore(path.c_str());
+    ASSERT_TRUE(store);
+    store->SetInt(nullptr, "n", 1);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE store SET value='9'", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        ZarnelTest::ScopedLogCapture log;
+        EXPECT_EQ(store->GetInt(nullptr, "n", -1), -1);
+        store->SetInt(nullptr, "n", 2);
+        const auto entries = log.Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].message, "SqliteStore: Failed to read value with error: database is locked");
+        EXPECT_EQ(entries[1].message, "SqliteStore: Failed to insert/update value with error: database is locked");
+    }
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(store->GetInt(nullptr, "n", -1), 1);
+}
+
 TEST(StoreDamage, UnreachablePathFailsWithAMessageAndCreatesNothing) {
     StoreTest::ScratchFolder sandbox;
     fs::create_directories(sandbox.Root() + "/folder.db");

@@ -5,6 +5,7 @@
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 
 #include "ZarnelKernel/Source/Database/SqliteStore.h"
+#include "ZarnelKernel/Source/Database/SqliteStoreImpl.h"
 #include "ZarnelKernel/Source/Database/SqliteStoreRegistry.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 
@@ -75,6 +76,23 @@ TEST_F(DefaultStoreTest, HostDataPathIsHonoured) {
     ASSERT_TRUE(store);
     EXPECT_TRUE(std::filesystem::is_regular_file(host.dataPath + "/.zarnel_db"));
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(DefaultStoreTest, EndOfAnotherConnectionToThePathKeepsTheLiveStoreRegistered) {
+    const int storesBefore = zk::Internal::GetSqliteStoreCount();
+    std::filesystem::create_directories(folder);
+    auto connection = std::make_unique<zk::SqliteStore::SqliteStoreImpl>();
+    ASSERT_TRUE(connection->Initialize(file.c_str()));
+
+    auto store = zk::SqliteStore::GetStore(file.c_str());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(zk::Internal::GetSqliteStoreCount(), storesBefore + 2);
+    // The other connection ends while the registered store lives on: the
+    // registry still hands out that store, not a second connection.
+    connection.reset();
+    EXPECT_EQ(zk::Internal::GetSqliteStoreCount(), storesBefore + 1);
+    EXPECT_EQ(zk::SqliteStore::GetStore(file.c_str()), store);
+    EXPECT_EQ(OpenDescriptors(file), 1);
 }
 
 }  // namespace
