@@ -13,6 +13,20 @@ endif()
 
 option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
+# ThreadSanitizer excludes the other sanitizers, so it gets a build folder of
+# its own (build/tsan, made by scripts/test.sh) in which only the
+# thread-heavy tests are built; the main build runs them (zarnel_tsan_tests).
+option(ZARNEL_TSAN "Build with ThreadSanitizer" OFF)
+set(ZARNEL_TSAN_BUILD_DIR "" CACHE PATH
+  "A ThreadSanitizer build folder whose thread-heavy tests this build runs as well")
+if(ZARNEL_TSAN)
+  if(ZARNEL_SANITIZE)
+    message(FATAL_ERROR "ZARNEL_TSAN and ZARNEL_SANITIZE cannot be combined")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # Every target sees the repository root, so includes name their module:
 # #include "ZarnelKernel/Source/Threading/Mutex.h".
 include_directories("${PROJECT_SOURCE_DIR}")
@@ -61,4 +75,26 @@ function(zarnel_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300)
+endfunction()
+
+# zarnel_tsan_tests(<test target> ...)
+# In a ThreadSanitizer build: the target ZarnelTsanTests builds these tests
+# and nothing else. In any other build given ZARNEL_TSAN_BUILD_DIR (an
+# existing folder): each of them, as built there, runs as one CTest test.
+function(zarnel_tsan_tests)
+  if(ZARNEL_TSAN)
+    add_custom_target(ZarnelTsanTests)
+    add_dependencies(ZarnelTsanTests ${ARGN})
+  elseif(ZARNEL_TSAN_BUILD_DIR AND IS_DIRECTORY "${ZARNEL_TSAN_BUILD_DIR}")
+    foreach(target IN LISTS ARGN)
+      get_target_property(folder ${target} BINARY_DIR)
+      file(RELATIVE_PATH relative "${CMAKE_BINARY_DIR}" "${folder}")
+      # Faults are left to the kernel's own handlers, as in the engine.
+      add_test(NAME ThreadSanitizer.${target}
+        COMMAND /usr/bin/env ${ZARNEL_TEST_ENV}
+                "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:handle_segv=0:handle_sigbus=0:allow_user_segv_handler=1:suppressions=${PROJECT_SOURCE_DIR}/Tests/tsan-suppressions.txt"
+                "${ZARNEL_TSAN_BUILD_DIR}/${relative}/${target}")
+      set_tests_properties(ThreadSanitizer.${target} PROPERTIES TIMEOUT 300)
+    endforeach()
+  endif()
 endfunction()
