@@ -1,0 +1,193 @@
+#include "ZarnelKernel/Source/Threading/AsyncTask.h"
+
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <utility>
+
+namespace ZK_NS {
+namespace {
+
+const char kSourcePath[] = "ZarnelKernel/Source/Threading/AsyncTask";
+const char kRunAsyncName[] = ZK_NS_STR "::AsyncTask::RunAsync";
+
+// The lines the two copies report their RunAsync failures with.
+constexpr int kLineAlreadyRunning = kPrivateCopy ? 114 : 115;
+constexpr int kLineStartEvent = kPrivateCopy ? 124 : 125;
+constexpr int kLineFinishEvent = kPrivateCopy ? 130 : 131;
+
+// The worker asks for a small stack; the threads layer raises every request
+// to at least 1 MiB, which the libraries the workers call need.
+constexpr uint32_t kWorkerStackSize = 65536;
+
+}  // namespace
+
+std::shared_ptr<AsyncTask> AsyncTask::Create() {
+    std::shared_ptr<AsyncTask> task(new AsyncTask());
+    task->m_self = task;
+    return task;
+}
+
+AsyncTask::AsyncTask() = default;
+
+AsyncTask::~AsyncTask() = default;
+
+void AsyncTask::SetTask(AsyncTaskFunction task) {
+    if (!m_started) m_task = std::move(task);
+}
+
+void AsyncTask::SetOnFinished(AsyncTaskFunction onFinished) {
+    if (!m_started) m_onFinished = std::move(onFinished);
+}
+
+void AsyncTask::SetCancellable(bool cancellable) {
+    if (!m_started) m_cancellable = cancellable;
+}
+
+void AsyncTask::SetUserData(void* userData) {
+    if (!m_started) m_userData = userData;
+}
+
+bool AsyncTask::RunAsync(void* userData) {
+    if (m_started) {
+        LogError(kSourcePath, kLineAlreadyRunning, kRunAsyncName, 0,
+                 "Failed to run async task. Task is already running.");
+        return false;
+    }
+    if (!m_task) return false;
+
+    if (!m_startEvent.Create(true, false)) {
+        LogError(kSourcePath, kLineStartEvent, kRunAsyncName, 0,
+                 "Failed to run async task. Start event creation failed.");
+        return false;
+    }
+    if (!m_finishEvent.Create(true, false)) {
+        m_startEvent.Close();
+        LogError(kSourcePath, kLineFinishEvent, kRunAsyncName, 0,
+                 "Failed to run async task. Finish event creation failed.");
+        return false;
+    }
+    m_startEvent.Reset();
+    m_finishEvent.Reset();
+    m_userData = userData;
+    m_started = true;
+
+    if (!m_thread.Start(&AsyncTask::WorkerRoutine, kWorkerStackSize, this)) {
+        m_started = false;
+        m_userData = nullptr;
+        m_finishEvent.Close();
+        m_startEvent.Close();
+        return false;
+    }
+    // Once this returns the worker owns the task function (and, in the
+    // engine copy, the task already counts as running).
+    m_startEvent.Wait();
+    return true;
+}
+
+int32_t AsyncTask::WorkerRoutine(void* argument, Thread*) {
+    static_cast<AsyncTask*>(argument)->Work();
+    return 0;
+}
+
+void AsyncTask::Work() {
+    // Keeps the task alive until the worker is done with it, even when the
+    // owner lets go meanwhile.
+    std::shared_ptr<AsyncTask> self = m_self.lock();
+    if (!self) {
+        // Unreachable: tasks are made by Create only. Never leave the
+        // starter waiting.
+        m_startEvent.Set();
+        m_finishEvent.Set();
+        return;
+    }
+    // A task never runs its functions twice: the worker takes them over.
+    AsyncTaskFunction task = std::move(m_task);
+    AsyncTaskFunction onFinished = std::move(m_onFinished);
+    m_task = nullptr;
+    m_onFinished = nullptr;
+
+#if !ZK_PRIVATE_COPY
+    {
+        ScopedLock lock(m_mutex);
+        m_executing = true;
+    }
+#endif
+    m_startEvent.Set();
+
+    // An exception escaping the task function ends the thread through the
+    // threads layer's guard, which logs it; the task then stays running
+    // until WaitAndComplete notices the worker is gone.
+    task(self);
+
+#if !ZK_PRIVATE_COPY
+    {
+        ScopedLock lock(m_mutex);
+        m_executing = false;
+    }
+#endif
+    if (onFinished) onFinished(self);
+    m_finishEvent.Set();
+    // The copies go first; releasing self may destroy the task right here.
+    task = nullptr;
+    onFinished = nullptr;
+    self.reset();
+}
+
+void AsyncTask::Cancel() {
+    if (m_started && m_cancellable) m_cancelRequested = true;
+}
+
+bool AsyncTask::IsRunning() const {
+#if !ZK_PRIVATE_COPY
+    ScopedLock lock(m_mutex);
+    return m_executing;
+#else
+    return m_startEvent.WaitFor(0) == WaitResult::Signalled &&
+           m_finishEvent.WaitFor(0) != WaitResult::Signalled;
+#endif
+}
+
+bool AsyncTask::IsCalledFromWorker() const {
+    return m_thread.GetId() != 0 && m_thread.GetId() == Thread::GetCurrentThreadId();
+}
+
+void AsyncTask::WaitAndComplete() {
+#if !ZK_PRIVATE_COPY
+    // A live worker is waited for even when the flag is already clear: the
+    // flag drops before the completion function runs, and the owner must
+    // not go on (and free what the completion uses) while it still runs.
+    // Waiting for the worker's end rather than for the finish event also
+    // releases the owner when the task function throws meanwhile, which
+    // leaves the event unset for good.
+    if (m_thread.IsAlive()) {
+        if (IsCalledFromWorker()) return;
+        m_thread.Join();
+    }
+    // The worker is gone. When it ended without finishing its steps, the
+    // flag is still set; after a normal end it is already clear.
+    ScopedLock lock(m_mutex);
+    m_executing = false;
+#else
+    if (m_thread.IsAlive()) {
+        if (m_startEvent.WaitFor(0) != WaitResult::Signalled || IsCalledFromWorker()) return;
+        // The worker's end, not only the finish event (see the engine copy).
+        m_thread.Join();
+        return;
+    }
+    // No live worker, also before the first start: this copy completes the
+    // task itself with the completion function it still holds.
+    if (m_onFinished) {
+        std::shared_ptr<AsyncTask> self = m_self.lock();
+        AsyncTaskFunction onFinished = m_onFinished;
+        onFinished(self);
+    }
+#endif
+}
+
+bool AsyncTask::IsCancellable() const { return m_cancellable; }
+
+bool AsyncTask::IsCancelRequested() const { return m_cancelRequested; }
+
+void* AsyncTask::GetUserData() const { return m_userData; }
+
+}  // namespace ZK_NS
