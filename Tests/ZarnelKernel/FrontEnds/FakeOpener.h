@@ -1,8 +1,9 @@
 #pragma once
 // A stand-in for the desktop's link opener: a script named "xdg-open" in a
-// temporary folder placed first on PATH for one scope. Every run records its
-// arguments (NUL-separated) in a file of its own, written under a temporary
-// name and renamed, so a record that exists is complete.
+// temporary folder placed first on PATH for one scope. Every run records the
+// descriptors it holds open and then its arguments (NUL-separated) in files
+// of its own; the arguments are written under a temporary name and renamed,
+// so a run whose arguments are there has recorded everything.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@ public:
             const std::string script = m_folder + "/xdg-open";
             std::ofstream(script) << "#!/bin/sh\n"
                                      "record=\"" << m_folder << "/calls/$$\"\n"
+                                     "ls /proc/$$/fd > \"$record.fds\"\n"
                                      "printf '%s\\0' \"$@\" > \"$record.tmp\"\n"
                                      "mv \"$record.tmp\" \"$record\"\n";
             chmod(script.c_str(), 0755);
@@ -54,7 +56,7 @@ public:
     std::vector<std::vector<std::string>> Calls() const {
         std::vector<std::vector<std::string>> calls;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/calls")) {
-            if (entry.path().extension() == ".tmp") continue;
+            if (entry.path().has_extension()) continue;  // ".tmp", ".fds"
             std::ifstream in(entry.path(), std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             std::vector<std::string> arguments;
@@ -64,6 +66,19 @@ public:
             calls.push_back(arguments);
         }
         return calls;
+    }
+
+    // The descriptor numbers each finished run held open, in no order.
+    std::vector<std::vector<int>> DescriptorLists() const {
+        std::vector<std::vector<int>> lists;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/calls")) {
+            if (entry.path().extension() != ".fds") continue;
+            std::ifstream in(entry.path());
+            std::vector<int> descriptors;
+            for (int fd; in >> fd;) descriptors.push_back(fd);
+            lists.push_back(descriptors);
+        }
+        return lists;
     }
 
     // Waits (bounded) until `count` runs have been recorded.

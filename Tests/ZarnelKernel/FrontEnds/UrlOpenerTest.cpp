@@ -9,6 +9,7 @@
 #include "ZarnelKernel/Source/Platform/UrlOpener.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,21 @@ TEST(OpenUrl, TheWholeLinkArrivesAsTheOpenersOnlyArgument) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(calls, expected);
     // Every opener process was waited for: none is left, not even a zombie.
+    EXPECT_TRUE(ZarnelTest::WaitUntilNoChildren());
+}
+
+TEST(OpenUrl, TheOpenerInheritsNoneOfTheGamesDescriptors) {
+    FakeOpener opener;
+    // A descriptor opened without close-on-exec, as a library might.
+    const int inheritable = open("/dev/null", O_RDONLY);
+    ASSERT_GE(inheritable, 3);
+    EXPECT_TRUE(zk::OpenUrl("https://example.com/"));
+    ASSERT_EQ(opener.WaitForCalls(1).size(), 1u);
+    const std::vector<std::vector<int>> lists = opener.DescriptorLists();
+    ASSERT_EQ(lists.size(), 1u);
+    for (int fd : {0, 1, 2}) EXPECT_NE(std::find(lists[0].begin(), lists[0].end(), fd), lists[0].end()) << fd;
+    EXPECT_EQ(std::find(lists[0].begin(), lists[0].end(), inheritable), lists[0].end());
+    close(inheritable);
     EXPECT_TRUE(ZarnelTest::WaitUntilNoChildren());
 }
 

@@ -119,11 +119,25 @@ bool LaunchDesktopOpener(const std::string& url) {
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
+    // Nothing of the game's open files and connections reaches the opener,
+    // nor the browser or mail program it may leave running.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) {
+        posix_spawnattr_destroy(&attributes);
+        return false;
+    }
+    if (posix_spawn_file_actions_addclosefrom_np(&actions, 3) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        return false;
+    }
+
     std::string program = kOpenerProgram;
     std::string argument = url;
     char* arguments[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    const int result = posix_spawnp(&pid, kOpenerProgram, nullptr, &attributes, arguments, environ);
+    const int result = posix_spawnp(&pid, kOpenerProgram, &actions, &attributes, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (result != 0) {
         LogError(__FILE__, __LINE__, ZK_NS_STR "::Internal::LaunchDesktopOpener", 0,
