@@ -1,0 +1,130 @@
+#pragma once
+// A stand-in for the desktop's link opener: a script named "xdg-open" in a
+// temporary folder placed first on PATH for one scope. Every run records the
+// descriptors it holds open and then its arguments (NUL-separated) in files
+// of its own; the arguments are written under a temporary name and renamed,
+// so a run whose arguments are there has recorded everything.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ZarnelTest {
+
+class FakeOpener {
+public:
+    // With installed false the folder holds no opener, so PATH finds none.
+    explicit FakeOpener(bool installed = true) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-opener-XXXXXX").string();
+        m_folder = mkdtemp(pattern.data());
+        std::filesystem::create_directories(m_folder + "/calls");
+        if (installed) {
+            const std::string script = m_folder + "/xdg-open";
+            std::ofstream(script) << "#!/bin/sh\n"
+                                     "record=\"" << m_folder << "/calls/$$\"\n"
+                                     "ls /proc/$$/fd > \"$record.fds\"\n"
+                                     "printf '%s\\0' \"$@\" > \"$record.tmp\"\n"
+                                     "mv \"$record.tmp\" \"$record\"\n";
+            chmod(script.c_str(), 0755);
+        }
+        if (const char* path = std::getenv("PATH")) m_previousPath = path;
+        const std::string path = m_folder + (installed && m_previousPath ? ":" + *m_previousPath : "");
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~FakeOpener() {
+        if (m_previousPath)
+            setenv("PATH", m_previousPath->c_str(), 1);
+        else
+            unsetenv("PATH");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    FakeOpener(const FakeOpener&) = delete;
+    FakeOpener& operator=(const FakeOpener&) = delete;
+
+    // The argument lists of the finished runs.
+    std::vector<std::vector<std::string>> Calls() const {
+        std::vector<std::vector<std::string>> calls;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/calls")) {
+            if (entry.path().has_extension()) continue;  // ".tmp", ".fds"
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::vector<std::string> arguments;
+            size_t start = 0;
+            for (size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+                arguments.push_back(text.substr(start, end - start));
+            calls.push_back(arguments);
+        }
+        return calls;
+    }
+
+    // The descriptor numbers each finished run held open, in no order.
+    std::vector<std::vector<int>> DescriptorLists() const {
+        std::vector<std::vector<int>> lists;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/calls")) {
+            if (entry.path().extension() != ".fds") continue;
+            std::ifstream in(entry.path());
+            std::vector<int> descriptors;
+            for (int fd; in >> fd;) descriptors.push_back(fd);
+            lists.push_back(descriptors);
+        }
+        return lists;
+    }
+
+    // Waits (bounded) until `count` runs have been recorded.
+    std::vector<std::vector<std::string>> WaitForCalls(size_t count) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::vector<std::vector<std::string>> calls = Calls();
+        while (calls.size() < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            calls = Calls();
+        }
+        return calls;
+    }
+
+private:
+    std::string m_folder;
+    std::optional<std::string> m_previousPath;
+};
+
+// The processes whose parent is this one, zombies included, from /proc.
+inline std::vector<pid_t> ChildProcesses() {
+    std::vector<pid_t> children;
+    const pid_t self = getpid();
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // "pid (name) state ppid ...": the name may hold spaces and ")".
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == self)
+            children.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return children;
+}
+
+// Waits (bounded) until this process has no child left, running or zombie.
+inline bool WaitUntilNoChildren() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ChildProcesses().empty()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace ZarnelTest
