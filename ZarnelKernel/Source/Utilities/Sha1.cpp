@@ -1,0 +1,116 @@
+// SHA-1 compression function and message padding (FIPS 180-4).
+
+#include "ZarnelKernel/Source/Utilities/Sha1.h"
+
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ZK_NS {
+
+namespace {
+
+inline uint32_t Rotl(uint32_t value, int bits) { return (value << bits) | (value >> (32 - bits)); }
+
+inline uint32_t LoadBigEndian(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+inline void StoreBigEndian(uint8_t* p, uint32_t value) {
+    p[0] = static_cast<uint8_t>(value >> 24);
+    p[1] = static_cast<uint8_t>(value >> 16);
+    p[2] = static_cast<uint8_t>(value >> 8);
+    p[3] = static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+void Sha1::Reset() {
+    m_bitCountLow = 0;
+    m_bitCountHigh = 0;
+    m_state[0] = 0x67452301u;
+    m_state[1] = 0xEFCDAB89u;
+    m_state[2] = 0x98BADCFEu;
+    m_state[3] = 0x10325476u;
+    m_state[4] = 0xC3D2E1F0u;
+    std::memset(m_buffer, 0, sizeof m_buffer);
+    m_digest.fill(0);
+}
+
+void Sha1::ProcessBlock(const uint8_t* block) {
+    uint32_t w[80];
+    for (int i = 0; i < 16; ++i) w[i] = LoadBigEndian(block + 4 * i);
+    for (int i = 16; i < 80; ++i) w[i] = Rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
+
+    uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
+    auto round = [&](uint32_t f, uint32_t k, uint32_t word) {
+        const uint32_t t = Rotl(a, 5) + f + e + k + word;
+        e = d;
+        d = c;
+        c = Rotl(b, 30);
+        b = a;
+        a = t;
+    };
+    for (int i = 0; i < 20; ++i) round((b & c) | (~b & d), 0x5A827999u, w[i]);
+    for (int i = 20; i < 40; ++i) round(b ^ c ^ d, 0x6ED9EBA1u, w[i]);
+    for (int i = 40; i < 60; ++i) round((b & c) | (b & d) | (c & d), 0x8F1BBCDCu, w[i]);
+    for (int i = 60; i < 80; ++i) round(b ^ c ^ d, 0xCA62C1D6u, w[i]);
+
+    m_state[0] += a;
+    m_state[1] += b;
+    m_state[2] += c;
+    m_state[3] += d;
+    m_state[4] += e;
+}
+
+void Sha1::Update(const void* data, size_t length) {
+    if (length == 0) return;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    size_t used = (m_bitCountLow >> 3) & (kBlockSize - 1);
+
+    // 64-bit bit count kept as two halves, carried by hand.
+    const uint64_t addedBits = static_cast<uint64_t>(length) << 3;
+    const uint32_t oldLow = m_bitCountLow;
+    m_bitCountLow += static_cast<uint32_t>(addedBits);
+    m_bitCountHigh += static_cast<uint32_t>(addedBits >> 32) + (m_bitCountLow < oldLow ? 1u : 0u);
+
+    if (used != 0) {
+        const size_t take = std::min(kBlockSize - used, length);
+        std::memcpy(m_buffer + used, bytes, take);
+        used += take;
+        bytes += take;
+        length -= take;
+        if (used < kBlockSize) return;
+        ProcessBlock(m_buffer);
+    }
+    // Whole blocks straight from the caller's data.
+    for (; length >= kBlockSize; bytes += kBlockSize, length -= kBlockSize) ProcessBlock(bytes);
+    if (length != 0) std::memcpy(m_buffer, bytes, length);
+}
+
+void Sha1::Final() {
+    uint8_t lengthBytes[8];
+    StoreBigEndian(lengthBytes, m_bitCountHigh);
+    StoreBigEndian(lengthBytes + 4, m_bitCountLow);
+
+    // 0x80, then zeros up to 56 bytes modulo 64, then the bit count.
+    static const uint8_t kPadding[kBlockSize] = {0x80};
+    const size_t used = (m_bitCountLow >> 3) & (kBlockSize - 1);
+    const size_t padLength = used < 56 ? 56 - used : 120 - used;
+    Update(kPadding, padLength);
+    Update(lengthBytes, sizeof lengthBytes);
+
+    for (int i = 0; i < 5; ++i) StoreBigEndian(m_digest.data() + 4 * i, m_state[i]);
+}
+
+std::string Sha1::HexDigest() const { return BytesToHex(m_digest.data(), m_digest.size()); }
+
+void Sha1Digest(uint8_t out[Sha1::kDigestSize], const void* data, size_t length) {
+    Sha1 sha;
+    sha.Update(data, length);
+    sha.Final();
+    std::memcpy(out, sha.Digest().data(), Sha1::kDigestSize);
+}
+
+}  // namespace ZK_NS
