@@ -39,23 +39,51 @@ void Sha1::Reset() {
 }
 
 void Sha1::ProcessBlock(const uint8_t* block) {
-    uint32_t w[80];
+    // Message schedule kept as a 16-word ring; rounds are unrolled by five so
+    // the working variables rotate by name instead of being moved.
+    uint32_t w[16];
     for (int i = 0; i < 16; ++i) w[i] = LoadBigEndian(block + 4 * i);
-    for (int i = 16; i < 80; ++i) w[i] = Rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
+    auto word = [&w](int i) -> uint32_t {
+        if (i < 16) return w[i];
+        const uint32_t next = Rotl(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ w[i & 15], 1);
+        w[i & 15] = next;
+        return next;
+    };
 
     uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
-    auto round = [&](uint32_t f, uint32_t k, uint32_t word) {
-        const uint32_t t = Rotl(a, 5) + f + e + k + word;
-        e = d;
-        d = c;
-        c = Rotl(b, 30);
-        b = a;
-        a = t;
-    };
-    for (int i = 0; i < 20; ++i) round((b & c) | (~b & d), 0x5A827999u, w[i]);
-    for (int i = 20; i < 40; ++i) round(b ^ c ^ d, 0x6ED9EBA1u, w[i]);
-    for (int i = 40; i < 60; ++i) round((b & c) | (b & d) | (c & d), 0x8F1BBCDCu, w[i]);
-    for (int i = 60; i < 80; ++i) round(b ^ c ^ d, 0xCA62C1D6u, w[i]);
+#define ZK_SHA1_STEP(f, k, v, w_, x, y, z, i) \
+    z += Rotl(v, 5) + (f) + (k) + word(i);    \
+    w_ = Rotl(w_, 30);
+#define ZK_SHA1_FIVE(f1, f2, f3, f4, f5, k, i)  \
+    ZK_SHA1_STEP(f1, k, a, b, c, d, e, i)     \
+    ZK_SHA1_STEP(f2, k, e, a, b, c, d, i + 1) \
+    ZK_SHA1_STEP(f3, k, d, e, a, b, c, i + 2) \
+    ZK_SHA1_STEP(f4, k, c, d, e, a, b, i + 3) \
+    ZK_SHA1_STEP(f5, k, b, c, d, e, a, i + 4)
+#define ZK_SHA1_CHOOSE(x, y, z) ((z) ^ ((x) & ((y) ^ (z))))
+#define ZK_SHA1_PARITY(x, y, z) ((x) ^ (y) ^ (z))
+#define ZK_SHA1_MAJORITY(x, y, z) (((x) & (y)) | ((z) & ((x) | (y))))
+    for (int i = 0; i < 20; i += 5) {
+        ZK_SHA1_FIVE(ZK_SHA1_CHOOSE(b, c, d), ZK_SHA1_CHOOSE(a, b, c), ZK_SHA1_CHOOSE(e, a, b),
+                     ZK_SHA1_CHOOSE(d, e, a), ZK_SHA1_CHOOSE(c, d, e), 0x5A827999u, i)
+    }
+    for (int i = 20; i < 40; i += 5) {
+        ZK_SHA1_FIVE(ZK_SHA1_PARITY(b, c, d), ZK_SHA1_PARITY(a, b, c), ZK_SHA1_PARITY(e, a, b),
+                     ZK_SHA1_PARITY(d, e, a), ZK_SHA1_PARITY(c, d, e), 0x6ED9EBA1u, i)
+    }
+    for (int i = 40; i < 60; i += 5) {
+        ZK_SHA1_FIVE(ZK_SHA1_MAJORITY(b, c, d), ZK_SHA1_MAJORITY(a, b, c), ZK_SHA1_MAJORITY(e, a, b),
+                     ZK_SHA1_MAJORITY(d, e, a), ZK_SHA1_MAJORITY(c, d, e), 0x8F1BBCDCu, i)
+    }
+    for (int i = 60; i < 80; i += 5) {
+        ZK_SHA1_FIVE(ZK_SHA1_PARITY(b, c, d), ZK_SHA1_PARITY(a, b, c), ZK_SHA1_PARITY(e, a, b),
+                     ZK_SHA1_PARITY(d, e, a), ZK_SHA1_PARITY(c, d, e), 0xCA62C1D6u, i)
+    }
+#undef ZK_SHA1_MAJORITY
+#undef ZK_SHA1_PARITY
+#undef ZK_SHA1_CHOOSE
+#undef ZK_SHA1_FIVE
+#undef ZK_SHA1_STEP
 
     m_state[0] += a;
     m_state[1] += b;

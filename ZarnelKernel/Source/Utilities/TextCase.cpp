@@ -22,13 +22,20 @@ locale_t CaseLocale() {
 }
 
 template <typename MapFn>
-std::string MapCase(std::string_view text, MapFn map) {
+std::string MapCase(std::string_view text, MapFn map, char asciiFrom, char asciiTo) {
     const locale_t locale = CaseLocale();
     std::string out;
     out.reserve(text.size());
     const char* cursor = text.data();
     const char* end = cursor + text.size();
     while (cursor < end) {
+        // ASCII maps the same in every locale; skip the table look-up.
+        if (static_cast<unsigned char>(*cursor) < 0x80) {
+            char c = *cursor++;
+            if (c >= asciiFrom && c <= asciiFrom + 25) c = static_cast<char>(c - asciiFrom + asciiTo);
+            out.push_back(c);
+            continue;
+        }
         uint32_t cp = DecodeUtf8Char(cursor, end);
         // Whole code points: characters beyond U+FFFF map (or stay) as
         // themselves rather than being cut to 16 bits.
@@ -42,8 +49,8 @@ std::string MapCase(std::string_view text, MapFn map) {
 
 }  // namespace
 
-std::string ToUpper(std::string_view text) { return MapCase(text, towupper_l); }
+std::string ToUpper(std::string_view text) { return MapCase(text, towupper_l, 'a', 'A'); }
 
-std::string ToLower(std::string_view text) { return MapCase(text, towlower_l); }
+std::string ToLower(std::string_view text) { return MapCase(text, towlower_l, 'A', 'a'); }
 
 }  // namespace ZK_NS

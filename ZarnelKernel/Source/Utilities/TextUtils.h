@@ -46,11 +46,15 @@ uint32_t DecodeUtf8Char(const char*& cursor, const char* end);
 // True when the bytes are well-formed UTF-8 (RFC 3629).
 bool IsValidUtf8(std::string_view text);
 
+// Surrogate pairs are combined into one character and characters beyond
+// U+FFFF become pairs; lone surrogate halves pass through unchanged.
 std::string WideToUtf8(std::u16string_view wide);
 std::u16string Utf8ToWide(std::string_view text);
 std::string CodePointsToUtf8(std::u32string_view codePoints);
 std::string Windows1250ToUtf8(std::string_view bytes);
 
+// Maps whole code points with a fixed UTF-8 locale (never the user's);
+// characters without a single-character counterpart stay as they are.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
@@ -73,6 +77,8 @@ bool IsUrlSafeChar(unsigned char byte);
 std::string UrlDecode(std::string_view text);
 
 void UnescapeText(std::string& text);
+// Invalid UTF-8 becomes "?"; control and non-ASCII characters become
+// numeric references.
 std::string EscapeHtml(std::string_view text);
 
 // 32-bit FNV-1a; each byte is sign-extended before the XOR (stored package

@@ -1,0 +1,150 @@
+#include "ZarnelKernel/Source/Platform/SystemInfo.h"
+
+#include "ZarnelKernel/Source/Platform/Host.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
+
+#include <SDL.h>
+#include <sys/random.h>
+#include <sys/utsname.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace ZK_NS {
+namespace {
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool HasDisplay() {
+    if (EnvironmentSet("ZARNEL_HEADLESS")) return false;
+    return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
+}
+
+bool FillRandom(uint8_t* bytes, size_t count) {
+    size_t filled = 0;
+    while (filled < count) {
+        ssize_t got = getrandom(bytes + filled, count - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool AllBytesAre(const uint8_t (&bytes)[16], uint8_t value) {
+    for (uint8_t byte : bytes)
+        if (byte != value) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string GetOSVersionName() {
+    utsname names{};
+    int major = 0;
+    int minor = 0;
+    if (uname(&names) != 0 || std::sscanf(names.release, "%d.%d", &major, &minor) != 2) return "?";
+    char text[32];
+    std::snprintf(text, sizeof(text), "%d.%d", major, minor);
+    return text;
+}
+
+std::string GetArchitectureName() {
+    utsname names{};
+    if (uname(&names) != 0) return "?";
+    return names.machine;
+}
+
+std::string GetPlatformName() { return "Linux"; }
+
+std::string GetDeviceKind() { return "Desktop"; }
+
+std::string GetMarketName() { return {}; }
+
+std::string GetBasicGlyphSet() {
+    // Followed by U+25AF (the box drawn for missing characters) and U+00A0.
+    return "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789, ()"
+           "\xE2\x96\xAF"
+           "\xC2\xA0";
+}
+
+void NormalizeLanguageCode(std::string& code) {
+    if (code.find_first_of("-_") == std::string::npos) {
+        code = ToLower(code);
+        return;
+    }
+    if (code == "pt-PT" || code == "pt_PT") {
+        code = "pp";
+        return;
+    }
+    for (const char* traditional : {"zh_Hant", "zh-Hant", "zh_TW", "zh-TW"}) {
+        if (code.compare(0, std::strlen(traditional), traditional) == 0) {
+            code = "zt";
+            return;
+        }
+    }
+    code = ToLower(code.substr(0, code.find_first_of("-_")));
+}
+
+bool CreateGuid(uint8_t (&out)[16]) {
+    uint8_t guid[16];
+    do {
+        if (!FillRandom(guid, sizeof(guid))) {
+            LogError(__FILE__, __LINE__, ZK_NS_STR "::CreateGuid", 0,
+                     "No random source for identifiers: %s", std::strerror(errno));
+            return false;
+        }
+        guid[6] = static_cast<uint8_t>((guid[6] & 0x0F) | 0x40);  // version 4
+        guid[8] = static_cast<uint8_t>((guid[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    } while (AllBytesAre(guid, 0x00) || AllBytesAre(guid, 0xFF));
+    std::memcpy(out, guid, sizeof(guid));
+    return true;
+}
+
+void ShowMessage(const std::string& message, const std::string& caption) {
+    if (HasDisplay() &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr) == 0)
+        return;
+    LogError(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(),
+             message.c_str());
+}
+
+void GetScreenMetrics(IHost* host, int& screenWidth, int& screenHeight, int& usableWidth,
+                      int& usableHeight) {
+    screenWidth = screenHeight = usableWidth = usableHeight = 0;
+    // A window of the host exists only while the video subsystem runs;
+    // otherwise it is started for this query alone.
+    const bool videoRunning = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!videoRunning && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+
+    SDL_Rect screen{};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayBounds(0, &screen) == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        auto* window = static_cast<SDL_Window*>(host && videoRunning ? host->GetWindowHandle() : nullptr);
+        if (!window || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+            top = left = bottom = right = 0;
+        screenWidth = screen.w;
+        screenHeight = screen.h;
+        usableWidth = usable.x + usable.w - (left + right);
+        usableHeight = usable.y + usable.h - (top + bottom);
+    }
+    if (!videoRunning) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool QuitApplication(IHost* /*host*/) {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    return SDL_PushEvent(&event) == 1;
+}
+
+}  // namespace ZK_NS
