@@ -437,9 +437,51 @@ public:
         const V* list = this->Member(object);
         return list ? static_cast<uint32_t>(list->size()) : 0;
     }
+    bool GetItemGuid(const void* object, size_t index, MORL_GUID& out) const override {
+        const V* list = this->Member(object);
+        if (!list || index >= list->size()) return false;
+        if constexpr (kIsReference<E>) {
+            out = (*list)[index].GetGuid();
+            return true;
+        } else if constexpr (std::is_same_v<E, MORL_GUID>) {
+            out = (*list)[index];
+            return true;
+        }
+        return false;
+    }
+    bool SetItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const override {
+        V* list = this->Member(object);
+        if (!list || index >= list->size()) return false;
+        return StoreGuid((*list)[index], value, tag);
+    }
+    bool InsertItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const override {
+        V* list = this->Member(object);
+        if (!list || index > list->size()) return false;
+        E item{};
+        if (!StoreGuid(item, value, tag)) return false;
+        list->insert(list->begin() + index, std::move(item));
+        return true;
+    }
 
 private:
     static constexpr uint32_t kReserveLimit = 1024;
+
+    static bool StoreGuid(E& item, const MORL_GUID& value, uint32_t tag) {
+        if constexpr (kIsReference<E>) {
+            item.SetGuid(value);
+            item.SetTag(tag);
+            return true;
+        } else if constexpr (std::is_same_v<E, MORL_GUID>) {
+            (void)tag;
+            item = value;
+            return true;
+        } else {
+            (void)item;
+            (void)value;
+            (void)tag;
+            return false;
+        }
+    }
 
     cClassVectorFieldImpl(const std::string& group, const std::string& name, uint16_t offset, uint16_t innerOffset)
         : Base(group, name, offset, innerOffset) {}

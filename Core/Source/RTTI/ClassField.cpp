@@ -65,6 +65,9 @@ bool CClassField::RemoveItem(void*, size_t) const { return false; }
 bool CClassField::MoveItemDown(void*, size_t) const { return false; }
 bool CClassField::MoveItemUp(void*, size_t) const { return false; }
 uint32_t CClassField::GetItemCount(const void*) const { return 0; }
+bool CClassField::GetItemGuid(const void*, size_t, MORL_GUID&) const { return false; }
+bool CClassField::SetItemGuid(void*, size_t, const MORL_GUID&, uint32_t) const { return false; }
+bool CClassField::InsertItemGuid(void*, size_t, const MORL_GUID&, uint32_t) const { return false; }
 void* CClassField::GetStorageAddress(void*) const { return nullptr; }
 
 void CClassField::AddToDigest(Sha1& digest) const {

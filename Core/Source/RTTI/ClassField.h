@@ -114,6 +114,11 @@ public:
     virtual bool MoveItemDown(void* object, size_t index) const;  // swap with the next one
     virtual bool MoveItemUp(void* object, size_t index) const;    // swap with the previous one
     virtual uint32_t GetItemCount(const void* object) const;
+    // Lists of identities or object references: an element as its 20-byte
+    // record (references set the tag when storing).
+    virtual bool GetItemGuid(const void* object, size_t index, MORL_GUID& out) const;
+    virtual bool SetItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const;
+    virtual bool InsertItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const;
 
     // Name, group, type code and (simple and bit fields) the default's bytes.
     virtual void AddToDigest(Sha1& digest) const;

@@ -165,6 +165,8 @@ bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
     bool result = true;
     for (const FieldPtr& field : m_fields) {
         if (field->IsDefault(instance) || field->HasFlags(kFieldAlwaysSaved) || field->IsVector()) continue;
+        // Plain fields (editor-only entries) hold no value to compare.
+        if (field->GetValueType().type.expired()) continue;
         LogError(kSource, __LINE__, "zk::CClassTypeInfo::CheckDefaults", 0,
                  "Default value mismatch for field %s from class %s", field->GetName().c_str(), GetName().c_str());
         result = false;

@@ -1,6 +1,7 @@
 #include "Core/Source/RTTI/Guid.h"
 
 #include "Core/Source/RTTI/ValueText.h"
+#include "ZarnelKernel/Source/Platform/SystemInfo.h"
 
 #include <cstdio>
 
@@ -51,6 +52,13 @@ uint32_t HashGuid(const MORL_GUID& guid) {
     const uint32_t a = (static_cast<uint32_t>(guid.data4[2]) << 24) | guid.data4[7];
     const uint32_t b = (static_cast<uint32_t>(guid.data2) << 16) | guid.data3;
     return a ^ b ^ guid.data1 ^ (guid.tag * 0x9E3779B1u);
+}
+
+void NewGuid(MORL_GUID& out) {
+    uint8_t bytes[16] = {};
+    CreateGuid(bytes);  // logs when the system has no random source
+    out = MORL_GUID();
+    std::memcpy(static_cast<void*>(&out), bytes, sizeof(bytes));
 }
 
 MORL_GUID NewGuid() {

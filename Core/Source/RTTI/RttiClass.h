@@ -11,6 +11,7 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/MathTypes.h"
+#include "Include/RTTI/RttiClassMacros.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
     // object answers it.
     virtual std::shared_ptr<ISchema> GetSchemaSelf() = 0;
     virtual ClassTypeInfoPtr GetClassTypeInfo() const = 0;
+    // The same without touching the reference count (kind tests).
+    virtual CClassTypeInfo* GetClassTypeInfoRaw() const = 0;
     virtual bool IsPropertyGroup(const std::string& group) const = 0;
 };
 
@@ -154,17 +157,15 @@ public:
     void SetName(const std::string&) override {}
 };
 
+// Registered as "CRttiClass" (abstract).
 class CRttiClass : public CNullImplClass {
+    ZK_RTTI_CLASS(CRttiClass)
+
 public:
     CRttiClass() = default;
     ~CRttiClass() override;
     CRttiClass(const CRttiClass&) = delete;
     CRttiClass& operator=(const CRttiClass&) = delete;
-
-    // The registered type info of CRttiClass itself ("CRttiClass", abstract).
-    static const ClassTypeInfoPtr& GetStaticTypeInfo();
-    static bool DeclareFields(const ClassTypeInfoPtr& type);
-    static void operator delete(void* memory);
 
     // Strong reference to the object; empty when expired or never set
     // (prototypes).
@@ -185,7 +186,6 @@ public:
     bool CanAddChild(const HierarchyObjectPtr&) override { return false; }
     std::shared_ptr<IHierarchy> GetHierarchy() override { return std::shared_ptr<IHierarchy>(); }
     std::shared_ptr<ISchema> GetSchemaSelf() override { return std::shared_ptr<ISchema>(); }
-    ClassTypeInfoPtr GetClassTypeInfo() const override { return GetStaticTypeInfo(); }
     bool IsPropertyGroup(const std::string& group) const override;
 
     bool IsInitialized() const override { return (m_flags & kObjectInitialized) != 0; }
@@ -244,9 +244,5 @@ template <class T>
 CRttiClass* ConstructReflectedObject(void* memory) {
     return memory ? new (memory) T() : nullptr;
 }
-
-// The class-level operator delete of every reflected class: the most derived
-// class's live count goes down, then the memory is freed.
-void ReleaseReflectedObject(CClassTypeInfo* type, void* memory);
 
 }  // namespace zk

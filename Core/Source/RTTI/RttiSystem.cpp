@@ -189,7 +189,9 @@ ClassTypeInfoPtr CRTTISystem::FindType(std::string_view name, bool allowShortNam
     if (ClassTypeInfoPtr found = g_instance->FindClass(name)) return found;
     for (const LegacyName& legacy : kLegacyNames)
         if (name == legacy.oldName) return g_instance->FindClass(legacy.currentName);
-    if (allowShortName) {
+    // Classes without a short name have an empty one; the empty name is no
+    // short name.
+    if (allowShortName && !name.empty()) {
         for (const std::shared_ptr<CTypeInfo>& type : g_instance->m_types) {
             if (!type->IsClass()) continue;
             const auto& typeClass = static_cast<const CClassTypeInfo&>(*type);

@@ -28,7 +28,7 @@ void base_reference_ptr::reset() {
 std::shared_ptr<CRttiClass> base_reference_ptr::lock() const {
     std::shared_ptr<CRttiClass> object = m_cache.lock();
     if (object && !object->IsInitialized()) {
-        LogError(__FILE__, __LINE__, "zk::base_reference_ptr::lock", 1,
+        LogError("Include/Reference", __LINE__, "zk::base_reference_ptr::lock", 1,
                  "Object pointed by weak_ptr in reference_ptr invalid! This may be a leak!");
         object.reset();
         m_cache.reset();
