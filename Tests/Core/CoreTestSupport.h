@@ -48,3 +48,27 @@ const LogRecorder& StartupLog();
 bool StartupResult();
 
 }  // namespace reftest
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace reftest {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-core-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) m_path = made;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+    }
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace reftest

@@ -113,7 +113,8 @@ bool LoadBinaryValue(IStreamReader& reader, color& value, uint32_t& bytes) {
     return true;
 }
 
-bool LoadBinaryValue(IStreamReader&, quaternion&, uint32_t&) { return true; }
+// Quaternions are not stored: nothing is read and the member keeps its value.
+bool LoadBinaryValue(IStreamReader&, quaternion&, uint32_t&) { return false; }
 
 bool LoadBinaryValue(IStreamReader& reader, MORL_GUID& value, uint32_t& bytes) {
     MORL_GUID read;
