@@ -78,6 +78,8 @@ bool CClassTypeInfo::InitClass(CRttiClass* prototype) {
     if (ClassTypeInfoPtr base = GetBaseClass()) {
         // Fields work by offsets, so the derived prototype serves its bases.
         base->InitClass(prototype);
+        m_fields.reserve(base->m_fields.size());
+        m_fieldMap.reserve(base->m_fields.size());
         for (const FieldPtr& field : base->m_fields) {
             m_fields.push_back(field);
             m_fieldMap[field->GetFullName()] = field;
@@ -110,8 +112,12 @@ FieldPtr CClassTypeInfo::AddField(const FieldPtr& field) {
     }
     m_fields.push_back(field);
     m_ownFields.push_back(field);
-    m_fieldMap[field->GetFullName()] = field;
-    m_ownFieldMap[field->GetFullName()] = field;
+    // A later field of the same full name takes the name over (it stays in
+    // the lists); the key is a view of the new field's own name.
+    m_fieldMap.erase(field->GetFullName());
+    m_fieldMap.emplace(field->GetFullName(), field);
+    m_ownFieldMap.erase(field->GetFullName());
+    m_ownFieldMap.emplace(field->GetFullName(), field);
     return field;
 }
 
@@ -176,7 +182,7 @@ bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
     return result;
 }
 
-FieldPtr CClassTypeInfo::FindField(const std::string& fullName) const {
+FieldPtr CClassTypeInfo::FindField(std::string_view fullName) const {
     auto it = m_fieldMap.find(fullName);
     return it == m_fieldMap.end() ? FieldPtr() : it->second;
 }
@@ -185,7 +191,7 @@ FieldPtr CClassTypeInfo::FindPrefixedField(const std::string& name, const std::s
     return prefix.empty() ? FindField(name) : FindField(prefix + "." + name);
 }
 
-FieldPtr CClassTypeInfo::FindOwnField(const std::string& fullName) const {
+FieldPtr CClassTypeInfo::FindOwnField(std::string_view fullName) const {
     auto it = m_ownFieldMap.find(fullName);
     return it == m_ownFieldMap.end() ? FieldPtr() : it->second;
 }
