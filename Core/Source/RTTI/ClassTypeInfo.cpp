@@ -42,33 +42,49 @@ bool CClassTypeInfo::OnRegister() {
 
 void CClassTypeInfo::SetBaseClass(const ClassTypeInfoPtr& base) { m_base = base; }
 
-CRttiClass* CClassTypeInfo::BuildPrototype(void* scratch, size_t scratchSize,
-                                           std::shared_ptr<CRttiClass>& heapHolder) {
-    if (scratch && GetSize() <= scratchSize) {
-        if (!m_placementConstructor) return nullptr;
-        CRttiClass* prototype = m_placementConstructor(scratch);
-        // Fields address members from the object's start, which must be the
-        // start of the reflected base.
-        if (prototype && static_cast<void*>(prototype) != scratch) {
-            LogError(kSource, __LINE__, "zk::CClassTypeInfo::BuildPrototype", 0,
-                     "Class %s does not start with its reflected base", GetName().c_str());
-            prototype->~CRttiClass();
-            return nullptr;
-        }
-        return prototype;
+// Owns a prototype for the length of an initialisation or a default check.
+struct CClassTypeInfo::SPrototype {
+    CRttiClass* object = nullptr;
+    std::shared_ptr<CRttiClass> created;  // made by the factory
+    void* block = nullptr;                // heap block of a placed prototype
+    bool placed = false;                  // destroyed in place
+    ~SPrototype() {
+        if (object && placed) object->~CRttiClass();
+        if (block) ::operator delete(block);
     }
-    CreateInstance(heapHolder, MORL_GUID(), kEmptyText);
-    return heapHolder.get();
+};
+
+bool CClassTypeInfo::BuildPrototype(void* scratch, size_t scratchSize, SPrototype& prototype) {
+    void* memory = nullptr;
+    if (scratch && GetSize() <= scratchSize) {
+        memory = scratch;
+    } else {
+        CreateInstance(prototype.created, MORL_GUID(), kEmptyText);
+        prototype.object = prototype.created.get();
+        if (prototype.object) return true;
+        // The factory refuses classes that are not creatable; they still need
+        // their fields, so their prototype is placed in a block of its own.
+        if (!m_placementConstructor) return false;
+        memory = prototype.block = ::operator new(GetSize());
+    }
+    if (!m_placementConstructor) return false;
+    prototype.object = m_placementConstructor(memory);
+    prototype.placed = prototype.object != nullptr;
+    // Fields address members from the object's start, which must be the
+    // start of the reflected base.
+    if (prototype.object && static_cast<void*>(prototype.object) != memory) {
+        LogError(kSource, __LINE__, "zk::CClassTypeInfo::BuildPrototype", 0,
+                 "Class %s does not start with its reflected base", GetName().c_str());
+        return false;
+    }
+    return prototype.object != nullptr;
 }
 
 bool CClassTypeInfo::Initialize(void* scratch, size_t scratchSize) {
     if (IsRegistered() && IsInitialized()) return true;
-    std::shared_ptr<CRttiClass> heapHolder;
-    CRttiClass* prototype = BuildPrototype(scratch, scratchSize, heapHolder);
-    if (!prototype) return false;
-    const bool result = InitClass(prototype);
-    if (!heapHolder) prototype->~CRttiClass();
-    return result;
+    SPrototype prototype;
+    if (!BuildPrototype(scratch, scratchSize, prototype)) return false;
+    return InitClass(prototype.object);
 }
 
 bool CClassTypeInfo::InitClass(CRttiClass* prototype) {
@@ -165,9 +181,9 @@ void CClassTypeInfo::CreateInstance(std::shared_ptr<CRttiClass>& out, const MORL
 
 bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
     if (!IsRegistered() || !IsInitialized()) return false;
-    std::shared_ptr<CRttiClass> heapHolder;
-    CRttiClass* instance = BuildPrototype(scratch, scratchSize, heapHolder);
-    if (!instance) return false;
+    SPrototype prototype;
+    if (!BuildPrototype(scratch, scratchSize, prototype)) return false;
+    CRttiClass* instance = prototype.object;
     bool result = true;
     for (const FieldPtr& field : m_fields) {
         if (field->IsDefault(instance) || field->HasFlags(kFieldAlwaysSaved) || field->IsVector()) continue;
@@ -178,7 +194,6 @@ bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
         result = false;
         break;
     }
-    if (!heapHolder) instance->~CRttiClass();
     return result;
 }
 

@@ -126,9 +126,10 @@ private:
     ClassTypeInfoPtr GetSelfClass() const;
     bool InitClass(CRttiClass* prototype);
     void ResetDeclarations();
-    // A prototype in the scratch block when it fits, else on the heap; null
-    // when neither can be made.
-    CRttiClass* BuildPrototype(void* scratch, size_t scratchSize, std::shared_ptr<CRttiClass>& heapHolder);
+    struct SPrototype;
+    // A prototype in the scratch block when it fits, else on the heap; false
+    // when none can be made.
+    bool BuildPrototype(void* scratch, size_t scratchSize, SPrototype& prototype);
 
     const SClassRoutines* m_routines;
     ClassFactory m_factory;
