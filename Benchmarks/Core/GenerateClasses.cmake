@@ -3,6 +3,18 @@
 # rest hang below them as a tree with three children per class, so the
 # classes inherit fields as the engine's do.
 #
+# The full 1,200 classes for Release builds, where figures are taken; a
+# tenth of them elsewhere, so sanitizer builds stay quick.
+function(zarnel_bench_class_count countVar filesVar)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(${countVar} 1200 PARENT_SCOPE)
+    set(${filesVar} 6 PARENT_SCOPE)
+  else()
+    set(${countVar} 120 PARENT_SCOPE)
+    set(${filesVar} 1 PARENT_SCOPE)
+  endif()
+endfunction()
+
 # zarnel_generate_bench_classes(<count> <files> <out-dir> <sources-var>)
 function(zarnel_generate_bench_classes count files outDir sourcesVar)
   set(header "${outDir}/GeneratedClasses.h")
@@ -24,6 +36,7 @@ function(zarnel_generate_bench_classes count files outDir sourcesVar)
   string(APPEND text "}  // namespace genbench\n")
   file(WRITE "${header}.new" "${text}")
   file(COPY_FILE "${header}.new" "${header}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${header}.new")
 
   set(sources "")
   math(EXPR perFile "(${count} + ${files} - 1) / ${files}")
@@ -42,6 +55,7 @@ function(zarnel_generate_bench_classes count files outDir sourcesVar)
     set(source "${outDir}/GeneratedClasses${f}.cpp")
     file(WRITE "${source}.new" "${text}")
     file(COPY_FILE "${source}.new" "${source}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${source}.new")
     list(APPEND sources "${source}")
   endforeach()
   set(${sourcesVar} ${sources} PARENT_SCOPE)

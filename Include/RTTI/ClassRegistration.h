@@ -56,8 +56,8 @@ constexpr uint16_t ClassSizeOf() {
 }  // namespace zk
 
 // Full form: registered name, base routine, field-table routine and flags.
-#define ZK_RTTI_IMPLEMENT_EX(ClassName, TypeName, SetBase, FieldTable, Flags)                          \
-    const ::zk::SClassRoutines ClassName::s_classRoutines = {SetBase, FieldTable};                    \
+#define ZK_RTTI_IMPLEMENT_EX(ClassName, TypeName, SetBase, FieldTableRoutine, Flags)                   \
+    const ::zk::SClassRoutines ClassName::s_classRoutines = {SetBase, FieldTableRoutine};             \
     ::zk::ClassTypeInfoPtr ClassName::s_classTypeInfo = ::zk::CClassTypeInfo::Create(                  \
         TypeName, ::zk::ClassSizeOf<ClassName>(), &::zk::CreateReflectedObject<ClassName>,             \
         &::zk::ConstructReflectedObject<ClassName>, &ClassName::s_classRoutines, Flags);               \
