@@ -189,7 +189,7 @@ void BM_DirectMemberSetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectMemberSetInt);
 
-// Registration again after unregistering and clearing every type: the part
+// Registration again after unregistering and clearing every type: the work
 // of start-up that runs in main (the type infos themselves were queued by
 // static initialisation and stay).
 void BM_RegisterStaticTypes(benchmark::State& state) {

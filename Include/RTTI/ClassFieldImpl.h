@@ -308,11 +308,11 @@ public:
         const V* list = this->Member(object);
         if (!list) return false;
         out.clear();
-        std::string piece;
+        std::string itemText;
         for (size_t i = 0; i < list->size(); ++i) {
             if (i) out += '|';
-            WriteValueText((*list)[i], piece);
-            out += piece;
+            WriteValueText((*list)[i], itemText);
+            out += itemText;
         }
         return true;
     }
@@ -487,7 +487,7 @@ private:
     cClassVectorFieldImpl(const std::string& group, const std::string& name, uint16_t offset, uint16_t innerOffset)
         : Base(group, name, offset, innerOffset) {}
 
-    // Clears the list, then converts every piece between "|" separators; the
+    // Clears the list, then converts every text between "|" separators; the
     // empty text gives one element converted from the empty text.
     bool Parse(void* object, const std::string& text, uint32_t tag, const GuidMap* map) const {
         V* list = this->Member(object);

@@ -586,7 +586,7 @@ TEST(FieldValues, ValuesHoldCopiesOfTheFieldsType) {
     EXPECT_EQ(object.m_vec2, (vec2{1.5f, -2.0f}));
     EXPECT_FALSE(value->InsertEmptyItem(0));
 
-    // List values parse "|" pieces and skip empty ones.
+    // List values parse "|" parts and skip empty ones.
     auto list = FieldOf(BasicTypes(), "Int List")->CreateValue();
     ASSERT_TRUE(list->FromString("1||2|"));
     EXPECT_EQ(list->GetItemCount(), 2u);

@@ -89,7 +89,7 @@ bool CClassTypeInfo::Initialize(void* scratch, size_t scratchSize) {
 
 bool CClassTypeInfo::InitClass(CRttiClass* prototype) {
     if (IsRegistered() && IsInitialized()) return true;
-    // A field table that failed earlier may have left part of its entries.
+    // A field table that failed earlier may have left some of its entries behind.
     ResetDeclarations();
     if (ClassTypeInfoPtr base = GetBaseClass()) {
         // Fields work by offsets, so the derived prototype serves its bases.

@@ -17,7 +17,7 @@ struct MORL_GUID {
     uint32_t tag = 0;
 
     bool IsNull() const;
-    // Eleven decimal numbers joined by ":" (the tag is not part of the text).
+    // Eleven decimal numbers joined by ":" (the tag is left out of the text).
     static std::string ToString(const MORL_GUID& guid);
     static void ToString(const MORL_GUID& guid, std::string& out);
 

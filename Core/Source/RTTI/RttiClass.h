@@ -33,7 +33,7 @@ using HierarchyObjectPtr = std::shared_ptr<IHierarchyObject>;
 
 // Object flag word bits.
 enum EObjectFlags : uint32_t {
-    kObjectInitialized = 0x01,  // set by the hierarchy while the object is part of it
+    kObjectInitialized = 0x01,  // set by the hierarchy while the object belongs to it
     kObjectTemplate = 0x02,
     kObjectLoadedFromXml = 0x10,
 };
@@ -219,7 +219,7 @@ protected:
 private:
     template <class T>
     friend void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
-    // The shared part of every factory: shares the new object, sets its
+    // What every factory shares: shares the new object, sets its
     // self reference, identity and name.
     static void AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
                              const std::string& name);

@@ -82,7 +82,7 @@ private:
 };
 
 // List text: elements joined with "|". Reading clears the list and appends
-// every piece that is not empty, so the empty text gives an empty list.
+// every element text that is not empty, so the empty text gives an empty list.
 template <class T>
 class CVectorValue final : public IValue {
 public:
@@ -117,11 +117,11 @@ public:
     }
     bool ToString(std::string& out) const override {
         out.clear();
-        std::string piece;
+        std::string itemText;
         for (size_t i = 0; i < m_items.size(); ++i) {
             if (i) out += '|';
-            WriteValueText(m_items[i], piece);
-            out += piece;
+            WriteValueText(m_items[i], itemText);
+            out += itemText;
         }
         return true;
     }

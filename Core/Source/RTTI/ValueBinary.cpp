@@ -77,19 +77,19 @@ bool LoadBinaryValue(IStreamReader& reader, float& value, uint32_t& bytes) { ret
 bool LoadBinaryValue(IStreamReader& reader, double& value, uint32_t& bytes) { return LoadRaw(reader, value, bytes); }
 
 bool LoadBinaryValue(IStreamReader& reader, std::string& value, uint32_t& bytes) {
-    // The characters are read in bounded pieces as they arrive, so a false
+    // The characters are read in bounded chunks as they arrive, so a false
     // length cannot allocate more than the data that really follows.
     uint32_t length = 0;
     const uint32_t lengthBytes = ReadVarUInt(length, reader);
     bytes += lengthBytes;
     if (lengthBytes == 0) return false;
     std::string read;
-    char piece[1024];
+    char chunk[1024];
     while (read.size() < length) {
-        const uint32_t want = std::min<uint32_t>(sizeof(piece), length - static_cast<uint32_t>(read.size()));
-        const uint32_t got = reader.Read(piece, want);
+        const uint32_t want = std::min<uint32_t>(sizeof(chunk), length - static_cast<uint32_t>(read.size()));
+        const uint32_t got = reader.Read(chunk, want);
         bytes += got;
-        read.append(piece, got);
+        read.append(chunk, got);
         if (got != want) return false;
     }
     value = std::move(read);
