@@ -124,8 +124,12 @@ TEST(Profiler, NestedSamplesOfFourThreadsAtOnce) {
                                          [&](const ThreadReport& thread) { return thread.id != creator; });
     for (auto thread = report.threads.begin(); thread != report.threads.end(); ++thread) {
         EXPECT_EQ(thread->main, thread->id == creator);
-        if (thread >= firstOther) EXPECT_NE(thread->id, creator);
-        if (thread > firstOther) EXPECT_LE((thread - 1)->id, thread->id);
+        if (thread >= firstOther) {
+            EXPECT_NE(thread->id, creator);
+        }
+        if (thread > firstOther) {
+            EXPECT_LE((thread - 1)->id, thread->id);
+        }
     }
     if (creator == static_cast<long>(zk::Thread::GetCurrentThreadId())) {
         const ThreadReport* main = report.ThreadWith("FourThreads.Main");
@@ -161,7 +165,9 @@ TEST(Profiler, NestedSamplesOfFourThreadsAtOnce) {
         EXPECT_EQ(frame.parentPercent, 100.0) << "a top-level node is all of its parent";
         EXPECT_LE(update.parentPercent + render.parentPercent, 100.0 + 2 * kRounding);
         EXPECT_GT(frame.totalMs, 0.0);
-        if (render.totalMs > 0) EXPECT_NEAR(renderUpdate.parentPercent, renderUpdate.totalMs / render.totalMs * 100, 1.0);
+        if (render.totalMs > 0) {
+            EXPECT_NEAR(renderUpdate.parentPercent, renderUpdate.totalMs / render.totalMs * 100, 1.0);
+        }
 
         // The flat table: one group per name, the largest inclusive time first.
         ASSERT_EQ(thread.flat.size(), 3u);
