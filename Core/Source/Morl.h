@@ -1,0 +1,67 @@
+#pragma once
+// The engine root and its object registry: live reflected objects by their
+// 20-byte identity, which object references and stored callables use to find
+// their targets again after saving, loading or reloading.
+
+#include "Core/Source/RTTI/Guid.h"
+#include "ZarnelKernel/Source/Threading/Mutex.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace zk {
+
+class CClassTypeInfo;
+class CRttiClass;
+
+class IMorl {
+public:
+    virtual ~IMorl() = default;
+    // The live object registered under the identity (all 20 bytes), or
+    // empty. No log line, no side effect.
+    virtual std::shared_ptr<CRttiClass> FindObjectById(const MORL_GUID& id) = 0;
+    // Class look-up by name (legacy and short names as the registry allows).
+    virtual std::shared_ptr<CClassTypeInfo> FindClassType(const std::string& name) = 0;
+};
+
+class CMorl : public IMorl {
+public:
+    // The root of this process, or null (logged) before it exists.
+    static IMorl* Morl();
+
+    CMorl();
+    ~CMorl() override;
+    CMorl(const CMorl&) = delete;
+    CMorl& operator=(const CMorl&) = delete;
+
+    // Registers every reflected class queued by static initialisation.
+    bool Initialize();
+    void Finalize();
+
+    std::shared_ptr<CRttiClass> FindObjectById(const MORL_GUID& id) override;
+    std::shared_ptr<CClassTypeInfo> FindClassType(const std::string& name) override;
+
+    // The object registry; callers that may race hold the registry lock.
+    void RegisterObject(const std::shared_ptr<CRttiClass>& object);
+    void UnregisterObject(const std::shared_ptr<CRttiClass>& object);
+    bool IsObjectRegistered(const MORL_GUID& id) const;
+    void ResetRegistryEntry(const MORL_GUID& id);
+    Mutex& GetRegistryLock() { return m_registryLock; }
+
+private:
+    std::unordered_map<MORL_GUID, std::weak_ptr<CRttiClass>, GuidHasher> m_objects;
+    Mutex m_registryLock;
+    bool m_initialized = false;
+};
+
+// The registry functions of the root; they do nothing while no root exists.
+// The null identity and the all-0xFF identity are never registered.
+void RegisterObject(const std::shared_ptr<CRttiClass>& object);
+void UnregisterObject(const std::shared_ptr<CRttiClass>& object);
+bool IsObjectRegistered(const MORL_GUID& id);
+void ResetRegistryEntry(const MORL_GUID& id);
+void LockObjectRegistry();
+void UnlockObjectRegistry();
+
+}  // namespace zk

@@ -1,0 +1,251 @@
+#pragma once
+// A field: one reflected data member of a reflected class, described by name,
+// group, value type and byte offset, with its editor metadata, flags and the
+// default taken from the class's prototype. The typed families live in
+// Include/RTTI/ClassFieldImpl.h; this base is also the plain field that has
+// no value (editor-only entries).
+//
+// "object" below is the start of an object of the owning class.
+
+#include "Core/Source/RTTI/FunctionType.h"
+#include "Core/Source/RTTI/Guid.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class CClassTypeInfo;
+class CDropDownList;
+class CVariant;
+class IValue;
+class IVariant;
+class IStreamReader;
+class IStreamWriter;
+class Sha1;
+
+// Old identity to new identity, as loads and clones build it.
+using GuidMap = std::map<MORL_GUID, MORL_GUID>;
+using DropDownProvider = std::shared_ptr<CDropDownList> (*)();
+
+enum EFieldFlags : uint32_t {
+    kFieldFlag1 = 0x01,              // reported by properties; integer words that also carry bit fields
+    kFieldAngle = 0x02,              // radians; shown in degrees
+    kFieldResourceName = 0x04,       // text subtypes (editor kinds 12, 14, 13)
+    kFieldDisplayedText = 0x08,
+    kFieldFontName = 0x10,
+    kFieldMarked = 0x20,             // drop-downs, lists, fields of marked classes
+    kFieldDropDown = 0x80,
+    kFieldNoXmlLoad = 0x400,
+    kFieldNoXmlSave = 0x800,
+    kFieldNoBinary = 0x1000,
+    kFieldNotStored = 0x1C00,
+    kFieldAlwaysSaved = 0x2000,      // saved even when default; exempt from the default check
+    kFieldUnusedMember = 0x1000000,
+    kFieldStorageKind3 = 0x1001C20,
+};
+
+enum EEditorKind : int32_t {
+    kEditorNone = 0,
+    kEditorDropDown = 1,
+    kEditorInteger = 2,
+    kEditorFloat = 3,
+    kEditorDouble = 4,
+    kEditorBool = 5,
+    kEditorText = 6,
+    kEditorReference = 7,
+    kEditorVec2 = 8,
+    kEditorVec3 = 9,
+    kEditorQuaternion = 10,
+    kEditorColor = 11,
+    kEditorResourceName = 12,
+    kEditorFontName = 13,
+    kEditorDisplayedText = 14,
+    kEditorList = 0x80,
+};
+
+class CClassField {
+public:
+    static constexpr float kFloatLimit = 3.4028235e38f;
+
+    // A plain field (no value type): flags 0x1C00 after InitField.
+    static std::shared_ptr<CClassField> Create(const std::string& group, const std::string& name);
+    virtual ~CClassField();
+    CClassField(const CClassField&) = delete;
+    CClassField& operator=(const CClassField&) = delete;
+
+    virtual bool IsVector() const { return false; }
+    virtual bool IsDefault(const void* object) const;
+    virtual bool EqualsVariant(const void* object, const IVariant* variant) const;
+    virtual bool EqualsOther(const void* object, const CClassField* field, const void* otherObject) const;
+    virtual void* GetValueAddress(void* object) const;
+    // Lists take a whole vector; object references also set the tag word.
+    virtual bool SetValue(void* object, const void* value, uint32_t tag) const;
+    virtual void RemapReferences(void* object, const GuidMap& map) const;
+    virtual bool IsMemberSet(const void* object) const;
+    virtual bool SetFromVariant(void* object, const IVariant* variant, uint32_t tag) const;
+    virtual bool FromString(void* object, const std::string& text, uint32_t tag, const GuidMap& map) const;
+    virtual bool FromString(void* object, const std::string& text, uint32_t tag) const;
+    virtual std::shared_ptr<CVariant> CreateVariant(void* object) const;
+    virtual bool ToString(const void* object, std::string& out) const;
+    virtual std::shared_ptr<IValue> CreateValue() const;
+    virtual bool StoreDefault(const void* prototype);
+    // Binary value form; the results are the bytes moved.
+    virtual uint32_t Load(void* object, IStreamReader& reader) const;
+    virtual uint32_t LoadElement(void* object, IStreamReader& reader) const;
+    virtual uint32_t Save(const void* object, IStreamWriter& writer) const;
+
+    // List operations. Indices must lie inside the list (insertions: at most
+    // the count); outside, the operation answers false.
+    virtual bool InsertEmptyItem(void* object, size_t index) const;
+    virtual bool InsertItemFromString(void* object, size_t index, const std::string& text, uint32_t tag) const;
+    virtual bool InsertItem(void* object, size_t index, const void* value) const;
+    virtual bool AddItemFromString(void* object, const std::string& text, uint32_t tag) const;
+    virtual bool AddItem(void* object, const void* value) const;
+    virtual bool SetItemFromString(void* object, size_t index, const std::string& text, uint32_t tag) const;
+    virtual bool SetItem(void* object, size_t index, const void* value) const;
+    virtual bool GetItemAsString(const void* object, size_t index, std::string& out) const;
+    virtual bool GetItem(const void* object, size_t index, void* out) const;
+    virtual bool RemoveLastItem(void* object) const;
+    virtual bool Resize(void* object, size_t count) const;
+    virtual bool RemoveItem(void* object, size_t index) const;
+    virtual bool MoveItemDown(void* object, size_t index) const;  // swap with the next one
+    virtual bool MoveItemUp(void* object, size_t index) const;    // swap with the previous one
+    virtual uint32_t GetItemCount(const void* object) const;
+    // Lists of identities or object references: an element as its 20-byte
+    // record (references set the tag when storing).
+    virtual bool GetItemGuid(const void* object, size_t index, MORL_GUID& out) const;
+    virtual bool SetItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const;
+    virtual bool InsertItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const;
+
+    // Name, group, type code and (simple and bit fields) the default's bytes.
+    virtual void AddToDigest(Sha1& digest) const;
+    // Resolves the value type and derives kind, type code and flags.
+    virtual bool InitField();
+    // The member's address (a bit field's whole word).
+    virtual void* GetStorageAddress(void* object) const;
+
+    const STypeDescriptor& GetValueType() const { return m_valueType; }
+    uint32_t GetFlags() const { return m_flags; }
+    bool HasFlags(uint32_t mask) const { return (m_flags & mask) != 0; }
+    void AddFlags(uint32_t flags) { m_flags |= flags; }
+    int32_t GetEditorKind() const { return m_editorKind; }
+    void SetEditorKind(int32_t kind) { m_editorKind = kind; }
+    int32_t GetTypeCode() const { return m_typeCode; }
+    uint32_t GetSerial() const { return m_serial; }
+    uint32_t GetMask() const { return m_mask; }
+    uint32_t GetNameHash() const { return m_nameHash; }
+    uint32_t GetFullNameHash() const { return m_fullNameHash; }
+    uint32_t GetReservedSize() const { return m_reservedSize; }
+    float GetStep() const { return m_step; }
+    float GetMinimum() const { return m_minimum; }
+    float GetMaximum() const { return m_maximum; }
+    uint16_t GetOffset() const { return m_offset; }
+    uint16_t GetInnerOffset() const { return m_innerOffset; }
+    uint16_t GetIndex() const { return m_index; }
+    uint8_t GetPrecision() const { return m_precision; }
+    uint8_t GetStorageKind() const { return m_storageKind; }
+    const std::string& GetName() const { return m_name; }
+    const std::string& GetGroup() const { return m_group; }
+    const std::string& GetFullName() const { return m_fullName; }
+    const std::string& GetCategory() const { return m_category; }
+    const std::string& GetDescription() const { return m_description; }
+    const std::string& GetFileFilter() const { return m_fileFilter; }
+    const std::string& GetExtraText() const { return m_extraText; }
+    DropDownProvider GetDropDownProvider() const { return m_dropDownProvider; }
+    std::shared_ptr<CClassTypeInfo> GetOwner() const { return m_owner.lock(); }
+    CClassTypeInfo* GetOwnerRaw() const { return m_ownerRaw; }
+    std::shared_ptr<CClassField> GetSelf() const { return m_self.lock(); }
+
+    void SetCategory(const std::string& text) { m_category = text; }
+    void SetDescription(const std::string& text) { m_description = text; }
+    void SetFileFilter(const std::string& text) { m_fileFilter = text; }
+    void SetDropDownProvider(DropDownProvider provider) { m_dropDownProvider = provider; }
+    void SetPrecision(uint8_t precision) { m_precision = precision; }
+    void SetStep(float step) { m_step = step; }
+    void SetRange(float minimum, float maximum) {
+        m_minimum = minimum;
+        m_maximum = maximum;
+    }
+    // A field neither stored nor edited (flags 0x1001C20 at InitField).
+    void SetStorageKind(uint8_t kind) { m_storageKind = kind; }
+
+protected:
+    CClassField(const std::string& group, const std::string& name, uint16_t offset, uint8_t storageKind);
+    // Wraps a new field in its shared pointer and sets the self reference.
+    template <class F>
+    static std::shared_ptr<F> Wrap(F* field) {
+        std::shared_ptr<F> shared(field);
+        shared->m_self = shared;
+        return shared;
+    }
+    // The kind, code and flag derivation shared by every family.
+    void InitCommon(const std::shared_ptr<CTypeInfo>& type);
+    // Resolves T's descriptor; logs "Can't init field %s type" when T's type
+    // is not registered.
+    bool ResolveValueType(int32_t modifier, const std::shared_ptr<CTypeInfo>& type, const char* function);
+
+    STypeDescriptor m_valueType;
+    uint32_t m_flags = 0;
+    int32_t m_editorKind = 0;
+    int32_t m_typeCode = 0;
+    uint32_t m_serial;
+    uint32_t m_mask = 0;
+    uint32_t m_nameHash;
+    uint32_t m_fullNameHash;
+    uint32_t m_reservedSize = 4;
+    float m_step = 1.0f;
+    float m_minimum = -kFloatLimit;
+    float m_maximum = kFloatLimit;
+    uint16_t m_offset;
+    uint16_t m_innerOffset = 0;
+    uint16_t m_index = 0;
+    uint8_t m_precision = 2;
+    uint8_t m_storageKind;
+    std::string m_name;
+    std::string m_group;
+    std::string m_fullName;
+    std::string m_category;
+    std::string m_description;
+    std::string m_fileFilter;
+    std::string m_extraText;
+    DropDownProvider m_dropDownProvider = nullptr;
+
+private:
+    friend class CClassTypeInfo;
+    std::weak_ptr<CClassTypeInfo> m_owner;
+    CClassTypeInfo* m_ownerRaw = nullptr;
+    std::weak_ptr<CClassField> m_self;
+};
+
+using FieldPtr = std::shared_ptr<CClassField>;
+
+// Modifiers: each takes the field and returns it, so one expression can
+// create, add and refine a field; an empty field passes through.
+FieldPtr SetFieldCategory(const FieldPtr& field, const std::string& text);
+FieldPtr SetFieldDescription(const FieldPtr& field, const std::string& text);
+FieldPtr SetFieldFileFilter(const FieldPtr& field, const std::string& text);
+FieldPtr SetFieldDropDownProvider(const FieldPtr& field, DropDownProvider provider);
+FieldPtr SetFieldPrecision(const FieldPtr& field, uint8_t precision);
+FieldPtr SetFieldStep(const FieldPtr& field, float step);
+FieldPtr SetFieldRange(const FieldPtr& field, float minimum, float maximum);
+// Text subtype bits pick the editor kind of text fields and are dropped for
+// other fields; 0x80 makes a drop-down; the rest is ORed in.
+FieldPtr ApplyFieldFlags(const FieldPtr& field, uint32_t flags);
+
+// A static reference to one field, recognised by the field's serial.
+class CFieldRef {
+public:
+    void Assign(const FieldPtr& field);
+    FieldPtr Get() const { return m_field.lock(); }
+    bool Is(const FieldPtr& field) const { return field && field->GetSerial() == m_serial; }
+    bool Is(const CClassField* field) const { return field && field->GetSerial() == m_serial; }
+
+private:
+    std::weak_ptr<CClassField> m_field;
+    uint32_t m_serial = 0;
+};
+
+}  // namespace zk

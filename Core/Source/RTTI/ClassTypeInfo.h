@@ -1,0 +1,154 @@
+#pragma once
+// Class type information: name, size, factory, placement constructor,
+// registration routines and class flags, plus everything the class declares
+// (fields, methods, triggers) once it is initialised, and its created and
+// live instance counts.
+
+#include "Core/Source/RTTI/TypeInfo.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zk {
+
+class CClassField;
+class CFunctionDef;
+class CTriggerDef;
+class CRttiClass;
+struct MORL_GUID;
+
+// Class flag bits.
+enum EClassFlags : uint32_t {
+    kClassNotCreatable = 0x001,  // CreateInstance refuses the class
+    kClassProject = 0x002,       // project classes; implies kClassMarkFields
+    kClassAbstract = 0x004,      // not offered for creation by tools
+    kClassFlag8 = 0x008,
+    kClassHierarchyRoot = 0x010,
+    kClassAction = 0x020,
+    kClassCondition = 0x040,
+    kClassMarkFields = 0x080,    // fields added to the class get field flag 0x20
+    kClassDeprecated = 0x100,    // see the deprecation note
+};
+
+using ClassTypeInfoPtr = std::shared_ptr<CClassTypeInfo>;
+
+// The two static routines every class supplies: link to the base class, and
+// declare fields, methods and triggers.
+struct SClassRoutines {
+    bool (*setBase)(const ClassTypeInfoPtr& type);
+    bool (*fieldTable)(const ClassTypeInfoPtr& type);
+};
+
+// Creates a live object: allocates and constructs it, sets its self reference,
+// identity and name. Leaves out empty on failure.
+using ClassFactory = void (*)(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
+// Constructs the class in the given memory (null memory gives null).
+using PlacementConstructor = CRttiClass* (*)(void* memory);
+
+class CClassTypeInfo final : public CTypeInfo {
+public:
+    using FieldPtr = std::shared_ptr<CClassField>;
+    using FieldMap = std::unordered_map<std::string, FieldPtr>;
+    using FunctionPtr = std::shared_ptr<CFunctionDef>;
+    using FunctionMap = std::unordered_map<std::string, FunctionPtr>;
+    using TriggerPtr = std::shared_ptr<CTriggerDef>;
+    using TriggerMap = std::unordered_map<std::string, TriggerPtr>;
+
+    static ClassTypeInfoPtr Create(const char* name, uint16_t size, ClassFactory factory,
+                                   PlacementConstructor placementConstructor, const SClassRoutines* routines,
+                                   uint32_t classFlags);
+    ~CClassTypeInfo() override;
+
+    bool OnRegister() override;
+    bool Initialize(void* scratch, size_t scratchSize) override;
+    void Clear() override;
+
+    // out receives a new object, or stays empty (no factory, not creatable).
+    void CreateInstance(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
+    // Compares every field's stored default with a freshly built instance;
+    // logs the first mismatch.
+    bool CheckDefaults(void* scratch, size_t scratchSize);
+
+    // Only set-base routines call this.
+    void SetBaseClass(const ClassTypeInfoPtr& base);
+
+    // Files the field (after its InitField); empty when refused.
+    FieldPtr AddField(const FieldPtr& field);
+
+    void SetShortName(const std::string& text) { m_shortName = text; }
+    void SetDeprecationNote(const std::string& text) { m_deprecationNote = text; }
+    // The registry-wide category that AddField gives to fields without one.
+    static void SetCurrentFieldCategory(const std::string& text);
+    static const std::string& GetCurrentFieldCategory();
+
+    size_t GetFieldCount() const { return m_fields.size(); }
+    // The field at index, or empty when the index is out of range.
+    FieldPtr GetField(size_t index) const { return index < m_fields.size() ? m_fields[index] : FieldPtr(); }
+    FieldPtr FindField(const std::string& fullName) const;
+    FieldPtr FindPrefixedField(const std::string& name, const std::string& prefix) const;
+    FieldPtr FindOwnField(const std::string& fullName) const;
+    FieldPtr FindOwnPrefixedField(const std::string& name, const std::string& prefix) const;
+    const std::vector<FieldPtr>& GetFields() const { return m_fields; }
+    const std::vector<FieldPtr>& GetOwnFields() const { return m_ownFields; }
+    const std::vector<FieldPtr>& GetBinaryFields() const { return m_binaryFields; }
+
+    const std::vector<FunctionPtr>& GetFunctions() const { return m_functions; }
+    const std::vector<FunctionPtr>& GetOwnFunctions() const { return m_ownFunctions; }
+    const FunctionMap& GetFunctionMap() const { return m_functionMap; }
+    const FunctionMap& GetOwnFunctionMap() const { return m_ownFunctionMap; }
+    const FunctionMap& GetFunctionIdentityMap() const { return m_functionIdentityMap; }
+    const std::vector<TriggerPtr>& GetTriggers() const { return m_triggers; }
+    const std::vector<TriggerPtr>& GetOwnTriggers() const { return m_ownTriggers; }
+    const TriggerMap& GetTriggerMap() const { return m_triggerMap; }
+    const TriggerMap& GetOwnTriggerMap() const { return m_ownTriggerMap; }
+
+    int32_t GetChildClassCount() const { return GetChildCount(); }
+    ClassTypeInfoPtr GetChildClass(int32_t index) const;
+
+    uint32_t GetClassFlags() const { return m_classFlags; }
+    bool HasClassFlags(uint32_t mask) const { return (m_classFlags & mask) != 0; }
+    const std::string& GetShortName() const { return m_shortName; }
+    const std::string& GetDeprecationNote() const { return m_deprecationNote; }
+    int32_t GetCreatedCount() const { return m_createdCount; }
+    int32_t GetLiveCount() const { return m_liveCount; }
+    void DecInstanceCount() { --m_liveCount; }
+    ClassFactory GetFactory() const { return m_factory; }
+    PlacementConstructor GetPlacementConstructor() const { return m_placementConstructor; }
+
+private:
+    CClassTypeInfo(const char* name, uint16_t size, ClassFactory factory, PlacementConstructor placementConstructor,
+                   const SClassRoutines* routines, uint32_t classFlags);
+    ClassTypeInfoPtr GetSelfClass() const;
+    bool InitClass(CRttiClass* prototype);
+    void ResetDeclarations();
+    // A prototype in the scratch block when it fits, else on the heap; null
+    // when neither can be made.
+    CRttiClass* BuildPrototype(void* scratch, size_t scratchSize, std::shared_ptr<CRttiClass>& heapHolder);
+
+    const SClassRoutines* m_routines;
+    ClassFactory m_factory;
+    PlacementConstructor m_placementConstructor;
+    uint32_t m_classFlags;
+    std::vector<FieldPtr> m_fields;
+    std::vector<FieldPtr> m_ownFields;
+    std::vector<FieldPtr> m_binaryFields;
+    FieldMap m_fieldMap;
+    FieldMap m_ownFieldMap;
+    std::vector<FunctionPtr> m_functions;
+    std::vector<FunctionPtr> m_ownFunctions;
+    FunctionMap m_functionMap;
+    FunctionMap m_ownFunctionMap;
+    FunctionMap m_functionIdentityMap;
+    std::vector<TriggerPtr> m_triggers;
+    std::vector<TriggerPtr> m_ownTriggers;
+    TriggerMap m_triggerMap;
+    TriggerMap m_ownTriggerMap;
+    std::string m_shortName;
+    std::string m_deprecationNote;
+    int32_t m_createdCount = 0;
+    int32_t m_liveCount = 0;
+};
+
+}  // namespace zk

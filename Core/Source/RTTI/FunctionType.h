@@ -1,0 +1,71 @@
+#pragma once
+// Type descriptors and interned function signatures. A signature is keyed by
+// its argument count and the (modifier, type serial) pairs of its result and
+// arguments; the registry keeps one object per distinct key, so signatures
+// compare by identity.
+
+#include <cstdint>
+#include <memory>
+
+namespace zk {
+
+class CTypeInfo;
+
+// Modifier bits of a type descriptor.
+enum ETypeModifier : int32_t {
+    kTypeModConst = 0x02,
+    kTypeModReference = 0x04,
+    kTypeModPointer = 0x10,
+    kTypeModSharedPtr = 0x20,
+    kTypeModObjectReference = 0x80,  // reference_ptr
+    kTypeModList = 0x100,
+};
+
+// One argument, result or field type: modifier bits and the underlying type.
+struct STypeDescriptor {
+    int32_t modifier = 0;
+    std::weak_ptr<CTypeInfo> type;
+};
+
+struct SFunctionTypeEntry {
+    int32_t modifier = 0;
+    uint32_t typeKey = 0;  // the type's serial
+    friend bool operator==(const SFunctionTypeEntry&, const SFunctionTypeEntry&) = default;
+};
+
+class CFunctionType {
+public:
+    static constexpr uint32_t kMaxArguments = 10;
+
+    virtual ~CFunctionType() = default;
+    // This signature supplies the arguments that other accepts: other takes
+    // no more arguments, its arguments match this one's first ones, and this
+    // one returns void or the same result.
+    virtual bool IsCompatible(const std::shared_ptr<CFunctionType>& other) const;
+    virtual bool IsEqual(const std::shared_ptr<CFunctionType>& other) const;
+
+    uint32_t GetArgumentCount() const { return m_count; }
+    const SFunctionTypeEntry& GetResult() const { return m_result; }
+    const SFunctionTypeEntry& GetArgument(uint32_t index) const { return m_arguments[index]; }
+    uint32_t GetHash() const { return m_hash; }
+
+    // Key equality as the registry's set uses it.
+    bool HasSameKey(const CFunctionType& other) const;
+
+    // The static void () signature; its result entry is set once "void" is
+    // registered.
+    static const std::shared_ptr<CFunctionType>& GetVoidSignature();
+    static void SetVoidResult(const SFunctionTypeEntry& result);
+
+private:
+    friend class CRTTISystem;
+    // FNV-1a over the 96-byte key {count, result, ten arguments, zero word}.
+    void ComputeHash();
+
+    uint32_t m_count = 0;
+    SFunctionTypeEntry m_result;
+    SFunctionTypeEntry m_arguments[kMaxArguments];
+    uint32_t m_hash = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,56 @@
+#pragma once
+// MORL_GUID: the identity of every reflected object. Sixteen identifier bytes
+// in the usual GUID layout plus a 32-bit tag word that tells loaded copies of
+// one hierarchy apart. Identity look-ups compare all twenty bytes.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace zk {
+
+struct MORL_GUID {
+    uint32_t data1 = 0;
+    uint16_t data2 = 0;
+    uint16_t data3 = 0;
+    uint8_t data4[8] = {};
+    uint32_t tag = 0;
+
+    bool IsNull() const;
+    // Eleven decimal numbers joined by ":" (the tag is not part of the text).
+    static std::string ToString(const MORL_GUID& guid);
+    static void ToString(const MORL_GUID& guid, std::string& out);
+
+    friend bool operator==(const MORL_GUID& a, const MORL_GUID& b) {
+        return std::memcmp(&a, &b, sizeof(MORL_GUID)) == 0;
+    }
+    friend bool operator<(const MORL_GUID& a, const MORL_GUID& b) {
+        return std::memcmp(&a, &b, sizeof(MORL_GUID)) < 0;
+    }
+};
+static_assert(sizeof(MORL_GUID) == 20, "MORL_GUID is stored as a 20-byte record");
+
+inline bool MORL_GUID::IsNull() const {
+    static const MORL_GUID kNull;
+    return *this == kNull;
+}
+
+// A fresh identifier from the kernel's generator, tag 0.
+void NewGuid(MORL_GUID& out);
+MORL_GUID NewGuid();
+
+std::string GuidToString(const MORL_GUID& guid);
+// Parses the eleven-number text; a text that ends before the tenth ":" gives
+// the null identifier. Numbers follow the atoi rule and are cut to their
+// field's width; the tag is always 0.
+MORL_GUID CharsToGuid(const char* text);
+MORL_GUID StringToGuid(const std::string& text);
+
+// Hash over all twenty bytes, for identity-keyed tables.
+uint32_t HashGuid(const MORL_GUID& guid);
+
+struct GuidHasher {
+    size_t operator()(const MORL_GUID& guid) const { return HashGuid(guid); }
+};
+
+}  // namespace zk

@@ -1,0 +1,248 @@
+#pragma once
+// CRttiClass: the base of every reflected object. It gives each object its
+// identity, a weak reference to itself, its class's type info, properties by
+// index or name, and the default answers of the object-chain interfaces,
+// which hierarchy objects and their descendants override.
+//
+// The chain is single inheritance, so every interface shares the object's
+// start: IProperties -> ISchema -> IHierarchyObject -> CNullImplClass ->
+// CRttiClass. Fields address members from that start.
+
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/MathTypes.h"
+#include "Include/RTTI/RttiClassMacros.h"
+#include "Include/Reference/ReferencePtr.h"
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace zk {
+
+class CClassField;
+class CFieldRef;
+class CTriggersList;
+class IHierarchy;
+class IHierarchyObject;
+class IHierarchyObjectCollection;
+class IProperty;
+
+using HierarchyObjectPtr = std::shared_ptr<IHierarchyObject>;
+
+// Object flag word bits.
+enum EObjectFlags : uint32_t {
+    kObjectInitialized = 0x01,  // set by the hierarchy while the object is part of it
+    kObjectTemplate = 0x02,
+    kObjectLoadedFromXml = 0x10,
+};
+
+class IProperties {
+public:
+    virtual ~IProperties() = default;
+    virtual const MORL_GUID* GetGuid() const = 0;
+    virtual int32_t GetPropertyCount() const = 0;
+    virtual std::shared_ptr<IProperty> GetProperty(int32_t index) = 0;
+    virtual std::shared_ptr<IProperty> GetProperty(const std::shared_ptr<CClassField>& field) = 0;
+    virtual std::shared_ptr<IProperty> GetProperty(const CFieldRef& field) = 0;
+    virtual int32_t GetPropertyKind(int32_t index) const = 0;
+    virtual std::shared_ptr<IProperty> FindProperty(const std::string& name, const std::string& group) = 0;
+};
+
+class ISchema : public IProperties {
+public:
+    virtual const std::string& GetName() const = 0;
+    virtual const std::string& GetClassName() const = 0;
+    virtual bool CanAddChild(const HierarchyObjectPtr& object) = 0;
+    virtual std::shared_ptr<IHierarchy> GetHierarchy() = 0;
+    // The schema's view of the object itself; empty unless a hierarchy
+    // object answers it.
+    virtual std::shared_ptr<ISchema> GetSchemaSelf() = 0;
+    virtual ClassTypeInfoPtr GetClassTypeInfo() const = 0;
+    // The same without touching the reference count (kind tests).
+    virtual CClassTypeInfo* GetClassTypeInfoRaw() const = 0;
+    virtual bool IsPropertyGroup(const std::string& group) const = 0;
+};
+
+class IHierarchyObject : public ISchema {
+public:
+    virtual bool Rename(const std::string& name) = 0;
+    virtual std::string GetPath() const = 0;
+    // The hierarchy's view of the object itself; empty unless a hierarchy
+    // object answers it.
+    virtual HierarchyObjectPtr GetObjectSelf() = 0;
+    virtual HierarchyObjectPtr GetParent() = 0;
+    virtual uint32_t GetChildCount() = 0;
+    virtual HierarchyObjectPtr FindChild(const std::string& name) = 0;
+    virtual HierarchyObjectPtr GetChild(uint32_t index) = 0;
+    virtual int32_t GetChildIndex(const HierarchyObjectPtr& object) = 0;
+    virtual bool IsChildOf(const HierarchyObjectPtr& object) = 0;
+    virtual bool IsDescendantOf(const HierarchyObjectPtr& object) = 0;
+    virtual std::shared_ptr<IHierarchyObjectCollection> CollectChildren(const ClassTypeInfoPtr& type) = 0;
+    virtual HierarchyObjectPtr FindAncestor(const ClassTypeInfoPtr& type) = 0;
+    virtual bool MoveUp() = 0;
+    virtual bool MoveDown() = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual std::string GetDescription() const = 0;
+    virtual bool IsBusy(float& remainingTime) = 0;
+    virtual void FastForward() = 0;
+    virtual HierarchyObjectPtr CreateChild(const ClassTypeInfoPtr& type, const std::string& name) = 0;
+    virtual bool AddChild(const HierarchyObjectPtr& object) = 0;
+    virtual void SetTemplateFlag(bool on) = 0;
+    virtual bool GetTemplateFlag() const = 0;
+    virtual bool IsKindOf(const CTypeInfo* type) const = 0;
+    virtual bool IsExactKindOf(const CTypeInfo* type) const = 0;
+    virtual void RemChild(uint32_t index) = 0;
+    virtual void RemChild(const HierarchyObjectPtr& object) = 0;
+    virtual bool FireActions(const std::string& eventName) = 0;
+    virtual bool CanHaveChildren(const vec2& position) = 0;
+    virtual const matrix4& GetTransformation() = 0;
+    virtual void OnChildrenChanged() = 0;
+    virtual bool IsInScene() = 0;
+    virtual HierarchyObjectPtr GetRoot() = 0;
+    virtual bool HasSpecialProperties() = 0;
+    virtual void OnLoadResources() = 0;
+    virtual void LoadResources() = 0;
+    virtual void UnloadResources() = 0;
+    virtual void Update(float timeStep) = 0;
+    virtual void PreRender() = 0;
+    virtual void OnParentMoved(const HierarchyObjectPtr& movedObject, int32_t depth) = 0;
+    virtual bool Validate(const HierarchyObjectPtr& object) = 0;
+    virtual void SetName(const std::string& name) = 0;
+};
+
+// Empty default bodies of the hierarchy operations.
+class CNullImplClass : public IHierarchyObject {
+public:
+    bool Rename(const std::string&) override { return false; }
+    std::string GetPath() const override { return std::string(); }
+    HierarchyObjectPtr GetObjectSelf() override { return HierarchyObjectPtr(); }
+    HierarchyObjectPtr GetParent() override { return HierarchyObjectPtr(); }
+    uint32_t GetChildCount() override { return 0; }
+    HierarchyObjectPtr FindChild(const std::string&) override { return HierarchyObjectPtr(); }
+    HierarchyObjectPtr GetChild(uint32_t) override { return HierarchyObjectPtr(); }
+    int32_t GetChildIndex(const HierarchyObjectPtr&) override { return 0; }
+    bool IsChildOf(const HierarchyObjectPtr&) override { return false; }
+    bool IsDescendantOf(const HierarchyObjectPtr&) override { return false; }
+    std::shared_ptr<IHierarchyObjectCollection> CollectChildren(const ClassTypeInfoPtr&) override {
+        return std::shared_ptr<IHierarchyObjectCollection>();
+    }
+    HierarchyObjectPtr FindAncestor(const ClassTypeInfoPtr&) override { return HierarchyObjectPtr(); }
+    bool MoveUp() override { return false; }
+    bool MoveDown() override { return false; }
+    std::string GetDescription() const override { return std::string(); }
+    bool IsBusy(float&) override { return false; }
+    void FastForward() override {}
+    HierarchyObjectPtr CreateChild(const ClassTypeInfoPtr&, const std::string&) override {
+        return HierarchyObjectPtr();
+    }
+    bool AddChild(const HierarchyObjectPtr&) override { return false; }
+    void RemChild(uint32_t) override {}
+    void RemChild(const HierarchyObjectPtr&) override {}
+    bool FireActions(const std::string&) override { return false; }
+    bool CanHaveChildren(const vec2&) override { return false; }
+    const matrix4& GetTransformation() override;
+    void OnChildrenChanged() override {}
+    bool IsInScene() override { return false; }
+    HierarchyObjectPtr GetRoot() override { return HierarchyObjectPtr(); }
+    bool HasSpecialProperties() override { return false; }
+    void OnLoadResources() override {}
+    void LoadResources() override {}
+    void UnloadResources() override {}
+    void Update(float) override {}
+    void PreRender() override {}
+    void OnParentMoved(const HierarchyObjectPtr&, int32_t) override {}
+    bool Validate(const HierarchyObjectPtr&) override { return true; }
+    void SetName(const std::string&) override {}
+};
+
+// Registered as "CRttiClass" (abstract).
+class CRttiClass : public CNullImplClass {
+    ZK_RTTI_CLASS(CRttiClass)
+
+public:
+    CRttiClass() = default;
+    ~CRttiClass() override;
+    CRttiClass(const CRttiClass&) = delete;
+    CRttiClass& operator=(const CRttiClass&) = delete;
+
+    // Strong reference to the object; empty when expired or never set
+    // (prototypes).
+    std::shared_ptr<CRttiClass> GetSelf() const { return m_self.lock(); }
+    std::shared_ptr<IProperty> GetPropertyByName(const std::string& name) { return FindProperty(name, std::string()); }
+
+    const MORL_GUID* GetGuid() const override { return &m_guid; }
+    int32_t GetPropertyCount() const override;
+    // An index at or past the count gives empty (GetPropertyKind: 0).
+    std::shared_ptr<IProperty> GetProperty(int32_t index) override;
+    std::shared_ptr<IProperty> GetProperty(const std::shared_ptr<CClassField>& field) override;
+    std::shared_ptr<IProperty> GetProperty(const CFieldRef& field) override;
+    int32_t GetPropertyKind(int32_t index) const override;
+    std::shared_ptr<IProperty> FindProperty(const std::string& name, const std::string& group) override;
+
+    const std::string& GetName() const override;
+    const std::string& GetClassName() const override;
+    bool CanAddChild(const HierarchyObjectPtr&) override { return false; }
+    std::shared_ptr<IHierarchy> GetHierarchy() override { return std::shared_ptr<IHierarchy>(); }
+    std::shared_ptr<ISchema> GetSchemaSelf() override { return std::shared_ptr<ISchema>(); }
+    bool IsPropertyGroup(const std::string& group) const override;
+
+    bool IsInitialized() const override { return (m_flags & kObjectInitialized) != 0; }
+    void SetTemplateFlag(bool on) override;
+    bool GetTemplateFlag() const override { return (m_flags & kObjectTemplate) != 0; }
+    bool IsKindOf(const CTypeInfo* type) const override;
+    bool IsExactKindOf(const CTypeInfo* type) const override;
+
+    // A new property object for the field (list fields get a list property).
+    virtual std::shared_ptr<IProperty> CreateProperty(const std::shared_ptr<CClassField>& field);
+    // Run after a property changed one of the object's fields; hierarchy
+    // objects react, other objects ignore it.
+    virtual void OnPropertyChange(const std::shared_ptr<CClassField>& field);
+
+    uint32_t GetObjectFlags() const { return m_flags; }
+    uint32_t GetBoolFields() const { return m_boolFields; }
+    void SetBoolFields(uint32_t word) { m_boolFields = word; }
+    const std::shared_ptr<CTriggersList>& GetTriggers() const { return m_triggers; }
+
+protected:
+    // The hierarchy marks objects initialised while they belong to it;
+    // object references accept only initialised objects.
+    void SetObjectFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
+
+    std::weak_ptr<CRttiClass> m_self;
+    MORL_GUID m_guid;
+    uint32_t m_boolFields = 0;
+    std::shared_ptr<CTriggersList> m_triggers;
+    uint32_t m_flags = 0;
+
+private:
+    template <class T>
+    friend void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
+};
+
+// The object as T when it is of T's class or derived from it.
+template <class T>
+std::shared_ptr<T> rtti_pointer_cast(const std::shared_ptr<CRttiClass>& object) {
+    if (object && object->IsKindOf(T::GetStaticTypeInfo().get())) return std::static_pointer_cast<T>(object);
+    return std::shared_ptr<T>();
+}
+
+// The factory every class uses: allocates with the class's operator new,
+// constructs, shares, sets the self reference, identity and name.
+template <class T>
+void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name) {
+    T* object = new T();
+    CRttiClass* base = object;
+    out = std::shared_ptr<CRttiClass>(base);
+    base->m_self = out;
+    base->m_guid = id;
+    base->SetName(name);
+}
+
+template <class T>
+CRttiClass* ConstructReflectedObject(void* memory) {
+    return memory ? new (memory) T() : nullptr;
+}
+
+}  // namespace zk

@@ -1,0 +1,244 @@
+#include "Core/Source/RTTI/RttiSystem.h"
+
+#include "Core/Source/RTTI/BasicTypes.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zk {
+namespace {
+
+const char kSource[] = "Core/Source/RTTI/RttiSystem";
+
+CRTTISystem* g_instance = nullptr;
+
+// Classes renamed over time; data still names them by the old name.
+struct LegacyName {
+    const char* oldName;
+    const char* currentName;
+};
+const LegacyName kLegacyNames[] = {
+    {"CShowHideTutorialAction", "CHideTutorialAction"},
+    {"CNewSafeLock", "CNewSafeLockMinigame"},
+    {"CScene2D", "CNonWideScene2D"},
+    {"CCharcoalMinigame", "CCharcoalTarget"},
+    {"CCurveMultiFlight", "CCurveCircleMultiFlight"},
+    {"CAnimation", "CAnimationObject"},
+};
+
+class cRTTISystemImpl final : public CRTTISystem {
+public:
+    cRTTISystemImpl() = default;
+};
+
+// Constructed by this unit's static initialisation; the process-wide pointer
+// refers to it from construction until destruction.
+cRTTISystemImpl g_rttiSystem;
+
+}  // namespace
+
+CRTTISystem::CRTTISystem() {
+    m_functionTypes.max_load_factor(0.5f);
+    m_functionTypes.reserve(16);
+    g_instance = this;
+}
+
+CRTTISystem::~CRTTISystem() {
+    m_typeMap.clear();
+    while (!m_types.empty()) {
+        const std::shared_ptr<CTypeInfo> type = m_types.back();
+        type->Clear();
+        type->m_index = -1;
+        type->m_childCount = 0;
+        type->m_descendantCount = 0;
+        type->m_nextSibling = type->m_prevSibling = type->m_firstChild = nullptr;
+        type->m_registered = 0;
+        m_types.pop_back();
+    }
+    m_functionTypes.clear();
+    g_instance = nullptr;
+}
+
+CRTTISystem* CRTTISystem::GetInstance() { return g_instance; }
+
+bool CRTTISystem::RegisterStaticTypes() { return g_instance ? g_instance->_RegisterStaticTypes() : false; }
+
+bool CRTTISystem::_RegisterStaticTypes() {
+    void* scratch = std::malloc(kScratchSize);
+    std::vector<std::shared_ptr<CTypeInfo>> collected;
+    for (CTypeInfo* type = CTypeInfo::GetQueueHead(); type; type = type->GetNextQueued()) {
+        if (type->m_registered) continue;
+        if (std::shared_ptr<CTypeInfo> shared = type->GetSelfType()) collected.push_back(std::move(shared));
+    }
+    bool result = true;
+    auto keep = collected.begin();
+    for (auto it = collected.begin(); it != collected.end(); ++it) {
+        if (_RegisterType(*it, false)) {
+            *keep++ = std::move(*it);
+            continue;
+        }
+        LogWarning(kSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "Registering of %s failed !",
+                   (*it)->GetName().c_str());
+        result = false;
+    }
+    collected.erase(keep, collected.end());
+    NumberClassTree();
+    std::sort(collected.begin(), collected.end(),
+              [](const std::shared_ptr<CTypeInfo>& a, const std::shared_ptr<CTypeInfo>& b) {
+                  return a->m_descendantCount < b->m_descendantCount;
+              });
+    for (const std::shared_ptr<CTypeInfo>& type : collected) type->Initialize(scratch, kScratchSize);
+    LogWarning(kSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "%d types registered in RTTI system",
+               static_cast<int>(collected.size()));
+    std::free(scratch);
+    if (result) CFunctionType::SetVoidResult({0, BasicTypeOf<void>()->GetSerial()});
+    return result;
+}
+
+bool CRTTISystem::_RegisterType(const std::shared_ptr<CTypeInfo>& type, bool initNow) {
+    if (!type) return false;
+    if (type->m_registered) return true;
+    if (!type->OnRegister()) return false;
+    const std::shared_ptr<CTypeInfo> base = type->GetBaseClass();
+    if (base && !base->m_registered && !_RegisterType(base, initNow)) return false;
+    if (m_typeMap.find(type->GetName()) != m_typeMap.end()) {
+        LogError(kSource, __LINE__, "zk::CRTTISystem::_RegisterType", 0, "Class '%s' is already registered in RTTI !",
+                 type->GetName().c_str());
+        return false;
+    }
+    type->m_childCount = 0;
+    type->m_descendantCount = 0;
+    if (!base) {
+        type->m_registered = 1;
+        type->m_index = static_cast<int32_t>(m_types.size());
+        type->m_depth = 0;
+    } else {
+        type->m_nextSibling = base->m_firstChild;
+        type->m_prevSibling = nullptr;
+        if (base->m_firstChild) base->m_firstChild->m_prevSibling = type.get();
+        base->m_firstChild = type.get();
+        type->m_index = base->m_index;
+        type->m_depth = base->m_depth + 1;
+        type->m_registered = 1;
+        if (initNow) {
+            ++base->m_childCount;
+            for (std::shared_ptr<CTypeInfo> ancestor = base; ancestor; ancestor = ancestor->GetBaseClass())
+                ++ancestor->m_descendantCount;
+            // The new type takes its base's number; the base and everything
+            // numbered after it move up by one.
+            for (const std::shared_ptr<CTypeInfo>& other : m_types)
+                if (other->m_index >= type->m_index) ++other->m_index;
+        }
+    }
+    m_typeMap.emplace(type->GetName(), type);
+    m_types.push_back(type);
+    if (initNow && !type->Initialize(nullptr, 0)) return false;
+    return true;
+}
+
+void CRTTISystem::_UnregisterType(const std::shared_ptr<CTypeInfo>& type) {
+    if (!type || !type->m_registered) return;
+    auto mapped = m_typeMap.find(type->GetName());
+    if (mapped != m_typeMap.end() && mapped->second == type) m_typeMap.erase(mapped);
+    std::vector<std::shared_ptr<CTypeInfo>> children;
+    for (CTypeInfo* child = type->m_firstChild; child; child = child->m_nextSibling)
+        children.push_back(child->GetSelfType());
+    for (const std::shared_ptr<CTypeInfo>& child : children) _UnregisterType(child);
+    if (const std::shared_ptr<CTypeInfo> base = type->GetBaseClass(); base && base->m_registered) {
+        if (type->m_prevSibling) type->m_prevSibling->m_nextSibling = type->m_nextSibling;
+        if (type->m_nextSibling) type->m_nextSibling->m_prevSibling = type->m_prevSibling;
+        if (base->m_firstChild == type.get()) base->m_firstChild = type->m_nextSibling;
+        --base->m_childCount;
+        for (std::shared_ptr<CTypeInfo> ancestor = base; ancestor; ancestor = ancestor->GetBaseClass())
+            --ancestor->m_descendantCount;
+    }
+    type->m_nextSibling = type->m_prevSibling = nullptr;
+    auto listed = std::find(m_types.begin(), m_types.end(), type);
+    if (listed != m_types.end()) m_types.erase(listed);
+    for (const std::shared_ptr<CTypeInfo>& other : m_types)
+        if (other->m_index > type->m_index) --other->m_index;
+    type->m_registered = 0;
+}
+
+void CRTTISystem::NumberClassTree() {
+    int32_t counter = 0;
+    for (const std::shared_ptr<CTypeInfo>& type : m_types)
+        if (!type->GetBaseClass()) NumberSubtree(type.get(), counter);
+}
+
+void CRTTISystem::NumberSubtree(CTypeInfo* type, int32_t& counter) {
+    type->m_childCount = 0;
+    type->m_descendantCount = 0;
+    for (CTypeInfo* child = type->m_firstChild; child; child = child->m_nextSibling) {
+        NumberSubtree(child, counter);
+        ++type->m_childCount;
+        type->m_descendantCount += child->m_descendantCount + 1;
+    }
+    type->m_index = counter++;
+}
+
+ClassTypeInfoPtr CRTTISystem::FindClass(std::string_view name) const {
+    auto it = m_typeMap.find(name);
+    if (it == m_typeMap.end() || !it->second->IsClass()) return ClassTypeInfoPtr();
+    return std::static_pointer_cast<CClassTypeInfo>(it->second);
+}
+
+ClassTypeInfoPtr CRTTISystem::FindType(std::string_view name, bool allowShortName) {
+    if (!g_instance) return ClassTypeInfoPtr();
+    if (ClassTypeInfoPtr found = g_instance->FindClass(name)) return found;
+    for (const LegacyName& legacy : kLegacyNames)
+        if (name == legacy.oldName) return g_instance->FindClass(legacy.currentName);
+    // Classes without a short name have an empty one; the empty name is no
+    // short name.
+    if (allowShortName && !name.empty()) {
+        for (const std::shared_ptr<CTypeInfo>& type : g_instance->m_types) {
+            if (!type->IsClass()) continue;
+            const auto& typeClass = static_cast<const CClassTypeInfo&>(*type);
+            if (typeClass.GetShortName() == name) return std::static_pointer_cast<CClassTypeInfo>(type);
+        }
+    }
+    return ClassTypeInfoPtr();
+}
+
+std::shared_ptr<CTypeInfo> CRTTISystem::GetType(std::string_view name) {
+    if (!g_instance) return std::shared_ptr<CTypeInfo>();
+    auto it = g_instance->m_typeMap.find(name);
+    return it == g_instance->m_typeMap.end() ? std::shared_ptr<CTypeInfo>() : it->second;
+}
+
+size_t CRTTISystem::GetTypeCount() { return g_instance ? g_instance->m_types.size() : 0; }
+
+std::shared_ptr<CTypeInfo> CRTTISystem::GetTypeAt(size_t index) {
+    if (!g_instance || index >= g_instance->m_types.size()) return std::shared_ptr<CTypeInfo>();
+    return g_instance->m_types[index];
+}
+
+std::shared_ptr<CFunctionType> CRTTISystem::GetFunctionType(const STypeDescriptor& result,
+                                                            const STypeDescriptor* arguments, uint32_t count) {
+    if (!g_instance) return std::shared_ptr<CFunctionType>();
+    const std::shared_ptr<CTypeInfo> resultType = result.type.lock();
+    if (!resultType || count > CFunctionType::kMaxArguments || (count && !arguments))
+        return std::shared_ptr<CFunctionType>();
+    CFunctionType candidate;
+    candidate.m_count = count;
+    candidate.m_result = {result.modifier, resultType->GetSerial()};
+    for (uint32_t i = 0; i < count; ++i) {
+        const std::shared_ptr<CTypeInfo> argumentType = arguments[i].type.lock();
+        if (!argumentType) return std::shared_ptr<CFunctionType>();
+        candidate.m_arguments[i] = {arguments[i].modifier, argumentType->GetSerial()};
+    }
+    candidate.ComputeHash();
+    return g_instance->InternFunctionType(candidate);
+}
+
+std::shared_ptr<CFunctionType> CRTTISystem::InternFunctionType(const CFunctionType& candidate) {
+    auto range = m_functionTypes.equal_range(candidate.GetHash());
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second->HasSameKey(candidate)) return it->second;
+    auto stored = std::make_shared<CFunctionType>(candidate);
+    m_functionTypes.emplace(candidate.GetHash(), stored);
+    return stored;
+}
+
+}  // namespace zk

@@ -1,0 +1,46 @@
+#pragma once
+// The in-class half of a reflected class's registration (see
+// ClassRegistration.h for the whole pattern).
+
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+
+namespace zk {
+
+// One static object per class: keeps the type info alive and, at process
+// exit, unregisters it while the registry exists and nulls the class's raw
+// pointer.
+class CTypeRegistration {
+public:
+    CTypeRegistration(const ClassTypeInfoPtr& type, CClassTypeInfo** rawPointer);
+    ~CTypeRegistration();
+    CTypeRegistration(const CTypeRegistration&) = delete;
+    CTypeRegistration& operator=(const CTypeRegistration&) = delete;
+
+private:
+    ClassTypeInfoPtr m_type;
+    CClassTypeInfo** m_rawPointer;
+};
+
+// The class-level operator delete of every reflected class: the most derived
+// class's live count goes down (while its type info exists), then the memory
+// is freed.
+void ReleaseReflectedObject(CClassTypeInfo* type, void* memory);
+
+}  // namespace zk
+
+// First in the class body. Leaves the access at private.
+#define ZK_RTTI_CLASS(ClassName)                                                   \
+public:                                                                            \
+    using ThisClass = ClassName;                                                   \
+    static const ::zk::ClassTypeInfoPtr& GetStaticTypeInfo() { return s_classTypeInfo; } \
+    ::zk::ClassTypeInfoPtr GetClassTypeInfo() const override { return s_classTypeInfo; } \
+    ::zk::CClassTypeInfo* GetClassTypeInfoRaw() const override { return s_classTypeInfoRaw; } \
+    static bool DeclareFields(const ::zk::ClassTypeInfoPtr& type);                 \
+    static void operator delete(void* memory) { ::zk::ReleaseReflectedObject(s_classTypeInfoRaw, memory); } \
+    static ::zk::ClassTypeInfoPtr s_classTypeInfo;                                 \
+    static ::zk::CClassTypeInfo* s_classTypeInfoRaw;                               \
+    static const ::zk::SClassRoutines s_classRoutines;                             \
+    static ::zk::CTypeRegistration s_typeRegistration;                             \
+                                                                                   \
+private:
+

@@ -1,0 +1,74 @@
+#pragma once
+// reference_ptr: a weak, persistent link to a reflected object. It stores
+// the target's 20-byte identity, so it survives saving, loading and copying
+// between hierarchies, and caches a weak pointer to the target. lock()
+// answers from the cache while the target lives and is initialised, else
+// asks the engine root to find the object by identity again.
+
+#include "Core/Source/RTTI/Guid.h"
+
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class CRttiClass;
+class IHierarchyObject;
+
+// The object as T when it is of T's class or derived from it, else empty.
+template <class T>
+std::shared_ptr<T> rtti_pointer_cast(const std::shared_ptr<CRttiClass>& object);
+// Hierarchy-object references convert without a class check.
+template <>
+std::shared_ptr<IHierarchyObject> rtti_pointer_cast<IHierarchyObject>(const std::shared_ptr<CRttiClass>& object);
+
+class base_reference_ptr {
+public:
+    base_reference_ptr() = default;
+    explicit base_reference_ptr(const std::shared_ptr<CRttiClass>& object) { assign(object); }
+
+    // Takes an initialised object's identity and caches it; anything else
+    // empties the reference.
+    void assign(const std::shared_ptr<CRttiClass>& object);
+    void reset();
+    std::shared_ptr<CRttiClass> lock() const;
+
+    // Identity text in; the cache is dropped. Always true.
+    bool FromString(const std::string& text);
+    std::string ToString() const { return MORL_GUID::ToString(m_guid); }
+
+    const MORL_GUID& GetGuid() const { return m_guid; }
+    // Replaces the whole 20-byte record and drops the cache.
+    void SetGuid(const MORL_GUID& guid) {
+        m_guid = guid;
+        m_cache.reset();
+    }
+    void SetTag(uint32_t tag) { m_guid.tag = tag; }
+    void DropCache() { m_cache.reset(); }
+    bool IsEmpty() const { return m_guid.IsNull(); }
+    bool HasCachedObject() const { return !m_cache.expired(); }
+
+    friend bool operator==(const base_reference_ptr& a, const base_reference_ptr& b) { return a.m_guid == b.m_guid; }
+
+private:
+    MORL_GUID m_guid;
+    mutable std::weak_ptr<CRttiClass> m_cache;
+};
+
+template <class T>
+class reference_ptr : public base_reference_ptr {
+public:
+    reference_ptr() = default;
+    reference_ptr(const std::shared_ptr<CRttiClass>& object) : base_reference_ptr(object) {}
+    reference_ptr& operator=(const std::shared_ptr<CRttiClass>& object) {
+        assign(object);
+        return *this;
+    }
+    // The target when it is a T (checked against T's registered class);
+    // the cache keeps the untyped object either way.
+    std::shared_ptr<T> lock() const { return rtti_pointer_cast<T>(base_reference_ptr::lock()); }
+};
+
+static_assert(sizeof(reference_ptr<CRttiClass>) == sizeof(base_reference_ptr), "references add no data");
+
+}  // namespace zk
