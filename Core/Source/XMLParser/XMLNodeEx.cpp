@@ -140,7 +140,8 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
             open.push_back(current);
             break;
         case EXMLElement::TEXT:
-            current->m_Value = element.text;
+            // A text cut short by a zero byte in the input is no text.
+            current->m_Value = *element.text ? element.text : nullptr;
             if (open.empty())
                 return false;
             open.pop_back();

@@ -48,7 +48,7 @@ bool CXMLNodeWriter::Write(const CXMLNodeEx& root) {
                 open.push_back({&child, depth, 0});
             continue;
         }
-        Close(*top.node, top.depth);
+        Close(*top.node, top.depth, true);
         open.pop_back();
     }
     return Flush(true);
@@ -60,8 +60,8 @@ bool CXMLNodeWriter::Open(const CXMLNodeEx& node, int depth) {
     Indent(depth);
     m_Pending += '<';
     m_Pending += node.m_Name;
-    const bool hasValue = node.m_Value != nullptr;
-    const bool hasChildren = !node.m_Children.empty();
+    const bool hasValue = HasText(node.m_Value);
+    const bool hasChildren = HasWrittenChildren(node);
     for (int i = 0; i < node.m_Attributes.GetCount(); ++i) {
         m_Pending += ' ';
         m_Pending += node.m_Attributes[i].name ? node.m_Attributes[i].name : "";
@@ -81,12 +81,21 @@ bool CXMLNodeWriter::Open(const CXMLNodeEx& node, int depth) {
         m_Pending += '\n';
         return true;
     }
-    Close(node, depth);
+    Close(node, depth, false);
     return false;
 }
 
-void CXMLNodeWriter::Close(const CXMLNodeEx& node, int depth) {
-    if (!node.m_Children.empty())
+bool CXMLNodeWriter::HasWrittenChildren(const CXMLNodeEx& node) {
+    // Children without a name are left out, so a node whose children all
+    // lack one is written as childless and reads back the same.
+    for (const std::shared_ptr<CXMLNodeEx>& child : node.m_Children)
+        if (HasText(child->m_Name))
+            return true;
+    return false;
+}
+
+void CXMLNodeWriter::Close(const CXMLNodeEx& node, int depth, bool hasChildren) {
+    if (hasChildren)
         Indent(depth);
     // The end tag carries the name up to its first space: a name may hold
     // further start-tag text (namespace declarations, say).

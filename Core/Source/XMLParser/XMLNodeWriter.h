@@ -22,7 +22,8 @@ private:
     // Writes the start of the node; true when its children follow, in which
     // case Close must be called after them.
     bool Open(const CXMLNodeEx& node, int depth);
-    void Close(const CXMLNodeEx& node, int depth);
+    void Close(const CXMLNodeEx& node, int depth, bool hasChildren);
+    static bool HasWrittenChildren(const CXMLNodeEx& node);
     void Indent(int depth);
     void AppendText(const char* text, bool isValue);
     bool Flush(bool force);

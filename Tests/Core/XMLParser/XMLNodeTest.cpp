@@ -115,6 +115,9 @@ TEST(XMLNode, WritesTabIndentedXml) {
     parent->AddChild()->SetName("shown");
     hidden->SetName("");
     EXPECT_EQ(Written(*parent), "<p>\n\t<shown/>\n</p>\n");
+    // With no named child left the parent is written as childless.
+    parent->RemoveChild(1);
+    EXPECT_EQ(Written(*parent), "<p/>\n");
     EXPECT_EQ(Written(*zk::CreateXMLNode()), "");
 }
 
