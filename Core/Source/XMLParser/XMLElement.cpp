@@ -40,7 +40,7 @@ int SXMLAttributeList::Find(const char* name) const {
         return -1;
     const SXMLAttribute* pairs = Data();
     for (int i = 0; i < m_Count; ++i)
-        if (pairs[i].name && std::strcmp(pairs[i].name, name) == 0)
+        if (pairs[i].name && pairs[i].name[0] == name[0] && std::strcmp(pairs[i].name, name) == 0)
             return i;
     return -1;
 }

@@ -97,13 +97,7 @@ void CXMLSaxParser::SkipSpace() {
         m_Buffer.m_Prev = *cur++;
 }
 
-void CXMLSaxParser::TerminateAtCursor() {
-    char*& cur = m_Buffer.m_Cur;
-    m_Buffer.m_Prev = *cur;
-    if (*cur == '\n')
-        m_HiddenLineFeeds.push_back(cur);
-    *cur++ = 0;
-}
+void CXMLSaxParser::RememberHiddenLineFeed(const char* at) { m_HiddenLineFeeds.push_back(at); }
 
 bool CXMLSaxParser::SkipPast(const char* marker, size_t length) {
     char*& cur = m_Buffer.m_Cur;

@@ -73,7 +73,14 @@ private:
     // Moves m_Cur past bytes not above the space.
     void SkipSpace();
     // Writes a zero over the delimiter at m_Cur and steps past it.
-    void TerminateAtCursor();
+    void TerminateAtCursor() {
+        char*& cur = m_Buffer.m_Cur;
+        m_Buffer.m_Prev = *cur;
+        if (*cur == '\n') [[unlikely]]
+            RememberHiddenLineFeed(cur);
+        *cur++ = 0;
+    }
+    void RememberHiddenLineFeed(const char* at);
     // Moves m_Cur past the next occurrence of the marker; false (m_Cur at the
     // end) when there is none.
     bool SkipPast(const char* marker, size_t length);
