@@ -67,6 +67,12 @@ public:
     // subtree.
     virtual void SetName(const char* text) = 0;
 
+    void SetValue(const std::string& text) { SetValue(text.c_str()); }
+    void SetAttribute(const std::string& name, const std::string& value) {
+        SetAttribute(name.c_str(), value.c_str());
+    }
+    void SetName(const std::string& text) { SetName(text.c_str()); }
+
     virtual const char* GetValue() const = 0;
     virtual bool IsValueNull() const = 0;
     virtual const char* GetName() const = 0;

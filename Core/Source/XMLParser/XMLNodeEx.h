@@ -33,6 +33,9 @@ public:
     std::shared_ptr<IXMLNode> FindChild(const char* name, int n) const override;
     void RemoveChild(int index) override;
 
+    using IXMLNode::SetAttribute;
+    using IXMLNode::SetName;
+    using IXMLNode::SetValue;
     void SetValue(const char* text) override;
     void SetAttribute(const char* name, const char* value) override;
     void RemoveAttribute(const char* name) override;

@@ -230,10 +230,10 @@ TEST(XMLNode, EscapingRoundTripsEveryText) {
     {
         auto root = zk::CreateXMLNode();
         root->SetName("texts");
-        for (const char* text : texts) {
+        for (const std::string text : texts) {
             auto item = root->AddChild();
-            item->SetName("item");
-            item->SetAttribute("double", text);
+            item->SetName(std::string("item"));
+            item->SetAttribute(std::string("double"), text);
             item->SetAttribute("plain", "x");
             item->SetValue(text);
         }
