@@ -11,6 +11,7 @@
 #include "Core/Source/RTTI/ValueBinary.h"
 #include "Core/Source/RTTI/ValueText.h"
 #include "Core/Source/RTTI/Variant.h"
+#include "Include/RTTI/FieldTable.h"
 #include "Include/Reference/ReferencePtr.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Sha1.h"
@@ -581,7 +582,7 @@ public:
     bool ToString(const void* object, std::string& out) const override {
         const T* word = this->Member(object);
         if (!word) return false;
-        out = IsSet(*word) ? "1" : "0";
+        out.assign(1, IsSet(*word) ? '1' : '0');
         return true;
     }
     std::shared_ptr<IValue> CreateValue() const override { return std::make_shared<CSimpleValue<bool>>(); }
@@ -612,5 +613,50 @@ private:
 
     bool m_default = false;
 };
+
+template <class T>
+inline constexpr bool kIsStdVector = false;
+template <class E, class A>
+inline constexpr bool kIsStdVector<std::vector<E, A>> = true;
+
+template <class T, int N>
+FieldPtr CreateField(const char* group, const char* name, uint16_t offset, uint16_t innerOffset) {
+    if constexpr (kIsStdVector<T>)
+        return cClassVectorFieldImpl<T, N>::Create(group, name, offset, innerOffset);
+    else
+        return cClassSimpleFieldImpl<T, N>::Create(group, name, offset, innerOffset);
+}
+
+template <class T>
+FieldPtr CreateBitField(const char* group, const char* name, uint16_t offset, uint32_t mask) {
+    return cClassFlagFieldImpl<T, 1>::Create(group, name, offset, mask);
+}
+
+// The families of the basic types are compiled once, in the core; class
+// definition files only call them.
+#define ZK_FIELD_SIMPLE_TYPES(X) \
+    X(bool) X(int16_t) X(uint16_t) X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) \
+    X(vec3) X(color) X(quaternion) X(MORL_GUID)
+#define ZK_FIELD_LIST_TYPES(X) \
+    X(int32_t) X(uint32_t) X(uint16_t) X(float) X(char) X(std::string) X(vec2) X(color) X(MORL_GUID)
+
+#ifndef ZK_FIELD_IMPL_INSTANTIATE
+#define ZK_EXTERN_SIMPLE_FIELD(T)                  \
+    extern template class cClassSimpleFieldImpl<T, 1>; \
+    extern template FieldPtr CreateField<T, 1>(const char*, const char*, uint16_t, uint16_t);
+#define ZK_EXTERN_LIST_FIELD(T)                                \
+    extern template class cClassVectorFieldImpl<std::vector<T>, 1>; \
+    extern template FieldPtr CreateField<std::vector<T>, 1>(const char*, const char*, uint16_t, uint16_t);
+ZK_FIELD_SIMPLE_TYPES(ZK_EXTERN_SIMPLE_FIELD)
+ZK_FIELD_LIST_TYPES(ZK_EXTERN_LIST_FIELD)
+extern template class cClassSimpleFieldImpl<vec2, 2>;
+extern template FieldPtr CreateField<vec2, 2>(const char*, const char*, uint16_t, uint16_t);
+extern template class cClassFlagFieldImpl<uint16_t, 1>;
+extern template class cClassFlagFieldImpl<uint32_t, 1>;
+extern template FieldPtr CreateBitField<uint16_t>(const char*, const char*, uint16_t, uint32_t);
+extern template FieldPtr CreateBitField<uint32_t>(const char*, const char*, uint16_t, uint32_t);
+#undef ZK_EXTERN_SIMPLE_FIELD
+#undef ZK_EXTERN_LIST_FIELD
+#endif
 
 }  // namespace zk

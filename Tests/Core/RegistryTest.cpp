@@ -267,13 +267,24 @@ TEST(TypeRegistry, PrototypesUseTheScratchBlockUpToItsSize) {
     EXPECT_EQ(exact->GetCreatedCount(), 0);
     EXPECT_EQ(over->GetCreatedCount(), 1);
     EXPECT_EQ(over->GetLiveCount(), 0);
-    std::string text;
     ASSERT_TRUE(over->FindField("Last"));
     CBigOver sample;
     sample.m_last = 1;
     EXPECT_FALSE(over->FindField("Last")->IsDefault(&sample));
     sample.m_last = 44;
     EXPECT_TRUE(over->FindField("Last")->IsDefault(&sample));
+
+    // Too big for the scratch block and refused by the factory: the
+    // prototype is placed in a block of its own, so the class still gets
+    // its fields and defaults, and nothing counts as created.
+    ClassTypeInfoPtr big = Find("CNotCreatableBig");
+    ASSERT_TRUE(big->IsInitialized());
+    ASSERT_TRUE(big->FindField("Value"));
+    CNotCreatableBig instance;
+    EXPECT_TRUE(big->FindField("Value")->IsDefault(&instance));
+    instance.m_value = 1;
+    EXPECT_FALSE(big->FindField("Value")->IsDefault(&instance));
+    EXPECT_EQ(big->GetCreatedCount(), 0);
 }
 
 TEST(TypeRegistry, DefaultCheckCatchesConstructorsThatDisagreeWithThemselves) {

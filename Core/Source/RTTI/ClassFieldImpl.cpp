@@ -1,3 +1,6 @@
+// Compiles the field families of the basic types once for every class
+// definition file.
+#define ZK_FIELD_IMPL_INSTANTIATE
 #include "Include/RTTI/ClassFieldImpl.h"
 
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -20,5 +23,20 @@ bool* NextRingSlot(bool value) {
     *slot = value;
     return slot;
 }
+
+#define ZK_INSTANTIATE_SIMPLE_FIELD(T) \
+    template class cClassSimpleFieldImpl<T, 1>; \
+    template FieldPtr CreateField<T, 1>(const char*, const char*, uint16_t, uint16_t);
+#define ZK_INSTANTIATE_LIST_FIELD(T)                     \
+    template class cClassVectorFieldImpl<std::vector<T>, 1>; \
+    template FieldPtr CreateField<std::vector<T>, 1>(const char*, const char*, uint16_t, uint16_t);
+ZK_FIELD_SIMPLE_TYPES(ZK_INSTANTIATE_SIMPLE_FIELD)
+ZK_FIELD_LIST_TYPES(ZK_INSTANTIATE_LIST_FIELD)
+template class cClassSimpleFieldImpl<vec2, 2>;
+template FieldPtr CreateField<vec2, 2>(const char*, const char*, uint16_t, uint16_t);
+template class cClassFlagFieldImpl<uint16_t, 1>;
+template class cClassFlagFieldImpl<uint32_t, 1>;
+template FieldPtr CreateBitField<uint16_t>(const char*, const char*, uint16_t, uint32_t);
+template FieldPtr CreateBitField<uint32_t>(const char*, const char*, uint16_t, uint32_t);
 
 }  // namespace zk

@@ -42,33 +42,49 @@ bool CClassTypeInfo::OnRegister() {
 
 void CClassTypeInfo::SetBaseClass(const ClassTypeInfoPtr& base) { m_base = base; }
 
-CRttiClass* CClassTypeInfo::BuildPrototype(void* scratch, size_t scratchSize,
-                                           std::shared_ptr<CRttiClass>& heapHolder) {
-    if (scratch && GetSize() <= scratchSize) {
-        if (!m_placementConstructor) return nullptr;
-        CRttiClass* prototype = m_placementConstructor(scratch);
-        // Fields address members from the object's start, which must be the
-        // start of the reflected base.
-        if (prototype && static_cast<void*>(prototype) != scratch) {
-            LogError(kSource, __LINE__, "zk::CClassTypeInfo::BuildPrototype", 0,
-                     "Class %s does not start with its reflected base", GetName().c_str());
-            prototype->~CRttiClass();
-            return nullptr;
-        }
-        return prototype;
+// Owns a prototype for the length of an initialisation or a default check.
+struct CClassTypeInfo::SPrototype {
+    CRttiClass* object = nullptr;
+    std::shared_ptr<CRttiClass> created;  // made by the factory
+    void* block = nullptr;                // heap block of a placed prototype
+    bool placed = false;                  // destroyed in place
+    ~SPrototype() {
+        if (object && placed) object->~CRttiClass();
+        if (block) ::operator delete(block);
     }
-    CreateInstance(heapHolder, MORL_GUID(), kEmptyText);
-    return heapHolder.get();
+};
+
+bool CClassTypeInfo::BuildPrototype(void* scratch, size_t scratchSize, SPrototype& prototype) {
+    void* memory = nullptr;
+    if (scratch && GetSize() <= scratchSize) {
+        memory = scratch;
+    } else {
+        CreateInstance(prototype.created, MORL_GUID(), kEmptyText);
+        prototype.object = prototype.created.get();
+        if (prototype.object) return true;
+        // The factory refuses classes that are not creatable; they still need
+        // their fields, so their prototype is placed in a block of its own.
+        if (!m_placementConstructor) return false;
+        memory = prototype.block = ::operator new(GetSize());
+    }
+    if (!m_placementConstructor) return false;
+    prototype.object = m_placementConstructor(memory);
+    prototype.placed = prototype.object != nullptr;
+    // Fields address members from the object's start, which must be the
+    // start of the reflected base.
+    if (prototype.object && static_cast<void*>(prototype.object) != memory) {
+        LogError(kSource, __LINE__, "zk::CClassTypeInfo::BuildPrototype", 0,
+                 "Class %s does not start with its reflected base", GetName().c_str());
+        return false;
+    }
+    return prototype.object != nullptr;
 }
 
 bool CClassTypeInfo::Initialize(void* scratch, size_t scratchSize) {
     if (IsRegistered() && IsInitialized()) return true;
-    std::shared_ptr<CRttiClass> heapHolder;
-    CRttiClass* prototype = BuildPrototype(scratch, scratchSize, heapHolder);
-    if (!prototype) return false;
-    const bool result = InitClass(prototype);
-    if (!heapHolder) prototype->~CRttiClass();
-    return result;
+    SPrototype prototype;
+    if (!BuildPrototype(scratch, scratchSize, prototype)) return false;
+    return InitClass(prototype.object);
 }
 
 bool CClassTypeInfo::InitClass(CRttiClass* prototype) {
@@ -78,6 +94,8 @@ bool CClassTypeInfo::InitClass(CRttiClass* prototype) {
     if (ClassTypeInfoPtr base = GetBaseClass()) {
         // Fields work by offsets, so the derived prototype serves its bases.
         base->InitClass(prototype);
+        m_fields.reserve(base->m_fields.size());
+        m_fieldMap.reserve(base->m_fields.size());
         for (const FieldPtr& field : base->m_fields) {
             m_fields.push_back(field);
             m_fieldMap[field->GetFullName()] = field;
@@ -110,8 +128,12 @@ FieldPtr CClassTypeInfo::AddField(const FieldPtr& field) {
     }
     m_fields.push_back(field);
     m_ownFields.push_back(field);
-    m_fieldMap[field->GetFullName()] = field;
-    m_ownFieldMap[field->GetFullName()] = field;
+    // A later field of the same full name takes the name over (it stays in
+    // the lists); the key is a view of the new field's own name.
+    m_fieldMap.erase(field->GetFullName());
+    m_fieldMap.emplace(field->GetFullName(), field);
+    m_ownFieldMap.erase(field->GetFullName());
+    m_ownFieldMap.emplace(field->GetFullName(), field);
     return field;
 }
 
@@ -159,9 +181,9 @@ void CClassTypeInfo::CreateInstance(std::shared_ptr<CRttiClass>& out, const MORL
 
 bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
     if (!IsRegistered() || !IsInitialized()) return false;
-    std::shared_ptr<CRttiClass> heapHolder;
-    CRttiClass* instance = BuildPrototype(scratch, scratchSize, heapHolder);
-    if (!instance) return false;
+    SPrototype prototype;
+    if (!BuildPrototype(scratch, scratchSize, prototype)) return false;
+    CRttiClass* instance = prototype.object;
     bool result = true;
     for (const FieldPtr& field : m_fields) {
         if (field->IsDefault(instance) || field->HasFlags(kFieldAlwaysSaved) || field->IsVector()) continue;
@@ -172,11 +194,10 @@ bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
         result = false;
         break;
     }
-    if (!heapHolder) instance->~CRttiClass();
     return result;
 }
 
-FieldPtr CClassTypeInfo::FindField(const std::string& fullName) const {
+FieldPtr CClassTypeInfo::FindField(std::string_view fullName) const {
     auto it = m_fieldMap.find(fullName);
     return it == m_fieldMap.end() ? FieldPtr() : it->second;
 }
@@ -185,7 +206,7 @@ FieldPtr CClassTypeInfo::FindPrefixedField(const std::string& name, const std::s
     return prefix.empty() ? FindField(name) : FindField(prefix + "." + name);
 }
 
-FieldPtr CClassTypeInfo::FindOwnField(const std::string& fullName) const {
+FieldPtr CClassTypeInfo::FindOwnField(std::string_view fullName) const {
     auto it = m_ownFieldMap.find(fullName);
     return it == m_ownFieldMap.end() ? FieldPtr() : it->second;
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,7 +51,9 @@ using PlacementConstructor = CRttiClass* (*)(void* memory);
 class CClassTypeInfo final : public CTypeInfo {
 public:
     using FieldPtr = std::shared_ptr<CClassField>;
-    using FieldMap = std::unordered_map<std::string, FieldPtr>;
+    // Keyed by views of the fields' own full names: every class maps all its
+    // inherited fields too, so keys are not copied per class.
+    using FieldMap = std::unordered_map<std::string_view, FieldPtr>;
     using FunctionPtr = std::shared_ptr<CFunctionDef>;
     using FunctionMap = std::unordered_map<std::string, FunctionPtr>;
     using TriggerPtr = std::shared_ptr<CTriggerDef>;
@@ -86,9 +89,9 @@ public:
     size_t GetFieldCount() const { return m_fields.size(); }
     // The field at index, or empty when the index is out of range.
     FieldPtr GetField(size_t index) const { return index < m_fields.size() ? m_fields[index] : FieldPtr(); }
-    FieldPtr FindField(const std::string& fullName) const;
+    FieldPtr FindField(std::string_view fullName) const;
     FieldPtr FindPrefixedField(const std::string& name, const std::string& prefix) const;
-    FieldPtr FindOwnField(const std::string& fullName) const;
+    FieldPtr FindOwnField(std::string_view fullName) const;
     FieldPtr FindOwnPrefixedField(const std::string& name, const std::string& prefix) const;
     const std::vector<FieldPtr>& GetFields() const { return m_fields; }
     const std::vector<FieldPtr>& GetOwnFields() const { return m_ownFields; }
@@ -123,9 +126,10 @@ private:
     ClassTypeInfoPtr GetSelfClass() const;
     bool InitClass(CRttiClass* prototype);
     void ResetDeclarations();
-    // A prototype in the scratch block when it fits, else on the heap; null
-    // when neither can be made.
-    CRttiClass* BuildPrototype(void* scratch, size_t scratchSize, std::shared_ptr<CRttiClass>& heapHolder);
+    struct SPrototype;
+    // A prototype in the scratch block when it fits, else on the heap; false
+    // when none can be made.
+    bool BuildPrototype(void* scratch, size_t scratchSize, SPrototype& prototype);
 
     const SClassRoutines* m_routines;
     ClassFactory m_factory;

@@ -37,6 +37,14 @@ void ReleaseReflectedObject(CClassTypeInfo* type, void* memory) {
 
 CRttiClass::~CRttiClass() = default;
 
+void CRttiClass::AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
+                              const std::string& name) {
+    out = std::shared_ptr<CRttiClass>(object);
+    object->m_self = out;
+    object->m_guid = id;
+    object->SetName(name);
+}
+
 int32_t CRttiClass::GetPropertyCount() const {
     ClassTypeInfoPtr type = GetClassTypeInfo();
     return type ? static_cast<int32_t>(type->GetFieldCount()) : 0;

@@ -219,6 +219,10 @@ protected:
 private:
     template <class T>
     friend void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
+    // The shared part of every factory: shares the new object, sets its
+    // self reference, identity and name.
+    static void AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
+                             const std::string& name);
 };
 
 // The object as T when it is of T's class or derived from it.
@@ -232,12 +236,7 @@ std::shared_ptr<T> rtti_pointer_cast(const std::shared_ptr<CRttiClass>& object) 
 // constructs, shares, sets the self reference, identity and name.
 template <class T>
 void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name) {
-    T* object = new T();
-    CRttiClass* base = object;
-    out = std::shared_ptr<CRttiClass>(base);
-    base->m_self = out;
-    base->m_guid = id;
-    base->SetName(name);
+    CRttiClass::AdoptCreated(new T(), out, id, name);
 }
 
 template <class T>

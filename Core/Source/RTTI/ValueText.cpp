@@ -103,7 +103,7 @@ bool TextToBool(const char* text) {
 }
 
 bool WriteValueText(bool value, std::string& out) {
-    out = value ? "1" : "0";
+    out.assign(1, value ? '1' : '0');
     return true;
 }
 bool WriteValueText(uint8_t value, std::string& out) { return FormatInteger(value, out); }

@@ -45,7 +45,7 @@ bool CTestBasicTypes::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Category("|Render");
     fields.Field("Allowed Render Channels", &C::m_channels, kFieldFlag1 | kFieldNoXmlLoad | kFieldNoXmlSave);
     for (uint32_t bit = 0; bit < 8; ++bit)
-        fields.Bit("Allow Channel " + std::to_string(bit), &C::m_channels, 1u << bit);
+        fields.Bit(("Allow Channel " + std::to_string(bit)).c_str(), &C::m_channels, 1u << bit);
     return true;
 }
 

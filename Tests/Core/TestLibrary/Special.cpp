@@ -14,6 +14,7 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CNotCreatable, CTestNode, kClassNotCreatable)
 ZK_RTTI_IMPLEMENT(COldDoor, CTestNode, kClassDeprecated)
 ZK_RTTI_IMPLEMENT(CBigExact, CTestNode, 0)
 ZK_RTTI_IMPLEMENT(CBigOver, CTestNode, 0)
+ZK_RTTI_IMPLEMENT(CNotCreatableBig, CTestNode, kClassNotCreatable)
 ZK_RTTI_IMPLEMENT(CNonWideScene2D, CTestNode, 0)
 ZK_RTTI_IMPLEMENT(CTestConsole, CTestNode, kClassNotCreatable | kClassAbstract | kClassFlag8)
 ZK_RTTI_IMPLEMENT_EX(CDuplicateA, "CDuplicate", &SetBaseClassRoutine<CTestNode>, &DeclareNoFields, 0)
@@ -43,6 +44,12 @@ bool CBigOver::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBigOver> fields(type);
     fields.Field("First", &CBigOver::m_first);
     fields.Field("Last", &CBigOver::m_last);
+    return true;
+}
+
+bool CNotCreatableBig::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CNotCreatableBig> fields(type);
+    fields.Field("Value", &CNotCreatableBig::m_value);
     return true;
 }
 

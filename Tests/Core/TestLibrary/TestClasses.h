@@ -161,6 +161,16 @@ public:
     int32_t m_last = 44;
 };
 
+// Larger than the scratch block and refused by the factory: its prototype
+// still has to be built somewhere.
+class CNotCreatableBig : public CTestNode {
+    ZK_RTTI_CLASS(CNotCreatableBig)
+public:
+    int32_t m_value = 77;
+    char m_padding[4104 - sizeof(CTestNode) - sizeof(int32_t) - 4] = {};
+    int32_t m_last = 0;
+};
+
 struct SRect {
     vec2 topLeft{-1.0f, -2.0f};
     vec2 bottomRight{3.0f, 4.0f};

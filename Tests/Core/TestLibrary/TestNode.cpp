@@ -18,6 +18,7 @@ const std::vector<std::string>& ExpectedClassNames() {
         "CAbstractShape", "CNotCreatable", "COldDoor",      "CBigExact",     "CBigOver",
         "CNonWideScene2D", "CTestConsole", "CDuplicate",    "CWrongDefault", "CBrokenReferenceHolder",
         "CTestDoor",  "CMarkedProject",  "CTestWidget",     "CTestLabel",    "CTestAction",
+        "CNotCreatableBig",
     };
     return names;
 }

@@ -1,0 +1,245 @@
+// Reflection core against plain C++: class look-up by name, kind tests on a
+// ten-deep chain, object creation, property access, and the start-up
+// registration of 1,200 generated classes (time and heap).
+
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "GeneratedClasses.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Heap accounting for the whole program: every operator new and delete.
+namespace {
+std::atomic<long long> g_allocations{0};
+std::atomic<long long> g_allocatedBytes{0};
+std::atomic<long long> g_liveBytes{0};
+
+void* CountedAllocate(size_t size) {
+    void* memory = std::malloc(size ? size : 1);
+    if (!memory) throw std::bad_alloc();
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const long long usable = static_cast<long long>(malloc_usable_size(memory));
+    g_allocatedBytes.fetch_add(usable, std::memory_order_relaxed);
+    g_liveBytes.fetch_add(usable, std::memory_order_relaxed);
+    return memory;
+}
+
+void CountedFree(void* memory) {
+    if (!memory) return;
+    g_liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    std::free(memory);
+}
+
+struct HeapSnapshot {
+    long long allocations = g_allocations.load();
+    long long allocatedBytes = g_allocatedBytes.load();
+    long long liveBytes = g_liveBytes.load();
+};
+}  // namespace
+
+void* operator new(size_t size) { return CountedAllocate(size); }
+void* operator new[](size_t size) { return CountedAllocate(size); }
+void operator delete(void* memory) noexcept { CountedFree(memory); }
+void operator delete[](void* memory) noexcept { CountedFree(memory); }
+void operator delete(void* memory, size_t) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, size_t) noexcept { CountedFree(memory); }
+
+namespace {
+
+using namespace zk;
+constexpr int kClassCount = ZARNEL_BENCH_CLASS_COUNT;
+
+std::vector<std::string> ClassNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kClassCount; ++i) names.push_back("CGen" + std::to_string(i));
+    return names;
+}
+
+void BM_FindType(benchmark::State& state) {
+    const auto names = ClassNames();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CRTTISystem::FindType(names[i], false));
+        i = (i + 1) % names.size();
+    }
+}
+BENCHMARK(BM_FindType);
+
+// Baseline: the same names in a std::unordered_map, answering a copy of the
+// shared pointer as FindType does.
+void BM_UnorderedMapFind(benchmark::State& state) {
+    const auto names = ClassNames();
+    std::unordered_map<std::string, ClassTypeInfoPtr> map;
+    for (const auto& name : names) map.emplace(name, CRTTISystem::FindType(name, false));
+    size_t i = 0;
+    for (auto _ : state) {
+        auto it = map.find(names[i]);
+        ClassTypeInfoPtr found = it == map.end() ? ClassTypeInfoPtr() : it->second;
+        benchmark::DoNotOptimize(found);
+        i = (i + 1) % names.size();
+    }
+}
+BENCHMARK(BM_UnorderedMapFind);
+
+std::shared_ptr<CRttiClass> Create(const char* name) {
+    std::shared_ptr<CRttiClass> object;
+    CRTTISystem::FindType(name, false)->CreateInstance(object, NewGuid(), name);
+    return object;
+}
+
+// CGen9 sits ten classes below CRttiClass; CGen0 is nine steps up.
+void BM_IsKindOfTenDeep(benchmark::State& state) {
+    std::shared_ptr<CRttiClass> object = Create("CGen9");
+    CRttiClass* pointer = object.get();
+    const CTypeInfo* target = genbench::CGen0::GetStaticTypeInfo().get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pointer);
+        benchmark::DoNotOptimize(pointer->IsKindOf(target));
+    }
+}
+BENCHMARK(BM_IsKindOfTenDeep);
+
+void BM_DynamicCastTenDeep(benchmark::State& state) {
+    std::shared_ptr<CRttiClass> object = Create("CGen9");
+    CRttiClass* pointer = object.get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pointer);
+        benchmark::DoNotOptimize(dynamic_cast<genbench::CGen0*>(pointer));
+    }
+}
+BENCHMARK(BM_DynamicCastTenDeep);
+
+// A miss: the object is not of the asked class (a sibling subtree).
+void BM_IsKindOfMiss(benchmark::State& state) {
+    std::shared_ptr<CRttiClass> object = Create("CGen9");
+    CRttiClass* pointer = object.get();
+    const CTypeInfo* target = genbench::CGen10::GetStaticTypeInfo().get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pointer);
+        benchmark::DoNotOptimize(pointer->IsKindOf(target));
+    }
+}
+BENCHMARK(BM_IsKindOfMiss);
+
+void BM_DynamicCastMiss(benchmark::State& state) {
+    std::shared_ptr<CRttiClass> object = Create("CGen9");
+    CRttiClass* pointer = object.get();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pointer);
+        benchmark::DoNotOptimize(dynamic_cast<genbench::CGen10*>(pointer));
+    }
+}
+BENCHMARK(BM_DynamicCastMiss);
+
+void BM_CreateInstance(benchmark::State& state) {
+    ClassTypeInfoPtr type = genbench::CGen9::GetStaticTypeInfo();
+    const MORL_GUID id = NewGuid();
+    const std::string name = "object";
+    for (auto _ : state) {
+        std::shared_ptr<CRttiClass> object;
+        type->CreateInstance(object, id, name);
+        benchmark::DoNotOptimize(object.get());
+    }
+}
+BENCHMARK(BM_CreateInstance);
+
+void BM_MakeShared(benchmark::State& state) {
+    for (auto _ : state) {
+        auto object = std::make_shared<genbench::CGen9>();
+        benchmark::DoNotOptimize(object.get());
+    }
+}
+BENCHMARK(BM_MakeShared);
+
+void BM_PropertySetInt(benchmark::State& state) {
+    std::shared_ptr<CRttiClass> object = Create("CGen9");
+    std::shared_ptr<IProperty> property = object->GetPropertyByName("Int 9");
+    int32_t value = 0;
+    for (auto _ : state) property->SetInt32(++value);
+    benchmark::DoNotOptimize(static_cast<genbench::CGen9*>(object.get())->m_int9);
+}
+BENCHMARK(BM_PropertySetInt);
+
+void BM_PropertyGetInt(benchmark::State& state) {
+    std::shared_ptr<CRttiClass> object = Create("CGen9");
+    std::shared_ptr<IProperty> property = object->GetPropertyByName("Int 9");
+    for (auto _ : state) benchmark::DoNotOptimize(property->GetInt32());
+}
+BENCHMARK(BM_PropertyGetInt);
+
+void BM_DirectMemberSetInt(benchmark::State& state) {
+    auto object = std::make_shared<genbench::CGen9>();
+    genbench::CGen9* pointer = object.get();
+    int32_t value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pointer);
+        pointer->m_int9 = ++value;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DirectMemberSetInt);
+
+// Registration again after unregistering and clearing every type: the part
+// of start-up that runs in main (the type infos themselves were queued by
+// static initialisation and stay).
+void BM_RegisterStaticTypes(benchmark::State& state) {
+    CRTTISystem* registry = CRTTISystem::GetInstance();
+    long long allocations = 0;
+    long long bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::shared_ptr<CTypeInfo>> types;
+        for (size_t i = 0; i < CRTTISystem::GetTypeCount(); ++i) types.push_back(CRTTISystem::GetTypeAt(i));
+        for (auto it = types.rbegin(); it != types.rend(); ++it) {
+            registry->_UnregisterType(*it);
+            (*it)->Clear();
+        }
+        types.clear();
+        const HeapSnapshot before;
+        state.ResumeTiming();
+        registry->_RegisterStaticTypes();
+        state.PauseTiming();
+        const HeapSnapshot after;
+        allocations = after.allocations - before.allocations;
+        bytes = after.liveBytes - before.liveBytes;
+        state.ResumeTiming();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["heap_bytes"] = static_cast<double>(bytes);
+    state.counters["types"] = static_cast<double>(CRTTISystem::GetTypeCount());
+}
+BENCHMARK(BM_RegisterStaticTypes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The engine's start-up: register every class queued by static
+    // initialisation, once.
+    const HeapSnapshot atMain;
+    const auto start = std::chrono::steady_clock::now();
+    const bool registered = CRTTISystem::RegisterStaticTypes();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const HeapSnapshot after;
+    std::printf("Start-up registration of %zu types (%d generated classes): %s, %.2f ms, %lld allocations, "
+                "%lld bytes kept; heap at main (static initialisation, mostly the queued type infos): %lld bytes "
+                "in %lld allocations\n",
+                CRTTISystem::GetTypeCount(), kClassCount, registered ? "ok" : "FAILED", milliseconds,
+                after.allocations - atMain.allocations, after.liveBytes - atMain.liveBytes, atMain.liveBytes,
+                atMain.allocations);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
