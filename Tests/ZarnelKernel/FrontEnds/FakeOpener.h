@@ -6,6 +6,8 @@
 // so a run whose arguments are there has recorded everything.
 
 #include <sys/stat.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -101,11 +103,21 @@ private:
 inline std::vector<pid_t> ChildProcesses() {
     std::vector<pid_t> children;
     const pid_t self = getpid();
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream in(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DIR* proc = opendir("/proc");
+    if (!proc) return children;
+    while (const dirent* entry = readdir(proc)) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // Read with plain read(2): a process that ends between the listing and
+        // the read makes the read fail, which iostreams would throw on.
+        const std::string path = "/proc/" + name + "/stat";
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        char buffer[512];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        close(fd);
+        if (got <= 0) continue;
+        const std::string stat(buffer, static_cast<size_t>(got));
         // "pid (name) state ppid ...": the name may hold spaces and ")".
         const size_t close = stat.rfind(')');
         if (close == std::string::npos) continue;
@@ -114,6 +126,7 @@ inline std::vector<pid_t> ChildProcesses() {
         if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == self)
             children.push_back(static_cast<pid_t>(std::stoi(name)));
     }
+    closedir(proc);
     return children;
 }
 
