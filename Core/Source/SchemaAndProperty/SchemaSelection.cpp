@@ -127,8 +127,16 @@ bool CSchemaSelection::PruneExpiredObjects() {
     m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
                                    [](const std::weak_ptr<CRttiClass>& entry) { return entry.expired(); }),
                     m_objects.end());
-    if (m_objects.size() != before) DropObjectProperties(nullptr);
-    return m_objects.empty();
+    if (m_objects.size() == before) return m_objects.empty();
+    DropObjectProperties(nullptr);
+    if (m_objects.empty()) {
+        // The cached class described objects that are gone; a later object
+        // must not be merged under it.
+        m_commonClass.reset();
+        m_mergedProperties.clear();
+        return true;
+    }
+    return false;
 }
 
 void CSchemaSelection::FilterProperties() {

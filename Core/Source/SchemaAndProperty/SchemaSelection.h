@@ -74,7 +74,7 @@ public:
     // the selection changes. Empty without live objects.
     ClassTypeInfoPtr GetCommonClass();
     // Drops the entries of objects that are gone (and their properties);
-    // true when no entry is left.
+    // true when no entry is left, and then the common class is forgotten.
     bool PruneExpiredObjects();
 
     std::shared_ptr<CPropertySelection> GetMergedProperty(int32_t index) const;

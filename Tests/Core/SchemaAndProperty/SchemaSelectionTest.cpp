@@ -226,18 +226,30 @@ TEST(SchemaSelection, DeadObjectsStayCountedUntilPrunedAndAreNeverRead) {
     EXPECT_EQ(value->GetInt32(), 2);
 }
 
+// Whichever class the dead objects had, the new object alone decides the
+// common class and the merged properties.
 TEST(SchemaSelection, AnObjectAddedAfterTheOthersDiedIsTheOneRead) {
-    auto dying = Create<CTestLabel>();
-    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
-    selection->AddObject(dying);
-    dying.reset();
-    auto widget = Create<CTestWidget>();
-    widget->m_order = 9;
-    selection->AddObject(widget);
-    EXPECT_EQ(selection->GetObjectCount(), 1);
-    EXPECT_EQ(selection->GetClassName(), "CTestWidget");
-    EXPECT_EQ(MergedNames(*selection), FieldNames(CTestWidget::GetStaticTypeInfo()));
-    EXPECT_EQ(selection->FindProperty("Order", "")->GetInt32(), 9);
+    struct Case {
+        const char* dead;
+        const char* added;
+    };
+    const Case cases[] = {{"CTestLabel", "CTestWidget"}, {"CTestWidget", "CTestLabel"}, {"CChain6", "CChain6"}};
+    for (const Case& c : cases) {
+        std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+        std::shared_ptr<CRttiClass> dying = Create(CRTTISystem::FindType(c.dead, false));
+        selection->AddObject(dying);
+        dying.reset();
+        const ClassTypeInfoPtr addedType = CRTTISystem::FindType(c.added, false);
+        std::shared_ptr<CRttiClass> added = Create(addedType);
+        std::shared_ptr<IProperty> visible = added->GetPropertyByName("Locked");
+        ASSERT_TRUE(visible);
+        visible->SetBool(true);
+        selection->AddObject(added);
+        EXPECT_EQ(selection->GetObjectCount(), 1) << c.dead;
+        EXPECT_EQ(selection->GetClassTypeInfo(), addedType) << c.dead;
+        EXPECT_EQ(MergedNames(*selection), FieldNames(addedType)) << c.dead;
+        EXPECT_TRUE(selection->FindProperty("Locked", "")->GetBool()) << c.dead;
+    }
 }
 
 TEST(SchemaSelection, ASelectionWhoseObjectsAllDiedEmptiesOnTheNextRemoval) {
