@@ -76,7 +76,8 @@ void BM_SelectionAddObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectionAddObjects)->Unit(benchmark::kMillisecond);
 
-// Baseline: only the weak references, with the same duplicate test.
+// Baseline: only the weak references, with a duplicate test that locks
+// each entry.
 void BM_WeakReferencesOnly(benchmark::State& state) {
     const auto objects = MakeObjects();
     for (auto _ : state) {

@@ -172,8 +172,10 @@ void CSchemaSelection::BuildFromFirstObject(CRttiClass& object) {
 
 void CSchemaSelection::AddObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object) return;
+    // Same control block, same object: no reference count is touched, and
+    // an expired entry never matches (its block outlives it, distinct).
     for (const std::weak_ptr<CRttiClass>& entry : m_objects)
-        if (entry.lock() == object) return;
+        if (!entry.owner_before(object) && !object.owner_before(entry)) return;
     // Objects that died while selected would otherwise stay first in the
     // merged properties and answer every read with a default.
     PruneExpiredObjects();
