@@ -135,6 +135,9 @@ TEST(DropDownList, FindsTheEntryOfThePropertysValue) {
     std::shared_ptr<CDropDownList> ids = CDropDownList::Create(kValueGuid);
     ids->AddGuidItem(first, "first");
     ids->AddGuidItem(second, "second");
+    std::shared_ptr<CDropDownList> references = CDropDownList::Create(kValueReference);
+    references->AddGuidItem(first, "first");
+    references->AddGuidItem(second, "second");
     std::shared_ptr<CDropDownList> classes = CreateClassDropDownList("CChain2");
     std::shared_ptr<CDropDownList> referenceClasses = CDropDownList::Create(kValueReference);
     FillClassDropDownList(*referenceClasses, "CChain2");
@@ -163,6 +166,7 @@ TEST(DropDownList, FindsTheEntryOfThePropertysValue) {
         {"float field read as double", floats, "Float", [](IProperty&) {}, 0},
         {"identifier", ids, "Guid", [&](IProperty& p) { p.SetGuid(second); }, 1},
         {"identifier missing", ids, "Guid", [](IProperty& p) { p.SetGuid(NewGuid()); }, -1},
+        {"referenced object", references, "Reference", [&](IProperty& p) { p.SetGuid(first); }, 0},
         {"no class", classes, "String", [](IProperty& p) { p.SetString("..."); }, 0},
         {"class", classes, "String", [](IProperty& p) { p.SetString("CChain6"); }, chain6},
         {"unknown class", classes, "String", [](IProperty& p) { p.SetString("CNoSuchClass"); }, -1},
