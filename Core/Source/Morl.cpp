@@ -2,6 +2,8 @@
 
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
+#include "Core/Source/SchemaAndProperty/SchemaSelection.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cstring>
@@ -67,6 +69,12 @@ std::shared_ptr<CRttiClass> CMorl::FindObjectById(const MORL_GUID& id) {
 std::shared_ptr<CClassTypeInfo> CMorl::FindClassType(const std::string& name) {
     return CRTTISystem::FindType(name, true);
 }
+
+std::shared_ptr<IDropDownList> CMorl::CreateDropDownList(int32_t valueType) {
+    return CDropDownList::Create(valueType);
+}
+
+std::shared_ptr<ISchemaSelection> CMorl::CreateSchemaSelection() { return zk::CreateSchemaSelection(); }
 
 void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object || !IsRegistrableId(*object->GetGuid())) return;

@@ -14,6 +14,8 @@ namespace zk {
 
 class CClassTypeInfo;
 class CRttiClass;
+class IDropDownList;
+class ISchemaSelection;
 
 class IMorl {
 public:
@@ -23,6 +25,11 @@ public:
     virtual std::shared_ptr<CRttiClass> FindObjectById(const MORL_GUID& id) = 0;
     // Class look-up by name (legacy and short names as the registry allows).
     virtual std::shared_ptr<CClassTypeInfo> FindClassType(const std::string& name) = 0;
+    // Editor objects: an empty drop-down list for a value type code (empty,
+    // logged, for codes a list cannot hold) and an empty multi-object
+    // selection.
+    virtual std::shared_ptr<IDropDownList> CreateDropDownList(int32_t valueType) = 0;
+    virtual std::shared_ptr<ISchemaSelection> CreateSchemaSelection() = 0;
 };
 
 class CMorl : public IMorl {
@@ -41,6 +48,8 @@ public:
 
     std::shared_ptr<CRttiClass> FindObjectById(const MORL_GUID& id) override;
     std::shared_ptr<CClassTypeInfo> FindClassType(const std::string& name) override;
+    std::shared_ptr<IDropDownList> CreateDropDownList(int32_t valueType) override;
+    std::shared_ptr<ISchemaSelection> CreateSchemaSelection() override;
 
     // The object registry; callers that may race hold the registry lock.
     void RegisterObject(const std::shared_ptr<CRttiClass>& object);

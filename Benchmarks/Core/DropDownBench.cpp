@@ -1,0 +1,97 @@
+// Editor helpers over the generated classes: a class-name drop-down list of
+// the whole generated tree, and a selection of 1,000 objects. Baselines: the
+// same names gathered into a plain vector by the same walk, and weak
+// references pushed into a vector without merging properties.
+
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
+#include "Core/Source/SchemaAndProperty/SchemaSelection.h"
+#include "GeneratedClasses.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zk;
+
+// CGen0 is the root of every generated class.
+void BM_FillClassDropDownList(benchmark::State& state) {
+    for (auto _ : state) {
+        std::shared_ptr<CDropDownList> list = CreateClassDropDownList("CGen0");
+        benchmark::DoNotOptimize(list.get());
+    }
+    state.counters["entries"] = CreateClassDropDownList("CGen0")->GetCount();
+}
+BENCHMARK(BM_FillClassDropDownList)->Unit(benchmark::kMicrosecond);
+
+void CollectNames(const CClassTypeInfo& type, std::vector<std::string>& names) {
+    names.push_back(type.GetName());
+    for (int32_t i = 0; i < type.GetChildClassCount(); ++i) CollectNames(*type.GetChildClass(i), names);
+}
+
+// Baseline: the same tree walk into a vector of names, without the list's
+// labels, value texts and flags.
+void BM_ClassTreeNamesToVector(benchmark::State& state) {
+    const ClassTypeInfoPtr root = CRTTISystem::FindType("CGen0", false);
+    for (auto _ : state) {
+        std::vector<std::string> names;
+        CollectNames(*root, names);
+        benchmark::DoNotOptimize(names.data());
+    }
+}
+BENCHMARK(BM_ClassTreeNamesToVector)->Unit(benchmark::kMicrosecond);
+
+constexpr int kSelected = 1000;
+
+// Objects of classes below the ten-deep chain's last class, then of that class,
+// so the common class changes and the merged properties are filtered.
+std::vector<std::shared_ptr<CRttiClass>> MakeObjects() {
+    std::vector<std::shared_ptr<CRttiClass>> objects;
+    const char* names[] = {"CGen37", "CGen38", "CGen39", "CGen9"};
+    for (int i = 0; i < kSelected; ++i) {
+        std::shared_ptr<CRttiClass> object;
+        ClassTypeInfoPtr type = CRTTISystem::FindType(names[i % 4], false);
+        if (type) type->CreateInstance(object, NewGuid(), "object");
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+void BM_SelectionAddObjects(benchmark::State& state) {
+    const auto objects = MakeObjects();
+    int32_t merged = 0;
+    for (auto _ : state) {
+        std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+        for (const auto& object : objects) selection->AddObject(object);
+        merged = selection->GetPropertyCount();
+        benchmark::DoNotOptimize(selection.get());
+    }
+    state.counters["merged_properties"] = merged;
+    state.SetItemsProcessed(state.iterations() * kSelected);
+}
+BENCHMARK(BM_SelectionAddObjects)->Unit(benchmark::kMillisecond);
+
+// Baseline: only the weak references, with a duplicate test that locks
+// each entry.
+void BM_WeakReferencesOnly(benchmark::State& state) {
+    const auto objects = MakeObjects();
+    for (auto _ : state) {
+        std::vector<std::weak_ptr<CRttiClass>> selected;
+        for (const auto& object : objects) {
+            bool found = false;
+            for (const auto& entry : selected)
+                if (entry.lock() == object) found = true;
+            if (!found) selected.push_back(object);
+        }
+        benchmark::DoNotOptimize(selected.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSelected);
+}
+BENCHMARK(BM_WeakReferencesOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "Core/Source/SchemaAndProperty/SchemaSelection.h"
+
+#include "Core/Source/RTTI/ClassField.h"
+
+#include <algorithm>
+
+namespace zk {
+namespace {
+
+const std::string kEmptyText;
+const MORL_GUID kNullGuid;
+
+}  // namespace
+
+std::shared_ptr<CSchemaSelection> CreateSchemaSelection() {
+    std::shared_ptr<CSchemaSelection> selection(new CSchemaSelection());
+    selection->m_self = selection;
+    return selection;
+}
+
+const MORL_GUID* CSchemaSelection::GetGuid() const { return &kNullGuid; }
+const MORL_GUID* CSchemaSelection::GetSelectionId() const { return &kNullGuid; }
+
+std::shared_ptr<CPropertySelection> CSchemaSelection::GetMergedProperty(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_mergedProperties.size())
+        return std::shared_ptr<CPropertySelection>();
+    return m_mergedProperties[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<IProperty> CSchemaSelection::GetProperty(int32_t index) { return GetMergedProperty(index); }
+
+std::shared_ptr<IProperty> CSchemaSelection::GetProperty(const std::shared_ptr<CClassField>& field) {
+    if (!field) return std::shared_ptr<IProperty>();
+    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
+        if (merged->GetField() == field) return merged;
+    return std::shared_ptr<IProperty>();
+}
+
+std::shared_ptr<IProperty> CSchemaSelection::GetProperty(const CFieldRef& field) { return GetProperty(field.Get()); }
+
+int32_t CSchemaSelection::GetPropertyKind(int32_t index) const {
+    std::shared_ptr<CPropertySelection> merged = GetMergedProperty(index);
+    return merged ? merged->GetKind() : 0;
+}
+
+std::shared_ptr<IProperty> CSchemaSelection::FindProperty(const std::string& name, const std::string& group) {
+    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
+        if (merged->GetName() == name && merged->GetGroup() == group) return merged;
+    return std::shared_ptr<IProperty>();
+}
+
+const std::string& CSchemaSelection::GetName() const { return kEmptyText; }
+
+const std::string& CSchemaSelection::GetClassName() const {
+    return m_commonClass ? m_commonClass->GetName() : kEmptyText;
+}
+
+bool CSchemaSelection::IsPropertyGroup(const std::string& group) const {
+    if (!m_commonClass) return false;
+    const auto& fields = m_commonClass->GetFields();
+    return std::any_of(fields.begin(), fields.end(), [&](const FieldPtr& field) { return field->GetGroup() == group; });
+}
+
+size_t CSchemaSelection::GetFunctionCount() const { return m_commonClass ? m_commonClass->GetFunctions().size() : 0; }
+
+CClassTypeInfo::FunctionPtr CSchemaSelection::GetFunction(size_t index) const {
+    if (!m_commonClass || index >= m_commonClass->GetFunctions().size()) return CClassTypeInfo::FunctionPtr();
+    return m_commonClass->GetFunctions()[index];
+}
+
+CClassTypeInfo::FunctionPtr CSchemaSelection::FindFunction(const std::string& name) const {
+    if (!m_commonClass) return CClassTypeInfo::FunctionPtr();
+    const auto& map = m_commonClass->GetFunctionMap();
+    auto it = map.find(name);
+    return it == map.end() ? CClassTypeInfo::FunctionPtr() : it->second;
+}
+
+size_t CSchemaSelection::GetTriggerDefCount() const { return m_commonClass ? m_commonClass->GetTriggers().size() : 0; }
+
+CClassTypeInfo::TriggerPtr CSchemaSelection::GetTriggerDef(size_t index) const {
+    if (!m_commonClass || index >= m_commonClass->GetTriggers().size()) return CClassTypeInfo::TriggerPtr();
+    return m_commonClass->GetTriggers()[index];
+}
+
+std::shared_ptr<CRttiClass> CSchemaSelection::GetObject(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_objects.size()) return std::shared_ptr<CRttiClass>();
+    return m_objects[static_cast<size_t>(index)].lock();
+}
+
+ClassTypeInfoPtr CSchemaSelection::GetCommonClass() {
+    if (m_commonClass) return m_commonClass;
+    std::vector<std::shared_ptr<CRttiClass>> live;
+    live.reserve(m_objects.size());
+    for (const std::weak_ptr<CRttiClass>& entry : m_objects)
+        if (std::shared_ptr<CRttiClass> object = entry.lock()) live.push_back(std::move(object));
+    if (live.empty()) return ClassTypeInfoPtr();
+
+    // Start from the least derived class among the objects (the earlier one
+    // on a tie), then climb until every object is a kind of it.
+    const CTypeInfo* root = CRttiClass::GetStaticTypeInfo().get();
+    ClassTypeInfoPtr candidate;
+    int32_t best = 0;
+    for (const std::shared_ptr<CRttiClass>& object : live) {
+        ClassTypeInfoPtr type = object->GetClassTypeInfo();
+        if (!type) continue;
+        const int32_t distance = type->GetDistance(root);
+        if (!candidate || distance < best) {
+            candidate = type;
+            best = distance;
+        }
+    }
+    while (candidate) {
+        const bool shared = std::all_of(live.begin(), live.end(), [&](const std::shared_ptr<CRttiClass>& object) {
+            return object->IsKindOf(candidate.get());
+        });
+        if (shared) {
+            m_commonClass = candidate;
+            return m_commonClass;
+        }
+        candidate = candidate->GetBaseClass();
+    }
+    return ClassTypeInfoPtr();
+}
+
+bool CSchemaSelection::PruneExpiredObjects() {
+    const size_t before = m_objects.size();
+    m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
+                                   [](const std::weak_ptr<CRttiClass>& entry) { return entry.expired(); }),
+                    m_objects.end());
+    if (m_objects.size() == before) return m_objects.empty();
+    DropObjectProperties(nullptr);
+    if (m_objects.empty()) {
+        // The cached class described objects that are gone; a later object
+        // must not be merged under it.
+        m_commonClass.reset();
+        m_mergedProperties.clear();
+        return true;
+    }
+    return false;
+}
+
+void CSchemaSelection::FilterProperties() {
+    if (!m_commonClass) {
+        m_mergedProperties.clear();
+        return;
+    }
+    const CClassTypeInfo* common = m_commonClass.get();
+    auto foreign = [common](const std::shared_ptr<CPropertySelection>& merged) {
+        ClassTypeInfoPtr declaring = merged->GetDeclaringClass();
+        return !common->IsKindOf(declaring.get());
+    };
+    m_mergedProperties.erase(std::remove_if(m_mergedProperties.begin(), m_mergedProperties.end(), foreign),
+                             m_mergedProperties.end());
+}
+
+void CSchemaSelection::DropObjectProperties(const CRttiClass* object) {
+    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
+        merged->RemoveObjectProperties(object);
+}
+
+void CSchemaSelection::BuildFromFirstObject(CRttiClass& object) {
+    m_mergedProperties.clear();
+    const int32_t count = object.GetPropertyCount();
+    m_mergedProperties.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int32_t i = 0; i < count; ++i) {
+        auto merged = std::make_shared<CPropertySelection>();
+        if (std::shared_ptr<IProperty> property = object.GetProperty(i)) merged->AddProperty(property);
+        merged->UpdateDeclaringClass();
+        m_mergedProperties.push_back(std::move(merged));
+    }
+}
+
+void CSchemaSelection::AddObject(const std::shared_ptr<CRttiClass>& object) {
+    if (!object) return;
+    // Same control block, same object: no reference count is touched, and
+    // an expired entry never matches (its block outlives it, distinct).
+    for (const std::weak_ptr<CRttiClass>& entry : m_objects)
+        if (!entry.owner_before(object) && !object.owner_before(entry)) return;
+    // Objects that died while selected would otherwise stay first in the
+    // merged properties and answer every read with a default.
+    PruneExpiredObjects();
+    m_objects.push_back(object);
+    if (m_commonClass && !object->IsKindOf(m_commonClass.get())) m_commonClass.reset();
+    if (!GetCommonClass()) {
+        m_mergedProperties.clear();
+        return;
+    }
+    if (m_objects.size() == 1) {
+        BuildFromFirstObject(*object);
+        return;
+    }
+    FilterProperties();
+    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
+        if (std::shared_ptr<IProperty> property = object->FindProperty(merged->GetName(), merged->GetGroup()))
+            merged->AddProperty(property);
+}
+
+void CSchemaSelection::AddFieldsMissingFrom(const ClassTypeInfoPtr& oldClass) {
+    for (const FieldPtr& field : m_commonClass->GetFields()) {
+        ClassTypeInfoPtr declaring = field->GetOwner();
+        if (oldClass && declaring && oldClass->IsKindOf(declaring.get())) continue;
+        auto merged = std::make_shared<CPropertySelection>();
+        for (const std::weak_ptr<CRttiClass>& entry : m_objects) {
+            std::shared_ptr<CRttiClass> object = entry.lock();
+            if (!object) continue;
+            if (std::shared_ptr<IProperty> property = object->GetProperty(static_cast<int32_t>(field->GetIndex())))
+                merged->AddProperty(property);
+        }
+        merged->UpdateDeclaringClass();
+        m_mergedProperties.push_back(std::move(merged));
+    }
+}
+
+void CSchemaSelection::RemoveObject(const std::shared_ptr<CRttiClass>& object) {
+    const ClassTypeInfoPtr oldClass = GetCommonClass();
+    for (auto it = m_objects.begin(); it != m_objects.end();) {
+        std::shared_ptr<CRttiClass> entry = it->lock();
+        if (!entry) {
+            it = m_objects.erase(it);
+            continue;
+        }
+        if (entry == object) {
+            m_objects.erase(it);
+            break;
+        }
+        ++it;
+    }
+    // Writes through the merged properties must not reach an object that is
+    // no longer selected, nor read from one that is gone.
+    DropObjectProperties(object.get());
+
+    m_commonClass.reset();
+    const ClassTypeInfoPtr newClass = GetCommonClass();
+    if (newClass == oldClass) return;
+    if (!newClass) {
+        m_mergedProperties.clear();
+        return;
+    }
+    if (oldClass && newClass->GetFieldCount() < oldClass->GetFieldCount())
+        FilterProperties();
+    else
+        AddFieldsMissingFrom(oldClass);
+}
+
+void CSchemaSelection::Clear() {
+    m_objects.clear();
+    m_mergedProperties.clear();
+    m_commonClass.reset();
+}
+
+void CSchemaSelection::Sync() {
+    m_lock.Lock();
+    m_lock.Unlock();
+}
+
+}  // namespace zk

@@ -1,0 +1,329 @@
+// Multi-object selections: the class the selected objects share, merged
+// properties that read from the first object and write to all, and what
+// removing objects or losing them does to the merged properties.
+
+#include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/SchemaAndProperty/SchemaSelection.h"
+#include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Core/TestLibrary/TestClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace reftest {
+namespace {
+
+std::shared_ptr<CRttiClass> Create(const ClassTypeInfoPtr& type, const std::string& name = "object") {
+    std::shared_ptr<CRttiClass> object;
+    type->CreateInstance(object, NewGuid(), name);
+    return object;
+}
+
+template <class T>
+std::shared_ptr<T> Create(const std::string& name = "object") {
+    return std::static_pointer_cast<T>(Create(T::GetStaticTypeInfo(), name));
+}
+
+std::vector<std::string> MergedNames(CSchemaSelection& selection) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < selection.GetPropertyCount(); ++i) names.push_back(selection.GetProperty(i)->GetName());
+    return names;
+}
+
+// The names of the class's fields, in field order.
+std::vector<std::string> FieldNames(const ClassTypeInfoPtr& type) {
+    std::vector<std::string> names;
+    for (const FieldPtr& field : type->GetFields()) names.push_back(field->GetName());
+    return names;
+}
+
+TEST(SchemaSelection, CommonClassIsTheMostDerivedClassAllObjectsShare) {
+    struct Case {
+        std::vector<const char*> classes;
+        const char* common;
+    };
+    const Case cases[] = {
+        {{"CTestLabel", "CTestWidget"}, "CTestWidget"},
+        {{"CTestWidget", "CTestLabel"}, "CTestWidget"},
+        {{"CTestLabel"}, "CTestLabel"},
+        {{"CChain3", "CChain3"}, "CChain3"},
+        {{"CChain6", "CSiblingA"}, "CChain2"},
+        {{"CChain6", "CSiblingB", "CChain1"}, "CChain1"},
+        {{"CChain6", "CTestDoor"}, "CTestNode"},
+        {{"CTestLabel", "CChain6", "CTestWidget"}, "CTestNode"},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+        std::vector<std::shared_ptr<CRttiClass>> objects;
+        for (const char* name : c.classes) {
+            objects.push_back(Create(CRTTISystem::FindType(name, false)));
+            selection->AddObject(objects.back());
+        }
+        const std::string label = c.classes.front();
+        ASSERT_TRUE(selection->GetClassTypeInfo()) << label;
+        EXPECT_EQ(selection->GetClassName(), c.common) << label;
+        EXPECT_EQ(selection->GetCommonClass(), CRTTISystem::FindType(c.common, false)) << label;
+        // One merged property per field of the common class, in field order.
+        EXPECT_EQ(MergedNames(*selection), FieldNames(selection->GetClassTypeInfo())) << label;
+        for (int32_t i = 0; i < selection->GetPropertyCount(); ++i)
+            EXPECT_EQ(selection->GetMergedProperty(i)->GetPropertyCount(), static_cast<int32_t>(objects.size()));
+    }
+}
+
+TEST(SchemaSelection, MergedPropertiesReadTheFirstObjectAndWriteAll) {
+    auto first = Create<CTestBasicTypes>("first");
+    auto second = Create<CTestBasicTypes>("second");
+    first->m_int32 = 10;
+    second->m_int32 = 20;
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    selection->AddObject(first);
+    selection->AddObject(second);
+
+    std::shared_ptr<IProperty> value = selection->FindProperty("Int32", "");
+    ASSERT_TRUE(value);
+    EXPECT_FALSE(value->GetObject());
+    EXPECT_EQ(value->GetInt32(), 10);
+    EXPECT_TRUE(value->SetInt32(42));
+    EXPECT_EQ(first->m_int32, 42);
+    EXPECT_EQ(second->m_int32, 42);
+    EXPECT_EQ(first->ChangeCount(), 1);
+    EXPECT_EQ(second->ChangeCount(), 1);
+
+    std::shared_ptr<IProperty> text = selection->FindProperty("String", "");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->SetString("both"));
+    EXPECT_EQ(first->m_string, "both");
+    EXPECT_EQ(second->m_string, "both");
+    EXPECT_TRUE(text->SetFromText("again"));
+    EXPECT_EQ(second->m_string, "again");
+
+    // Metadata comes from the first object's field.
+    EXPECT_EQ(value->GetCategory(), "|Values");
+    EXPECT_EQ(value->GetTypeCode(), kValueInt32);
+    EXPECT_EQ(value->GetField(), first->GetClassTypeInfo()->FindField("Int32"));
+    EXPECT_EQ(selection->GetPropertyKind(selection->GetPropertyCount() - 1),
+              first->GetPropertyKind(first->GetPropertyCount() - 1));
+    EXPECT_FALSE(selection->FindProperty("Int32", "Other group"));
+}
+
+TEST(SchemaSelection, AgreementQueriesCompareEverySelectedValue) {
+    auto first = Create<CTestBasicTypes>();
+    auto second = Create<CTestBasicTypes>();
+    auto third = Create<CTestBasicTypes>();
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    selection->AddObject(first);
+    auto text = std::static_pointer_cast<CPropertySelection>(selection->FindProperty("String", ""));
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->HasDifferentValues());  // fewer than two objects
+    EXPECT_TRUE(text->HaveSameText());
+    selection->AddObject(second);
+    selection->AddObject(third);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool different;
+        bool isDefault;
+    };
+    const Step steps[] = {
+        {"all defaults", [] {}, false, true},
+        {"last differs", [&] { third->m_string = "x"; }, true, false},
+        {"agree again", [&] { first->m_string = second->m_string = "x"; }, false, false},
+        {"second differs", [&] { second->m_string = "y"; }, true, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(text->HasDifferentValues(), step.different) << step.what;
+        EXPECT_EQ(text->HaveSameText(), !step.different) << step.what;
+        EXPECT_EQ(text->IsDefault(), step.isDefault) << step.what;
+    }
+}
+
+TEST(SchemaSelection, AnObjectIsSelectedOnce) {
+    auto object = Create<CTestWidget>();
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    selection->AddObject(object);
+    selection->AddObject(object);
+    selection->AddObject(std::shared_ptr<CRttiClass>());
+    EXPECT_EQ(selection->GetObjectCount(), 1);
+    EXPECT_EQ(selection->GetObject(0), object);
+    EXPECT_EQ(selection->GetMergedProperty(0)->GetPropertyCount(), 1);
+}
+
+TEST(SchemaSelection, RemovingTheLessDerivedObjectBringsBackTheOthersOwnFields) {
+    auto label = Create<CTestLabel>("label");
+    auto widget = Create<CTestWidget>("widget");
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    selection->AddObject(label);
+    EXPECT_EQ(MergedNames(*selection), (std::vector<std::string>{"Visible", "Locked", "Order", "Text"}));
+    selection->AddObject(widget);
+    EXPECT_EQ(selection->GetClassName(), "CTestWidget");
+    EXPECT_EQ(MergedNames(*selection), (std::vector<std::string>{"Visible", "Locked", "Order"}));
+
+    selection->RemoveObject(widget);
+    EXPECT_EQ(selection->GetObjectCount(), 1);
+    EXPECT_EQ(selection->GetClassName(), "CTestLabel");
+    EXPECT_EQ(MergedNames(*selection), (std::vector<std::string>{"Visible", "Locked", "Order", "Text"}));
+    EXPECT_TRUE(selection->FindProperty("Text", "")->SetString("hello"));
+    EXPECT_EQ(label->m_text, "hello");
+}
+
+// Removing an object takes its property out of every merged property: later
+// writes must not reach an object the editor no longer shows as selected.
+TEST(SchemaSelection, ARemovedObjectIsNoLongerReadOrWritten) {
+    struct Case {
+        const char* what;
+        int removed;  // index into the selected objects
+    };
+    const Case cases[] = {{"first removed", 0}, {"middle removed", 1}, {"last removed", 2}};
+    for (const Case& c : cases) {
+        std::vector<std::shared_ptr<CTestBasicTypes>> objects;
+        std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+        for (int i = 0; i < 3; ++i) {
+            objects.push_back(Create<CTestBasicTypes>());
+            objects.back()->m_int32 = 100 + i;
+            selection->AddObject(objects.back());
+        }
+        selection->RemoveObject(objects[c.removed]);
+        EXPECT_EQ(selection->GetObjectCount(), 2) << c.what;
+        // The common class did not change, so the merged properties stay.
+        EXPECT_EQ(selection->GetClassName(), "CTestBasicTypes");
+        auto value = std::static_pointer_cast<CPropertySelection>(selection->FindProperty("Int32", ""));
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->GetPropertyCount(), 2) << c.what;
+        EXPECT_EQ(value->GetInt32(), c.removed == 0 ? 101 : 100) << c.what;
+        EXPECT_TRUE(value->SetInt32(7));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(objects[i]->m_int32, i == c.removed ? 100 + i : 7) << c.what << " " << i;
+        EXPECT_EQ(objects[c.removed]->ChangeCount(), 0) << c.what;
+    }
+}
+
+TEST(SchemaSelection, DeadObjectsStayCountedUntilPrunedAndAreNeverRead) {
+    auto first = Create<CTestBasicTypes>();
+    auto second = Create<CTestBasicTypes>();
+    first->m_int32 = 1;
+    second->m_int32 = 2;
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    selection->AddObject(first);
+    selection->AddObject(second);
+    std::weak_ptr<CTestBasicTypes> watch = first;
+    first.reset();
+    ASSERT_TRUE(watch.expired()) << "the selection must not keep its objects alive";
+
+    EXPECT_EQ(selection->GetObjectCount(), 2);
+    EXPECT_FALSE(selection->GetObject(0));
+    EXPECT_EQ(selection->GetObject(1), second);
+    EXPECT_FALSE(selection->PruneExpiredObjects());
+    EXPECT_EQ(selection->GetObjectCount(), 1);
+    auto value = std::static_pointer_cast<CPropertySelection>(selection->FindProperty("Int32", ""));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->GetPropertyCount(), 1);
+    EXPECT_EQ(value->GetInt32(), 2);
+}
+
+// Whichever class the dead objects had, the new object alone decides the
+// common class and the merged properties.
+TEST(SchemaSelection, AnObjectAddedAfterTheOthersDiedIsTheOneRead) {
+    struct Case {
+        const char* dead;
+        const char* added;
+    };
+    const Case cases[] = {{"CTestLabel", "CTestWidget"}, {"CTestWidget", "CTestLabel"}, {"CChain6", "CChain6"}};
+    for (const Case& c : cases) {
+        std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+        std::shared_ptr<CRttiClass> dying = Create(CRTTISystem::FindType(c.dead, false));
+        selection->AddObject(dying);
+        dying.reset();
+        const ClassTypeInfoPtr addedType = CRTTISystem::FindType(c.added, false);
+        std::shared_ptr<CRttiClass> added = Create(addedType);
+        std::shared_ptr<IProperty> visible = added->GetPropertyByName("Locked");
+        ASSERT_TRUE(visible);
+        visible->SetBool(true);
+        selection->AddObject(added);
+        EXPECT_EQ(selection->GetObjectCount(), 1) << c.dead;
+        EXPECT_EQ(selection->GetClassTypeInfo(), addedType) << c.dead;
+        EXPECT_EQ(MergedNames(*selection), FieldNames(addedType)) << c.dead;
+        EXPECT_TRUE(selection->FindProperty("Locked", "")->GetBool()) << c.dead;
+    }
+}
+
+TEST(SchemaSelection, ASelectionWhoseObjectsAllDiedEmptiesOnTheNextRemoval) {
+    auto first = Create<CTestWidget>();
+    auto second = Create<CTestLabel>();
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    selection->AddObject(first);
+    selection->AddObject(second);
+    first.reset();
+    second.reset();
+    auto other = Create<CTestWidget>();
+    selection->RemoveObject(other);  // not selected: only the dead entries go
+    EXPECT_EQ(selection->GetObjectCount(), 0);
+    EXPECT_FALSE(selection->GetCommonClass());
+    EXPECT_FALSE(selection->GetClassTypeInfo());
+    EXPECT_EQ(selection->GetPropertyCount(), 0);
+    EXPECT_TRUE(selection->PruneExpiredObjects());
+}
+
+TEST(SchemaSelection, ASelectionIsNoObjectOfItsOwn) {
+    IMorl* root = CMorl::Morl();
+    ASSERT_TRUE(root);
+    std::shared_ptr<ISchemaSelection> selection = root->CreateSchemaSelection();
+    ASSERT_TRUE(selection);
+    EXPECT_EQ(selection->GetObjectCount(), 0);
+    EXPECT_EQ(selection->GetPropertyCount(), 0);
+    EXPECT_EQ(selection->GetClassName(), "");
+    EXPECT_FALSE(selection->IsPropertyGroup(""));
+
+    auto door = Create<CTestDoor>("door");
+    selection->AddObject(door);
+    EXPECT_EQ(selection->GetName(), "");
+    EXPECT_TRUE(selection->GetGuid()->IsNull());
+    EXPECT_TRUE(selection->GetSelectionId()->IsNull());
+    EXPECT_FALSE(selection->GetSelectionOwner());
+    EXPECT_FALSE(selection->GetHierarchy());
+    EXPECT_FALSE(selection->CanAddChild(door));
+    EXPECT_TRUE(selection->IsPropertyGroup("Render Channels"));
+    EXPECT_FALSE(selection->IsPropertyGroup("No such group"));
+    EXPECT_TRUE(selection->FindProperty("Width", "Render Channels"));
+    EXPECT_FALSE(selection->GetObject(5));
+    EXPECT_FALSE(selection->GetProperty(selection->GetPropertyCount()));
+    selection->Sync();
+
+    selection->Clear();
+    EXPECT_EQ(selection->GetObjectCount(), 0);
+    EXPECT_EQ(selection->GetPropertyCount(), 0);
+    EXPECT_FALSE(selection->GetClassTypeInfo());
+}
+
+// A merged property without properties (a field none of the objects
+// answers) gives the documented neutral answers.
+TEST(PropertySelection, AnEmptyMergedPropertyAnswersNeutrally) {
+    CPropertySelection empty;
+    int32_t untouched = 5;
+    empty.GetInt32(untouched);
+    EXPECT_EQ(untouched, 5);
+    EXPECT_EQ(empty.GetKind(), 1);
+    EXPECT_EQ(empty.GetName(), "");
+    EXPECT_EQ(empty.GetCount(), 0xFFFFFFFFu);
+    EXPECT_EQ(empty.GetPrecision(), 2);
+    EXPECT_FLOAT_EQ(empty.GetStep(), 0.1f);
+    EXPECT_EQ(empty.GetMinimum(), -3.4028235e38f);
+    EXPECT_EQ(empty.GetMaximum(), 3.4028235e38f);
+    EXPECT_EQ(empty.GetDisplayScale(), 1.0f);
+    EXPECT_TRUE(empty.IsDefault());
+    EXPECT_TRUE(empty.SetFromText("1"));
+    EXPECT_FALSE(empty.SetInt32(1));
+    EXPECT_TRUE(empty.GetGuid()->IsNull());
+    const color c = empty.GetColor();
+    EXPECT_EQ(c.r, 0.0f);
+    EXPECT_EQ(c.a, 1.0f);
+    EXPECT_FALSE(empty.GetDeclaringClass());
+}
+
+}  // namespace
+}  // namespace reftest
