@@ -9,27 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "Tests/Support/StbReference.h"
 
 namespace {
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-}
 
 // A side x side picture with gradients and a little noise, so that the PNG
 // filters and inflate do realistic work.
@@ -44,7 +26,7 @@ const std::vector<uint8_t>& Png(int side, int components) {
             size_t pixel = i / components;
             pixels[i] = static_cast<uint8_t>((pixel % side) + (pixel / side) * (i % components + 1) + (noise >> 29));
         }
-        stbi_write_png_to_func(AppendBytes, &png, side, side, components, pixels.data(), side * components);
+        stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, side, side, components, pixels.data(), side * components);
     }
     return png;
 }

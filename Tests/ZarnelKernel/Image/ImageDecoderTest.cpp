@@ -15,19 +15,7 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "Tests/Support/StbReference.h"
 
 namespace {
 
@@ -49,29 +37,24 @@ Bytes Pattern(int components) {
     return pixels;
 }
 
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<Bytes*>(context);
-    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-}
-
 Bytes WritePng(int components) {
     Bytes out;
     Bytes pixels = Pattern(components);
-    stbi_write_png_to_func(Append, &out, kWidth, kHeight, components, pixels.data(), kWidth * components);
+    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &out, kWidth, kHeight, components, pixels.data(), kWidth * components);
     return out;
 }
 
 Bytes WriteJpeg() {
     Bytes out;
     Bytes pixels = Pattern(3);
-    stbi_write_jpg_to_func(Append, &out, kWidth, kHeight, 3, pixels.data(), 90);
+    stbi_write_jpg_to_func(ZarnelTest::AppendEncodedBytes, &out, kWidth, kHeight, 3, pixels.data(), 90);
     return out;
 }
 
 Bytes WriteBmp(int components) {
     Bytes out;
     Bytes pixels = Pattern(components);
-    stbi_write_bmp_to_func(Append, &out, kWidth, kHeight, components, pixels.data());
+    stbi_write_bmp_to_func(ZarnelTest::AppendEncodedBytes, &out, kWidth, kHeight, components, pixels.data());
     return out;
 }
 
