@@ -98,3 +98,33 @@ function(zarnel_tsan_tests)
     endforeach()
   endif()
 endfunction()
+
+# zarnel_add_kernel_copy_tests(<name> SOURCES ... [PROBE <source> <define>])
+# The same test sources built once per kernel copy: <name> links the engine's
+# copy, <name>Private the private copy (a translation unit sees exactly one
+# copy). With PROBE, a helper program is built per copy as well and its path
+# handed to the tests in the compile definition <define>.
+function(zarnel_add_kernel_copy_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PROBE" ${ARGN})
+  foreach(copy IN ITEMS ZarnelKernel ZarnelKernelPrivate)
+    if(copy STREQUAL "ZarnelKernel")
+      set(suffix "")
+    else()
+      set(suffix "Private")
+    endif()
+    zarnel_add_test(${name}${suffix}
+      SOURCES ${ARG_SOURCES}
+      LIBS ${copy}
+      ENV "${ZARNEL_TEST_ENV}")
+    if(ARG_PROBE)
+      list(GET ARG_PROBE 0 probe_source)
+      list(GET ARG_PROBE 1 probe_define)
+      get_filename_component(probe_name "${probe_source}" NAME_WE)
+      add_executable(${probe_name}${suffix} ${probe_source})
+      target_link_libraries(${probe_name}${suffix} PRIVATE ${copy})
+      target_compile_definitions(${name}${suffix} PRIVATE
+        ${probe_define}="$<TARGET_FILE:${probe_name}${suffix}>")
+      add_dependencies(${name}${suffix} ${probe_name}${suffix})
+    endif()
+  endforeach()
+endfunction()
