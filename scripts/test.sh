@@ -20,13 +20,13 @@ FUZZ_DIR="$(cd "$FUZZ_DIR" && pwd)"
 # ThreadSanitizer: only the thread-heavy tests, in a build folder of their
 # own; the main build registers and runs them, so CTest's summary stays last.
 TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
-cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF
 cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DZARNEL_SANITIZE=ON \
   -DZARNEL_FUZZ_BUILD_DIR="$FUZZ_DIR" \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
