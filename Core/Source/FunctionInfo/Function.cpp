@@ -104,6 +104,15 @@ void FunctionBase::Invoke(uint32_t count, void* const* table) {
     caller->Release();
 }
 
+bool FunctionBase::InvokeIfValid(uint32_t count, void* const* table) {
+    CallerBase* caller = m_caller;
+    if (!caller->IsBound()) return false;
+    caller->AddRef();
+    const bool called = caller->CallIfValid(count, table);
+    caller->Release();
+    return called;
+}
+
 bool FunctionBase::SetCaller(CallerBase* caller) {
     if (caller) {
         const std::shared_ptr<CFunctionType> own = GetFunctionType();

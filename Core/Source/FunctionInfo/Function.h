@@ -48,6 +48,8 @@ public:
     // any: whatever its state; otherwise only a bound caller (else null).
     CallerBase* GetCaller(bool any) const;
     void Invoke(uint32_t count, void* const* table);
+    // Calls when bound and the target is live now; true when called.
+    bool InvokeIfValid(uint32_t count, void* const* table);
     // Accepts a caller whose method this signature can call (a null caller
     // stands for an unbound one); refused callers leave everything as it was
     // and stay owned by the one who made them.

@@ -94,9 +94,7 @@ bool CTrigger::CallIfConnected(FunctionBase& connection, uint32_t index, uint32_
     const uint32_t connections = GetConnectionCount();
     bool held = index < connections && GetConnectionAt(index)->GetCaller(true) == caller;
     for (uint32_t i = 0; !held && i < connections; ++i) held = GetConnectionAt(i)->GetCaller(true) == caller;
-    if (!held || !connection.IsValid()) return false;
-    connection.Invoke(count, table);
-    return true;
+    return held && connection.InvokeIfValid(count, table);
 }
 
 void CTrigger::Save(IStreamWriter& writer, uint32_t& byteCount) {
