@@ -18,7 +18,8 @@ constexpr uint32_t kMinEntryBytes = 2;
 // look-ups stay correct.
 template <class Entries>
 void SortBySerial(Entries& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(entries.begin(), entries.end(), bySerial)) std::sort(entries.begin(), entries.end(), bySerial);
 }
 }  // namespace
 
