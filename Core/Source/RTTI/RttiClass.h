@@ -29,6 +29,11 @@ class CFunctionType;
 class CTrigger;
 class CTriggerDef;
 class FunctionBase;
+class CGameLoader;
+class CGameSaver;
+class IStreamReader;
+class IStreamWriter;
+struct SLoadContext;
 class CTriggersList;
 class IHierarchy;
 class IHierarchyObject;
@@ -333,6 +338,26 @@ public:
     // Run after a property changed one of the object's fields; hierarchy
     // objects react, other objects ignore it.
     virtual void OnPropertyChange(const std::shared_ptr<CClassField>& field);
+
+    // Persistence in the two binary forms: the chunk form inside a chunk
+    // stream, and the older self-describing stream form (whose byte count
+    // goes to the out argument). Bodies in Core/Source/RTTI/Serialization.
+    virtual void OnLoaded() {}
+    virtual bool Load(CGameLoader& loader, const SLoadContext& context);
+    virtual bool Load(IStreamReader& reader, const SLoadContext& context, uint32_t& byteCount);
+    virtual bool Save(CGameSaver& saver);
+    virtual bool Save(IStreamWriter& writer, uint32_t& byteCount);
+    // Custom data: an opaque blob a class writes and reads itself. The first
+    // two of each kind frame the blob in a form; classes override the ones
+    // over a blob reader or writer, and HasCustomData.
+    virtual bool LoadCustomData(CGameLoader& loader, const SLoadContext& context);
+    virtual bool LoadCustomData(IStreamReader& reader, const SLoadContext& context, uint32_t& byteCount);
+    virtual bool LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext& context);
+    virtual void SaveCustomData(CGameSaver& saver);
+    virtual bool SaveCustomData(IStreamWriter& writer, uint32_t& byteCount);
+    virtual bool SaveCustomData(const std::shared_ptr<IStreamWriter>& blob);
+    // binary: asked by one of the binary forms.
+    virtual bool HasCustomData(bool binary);
 
     uint32_t GetObjectFlags() const { return m_flags; }
     uint32_t GetBoolFields() const { return m_boolFields; }
