@@ -1,9 +1,9 @@
 #include "Core/Source/FunctionInfo/Function.h"
 
-#include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Include/Reference/ReferencePtr.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -18,8 +18,8 @@ namespace {
 const char kSource[] = "Core/Source/FunctionInfo/Function";
 const std::string kEmptyText;
 
-MORL_GUID WithContextTag(MORL_GUID guid, const IHierarchy* context) {
-    guid.tag = context ? context->GetInstanceTag() : 0;
+MORL_GUID WithContextTag(MORL_GUID guid, const SLoadContext* context) {
+    guid.tag = context ? context->instanceTag : 0;
     return guid;
 }
 
@@ -158,7 +158,7 @@ uint32_t FunctionBase::SaveToStream(IStreamWriter& writer) const {
     return written;
 }
 
-uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const IHierarchy* context) {
+uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const SLoadContext* context) {
     Reset();
     uint8_t type = 0;
     uint8_t version = 0;
@@ -211,7 +211,7 @@ void FunctionBase::SaveToXml(IXMLNode& element) const {
     element.SetAttribute("GUID", MORL_GUID::ToString(*caller->GetTargetGuid()).c_str());
 }
 
-void FunctionBase::LoadFromXml(const IXMLNode& element, const IHierarchy* context) {
+void FunctionBase::LoadFromXml(const IXMLNode& element, const SLoadContext* context) {
     Reset();
     if (!element.IsNamed("FUNCTION")) return;
     if (std::atoi(element.GetAttribute("empty")) == 1) return;

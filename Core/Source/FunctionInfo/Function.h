@@ -13,7 +13,7 @@
 
 namespace zk {
 
-class IHierarchy;
+struct SLoadContext;
 class IStreamReader;
 class IStreamWriter;
 class IXMLNode;
@@ -62,9 +62,9 @@ public:
     // Returns the bytes consumed; 0 when the record is corrupt (cut short or
     // a size below its header), and the caller stops reading records.
     // Whatever does not resolve leaves the callable unbound.
-    uint32_t LoadFromStream(IStreamReader& reader, const IHierarchy* context);
+    uint32_t LoadFromStream(IStreamReader& reader, const SLoadContext* context);
     void SaveToXml(IXMLNode& element) const;
-    void LoadFromXml(const IXMLNode& element, const IHierarchy* context);
+    void LoadFromXml(const IXMLNode& element, const SLoadContext* context);
 
 private:
     CallerBase* m_caller;

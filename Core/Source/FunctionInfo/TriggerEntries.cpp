@@ -16,7 +16,7 @@ uint32_t SaveTriggerEntry(CTrigger& trigger, IStreamWriter& writer) {
     return written + record;
 }
 
-bool LoadTriggerEntry(CRttiClass& object, IStreamReader& reader, const IHierarchy* context, uint32_t& byteCount) {
+bool LoadTriggerEntry(CRttiClass& object, IStreamReader& reader, const SLoadContext* context, uint32_t& byteCount) {
     std::string name;
     const uint32_t nameBytes = reader.Read(name);
     byteCount += nameBytes;

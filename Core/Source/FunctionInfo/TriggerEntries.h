@@ -9,7 +9,7 @@ namespace zk {
 
 class CRttiClass;
 class CTrigger;
-class IHierarchy;
+struct SLoadContext;
 class IStreamReader;
 class IStreamWriter;
 
@@ -19,6 +19,6 @@ uint32_t SaveTriggerEntry(CTrigger& trigger, IStreamWriter& writer);
 // needed). A trigger the class no longer has is reported and skipped. Every
 // byte read is added to byteCount; false when the entry could not be read
 // whole (the caller stops reading entries) or its record was refused.
-bool LoadTriggerEntry(CRttiClass& object, IStreamReader& reader, const IHierarchy* context, uint32_t& byteCount);
+bool LoadTriggerEntry(CRttiClass& object, IStreamReader& reader, const SLoadContext* context, uint32_t& byteCount);
 
 }  // namespace zk

@@ -3,6 +3,8 @@
 // stored forms of a trigger.
 
 #include "Core/Source/FunctionInfo/TriggerEntries.h"
+#include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/RTTI/TriggersList.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
@@ -345,6 +347,43 @@ TEST_F(TriggerFixture, XmlForm) {
     EXPECT_TRUE(loaded->LoadFromXml(*element, nullptr));
     EXPECT_EQ(loaded->GetConnectionCount(), 1u);
     Unload(loadedSender);
+}
+
+// Connections inside a chunk stream: the count and the unbound markers, and
+// a count beyond the stored connections. (Bound connections travel as
+// identity and method reference through the stream's definition tables.)
+TEST_F(TriggerFixture, ChunkStreamFormCounts) {
+    auto fresh = MakeLive<CFnSender>("fresh");
+    const TriggerInstancePtr toggle = fresh->GetOrCreateTrigger("OnToggle");
+    toggle->CreateConnection();
+    toggle->CreateConnection();
+    ByteWriter out;
+    {
+        CGameSaver saver;
+        ASSERT_TRUE(saver.Initialize(out.writer));
+        saver.BeginChunk(5, 1, false);
+        EXPECT_TRUE(toggle->Save(saver));
+        saver.EndChunk();
+        // A chunk claiming 1000 connections and holding one.
+        saver.BeginChunk(5, 1, false);
+        saver.WriteVarUInt(1000);
+        saver.WriteByte(1);
+        saver.EndChunk();
+        ASSERT_TRUE(saver.Finalize());
+    }
+    const TriggerInstancePtr loaded = sender->GetOrCreateTrigger("OnToggle");
+    CGameLoader loader;
+    ASSERT_TRUE(loader.InitLoader(ReaderOver(out.Data())));
+    uint8_t version = 0;
+    ASSERT_TRUE(loader.BeginChunk(5, version));
+    EXPECT_TRUE(loaded->Load(loader));
+    loader.EndChunk();
+    ASSERT_EQ(loaded->GetConnectionCount(), 2u);
+    EXPECT_FALSE(loaded->GetConnectionAt(0)->GetCaller(false));
+    ASSERT_TRUE(loader.BeginChunk(5, version));
+    EXPECT_FALSE(loaded->Load(loader));
+    EXPECT_EQ(loaded->GetConnectionCount(), 1u);
+    Unload(fresh);
 }
 
 TEST_F(TriggerFixture, ObjectRecordEntriesSkipTriggersTheClassNoLongerHas) {
