@@ -55,18 +55,18 @@ void BindLegacy(FunctionBase& callable, const MORL_GUID& guid, const std::string
 FunctionBase::FunctionBase() : m_caller(new NullCaller()) { m_caller->AddRef(); }
 
 FunctionBase::FunctionBase(const FunctionBase& other) : IFunctionBase(), m_caller(other.m_caller) {
-    m_caller->AddRef();
+    if (m_caller) m_caller->AddRef();
 }
 
 FunctionBase& FunctionBase::operator=(const FunctionBase& other) {
     if (m_caller == other.m_caller) return *this;
-    other.m_caller->AddRef();
-    m_caller->Release();
+    if (other.m_caller) other.m_caller->AddRef();
+    if (m_caller) m_caller->Release();
     m_caller = other.m_caller;
     return *this;
 }
 
-FunctionBase::~FunctionBase() { m_caller->Release(); }
+FunctionBase::~FunctionBase() { ReleaseCaller(); }
 
 bool FunctionBase::IsValid() const {
     const CallerBase* caller = GetCaller(false);
@@ -99,6 +99,7 @@ void FunctionBase::Invoke(uint32_t count, void* const* table) {
     // The call may reset or reassign this callable; its caller stays alive
     // until the call returns.
     CallerBase* caller = m_caller;
+    if (!caller) return;
     caller->AddRef();
     caller->Invoke(count, table);
     caller->Release();
@@ -106,7 +107,7 @@ void FunctionBase::Invoke(uint32_t count, void* const* table) {
 
 bool FunctionBase::InvokeIfValid(uint32_t count, void* const* table) {
     CallerBase* caller = m_caller;
-    if (!caller->IsBound()) return false;
+    if (!caller || !caller->IsBound()) return false;
     caller->AddRef();
     const bool called = caller->CallIfValid(count, table);
     caller->Release();

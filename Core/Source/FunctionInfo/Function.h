@@ -54,6 +54,8 @@ public:
     // stands for an unbound one); refused callers leave everything as it was
     // and stay owned by the one who made them.
     bool SetCaller(CallerBase* caller);
+    // Lets go of the caller; until Reset or SetCaller the callable has none
+    // and does nothing.
     void ReleaseCaller();
     std::shared_ptr<CFunctionDef> GetFunctionDef() const;
 

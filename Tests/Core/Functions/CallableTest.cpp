@@ -79,6 +79,16 @@ TEST(StoredCallable, CopiesShareOneCaller) {
     EXPECT_EQ(caller->GetRefCount(), 1);
     second();
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Show", "Show"}));
+    // Without a caller a callable does nothing until it gets one again.
+    Function<void (*)()> released = second;
+    released.ReleaseCaller();
+    EXPECT_EQ(caller->GetRefCount(), 1);
+    released();
+    EXPECT_FALSE(released.IsValid());
+    EXPECT_EQ(receiver->calls.size(), 2u);
+    released = second;
+    released();
+    EXPECT_EQ(receiver->calls.size(), 3u);
     Unload(receiver);
 }
 
