@@ -1,8 +1,8 @@
 #pragma once
 // What every loader hands on to the objects it loads: the identities that
 // loaded objects take in place of their stored ones (when a hierarchy is
-// loaded as a copy), and the loading hierarchy, whose instance number goes
-// into the tag word of loaded connections.
+// loaded as a copy), and the loading hierarchy's instance number for the
+// tag word of loaded connections.
 
 #include "Core/Source/RTTI/ClassField.h"
 
@@ -10,11 +10,9 @@
 
 namespace zk {
 
-class IHierarchy;
-
 struct SLoadContext {
     GuidMap guidMap;
-    const IHierarchy* hierarchy = nullptr;
+    uint8_t instanceTag = 0;
 };
 
 }  // namespace zk
