@@ -71,16 +71,16 @@ TEST(TriggerForms, ConnectionsRoundTripBothForms) {
 }
 
 // A connection to a static function has no class to name its method by:
-// saved as unbound, with an error line.
-TEST(TriggerForms, StaticFunctionConnectionSavedUnbound) {
+// its reference names nothing, with an error line, and it loads unbound.
+TEST(TriggerForms, StaticFunctionConnectionLoadsUnbound) {
     auto sender = MakeSender();
     Connect(*sender, "OnOpen", "Reset", zk::NewGuid());
     reftest::ScopedLogRecorder log;
     std::shared_ptr<zk::IStream> chunks = objfile::SaveToMemory({sender});
     ASSERT_TRUE(chunks);
-    EXPECT_TRUE(log->Has('e', "Connection of OnOpen to " +
-                                  CSerialSender::GetStaticTypeInfo()->GetFunctionMap().at("Reset")->GetIdentity() +
-                                  " can't be saved - saved as unbound"));
+    const uint32_t serial = CSerialSender::GetStaticTypeInfo()->GetFunctionMap().at("Reset")->GetSerial();
+    EXPECT_TRUE(log->Has('e', "Can't record function definition " + std::to_string(serial) +
+                                  " in the stream's name tables"));
     objfile::SLoadResult result = objfile::LoadFromBytes(chunks->GetData(), chunks->GetSize());
     ASSERT_EQ(result.objects.size(), 1u);
     EXPECT_EQ(Connections(*result.objects[0]).at("OnOpen"), (std::vector<std::string>{"-"}));

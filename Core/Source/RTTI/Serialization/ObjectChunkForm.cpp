@@ -49,7 +49,7 @@ bool CRttiClass::Save(CGameSaver& saver) {
     for (const TriggerInstancePtr& trigger : triggers) {
         std::shared_ptr<ITriggerDef> definition = trigger->GetDefinition();
         saver.WriteTriggerDefRef(dynamic_cast<const CTriggerDef*>(definition.get()));
-        SaveChunkConnections(*trigger, saver);
+        trigger->Save(saver);
     }
     SaveCustomData(saver);
     saver.EndChunk();
@@ -108,7 +108,7 @@ bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
         std::shared_ptr<CTriggerDef> definition = loader.ReadTriggerDefRef();
         TriggerInstancePtr trigger = definition ? GetOrCreateTrigger(definition) : TriggerInstancePtr();
         if (trigger) {
-            ok = LoadChunkConnections(*trigger, loader);
+            ok = trigger->Load(loader);
         } else {
             // The chunk form names triggers by reference only.
             LogWarning(kSource, __LINE__, function, 0, "Trigger %s::%s not found during load",

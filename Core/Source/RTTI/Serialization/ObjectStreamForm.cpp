@@ -6,6 +6,7 @@
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/Serialization/ObjectFields.h"
+#include "Core/Source/FunctionInfo/TriggerEntries.h"
 #include "Core/Source/RTTI/Serialization/ObjectTriggers.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -128,7 +129,7 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
 bool LoadTriggerRecords(CRttiClass& object, IStreamReader& reader, uint32_t count, const SLoadContext& context,
                         uint32_t& byteCount) {
     for (uint32_t i = 0; i < count; ++i)
-        if (!LoadNamedTriggerRecord(object, reader, context, byteCount)) return false;
+        if (!LoadTriggerEntry(object, reader, &context, byteCount)) return false;
     return true;
 }
 
@@ -162,12 +163,7 @@ bool CRttiClass::Save(IStreamWriter& writer, uint32_t& byteCount) {
     byteCount += writer.Write(uint16_t{0});
     if (m_boolFields) byteCount += writer.Write(m_boolFields);
     for (const CClassField* field : fields) WriteFieldRecord(*this, *field, writer, byteCount);
-    for (const TriggerInstancePtr& trigger : triggers) {
-        byteCount += writer.Write(trigger->GetName());
-        uint32_t recordBytes = 0;
-        trigger->Save(writer, recordBytes);
-        byteCount += recordBytes;
-    }
+    for (const TriggerInstancePtr& trigger : triggers) byteCount += SaveTriggerEntry(*trigger, writer);
     uint32_t customBytes = 0;
     SaveCustomData(writer, customBytes);
     byteCount += customBytes;
