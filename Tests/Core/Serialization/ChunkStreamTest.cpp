@@ -1,7 +1,11 @@
 // The chunk stream's bytes, its loader's walk over chunks and tables, and
 // the limits it enforces on what it writes and what it reads.
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Trigger.h"
+#include "Core/Source/RTTI/TriggerDef.h"
+#include "Include/RTTI/FunctionObject.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RTTI/Serialization/CustomDataChunk.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
@@ -63,6 +67,12 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
     const Bytes valueRef = Compact(FieldSerial(plainType, "Value"));
     const Bytes alwaysRef = Compact(FieldSerial(CSerialThing::GetStaticTypeInfo(), "Always"));
     const Bytes ten(10, 0xEE);
+    const ClassTypeInfoPtr senderType = CSerialSender::GetStaticTypeInfo();
+    const Bytes onOpenRef = Compact(senderType->FindTriggerDef("OnOpen")->GetSerial());
+    const std::shared_ptr<CFunctionDef> open = senderType->GetFunctionMap().at("Open");
+    const Bytes openRef = Compact(open->GetSerial());
+    MORL_GUID target = zk::NewGuid();
+    const Bytes targetBytes(reinterpret_cast<const uint8_t*>(&target), reinterpret_cast<const uint8_t*>(&target) + 16);
     auto sized = [](uint8_t header, uint32_t size, bool shortForm) {
         Bytes bytes = {header, static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8)};
         if (!shortForm) bytes.push_back(static_cast<uint8_t>(size >> 16));
@@ -85,7 +95,8 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
          },
          [&] {
              Bytes bytes = {0x78, 0x56, 0x34, 0x12, 12, 0, 0, 0, 44, 0, 0, 0};
-             for (uint32_t capacity : {classCapacity, 1u, fieldCapacity, 1u}) {
+             for (uint32_t capacity : {classCapacity, CTriggerDef::GetSerialCounter() + 1, fieldCapacity,
+                                       CFunctionDef::GetSerialCounter() + 1}) {
                  AppendDword(bytes, 0);
                  AppendDword(bytes, capacity);
              }
@@ -181,6 +192,34 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
              return StreamForm(*custom);
          },
          {4, 2, 24, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 0x54, 0x45, 0x58, 0x54, 'a', 'b'}},
+        {"chunk form, a trigger with an unbound and a bound connection",
+         [&] {
+             return Body([&](CGameSaver& s) {
+                 auto sender = Make<CSerialSender>();
+                 TriggerInstancePtr trigger = sender->GetOrCreateTrigger("OnOpen");
+                 trigger->CreateConnection();
+                 open->Bind(trigger->CreateConnection(), target);
+                 sender->Save(s);
+             });
+         },
+         Cat({sized(0x24, static_cast<uint32_t>(4 + 2 + onOpenRef.size() + 1 + 1 + 1 + 16 + openRef.size() + 1),
+                    false),
+              {0, 2}, onOpenRef, {2, 1, 0}, targetBytes, openRef, {0}})},
+        {"typed stream, an unbound callable",
+         [] {
+             SBuffer buffer;
+             Function<void (*)()>().SaveToStream(*buffer.writer);
+             return buffer.Contents();
+         },
+         {5, 2, 7, 0, 0, 0, 1}},
+        {"typed stream, a trigger without connections",
+         [] {
+             SBuffer buffer;
+             uint32_t count = 0;
+             Make<CSerialSender>()->GetOrCreateTrigger("OnClose")->Save(*buffer.writer, count);
+             return buffer.Contents();
+         },
+         {6, 2, 10, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.produce(), c.expected) << c.name;
 }

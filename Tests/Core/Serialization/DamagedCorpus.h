@@ -4,7 +4,9 @@
 // loads every one of them; DamagedCorpusGenerator writes them to a folder,
 // and its seeds start the fuzzer's corpus.
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Tests/Core/Serialization/ObjectFile.h"
 #include "Tests/Core/Serialization/SerialClasses.h"
@@ -23,6 +25,18 @@ inline objfile::ObjectList MakeObjects() {
         std::shared_ptr<zk::CRttiClass> object;
         zk::MORL_GUID id;
         id.data1 = i + 1;
+        if (i % 5 == 4) {
+            // Connected triggers, one connection unbound.
+            sertest::CSerialSender::GetStaticTypeInfo()->CreateInstance(object, id, "");
+            auto* sender = static_cast<sertest::CSerialSender*>(object.get());
+            const auto& methods = sertest::CSerialSender::GetStaticTypeInfo()->GetFunctionMap();
+            zk::TriggerInstancePtr onOpen = sender->GetOrCreateTrigger("OnOpen");
+            methods.at("Open")->Bind(onOpen->CreateConnection(), id);
+            onOpen->CreateConnection();
+            methods.at("Close")->Bind(sender->GetOrCreateTrigger("OnClose")->CreateConnection(), id);
+            objects.push_back(object);
+            continue;
+        }
         switch (i % 3) {
         case 0: {
             sertest::CSerialThing::GetStaticTypeInfo()->CreateInstance(object, id, "");

@@ -1,6 +1,8 @@
 #include "Tests/Core/Serialization/SerialClasses.h"
 
 #include "Core/Source/RTTI/Serialization/CustomDataChunk.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
 namespace sertest {
@@ -8,6 +10,17 @@ namespace sertest {
 ZK_RTTI_IMPLEMENT(CSerialThing, CRttiClass, 0)
 ZK_RTTI_IMPLEMENT(CSerialPlain, CRttiClass, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CSerialCustom, CSerialPlain, 0)
+
+ZK_RTTI_IMPLEMENT(CSerialSender, CSerialPlain, 0)
+
+bool CSerialSender::DeclareFields(const ClassTypeInfoPtr& type) {
+    DeclareFunction(type, "Open", &CSerialSender::Open);
+    DeclareFunction(type, "Close", &CSerialSender::Close);
+    DeclareFunction(type, "Reset", &CSerialSender::Reset);
+    DeclareTrigger<void (*)()>(type, "OnOpen");
+    DeclareTrigger<void (*)()>(type, "OnClose");
+    return true;
+}
 
 bool CSerialPlain::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSerialPlain> fields(type);

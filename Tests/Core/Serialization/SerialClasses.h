@@ -58,4 +58,17 @@ public:
     std::string m_blob;
 };
 
+// Methods to connect to and triggers to connect from.
+class CSerialSender : public CSerialPlain {
+    ZK_RTTI_CLASS(CSerialSender)
+
+public:
+    void Open() { ++m_opened; }
+    void Close() { ++m_closed; }
+    static void Reset() {}
+
+    int m_opened = 0;
+    int m_closed = 0;
+};
+
 }  // namespace sertest

@@ -23,14 +23,6 @@ void SortBySerial(Entries& entries) {
 }
 }  // namespace
 
-template <class T>
-std::shared_ptr<T> CGameLoader::STable<T>::Find(uint32_t serial) const {
-    if (serial >= capacity) return std::shared_ptr<T>();
-    auto it = std::lower_bound(entries.begin(), entries.end(), serial,
-                               [](const auto& entry, uint32_t key) { return entry.first < key; });
-    return it != entries.end() && it->first == serial ? it->second : std::shared_ptr<T>();
-}
-
 CGameLoader::CGameLoader() = default;
 CGameLoader::~CGameLoader() = default;
 

@@ -11,6 +11,7 @@
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Serialization/ChunkTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,7 +76,12 @@ private:
     struct STable {
         std::vector<std::pair<uint32_t, std::shared_ptr<T>>> entries;  // ascending serials
         uint32_t capacity = 0;
-        std::shared_ptr<T> Find(uint32_t serial) const;
+        std::shared_ptr<T> Find(uint32_t serial) const {
+            if (serial >= capacity) return std::shared_ptr<T>();
+            auto it = std::lower_bound(entries.begin(), entries.end(), serial,
+                                       [](const auto& entry, uint32_t key) { return entry.first < key; });
+            return it != entries.end() && it->first == serial ? it->second : std::shared_ptr<T>();
+        }
     };
     struct STableHead {
         uint32_t count = 0;

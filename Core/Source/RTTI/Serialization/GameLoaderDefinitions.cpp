@@ -1,17 +1,38 @@
-// The loader's tables of trigger and function definitions. Their entries are
-// read (so the tables after them are found) but map to none until classes
-// declare triggers and methods.
+// The loader's tables of trigger and function definitions: a stored trigger
+// maps to the owning class's trigger of that name, a stored function to the
+// declaring class's method of that identity text (so a renamed method or a
+// changed signature maps to none).
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
-
+#include "Core/Source/RTTI/TriggerDef.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
+#include <algorithm>
+
 namespace zk {
+namespace {
+
+template <class Entries>
+void SortEntries(Entries& entries) {
+    auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(entries.begin(), entries.end(), bySerial)) std::sort(entries.begin(), entries.end(), bySerial);
+}
+
+template <class Map>
+auto FindIn(const Map& map, const std::string& key) -> typename Map::mapped_type {
+    auto it = map.find(key);
+    return it != map.end() ? it->second : typename Map::mapped_type();
+}
+
+}  // namespace
 
 bool CGameLoader::ReadTriggerDefTable() {
     STableHead head;
     if (!ReadTableHead("trigger definition", head)) return false;
     m_triggerDefs.capacity = head.capacity;
+    m_triggerDefs.entries.reserve(head.count);
     for (uint32_t i = 0; i < head.count; ++i) {
         uint32_t serial = 0;
         uint32_t owner = 0;
@@ -20,7 +41,13 @@ bool CGameLoader::ReadTriggerDefTable() {
         if (!ReadSerial("trigger definition", head.capacity, serial, usable)) return false;
         if (zk::ReadVarUInt(owner, *m_reader) == 0) return false;
         m_reader->ReadCompactString(name);
+        if (!usable) continue;
+        std::shared_ptr<CTriggerDef> definition;
+        if (std::shared_ptr<CClassTypeInfo> type = m_classes.Find(owner))
+            definition = FindIn(type->GetTriggerMap(), name);
+        m_triggerDefs.entries.emplace_back(serial, std::move(definition));
     }
+    SortEntries(m_triggerDefs.entries);
     return true;
 }
 
@@ -28,6 +55,7 @@ bool CGameLoader::ReadFunctionDefTable() {
     STableHead head;
     if (!ReadTableHead("function definition", head)) return false;
     m_functionDefs.capacity = head.capacity;
+    m_functionDefs.entries.reserve(head.count);
     for (uint32_t i = 0; i < head.count; ++i) {
         uint32_t serial = 0;
         uint32_t owner = 0;
@@ -36,20 +64,24 @@ bool CGameLoader::ReadFunctionDefTable() {
         if (!ReadSerial("function definition", head.capacity, serial, usable)) return false;
         if (zk::ReadVarUInt(owner, *m_reader) == 0) return false;
         m_reader->ReadCompactString(identity);
+        if (!usable) continue;
+        std::shared_ptr<CFunctionDef> definition;
+        if (std::shared_ptr<CClassTypeInfo> type = m_classes.Find(owner))
+            definition = FindIn(type->GetFunctionIdentityMap(), identity);
+        m_functionDefs.entries.emplace_back(serial, std::move(definition));
     }
+    SortEntries(m_functionDefs.entries);
     return true;
 }
 
 std::shared_ptr<CTriggerDef> CGameLoader::ReadTriggerDefRef() {
     uint32_t serial = 0;
-    ReadVarUInt(serial);
-    return std::shared_ptr<CTriggerDef>();
+    return ReadVarUInt(serial) ? m_triggerDefs.Find(serial) : std::shared_ptr<CTriggerDef>();
 }
 
 std::shared_ptr<CFunctionDef> CGameLoader::ReadFunctionDefRef() {
     uint32_t serial = 0;
-    ReadVarUInt(serial);
-    return std::shared_ptr<CFunctionDef>();
+    return ReadVarUInt(serial) ? m_functionDefs.Find(serial) : std::shared_ptr<CFunctionDef>();
 }
 
 }  // namespace zk

@@ -61,6 +61,9 @@ public:
     bool WriteFieldRef(const CClassField* field);
     bool WriteTriggerDefRef(const CTriggerDef* definition);
     bool WriteFunctionDefRef(const CFunctionDef* definition);
+    // Whether WriteFunctionDefRef would accept the definition: a static
+    // function has no scope class to name it by.
+    bool CanRecordFunctionDef(const CFunctionDef* definition) const;
 
     // Overwrite bytes already written in the current chunk (not its header).
     bool PatchDword(uint32_t value, uint32_t position);

@@ -2,7 +2,7 @@
 // What every loader hands on to the objects it loads: the identities that
 // loaded objects take in place of their stored ones (when a hierarchy is
 // loaded as a copy), and the loading hierarchy's instance number for the
-// tag word of references.
+// tag word of loaded connections.
 
 #include "Core/Source/RTTI/ClassField.h"
 

@@ -8,6 +8,8 @@
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/Serialization/ObjectFields.h"
+#include "Core/Source/RTTI/Serialization/ObjectTriggers.h"
+#include "Core/Source/RTTI/TriggerDef.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -16,27 +18,14 @@ namespace {
 const char* const kSource = "Core/Source/RTTI/RttiClass";
 constexpr uint8_t kObjectChunkVersion = 2;
 
-// Reads past one trigger's connections: a count, then per connection an
-// empty byte and, when bound, a 16-byte identity and a function reference.
-bool SkipChunkConnections(CGameLoader& loader) {
-    uint32_t count = 0;
-    if (!loader.ReadVarUInt(count)) return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        uint8_t empty = 1;
-        if (!loader.ReadByte(empty)) return false;
-        if (empty) continue;
-        MORL_GUID target;
-        if (!loader.ReadGuid(target)) return false;
-        loader.ReadFunctionDefRef();
-    }
-    return true;
-}
 }  // namespace
 
 bool CRttiClass::Save(CGameSaver& saver) {
     std::vector<const CClassField*> fields;
     CollectFieldsToSave(*this, fields);
-    const uint32_t triggerCount = 0;
+    std::vector<TriggerInstancePtr> triggers;
+    CollectTriggersToSave(*this, triggers);
+    const uint32_t triggerCount = static_cast<uint32_t>(triggers.size());
     saver.BeginChunk(kChunkObject, kObjectChunkVersion, false);
     saver.WriteVarUInt(static_cast<uint32_t>(fields.size()));
     saver.WriteVarUInt((m_boolFields ? 1u : 0u) + 2 * triggerCount);
@@ -56,6 +45,11 @@ bool CRttiClass::Save(CGameSaver& saver) {
             saver.WriteBytes(size, EncodeVarUInt(scratch->Size(), hintLength, size));
             saver.WriteBytes(scratch->Data(), scratch->Size());
         }
+    }
+    for (const TriggerInstancePtr& trigger : triggers) {
+        std::shared_ptr<ITriggerDef> definition = trigger->GetDefinition();
+        saver.WriteTriggerDefRef(dynamic_cast<const CTriggerDef*>(definition.get()));
+        trigger->Save(saver);
     }
     SaveCustomData(saver);
     saver.EndChunk();
@@ -111,10 +105,17 @@ bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
         if (moved != size) loader.Seek(static_cast<int32_t>(size - moved));
     }
     for (uint32_t i = 0; ok && i < (triggerWord >> 1); ++i) {
-        loader.ReadTriggerDefRef();
-        LogWarning(kSource, __LINE__, function, 0, "Trigger %s::%s not found during load", GetClassName().c_str(),
-                   "");
-        ok = SkipChunkConnections(loader) && loader.GetBytesLeftInChunk() > 0;
+        std::shared_ptr<CTriggerDef> definition = loader.ReadTriggerDefRef();
+        TriggerInstancePtr trigger = definition ? GetOrCreateTrigger(definition) : TriggerInstancePtr();
+        if (trigger) {
+            ok = trigger->Load(loader);
+        } else {
+            // The chunk form names triggers by reference only.
+            LogWarning(kSource, __LINE__, function, 0, "Trigger %s::%s not found during load",
+                       GetClassName().c_str(), "");
+            ok = SkipChunkConnections(loader);
+        }
+        ok = ok && loader.GetBytesLeftInChunk() > 0;
     }
     if (ok) LoadCustomData(loader, context);
     loader.EndChunk();

@@ -6,6 +6,8 @@
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/Serialization/ObjectFields.h"
+#include "Core/Source/FunctionInfo/TriggerEntries.h"
+#include "Core/Source/RTTI/Serialization/ObjectTriggers.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -17,7 +19,6 @@ namespace {
 const char* const kSource = "Core/Source/RTTI/RttiClass";
 constexpr uint8_t kObjectRecord = 4;
 constexpr uint8_t kFieldRecord = 1;
-constexpr uint8_t kTriggerRecord = 6;
 constexpr uint32_t kRecordHeaderSize = 6;
 constexpr uint16_t kBoolWordBit = 0x8000;
 
@@ -63,15 +64,6 @@ bool ReadRecordHeader(IStreamReader& reader, SRecordHeader& header, const char* 
         return false;
     }
     return true;
-}
-
-// Skips a trigger record the object cannot place; false when the data is
-// damaged.
-bool SkipTriggerRecord(IStreamReader& reader, uint32_t& byteCount) {
-    SRecordHeader header;
-    if (!ReadRecordHeader(reader, header, "zk::CRttiClass::Load")) return false;
-    byteCount += header.size;
-    return MoveTo(reader, header.start + header.size) && header.type == kTriggerRecord;
 }
 
 // One field record; false only when the data cannot be followed any further.
@@ -134,18 +126,10 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
     return MoveTo(reader, end);
 }
 
-// Named trigger records: none of them can be placed until the object has
-// triggers of its own, so each is reported and skipped.
-bool LoadTriggerRecords(CRttiClass& object, IStreamReader& reader, uint32_t count, uint32_t& byteCount) {
-    for (uint32_t i = 0; i < count; ++i) {
-        std::string name;
-        const uint32_t nameBytes = reader.Read(name);
-        if (nameBytes < 4) return false;
-        byteCount += nameBytes;
-        LogWarning(kSource, __LINE__, "zk::CRttiClass::Load", 0, "Trigger %s::%s not found during load",
-                   object.GetClassName().c_str(), name.c_str());
-        if (!SkipTriggerRecord(reader, byteCount)) return false;
-    }
+bool LoadTriggerRecords(CRttiClass& object, IStreamReader& reader, uint32_t count, const SLoadContext& context,
+                        uint32_t& byteCount) {
+    for (uint32_t i = 0; i < count; ++i)
+        if (!LoadTriggerEntry(object, reader, &context, byteCount)) return false;
     return true;
 }
 
@@ -168,7 +152,9 @@ bool CRttiClass::Save(IStreamWriter& writer, uint32_t& byteCount) {
     byteCount = 0;
     std::vector<const CClassField*> fields;
     CollectFieldsToSave(*this, fields);
-    const uint16_t triggerCount = 0;
+    std::vector<TriggerInstancePtr> triggers;
+    CollectTriggersToSave(*this, triggers);
+    const uint16_t triggerCount = static_cast<uint16_t>(triggers.size());
     byteCount += writer.Write(kObjectRecord);
     byteCount += writer.Write(uint8_t{2});
     const uint32_t patchPosition = StreamSize(writer);
@@ -177,6 +163,7 @@ bool CRttiClass::Save(IStreamWriter& writer, uint32_t& byteCount) {
     byteCount += writer.Write(uint16_t{0});
     if (m_boolFields) byteCount += writer.Write(m_boolFields);
     for (const CClassField* field : fields) WriteFieldRecord(*this, *field, writer, byteCount);
+    for (const TriggerInstancePtr& trigger : triggers) byteCount += SaveTriggerEntry(*trigger, writer);
     uint32_t customBytes = 0;
     SaveCustomData(writer, customBytes);
     byteCount += customBytes;
@@ -219,7 +206,7 @@ bool CRttiClass::Load(IStreamReader& reader, const SLoadContext& context, uint32
             if (!LoadFieldRecord(*this, reader, context, byteCount)) return false;
         if (reader.Read(triggerCount) != 2) return false;
         byteCount += 2;
-        return LoadTriggerRecords(*this, reader, triggerCount, byteCount);
+        return LoadTriggerRecords(*this, reader, triggerCount, context, byteCount);
     }
     if (header.type == kObjectRecord && header.version == 2) {
         uint16_t fieldCount = 0;
@@ -232,7 +219,7 @@ bool CRttiClass::Load(IStreamReader& reader, const SLoadContext& context, uint32
         }
         for (uint32_t i = 0; i < fieldCount; ++i)
             if (!LoadFieldRecord(*this, reader, context, byteCount)) return false;
-        if (!LoadTriggerRecords(*this, reader, triggerWord & 0x7FFF, byteCount)) return false;
+        if (!LoadTriggerRecords(*this, reader, triggerWord & 0x7FFF, context, byteCount)) return false;
         uint32_t customBytes = 0;
         const bool loaded = LoadCustomData(reader, context, customBytes);
         byteCount += customBytes;

@@ -1,10 +1,15 @@
 // The second build: its classes changed since SaveV1 (a class registered
 // before them so every serial shifts, a field added first, "Weight" retyped
-// from float to double, "Removed" gone). It loads both files SaveV1 wrote
+// from float to double, "Removed" gone, the trigger "OnDrop" gone, the
+// method "Empty" renamed "Drain"). It loads both files SaveV1 wrote
 // and checks every object.
 //   LoadV2 <chunk file> <stream file>
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/RTTI/TriggersList.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "Tests/Core/Serialization/CrossBuild/CrossBuildData.h"
 #include "Tests/Core/Serialization/ObjectFile.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
@@ -38,6 +43,8 @@ public:
         return true;
     }
     using CRttiClass::LoadCustomData;
+    void Fill() {}
+    void Drain() {}
     int32_t m_capacity = 0;
     std::string m_blob;
 };
@@ -61,12 +68,15 @@ bool CCrossItem::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Position", &CCrossItem::m_position);
     fields.Field("History", &CCrossItem::m_history);
     fields.Bit("Open", &CCrossItem::m_boolFields, 0x1);
+    DeclareTrigger<void (*)()>(type, "OnUse");
     return true;
 }
 
 bool CCrossBox::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrossBox> fields(type);
     fields.Field("Capacity", &CCrossBox::m_capacity);
+    DeclareFunction(type, "Fill", &CCrossBox::Fill);
+    DeclareFunction(type, "Drain", &CCrossBox::Drain);
     return true;
 }
 
@@ -76,7 +86,14 @@ bool Matches(const CRttiClass& object, uint32_t i) {
     if (!(id == ObjectId(i))) return false;
     if (IsItem(i)) {
         auto* item = dynamic_cast<const CCrossItem*>(&object);
-        return item && item->m_added == 17 && item->m_count == ItemCount(i) && item->m_weight == 0.0 &&
+        // "OnUse" alone: Fill bound to the next box, the renamed method unbound.
+        TriggerInstancePtr onUse = item ? item->FindTrigger("OnUse") : TriggerInstancePtr();
+        if (!onUse || onUse->GetConnectionCount() != 2 || item->GetTriggers()->GetCount() != 1) return false;
+        FunctionBase* fill = onUse->GetConnection(0);
+        if (fill->GetFunctionName() != "Fill" || !(fill->GetTargetGuid() == ObjectId(i + 1)) ||
+            onUse->GetConnection(1)->GetFunctionDef())
+            return false;
+        return item->m_added == 17 && item->m_count == ItemCount(i) && item->m_weight == 0.0 &&
                item->m_label == ItemLabel(i) && item->m_position == ItemPosition(i) &&
                item->m_history == ItemHistory(i) && item->GetBoolFields() == ItemBools(i);
     }
@@ -96,9 +113,14 @@ int CheckChunkForm(const std::string& path) {
     uint32_t good = 0;
     for (uint32_t i = 0; i < result.objects.size(); ++i) good += Matches(*result.objects[i], i);
     const size_t retyped = log->Count("Field Weight for class CCrossItem can't be loaded - incompatible types 9!=10");
-    std::printf("chunk form: %zu objects loaded, %u match, %zu retyped-field warnings, %zu log lines\n",
-                result.objects.size(), good, retyped, log->lines.size());
-    return result.complete && good == kObjectCount && retyped == 1 && log->lines.size() == 1 ? 0 : 1;
+    const size_t gone = log->Count("Trigger CCrossItem:: not found during load");
+    std::printf("chunk form: %zu objects loaded, %u match, %zu retyped-field warnings, %zu removed-trigger warnings, "
+                "%zu log lines\n",
+                result.objects.size(), good, retyped, gone, log->lines.size());
+    return result.complete && good == kObjectCount && retyped == 1 && gone == kObjectCount / 2 &&
+                   log->lines.size() == retyped + gone
+               ? 0
+               : 1;
 }
 
 int CheckStreamForm(const std::string& path) {
@@ -123,11 +145,16 @@ int CheckStreamForm(const std::string& path) {
     }
     Internal::RemoveLogListener(log);
     const size_t retyped = log->Count("Incompatible type for CCrossItem::Weight field - can't load");
-    std::printf("stream form: %u objects loaded, %u match, %zu retyped-field errors, %zu log lines\n", loaded, good,
-                retyped, log->lines.size());
+    const size_t gone = log->Count("Trigger CCrossItem::OnDrop not found during load");
+    std::printf("stream form: %u objects loaded, %u match, %zu retyped-field errors, %zu removed-trigger warnings, "
+                "%zu log lines\n",
+                loaded, good, retyped, gone, log->lines.size());
     // One line per item that stored a weight: item 0's is the default and
     // was not saved.
-    return good == kObjectCount && retyped == kObjectCount / 2 - 1 && log->lines.size() == retyped ? 0 : 1;
+    return good == kObjectCount && retyped == kObjectCount / 2 - 1 && gone == kObjectCount / 2 &&
+                   log->lines.size() == retyped + gone
+               ? 0
+               : 1;
 }
 
 }  // namespace crossbuild

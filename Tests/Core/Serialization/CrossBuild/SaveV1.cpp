@@ -2,7 +2,10 @@
 // and in the stream form, to two files.
 //   SaveV1 <chunk file> <stream file>
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "Tests/Core/Serialization/CrossBuild/CrossBuildData.h"
 #include "Tests/Core/Serialization/ObjectFile.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
@@ -31,6 +34,8 @@ public:
         return true;
     }
     using CRttiClass::SaveCustomData;
+    void Fill() {}
+    void Empty() {}
     int32_t m_capacity = 0;
     std::string m_blob;
 };
@@ -47,12 +52,16 @@ bool CCrossItem::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Removed", &CCrossItem::m_removed);
     fields.Field("History", &CCrossItem::m_history);
     fields.Bit("Open", &CCrossItem::m_boolFields, 0x1);
+    DeclareTrigger<void (*)()>(type, "OnUse");
+    DeclareTrigger<void (*)()>(type, "OnDrop");
     return true;
 }
 
 bool CCrossBox::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrossBox> fields(type);
     fields.Field("Capacity", &CCrossBox::m_capacity);
+    DeclareFunction(type, "Fill", &CCrossBox::Fill);
+    DeclareFunction(type, "Empty", &CCrossBox::Empty);
     return true;
 }
 
@@ -68,6 +77,12 @@ std::shared_ptr<CRttiClass> MakeObject(uint32_t i) {
         item->m_removed = static_cast<int32_t>(i);
         item->m_history = ItemHistory(i);
         item->SetBoolFields(ItemBools(i));
+        // Connections to the next object, a box.
+        const auto& methods = CCrossBox::GetStaticTypeInfo()->GetFunctionMap();
+        TriggerInstancePtr onUse = item->GetOrCreateTrigger("OnUse");
+        methods.at("Fill")->Bind(onUse->CreateConnection(), ObjectId(i + 1));
+        methods.at("Empty")->Bind(onUse->CreateConnection(), ObjectId(i + 1));
+        methods.at("Fill")->Bind(item->GetOrCreateTrigger("OnDrop")->CreateConnection(), ObjectId(i + 1));
     } else {
         CCrossBox::GetStaticTypeInfo()->CreateInstance(object, ObjectId(i), "");
         auto* box = static_cast<CCrossBox*>(object.get());
