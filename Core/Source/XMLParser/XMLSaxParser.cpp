@@ -1,0 +1,324 @@
+#include "Core/Source/XMLParser/XMLSaxParser.h"
+
+#include "Core/Source/XMLParser/XMLEntities.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace zk {
+
+namespace {
+
+const char kSource[] = "Core/Source/XMLParser/XMLSaxParser";
+
+inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Bytes that end a tag name: white space, '>' and '/'.
+inline bool EndsTagName(char c) { return IsSpace(c) || c == '>' || c == '/'; }
+
+}  // namespace
+
+CXMLSaxParser::~CXMLSaxParser() = default;
+
+bool CXMLSaxParser::Open(const std::shared_ptr<IStreamReader>& reader, uint32_t size) {
+    m_PendingName = nullptr;
+    m_HiddenLineFeeds.clear();
+    m_DecodedLineFeeds.clear();
+    m_FailedAt = nullptr;
+    m_ErrorPosition = SXMLPosition();
+    if (!m_Buffer.OpenFile(reader, size)) {
+        m_Error = true;
+        return false;
+    }
+    m_Error = false;
+    m_State = kExpectTag;
+    return true;
+}
+
+SXMLPosition CXMLSaxParser::PositionOf(const char* at) const {
+    const char* const start = m_Buffer.m_Start;
+    const auto hiddenBefore = std::lower_bound(m_HiddenLineFeeds.begin(), m_HiddenLineFeeds.end(), at);
+    const auto decodedBefore = std::lower_bound(m_DecodedLineFeeds.begin(), m_DecodedLineFeeds.end(), at);
+    const long lineFeeds = std::count(start, at, '\n') + (hiddenBefore - m_HiddenLineFeeds.begin()) -
+                           (decodedBefore - m_DecodedLineFeeds.begin());
+
+    // The line starts after the document's last line feed before the
+    // position: a visible one that no reference produced, or a hidden one.
+    const char* lineStart = start;
+    for (const char* limit = at; limit > start;) {
+        const char* found = static_cast<const char*>(memrchr(start, '\n', static_cast<size_t>(limit - start)));
+        if (!found)
+            break;
+        if (!std::binary_search(m_DecodedLineFeeds.begin(), m_DecodedLineFeeds.end(), found)) {
+            lineStart = found + 1;
+            break;
+        }
+        limit = found;
+    }
+    if (hiddenBefore != m_HiddenLineFeeds.begin())
+        lineStart = std::max(lineStart, *(hiddenBefore - 1) + 1);
+    // Decoding keeps byte distances (freed bytes are zeroed, not moved), so
+    // the column counts the document's bytes.
+    return SXMLPosition{static_cast<int>(1 + lineFeeds), static_cast<int>(at - lineStart + 1)};
+}
+
+bool CXMLSaxParser::NextElement(SXMLElement& element) {
+    element.Reset();
+    if (!m_Buffer.m_Start)
+        return false;
+
+    m_FailedAt = nullptr;
+    bool result = false;
+    switch (m_State) {
+    case kPendingEnd: result = ParseTagEnd(element, true); break;
+    case kAfterStartTag: result = ParseContent(element); break;
+    default: result = ParseTagStart(element); break;
+    }
+
+    if (m_Error) {
+        m_ErrorPosition = PositionOf(m_FailedAt ? m_FailedAt : m_Buffer.m_Cur);
+        LogError(kSource, __LINE__, "zk::CXMLSaxParser::NextElement", 0,
+                 "Error in '%s' XML file around the '%s' element at %i line, column %i", m_Buffer.m_Name.c_str(),
+                 element.name ? element.name : "(null)", m_ErrorPosition.line, m_ErrorPosition.column);
+    }
+    return result;
+}
+
+void CXMLSaxParser::Fail(const char* at) {
+    m_Error = true;
+    m_FailedAt = at;
+}
+
+void CXMLSaxParser::SkipSpace() {
+    char*& cur = m_Buffer.m_Cur;
+    while (cur < m_Buffer.m_End && IsSpace(*cur))
+        m_Buffer.m_Prev = *cur++;
+}
+
+void CXMLSaxParser::RememberHiddenLineFeed(const char* at) { m_HiddenLineFeeds.push_back(at); }
+
+bool CXMLSaxParser::SkipPast(const char* marker, size_t length) {
+    char*& cur = m_Buffer.m_Cur;
+    const std::string_view rest(cur, static_cast<size_t>(m_Buffer.m_End - cur));
+    const size_t found = rest.find(std::string_view(marker, length));
+    if (found == std::string_view::npos) {
+        cur = m_Buffer.m_End;
+        return false;
+    }
+    cur += found + length;
+    m_Buffer.m_Prev = cur[-1];
+    return true;
+}
+
+void CXMLSaxParser::DecodeInPlace(char* text, size_t length) {
+    DecodeXMLReferences(text, length, &m_DecodedLineFeeds);
+}
+
+bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
+    char*& cur = m_Buffer.m_Cur;
+    char* const end = m_Buffer.m_End;
+    for (;;) {
+        // Everything outside tags that is not reported as text is skipped.
+        char* open = static_cast<char*>(std::memchr(cur, '<', static_cast<size_t>(end - cur)));
+        if (!open) {
+            cur = end;  // the normal end of a document
+            return false;
+        }
+        cur = open + 1;
+        m_Buffer.m_Prev = '<';
+        if (cur == end)
+            return false;
+
+        const char kind = *cur;
+        if (kind == '?') {
+            // Declarations and processing instructions.
+            if (!SkipPast(">", 1))
+                return false;
+            continue;
+        }
+        if (kind == '!') {
+            ++cur;
+            if (cur < end && *cur == '[') {
+                // A CDATA section ends at "]]>": a '>' inside it is content.
+                ++cur;
+                if (!SkipPast("]]>", 3)) {
+                    LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
+                             "Bad XML: couldn't find end of DATA section");
+                    Fail(open);
+                    return false;
+                }
+                continue;
+            }
+            // A comment: its "--" opener cannot serve as part of the "-->"
+            // that closes it, so "<!---->" is complete.
+            if (cur < end)
+                ++cur;
+            if (cur < end && cur[-1] == '-' && *cur == '-')
+                ++cur;
+            if (!SkipPast("-->", 3)) {
+                LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
+                         "Bad XML: couldn't find end of comment section");
+                Fail(open);
+                return false;
+            }
+            continue;
+        }
+        if (kind == '/') {
+            ++cur;
+            return ParseTagEnd(element, false);
+        }
+        return ParseStartTag(element);
+    }
+}
+
+bool CXMLSaxParser::ParseStartTag(SXMLElement& element) {
+    char*& cur = m_Buffer.m_Cur;
+    char* const end = m_Buffer.m_End;
+    element.type = EXMLElement::START;
+    element.name = cur;
+    while (cur < end && !EndsTagName(*cur))
+        ++cur;
+    if (cur == end) {
+        // Cut by the end of the input: the zero after the data ends the name.
+        m_State = kAfterStartTag;
+        return true;
+    }
+    const char delimiter = *cur;
+    TerminateAtCursor();
+    if (delimiter == '>') {
+        m_State = kAfterStartTag;
+        return true;
+    }
+    if (delimiter == '/') {
+        m_PendingName = element.name;
+        m_State = kPendingEnd;
+        return true;
+    }
+
+    for (;;) {
+        SkipSpace();
+        if (cur == end) {
+            m_State = kAfterStartTag;
+            return true;
+        }
+        if (*cur == '>') {
+            m_Buffer.m_Prev = *cur++;
+            m_State = kAfterStartTag;
+            return true;
+        }
+        if (*cur == '/') {
+            m_Buffer.m_Prev = *cur++;
+            m_PendingName = element.name;
+            m_State = kPendingEnd;
+            return true;
+        }
+        if (!ParseParameter(element))
+            return false;
+    }
+}
+
+bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
+    char*& cur = m_Buffer.m_Cur;
+    char* const end = m_Buffer.m_End;
+
+    char* name = cur;
+    while (cur < end && *cur != '=' && !IsSpace(*cur))
+        ++cur;
+    bool hasEquals = false;
+    if (cur < end) {
+        hasEquals = *cur == '=';
+        TerminateAtCursor();
+    }
+    if (!hasEquals) {
+        SkipSpace();
+        if (cur == end || *cur != '=') {
+            if (cur < end)
+                m_Buffer.m_Prev = *cur++;
+            LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
+                     "Bad XML: parameter '%s' doesn't have '=' after it's name", name);
+            Fail(name);
+            return false;
+        }
+        m_Buffer.m_Prev = *cur++;
+    }
+
+    SkipSpace();
+    if (cur == end || (*cur != '"' && *cur != '\'')) {
+        if (cur < end)
+            m_Buffer.m_Prev = *cur++;
+        LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
+                 "Bad XML: parameter '%s' doesn't have apostrof in value", name);
+        Fail(name);
+        return false;
+    }
+    const char quote = *cur++;
+    char* value = cur;
+    // The value runs to the same quote; without one, to the end of the input.
+    char* close = static_cast<char*>(std::memchr(cur, quote, static_cast<size_t>(end - cur)));
+    if (close) {
+        cur = close;
+        TerminateAtCursor();
+    } else {
+        cur = end;
+        close = end;
+    }
+    if (m_DecodeReferences)
+        DecodeInPlace(value, static_cast<size_t>(close - value));
+
+    element.attributes.Set(name, value);
+    return true;
+}
+
+bool CXMLSaxParser::ParseContent(SXMLElement& element) {
+    char*& cur = m_Buffer.m_Cur;
+    char* const end = m_Buffer.m_End;
+    char* text = cur;  // leading white space belongs to the text
+    SkipSpace();
+    if (cur == end)
+        return false;
+    if (*cur == '<') {
+        m_State = kExpectTag;
+        return ParseTagStart(element);
+    }
+
+    element.type = EXMLElement::TEXT;
+    element.text = text;
+    // The '<' after the text is overwritten, so the tag it opened is skipped
+    // by the next step: a text closes its element.
+    char* open = static_cast<char*>(std::memchr(cur, '<', static_cast<size_t>(end - cur)));
+    if (open) {
+        cur = open;
+        TerminateAtCursor();
+    } else {
+        cur = end;
+        open = end;
+    }
+    m_State = kExpectTag;
+    if (m_DecodeReferences)
+        DecodeInPlace(text, static_cast<size_t>(open - text));
+    return true;
+}
+
+bool CXMLSaxParser::ParseTagEnd(SXMLElement& element, bool pending) {
+    char*& cur = m_Buffer.m_Cur;
+    char* const end = m_Buffer.m_End;
+    // Any bytes between the name and '>' stay part of the name.
+    element.name = cur;
+    char* close = static_cast<char*>(std::memchr(cur, '>', static_cast<size_t>(end - cur)));
+    if (close) {
+        cur = close;
+        TerminateAtCursor();
+    } else {
+        cur = end;
+    }
+    // A self-closed element ends under its own name.
+    if (pending)
+        element.name = m_PendingName;
+    element.type = EXMLElement::END;
+    m_State = kExpectTag;
+    return true;
+}
+
+}  // namespace zk
