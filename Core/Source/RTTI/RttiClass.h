@@ -15,6 +15,7 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -25,6 +26,9 @@ class CClassField;
 class CFieldRef;
 class CTriggersList;
 class IHierarchy;
+class IXMLNode;
+class IStreamReader;
+class IStreamWriter;
 class IHierarchyObject;
 class IHierarchyObjectCollection;
 class IProperty;
@@ -199,6 +203,40 @@ public:
     // Run after a property changed one of the object's fields; hierarchy
     // objects react, other objects ignore it.
     virtual void OnPropertyChange(const std::shared_ptr<CClassField>& field);
+
+    // XML form: the object's state as PROPERTY, TRIGGERS and CUSTOMDATA
+    // children of the node that the hierarchy made for it. The context maps
+    // saved identities to the loaded ones.
+    virtual bool Load(const std::shared_ptr<IXMLNode>& node, const std::map<MORL_GUID, MORL_GUID>& context);
+    virtual bool Save(const std::shared_ptr<IXMLNode>& node);
+    // Old property names: a class maps them to current fields (wholeValue:
+    // the text replaces a list instead of adding one element) ...
+    virtual std::shared_ptr<CClassField> FindLegacyField(const std::string& name, const std::string& group,
+                                                         bool& wholeValue);
+    // ... or converts properties that no longer exist itself.
+    virtual void LoadMissingField(const std::string& name, const std::string& group, const std::string& value);
+    virtual void LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<IXMLNode>& node,
+                           const std::map<MORL_GUID, MORL_GUID>& context);
+    virtual void SaveFields(const std::shared_ptr<IXMLNode>& node, const ClassTypeInfoPtr& type);
+    // A blob the class writes and reads itself, in every persistent form
+    // (binary: asked by the binary forms rather than the XML form).
+    virtual bool HasCustomData(bool binary) const {
+        (void)binary;
+        return false;
+    }
+    virtual bool SaveCustomData(IStreamWriter& writer) {
+        (void)writer;
+        return false;
+    }
+    virtual bool LoadCustomData(IStreamReader& reader, const std::map<MORL_GUID, MORL_GUID>& context) {
+        (void)reader;
+        (void)context;
+        return false;
+    }
+    // Logs the object's name, class, identity, flag word and bool-field word;
+    // the base ignores the prefix.
+    virtual void log(const std::string& prefix);
+    void log() { log(std::string()); }
 
     uint32_t GetObjectFlags() const { return m_flags; }
     uint32_t GetBoolFields() const { return m_boolFields; }
