@@ -86,7 +86,8 @@ void CRttiClass::LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<I
     field = FindLegacyField(name, group, wholeValue);
     // Only a field of this object's class (own or inherited) may be written
     // through this object.
-    if (field && type && type->FindField(field->GetFullName()) == field) {
+    const ClassTypeInfoPtr ownType = GetClassTypeInfo();
+    if (field && ownType && ownType->FindField(field->GetFullName()) == field) {
         if (field->HasFlags(kFieldNoXmlLoad)) return;
         if (field->IsVector() && !wholeValue) {
             field->AddItemFromString(this, text, tag);
