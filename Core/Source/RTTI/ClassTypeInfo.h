@@ -16,6 +16,7 @@ namespace zk {
 
 class CClassField;
 class CFunctionDef;
+class CFunctionType;
 class CTriggerDef;
 class CRttiClass;
 struct MORL_GUID;
@@ -79,6 +80,17 @@ public:
 
     // Files the field (after its InitField); empty when refused.
     FieldPtr AddField(const FieldPtr& field);
+    // Files a method (after its InitDef) by name, as the head of the name's
+    // overloads, and by identity text; empty when refused.
+    FunctionPtr AddFunction(const FunctionPtr& function);
+    // Files a trigger definition (after its InitType) by name; empty when
+    // refused.
+    TriggerPtr AddTrigger(const TriggerPtr& trigger);
+    // By name: the overload registered last; with a signature: the overload
+    // of that very signature, else the first one the signature can call.
+    FunctionPtr FindFunction(const std::string& name, const std::shared_ptr<CFunctionType>& signature) const;
+    FunctionPtr FindFunctionByIdentity(const std::string& identity) const;
+    TriggerPtr FindTriggerDef(const std::string& name) const;
 
     void SetShortName(const std::string& text) { m_shortName = text; }
     void SetDeprecationNote(const std::string& text) { m_deprecationNote = text; }

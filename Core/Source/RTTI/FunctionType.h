@@ -10,6 +10,7 @@
 namespace zk {
 
 class CTypeInfo;
+class Sha1;
 
 // Modifier bits of a type descriptor.
 enum ETypeModifier : int32_t {
@@ -43,6 +44,8 @@ public:
     // one returns void or the same result.
     virtual bool IsCompatible(const std::shared_ptr<CFunctionType>& other) const;
     virtual bool IsEqual(const std::shared_ptr<CFunctionType>& other) const;
+    // The count and the modifiers of result and arguments (not the types).
+    virtual void AddToDigest(Sha1& digest) const;
 
     uint32_t GetArgumentCount() const { return m_count; }
     const SFunctionTypeEntry& GetResult() const { return m_result; }

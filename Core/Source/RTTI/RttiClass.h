@@ -19,11 +19,17 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace zk {
 
 class CClassField;
 class CFieldRef;
+class CFunctionDef;
+class CFunctionType;
+class CTrigger;
+class CTriggerDef;
+class FunctionBase;
 class CTriggersList;
 class IHierarchy;
 class IXMLNode;
@@ -67,6 +73,33 @@ public:
     // The same without touching the reference count (kind tests).
     virtual CClassTypeInfo* GetClassTypeInfoRaw() const = 0;
     virtual bool IsPropertyGroup(const std::string& group) const = 0;
+
+    // The class's methods and triggers, and the object's trigger instances.
+    virtual uint32_t GetFunctionCount() const = 0;
+    virtual std::shared_ptr<CFunctionDef> GetFunction(uint32_t index) const = 0;
+    virtual std::shared_ptr<CFunctionDef> FindFunction(const std::string& name) const = 0;
+    virtual std::shared_ptr<CFunctionDef> FindFunction(const std::string& name,
+                                                       const std::shared_ptr<CFunctionType>& signature) const = 0;
+    virtual uint32_t GetTriggerDefCount() const = 0;
+    virtual std::shared_ptr<CTriggerDef> GetTriggerDef(uint32_t index) const = 0;
+    virtual uint32_t GetTriggerCount() const = 0;
+    virtual std::shared_ptr<CTrigger> GetTrigger(uint32_t index) const = 0;
+    virtual std::shared_ptr<CTrigger> FindTrigger(const std::string& name,
+                                                  const std::shared_ptr<CFunctionType>& signature) const = 0;
+    virtual std::shared_ptr<CTrigger> FindTrigger(const std::shared_ptr<CTriggerDef>& definition) const = 0;
+    virtual std::shared_ptr<CTrigger> FindTrigger(const std::string& name) const = 0;
+    virtual std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::shared_ptr<CTriggerDef>& definition) = 0;
+    virtual std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::string& name,
+                                                         const std::shared_ptr<CFunctionType>& signature) = 0;
+    virtual std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::string& name) = 0;
+    virtual bool FindFunctionsBySignature(const std::shared_ptr<CFunctionType>& signature,
+                                          std::vector<std::string>& names) const = 0;
+    virtual bool FindFunctionsBySignature(const std::shared_ptr<CTriggerDef>& definition,
+                                          std::vector<std::string>& names) const = 0;
+    virtual bool FindFunctionsBySignature(const std::shared_ptr<CTrigger>& trigger,
+                                          std::vector<std::string>& names) const = 0;
+    virtual bool FindTriggersBySignature(const std::shared_ptr<CFunctionDef>& function,
+                                         std::vector<std::string>& names) const = 0;
 };
 
 class IHierarchyObject : public ISchema {
@@ -88,6 +121,25 @@ public:
     virtual bool MoveUp() = 0;
     virtual bool MoveDown() = 0;
     virtual bool IsInitialized() const = 0;
+    // Binding, firing, connecting and disconnecting the object's triggers.
+    virtual bool BindFunction(const std::string& functionName, FunctionBase* callable) = 0;
+    virtual int32_t FireTrigger(const std::shared_ptr<CTriggerDef>& definition) = 0;
+    virtual int32_t FireTrigger(const std::string& triggerName) = 0;
+    virtual bool ConnectTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
+                                  const std::shared_ptr<CRttiClass>& target, const std::string& functionName) = 0;
+    virtual bool ConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                  const std::string& functionName) = 0;
+    virtual bool ConnectUniqueTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
+                                        const std::shared_ptr<CRttiClass>& target,
+                                        const std::string& functionName) = 0;
+    virtual bool ConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                        const std::string& functionName) = 0;
+    virtual bool DisconnectTrigger(const std::shared_ptr<CTriggerDef>& definition,
+                                   const std::shared_ptr<CRttiClass>& target, const std::string& functionName) = 0;
+    virtual bool DisconnectTrigger(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                   const std::string& functionName) = 0;
+    virtual bool ClearTriggerConnections(const std::shared_ptr<CTriggerDef>& definition) = 0;
+    virtual bool ClearTriggerConnections(const std::string& triggerName) = 0;
     virtual std::string GetDescription() const = 0;
     virtual bool IsBusy(float& remainingTime) = 0;
     virtual void FastForward() = 0;
@@ -114,6 +166,19 @@ public:
     virtual void OnParentMoved(const HierarchyObjectPtr& movedObject, int32_t depth) = 0;
     virtual bool Validate(const HierarchyObjectPtr& object) = 0;
     virtual void SetName(const std::string& name) = 0;
+    // Connecting without log lines, and removing matching connections.
+    virtual bool TryConnectTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
+                                     const std::shared_ptr<CRttiClass>& target, const std::string& functionName) = 0;
+    virtual bool TryConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                     const std::string& functionName) = 0;
+    virtual bool TryConnectUniqueTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
+                                           const std::shared_ptr<CRttiClass>& target,
+                                           const std::string& functionName) = 0;
+    virtual bool TryConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                           const std::string& functionName) = 0;
+    virtual bool DisconnectMatching(const std::shared_ptr<CTriggerDef>& definition,
+                                    const std::shared_ptr<CRttiClass>& target, const std::string& functionName,
+                                    const std::shared_ptr<CFunctionType>& signature) = 0;
 };
 
 // Empty default bodies of the hierarchy operations.
@@ -191,6 +256,75 @@ public:
     std::shared_ptr<IHierarchy> GetHierarchy() override { return std::shared_ptr<IHierarchy>(); }
     std::shared_ptr<ISchema> GetSchemaSelf() override { return std::shared_ptr<ISchema>(); }
     bool IsPropertyGroup(const std::string& group) const override;
+
+    // Methods and triggers (bodies in Core/Source/FunctionInfo).
+    uint32_t GetFunctionCount() const override;
+    std::shared_ptr<CFunctionDef> GetFunction(uint32_t index) const override;
+    std::shared_ptr<CFunctionDef> FindFunction(const std::string& name) const override;
+    std::shared_ptr<CFunctionDef> FindFunction(const std::string& name,
+                                               const std::shared_ptr<CFunctionType>& signature) const override;
+    uint32_t GetTriggerDefCount() const override;
+    std::shared_ptr<CTriggerDef> GetTriggerDef(uint32_t index) const override;
+    uint32_t GetTriggerCount() const override;
+    std::shared_ptr<CTrigger> GetTrigger(uint32_t index) const override;
+    std::shared_ptr<CTrigger> FindTrigger(const std::string& name,
+                                          const std::shared_ptr<CFunctionType>& signature) const override;
+    std::shared_ptr<CTrigger> FindTrigger(const std::shared_ptr<CTriggerDef>& definition) const override;
+    std::shared_ptr<CTrigger> FindTrigger(const std::string& name) const override;
+    std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::shared_ptr<CTriggerDef>& definition) override;
+    std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::string& name,
+                                                 const std::shared_ptr<CFunctionType>& signature) override;
+    std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::string& name) override;
+    bool FindFunctionsBySignature(const std::shared_ptr<CFunctionType>& signature,
+                                  std::vector<std::string>& names) const override;
+    bool FindFunctionsBySignature(const std::shared_ptr<CTriggerDef>& definition,
+                                  std::vector<std::string>& names) const override;
+    bool FindFunctionsBySignature(const std::shared_ptr<CTrigger>& trigger,
+                                  std::vector<std::string>& names) const override;
+    bool FindTriggersBySignature(const std::shared_ptr<CFunctionDef>& function,
+                                 std::vector<std::string>& names) const override;
+
+    bool BindFunction(const std::string& functionName, FunctionBase* callable) override;
+    int32_t FireTrigger(const std::shared_ptr<CTriggerDef>& definition) override;
+    int32_t FireTrigger(const std::string& triggerName) override;
+    bool ConnectTriggerTo(const std::shared_ptr<CTriggerDef>& definition, const std::shared_ptr<CRttiClass>& target,
+                          const std::string& functionName) override;
+    bool ConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                          const std::string& functionName) override;
+    bool ConnectUniqueTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
+                                const std::shared_ptr<CRttiClass>& target, const std::string& functionName) override;
+    bool ConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                const std::string& functionName) override;
+    bool DisconnectTrigger(const std::shared_ptr<CTriggerDef>& definition, const std::shared_ptr<CRttiClass>& target,
+                           const std::string& functionName) override;
+    bool DisconnectTrigger(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                           const std::string& functionName) override;
+    bool ClearTriggerConnections(const std::shared_ptr<CTriggerDef>& definition) override;
+    bool ClearTriggerConnections(const std::string& triggerName) override;
+    bool TryConnectTriggerTo(const std::shared_ptr<CTriggerDef>& definition, const std::shared_ptr<CRttiClass>& target,
+                             const std::string& functionName) override;
+    bool TryConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                             const std::string& functionName) override;
+    bool TryConnectUniqueTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
+                                   const std::shared_ptr<CRttiClass>& target,
+                                   const std::string& functionName) override;
+    bool TryConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                   const std::string& functionName) override;
+    bool DisconnectMatching(const std::shared_ptr<CTriggerDef>& definition, const std::shared_ptr<CRttiClass>& target,
+                            const std::string& functionName,
+                            const std::shared_ptr<CFunctionType>& signature) override;
+
+    // The connection helpers; log: write the error lines.
+    bool ConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                          const std::string& functionName, bool log);
+    bool ConnectTriggerTo(const std::shared_ptr<CTriggerDef>& definition, const std::shared_ptr<CRttiClass>& target,
+                          const std::string& functionName, bool log);
+    bool ConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                const std::string& functionName, bool log);
+    bool ConnectUniqueTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
+                                const std::shared_ptr<CRttiClass>& target, const std::string& functionName, bool log);
+    // The object's trigger list, made on first use.
+    CTriggersList& GetTriggerList();
 
     bool IsInitialized() const override { return (m_flags & kObjectInitialized) != 0; }
     void SetTemplateFlag(bool on) override;

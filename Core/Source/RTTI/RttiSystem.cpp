@@ -92,7 +92,8 @@ bool CRTTISystem::_RegisterStaticTypes() {
     LogWarning(kSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "%d types registered in RTTI system",
                static_cast<int>(collected.size()));
     std::free(scratch);
-    if (result) CFunctionType::SetVoidResult({0, BasicTypeOf<void>()->GetSerial()});
+    // Signature compatibility needs the void result whatever else failed.
+    if (BasicTypeOf<void>()->IsRegistered()) CFunctionType::SetVoidResult({0, BasicTypeOf<void>()->GetSerial()});
     return result;
 }
 

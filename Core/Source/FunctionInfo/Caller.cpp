@@ -1,0 +1,55 @@
+#include "Core/Source/FunctionInfo/Caller.h"
+
+#include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/RttiClass.h"
+
+namespace zk {
+namespace {
+const MORL_GUID kNullGuid;
+}  // namespace
+
+CallerBase::~CallerBase() = default;
+
+std::shared_ptr<CFunctionType> CallerBase::GetFunctionType() const {
+    const std::shared_ptr<CFunctionDef> definition = GetFunctionDef();
+    return definition ? definition->GetFunctionType() : std::shared_ptr<CFunctionType>();
+}
+
+const MORL_GUID* CallerBase::GetTargetGuid() const { return &kNullGuid; }
+
+void CallerBase::SetTargetGuid(const MORL_GUID&) {}
+
+void CallerBase::Invoke(uint32_t count, void* const* table) { Call(count, table); }
+
+void CallerBase::Release() {
+    if (--m_refCount <= 0) delete this;
+}
+
+std::shared_ptr<CFunctionDef> CMethodCaller::GetFunctionDef() const {
+    return m_definition ? m_definition->GetSelf() : std::shared_ptr<CFunctionDef>();
+}
+
+std::shared_ptr<CRttiClass> CMethodCaller::ResolveTarget() const {
+    if (!m_definition) return std::shared_ptr<CRttiClass>();
+    IMorl* root = CMorl::Morl();
+    std::shared_ptr<CRttiClass> object = root ? root->FindObjectById(m_target) : std::shared_ptr<CRttiClass>();
+    if (!object || !object->IsKindOf(m_definition->GetScopeClassRaw())) return std::shared_ptr<CRttiClass>();
+    return object;
+}
+
+bool CMethodCaller::IsValid() const { return ResolveTarget() != nullptr; }
+
+void CMethodCaller::Call(uint32_t count, void* const* table) {
+    // Held for the call: the method may unload its own object.
+    if (const std::shared_ptr<CRttiClass> target = ResolveTarget()) m_definition->Invoke(count, table, target.get());
+}
+
+std::shared_ptr<CFunctionDef> CStaticCaller::GetFunctionDef() const {
+    return m_definition ? m_definition->GetSelf() : std::shared_ptr<CFunctionDef>();
+}
+
+void CStaticCaller::Call(uint32_t count, void* const* table) {
+    if (m_definition) m_definition->Invoke(count, table, nullptr);
+}
+
+}  // namespace zk

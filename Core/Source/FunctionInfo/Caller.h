@@ -1,0 +1,106 @@
+#pragma once
+// Callers: what a stored callable holds. A caller names one method by its
+// definition and, for methods, the target by its 20-byte identity; it looks
+// the target up through the engine root on every call, so it never dangles
+// and works again once an object of the same identity is loaded. Callers are
+// shared by copies of a callable through a plain (main-thread) count.
+
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace zk {
+
+class CallerBase {
+public:
+    virtual ~CallerBase();
+    CallerBase(const CallerBase&) = delete;
+    CallerBase& operator=(const CallerBase&) = delete;
+
+    virtual std::shared_ptr<CFunctionDef> GetFunctionDef() const = 0;
+    // The definition's signature; empty without a definition.
+    virtual std::shared_ptr<CFunctionType> GetFunctionType() const;
+    // The null identity unless the caller names a target.
+    virtual const MORL_GUID* GetTargetGuid() const;
+    virtual void SetTargetGuid(const MORL_GUID& target);
+    // Bound and the target resolves now.
+    virtual bool IsValid() const = 0;
+    // A definition is held.
+    virtual bool IsBound() const = 0;
+    virtual void Invoke(uint32_t count, void* const* table);
+    virtual void Call(uint32_t count, void* const* table) = 0;
+
+    void AddRef() { ++m_refCount; }
+    // Deletes the caller when the last holder lets go.
+    void Release();
+    int32_t GetRefCount() const { return m_refCount; }
+
+protected:
+    CallerBase() = default;
+
+private:
+    int32_t m_refCount = 0;
+    uint8_t m_flag = 0;  // carried for derived callers; unused here
+};
+
+template <class R>
+class CallerTmp : public CallerBase {};
+
+// The caller of a method: target identity and definition.
+class CMethodCaller : public CallerBase {
+public:
+    CMethodCaller(const MORL_GUID& target, CFunctionDef* definition) : m_target(target), m_definition(definition) {}
+
+    std::shared_ptr<CFunctionDef> GetFunctionDef() const override;
+    const MORL_GUID* GetTargetGuid() const override { return &m_target; }
+    void SetTargetGuid(const MORL_GUID& target) override { m_target = target; }
+    bool IsValid() const override;
+    bool IsBound() const override { return m_definition != nullptr; }
+    void Call(uint32_t count, void* const* table) override;
+
+    // The live object of the identity when it is of the method's class.
+    std::shared_ptr<CRttiClass> ResolveTarget() const;
+
+private:
+    MORL_GUID m_target;
+    CFunctionDef* m_definition;
+};
+
+// The caller of a free function: the definition alone.
+class CStaticCaller : public CallerBase {
+public:
+    explicit CStaticCaller(CFunctionDef* definition) : m_definition(definition) {}
+
+    std::shared_ptr<CFunctionDef> GetFunctionDef() const override;
+    bool IsValid() const override { return m_definition != nullptr; }
+    bool IsBound() const override { return m_definition != nullptr; }
+    void Call(uint32_t count, void* const* table) override;
+
+private:
+    CFunctionDef* m_definition;
+};
+
+// Method callers by result and declaring class; TNone for free functions.
+template <class R, class C>
+class cCallerMid final : public CMethodCaller {
+public:
+    using CMethodCaller::CMethodCaller;
+};
+
+template <class R>
+class cCallerMid<R, TNone> final : public CStaticCaller {
+public:
+    using CStaticCaller::CStaticCaller;
+};
+
+// The caller of an unbound callable: nothing to call.
+class NullCaller final : public CallerBase {
+public:
+    std::shared_ptr<CFunctionDef> GetFunctionDef() const override { return std::shared_ptr<CFunctionDef>(); }
+    bool IsValid() const override { return false; }
+    bool IsBound() const override { return false; }
+    void Call(uint32_t, void* const*) override {}
+};
+
+}  // namespace zk

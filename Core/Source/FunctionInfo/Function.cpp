@@ -1,0 +1,275 @@
+#include "Core/Source/FunctionInfo/Function.h"
+
+#include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/XMLParser/XMLNode.h"
+#include "Include/Reference/ReferencePtr.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace zk {
+namespace {
+
+const char kSource[] = "Core/Source/FunctionInfo/Function";
+const std::string kEmptyText;
+
+MORL_GUID WithContextTag(MORL_GUID guid, const IHierarchy* context) {
+    guid.tag = context ? context->GetInstanceTag() : 0;
+    return guid;
+}
+
+// The class to search for a stored method: the live target's class, or the
+// class registered under the stored name.
+ClassTypeInfoPtr ClassForTarget(const MORL_GUID& guid, const std::string& className) {
+    base_reference_ptr reference;
+    reference.SetGuid(guid);
+    if (const std::shared_ptr<CRttiClass> object = reference.lock()) return object->GetClassTypeInfo();
+    return CRTTISystem::FindType(className, false);
+}
+
+void BindByIdentity(FunctionBase& callable, const MORL_GUID& guid, const std::string& identity,
+                    const std::string& className) {
+    const ClassTypeInfoPtr type = ClassForTarget(guid, className);
+    if (!type) return;
+    if (const FunctionDefPtr definition = type->FindFunctionByIdentity(identity)) definition->Bind(&callable, guid);
+}
+
+void BindLegacy(FunctionBase& callable, const MORL_GUID& guid, const std::string& legacyId) {
+    std::shared_ptr<CFunctionType> signature;
+    std::string className;
+    std::string functionName;
+    if (!ParseFunctionId(legacyId, signature, className, functionName)) return;
+    const ClassTypeInfoPtr type = CRTTISystem::FindType(className, false);
+    if (!type) return;
+    if (const FunctionDefPtr definition = type->FindFunction(functionName, signature))
+        definition->Bind(&callable, guid);
+}
+
+}  // namespace
+
+FunctionBase::FunctionBase() : m_caller(new NullCaller()) { m_caller->AddRef(); }
+
+FunctionBase::FunctionBase(const FunctionBase& other) : IFunctionBase(), m_caller(other.m_caller) {
+    m_caller->AddRef();
+}
+
+FunctionBase& FunctionBase::operator=(const FunctionBase& other) {
+    if (m_caller == other.m_caller) return *this;
+    other.m_caller->AddRef();
+    m_caller->Release();
+    m_caller = other.m_caller;
+    return *this;
+}
+
+FunctionBase::~FunctionBase() { m_caller->Release(); }
+
+bool FunctionBase::IsValid() const {
+    const CallerBase* caller = GetCaller(false);
+    return caller && caller->IsValid();
+}
+
+const std::string& FunctionBase::GetFunctionName() const {
+    const CallerBase* caller = GetCaller(false);
+    const std::shared_ptr<CFunctionDef> definition = caller ? caller->GetFunctionDef() : nullptr;
+    return definition ? definition->GetName() : kEmptyText;
+}
+
+MORL_GUID FunctionBase::GetTargetGuid() const {
+    const CallerBase* caller = GetCaller(false);
+    return caller ? *caller->GetTargetGuid() : MORL_GUID();
+}
+
+void FunctionBase::Reset() {
+    ReleaseCaller();
+    m_caller = new NullCaller();
+    m_caller->AddRef();
+}
+
+CallerBase* FunctionBase::GetCaller(bool any) const {
+    if (any) return m_caller;
+    return m_caller && m_caller->IsBound() ? m_caller : nullptr;
+}
+
+void FunctionBase::Invoke(uint32_t count, void* const* table) {
+    // The call may reset or reassign this callable; its caller stays alive
+    // until the call returns.
+    CallerBase* caller = m_caller;
+    caller->AddRef();
+    caller->Invoke(count, table);
+    caller->Release();
+}
+
+bool FunctionBase::SetCaller(CallerBase* caller) {
+    if (caller) {
+        const std::shared_ptr<CFunctionType> own = GetFunctionType();
+        const std::shared_ptr<CFunctionType> theirs = caller->GetFunctionType();
+        if (!own || !theirs || !own->IsCompatible(theirs)) return false;
+    } else {
+        caller = new NullCaller();
+    }
+    caller->AddRef();
+    ReleaseCaller();
+    m_caller = caller;
+    return true;
+}
+
+void FunctionBase::ReleaseCaller() {
+    if (m_caller) m_caller->Release();
+    m_caller = nullptr;
+}
+
+std::shared_ptr<CFunctionDef> FunctionBase::GetFunctionDef() const {
+    const CallerBase* caller = GetCaller(false);
+    return caller ? caller->GetFunctionDef() : std::shared_ptr<CFunctionDef>();
+}
+
+uint32_t FunctionBase::SaveToStream(IStreamWriter& writer) const {
+    const std::shared_ptr<IStream> stream = writer.GetStream();
+    const uint32_t start = stream ? stream->Tell() : 0;
+    uint32_t written = writer.Write(kRecordType);
+    written += writer.Write(kRecordVersion);
+    written += writer.Write(uint32_t{0});
+    const CallerBase* caller = GetCaller(false);
+    const std::shared_ptr<CFunctionDef> definition = caller ? caller->GetFunctionDef() : nullptr;
+    if (definition) {
+        written += writer.Write(uint8_t{0});
+        written += writer.Write(definition->GetIdentity());
+        const std::shared_ptr<CClassTypeInfo> scope = definition->GetScopeClass();
+        written += writer.Write(scope ? scope->GetName() : kEmptyText);
+        written += writer.Write(caller->GetTargetGuid());
+    } else {
+        written += writer.Write(uint8_t{1});
+    }
+    writer.WriteAtPos(&written, sizeof(written), start + 2);
+    return written;
+}
+
+uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const IHierarchy* context) {
+    Reset();
+    uint8_t type = 0;
+    uint8_t version = 0;
+    uint32_t size = 0;
+    uint32_t consumed = reader.Read(type);
+    consumed += reader.Read(version);
+    consumed += reader.Read(size);
+    if (consumed != kHeaderSize || size < kHeaderSize) {
+        LogError(kSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0, "Corrupt function chunk %d,%d size %u",
+                 type, version, size);
+        return 0;
+    }
+    if (type != kRecordType || (version != 2 && version != 1)) {
+        LogError(kSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0, "Wrong function chunk %d,%d", type,
+                 version);
+        return reader.Skip(size - kHeaderSize) == size - kHeaderSize ? size : 0;
+    }
+    uint8_t empty = 1;
+    if (reader.Read(empty) != 1) return 0;
+    ++consumed;
+    if (empty == 1) return consumed;
+    std::string identity;
+    std::string className;
+    MORL_GUID guid;
+    consumed += reader.Read(identity);
+    if (version == 2) consumed += reader.Read(className);
+    const uint32_t guidBytes = reader.Read(&guid);
+    consumed += guidBytes;
+    if (guidBytes != sizeof(MORL_GUID)) return 0;
+    guid = WithContextTag(guid, context);
+    if (version == 2)
+        BindByIdentity(*this, guid, identity, className);
+    else
+        BindLegacy(*this, guid, identity);
+    return consumed;
+}
+
+void FunctionBase::SaveToXml(IXMLNode& element) const {
+    element.SetName("FUNCTION");
+    const CallerBase* caller = GetCaller(false);
+    const std::shared_ptr<CFunctionDef> definition = caller ? caller->GetFunctionDef() : nullptr;
+    if (!definition) {
+        element.SetAttribute("empty", "1");
+        return;
+    }
+    element.SetAttribute("empty", "0");
+    element.SetAttribute("ID", definition->GetIdentity().c_str());
+    if (const std::shared_ptr<CClassTypeInfo> scope = definition->GetScopeClass())
+        element.SetAttribute("Scope", scope->GetName().c_str());
+    element.SetAttribute("GUID", MORL_GUID::ToString(*caller->GetTargetGuid()).c_str());
+}
+
+void FunctionBase::LoadFromXml(const IXMLNode& element, const IHierarchy* context) {
+    Reset();
+    if (!element.IsNamed("FUNCTION")) return;
+    if (std::atoi(element.GetAttribute("empty")) == 1) return;
+    const MORL_GUID guid = CharsToGuid(element.GetAttribute("GUID"));
+    const std::string identity = element.GetAttribute("ID");
+    if (!identity.empty()) {
+        BindByIdentity(*this, guid, identity, element.GetAttribute("Scope"));
+        return;
+    }
+    BindLegacy(*this, WithContextTag(guid, context), element.GetAttribute("FunID"));
+}
+
+const char* ParseTypeDesc(const char* text, STypeDescriptor& out) {
+    if (!text) return nullptr;
+    int32_t modifier = 0;
+    if (std::strncmp(text, "const ", 6) == 0) {
+        modifier = kTypeModConst;
+        text += 6;
+    }
+    const char* end = text;
+    while (*end && *end != ' ' && *end != '*' && *end != ',') ++end;
+    const std::shared_ptr<CTypeInfo> type = CRTTISystem::GetType(std::string_view(text, end - text));
+    if (!type) return nullptr;
+    if (*end == '*') {
+        modifier |= kTypeModPointer;
+        ++end;
+    }
+    if (*end == ' ') ++end;
+    out.modifier = modifier;
+    out.type = type;
+    return end;
+}
+
+bool ParseFunctionId(const std::string& text, std::shared_ptr<CFunctionType>& signature, std::string& className,
+                     std::string& functionName) {
+    signature.reset();
+    className.clear();
+    functionName.clear();
+    STypeDescriptor result;
+    const char* cursor = ParseTypeDesc(text.c_str(), result);
+    if (!cursor) return false;
+    const char* nameStart = cursor;
+    while (*cursor && *cursor != '(') {
+        if (*cursor == ':') {
+            if (cursor[1] != ':') return false;
+            className.assign(nameStart, cursor - nameStart);
+            cursor += 2;
+            nameStart = cursor;
+            continue;
+        }
+        ++cursor;
+    }
+    functionName.assign(nameStart, cursor - nameStart);
+    if (*cursor != '(' || functionName.empty()) return false;
+    ++cursor;
+    STypeDescriptor arguments[CFunctionType::kMaxArguments];
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < CFunctionType::kMaxArguments; ++i) {
+        if (!*cursor || *cursor == ')') break;
+        cursor = ParseTypeDesc(cursor, arguments[count]);
+        if (!cursor || *cursor != ',') return false;
+        ++cursor;
+        ++count;
+    }
+    if (*cursor != ')') return false;
+    signature = CRTTISystem::GetFunctionType(result, arguments, count);
+    return signature != nullptr;
+}
+
+}  // namespace zk

@@ -1,0 +1,113 @@
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/MathTypes.h"
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/Sha1.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace zk {
+namespace {
+
+const char kSource[] = "Core/Source/FunctionInfo/FunctionDef";
+uint32_t g_functionDefSerial = 0;
+
+void DigestWord(Sha1& digest, uint32_t word) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8),
+                              static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 24)};
+    digest.Update(bytes, sizeof(bytes));
+}
+
+}  // namespace
+
+std::string TypeDescToString(const STypeDescriptor& descriptor) {
+    const std::shared_ptr<CTypeInfo> type = descriptor.type.lock();
+    if (!type) return std::string();
+    return std::to_string(descriptor.modifier) + "." + type->GetName();
+}
+
+void CFunctionType::AddToDigest(Sha1& digest) const {
+    DigestWord(digest, m_count);
+    DigestWord(digest, static_cast<uint32_t>(m_result.modifier));
+    for (uint32_t i = 0; i < m_count && i < kMaxArguments; ++i)
+        DigestWord(digest, static_cast<uint32_t>(m_arguments[i].modifier));
+}
+
+CFunctionDef::CFunctionDef(const char* name, uint32_t flags)
+    : m_flags(flags), m_name(name ? name : ""), m_serial(++g_functionDefSerial) {}
+
+CFunctionDef::~CFunctionDef() = default;
+
+bool CFunctionDef::CallWithTextArguments(const char* const*, uint32_t, CRttiClass*, std::string&) { return false; }
+
+bool CFunctionDef::InitDef() { return false; }
+
+void CFunctionDef::AddToDigest(Sha1& digest) const {
+    digest.Update(m_name.data(), m_name.size());
+    DigestWord(digest, m_flags);
+    DigestWord(digest, m_argumentCount);
+    const uint8_t flags[2] = {static_cast<uint8_t>(m_static ? 1 : 0), static_cast<uint8_t>(m_const ? 1 : 0)};
+    digest.Update(flags, sizeof(flags));
+    if (m_signature) m_signature->AddToDigest(digest);
+}
+
+bool CFunctionDef::IsCallableOn(const CRttiClass* object) const {
+    if (!object) return false;
+    const std::shared_ptr<CClassTypeInfo> scope = m_scopeClass.lock();
+    return scope && object->IsKindOf(scope.get());
+}
+
+void CFunctionDef::LogInitFailure(const char* what, const char* function) const {
+    LogError(kSource, __LINE__, function, 0, "Failed to init function def %s - can't resolve %s", m_name.c_str(),
+             what);
+}
+
+bool CFunctionDef::FinishInit(const std::shared_ptr<CTypeInfo>& scope, const char* function) {
+    if (!m_static) {
+        if (!scope || scope->GetKind() != kTypeKindClass) {
+            LogInitFailure("scope class", function);
+            return false;
+        }
+        auto scopeClass = std::static_pointer_cast<CClassTypeInfo>(scope);
+        m_scopeClass = scopeClass;
+        m_scopeClassRaw = scopeClass.get();
+    }
+    m_signature = CRTTISystem::GetFunctionType(m_returnDesc, m_argumentDescs, m_argumentCount);
+    m_identity = TypeDescToString(m_returnDesc) + " " + m_name + "(";
+    for (uint32_t i = 0; i < m_argumentCount; ++i) {
+        if (i) m_identity += ",";
+        m_identity += TypeDescToString(m_argumentDescs[i]);
+    }
+    m_identity += ")";
+    m_initialized = 1;
+    return true;
+}
+
+FunctionDefPtr ApplyFunctionFlags(const FunctionDefPtr& definition, uint32_t flags) {
+    if (definition) definition->m_flags |= flags;
+    return definition;
+}
+
+FunctionDefPtr SetFunctionAlias(const FunctionDefPtr& definition, const std::string& alias) {
+    if (definition) definition->m_alias = alias;
+    return definition;
+}
+
+FunctionDefPtr SetFunctionDescription(const FunctionDefPtr& definition, const std::string& text) {
+    if (definition) definition->m_description = text;
+    return definition;
+}
+
+bool TextArgumentToBool(const char* text) { return text && (text[0] == '1' || text[0] == 'T' || text[0] == 't'); }
+
+vec2 TextArgumentToVec2(const char* text) {
+    const char* colon = text ? std::strchr(text, ':') : nullptr;
+    if (!colon) return vec2();
+    return vec2{static_cast<float>(std::atof(text)), static_cast<float>(std::atof(colon + 1))};
+}
+
+}  // namespace zk

@@ -1,0 +1,113 @@
+#pragma once
+// Trigger instances: one event of one object with its connections, each a
+// stored callable naming a target by identity and a method by definition.
+// Firing calls the connections in connection order, over a copy of the list,
+// so handlers may connect, disconnect or fire while it runs. The typed half
+// (the connection list of one signature) is in TriggerImpl.h.
+
+#include "Core/Source/FunctionInfo/Function.h"
+#include "Core/Source/RTTI/TriggerDef.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class CRttiClass;
+class IHierarchy;
+class IStreamReader;
+class IStreamWriter;
+class IXMLNode;
+
+// Results of firing.
+enum ETriggerResult : int32_t {
+    kTriggerCalled = 1,       // at least one connection was called
+    kTriggerNothingCalled = 2,
+    kTriggerNotFound = 3,     // the object has no such trigger
+    kTriggerShortTable = 4,   // the argument table is too short; nothing called
+};
+
+class ITrigger {
+public:
+    virtual ~ITrigger() = default;
+    virtual uint32_t GetConnectionCount() const = 0;
+    virtual FunctionBase* GetConnection(uint32_t index) = 0;
+    virtual bool ConnectFunction(const FunctionBase& callable) = 0;
+    virtual bool Connect(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) = 0;
+    virtual bool CopyConnectionsFrom(const std::shared_ptr<ITrigger>& other, bool replace) = 0;
+    virtual bool IsConnected(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) = 0;
+    virtual int32_t FindConnection(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) = 0;
+    virtual bool GetConnectableFunctions(const std::shared_ptr<CRttiClass>& target,
+                                         std::vector<std::string>& names) = 0;
+    virtual const std::string& GetName() const = 0;
+    virtual std::shared_ptr<CFunctionType> GetFunctionType() const = 0;
+    virtual void Save(IStreamWriter& writer, uint32_t& byteCount) = 0;
+    virtual void SaveToXml(IXMLNode& element) = 0;
+    virtual bool Load(IStreamReader& reader, const IHierarchy* context, uint32_t& byteCount) = 0;
+    virtual bool LoadFromXml(const IXMLNode& element, const IHierarchy* context) = 0;
+    virtual bool ReadNameFromXml(const IXMLNode& element, std::string& name) = 0;
+    virtual void Clear() = 0;
+    virtual bool RemoveConnection(uint32_t index) = 0;
+    virtual void DisconnectAll() = 0;
+    virtual ITrigger* GetTrigger() = 0;
+    virtual int32_t Fire(uint32_t count, void* const* table) = 0;
+};
+
+class CTrigger : public ITrigger {
+public:
+    static constexpr uint8_t kRecordType = 6;
+    static constexpr uint8_t kRecordVersion = 2;
+    static constexpr uint32_t kHeaderSize = 6;
+
+    explicit CTrigger(const std::shared_ptr<ITriggerDef>& definition) : m_definition(definition) {}
+    ~CTrigger() override;
+
+    FunctionBase* GetConnection(uint32_t index) override { return GetConnectionAt(index); }
+    bool ConnectFunction(const FunctionBase& callable) override;
+    bool Connect(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) override;
+    bool CopyConnectionsFrom(const std::shared_ptr<ITrigger>& other, bool replace) override;
+    bool IsConnected(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) override;
+    int32_t FindConnection(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) override;
+    bool GetConnectableFunctions(const std::shared_ptr<CRttiClass>& target,
+                                 std::vector<std::string>& names) override;
+    const std::string& GetName() const override;
+    std::shared_ptr<CFunctionType> GetFunctionType() const override;
+    void Save(IStreamWriter& writer, uint32_t& byteCount) override;
+    void SaveToXml(IXMLNode& element) override;
+    bool Load(IStreamReader& reader, const IHierarchy* context, uint32_t& byteCount) override;
+    bool LoadFromXml(const IXMLNode& element, const IHierarchy* context) override;
+    bool ReadNameFromXml(const IXMLNode& element, std::string& name) override;
+    void Clear() override { ClearConnections(); }
+    void DisconnectAll() override { ClearConnections(); }
+    ITrigger* GetTrigger() override { return this; }
+
+    virtual FunctionBase* GetConnectionAt(uint32_t index) = 0;
+    std::shared_ptr<ITriggerDef> GetDefinition() const { return m_definition; }
+    virtual void ClearConnections() = 0;
+    // A new, unbound connection at the end of the list.
+    virtual FunctionBase* CreateConnection() = 0;
+
+    // Reads past one whole trigger record; true when it was a trigger record.
+    static bool SkipRecord(IStreamReader& reader, uint32_t& byteCount);
+
+    // The trigger list's link.
+    std::shared_ptr<CTrigger> m_next;
+
+protected:
+    // Appends a copy sharing the callable's caller; the signatures are
+    // checked by the caller.
+    virtual void AppendConnection(const FunctionBase& callable) = 0;
+    // Firing step for one copied connection: called when this trigger still
+    // holds it (or a connection sharing its caller) and its target is live.
+    // index: where the connection stood when the firing began.
+    bool CallIfConnected(FunctionBase& connection, uint32_t index, uint32_t count, void* const* table);
+
+private:
+    std::shared_ptr<ITriggerDef> m_definition;
+};
+
+using TriggerInstancePtr = std::shared_ptr<CTrigger>;
+
+}  // namespace zk

@@ -1,0 +1,31 @@
+#include "Core/Source/RTTI/TriggerDef.h"
+
+#include "Core/Source/RTTI/Trigger.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/Sha1.h"
+
+namespace zk {
+namespace {
+uint32_t g_triggerDefSerial = 0;
+}  // namespace
+
+CTriggerDef::CTriggerDef(const char* name) : m_name(name ? name : ""), m_serial(++g_triggerDefSerial) {}
+
+CTriggerDef::~CTriggerDef() = default;
+
+std::shared_ptr<CTrigger> CTriggerDef::CreateTrigger() const { return std::shared_ptr<CTrigger>(); }
+
+bool CTriggerDef::InitType() { return false; }
+
+bool CTriggerDef::CheckSignature(const char* function) const {
+    if (m_signature) return true;
+    LogError("Core/Source/RTTI/TriggerDef", __LINE__, function, 0, "Can't init trigger %s", m_name.c_str());
+    return false;
+}
+
+void CTriggerDef::AddToDigest(Sha1& digest) const {
+    digest.Update(m_name.data(), m_name.size());
+    if (m_signature) m_signature->AddToDigest(digest);
+}
+
+}  // namespace zk

@@ -1,0 +1,116 @@
+#include "Core/Source/RTTI/TriggersList.h"
+
+#include "Core/Source/RTTI/RttiClass.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+namespace zk {
+namespace {
+
+const char kSource[] = "Core/Source/RTTI/TriggersList";
+
+// The first connection of the trigger to that definition on that target.
+int32_t FindBoundConnection(CTrigger& trigger, const MORL_GUID& target, const CFunctionDef* definition) {
+    const uint32_t count = trigger.GetConnectionCount();
+    for (uint32_t i = 0; i < count; ++i) {
+        const CallerBase* caller = trigger.GetConnectionAt(i)->GetCaller(false);
+        if (caller && *caller->GetTargetGuid() == target && caller->GetFunctionDef().get() == definition)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool CTriggersList::Connect(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
+                            const std::string& functionName, bool unique) {
+    if (!definition || !target) return false;
+    const FunctionDefPtr method = target->FindFunction(functionName, definition->GetFunctionType());
+    if (!method) {
+        if (unique)
+            LogError(kSource, __LINE__, "zk::CTriggersList::ConnectUniqueTo", 0,
+                     "Can't connect unique trigger - no function %s in %s", functionName.c_str(),
+                     target->GetName().c_str());
+        else
+            LogError(kSource, __LINE__, "zk::CTriggersList::ConnectTo", 0,
+                     "Can't connect trigger - no function %s in %s", functionName.c_str(), target->GetName().c_str());
+        return false;
+    }
+    if (const TriggerInstancePtr existing = FindTrigger(definition)) {
+        if (unique && FindBoundConnection(*existing, *target->GetGuid(), method.get()) >= 0) return true;
+        return existing->Connect(target, functionName);
+    }
+    const TriggerInstancePtr created = definition->CreateTrigger();
+    if (!created || !created->Connect(target, functionName)) return false;
+    created->m_next = m_head;
+    m_head = created;
+    return true;
+}
+
+bool CTriggersList::ConnectTo(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
+                              const std::string& functionName) {
+    return Connect(definition, target, functionName, false);
+}
+
+bool CTriggersList::ConnectUniqueTo(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
+                                    const std::string& functionName) {
+    return Connect(definition, target, functionName, true);
+}
+
+bool CTriggersList::Disconnect(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
+                               const std::string& functionName) {
+    if (!definition || !target) return false;
+    const FunctionDefPtr method = target->FindFunction(functionName, definition->GetFunctionType());
+    if (!method) return false;
+    const TriggerInstancePtr trigger = FindTrigger(definition);
+    if (!trigger) return false;
+    const int32_t index = FindBoundConnection(*trigger, *target->GetGuid(), method.get());
+    if (index < 0) return false;
+    trigger->RemoveConnection(static_cast<uint32_t>(index));
+    if (trigger->GetConnectionCount() == 0) RemoveTrigger(definition);
+    return true;
+}
+
+bool CTriggersList::RemoveTrigger(const std::shared_ptr<ITriggerDef>& definition) {
+    TriggerInstancePtr* link = &m_head;
+    while (*link) {
+        if ((*link)->GetDefinition() == definition) {
+            // Whoever fires the trigger holds it; unlinking does not end it.
+            TriggerInstancePtr removed = *link;
+            *link = removed->m_next;
+            removed->m_next.reset();
+            return true;
+        }
+        link = &(*link)->m_next;
+    }
+    return false;
+}
+
+TriggerInstancePtr CTriggersList::FindTrigger(const std::shared_ptr<ITriggerDef>& definition) const {
+    for (TriggerInstancePtr trigger = m_head; trigger; trigger = trigger->m_next)
+        if (trigger->GetDefinition() == definition) return trigger;
+    return TriggerInstancePtr();
+}
+
+TriggerInstancePtr CTriggersList::GetOrCreateTrigger(const TriggerDefPtr& definition) {
+    if (TriggerInstancePtr found = FindTrigger(definition)) return found;
+    if (!definition) return TriggerInstancePtr();
+    TriggerInstancePtr created = definition->CreateTrigger();
+    if (!created) return created;
+    created->m_next = m_head;
+    m_head = created;
+    return created;
+}
+
+uint32_t CTriggersList::GetCount() const {
+    uint32_t count = 0;
+    for (TriggerInstancePtr trigger = m_head; trigger; trigger = trigger->m_next) ++count;
+    return count;
+}
+
+TriggerInstancePtr CTriggersList::GetAt(uint32_t index) const {
+    TriggerInstancePtr trigger = m_head;
+    for (uint32_t i = 0; trigger && i < index; ++i) trigger = trigger->m_next;
+    return trigger;
+}
+
+}  // namespace zk
