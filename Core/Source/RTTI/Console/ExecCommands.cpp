@@ -2,6 +2,7 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -65,10 +66,19 @@ void exec::SetCurrentObject(const std::shared_ptr<CRttiClass>& object) {
 void CRTTISystemExec::logcreated() { CRTTISystem::LogCreatedInfo(); }
 void CRTTISystemExec::loginstances() { CRTTISystem::LogInstancesInfo(); }
 
-bool exec::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+bool exec::DeclareFields(const ClassTypeInfoPtr& type) {
+    SetFunctionDescription(DeclareFunction(type, "create", &exec::create, kFunctionTextCallable),
+                           "creates an object of the given class");
+    return true;
+}
 
 bool CRTTISystemExec::DeclareFields(const ClassTypeInfoPtr& type) {
     type->SetShortName("rtti");
+    SetFunctionDescription(DeclareFunction(type, "logcreated", &CRTTISystemExec::logcreated, kFunctionTextCallable),
+                           "lists the classes by instances created");
+    SetFunctionDescription(
+        DeclareFunction(type, "loginstances", &CRTTISystemExec::loginstances, kFunctionTextCallable),
+        "lists the classes by live instances and their memory");
     return true;
 }
 
