@@ -1,6 +1,8 @@
 #include "Tests/Core/XmlForm/XmlFormClasses.h"
 
 #include "Core/Source/RTTI/ClassField.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
 
 namespace xmltest {
 
@@ -17,6 +19,10 @@ bool CXmlDoor::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Version", &CXmlDoor::m_version, kFieldAlwaysSaved);
     fields.Field("NoBinary", &CXmlDoor::m_noBinary, kFieldNoBinary);
     fields.Field("Tags", &CXmlDoor::m_tags);
+    DeclareTrigger<void (*)()>(type, "OnOpen");
+    DeclareTrigger<void (*)()>(type, "OnClose");
+    DeclareTrigger<void (*)()>(type, "OnKnock");
+    DeclareFunction(type, "Ring", &CXmlDoor::Ring);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reflected classes for the XML form tests: a door with plain, grouped,
 // list and flagged fields, a blob of custom data, and old property names
-// that it maps itself.
+// that it maps itself, and triggers with a method they can call.
 
 #include "Tests/Core/TestLibrary/TestClasses.h"
 
@@ -46,6 +46,10 @@ public:
     std::shared_ptr<CClassField> FindLegacyField(const std::string& name, const std::string& group,
                                                  bool& wholeValue) override;
     void LoadMissingField(const std::string& name, const std::string& group, const std::string& value) override;
+
+    // Triggers OnOpen and OnClose; Ring is a method they can call.
+    void Ring() { ++m_rings; }
+    int m_rings = 0;
 };
 
 }  // namespace xmltest

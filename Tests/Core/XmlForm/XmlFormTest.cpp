@@ -1,8 +1,10 @@
 // Objects in the XML form: saved to real files in a temporary folder and
 // loaded back into fresh objects.
 
+#include "Core/Source/Morl.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/XmlForm/MultiValue.h"
 #include "Core/Source/RTTI/XmlForm/XmlEscape.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
@@ -312,6 +314,89 @@ TEST(XmlForm, ReferenceFieldTakesHierarchyNumber) {
     const MORL_GUID& stored = holder->m_reference.GetGuid();
     EXPECT_EQ(std::memcmp(&stored, &target, 16), 0);
     EXPECT_EQ(stored.tag, 3u);
+}
+
+}  // namespace
+}  // namespace xmltest
+
+namespace xmltest {
+namespace {
+
+std::shared_ptr<CXmlDoor> LiveDoor(const std::string& name) {
+    auto door = NewDoor(name);
+    door->JoinHierarchy(std::make_shared<reftest::CTestHierarchy>(0));
+    RegisterObject(door);
+    return door;
+}
+
+std::vector<std::string> TriggerNames(CRttiClass& object) {
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < object.GetTriggerCount(); ++i) names.push_back(object.GetTrigger(i)->GetName());
+    return names;
+}
+
+TEST(XmlForm, ConnectedTriggersRoundTripInListOrder) {
+    reftest::TempFolder folder;
+    const std::string path = folder / "triggers.xml";
+    auto bell = LiveDoor("bell");
+    auto chime = LiveDoor("chime");
+    auto door = LiveDoor("door");
+    ASSERT_TRUE(door->ConnectTriggerTo("OnClose", chime, "Ring"));
+    ASSERT_TRUE(door->ConnectTriggerTo("OnOpen", bell, "Ring"));
+    ASSERT_TRUE(door->ConnectTriggerTo("OnOpen", chime, "Ring"));
+    // A trigger without connections is not written.
+    ASSERT_TRUE(door->GetOrCreateTrigger("OnKnock"));
+    const std::vector<std::string> order = TriggerNames(*door);
+    SaveToFile(*door, path);
+
+    auto root = LoadFile(path);
+    ASSERT_TRUE(root);
+    std::shared_ptr<IXMLNode> triggers = root->FindChild("TRIGGERS", 0);
+    ASSERT_TRUE(triggers);
+    ASSERT_EQ(triggers->GetChildCount(), 2);
+    EXPECT_FALSE(root->FindChild("TRIGGERS", 1));
+
+    auto loaded = LiveDoor("loaded");
+    ASSERT_TRUE(loaded->Load(root, GuidMap()));
+    std::vector<std::string> connectedOrder;
+    for (const std::string& name : order)
+        if (name != "OnKnock") connectedOrder.push_back(name);
+    EXPECT_EQ(TriggerNames(*loaded), connectedOrder);
+
+    loaded->FireTrigger("OnOpen");
+    EXPECT_EQ(bell->m_rings, 1);
+    EXPECT_EQ(chime->m_rings, 1);
+    loaded->FireTrigger("OnClose");
+    EXPECT_EQ(chime->m_rings, 2);
+    for (auto* object : {bell.get(), chime.get(), door.get(), loaded.get()}) UnregisterObject(object->GetSelf());
+}
+
+TEST(XmlForm, TriggerElementsNamingNoTriggerAreSkipped) {
+    reftest::TempFolder folder;
+    auto bell = LiveDoor("bell");
+    auto door = LiveDoor("door");
+    std::shared_ptr<IXMLNode> reference = CreateXMLNode();
+    {
+        auto source = LiveDoor("source");
+        ASSERT_TRUE(source->ConnectTriggerTo("OnOpen", bell, "Ring"));
+        ASSERT_TRUE(source->Save(reference));
+        UnregisterObject(source);
+    }
+    std::shared_ptr<IXMLNode> triggers = reference->FindChild("TRIGGERS", 0);
+    ASSERT_TRUE(triggers);
+    // Unknown and unnamed triggers around the real one.
+    auto unknown = triggers->AddChild();
+    unknown->SetName("TRIGGER");
+    unknown->SetAttribute("name", "OnVanished");
+    unknown->SetAttribute("connections", "0");
+    auto unnamed = triggers->AddChild();
+    unnamed->SetName("TRIGGER");
+    ASSERT_TRUE(door->Load(reference, GuidMap()));
+    EXPECT_EQ(TriggerNames(*door), std::vector<std::string>{"OnOpen"});
+    door->FireTrigger("OnOpen");
+    EXPECT_EQ(bell->m_rings, 1);
+    UnregisterObject(bell);
+    UnregisterObject(door);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The object XML form: fields as PROPERTY children and the class's own blob
-// as CUSTOMDATA.
+// The object XML form: fields as PROPERTY children, connected triggers under
+// TRIGGERS, the class's own blob as CUSTOMDATA.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/XmlForm/MultiValue.h"
 #include "Core/Source/RTTI/XmlForm/XmlEscape.h"
+#include "Core/Source/RTTI/XmlForm/XmlObjectTriggers.h"
 #include "Core/Source/RTTI/XmlForm/XmlVocabulary.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -48,6 +49,8 @@ bool CRttiClass::Load(const std::shared_ptr<IXMLNode>& node, const GuidMap& cont
         if (!child) continue;
         if (child->IsNamed(xmlform::kProperty)) {
             LoadField(type, child, context);
+        } else if (child->IsNamed(xmlform::kTriggers)) {
+            xmlform::LoadTriggers(*this, child);
         } else if (child->IsNamed(xmlform::kCustomData)) {
             LoadCustomDataText(*this, child->GetValue(), context);
         }
@@ -103,6 +106,7 @@ void CRttiClass::LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<I
 bool CRttiClass::Save(const std::shared_ptr<IXMLNode>& node) {
     if (!node) return false;
     SaveFields(node, GetClassTypeInfo());
+    xmlform::SaveTriggers(*this, node);
     if (HasCustomData(false)) {
         std::shared_ptr<IStream> stream = MemoryStream::Create();
         std::shared_ptr<IStreamWriter> writer = StreamWriter::Create(stream, false);
