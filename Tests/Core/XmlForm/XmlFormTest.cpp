@@ -81,14 +81,15 @@ TEST(XmlForm, ObjectRoundTripsThroughFile) {
     door->m_tags = {"one", "two words", "a<b"};
     door->m_blob = {0x00, 0xAB, 0x7F};
     door->m_writeBlob = true;
+    door->SetBoolFields(reftest::CTestNode::kLockedBit);
     SaveToFile(*door, path);
 
     auto root = LoadFile(path);
     ASSERT_TRUE(root);
     // Defaults stay out except the always-saved field; the field kept out
     // of XML never appears; the one kept out of binary forms does.
-    EXPECT_EQ(PropertyNames(root), (std::set<std::string>{"Title", "Speed", "Appearance.Color", "A.B.C", "Fixed",
-                                                          "Version", "NoBinary", "Tags"}));
+    EXPECT_EQ(PropertyNames(root), (std::set<std::string>{"Locked", "Title", "Speed", "Appearance.Color", "A.B.C",
+                                                          "Fixed", "Version", "NoBinary", "Tags"}));
     EXPECT_EQ(ReadFile(path).find("changed"), std::string::npos);
     std::shared_ptr<IXMLNode> custom = root->FindChild("CUSTOMDATA", 0);
     ASSERT_TRUE(custom);
@@ -106,6 +107,7 @@ TEST(XmlForm, ObjectRoundTripsThroughFile) {
     EXPECT_EQ(loaded->m_version, 1);
     EXPECT_EQ(loaded->m_noBinary, 5);
     EXPECT_EQ(loaded->m_tags, door->m_tags);
+    EXPECT_EQ(loaded->GetBoolFields(), reftest::CTestNode::kLockedBit);
     // The blob and one zero byte.
     EXPECT_EQ(loaded->m_loadedBlob, (std::vector<uint8_t>{0x00, 0xAB, 0x7F, 0x00}));
     EXPECT_TRUE(loaded->m_missing.empty());
