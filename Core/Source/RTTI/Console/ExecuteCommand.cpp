@@ -114,8 +114,8 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
         if (token.text.empty() && !token.quoted) break;
         words.push_back(token.text);
         if (words.size() > kMaxArguments) {
-            LogError(kSource, __LINE__, kFunction, 0, "Console line has more than %d arguments, ignored: %s",
-                     static_cast<int>(kMaxArguments), line.c_str());
+            LogError(kSource, __LINE__, kFunction, 0, "Console line has more than %d arguments, ignored: '%s'",
+                     static_cast<int>(kMaxArguments), functionName.c_str());
             return;
         }
     }
