@@ -37,6 +37,8 @@ void CFunctionType::AddToDigest(Sha1& digest) const {
         DigestWord(digest, static_cast<uint32_t>(m_arguments[i].modifier));
 }
 
+uint32_t CFunctionDef::GetSerialCounter() { return g_functionDefSerial; }
+
 CFunctionDef::CFunctionDef(const char* name, uint32_t flags)
     : m_flags(flags), m_name(name ? name : ""), m_serial(++g_functionDefSerial) {}
 

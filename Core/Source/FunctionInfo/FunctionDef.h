@@ -71,6 +71,8 @@ public:
     bool IsInitialized() const { return m_initialized != 0; }
     uint32_t GetFlags() const { return m_flags; }
     uint32_t GetSerial() const { return m_serial; }
+    // The last serial handed out; chunk-stream savers size their tables by it.
+    static uint32_t GetSerialCounter();
     std::shared_ptr<CFunctionType> GetFunctionType() const { return m_signature; }
     const STypeDescriptor& GetReturnDesc() const { return m_returnDesc; }
     // Null before InitDef; an array of GetArgumentCount() entries.

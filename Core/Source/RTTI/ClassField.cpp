@@ -16,6 +16,8 @@ std::string MakeFullName(const std::string& group, const std::string& name) {
 }
 }  // namespace
 
+uint32_t CClassField::GetSerialCounter() { return g_fieldSerialCounter; }
+
 CClassField::CClassField(const std::string& group, const std::string& name, uint16_t offset, uint8_t storageKind)
     : m_serial(++g_fieldSerialCounter),
       m_offset(offset),

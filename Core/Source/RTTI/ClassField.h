@@ -135,6 +135,8 @@ public:
     void SetEditorKind(int32_t kind) { m_editorKind = kind; }
     int32_t GetTypeCode() const { return m_typeCode; }
     uint32_t GetSerial() const { return m_serial; }
+    // The last serial handed out; chunk-stream savers size their tables by it.
+    static uint32_t GetSerialCounter();
     uint32_t GetMask() const { return m_mask; }
     uint32_t GetNameHash() const { return m_nameHash; }
     uint32_t GetFullNameHash() const { return m_fullNameHash; }

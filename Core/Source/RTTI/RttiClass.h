@@ -15,7 +15,6 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -25,6 +24,11 @@ namespace zk {
 
 class CClassField;
 class CFieldRef;
+class CGameLoader;
+class CGameSaver;
+class IStreamReader;
+class IStreamWriter;
+struct SLoadContext;
 class CFunctionDef;
 class CFunctionType;
 class CTrigger;
@@ -33,8 +37,6 @@ class FunctionBase;
 class CTriggersList;
 class IHierarchy;
 class IXMLNode;
-class IStreamReader;
-class IStreamWriter;
 class IHierarchyObject;
 class IHierarchyObjectCollection;
 class IProperty;
@@ -338,10 +340,29 @@ public:
     // objects react, other objects ignore it.
     virtual void OnPropertyChange(const std::shared_ptr<CClassField>& field);
 
+    // Persistence in the two binary forms: the chunk form inside a chunk
+    // stream, and the older self-describing stream form (whose byte count
+    // goes to the out argument). Bodies in Core/Source/RTTI/Serialization.
+    virtual void OnLoaded() {}
+    virtual bool Load(CGameLoader& loader, const SLoadContext& context);
+    virtual bool Load(IStreamReader& reader, const SLoadContext& context, uint32_t& byteCount);
+    virtual bool Save(CGameSaver& saver);
+    virtual bool Save(IStreamWriter& writer, uint32_t& byteCount);
+    // Custom data: an opaque blob a class writes and reads itself. The first
+    // two of each kind frame the blob in a form; classes override the ones
+    // over a blob reader or writer, and HasCustomData.
+    virtual bool LoadCustomData(CGameLoader& loader, const SLoadContext& context);
+    virtual bool LoadCustomData(IStreamReader& reader, const SLoadContext& context, uint32_t& byteCount);
+    virtual bool LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext& context);
+    virtual void SaveCustomData(CGameSaver& saver);
+    virtual bool SaveCustomData(IStreamWriter& writer, uint32_t& byteCount);
+    virtual bool SaveCustomData(const std::shared_ptr<IStreamWriter>& blob);
+    // binary: asked by one of the binary forms.
+    virtual bool HasCustomData(bool binary);
+
     // XML form: the object's state as PROPERTY, TRIGGERS and CUSTOMDATA
-    // children of the node that the hierarchy made for it. The context maps
-    // saved identities to the loaded ones.
-    virtual bool Load(const std::shared_ptr<IXMLNode>& node, const std::map<MORL_GUID, MORL_GUID>& context);
+    // children of the node that the hierarchy made for it.
+    virtual bool Load(const std::shared_ptr<IXMLNode>& node, const SLoadContext& context);
     virtual bool Save(const std::shared_ptr<IXMLNode>& node);
     // Old property names: a class maps them to current fields (wholeValue:
     // the text replaces a list instead of adding one element) ...
@@ -350,23 +371,8 @@ public:
     // ... or converts properties that no longer exist itself.
     virtual void LoadMissingField(const std::string& name, const std::string& group, const std::string& value);
     virtual void LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<IXMLNode>& node,
-                           const std::map<MORL_GUID, MORL_GUID>& context);
+                           const SLoadContext& context);
     virtual void SaveFields(const std::shared_ptr<IXMLNode>& node, const ClassTypeInfoPtr& type);
-    // A blob the class writes and reads itself, in every persistent form
-    // (binary: asked by the binary forms rather than the XML form).
-    virtual bool HasCustomData(bool binary) const {
-        (void)binary;
-        return false;
-    }
-    virtual bool SaveCustomData(IStreamWriter& writer) {
-        (void)writer;
-        return false;
-    }
-    virtual bool LoadCustomData(IStreamReader& reader, const std::map<MORL_GUID, MORL_GUID>& context) {
-        (void)reader;
-        (void)context;
-        return false;
-    }
     // Logs the object's name, class, identity, flag word and bool-field word;
     // the base ignores the prefix.
     virtual void log(const std::string& prefix);

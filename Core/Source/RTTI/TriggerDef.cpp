@@ -9,6 +9,8 @@ namespace {
 uint32_t g_triggerDefSerial = 0;
 }  // namespace
 
+uint32_t CTriggerDef::GetSerialCounter() { return g_triggerDefSerial; }
+
 CTriggerDef::CTriggerDef(const char* name) : m_name(name ? name : ""), m_serial(++g_triggerDefSerial) {}
 
 CTriggerDef::~CTriggerDef() = default;

@@ -39,6 +39,8 @@ public:
 
     CClassTypeInfo* GetOwnerClassRaw() const { return m_ownerRaw; }
     uint32_t GetSerial() const { return m_serial; }
+    // The last serial handed out; chunk-stream savers size their tables by it.
+    static uint32_t GetSerialCounter();
     std::shared_ptr<CTriggerDef> GetSelf() const { return m_self.lock(); }
 
 protected:

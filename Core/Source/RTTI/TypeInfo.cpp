@@ -8,6 +8,8 @@ CTypeInfo* g_queueHead = nullptr;
 uint32_t g_typeSerialCounter = 0;
 }  // namespace
 
+uint32_t CTypeInfo::GetSerialCounter() { return g_typeSerialCounter; }
+
 CTypeInfo::CTypeInfo(const char* name, int32_t kind, int32_t typeCode, uint16_t size)
     : m_name(name), m_kind(kind), m_typeCode(typeCode), m_serial(++g_typeSerialCounter), m_size(size) {
     Enqueue();

@@ -78,6 +78,8 @@ public:
     int32_t GetEditorKind() const { return m_editorKind; }
     uint16_t GetSize() const { return m_size; }
     uint32_t GetSerial() const { return m_serial; }
+    // The last serial handed out; chunk-stream savers size their tables by it.
+    static uint32_t GetSerialCounter();
     int32_t GetIndex() const { return m_index; }
     int32_t GetDepth() const { return m_depth; }
     int32_t GetChildCount() const { return m_childCount; }

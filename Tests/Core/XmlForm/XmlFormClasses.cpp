@@ -26,12 +26,13 @@ bool CXmlDoor::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CXmlDoor::SaveCustomData(IStreamWriter& writer) {
-    return writer.Write(m_blob.data(), static_cast<uint32_t>(m_blob.size())) == m_blob.size();
+bool CXmlDoor::SaveCustomData(const std::shared_ptr<IStreamWriter>& blob) {
+    return blob && blob->Write(m_blob.data(), static_cast<uint32_t>(m_blob.size())) == m_blob.size();
 }
 
-bool CXmlDoor::LoadCustomData(IStreamReader& reader, const std::map<MORL_GUID, MORL_GUID>&) {
-    const std::string bytes = reader.ReadAll();
+bool CXmlDoor::LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext&) {
+    if (!blob) return false;
+    const std::string bytes = blob->ReadAll();
     m_loadedBlob.assign(bytes.begin(), bytes.end());
     ++m_blobLoads;
     return true;

@@ -3,6 +3,7 @@
 // list and flagged fields, a blob of custom data, and old property names
 // that it maps itself, and triggers with a method they can call.
 
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Tests/Core/TestLibrary/TestClasses.h"
 
 #include <cstdint>
@@ -40,9 +41,11 @@ public:
     int m_blobLoads = 0;
     std::vector<MissingField> m_missing;
 
-    bool HasCustomData(bool binary) const override { return !binary && m_writeBlob; }
-    bool SaveCustomData(IStreamWriter& writer) override;
-    bool LoadCustomData(IStreamReader& reader, const std::map<MORL_GUID, MORL_GUID>& context) override;
+    using CTestNode::LoadCustomData;
+    using CTestNode::SaveCustomData;
+    bool HasCustomData(bool binary) override { return !binary && m_writeBlob; }
+    bool SaveCustomData(const std::shared_ptr<IStreamWriter>& blob) override;
+    bool LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext& context) override;
     std::shared_ptr<CClassField> FindLegacyField(const std::string& name, const std::string& group,
                                                  bool& wholeValue) override;
     void LoadMissingField(const std::string& name, const std::string& group, const std::string& value) override;

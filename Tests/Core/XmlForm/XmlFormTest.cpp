@@ -24,7 +24,6 @@
 namespace xmltest {
 namespace {
 
-using zk::GuidMap;
 
 std::shared_ptr<CXmlDoor> NewDoor(const std::string& name = "door") {
     std::shared_ptr<CRttiClass> object;
@@ -97,7 +96,7 @@ TEST(XmlForm, ObjectRoundTripsThroughFile) {
 
     auto loaded = NewDoor("copy");
     reftest::ScopedLogRecorder log;
-    ASSERT_TRUE(loaded->Load(root, GuidMap()));
+    ASSERT_TRUE(loaded->Load(root, SLoadContext()));
     EXPECT_EQ(loaded->m_title, door->m_title);
     EXPECT_EQ(loaded->m_speed, -12);
     EXPECT_EQ(loaded->m_color, "blue");
@@ -127,7 +126,7 @@ TEST(XmlForm, DefaultObjectWritesOnlyAlwaysSavedFields) {
 
     // ... which the loader ignores.
     auto loaded = NewDoor();
-    ASSERT_TRUE(loaded->Load(root, GuidMap()));
+    ASSERT_TRUE(loaded->Load(root, SLoadContext()));
     EXPECT_EQ(loaded->m_blobLoads, 0);
 
     door->m_writeBlob = false;
@@ -174,7 +173,7 @@ TEST(XmlForm, PropertyNamesCurrentLegacyAndMissing) {
     };
     for (const NamedProperty& c : cases) {
         auto door = NewDoor();
-        ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT>") + c.xml + "</OBJECT>"), GuidMap()));
+        ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT>") + c.xml + "</OBJECT>"), SLoadContext()));
         EXPECT_EQ(door->m_title, c.title) << c.xml;
         EXPECT_EQ(door->m_color, c.color) << c.xml;
         EXPECT_EQ(door->m_deep, c.deep) << c.xml;
@@ -201,12 +200,12 @@ TEST(XmlForm, LegacyListReplacedWhole) {
     property->SetName("PROPERTY");
     property->SetAttribute("NAME", "AllLabels");
     property->SetValue(zk::XmlEscape(saved));
-    ASSERT_TRUE(door->Load(root, GuidMap()));
+    ASSERT_TRUE(door->Load(root, SLoadContext()));
     EXPECT_EQ(door->m_tags, (std::vector<std::string>{"p", "q"}));
 
     // Without the whole-value answer the same text is one more element.
     property->SetAttribute("NAME", "Label");
-    ASSERT_TRUE(door->Load(root, GuidMap()));
+    ASSERT_TRUE(door->Load(root, SLoadContext()));
     EXPECT_EQ(door->m_tags.size(), 3u);
 }
 
@@ -215,14 +214,14 @@ TEST(XmlForm, LoadErrors) {
     auto door = NewDoor("lobby");
     {
         reftest::ScopedLogRecorder log;
-        EXPECT_FALSE(door->Load(nullptr, GuidMap()));
+        EXPECT_FALSE(door->Load(nullptr, SLoadContext()));
         EXPECT_TRUE(log->Has('e', "Empty node in loading!"));
         EXPECT_EQ(door->GetObjectFlags() & kObjectLoadedFromXml, 0u);
     }
     for (const char* xml : {R"(<PROPERTY NAME="">1</PROPERTY>)", R"(<PROPERTY NAME="Appearance.">1</PROPERTY>)",
                             R"(<PROPERTY>1</PROPERTY>)"}) {
         reftest::ScopedLogRecorder log;
-        ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT>") + xml + "</OBJECT>"), GuidMap()));
+        ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT>") + xml + "</OBJECT>"), SLoadContext()));
         EXPECT_TRUE(log->Has('e', "Read of property without name, object ")) << xml;
         EXPECT_TRUE(door->m_missing.empty()) << xml;
     }
@@ -253,7 +252,7 @@ TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
         door->m_title = "unset";
         const std::string xml =
             std::string(R"(<OBJECT><PROPERTY NAME="Title" MULTIVALUED="1">)") + c.values + "</PROPERTY></OBJECT>";
-        ASSERT_TRUE(door->Load(Parse(folder, xml), GuidMap()));
+        ASSERT_TRUE(door->Load(Parse(folder, xml), SLoadContext()));
         EXPECT_EQ(door->m_title, c.expected) << c.values;
     }
     CPortingManager::Get().SetActiveGroups({});
@@ -269,7 +268,7 @@ TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
     value->SetName("VALUE");
     value->SetValue("d");
     auto door = NewDoor();
-    ASSERT_TRUE(door->Load(root, GuidMap()));
+    ASSERT_TRUE(door->Load(root, SLoadContext()));
     EXPECT_EQ(door->m_title, "own");
 }
 
@@ -291,7 +290,7 @@ TEST(XmlForm, CustomDataTextDecoding) {
     for (const CustomCase& c : cases) {
         auto door = NewDoor();
         ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT><CUSTOMDATA>") + c.text + "</CUSTOMDATA></OBJECT>"),
-                               GuidMap()));
+                               SLoadContext()));
         EXPECT_EQ(door->m_blobLoads, c.loads) << c.text;
         EXPECT_EQ(door->m_loadedBlob, c.blob) << c.text;
     }
@@ -312,7 +311,7 @@ TEST(XmlForm, ReferenceFieldTakesHierarchyNumber) {
     property->SetName("PROPERTY");
     property->SetAttribute("NAME", field->GetFullName());
     property->SetValue(GuidToString(target));
-    ASSERT_TRUE(holder->Load(root, GuidMap()));
+    ASSERT_TRUE(holder->Load(root, SLoadContext()));
     const MORL_GUID& stored = holder->m_reference.GetGuid();
     EXPECT_EQ(std::memcmp(&stored, &target, 16), 0);
     EXPECT_EQ(stored.tag, 3u);
@@ -359,7 +358,7 @@ TEST(XmlForm, ConnectedTriggersRoundTripInListOrder) {
     EXPECT_FALSE(root->FindChild("TRIGGERS", 1));
 
     auto loaded = LiveDoor("loaded");
-    ASSERT_TRUE(loaded->Load(root, GuidMap()));
+    ASSERT_TRUE(loaded->Load(root, SLoadContext()));
     std::vector<std::string> connectedOrder;
     for (const std::string& name : order)
         if (name != "OnKnock") connectedOrder.push_back(name);
@@ -393,7 +392,7 @@ TEST(XmlForm, TriggerElementsNamingNoTriggerAreSkipped) {
     unknown->SetAttribute("connections", "0");
     auto unnamed = triggers->AddChild();
     unnamed->SetName("TRIGGER");
-    ASSERT_TRUE(door->Load(reference, GuidMap()));
+    ASSERT_TRUE(door->Load(reference, SLoadContext()));
     EXPECT_EQ(TriggerNames(*door), std::vector<std::string>{"OnOpen"});
     door->FireTrigger("OnOpen");
     EXPECT_EQ(bell->m_rings, 1);

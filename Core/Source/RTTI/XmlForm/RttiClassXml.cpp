@@ -4,6 +4,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/XmlForm/MultiValue.h"
 #include "Core/Source/RTTI/XmlForm/XmlEscape.h"
 #include "Core/Source/RTTI/XmlForm/XmlObjectTriggers.h"
@@ -24,7 +25,7 @@ const char kSource[] = "Core/Source/RTTI/XmlForm/RttiClassXml";
 
 // Reads the CUSTOMDATA text ("x" and two hex digits per byte) back into the
 // blob; the buffer keeps one zero byte more than the digits fill.
-void LoadCustomDataText(CRttiClass& object, const char* text, const GuidMap& context) {
+void LoadCustomDataText(CRttiClass& object, const char* text, const SLoadContext& context) {
     const size_t length = std::strlen(text);
     if (length == 0) return;
     std::vector<uint8_t> blob(length / 2 + 1, 0);
@@ -32,12 +33,12 @@ void LoadCustomDataText(CRttiClass& object, const char* text, const GuidMap& con
     std::shared_ptr<IStream> stream =
         MemoryStream::Create(blob.data(), static_cast<uint32_t>(blob.size()), false, false);
     std::shared_ptr<IStreamReader> reader = StreamReader::Create(stream, false);
-    if (reader) object.LoadCustomData(*reader, context);
+    if (reader) object.LoadCustomData(reader, context);
 }
 
 }  // namespace
 
-bool CRttiClass::Load(const std::shared_ptr<IXMLNode>& node, const GuidMap& context) {
+bool CRttiClass::Load(const std::shared_ptr<IXMLNode>& node, const SLoadContext& context) {
     if (!node) {
         LogError(kSource, __LINE__, "zk::CRttiClass::Load", 0, "Empty node in loading!");
         return false;
@@ -60,7 +61,7 @@ bool CRttiClass::Load(const std::shared_ptr<IXMLNode>& node, const GuidMap& cont
 }
 
 void CRttiClass::LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<IXMLNode>& node,
-                           const GuidMap& context) {
+                           const SLoadContext& context) {
     if (!node) return;
     const std::string fullName = node->GetAttribute(xmlform::kName);
     const size_t dot = fullName.rfind('.');
@@ -81,7 +82,7 @@ void CRttiClass::LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<I
 
     std::shared_ptr<CClassField> field = type ? type->FindPrefixedField(name, group) : nullptr;
     if (field) {
-        if (!field->HasFlags(kFieldNoXmlLoad)) field->FromString(this, text, tag, context);
+        if (!field->HasFlags(kFieldNoXmlLoad)) field->FromString(this, text, tag, context.guidMap);
         return;
     }
 
@@ -94,9 +95,9 @@ void CRttiClass::LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<I
         if (field->HasFlags(kFieldNoXmlLoad)) return;
         if (field->IsVector() && !wholeValue) {
             field->AddItemFromString(this, text, tag);
-            field->RemapReferences(this, context);
+            field->RemapReferences(this, context.guidMap);
         } else {
-            field->FromString(this, text, tag, context);
+            field->FromString(this, text, tag, context.guidMap);
         }
         return;
     }
@@ -110,7 +111,7 @@ bool CRttiClass::Save(const std::shared_ptr<IXMLNode>& node) {
     if (HasCustomData(false)) {
         std::shared_ptr<IStream> stream = MemoryStream::Create();
         std::shared_ptr<IStreamWriter> writer = StreamWriter::Create(stream, false);
-        if (writer && SaveCustomData(*writer)) {
+        if (writer && SaveCustomData(writer)) {
             const uint32_t size = stream->GetSize();
             std::vector<uint8_t> blob(size);
             stream->Seek(0, 0);

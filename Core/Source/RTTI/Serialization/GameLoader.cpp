@@ -1,0 +1,279 @@
+#include "Core/Source/RTTI/Serialization/GameLoader.h"
+
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <algorithm>
+
+namespace zk {
+namespace {
+const char* const kSource = "Core/Source/RTTI/Serialization/GameLoader";
+// The smallest table entry: a one-byte serial and an empty name.
+constexpr uint32_t kMinEntryBytes = 2;
+
+// Savers write ascending serials; a damaged table is put in order so that
+// look-ups stay correct.
+template <class Entries>
+void SortBySerial(Entries& entries) {
+    auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(entries.begin(), entries.end(), bySerial)) std::sort(entries.begin(), entries.end(), bySerial);
+}
+}  // namespace
+
+template <class T>
+std::shared_ptr<T> CGameLoader::STable<T>::Find(uint32_t serial) const {
+    if (serial >= capacity) return std::shared_ptr<T>();
+    auto it = std::lower_bound(entries.begin(), entries.end(), serial,
+                               [](const auto& entry, uint32_t key) { return entry.first < key; });
+    return it != entries.end() && it->first == serial ? it->second : std::shared_ptr<T>();
+}
+
+CGameLoader::CGameLoader() = default;
+CGameLoader::~CGameLoader() = default;
+
+void CGameLoader::Unbind() {
+    m_reader.reset();
+    m_stream.reset();
+    m_stack.clear();
+    m_classes = {};
+    m_triggerDefs = {};
+    m_fields = {};
+    m_functionDefs = {};
+}
+
+void CGameLoader::Damaged(const char* function, const char* what) {
+    LogError(kSource, __LINE__, function, 0, "Damaged chunk stream %s: %s", m_stream ? m_stream->GetName() : "",
+             what);
+    m_damaged = true;
+}
+
+uint32_t CGameLoader::GetPosition() const { return m_stream ? m_stream->Tell() : 0; }
+
+uint32_t CGameLoader::BytesLeftInStream() const {
+    if (!m_stream) return 0;
+    const uint32_t size = m_stream->GetSize();
+    const uint32_t position = m_stream->Tell();
+    return size > position ? size - position : 0;
+}
+
+bool CGameLoader::ReadTableHead(const char* table, STableHead& head) {
+    if (m_reader->Read(head.count) != 4 || m_reader->Read(head.capacity) != 4) {
+        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
+        return false;
+    }
+    // The capacity is the saving program's serial counter; the count is
+    // bounded by the bytes that can still hold entries.
+    if (head.capacity > kMaxTableCapacity || head.count > head.capacity ||
+        head.count > BytesLeftInStream() / kMinEntryBytes) {
+        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+                 "The %s table announces %u entries of capacity %u - refused", table, head.count, head.capacity);
+        return false;
+    }
+    return true;
+}
+
+bool CGameLoader::ReadSerial(const char* table, uint32_t capacity, uint32_t& serial, bool& usable) {
+    if (zk::ReadVarUInt(serial, *m_reader) == 0) {
+        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
+        return false;
+    }
+    usable = serial < capacity;
+    if (!usable)
+        LogWarning(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+                   "Entry %u of the %s table lies outside its capacity %u - ignored", serial, table, capacity);
+    return true;
+}
+
+bool CGameLoader::ReadClassTable() {
+    STableHead head;
+    if (!ReadTableHead("class", head)) return false;
+    m_classes.capacity = head.capacity;
+    m_classes.entries.reserve(head.count);
+    for (uint32_t i = 0; i < head.count; ++i) {
+        uint32_t serial = 0;
+        bool usable = false;
+        std::string name;
+        if (!ReadSerial("class", head.capacity, serial, usable)) return false;
+        m_reader->ReadCompactString(name);
+        if (!usable) continue;
+        // Exact names only: a renamed class maps to none.
+        std::shared_ptr<CTypeInfo> type = CRTTISystem::GetType(name);
+        std::shared_ptr<CClassTypeInfo> typeClass;
+        if (type && type->IsClass()) typeClass = std::static_pointer_cast<CClassTypeInfo>(type);
+        m_classes.entries.emplace_back(serial, std::move(typeClass));
+    }
+    SortBySerial(m_classes.entries);
+    return true;
+}
+
+bool CGameLoader::ReadFieldTable() {
+    STableHead head;
+    if (!ReadTableHead("field", head)) return false;
+    m_fields.capacity = head.capacity;
+    m_fields.entries.reserve(head.count);
+    for (uint32_t i = 0; i < head.count; ++i) {
+        uint32_t serial = 0;
+        uint32_t ownerSerial = 0;
+        uint32_t storedCode = 0;
+        bool usable = false;
+        std::string name;
+        if (!ReadSerial("field", head.capacity, serial, usable)) return false;
+        if (zk::ReadVarUInt(ownerSerial, *m_reader) == 0) return false;
+        m_reader->ReadCompactString(name);
+        if (zk::ReadVarUInt(storedCode, *m_reader) == 0) return false;
+        if (!usable) continue;
+        std::shared_ptr<CClassField> field;
+        if (std::shared_ptr<CClassTypeInfo> owner = m_classes.Find(ownerSerial)) field = owner->FindField(name);
+        if (field && field->HasFlags(kFieldNoBinary)) field.reset();
+        if (field && static_cast<uint32_t>(field->GetTypeCode()) != storedCode) {
+            LogWarning(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+                       "Field %s for class %s can't be loaded - incompatible types %d!=%d", field->GetName().c_str(),
+                       field->GetOwnerRaw() ? field->GetOwnerRaw()->GetName().c_str() : "",
+                       static_cast<int>(storedCode), field->GetTypeCode());
+            field.reset();
+        }
+        m_fields.entries.emplace_back(serial, std::move(field));
+    }
+    SortBySerial(m_fields.entries);
+    return true;
+}
+
+bool CGameLoader::InitLoader(const std::shared_ptr<IStreamReader>& reader) {
+    if (!reader || m_reader) return false;
+    m_reader = reader;
+    m_stream = reader->GetStream();
+    m_stack.clear();
+    m_damaged = false;
+    if (!m_stream) {
+        Unbind();
+        return false;
+    }
+    uint32_t magic = 0;
+    uint32_t tablePosition = 0;
+    uint32_t total = 0;
+    if (m_reader->Read(magic) != 4 || m_reader->Read(tablePosition) != 4 || m_reader->Read(total) != 4 ||
+        magic != kChunkStreamMagic) {
+        Unbind();
+        return false;
+    }
+    const uint32_t bodyPosition = m_stream->Tell();
+    bool ok = tablePosition >= bodyPosition && tablePosition <= m_stream->GetSize() &&
+              m_stream->Seek(static_cast<int32_t>(tablePosition), SeekBegin);
+    ok = ok && ReadClassTable() && ReadTriggerDefTable() && ReadFieldTable() && ReadFunctionDefTable();
+    if (!ok) {
+        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "Can't read the name tables of %s",
+                 m_stream->GetName());
+        Unbind();
+        return false;
+    }
+    m_stream->Seek(static_cast<int32_t>(bodyPosition), SeekBegin);
+    m_stack.clear();
+    return true;
+}
+
+uint32_t CGameLoader::GetBytesLeftInChunk() const {
+    if (m_stack.empty()) return BytesLeftInStream();
+    const SChunkEntry& entry = m_stack.back();
+    const uint32_t end = entry.headerPosition + entry.size;
+    const uint32_t position = GetPosition();
+    return end > position ? end - position : 0;
+}
+
+bool CGameLoader::Seek(int32_t offset) {
+    if (!m_stream) return false;
+    const int64_t target = static_cast<int64_t>(GetPosition()) + offset;
+    int64_t start = 0;
+    int64_t end = m_stream->GetSize();
+    if (!m_stack.empty()) {
+        start = m_stack.back().headerPosition;
+        end = start + m_stack.back().size;
+    }
+    if (target < start || target > end) return false;
+    return m_stream->Seek(static_cast<int32_t>(target), SeekBegin);
+}
+
+bool CGameLoader::BeginChunk(uint8_t expectedType, uint8_t& version) {
+    if (!m_reader || m_damaged) return false;
+    const uint32_t headerPosition = GetPosition();
+    uint8_t header = 0;
+    uint8_t sizeBytes[3] = {};
+    if (m_reader->Read(header) != 1) return false;
+    const bool shortForm = (header & 0x80) != 0;
+    const uint32_t headerLength = shortForm ? 3 : 4;
+    if (m_reader->Read(sizeBytes, headerLength - 1) != headerLength - 1) {
+        Damaged("zk::CGameLoader::BeginChunk", "chunk header cut short");
+        return false;
+    }
+    const uint32_t size = sizeBytes[0] | (sizeBytes[1] << 8) | (shortForm ? 0u : uint32_t{sizeBytes[2]} << 16);
+    const uint64_t end = uint64_t{headerPosition} + size;
+    const uint64_t limit = m_stack.empty() ? uint64_t{m_stream->GetSize()}
+                                           : uint64_t{m_stack.back().headerPosition} + m_stack.back().size;
+    if (size < headerLength || end > limit) {
+        // Skipping by such a size would go backwards or out of the parent:
+        // nothing after this point can be trusted.
+        Damaged("zk::CGameLoader::BeginChunk", "chunk size outside its header and parent");
+        return false;
+    }
+    const uint8_t type = header & 0x0F;
+    if (type != expectedType) {
+        m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
+        return false;
+    }
+    if (m_stack.size() >= kMaxOpenChunks) {
+        LogError(kSource, __LINE__, "zk::CGameLoader::BeginChunk", 0, "Chunk nesting deeper than 100 - chunk skipped");
+        m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
+        return false;
+    }
+    SChunkEntry entry;
+    entry.type = type;
+    entry.version = (header >> 4) & 7;
+    entry.shortForm = shortForm;
+    entry.size = size;
+    entry.headerPosition = headerPosition;
+    m_stack.push_back(entry);
+    version = entry.version;
+    return true;
+}
+
+bool CGameLoader::EndChunk() {
+    if (m_stack.empty()) return false;
+    const SChunkEntry entry = m_stack.back();
+    m_stack.pop_back();
+    const uint32_t end = entry.headerPosition + entry.size;
+    if (GetPosition() < end) m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
+    return true;
+}
+
+bool CGameLoader::ReadByte(uint8_t& value) { return m_reader && m_reader->Read(value) == 1; }
+bool CGameLoader::ReadDword(uint32_t& value) { return m_reader && m_reader->Read(value) == 4; }
+
+bool CGameLoader::ReadString(std::string& value) {
+    if (!m_reader) return false;
+    m_reader->ReadCompactString(value);
+    return true;
+}
+
+bool CGameLoader::ReadVarUInt(uint32_t& value) {
+    value = 0;
+    return m_reader && zk::ReadVarUInt(value, *m_reader) != 0;
+}
+
+bool CGameLoader::ReadGuid(MORL_GUID& guid) {
+    guid = MORL_GUID();
+    return m_reader && m_reader->Read(&guid, 16) == 16;
+}
+
+std::shared_ptr<CClassTypeInfo> CGameLoader::ReadClassRef() {
+    uint32_t serial = 0;
+    return ReadVarUInt(serial) ? m_classes.Find(serial) : std::shared_ptr<CClassTypeInfo>();
+}
+
+std::shared_ptr<CClassField> CGameLoader::ReadFieldRef() {
+    uint32_t serial = 0;
+    return ReadVarUInt(serial) ? m_fields.Find(serial) : std::shared_ptr<CClassField>();
+}
+
+}  // namespace zk

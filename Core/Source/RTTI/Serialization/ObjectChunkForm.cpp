@@ -1,0 +1,136 @@
+// An object's record in a chunk stream: one type-4 chunk holding the
+// bool-field word, the saved fields by field reference, the connected
+// triggers and the custom-data blob.
+
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/RTTI/Serialization/GameSaver.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
+#include "Core/Source/RTTI/Serialization/ObjectFields.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+namespace zk {
+namespace {
+const char* const kSource = "Core/Source/RTTI/RttiClass";
+constexpr uint8_t kObjectChunkVersion = 2;
+
+// Reads past one trigger's connections: a count, then per connection an
+// empty byte and, when bound, a 16-byte identity and a function reference.
+bool SkipChunkConnections(CGameLoader& loader) {
+    uint32_t count = 0;
+    if (!loader.ReadVarUInt(count)) return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t empty = 1;
+        if (!loader.ReadByte(empty)) return false;
+        if (empty) continue;
+        MORL_GUID target;
+        if (!loader.ReadGuid(target)) return false;
+        loader.ReadFunctionDefRef();
+    }
+    return true;
+}
+}  // namespace
+
+bool CRttiClass::Save(CGameSaver& saver) {
+    std::vector<const CClassField*> fields;
+    CollectFieldsToSave(*this, fields);
+    const uint32_t triggerCount = 0;
+    saver.BeginChunk(kChunkObject, kObjectChunkVersion, false);
+    saver.WriteVarUInt(static_cast<uint32_t>(fields.size()));
+    saver.WriteVarUInt((m_boolFields ? 1u : 0u) + 2 * triggerCount);
+    if (m_boolFields) saver.WriteDword(m_boolFields);
+    if (!fields.empty()) {
+        // Each value is serialised first, so its size is known before it is
+        // framed: the size is written in at least the bytes the field's size
+        // hint takes, and a long value never overwrites itself.
+        CScratchLease scratch;
+        for (const CClassField* field : fields) {
+            saver.WriteFieldRef(field);
+            scratch->Reset();
+            field->Save(this, scratch->Writer());
+            uint8_t hint[kMaxVarUIntLength];
+            uint8_t size[kMaxVarUIntLength];
+            const uint32_t hintLength = EncodeVarUInt(field->GetReservedSize(), 0, hint);
+            saver.WriteBytes(size, EncodeVarUInt(scratch->Size(), hintLength, size));
+            saver.WriteBytes(scratch->Data(), scratch->Size());
+        }
+    }
+    SaveCustomData(saver);
+    saver.EndChunk();
+    return true;
+}
+
+void CRttiClass::SaveCustomData(CGameSaver& saver) {
+    if (HasCustomData(true)) {
+        CScratchLease scratch;
+        SaveCustomData(scratch->SharedWriter());
+        if (scratch->Size() > 0) {
+            saver.WriteByte(1);
+            saver.WriteVarUInt(scratch->Size());
+            saver.WriteBytes(scratch->Data(), scratch->Size());
+            return;
+        }
+    }
+    saver.WriteByte(0);
+}
+
+bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
+    uint8_t version = 0;
+    if (!loader.BeginChunk(kChunkObject, version)) return false;
+    if (version != kObjectChunkVersion) {
+        loader.EndChunk();
+        return false;
+    }
+    const char* function = "zk::CRttiClass::Load";
+    uint32_t fieldCount = 0;
+    uint32_t triggerWord = 0;
+    m_boolFields = 0;
+    bool ok = loader.ReadVarUInt(fieldCount) && loader.ReadVarUInt(triggerWord);
+    if (ok && (triggerWord & 1)) ok = loader.ReadDword(m_boolFields);
+    IStreamReader& reader = *loader.GetReader();
+    CClassTypeInfo* type = GetClassTypeInfoRaw();
+    for (uint32_t i = 0; ok && i < fieldCount; ++i) {
+        std::shared_ptr<CClassField> field = loader.ReadFieldRef();
+        uint32_t size = 0;
+        if (!loader.ReadVarUInt(size) || size > loader.GetBytesLeftInChunk()) {
+            LogError(kSource, __LINE__, function, 0, "Damaged field entry in %s object record",
+                     GetClassName().c_str());
+            ok = false;
+            break;
+        }
+        const uint32_t start = loader.GetPosition();
+        if (field && type && type->IsKindOf(field->GetOwnerRaw())) {
+            field->Load(this, reader);
+            if (!context.guidMap.empty()) field->RemapReferences(this, context.guidMap);
+        }
+        // Whatever the value's reader took, the next entry starts right
+        // after the stored value.
+        const int64_t moved = static_cast<int64_t>(loader.GetPosition()) - start;
+        if (moved != size) loader.Seek(static_cast<int32_t>(size - moved));
+    }
+    for (uint32_t i = 0; ok && i < (triggerWord >> 1); ++i) {
+        loader.ReadTriggerDefRef();
+        LogWarning(kSource, __LINE__, function, 0, "Trigger %s::%s not found during load", GetClassName().c_str(),
+                   "");
+        ok = SkipChunkConnections(loader) && loader.GetBytesLeftInChunk() > 0;
+    }
+    if (ok) LoadCustomData(loader, context);
+    loader.EndChunk();
+    return ok;
+}
+
+bool CRttiClass::LoadCustomData(CGameLoader& loader, const SLoadContext& context) {
+    uint8_t present = 0;
+    if (!loader.ReadByte(present) || present != 1) return true;
+    std::string blob;
+    loader.ReadString(blob);
+    return LoadCustomData(CreateBlobReader(blob.data(), static_cast<uint32_t>(blob.size())), context);
+}
+
+bool CRttiClass::LoadCustomData(const std::shared_ptr<IStreamReader>&, const SLoadContext&) { return true; }
+bool CRttiClass::SaveCustomData(const std::shared_ptr<IStreamWriter>&) { return true; }
+bool CRttiClass::HasCustomData(bool) { return false; }
+
+}  // namespace zk

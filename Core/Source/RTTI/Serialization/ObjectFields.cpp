@@ -1,0 +1,52 @@
+#include "Core/Source/RTTI/Serialization/ObjectFields.h"
+
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/RttiClass.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+
+namespace zk {
+
+void CollectFieldsToSave(const CRttiClass& object, std::vector<const CClassField*>& out) {
+    out.clear();
+    const CClassTypeInfo* type = object.GetClassTypeInfoRaw();
+    if (!type) return;
+    for (const FieldPtr& field : type->GetBinaryFields())
+        if (field->HasFlags(kFieldAlwaysSaved) || !field->IsDefault(&object)) out.push_back(field.get());
+}
+
+CScratchWriter::CScratchWriter()
+    : m_stream(MemoryStream::Create("scratch")), m_writer(StreamWriter::Create(m_stream, false)) {}
+
+CScratchWriter::~CScratchWriter() = default;
+
+const uint8_t* CScratchWriter::Data() const { return m_stream->GetData(); }
+uint32_t CScratchWriter::Size() const { return m_stream->GetSize(); }
+
+void CScratchWriter::Reset() {
+    m_stream->SetSize(0);
+    m_stream->Seek(0, SeekBegin);
+}
+
+namespace {
+struct SScratchPool {
+    std::vector<std::unique_ptr<CScratchWriter>> writers;
+    size_t depth = 0;
+};
+thread_local SScratchPool t_scratchPool;
+}  // namespace
+
+CScratchLease::CScratchLease() {
+    SScratchPool& pool = t_scratchPool;
+    if (pool.depth == pool.writers.size()) pool.writers.push_back(std::make_unique<CScratchWriter>());
+    m_scratch = pool.writers[pool.depth++].get();
+    m_scratch->Reset();
+}
+
+CScratchLease::~CScratchLease() { --t_scratchPool.depth; }
+
+std::shared_ptr<IStreamReader> CreateBlobReader(const void* data, uint32_t size) {
+    return StreamReader::Create(MemoryStream::Create(data, size, false, true, "custom data"), true);
+}
+
+}  // namespace zk

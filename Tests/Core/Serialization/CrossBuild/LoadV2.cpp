@@ -1,0 +1,142 @@
+// The second build: its classes changed since SaveV1 (a class registered
+// before them so every serial shifts, a field added first, "Weight" retyped
+// from float to double, "Removed" gone). It loads both files SaveV1 wrote
+// and checks every object.
+//   LoadV2 <chunk file> <stream file>
+
+#include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Core/Serialization/CrossBuild/CrossBuildData.h"
+#include "Tests/Core/Serialization/ObjectFile.h"
+#include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
+
+namespace crossbuild {
+
+using namespace zk;
+
+class CCrossAdded : public CRttiClass {
+    ZK_RTTI_CLASS(CCrossAdded)
+public:
+    int32_t m_extra = 0;
+};
+
+class CCrossItem : public CRttiClass {
+    ZK_RTTI_CLASS(CCrossItem)
+public:
+    int32_t m_added = 17;
+    int32_t m_count = 0;
+    double m_weight = 0.0;
+    std::string m_label;
+    vec2 m_position{0.0f, 0.0f};
+    std::vector<int32_t> m_history;
+};
+
+class CCrossBox : public CRttiClass {
+    ZK_RTTI_CLASS(CCrossBox)
+public:
+    bool LoadCustomData(const std::shared_ptr<IStreamReader>& reader, const SLoadContext&) override {
+        m_blob = reader->ReadAll();
+        return true;
+    }
+    using CRttiClass::LoadCustomData;
+    int32_t m_capacity = 0;
+    std::string m_blob;
+};
+
+ZK_RTTI_IMPLEMENT(CCrossAdded, CRttiClass, 0)
+ZK_RTTI_IMPLEMENT(CCrossItem, CRttiClass, 0)
+ZK_RTTI_IMPLEMENT(CCrossBox, CRttiClass, 0)
+
+bool CCrossAdded::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CCrossAdded> fields(type);
+    fields.Field("Extra", &CCrossAdded::m_extra);
+    return true;
+}
+
+bool CCrossItem::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CCrossItem> fields(type);
+    fields.Field("Added", &CCrossItem::m_added);
+    fields.Field("Count", &CCrossItem::m_count);
+    fields.Field("Weight", &CCrossItem::m_weight);
+    fields.Field("Label", &CCrossItem::m_label);
+    fields.Field("Position", &CCrossItem::m_position);
+    fields.Field("History", &CCrossItem::m_history);
+    fields.Bit("Open", &CCrossItem::m_boolFields, 0x1);
+    return true;
+}
+
+bool CCrossBox::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CCrossBox> fields(type);
+    fields.Field("Capacity", &CCrossBox::m_capacity);
+    return true;
+}
+
+// Every stored value back, the retyped one left at its default.
+bool Matches(const CRttiClass& object, uint32_t i) {
+    MORL_GUID id = *object.GetGuid();
+    if (!(id == ObjectId(i))) return false;
+    if (IsItem(i)) {
+        auto* item = dynamic_cast<const CCrossItem*>(&object);
+        return item && item->m_added == 17 && item->m_count == ItemCount(i) && item->m_weight == 0.0 &&
+               item->m_label == ItemLabel(i) && item->m_position == ItemPosition(i) &&
+               item->m_history == ItemHistory(i) && item->GetBoolFields() == ItemBools(i);
+    }
+    auto* box = dynamic_cast<const CCrossBox*>(&object);
+    return box && box->m_capacity == BoxCapacity(i) && box->m_blob == BoxBlob(i);
+}
+
+int CheckChunkForm(const std::string& path) {
+    auto log = std::make_shared<LogCounter>();
+    Internal::AddLogListener(log);
+    const std::vector<uint8_t> file = ReadFile(path);
+    std::shared_ptr<IStream> plain = DecompressStream(
+        MemoryStream::Create(file.data(), static_cast<uint32_t>(file.size()), false, false, path.c_str()), nullptr);
+    objfile::SLoadResult result;
+    if (plain) result = objfile::LoadFromBytes(plain->GetData(), plain->GetSize());
+    Internal::RemoveLogListener(log);
+    uint32_t good = 0;
+    for (uint32_t i = 0; i < result.objects.size(); ++i) good += Matches(*result.objects[i], i);
+    const size_t retyped = log->Count("Field Weight for class CCrossItem can't be loaded - incompatible types 9!=10");
+    std::printf("chunk form: %zu objects loaded, %u match, %zu retyped-field warnings, %zu log lines\n",
+                result.objects.size(), good, retyped, log->lines.size());
+    return result.complete && good == kObjectCount && retyped == 1 && log->lines.size() == 1 ? 0 : 1;
+}
+
+int CheckStreamForm(const std::string& path) {
+    auto log = std::make_shared<LogCounter>();
+    Internal::AddLogListener(log);
+    const std::vector<uint8_t> file = ReadFile(path);
+    std::shared_ptr<IStreamReader> reader = StreamReader::Create(
+        MemoryStream::Create(file.data(), static_cast<uint32_t>(file.size()), false, false, path.c_str()), true);
+    uint32_t good = 0;
+    uint32_t loaded = 0;
+    for (uint32_t i = 0; i < kObjectCount; ++i) {
+        std::string className;
+        MORL_GUID id;
+        reader->Read(className);
+        reader->Read(&id);
+        std::shared_ptr<CRttiClass> object;
+        if (ClassTypeInfoPtr type = CRTTISystem::FindType(className, false)) type->CreateInstance(object, id, "");
+        uint32_t count = 0;
+        if (!object || !object->Load(*reader, SLoadContext(), count)) break;
+        ++loaded;
+        good += Matches(*object, i);
+    }
+    Internal::RemoveLogListener(log);
+    const size_t retyped = log->Count("Incompatible type for CCrossItem::Weight field - can't load");
+    std::printf("stream form: %u objects loaded, %u match, %zu retyped-field errors, %zu log lines\n", loaded, good,
+                retyped, log->lines.size());
+    // One line per item that stored a weight: item 0's is the default and
+    // was not saved.
+    return good == kObjectCount && retyped == kObjectCount / 2 - 1 && log->lines.size() == retyped ? 0 : 1;
+}
+
+}  // namespace crossbuild
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 1;
+    crossbuild::Program program;
+    if (!program.Ready()) return 2;
+    const int chunks = crossbuild::CheckChunkForm(argv[1]);
+    const int stream = crossbuild::CheckStreamForm(argv[2]);
+    return chunks | (stream << 1);
+}

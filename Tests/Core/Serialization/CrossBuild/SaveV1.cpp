@@ -1,0 +1,110 @@
+// The first build: saves 10,000 objects in the chunk form (block-compressed)
+// and in the stream form, to two files.
+//   SaveV1 <chunk file> <stream file>
+
+#include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Core/Serialization/CrossBuild/CrossBuildData.h"
+#include "Tests/Core/Serialization/ObjectFile.h"
+#include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
+
+namespace crossbuild {
+
+using namespace zk;
+
+class CCrossItem : public CRttiClass {
+    ZK_RTTI_CLASS(CCrossItem)
+public:
+    int32_t m_count = 0;
+    float m_weight = 0.0f;
+    std::string m_label;
+    vec2 m_position{0.0f, 0.0f};
+    int32_t m_removed = 0;
+    std::vector<int32_t> m_history;
+};
+
+class CCrossBox : public CRttiClass {
+    ZK_RTTI_CLASS(CCrossBox)
+public:
+    bool HasCustomData(bool binary) override { return binary && !m_blob.empty(); }
+    bool SaveCustomData(const std::shared_ptr<IStreamWriter>& writer) override {
+        writer->WriteBytes(m_blob);
+        return true;
+    }
+    using CRttiClass::SaveCustomData;
+    int32_t m_capacity = 0;
+    std::string m_blob;
+};
+
+ZK_RTTI_IMPLEMENT(CCrossItem, CRttiClass, 0)
+ZK_RTTI_IMPLEMENT(CCrossBox, CRttiClass, 0)
+
+bool CCrossItem::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CCrossItem> fields(type);
+    fields.Field("Count", &CCrossItem::m_count);
+    fields.Field("Weight", &CCrossItem::m_weight);
+    fields.Field("Label", &CCrossItem::m_label);
+    fields.Field("Position", &CCrossItem::m_position);
+    fields.Field("Removed", &CCrossItem::m_removed);
+    fields.Field("History", &CCrossItem::m_history);
+    fields.Bit("Open", &CCrossItem::m_boolFields, 0x1);
+    return true;
+}
+
+bool CCrossBox::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CCrossBox> fields(type);
+    fields.Field("Capacity", &CCrossBox::m_capacity);
+    return true;
+}
+
+std::shared_ptr<CRttiClass> MakeObject(uint32_t i) {
+    std::shared_ptr<CRttiClass> object;
+    if (IsItem(i)) {
+        CCrossItem::GetStaticTypeInfo()->CreateInstance(object, ObjectId(i), "");
+        auto* item = static_cast<CCrossItem*>(object.get());
+        item->m_count = ItemCount(i);
+        item->m_weight = ItemWeight(i);
+        item->m_label = ItemLabel(i);
+        item->m_position = ItemPosition(i);
+        item->m_removed = static_cast<int32_t>(i);
+        item->m_history = ItemHistory(i);
+        item->SetBoolFields(ItemBools(i));
+    } else {
+        CCrossBox::GetStaticTypeInfo()->CreateInstance(object, ObjectId(i), "");
+        auto* box = static_cast<CCrossBox*>(object.get());
+        box->m_capacity = BoxCapacity(i);
+        box->m_blob = BoxBlob(i);
+    }
+    return object;
+}
+
+int Run(const std::string& chunkPath, const std::string& streamPath) {
+    Program program;
+    if (!program.Ready()) return 2;
+    objfile::ObjectList objects;
+    for (uint32_t i = 0; i < kObjectCount; ++i) objects.push_back(MakeObject(i));
+
+    std::shared_ptr<IStream> chunks = objfile::SaveToMemory(objects);
+    std::shared_ptr<IStream> compressed = chunks ? CompressStream(chunks, nullptr) : nullptr;
+    if (!compressed || !WriteFile(chunkPath, compressed->GetData(), compressed->GetSize())) return 3;
+
+    // Stream form: class name, identity, record, one object after another.
+    std::shared_ptr<IStream> records = MemoryStream::Create("records");
+    std::shared_ptr<IStreamWriter> writer = StreamWriter::Create(records, false);
+    for (const auto& object : objects) {
+        writer->Write(object->GetClassName());
+        writer->Write(object->GetGuid());
+        uint32_t count = 0;
+        object->Save(*writer, count);
+    }
+    if (!WriteFile(streamPath, records->GetData(), records->GetSize())) return 4;
+    std::printf("saved %u objects: %u bytes compressed chunk form (%u plain), %u bytes stream form\n", kObjectCount,
+                compressed->GetSize(), chunks->GetSize(), records->GetSize());
+    return 0;
+}
+
+}  // namespace crossbuild
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 1;
+    return crossbuild::Run(argv[1], argv[2]);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Reflected classes for the persistence tests: a record of the field kinds
+// the binary forms carry, with flags that keep a field out of them or always
+// in them, bits on the bool-field word, and a class with custom data.
+
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sertest {
+
+using namespace zk;
+
+class CSerialThing : public CRttiClass {
+    ZK_RTTI_CLASS(CSerialThing)
+
+public:
+    static constexpr uint32_t kVisibleBit = 0x1;
+    static constexpr uint32_t kLockedBit = 0x100;
+
+    int32_t m_count = 7;
+    float m_weight = 1.5f;
+    std::string m_label = "none";
+    vec2 m_position{0.0f, 0.0f};
+    std::vector<int32_t> m_values;
+    std::vector<std::string> m_names;
+    int32_t m_inner = 0;           // grouped: "Group.Inner"
+    int32_t m_notBinary = 0;       // kept out of the binary forms
+    int32_t m_always = 0;          // saved even at its default
+    MORL_GUID m_target;
+    reference_ptr<CRttiClass> m_link;
+};
+
+// One field, no flags: the smallest records.
+class CSerialPlain : public CRttiClass {
+    ZK_RTTI_CLASS(CSerialPlain)
+
+public:
+    int32_t m_value = 3;
+};
+
+// Custom data: a text in a tagged section of the blob.
+class CSerialCustom : public CSerialPlain {
+    ZK_RTTI_CLASS(CSerialCustom)
+
+public:
+    static constexpr uint32_t kTag = 0x54584554;  // "TEXT"
+
+    bool HasCustomData(bool binary) override { return binary && !m_blob.empty(); }
+    bool SaveCustomData(const std::shared_ptr<IStreamWriter>& writer) override;
+    bool LoadCustomData(const std::shared_ptr<IStreamReader>& reader, const SLoadContext& context) override;
+    using CRttiClass::LoadCustomData;
+    using CRttiClass::SaveCustomData;
+
+    std::string m_blob;
+};
+
+}  // namespace sertest
