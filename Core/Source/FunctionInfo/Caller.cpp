@@ -21,6 +21,12 @@ void CallerBase::SetTargetGuid(const MORL_GUID&) {}
 
 void CallerBase::Invoke(uint32_t count, void* const* table) { Call(count, table); }
 
+bool CallerBase::CallIfValid(uint32_t count, void* const* table) {
+    if (!IsValid()) return false;
+    Call(count, table);
+    return true;
+}
+
 void CallerBase::Release() {
     if (--m_refCount <= 0) delete this;
 }
@@ -42,6 +48,13 @@ bool CMethodCaller::IsValid() const { return ResolveTarget() != nullptr; }
 void CMethodCaller::Call(uint32_t count, void* const* table) {
     // Held for the call: the method may unload its own object.
     if (const std::shared_ptr<CRttiClass> target = ResolveTarget()) m_definition->Invoke(count, table, target.get());
+}
+
+bool CMethodCaller::CallIfValid(uint32_t count, void* const* table) {
+    const std::shared_ptr<CRttiClass> target = ResolveTarget();
+    if (!target) return false;
+    m_definition->Invoke(count, table, target.get());
+    return true;
 }
 
 std::shared_ptr<CFunctionDef> CStaticCaller::GetFunctionDef() const {

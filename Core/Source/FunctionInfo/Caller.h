@@ -30,6 +30,8 @@ public:
     virtual bool IsBound() const = 0;
     virtual void Invoke(uint32_t count, void* const* table);
     virtual void Call(uint32_t count, void* const* table) = 0;
+    // IsValid and Call with one resolution of the target; true when called.
+    virtual bool CallIfValid(uint32_t count, void* const* table);
 
     void AddRef() { ++m_refCount; }
     // Deletes the caller when the last holder lets go.
@@ -44,9 +46,6 @@ private:
     uint8_t m_flag = 0;  // carried for derived callers; unused here
 };
 
-template <class R>
-class CallerTmp : public CallerBase {};
-
 // The caller of a method: target identity and definition.
 class CMethodCaller : public CallerBase {
 public:
@@ -58,6 +57,7 @@ public:
     bool IsValid() const override;
     bool IsBound() const override { return m_definition != nullptr; }
     void Call(uint32_t count, void* const* table) override;
+    bool CallIfValid(uint32_t count, void* const* table) override;
 
     // The live object of the identity when it is of the method's class.
     std::shared_ptr<CRttiClass> ResolveTarget() const;

@@ -1,9 +1,9 @@
 #include "Core/Source/FunctionInfo/Function.h"
 
-#include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Include/Reference/ReferencePtr.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -18,8 +18,8 @@ namespace {
 const char kSource[] = "Core/Source/FunctionInfo/Function";
 const std::string kEmptyText;
 
-MORL_GUID WithContextTag(MORL_GUID guid, const IHierarchy* context) {
-    guid.tag = context ? context->GetInstanceTag() : 0;
+MORL_GUID WithContextTag(MORL_GUID guid, const SLoadContext* context) {
+    guid.tag = context ? context->instanceTag : 0;
     return guid;
 }
 
@@ -55,18 +55,18 @@ void BindLegacy(FunctionBase& callable, const MORL_GUID& guid, const std::string
 FunctionBase::FunctionBase() : m_caller(new NullCaller()) { m_caller->AddRef(); }
 
 FunctionBase::FunctionBase(const FunctionBase& other) : IFunctionBase(), m_caller(other.m_caller) {
-    m_caller->AddRef();
+    if (m_caller) m_caller->AddRef();
 }
 
 FunctionBase& FunctionBase::operator=(const FunctionBase& other) {
     if (m_caller == other.m_caller) return *this;
-    other.m_caller->AddRef();
-    m_caller->Release();
+    if (other.m_caller) other.m_caller->AddRef();
+    if (m_caller) m_caller->Release();
     m_caller = other.m_caller;
     return *this;
 }
 
-FunctionBase::~FunctionBase() { m_caller->Release(); }
+FunctionBase::~FunctionBase() { ReleaseCaller(); }
 
 bool FunctionBase::IsValid() const {
     const CallerBase* caller = GetCaller(false);
@@ -99,9 +99,19 @@ void FunctionBase::Invoke(uint32_t count, void* const* table) {
     // The call may reset or reassign this callable; its caller stays alive
     // until the call returns.
     CallerBase* caller = m_caller;
+    if (!caller) return;
     caller->AddRef();
     caller->Invoke(count, table);
     caller->Release();
+}
+
+bool FunctionBase::InvokeIfValid(uint32_t count, void* const* table) {
+    CallerBase* caller = m_caller;
+    if (!caller || !caller->IsBound()) return false;
+    caller->AddRef();
+    const bool called = caller->CallIfValid(count, table);
+    caller->Release();
+    return called;
 }
 
 bool FunctionBase::SetCaller(CallerBase* caller) {
@@ -149,7 +159,7 @@ uint32_t FunctionBase::SaveToStream(IStreamWriter& writer) const {
     return written;
 }
 
-uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const IHierarchy* context) {
+uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const SLoadContext* context) {
     Reset();
     uint8_t type = 0;
     uint8_t version = 0;
@@ -202,7 +212,7 @@ void FunctionBase::SaveToXml(IXMLNode& element) const {
     element.SetAttribute("GUID", MORL_GUID::ToString(*caller->GetTargetGuid()).c_str());
 }
 
-void FunctionBase::LoadFromXml(const IXMLNode& element, const IHierarchy* context) {
+void FunctionBase::LoadFromXml(const IXMLNode& element, const SLoadContext* context) {
     Reset();
     if (!element.IsNamed("FUNCTION")) return;
     if (std::atoi(element.GetAttribute("empty")) == 1) return;

@@ -13,7 +13,7 @@
 
 namespace zk {
 
-class IHierarchy;
+struct SLoadContext;
 class IStreamReader;
 class IStreamWriter;
 class IXMLNode;
@@ -48,10 +48,14 @@ public:
     // any: whatever its state; otherwise only a bound caller (else null).
     CallerBase* GetCaller(bool any) const;
     void Invoke(uint32_t count, void* const* table);
+    // Calls when bound and the target is live now; true when called.
+    bool InvokeIfValid(uint32_t count, void* const* table);
     // Accepts a caller whose method this signature can call (a null caller
     // stands for an unbound one); refused callers leave everything as it was
     // and stay owned by the one who made them.
     bool SetCaller(CallerBase* caller);
+    // Lets go of the caller; until Reset or SetCaller the callable has none
+    // and does nothing.
     void ReleaseCaller();
     std::shared_ptr<CFunctionDef> GetFunctionDef() const;
 
@@ -60,9 +64,9 @@ public:
     // Returns the bytes consumed; 0 when the record is corrupt (cut short or
     // a size below its header), and the caller stops reading records.
     // Whatever does not resolve leaves the callable unbound.
-    uint32_t LoadFromStream(IStreamReader& reader, const IHierarchy* context);
+    uint32_t LoadFromStream(IStreamReader& reader, const SLoadContext* context);
     void SaveToXml(IXMLNode& element) const;
-    void LoadFromXml(const IXMLNode& element, const IHierarchy* context);
+    void LoadFromXml(const IXMLNode& element, const SLoadContext* context);
 
 private:
     CallerBase* m_caller;

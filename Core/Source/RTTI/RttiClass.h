@@ -24,16 +24,16 @@ namespace zk {
 
 class CClassField;
 class CFieldRef;
-class CGameLoader;
-class CGameSaver;
-class IStreamReader;
-class IStreamWriter;
-struct SLoadContext;
 class CFunctionDef;
 class CFunctionType;
 class CTrigger;
 class CTriggerDef;
 class FunctionBase;
+class CGameLoader;
+class CGameSaver;
+class IStreamReader;
+class IStreamWriter;
+struct SLoadContext;
 class CTriggersList;
 class IHierarchy;
 class IXMLNode;

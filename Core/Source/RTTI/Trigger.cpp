@@ -1,6 +1,8 @@
 #include "Core/Source/RTTI/Trigger.h"
 
 #include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -94,9 +96,7 @@ bool CTrigger::CallIfConnected(FunctionBase& connection, uint32_t index, uint32_
     const uint32_t connections = GetConnectionCount();
     bool held = index < connections && GetConnectionAt(index)->GetCaller(true) == caller;
     for (uint32_t i = 0; !held && i < connections; ++i) held = GetConnectionAt(i)->GetCaller(true) == caller;
-    if (!held || !connection.IsValid()) return false;
-    connection.Invoke(count, table);
-    return true;
+    return held && connection.InvokeIfValid(count, table);
 }
 
 void CTrigger::Save(IStreamWriter& writer, uint32_t& byteCount) {
@@ -112,7 +112,7 @@ void CTrigger::Save(IStreamWriter& writer, uint32_t& byteCount) {
     byteCount = written;
 }
 
-bool CTrigger::Load(IStreamReader& reader, const IHierarchy* context, uint32_t& byteCount) {
+bool CTrigger::Load(IStreamReader& reader, const SLoadContext* context, uint32_t& byteCount) {
     ClearConnections();
     uint8_t type = 0;
     uint8_t version = 0;
@@ -158,6 +158,45 @@ bool CTrigger::SkipRecord(IStreamReader& reader, uint32_t& byteCount) {
     return type == kRecordType;
 }
 
+bool CTrigger::Save(CGameSaver& saver) {
+    const uint32_t count = GetConnectionCount();
+    saver.WriteVarUInt(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const CallerBase* caller = GetConnectionAt(i)->GetCaller(false);
+        const std::shared_ptr<CFunctionDef> definition = caller ? caller->GetFunctionDef() : nullptr;
+        if (!definition) {
+            saver.WriteByte(1);
+            continue;
+        }
+        saver.WriteByte(0);
+        saver.WriteGuid(*caller->GetTargetGuid());
+        saver.WriteFunctionDefRef(definition.get());
+    }
+    return true;
+}
+
+bool CTrigger::Load(CGameLoader& loader) {
+    ClearConnections();
+    uint32_t count = 0;
+    if (!loader.ReadVarUInt(count)) return false;
+    // Each stored connection takes at least one byte of the chunk: the count
+    // cannot ask for more connections than the chunk holds.
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t empty = 1;
+        if (loader.GetBytesLeftInChunk() == 0 || !loader.ReadByte(empty)) return false;
+        FunctionBase* connection = CreateConnection();
+        if (empty) continue;
+        MORL_GUID target;
+        if (!loader.ReadGuid(target)) {
+            RemoveConnection(GetConnectionCount() - 1);
+            return false;
+        }
+        if (const std::shared_ptr<CFunctionDef> definition = loader.ReadFunctionDefRef())
+            definition->Bind(connection, target);
+    }
+    return true;
+}
+
 void CTrigger::SaveToXml(IXMLNode& element) {
     element.SetName("TRIGGER");
     element.SetAttribute("name", GetName().c_str());
@@ -166,7 +205,7 @@ void CTrigger::SaveToXml(IXMLNode& element) {
     for (uint32_t i = 0; i < count; ++i) GetConnectionAt(i)->SaveToXml(*element.AddChild());
 }
 
-bool CTrigger::LoadFromXml(const IXMLNode& element, const IHierarchy* context) {
+bool CTrigger::LoadFromXml(const IXMLNode& element, const SLoadContext* context) {
     DisconnectAll();
     if (!element.IsNamed("TRIGGER") || GetName() != element.GetAttribute("name")) return false;
     const int count = std::atoi(element.GetAttribute("connections"));

@@ -15,8 +15,10 @@
 
 namespace zk {
 
+class CGameLoader;
+class CGameSaver;
 class CRttiClass;
-class IHierarchy;
+struct SLoadContext;
 class IStreamReader;
 class IStreamWriter;
 class IXMLNode;
@@ -45,8 +47,8 @@ public:
     virtual std::shared_ptr<CFunctionType> GetFunctionType() const = 0;
     virtual void Save(IStreamWriter& writer, uint32_t& byteCount) = 0;
     virtual void SaveToXml(IXMLNode& element) = 0;
-    virtual bool Load(IStreamReader& reader, const IHierarchy* context, uint32_t& byteCount) = 0;
-    virtual bool LoadFromXml(const IXMLNode& element, const IHierarchy* context) = 0;
+    virtual bool Load(IStreamReader& reader, const SLoadContext* context, uint32_t& byteCount) = 0;
+    virtual bool LoadFromXml(const IXMLNode& element, const SLoadContext* context) = 0;
     virtual bool ReadNameFromXml(const IXMLNode& element, std::string& name) = 0;
     virtual void Clear() = 0;
     virtual bool RemoveConnection(uint32_t index) = 0;
@@ -76,8 +78,8 @@ public:
     std::shared_ptr<CFunctionType> GetFunctionType() const override;
     void Save(IStreamWriter& writer, uint32_t& byteCount) override;
     void SaveToXml(IXMLNode& element) override;
-    bool Load(IStreamReader& reader, const IHierarchy* context, uint32_t& byteCount) override;
-    bool LoadFromXml(const IXMLNode& element, const IHierarchy* context) override;
+    bool Load(IStreamReader& reader, const SLoadContext* context, uint32_t& byteCount) override;
+    bool LoadFromXml(const IXMLNode& element, const SLoadContext* context) override;
     bool ReadNameFromXml(const IXMLNode& element, std::string& name) override;
     void Clear() override { ClearConnections(); }
     void DisconnectAll() override { ClearConnections(); }
@@ -86,6 +88,13 @@ public:
     virtual FunctionBase* GetConnectionAt(uint32_t index) = 0;
     std::shared_ptr<ITriggerDef> GetDefinition() const { return m_definition; }
     virtual void ClearConnections() = 0;
+    // The connections in a chunk stream: a count, then per connection an
+    // unbound marker or the target's identity and a method reference.
+    bool Save(CGameSaver& saver);
+    // Connections whose method no longer exists stay, unbound. False when
+    // the data ends before the stored connections do (the loader is then
+    // damaged and the caller stops).
+    bool Load(CGameLoader& loader);
     // A new, unbound connection at the end of the list.
     virtual FunctionBase* CreateConnection() = 0;
 

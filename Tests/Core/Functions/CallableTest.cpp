@@ -1,6 +1,7 @@
 // Stored callables: binding, calling through the engine root's registry,
 // surviving the target's unloading, shared callers, and the stored forms.
 
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "Include/RTTI/FunctionObject.h"
@@ -78,6 +79,16 @@ TEST(StoredCallable, CopiesShareOneCaller) {
     EXPECT_EQ(caller->GetRefCount(), 1);
     second();
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Show", "Show"}));
+    // Without a caller a callable does nothing until it gets one again.
+    Function<void (*)()> released = second;
+    released.ReleaseCaller();
+    EXPECT_EQ(caller->GetRefCount(), 1);
+    released();
+    EXPECT_FALSE(released.IsValid());
+    EXPECT_EQ(receiver->calls.size(), 2u);
+    released = second;
+    released();
+    EXPECT_EQ(receiver->calls.size(), 3u);
     Unload(receiver);
 }
 
@@ -142,7 +153,8 @@ TEST(StoredCallable, BoundRecordRoundTripsAndTakesTheLoadingCopysTag) {
     // Loaded into a second copy of the hierarchy (tag 2): the identity takes
     // that copy's tag, and the class comes from the stored name while the
     // object of that copy is not loaded yet.
-    CTestHierarchy copy(2);
+    SLoadContext copy;
+    copy.instanceTag = 2;
     Function<void (*)(int32_t, float)> loaded;
     auto reader = ReaderOver(out.Data());
     EXPECT_EQ(loaded.LoadFromStream(*reader, &copy), written);
@@ -267,7 +279,8 @@ TEST(StoredCallable, LegacyIdentities) {
     PutText(body, "void CFnReceiver::SetFlag(bool,)");
     PutGuid(body, id);
     const Bytes record = Record(5, 1, body);
-    CTestHierarchy copy(3);
+    SLoadContext copy;
+    copy.instanceTag = 3;
     Function<void (*)(bool)> callable;
     auto reader = ReaderOver(record);
     EXPECT_EQ(callable.LoadFromStream(*reader, &copy), record.size());
@@ -307,7 +320,7 @@ TEST(StoredCallable, XmlForm) {
     legacy->SetAttribute("empty", "0");
     legacy->SetAttribute("FunID", "void CFnReceiver::Show()");
     legacy->SetAttribute("GUID", MORL_GUID::ToString(id).c_str());
-    CTestHierarchy copy(0);
+    SLoadContext copy;
     loaded.LoadFromXml(*legacy, &copy);
     EXPECT_EQ(loaded.GetFunctionDef(), Method("Show"));
     EXPECT_TRUE(loaded.IsValid());

@@ -2,6 +2,9 @@
 // connections while a firing runs, connecting stored callables, and the
 // stored forms of a trigger.
 
+#include "Core/Source/FunctionInfo/TriggerEntries.h"
+#include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/RTTI/TriggersList.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
@@ -343,6 +346,78 @@ TEST_F(TriggerFixture, XmlForm) {
     element->SetAttribute("connections", "1");
     EXPECT_TRUE(loaded->LoadFromXml(*element, nullptr));
     EXPECT_EQ(loaded->GetConnectionCount(), 1u);
+    Unload(loadedSender);
+}
+
+// Connections inside a chunk stream: the count and the unbound markers, and
+// a count beyond the stored connections. (Bound connections travel as
+// identity and method reference through the stream's definition tables.)
+TEST_F(TriggerFixture, ChunkStreamFormCounts) {
+    auto fresh = MakeLive<CFnSender>("fresh");
+    const TriggerInstancePtr toggle = fresh->GetOrCreateTrigger("OnToggle");
+    toggle->CreateConnection();
+    toggle->CreateConnection();
+    ByteWriter out;
+    {
+        CGameSaver saver;
+        ASSERT_TRUE(saver.Initialize(out.writer));
+        saver.BeginChunk(5, 1, false);
+        EXPECT_TRUE(toggle->Save(saver));
+        saver.EndChunk();
+        // A chunk claiming 1000 connections and holding one.
+        saver.BeginChunk(5, 1, false);
+        saver.WriteVarUInt(1000);
+        saver.WriteByte(1);
+        saver.EndChunk();
+        ASSERT_TRUE(saver.Finalize());
+    }
+    const TriggerInstancePtr loaded = sender->GetOrCreateTrigger("OnToggle");
+    CGameLoader loader;
+    ASSERT_TRUE(loader.InitLoader(ReaderOver(out.Data())));
+    uint8_t version = 0;
+    ASSERT_TRUE(loader.BeginChunk(5, version));
+    EXPECT_TRUE(loaded->Load(loader));
+    loader.EndChunk();
+    ASSERT_EQ(loaded->GetConnectionCount(), 2u);
+    EXPECT_FALSE(loaded->GetConnectionAt(0)->GetCaller(false));
+    ASSERT_TRUE(loader.BeginChunk(5, version));
+    EXPECT_FALSE(loaded->Load(loader));
+    EXPECT_EQ(loaded->GetConnectionCount(), 1u);
+    Unload(fresh);
+}
+
+TEST_F(TriggerFixture, ObjectRecordEntriesSkipTriggersTheClassNoLongerHas) {
+    // Three entries: a trigger the class dropped, a known one, and one whose
+    // record is of another version.
+    ByteWriter out;
+    Bytes gone;
+    PutText(gone, "OnGone");
+    const TriggerInstancePtr click = sender->FindTrigger("OnClick");
+    out.writer->Write(gone.data(), static_cast<uint32_t>(gone.size()));
+    uint32_t ignored = 0;
+    click->Save(*out.writer, ignored);
+    const uint32_t known = SaveTriggerEntry(*click, *out.writer);
+    Bytes old;
+    PutText(old, "OnToggle");
+    const Bytes oldRecord = Record(6, 1, Bytes{0, 0, 0, 0});
+    old.insert(old.end(), oldRecord.begin(), oldRecord.end());
+    out.writer->Write(old.data(), static_cast<uint32_t>(old.size()));
+    const Bytes all = out.Data();
+
+    auto loadedSender = MakeLive<CFnSender>("loaded");
+    ScopedLogRecorder log;
+    auto reader = ReaderOver(all);
+    uint32_t count = 0;
+    EXPECT_TRUE(LoadTriggerEntry(*loadedSender, *reader, nullptr, count));
+    EXPECT_TRUE(log->Has('w', "Trigger CFnSender::OnGone not found during load"));
+    EXPECT_TRUE(LoadTriggerEntry(*loadedSender, *reader, nullptr, count));
+    EXPECT_FALSE(LoadTriggerEntry(*loadedSender, *reader, nullptr, count));
+    EXPECT_TRUE(log->Has('e', "Wrong trigger chunk 6,1"));
+    EXPECT_EQ(count, all.size());
+    EXPECT_EQ(known, 4 + click->GetName().size() + ignored);
+    EXPECT_EQ(loadedSender->FindTrigger("OnClick")->GetConnectionCount(), 3u);
+    EXPECT_EQ(loadedSender->FindTrigger("OnToggle")->GetConnectionCount(), 0u);
+    EXPECT_FALSE(LoadTriggerEntry(*loadedSender, *reader, nullptr, count));  // nothing left
     Unload(loadedSender);
 }
 

@@ -1,0 +1,121 @@
+// Firing a trigger against calling the same methods through a plain list of
+// std::function: the trigger copies its connection list, checks each
+// connection is still held, and finds each target again through the engine
+// root's registry. Also one stored-callable call against one std::function.
+
+#include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
+#include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+#include "Include/RTTI/FunctionObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace benchclasses {
+
+using namespace zk;
+
+class CBenchReceiver : public CRttiClass {
+    ZK_RTTI_CLASS(CBenchReceiver)
+public:
+    void Hit() { ++hits; }
+    int64_t hits = 0;
+};
+
+class CBenchSender : public CRttiClass {
+    ZK_RTTI_CLASS(CBenchSender)
+};
+
+ZK_RTTI_IMPLEMENT(CBenchReceiver, CRttiClass, 0)
+ZK_RTTI_IMPLEMENT(CBenchSender, CRttiClass, 0)
+
+bool CBenchReceiver::DeclareFields(const ClassTypeInfoPtr& type) {
+    DeclareFunction(type, "Hit", &CBenchReceiver::Hit);
+    return true;
+}
+
+bool CBenchSender::DeclareFields(const ClassTypeInfoPtr& type) {
+    DeclareTrigger<void (*)()>(type, "OnFire");
+    return true;
+}
+
+}  // namespace benchclasses
+
+namespace {
+
+using namespace zk;
+using benchclasses::CBenchReceiver;
+using benchclasses::CBenchSender;
+
+// A root whose registry holds the receivers, for the length of one benchmark.
+struct Scene {
+    explicit Scene(int receiverCount) {
+        std::shared_ptr<CRttiClass> object;
+        CBenchSender::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), "sender");
+        sender = object;
+        for (int i = 0; i < receiverCount; ++i) {
+            CBenchReceiver::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), "receiver" + std::to_string(i));
+            root.RegisterObject(object);
+            receivers.push_back(std::static_pointer_cast<CBenchReceiver>(object));
+            sender->ConnectTriggerTo("OnFire", object, "Hit");
+        }
+        trigger = sender->FindTrigger("OnFire");
+    }
+    int64_t Hits() const {
+        int64_t hits = 0;
+        for (const auto& receiver : receivers) hits += receiver->hits;
+        return hits;
+    }
+    CMorl root;
+    std::shared_ptr<CRttiClass> sender;
+    std::vector<std::shared_ptr<CBenchReceiver>> receivers;
+    std::shared_ptr<CTrigger> trigger;
+};
+
+void BM_TriggerFire(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    SEventCallInfo info{scene.sender};
+    void* table[] = {&info};
+    for (auto _ : state) benchmark::DoNotOptimize(scene.trigger->Fire(1, table));
+    if (scene.Hits() != static_cast<int64_t>(state.iterations()) * state.range(0)) state.SkipWithError("missed calls");
+}
+BENCHMARK(BM_TriggerFire)->Arg(1)->Arg(10)->Arg(100);
+
+// Baseline: the same methods through a vector of std::function.
+void BM_StdFunctionLoop(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    std::vector<std::function<void()>> handlers;
+    for (const auto& receiver : scene.receivers) handlers.emplace_back([target = receiver.get()] { target->Hit(); });
+    for (auto _ : state) {
+        for (const auto& handler : handlers) handler();
+        benchmark::ClobberMemory();
+    }
+    if (scene.Hits() != static_cast<int64_t>(state.iterations()) * state.range(0)) state.SkipWithError("missed calls");
+}
+BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
+
+void BM_StoredCallableCall(benchmark::State& state) {
+    Scene scene(1);
+    Function<void (*)()> callable;
+    scene.receivers[0]->BindFunction("Hit", &callable);
+    for (auto _ : state) callable();
+    if (scene.Hits() != static_cast<int64_t>(state.iterations())) state.SkipWithError("missed calls");
+}
+BENCHMARK(BM_StoredCallableCall);
+
+void BM_StdFunctionCall(benchmark::State& state) {
+    Scene scene(1);
+    std::function<void()> handler = [target = scene.receivers[0].get()] { target->Hit(); };
+    for (auto _ : state) {
+        handler();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StdFunctionCall);
+
+}  // namespace
