@@ -51,7 +51,7 @@ bool CRttiClass::Load(const std::shared_ptr<IXMLNode>& node, const SLoadContext&
         if (child->IsNamed(xmlform::kProperty)) {
             LoadField(type, child, context);
         } else if (child->IsNamed(xmlform::kTriggers)) {
-            xmlform::LoadTriggers(*this, child);
+            xmlform::LoadTriggers(*this, child, context);
         } else if (child->IsNamed(xmlform::kCustomData)) {
             LoadCustomDataText(*this, child->GetValue(), context);
         }

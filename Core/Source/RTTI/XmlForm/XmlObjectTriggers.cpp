@@ -1,7 +1,7 @@
 #include "Core/Source/RTTI/XmlForm/XmlObjectTriggers.h"
 
-#include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
 #include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/XmlForm/XmlVocabulary.h"
 #include "Core/Source/XMLParser/XMLNode.h"
@@ -10,9 +10,8 @@
 
 namespace zk::xmlform {
 
-void LoadTriggers(CRttiClass& object, const std::shared_ptr<IXMLNode>& triggers) {
+void LoadTriggers(CRttiClass& object, const std::shared_ptr<IXMLNode>& triggers, const SLoadContext& context) {
     if (!triggers) return;
-    const std::shared_ptr<IHierarchy> hierarchy = object.GetHierarchy();
     const int count = triggers->GetChildCount();
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<IXMLNode> element = triggers->GetChild(i);
@@ -20,7 +19,7 @@ void LoadTriggers(CRttiClass& object, const std::shared_ptr<IXMLNode>& triggers)
         const std::string name = element->GetAttribute(kTriggerName);
         if (name.empty()) continue;
         std::shared_ptr<CTrigger> trigger = object.GetOrCreateTrigger(name);
-        if (trigger) trigger->LoadFromXml(*element, hierarchy.get());
+        if (trigger) trigger->LoadFromXml(*element, &context);
     }
 }
 
