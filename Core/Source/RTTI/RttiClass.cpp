@@ -4,12 +4,19 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT_EX(CRttiClass, "CRttiClass", &NoBaseClassRoutine, &CRttiClass::DeclareFields, kClassAbstract)
 
-bool CRttiClass::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+bool CRttiClass::DeclareFields(const ClassTypeInfoPtr& type) {
+    // Every object can log itself from the console.
+    DeclareFunction(type, "log", static_cast<void (CRttiClass::*)(const std::string&)>(&CRttiClass::log),
+                    kFunctionTextCallable);
+    DeclareFunction(type, "log", static_cast<void (CRttiClass::*)()>(&CRttiClass::log), kFunctionTextCallable);
+    return true;
+}
 
 namespace {
 const std::string kEmptyText;

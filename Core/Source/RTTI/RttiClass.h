@@ -36,6 +36,7 @@ class IStreamWriter;
 struct SLoadContext;
 class CTriggersList;
 class IHierarchy;
+class IXMLNode;
 class IHierarchyObject;
 class IHierarchyObjectCollection;
 class IProperty;
@@ -358,6 +359,24 @@ public:
     virtual bool SaveCustomData(const std::shared_ptr<IStreamWriter>& blob);
     // binary: asked by one of the binary forms.
     virtual bool HasCustomData(bool binary);
+
+    // XML form: the object's state as PROPERTY, TRIGGERS and CUSTOMDATA
+    // children of the node that the hierarchy made for it.
+    virtual bool Load(const std::shared_ptr<IXMLNode>& node, const SLoadContext& context);
+    virtual bool Save(const std::shared_ptr<IXMLNode>& node);
+    // Old property names: a class maps them to current fields (wholeValue:
+    // the text replaces a list instead of adding one element) ...
+    virtual std::shared_ptr<CClassField> FindLegacyField(const std::string& name, const std::string& group,
+                                                         bool& wholeValue);
+    // ... or converts properties that no longer exist itself.
+    virtual void LoadMissingField(const std::string& name, const std::string& group, const std::string& value);
+    virtual void LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<IXMLNode>& node,
+                           const SLoadContext& context);
+    virtual void SaveFields(const std::shared_ptr<IXMLNode>& node, const ClassTypeInfoPtr& type);
+    // Logs the object's name, class, identity, flag word and bool-field word;
+    // the base ignores the prefix.
+    virtual void log(const std::string& prefix);
+    void log() { log(std::string()); }
 
     uint32_t GetObjectFlags() const { return m_flags; }
     uint32_t GetBoolFields() const { return m_boolFields; }

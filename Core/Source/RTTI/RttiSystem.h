@@ -41,6 +41,10 @@ public:
     static std::shared_ptr<CFunctionType> GetFunctionType(const STypeDescriptor& result,
                                                           const STypeDescriptor* arguments, uint32_t count);
 
+    // Classes with created (live) instances, most first, at warning level.
+    static void LogCreatedInfo();
+    static void LogInstancesInfo();
+
     bool _RegisterStaticTypes();
     bool _RegisterType(const std::shared_ptr<CTypeInfo>& type, bool initNow);
     void _UnregisterType(const std::shared_ptr<CTypeInfo>& type);

@@ -160,7 +160,8 @@ TEST_F(ObjectTriggers, SchemaQueries) {
     names.clear();
     const TriggerDefPtr click = sender->GetTriggerDef(0);
     EXPECT_TRUE(receiver->FindFunctionsBySignature(click, names));
-    EXPECT_EQ(names, (std::vector<std::string>{"Show", "Sender", "Poke", "Act", "Quiet"}));
+    // "log" is every object's own, inherited from the object base.
+    EXPECT_EQ(names, (std::vector<std::string>{"log", "Show", "Sender", "Poke", "Act", "Quiet"}));
     names.clear();
     EXPECT_FALSE(receiver->FindFunctionsBySignature(TriggerDefPtr(), names));
     EXPECT_FALSE(receiver->FindFunctionsBySignature(GetSignatureOf<void (*)(float)>(), names));

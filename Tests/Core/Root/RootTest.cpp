@@ -35,8 +35,9 @@ TEST(EngineRoot, StartsRegistersAndEnds) {
         EXPECT_TRUE(root.Initialize());
         std::vector<std::string> messages;
         for (const LogLine& line : log->lines) messages.push_back(std::string(1, line.kind) + " " + line.message);
-        // Only the core is linked here: the root class and the 25 basic types.
-        EXPECT_EQ(messages, (std::vector<std::string>{"m BuildClasses", "w 26 types registered in RTTI system",
+        // Only the core is linked here: the root class, the console's two
+        // command classes and the 25 basic types.
+        EXPECT_EQ(messages, (std::vector<std::string>{"m BuildClasses", "w 28 types registered in RTTI system",
                                                        "m BuildClasses Done"}));
         ASSERT_TRUE(CRTTISystem::FindType("CRttiClass", false));
         EXPECT_TRUE(CRttiClass::GetStaticTypeInfo()->IsInitialized());

@@ -1,0 +1,136 @@
+// Saving and loading 10,000 reflected objects in the XML form (each object
+// one element, written to and parsed from memory), next to the bare print
+// and parse of the very same document, which is the floor the object work
+// sits on.
+
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
+#include "Core/Source/XMLParser/XMLFactory.h"
+#include "Core/Source/XMLParser/XMLNode.h"
+#include "Include/RTTI/ClassRegistration.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace xmlformbench {
+
+using namespace zk;
+
+class CXmlBenchRecord : public CRttiClass {
+    ZK_RTTI_CLASS(CXmlBenchRecord)
+public:
+    int32_t m_count = 0;
+    float m_weight = 0.0f;
+    std::string m_label;
+    vec2 m_position{0.0f, 0.0f};
+    uint32_t m_flags = 0;
+};
+
+ZK_RTTI_IMPLEMENT(CXmlBenchRecord, CRttiClass, 0)
+
+bool CXmlBenchRecord::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CXmlBenchRecord> fields(type);
+    fields.Field("Count", &CXmlBenchRecord::m_count);
+    fields.Field("Weight", &CXmlBenchRecord::m_weight);
+    fields.Field("Label", &CXmlBenchRecord::m_label);
+    fields.Field("Position", &CXmlBenchRecord::m_position);
+    fields.Field("Flags", &CXmlBenchRecord::m_flags);
+    return true;
+}
+
+namespace {
+
+constexpr uint32_t kObjects = 10000;
+
+std::vector<std::shared_ptr<CRttiClass>> MakeObjects() {
+    std::vector<std::shared_ptr<CRttiClass>> objects;
+    for (uint32_t i = 0; i < kObjects; ++i) {
+        std::shared_ptr<CRttiClass> object;
+        MORL_GUID id;
+        id.data1 = i + 1;
+        CXmlBenchRecord::GetStaticTypeInfo()->CreateInstance(object, id, "");
+        auto* record = static_cast<CXmlBenchRecord*>(object.get());
+        record->m_count = static_cast<int32_t>(i) + 1;
+        record->m_weight = static_cast<float>(i) * 0.25f + 1.0f;
+        record->m_label = "record <" + std::to_string(i) + "> & co";
+        record->m_position = {static_cast<float>(i), 2.0f};
+        record->m_flags = i | 0x80000000u;
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+const std::vector<std::shared_ptr<CRttiClass>>& Objects() {
+    static const std::vector<std::shared_ptr<CRttiClass>> objects = MakeObjects();
+    return objects;
+}
+
+std::shared_ptr<IStream> Print(const std::shared_ptr<IXMLNode>& root) {
+    std::shared_ptr<IStream> stream = MemoryStream::Create("bench");
+    root->SaveToStream(StreamWriter::Create(stream, false));
+    return stream;
+}
+
+std::shared_ptr<IXMLNode> Parse(const std::shared_ptr<IStream>& stream) {
+    stream->Seek(0, SeekBegin);
+    return LoadXMLNode(StreamReader::Create(stream, false), 0);
+}
+
+std::shared_ptr<IStream> SaveDocument() {
+    std::shared_ptr<IXMLNode> root = CreateXMLNode();
+    root->SetName("OBJECTS");
+    for (const auto& object : Objects()) {
+        std::shared_ptr<IXMLNode> element = root->AddChild();
+        element->SetName("OBJECT");
+        object->Save(element);
+    }
+    return Print(root);
+}
+
+void Report(benchmark::State& state, uint64_t bytes) {
+    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["bytes/object"] = static_cast<double>(bytes) / kObjects;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_XmlFormSave(benchmark::State& state) {
+    uint64_t bytes = 0;
+    for (auto _ : state) bytes = SaveDocument()->GetSize();
+    Report(state, bytes);
+}
+BENCHMARK(BM_XmlFormSave)->Unit(benchmark::kMillisecond);
+
+// Baseline: printing the same tree without asking the objects.
+void BM_XmlPrintOnly(benchmark::State& state) {
+    std::shared_ptr<IXMLNode> tree = Parse(SaveDocument());
+    uint64_t bytes = 0;
+    for (auto _ : state) bytes = Print(tree)->GetSize();
+    Report(state, bytes);
+}
+BENCHMARK(BM_XmlPrintOnly)->Unit(benchmark::kMillisecond);
+
+void BM_XmlFormLoad(benchmark::State& state) {
+    const std::shared_ptr<IStream> document = SaveDocument();
+    const SLoadContext context;
+    for (auto _ : state) {
+        std::shared_ptr<IXMLNode> root = Parse(document);
+        for (int i = 0; i < root->GetChildCount(); ++i) Objects()[i]->Load(root->GetChild(i), context);
+    }
+    Report(state, document->GetSize());
+}
+BENCHMARK(BM_XmlFormLoad)->Unit(benchmark::kMillisecond);
+
+// Baseline: parsing the same document into a tree without loading objects.
+void BM_XmlParseOnly(benchmark::State& state) {
+    const std::shared_ptr<IStream> document = SaveDocument();
+    for (auto _ : state) benchmark::DoNotOptimize(Parse(document));
+    Report(state, document->GetSize());
+}
+BENCHMARK(BM_XmlParseOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace xmlformbench

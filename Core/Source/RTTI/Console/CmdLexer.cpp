@@ -1,0 +1,265 @@
+#include "Core/Source/RTTI/Console/CmdLexer.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+namespace zk {
+namespace {
+
+// Longest forms first: the first entry whose characters all match wins.
+constexpr std::string_view kPunctuation[] = {
+    "<<=", ">>=", "...", "==", "!=", "&&", "||", "<=", ">=", "<<", ">>", "+=", "-=", "*=", "/=", "%=",
+    "++",  "--",  "::",  "..", "+",  "-",  "*",  "/",  "%",  "=",  "<",  ">",  "[",  "]",  "{",  "}",
+    "(",   ")",   ";",   "#",  ":",  ".",  ",",  "?",  "~",  "!",  "&",  "'",  "|",  "\"", "@",
+};
+constexpr int kPunctuationCount = static_cast<int>(std::size(kPunctuation));
+static_assert(kPunctuationCount == 47);
+
+// First character -> first entry, entries chained by first character in
+// table order.
+struct PunctuationIndex {
+    std::array<int, 256> first;
+    std::array<int, kPunctuationCount> next;
+
+    PunctuationIndex() {
+        first.fill(-1);
+        next.fill(-1);
+        std::array<int, 256> last;
+        last.fill(-1);
+        for (int i = 0; i < kPunctuationCount; ++i) {
+            const auto c = static_cast<unsigned char>(kPunctuation[i][0]);
+            if (first[c] < 0)
+                first[c] = i;
+            else
+                next[last[c]] = i;
+            last[c] = i;
+        }
+    }
+};
+
+const PunctuationIndex& GetPunctuationIndex() {
+    static const PunctuationIndex index;
+    return index;
+}
+
+bool IsDotGroup(std::string_view entry) { return entry == ".." || entry == "..."; }
+bool IsSpace(char c) { return static_cast<unsigned char>(c) < 0x21; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool CmdLexer::Load(const std::string& text) {
+    if (m_loaded) return false;
+    GetPunctuationIndex();
+    // Up to the first NUL, like the zero-terminated copy it stands for.
+    m_text.assign(text.c_str());
+    m_pos = 0;
+    m_line = 1;
+    m_lineStart = 0;
+    m_loaded = true;
+    return true;
+}
+
+char CmdLexer::Peek(size_t ahead) const {
+    const size_t at = m_pos + ahead;
+    return at < m_text.size() ? m_text[at] : '\0';
+}
+
+bool CmdLexer::IsPunctuationChar(char c) const {
+    if (c == '\0') return false;
+    if (c == '"' && (m_options & kQuoteIsPunctuation) == 0) return false;
+    return GetPunctuationIndex().first[static_cast<unsigned char>(c)] >= 0;
+}
+
+void CmdLexer::SkipWhitespaceAndComments() {
+    while (m_pos < m_text.size()) {
+        const char c = m_text[m_pos];
+        if (IsSpace(c)) {
+            if (c == '\n') {
+                ++m_line;
+                m_lineStart = m_pos + 1;
+            }
+            ++m_pos;
+        } else if (c == '/' && Peek(1) == '/') {
+            while (m_pos < m_text.size() && m_text[m_pos] != '\n') ++m_pos;
+        } else if (c == '/' && Peek(1) == '*') {
+            m_pos += 2;
+            while (m_pos < m_text.size() && !(m_text[m_pos] == '*' && Peek(1) == '/')) {
+                if (m_text[m_pos] == '\n') {
+                    ++m_line;
+                    m_lineStart = m_pos + 1;
+                }
+                ++m_pos;
+            }
+            m_pos = m_pos < m_text.size() ? m_pos + 2 : m_pos;
+        } else {
+            return;
+        }
+    }
+}
+
+void CmdLexer::ReadNumber(SCmdToken& token) {
+    token.kind = SCmdToken::kNumber;
+    if (Peek() == '0' && Peek(1) == 'x') {
+        m_pos += 2;
+        uint64_t value = 0;
+        while (HexDigitValue(Peek()) >= 0) {
+            value = value * 16 + static_cast<uint64_t>(HexDigitValue(Peek()));
+            token.text += Peek();
+            ++m_pos;
+        }
+        token.intValue = static_cast<int64_t>(value);
+        token.floatValue = static_cast<float>(token.intValue);
+        return;
+    }
+    const bool negative = Peek() == '-';
+    if (negative) token.text += m_text[m_pos++];
+    uint64_t integer = 0;
+    while (IsDigit(Peek())) {
+        integer = integer * 10 + static_cast<uint64_t>(Peek() - '0');
+        token.text += m_text[m_pos++];
+    }
+    float value = static_cast<float>(integer);
+    if (Peek() == '.') {
+        token.isFloat = true;
+        token.text += m_text[m_pos++];
+        float scale = 0.1f;
+        while (IsDigit(Peek())) {
+            value += static_cast<float>(Peek() - '0') * scale;
+            scale /= 10.0f;
+            token.text += m_text[m_pos++];
+        }
+    }
+    if (Peek() == 'f') {
+        token.isFloat = true;
+        token.text += m_text[m_pos++];
+    }
+    if (negative) value = -value;
+    const int64_t signedInteger = negative ? -static_cast<int64_t>(integer) : static_cast<int64_t>(integer);
+    if (token.isFloat) {
+        token.floatValue = value;
+        // Truncated toward zero; out-of-range floats keep the parsed integer part.
+        token.intValue = (value > -9.2e18f && value < 9.2e18f) ? static_cast<int64_t>(value) : signedInteger;
+    } else {
+        token.intValue = signedInteger;
+        token.floatValue = static_cast<float>(signedInteger);
+    }
+}
+
+bool CmdLexer::ReadPunctuation(SCmdToken& token) {
+    const PunctuationIndex& index = GetPunctuationIndex();
+    const char c = Peek();
+    if (c == '"' && (m_options & kQuoteIsPunctuation) == 0) return false;
+    for (int i = index.first[static_cast<unsigned char>(c)]; i >= 0; i = index.next[i]) {
+        const std::string_view entry = kPunctuation[i];
+        if (IsDotGroup(entry) && (m_options & kDotPunctuation) == 0) continue;
+        if (m_text.compare(m_pos, entry.size(), entry) != 0) continue;
+        token.kind = SCmdToken::kPunctuation;
+        token.text.assign(entry);
+        m_pos += entry.size();
+        return true;
+    }
+    return false;
+}
+
+bool CmdLexer::ReadBoolean(SCmdToken& token) {
+    for (const std::string_view word : {std::string_view("true"), std::string_view("false")}) {
+        size_t i = 0;
+        while (i < word.size() && LowerAscii(Peek(i)) == word[i]) ++i;
+        if (i < word.size()) continue;
+        const char after = Peek(word.size());
+        const bool ends = after == '\0' || IsSpace(after) ||
+                          ((m_options & kPunctuationEndsWord) != 0 && IsPunctuationChar(after));
+        if (!ends) return false;
+        token.kind = SCmdToken::kBoolean;
+        token.text = m_text.substr(m_pos, word.size());
+        token.intValue = word == "true" ? 1 : 0;
+        token.floatValue = static_cast<float>(token.intValue);
+        m_pos += word.size();
+        return true;
+    }
+    return false;
+}
+
+void CmdLexer::ReadEscape(std::string& out) {
+    ++m_pos;  // the backslash
+    const char c = Peek();
+    if (c == '\0') return;
+    ++m_pos;
+    switch (c) {
+    case '"': out += '"'; break;
+    case '\'': out += '\''; break;
+    case '\\': out += '\\'; break;
+    case 'n': out += '\n'; break;
+    case 't': out += '\t'; break;
+    default: break;  // unknown pairs are dropped
+    }
+}
+
+void CmdLexer::ReadWord(SCmdToken& token) {
+    token.kind = SCmdToken::kWord;
+    while (m_pos < m_text.size()) {
+        const char c = m_text[m_pos];
+        if (IsSpace(c)) break;
+        if ((m_options & kPunctuationEndsWord) != 0 && IsPunctuationChar(c)) break;
+        if (c == '\\') {
+            if ((m_options & kEscapeEndsWord) != 0 && !token.text.empty()) break;
+            ReadEscape(token.text);
+            continue;
+        }
+        if (c == '"' && (m_options & kQuoteIsPunctuation) == 0) {
+            token.quoted = true;
+            ++m_pos;
+            while (m_pos < m_text.size()) {
+                const char q = m_text[m_pos];
+                if (q == '"') {
+                    ++m_pos;
+                    break;
+                }
+                // Quoted text never runs over a line end or another control byte.
+                if (static_cast<unsigned char>(q) < 0x20) break;
+                if (q == '\\') {
+                    ReadEscape(token.text);
+                    continue;
+                }
+                token.text += q;
+                ++m_pos;
+            }
+            continue;
+        }
+        token.text += c;
+        ++m_pos;
+    }
+}
+
+bool CmdLexer::NextToken(SCmdToken& token) {
+    if (!m_loaded) return false;
+    for (;;) {
+        SkipWhitespaceAndComments();
+        if (m_pos >= m_text.size()) return false;
+        token = SCmdToken();
+        token.line = m_line;
+        const char c = Peek();
+        if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
+            ReadNumber(token);
+            return true;
+        }
+        if (ReadPunctuation(token)) return true;
+        if (ReadBoolean(token)) return true;
+        ReadWord(token);
+        // An empty unquoted word (a dropped escape pair) is no token.
+        if (!token.text.empty() || token.quoted) return true;
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,60 @@
+#include "Tests/Core/XmlForm/XmlFormClasses.h"
+
+#include "Core/Source/RTTI/ClassField.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
+
+namespace xmltest {
+
+ZK_RTTI_IMPLEMENT(CXmlDoor, reftest::CTestNode, 0)
+
+bool CXmlDoor::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CXmlDoor> fields(type);
+    fields.Field("Title", &CXmlDoor::m_title);
+    fields.Field("Speed", &CXmlDoor::m_speed);
+    fields.Field("Appearance", "Color", &CXmlDoor::m_color);
+    fields.Field("A.B", "C", &CXmlDoor::m_deep);
+    fields.Field("Hidden", &CXmlDoor::m_hidden, kFieldNoXmlSave);
+    fields.Field("Fixed", &CXmlDoor::m_fixed, kFieldNoXmlLoad);
+    fields.Field("Version", &CXmlDoor::m_version, kFieldAlwaysSaved);
+    fields.Field("NoBinary", &CXmlDoor::m_noBinary, kFieldNoBinary);
+    fields.Field("Tags", &CXmlDoor::m_tags);
+    DeclareTrigger<void (*)()>(type, "OnOpen");
+    DeclareTrigger<void (*)()>(type, "OnClose");
+    DeclareTrigger<void (*)()>(type, "OnKnock");
+    DeclareFunction(type, "Ring", &CXmlDoor::Ring);
+    return true;
+}
+
+bool CXmlDoor::SaveCustomData(const std::shared_ptr<IStreamWriter>& blob) {
+    return blob && blob->Write(m_blob.data(), static_cast<uint32_t>(m_blob.size())) == m_blob.size();
+}
+
+bool CXmlDoor::LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext&) {
+    if (!blob) return false;
+    const std::string bytes = blob->ReadAll();
+    m_loadedBlob.assign(bytes.begin(), bytes.end());
+    ++m_blobLoads;
+    return true;
+}
+
+std::shared_ptr<CClassField> CXmlDoor::FindLegacyField(const std::string& name, const std::string& group,
+                                                       bool& wholeValue) {
+    const ClassTypeInfoPtr type = GetClassTypeInfo();
+    if (group.empty() && name == "Caption") return type->FindField("Title");
+    if (group.empty() && name == "Label") return type->FindField("Tags");  // one more tag per property
+    if (group.empty() && name == "AllLabels") {
+        wholeValue = true;
+        return type->FindField("Tags");
+    }
+    if (group.empty() && name == "Sealed") return type->FindField("Fixed");
+    // A field of another class must not be written through this object.
+    if (group.empty() && name == "Foreign") return reftest::CTestBasicTypes::GetStaticTypeInfo()->GetOwnFields().front();
+    return CTestNode::FindLegacyField(name, group, wholeValue);
+}
+
+void CXmlDoor::LoadMissingField(const std::string& name, const std::string& group, const std::string& value) {
+    m_missing.push_back({name, group, value});
+}
+
+}  // namespace xmltest
