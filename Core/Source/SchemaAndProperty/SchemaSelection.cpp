@@ -1,6 +1,9 @@
 #include "Core/Source/SchemaAndProperty/SchemaSelection.h"
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Trigger.h"
+#include "Core/Source/RTTI/TriggerDef.h"
 
 #include <algorithm>
 
@@ -61,25 +64,61 @@ bool CSchemaSelection::IsPropertyGroup(const std::string& group) const {
     return std::any_of(fields.begin(), fields.end(), [&](const FieldPtr& field) { return field->GetGroup() == group; });
 }
 
-size_t CSchemaSelection::GetFunctionCount() const { return m_commonClass ? m_commonClass->GetFunctions().size() : 0; }
+uint32_t CSchemaSelection::GetFunctionCount() const {
+    return m_commonClass ? static_cast<uint32_t>(m_commonClass->GetFunctions().size()) : 0;
+}
 
-CClassTypeInfo::FunctionPtr CSchemaSelection::GetFunction(size_t index) const {
-    if (!m_commonClass || index >= m_commonClass->GetFunctions().size()) return CClassTypeInfo::FunctionPtr();
+FunctionDefPtr CSchemaSelection::GetFunction(uint32_t index) const {
+    if (!m_commonClass || index >= m_commonClass->GetFunctions().size()) return FunctionDefPtr();
     return m_commonClass->GetFunctions()[index];
 }
 
-CClassTypeInfo::FunctionPtr CSchemaSelection::FindFunction(const std::string& name) const {
-    if (!m_commonClass) return CClassTypeInfo::FunctionPtr();
-    const auto& map = m_commonClass->GetFunctionMap();
-    auto it = map.find(name);
-    return it == map.end() ? CClassTypeInfo::FunctionPtr() : it->second;
+FunctionDefPtr CSchemaSelection::FindFunction(const std::string& name) const {
+    return FindFunction(name, std::shared_ptr<CFunctionType>());
 }
 
-size_t CSchemaSelection::GetTriggerDefCount() const { return m_commonClass ? m_commonClass->GetTriggers().size() : 0; }
+FunctionDefPtr CSchemaSelection::FindFunction(const std::string& name,
+                                              const std::shared_ptr<CFunctionType>& signature) const {
+    return m_commonClass ? m_commonClass->FindFunction(name, signature) : FunctionDefPtr();
+}
 
-CClassTypeInfo::TriggerPtr CSchemaSelection::GetTriggerDef(size_t index) const {
-    if (!m_commonClass || index >= m_commonClass->GetTriggers().size()) return CClassTypeInfo::TriggerPtr();
+uint32_t CSchemaSelection::GetTriggerDefCount() const {
+    return m_commonClass ? static_cast<uint32_t>(m_commonClass->GetTriggers().size()) : 0;
+}
+
+TriggerDefPtr CSchemaSelection::GetTriggerDef(uint32_t index) const {
+    if (!m_commonClass || index >= m_commonClass->GetTriggers().size()) return TriggerDefPtr();
     return m_commonClass->GetTriggers()[index];
+}
+
+std::shared_ptr<CRttiClass> CSchemaSelection::FirstLiveObject() const {
+    // Selections are only ever made non-const by their factory, so the
+    // entries may be pruned from a const query.
+    if (const_cast<CSchemaSelection*>(this)->PruneExpiredObjects()) return std::shared_ptr<CRttiClass>();
+    return m_objects.front().lock();
+}
+
+bool CSchemaSelection::FindFunctionsBySignature(const std::shared_ptr<CFunctionType>& signature,
+                                                std::vector<std::string>& names) const {
+    const std::shared_ptr<CRttiClass> first = FirstLiveObject();
+    return first && first->FindFunctionsBySignature(signature, names);
+}
+
+bool CSchemaSelection::FindFunctionsBySignature(const TriggerDefPtr& definition,
+                                                std::vector<std::string>& names) const {
+    const std::shared_ptr<CRttiClass> first = FirstLiveObject();
+    return first && first->FindFunctionsBySignature(definition, names);
+}
+
+bool CSchemaSelection::FindFunctionsBySignature(const std::shared_ptr<CTrigger>& trigger,
+                                                std::vector<std::string>& names) const {
+    const std::shared_ptr<CRttiClass> first = FirstLiveObject();
+    return first && first->FindFunctionsBySignature(trigger, names);
+}
+
+bool CSchemaSelection::FindTriggersBySignature(const FunctionDefPtr& function, std::vector<std::string>& names) const {
+    const std::shared_ptr<CRttiClass> first = FirstLiveObject();
+    return first && first->FindTriggersBySignature(function, names);
 }
 
 std::shared_ptr<CRttiClass> CSchemaSelection::GetObject(int32_t index) const {

@@ -52,14 +52,46 @@ public:
     CClassTypeInfo* GetClassTypeInfoRaw() const override { return m_commonClass.get(); }
     bool IsPropertyGroup(const std::string& group) const override;
 
-    // The common class's method and trigger tables; a selection has no
-    // trigger instances.
-    size_t GetFunctionCount() const;
-    CClassTypeInfo::FunctionPtr GetFunction(size_t index) const;
-    CClassTypeInfo::FunctionPtr FindFunction(const std::string& name) const;
-    size_t GetTriggerDefCount() const;
-    CClassTypeInfo::TriggerPtr GetTriggerDef(size_t index) const;
-    size_t GetTriggerCount() const { return 0; }
+    // The common class's method and trigger-definition tables; 0 or empty
+    // until a common class is known.
+    uint32_t GetFunctionCount() const override;
+    std::shared_ptr<CFunctionDef> GetFunction(uint32_t index) const override;
+    std::shared_ptr<CFunctionDef> FindFunction(const std::string& name) const override;
+    std::shared_ptr<CFunctionDef> FindFunction(const std::string& name,
+                                               const std::shared_ptr<CFunctionType>& signature) const override;
+    uint32_t GetTriggerDefCount() const override;
+    std::shared_ptr<CTriggerDef> GetTriggerDef(uint32_t index) const override;
+
+    // A selection has no trigger instances and creates none: triggers are
+    // connected on the objects themselves.
+    uint32_t GetTriggerCount() const override { return 0; }
+    std::shared_ptr<CTrigger> GetTrigger(uint32_t) const override { return std::shared_ptr<CTrigger>(); }
+    std::shared_ptr<CTrigger> FindTrigger(const std::string&,
+                                          const std::shared_ptr<CFunctionType>&) const override {
+        return std::shared_ptr<CTrigger>();
+    }
+    std::shared_ptr<CTrigger> FindTrigger(const std::shared_ptr<CTriggerDef>&) const override {
+        return std::shared_ptr<CTrigger>();
+    }
+    std::shared_ptr<CTrigger> FindTrigger(const std::string&) const override { return std::shared_ptr<CTrigger>(); }
+    std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::shared_ptr<CTriggerDef>&) override {
+        return std::shared_ptr<CTrigger>();
+    }
+    std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::string&, const std::shared_ptr<CFunctionType>&) override {
+        return std::shared_ptr<CTrigger>();
+    }
+    std::shared_ptr<CTrigger> GetOrCreateTrigger(const std::string&) override { return std::shared_ptr<CTrigger>(); }
+
+    // Answered by the first selected object still alive, after dropping the
+    // entries of objects that are gone; false when none is left.
+    bool FindFunctionsBySignature(const std::shared_ptr<CFunctionType>& signature,
+                                  std::vector<std::string>& names) const override;
+    bool FindFunctionsBySignature(const std::shared_ptr<CTriggerDef>& definition,
+                                  std::vector<std::string>& names) const override;
+    bool FindFunctionsBySignature(const std::shared_ptr<CTrigger>& trigger,
+                                  std::vector<std::string>& names) const override;
+    bool FindTriggersBySignature(const std::shared_ptr<CFunctionDef>& function,
+                                 std::vector<std::string>& names) const override;
 
     int32_t GetObjectCount() const override { return static_cast<int32_t>(m_objects.size()); }
     std::shared_ptr<CRttiClass> GetObject(int32_t index) const override;
@@ -90,6 +122,10 @@ private:
     void DropObjectProperties(const CRttiClass* object);
     void BuildFromFirstObject(CRttiClass& object);
     void AddFieldsMissingFrom(const ClassTypeInfoPtr& oldClass);
+    // The first object once the expired entries are gone; empty when none
+    // is left. The signature queries are read operations of the schema
+    // interface, yet dropping dead entries is part of answering them.
+    std::shared_ptr<CRttiClass> FirstLiveObject() const;
 
     std::weak_ptr<CSchemaSelection> m_self;
     ClassTypeInfoPtr m_commonClass;
