@@ -148,62 +148,64 @@ int32_t CRttiClass::FireTrigger(const std::string& triggerName) {
     return FireWithSelf(FindTrigger(triggerName), GetSelf());
 }
 
-bool CRttiClass::ConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
-                                  const std::string& functionName, bool log) {
+namespace {
+
+// The definition of the named trigger of `self`, for connecting it to
+// `target`; empty (logged when asked, under the caller's name) when there is
+// no target or no such trigger.
+TriggerDefPtr FindConnectableTrigger(const CRttiClass& self, const std::string& triggerName,
+                                     const std::shared_ptr<CRttiClass>& target, bool log, const char* function) {
     if (!target) {
         if (log)
-            LogError(kSource, __LINE__, "zk::CRttiClass::ConnectTriggerTo", 0,
-                     "Can't connect trigger - no target given for trigger %s", triggerName.c_str());
-        return false;
+            LogError(kSource, __LINE__, function, 0, "Can't connect trigger - no target given for trigger %s",
+                     triggerName.c_str());
+        return TriggerDefPtr();
     }
-    const ClassTypeInfoPtr type = GetClassTypeInfo();
+    const ClassTypeInfoPtr type = self.GetClassTypeInfo();
     const TriggerDefPtr definition = type ? type->FindTriggerDef(triggerName) : TriggerDefPtr();
-    if (!definition) {
-        if (log)
-            LogError(kSource, __LINE__, "zk::CRttiClass::ConnectTriggerTo", 0,
-                     "Can't connect trigger - no definition of trigger %s in %s", triggerName.c_str(),
-                     target->GetName().c_str());
-        return false;
-    }
-    return GetTriggerList().ConnectTo(definition, target, functionName);
+    if (!definition && log)
+        LogError(kSource, __LINE__, function, 0, "Can't connect trigger - no definition of trigger %s in %s",
+                 triggerName.c_str(), target->GetName().c_str());
+    return definition;
+}
+
+// True when the given definition is one of `self`'s triggers; otherwise logged
+// when asked, under the caller's name.
+bool IsOwnTriggerDefinition(const CRttiClass& self, const TriggerDefPtr& definition,
+                            const std::shared_ptr<CRttiClass>& target, bool log, const char* function) {
+    if (BelongsTo(self, definition)) return true;
+    if (log)
+        LogError(kSource, __LINE__, function, 0, "Can't connect trigger - given definition is not from %s",
+                 target ? target->GetName().c_str() : "");
+    return false;
+}
+
+}  // namespace
+
+bool CRttiClass::ConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
+                                  const std::string& functionName, bool log) {
+    const TriggerDefPtr definition =
+        FindConnectableTrigger(*this, triggerName, target, log, "zk::CRttiClass::ConnectTriggerTo");
+    return definition && GetTriggerList().ConnectTo(definition, target, functionName);
 }
 
 bool CRttiClass::ConnectTriggerTo(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
                                   const std::string& functionName, bool log) {
-    if (BelongsTo(*this, definition)) return GetTriggerList().ConnectTo(definition, target, functionName);
-    if (log)
-        LogError(kSource, __LINE__, "zk::CRttiClass::ConnectTriggerTo", 0,
-                 "Can't connect trigger - given definition is not from %s", target ? target->GetName().c_str() : "");
-    return false;
+    return IsOwnTriggerDefinition(*this, definition, target, log, "zk::CRttiClass::ConnectTriggerTo") &&
+           GetTriggerList().ConnectTo(definition, target, functionName);
 }
 
 bool CRttiClass::ConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
                                         const std::string& functionName, bool log) {
-    if (!target) {
-        if (log)
-            LogError(kSource, __LINE__, "zk::CRttiClass::ConnectUniqueTriggerTo", 0,
-                     "Can't connect trigger - no target given for trigger %s", triggerName.c_str());
-        return false;
-    }
-    const ClassTypeInfoPtr type = GetClassTypeInfo();
-    const TriggerDefPtr definition = type ? type->FindTriggerDef(triggerName) : TriggerDefPtr();
-    if (!definition) {
-        if (log)
-            LogError(kSource, __LINE__, "zk::CRttiClass::ConnectUniqueTriggerTo", 0,
-                     "Can't connect trigger - no definition of trigger %s in %s", triggerName.c_str(),
-                     target->GetName().c_str());
-        return false;
-    }
-    return GetTriggerList().ConnectUniqueTo(definition, target, functionName);
+    const TriggerDefPtr definition =
+        FindConnectableTrigger(*this, triggerName, target, log, "zk::CRttiClass::ConnectUniqueTriggerTo");
+    return definition && GetTriggerList().ConnectUniqueTo(definition, target, functionName);
 }
 
 bool CRttiClass::ConnectUniqueTriggerTo(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
                                         const std::string& functionName, bool log) {
-    if (BelongsTo(*this, definition)) return GetTriggerList().ConnectUniqueTo(definition, target, functionName);
-    if (log)
-        LogError(kSource, __LINE__, "zk::CRttiClass::ConnectUniqueTriggerTo", 0,
-                 "Can't connect trigger - given definition is not from %s", target ? target->GetName().c_str() : "");
-    return false;
+    return IsOwnTriggerDefinition(*this, definition, target, log, "zk::CRttiClass::ConnectUniqueTriggerTo") &&
+           GetTriggerList().ConnectUniqueTo(definition, target, functionName);
 }
 
 bool CRttiClass::ConnectTriggerTo(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
