@@ -1,7 +1,7 @@
 // One-shot tasks on real worker threads. Compiled once per kernel copy; the
 // expectations that differ between the copies say so.
 
-#include "Tests/ZarnelKernel/Tasks/LogCapture.h"
+#include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Threading/AsyncTask.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using ZarnelTest::LogCapture;
+using ZK_NS::TestSupport::LogCapture;
 using ZK_NS::AsyncTask;
 using ZK_NS::IAsyncTask;
 using TaskPtr = std::shared_ptr<IAsyncTask>;
@@ -137,9 +137,9 @@ TEST(AsyncTask, SecondStartIsRefusedWhileRunningAndAfterFinishing) {
 
     EXPECT_EQ(runs.load(), 1);
     EXPECT_FALSE(replacementRan.load());
-    const std::vector<ZarnelTest::LogEntry> entries = log.Entries();
+    const std::vector<ZK_NS::TestSupport::CapturedLogEntry> entries = log.Entries();
     ASSERT_EQ(entries.size(), 2u);
-    for (const ZarnelTest::LogEntry& entry : entries) {
+    for (const ZK_NS::TestSupport::CapturedLogEntry& entry : entries) {
         EXPECT_EQ(entry.kind, 'e');
         EXPECT_EQ(entry.message, "Failed to run async task. Task is already running.");
         EXPECT_EQ(entry.file, "ZarnelKernel/Source/Threading/AsyncTask");

@@ -3,7 +3,7 @@
 // through exactly and without sleeping. Compiled once per kernel copy: each
 // copy has its own queue with the same behaviour.
 
-#include "Tests/ZarnelKernel/Tasks/LogCapture.h"
+#include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 
 namespace {
 
-using ZarnelTest::LogCapture;
+using ZK_NS::TestSupport::LogCapture;
 
 std::atomic<uint64_t> g_now{0};
 uint64_t FakeNow() { return g_now.load(); }

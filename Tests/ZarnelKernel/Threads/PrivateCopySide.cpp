@@ -1,6 +1,6 @@
 #include "Tests/ZarnelKernel/Threads/PrivateCopySide.h"
 
-#include "Tests/ZarnelKernel/Threads/LogCapture.h"
+#include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Threading/Thread.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // kernel copies side by side. Faults the guard does not own still end the
 // process.
 
-#include "Tests/ZarnelKernel/Threads/LogCapture.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/ZarnelKernel/Threads/PrivateCopySide.h"
 #include "ZarnelKernel/Source/Platform/CallStack.h"
 #include "ZarnelKernel/Source/Platform/FaultGuard.h"

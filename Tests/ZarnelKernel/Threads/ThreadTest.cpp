@@ -1,7 +1,7 @@
 // Kernel threads with real threads: the start hand-over, the life cycle,
 // stack sizes, thread-event callbacks and exceptions escaping a routine.
 
-#include "Tests/ZarnelKernel/Threads/LogCapture.h"
+#include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 #include "ZarnelKernel/Source/Threading/Thread.h"
 

@@ -2,7 +2,7 @@
 // appending. The same tables run against both kernel copies; the few rows
 // where the copies differ carry both answers.
 
-#include "Tests/ZarnelKernel/Tasks/LogCapture.h"
+#include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Network/Uri.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using ZarnelTest::LogCapture;
+using ZK_NS::TestSupport::LogCapture;
 using ZK_NS::Uri;
 using ZK_NS::UriComponent;
 using ZK_NS::UriComponents;
@@ -115,7 +115,7 @@ TEST(Uri, UnparsableTextIsLoggedAndLeavesAnEmptyUri) {
         const Uri uri(input);
         EXPECT_EQ(uri.ToString(), "");
         ExpectDefaultComponents(uri.GetComponents());
-        const std::vector<ZarnelTest::LogEntry> entries = log.Entries();
+        const std::vector<ZK_NS::TestSupport::CapturedLogEntry> entries = log.Entries();
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].kind, 'e');
         EXPECT_EQ(entries[0].message, "Failed to parse URI: " + std::string(input.c_str()));

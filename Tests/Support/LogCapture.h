@@ -1,6 +1,7 @@
 #pragma once
-// Collects the entries of the linked kernel copy's logger while it exists.
-// Written against ZK_NS, so it serves tests of either copy.
+// Collects the entries of one kernel copy's logger while it exists. It lives in
+// the copy's namespace, so a test program that uses both copies (each from its
+// own units) gets two distinct classes.
 
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -9,9 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace ZarnelTest {
+namespace ZK_NS::TestSupport {
 
-struct LogEntry {
+struct CapturedLogEntry {
     char kind;  // 'e' error, 'w' warning, 'm' message, 't' trace, 'a' assertion
     std::string file;
     int line;
@@ -27,14 +28,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<LogEntry> Entries() const {
+    std::vector<CapturedLogEntry> Entries() const {
         std::lock_guard<std::mutex> lock(m_listener->mutex);
         return m_listener->entries;
     }
     // The messages of one kind, in logging order.
     std::vector<std::string> Messages(char kind) const {
         std::vector<std::string> messages;
-        for (const LogEntry& entry : Entries())
+        for (const CapturedLogEntry& entry : Entries())
             if (entry.kind == kind) messages.push_back(entry.message);
         return messages;
     }
@@ -46,7 +47,7 @@ public:
 private:
     struct Listener : ::ZK_NS::ILogListener {
         std::mutex mutex;
-        std::vector<LogEntry> entries;
+        std::vector<CapturedLogEntry> entries;
         void OnLogEntry(char kind, const char* file, int line, const char* function, int level,
                         const char* message) override {
             std::lock_guard<std::mutex> lock(mutex);
@@ -56,4 +57,4 @@ private:
     std::shared_ptr<Listener> m_listener;
 };
 
-}  // namespace ZarnelTest
+}  // namespace ZK_NS::TestSupport
