@@ -3,6 +3,7 @@
 // Every variant goes through a temporary file; counters give objects per
 // second and bytes per object.
 
+#include "Benchmarks/Core/BenchRecord.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
@@ -21,52 +22,13 @@ namespace savebench {
 
 using namespace zk;
 
-class CBenchRecord : public CRttiClass {
-    ZK_RTTI_CLASS(CBenchRecord)
-public:
-    int32_t m_count = 0;
-    float m_weight = 0.0f;
-    std::string m_label;
-    vec2 m_position{0.0f, 0.0f};
-    uint32_t m_flags = 0;
-};
-
-ZK_RTTI_IMPLEMENT(CBenchRecord, CRttiClass, 0)
-
-bool CBenchRecord::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CBenchRecord> fields(type);
-    fields.Field("Count", &CBenchRecord::m_count);
-    fields.Field("Weight", &CBenchRecord::m_weight);
-    fields.Field("Label", &CBenchRecord::m_label);
-    fields.Field("Position", &CBenchRecord::m_position);
-    fields.Field("Flags", &CBenchRecord::m_flags);
-    fields.Bit("Open", &CBenchRecord::m_boolFields, 0x1);
-    return true;
-}
+using benchrecord::CBenchRecord;
 
 namespace {
 
 constexpr uint32_t kObjects = 100000;
 
-std::vector<std::shared_ptr<CRttiClass>> MakeObjects() {
-    std::vector<std::shared_ptr<CRttiClass>> objects;
-    objects.reserve(kObjects);
-    for (uint32_t i = 0; i < kObjects; ++i) {
-        std::shared_ptr<CRttiClass> object;
-        MORL_GUID id;
-        id.data1 = i + 1;
-        CBenchRecord::GetStaticTypeInfo()->CreateInstance(object, id, "");
-        auto* record = static_cast<CBenchRecord*>(object.get());
-        record->m_count = static_cast<int32_t>(i) + 1;
-        record->m_weight = static_cast<float>(i) * 0.25f + 1.0f;
-        record->m_label = "record " + std::to_string(i);
-        record->m_position = {static_cast<float>(i), 2.0f};
-        record->m_flags = i | 0x80000000u;
-        record->SetBoolFields(i & 1);
-        objects.push_back(object);
-    }
-    return objects;
-}
+std::vector<std::shared_ptr<CRttiClass>> MakeObjects() { return benchrecord::MakeBenchRecords(kObjects, "record ", ""); }
 
 const std::vector<std::shared_ptr<CRttiClass>>& Objects() {
     static const std::vector<std::shared_ptr<CRttiClass>> objects = MakeObjects();

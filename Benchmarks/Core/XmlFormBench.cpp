@@ -3,6 +3,7 @@
 // and parse of the very same document, which is the floor the object work
 // sits on.
 
+#include "Benchmarks/Core/BenchRecord.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
@@ -20,48 +21,12 @@ namespace xmlformbench {
 
 using namespace zk;
 
-class CXmlBenchRecord : public CRttiClass {
-    ZK_RTTI_CLASS(CXmlBenchRecord)
-public:
-    int32_t m_count = 0;
-    float m_weight = 0.0f;
-    std::string m_label;
-    vec2 m_position{0.0f, 0.0f};
-    uint32_t m_flags = 0;
-};
-
-ZK_RTTI_IMPLEMENT(CXmlBenchRecord, CRttiClass, 0)
-
-bool CXmlBenchRecord::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CXmlBenchRecord> fields(type);
-    fields.Field("Count", &CXmlBenchRecord::m_count);
-    fields.Field("Weight", &CXmlBenchRecord::m_weight);
-    fields.Field("Label", &CXmlBenchRecord::m_label);
-    fields.Field("Position", &CXmlBenchRecord::m_position);
-    fields.Field("Flags", &CXmlBenchRecord::m_flags);
-    return true;
-}
-
 namespace {
 
 constexpr uint32_t kObjects = 10000;
 
 std::vector<std::shared_ptr<CRttiClass>> MakeObjects() {
-    std::vector<std::shared_ptr<CRttiClass>> objects;
-    for (uint32_t i = 0; i < kObjects; ++i) {
-        std::shared_ptr<CRttiClass> object;
-        MORL_GUID id;
-        id.data1 = i + 1;
-        CXmlBenchRecord::GetStaticTypeInfo()->CreateInstance(object, id, "");
-        auto* record = static_cast<CXmlBenchRecord*>(object.get());
-        record->m_count = static_cast<int32_t>(i) + 1;
-        record->m_weight = static_cast<float>(i) * 0.25f + 1.0f;
-        record->m_label = "record <" + std::to_string(i) + "> & co";
-        record->m_position = {static_cast<float>(i), 2.0f};
-        record->m_flags = i | 0x80000000u;
-        objects.push_back(object);
-    }
-    return objects;
+    return benchrecord::MakeBenchRecords(kObjects, "record <", "> & co");
 }
 
 const std::vector<std::shared_ptr<CRttiClass>>& Objects() {
