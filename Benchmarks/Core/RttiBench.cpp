@@ -53,6 +53,20 @@ void operator delete(void* memory) noexcept { CountedFree(memory); }
 void operator delete[](void* memory) noexcept { CountedFree(memory); }
 void operator delete(void* memory, size_t) noexcept { CountedFree(memory); }
 void operator delete[](void* memory, size_t) noexcept { CountedFree(memory); }
+// The non-throwing forms must come from the same pair, or their memory would be
+// released by the counting delete after the library's own new.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    void* memory = std::malloc(size ? size : 1);
+    if (!memory) return nullptr;
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const long long usable = static_cast<long long>(malloc_usable_size(memory));
+    g_allocatedBytes.fetch_add(usable, std::memory_order_relaxed);
+    g_liveBytes.fetch_add(usable, std::memory_order_relaxed);
+    return memory;
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { CountedFree(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { CountedFree(memory); }
 
 namespace {
 
