@@ -83,18 +83,21 @@ void Report(benchmark::State& state, uint64_t bytes) {
     state.counters["bytes_per_object"] = static_cast<double>(bytes) / kObjects;
 }
 
-void BM_ChunkFormSave(benchmark::State& state) {
+// Saves all objects with `save` and writes the result to a temporary file.
+void MeasureSave(benchmark::State& state, std::shared_ptr<IStream> (*save)()) {
     Objects();
     FILE* file = std::tmpfile();
     uint64_t bytes = 0;
     for (auto _ : state) {
-        std::shared_ptr<IStream> stream = SaveChunks();
+        std::shared_ptr<IStream> stream = save();
         WriteWhole(stream, file);
         bytes = stream->GetSize();
     }
     std::fclose(file);
     Report(state, bytes);
 }
+
+void BM_ChunkFormSave(benchmark::State& state) { MeasureSave(state, SaveChunks); }
 BENCHMARK(BM_ChunkFormSave)->Unit(benchmark::kMillisecond);
 
 void BM_ChunkFormLoad(benchmark::State& state) {
@@ -129,18 +132,7 @@ void BM_ChunkFormLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ChunkFormLoad)->Unit(benchmark::kMillisecond);
 
-void BM_StreamFormSave(benchmark::State& state) {
-    Objects();
-    FILE* file = std::tmpfile();
-    uint64_t bytes = 0;
-    for (auto _ : state) {
-        std::shared_ptr<IStream> stream = SaveRecords();
-        WriteWhole(stream, file);
-        bytes = stream->GetSize();
-    }
-    std::fclose(file);
-    Report(state, bytes);
-}
+void BM_StreamFormSave(benchmark::State& state) { MeasureSave(state, SaveRecords); }
 BENCHMARK(BM_StreamFormSave)->Unit(benchmark::kMillisecond);
 
 void BM_StreamFormLoad(benchmark::State& state) {
