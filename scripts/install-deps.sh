@@ -21,7 +21,8 @@ PACKAGES=(
   libstb-dev         # PNG, JPEG and BMP decoding
   libde265-dev       # pictures of BPG images
   clang libclang-rt-14-dev  # fuzz targets (libFuzzer)
-  gzip python3       # fixtures made by other tools
+  gzip python3       # the scripts that remake test fixtures
+  iproute2           # network namespaces of the network status tests
   libcurl4-openssl-dev  # HTTP requests and the download host
   libsqlite3-dev     # the key-value store
   librapidxml-dev    # reference XML parser for the XML layer's tests and benchmarks

@@ -1,5 +1,6 @@
 #include "Tests/ZarnelKernel/Logger/ProbeProcess.h"
 
+#include <atomic>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -34,7 +35,7 @@ ProbeResult RunProbe(const std::string& program, const std::string& workingDirec
     ProbeResult result;
     // Output goes to files beside the working directory, so the directory
     // itself holds only what the probe wrote there.
-    static int serial = 0;
+    static std::atomic<int> serial{0};
     const std::string stem = workingDirectory + ".probe" + std::to_string(++serial);
     const std::string outPath = stem + ".out";
     const std::string errPath = stem + ".err";
