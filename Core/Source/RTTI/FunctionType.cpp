@@ -40,11 +40,10 @@ bool CFunctionType::HasSameKey(const CFunctionType& other) const {
     return true;
 }
 
+// Two signatures whose hashes collide but whose argument counts differ are
+// different types, so the counts are compared along with the entries.
 bool CFunctionType::IsEqual(const std::shared_ptr<CFunctionType>& other) const {
-    if (!other || m_hash != other->m_hash || !(m_result == other->m_result)) return false;
-    for (uint32_t i = 0; i < other->m_count && i < kMaxArguments; ++i)
-        if (!(m_arguments[i] == other->m_arguments[i])) return false;
-    return true;
+    return other && (other.get() == this || HasSameKey(*other));
 }
 
 bool CFunctionType::IsCompatible(const std::shared_ptr<CFunctionType>& other) const {
