@@ -26,7 +26,15 @@ bool Exists(const std::string& path) {
 std::string FreeBackupName(const std::string& path) {
     const std::string stem = path + ".corrupt-" + ToString(GetUnixTime());
     std::string candidate = stem;
-    for (int32_t serial = 1; Exists(candidate) || Exists(candidate + "-journal"); ++serial)
+    // Free for the database and every companion file moved with it, so no
+    // older backup's journal is replaced.
+    auto taken = [](const std::string& name) {
+        if (Exists(name)) return true;
+        for (const char* companion : kCompanions)
+            if (Exists(name + companion)) return true;
+        return false;
+    };
+    for (int32_t serial = 1; taken(candidate); ++serial)
         candidate = stem + "-" + ToString(serial);
     return candidate;
 }
