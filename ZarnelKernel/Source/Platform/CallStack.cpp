@@ -1,4 +1,5 @@
 #include "ZarnelKernel/Source/Platform/CallStack.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include "ZarnelKernel/Source/Platform/ElfModules.h"
 #include "ZarnelKernel/Source/Platform/SourceLines.h"
@@ -34,23 +35,6 @@ constexpr int kMaxFrames = 128;
 constexpr const char* kNoFile = "(filename not available)";
 constexpr const char* kNoModule = "(module-name not available)";
 constexpr const char* kNoFunction = "(function-name not available)";
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char small[512];
-    va_list args;
-    va_start(args, format);
-    const int length = vsnprintf(small, sizeof(small), format, args);
-    va_end(args);
-    if (length < 0) return std::string();
-    if (static_cast<size_t>(length) < sizeof(small)) return std::string(small, static_cast<size_t>(length));
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    va_start(args, format);
-    vsnprintf(text.data(), text.size(), format, args);
-    va_end(args);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
 
 std::string CurrentUserName() {
     passwd entry;
@@ -121,7 +105,7 @@ std::string SetupLine(int options) {
         searchPath = (slash == std::string::npos ? exe : exe.substr(0, slash)) + ";";
     }
     searchPath += "/usr/lib/debug";
-    return Format("SymInit: Symbol-SearchPath: '%s', symOptions: %d, UserName: '%s'\n", searchPath.c_str(),
+    return StringFormat("SymInit: Symbol-SearchPath: '%s', symOptions: %d, UserName: '%s'\n", searchPath.c_str(),
                   options, CurrentUserName().c_str());
 }
 
@@ -132,7 +116,7 @@ bool SystemLine(std::string& line) {
     std::sscanf(system.release, "%d.%d.%d", &major, &minor, &patch);
     const std::string description =
         std::string(system.sysname) + " " + system.machine + " " + system.version;
-    line = Format("OS-Version: %d.%d.%d (%s) 0x%x-0x%x\n", major, minor, patch, description.c_str(), 0u, 0u);
+    line = StringFormat("OS-Version: %d.%d.%d (%s) 0x%x-0x%x\n", major, minor, patch, description.c_str(), 0u, 0u);
     return true;
 }
 
@@ -149,13 +133,13 @@ std::string ModuleLine(const LoadedModule& module, const ElfImage& image) {
     } else if (module.hasDynamicSymbols) {
         symbolType = "-exported-";
     }
-    return Format("%s:%s (%p), size: %d (result: %d), SymType: '%s', PDB: '%s'\n", module.loaderName.c_str(),
+    return StringFormat("%s:%s (%p), size: %d (result: %d), SymType: '%s', PDB: '%s'\n", module.loaderName.c_str(),
                   ShortModuleName(module).c_str(), reinterpret_cast<void*>(module.start),
                   static_cast<int>(module.size), 0, symbolType, debugFile.c_str());
 }
 
 std::string ErrorLine(const char* what, int code, const void* address) {
-    return Format("ERROR: %s, GetLastError: %d (Address: %p)\n", what, code, address);
+    return StringFormat("ERROR: %s, GetLastError: %d (Address: %p)\n", what, code, address);
 }
 
 // The function covering an address: the dynamic symbol dladdr finds when it
@@ -233,11 +217,11 @@ void StackWalker::ShowCallstack(uint32_t threadId, const CallStackContext& conte
         std::string file;
         int line = 0;
         if (lines.Find(address, file, line)) {
-            Write(CallStackKindFrames, Format("%s (%d): %s\n", file.c_str(), line, functionText).c_str());
+            Write(CallStackKindFrames, StringFormat("%s (%d): %s\n", file.c_str(), line, functionText).c_str());
         } else {
             const std::string moduleName = module ? ShortModuleName(*module) : std::string();
             Write(CallStackKindFrames,
-                  Format("%p (%s): %s: %s\n", frame, moduleName.empty() ? kNoModule : moduleName.c_str(), kNoFile,
+                  StringFormat("%p (%s): %s: %s\n", frame, moduleName.empty() ? kNoModule : moduleName.c_str(), kNoFile,
                          functionText)
                       .c_str());
         }
