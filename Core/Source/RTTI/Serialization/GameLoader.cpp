@@ -14,13 +14,6 @@ const char* const kSource = "Core/Source/RTTI/Serialization/GameLoader";
 // The smallest table entry: a one-byte serial and an empty name.
 constexpr uint32_t kMinEntryBytes = 2;
 
-// Savers write ascending serials; a damaged table is put in order so that
-// look-ups stay correct.
-template <class Entries>
-void SortBySerial(Entries& entries) {
-    auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(entries.begin(), entries.end(), bySerial)) std::sort(entries.begin(), entries.end(), bySerial);
-}
 }  // namespace
 
 CGameLoader::CGameLoader() = default;
@@ -97,7 +90,7 @@ bool CGameLoader::ReadClassTable() {
         if (type && type->IsClass()) typeClass = std::static_pointer_cast<CClassTypeInfo>(type);
         m_classes.entries.emplace_back(serial, std::move(typeClass));
     }
-    SortBySerial(m_classes.entries);
+    Internal::SortBySerial(m_classes.entries);
     return true;
 }
 
@@ -129,7 +122,7 @@ bool CGameLoader::ReadFieldTable() {
         }
         m_fields.entries.emplace_back(serial, std::move(field));
     }
-    SortBySerial(m_fields.entries);
+    Internal::SortBySerial(m_fields.entries);
     return true;
 }
 

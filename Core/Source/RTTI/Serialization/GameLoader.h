@@ -20,6 +20,16 @@
 
 namespace zk {
 
+namespace Internal {
+// Savers write ascending serials; a damaged table is put in order so that
+// look-ups by serial stay correct.
+template <class Entries>
+void SortBySerial(Entries& entries) {
+    auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(entries.begin(), entries.end(), bySerial)) std::sort(entries.begin(), entries.end(), bySerial);
+}
+}  // namespace Internal
+
 class CClassField;
 class CClassTypeInfo;
 class CFunctionDef;

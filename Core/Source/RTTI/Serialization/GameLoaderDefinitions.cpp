@@ -14,12 +14,6 @@
 namespace zk {
 namespace {
 
-template <class Entries>
-void SortEntries(Entries& entries) {
-    auto bySerial = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(entries.begin(), entries.end(), bySerial)) std::sort(entries.begin(), entries.end(), bySerial);
-}
-
 template <class Map>
 auto FindIn(const Map& map, const std::string& key) -> typename Map::mapped_type {
     auto it = map.find(key);
@@ -47,7 +41,7 @@ bool CGameLoader::ReadTriggerDefTable() {
             definition = FindIn(type->GetTriggerMap(), name);
         m_triggerDefs.entries.emplace_back(serial, std::move(definition));
     }
-    SortEntries(m_triggerDefs.entries);
+    Internal::SortBySerial(m_triggerDefs.entries);
     return true;
 }
 
@@ -70,7 +64,7 @@ bool CGameLoader::ReadFunctionDefTable() {
             definition = FindIn(type->GetFunctionIdentityMap(), identity);
         m_functionDefs.entries.emplace_back(serial, std::move(definition));
     }
-    SortEntries(m_functionDefs.entries);
+    Internal::SortBySerial(m_functionDefs.entries);
     return true;
 }
 
