@@ -84,25 +84,28 @@ size_t DecodeOne(const char* text, const char* end, char*& out, std::vector<cons
 
 }  // namespace
 
-void AppendXMLEscaped(std::string& out, const char* text) {
-    if (!text)
-        return;
-    const char* run = text;
-    for (const char* at = text;; ++at) {
+void AppendXMLEscaped(std::string& out, std::string_view text) {
+    size_t run = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
         const char* replacement = nullptr;
-        switch (*at) {
+        switch (text[at]) {
         case '&': replacement = "&amp;"; break;
         case '<': replacement = "&lt;"; break;
         case '>': replacement = "&gt;"; break;
         case '"': replacement = "&quot;"; break;
         case '\'': replacement = "&apos;"; break;
-        case 0: out.append(run, static_cast<size_t>(at - run)); return;
         default: continue;
         }
-        out.append(run, static_cast<size_t>(at - run));
+        out.append(text.substr(run, at - run));
         out.append(replacement);
         run = at + 1;
     }
+    out.append(text.substr(run));
+}
+
+void AppendXMLEscaped(std::string& out, const char* text) {
+    if (text)
+        AppendXMLEscaped(out, std::string_view(text));
 }
 
 size_t DecodeXMLReferences(char* text, size_t length, std::vector<const char*>* lineFeeds) {

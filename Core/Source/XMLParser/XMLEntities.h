@@ -5,12 +5,14 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zk {
 
 // Appends text with & < > " ' written as &amp; &lt; &gt; &quot; &apos;.
 void AppendXMLEscaped(std::string& out, const char* text);
+void AppendXMLEscaped(std::string& out, std::string_view text);
 
 // Decodes &amp; &lt; &gt; &quot; &apos;, &#NNN; and &#xHHH; in place; a
 // reference that is none of these (unknown name, no ';', a code point

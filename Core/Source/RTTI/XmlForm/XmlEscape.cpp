@@ -1,5 +1,7 @@
 #include "Core/Source/RTTI/XmlForm/XmlEscape.h"
 
+#include "Core/Source/XMLParser/XMLEntities.h"
+
 namespace zk {
 namespace {
 
@@ -17,16 +19,7 @@ constexpr Entity kEntities[] = {
 std::string XmlEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "&quot;"; break;
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c; break;
-        }
-    }
+    AppendXMLEscaped(out, text);
     return out;
 }
 
