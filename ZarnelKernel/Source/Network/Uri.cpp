@@ -1,6 +1,7 @@
 #include "ZarnelKernel/Source/Network/Uri.h"
 
 #include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <array>
 #include <limits>
@@ -183,11 +184,10 @@ bool IsEncodedFor(unsigned char c, UriComponent component) {
     return false;
 }
 
+// A byte that is not a digit reads as 0, silently.
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;  // not a digit: read as 0, silently
+    const int value = HexDigitValue(c);
+    return value < 0 ? 0 : value;
 }
 
 // Joins two parts with exactly one separator at the seam.

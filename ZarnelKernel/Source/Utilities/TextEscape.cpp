@@ -17,15 +17,11 @@ constexpr char kLowerHexDigits[] = "0123456789abcdef";
 // Digit value for the byte decoders: anything that is not a hexadecimal
 // digit counts as 0.
 unsigned HexValueOrZero(char c) {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-    return 0;
+    const int value = HexDigitValue(c);
+    return value < 0 ? 0u : static_cast<unsigned>(value);
 }
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return HexDigitValue(c) >= 0; }
 
 // Reserved URL characters that UrlEncode leaves alone (it encodes whole URLs).
 bool IsUrlReservedChar(unsigned char byte) {

@@ -32,13 +32,6 @@ bool IsAsciiCaseless(std::string_view text, std::string_view lowerWord) {
     return true;
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 template <typename Unsigned>
 bool ParseHexDigitsAs(std::string_view text, Unsigned& out) {
     Unsigned value = 0;
@@ -67,6 +60,13 @@ bool ParseDecimal64(std::string_view text, long long& value) {
 }
 
 }  // namespace
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 std::string StringFormatV(const char* format, va_list args) {
     char local[kLocalFormatSize];

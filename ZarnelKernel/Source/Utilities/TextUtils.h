@@ -67,6 +67,9 @@ void Tokenize(std::string_view text, std::vector<std::string>& out, std::string_
               bool trim, bool skipEmpty);
 std::string JoinStrings(const std::vector<std::string>& list, const char* separator, bool trim);
 
+// The value 0..15 of a hexadecimal digit of either case, or -1 for any other byte.
+int HexDigitValue(char c);
+
 std::string BytesToHex(const void* data, size_t length);
 std::string BytesToHexLiteral(const void* data, size_t length, bool withZero);
 bool HexLiteralToBytes(const char* text, uint8_t* buffer, size_t size, bool zeroRequired);

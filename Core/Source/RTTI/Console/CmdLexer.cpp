@@ -1,5 +1,7 @@
 #include "Core/Source/RTTI/Console/CmdLexer.h"
 
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
+
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -46,13 +48,6 @@ const PunctuationIndex& GetPunctuationIndex() {
 bool IsDotGroup(std::string_view entry) { return entry == ".." || entry == "..."; }
 bool IsSpace(char c) { return static_cast<unsigned char>(c) < 0x21; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
