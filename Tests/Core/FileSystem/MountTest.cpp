@@ -131,6 +131,13 @@ TEST(GameStartUp, GameFolderMountsInOrderAndLooseFilesWin) {
     EXPECT_FALSE(fs->HasFile("fr.txt"));
     EXPECT_EQ(fs->GetLanguageCount(), 3);
 
+    // A rescan that reports duplicates mounts no package at all.
+    fs->Rescan(zk::StreamWriter::Create(zk::MemoryStream::Create("report"), false));
+    EXPECT_FALSE(fs->HasFile("packed.txt"));
+    EXPECT_TRUE(fs->HasFile("de.txt"));
+    fs->Rescan(nullptr);
+    EXPECT_TRUE(fs->HasFile("packed.txt"));
+
     ScopedLogRecorder refused;
     fs->SetLanguage("../x");
     EXPECT_EQ(fs->GetLanguage(), "de");
