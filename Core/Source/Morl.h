@@ -73,4 +73,10 @@ void ResetRegistryEntry(const MORL_GUID& id);
 void LockObjectRegistry();
 void UnlockObjectRegistry();
 
+// Renderer: the renderer facade of the running engine, created at start-up
+// through the renderer module's creation function (Core/Source/RendererFactory.h);
+// empty when no renderer exists.
+class IGfxRenderer;
+std::shared_ptr<IGfxRenderer> GetRenderer();
+
 }  // namespace zk
