@@ -173,7 +173,8 @@ public:
 
 private:
 
-    void ReleaseLowLevel();
+    // Re-creates the back end of that type after a lost device.
+    bool DoResetRenderer(int type);
     void RecordFrameTime();
     void PrepareOverlayCopy(int pictureWidth, int pictureHeight);
     void LogUnavailable(const char* function);
