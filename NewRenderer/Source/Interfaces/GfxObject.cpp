@@ -2,7 +2,7 @@
 
 #include "Core/Source/RTTI/RttiClass.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
-#include "NewRenderer/Source/LowLevel/RendererLog.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
 
 #include <set>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <set>
 #include <vector>

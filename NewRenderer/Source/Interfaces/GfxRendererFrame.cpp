@@ -318,7 +318,9 @@ void CGfxRenderer::PrepareOverlayCopy(int pictureWidth, int pictureHeight) {
     const float sy = static_cast<float>(pictureHeight) / static_cast<float>(m_intermediateSize.y);
     const float ox = static_cast<float>(m_overlayOffset.x);
     const float oy = static_cast<float>(m_overlayOffset.y);
-    matrix4 transform = MultiplyMatrices(MakeScale(sx, sy, 1.0f), *overlay->GetFinalTransform());
+    auto* drawable = dynamic_cast<CGfxObject*>(overlay.get());
+    const matrix4* final = drawable ? drawable->GetFinalTransform() : overlay->GetTransform();
+    matrix4 transform = MultiplyMatrices(MakeScale(sx, sy, 1.0f), *final);
     transform = MultiplyMatrices(transform, MakeTranslation(ox, oy, 0.0f));
     transform = MultiplyMatrices(transform, MakeTranslation(-sx * ox, -sy * oy, 0.0f));
     m_overlayImage->SetAbsoluteTransform(transform);
