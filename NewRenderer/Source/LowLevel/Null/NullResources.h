@@ -11,6 +11,8 @@
 
 namespace zk {
 
+class CGfxStream;
+
 class cNullVertexDef : public cVertexDef {
 public:
     explicit cNullVertexDef(int vertexType) : cVertexDef(vertexType) {}
@@ -70,6 +72,9 @@ public:
     // Reads the file's header facts: engine container, PVR, PKM, DDS, then
     // any picture the image decoder knows. Counts the texture on success.
     bool Load(const std::string& name);
+    // The same from a stream already open (read from its start); the name
+    // is for messages.
+    bool Load(CGfxStream& stream, const std::string& name);
     // Needs data and a size of at least 1 x 1.
     bool Create(const STextureDesc& description);
     // An uncounted, unmanaged format-0 texture of that size.
@@ -80,9 +85,20 @@ public:
     bool TryLoadETC(const std::string& name, bool allowMips);
     bool TryLoadZTEX(const std::string& name, bool allowMips);
 
+    // Set for textures read from the engine container.
+    bool IsContainer() const { return m_container; }
+
 private:
-    bool TryLoadImage(const std::string& name);
-    void Account();
+    bool TryLoadDXT(CGfxStream& stream);
+    bool TryLoadPVR(CGfxStream& stream);
+    bool TryLoadETC(CGfxStream& stream);
+    bool TryLoadZTEX(CGfxStream& stream, bool allowMips);
+    bool TryLoadImage(CGfxStream& stream);
+    // Takes over header facts checked for size and counts the texture.
+    bool Accept(int format, uint32_t width, uint32_t height, uint16_t mipLevels, int64_t memorySize);
+
+    std::string m_fileName;  // for messages
+    bool m_container = false;
 };
 
 class cNullRenderTarget : public cRenderTarget {
