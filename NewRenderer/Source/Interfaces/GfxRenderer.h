@@ -146,6 +146,9 @@ public:
     std::shared_ptr<IGfxImage> CaptureImage(const std::string& name) override;
     std::shared_ptr<IGfxFont> CaptureFont(const std::string& name) override;
 
+    // The 32 x 32 ARGB pattern that stands in for missing images.
+    static void BuildMissingTexturePixels(uint32_t* pixels);
+
     // Forwards to the engine root; empty without one.
     std::shared_ptr<IFileSystem> GetEngineFileSystem();
 

@@ -25,12 +25,10 @@ uint32_t PackArgb(float r, float g, float b, float a) {
 
 }  // namespace
 
-std::shared_ptr<ITexture> CGfxRenderer::GetMissingTexture() {
-    if (m_missingTexture || !m_lowLevel) return m_missingTexture;
+void CGfxRenderer::BuildMissingTexturePixels(uint32_t* pixels) {
     static const uint32_t kPurple = PackArgb(0.5f, 0.0f, 0.8f, 1.0f);
     static const uint32_t kGreen = PackArgb(0.3f, 1.0f, 0.3f, 1.0f);
     static const uint32_t kRed = PackArgb(1.0f, 0.3f, 0.3f, 1.0f);
-    uint32_t pixels[32 * 32];
     for (int row = 0; row < 32; ++row) {
         for (int column = 0; column < 32; ++column) {
             uint32_t& pixel = pixels[row * 32 + column];
@@ -42,6 +40,12 @@ std::shared_ptr<ITexture> CGfxRenderer::GetMissingTexture() {
                 pixel = (row + column) % 2 != 0 ? kGreen : kRed;
         }
     }
+}
+
+std::shared_ptr<ITexture> CGfxRenderer::GetMissingTexture() {
+    if (m_missingTexture || !m_lowLevel) return m_missingTexture;
+    uint32_t pixels[32 * 32];
+    BuildMissingTexturePixels(pixels);
     STextureDesc description;
     description.data = pixels;
     description.dataSize = sizeof(pixels);
