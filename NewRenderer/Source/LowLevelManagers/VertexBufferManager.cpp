@@ -4,6 +4,7 @@
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 
 #include "NewRenderer/Source/LowLevel/RendererCommon.h"
+#include "NewRenderer/Source/LowLevel/TextureFormat.h"
 #include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
 #include "NewRenderer/Source/LowLevelManagers/PoolRange.h"
 
