@@ -60,14 +60,17 @@ TEST_F(FrameTest, PassesWithTheSameTargetViewportAndFiltersDrawAsOne) {
     EXPECT_EQ(std::vector<int>(m_log[0].viewport, m_log[0].viewport + 4), (std::vector<int>{0, 0, 1366, 768}));
     EXPECT_EQ(std::vector<int>(m_log[2].viewport, m_log[2].viewport + 4), (std::vector<int>{342, 0, 683, 768}));
 
-    // Different filters keep passes apart too.
+    // Passes of one viewport with other filters share its lists, each
+    // gathered with its own filters.
     m_log.clear();
     zk::SRenderPass filtered = Pass(sceneB);
-    filtered.channelMask = 0x00FF;
-    m_renderer->AddRenderPass(Pass(sceneA));
+    filtered.maxKey = zk::MakeGfxOrderKey(1, 7);
+    zk::SRenderPass open = Pass(sceneA);
+    open.minKey = zk::MakeGfxOrderKey(2, 7);
+    m_renderer->AddRenderPass(open);
     m_renderer->AddRenderPass(filtered);
     m_renderer->Render();
-    EXPECT_EQ(Names(m_log), (std::vector<std::string>{"a1", "a3", "b2"}));
+    EXPECT_EQ(Names(m_log), (std::vector<std::string>{"a3"}));
 }
 
 TEST_F(FrameTest, AddRenderPassFillsDefaultsAndRefusesAnEmptySceneList) {
@@ -89,6 +92,7 @@ TEST_F(FrameTest, AddRenderPassFillsDefaultsAndRefusesAnEmptySceneList) {
 TEST_F(FrameTest, FilteredScenesTakeThePassFiltersAndTheChannelIndexFromTheirUserValue) {
     auto low = MakeDrawable("low", 1, 6, &m_log);
     auto high = MakeDrawable("high", 1, 7, &m_log);
+    high->SetRenderChannels(0x0001);
     auto channel = MakeDrawable("channel", 2, 7, &m_log);
     channel->SetRenderChannels(0x0004);
     auto plain = MakeDrawable("plain", 0, 5, &m_log);

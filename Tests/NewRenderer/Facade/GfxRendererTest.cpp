@@ -160,8 +160,11 @@ TEST_F(RendererTest, SmallStateAndForwards) {
     EXPECT_TRUE(m_renderer->SetReadAlpha(false));
     m_renderer->ToggleDebugFlags(0x6);
     EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x2));
-    m_renderer->ToggleDebugFlags(0x4);
-    EXPECT_FALSE(m_renderer->IsDebugFlagSet(0x6));
+    m_renderer->ToggleDebugFlags(0x4);  // set: cleared
+    EXPECT_FALSE(m_renderer->IsDebugFlagSet(0x4));
+    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x2));
+    m_renderer->ToggleDebugFlags(0x4);  // clear: set
+    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x4));
     EXPECT_TRUE(m_renderer->SetDebugFlags(0x8, true));
     EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x8));
     EXPECT_TRUE(m_renderer->SetDebugFlags(0x8, false));

@@ -127,7 +127,9 @@ TEST(GfxScene, GrowthThresholdRisesOnceAt2049) {
     for (int i = 0; i < 2049; ++i) {
         drawables.push_back(std::make_shared<RecordingDrawable>("d", &log));
         scene.AddObject(std::static_pointer_cast<zk::IGfxObject>(drawables.back()));
-        if (i == 2047) EXPECT_EQ(scene.grown, 0);
+        if (i == 2047) {
+            EXPECT_EQ(scene.grown, 0);
+        }
     }
     EXPECT_EQ(scene.grown, 1);
     EXPECT_EQ(scene.GetGrowthThreshold(), 3072u);
@@ -229,6 +231,7 @@ TEST_F(RendererTest, SortedListDrawsByGroupThenOrderWithChannelMasks) {
     auto middle = MakeDrawable("group6b", 901, 6, &log);
     auto second = MakeDrawable("channel2", 2, 7, &log);
     second->SetRenderChannels(0x0002);
+    for (auto& d : {late, early, middle}) d->SetRenderChannels(0x0001);
     for (auto& d : {late, early, middle, second}) scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(d));
     m_renderer->SetRenderChannelMask(1, 0x0002);
     zk::CGfxRenderList list;
