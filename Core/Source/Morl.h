@@ -84,4 +84,10 @@ std::shared_ptr<IFileSystem> GetFileSystem();
 void SetInitFailureReason(const std::string& reason);
 std::string GetInitFailureReason();
 
+// Renderer: the renderer facade of the running engine, created at start-up
+// through the renderer module's creation function (Core/Source/RendererFactory.h);
+// empty when no renderer exists.
+class IGfxRenderer;
+std::shared_ptr<IGfxRenderer> GetRenderer();
+
 }  // namespace zk
