@@ -288,6 +288,46 @@ TEST_F(SceneObjectTest, UninitializeLeavesNoLinks) {
     EXPECT_FALSE(map->FindObjectByGuid(*child->GetGuid()));
 }
 
+TEST_F(SceneObjectTest, LeastBusyObjectsAreSelectedWithTies) {
+    struct Case {
+        std::vector<float> busy;  // below 0: not busy; 99: destroyed before the choice
+        std::vector<std::string> chosen;
+    };
+    const std::vector<Case> cases = {
+        {{-1.0f, -1.0f}, {}},
+        {{2.0f, 0.5f, 1.0f}, {"O1"}},
+        {{0.0f, -1.0f, 0.0f}, {"O0", "O2"}},
+        {{99.0f, 3.0f}, {"O1"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::weak_ptr<IHierarchyObject>> objects;
+        for (size_t i = 0; i < c.busy.size(); ++i) {
+            HierarchyObjectPtr made = Make("O" + std::to_string(i), nullptr);
+            As<CTestLamp>(made)->busyFor = c.busy[i];
+            objects.push_back(made);
+            if (c.busy[i] == 99.0f) map->DestroyObject(made);
+        }
+        std::vector<std::weak_ptr<IHierarchyObject>> out{objects.front()};
+        EXPECT_EQ(CHierarchyObject::SelectLeastBusy(objects, out), !c.chosen.empty());
+        std::vector<std::string> names;
+        for (const auto& weak : out) names.push_back(weak.lock()->GetName());
+        EXPECT_EQ(names, c.chosen);
+        map->Clear();
+    }
+}
+
+TEST_F(SceneObjectTest, ProjectComesFromTheHierarchy) {
+    HierarchyObjectPtr lamp = Make("Lamp", nullptr);
+    EXPECT_FALSE(Raw(lamp)->GetProject());
+    std::shared_ptr<CHierarchy> projectTree = MakeHierarchy("Project");
+    HierarchyObjectPtr project = projectTree->GetRoot();
+    map->SetProject(project);
+    EXPECT_EQ(Raw(lamp)->GetProject(), project);
+    projectTree->Finalize();
+    project.reset();
+    EXPECT_FALSE(Raw(lamp)->GetProject());  // held weakly
+}
+
 TEST_F(SceneObjectTest, FirstEnterFollowsTheRoot) {
     HierarchyObjectPtr lamp = Make("Lamp", nullptr);
     EXPECT_TRUE(Raw(lamp)->IsFirstEnter());

@@ -34,7 +34,14 @@ public:
     void EnterLocation() override { Journal().push_back("enter " + GetName()); }
     void LeaveLocation() override { Journal().push_back("leave " + GetName()); }
 
+    bool IsBusy(float& remainingTime) override {
+        if (busyFor < 0.0f) return false;
+        remainingTime = busyFor;
+        return true;
+    }
+
     std::function<void()> onUpdate;
+    float busyFor = -1.0f;  // below 0: not busy
     bool createdWhileLoading = false;
     bool journalUpdates = true;
 };
