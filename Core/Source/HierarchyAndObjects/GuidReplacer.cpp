@@ -25,19 +25,14 @@ public:
 
 }  // namespace
 
-MORL_GUID CGuidReplacer::Replace(const MORL_GUID& guid) const {
-    auto it = m_context.guidMap.find(guid);
-    return it == m_context.guidMap.end() ? guid : it->second;
-}
-
 namespace HierarchyIds {
 
-void Reserve(CGuidReplacer& replacer, MORL_GUID guid) {
-    guid.tag = replacer.GetGuidFlag();
+void Reserve(CGuidReplacer& replacer, MORL_GUID guid, uint8_t guidFlag) {
+    guid.tag = guidFlag;
     if (guid.IsNull()) return;
     if (IsObjectRegistered(guid)) {
         MORL_GUID fresh = NewGuid();
-        fresh.tag = replacer.GetGuidFlag();
+        fresh.tag = guidFlag;
         ResetRegistryEntry(fresh);
         replacer.Add(guid, fresh);
     } else {
@@ -46,7 +41,7 @@ void Reserve(CGuidReplacer& replacer, MORL_GUID guid) {
 }
 
 GuidReplacerPtr FromNode(const std::shared_ptr<IXMLNode>& node, uint8_t guidFlag) {
-    auto replacer = std::make_shared<CGuidReplacer>(guidFlag);
+    auto replacer = std::make_shared<CGuidReplacer>();
     if (!node) return replacer;
     RegistryLock lock;
     // An explicit stack: a document nested deeper than the thread's stack
@@ -56,7 +51,7 @@ GuidReplacerPtr FromNode(const std::shared_ptr<IXMLNode>& node, uint8_t guidFlag
         IXMLNode* element = pending.back();
         pending.pop_back();
         if (element->IsNamed(HierarchyXml::kObject) && element->HasAttribute(HierarchyXml::kGuid))
-            Reserve(*replacer, CharsToGuid(element->GetAttribute(HierarchyXml::kGuid)));
+            Reserve(*replacer, CharsToGuid(element->GetAttribute(HierarchyXml::kGuid)), guidFlag);
         // Children in document order: the last one goes on the stack first.
         for (int i = element->GetChildCount() - 1; i >= 0; --i)
             if (IXMLNode* child = element->GetChildAt(i)) pending.push_back(child);
@@ -71,12 +66,12 @@ GuidReplacerPtr FromLoader(CGameLoader& loader, uint8_t guidFlag) {
                  "Identity table of %u entries runs past its chunk", count);
         return GuidReplacerPtr();
     }
-    auto replacer = std::make_shared<CGuidReplacer>(guidFlag);
+    auto replacer = std::make_shared<CGuidReplacer>();
     RegistryLock lock;
     for (uint32_t i = 0; i < count; ++i) {
         MORL_GUID guid;
         if (!loader.ReadGuid(guid)) return GuidReplacerPtr();
-        Reserve(*replacer, guid);
+        Reserve(*replacer, guid, guidFlag);
     }
     return replacer;
 }
@@ -92,15 +87,22 @@ GuidReplacerPtr FromReader(IStreamReader& reader, uint8_t guidFlag, uint32_t& by
                  "Identity table of %u entries runs past the stream", count);
         return GuidReplacerPtr();
     }
-    auto replacer = std::make_shared<CGuidReplacer>(guidFlag);
+    auto replacer = std::make_shared<CGuidReplacer>();
     RegistryLock lock;
     for (uint32_t i = 0; i < count; ++i) {
         MORL_GUID guid;
         if (reader.Read(&guid) != HierarchyPlain::kGuidRecordBytes) return GuidReplacerPtr();
         bytesRead += HierarchyPlain::kGuidRecordBytes;
-        Reserve(*replacer, guid);
+        Reserve(*replacer, guid, guidFlag);
     }
     return replacer;
+}
+
+SLoadContext MakeLoadContext(const CGuidReplacer& replacer, uint8_t guidFlag) {
+    SLoadContext context;
+    context.guidMap = replacer.GetMap();
+    context.instanceTag = guidFlag;
+    return context;
 }
 
 }  // namespace HierarchyIds

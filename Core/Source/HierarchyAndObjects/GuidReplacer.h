@@ -1,6 +1,6 @@
 #pragma once
-// CGuidReplacer: the identities a load gives its objects in place of the
-// stored ones. A file loaded while its identities are already in use (the
+// Building the GUID replacer (Hierarchy.h): the identities a load gives its
+// objects in place of the stored ones. A file loaded while its identities are already in use (the
 // same map loaded twice, a clone) gets fresh identities; the replacer maps
 // each stored identity to the one its object takes, so references and
 // trigger connections inside the loaded data can be rewritten to point
@@ -10,6 +10,7 @@
 // object registry's lock, which are taken: that check and the reservation of
 // every identity of the source are one step against other loads.
 
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 
 #include <cstdint>
@@ -21,22 +22,6 @@ class CGameLoader;
 class IStreamReader;
 class IXMLNode;
 
-class CGuidReplacer {
-public:
-    explicit CGuidReplacer(uint8_t guidFlag) { m_context.instanceTag = guidFlag; }
-
-    // The mapped identity, or the identity itself when it has no entry.
-    MORL_GUID Replace(const MORL_GUID& guid) const;
-    void Add(const MORL_GUID& from, const MORL_GUID& to) { m_context.guidMap.emplace(from, to); }
-    const GuidMap& GetMap() const { return m_context.guidMap; }
-    // What object loads take: the map and the loading hierarchy's tag.
-    const SLoadContext& GetContext() const { return m_context; }
-    uint8_t GetGuidFlag() const { return m_context.instanceTag; }
-
-private:
-    SLoadContext m_context;
-};
-
 using GuidReplacerPtr = std::shared_ptr<CGuidReplacer>;
 
 namespace HierarchyIds {
@@ -44,7 +29,7 @@ namespace HierarchyIds {
 // Reserves one stored identity (tag set to guidFlag): a taken one is mapped
 // to a fresh identity, a free one is reserved for itself. The null identity
 // is neither mapped nor reserved. The caller holds the registry lock.
-void Reserve(CGuidReplacer& replacer, MORL_GUID guid);
+void Reserve(CGuidReplacer& replacer, MORL_GUID guid, uint8_t guidFlag);
 
 // The "GUID" attribute of every "OBJECT" element, at any depth.
 GuidReplacerPtr FromNode(const std::shared_ptr<IXMLNode>& node, uint8_t guidFlag);
@@ -54,6 +39,10 @@ GuidReplacerPtr FromLoader(CGameLoader& loader, uint8_t guidFlag);
 // A 32-bit count, then that many 20-byte identity records; the bytes read
 // are added to bytesRead. Empty (logged) when the stream ends first.
 GuidReplacerPtr FromReader(IStreamReader& reader, uint8_t guidFlag, uint32_t& bytesRead);
+
+// What the objects' own loads take: the map and the loading hierarchy's
+// identity tag.
+SLoadContext MakeLoadContext(const CGuidReplacer& replacer, uint8_t guidFlag);
 
 }  // namespace HierarchyIds
 }  // namespace zk
