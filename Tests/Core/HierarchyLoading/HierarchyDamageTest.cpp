@@ -315,6 +315,17 @@ TEST(HierarchyDamage, ForeignPlainRecordIsSkippedBySize) {
     EXPECT_EQ(holder->GetChild(0)->GetName(), "Box");
     EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_label, "e");
     for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+
+    // The same for a whole stream of another type: the reader ends up after
+    // it, where the next stream reads normally.
+    std::shared_ptr<IStreamReader> reader = ReaderOver(std::string("\x09\x01\x0A\0\0\0junk", 10) + bytes);
+    HierarchyHolder second;
+    HierarchyObjectPtr secondHolder = second->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
+    EXPECT_FALSE(second->LoadObjectsFromPlainStream(reader, secondHolder));
+    EXPECT_EQ(secondHolder->GetChildCount(), 0u);
+    EXPECT_TRUE(second->LoadObjectsFromPlainStream(reader, secondHolder));
+    EXPECT_EQ(secondHolder->GetChildCount(), 1u);
+    EXPECT_TRUE(reader->IsEOF());
 }
 
 }  // namespace
