@@ -102,7 +102,9 @@ TEST(HierarchyLoad, SecondCopyOfAMapGetsFreshIdentitiesAndKeepsItsLinksInside) {
         HierarchyHolder second;
         reftest::ScopedLogRecorder log;
         ASSERT_TRUE(first->Load(path, true));
-        ASSERT_TRUE(second->Load(path, true));
+        CHierarchy::SLoadParams params;
+        params.ReturnReplacer = true;
+        ASSERT_TRUE(second->Load(path, true, params));
         EXPECT_EQ(log->Has('m', "Force loading from bin: " + CHierarchy::GetBinaryFileName(path)), twin);
 
         // Both copies hold the same tree; every link of the second points
@@ -119,6 +121,10 @@ TEST(HierarchyLoad, SecondCopyOfAMapGetsFreshIdentitiesAndKeepsItsLinksInside) {
         ASSERT_EQ(firstIds.size(), secondIds.size());
         const std::set<MORL_GUID> all(firstIds.begin(), firstIds.end());
         for (const MORL_GUID& id : secondIds) EXPECT_EQ(all.count(id), 0u) << MORL_GUID::ToString(id);
+        // The replacer handed back maps each stored identity to its copy's.
+        ASSERT_TRUE(params.Replacer);
+        for (size_t i = 0; i < firstIds.size(); ++i)
+            EXPECT_EQ(params.Replacer->Replace(firstIds[i]), secondIds[i]) << i;
 
         // Entering the second copy's location fires its root's event, which
         // shows only the second copy's bulb; its switch hides it again.
