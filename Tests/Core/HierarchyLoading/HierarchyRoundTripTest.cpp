@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace shelftest {
@@ -81,6 +82,43 @@ TEST(HierarchyRoundTrip, EveryFormLoadsBackEqualAndSavesTheSameBytes) {
         EXPECT_EQ(form.save(*copy, folder), saved);
         for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
     }
+}
+
+// Saves write a temporary file beside the target and rename it over the
+// target: a save that cannot finish leaves the previous file whole.
+TEST(HierarchyRoundTrip, SaveThatCannotFinishKeepsThePreviousFile) {
+    reftest::TempFolder folder;
+    const std::string map = folder / "shelf.morlmap";
+    const std::string twin = folder / "shelf.morlbin";
+    HierarchyHolder hierarchy;
+    BuildShelf(*hierarchy, "first");
+    ASSERT_TRUE(hierarchy->Save(map, ""));
+    ASSERT_TRUE(hierarchy->SaveToStream(twin));
+    EXPECT_FALSE(std::filesystem::exists(map + ".saving"));
+    EXPECT_FALSE(std::filesystem::exists(twin + ".saving"));
+    const std::string firstMap = ReadFile(map);
+    const std::string firstTwin = ReadFile(twin);
+
+    // A folder where the temporary file would go: the write fails.
+    std::filesystem::create_directory(map + ".saving");
+    std::filesystem::create_directory(twin + ".saving");
+    LampAt(*hierarchy, {"Switch"})->m_label = "second";
+    reftest::ScopedLogRecorder log;
+    EXPECT_FALSE(hierarchy->Save(map, ""));
+    EXPECT_FALSE(hierarchy->SaveToStream(twin));
+    EXPECT_EQ(ReadFile(map), firstMap);
+    EXPECT_EQ(ReadFile(twin), firstTwin);
+    EXPECT_TRUE(log->Has('e', "Failed to save hierarchy: " + map + ", in path: "));
+    EXPECT_TRUE(std::filesystem::is_directory(map + ".saving"));  // what was there stays
+
+    // Once the way is clear, the new content replaces the old.
+    std::filesystem::remove(map + ".saving");
+    ASSERT_TRUE(hierarchy->Save(map, ""));
+    EXPECT_NE(ReadFile(map).find("second"), std::string::npos);
+
+    // A path that climbs out of the folder it is given in is refused.
+    EXPECT_FALSE(hierarchy->Save("../outside.morlmap", folder / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "outside.morlmap"));
 }
 
 TEST(HierarchyRoundTrip, MapLayoutOfAnObject) {
