@@ -167,6 +167,11 @@ void CMorl::ResetRegistryEntry(const MORL_GUID& id) {
     if (IsRegistrableId(id)) m_objects[id].reset();
 }
 
+void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
+    auto it = m_objects.find(id);
+    if (it != m_objects.end() && it->second.expired()) m_objects.erase(it);
+}
+
 // The free functions take the (recursive) registry lock themselves: objects
 // are created and destroyed on loader threads too.
 void RegisterObject(const std::shared_ptr<CRttiClass>& object) {
@@ -192,6 +197,13 @@ void ResetRegistryEntry(const MORL_GUID& id) {
     if (CMorl* root = Root()) {
         ScopedLock lock(root->GetRegistryLock());
         root->ResetRegistryEntry(id);
+    }
+}
+
+void ReleaseUnusedRegistryEntry(const MORL_GUID& id) {
+    if (CMorl* root = Root()) {
+        ScopedLock lock(root->GetRegistryLock());
+        root->ReleaseUnusedEntry(id);
     }
 }
 

@@ -121,6 +121,7 @@ public:
     void UnregisterObject(const std::shared_ptr<CRttiClass>& object);
     bool IsObjectRegistered(const MORL_GUID& id) const;
     void ResetRegistryEntry(const MORL_GUID& id);
+    void ReleaseUnusedEntry(const MORL_GUID& id);
     Mutex& GetRegistryLock() { return m_registryLock; }
 
 private:
@@ -136,6 +137,9 @@ void RegisterObject(const std::shared_ptr<CRttiClass>& object);
 void UnregisterObject(const std::shared_ptr<CRttiClass>& object);
 bool IsObjectRegistered(const MORL_GUID& id);
 void ResetRegistryEntry(const MORL_GUID& id);
+// Removes the entry of the identity when it holds no live object: a
+// reservation made for an object that was never created.
+void ReleaseUnusedRegistryEntry(const MORL_GUID& id);
 void LockObjectRegistry();
 void UnlockObjectRegistry();
 // The live object registered under the identity, looked up under the

@@ -25,6 +25,13 @@ public:
 
 }  // namespace
 
+CGuidReplacer::~CGuidReplacer() {
+    if (m_Reserved.empty()) return;
+    RegistryLock lock;
+    for (const MORL_GUID& guid : m_Reserved)
+        ReleaseUnusedRegistryEntry(guid);
+}
+
 namespace HierarchyIds {
 
 void Reserve(CGuidReplacer& replacer, MORL_GUID guid, uint8_t guidFlag) {
@@ -35,8 +42,10 @@ void Reserve(CGuidReplacer& replacer, MORL_GUID guid, uint8_t guidFlag) {
         fresh.tag = guidFlag;
         ResetRegistryEntry(fresh);
         replacer.Add(guid, fresh);
+        replacer.AddReservation(fresh);
     } else {
         ResetRegistryEntry(guid);
+        replacer.AddReservation(guid);
     }
 }
 

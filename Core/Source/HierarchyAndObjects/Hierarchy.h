@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include <vector>
 
 namespace zk {
 
@@ -39,6 +40,14 @@ struct SChildIteration;
 // copies get fresh identities while references inside them stay linked.
 class CGuidReplacer {
 public:
+    CGuidReplacer() = default;
+    CGuidReplacer(const CGuidReplacer&) = delete;
+    CGuidReplacer& operator=(const CGuidReplacer&) = delete;
+    // Gives back the registry reservations that never became objects (an
+    // editor-only, unknown or duplicate object the load passed over), so
+    // they neither pile up nor push later loads to fresh identities.
+    ~CGuidReplacer();
+
     // The mapped identity, or the identity itself when it has no entry.
     MORL_GUID Replace(const MORL_GUID& guid) const {
         auto it = m_Map.find(guid);
@@ -46,9 +55,12 @@ public:
     }
     void Add(const MORL_GUID& from, const MORL_GUID& to) { m_Map[from] = to; }
     const std::map<MORL_GUID, MORL_GUID>& GetMap() const { return m_Map; }
+    // An identity reserved in the object registry for this load.
+    void AddReservation(const MORL_GUID& guid) { m_Reserved.push_back(guid); }
 
 private:
     std::map<MORL_GUID, MORL_GUID> m_Map;
+    std::vector<MORL_GUID> m_Reserved;
 };
 
 class CHierarchy : public IHierarchy {

@@ -39,9 +39,18 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
         HierarchyFile::ScopedSample sample("parse XML");
         node = LoadXMLNode(StreamReader::Create(stream, true), 0);
     }
-    if (!node)
+    if (!node) {
         LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to crate XML from hierarchy file: %s,",
                  path.c_str());
+        return node;
+    }
+    // A map cut short (a copy or a write that did not finish) would load
+    // as far as it goes and lose the rest on the next save.
+    if (node->IsCutShort()) {
+        LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0,
+                 "Hierarchy file %s ends inside an element: the file is incomplete", path.c_str());
+        return std::shared_ptr<IXMLNode>();
+    }
     return node;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Core/Source/RTTI/TypeInfo.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -163,8 +164,9 @@ private:
     TriggerMap m_ownTriggerMap;
     std::string m_shortName;
     std::string m_deprecationNote;
-    int32_t m_createdCount = 0;
-    int32_t m_liveCount = 0;
+    // Objects are made and released on loader threads as well as the main one.
+    std::atomic<int32_t> m_createdCount{0};
+    std::atomic<int32_t> m_liveCount{0};
 };
 
 }  // namespace zk

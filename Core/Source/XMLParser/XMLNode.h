@@ -86,6 +86,11 @@ public:
     // The attribute exists (its value may be absent).
     virtual bool HasAttribute(const std::string& name) const = 0;
     virtual bool HasAttribute(const char* name) const = 0;
+
+    // True when the document this node was loaded from ended with elements
+    // still open. Such a document loads as far as it goes; readers of files
+    // that must be whole (hierarchy maps) refuse it.
+    virtual bool IsCutShort() const = 0;
 };
 
 }  // namespace zk

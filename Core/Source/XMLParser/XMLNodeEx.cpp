@@ -75,6 +75,7 @@ void CXMLNodeEx::Clear() {
     std::vector<std::shared_ptr<CXMLNodeEx>> pending = std::move(m_Children);
     m_Children.clear();
     m_Parser.reset();
+    m_CutShort = false;
     while (!pending.empty()) {
         std::shared_ptr<CXMLNodeEx> node = std::move(pending.back());
         pending.pop_back();
@@ -116,7 +117,8 @@ bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, ui
 // Builds the tree from the parser's events with a stack of open nodes. A
 // text closes its element (the parser reports no end tag after it); a second
 // top-level element becomes a child of the first; elements still open at the
-// end of the input are kept as they are.
+// end of the input are kept as they are, and the node remembers that the
+// document was cut short.
 bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
     std::vector<CXMLNodeEx*> open{this};
     CXMLNodeEx* current = this;
@@ -158,7 +160,11 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
         default: break;
         }
     }
-    return !parser.HasError();
+    if (parser.HasError())
+        return false;
+    // The stack holds this node alone once every element has been closed.
+    m_CutShort = open.size() > 1;
+    return true;
 }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::AddChild() {

@@ -56,6 +56,8 @@ public:
     // releases the parser.
     void Clear();
 
+    bool IsCutShort() const override { return m_CutShort; }
+
 private:
     friend class CXMLNodeWriter;
 
@@ -65,6 +67,7 @@ private:
     bool Build(CXMLSaxParser& parser);
 
     std::shared_ptr<CXMLSaxParser> m_Parser;
+    bool m_CutShort = false;
     const char* m_Name = nullptr;
     const char* m_Value = nullptr;
     SXMLAttributeList m_Attributes;

@@ -95,6 +95,35 @@ TEST(HierarchyDamage, MalformedMapReportsFileAndLineAndChangesNothing) {
     }
 }
 
+// A map whose write or copy did not finish ends inside its elements: it
+// must not load as far as it goes (the next save would drop the rest).
+TEST(HierarchyDamage, MapCutShortIsRefusedAndChangesNothing) {
+    reftest::TempFolder folder;
+    const std::string whole = folder / "whole.morlmap";
+    {
+        HierarchyHolder source;
+        BuildShelf(*source, "source");
+        ASSERT_TRUE(source->Save(whole, ""));
+    }
+    const std::string bytes = ReadFile(whole);
+    const size_t closing = bytes.rfind("</HIERARCHY>");
+    ASSERT_NE(closing, std::string::npos);
+    for (size_t cut : {bytes.size() / 3, bytes.size() / 2, closing}) {
+        SCOPED_TRACE(cut);
+        const std::string path = folder / "cut.morlmap";
+        WriteFile(path, bytes.substr(0, cut));
+        Previous previous;
+        reftest::ScopedLogRecorder log;
+        EXPECT_FALSE(previous.hierarchy->Load(path, true));
+        EXPECT_TRUE(log->Has('e', "Hierarchy file " + path + " ends inside an element: the file is incomplete"));
+        EXPECT_EQ(Dump(*previous.hierarchy), previous.dump);
+    }
+    // The whole file still loads.
+    Previous previous;
+    EXPECT_TRUE(previous.hierarchy->Load(whole, true));
+    EXPECT_NE(Dump(*previous.hierarchy), previous.dump);
+}
+
 TEST(HierarchyDamage, MissingFilesAreReported) {
     reftest::TempFolder folder;
     Previous previous;

@@ -77,6 +77,12 @@ TEST(HierarchyLoad, MapFileLoadsFieldsFlagsAndEditorOnlyObjects) {
         EXPECT_EQ(switchLamp->m_onLoadCalls, 1);
         EXPECT_TRUE(switchLamp->m_targetFoundOnLoad);
         for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+        // Identities of objects the load passed over are not left reserved;
+        // those of loaded objects stay registered.
+        auto idOf = [&](int n) { return CharsToGuid((std::to_string(id) + ":17:4:0:0:0:0:0:0:0:" + std::to_string(n)).c_str()); };
+        EXPECT_EQ(IsObjectRegistered(idOf(5)), c.editorMode);
+        EXPECT_EQ(IsObjectRegistered(idOf(6)), c.editorMode);
+        EXPECT_TRUE(IsObjectRegistered(idOf(2)));
     }
 }
 

@@ -24,6 +24,7 @@ TEST(XMLNode, LoadsDocumentsIntoTrees) {
         const char* xml;
         bool result;
         const char* written;
+        bool cutShort = false;
     };
     const Case cases[] = {
         {"<a x=\"1\"><b>t</b><c/></a>", true, "<a x=\"1\">\n\t<b>t</b>\n\t<c/>\n</a>\n"},
@@ -32,8 +33,11 @@ TEST(XMLNode, LoadsDocumentsIntoTrees) {
         // One stray end tag is accepted, a second one finds no open node.
         {"<a/></x>", true, "<a/>\n"},
         {"<a/></x></y>", false, "<a/>\n"},
-        // Elements still open at the end are kept.
-        {"<a><b><c>", true, "<a>\n\t<b>\n\t\t<c/>\n\t</b>\n</a>\n"},
+        // Elements still open at the end are kept, and the node knows.
+        {"<a><b><c>", true, "<a>\n\t<b>\n\t\t<c/>\n\t</b>\n</a>\n", true},
+        {"<a><b/>", true, "<a>\n\t<b/>\n</a>\n", true},
+        {"<a><b>text</b>", true, "<a>\n\t<b>text</b>\n</a>\n", true},
+        {"<a><b>text</b></a>", true, "<a>\n\t<b>text</b>\n</a>\n"},
         {"<?xml version=\"1.0\"?>\n<!-- c -->\n<a>\n  <b k='v'/>\n</a>\n", true, "<a>\n\t<b k=\"v\"/>\n</a>\n"},
         // A syntax error fails the load; the node keeps what was built.
         {"<a><b/><c x=1/></a>", false, "<a>\n\t<b/>\n</a>\n"},
@@ -45,6 +49,7 @@ TEST(XMLNode, LoadsDocumentsIntoTrees) {
         auto node = Load(c.xml, &result);
         EXPECT_EQ(result, c.result) << c.xml;
         EXPECT_EQ(Written(*node), c.written) << c.xml;
+        EXPECT_EQ(node->IsCutShort(), c.cutShort) << c.xml;
     }
 }
 
