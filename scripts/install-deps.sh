@@ -26,6 +26,7 @@ PACKAGES=(
   libcurl4-openssl-dev  # HTTP requests and the download host
   libsqlite3-dev     # the key-value store
   librapidxml-dev    # reference XML parser for the XML layer's tests and benchmarks
+  picojson-dev       # JSON parsing for the game settings store
 )
 
 missing=()
