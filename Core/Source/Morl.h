@@ -74,6 +74,17 @@ void ResetRegistryEntry(const MORL_GUID& id);
 void LockObjectRegistry();
 void UnlockObjectRegistry();
 
+// Data services: the option store and the file system of the running engine,
+// made at start-up before the other data services (empty before that and
+// after shut-down). Kept in FileSystem/MorlDataServices.cpp.
+class IConfig;
+class IFileSystem;
+std::shared_ptr<IConfig> GetConfig();
+std::shared_ptr<IFileSystem> GetFileSystem();
+// Why start-up failed ("no_packs": an obligatory package is missing).
+void SetInitFailureReason(const std::string& reason);
+std::string GetInitFailureReason();
+
 // Text and data services
 // The root's services for game data: the JSON store, the locale system, the
 // curve manager and the background loader and saver. Each getter answers
