@@ -1,6 +1,8 @@
 #include "Core/Source/Curves/CurveManager.h"
 
+#include "Core/Source/Config/Config.h"
 #include "Core/Source/Curves/CatmullRomSpline.h"
+#include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Morl.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -251,6 +253,68 @@ std::vector<std::string> CCurveManager::FindPackNames(const std::string& text) {
         at += suffix + kSuffix.size();
     }
     return names;
+}
+
+void CCurveManager::Load() {
+    LogMessage(__FILE__, __LINE__, "zk::CCurveManager::Load", 0, "Curves loading started");
+    LoadPack("engine.curves");
+    std::shared_ptr<IConfig> config = GetConfig();
+    std::string packs;
+    if (config && config->GetString("CurvePacks", packs) && !packs.empty()) {
+        for (const std::string& name : FindPackNames(packs))
+            LoadPack(name);
+        LogMessage(__FILE__, __LINE__, "zk::CCurveManager::Load", 0, "Curves loading ended");
+    }
+}
+
+void CCurveManager::LoadPack(const std::string& fileName) {
+    LogMessage(__FILE__, __LINE__, "zk::CCurveManager::LoadPack", 0, "Curves loading from package: %s started",
+               fileName.c_str());
+    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(fileName) : nullptr;
+    if (!reader) {
+        LogWarning(__FILE__, __LINE__, "zk::CCurveManager::LoadPack", 0, "Curves package not found: %s",
+                   fileName.c_str());
+        return;
+    }
+    LoadPackFromReader(fileName, reader);
+    LogMessage(__FILE__, __LINE__, "zk::CCurveManager::LoadPack", 0, "Curves loading from package: %s ended",
+               fileName.c_str());
+}
+
+bool CCurveManager::ForceSave(const std::string& packName) {
+    SPack& pack = FindOrAddPack(packName);
+    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IStreamWriter> writer = fileSystem ? fileSystem->WriteStream(packName, "../Data/", 0) : nullptr;
+    if (!writer) {
+        LogError(__FILE__, __LINE__, "zk::CCurveManager::ForceSave", 0, "Failed to save cyrve package: %s",
+                 packName.c_str());
+        return false;
+    }
+    if (pack.curves.empty())
+        return true;
+    // Empty entries (records of unknown type) have nothing to write; the
+    // count covers only the records that follow.
+    int32_t count = 0;
+    for (const std::shared_ptr<ICurve>& curve : pack.curves)
+        count += curve ? 1 : 0;
+    writer->Write(count);
+    bool written = true;
+    for (const std::shared_ptr<ICurve>& curve : pack.curves)
+        if (curve)
+            written = curve->WriteToStream(writer) && written;
+    return written;
+}
+
+int CCurveManager::SaveAll() {
+    // By index: saving may append nothing, but the names are copied first
+    // so that the loop does not depend on the vector staying put.
+    std::vector<std::string> names;
+    for (const SPack& pack : m_Packs)
+        names.push_back(pack.name);
+    for (const std::string& name : names)
+        ForceSave(name);
+    return static_cast<int>(names.size());
 }
 
 }  // namespace zk
