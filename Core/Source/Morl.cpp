@@ -1,5 +1,8 @@
 #include "Core/Source/Morl.h"
 
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/XMLParser/XMLFactory.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
@@ -32,6 +35,8 @@ IMorl* CMorl::Morl() {
         LogError(__FILE__, __LINE__, "zk::CMorl::Morl", 0, "Try to get IMorl before initialization");
     return g_root;
 }
+
+CMorl* CMorl::Instance() { return g_root; }
 
 CMorl::CMorl() {
     if (g_root) {
@@ -76,6 +81,77 @@ std::shared_ptr<IDropDownList> CMorl::CreateDropDownList(int32_t valueType) {
 
 std::shared_ptr<ISchemaSelection> CMorl::CreateSchemaSelection() { return zk::CreateSchemaSelection(); }
 
+std::shared_ptr<CHierarchy> CMorl::CreateHierarchy(bool editorMode, bool forceBinary) {
+    auto hierarchy = std::make_shared<CHierarchy>(editorMode, forceBinary);
+    hierarchy->Initialize(hierarchy);
+    return hierarchy;
+}
+
+std::shared_ptr<IXMLNode> CMorl::CreateXMLNode() { return zk::CreateXMLNode(); }
+
+std::shared_ptr<IXMLNode> CMorl::LoadXMLNode(const std::shared_ptr<IStreamReader>& reader) {
+    if (!reader) return std::shared_ptr<IXMLNode>();
+    return zk::LoadXMLNode(reader, 0);
+}
+
+void CEditorModeDispatcher::AddListener(const std::shared_ptr<IEditorModeListener>& listener) {
+    if (listener) m_Listeners.push_back(listener);
+}
+
+void CEditorModeDispatcher::RemoveListener(const std::shared_ptr<IEditorModeListener>& listener) {
+    for (size_t i = 0; i < m_Listeners.size();) {
+        std::shared_ptr<IEditorModeListener> held = m_Listeners[i].lock();
+        if (!held || held == listener)
+            m_Listeners.erase(m_Listeners.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+std::vector<std::shared_ptr<IEditorModeListener>> CEditorModeDispatcher::LiveListeners() const {
+    std::vector<std::shared_ptr<IEditorModeListener>> live;
+    for (const auto& weak : m_Listeners)
+        if (auto listener = weak.lock()) live.push_back(listener);
+    return live;
+}
+
+void CEditorModeDispatcher::Notify(int32_t severity, const std::string& title, const std::string& text) {
+    if (m_Listeners.empty()) return;
+    for (const auto& listener : LiveListeners()) listener->OnNotification(severity, title, text);
+}
+
+void CEditorModeDispatcher::OnObjectCreated(const std::shared_ptr<IHierarchyObject>& object) {
+    if (m_Listeners.empty()) return;
+    for (const auto& listener : LiveListeners()) listener->OnObjectCreated(object);
+}
+
+void CEditorModeDispatcher::OnObjectDestroying(const std::shared_ptr<IHierarchyObject>& object) {
+    if (m_Listeners.empty()) return;
+    for (const auto& listener : LiveListeners()) listener->OnObjectDestroying(object);
+}
+
+void CEditorModeDispatcher::OnObjectParentChanged(const std::shared_ptr<IHierarchyObject>& object,
+                                                  const std::shared_ptr<IHierarchyObject>& parent,
+                                                  const std::shared_ptr<CHierarchy>& hierarchy) {
+    if (m_Listeners.empty()) return;
+    for (const auto& listener : LiveListeners()) listener->OnObjectParentChanged(object, parent, hierarchy);
+}
+
+void CEditorModeDispatcher::OnObjectMovedUp(const std::shared_ptr<IHierarchyObject>& object) {
+    if (m_Listeners.empty()) return;
+    for (const auto& listener : LiveListeners()) listener->OnObjectMovedUp(object);
+}
+
+void CEditorModeDispatcher::OnObjectMovedDown(const std::shared_ptr<IHierarchyObject>& object) {
+    if (m_Listeners.empty()) return;
+    for (const auto& listener : LiveListeners()) listener->OnObjectMovedDown(object);
+}
+
+void CEditorModeDispatcher::OnObjectRenamed(const std::shared_ptr<IHierarchyObject>& object) {
+    if (m_Listeners.empty()) return;
+    for (const auto& listener : LiveListeners()) listener->OnObjectRenamed(object);
+}
+
 void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object || !IsRegistrableId(*object->GetGuid())) return;
     m_objects[*object->GetGuid()] = object;
@@ -91,12 +167,20 @@ void CMorl::ResetRegistryEntry(const MORL_GUID& id) {
     if (IsRegistrableId(id)) m_objects[id].reset();
 }
 
+// The free functions take the (recursive) registry lock themselves: objects
+// are created and destroyed on loader threads too.
 void RegisterObject(const std::shared_ptr<CRttiClass>& object) {
-    if (CMorl* root = Root()) root->RegisterObject(object);
+    if (CMorl* root = Root()) {
+        ScopedLock lock(root->GetRegistryLock());
+        root->RegisterObject(object);
+    }
 }
 
 void UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
-    if (CMorl* root = Root()) root->UnregisterObject(object);
+    if (CMorl* root = Root()) {
+        ScopedLock lock(root->GetRegistryLock());
+        root->UnregisterObject(object);
+    }
 }
 
 bool IsObjectRegistered(const MORL_GUID& id) {
@@ -105,7 +189,17 @@ bool IsObjectRegistered(const MORL_GUID& id) {
 }
 
 void ResetRegistryEntry(const MORL_GUID& id) {
-    if (CMorl* root = Root()) root->ResetRegistryEntry(id);
+    if (CMorl* root = Root()) {
+        ScopedLock lock(root->GetRegistryLock());
+        root->ResetRegistryEntry(id);
+    }
+}
+
+std::shared_ptr<CRttiClass> FindRegisteredObject(const MORL_GUID& id) {
+    CMorl* root = g_root;
+    if (!root) return std::shared_ptr<CRttiClass>();
+    ScopedLock lock(root->GetRegistryLock());
+    return root->FindObjectById(id);
 }
 
 void LockObjectRegistry() {

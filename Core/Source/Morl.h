@@ -6,6 +6,7 @@
 #include "Core/Source/RTTI/Guid.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,9 +15,55 @@
 namespace zk {
 
 class CClassTypeInfo;
+class CHierarchy;
 class CRttiClass;
 class IDropDownList;
+class IHierarchyObject;
 class ISchemaSelection;
+class IStreamReader;
+class IXMLNode;
+
+// An editor attached to the engine: hears what happens to objects and the
+// notifications meant for the person editing. The game registers none.
+class IEditorModeListener {
+public:
+    virtual ~IEditorModeListener() = default;
+    // severity: 0 information, 1 warning, 2 error.
+    virtual void OnNotification(int32_t severity, const std::string& title, const std::string& text) = 0;
+    virtual void OnObjectCreated(const std::shared_ptr<IHierarchyObject>& object) = 0;
+    virtual void OnObjectDestroying(const std::shared_ptr<IHierarchyObject>& object) = 0;
+    virtual void OnObjectParentChanged(const std::shared_ptr<IHierarchyObject>& object,
+                                       const std::shared_ptr<IHierarchyObject>& parent,
+                                       const std::shared_ptr<CHierarchy>& hierarchy) = 0;
+    virtual void OnObjectMovedUp(const std::shared_ptr<IHierarchyObject>& object) = 0;
+    virtual void OnObjectMovedDown(const std::shared_ptr<IHierarchyObject>& object) = 0;
+    virtual void OnObjectRenamed(const std::shared_ptr<IHierarchyObject>& object) = 0;
+};
+
+// Passes every event to the live listeners, in the order they registered.
+// Listeners are held weakly; without any, nothing happens. Listeners are
+// registered and removed on the main thread while no hierarchy loads.
+class CEditorModeDispatcher {
+public:
+    void AddListener(const std::shared_ptr<IEditorModeListener>& listener);
+    void RemoveListener(const std::shared_ptr<IEditorModeListener>& listener);
+    bool HasListeners() const { return !m_Listeners.empty(); }
+
+    void Notify(int32_t severity, const std::string& title, const std::string& text);
+    void OnObjectCreated(const std::shared_ptr<IHierarchyObject>& object);
+    void OnObjectDestroying(const std::shared_ptr<IHierarchyObject>& object);
+    void OnObjectParentChanged(const std::shared_ptr<IHierarchyObject>& object,
+                               const std::shared_ptr<IHierarchyObject>& parent,
+                               const std::shared_ptr<CHierarchy>& hierarchy);
+    void OnObjectMovedUp(const std::shared_ptr<IHierarchyObject>& object);
+    void OnObjectMovedDown(const std::shared_ptr<IHierarchyObject>& object);
+    void OnObjectRenamed(const std::shared_ptr<IHierarchyObject>& object);
+
+private:
+    std::vector<std::shared_ptr<IEditorModeListener>> LiveListeners() const;
+
+    std::vector<std::weak_ptr<IEditorModeListener>> m_Listeners;
+};
 
 class IMorl {
 public:
@@ -31,12 +78,23 @@ public:
     // selection.
     virtual std::shared_ptr<IDropDownList> CreateDropDownList(int32_t valueType) = 0;
     virtual std::shared_ptr<ISchemaSelection> CreateSchemaSelection() = 0;
+    // A new, initialised hierarchy. editorMode: load editor-only objects and
+    // prefer XML files; forceBinary: load binary twins even in editor mode.
+    virtual std::shared_ptr<CHierarchy> CreateHierarchy(bool editorMode, bool forceBinary) = 0;
+    virtual CEditorModeDispatcher& GetEditorModeDispatcher() = 0;
+    // XML node trees: a new empty node, or one read from the reader (empty
+    // when the text does not parse).
+    virtual std::shared_ptr<IXMLNode> CreateXMLNode() = 0;
+    virtual std::shared_ptr<IXMLNode> LoadXMLNode(const std::shared_ptr<IStreamReader>& reader) = 0;
 };
 
 class CMorl : public IMorl {
 public:
     // The root of this process, or null (logged) before it exists.
     static IMorl* Morl();
+    // The same without the log line, for code that also runs without a
+    // root (objects made by tests, shut-down).
+    static CMorl* Instance();
 
     CMorl();
     ~CMorl() override;
@@ -51,6 +109,12 @@ public:
     std::shared_ptr<CClassTypeInfo> FindClassType(const std::string& name) override;
     std::shared_ptr<IDropDownList> CreateDropDownList(int32_t valueType) override;
     std::shared_ptr<ISchemaSelection> CreateSchemaSelection() override;
+    std::shared_ptr<CHierarchy> CreateHierarchy(bool editorMode, bool forceBinary) override;
+    CEditorModeDispatcher& GetEditorModeDispatcher() override { return m_EditorModeDispatcher; }
+    std::shared_ptr<IXMLNode> CreateXMLNode() override;
+    std::shared_ptr<IXMLNode> LoadXMLNode(const std::shared_ptr<IStreamReader>& reader) override;
+    // True once an editor listener has been registered.
+    bool IsEditorMode() const { return m_EditorModeDispatcher.HasListeners(); }
 
     // The object registry; callers that may race hold the registry lock.
     void RegisterObject(const std::shared_ptr<CRttiClass>& object);
@@ -63,6 +127,7 @@ private:
     std::unordered_map<MORL_GUID, std::weak_ptr<CRttiClass>, GuidHasher> m_objects;
     Mutex m_registryLock;
     bool m_initialized = false;
+    CEditorModeDispatcher m_EditorModeDispatcher;
 };
 
 // The registry functions of the root; they do nothing while no root exists.
@@ -73,6 +138,9 @@ bool IsObjectRegistered(const MORL_GUID& id);
 void ResetRegistryEntry(const MORL_GUID& id);
 void LockObjectRegistry();
 void UnlockObjectRegistry();
+// The live object registered under the identity, looked up under the
+// registry lock; empty without a root.
+std::shared_ptr<CRttiClass> FindRegisteredObject(const MORL_GUID& id);
 
 // Data services: the option store and the file system of the running engine,
 // made at start-up before the other data services (empty before that and

@@ -1,0 +1,251 @@
+#pragma once
+// CHierarchy: the container of one object tree (a map, a zoom, the dialogs of
+// a game content, the project itself). It owns every object of the tree
+// through a map from identity to shared pointer and is the only place where
+// objects are created and destroyed: by class under the structure lock, at
+// once or, while the tree updates, after the update, deepest first.
+//
+// Hierarchies are made by the engine root (CMorl::CreateHierarchy) and always
+// held by std::shared_ptr. Main-thread use, except loads and saves that run
+// on the loader and saver threads: the structure and child-list locks
+// serialise creation, destruction and child-list changes.
+
+#include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/RttiClass.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zk {
+
+class CGameLoader;
+class CGameSaver;
+class CHierarchyObject;
+class CMorl;
+class IHierarchyObjectCollection;
+class IStreamReader;
+class IStreamWriter;
+class IXMLNode;
+struct SChildIteration;
+
+// Old identity to new identity, built by every load and clone so that loaded
+// copies get fresh identities while references inside them stay linked.
+class CGuidReplacer {
+public:
+    // The mapped identity, or the identity itself when it has no entry.
+    MORL_GUID Replace(const MORL_GUID& guid) const {
+        auto it = m_Map.find(guid);
+        return it == m_Map.end() ? guid : it->second;
+    }
+    void Add(const MORL_GUID& from, const MORL_GUID& to) { m_Map[from] = to; }
+    const std::map<MORL_GUID, MORL_GUID>& GetMap() const { return m_Map; }
+
+private:
+    std::map<MORL_GUID, MORL_GUID> m_Map;
+};
+
+class CHierarchy : public IHierarchy {
+public:
+    using ObjectMap = std::unordered_map<MORL_GUID, std::shared_ptr<CHierarchyObject>, GuidHasher>;
+
+    CHierarchy(bool editorMode, bool forceBinary);
+    ~CHierarchy() override;
+    CHierarchy(const CHierarchy&) = delete;
+    CHierarchy& operator=(const CHierarchy&) = delete;
+
+    // Stores the weak self reference and marks the hierarchy initialised;
+    // the engine root calls it right after construction.
+    void Initialize(const std::shared_ptr<CHierarchy>& self);
+    uint8_t GetInstanceTag() const override { return m_GuidFlag; }
+
+    // Loading and saving (object trees as XML nodes and files, the binary
+    // twin, plain streams). Each load builds a GUID replacer, creates every
+    // object through DoCreateObject under the given parent, fixes references
+    // and trigger targets, then runs the load notifications.
+    virtual bool SaveObjectToNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
+                                  bool recursive);
+    virtual bool SaveHierarchyToNode(const std::shared_ptr<IXMLNode>& node);
+    virtual bool Save(const std::string& path, const std::string& rootDir);
+    virtual bool Save(const std::string& path, const std::string& rootDir, const HierarchyObjectPtr& object,
+                      bool recursive);
+    virtual bool SaveToStream(const std::shared_ptr<IStreamWriter>& stream);
+    virtual bool LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent);
+    virtual bool LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node);
+    virtual bool Load(const std::string& path, bool clear);
+    virtual bool Load(const std::string& path, const HierarchyObjectPtr& parent);
+    virtual bool LoadFromStream(const std::string& twinPath, bool clear);
+    virtual bool LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream);
+    virtual bool SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr& object);
+    virtual bool LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjectPtr& parent);
+    virtual bool SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter>& stream,
+                                         const HierarchyObjectPtr& object);
+    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream,
+                                            const HierarchyObjectPtr& parent);
+    bool DoSaveNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object, bool recursive);
+    HierarchyObjectPtr DoLoadNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
+                                  const CGuidReplacer& replacer);
+    bool DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& object, bool recursive);
+    HierarchyObjectPtr DoLoadFromStream(CGameLoader& loader, const HierarchyObjectPtr& parent,
+                                        const CGuidReplacer& replacer);
+    HierarchyObjectPtr DoLoadFromStream(IStreamReader& reader, const HierarchyObjectPtr& parent,
+                                        const CGuidReplacer& replacer);
+    std::shared_ptr<CGuidReplacer> CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node);
+    void FixReferences(const HierarchyObjectPtr& object, const CGuidReplacer& replacer);
+    void CallOnLoad(const HierarchyObjectPtr& object, const CGuidReplacer& replacer);
+    void CallOnLoadResources(const HierarchyObjectPtr& object);
+    // The binary twin of a ".morlmap" path, or empty.
+    static std::string GetBinaryFileName(const std::string& path);
+    // (end of loading and saving)
+
+    // Resources and location.
+    virtual void LoadResources();
+    virtual void UnloadResources();
+    // Every object of the tree enters (root first) / leaves the location.
+    virtual void EnterLocation();
+    virtual void LeaveLocation();
+
+    // Frame.
+    virtual void Update(float timeStep);
+    // Under the update lock: advances the clocks, updates the root, then
+    // destroys the objects queued during the update, deepest first.
+    virtual void UpdateHierarchy(const HierarchyObjectPtr& root, float timeStep);
+    virtual void PreRender();
+
+    // Creation and destruction.
+    virtual HierarchyObjectPtr CreateObject(const ClassTypeInfoPtr& classInfo, const std::string& name,
+                                            const HierarchyObjectPtr& parent);
+    virtual HierarchyObjectPtr CreateObject(const std::string& className, const std::string& name,
+                                            const HierarchyObjectPtr& parent);
+    virtual void DestroyObject(const MORL_GUID& guid);
+    virtual void DestroyObject(const HierarchyObjectPtr& object);
+    // Detaches the object and attaches it under the new parent of this
+    // hierarchy; every descendant hears OnParentMoved.
+    virtual bool MoveObjectInHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent);
+    virtual void Finalize();
+    virtual bool IsFinalizing() const { return m_Finalizing; }
+    virtual void Clear();
+
+    // Queries.
+    virtual HierarchyObjectPtr FindObjectByPath(const std::string& path);
+    virtual HierarchyObjectPtr FindObjectByPathNoCase(const std::string& path);
+    // The object of the identity when it belongs to this hierarchy.
+    virtual HierarchyObjectPtr FindObjectByGuid(const MORL_GUID& guid);
+    // The root, made when there is none (or it died, or is not a root).
+    virtual HierarchyObjectPtr GetRoot();
+    virtual bool HasRoot() const { return m_Root != nullptr; }
+    virtual bool IsEmpty() const { return m_Root == nullptr; }
+    virtual std::shared_ptr<IHierarchyObjectCollection> GetObjectsOfClasses(
+        const std::vector<ClassTypeInfoPtr>& classInfos);
+    virtual std::shared_ptr<IHierarchyObjectCollection> GetObjectsOfClass(const ClassTypeInfoPtr& classInfo);
+    virtual std::shared_ptr<IHierarchyObjectCollection> GetObjectsOfClassOf(const HierarchyObjectPtr& object);
+    // Every object of the tree in walk order.
+    virtual void GetAllObjects(std::vector<HierarchyObjectPtr>& out);
+
+    // Accessors.
+    virtual bool IsInitialized() const { return m_Initialized; }
+    virtual const MORL_GUID& GetGuid() const { return m_Guid; }
+    virtual bool GetSaveFlag() const { return m_SaveFlag; }
+    virtual void SetSaveFlag(bool flag) { m_SaveFlag = flag; }
+    virtual float GetTime() const { return m_Time; }
+    virtual void AddName(const std::string& name);
+    virtual int GetNameCount() const { return static_cast<int>(m_Names.size()); }
+    virtual std::vector<std::string> GetNames() const;
+    virtual std::pair<bool, bool> GetNameFlags(const std::string& name) const;
+    virtual bool IsEditorMode() const { return m_EditorMode; }
+    virtual bool IsForceBinary() const { return m_ForceBinary; }
+    virtual float GetLastTimeStep() const { return m_LastTimeStep; }
+    virtual float GetTimeInLocation() const { return m_TimeInLocation; }
+    virtual bool IsInLocation() const { return m_InLocation; }
+    virtual uint8_t GetGuidFlag() const { return m_GuidFlag; }
+    virtual void SetGuidFlag(uint8_t flag) { m_GuidFlag = flag; }
+    virtual bool IsLocked() const { return m_LockedFlag; }
+    virtual void Lock() { m_LockedFlag = true; }
+    virtual HierarchyObjectPtr GetHoverWidget() const { return m_HoverWidget.lock(); }
+    virtual void SetProject(const HierarchyObjectPtr& project) { m_Project = project; }
+    virtual HierarchyObjectPtr GetProject() const { return m_Project.lock(); }
+    virtual void SetOwner(const HierarchyObjectPtr& owner) { m_Owner = owner; }
+    virtual HierarchyObjectPtr GetOwner() const { return m_Owner.lock(); }
+    virtual int GetFastForwardMode() const { return m_FastForwardMode; }
+    virtual bool IsFastForwarding() const { return m_FastForwarding; }
+    virtual const std::string& GetName() const { return m_Name; }
+    virtual void SetName(const std::string& name) { m_Name = name; }
+    bool IsInUpdate() const { return m_InUpdate; }
+    bool AreResourcesLoaded() const { return m_ResourcesLoaded; }
+
+    // Not virtual: creation, attachment and destruction proper.
+    std::shared_ptr<CHierarchy> GetSelf() const { return m_Self.lock(); }
+    // A new identity carrying this hierarchy's identity tag.
+    MORL_GUID NewObjectGuid() const;
+    // loading: the object comes from a file (duplicate identities are
+    // refused, OnCreate hears it).
+    HierarchyObjectPtr DoCreateObject(const std::string& className, const MORL_GUID& guid, const std::string& name,
+                                      const HierarchyObjectPtr& parent, bool loading);
+    HierarchyObjectPtr DoCreateObject(const ClassTypeInfoPtr& classInfo, const MORL_GUID& guid,
+                                      const std::string& name, const HierarchyObjectPtr& parent, bool loading);
+    void DoAddChild(const HierarchyObjectPtr& parent, const HierarchyObjectPtr& child);
+    void DoDestroyObject(const HierarchyObjectPtr& object, bool unregister, bool detached);
+    void DoRemoveChild(const HierarchyObjectPtr& parent, const HierarchyObjectPtr& object);
+    void DoRemoveRoot(const HierarchyObjectPtr& object);
+    // Tells every descendant of a moved object that an ancestor moved.
+    void CallOnParentMoved(const HierarchyObjectPtr& moved, const HierarchyObjectPtr& object, int32_t depth);
+    // The first of base_1, base_2, ... (base and number taken apart from the
+    // name's last "_" part) that the parent has no child of.
+    static std::string MakeUniqueChildName(const HierarchyObjectPtr& parent, const std::string& name);
+
+    // The pool of child-walk records that objects borrow while updating;
+    // records are handed out last in, first out and reused.
+    SChildIteration* AcquireChildIteration();
+    void ReleaseChildIteration(SChildIteration* record);
+    size_t GetChildIterationPoolSize() const { return m_IterationPool.size(); }
+
+    // Whether the hierarchy owns an object of the identity, and how many it
+    // owns.
+    bool HoldsObject(const MORL_GUID& guid) const;
+    size_t GetObjectCount() const;
+    const std::vector<MORL_GUID>& GetDestroyQueue() const { return m_DestroyQueue; }
+
+private:
+    HierarchyObjectPtr FindByPath(const std::string& path, bool rootNoCase);
+    void DestroyQueuedObjects();
+
+    std::string m_Name;
+    CHierarchyObject* m_Root = nullptr;
+    ObjectMap m_Objects;
+    std::vector<MORL_GUID> m_DestroyQueue;
+    bool m_InUpdate = false;
+    float m_Time = 0.0f;
+    float m_LastTimeStep = 0.0f;
+    bool m_EditorMode = false;
+    bool m_DuplicateGuidReported = false;
+    bool m_ForceBinary = false;
+    bool m_ResourcesLoaded = false;
+    std::weak_ptr<IHierarchyObject> m_Project;
+    bool m_FastForwarding = false;
+    bool m_ObjectListFresh = false;
+    std::vector<std::unique_ptr<SChildIteration>> m_IterationPool;
+    size_t m_IterationCursor = 0;
+    size_t m_FreeIterations = 0;
+    float m_TimeInLocation = 0.0f;
+    bool m_Finalizing = false;
+    bool m_InLocation = false;
+    CMorl* m_Core = nullptr;
+    std::weak_ptr<CHierarchy> m_Self;
+    bool m_Initialized = false;
+    bool m_SaveFlag = false;
+    MORL_GUID m_Guid;
+    std::map<std::string, std::pair<bool, bool>> m_Names;
+    bool m_LockedFlag = false;
+    uint8_t m_GuidFlag = 0;
+    int m_FastForwardMode = 0;
+    std::weak_ptr<IHierarchyObject> m_HoverWidget;
+    std::weak_ptr<IHierarchyObject> m_Owner;
+};
+
+}  // namespace zk

@@ -1,0 +1,42 @@
+#include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CHierarchyBinder, CHierarchyObject, 0)
+
+
+void CHierarchyBinder::ReleaseHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
+    if (m_BoundHierarchy == hierarchy) m_BoundHierarchy.reset();
+}
+
+void CHierarchyBinder::EnterLocation() {
+    if (m_BoundHierarchy) m_BoundHierarchy->EnterLocation();
+}
+
+void CHierarchyBinder::LeaveLocation() {
+    if (m_BoundHierarchy) m_BoundHierarchy->LeaveLocation();
+}
+
+void CHierarchyBinder::Update(float timeStep) {
+    CHierarchyObject::Update(timeStep);
+    // Held for the call: the bound hierarchy's update may rebind the binder.
+    if (std::shared_ptr<CHierarchy> bound = m_BoundHierarchy) bound->Update(m_Frozen ? 0.0f : timeStep);
+}
+
+void CHierarchyBinder::PreRender() {
+    CHierarchyObject::PreRender();
+    if (std::shared_ptr<CHierarchy> bound = m_BoundHierarchy) {
+        // A bound hierarchy without a root has nothing to pre-render.
+        if (bound->HasRoot()) bound->GetRoot()->PreRender();
+    }
+}
+
+void CHierarchyBinder::Uninitialize() {
+    CHierarchyObject::Uninitialize();
+    m_BoundHierarchy.reset();
+}
+
+}  // namespace zk

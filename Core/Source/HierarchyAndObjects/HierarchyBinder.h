@@ -1,0 +1,37 @@
+#pragma once
+// CHierarchyBinder: plugs a whole second hierarchy into a tree. Update,
+// entering and leaving the location reach the bound hierarchy; while frozen,
+// the bound hierarchy is updated with a zero time step.
+
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+
+#include <memory>
+
+namespace zk {
+
+class CHierarchyBinder : public CHierarchyObject {
+    ZK_RTTI_CLASS(CHierarchyBinder)
+
+public:
+    CHierarchyBinder() = default;
+
+    // Holds the hierarchy in place of the one held before.
+    void Bind(const std::shared_ptr<CHierarchy>& hierarchy) { m_BoundHierarchy = hierarchy; }
+    // Drops the bound hierarchy when it is this one.
+    void ReleaseHierarchy(const std::shared_ptr<CHierarchy>& hierarchy);
+    std::shared_ptr<CHierarchy> GetBoundHierarchy() const { return m_BoundHierarchy; }
+    void SetFrozen(bool frozen) { m_Frozen = frozen ? 1 : 0; }
+    bool IsFrozen() const { return m_Frozen != 0; }
+
+    void EnterLocation() override;
+    void LeaveLocation() override;
+    void Update(float timeStep) override;
+    void PreRender() override;
+    void Uninitialize() override;
+
+private:
+    std::shared_ptr<CHierarchy> m_BoundHierarchy;
+    int m_Frozen = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,187 @@
+#pragma once
+// CHierarchyObject: the base of every object that lives in a hierarchy. It
+// adds to the reflected object a name, plain links to its hierarchy and
+// parent, the ordered child list and the operations through which trees are
+// walked, updated, entered and left.
+//
+// The hierarchy owns every object through shared pointers; the links kept
+// here own nothing. Child lists change only under the child-list lock
+// (SceneGraphState.h); readers take no lock.
+
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/MathTypes.h"
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Include/RTTI/RttiClassMacros.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class CClassField;
+class CHierarchy;
+class CHierarchyObject2D;
+class CVisibleObject;
+class IHierarchyObjectCollection;
+
+// A walk over an object's children that stays valid while the list changes:
+// the first change copies the list, and the walk goes on over the copy. The
+// copy keeps weak references, so a child destroyed during the walk (even by
+// something other than the hierarchy's own deferred destruction) is passed
+// over instead of being reached through a dangling pointer. Records are lent
+// by the hierarchy's pool and reused, so walking does not allocate once the
+// pool and the copies have grown.
+struct SChildIteration {
+    std::vector<std::weak_ptr<CRttiClass>> snapshot;
+    bool snapshotted = false;
+    size_t cursor = 0;  // next entry, in the live list or, once snapshotted, in the copy
+    size_t end = 0;
+};
+
+class CHierarchyObject : public CRttiClass {
+    ZK_RTTI_CLASS(CHierarchyObject)
+
+public:
+    // Inline, so that the factories of derived classes see a constructor
+    // that cannot throw.
+    CHierarchyObject() = default;
+    ~CHierarchyObject() override;
+
+    // The object as a hierarchy object when it is one (empty or null
+    // otherwise).
+    static CHierarchyObject* From(IHierarchyObject* object);
+    static CHierarchyObject* From(const HierarchyObjectPtr& object) { return From(object.get()); }
+
+    // Schema and object-chain operations.
+    const std::string& GetName() const override { return m_Name; }
+    void SetName(const std::string& name) override { m_Name = name; }
+    std::shared_ptr<IHierarchy> GetHierarchy() override;
+    std::shared_ptr<ISchema> GetSchemaSelf() override;
+    HierarchyObjectPtr GetObjectSelf() override;
+    bool Rename(const std::string& name) override;
+    std::string GetPath() const override;
+    HierarchyObjectPtr GetParent() override;
+    uint32_t GetChildCount() override { return static_cast<uint32_t>(m_Children.size()); }
+    HierarchyObjectPtr FindChild(const std::string& name) override;
+    // Empty for an index at or past the child count.
+    HierarchyObjectPtr GetChild(uint32_t index) override;
+    int32_t GetChildIndex(const HierarchyObjectPtr& child) override;
+    bool IsChildOf(const HierarchyObjectPtr& object) override;
+    bool IsDescendantOf(const HierarchyObjectPtr& object) override;
+    std::shared_ptr<IHierarchyObjectCollection> CollectChildren(const ClassTypeInfoPtr& classInfo) override;
+    HierarchyObjectPtr FindAncestor(const ClassTypeInfoPtr& classInfo) override;
+    bool MoveUp() override;
+    bool MoveDown() override;
+    HierarchyObjectPtr CreateChild(const ClassTypeInfoPtr& classInfo, const std::string& name) override;
+    HierarchyObjectPtr CreateChild(const std::string& className, const std::string& name);
+    bool AddChild(const HierarchyObjectPtr& child) override;
+    // An index outside the list is ignored.
+    void RemChild(uint32_t index) override;
+    void RemChild(const HierarchyObjectPtr& child) override;
+    bool FireActions(const std::string& eventName) override;
+    bool CanHaveChildren(const vec2& position) override;
+    HierarchyObjectPtr GetRoot() override;
+    void Update(float timeStep) override;
+    void PreRender() override;
+    void log(const std::string& prefix) override;
+
+    // Operations introduced by scene objects.
+    virtual void ExecuteCheat(const std::string& argument);
+    virtual void OnParentStateChanged();
+    virtual const color& GetBaseColor() const;
+    virtual void OnEditorRefresh(int32_t reason);
+    virtual bool IsResourceDelayed() const { return false; }
+    virtual void EnterLocation() {}
+    virtual void LeaveLocation() {}
+    // Stores the hierarchy link; the object counts as initialised while the
+    // engine root exists and a hierarchy was given.
+    virtual void Initialize(CHierarchy* hierarchy);
+    // Destroys the children through the hierarchy, empties the child list,
+    // clears the links and the initialised state.
+    virtual void Uninitialize();
+    virtual void OnCreate(bool loading);
+    virtual void OnLoad();
+    virtual void OnCloned(const HierarchyObjectPtr& original);
+    // Records the parent link only; the hierarchy changes the child lists.
+    virtual void SetParent(const HierarchyObjectPtr& parent);
+    virtual int32_t GetIndexInParent(const HierarchyObjectPtr& object);
+    virtual bool MoveChildUp(const HierarchyObjectPtr& child);
+    virtual bool MoveChildDown(const HierarchyObjectPtr& child);
+    virtual bool IsEditorMode();
+    virtual bool IsVisible() { return true; }
+    virtual bool IsEnabled() { return true; }
+    virtual void DeclareTriggers() {}
+    virtual bool GetCustomFlag() { return false; }
+    virtual void InvalidateTransformations();
+    // Moves the object under another parent through its hierarchy; true at
+    // once when the parent already is the new one.
+    virtual bool MoveTo(const HierarchyObjectPtr& newParent);
+    // False without a hierarchy; otherwise whether it is in editor mode.
+    virtual bool IsHierarchyLocked();
+
+    // Events and conditions. CheckConditions answers true for an empty
+    // list in both modes.
+    bool CheckConditions(const std::string& fieldName, bool requireAll);
+    // The event of the outermost FireActions in progress, empty when none.
+    static std::string GetCurrentEventName();
+    static int GetFiringDepth();
+    // Nested FireActions deeper than this are refused with a log line, so an
+    // action chain that fires its own event cannot exhaust the stack.
+    static constexpr int kMaxFiringDepth = 64;
+    void FirePropertyChange(const std::shared_ptr<CClassField>& field) { FirePropertyChangeIf(field, true); }
+    void FirePropertyChangeIf(const std::shared_ptr<CClassField>& field, bool notify);
+
+    // Links and tree queries.
+    CHierarchy* GetHierarchyRaw() const { return m_Hierarchy; }
+    std::shared_ptr<CHierarchy> GetOwnerHierarchy() const;
+    CHierarchyObject* GetParentRaw() const { return m_Parent; }
+    const std::vector<CHierarchyObject*>& GetChildren() const { return m_Children; }
+    CVisibleObject* GetVisibleObjectLink() const { return m_VisibleObject; }
+    CHierarchyObject2D* GetObject2DLink() const { return m_Object2D; }
+    bool IsNotInitialized() const { return !IsInitialized(); }
+    bool HasChildNamed(const std::string& name) { return FindChild(name) != nullptr; }
+    static bool HasChildNamed(const HierarchyObjectPtr& object, const std::string& name) {
+        return object && object->FindChild(name) != nullptr;
+    }
+    // Whether the root of the object's hierarchy still has "FirstEnter" set.
+    bool IsFirstEnter();
+    // Whether this object comes after the other in the tree's pre-order.
+    bool IsAfterInTreeOrder(const HierarchyObjectPtr& other);
+    // Appends the object and every descendant that is a T, in pre-order;
+    // children added while the walk runs are visited too.
+    template <class T>
+    void CollectDescendants(std::vector<std::shared_ptr<T>>& out);
+    // Of the busy objects, those that need the least remaining time (ties are
+    // all kept); false when none is busy.
+    static bool SelectLeastBusy(const std::vector<std::weak_ptr<IHierarchyObject>>& objects,
+                                std::vector<std::weak_ptr<IHierarchyObject>>& out);
+
+protected:
+    // Takes the snapshot of a running child walk before the list changes.
+    void DetachChildIteration();
+
+    std::string m_Name;
+    CHierarchy* m_Hierarchy = nullptr;
+    CHierarchyObject* m_Parent = nullptr;
+    std::vector<CHierarchyObject*> m_Children;
+    SChildIteration* m_ChildIteration = nullptr;
+    CHierarchyObject2D* m_Object2D = nullptr;
+    CVisibleObject* m_VisibleObject = nullptr;
+
+    friend class CHierarchy;
+};
+
+// The live object of the identity from the engine's registry, when it is a
+// hierarchy object; empty otherwise.
+HierarchyObjectPtr FindObjectByGuid(const MORL_GUID& guid);
+
+template <class T>
+void CHierarchyObject::CollectDescendants(std::vector<std::shared_ptr<T>>& out) {
+    if (std::shared_ptr<T> self = rtti_pointer_cast<T>(GetSelf())) out.push_back(self);
+    for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->CollectDescendants(out);
+}
+
+}  // namespace zk
