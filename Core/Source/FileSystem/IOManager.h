@@ -36,15 +36,15 @@ public:
     virtual ~IIOManager() = default;
     // Each answers whether the job's thread started, not whether the load
     // or save succeeded.
-    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStream>& stream,
+    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
                                 const std::shared_ptr<CHierarchyObject>& object) = 0;
     virtual bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
                       const std::shared_ptr<CHierarchyObject>& object) = 0;
-    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStream>& stream,
+    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
                                 bool flag) = 0;
     virtual bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path, bool flag) = 0;
     virtual bool LoadResources(const std::shared_ptr<CHierarchy>& hierarchy) = 0;
-    virtual bool Save(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStream>& stream) = 0;
+    virtual bool Save(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamWriter>& stream) = 0;
     virtual bool IsBusy() = 0;
     virtual void WaitForIdle() = 0;
     // Listeners are changed only while no job runs.
@@ -71,15 +71,15 @@ public:
     CIOManager(const CIOManager&) = delete;
     CIOManager& operator=(const CIOManager&) = delete;
 
-    bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStream>& stream,
+    bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
                         const std::shared_ptr<CHierarchyObject>& object) override;
     bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
               const std::shared_ptr<CHierarchyObject>& object) override;
-    bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStream>& stream,
+    bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
                         bool flag) override;
     bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path, bool flag) override;
     bool LoadResources(const std::shared_ptr<CHierarchy>& hierarchy) override;
-    bool Save(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStream>& stream) override;
+    bool Save(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamWriter>& stream) override;
     bool IsBusy() override;
     void WaitForIdle() override;
     void AddListener(const std::shared_ptr<IIOManagerListener>& listener) override;
@@ -87,14 +87,15 @@ public:
     void RemoveAllListeners() override;
 
     struct SIORequest;
+    struct SSaveRequest;
 
 private:
     CIOManager();
     bool RequestLoad(int kind, const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
-                     const std::shared_ptr<IStream>& stream, const bool* flag,
+                     const std::shared_ptr<IStreamReader>& stream, const bool* flag,
                      const std::shared_ptr<CHierarchyObject>& object);
     bool StartLoad(SIORequest& request);
-    bool StartSave(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStream>& stream);
+    bool StartSave(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamWriter>& stream);
     static int32_t LoaderThreadBody(void* argument, Thread* thread);
     static int32_t SaverThreadBody(void* argument, Thread* thread);
 

@@ -1,0 +1,199 @@
+// The background loader and saver: one job at a time on threads of its own,
+// requests that block while a job runs, IsBusy and WaitForIdle, listeners.
+
+#include "Core/Source/FileSystem/IOManager.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "Tests/Core/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using zk::CIOManager;
+
+// Records what it hears; a finished job can be held back at a gate so that
+// the test sees the manager while a job runs.
+class RecordingListener : public zk::IIOManagerListener {
+public:
+    void OnLoadStarted(const std::shared_ptr<zk::IIOManager>&) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        started.push_back(std::this_thread::get_id());
+    }
+    void OnLoadStartFailed(const std::shared_ptr<zk::IIOManager>&) override { ++startFailed; }
+    void OnLoadFinished(const std::shared_ptr<zk::IIOManager>&, bool succeeded) override {
+        if (holdFinish)
+            gate.Wait();
+        std::lock_guard<std::mutex> lock(mutex);
+        finished.push_back({std::this_thread::get_id(), Clock::now(), succeeded});
+    }
+
+    struct Finish {
+        std::thread::id thread;
+        Clock::time_point at;
+        bool succeeded;
+    };
+    std::mutex mutex;
+    std::vector<std::thread::id> started;
+    std::vector<Finish> finished;
+    std::atomic<int> startFailed{0};
+    std::atomic<bool> holdFinish{false};
+    zk::Event gate;
+    RecordingListener() { gate.Create(true, false); }
+};
+
+std::shared_ptr<zk::CHierarchy> NewHierarchy() { return zk::CMorl::Morl()->CreateHierarchy(false, false); }
+
+struct IOManagerFixture : ::testing::Test {
+    void SetUp() override {
+        manager = CIOManager::GetInstance();
+        listener = std::make_shared<RecordingListener>();
+        manager->AddListener(listener);
+    }
+    void TearDown() override {
+        listener->gate.Set();
+        manager->WaitForIdle();
+        manager->RemoveAllListeners();
+    }
+    std::shared_ptr<CIOManager> manager;
+    std::shared_ptr<RecordingListener> listener;
+};
+
+TEST_F(IOManagerFixture, BackToBackRequestsRunOneAfterTheOther) {
+    auto first = NewHierarchy();
+    auto second = NewHierarchy();
+    listener->holdFinish = true;
+    ASSERT_TRUE(manager->LoadResources(first));
+
+    // The second request blocks until the first job has ended; release the
+    // first job from another thread a little later.
+    Clock::time_point released;
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        released = Clock::now();
+        listener->holdFinish = false;
+        listener->gate.Set();
+    });
+    ASSERT_TRUE(manager->LoadResources(second));
+    const Clock::time_point secondReturned = Clock::now();
+    releaser.join();
+    manager->WaitForIdle();
+
+    ASSERT_EQ(listener->finished.size(), 2u);
+    EXPECT_GE(secondReturned, listener->finished[0].at);
+    EXPECT_GE(listener->finished[0].at, released);
+    EXPECT_TRUE(first->AreResourcesLoaded());
+    EXPECT_TRUE(second->AreResourcesLoaded());
+    // Notifications: started on the requesting thread, finished on the
+    // job's own threads.
+    ASSERT_EQ(listener->started.size(), 2u);
+    EXPECT_EQ(listener->started[0], std::this_thread::get_id());
+    EXPECT_NE(listener->finished[0].thread, std::this_thread::get_id());
+    EXPECT_NE(listener->finished[1].thread, std::this_thread::get_id());
+    EXPECT_NE(listener->finished[0].thread, listener->finished[1].thread);
+}
+
+TEST_F(IOManagerFixture, IsBusyWhileAJobRunsAndNotAfter) {
+    EXPECT_FALSE(manager->IsBusy());
+    auto hierarchy = NewHierarchy();
+    listener->holdFinish = true;
+    ASSERT_TRUE(manager->LoadResources(hierarchy));
+    // Asking does not disturb the job.
+    EXPECT_TRUE(manager->IsBusy());
+    EXPECT_TRUE(manager->IsBusy());
+    listener->gate.Set();
+    manager->WaitForIdle();
+    EXPECT_FALSE(manager->IsBusy());
+    EXPECT_FALSE(manager->IsBusy());
+    ASSERT_EQ(listener->finished.size(), 1u);
+    EXPECT_TRUE(listener->finished[0].succeeded);
+
+    // Idle again: the next request does not block.
+    listener->holdFinish = false;
+    ASSERT_TRUE(manager->LoadResources(NewHierarchy()));
+    manager->WaitForIdle();
+    EXPECT_EQ(listener->finished.size(), 2u);
+}
+
+TEST_F(IOManagerFixture, RequestsWithoutHierarchyOrStreamAnswerFalseAndLeaveTheManagerIdle) {
+    EXPECT_FALSE(manager->LoadResources(nullptr));
+    EXPECT_FALSE(manager->Load(nullptr, "map.morlmap", true));
+    EXPECT_FALSE(manager->LoadFromStream(nullptr, nullptr, false));
+    EXPECT_FALSE(manager->Save(NewHierarchy(), nullptr));
+    EXPECT_FALSE(manager->IsBusy());
+    EXPECT_TRUE(listener->started.empty());
+    EXPECT_TRUE(listener->finished.empty());
+    EXPECT_EQ(listener->startFailed, 0);
+}
+
+TEST_F(IOManagerFixture, ListenersAreNotifiedOncePerEventAndCanBeRemoved) {
+    manager->AddListener(listener);
+    auto other = std::make_shared<RecordingListener>();
+    manager->AddListener(other);
+    ASSERT_TRUE(manager->LoadResources(NewHierarchy()));
+    manager->WaitForIdle();
+    EXPECT_EQ(listener->started.size(), 1u);
+    EXPECT_EQ(listener->finished.size(), 1u);
+    EXPECT_EQ(other->finished.size(), 1u);
+
+    manager->RemoveListener(listener);
+    ASSERT_TRUE(manager->LoadResources(NewHierarchy()));
+    manager->WaitForIdle();
+    EXPECT_EQ(listener->finished.size(), 1u);
+    EXPECT_EQ(other->finished.size(), 2u);
+}
+
+TEST(IOManager, OneLivingInstanceWhileHeld) {
+    std::shared_ptr<CIOManager> first = CIOManager::GetInstance();
+    EXPECT_EQ(CIOManager::GetInstance(), first);
+    std::weak_ptr<CIOManager> watch = first;
+    first.reset();
+    EXPECT_TRUE(watch.expired());
+    std::shared_ptr<CIOManager> second = CIOManager::GetInstance();
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(second->IsBusy());
+}
+
+TEST(IOManager, ManyRequestersFromSeveralThreadsAreSerialised) {
+    std::shared_ptr<CIOManager> manager = CIOManager::GetInstance();
+    // Counts jobs that overlap: a finished notification runs inside the
+    // job, so two at once would mean two jobs at once.
+    struct OverlapListener : zk::IIOManagerListener {
+        std::atomic<int> inside{0};
+        std::atomic<int> maxInside{0};
+        std::atomic<int> count{0};
+        void OnLoadStarted(const std::shared_ptr<zk::IIOManager>&) override {}
+        void OnLoadStartFailed(const std::shared_ptr<zk::IIOManager>&) override {}
+        void OnLoadFinished(const std::shared_ptr<zk::IIOManager>&, bool) override {
+            const int now = ++inside;
+            int seen = maxInside.load();
+            while (now > seen && !maxInside.compare_exchange_weak(seen, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            --inside;
+            ++count;
+        }
+    };
+    auto overlap = std::make_shared<OverlapListener>();
+    manager->AddListener(overlap);
+    std::vector<std::thread> requesters;
+    for (int t = 0; t < 4; ++t)
+        requesters.emplace_back([&] {
+            for (int i = 0; i < 10; ++i)
+                EXPECT_TRUE(manager->LoadResources(NewHierarchy()));
+        });
+    for (std::thread& requester : requesters)
+        requester.join();
+    manager->WaitForIdle();
+    manager->RemoveAllListeners();
+    EXPECT_EQ(overlap->count, 40);
+    EXPECT_EQ(overlap->maxInside, 1);
+}
+
+}  // namespace
