@@ -26,7 +26,7 @@ struct CIOManager::SIORequest {
     std::string path;
     std::shared_ptr<IStreamReader> stream;
     const bool* flag = nullptr;
-    std::shared_ptr<CHierarchyObject> object;
+    std::shared_ptr<IHierarchyObject> object;
     // Set by the thread once it has copied everything.
     Event taken;
 };
@@ -53,12 +53,12 @@ std::shared_ptr<CIOManager> CIOManager::GetInstance() {
 }
 
 bool CIOManager::LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
-                                const std::shared_ptr<CHierarchyObject>& object) {
+                                const std::shared_ptr<IHierarchyObject>& object) {
     return RequestLoad(kLoadStreamUnderObject, hierarchy, std::string(), stream, nullptr, object);
 }
 
 bool CIOManager::Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
-                      const std::shared_ptr<CHierarchyObject>& object) {
+                      const std::shared_ptr<IHierarchyObject>& object) {
     return RequestLoad(kLoadPathUnderObject, hierarchy, path, nullptr, nullptr, object);
 }
 
@@ -77,7 +77,7 @@ bool CIOManager::LoadResources(const std::shared_ptr<CHierarchy>& hierarchy) {
 
 bool CIOManager::RequestLoad(int kind, const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
                              const std::shared_ptr<IStreamReader>& stream, const bool* flag,
-                             const std::shared_ptr<CHierarchyObject>& object) {
+                             const std::shared_ptr<IHierarchyObject>& object) {
     // Taking the idle event makes this caller the owner of the manager
     // until the job's thread signals it again.
     m_Idle.Wait();
@@ -119,7 +119,7 @@ int32_t CIOManager::LoaderThreadBody(void* argument, Thread* thread) {
     const int kind = request.kind;
     const std::string path = request.path;
     std::shared_ptr<IStreamReader> stream = request.stream;
-    std::shared_ptr<CHierarchyObject> object = request.object;
+    std::shared_ptr<IHierarchyObject> object = request.object;
     const bool flag = request.flag ? *request.flag : false;
     thread->SetName("Loader thread");
     request.taken.Set();  // the request is not touched from here on
@@ -127,7 +127,7 @@ int32_t CIOManager::LoaderThreadBody(void* argument, Thread* thread) {
     bool succeeded = false;
     switch (kind) {
     case kLoadPathWithFlag: succeeded = hierarchy->Load(path, flag); break;
-    case kLoadStreamWithFlag: succeeded = stream && hierarchy->LoadHierarchyFromStream(stream); break;
+    case kLoadStreamWithFlag: succeeded = stream && hierarchy->LoadHierarchyFromStream(stream, flag); break;
     case kLoadPathUnderObject: succeeded = hierarchy->Load(path, object); break;
     case kLoadStreamUnderObject: succeeded = stream && hierarchy->LoadObjectsFromPlainStream(stream, object); break;
     case kLoadResources:

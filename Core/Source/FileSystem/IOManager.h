@@ -16,7 +16,7 @@
 namespace zk {
 
 class CHierarchy;
-class CHierarchyObject;
+class IHierarchyObject;
 class IIOManager;
 
 // Told about load jobs (saves are not reported). OnLoadStarted and
@@ -37,9 +37,9 @@ public:
     // Each answers whether the job's thread started, not whether the load
     // or save succeeded.
     virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
-                                const std::shared_ptr<CHierarchyObject>& object) = 0;
+                                const std::shared_ptr<IHierarchyObject>& object) = 0;
     virtual bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
-                      const std::shared_ptr<CHierarchyObject>& object) = 0;
+                      const std::shared_ptr<IHierarchyObject>& object) = 0;
     virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
                                 bool flag) = 0;
     virtual bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path, bool flag) = 0;
@@ -72,9 +72,9 @@ public:
     CIOManager& operator=(const CIOManager&) = delete;
 
     bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
-                        const std::shared_ptr<CHierarchyObject>& object) override;
+                        const std::shared_ptr<IHierarchyObject>& object) override;
     bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
-              const std::shared_ptr<CHierarchyObject>& object) override;
+              const std::shared_ptr<IHierarchyObject>& object) override;
     bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
                         bool flag) override;
     bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path, bool flag) override;
@@ -93,7 +93,7 @@ private:
     CIOManager();
     bool RequestLoad(int kind, const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
                      const std::shared_ptr<IStreamReader>& stream, const bool* flag,
-                     const std::shared_ptr<CHierarchyObject>& object);
+                     const std::shared_ptr<IHierarchyObject>& object);
     bool StartLoad(SIORequest& request);
     bool StartSave(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamWriter>& stream);
     static int32_t LoaderThreadBody(void* argument, Thread* thread);

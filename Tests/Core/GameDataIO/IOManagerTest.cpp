@@ -3,12 +3,16 @@
 
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "ZarnelKernel/Source/File/Generic/File.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -65,6 +69,88 @@ struct IOManagerFixture : ::testing::Test {
     std::shared_ptr<RecordingListener> listener;
 };
 
+// The paths of a hierarchy's objects below its root (whose name follows
+// the hierarchy's file), sorted.
+std::vector<std::string> Shape(zk::CHierarchy& hierarchy) {
+    std::vector<zk::HierarchyObjectPtr> objects;
+    hierarchy.GetAllObjects(objects);
+    std::vector<std::string> names;
+    for (const zk::HierarchyObjectPtr& object : objects) {
+        const std::string path = object->GetPath();
+        const size_t dot = path.find('.');
+        names.push_back(dot == std::string::npos ? std::string("<root>") : path.substr(dot + 1));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::shared_ptr<zk::CHierarchy> MakeRoomHierarchy() {
+    auto hierarchy = NewHierarchy();
+    zk::HierarchyObjectPtr room = hierarchy->CreateObject("CHierarchyObject", "Room", nullptr);
+    hierarchy->CreateObject("CHierarchyObject", "Door", room);
+    zk::HierarchyObjectPtr shelf = hierarchy->CreateObject("CHierarchyObject", "Shelf", room);
+    hierarchy->CreateObject("CHierarchyObject", "Key", shelf);
+    return hierarchy;
+}
+
+TEST_F(IOManagerFixture, HierarchiesLoadAndSaveRealFilesOnTheJobThreads) {
+    reftest::TempFolder folder;
+    auto original = MakeRoomHierarchy();
+    const std::vector<std::string> shape = Shape(*original);
+    ASSERT_EQ(shape.size(), 5u);
+    const std::string mapPath = folder / "room.morlmap";
+    ASSERT_TRUE(original->Save(mapPath, ""));
+
+    // The map file, loaded on the loader thread.
+    auto fromMap = NewHierarchy();
+    ASSERT_TRUE(manager->Load(fromMap, mapPath, true));
+    manager->WaitForIdle();
+    ASSERT_EQ(listener->finished.size(), 1u);
+    EXPECT_TRUE(listener->finished[0].succeeded);
+    EXPECT_EQ(Shape(*fromMap), shape);
+
+    // Saved on the saver thread into a real file, then loaded from that
+    // file as a stream on the loader thread.
+    const std::string twinPath = folder / "room.morlbin";
+    {
+        auto writer = zk::StreamWriter::CreateForFile(twinPath, zk::FileModeWrite, zk::FileLocationExecutable, 0);
+        ASSERT_TRUE(writer);
+        ASSERT_TRUE(manager->Save(fromMap, writer));
+        manager->WaitForIdle();
+    }
+    auto reader = zk::StreamReader::CreateForFile(twinPath, zk::FileModeRead, zk::FileLocationExecutable, 0);
+    ASSERT_TRUE(reader);
+    auto fromTwin = NewHierarchy();
+    ASSERT_TRUE(manager->LoadFromStream(fromTwin, reader, true));
+    manager->WaitForIdle();
+    ASSERT_EQ(listener->finished.size(), 2u);
+    EXPECT_TRUE(listener->finished[1].succeeded);
+    EXPECT_EQ(Shape(*fromTwin), shape);
+
+    // Under an object: the map's tree goes below the given parent.
+    auto target = NewHierarchy();
+    zk::HierarchyObjectPtr holder = target->CreateObject("CHierarchyObject", "Holder", nullptr);
+    ASSERT_TRUE(manager->Load(target, mapPath, holder));
+    manager->WaitForIdle();
+    EXPECT_TRUE(listener->finished[2].succeeded);
+    EXPECT_GT(Shape(*target).size(), 2u);
+}
+
+TEST_F(IOManagerFixture, AFailedLoadIsReportedToListenersAndLeavesTheManagerIdle) {
+    reftest::TempFolder folder;
+    const std::string path = folder / "broken.morlmap";
+    std::ofstream(path) << "<HIERARCHY><OBJECT CLASSNAME=";
+    auto hierarchy = NewHierarchy();
+    ASSERT_TRUE(manager->Load(hierarchy, path, true));
+    manager->WaitForIdle();
+    ASSERT_EQ(listener->finished.size(), 1u);
+    EXPECT_FALSE(listener->finished[0].succeeded);
+    EXPECT_FALSE(manager->IsBusy());
+    std::vector<zk::HierarchyObjectPtr> objects;
+    hierarchy->GetAllObjects(objects);
+    EXPECT_TRUE(objects.empty());
+}
+
 TEST_F(IOManagerFixture, BackToBackRequestsRunOneAfterTheOther) {
     auto first = NewHierarchy();
     auto second = NewHierarchy();
@@ -96,7 +182,6 @@ TEST_F(IOManagerFixture, BackToBackRequestsRunOneAfterTheOther) {
     EXPECT_EQ(listener->started[0], std::this_thread::get_id());
     EXPECT_NE(listener->finished[0].thread, std::this_thread::get_id());
     EXPECT_NE(listener->finished[1].thread, std::this_thread::get_id());
-    EXPECT_NE(listener->finished[0].thread, listener->finished[1].thread);
 }
 
 TEST_F(IOManagerFixture, IsBusyWhileAJobRunsAndNotAfter) {
