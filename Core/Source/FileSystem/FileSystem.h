@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zk {
@@ -147,6 +148,8 @@ private:
     std::shared_ptr<IConfig> m_config;
     GameSettingLookup m_settings;
     std::shared_ptr<IFileSystemLoadInfo> m_loadInfo;
+    // Made on the main thread; only it may rescan from a failed lookup.
+    std::thread::id m_ownerThread;
 };
 
 }  // namespace zk

@@ -93,6 +93,7 @@ bool CPackageCreator::AddFile(const std::shared_ptr<IStream>& source) {
     std::memcpy(entry.name, name.data(), name.size());
     entry.offset = m_package->GetSize() + kPackageEntrySize;
     entry.size = source->GetSize();
+    const uint32_t size = entry.size;  // the record is scrambled as it is written
     if (!WriteEntry(entry)) return false;
 
     std::shared_ptr<IStream> memory = source;
@@ -102,7 +103,7 @@ bool CPackageCreator::AddFile(const std::shared_ptr<IStream>& source) {
         memory->Seek(0, ZK_NS::SeekBegin);
     }
     const uint32_t length = memory->GetSize();
-    if (length != entry.size) {
+    if (length != size) {
         LogError(__FILE__, __LINE__, "zk::CPackageCreator::AddFile", 0, "Could not read all of %s",
                  source->GetName());
         return false;
