@@ -3,6 +3,7 @@
 
 #include "Core/Source/JSON/JSONManager.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Core/Localization/GameDataFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,32 @@ TEST(JsonStore, MissingOrMalformedFilesLeaveAnEmptyStoreWithAnError) {
     EXPECT_TRUE(log->Has('e', "JSONManager: Failed to parse \"" + path +
                                   "\" JSON file with error: syntax error at line 1 near: oops}"));
     EXPECT_EQ(broken.GetString("languages"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonStore, ObjectsAnswerTheEntryOfTheFileSystemsLanguage) {
+    fstest::GameFolder folder;
+    folder.Write("game.json", R"({"languages": "en, de, fr", "title": {"EN": "Hi", "de": "Hallo"},
+        "splashscreen": [{"Image": "logo.png", "Time": 2}, {"image": "studio.png"}]})");
+    folder.Write("Game/keep.txt", "x");
+    gdtest::MountedGame game(folder, "de");
+    ASSERT_TRUE(game.initialized);
+    struct Case {
+        const char* language;
+        const char* title;
+    } cases[] = {{"de", "Hallo"}, {"en", "Hi"}, {"fr", "Hallo"}, {"DE", "Hallo"}};
+    for (const Case& c : cases) {
+        game.fileSystem->SetLanguage(c.language);
+        EXPECT_EQ(game.json->GetString("title"), c.title) << c.language;
+    }
+    // The languages the file system lists come from the same store.
+    EXPECT_EQ(game.fileSystem->GetLanguageCount(), 3);
+    EXPECT_EQ(game.json->GetArraySize("splashscreen"), 2);
+    EXPECT_EQ(game.json->GetArrayItem("splashscreen", 1, "Image"), "studio.png");
+    EXPECT_EQ(game.json->GetArrayItem("splashscreen", 0, "time"), "2");
 }
 
 }  // namespace
