@@ -1,6 +1,8 @@
 // Jobs meet their threads through a request that the requester keeps alive
 // until the thread has copied it: the thread sets the request's "taken"
 // event, and only then does the requester return (and free the request).
+// Both sides hold the event itself, so that it outlives the signalling even
+// when the requester wakes and returns while Set is still running.
 
 #include "Core/Source/FileSystem/IOManager.h"
 
@@ -17,6 +19,12 @@ namespace {
 std::mutex g_instanceLock;
 std::weak_ptr<CIOManager> g_instance;
 
+std::shared_ptr<Event> MakeTakenEvent() {
+    auto event = std::make_shared<Event>();
+    event->Create(true, false);
+    return event;
+}
+
 }  // namespace
 
 struct CIOManager::SIORequest {
@@ -28,14 +36,14 @@ struct CIOManager::SIORequest {
     const bool* flag = nullptr;
     std::shared_ptr<IHierarchyObject> object;
     // Set by the thread once it has copied everything.
-    Event taken;
+    std::shared_ptr<Event> taken = MakeTakenEvent();
 };
 
 struct CIOManager::SSaveRequest {
     std::shared_ptr<CIOManager> manager;
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<IStreamWriter> stream;
-    Event taken;
+    std::shared_ptr<Event> taken = MakeTakenEvent();
 };
 
 CIOManager::CIOManager() { m_Idle.Create(false, true); }
@@ -100,10 +108,14 @@ bool CIOManager::StartLoad(SIORequest& request) {
     std::shared_ptr<IIOManager> manager = request.manager;
     for (const std::shared_ptr<IIOManagerListener>& listener : m_Listeners)
         listener->OnLoadStarted(manager);
-    request.taken.Create(true, false);
-    m_LoaderThread.Close();
-    if (m_LoaderThread.Start(&CIOManager::LoaderThreadBody, 1024 * 1024, &request)) {
-        request.taken.Wait();
+    bool started = false;
+    {
+        ScopedLock lock(m_StartLock);
+        m_LoaderThread.Close();
+        started = m_LoaderThread.Start(&CIOManager::LoaderThreadBody, 1024 * 1024, &request);
+    }
+    if (started) {
+        request.taken->Wait();
         return true;
     }
     for (const std::shared_ptr<IIOManagerListener>& listener : m_Listeners)
@@ -121,8 +133,9 @@ int32_t CIOManager::LoaderThreadBody(void* argument, Thread* thread) {
     std::shared_ptr<IStreamReader> stream = request.stream;
     std::shared_ptr<IHierarchyObject> object = request.object;
     const bool flag = request.flag ? *request.flag : false;
+    std::shared_ptr<Event> taken = request.taken;
     thread->SetName("Loader thread");
-    request.taken.Set();  // the request is not touched from here on
+    taken->Set();  // the request is not touched from here on
 
     bool succeeded = false;
     switch (kind) {
@@ -137,6 +150,11 @@ int32_t CIOManager::LoaderThreadBody(void* argument, Thread* thread) {
     default: break;
     }
 
+    // The job's references go before the manager turns idle: whoever waits
+    // for idle may then release the hierarchy or read the file at once.
+    hierarchy.reset();
+    stream.reset();
+    object.reset();
     std::shared_ptr<IIOManager> asInterface = manager;
     for (const std::shared_ptr<IIOManagerListener>& listener : manager->m_Listeners)
         listener->OnLoadFinished(asInterface, succeeded);
@@ -158,13 +176,17 @@ bool CIOManager::StartSave(const std::shared_ptr<CHierarchy>& hierarchy, const s
     request.manager = shared_from_this();
     request.hierarchy = hierarchy;
     request.stream = stream;
-    request.taken.Create(true, false);
-    m_SaverThread.Close();
-    if (!m_SaverThread.Start(&CIOManager::SaverThreadBody, 1024 * 1024, &request)) {
+    bool started = false;
+    {
+        ScopedLock lock(m_StartLock);
+        m_SaverThread.Close();
+        started = m_SaverThread.Start(&CIOManager::SaverThreadBody, 1024 * 1024, &request);
+    }
+    if (!started) {
         m_Idle.Set();
         return false;
     }
-    request.taken.Wait();
+    request.taken->Wait();
     return true;
 }
 
@@ -173,9 +195,12 @@ int32_t CIOManager::SaverThreadBody(void* argument, Thread* thread) {
     std::shared_ptr<CIOManager> manager = request.manager;
     std::shared_ptr<CHierarchy> hierarchy = request.hierarchy;
     std::shared_ptr<IStreamWriter> stream = request.stream;
+    std::shared_ptr<Event> taken = request.taken;
     thread->SetName("Saver thread");
-    request.taken.Set();
+    taken->Set();
     const bool succeeded = hierarchy->SaveToStream(stream);
+    hierarchy.reset();
+    stream.reset();
     manager->m_Idle.Set();
     return succeeded ? 0 : 1;
 }

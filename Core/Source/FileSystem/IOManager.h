@@ -101,6 +101,10 @@ private:
 
     Thread m_LoaderThread;
     Thread m_SaverThread;
+    // A job can end (and the next requester start another) before Start has
+    // returned to the requester that began it; restarting a thread object
+    // waits until its previous Start is complete.
+    Mutex m_StartLock;
     // Auto-reset; signalled exactly while no job runs.
     Event m_Idle;
     std::vector<std::shared_ptr<IIOManagerListener>> m_Listeners;

@@ -201,7 +201,8 @@ TEST_F(IOManagerFixture, IsBusyWhileAJobRunsAndNotAfter) {
 
     // Idle again: the next request does not block.
     listener->holdFinish = false;
-    ASSERT_TRUE(manager->LoadResources(NewHierarchy()));
+    auto next = NewHierarchy();
+    ASSERT_TRUE(manager->LoadResources(next));
     manager->WaitForIdle();
     EXPECT_EQ(listener->finished.size(), 2u);
 }
@@ -221,14 +222,16 @@ TEST_F(IOManagerFixture, ListenersAreNotifiedOncePerEventAndCanBeRemoved) {
     manager->AddListener(listener);
     auto other = std::make_shared<RecordingListener>();
     manager->AddListener(other);
-    ASSERT_TRUE(manager->LoadResources(NewHierarchy()));
+    auto first = NewHierarchy();
+    auto second = NewHierarchy();
+    ASSERT_TRUE(manager->LoadResources(first));
     manager->WaitForIdle();
     EXPECT_EQ(listener->started.size(), 1u);
     EXPECT_EQ(listener->finished.size(), 1u);
     EXPECT_EQ(other->finished.size(), 1u);
 
     manager->RemoveListener(listener);
-    ASSERT_TRUE(manager->LoadResources(NewHierarchy()));
+    ASSERT_TRUE(manager->LoadResources(second));
     manager->WaitForIdle();
     EXPECT_EQ(listener->finished.size(), 1u);
     EXPECT_EQ(other->finished.size(), 2u);
@@ -239,6 +242,11 @@ TEST(IOManager, OneLivingInstanceWhileHeld) {
     EXPECT_EQ(CIOManager::GetInstance(), first);
     std::weak_ptr<CIOManager> watch = first;
     first.reset();
+    // The thread of an earlier job holds the manager until its last step,
+    // just after it signalled idle.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (!watch.expired() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(watch.expired());
     std::shared_ptr<CIOManager> second = CIOManager::GetInstance();
     EXPECT_TRUE(second);
@@ -267,15 +275,24 @@ TEST(IOManager, ManyRequestersFromSeveralThreadsAreSerialised) {
     };
     auto overlap = std::make_shared<OverlapListener>();
     manager->AddListener(overlap);
+    // The hierarchies are made up front and released on this thread at the
+    // end: object destruction is not meant to run on several threads at once.
+    std::vector<std::vector<std::shared_ptr<zk::CHierarchy>>> hierarchies(4);
+    for (auto& list : hierarchies)
+        for (int i = 0; i < 10; ++i)
+            list.push_back(NewHierarchy());
     std::vector<std::thread> requesters;
     for (int t = 0; t < 4; ++t)
-        requesters.emplace_back([&] {
-            for (int i = 0; i < 10; ++i)
-                EXPECT_TRUE(manager->LoadResources(NewHierarchy()));
+        requesters.emplace_back([&, t] {
+            for (const std::shared_ptr<zk::CHierarchy>& hierarchy : hierarchies[t])
+                EXPECT_TRUE(manager->LoadResources(hierarchy));
         });
     for (std::thread& requester : requesters)
         requester.join();
     manager->WaitForIdle();
+    for (const auto& list : hierarchies)
+        for (const std::shared_ptr<zk::CHierarchy>& hierarchy : list)
+            EXPECT_TRUE(hierarchy->AreResourcesLoaded());
     manager->RemoveAllListeners();
     EXPECT_EQ(overlap->count, 40);
     EXPECT_EQ(overlap->maxInside, 1);
