@@ -310,6 +310,10 @@ bool CHierarchyObject::MoveTo(const HierarchyObjectPtr& newParent) {
 
 bool CHierarchyObject::IsHierarchyLocked() { return m_Hierarchy && m_Hierarchy->IsEditorMode(); }
 
+HierarchyObjectPtr CHierarchyObject::GetProject() {
+    return m_Hierarchy ? m_Hierarchy->GetProject() : HierarchyObjectPtr();
+}
+
 bool CHierarchyObject::IsFirstEnter() {
     if (!m_Hierarchy || !m_Hierarchy->HasRoot()) return false;
     HierarchyObjectPtr root = m_Hierarchy->GetRoot();

@@ -121,6 +121,8 @@ public:
     virtual bool MoveTo(const HierarchyObjectPtr& newParent);
     // False without a hierarchy; otherwise whether it is in editor mode.
     virtual bool IsHierarchyLocked();
+    // The project that owns the object's hierarchy; empty without either.
+    virtual HierarchyObjectPtr GetProject();
 
     // Events and conditions. CheckConditions answers true for an empty
     // list in both modes.

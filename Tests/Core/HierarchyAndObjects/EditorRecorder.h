@@ -1,0 +1,57 @@
+#pragma once
+// An editor attached for the length of one test: records the notifications
+// and object events the engine sends to editors.
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scenetest {
+
+class EditorRecorder : public zk::IEditorModeListener {
+public:
+    struct Notification {
+        int32_t severity;
+        std::string title;
+        std::string text;
+    };
+
+    void OnNotification(int32_t severity, const std::string& title, const std::string& text) override {
+        notifications.push_back({severity, title, text});
+    }
+    void OnObjectCreated(const zk::HierarchyObjectPtr& object) override { events.push_back("created " + object->GetName()); }
+    void OnObjectDestroying(const zk::HierarchyObjectPtr& object) override {
+        events.push_back("destroying " + object->GetName());
+    }
+    void OnObjectParentChanged(const zk::HierarchyObjectPtr& object, const zk::HierarchyObjectPtr& parent,
+                               const std::shared_ptr<zk::CHierarchy>&) override {
+        events.push_back("parent " + object->GetName() + " " + (parent ? parent->GetName() : "-"));
+    }
+    void OnObjectMovedUp(const zk::HierarchyObjectPtr& object) override { events.push_back("up " + object->GetName()); }
+    void OnObjectMovedDown(const zk::HierarchyObjectPtr& object) override {
+        events.push_back("down " + object->GetName());
+    }
+    void OnObjectRenamed(const zk::HierarchyObjectPtr& object) override {
+        events.push_back("renamed " + object->GetName());
+    }
+
+    std::vector<Notification> notifications;
+    std::vector<std::string> events;
+};
+
+class ScopedEditor {
+public:
+    ScopedEditor() : m_recorder(std::make_shared<EditorRecorder>()) {
+        zk::CMorl::Instance()->GetEditorModeDispatcher().AddListener(m_recorder);
+    }
+    ~ScopedEditor() { zk::CMorl::Instance()->GetEditorModeDispatcher().RemoveListener(m_recorder); }
+    EditorRecorder* operator->() { return m_recorder.get(); }
+
+private:
+    std::shared_ptr<EditorRecorder> m_recorder;
+};
+
+}  // namespace scenetest
