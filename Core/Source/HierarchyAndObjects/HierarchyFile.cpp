@@ -15,7 +15,7 @@ namespace {
 
 const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchyFile";
 const char kTemporarySuffix[] = ".saving";
-constexpr uint32_t kCopyPiece = 1u << 16;
+constexpr uint32_t kCopyBytes = 1u << 16;
 
 // Copies every byte of the source into the file; false when a write falls
 // short (a full disk).
@@ -25,11 +25,11 @@ bool CopyAll(IStream& source, IStream& target) {
         const uint32_t size = source.GetSize();
         return target.Write(data, size) == size;
     }
-    std::string piece(kCopyPiece, '\0');
+    std::string buffer(kCopyBytes, '\0');
     for (;;) {
-        const uint32_t got = source.Read(piece.data(), kCopyPiece);
+        const uint32_t got = source.Read(buffer.data(), kCopyBytes);
         if (got == 0) return true;
-        if (target.Write(piece.data(), got) != got) return false;
+        if (target.Write(buffer.data(), got) != got) return false;
     }
 }
 
@@ -49,18 +49,21 @@ bool WriteReplacing(const std::string& path, const std::shared_ptr<IStream>& con
         return false;
     }
     const std::string realTemporary = realTarget + kTemporarySuffix;
+    bool created = false;
     bool written = false;
     {
         std::shared_ptr<IStream> file = FileStream::OpenWrite(realTemporary, FileLocationExecutable,
                                                               FileBufferingBuffered);
         if (file) {
+            created = true;
             written = CopyAll(*content, *file);
             file->Close();
         }
     }
     if (!written) {
         LogError(kSource, __LINE__, function, 0, "Can't write hierarchy file %s", realTemporary.c_str());
-        std::remove(realTemporary.c_str());
+        // Only a file this save made is removed.
+        if (created) std::remove(realTemporary.c_str());
         return false;
     }
     if (!RenameFile(Utf8ToWide(realTemporary), Utf8ToWide(realTarget))) {

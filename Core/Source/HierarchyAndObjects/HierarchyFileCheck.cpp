@@ -26,6 +26,13 @@ public:
     explicit ChunkWalk(std::string& problem) : m_problem(problem) {}
 
     EResult Run(const std::shared_ptr<IStream>& view) {
+        // The header's third word is the stream's whole length: a stream
+        // shorter than that was cut, even where its tables still parse.
+        uint32_t header[3] = {};
+        if (view->Read(header, sizeof header) != sizeof header || header[0] != kChunkStreamMagic)
+            return Fail("no chunk stream");
+        if (header[2] < kChunkStreamHeaderSize || header[2] > view->GetSize()) return Fail("chunk stream cut short");
+        view->Seek(0, SeekBegin);
         if (!m_loader.InitLoader(StreamReader::Create(view, false))) return Fail("no chunk stream");
         uint8_t version = 0;
         if (!m_loader.BeginChunk(HierarchyBinary::kHierarchyChunk, version))

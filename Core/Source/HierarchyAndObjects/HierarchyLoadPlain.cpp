@@ -15,6 +15,8 @@
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <cstring>
+
 namespace zk {
 namespace {
 
@@ -62,10 +64,17 @@ bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>
     std::string problem;
     const HierarchyCheck::EResult check = data ? HierarchyCheck::CheckPlainStream(data, problem)
                                                : HierarchyCheck::EResult::kDamaged;
-    if (check != HierarchyCheck::EResult::kValid) {
-        if (check == HierarchyCheck::EResult::kDamaged)
-            LogError(kSource, __LINE__, function, 0, "Damaged object stream %s: %s - nothing loaded",
-                     stream->GetName() ? stream->GetName() : "", problem.empty() ? "unreadable" : problem.c_str());
+    if (check == HierarchyCheck::EResult::kDamaged) {
+        LogError(kSource, __LINE__, function, 0, "Damaged object stream %s: %s - nothing loaded",
+                 stream->GetName() ? stream->GetName() : "", problem.empty() ? "unreadable" : problem.c_str());
+        return false;
+    }
+    if (check == HierarchyCheck::EResult::kForeign) {
+        // A record of another type or version is passed over by its size,
+        // which the check found inside the data.
+        uint32_t size = 0;
+        std::memcpy(&size, data->GetData() + data->Tell() + 2, 4);
+        stream->Seek(static_cast<int32_t>(callerStart + size), SeekBegin);
         return false;
     }
     std::shared_ptr<IStreamReader> reader = StreamReader::Create(data, false);
