@@ -162,5 +162,39 @@ std::string GetInitFailureReason();
 // empty when no renderer exists.
 class IGfxRenderer;
 std::shared_ptr<IGfxRenderer> GetRenderer();
+// Text and data services
+// The root's services for game data: the JSON store, the locale system, the
+// curve manager and the background loader and saver. Each getter answers
+// empty before its service is installed and after it is removed; the root
+// installs them at start-up in its order and removes them at shut-down.
+class IJSONManager;
+class ILocaleSystem;
+class ICurveManager;
+class IIOManager;
+class IMorlImageParser;
+std::shared_ptr<IJSONManager> GetJSONManager();
+std::shared_ptr<ILocaleSystem> GetLocaleSystem();
+std::shared_ptr<ICurveManager> GetCurveManager();
+std::shared_ptr<IIOManager> GetIOManager();
+void SetJSONManager(const std::shared_ptr<IJSONManager>& service);
+void SetLocaleSystem(const std::shared_ptr<ILocaleSystem>& service);
+void SetCurveManager(const std::shared_ptr<ICurveManager>& service);
+void SetIOManager(const std::shared_ptr<IIOManager>& service);
+// A new animated-image parser for each call.
+std::shared_ptr<IMorlImageParser> CreateImageParser();
+// The file system's current language code; empty without a file system.
+std::string GetLanguage();
+// The current device's dictionary list (its "Dictionaries" value, names
+// separated by ","); empty without a device.
+std::string GetDeviceDictionaries();
+void SetDeviceDictionaries(const std::string& list);
+// Multi-language dictionaries: when enabled, the dictionaries of every
+// listed language load together, each key suffixed with "_" and the language.
+struct SMultiLanguageDictionaries {
+    bool enabled = false;
+    std::vector<std::string> languages;
+};
+SMultiLanguageDictionaries GetMultiLanguageDictionaries();
+void SetMultiLanguageDictionaries(const SMultiLanguageDictionaries& setting);
 
 }  // namespace zk

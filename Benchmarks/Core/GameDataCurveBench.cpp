@@ -1,0 +1,66 @@
+// Curve sampling as particles do it every frame: exact Catmull-Rom sampling
+// against the lookup table. Baseline: linear interpolation over a plain
+// std::vector<float> of the same size.
+
+#include "Core/Source/Curves/CatmullRomSpline.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<zk::CCatmulRomSpline> MakeCurve(int knots) {
+    auto curve = std::make_shared<zk::CCatmulRomSpline>("bench", "curve");
+    for (int k = 0; k < knots; ++k)
+        curve->AddKnot({static_cast<float>(k), static_cast<float>((k * 7919) % 13)});
+    curve->Refine(true);
+    return curve;
+}
+
+// Inputs spread over the curve's range, in an order that defeats prediction.
+std::vector<float> Inputs(float maxX) {
+    std::vector<float> inputs(4096);
+    for (size_t i = 0; i < inputs.size(); ++i)
+        inputs[i] = maxX * static_cast<float>((i * 2654435761u) % 4096) / 4096.0f;
+    return inputs;
+}
+
+void BM_CurveSampleExact(benchmark::State& state) {
+    auto curve = MakeCurve(static_cast<int>(state.range(0)));
+    const std::vector<float> inputs = Inputs(curve->GetMaxX());
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(curve->Sample(inputs[i++ & 4095]));
+}
+BENCHMARK(BM_CurveSampleExact)->Arg(4)->Arg(16)->Arg(64);
+
+void BM_CurveSampleTable(benchmark::State& state) {
+    auto curve = MakeCurve(static_cast<int>(state.range(0)));
+    const std::vector<float> inputs = Inputs(curve->GetMaxX());
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(curve->SampleFast(inputs[i++ & 4095]));
+    state.counters["table"] = static_cast<double>(curve->GetLookupTable().size());
+}
+BENCHMARK(BM_CurveSampleTable)->Arg(4)->Arg(16)->Arg(64);
+
+void BM_VectorLerpBaseline(benchmark::State& state) {
+    auto curve = MakeCurve(static_cast<int>(state.range(0)));
+    const std::vector<float> table = curve->GetLookupTable();
+    const float minX = curve->GetMinX();
+    const float perUnit = curve->GetSamplesPerUnit();
+    const std::vector<float> inputs = Inputs(curve->GetMaxX());
+    size_t i = 0;
+    for (auto _ : state) {
+        const float f = perUnit * (inputs[i++ & 4095] - minX);
+        size_t j = static_cast<size_t>(f);
+        if (j + 1 >= table.size()) j = table.size() - 2;
+        const float u = f - static_cast<float>(j);
+        benchmark::DoNotOptimize((1.0f - u) * table[j] + u * table[j + 1]);
+    }
+}
+BENCHMARK(BM_VectorLerpBaseline)->Arg(4)->Arg(16)->Arg(64);
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The JSON store over real files: what each kind of value turns into, how
+// merges replace keys, and what malformed input leaves behind.
+
+#include "Core/Source/JSON/JSONManager.h"
+#include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Core/Localization/GameDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using zk::CJSONManager;
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::unique_ptr<CJSONManager> StoreFrom(reftest::TempFolder& folder, const std::string& text) {
+    const std::string path = folder / "game.json";
+    WriteText(path, text);
+    return std::make_unique<CJSONManager>(path);
+}
+
+TEST(JsonStore, ValuesOfEveryKindBecomeTexts) {
+    reftest::TempFolder folder;
+    auto store = StoreFrom(folder, R"({"n": 3, "x": 0.5, "big": 1e300, "neg": -12, "b": true, "f": false,
+        "z": null, "s": "text", "nested": {"Deep": {"a": 1}, "List": [1]}})");
+    struct Case {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"n", "3"}, {"x", "0.5"}, {"big", "1.0000000000000001e+300"}, {"neg", "-12"}, {"b", "true"},
+        {"f", "false"}, {"z", "null"}, {"s", "text"},
+    };
+    for (const Case& c : cases) {
+        std::string value;
+        EXPECT_TRUE(store->GetValue(c.key, value)) << c.key;
+        EXPECT_EQ(value, c.text) << c.key;
+        EXPECT_EQ(store->GetString(c.key), c.text) << c.key;
+    }
+    // A nested object's values are texts too: "object" and "array".
+    EXPECT_EQ(store->GetString("nested"), "object");
+    std::string missing = "untouched";
+    EXPECT_FALSE(store->GetValue("absent", missing));
+    EXPECT_EQ(missing, "untouched");
+    EXPECT_EQ(store->GetString("absent"), "");
+}
+
+TEST(JsonStore, ObjectsChooseTheFirstEntryWithoutALanguageAndKeysAreLowerCased) {
+    reftest::TempFolder folder;
+    auto store = StoreFrom(folder, R"({"title": {"EN": "Hi", "de": "Hallo"}, "empty": {},
+        "Title": "other", "case": {"KEY": "upper", "key": "lower"}})");
+    // No file system: the language is empty, so the first entry in key order.
+    EXPECT_EQ(store->GetString("title"), "Hallo");
+    // Top-level keys keep their case.
+    EXPECT_EQ(store->GetString("Title"), "other");
+    std::string value;
+    EXPECT_FALSE(store->GetValue("empty", value));
+    EXPECT_EQ(store->GetString("empty"), "");
+    // Of two keys equal but for case, the later one in byte order wins.
+    EXPECT_EQ(store->GetString("case"), "lower");
+}
+
+TEST(JsonStore, ArraysAnswerSizesAndFieldsOfTheirObjects) {
+    reftest::TempFolder folder;
+    auto store = StoreFrom(folder, R"({"list": [{"Name": "a", "Sub": {"x": 1}}, 5, "t"], "s": "x"})");
+    EXPECT_EQ(store->GetArraySize("list"), 3);
+    EXPECT_EQ(store->GetArraySize("s"), 0);
+    EXPECT_EQ(store->GetArraySize("absent"), 0);
+    EXPECT_EQ(store->GetArrayItem("list", 0, "NAME"), "a");
+    EXPECT_EQ(store->GetArrayItem("list", 0, "sub"), "object");
+    EXPECT_EQ(store->GetArrayItem("list", 1, "name"), "");
+    EXPECT_EQ(store->GetArrayItem("list", 2, "name"), "");
+    EXPECT_EQ(store->GetArrayItem("list", 3, "name"), "");
+    EXPECT_EQ(store->GetArrayItem("list", -1, "name"), "");
+    EXPECT_EQ(store->GetArrayItem("s", 0, "name"), "");
+    EXPECT_EQ(store->GetString("list"), "");
+    std::string value;
+    EXPECT_TRUE(store->GetValue("list", value));
+    EXPECT_EQ(value, "array");
+}
+
+TEST(JsonStore, MergesReplaceWholeKeysAndBadTextsChangeNothing) {
+    reftest::TempFolder folder;
+    auto store = StoreFrom(folder, R"({"k": "1", "obj": {"a": "x", "b": "y"}, "keep": "kept"})");
+    reftest::ScopedLogRecorder log;
+    store->InsertJsonData(R"({"k": "2", "obj": {"c": "z"}})");
+    EXPECT_EQ(store->GetString("k"), "2");
+    EXPECT_EQ(store->GetString("obj"), "z");
+    EXPECT_EQ(store->GetString("keep"), "kept");
+
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"[1, 2]", "JSONManager: Failed to parse JSON data with error: Root element must be an object."},
+        {"{\"k\": \"3\",\n \"x\": }", "JSONManager: Failed to parse JSON data with error: syntax error at line 2 near: }"},
+        {"", "JSONManager: Failed to parse JSON data with error: syntax error at line 1 near: "},
+        {"\"k\"", "JSONManager: Failed to parse JSON data with error: Root element must be an object."},
+    };
+    for (const Case& c : cases) {
+        log->lines.clear();
+        store->InsertJsonData(c.text);
+        EXPECT_TRUE(log->Has('e', c.message)) << c.text << "\nlogged: " << (log->lines.empty() ? "" : log->lines.back().message);
+        EXPECT_EQ(store->GetString("k"), "2") << c.text;
+    }
+}
+
+TEST(JsonStore, MissingOrMalformedFilesLeaveAnEmptyStoreWithAnError) {
+    reftest::TempFolder folder;
+    reftest::ScopedLogRecorder log;
+    CJSONManager missing(folder / "absent.json");
+    EXPECT_TRUE(log->Has('e', "JSONManager: Failed to open \"" + (folder / "absent.json") + "\" JSON file."));
+    EXPECT_EQ(missing.GetArraySize("languages"), 0);
+
+    const std::string path = folder / "broken.json";
+    WriteText(path, "{\"languages\": \"en\", oops}");
+    CJSONManager broken(path);
+    EXPECT_TRUE(log->Has('e', "JSONManager: Failed to parse \"" + path +
+                                  "\" JSON file with error: syntax error at line 1 near: oops}"));
+    EXPECT_EQ(broken.GetString("languages"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonStore, ObjectsAnswerTheEntryOfTheFileSystemsLanguage) {
+    fstest::GameFolder folder;
+    folder.Write("game.json", R"({"languages": "en, de, fr", "title": {"EN": "Hi", "de": "Hallo"},
+        "splashscreen": [{"Image": "logo.png", "Time": 2}, {"image": "studio.png"}]})");
+    folder.Write("Game/keep.txt", "x");
+    gdtest::MountedGame game(folder, "de");
+    ASSERT_TRUE(game.initialized);
+    struct Case {
+        const char* language;
+        const char* title;
+    } cases[] = {{"de", "Hallo"}, {"en", "Hi"}, {"fr", "Hallo"}, {"DE", "Hallo"}};
+    for (const Case& c : cases) {
+        game.fileSystem->SetLanguage(c.language);
+        EXPECT_EQ(game.json->GetString("title"), c.title) << c.language;
+    }
+    // The languages the file system lists come from the same store.
+    EXPECT_EQ(game.fileSystem->GetLanguageCount(), 3);
+    EXPECT_EQ(game.json->GetArraySize("splashscreen"), 2);
+    EXPECT_EQ(game.json->GetArrayItem("splashscreen", 1, "Image"), "studio.png");
+    EXPECT_EQ(game.json->GetArrayItem("splashscreen", 0, "time"), "2");
+}
+
+}  // namespace
