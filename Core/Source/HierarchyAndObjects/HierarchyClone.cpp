@@ -94,7 +94,7 @@ HierarchyObjectPtr CHierarchy::CloneObject(const HierarchyObjectPtr& source, con
     if (!original || !target) return nullptr;
     std::shared_ptr<CHierarchy> from = original->GetOwnerHierarchy();
     std::shared_ptr<CHierarchy> to = target->GetOwnerHierarchy();
-    CMorl* root = CMorl::Morl();
+    IMorl* root = CMorl::Morl();
     std::shared_ptr<IXMLNode> node = root ? root->CreateXMLNode() : nullptr;
     if (!from || !to || !node) return nullptr;
     return HierarchyCloning::Clone(

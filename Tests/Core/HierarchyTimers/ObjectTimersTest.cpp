@@ -147,7 +147,7 @@ TEST_F(TimerScene, FailedConnectionAnswersFalseAndLeavesNoTimer) {
     EXPECT_TRUE(ChildNames().empty());
     bool logged = false;
     for (const std::string& message : log.Messages('e'))
-        logged |= message.find("Can't connect trigger - no function NoSuchFunction") != std::string::npos;
+        logged |= message.find("no function NoSuchFunction in Clock") != std::string::npos;
     EXPECT_TRUE(logged);
 
     EXPECT_FALSE(m_clock->DoSetTimer("none", nullptr, "Ring", 1.0f, false, false, false));
