@@ -56,10 +56,9 @@ namespace HierarchyCloning {
 
 // The shared steps of both copies: `store` writes the source, `restore`
 // reads it back under the parent into the load record.
-HierarchyObjectPtr Clone(CHierarchy& hierarchy, const HierarchyObjectPtr& source, const HierarchyObjectPtr& parent,
+HierarchyObjectPtr Clone(const HierarchyObjectPtr& source, const HierarchyObjectPtr& parent,
                          CHierarchy::SCloneOptions* options, const std::function<bool()>& store,
                          const std::function<bool(CHierarchy::SLoadParams&)>& restore) {
-    (void)hierarchy;
     CHierarchyObject* original = CHierarchyObject::From(source);
     CHierarchyObject* target = CHierarchyObject::From(parent);
     if (!original || !target) return nullptr;
@@ -98,7 +97,7 @@ HierarchyObjectPtr CHierarchy::CloneObject(const HierarchyObjectPtr& source, con
     std::shared_ptr<IXMLNode> node = root ? root->CreateXMLNode() : nullptr;
     if (!from || !to || !node) return nullptr;
     return HierarchyCloning::Clone(
-        *this, source, parent, options, [&] { return from->SaveObjectToNode(node, source, true); },
+        source, parent, options, [&] { return from->SaveObjectToNode(node, source, true); },
         [&](SLoadParams& params) { return to->LoadObjectsFromNode(node, parent, params); });
 }
 
@@ -113,7 +112,7 @@ HierarchyObjectPtr CHierarchy::CloneObjectThroughStream(const HierarchyObjectPtr
     std::shared_ptr<IStreamWriter> writer = stream ? StreamWriter::Create(stream, false) : nullptr;
     if (!writer) return nullptr;
     return HierarchyCloning::Clone(
-        *this, source, parent, options, [&] { return SaveObjectToPlainStream(writer, source) != 0; },
+        source, parent, options, [&] { return SaveObjectToPlainStream(writer, source) != 0; },
         [&](SLoadParams& params) {
             if (!stream->Seek(0, SeekBegin)) return false;
             std::shared_ptr<IStreamReader> reader = StreamReader::Create(stream, false);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace clonetest {
 
@@ -23,12 +24,18 @@ public:
     void EnterLocation() override { ++m_enters; }
     void OnLoad() override { ++m_loads; }
     void Poke() { ++m_pokes; }
+    void OnParentMoved(const HierarchyObjectPtr& moved, int32_t depth) override {
+        m_moves.push_back(depth);
+        m_lastMoved = moved;
+    }
 
     int32_t m_value = 0;
     reference_ptr<CHierarchyObject> m_link;
     int m_enters = 0;
     int m_loads = 0;
     int m_pokes = 0;
+    std::vector<int32_t> m_moves;
+    HierarchyObjectPtr m_lastMoved;
 };
 
 class CRetiredProbe : public CCloneProbe {

@@ -192,5 +192,19 @@ TEST(HierarchyClone, TreeHoldingAnUnregisteredClassIsRefusedAndLeftAsItWas) {
     }
 }
 
+TEST(HierarchyMove, MovedSubtreeHearsItsDepthsAndTheMovedObject) {
+    Scene scene;
+    ASSERT_TRUE(scene.hierarchy->MoveObjectInHierarchy(scene.box->GetObjectSelf(), scene.other));
+    EXPECT_TRUE(scene.box->m_moves.empty());
+    EXPECT_EQ(scene.inner->m_moves, std::vector<int32_t>{1});
+    EXPECT_EQ(scene.deep->m_moves, std::vector<int32_t>{2});
+    EXPECT_EQ(scene.deeper->m_moves, std::vector<int32_t>{3});
+    EXPECT_EQ(scene.deeper->m_lastMoved, scene.box->GetObjectSelf());
+
+    // An object without children tells nobody.
+    scene.hierarchy->CallOnParentMoved(scene.deeper->GetObjectSelf(), scene.deeper->GetObjectSelf(), 1);
+    EXPECT_EQ(scene.deeper->m_moves, std::vector<int32_t>{3});
+}
+
 }  // namespace
 }  // namespace clonetest
