@@ -177,6 +177,23 @@ public:
     static std::string GetBinaryFileName(const std::string& path);
     // (end of loading and saving)
 
+    // Copies of object trees (HierarchyClone.cpp, HierarchyTemplates.cpp).
+    struct SCloneOptions {
+        bool returnReplacer = false;              // in: hand the copy's replacer back
+        std::shared_ptr<CGuidReplacer> replacer;  // out: source identity to copy identity
+    };
+    virtual HierarchyObjectPtr CloneObject(const HierarchyObjectPtr& source, const HierarchyObjectPtr& parent,
+                                           SCloneOptions* options);
+    virtual HierarchyObjectPtr CloneObject(const HierarchyObjectPtr& source, const HierarchyObjectPtr& parent);
+    virtual HierarchyObjectPtr CloneObjectThroughStream(const HierarchyObjectPtr& source,
+                                                        const HierarchyObjectPtr& parent, SCloneOptions* options);
+    virtual HierarchyObjectPtr CloneObjectThroughStream(const HierarchyObjectPtr& source,
+                                                        const HierarchyObjectPtr& parent);
+    virtual HierarchyObjectPtr CreateFromTemplate(const std::string& name, const std::string& templateName,
+                                                  const HierarchyObjectPtr& parent, int kind);
+    virtual HierarchyObjectPtr CreateFromTemplate(const std::string& name, const std::string& templateName,
+                                                  const HierarchyObjectPtr& parent);
+
     // Resources and location.
     virtual void LoadResources();
     virtual void UnloadResources();

@@ -24,6 +24,7 @@ namespace zk {
 class CClassField;
 class CHierarchy;
 class CHierarchyObject2D;
+class CModifier;
 class CVisibleObject;
 class IHierarchyObjectCollection;
 
@@ -135,6 +136,15 @@ public:
     static constexpr int kMaxFiringDepth = 64;
     void FirePropertyChange(const std::shared_ptr<CClassField>& field) { FirePropertyChangeIf(field, true); }
     void FirePropertyChangeIf(const std::shared_ptr<CClassField>& field, bool notify);
+
+    // Timers: children "Timers_" + name that call a reflected function
+    // (ObjectTimers.cpp).
+    bool SetTimer(const std::string& name, const std::string& functionName, float interval, bool useFastForward,
+                  bool onUpdated, bool looped);
+    bool DoSetTimer(const std::string& name, const std::shared_ptr<CRttiClass>& target,
+                    const std::string& functionName, float interval, bool useFastForward, bool onUpdated, bool looped);
+    void KillTimer(const std::string& name);
+    std::shared_ptr<CModifier> CreateModifier(const std::string& name, float duration);
 
     // Links and tree queries.
     CHierarchy* GetHierarchyRaw() const { return m_Hierarchy; }

@@ -1,0 +1,58 @@
+#pragma once
+// CProject: the least of the project object that the scene graph reaches.
+// It keeps the template hierarchies by game-content kind and the list of
+// objects handed over for destruction after the frame's project update
+// (timers killed or finished during a frame stay in place until then, so a
+// walk over their parent's children never loses its footing).
+
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class CHierarchy;
+
+class CProject : public CHierarchyObject {
+    ZK_RTTI_CLASS(CProject)
+
+public:
+    // The content kind that stands for "the kind of the current content".
+    static constexpr int kCurrentContentKind = 5;
+
+    CProject() = default;
+
+    // The template object of the name in the template hierarchy of the
+    // kind, searched by path; empty when there is none.
+    virtual HierarchyObjectPtr FindTemplate(const std::string& templateName, int kind);
+    virtual int GetGameContentKind() const { return m_GameContentKind; }
+    void SetGameContentKind(int kind) { m_GameContentKind = kind; }
+    void SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy);
+
+    // Deferred destruction: objects handed over are destroyed, each through
+    // its own hierarchy, at the end of the project's update, in the order
+    // handed over; objects that died in between are passed over.
+    void PassObject(const HierarchyObjectPtr& object);
+    void DestroyPassedObjects();
+    size_t GetPassedObjectCount() const { return m_Passed.size(); }
+
+    void Update(float timeStep) override;
+
+private:
+    int m_GameContentKind = 0;
+    std::map<int, std::weak_ptr<CHierarchy>> m_Templates;
+    std::vector<std::weak_ptr<IHierarchyObject>> m_Passed;
+};
+
+// The project of the object's hierarchy when it is a CProject.
+std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object);
+
+// Hands the object to the project of its hierarchy for destruction after the
+// project's update; without a project the hierarchy destroys it itself (at
+// once, or after its update pass), so it is never left behind for good.
+void HandToProjectForDestruction(CHierarchyObject& object);
+
+}  // namespace zk

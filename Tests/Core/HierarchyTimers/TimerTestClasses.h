@@ -1,0 +1,26 @@
+#pragma once
+// A scene object with reflected functions that timers call; each call is
+// counted, and the progress of the calling timer is kept.
+
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+
+#include <vector>
+
+namespace timertest {
+
+using namespace zk;
+
+class CAlarmClock : public CHierarchyObject {
+    ZK_RTTI_CLASS(CAlarmClock)
+
+public:
+    void Ring() { ++m_rings; }
+    // Reads the progress of the timer that calls it.
+    void Tick(const SEventCallInfo& info);
+
+    int m_rings = 0;
+    std::vector<float> m_ticks;
+};
+
+}  // namespace timertest
