@@ -11,6 +11,15 @@
 
 namespace reftest {
 
+// Reflected classes the engine core registers by itself: the root class, the
+// console's two command classes, the scene graph's six (object, root, binder,
+// visible object, action, condition), the timer and modifier and the
+// project. Tests that link the core alone count on it; a new core class
+// changes it here.
+inline constexpr int kCoreClassCount = 12;
+// Basic (non-class) types the core registers.
+inline constexpr int kCoreBasicTypeCount = 25;
+
 struct LogLine {
     char kind;  // 'e' error, 'w' warning, 'm' message, 't' trace
     std::string function;

@@ -56,15 +56,13 @@ TEST(TypeRegistry, EveryLibraryClassRegisteredAndInitialised) {
     EXPECT_EQ(root->GetName(), "CRttiClass");
     EXPECT_EQ(root->GetClassFlags(), static_cast<uint32_t>(kClassAbstract));
     EXPECT_FALSE(root->GetBaseClass());
-    // The registered classes of the library, the root class, the console's
-    // two command classes, the scene graph's six (object, root, binder,
-    // visible object, action, condition) and the 25 basic types; nothing
-    // else is linked into this test.
+    // The registered classes of the library, the core's own classes and the
+    // basic types; nothing else is linked into this test.
     size_t classes = 0;
     size_t basics = 0;
     for (const auto& type : RegisteredTypes()) (type->IsClass() ? classes : basics)++;
-    EXPECT_EQ(classes, ExpectedClassNames().size() + 9);
-    EXPECT_EQ(basics, 25u);
+    EXPECT_EQ(classes, ExpectedClassNames().size() + reftest::kCoreClassCount);
+    EXPECT_EQ(basics, static_cast<size_t>(reftest::kCoreBasicTypeCount));
 }
 
 TEST(TypeRegistry, BasicTypesAreFoundOnlyAsTypes) {

@@ -35,11 +35,10 @@ TEST(EngineRoot, StartsRegistersAndEnds) {
         EXPECT_TRUE(root.Initialize());
         std::vector<std::string> messages;
         for (const LogLine& line : log->lines) messages.push_back(std::string(1, line.kind) + " " + line.message);
-        // Only the core is linked here: the root class, the console's two
-        // command classes, the scene graph's six classes and the 25 basic
-        // types.
-        EXPECT_EQ(messages, (std::vector<std::string>{"m BuildClasses", "w 34 types registered in RTTI system",
-                                                       "m BuildClasses Done"}));
+        // Only the core is linked here: its own classes and basic types.
+        const std::string registered = "w " + std::to_string(reftest::kCoreClassCount + reftest::kCoreBasicTypeCount) +
+                                       " types registered in RTTI system";
+        EXPECT_EQ(messages, (std::vector<std::string>{"m BuildClasses", registered, "m BuildClasses Done"}));
         ASSERT_TRUE(CRTTISystem::FindType("CRttiClass", false));
         EXPECT_TRUE(CRttiClass::GetStaticTypeInfo()->IsInitialized());
         EXPECT_EQ(root.FindClassType("CRttiClass"), CRttiClass::GetStaticTypeInfo());
