@@ -159,4 +159,9 @@ std::string GetInitFailureReason();
 class IGfxRenderer;
 std::shared_ptr<IGfxRenderer> GetRenderer();
 
+// Player services: the profile manager of the running engine (empty before
+// it is created and after shut-down). Kept in Profile/ProfileManager.cpp.
+class IProfileManager;
+std::shared_ptr<IProfileManager> GetProfileManager();
+
 }  // namespace zk
