@@ -279,13 +279,16 @@ int32_t CProfile::ComputeHash() const {
         hash.UpdateString(key);
         hash.UpdateU32(started ? 1u : 0u);
     }
-    for (const auto& [key, progress] : m_GameProgress) {
-        hash.UpdateString(key);
-        hash.UpdateU32(static_cast<uint32_t>(progress));
+    // Progress and played time count for the started contents only, with 0
+    // for a missing entry: that is exactly what the file keeps of them, so a
+    // saved profile always reads back with a matching digest.
+    for (const auto& entry : m_GameStarted) {
+        hash.UpdateString(entry.first);
+        hash.UpdateU32(static_cast<uint32_t>(GetGameProgress(entry.first)));
     }
-    for (const auto& [key, time] : m_GamePlayedTime) {
-        hash.UpdateString(key);
-        hash.UpdateU32(static_cast<uint32_t>(time));
+    for (const auto& entry : m_GameStarted) {
+        hash.UpdateString(entry.first);
+        hash.UpdateU32(static_cast<uint32_t>(GetGamePlayedTime(entry.first)));
     }
     for (const std::string& name : m_EnabledGameContents) hash.UpdateString(name);
     return static_cast<int32_t>(hash.GetValue());
@@ -487,6 +490,7 @@ bool CProfile::LoadProfile(const std::string& mainPath, const std::string& backu
         std::shared_ptr<IXMLNode> tree = ProfileFiles::LoadTree(mainPath);
         good = tree && LoadFromTree(*tree);
     }
+    const bool mainDamaged = hasMain && !good;
     if (!good && hasBackup) {
         // Whatever the damaged main file left in the record must not mix
         // with the backup's values: start over from the defaults.
@@ -496,7 +500,8 @@ bool CProfile::LoadProfile(const std::string& mainPath, const std::string& backu
     }
     if (!good) m_Corrupted = true;
     if (VerifySaves()) m_Corrupted = true;
-    if (m_Corrupted)
+    // A damaged main file is reported even when its backup stood in.
+    if (m_Corrupted || mainDamaged)
         LogWarning(__FILE__, __LINE__, "zk::CProfile::LoadProfile", 0, "Corrupted profile! fileName:%s name:%s",
                    mainPath.c_str(), m_PlayerName.c_str());
     return true;

@@ -135,9 +135,13 @@ bool CProfileManager::LoadProfiles() {
     const std::string folder = GetProfilesFolder();
     ProfileFiles::CSaveTransaction::Recover(folder);
     std::shared_ptr<IXMLNode> global = ProfileFiles::LoadTree(folder + kGlobalFile);
+    // Every file this engine writes has the count; one without it was cut
+    // short, and trusting it would let the next save write over profiles.
+    if (global && !FindChildByName(*global, "Profiles_count")) global.reset();
     if (!global) {
         LogMessage(__FILE__, __LINE__, function, 0,
                    "ProfileManager: Profile loading skipped. Profiles data does not exists.");
+        RecoverUnlistedProfiles(folder);
         EnsureUserId();
         return false;
     }
@@ -226,6 +230,23 @@ bool CProfileManager::LoadProfiles() {
     if (m_FirstRun) LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: First run.");
     SetActiveProfile(candidate);
     return true;
+}
+
+void CProfileManager::RecoverUnlistedProfiles(const std::string& folder) {
+    // Without the global file nobody knows how many profiles there are; the
+    // numbered files on disk are still the players' data. List them so that
+    // the next save keeps them instead of writing over them.
+    for (int32_t n = 1; n <= kMaxProfileFiles && GetProfileCount() < m_MaxProfiles; ++n) {
+        if (!ProfileFiles::Exists(folder + ProfileFileName(n)) && !ProfileFiles::Exists(folder + ProfileBackupFileName(n)))
+            continue;
+        auto profile = std::make_shared<CProfile>();
+        if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
+        m_Profiles.push_back(profile);
+        m_KnownFileCount = n;
+        LogWarning(__FILE__, __LINE__, "zk::CProfileManager::LoadProfiles", 0,
+                   "ProfileManager: Recovered %s for player \"%s\" without the global configuration.",
+                   ProfileFileName(n).c_str(), profile->GetName().c_str());
+    }
 }
 
 bool CProfileManager::SaveProfiles() {

@@ -182,6 +182,7 @@ public:
 private:
     std::vector<std::shared_ptr<IProfileMonitor>> Monitors() const { return {m_Monitors.begin(), m_Monitors.end()}; }
     void EnsureUserId();
+    void RecoverUnlistedProfiles(const std::string& folder);
 
     std::vector<std::shared_ptr<IProfile>> m_Profiles;
     std::shared_ptr<IProfile> m_ActiveProfile;
