@@ -197,4 +197,9 @@ struct SMultiLanguageDictionaries {
 SMultiLanguageDictionaries GetMultiLanguageDictionaries();
 void SetMultiLanguageDictionaries(const SMultiLanguageDictionaries& setting);
 
+// Player services: the profile manager of the running engine (empty before
+// it is created and after shut-down). Kept in Profile/ProfileManager.cpp.
+class IProfileManager;
+std::shared_ptr<IProfileManager> GetProfileManager();
+
 }  // namespace zk

@@ -1,11 +1,13 @@
 #pragma once
-// CProject: the least of the project object that the scene graph reaches.
-// It keeps the template hierarchies by game-content kind and the list of
+// CProject: the least of the project object that the scene graph and the
+// player profiles reach. It keeps the template hierarchies by game-content
+// kind, the players' defaults, contents and difficulties, and the list of
 // objects handed over for destruction after the frame's project update
 // (timers killed or finished during a frame stay in place until then, so a
 // walk over their parent's children never loses its footing).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/ProjectObjects/ProjectSettings.h"
 
 #include <map>
 #include <memory>
@@ -41,7 +43,32 @@ public:
 
     void Update(float timeStep) override;
 
+    // Player preferences, contents and difficulties.
+    float m_DefaultSoundVolume = 0.7f;
+    float m_DefaultGamma = 1.0f;
+    // "Cheat Profile Name": a player of this name gets the cheat commands
+    // (only where cheats are allowed at all).
+    std::string m_CheatProfileName;
+    // "Auto-Login Credentials", tried in this order.
+    std::vector<Credentials::Type> m_AutoLoginCredentials;
+
+    std::shared_ptr<CDifficultySettings> GetDifficultySettings() const { return m_DifficultySettings; }
+    void SetDifficultySettings(std::shared_ptr<CDifficultySettings> settings) {
+        m_DifficultySettings = std::move(settings);
+    }
+    const std::vector<std::shared_ptr<CProject_GameContent>>& GetGameContents() const { return m_GameContents; }
+    void AddGameContent(std::shared_ptr<CProject_GameContent> content) {
+        m_GameContents.push_back(std::move(content));
+    }
+    // The content being played, or empty (in the menus).
+    std::shared_ptr<CProject_GameContent> GetGameContent() const { return m_CurrentContent; }
+    void SetGameContent(std::shared_ptr<CProject_GameContent> content) { m_CurrentContent = std::move(content); }
+
 private:
+    std::shared_ptr<CDifficultySettings> m_DifficultySettings;
+    std::vector<std::shared_ptr<CProject_GameContent>> m_GameContents;
+    std::shared_ptr<CProject_GameContent> m_CurrentContent;
+
     int m_GameContentKind = 0;
     std::map<int, std::weak_ptr<CHierarchy>> m_Templates;
     std::vector<std::weak_ptr<IHierarchyObject>> m_Passed;

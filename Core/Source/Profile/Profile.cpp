@@ -1,0 +1,526 @@
+#include "Core/Source/Profile/Profile.h"
+
+#include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/FileSystem/PackageFormat.h"
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Profile/ProfileFiles.h"
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/XMLParser/XMLFactory.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace zk {
+namespace {
+
+const char kDefaultGroup[] = "DEFAULT";
+const char kListTrim[] = " \t\r\n";
+
+std::shared_ptr<CProfileManager> Manager() { return CProfileManager::GetInstance(); }
+std::shared_ptr<CProject> Project() {
+    std::shared_ptr<CProfileManager> manager = Manager();
+    return manager ? manager->GetProject() : nullptr;
+}
+
+void AddValue(IXMLNode& parent, const std::string& key, const std::string& value) {
+    std::shared_ptr<IXMLNode> child = parent.AddChild();
+    child->SetName(key);
+    child->SetValue(value);
+}
+void AddBool(IXMLNode& parent, const std::string& key, bool value) { AddValue(parent, key, value ? "1" : "0"); }
+void AddInt(IXMLNode& parent, const std::string& key, int32_t value) {
+    AddValue(parent, key, StringFormat("%d", static_cast<int>(value)));
+}
+void AddFloat(IXMLNode& parent, const std::string& key, float value) {
+    AddValue(parent, key, StringFormat("%g", static_cast<double>(value)));
+}
+
+// Readers: a missing key keeps the default (and logs a warning).
+void ReadString(const IXMLNode& node, const char* key, std::string& out) {
+    std::string text;
+    if (CProfileManager::GetSubnodeValue(node, key, text)) out = text;
+}
+void ReadBool(const IXMLNode& node, const char* key, bool& out) {
+    std::string text;
+    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str()) != 0;
+}
+void ReadInt(const IXMLNode& node, const char* key, int32_t& out) {
+    std::string text;
+    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str());
+}
+void ReadFloat(const IXMLNode& node, const char* key, float& out) {
+    std::string text;
+    if (CProfileManager::GetSubnodeValue(node, key, text)) out = static_cast<float>(std::atof(text.c_str()));
+}
+
+// Splits at "|", trimming every piece.
+std::vector<std::string> SplitList(const std::string& text, bool keepEmpty) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = text.find('|', start);
+        std::string piece = Trim(std::string_view(text).substr(start, bar == std::string::npos ? std::string::npos : bar - start),
+                                 kListTrim);
+        if (keepEmpty || !piece.empty()) pieces.push_back(std::move(piece));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    // A trailing "|" ends the last entry; it does not start an empty one.
+    if (keepEmpty && !pieces.empty() && pieces.back().empty() && !text.empty() &&
+        Trim(text, kListTrim).back() == '|')
+        pieces.pop_back();
+    return pieces;
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += item + "|";
+    return text;
+}
+
+// Content names become parts of file names: only letters, digits, "_" and
+// "-" are kept, so no name can reach outside the profiles folder.
+std::string FileNameToken(const std::string& name) {
+    std::string token = name;
+    for (char& c : token) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool keep = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' ||
+                          c == '-';
+        if (!keep) c = '_';
+    }
+    return token;
+}
+
+std::string ObjectiveId(const CDiaryObjective& objective) {
+    return objective.m_Description.empty() ? objective.m_Title : objective.m_Description;
+}
+
+}  // namespace
+
+CProfile::CProfile() { SetDefaults(); }
+
+void CProfile::SetDefaults() {
+    std::shared_ptr<CProject> project = Project();
+    const float volume = project ? project->m_DefaultSoundVolume : 1.0f;
+    m_PlayerName.clear();
+    m_SoundVolume = m_MusicVolume = m_VoiceoversVolume = volume;
+    m_Gamma = project ? project->m_DefaultGamma : 1.0f;
+    m_CustomCursor = true;
+    m_Difficulty = 0;
+    m_SaveDataIndex = -1;
+    m_Corrupted = false;
+    m_OverallProgress = 0.0f;
+    m_GamePlayedTime.clear();
+    m_GameProgress.clear();
+    m_GameStarted.clear();
+    m_EnabledGameContents.clear();
+    m_CEContentUnlocked = m_ExtrasUnlocked = false;
+    m_CEContentNotifyShown = m_ExtrasNotifyShown = false;
+    m_VoiceoversEnabled = true;
+    m_LeftHandedMode = false;
+    m_VibrationsEnabled = true;
+    m_LastObjectives.clear();
+    m_DifficultyParameters = SDifficultyParameters();
+    m_SkippedTutorialGroups.clear();
+    if (std::shared_ptr<CDifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr) {
+        ResetDifficultyParameters();
+        for (const std::string& group : settings->m_TutorialGroups) m_SkippedTutorialGroups[group] = false;
+    }
+    m_SkippedTutorialGroups[kDefaultGroup] = false;
+}
+
+std::shared_ptr<CPredefinedGameDifficulty> CProfile::GetDifficultyPreset() const {
+    std::shared_ptr<CProject> project = Project();
+    std::shared_ptr<CDifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
+    if (!settings || m_DifficultyParameters.DifficultyLevel.empty()) return {};
+    return settings->FindDifficulty(StringToGuid(m_DifficultyParameters.DifficultyLevel));
+}
+
+int32_t CProfile::GetDifficultyPresetIndex() const {
+    std::shared_ptr<CPredefinedGameDifficulty> preset = GetDifficultyPreset();
+    return preset ? preset->m_Position : 0;
+}
+
+void CProfile::SetDifficulty(int32_t difficulty) {
+    if (difficulty == m_Difficulty) return;
+    m_Difficulty = difficulty;
+    if (std::shared_ptr<CProfileManager> manager = Manager())
+        manager->NotifyDifficultyChanged(shared_from_this(), difficulty);
+}
+
+std::string CProfile::GetSaveName(const std::string& base) const {
+    if (m_SaveDataIndex < 0) return {};
+    return "Save_" + FileNameToken(base) + (m_SaveDataIndex < 10 ? "0" : "") + std::to_string(m_SaveDataIndex);
+}
+
+std::string CProfile::GetBackupSaveName(const std::string& base) const {
+    const std::string name = GetSaveName(base);
+    return name.empty() ? name : name + "_bak";
+}
+
+void CProfile::GetStartedGameContents(std::vector<std::string>& out) const {
+    for (const auto& entry : m_GameStarted) out.push_back(entry.first);
+}
+
+int32_t CProfile::GetGameProgress(const std::string& content) const {
+    auto found = m_GameProgress.find(content);
+    return found == m_GameProgress.end() ? 0 : found->second;
+}
+
+int32_t CProfile::PushProgress(const std::string& content, float overall) {
+    const int32_t counter = ++m_GameProgress[content];
+    LogMessage(__FILE__, __LINE__, "zk::CProfile::PushProgress", 0, "CProfile::PushProgress for game content %s: %d",
+               content.c_str(), static_cast<int>(counter));
+    if (overall > m_OverallProgress) m_OverallProgress = overall;
+    return counter;
+}
+
+void CProfile::StartGameContent(const std::string& content) {
+    auto found = m_GameStarted.find(content);
+    if (found == m_GameStarted.end() || !found->second) {
+        m_GameStarted[content] = true;
+        if (std::shared_ptr<CProfileManager> manager = Manager())
+            manager->NotifyGameContentStarted(shared_from_this(), content);
+        m_GameProgress[content] = 0;
+    }
+    if (m_GameProgress[content] == 0 && !m_DifficultyParameters.TutorialEnabled) SkipTutorialGroup(kDefaultGroup);
+}
+
+void CProfile::EndGameContent(const std::string& content) {
+    auto found = m_GameStarted.find(content);
+    if (found == m_GameStarted.end() || !found->second) return;
+    found->second = false;
+    if (std::shared_ptr<CProfileManager> manager = Manager())
+        manager->NotifyGameContentEnded(shared_from_this(), content);
+}
+
+bool CProfile::IsGameContentStarted(const std::string& content) const {
+    auto found = m_GameStarted.find(content);
+    return found != m_GameStarted.end() && found->second;
+}
+
+void CProfile::EnableGameContent(const std::string& name) {
+    if (!IsGameContentEnabled(name)) m_EnabledGameContents.push_back(name);
+}
+
+bool CProfile::IsGameContentEnabled(const std::string& name) const {
+    return std::find(m_EnabledGameContents.begin(), m_EnabledGameContents.end(), name) != m_EnabledGameContents.end();
+}
+
+bool CProfile::IsTutorialEnabled() {
+    if (std::shared_ptr<CProject> project = Project()) {
+        if (!m_DifficultyParameters.TutorialEnabled && !IsTutorialGroupSkipped(kDefaultGroup)) {
+            std::shared_ptr<CProject_GameContent> content = project->GetGameContent();
+            if (content && IsGameContentStarted(content->GetContentName())) SkipTutorialGroup(kDefaultGroup);
+        }
+    }
+    return m_DifficultyParameters.TutorialEnabled;
+}
+
+void CProfile::SetTutorialGroup(const std::string& group, bool skipped) {
+    std::shared_ptr<CProject> project = Project();
+    if (!project || !project->GetDifficultySettings()) {
+        m_SkippedTutorialGroups[kDefaultGroup] = skipped;
+        return;
+    }
+    auto found = m_SkippedTutorialGroups.find(group);
+    if (!group.empty() && found != m_SkippedTutorialGroups.end()) found->second = skipped;
+}
+
+bool CProfile::IsTutorialGroupSkipped(const std::string& group) const {
+    std::shared_ptr<CProject> project = Project();
+    const std::string& key = (!project || !project->GetDifficultySettings()) ? std::string(kDefaultGroup) : group;
+    auto found = m_SkippedTutorialGroups.find(key);
+    return !key.empty() && found != m_SkippedTutorialGroups.end() && found->second;
+}
+
+int32_t CProfile::GetGamePlayedTime(const std::string& content) const {
+    auto found = m_GamePlayedTime.find(content);
+    return found == m_GamePlayedTime.end() ? 0 : found->second;
+}
+
+void CProfile::AddLastObjective(const CDiaryObjective* objective) {
+    if (!objective || !objective->m_UseInLiveTile) return;
+    m_LastObjectives.push_back(ObjectiveId(*objective) + ":" + objective->m_AssociatedLiveTileGraphic);
+}
+
+void CProfile::RemoveLastObjective(const CDiaryObjective* objective) {
+    if (!objective || !objective->m_UseInLiveTile) return;
+    const std::string id = ObjectiveId(*objective);
+    auto found = std::find_if(m_LastObjectives.begin(), m_LastObjectives.end(),
+                              [&](const std::string& entry) { return entry.find(id) != std::string::npos; });
+    if (found != m_LastObjectives.end()) m_LastObjectives.erase(found);
+}
+
+void CProfile::ResetDifficultyParameters() {
+    std::shared_ptr<CProject> project = Project();
+    std::shared_ptr<CDifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
+    if (!settings || !settings->m_DefaultDifficulty) return;
+    m_DifficultyParameters = settings->m_DefaultDifficulty->m_Parameters;
+    // A loaded difficulty names its parameters after its own identity.
+    m_DifficultyParameters.DifficultyLevel = GuidToString(settings->m_DefaultDifficulty->m_Id);
+}
+
+int32_t CProfile::ComputeHash() const {
+    CPackageHash hash;
+    hash.Reset();
+    hash.UpdateString(m_PlayerName);
+    hash.UpdateU32(static_cast<uint32_t>(m_SaveDataIndex));
+    hash.UpdateU32(m_Corrupted ? 1u : 0u);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &m_OverallProgress, sizeof bits);
+    hash.UpdateU32(bits);
+    for (const auto& [key, started] : m_GameStarted) {
+        hash.UpdateString(key);
+        hash.UpdateU32(started ? 1u : 0u);
+    }
+    // Progress and played time count for the started contents only, with 0
+    // for a missing entry: that is exactly what the file keeps of them, so a
+    // saved profile always reads back with a matching digest.
+    for (const auto& entry : m_GameStarted) {
+        hash.UpdateString(entry.first);
+        hash.UpdateU32(static_cast<uint32_t>(GetGameProgress(entry.first)));
+    }
+    for (const auto& entry : m_GameStarted) {
+        hash.UpdateString(entry.first);
+        hash.UpdateU32(static_cast<uint32_t>(GetGamePlayedTime(entry.first)));
+    }
+    for (const std::string& name : m_EnabledGameContents) hash.UpdateString(name);
+    return static_cast<int32_t>(hash.GetValue());
+}
+
+std::string CProfile::ToXML() {
+    std::shared_ptr<IXMLNode> root = CreateXMLNode();
+    root->SetName("root");
+    IXMLNode& node = *root;
+    AddValue(node, "Player_name", m_PlayerName);
+    AddFloat(node, "Sound_volume", m_SoundVolume);
+    AddFloat(node, "Music_volume", m_MusicVolume);
+    AddFloat(node, "Voiceovers_volume", m_VoiceoversVolume);
+    AddFloat(node, "Gamma", m_Gamma);
+    AddBool(node, "Custom_cursor", m_CustomCursor);
+    AddInt(node, "Difficulty", m_Difficulty);
+    AddInt(node, "Save_data_index", m_SaveDataIndex);
+    AddBool(node, "Corrupted", m_Corrupted);
+    AddFloat(node, "OverallProgress", m_OverallProgress);
+    AddBool(node, "Left_handed_mode", m_LeftHandedMode);
+    AddBool(node, "CE_Content_Notify_Shown", m_CEContentNotifyShown);
+    AddBool(node, "Extras_Notify_Shown", m_ExtrasNotifyShown);
+    AddBool(node, "Voiceovers_Enabled", m_VoiceoversEnabled);
+    AddBool(node, "Vibrations_Enabled", m_VibrationsEnabled);
+
+    std::shared_ptr<IXMLNode> settings = node.AddChild();
+    settings->SetName("Difficulty_Settings");
+    const SDifficultyParameters& p = m_DifficultyParameters;
+    AddFloat(*settings, "Glimmer_Interval", p.GlimmerInterval);
+    AddFloat(*settings, "MG_Skip_Time", p.MGSkipTime);
+    AddFloat(*settings, "HO_Hint_Time", p.HOHintTime);
+    AddFloat(*settings, "Hint_Time", p.HintTime);
+    AddFloat(*settings, "HO_Punish_Severity", p.HOPunishSeverity);
+    AddFloat(*settings, "MG_Difficulty", p.MGDifficulty);
+    AddFloat(*settings, "HO_Difficulty", p.HODifficulty);
+    AddFloat(*settings, "Additional_Comments", p.AdditionalComments);
+    AddInt(*settings, "HO_Clicks_To_Punish", p.HOClicksToPunish);
+    AddFloat(*settings, "HO_Click_Time_To_Punish", p.HOClickTimeToPunish);
+    AddFloat(*settings, "HO_Punishment_Time", p.HOPunishmentTime);
+    AddBool(*settings, "Glimmering_Enabled", p.GlimmeringEnabled);
+    AddBool(*settings, "HO_Sparkles", p.HOSparkles);
+    AddBool(*settings, "Tutorial_Enabled", p.TutorialEnabled);
+    AddBool(*settings, "Show_Avaliable_Actions", p.ShowAvailableActions);
+    AddBool(*settings, "Hint_And_Skip_Enabled", p.HintAndSkipEnabled);
+    AddBool(*settings, "HOPunishment_Enabled", p.HOPunishmentEnabled);
+    AddValue(*settings, "Difficulty_Level", p.DifficultyLevel);
+
+    std::shared_ptr<IXMLNode> groups = node.AddChild();
+    groups->SetName("Skipped_Tutorial_Groups");
+    for (const auto& [group, skipped] : m_SkippedTutorialGroups) AddBool(*groups, group, skipped);
+
+    AddValue(node, "LastObjectives", JoinList(m_LastObjectives));
+    AddValue(node, "EnabledGameContents", JoinList(m_EnabledGameContents));
+    std::vector<std::string> contents;
+    GetStartedGameContents(contents);
+    for (const std::string& content : contents) {
+        std::shared_ptr<IXMLNode> element = node.AddChild();
+        element->SetName(content);
+        AddBool(*element, "GameStarted", IsGameContentStarted(content));
+        AddInt(*element, "GameProgress", GetGameProgress(content));
+        AddInt(*element, "GamePlayedTime", GetGamePlayedTime(content));
+    }
+    AddValue(node, "GameContents", JoinList(contents));
+    AddInt(node, "Hash", ComputeHash());
+    return ProfileFiles::SerializeTree(node);
+}
+
+bool CProfile::SaveToFile(const std::string& fileName, const std::string& backupFileName, const std::string& folder,
+                          ProfileFiles::CSaveTransaction* transaction) {
+    if (m_Transient) return false;
+    const std::string bytes = ToXML();
+    if (bytes.empty()) return false;
+    std::shared_ptr<CProfileManager> manager = Manager();
+    const bool backups = !manager || manager->AreBackupsEnabled();
+    // The backup is a copy of the file just written; a failed write leaves
+    // both the previous file and the previous backup.
+    if (transaction) {
+        if (!transaction->Stage(fileName, bytes)) return false;
+        if (!backups) {
+            transaction->Delete(backupFileName);
+            return true;
+        }
+        return transaction->Stage(backupFileName, bytes);
+    }
+    if (!ProfileFiles::WriteReplacing(folder + fileName, bytes)) return false;
+    if (!backups) {
+        ProfileFiles::Remove(folder + backupFileName);
+        return true;
+    }
+    return ProfileFiles::WriteReplacing(folder + backupFileName, bytes);
+}
+
+bool CProfile::LoadFromFile(const std::shared_ptr<IStreamReader>& reader) {
+    if (!reader) return false;
+    std::shared_ptr<IXMLNode> root = LoadXMLNode(reader, 0);
+    return root && LoadFromTree(*root);
+}
+
+bool CProfile::LoadFromTree(const IXMLNode& node) {
+    std::shared_ptr<CProfileManager> manager = Manager();
+    const std::string corruptedText = manager ? manager->Translate("CORRUPTED_DATA") : std::string("CORRUPTED_DATA");
+    std::shared_ptr<CProject> project = Project();
+    const float volume = project ? project->m_DefaultSoundVolume : 1.0f;
+
+    m_PlayerName = corruptedText;
+    ReadString(node, "Player_name", m_PlayerName);
+    if (m_PlayerName.empty()) m_PlayerName = corruptedText;
+    m_SoundVolume = m_MusicVolume = m_VoiceoversVolume = volume;
+    ReadFloat(node, "Sound_volume", m_SoundVolume);
+    ReadFloat(node, "Music_volume", m_MusicVolume);
+    ReadFloat(node, "Voiceovers_volume", m_VoiceoversVolume);
+    m_Gamma = project ? project->m_DefaultGamma : 1.0f;
+    ReadFloat(node, "Gamma", m_Gamma);
+    m_CustomCursor = true;
+    ReadBool(node, "Custom_cursor", m_CustomCursor);
+    m_Difficulty = 0;
+    ReadInt(node, "Difficulty", m_Difficulty);
+    m_SaveDataIndex = -1;
+    ReadInt(node, "Save_data_index", m_SaveDataIndex);
+    m_Corrupted = true;  // a file without the key counts as damaged
+    ReadBool(node, "Corrupted", m_Corrupted);
+    m_OverallProgress = 0.0f;
+    ReadFloat(node, "OverallProgress", m_OverallProgress);
+    m_LeftHandedMode = false;
+    ReadBool(node, "Left_handed_mode", m_LeftHandedMode);
+    m_CEContentNotifyShown = false;
+    ReadBool(node, "CE_Content_Notify_Shown", m_CEContentNotifyShown);
+    m_ExtrasNotifyShown = false;
+    ReadBool(node, "Extras_Notify_Shown", m_ExtrasNotifyShown);
+    m_VoiceoversEnabled = true;
+    ReadBool(node, "Voiceovers_Enabled", m_VoiceoversEnabled);
+    m_VibrationsEnabled = true;
+    ReadBool(node, "Vibrations_Enabled", m_VibrationsEnabled);
+
+    LogMessage(__FILE__, __LINE__, "zk::CProfile::LoadFromFile", 0, "Loading Profile Difficulty Settings");
+    if (std::shared_ptr<IXMLNode> settings = CProfileManager::FindChildByName(node, "Difficulty_Settings")) {
+        SDifficultyParameters p;
+        p.GlimmerInterval = p.MGSkipTime = p.HOHintTime = p.HintTime = 0.0f;
+        p.HOPunishSeverity = p.MGDifficulty = p.HODifficulty = p.AdditionalComments = 0.0f;
+        p.HOClicksToPunish = 0;
+        p.HOClickTimeToPunish = p.HOPunishmentTime = 0.0f;
+        ReadFloat(*settings, "Glimmer_Interval", p.GlimmerInterval);
+        ReadFloat(*settings, "MG_Skip_Time", p.MGSkipTime);
+        ReadFloat(*settings, "HO_Hint_Time", p.HOHintTime);
+        ReadFloat(*settings, "Hint_Time", p.HintTime);
+        ReadFloat(*settings, "HO_Punish_Severity", p.HOPunishSeverity);
+        ReadFloat(*settings, "MG_Difficulty", p.MGDifficulty);
+        ReadFloat(*settings, "HO_Difficulty", p.HODifficulty);
+        ReadFloat(*settings, "Additional_Comments", p.AdditionalComments);
+        ReadInt(*settings, "HO_Clicks_To_Punish", p.HOClicksToPunish);
+        ReadFloat(*settings, "HO_Click_Time_To_Punish", p.HOClickTimeToPunish);
+        ReadFloat(*settings, "HO_Punishment_Time", p.HOPunishmentTime);
+        ReadBool(*settings, "Glimmering_Enabled", p.GlimmeringEnabled);
+        ReadBool(*settings, "HO_Sparkles", p.HOSparkles);
+        ReadBool(*settings, "Tutorial_Enabled", p.TutorialEnabled);
+        ReadBool(*settings, "Show_Avaliable_Actions", p.ShowAvailableActions);
+        ReadBool(*settings, "Hint_And_Skip_Enabled", p.HintAndSkipEnabled);
+        ReadBool(*settings, "HOPunishment_Enabled", p.HOPunishmentEnabled);
+        ReadString(*settings, "Difficulty_Level", p.DifficultyLevel);
+        m_DifficultyParameters = p;
+    }
+    if (std::shared_ptr<IXMLNode> groups = CProfileManager::FindChildByName(node, "Skipped_Tutorial_Groups"))
+        for (auto& [group, skipped] : m_SkippedTutorialGroups) ReadBool(*groups, group.c_str(), skipped);
+    LogMessage(__FILE__, __LINE__, "zk::CProfile::LoadFromFile", 0, "Loading Profile Difficulty Settings - Finished.");
+
+    std::string text;
+    ReadString(node, "LastObjectives", text);
+    for (std::string& piece : SplitList(text, false)) m_LastObjectives.push_back(std::move(piece));
+    text.clear();
+    ReadString(node, "EnabledGameContents", text);
+    for (std::string& piece : SplitList(text, false)) m_EnabledGameContents.push_back(std::move(piece));
+    text.clear();
+    ReadString(node, "GameContents", text);
+    for (const std::string& name : SplitList(text, true)) {
+        if (name.empty()) continue;
+        std::shared_ptr<IXMLNode> element = CProfileManager::FindChildByName(node, name);
+        if (!element) continue;
+        bool started = false;
+        int32_t progress = 0;
+        int32_t played = 0;
+        ReadBool(*element, "GameStarted", started);
+        ReadInt(*element, "GameProgress", progress);
+        ReadInt(*element, "GamePlayedTime", played);
+        m_GameStarted.emplace(name, started);
+        m_GameProgress.emplace(name, progress);
+        m_GamePlayedTime.emplace(name, played);
+    }
+    int32_t stored = 0;
+    ReadInt(node, "Hash", stored);
+    return stored == ComputeHash();
+}
+
+bool CProfile::LoadProfile(const std::string& mainPath, const std::string& backupPath) {
+    const bool hasMain = ProfileFiles::Exists(mainPath);
+    const bool hasBackup = ProfileFiles::Exists(backupPath);
+    if (!hasMain && !hasBackup) return false;
+    bool good = false;
+    if (hasMain) {
+        std::shared_ptr<IXMLNode> tree = ProfileFiles::LoadTree(mainPath);
+        good = tree && LoadFromTree(*tree);
+    }
+    const bool mainDamaged = hasMain && !good;
+    if (!good && hasBackup) {
+        // Whatever the damaged main file left in the record must not mix
+        // with the backup's values: start over from the defaults.
+        SetDefaults();
+        std::shared_ptr<IXMLNode> tree = ProfileFiles::LoadTree(backupPath);
+        good = tree && LoadFromTree(*tree);
+    }
+    if (!good) m_Corrupted = true;
+    if (VerifySaves()) m_Corrupted = true;
+    // A damaged main file is reported even when its backup stood in.
+    if (m_Corrupted || mainDamaged)
+        LogWarning(__FILE__, __LINE__, "zk::CProfile::LoadProfile", 0, "Corrupted profile! fileName:%s name:%s",
+                   mainPath.c_str(), m_PlayerName.c_str());
+    return true;
+}
+
+bool CProfile::VerifySaves() const {
+    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<CProfileManager> manager = Manager();
+    if (!fileSystem || !manager) return false;
+    const std::string folder = manager->GetProfilesFolder();
+    for (const auto& [content, started] : m_GameStarted) {
+        if (!started) continue;
+        bool mainOpened = false;
+        if (fileSystem->VerifyPackage(folder + GetSaveName(content), mainOpened)) continue;
+        bool backupOpened = false;
+        if (fileSystem->VerifyPackage(folder + GetBackupSaveName(content), backupOpened)) continue;
+        if (mainOpened || backupOpened) return true;
+    }
+    return false;
+}
+
+}  // namespace zk

@@ -1,0 +1,202 @@
+#include "Core/Source/Profile/ProfileFiles.h"
+
+#include "Core/Source/XMLParser/XMLFactory.h"
+#include "ZarnelKernel/Source/File/Generic/File.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/Platform/Paths.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace zk {
+namespace ProfileFiles {
+namespace {
+
+// Distinct from the save packages' own temporary names (they share the folder).
+const char kTemporarySuffix[] = ".profile-saving";
+const char kCommitName[] = "ProfilesCommit.lst";
+const char kCommitTemporary[] = "ProfilesCommit.lst.tmp";
+
+std::string Real(const std::string& path) { return ResolvePath(path); }
+
+bool RenameReal(const std::string& from, const std::string& to) {
+    return RenameFile(Utf8ToWide(from), Utf8ToWide(to));
+}
+
+bool WriteReal(const std::string& realPath, const std::string& bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(realPath).parent_path(), ignored);
+    std::FILE* file = std::fopen(realPath.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::remove(realPath.c_str());
+    return false;
+}
+
+// Carries out a commit record: every staged file replaces its target, then
+// the deletions run. Staged files already renamed by an earlier attempt are
+// simply missing now.
+void ApplyRecord(const std::string& realFolder, const std::string& record) {
+    std::istringstream lines(record);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.size() < 3 || line[1] != ' ') continue;
+        const std::string name = line.substr(2);
+        // Names come from this engine's own record; still, never leave the folder.
+        if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "..") continue;
+        const std::string target = realFolder + name;
+        if (line[0] == 'W') {
+            const std::string staged = target + kTemporarySuffix;
+            if (std::filesystem::exists(staged) && !RenameReal(staged, target))
+                LogError(__FILE__, __LINE__, "zk::ProfileFiles::ApplyRecord", 0, "Can't replace profile file %s",
+                         target.c_str());
+        } else if (line[0] == 'D') {
+            std::remove(target.c_str());
+        }
+    }
+}
+
+std::string AsFolder(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+}  // namespace
+
+std::string SerializeTree(IXMLNode& root) {
+    std::shared_ptr<IStream> memory = MemoryStream::Create("profile");
+    std::shared_ptr<IStreamWriter> writer = StreamWriter::Create(memory, false);
+    if (!writer || !root.SaveToStream(writer)) return {};
+    writer.reset();
+    const uint32_t size = memory->GetSize();
+    std::string bytes(size, '\0');
+    if (size && (!memory->Seek(0, SeekBegin) || memory->Read(bytes.data(), size) != size)) return {};
+    return bytes;
+}
+
+bool ReadAll(const std::string& path, std::string& out) {
+    const std::string real = Real(path);
+    if (real.empty()) return false;
+    std::ifstream in(real, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::shared_ptr<IXMLNode> LoadTree(const std::string& path) {
+    std::string bytes;
+    if (!ReadAll(path, bytes)) return {};
+    std::shared_ptr<IStream> memory =
+        MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, path.c_str());
+    std::shared_ptr<IStreamReader> reader = StreamReader::Create(memory, true);
+    if (!reader) return {};
+    return LoadXMLNode(reader, 0);
+}
+
+bool Exists(const std::string& path) {
+    const std::string real = Real(path);
+    std::error_code ignored;
+    return !real.empty() && std::filesystem::is_regular_file(real, ignored);
+}
+
+bool WriteReplacing(const std::string& path, const std::string& bytes) {
+    const std::string real = Real(path);
+    if (real.empty()) return false;
+    const std::string temporary = real + kTemporarySuffix;
+    if (!WriteReal(temporary, bytes)) {
+        LogError(__FILE__, __LINE__, "zk::ProfileFiles::WriteReplacing", 0, "Can't write profile file %s",
+                 temporary.c_str());
+        return false;
+    }
+    if (!RenameReal(temporary, real)) {
+        LogError(__FILE__, __LINE__, "zk::ProfileFiles::WriteReplacing", 0, "Can't replace profile file %s",
+                 real.c_str());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Remove(const std::string& path) {
+    const std::string real = Real(path);
+    return !real.empty() && std::remove(real.c_str()) == 0;
+}
+
+CSaveTransaction::CSaveTransaction(std::string folder) : m_folder(std::move(folder)) {}
+
+CSaveTransaction::~CSaveTransaction() {
+    if (m_done) return;
+    // Abandoned: the staged files never become current.
+    const std::string realFolder = AsFolder(Real(m_folder));
+    for (const std::string& name : m_staged) std::remove((realFolder + name + kTemporarySuffix).c_str());
+}
+
+bool CSaveTransaction::Stage(const std::string& name, const std::string& bytes) {
+    const std::string realFolder = Real(m_folder);
+    if (realFolder.empty() || !WriteReal(AsFolder(realFolder) + name + kTemporarySuffix, bytes)) {
+        LogError(__FILE__, __LINE__, "zk::ProfileFiles::CSaveTransaction::Stage", 0, "Can't write profile file %s",
+                 (m_folder + name).c_str());
+        return false;
+    }
+    m_staged.push_back(name);
+    return true;
+}
+
+void CSaveTransaction::Delete(const std::string& name) { m_deleted.push_back(name); }
+
+bool CSaveTransaction::Commit() {
+    const std::string realFolder = AsFolder(Real(m_folder));
+    if (realFolder == "/") return false;
+    std::string record;
+    for (const std::string& name : m_staged) record += "W " + name + "\n";
+    for (const std::string& name : m_deleted) record += "D " + name + "\n";
+    // The record's rename is the moment the new set becomes the current one.
+    if (!WriteReal(realFolder + kCommitTemporary, record) ||
+        !RenameReal(realFolder + kCommitTemporary, realFolder + kCommitName)) {
+        LogError(__FILE__, __LINE__, "zk::ProfileFiles::CSaveTransaction::Commit", 0,
+                 "Can't commit profile files in %s", realFolder.c_str());
+        std::remove((realFolder + kCommitTemporary).c_str());
+        return false;
+    }
+    m_done = true;
+    ApplyRecord(realFolder, record);
+    std::remove((realFolder + kCommitName).c_str());
+    return true;
+}
+
+void CSaveTransaction::Recover(const std::string& folder) {
+    const std::string real = Real(folder);
+    std::error_code error;
+    if (real.empty() || !std::filesystem::is_directory(real, error)) return;
+    const std::string realFolder = AsFolder(real);
+    std::string record;
+    std::ifstream in(realFolder + kCommitName, std::ios::binary);
+    if (in) {
+        record.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        in.close();
+        LogWarning(__FILE__, __LINE__, "zk::ProfileFiles::CSaveTransaction::Recover", 0,
+                   "Finishing an interrupted profile save in %s", realFolder.c_str());
+        ApplyRecord(realFolder, record);
+        std::remove((realFolder + kCommitName).c_str());
+    }
+    // What is left under a temporary name belongs to a save that never
+    // committed.
+    for (const auto& entry : std::filesystem::directory_iterator(real, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string suffix = kTemporarySuffix;
+        if ((name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) ||
+            name == kCommitTemporary)
+            std::remove(entry.path().c_str());
+    }
+}
+
+}  // namespace ProfileFiles
+}  // namespace zk

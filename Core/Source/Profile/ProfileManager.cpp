@@ -1,0 +1,569 @@
+#include "Core/Source/Profile/ProfileManager.h"
+
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Profile/Profile.h"
+#include "Core/Source/Profile/ProfileFiles.h"
+#include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/XMLParser/XMLFactory.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zk {
+namespace {
+
+const char kGlobalFile[] = "GlobalProfile.prf";
+const char kDefaultProfileName[] = "__default";
+// Option naming the engine's own cheat access code; unset means none.
+const char kCheatCodeOption[] = "Profiles.CheatAccessCode";
+constexpr int32_t kMaxProfileFiles = 100;
+
+std::shared_ptr<CProfileManager> g_Instance;
+bool g_CheatMode = false;
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+void AddValue(IXMLNode& parent, const std::string& key, const std::string& value) {
+    std::shared_ptr<IXMLNode> child = parent.AddChild();
+    child->SetName(key);
+    child->SetValue(value);
+}
+void AddBool(IXMLNode& parent, const std::string& key, bool value) { AddValue(parent, key, value ? "1" : "0"); }
+void AddInt(IXMLNode& parent, const std::string& key, int32_t value) {
+    AddValue(parent, key, StringFormat("%d", static_cast<int>(value)));
+}
+void ReadBool(const IXMLNode& node, const char* key, bool& out) {
+    std::string text;
+    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str()) != 0;
+}
+void ReadInt(const IXMLNode& node, const char* key, int32_t& out) {
+    std::string text;
+    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str());
+}
+
+bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase(text, "true"); }
+
+}  // namespace
+
+std::shared_ptr<IProfileManager> GetProfileManager() { return CProfileManager::GetInstance(); }
+
+std::shared_ptr<CProfileManager> CProfileManager::GetInstance() { return g_Instance; }
+
+std::shared_ptr<CProfileManager> CProfileManager::CreateInstance(SettingLookup settings) {
+    g_Instance = std::make_shared<CProfileManager>(std::move(settings));
+    return g_Instance;
+}
+
+void CProfileManager::DestroyInstance() { g_Instance.reset(); }
+
+CProfileManager::CProfileManager(SettingLookup settings) {
+    if (std::shared_ptr<IConfig> config = GetConfig()) {
+        bool inGameFolder = false;
+        if (config->GetBool("PROFILES_IN_GAME_DIR", inGameFolder)) m_ProfilesInGameFolder = inGameFolder;
+    }
+    if (settings) {
+        std::string text;
+        int32_t maximum = 0;
+        if (settings("max_profiles_count", text) && !text.empty() && ParseInt(Trim(text), maximum) && maximum > 0)
+            m_MaxProfiles = maximum;
+        text.clear();
+        if (settings("disable_profile_backups", text) && !text.empty() && SettingIsTrue(Trim(text)))
+            m_BackupsEnabled = false;
+    }
+}
+
+std::string CProfileManager::GetProfilesFolder() const {
+    if (m_ProfilesInGameFolder) return "profile/";
+    return "program_data:" + m_DataFolderName + "/profile/";
+}
+
+std::string CProfileManager::ProfileFileName(int32_t n) {
+    return StringFormat("Profile_%s%d.prf", n < 10 ? "0" : "", static_cast<int>(n));
+}
+
+std::string CProfileManager::ProfileBackupFileName(int32_t n) {
+    return StringFormat("Profile_%s%d_bak.prf", n < 10 ? "0" : "", static_cast<int>(n));
+}
+
+bool CProfileManager::GetSubnodeValue(const IXMLNode& node, const std::string& key, std::string& out) {
+    if (std::shared_ptr<IXMLNode> child = FindChildByName(node, key)) {
+        out = child->GetValue();
+        return true;
+    }
+    LogWarning(__FILE__, __LINE__, "zk::CProfileManager::GetSubnodeValue", 0, "Node %s doesn't have subnode %s",
+               node.GetName(), key.c_str());
+    return false;
+}
+
+std::shared_ptr<IXMLNode> CProfileManager::FindChildByName(const IXMLNode& node, const std::string& name) {
+    return node.FindChild(name.c_str(), 0);
+}
+
+bool CProfileManager::LoadGlobalSettings() {
+    ProfileFiles::CSaveTransaction::Recover(GetProfilesFolder());
+    std::shared_ptr<IXMLNode> tree = ProfileFiles::LoadTree(GetProfilesFolder() + kGlobalFile);
+    if (!tree) return false;
+    bool fullScreen = true, hd = true;
+    ReadBool(*tree, "Fullscreen", fullScreen);
+    ReadBool(*tree, "HD", hd);
+    m_FullScreen = fullScreen;
+    m_HDEnabled = hd;
+    return true;
+}
+
+void CProfileManager::EnsureUserId() {
+    // The identity stays on this machine: it is stored, never logged.
+    if (m_GlobalUserId.empty()) m_GlobalUserId = GuidToString(NewGuid());
+}
+
+bool CProfileManager::LoadProfiles() {
+    const char* function = "zk::CProfileManager::LoadProfiles";
+    LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Loading profiles...");
+    const std::string folder = GetProfilesFolder();
+    ProfileFiles::CSaveTransaction::Recover(folder);
+    std::shared_ptr<IXMLNode> global = ProfileFiles::LoadTree(folder + kGlobalFile);
+    // Every file this engine writes has the count; one without it was cut
+    // short, and trusting it would let the next save write over profiles.
+    if (global && !FindChildByName(*global, "Profiles_count")) global.reset();
+    if (!global) {
+        LogMessage(__FILE__, __LINE__, function, 0,
+                   "ProfileManager: Profile loading skipped. Profiles data does not exists.");
+        RecoverUnlistedProfiles(folder);
+        EnsureUserId();
+        return false;
+    }
+    // One folder holds both groups of keys, so the global tree is also the
+    // local one.
+    const IXMLNode& local = *global;
+    ReadBool(*global, "Fullscreen", m_FullScreen);
+    ReadBool(*global, "Aspect_correction", m_AspectCorrection);
+    ReadBool(*global, "First_Run", m_FirstRun);
+    ReadBool(*global, "Sound_Screen_Shown", m_SoundScreenShown);
+    ReadBool(*global, "HD", m_HDEnabled);
+    GetSubnodeValue(*global, "Global_User_ID", m_GlobalUserId);
+    ReadInt(*global, "settings", m_SettingsValue);
+
+    ReadBool(local, "Game_Played", m_GamePlayed);
+    int32_t activeIndex = 0;
+    ReadInt(local, "Active_profile_index", activeIndex);
+    int32_t recorded = 0;
+    ReadInt(local, "Profiles_count", recorded);
+    const int32_t count = std::min(recorded, m_MaxProfiles);
+    if (recorded > m_MaxProfiles)
+        LogWarning(__FILE__, __LINE__, function, 0,
+                   "ProfileManager: %d profiles recorded, %d allowed; the others stay on disk unread.",
+                   static_cast<int>(recorded), static_cast<int>(m_MaxProfiles));
+    std::string achievements;
+    if (GetSubnodeValue(local, "Achievement_Completion", achievements)) {
+        std::vector<std::string> pieces;
+        size_t start = 0;
+        for (;;) {
+            const size_t bar = achievements.find('|', start);
+            pieces.push_back(Trim(std::string_view(achievements).substr(
+                start, bar == std::string::npos ? std::string::npos : bar - start)));
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        bool value = false;
+        for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+            bool parsed = false;
+            if (ParseBool(pieces[i + 1], parsed)) value = parsed;
+            m_AchievementCompletion[pieces[i]] = value;
+        }
+    }
+    m_GlobalProperties.clear();
+    if (std::shared_ptr<IXMLNode> properties = FindChildByName(local, "CustomProperties")) {
+        for (int i = 0; i < properties->GetChildCount(); ++i) {
+            std::shared_ptr<IXMLNode> child = properties->GetChild(i);
+            if (!child->IsNamed("Property")) continue;
+            const std::string name = child->GetAttribute("name");
+            if (!name.empty()) m_GlobalProperties[name] = child->GetValue();
+        }
+    }
+
+    std::shared_ptr<IProfile> candidate;
+    if (count < 1) {
+        LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: No profiles to load.");
+    } else {
+        LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Loading %d profiles...", static_cast<int>(count));
+        m_KnownFileCount = std::max(m_KnownFileCount, count);
+        for (int32_t n = 1; n <= count; ++n) {
+            auto profile = std::make_shared<CProfile>();
+            if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
+            m_Profiles.push_back(profile);
+            if (profile->IsCorrupted())
+                LogError(__FILE__, __LINE__, function, 0, "ProfileManager:   %s for player \"%s\" is damaged.",
+                         ProfileFileName(n).c_str(), profile->GetName().c_str());
+            else if (n - 1 == activeIndex)
+                candidate = profile;
+        }
+        LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Profiles loaded.");
+        if (candidate)
+            LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Last active profile: %s",
+                       candidate->GetName().c_str());
+        else
+            LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Last active profile is damaged.");
+    }
+    if (!candidate) {
+        for (const auto& profile : m_Profiles)
+            if (!profile->IsCorrupted()) {
+                candidate = profile;
+                LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Seleting first non-damaged profile: %s",
+                           candidate->GetName().c_str());
+                break;
+            }
+    }
+    EnsureUserId();
+    if (m_FirstRun) LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: First run.");
+    SetActiveProfile(candidate);
+    return true;
+}
+
+void CProfileManager::RecoverUnlistedProfiles(const std::string& folder) {
+    // Without the global file nobody knows how many profiles there are; the
+    // numbered files on disk are still the players' data. List them so that
+    // the next save keeps them instead of writing over them.
+    for (int32_t n = 1; n <= kMaxProfileFiles && GetProfileCount() < m_MaxProfiles; ++n) {
+        if (!ProfileFiles::Exists(folder + ProfileFileName(n)) && !ProfileFiles::Exists(folder + ProfileBackupFileName(n)))
+            continue;
+        auto profile = std::make_shared<CProfile>();
+        if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
+        m_Profiles.push_back(profile);
+        m_KnownFileCount = n;
+        LogWarning(__FILE__, __LINE__, "zk::CProfileManager::LoadProfiles", 0,
+                   "ProfileManager: Recovered %s for player \"%s\" without the global configuration.",
+                   ProfileFileName(n).c_str(), profile->GetName().c_str());
+    }
+}
+
+bool CProfileManager::SaveProfiles() {
+    const char* function = "zk::CProfileManager::SaveProfiles";
+    LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Saving profiles...");
+    if (!GetProject()) {
+        LogError(__FILE__, __LINE__, function, 0, "ProfileManager: Attempt to save profiles without active project.");
+        return false;
+    }
+    const std::string folder = GetProfilesFolder();
+    ProfileFiles::CSaveTransaction transaction(folder);
+
+    std::shared_ptr<IXMLNode> global = CreateXMLNode();
+    global->SetName("root");
+    // The window mode of the running host is not known here; the stored
+    // choice is what the next start uses.
+    AddBool(*global, "Fullscreen", m_FullScreen);
+    AddBool(*global, "Aspect_correction", false);
+    AddBool(*global, "First_Run", false);
+    AddBool(*global, "Sound_Screen_Shown", m_SoundScreenShown);
+    AddBool(*global, "HD", m_HDEnabled);
+    AddValue(*global, "Global_User_ID", m_GlobalUserId);
+    AddInt(*global, "settings", m_SettingsValue);
+    AddBool(*global, "Game_Played", m_GamePlayed);
+    AddInt(*global, "Active_profile_index", GetActiveProfileIndex());
+    AddInt(*global, "Profiles_count", GetProfileCount());
+    std::string achievements;
+    for (const auto& [name, completed] : m_AchievementCompletion)
+        achievements += (achievements.empty() ? "" : "|") + name + "|" + (completed ? "true" : "false");
+    AddValue(*global, "Achievement_Completion", achievements);
+    std::shared_ptr<IXMLNode> properties = global->AddChild();
+    properties->SetName("CustomProperties");
+    for (const auto& [name, value] : m_GlobalProperties) {
+        std::shared_ptr<IXMLNode> property = properties->AddChild();
+        property->SetName("Property");
+        property->SetAttribute("name", name);
+        property->SetValue(value);
+    }
+    const std::string globalBytes = ProfileFiles::SerializeTree(*global);
+    if (globalBytes.empty() || !transaction.Stage(kGlobalFile, globalBytes)) {
+        LogError(__FILE__, __LINE__, function, 0, "ProfileManager: Failed to create global configuration file.");
+        return false;
+    }
+
+    // Only numbers this session read or wrote and no longer uses go: files
+    // it never loaded (above the maximum, or behind an unreadable global
+    // file) are players' data it knows nothing about.
+    const int32_t count = GetProfileCount();
+    for (int32_t n = count + 1; n <= std::min(m_KnownFileCount, kMaxProfileFiles); ++n) {
+        if (ProfileFiles::Exists(folder + ProfileFileName(n))) transaction.Delete(ProfileFileName(n));
+        if (ProfileFiles::Exists(folder + ProfileBackupFileName(n))) transaction.Delete(ProfileBackupFileName(n));
+    }
+
+    if (m_Profiles.empty()) {
+        LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: No profiles to save.");
+    } else {
+        LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Saving %d profiles...", static_cast<int>(count));
+        for (int32_t n = 1; n <= count; ++n) {
+            auto profile = std::dynamic_pointer_cast<CProfile>(m_Profiles[static_cast<size_t>(n - 1)]);
+            if (!profile || !profile->SaveToFile(ProfileFileName(n), ProfileBackupFileName(n), folder, &transaction))
+                LogError(__FILE__, __LINE__, function, 0, "ProfileManager:   %s for player \"%s\" save failed.",
+                         ProfileFileName(n).c_str(), m_Profiles[static_cast<size_t>(n - 1)]->GetName().c_str());
+        }
+    }
+    if (!transaction.Commit()) {
+        LogError(__FILE__, __LINE__, function, 0, "ProfileManager: Failed to create global configuration file.");
+        return false;
+    }
+    m_KnownFileCount = count;
+    if (!m_Profiles.empty()) LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Profiles saved.");
+    for (const auto& monitor : Monitors()) monitor->OnProfilesSaved();
+    return true;
+}
+
+void CProfileManager::Reset() {
+    if (m_ActiveProfile) SetActiveProfile(nullptr);
+    m_FullScreen = true;
+    m_AspectCorrection = false;
+    m_FirstRun = true;
+    m_SoundScreenShown = false;
+    m_GamePlayed = false;
+    m_HDEnabled = true;
+    m_GlobalUserId.clear();
+    m_SettingsValue = -1;
+    m_AchievementCompletion.clear();
+    m_Profiles.clear();
+    m_ActiveProfile.reset();
+    m_PendingCredentials.clear();
+}
+
+bool CProfileManager::IsValidProfileName(const std::string& name) const {
+    std::string stripped;
+    for (char c : name) {
+        // Control characters would only confuse the profile list on screen.
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') return false;
+        if (c != ' ' && c != '\t' && c != '\n') stripped += c;
+    }
+    return !stripped.empty() && name != kDefaultProfileName && !FindProfile(name);
+}
+
+std::shared_ptr<IProfile> CProfileManager::CreateNewProfile(const std::string& name, bool isDefault) {
+    LogMessage(__FILE__, __LINE__, "zk::CProfileManager::CreateNewProfile", 0, "Creating new profile %s", name.c_str());
+    if (!isDefault && !IsValidProfileName(name)) return {};
+    auto profile = std::make_shared<CProfile>();
+    profile->SetName(name);
+    int32_t index = 1;
+    for (;;) {
+        bool used = false;
+        for (const auto& listed : m_Profiles)
+            if (auto record = std::dynamic_pointer_cast<CProfile>(listed); record && record->GetSaveDataIndex() == index)
+                used = true;
+        if (!used) break;
+        ++index;
+    }
+    profile->SetSaveDataIndex(index);
+    const std::string folder = GetProfilesFolder();
+    if (std::shared_ptr<CProject> project = GetProject()) {
+        std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+        for (const auto& content : project->GetGameContents()) {
+            const std::string main = profile->GetSaveName(content->GetContentName()) + ".mor";
+            const std::string backup = profile->GetBackupSaveName(content->GetContentName()) + ".mor";
+            if (fileSystem) {
+                fileSystem->DeleteFile(folder, main);
+                fileSystem->DeleteFile(folder, backup);
+            } else {
+                ProfileFiles::Remove(folder + main);
+                ProfileFiles::Remove(folder + backup);
+            }
+        }
+    }
+    if (isDefault) {
+        profile->SetTransient(true);
+        m_DefaultProfile = profile;
+    } else {
+        m_Profiles.insert(m_Profiles.begin(), profile);
+        SaveProfiles();
+    }
+    if (!m_ActiveProfile || isDefault) SetActiveProfile(profile);
+    return profile;
+}
+
+void CProfileManager::SetActiveProfile(const std::shared_ptr<IProfile>& profile) {
+    if (profile == m_ActiveProfile && m_ActiveApplied) return;
+    m_ActiveApplied = true;
+    std::shared_ptr<CProject> project = GetProject();
+    SAppliedPreferences applied;
+    applied.soundVolume = applied.musicVolume = applied.voiceoversVolume = project ? project->m_DefaultSoundVolume : 1.0f;
+    applied.gamma = project ? project->m_DefaultGamma : 1.0f;
+    applied.customCursor = true;
+    applied.voiceoversEnabled = true;
+    if (!profile || profile->IsCorrupted()) {
+        m_ActiveProfile = m_DefaultProfile;
+    } else {
+        m_ActiveProfile = profile;
+        applied.soundVolume = profile->GetSoundVolume();
+        applied.musicVolume = profile->GetMusicVolume();
+        applied.voiceoversVolume = profile->GetVoiceoversVolume();
+        applied.gamma = profile->GetGamma();
+        applied.customCursor = profile->IsCustomCursor();
+        applied.voiceoversEnabled = profile->AreVoiceoversEnabled();
+        applied.playerName = profile->GetName();
+    }
+    // The audio managers clamp what they are given.
+    applied.soundVolume = std::clamp(applied.soundVolume, 0.0f, 1.0f);
+    applied.musicVolume = std::clamp(applied.musicVolume, 0.0f, 1.0f);
+    applied.voiceoversVolume = std::clamp(applied.voiceoversVolume, 0.0f, 1.0f);
+    m_Applied = applied;
+    UpdateCheatMode(applied.playerName);
+    for (const auto& monitor : Monitors()) monitor->OnActiveProfileChanged(m_ActiveProfile);
+}
+
+std::shared_ptr<IProfile> CProfileManager::FindProfile(const std::string& name) const {
+    for (const auto& profile : m_Profiles)
+        if (EqualsNoCase(profile->GetName(), name)) return profile;
+    return {};
+}
+
+std::shared_ptr<IProfile> CProfileManager::GetProfile(int32_t index) const {
+    if (index < 0 || index >= GetProfileCount()) return {};
+    return m_Profiles[static_cast<size_t>(index)];
+}
+
+int32_t CProfileManager::GetActiveProfileIndex() const {
+    for (size_t i = 0; i < m_Profiles.size(); ++i)
+        if (m_Profiles[i] == m_ActiveProfile) return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool CProfileManager::DeleteProfile(const std::shared_ptr<IProfile>& profile) {
+    LogMessage(__FILE__, __LINE__, "zk::CProfileManager::DeleteProfile", 0, "Delete profile %s with save files",
+               profile ? profile->GetName().c_str() : "");
+    auto found = std::find(m_Profiles.begin(), m_Profiles.end(), profile);
+    if (!profile || found == m_Profiles.end()) return false;
+    m_Profiles.erase(found);
+    if (m_ActiveProfile == profile) {
+        m_ActiveProfile.reset();
+        for (const auto& listed : m_Profiles)
+            if (!listed->IsCorrupted()) m_ActiveProfile = listed;
+        m_ActiveApplied = false;
+    }
+    for (const auto& monitor : Monitors()) monitor->OnProfileDeleted(profile);
+    std::vector<std::string> contents;
+    profile->GetStartedGameContents(contents);
+    for (const std::string& content : contents) DeleteSave(profile, content);
+    SaveProfiles();
+    return true;
+}
+
+bool CProfileManager::DeleteSave(const std::shared_ptr<IProfile>& profile, const std::string& content) {
+    if (!profile) return false;
+    for (const auto& monitor : Monitors()) monitor->OnDeletingSave(profile, content);
+    const std::string folder = GetProfilesFolder();
+    const std::string main = folder + profile->GetSaveName(content);
+    const std::string backup = folder + profile->GetBackupSaveName(content);
+    if (std::shared_ptr<IFileSystem> fileSystem = GetFileSystem()) {
+        const bool mainMounted = fileSystem->DeletePackage(main);
+        const bool backupMounted = fileSystem->DeletePackage(backup);
+        return mainMounted || backupMounted;
+    }
+    ProfileFiles::Remove(main + ".mor");
+    ProfileFiles::Remove(backup + ".mor");
+    return false;
+}
+
+void CProfileManager::AddMonitor(const std::shared_ptr<IProfileMonitor>& monitor) { m_Monitors.push_back(monitor); }
+
+void CProfileManager::RemoveMonitor(const std::shared_ptr<IProfileMonitor>& monitor) { m_Monitors.remove(monitor); }
+
+bool CProfileManager::IsAchievementCompleted(const std::string& name) const {
+    auto found = m_AchievementCompletion.find(name);
+    return found != m_AchievementCompletion.end() && found->second;
+}
+
+void CProfileManager::SetSettingsValue(int32_t value) {
+    if (m_SettingsValue != -1) return;
+    m_SettingsValue = value;
+    SaveProfiles();
+}
+
+bool CProfileManager::SetGlobalProperty(const std::string& name, const std::string& value) {
+    if (name.empty()) return false;
+    m_GlobalProperties[name] = value;
+    return true;
+}
+
+std::string CProfileManager::GetGlobalProperty(const std::string& name) const {
+    auto found = m_GlobalProperties.find(name);
+    return found == m_GlobalProperties.end() ? std::string() : found->second;
+}
+
+bool CProfileManager::HasGlobalProperty(const std::string& name) const { return m_GlobalProperties.count(name) != 0; }
+
+bool CProfileManager::ClearGlobalProperty(const std::string& name) { return m_GlobalProperties.erase(name) != 0; }
+
+bool CProfileManager::AreCheatsEnabled() { return g_CheatMode; }
+
+void CProfileManager::UpdateCheatMode(const std::string& playerName) {
+    g_CheatMode = false;
+    if (playerName.empty()) return;
+    // No access code is built in: a developer sets one in the option file.
+    std::string code;
+    if (std::shared_ptr<IConfig> config = GetConfig(); config && config->GetString(kCheatCodeOption, code) &&
+                                                       !code.empty() && EqualsNoCase(playerName, code))
+        g_CheatMode = true;
+    std::shared_ptr<CProfileManager> manager = GetInstance();
+    std::shared_ptr<CProject> project = manager ? manager->GetProject() : nullptr;
+    if (project && !project->m_CheatProfileName.empty() && EqualsNoCase(playerName, project->m_CheatProfileName))
+        g_CheatMode = true;
+}
+
+void CProfileManager::NotifyGameContentStarted(const std::shared_ptr<IProfile>& profile, const std::string& content) {
+    for (const auto& monitor : Monitors()) monitor->OnGameContentStarted(profile, content);
+}
+
+void CProfileManager::NotifyGameContentEnded(const std::shared_ptr<IProfile>& profile, const std::string& content) {
+    for (const auto& monitor : Monitors()) monitor->OnGameContentEnded(profile, content);
+}
+
+void CProfileManager::NotifyDifficultyChanged(const std::shared_ptr<IProfile>& profile, int32_t difficulty) {
+    for (const auto& monitor : Monitors()) monitor->OnDifficultyChanged(profile, difficulty);
+}
+
+void CProfileManager::AuthenticatePlayer() {
+    std::shared_ptr<CProject> project = GetProject();
+    if (!m_LoginServices || !project) return;
+    m_PendingCredentials.assign(project->m_AutoLoginCredentials.rbegin(), project->m_AutoLoginCredentials.rend());
+    HandlePendingCredential();
+}
+
+void CProfileManager::HandlePendingCredential() {
+    if (!m_LoginServices) return;
+    while (!m_PendingCredentials.empty()) {
+        const Credentials::Type kind = m_PendingCredentials.back();
+        m_PendingCredentials.pop_back();
+        std::shared_ptr<ILoginService> service = m_LoginServices(kind);
+        if (!service) continue;
+        const std::string name = Credentials::ToString(kind);
+        LogMessage(__FILE__, __LINE__, "zk::CProfileManager::HandlePendingCredential", 0,
+                   "Authenticating player in %s...", name.c_str());
+        if (service->Login([this, kind](bool success, const std::string& error) {
+                HandleCredentialsCallback(kind, success, error);
+            }))
+            return;
+        LogMessage(__FILE__, __LINE__, "zk::CProfileManager::HandlePendingCredential", 0,
+                   "Authentication was cancelled for %s.", name.c_str());
+    }
+}
+
+void CProfileManager::HandleCredentialsCallback(Credentials::Type kind, bool success, const std::string& error) {
+    const std::string name = Credentials::ToString(kind);
+    if (success)
+        LogMessage(__FILE__, __LINE__, "zk::CProfileManager::HandleCredentialsCallback", 0,
+                   "Player was authenticated in %s.", name.c_str());
+    else
+        LogError(__FILE__, __LINE__, "zk::CProfileManager::HandleCredentialsCallback", 0,
+                 "Failed to authenticate player in %s with error: %s", name.c_str(), error.c_str());
+    HandlePendingCredential();
+}
+
+}  // namespace zk

@@ -1,0 +1,219 @@
+#pragma once
+// The players' profiles and the settings of the installation: the profiles
+// folder, the global configuration file "GlobalProfile.prf", every profile
+// file with its backup, the active profile, the transient default profile,
+// named global properties, the achievement record, cheat mode and the
+// automatic sign-in of the player into the project's login services.
+
+#include "Core/Source/Profile/IProfile.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class IXMLNode;
+
+// Told about changes of profiles and their progress.
+class IProfileMonitor {
+public:
+    virtual ~IProfileMonitor() = default;
+    virtual void OnGameContentStarted(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
+    virtual void OnGameContentEnded(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
+    virtual void OnProfilesSaved() = 0;
+    virtual void OnProfileDeleted(const std::shared_ptr<IProfile>& profile) = 0;
+    virtual void OnDeletingSave(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
+    virtual void OnActiveProfileChanged(const std::shared_ptr<IProfile>& profile) = 0;
+    virtual void OnDifficultyChanged(const std::shared_ptr<IProfile>& profile, int32_t difficulty) = 0;
+};
+
+// A login service of one kind: Login starts signing the player in and
+// answers whether it started; the callback then comes once.
+class ILoginService {
+public:
+    using Callback = std::function<void(bool success, const std::string& error)>;
+    virtual ~ILoginService() = default;
+    virtual bool Login(Callback callback) = 0;
+};
+
+class IProfileManager {
+public:
+    virtual ~IProfileManager() = default;
+    virtual bool LoadGlobalSettings() = 0;
+    virtual bool LoadProfiles() = 0;
+    virtual bool SaveProfiles() = 0;
+    virtual void Reset() = 0;
+    virtual std::shared_ptr<IProfile> CreateNewProfile(const std::string& name, bool isDefault) = 0;
+    virtual void SetActiveProfile(const std::shared_ptr<IProfile>& profile) = 0;
+    virtual int32_t GetProfileCount() const = 0;
+    virtual int32_t GetMaxProfilesCount() const = 0;
+    virtual std::shared_ptr<IProfile> FindProfile(const std::string& name) const = 0;
+    virtual std::shared_ptr<IProfile> GetProfile(int32_t index) const = 0;
+    virtual std::shared_ptr<IProfile> GetActiveProfile() const = 0;
+    virtual bool IsValidProfileName(const std::string& name) const = 0;
+    virtual bool DeleteProfile(const std::shared_ptr<IProfile>& profile) = 0;
+    virtual bool DeleteSave(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
+    virtual bool IsFullscreen() const = 0;
+    virtual bool IsAspectCorrection() const = 0;
+    virtual std::string GetProfilesFolder() const = 0;
+    virtual void SetProject(const std::weak_ptr<CProject>& project) = 0;
+    virtual std::shared_ptr<CProject> GetProject() const = 0;
+    virtual bool IsFirstRun() const = 0;
+    virtual bool IsSoundScreenShown() const = 0;
+    virtual void SetSoundScreenShown(bool shown) = 0;
+    virtual bool IsHDEnabled() const = 0;
+    virtual void SetHDEnabled(bool on) = 0;
+    virtual void AuthenticatePlayer() = 0;
+    virtual void AddMonitor(const std::shared_ptr<IProfileMonitor>& monitor) = 0;
+    virtual void RemoveMonitor(const std::shared_ptr<IProfileMonitor>& monitor) = 0;
+    virtual void ClearAchievementCompletion() = 0;
+    virtual void SetAchievementCompletion(const std::string& name, bool completed) = 0;
+    virtual bool IsAchievementCompleted(const std::string& name) const = 0;
+    virtual const std::string& GetGlobalUserId() const = 0;
+    virtual void SetSettingsValue(int32_t value) = 0;
+    virtual bool AreBackupsEnabled() const = 0;
+};
+
+// What the manager last handed to the audio managers, the renderer, the
+// cursor and the voice-over switch when a profile became active.
+struct SAppliedPreferences {
+    float soundVolume = 0.0f;
+    float musicVolume = 0.0f;
+    float voiceoversVolume = 0.0f;
+    float gamma = 1.0f;
+    bool customCursor = true;
+    bool voiceoversEnabled = true;
+    std::string playerName;
+};
+
+class CProfileManager : public IProfileManager {
+public:
+    // Game settings ("game.json" keys): the value of a key, false when unset.
+    using SettingLookup = std::function<bool(const std::string& key, std::string& out)>;
+    // Text of a dictionary key in the current language.
+    using TextLookup = std::function<std::string(const std::string& key)>;
+    // The login service of a kind, or empty.
+    using LoginServiceLookup = std::function<std::shared_ptr<ILoginService>(Credentials::Type)>;
+
+    static std::shared_ptr<CProfileManager> GetInstance();
+    static std::shared_ptr<CProfileManager> CreateInstance(SettingLookup settings = {});
+    static void DestroyInstance();
+
+    explicit CProfileManager(SettingLookup settings = {});
+
+    bool LoadGlobalSettings() override;
+    bool LoadProfiles() override;
+    bool SaveProfiles() override;
+    void Reset() override;
+    std::shared_ptr<IProfile> CreateNewProfile(const std::string& name, bool isDefault) override;
+    void SetActiveProfile(const std::shared_ptr<IProfile>& profile) override;
+    int32_t GetProfileCount() const override { return static_cast<int32_t>(m_Profiles.size()); }
+    int32_t GetMaxProfilesCount() const override { return m_MaxProfiles; }
+    std::shared_ptr<IProfile> FindProfile(const std::string& name) const override;
+    std::shared_ptr<IProfile> GetProfile(int32_t index) const override;
+    std::shared_ptr<IProfile> GetActiveProfile() const override { return m_ActiveProfile; }
+    bool IsValidProfileName(const std::string& name) const override;
+    bool DeleteProfile(const std::shared_ptr<IProfile>& profile) override;
+    bool DeleteSave(const std::shared_ptr<IProfile>& profile, const std::string& content) override;
+    bool IsFullscreen() const override { return m_FullScreen; }
+    bool IsAspectCorrection() const override { return m_AspectCorrection; }
+    std::string GetProfilesFolder() const override;
+    void SetProject(const std::weak_ptr<CProject>& project) override { m_Project = project; }
+    std::shared_ptr<CProject> GetProject() const override { return m_Project.lock(); }
+    bool IsFirstRun() const override { return m_FirstRun; }
+    bool IsSoundScreenShown() const override { return m_SoundScreenShown; }
+    void SetSoundScreenShown(bool shown) override { m_SoundScreenShown = shown; }
+    bool IsHDEnabled() const override { return m_HDEnabled; }
+    void SetHDEnabled(bool on) override { m_HDEnabled = on; }
+    void AuthenticatePlayer() override;
+    void AddMonitor(const std::shared_ptr<IProfileMonitor>& monitor) override;
+    void RemoveMonitor(const std::shared_ptr<IProfileMonitor>& monitor) override;
+    void ClearAchievementCompletion() override { m_AchievementCompletion.clear(); }
+    void SetAchievementCompletion(const std::string& name, bool completed) override {
+        m_AchievementCompletion[name] = completed;
+    }
+    bool IsAchievementCompleted(const std::string& name) const override;
+    const std::string& GetGlobalUserId() const override { return m_GlobalUserId; }
+    void SetSettingsValue(int32_t value) override;
+    bool AreBackupsEnabled() const override { return m_BackupsEnabled; }
+
+    int32_t GetActiveProfileIndex() const;
+    void SetGameName(const std::string& name) { m_GameName = name; }
+    void SetHostName(const std::string& name) { m_HostName = name; }
+    void SetDataFolderName(const std::string& name) { m_DataFolderName = name; }
+    bool HasGamePlayed() const { return m_GamePlayed; }
+    void SetGamePlayed(bool played) { m_GamePlayed = played; }
+    int32_t GetSettingsValue() const { return m_SettingsValue; }
+
+    bool SetGlobalProperty(const std::string& name, const std::string& value);
+    std::string GetGlobalProperty(const std::string& name) const;
+    bool HasGlobalProperty(const std::string& name) const;
+    bool ClearGlobalProperty(const std::string& name);
+
+    std::shared_ptr<IProfile> CreateDefaultProfile() { return CreateNewProfile("__default", true); }
+    static bool GetSubnodeValue(const IXMLNode& node, const std::string& key, std::string& out);
+    static std::shared_ptr<IXMLNode> FindChildByName(const IXMLNode& node, const std::string& name);
+
+    static bool AreCheatsEnabled();
+    static void UpdateCheatMode(const std::string& playerName);
+
+    void HandlePendingCredential();
+    void HandleCredentialsCallback(Credentials::Type kind, bool success, const std::string& error);
+    void SetLoginServiceLookup(LoginServiceLookup lookup) { m_LoginServices = std::move(lookup); }
+
+    void SetTextLookup(TextLookup lookup) { m_Texts = std::move(lookup); }
+    std::string Translate(const std::string& key) const { return m_Texts ? m_Texts(key) : key; }
+    const SAppliedPreferences& GetAppliedPreferences() const { return m_Applied; }
+
+    // Notifications for the profiles.
+    void NotifyGameContentStarted(const std::shared_ptr<IProfile>& profile, const std::string& content);
+    void NotifyGameContentEnded(const std::shared_ptr<IProfile>& profile, const std::string& content);
+    void NotifyDifficultyChanged(const std::shared_ptr<IProfile>& profile, int32_t difficulty);
+
+    // File name of list position n (from 1), and of its backup.
+    static std::string ProfileFileName(int32_t n);
+    static std::string ProfileBackupFileName(int32_t n);
+
+private:
+    std::vector<std::shared_ptr<IProfileMonitor>> Monitors() const { return {m_Monitors.begin(), m_Monitors.end()}; }
+    void EnsureUserId();
+    void RecoverUnlistedProfiles(const std::string& folder);
+
+    std::vector<std::shared_ptr<IProfile>> m_Profiles;
+    std::shared_ptr<IProfile> m_ActiveProfile;
+    bool m_FullScreen = true;
+    bool m_AspectCorrection = false;
+    bool m_FirstRun = true;
+    bool m_SoundScreenShown = false;
+    bool m_GamePlayed = false;
+    bool m_HDEnabled = true;
+    std::string m_GlobalUserId;
+    int32_t m_SettingsValue = -1;
+    std::list<std::shared_ptr<IProfileMonitor>> m_Monitors;
+    bool m_ProfilesInGameFolder = false;
+    std::map<std::string, bool> m_AchievementCompletion;
+    int32_t m_MaxProfiles = 10;
+    bool m_BackupsEnabled = true;
+    std::vector<Credentials::Type> m_PendingCredentials;
+    std::map<std::string, std::string> m_GlobalProperties;
+    bool m_ActiveApplied = false;
+    std::shared_ptr<IProfile> m_DefaultProfile;
+    std::weak_ptr<CProject> m_Project;
+    std::string m_GameName;
+    std::string m_HostName;
+    std::string m_DataFolderName;
+
+    // Highest profile file number this session read or wrote: only files up
+    // to it are ever removed by a save.
+    int32_t m_KnownFileCount = 0;
+    SAppliedPreferences m_Applied;
+    TextLookup m_Texts;
+    LoginServiceLookup m_LoginServices;
+};
+
+}  // namespace zk

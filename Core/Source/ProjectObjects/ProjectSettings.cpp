@@ -1,0 +1,30 @@
+#include "Core/Source/ProjectObjects/ProjectSettings.h"
+
+#include "Core/Source/Profile/ProfileManager.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <iterator>
+
+namespace zk {
+
+std::string Credentials::ToString(int32_t type) {
+    static const char* const kNames[] = {"None",  "GameCenter",      "Facebook", "GameCircle",
+                                         "Steam", "GooglePlayGames", "XboxOne"};
+    if (type >= 0 && type < static_cast<int32_t>(std::size(kNames))) return kNames[type];
+    LogMessage(__FILE__, __LINE__, "zk::Credentials::ToString", 0, "Credentials::ToString: '%d' is not valid identifier.",
+               static_cast<int>(type));
+    return {};
+}
+
+std::shared_ptr<CPredefinedGameDifficulty> CDifficultySettings::FindDifficulty(const MORL_GUID& id) const {
+    for (const auto& difficulty : m_Difficulties)
+        if (difficulty && difficulty->m_Id == id) return difficulty;
+    return {};
+}
+
+void CProject_GameContent::GameFinished() {
+    m_Finished = true;
+    if (std::shared_ptr<CProfileManager> manager = CProfileManager::GetInstance()) manager->SaveProfiles();
+}
+
+}  // namespace zk

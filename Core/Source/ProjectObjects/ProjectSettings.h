@@ -1,0 +1,87 @@
+#pragma once
+// What the project keeps for the players: login kinds, difficulty settings
+// and presets, and its game contents. The project's own loading and game
+// flow build on this.
+
+#include "Core/Source/RTTI/Guid.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+// Login services a project can sign the player into automatically.
+struct Credentials {
+    enum Type : int32_t {
+        None = 0,
+        GameCenter = 1,
+        Facebook = 2,
+        GameCircle = 3,
+        Steam = 4,
+        GooglePlayGames = 5,
+        XboxOne = 6,
+    };
+    // The kind's name; other values log and give the empty text.
+    static std::string ToString(int32_t type);
+};
+
+// The tuning a difficulty level gives the hidden-object scenes, minigames,
+// hints and tutorials, in the order profiles store it.
+struct SDifficultyParameters {
+    float GlimmerInterval = 6.0f;
+    float MGSkipTime = 10.0f;
+    float HOHintTime = 5.0f;
+    float HintTime = 5.0f;
+    float HOPunishSeverity = 0.25f;
+    float MGDifficulty = 0.25f;
+    float HODifficulty = 0.25f;
+    float AdditionalComments = 0.25f;
+    int32_t HOClicksToPunish = 10;
+    float HOClickTimeToPunish = 4.0f;
+    float HOPunishmentTime = 3.0f;
+    bool GlimmeringEnabled = true;
+    bool HOSparkles = true;
+    bool TutorialEnabled = true;
+    bool ShowAvailableActions = true;
+    bool HintAndSkipEnabled = true;
+    bool HOPunishmentEnabled = true;
+    // Identity text of the predefined difficulty these were taken from.
+    std::string DifficultyLevel;
+};
+
+// One selectable difficulty of the project.
+class CPredefinedGameDifficulty {
+public:
+    MORL_GUID m_Id;
+    // Position in the project's list of difficulties.
+    int32_t m_Position = 0;
+    SDifficultyParameters m_Parameters;
+};
+
+class CDifficultySettings {
+public:
+    std::vector<std::string> m_TutorialGroups;
+    std::vector<std::shared_ptr<CPredefinedGameDifficulty>> m_Difficulties;
+    std::shared_ptr<CPredefinedGameDifficulty> m_DefaultDifficulty;
+
+    // The listed difficulty with that identity, or empty.
+    std::shared_ptr<CPredefinedGameDifficulty> FindDifficulty(const MORL_GUID& id) const;
+};
+
+// A chapter of the game (the main game, a bonus chapter ...).
+class CProject_GameContent {
+public:
+    explicit CProject_GameContent(std::string name) : m_ContentName(std::move(name)) {}
+    const std::string& GetContentName() const { return m_ContentName; }
+    bool IsFinished() const { return m_Finished; }
+    // Marks the content finished and saves the profiles.
+    void GameFinished();
+
+private:
+    std::string m_ContentName;
+    bool m_Finished = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,303 @@
+// The profile manager on a real profiles folder: the list, its files and
+// their numbering, the active profile, names, deletion, settings, cheat
+// mode, sign-in, and a process killed while saving.
+
+#include "Tests/Core/Profile/ProfileTestSupport.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace proftest {
+namespace {
+
+using zk::CProfile;
+using ProfileManagerTest = ProfilesWorld;
+
+std::vector<std::string> Names(zk::CProfileManager& manager) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < manager.GetProfileCount(); ++i) names.push_back(manager.GetProfile(i)->GetName());
+    return names;
+}
+
+TEST_F(ProfileManagerTest, ListSavesLoadsAndRenumbers) {
+    manager->CreateDefaultProfile();
+    ASSERT_TRUE(manager->CreateNewProfile("Ann", false));
+    ASSERT_TRUE(manager->CreateNewProfile("Ben", false));
+    ASSERT_TRUE(manager->CreateNewProfile("Cid", false));
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"Cid", "Ben", "Ann"}));
+    manager->SetActiveProfile(manager->FindProfile("ben"));
+    manager->SetGlobalProperty("door <&> \"x\"", "open 'now'");
+    manager->SetAchievementCompletion("first", true);
+    manager->SetAchievementCompletion("second", false);
+    manager->SetGamePlayed(true);
+    manager->SetSettingsValue(5);  // saves
+    manager->SetSettingsValue(9);  // written once only
+    EXPECT_NE(ReadText(FilePath("Profile_03.prf")).find("Ann"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(FilePath("Profile_03_bak.prf")));
+
+    Start({});
+    ASSERT_TRUE(manager->LoadProfiles());
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"Cid", "Ben", "Ann"}));
+    ASSERT_TRUE(manager->GetActiveProfile());
+    EXPECT_EQ(manager->GetActiveProfile()->GetName(), "Ben");
+    EXPECT_EQ(manager->GetGlobalProperty("door <&> \"x\""), "open 'now'");
+    EXPECT_TRUE(manager->IsAchievementCompleted("first"));
+    EXPECT_FALSE(manager->IsAchievementCompleted("second"));
+    EXPECT_TRUE(manager->HasGamePlayed());
+    EXPECT_EQ(manager->GetSettingsValue(), 5);
+    EXPECT_FALSE(manager->IsFirstRun());
+    EXPECT_FALSE(manager->GetGlobalUserId().empty());
+    const std::string userId = manager->GetGlobalUserId();
+
+    // Deleting the middle profile moves Ann from file 3 to file 2.
+    ASSERT_TRUE(manager->DeleteProfile(manager->FindProfile("Ben")));
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Profile_03.prf")));
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Profile_03_bak.prf")));
+    EXPECT_NE(ReadText(FilePath("Profile_02.prf")).find("Ann"), std::string::npos);
+    Start({});
+    ASSERT_TRUE(manager->LoadProfiles());
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"Cid", "Ann"}));
+    EXPECT_EQ(manager->GetGlobalUserId(), userId);
+    // Save indexes keep naming each player's saves after renumbering.
+    auto ann = std::dynamic_pointer_cast<CProfile>(manager->FindProfile("Ann"));
+    auto cid = std::dynamic_pointer_cast<CProfile>(manager->FindProfile("Cid"));
+    EXPECT_EQ(ann->GetSaveDataIndex(), 1);
+    EXPECT_EQ(cid->GetSaveDataIndex(), 3);
+}
+
+TEST_F(ProfileManagerTest, GlobalPropertiesNeedAName) {
+    EXPECT_FALSE(manager->SetGlobalProperty("", "x"));
+    EXPECT_TRUE(manager->SetGlobalProperty("a", "1"));
+    EXPECT_TRUE(manager->SetGlobalProperty("a", "2"));
+    EXPECT_EQ(manager->GetGlobalProperty("a"), "2");
+    EXPECT_TRUE(manager->HasGlobalProperty("a"));
+    EXPECT_TRUE(manager->ClearGlobalProperty("a"));
+    EXPECT_FALSE(manager->ClearGlobalProperty("a"));
+    EXPECT_EQ(manager->GetGlobalProperty("a"), "");
+}
+
+TEST_F(ProfileManagerTest, ProfileNamesAreValidated) {
+    ASSERT_TRUE(manager->CreateNewProfile("Ann", false));
+    struct Case {
+        std::string name;
+        bool valid;
+    } cases[] = {
+        {" \t \n", false}, {"", false},      {"__default", false}, {"__Default", true},
+        {"ANN", false},    {"Ann ", true},   {"Bo\x01", false},    {"Zoë <&>", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(manager->IsValidProfileName(c.name), c.valid) << c.name;
+    EXPECT_FALSE(manager->CreateNewProfile("ann", false));
+    EXPECT_EQ(manager->GetProfileCount(), 1);
+}
+
+TEST_F(ProfileManagerTest, ActiveProfileSkipsDamagedOnesAndAppliesPreferences) {
+    manager->CreateDefaultProfile();
+    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().soundVolume, 0.6f);
+    auto c = manager->CreateNewProfile("C", false);
+    auto b = manager->CreateNewProfile("B", false);
+    auto a = manager->CreateNewProfile("A", false);
+    b->SetSoundVolume(0.3f);
+    b->SetGamma(0.9f);
+    manager->SetActiveProfile(a);
+    ASSERT_TRUE(manager->SaveProfiles());
+    // File 1 (A, the active one) is damaged beyond its backup.
+    WriteText(FilePath("Profile_01.prf"), "<root>");
+    WriteText(FilePath("Profile_01_bak.prf"), "");
+    Start({});
+    ASSERT_TRUE(manager->LoadProfiles());
+    ASSERT_EQ(manager->GetProfileCount(), 3);
+    EXPECT_TRUE(manager->GetProfile(0)->IsCorrupted());
+    ASSERT_TRUE(manager->GetActiveProfile());
+    EXPECT_EQ(manager->GetActiveProfile()->GetName(), "B");
+    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().soundVolume, 0.3f);
+    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().gamma, 0.9f);
+
+    // A damaged profile never becomes active: the default one does.
+    auto fallback = manager->CreateDefaultProfile();
+    manager->SetActiveProfile(manager->GetProfile(0));
+    EXPECT_EQ(manager->GetActiveProfile(), fallback);
+    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().soundVolume, 0.6f);
+}
+
+TEST_F(ProfileManagerTest, DeletingTheActiveProfileLeavesTheLastIntactOneActive) {
+    auto c = manager->CreateNewProfile("C", false);
+    auto b = manager->CreateNewProfile("B", false);
+    auto a = manager->CreateNewProfile("A", false);
+    manager->SetActiveProfile(a);
+    ASSERT_TRUE(manager->DeleteProfile(a));
+    EXPECT_EQ(manager->GetActiveProfile(), c);
+    EXPECT_FALSE(manager->DeleteProfile(a));
+    // Its preferences apply with the next selection.
+    c->SetMusicVolume(0.1f);
+    manager->SetActiveProfile(c);
+    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().musicVolume, 0.1f);
+}
+
+TEST_F(ProfileManagerTest, DeletingAProfileDeletesItsSaves) {
+    auto a = std::dynamic_pointer_cast<CProfile>(manager->CreateNewProfile("A", false));
+    a->StartGameContent("Main");
+    for (const std::string& name : {a->GetSaveName("Main"), a->GetBackupSaveName("Main")})
+        WriteText(FilePath(name + ".mor"), "not a real package");
+    WriteText(FilePath(a->GetSaveName("Bonus") + ".mor"), "untouched");
+    ASSERT_TRUE(manager->DeleteProfile(a));
+    EXPECT_FALSE(std::filesystem::exists(FilePath(a->GetSaveName("Main") + ".mor")));
+    EXPECT_FALSE(std::filesystem::exists(FilePath(a->GetBackupSaveName("Main") + ".mor")));
+    EXPECT_TRUE(std::filesystem::exists(FilePath(a->GetSaveName("Bonus") + ".mor")));
+    // A new player with the same save index starts without leftovers.
+    auto b = std::dynamic_pointer_cast<CProfile>(manager->CreateNewProfile("B", false));
+    EXPECT_EQ(b->GetSaveDataIndex(), 1);
+    EXPECT_FALSE(std::filesystem::exists(FilePath(b->GetSaveName("Bonus") + ".mor")));
+}
+
+TEST_F(ProfileManagerTest, ProfilesAboveTheMaximumStayOnDisk) {
+    for (const char* name : {"P5", "P4", "P3", "P2", "P1"}) manager->CreateNewProfile(name, false);
+    Start({{"max_profiles_count", "3"}});
+    EXPECT_EQ(manager->GetMaxProfilesCount(), 3);
+    ASSERT_TRUE(manager->LoadProfiles());
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"P1", "P2", "P3"}));
+    ASSERT_TRUE(manager->SaveProfiles());
+    EXPECT_TRUE(std::filesystem::exists(FilePath("Profile_04.prf")));
+    EXPECT_TRUE(std::filesystem::exists(FilePath("Profile_05_bak.prf")));
+}
+
+TEST_F(ProfileManagerTest, BackupsCanBeTurnedOff) {
+    manager->CreateNewProfile("A", false);
+    ASSERT_TRUE(std::filesystem::exists(FilePath("Profile_01_bak.prf")));
+    Start({{"disable_profile_backups", "TRUE"}});
+    EXPECT_FALSE(manager->AreBackupsEnabled());
+    ASSERT_TRUE(manager->LoadProfiles());
+    ASSERT_TRUE(manager->SaveProfiles());
+    EXPECT_TRUE(std::filesystem::exists(FilePath("Profile_01.prf")));
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Profile_01_bak.prf")));
+}
+
+TEST_F(ProfileManagerTest, UnreadableGlobalFileNeverCostsProfiles) {
+    for (const char* name : {"C", "B", "A"}) manager->CreateNewProfile(name, false);
+    std::string global = ReadText(FilePath("GlobalProfile.prf"));
+    WriteText(FilePath("GlobalProfile.prf"), global.substr(0, global.size() / 3));
+    Start({});
+    reftest::ScopedLogRecorder log;
+    EXPECT_FALSE(manager->LoadProfiles());
+    EXPECT_TRUE(log->Has('m', "ProfileManager: Profile loading skipped. Profiles data does not exists."));
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_TRUE(manager->CreateNewProfile("D", false));
+    Start({});
+    ASSERT_TRUE(manager->LoadProfiles());
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"D", "A", "B", "C"}));
+}
+
+TEST_F(ProfileManagerTest, SavingNeedsAProject) {
+    manager->SetProject({});
+    reftest::ScopedLogRecorder log;
+    EXPECT_FALSE(manager->SaveProfiles());
+    EXPECT_TRUE(log->Has('e', "ProfileManager: Attempt to save profiles without active project."));
+    EXPECT_FALSE(std::filesystem::exists(FilePath("GlobalProfile.prf")));
+}
+
+TEST_F(ProfileManagerTest, CheatModeFollowsTheConfiguredNames) {
+    project->m_CheatProfileName = "Tester";
+    struct Case {
+        std::string code, player;
+        bool cheats;
+    } cases[] = {
+        {"", "Anyone", false},       {"", "tester", true},           {"", "", false},
+        {"Opensesame", "OPENSESAME", true}, {"Opensesame", "Opensesam", false},
+    };
+    for (const Case& c : cases) {
+        Start({}, c.code);
+        manager->CreateDefaultProfile();
+        auto profile = c.player.empty() ? nullptr : manager->CreateNewProfile(c.player, false);
+        manager->SetActiveProfile(profile);
+        EXPECT_EQ(zk::CProfileManager::AreCheatsEnabled(), c.cheats) << c.code << " / " << c.player;
+        if (profile) manager->DeleteProfile(profile);
+    }
+    project->m_CheatProfileName.clear();
+}
+
+class ScriptedLogin : public zk::ILoginService {
+public:
+    ScriptedLogin(bool accepts, std::vector<std::string>& journal, std::string name)
+        : m_accepts(accepts), m_journal(journal), m_name(std::move(name)) {}
+    bool Login(Callback callback) override {
+        m_journal.push_back("login " + m_name);
+        if (m_accepts) pending = std::move(callback);
+        return m_accepts;
+    }
+    Callback pending;
+
+private:
+    bool m_accepts;
+    std::vector<std::string>& m_journal;
+    std::string m_name;
+};
+
+TEST_F(ProfileManagerTest, SignInWalksTheConfiguredServicesInOrder) {
+    std::vector<std::string> journal;
+    auto steam = std::make_shared<ScriptedLogin>(true, journal, "Steam");
+    auto center = std::make_shared<ScriptedLogin>(false, journal, "GameCenter");
+    manager->SetLoginServiceLookup([&](zk::Credentials::Type kind) -> std::shared_ptr<zk::ILoginService> {
+        if (kind == zk::Credentials::Steam) return steam;
+        if (kind == zk::Credentials::GameCenter) return center;
+        return nullptr;
+    });
+    project->m_AutoLoginCredentials = {zk::Credentials::Steam, zk::Credentials::Facebook,
+                                       zk::Credentials::GameCenter};
+    reftest::ScopedLogRecorder log;
+    manager->AuthenticatePlayer();
+    EXPECT_EQ(journal, std::vector<std::string>{"login Steam"});
+    ASSERT_TRUE(steam->pending);
+    steam->pending(false, "offline");
+    EXPECT_EQ(journal, (std::vector<std::string>{"login Steam", "login GameCenter"}));
+    EXPECT_TRUE(log->Has('e', "Failed to authenticate player in Steam with error: offline"));
+    EXPECT_TRUE(log->Has('m', "Authentication was cancelled for GameCenter."));
+    project->m_AutoLoginCredentials.clear();
+}
+
+// A child process saves two alternating sets of profiles over and over and
+// is killed at a random moment; the parent then loads what is on disk.
+TEST_F(ProfileManagerTest, KilledWhileSavingLeavesAWholeSet) {
+    const int kRounds = 12;
+    for (int round = 0; round < kRounds; ++round) {
+        Start({});
+        for (const char* name : {"P4", "P3", "P2", "P1"}) manager->CreateNewProfile(name, false);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int generation = 1;; ++generation) {
+                for (int32_t i = 0; i < manager->GetProfileCount(); ++i)
+                    std::dynamic_pointer_cast<CProfile>(manager->GetProfile(i))
+                        ->SetName("P" + std::to_string(i + 1) + "_g" + std::to_string(generation));
+                manager->SaveProfiles();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + round * 1500));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Start({});
+        ASSERT_TRUE(manager->LoadProfiles()) << "round " << round;
+        ASSERT_EQ(manager->GetProfileCount(), 4) << "round " << round;
+        std::string generation;
+        for (int32_t i = 0; i < 4; ++i) {
+            auto profile = manager->GetProfile(i);
+            EXPECT_FALSE(profile->IsCorrupted()) << "round " << round;
+            const std::string name = profile->GetName();
+            ASSERT_EQ(name.rfind("P" + std::to_string(i + 1), 0), 0u) << name;
+            const std::string suffix = name.substr(2);
+            if (i == 0) generation = suffix;
+            EXPECT_EQ(suffix, generation) << "profiles of different saves mixed in round " << round;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+            EXPECT_EQ(entry.path().string().find("saving"), std::string::npos) << entry.path();
+        std::filesystem::remove_all(Folder());
+    }
+}
+
+}  // namespace
+}  // namespace proftest

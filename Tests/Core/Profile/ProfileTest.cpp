@@ -1,0 +1,307 @@
+// The profile record and its file: round trips, the digest, backups, damaged
+// files and save packages, on real files.
+
+#include "Tests/Core/Profile/ProfileTestSupport.h"
+
+#include "Core/Source/FileSystem/PackageCreator.h"
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+
+#include <cstdio>
+
+namespace proftest {
+namespace {
+
+using zk::CProfile;
+
+std::shared_ptr<CProfile> FilledProfile(const std::string& name) {
+    auto profile = std::make_shared<CProfile>();
+    profile->SetName(name);
+    profile->SetSaveDataIndex(3);
+    profile->SetSoundVolume(0.25f);
+    profile->SetGamma(0.8f);
+    profile->SetCustomCursor(false);
+    profile->StartGameContent("Main");
+    profile->PushProgress("Main", 0.5f);
+    profile->PushProgress("Main", 0.75f);
+    profile->SetGamePlayedTime("Main", 1234);
+    profile->StartGameContent("Bonus");
+    profile->EndGameContent("Bonus");
+    profile->EnableGameContent("Content_CE");
+    zk::CDiaryObjective objective;
+    objective.m_Title = "Find the key";
+    objective.m_UseInLiveTile = true;
+    objective.m_AssociatedLiveTileGraphic = "key.png";
+    profile->AddLastObjective(&objective);
+    return profile;
+}
+
+void ExpectSameRecord(CProfile& a, CProfile& b) {
+    EXPECT_EQ(a.GetName(), b.GetName());
+    EXPECT_EQ(a.GetSaveDataIndex(), b.GetSaveDataIndex());
+    EXPECT_FLOAT_EQ(a.GetSoundVolume(), b.GetSoundVolume());
+    EXPECT_FLOAT_EQ(a.GetGamma(), b.GetGamma());
+    EXPECT_EQ(a.IsCustomCursor(), b.IsCustomCursor());
+    for (const char* content : {"Main", "Bonus", "Other"}) {
+        EXPECT_EQ(a.IsGameContentStarted(content), b.IsGameContentStarted(content)) << content;
+        EXPECT_EQ(a.GetGameProgress(content), b.GetGameProgress(content)) << content;
+        EXPECT_EQ(a.GetGamePlayedTime(content), b.GetGamePlayedTime(content)) << content;
+    }
+    std::vector<std::string> startedA, startedB;
+    a.GetStartedGameContents(startedA);
+    b.GetStartedGameContents(startedB);
+    EXPECT_EQ(startedA, startedB);
+    EXPECT_EQ(a.IsGameContentEnabled("Content_CE"), b.IsGameContentEnabled("Content_CE"));
+    EXPECT_EQ(a.GetLastObjectives(), b.GetLastObjectives());
+    EXPECT_EQ(a.ComputeHash(), b.ComputeHash());
+}
+
+using ProfileFileTest = ProfilesWorld;
+
+TEST_F(ProfileFileTest, SavedProfileReadsBackWithItsBackupAndSpecialCharacters) {
+    const std::string name = "Ann <&> \"Bo\" 'Cy'";
+    auto saved = FilledProfile(name);
+    ASSERT_TRUE(saved->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
+    const std::string text = ReadText(FilePath("Profile_01.prf"));
+    EXPECT_NE(text.find("&lt;&amp;&gt;"), std::string::npos) << text;
+    EXPECT_EQ(ReadText(FilePath("Profile_01_bak.prf")), text);
+
+    reftest::ScopedLogRecorder log;
+    CProfile loaded;
+    ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Profile_01.prf",
+                                   manager->GetProfilesFolder() + "Profile_01_bak.prf"));
+    EXPECT_FALSE(loaded.IsCorrupted());
+    ExpectSameRecord(*saved, loaded);
+    EXPECT_EQ(loaded.GetName(), name);
+    EXPECT_EQ(loaded.GetLastObjectives(), std::vector<std::string>{"Find the key:key.png"});
+    for (const auto& line : log->lines) EXPECT_EQ(line.message.find("Corrupted profile"), std::string::npos);
+}
+
+TEST_F(ProfileFileTest, EditsToCoveredValuesBreakTheDigestOthersDoNot) {
+    auto saved = FilledProfile("Dora");
+    const std::string text = saved->ToXML();
+    struct Case {
+        const char* what;
+        std::string from, to;
+        bool corrupted;
+    } cases[] = {
+        {"progress", "<GameProgress>2</GameProgress>", "<GameProgress>9</GameProgress>", true},
+        {"name", "<Player_name>Dora</Player_name>", "<Player_name>Dorb</Player_name>", true},
+        {"save index", "<Save_data_index>3</Save_data_index>", "<Save_data_index>4</Save_data_index>", true},
+        {"played time", "<GamePlayedTime>1234</GamePlayedTime>", "<GamePlayedTime>1</GamePlayedTime>", true},
+        {"enabled content", "Content_CE|", "Content_XX|", true},
+        {"volume", "<Sound_volume>0.25</Sound_volume>", "<Sound_volume>0.5</Sound_volume>", false},
+        {"gamma", "<Gamma>0.8</Gamma>", "<Gamma>1</Gamma>", false},
+        {"missing Corrupted key", "<Corrupted>0</Corrupted>", "", true},
+    };
+    for (const Case& c : cases) {
+        std::string edited = text;
+        const size_t at = edited.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        edited.replace(at, c.from.size(), c.to);
+        WriteText(FilePath("Edited.prf"), edited);
+        CProfile loaded;
+        ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Edited.prf", manager->GetProfilesFolder() + "None.prf"));
+        EXPECT_EQ(loaded.IsCorrupted(), c.corrupted) << c.what;
+    }
+}
+
+TEST_F(ProfileFileTest, BoolTextTrueReadsAsFalse) {
+    auto saved = FilledProfile("Eve");
+    saved->SetCustomCursor(true);
+    std::string text = saved->ToXML();
+    const std::string from = "<Custom_cursor>1</Custom_cursor>";
+    text.replace(text.find(from), from.size(), "<Custom_cursor>true</Custom_cursor>");
+    WriteText(FilePath("Bool.prf"), text);
+    CProfile loaded;
+    ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Bool.prf", manager->GetProfilesFolder() + "None.prf"));
+    EXPECT_FALSE(loaded.IsCustomCursor());
+    EXPECT_FALSE(loaded.IsCorrupted());
+}
+
+TEST_F(ProfileFileTest, SaveNamesFollowTheIndexAndStayInsideTheFolder) {
+    struct Case {
+        std::string base;
+        int32_t index;
+        std::string name;
+    } cases[] = {
+        {"Chapter One", 3, "Save_Chapter_One03"},
+        {"Chapter One", 12, "Save_Chapter_One12"},
+        {"Chapter One", -1, ""},
+        {"../../etc/x", 1, "Save_______etc_x01"},
+        {"a:b\\c", 0, "Save_a_b_c00"},
+    };
+    for (const Case& c : cases) {
+        CProfile profile;
+        profile.SetSaveDataIndex(c.index);
+        EXPECT_EQ(profile.GetSaveName(c.base), c.name) << c.base;
+        EXPECT_EQ(profile.GetBackupSaveName(c.base), c.name.empty() ? "" : c.name + "_bak") << c.base;
+    }
+}
+
+TEST_F(ProfileFileTest, DamagedMainFileFallsBackOnTheBackup) {
+    auto good = FilledProfile("Finn");
+    const std::string text = good->ToXML();
+    auto differentMain = FilledProfile("Finn");
+    differentMain->PushProgress("Other", 0.9f);
+    std::string hashBroken = differentMain->ToXML();
+    const std::string progress = "<GameProgress>2</GameProgress>";
+    hashBroken.replace(hashBroken.find(progress), progress.size(), "<GameProgress>7</GameProgress>");
+    struct Case {
+        const char* what;
+        std::string main;
+    } cases[] = {
+        {"half written", text.substr(0, text.size() / 2)},
+        {"garbage", std::string("\x01\xff<root><<<", 11)},
+        {"empty", ""},
+        {"digest mismatch with extra entries", hashBroken},
+    };
+    for (const Case& c : cases) {
+        WriteText(FilePath("Profile_01.prf"), c.main);
+        WriteText(FilePath("Profile_01_bak.prf"), text);
+        reftest::ScopedLogRecorder log;
+        CProfile loaded;
+        ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Profile_01.prf",
+                                       manager->GetProfilesFolder() + "Profile_01_bak.prf"))
+            << c.what;
+        EXPECT_FALSE(loaded.IsCorrupted()) << c.what;
+        ExpectSameRecord(*good, loaded);
+        EXPECT_TRUE(log->Has('w', "Corrupted profile! fileName:" + manager->GetProfilesFolder() +
+                                      "Profile_01.prf name:Finn"))
+            << c.what;
+    }
+}
+
+TEST_F(ProfileFileTest, MissingFilesAndDamageWithoutBackup) {
+    const std::string folder = manager->GetProfilesFolder();
+    CProfile none;
+    EXPECT_FALSE(none.LoadProfile(folder + "Profile_05.prf", folder + "Profile_05_bak.prf"));
+
+    auto good = FilledProfile("Gil");
+    WriteText(FilePath("Profile_06_bak.prf"), good->ToXML());
+    CProfile backupOnly;
+    ASSERT_TRUE(backupOnly.LoadProfile(folder + "Profile_06.prf", folder + "Profile_06_bak.prf"));
+    EXPECT_FALSE(backupOnly.IsCorrupted());
+    EXPECT_EQ(backupOnly.GetName(), "Gil");
+
+    WriteText(FilePath("Profile_07.prf"), "<root><Player_name>Hal</Player_name>");
+    reftest::ScopedLogRecorder log;
+    CProfile damaged;
+    ASSERT_TRUE(damaged.LoadProfile(folder + "Profile_07.prf", folder + "Profile_07_bak.prf"));
+    EXPECT_TRUE(damaged.IsCorrupted());
+    bool warned = false;
+    for (const auto& line : log->lines) warned |= line.message.rfind("Corrupted profile! fileName:", 0) == 0;
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(ProfileFileTest, DamagedSavePackageMarksTheProfileCorrupted) {
+    auto profile = FilledProfile("Ida");
+    const std::string folder = Folder();
+    std::filesystem::create_directories(folder);
+    auto writePackage = [&](const std::string& name) {
+        zk::CPackageCreator creator(folder + name, "", false, true);
+        const std::string bytes = "saved game state";
+        ASSERT_TRUE(creator.AddFile(zk::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false,
+                                                             true, "state.bin")));
+        ASSERT_TRUE(creator.SavePackage());
+    };
+    auto flipByte = [&](const std::string& path) {
+        std::string bytes = ReadText(path);
+        ASSERT_GT(bytes.size(), 20u);
+        bytes[bytes.size() / 2] ^= 0x5a;
+        WriteText(path, bytes);
+    };
+    const std::string main = folder + profile->GetSaveName("Main") + ".mor";
+    const std::string backup = folder + profile->GetBackupSaveName("Main") + ".mor";
+
+    EXPECT_FALSE(profile->VerifySaves()) << "no save at all is fine";
+    writePackage(profile->GetSaveName("Main"));
+    EXPECT_FALSE(profile->VerifySaves());
+    flipByte(main);
+    EXPECT_TRUE(profile->VerifySaves());
+    writePackage(profile->GetBackupSaveName("Main"));
+    EXPECT_FALSE(profile->VerifySaves()) << "an intact backup stands in";
+    flipByte(backup);
+    EXPECT_TRUE(profile->VerifySaves());
+
+    ASSERT_TRUE(profile->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
+    CProfile loaded;
+    ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Profile_01.prf",
+                                   manager->GetProfilesFolder() + "Profile_01_bak.prf"));
+    EXPECT_TRUE(loaded.IsCorrupted());
+}
+
+class RecordingMonitor : public zk::IProfileMonitor {
+public:
+    void OnGameContentStarted(const std::shared_ptr<zk::IProfile>&, const std::string& c) override { events.push_back("start " + c); }
+    void OnGameContentEnded(const std::shared_ptr<zk::IProfile>&, const std::string& c) override { events.push_back("end " + c); }
+    void OnProfilesSaved() override { events.push_back("saved"); }
+    void OnProfileDeleted(const std::shared_ptr<zk::IProfile>& p) override { events.push_back("deleted " + p->GetName()); }
+    void OnDeletingSave(const std::shared_ptr<zk::IProfile>&, const std::string& c) override { events.push_back("deleting " + c); }
+    void OnActiveProfileChanged(const std::shared_ptr<zk::IProfile>& p) override {
+        events.push_back("active " + (p ? p->GetName() : std::string("none")));
+    }
+    void OnDifficultyChanged(const std::shared_ptr<zk::IProfile>&, int32_t d) override {
+        events.push_back("difficulty " + std::to_string(d));
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(ProfileFileTest, StartingAndEndingContentsNotifyAndResetProgress) {
+    auto monitor = std::make_shared<RecordingMonitor>();
+    manager->AddMonitor(monitor);
+    auto profile = std::make_shared<CProfile>();
+    profile->StartGameContent("Main");
+    profile->PushProgress("Main", 0.1f);
+    profile->StartGameContent("Main");  // already started: keeps progress
+    EXPECT_EQ(profile->GetGameProgress("Main"), 1);
+    profile->EndGameContent("Never");  // never started: nothing
+    profile->EndGameContent("Main");
+    profile->StartGameContent("Main");  // ended: starts over
+    EXPECT_EQ(profile->GetGameProgress("Main"), 0);
+    profile->SetDifficulty(2);
+    profile->SetDifficulty(2);
+    EXPECT_EQ(monitor->events,
+              (std::vector<std::string>{"start Main", "end Main", "start Main", "difficulty 2"}));
+}
+
+TEST_F(ProfileFileTest, TutorialGroupsAndDifficultyPresets) {
+    auto settings = std::make_shared<zk::CDifficultySettings>();
+    settings->m_TutorialGroups = {"Inventory", "Map"};
+    auto hard = std::make_shared<zk::CPredefinedGameDifficulty>();
+    hard->m_Id = zk::NewGuid();
+    hard->m_Position = 2;
+    hard->m_Parameters.MGDifficulty = 0.9f;
+    hard->m_Parameters.TutorialEnabled = false;
+    settings->m_Difficulties = {hard};
+    settings->m_DefaultDifficulty = hard;
+    project->SetDifficultySettings(settings);
+
+    auto profile = std::make_shared<CProfile>();
+    EXPECT_FLOAT_EQ(profile->GetMinigameDifficulty(), 0.9f);
+    EXPECT_EQ(profile->GetDifficultyPreset(), hard);
+    EXPECT_EQ(profile->GetDifficultyPresetIndex(), 2);
+    profile->SkipTutorialGroup("Map");
+    profile->SkipTutorialGroup("Unknown");
+    EXPECT_TRUE(profile->IsTutorialGroupSkipped("Map"));
+    EXPECT_FALSE(profile->IsTutorialGroupSkipped("Inventory"));
+    EXPECT_FALSE(profile->IsTutorialGroupSkipped("Unknown"));
+    // Tutorials off: a fresh content skips the default group.
+    profile->StartGameContent("Main");
+    EXPECT_TRUE(profile->IsTutorialGroupSkipped("DEFAULT"));
+
+    profile->SetName("Jo");
+    profile->SetSaveDataIndex(1);
+    ASSERT_TRUE(profile->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
+    CProfile loaded;
+    ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Profile_01.prf",
+                                   manager->GetProfilesFolder() + "Profile_01_bak.prf"));
+    EXPECT_TRUE(loaded.IsTutorialGroupSkipped("Map"));
+    EXPECT_FALSE(loaded.IsTutorialGroupSkipped("Inventory"));
+    EXPECT_EQ(loaded.GetDifficultyPreset(), hard);
+    EXPECT_FALSE(loaded.GetDifficultyParameters().TutorialEnabled);
+    project->SetDifficultySettings(nullptr);
+}
+
+}  // namespace
+}  // namespace proftest

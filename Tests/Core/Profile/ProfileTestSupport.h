@@ -1,0 +1,95 @@
+#pragma once
+// A profiles world for the tests: a temporary data home, an option store and
+// a file system installed as the engine's data services, a project, and a
+// fresh profile manager with its own data folder per test.
+
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/FileSystem/DataServices.h"
+#include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/Profile/Profile.h"
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Tests/Core/CoreTestSupport.h"
+#include "ZarnelKernel/Source/Platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace proftest {
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class ProfilesWorld : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static reftest::TempFolder home;
+        // The data folder of a host-less process is the XDG data home.
+        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    }
+
+    void SetUp() override { Start({}); }
+
+    void TearDown() override {
+        zk::CProfileManager::DestroyInstance();
+        zk::SetDataServices(nullptr, nullptr);
+    }
+
+    // A new manager (as after a restart) over the same data folder.
+    void Start(const std::map<std::string, std::string>& settings, const std::string& cheatCode = "") {
+        zk::CProfileManager::DestroyInstance();
+        auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
+        if (!cheatCode.empty()) config->SetString("Profiles.CheatAccessCode", cheatCode);
+        auto fileSystem = std::make_shared<zk::CFileSystem>(config);
+        zk::SetDataServices(config, fileSystem);
+        m_fileSystem = fileSystem;
+        manager = zk::CProfileManager::CreateInstance([settings](const std::string& key, std::string& out) {
+            auto found = settings.find(key);
+            if (found == settings.end()) return false;
+            out = found->second;
+            return true;
+        });
+        manager->SetDataFolderName(DataFolderName());
+        manager->SetProject(project);
+    }
+
+    std::string DataFolderName() const {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
+    }
+    // The real folder the profiles live in.
+    std::string Folder() const { return zk::ResolvePath(manager->GetProfilesFolder()) + "/"; }
+    std::string FilePath(const std::string& name) const { return Folder() + name; }
+
+    std::shared_ptr<zk::CProject> project = MakeProject();
+    std::shared_ptr<zk::CProfileManager> manager;
+    std::shared_ptr<zk::IFileSystem> m_fileSystem;
+
+private:
+    static std::shared_ptr<zk::CProject> MakeProject() {
+        auto made = std::make_shared<zk::CProject>();
+        made->m_DefaultSoundVolume = 0.6f;
+        made->m_DefaultGamma = 1.2f;
+        made->AddGameContent(std::make_shared<zk::CProject_GameContent>("Main"));
+        made->AddGameContent(std::make_shared<zk::CProject_GameContent>("Bonus"));
+        return made;
+    }
+};
+
+}  // namespace proftest
