@@ -142,4 +142,21 @@ void UnlockObjectRegistry();
 // registry lock; empty without a root.
 std::shared_ptr<CRttiClass> FindRegisteredObject(const MORL_GUID& id);
 
+// Data services: the option store and the file system of the running engine,
+// made at start-up before the other data services (empty before that and
+// after shut-down). Kept in FileSystem/MorlDataServices.cpp.
+class IConfig;
+class IFileSystem;
+std::shared_ptr<IConfig> GetConfig();
+std::shared_ptr<IFileSystem> GetFileSystem();
+// Why start-up failed ("no_packs": an obligatory package is missing).
+void SetInitFailureReason(const std::string& reason);
+std::string GetInitFailureReason();
+
+// Renderer: the renderer facade of the running engine, created at start-up
+// through the renderer module's creation function (Core/Source/RendererFactory.h);
+// empty when no renderer exists.
+class IGfxRenderer;
+std::shared_ptr<IGfxRenderer> GetRenderer();
+
 }  // namespace zk

@@ -41,6 +41,9 @@ public:
     virtual bool AreProfilesInGameDirectory() { return false; }
     // The host's main window: an SDL_Window*, or null when it has none.
     virtual void* GetWindowHandle() { return nullptr; }
+    // The size of the window's client area in pixels; 0 without a window.
+    virtual int GetClientWidth() { return 0; }
+    virtual int GetClientHeight() { return 0; }
 
     // Folders the host chooses itself; empty lets the kernel choose. A host
     // may compute its data path by calling GetDataFolder: the kernel does not

@@ -1,0 +1,45 @@
+#pragma once
+// Writes a resource package in the inline layout: header, then each added
+// file's entry followed by its data, then the trailer (digest or markers).
+// Save games are written this way. The package is written under a temporary
+// name and renamed over the target only once its trailer is written, so a
+// crash or a failed write never destroys the previous package.
+
+#include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/FileSystem/PackageFormat.h"
+
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class CPackageCreator : public IPackageFactory {
+public:
+    // Opens folder + name + ".mor" for writing (through a temporary file);
+    // with hash the digest starts at a random index. When the file cannot be
+    // created the creator stays without package.
+    CPackageCreator(const std::string& name, const std::string& folder, bool encrypt, bool hash);
+    // Without SavePackage the temporary file is removed and the target is
+    // left as it was.
+    ~CPackageCreator() override;
+
+    bool AddFile(const std::shared_ptr<IStream>& source) override;
+    bool SavePackage() override;
+
+    bool HasPackage() const { return m_package != nullptr; }
+
+private:
+    bool WriteHeader();
+    bool WriteEntry(SPackageEntry& entry);
+    bool WriteData(const uint8_t* bytes, uint32_t length);
+    void DropTemporary();
+
+    CPackageHash m_digest;
+    std::shared_ptr<IStream> m_package;
+    bool m_encrypt = false;
+    bool m_hash = false;
+    std::string m_targetPath;
+    std::string m_temporaryPath;
+};
+
+}  // namespace zk

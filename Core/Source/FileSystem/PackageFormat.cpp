@@ -1,0 +1,73 @@
+#include "Core/Source/FileSystem/PackageFormat.h"
+
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
+#include "ZarnelKernel/Source/Utilities/Random.h"
+
+#include <algorithm>
+
+namespace zk {
+namespace {
+
+// The digest's fixed inputs; packages and profiles written by the engine
+// depend on these values.
+constexpr uint8_t kMixTable[CPackageHash::kTableSize] = {0x3B, 0xC1, 0x5E, 0x92, 0x07, 0xD4, 0x6A,
+                                                          0xF3, 0x28, 0x8D, 0x41, 0xBE, 0x19, 0x75,
+                                                          0xE6, 0x0C, 0xA3, 0x57, 0xCA, 0x64};
+constexpr uint32_t kInitialValue = 0x6D4F524Cu;
+constexpr uint32_t kFillPattern = 0x00B7E151u;  // 24 bits
+
+inline uint32_t RotateLeft(uint32_t value, uint32_t bits) {
+    bits &= 31u;
+    return bits == 0 ? value : (value << bits) | (value >> (32u - bits));
+}
+
+}  // namespace
+
+void ScramblePackageBytes(void* buffer, uint32_t length) {
+    ZK_NS::Profiler::BeginSample("Encrypt");
+    uint8_t* bytes = static_cast<uint8_t*>(buffer);
+    for (uint32_t i = 0; i < length; ++i) bytes[i] ^= kPackageScrambleByte;
+    ZK_NS::Profiler::EndSample();
+}
+
+void CPackageHash::Reset() { Start(0); }
+
+void CPackageHash::Start(uint32_t index) {
+    m_startIndex = std::min(index, kTableSize - 1);
+    m_tableIndex = m_startIndex;
+    m_value = kInitialValue;
+}
+
+void CPackageHash::Randomize() {
+    // Whole part of rand() / 32768 * 20, from the engine's own source.
+    const uint32_t index = static_cast<uint32_t>(ZK_NS::Rand()) * kTableSize / (ZK_NS::kRandMax + 1u);
+    Start(index);
+}
+
+void CPackageHash::Update(const void* bytes, uint32_t length) {
+    const uint8_t* data = static_cast<const uint8_t*>(bytes);
+    uint32_t h = m_value;
+    uint32_t i = m_tableIndex;
+    for (uint32_t n = 0; n < length; ++n) {
+        const uint8_t b = data[n];
+        h = RotateLeft(h, b);
+        const uint8_t d = static_cast<uint8_t>(b ^ kMixTable[i]);
+        const uint32_t w = (kFillPattern << 8) | d;
+        h = RotateLeft(RotateLeft(w, 8u * (i % 4u)) ^ h, d);
+        if (++i == kTableSize) i = 0;
+    }
+    m_value = h;
+    m_tableIndex = i;
+}
+
+void CPackageHash::UpdateString(const std::string& text) {
+    Update(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+void CPackageHash::UpdateU32(uint32_t value) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    Update(bytes, 4);
+}
+
+}  // namespace zk

@@ -1,0 +1,85 @@
+#pragma once
+// Resource package (".mor") layout, scrambling and digest, shared by the
+// package reader, the package writer and the player profiles.
+//
+// Layout (integers 32-bit little-endian):
+//   header  268 bytes: magic "mor\0", version "1.0\0", entry count,
+//                      256-byte zero-padded description;
+//   entries 264 bytes each: 256-byte zero-terminated name, data offset from
+//                      the start of the file, data size.
+//   Table layout (entry count > 0): the entries follow the header and their
+//   data lie wherever the offsets point. Inline layout (entry count 0, what
+//   the writer makes): each entry is followed directly by its data.
+//   trailer 8 bytes: digest and its start index, or two marker values for a
+//                      package without digest. Never scrambled.
+// A scrambled package has every byte before the trailer XORed with one byte.
+
+#include <cstdint>
+#include <string>
+
+namespace zk {
+
+inline constexpr uint32_t kPackageHeaderSize = 268;
+inline constexpr uint32_t kPackageEntrySize = 264;
+inline constexpr uint32_t kPackageTrailerSize = 8;
+inline constexpr uint32_t kPackageNameSize = 256;
+inline constexpr char kPackageMagic[4] = {'m', 'o', 'r', '\0'};
+inline constexpr char kPackageVersion[4] = {'1', '.', '0', '\0'};
+inline constexpr const char* kPackageDescription = "Paczka danych MORL";
+inline constexpr const char* kPackageExtension = ".mor";
+
+inline constexpr uint8_t kPackageScrambleByte = 0xA7;
+// Trailer of a package written without digest; a real start index is
+// always below 20, so the pair cannot be mistaken for a digest.
+inline constexpr uint32_t kPackageNoDigestMarker = 0x4E4F4447u;
+inline constexpr uint32_t kPackageNoStartMarker = 0xFFFFFFFFu;
+
+// Header and entry as stored (all integer fields little-endian on disk; the
+// engine runs on little-endian machines only).
+struct SPackageHeader {
+    char magic[4];
+    char version[4];
+    uint32_t entryCount;
+    char description[256];
+};
+static_assert(sizeof(SPackageHeader) == kPackageHeaderSize);
+
+struct SPackageEntry {
+    char name[kPackageNameSize];
+    uint32_t offset;
+    uint32_t size;
+};
+static_assert(sizeof(SPackageEntry) == kPackageEntrySize);
+
+// XORs every byte with the scrambling byte; the same call scrambles and
+// unscrambles.
+void ScramblePackageBytes(void* buffer, uint32_t length);
+
+// Rolling 32-bit digest over bytes, used to detect damaged packages and
+// profiles. It is not a proof of origin: anyone with the engine can compute
+// it, so no trust decision may rest on it.
+class CPackageHash {
+public:
+    static constexpr uint32_t kTableSize = 20;
+
+    CPackageHash() { Reset(); }
+
+    void Reset();
+    // Starts at a given table index (capped at 19).
+    void Start(uint32_t index);
+    // Starts at a random table index taken from the engine's random source.
+    void Randomize();
+    void Update(const void* bytes, uint32_t length);
+    void UpdateString(const std::string& text);
+    void UpdateU32(uint32_t value);
+
+    uint32_t GetValue() const { return m_value; }
+    uint32_t GetStartIndex() const { return m_startIndex; }
+
+private:
+    uint32_t m_startIndex = 0;
+    uint32_t m_tableIndex = 0;
+    uint32_t m_value = 0;
+};
+
+}  // namespace zk

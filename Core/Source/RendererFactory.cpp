@@ -1,0 +1,57 @@
+#include "Core/Source/RendererFactory.h"
+
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/Morl.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <utility>
+
+namespace zk {
+namespace {
+
+RendererCreateFunction g_factory = nullptr;
+std::shared_ptr<IGfxRenderer> g_renderer;
+
+}  // namespace
+
+void SetRendererFactory(RendererCreateFunction function) { g_factory = function; }
+RendererCreateFunction GetRendererFactory() { return g_factory; }
+
+int RendererTypeFromOption(const std::string* option) {
+    static const std::pair<const char*, int> kTypes[] = {
+        {"Direct3D11", 7}, {"Direct3D10", 6}, {"Direct3D9", 0}, {"Direct3D8", 2},
+        {"OpenGL", 1},     {"OpenGLSL", 5},   {"Null", -1},
+    };
+    if (option)
+        for (const auto& [name, type] : kTypes)
+            if (*option == name) return type;
+    return 3;
+}
+
+bool CreateRenderer(IHost* host, IMorl* root) {
+    std::string option;
+    std::shared_ptr<IConfig> config = GetConfig();
+    const bool present = config && config->GetString("RendererType", option);
+    const int type = RendererTypeFromOption(present ? &option : nullptr);
+    if (!g_factory) {
+        LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "No renderer module is linked; running without one");
+        g_renderer.reset();
+        return false;
+    }
+    g_renderer = g_factory(host, root, type, false);
+    if (!g_renderer) {
+        LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "Failed to create the renderer (type %d)", type);
+        return false;
+    }
+    return true;
+}
+
+void ReleaseRenderer() {
+    std::shared_ptr<IGfxRenderer> renderer = std::move(g_renderer);
+    if (renderer) renderer->Finalize();
+}
+
+std::shared_ptr<IGfxRenderer> GetRenderer() { return g_renderer; }
+
+}  // namespace zk

@@ -1,0 +1,50 @@
+#include "NewRenderer/Source/Interfaces/GfxRenderList.h"
+
+#include "NewRenderer/Source/Interfaces/GfxObject.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+
+#include <algorithm>
+
+namespace zk {
+
+void CGfxRenderList::Append(const std::vector<CGfxObject*>& objects, uint32_t minKey, uint32_t maxKey,
+                            uint16_t channelMask, uint32_t channelIndex) {
+    const uint32_t lowest = std::max(minKey, m_minKey);
+    m_entries.reserve(m_entries.size() + objects.size());
+    for (CGfxObject* object : objects) {
+        if (!object->IsRenderable()) continue;
+        const uint32_t key = object->GetOrderKey();
+        if (key < lowest || key > maxKey) continue;
+        if ((object->GetRenderChannels() & channelMask) == 0) continue;
+        m_entries.push_back({object, channelIndex, key});
+    }
+}
+
+void CGfxRenderList::Sort() {
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+}
+
+bool CGfxRenderList::Prepare(IRenderer* renderer) {
+    bool all = true;
+    for (const Entry& entry : m_entries)
+        if (!entry.object->PrepareRender(renderer)) all = false;
+    return all;
+}
+
+bool CGfxRenderList::Draw(IRenderer* renderer) {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    const int previous = renderer ? renderer->GetRenderChannel() : 0;
+    bool all = true;
+    for (const Entry& entry : m_entries) {
+        // Without a facade every channel is enabled, as in a fresh one.
+        const uint32_t mask = facade ? facade->GetRenderChannelMask(entry.channelIndex) : 0xFFFFFFFF;
+        const uint32_t index = (mask & entry.object->GetRenderChannels()) != 0 ? entry.channelIndex : 0;
+        if (renderer) renderer->SetRenderChannel(static_cast<int>(index));
+        if (!entry.object->Render(renderer)) all = false;
+    }
+    if (renderer) renderer->SetRenderChannel(previous);
+    return all;
+}
+
+}  // namespace zk

@@ -1,0 +1,47 @@
+#pragma once
+// A frame's draw list: drawables gathered from scenes, sorted by their 24-bit
+// order key, prepared and drawn in that order. The renderer owns its lists and
+// clears them after each pass, keeping their capacity.
+
+#include <cstdint>
+#include <vector>
+
+namespace zk {
+
+class CGfxObject;
+class IRenderer;
+
+class CGfxRenderList {
+public:
+    struct Entry {
+        CGfxObject* object;
+        uint32_t channelIndex;
+        uint32_t key;  // the drawable's order key when it was gathered
+    };
+
+    // Drawables with a key below minKey are never taken.
+    explicit CGfxRenderList(uint32_t minKey = 0) : m_minKey(minKey) {}
+
+    // Takes the renderable drawables whose key lies between the larger of
+    // minKey and the list's own minimum and maxKey, and whose channels meet
+    // the mask, in the given order.
+    void Append(const std::vector<CGfxObject*>& objects, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
+                uint32_t channelIndex);
+    // Ascending by key; equal keys in no defined order.
+    void Sort();
+    // PrepareRender on every drawable; true when all succeeded.
+    bool Prepare(IRenderer* renderer);
+    // Render on every drawable with its channel index; true when all succeeded.
+    bool Draw(IRenderer* renderer);
+    void Clear() { m_entries.clear(); }
+    bool IsEmpty() const { return m_entries.empty(); }
+
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    uint32_t GetMinKey() const { return m_minKey; }
+
+private:
+    std::vector<Entry> m_entries;
+    uint32_t m_minKey;
+};
+
+}  // namespace zk

@@ -1,0 +1,146 @@
+#pragma once
+// Render targets of the front end: a render window wraps a window target of
+// the device, a render texture an off-screen texture that images show by
+// name. A process-wide registry of live targets serves the release and
+// re-create passes around a device reset.
+
+#include "Core/Source/RTTI/MathTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class IRenderTarget;
+
+class IGfxRenderTarget {
+public:
+    virtual ~IGfxRenderTarget() = default;
+    // Refused by every target.
+    virtual bool Attach(const std::shared_ptr<void>& object) = 0;
+    virtual bool Detach(const std::shared_ptr<void>& object) = 0;
+    virtual bool GetStatus() const = 0;
+    virtual unsigned GetWidth() const = 0;
+    virtual unsigned GetHeight() const = 0;
+    // Queues the target to be drawn in this frame; false without a renderer.
+    virtual bool Register() = 0;
+    // When set, the renderer draws its own main scene into the target too.
+    virtual bool GetFlag() const = 0;
+    virtual bool SetFlag(bool flag) = 0;
+    // Selects the projection of the target's passes; windows only.
+    virtual uint32_t GetTag() const = 0;
+    virtual bool SetTag(uint32_t tag) = 0;
+    virtual bool IsCreated() const = 0;
+};
+
+class CGfxRenderTarget : public virtual IGfxRenderTarget {
+public:
+    CGfxRenderTarget();
+    ~CGfxRenderTarget() override;
+    CGfxRenderTarget(const CGfxRenderTarget&) = delete;
+    CGfxRenderTarget& operator=(const CGfxRenderTarget&) = delete;
+
+    bool Attach(const std::shared_ptr<void>& object) override;
+    bool Detach(const std::shared_ptr<void>& object) override;
+    bool GetStatus() const override;
+    unsigned GetWidth() const override;
+    unsigned GetHeight() const override;
+    bool Register() override;
+    bool GetFlag() const override { return m_flag; }
+    bool SetFlag(bool flag) override;
+    uint32_t GetTag() const override;
+    bool SetTag(uint32_t tag) override;
+
+    virtual std::shared_ptr<IRenderTarget> GetLowLevelTarget() const = 0;
+    virtual const matrix4* GetViewMatrix() const;
+    // Drop the device object before a reset, make it again after.
+    virtual void Release();
+    virtual void Recreate();
+
+    // The factories hand the owning pointer back so the target can give out
+    // strong references to itself.
+    void SetSelf(const std::shared_ptr<CGfxRenderTarget>& self) { m_self = self; }
+    std::shared_ptr<CGfxRenderTarget> GetSelf() const { return m_self.lock(); }
+
+    static void ReleaseAll();
+    static void RecreateAll();
+    static size_t GetLiveCount();
+
+private:
+    std::weak_ptr<CGfxRenderTarget> m_self;
+    bool m_flag = false;
+};
+
+class IGfxRenderWindow : public virtual IGfxRenderTarget {
+public:
+    virtual uintptr_t GetWindowHandle() const = 0;
+    virtual bool SetWindowHandle(uintptr_t handle) = 0;
+    virtual bool Resize(unsigned width, unsigned height) = 0;
+};
+
+class CGfxRenderWindow : public CGfxRenderTarget, public virtual IGfxRenderWindow {
+public:
+    // Starts on the device's main window target when a renderer runs.
+    CGfxRenderWindow();
+
+    unsigned GetWidth() const override;
+    unsigned GetHeight() const override;
+    uint32_t GetTag() const override { return m_tag; }
+    bool SetTag(uint32_t tag) override;
+    bool IsCreated() const override { return m_window != nullptr; }
+
+    // 0 selects the device's main window.
+    bool SetWindowHandle(uintptr_t handle) override;
+    uintptr_t GetWindowHandle() const override { return m_handle; }
+    bool Resize(unsigned width, unsigned height) override;
+
+    std::shared_ptr<IRenderTarget> GetLowLevelTarget() const override { return m_window; }
+    void Release() override;
+    void Recreate() override;
+
+private:
+    std::shared_ptr<IRenderTarget> m_window;
+    uintptr_t m_handle = 0;
+    uint32_t m_tag = 0;
+};
+
+class IGfxRenderTexture : public virtual IGfxRenderTarget {
+public:
+    virtual const std::string* GetName() const = 0;
+    virtual bool SetViewMatrix(const matrix4& view) = 0;
+    virtual bool LoadResources() = 0;
+    virtual bool UnloadResources() = 0;
+    virtual bool IsLoaded() const = 0;
+};
+
+class CGfxRenderTexture : public CGfxRenderTarget, public virtual IGfxRenderTexture {
+public:
+    CGfxRenderTexture(const std::string& name, unsigned width, unsigned height, bool preserveContents);
+    ~CGfxRenderTexture() override;
+
+    unsigned GetWidth() const override { return m_width; }
+    unsigned GetHeight() const override { return m_height; }
+    bool IsCreated() const override { return m_texture != nullptr; }
+
+    const std::string* GetName() const override { return &m_name; }
+    bool SetViewMatrix(const matrix4& view) override;
+    bool LoadResources() override;
+    bool UnloadResources() override;
+    bool IsLoaded() const override { return m_loaded; }
+
+    std::shared_ptr<IRenderTarget> GetLowLevelTarget() const override { return m_texture; }
+    const matrix4* GetViewMatrix() const override { return &m_view; }
+    void Release() override;
+
+private:
+    bool m_loaded = false;
+    bool m_preserveContents;
+    unsigned m_width;
+    unsigned m_height;
+    std::string m_name;
+    std::shared_ptr<IRenderTarget> m_texture;
+    matrix4 m_view;
+};
+
+}  // namespace zk

@@ -1,0 +1,231 @@
+#pragma once
+// CGfxRenderer: the one renderer facade. It owns the low-level renderer and
+// the buffer pools, makes scenes, targets and drawables, keeps the frame's
+// render passes and draws the frame.
+
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+
+#include <array>
+#include <memory>
+
+namespace zk {
+
+class IHost;
+class IMorl;
+class IFileSystem;
+class CGfxFileSystem;
+class CGfxVertexBufferManager;
+class CGfxIndexBufferManager;
+class CGfxRenderTarget;
+class CGfxScene2D;
+
+class CGfxRenderer : public IGfxRenderer, public IRendererCallback {
+public:
+    static constexpr int kFrameTimeSlots = 200;
+    static constexpr int kTextureStackBudget = 0x3F00000;
+
+    // The engine root's creation function: a new, initialised facade, or
+    // empty when initialisation failed. The flag is ignored.
+    static std::shared_ptr<IGfxRenderer> Create(IHost* host, IMorl* root, int type, bool flag);
+    // The live facade, null before Initialize and after Finalize.
+    static CGfxRenderer* GetInstance();
+    static IRenderer* GetLowLevelRenderer();
+    // 1, 5, 6, 7 and -1 pass; every other number becomes 0.
+    static int NormalizeType(int type);
+
+    CGfxRenderer();
+    ~CGfxRenderer() override;
+    CGfxRenderer(const CGfxRenderer&) = delete;
+    CGfxRenderer& operator=(const CGfxRenderer&) = delete;
+
+    // Refused (false) while any facade is initialised.
+    bool Initialize(const std::shared_ptr<CGfxRenderer>& self, IHost* host, IMorl* root, int type, bool flag);
+    bool InitLowLevelRenderer();
+
+    // IRendererCallback: event 1 reloads what the device lost.
+    void OnRendererEvent(int event) override;
+
+    // Factories.
+    std::shared_ptr<IGfxViewport> CreateViewport() override;
+    std::shared_ptr<IGfxScene2D> CreateScene2D() override;
+    std::shared_ptr<IGfxRenderWindow> CreateRenderWindow() override;
+    std::shared_ptr<IGfxRenderTexture> CreateRenderTexture(const std::string& name, int32_t width, int32_t height,
+                                                           bool preserveContents) override;
+    std::shared_ptr<IGfxText2D> CreateText2D() override;
+    std::shared_ptr<IGfxImage2D> CreateImage2D() override;
+    std::shared_ptr<IGfxWideImage2D> CreateWideImage2D() override;
+    std::shared_ptr<IGfxCustom2D> CreateCustom2D() override;
+    std::shared_ptr<IGfxShaderCustom2D> CreateShaderCustom2D() override;
+    std::shared_ptr<IGfxAnimatedCustom2D> CreateAnimatedCustom2D() override;
+    std::shared_ptr<IGfxParticleEmitter2D> CreateParticleEmitter2D() override;
+    std::shared_ptr<IGfxChart2D> CreateChart2D() override;
+
+    // Frame (GfxRendererFrame.cpp).
+    bool Render() override;
+    void RenderTarget(const std::shared_ptr<IGfxRenderTarget>& target) override;
+    bool AddRenderPass(const SRenderPass& pass) override;
+    int RemoveRenderPasses(uint8_t tag) override;
+    void ClearRenderPasses() override;
+    bool EnableIntermediateTexture(bool enable, bool fit, const vec2i& size) override;
+    bool UpdateWindowSnapshot() override;
+    void RequestWindowSnapshot() override;
+    void RequestMainWindowCallback() override;
+    void SetOverlayObject(const std::shared_ptr<IGfxImage2D>& object) override;
+    void SetOverlayOffset(const vec2i& offset) override;
+    std::shared_ptr<IGfxRenderWindow> GetOutputWindow() override;
+    bool SetOutputWindow(const std::shared_ptr<IGfxRenderWindow>& window) override;
+    bool OnMainWindowRendered(int value) override;
+
+    // State and simple services (GfxRendererState.cpp).
+    int GetUsedTextureMemory() override;
+    bool FreeUnusedBuffers(bool flush) override;
+    void PaintWindow() override;
+    int GetRendererType() override { return m_currentType; }
+    bool GetVSync() override { return m_vsync; }
+    bool SetVSync(bool on) override;
+    bool IsFullScreen() override { return m_fullScreen; }
+    void SetMainWindowSize(const vec2i& size) override;
+    bool GetFullScreenResolution(int& width, int& height) override;
+    std::shared_ptr<IGfxScene2D> GetMainScene() override;
+    std::shared_ptr<IGfxRenderTarget> GetMainWindow() override;
+    void DrawDebugLine(const vec2& from, const vec2& to, const color& lineColor) override;
+    bool ClearDebugDrawing() override;
+    bool GetDisplayModes(std::vector<SDisplayMode>& modes) override;
+    bool SetDebugFlags(uint32_t flags, bool on) override;
+    bool EnableDebugFlags(uint32_t flags) override;
+    bool DisableDebugFlags(uint32_t flags) override;
+    void ToggleDebugFlags(uint32_t flags) override;
+    bool IsDebugFlagSet(uint32_t flags) override;
+    void ClearScreen(bool clearColor, bool clearDepth) override;
+    int TakePresentTime() override;
+    bool AdvanceOrderWatermark(uint32_t group, uint32_t order) override;
+    bool IsShaderReady(int first, int second) override;
+    void BeginShaderPass() override;
+    void EndShaderPass() override;
+    bool SetReadAlpha(bool keepAlpha) override;
+    int NextOrderNumber() override;
+    void SetOrderNumber(int number) override;
+    bool DisableRenderer() override;
+    bool EnableRenderer() override;
+    bool RequestAutoReset() override;
+    bool SetGamma(float gamma) override;
+    float GetGamma() override { return m_gamma; }
+    void SetRenderChannelMask(uint32_t index, uint32_t mask) override;
+    void EnableRenderChannels(uint32_t index, uint32_t bits) override;
+    void DisableRenderChannels(uint32_t index, uint32_t bits) override;
+    uint32_t GetRenderChannelMask(uint32_t index) override;
+    bool Finalize() override;
+
+    // Services that other parts of the renderer provide; each answers with a
+    // logged refusal while that part is missing (GfxRendererServices.cpp).
+    bool SwitchRenderer(int type) override;
+    std::shared_ptr<IGfxImage> GetImage(const std::string& name) override;
+    std::shared_ptr<IGfxFont> GetFont(const std::string& name) override;
+    bool SetFullScreen(bool on) override;
+    bool SetFullScreenSize(const vec2i& size) override;
+    bool ExecuteCommand(const std::string& command) override;
+    void DrawDebugTextCentered(const vec2& position, const std::string& text, const color& textColor,
+                               float scale) override;
+    void DrawDebugText(const std::string& text, const color& textColor, float scale) override;
+    bool DrawDebugTextAt(const std::string& text, const color& textColor, uint16_t x, uint16_t y,
+                         float scale) override;
+    bool FindDisplayMode(int maxWidth, int maxHeight, int adapter, int& width, int& height) override;
+    bool RefreshFonts() override;
+    std::shared_ptr<IGfxImage> CreateImageFromPixels(const std::string& name, const SPixelData& pixels) override;
+    std::shared_ptr<IGfxImage> CreateImageFromRgba(const std::string& name, const void* pixels, int32_t width,
+                                                   int32_t height) override;
+    void UnbindTexture(const std::string& name) override;
+    bool GetTextureSize(const std::string& name, int& width, int& height) override;
+    bool CollectImageGarbage() override;
+    bool ConvertTextureToZtex(const std::shared_ptr<IStream>& stream, bool flag,
+                              std::vector<uint8_t>& output) override;
+    bool ReadTargetPixels(const std::shared_ptr<IGfxRenderTarget>& target, int& width, int& height,
+                          std::vector<uint32_t>& pixels) override;
+    std::shared_ptr<ITexture> GetMissingTexture() override;
+    std::shared_ptr<IGfxImage> CaptureImage(const std::string& name) override;
+    std::shared_ptr<IGfxFont> CaptureFont(const std::string& name) override;
+
+    // The 32 x 32 ARGB pattern that stands in for missing images.
+    static void BuildMissingTexturePixels(uint32_t* pixels);
+
+    // Forwards to the engine root; empty without one.
+    std::shared_ptr<IFileSystem> GetEngineFileSystem();
+
+    // Targets register for the current frame through here.
+    void QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target);
+    // Render textures tell the facade when their device texture comes and
+    // goes, so that images of the same name can show it.
+    void OnRenderTextureLoaded(const std::shared_ptr<CGfxRenderTarget>& target);
+    void OnRenderTextureUnloaded(const std::string& name);
+
+    // Read by tests and the statistics.
+    const std::vector<SRenderPass>& GetRenderPasses() const { return m_passes; }
+    uint32_t GetOrderWatermark() const { return m_orderWatermark; }
+    const std::array<float, kFrameTimeSlots>& GetFrameTimes() const { return m_frameTimes; }
+    int GetFrameIndex() const { return m_frameIndex; }
+    const std::shared_ptr<IGfxRenderTexture>& GetIntermediateTexture() const { return m_intermediateTexture; }
+    const std::shared_ptr<IGfxViewport>& GetMainViewport() const { return m_mainViewport; }
+    const std::shared_ptr<IRenderer>& GetLowLevel() const { return m_lowLevel; }
+    struct SDebugLine {
+        vec2 from;
+        vec2 to;
+        color lineColor;
+    };
+    const std::vector<SDebugLine>& GetDebugLines() const { return m_debugLines; }
+
+private:
+
+    // Re-creates the back end of that type after a lost device.
+    bool DoResetRenderer(int type);
+    void RecordFrameTime();
+    void PrepareOverlayCopy(int pictureWidth, int pictureHeight);
+    void LogUnavailable(const char* function);
+
+    std::weak_ptr<CGfxRenderer> m_self;
+    IHost* m_host = nullptr;
+    IMorl* m_root = nullptr;
+    int m_currentType = -1;
+    int m_lastRealType = -1;
+    uint32_t m_channelMasks[2] = {0xFFFFFFFF, 0xFFFFFFFF};
+    std::shared_ptr<IRenderer> m_lowLevel;
+    std::shared_ptr<CGfxFileSystem> m_fileSystem;
+    std::shared_ptr<CGfxVertexBufferManager> m_vertexBuffers;
+    std::shared_ptr<CGfxIndexBufferManager> m_indexBuffers;
+    std::vector<std::weak_ptr<CGfxRenderTarget>> m_queuedTargets;
+    std::weak_ptr<IGfxRenderWindow> m_outputWindow;
+    bool m_fullScreen = false;
+    bool m_fitToWindow = true;
+    bool m_readAlpha = false;
+    vec2i m_intermediateSize{1024, 768};
+    vec2i m_fullScreenSize{0, 0};
+    float m_gamma = 1.0f;
+    std::weak_ptr<IGfxImage2D> m_overlayObject;
+    bool m_snapshotRequest = false;
+    bool m_mainWindowHookRequest = false;
+    bool m_active = true;
+    bool m_autoResetRequest = false;
+    std::shared_ptr<CGfxScene2D> m_mainScene;
+    std::shared_ptr<IGfxCustom2D> m_debugQuad;
+    vec2i m_overlayOffset{0, 0};
+    bool m_vsync = true;
+    std::vector<SRenderPass> m_passes;
+    std::shared_ptr<IGfxRenderWindow> m_mainWindow;
+    std::shared_ptr<IGfxViewport> m_mainViewport;
+    std::shared_ptr<ITexture> m_missingTexture;
+    std::shared_ptr<IGfxRenderTexture> m_intermediateTexture;
+    std::shared_ptr<CGfxScene2D> m_intermediateScene;
+    std::shared_ptr<IGfxImage2D> m_intermediateImage;
+    std::shared_ptr<IGfxImage2D> m_overlayImage;
+    int m_orderCounter = 0;
+    std::shared_ptr<IGfxCustom2D> m_frameChart;
+    std::array<float, kFrameTimeSlots> m_frameTimes{};
+    int m_frameIndex = 0;
+    std::vector<SDebugLine> m_debugLines;
+    int m_debugTextsUsed = 0;
+    bool m_lowLevelReady = false;
+    int m_presentTime = 0;
+    uint32_t m_orderWatermark = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,140 @@
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
+
+#include "NewRenderer/Source/Interfaces/GfxObject.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderList.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <algorithm>
+
+namespace zk {
+
+CGfxScene::~CGfxScene() {
+    if (!m_objects.empty()) {
+        LogWarning(__FILE__, __LINE__, "zk::CGfxScene::~CGfxScene", 0, "Scene still have %d objects !",
+                   static_cast<int>(m_objects.size()));
+        for (CGfxObject* object : m_objects) object->SetScene(nullptr);
+        m_objects.clear();
+    }
+    m_subScenes.clear();
+}
+
+bool CGfxScene::AddObject(const std::shared_ptr<IGfxObject>& object) {
+    return AddObject(std::dynamic_pointer_cast<CGfxObject>(object));
+}
+
+bool CGfxScene::RemoveObject(const std::shared_ptr<IGfxObject>& object) {
+    return RemoveObject(std::dynamic_pointer_cast<CGfxObject>(object));
+}
+
+bool CGfxScene::AddObject(const std::shared_ptr<CGfxObject>& object) {
+    if (!object) return false;
+    if (CGfxScene* current = object->GetScene()) current->RemoveObject(object);
+    object->SetScene(this);
+    m_objects.push_back(object.get());
+    if (m_objects.size() > m_growthThreshold) {
+        m_growthThreshold += kThresholdStep;
+        OnCapacityGrown();
+    }
+    return true;
+}
+
+bool CGfxScene::RemoveObject(const std::shared_ptr<CGfxObject>& object) {
+    return object && RemoveRaw(object.get());
+}
+
+bool CGfxScene::RemoveRaw(CGfxObject* object) {
+    auto end = std::remove(m_objects.begin(), m_objects.end(), object);
+    if (end == m_objects.end()) return false;
+    m_objects.erase(end, m_objects.end());
+    object->SetScene(nullptr);
+    return true;
+}
+
+bool CGfxScene::RemoveAllObjects() {
+    for (CGfxObject* object : m_objects) object->SetScene(nullptr);
+    m_objects.clear();
+    return true;
+}
+
+bool CGfxScene::Reaches(const CGfxScene* scene) const {
+    if (scene == this) return true;
+    for (const std::weak_ptr<CGfxScene>& entry : m_subScenes)
+        if (std::shared_ptr<CGfxScene> sub = entry.lock(); sub && sub->Reaches(scene)) return true;
+    return false;
+}
+
+bool CGfxScene::AddScene(const std::shared_ptr<IGfxScene>& scene) {
+    std::shared_ptr<CGfxScene> sub = std::dynamic_pointer_cast<CGfxScene>(scene);
+    if (!sub) return false;
+    for (const std::weak_ptr<CGfxScene>& entry : m_subScenes)
+        if (entry.lock() == sub) return false;
+    // A scene that leads back here would make every walk below endless.
+    if (sub->Reaches(this)) {
+        LogError(__FILE__, __LINE__, "zk::CGfxScene::AddScene", 0,
+                 "A scene cannot contain itself, directly or through its sub-scenes");
+        return false;
+    }
+    m_subScenes.push_back(sub);
+    return true;
+}
+
+bool CGfxScene::RemoveScene(const std::shared_ptr<IGfxScene>& scene) {
+    std::shared_ptr<CGfxScene> sub = std::dynamic_pointer_cast<CGfxScene>(scene);
+    for (auto it = m_subScenes.begin(); it != m_subScenes.end(); ++it) {
+        if (it->lock() == sub && sub) {
+            m_subScenes.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CGfxScene::RemoveAllScenes() {
+    m_subScenes.clear();
+    return true;
+}
+
+bool CGfxScene::CollectScenes(std::vector<std::shared_ptr<CGfxScene>>& scenes) {
+    for (const std::weak_ptr<CGfxScene>& entry : m_subScenes) {
+        std::shared_ptr<CGfxScene> sub = entry.lock();
+        if (!sub) continue;
+        scenes.push_back(sub);
+        sub->CollectScenes(scenes);
+    }
+    return true;
+}
+
+bool CGfxScene::OnCapacityGrown() { return true; }
+uint32_t CGfxScene::GetUserValue() const { return m_userValue; }
+void CGfxScene::SetUserValue(uint32_t value) { m_userValue = value; }
+
+void CGfxScene2D::GatherObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
+                                uint32_t channelIndex) {
+    list.Append(m_objects, minKey, maxKey, channelMask, channelIndex);
+    size_t index = 0;
+    while (index < m_subScenes.size()) {
+        std::shared_ptr<CGfxScene> sub = m_subScenes[index].lock();
+        if (!sub) {
+            m_subScenes.erase(m_subScenes.begin() + static_cast<std::ptrdiff_t>(index));
+            continue;
+        }
+        if (auto* sub2D = dynamic_cast<CGfxScene2D*>(sub.get()))
+            sub2D->GatherObjects(list, minKey, maxKey, channelMask, channelIndex);
+        ++index;
+    }
+}
+
+void CGfxScene2D::GatherObjects(CGfxRenderList& list) {
+    GatherObjects(list, kNoMinKey, kNoMaxKey, kAllChannels, 0);
+}
+
+void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
+                                   uint32_t channelIndex) {
+    list.Append(m_objects, minKey, maxKey, channelMask, channelIndex);
+}
+
+void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list) {
+    GatherOwnObjects(list, kNoMinKey, kNoMaxKey, kAllChannels, 0);
+}
+
+}  // namespace zk

@@ -1,0 +1,91 @@
+// The renderer's file access over the engine file system.
+
+#include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+
+#include "Core/Source/FileSystem/IFileSystem.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+
+namespace zk {
+
+namespace {
+std::weak_ptr<CGfxFileSystem> g_gfxFileSystem;
+CGfxFileSystem* g_gfxFileSystemObject = nullptr;
+}  // namespace
+
+CGfxStream::CGfxStream(const std::string& name, bool loadIntoMemory) {
+    IFileSystem* files = CGfxFileSystem::GetEngineFileSystem();
+    if (!files) return;
+    m_reader = files->ReadStream(name, false);
+    if (!m_reader) return;
+    if (std::shared_ptr<CGfxFileSystem> layer = CGfxFileSystem::GetInstance()) ++layer->m_openCount;
+    Attach(loadIntoMemory);
+}
+
+CGfxStream::CGfxStream(const std::shared_ptr<IStreamReader>& reader, bool loadIntoMemory) : m_reader(reader) {
+    if (m_reader) Attach(loadIntoMemory);
+}
+
+void CGfxStream::Attach(bool loadIntoMemory) {
+    std::shared_ptr<IStream> source = m_reader->GetStream();
+    if (!source) return;
+    if (loadIntoMemory && source->GetSize() != 0) {
+        std::shared_ptr<IStream> memory = MemoryStream::Create(source->GetName());
+        if (source->Seek(0, SeekBegin) && source->CopyTo(memory) && memory->GetSize() == source->GetSize() &&
+            memory->Seek(0, SeekBegin)) {
+            m_memory = memory;
+            m_stream = memory;
+            return;
+        }
+        // A copy that fell short would hand decoders a cut file.
+        source->Seek(0, SeekBegin);
+        return;
+    }
+    m_stream = source;
+}
+
+uint32_t CGfxStream::Read(void* buffer, uint32_t bytes) { return m_stream ? m_stream->Read(buffer, bytes) : 0; }
+
+bool CGfxStream::Seek(uint32_t position) {
+    if (!m_stream || position > uint32_t(INT32_MAX)) return false;
+    return m_stream->Seek(int32_t(position), SeekBegin);
+}
+
+uint32_t CGfxStream::Tell() const { return m_stream ? m_stream->Tell() : 0; }
+uint32_t CGfxStream::GetSize() const { return m_stream ? m_stream->GetSize() : 0; }
+const uint8_t* CGfxStream::GetData() const { return m_memory ? m_memory->GetData() : nullptr; }
+
+CGfxFileSystem::CGfxFileSystem(EngineFileSystemSource source) : m_source(std::move(source)) {}
+
+CGfxFileSystem::~CGfxFileSystem() {
+    if (g_gfxFileSystemObject == this) {
+        g_gfxFileSystem.reset();
+        g_gfxFileSystemObject = nullptr;
+    }
+}
+
+void CGfxFileSystem::SetInstance(const std::shared_ptr<CGfxFileSystem>& instance) {
+    g_gfxFileSystem = instance;
+    g_gfxFileSystemObject = instance.get();
+}
+
+std::shared_ptr<CGfxFileSystem> CGfxFileSystem::GetInstance() { return g_gfxFileSystem.lock(); }
+
+IFileSystem* CGfxFileSystem::GetEngineFileSystem() {
+    std::shared_ptr<CGfxFileSystem> layer = GetInstance();
+    return layer && layer->m_source ? layer->m_source() : nullptr;
+}
+
+std::shared_ptr<CGfxStream> CGfxFileSystem::Open(const std::string& name, bool loadIntoMemory) {
+    auto stream = std::make_shared<CGfxStream>(name, loadIntoMemory);
+    if (stream->IsOpen()) return stream;
+    RendererLog(3, __FILE__, __LINE__, "CGfxFileSystem::Open", "Error opening stream %s", name.c_str());
+    return nullptr;
+}
+
+bool CGfxFileSystem::FileExists(const std::string& name) {
+    IFileSystem* files = m_source ? m_source() : nullptr;
+    return files ? files->HasFile(name) : true;
+}
+
+}  // namespace zk

@@ -1,0 +1,76 @@
+#pragma once
+// The renderer's own thin layer over the engine file system: textures, fonts
+// and movies are opened by name as CGfxStream, read straight from the
+// engine's stream or copied whole into memory first so that decoders can
+// work on one block and seek freely.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class IFileSystem;
+class IStream;
+class IStreamReader;
+
+class CGfxStream {
+public:
+    // Opens the file by name through the engine file system of the current
+    // CGfxFileSystem; stays closed without one or when the file cannot be
+    // opened.
+    CGfxStream(const std::string& name, bool loadIntoMemory);
+    // Wraps a reader the caller already opened.
+    CGfxStream(const std::shared_ptr<IStreamReader>& reader, bool loadIntoMemory);
+
+    bool IsOpen() const { return m_stream != nullptr; }
+    // Bytes actually read; fewer at the end.
+    uint32_t Read(void* buffer, uint32_t bytes);
+    // Absolute position from the start.
+    bool Seek(uint32_t position);
+    uint32_t Tell() const;
+    uint32_t GetSize() const;
+    // The memory copy's bytes, or null when the file was not loaded into
+    // memory.
+    const uint8_t* GetData() const;
+
+private:
+    void Attach(bool loadIntoMemory);
+
+    std::shared_ptr<IStreamReader> m_reader;
+    std::shared_ptr<IStream> m_stream;
+    std::shared_ptr<IStream> m_memory;
+};
+
+class CGfxFileSystem {
+public:
+    // Answers the engine file system, or null (the facade hands in the engine
+    // root's).
+    using EngineFileSystemSource = std::function<IFileSystem*()>;
+
+    explicit CGfxFileSystem(EngineFileSystemSource source = {});
+    ~CGfxFileSystem();
+    CGfxFileSystem(const CGfxFileSystem&) = delete;
+    CGfxFileSystem& operator=(const CGfxFileSystem&) = delete;
+
+    static void SetInstance(const std::shared_ptr<CGfxFileSystem>& instance);
+    static std::shared_ptr<CGfxFileSystem> GetInstance();
+    // The engine file system of the current instance, or null.
+    static IFileSystem* GetEngineFileSystem();
+
+    // The open stream, or empty after logging "Error opening stream %s".
+    std::shared_ptr<CGfxStream> Open(const std::string& name, bool loadIntoMemory);
+    // True without an engine file system; else the file system's answer.
+    bool FileExists(const std::string& name);
+
+    // Streams opened by name through this layer so far.
+    uint32_t GetOpenCount() const { return m_openCount; }
+
+private:
+    friend class CGfxStream;
+    EngineFileSystemSource m_source;
+    uint32_t m_openCount = 0;
+};
+
+}  // namespace zk

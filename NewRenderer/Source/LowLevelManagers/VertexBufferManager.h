@@ -1,0 +1,44 @@
+#pragma once
+// Pool of large shared vertex buffers: drawables get ranges of them through
+// CGfxBufferHandle. Main thread only.
+
+#include "NewRenderer/Source/LowLevelManagers/BufferPool.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace zk {
+
+class CGfxBufferHandle;
+class IVertexBuffer;
+
+class CGfxVertexBufferManager {
+public:
+    struct Entry {
+        std::shared_ptr<IVertexBuffer> buffer;  // empty while the entry is free
+        int vertexType = 0;
+        int16_t checkWord = -1;
+        int32_t capacity = 0;
+        FreeList freeList;
+    };
+
+    CGfxVertexBufferManager();
+
+    static void SetInstance(const std::shared_ptr<CGfxVertexBufferManager>& instance);
+    static std::shared_ptr<CGfxVertexBufferManager> GetInstance();
+
+    bool Alloc(int vertexType, int32_t count, CGfxBufferHandle& handle);
+    bool Free(CGfxBufferHandle& handle);
+    // Drops the buffers no range uses any more.
+    bool FreeUnreferenced();
+
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+
+private:
+    std::vector<Entry> m_entries;
+    std::map<int, int32_t> m_bufferSizes;  // vertex type -> vertices of a new buffer
+};
+
+}  // namespace zk

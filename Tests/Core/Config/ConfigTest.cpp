@@ -1,0 +1,175 @@
+// The option store read from option files written into a temporary folder.
+#include "Core/Source/Config/Config.h"
+#include "Tests/Core/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using reftest::ScopedLogRecorder;
+using reftest::TempFolder;
+
+// Writes base + ".morl" and answers base.
+std::string WriteOptionFile(const TempFolder& folder, const std::string& text) {
+    const std::string base = folder / "game";
+    std::ofstream(base + ".morl", std::ios::binary) << text;
+    return base;
+}
+
+const char* const kOptionFile =
+    "<?xml version=\"1.0\"?>\n"
+    "<CONFIG>\n"
+    "  <OPTION NAME=\"STARTUP_PROJECT\">project_test.morlproject</OPTION>\n"
+    "  <OPTION NAME=\"STARTUP_PROJECT\">second.morlproject</OPTION>\n"
+    "  <OPTION NAME=\"FileSystem\">\n"
+    "    <OPTION NAME=\"NoPacks\">1</OPTION>\n"
+    "    <OPTION NAME=\"RootPaths\">Game;Extra</OPTION>\n"
+    "  </OPTION>\n"
+    "  <OPTION NAME=\"A\"><OPTION NAME=\"B\"><OPTION NAME=\"C\">deep</OPTION></OPTION></OPTION>\n"
+    "  <OPTION NAME=\"Empty\"></OPTION>\n"
+    "  <OPTION>nameless</OPTION>\n"
+    "  <OPTION NAME=\"\"><OPTION NAME=\"Hidden\">x</OPTION></OPTION>\n"
+    "  <Other><OPTION NAME=\"InContainer\">kept</OPTION></Other>\n"
+    "  <OPTION NAME=\"Spaced\">  padded  </OPTION>\n"
+    "  <OPTION NAME=\"Ref\">a&amp;b</OPTION>\n"
+    "  <OPTION NAME=\"TrueText\">true</OPTION>\n"
+    "  <OPTION NAME=\"One\">1</OPTION>\n"
+    "  <OPTION NAME=\"Two\"> 2</OPTION>\n"
+    "  <OPTION NAME=\"Half\">0.5x</OPTION>\n"
+    "</CONFIG>\n";
+
+TEST(ConfigFile, ReadsOptionsGroupsAndContainers) {
+    TempFolder folder;
+    ScopedLogRecorder log;
+    zk::CConfig config(WriteOptionFile(folder, kOptionFile).c_str());
+
+    struct Case {
+        const char* name;
+        bool present;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"STARTUP_PROJECT", true, "project_test.morlproject"},  // the first occurrence wins
+        {"FileSystem.NoPacks", true, "1"},
+        {"FileSystem.RootPaths", true, "Game;Extra"},
+        {"A.B.C", true, "deep"},
+        {"Empty", false, ""},
+        {"Hidden", false, ""},
+        {".Hidden", false, ""},
+        {"InContainer", true, "kept"},
+        {"Other.InContainer", false, ""},
+        {"Spaced", true, "  padded  "},  // taken exactly as written
+        {"Ref", true, "a&amp;b"},        // references are not decoded
+        {"stARTUP_PROJECT", false, ""},  // names are case-sensitive
+    };
+    for (const Case& c : cases) {
+        std::string value = "untouched";
+        EXPECT_EQ(config.GetString(c.name, value), c.present) << c.name;
+        EXPECT_EQ(value, c.present ? c.value : "untouched") << c.name;
+    }
+    EXPECT_TRUE(log->Has('m', "Loading option group: FileSystem"));
+    EXPECT_TRUE(log->Has('m', "Loading option: NoPacks = 1"));
+}
+
+TEST(ConfigFile, TypedGettersFollowTheCLibraryConversions) {
+    TempFolder folder;
+    zk::CConfig config(WriteOptionFile(folder, kOptionFile).c_str());
+
+    struct BoolCase {
+        const char* name;
+        bool answer;
+        bool value;
+    };
+    for (const BoolCase& c : {BoolCase{"TrueText", true, false}, BoolCase{"One", true, true},
+                              BoolCase{"Two", true, true}, BoolCase{"Missing", false, true}}) {
+        bool value = true;
+        EXPECT_EQ(config.GetBool(c.name, value), c.answer) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+    int number = -1;
+    EXPECT_TRUE(config.GetInt("Two", number));
+    EXPECT_EQ(number, 2);
+    EXPECT_TRUE(config.GetInt("TrueText", number));
+    EXPECT_EQ(number, 0);
+    double real = 0;
+    EXPECT_TRUE(config.GetDouble("Half", real));
+    EXPECT_DOUBLE_EQ(real, 0.5);
+    float single = 0;
+    EXPECT_TRUE(config.GetFloat("Half", single));
+    EXPECT_FLOAT_EQ(single, 0.5f);
+    EXPECT_FALSE(config.GetFloat("Empty", single));
+    EXPECT_FLOAT_EQ(single, 0.5f);
+}
+
+TEST(ConfigStore, SettersReplaceAndRefuseEmptyTexts) {
+    zk::CConfig config("/nonexistent-folder/none");
+    std::string value;
+    EXPECT_FALSE(config.GetString("STARTUP_PROJECT", value));
+
+    config.SetString("Key", "first");
+    config.SetString("Key", "");  // an empty text is never stored
+    config.SetString("", "nameless");
+    ASSERT_TRUE(config.GetString("Key", value));
+    EXPECT_EQ(value, "first");
+    EXPECT_FALSE(config.GetString("", value));
+
+    struct SetCase {
+        void (*set)(zk::CConfig&);
+        const char* name;
+        const char* text;
+    };
+    const SetCase cases[] = {
+        {[](zk::CConfig& c) { c.SetDouble("D", 0.5); }, "D", "0.500"},
+        {[](zk::CConfig& c) { c.SetDouble("D2", -1.23456); }, "D2", "-1.235"},
+        {[](zk::CConfig& c) { c.SetInt("I", -42); }, "I", "-42"},
+        {[](zk::CConfig& c) { c.SetBool("B", true); }, "B", "1"},
+        {[](zk::CConfig& c) { c.SetBool("B0", false); }, "B0", "0"},
+        {[](zk::CConfig& c) { c.SetString("Key", "second"); }, "Key", "second"},
+    };
+    for (const SetCase& c : cases) {
+        c.set(config);
+        ASSERT_TRUE(config.GetString(c.name, value)) << c.name;
+        EXPECT_EQ(value, c.text) << c.name;
+    }
+    EXPECT_FALSE(config.IsReserved(0));
+}
+
+TEST(ConfigStore, WidescreenIsReadOnceAndDefaultsToZero) {
+    zk::CConfig config("/nonexistent-folder/none");
+    EXPECT_FALSE(config.IsWidescreen(false));
+    std::string value;
+    ASSERT_TRUE(config.GetString("WIDESCREEN", value));
+    EXPECT_EQ(value, "0");
+    EXPECT_EQ(config.GetDefaultWidth(), 1024);
+    EXPECT_EQ(config.GetDefaultHeight(), 768);
+
+    config.SetInt("WIDESCREEN", 1);
+    EXPECT_FALSE(config.IsWidescreen(false));  // cached until a refresh
+    EXPECT_TRUE(config.IsWidescreen(true));
+    EXPECT_EQ(config.GetDefaultWidth(), 1280);
+}
+
+TEST(ConfigFile, MalformedFileLeavesTheStoreEmpty) {
+    TempFolder folder;
+    ScopedLogRecorder log;
+    zk::CConfig config(WriteOptionFile(folder, "<CONFIG><OPTION NAME=\"A\">1</OPTION><!-- unclosed").c_str());
+    std::string value;
+    EXPECT_FALSE(config.GetString("A", value));
+    bool parserComplained = false;
+    for (const reftest::LogLine& line : log->lines) parserComplained |= line.kind == 'e';
+    EXPECT_TRUE(parserComplained);
+}
+
+TEST(ConfigParse, ParseFloatOrTakesOnlyWholeNumbers) {
+    struct Case {
+        const char* text;
+        float expected;
+    };
+    for (const Case& c : {Case{"2.5", 2.5f}, Case{"", 7.f}, Case{"2.5x", 7.f}, Case{"-1e2", -100.f},
+                          Case{"abc", 7.f}})
+        EXPECT_FLOAT_EQ(zk::ParseFloatOr(c.text, 7.f), c.expected) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The facade's life: creation with each renderer type, the refused second
+// initialisation, finalisation order, and the small state it keeps.
+
+#include "FacadeTestSupport.h"
+
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
+#include "NewRenderer/Source/Interfaces/GfxViewport.h"
+#include "NewRenderer/Source/LowLevelManagers/IndexBufferManager.h"
+#include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
+
+#include <algorithm>
+
+namespace rendertest {
+namespace {
+
+using zk::TestSupport::LogCapture;
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(RendererCreation, EveryTypeStartsAndDeviceTypesFallBackToTheNullBackEnd) {
+    struct Case {
+        int type;
+        bool asksForDevice;
+    };
+    // 2 and 3 are what the engine root makes of unknown option texts; they
+    // normalise to the device type 0.
+    const Case cases[] = {{-1, false}, {1, false}, {5, false}, {0, true}, {6, true}, {7, true}, {2, true}, {3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        SizedHost host(800, 600);
+        LogCapture log;
+        std::shared_ptr<zk::IGfxRenderer> renderer = zk::CGfxRenderer::Create(&host, nullptr, c.type, true);
+        ASSERT_TRUE(renderer);
+        EXPECT_EQ(zk::CGfxRenderer::GetInstance(), renderer.get());
+        EXPECT_EQ(renderer->GetRendererType(), c.type);
+        zk::IRenderer* lowLevel = zk::CGfxRenderer::GetLowLevelRenderer();
+        ASSERT_NE(lowLevel, nullptr);
+        EXPECT_EQ(lowLevel->GetBackEndType(), zk::kBackEndNull);
+        // The back end got the host's client size.
+        EXPECT_EQ(lowLevel->GetRenderWindow()->GetWidth(), 800);
+        EXPECT_EQ(lowLevel->GetRenderWindow()->GetHeight(), 600);
+        EXPECT_EQ(lowLevel->GetTextureStackBudget(), zk::CGfxRenderer::kTextureStackBudget);
+        EXPECT_EQ(Contains(log.Messages('e'), "Renderer: RenderSystem failed to create!"), c.asksForDevice);
+        EXPECT_TRUE(Contains(log.Messages('m'), "Renderer: Null renderer initialized"));
+        EXPECT_TRUE(renderer->Finalize());
+        EXPECT_EQ(zk::CGfxRenderer::GetInstance(), nullptr);
+    }
+}
+
+TEST(RendererCreation, TypeNormalisation) {
+    const std::pair<int, int> cases[] = {{-1, -1}, {1, 1}, {5, 5}, {6, 6}, {7, 7}, {0, 0}, {2, 0}, {3, 0}, {4, 0}, {-7, 0}};
+    for (const auto& [type, normalised] : cases) EXPECT_EQ(zk::CGfxRenderer::NormalizeType(type), normalised) << type;
+}
+
+TEST_F(RendererTest, SecondInitialisationIsRefusedAndChangesNothing) {
+    zk::IRenderer* lowLevel = zk::CGfxRenderer::GetLowLevelRenderer();
+    auto second = std::make_shared<zk::CGfxRenderer>();
+    SizedHost other(10, 10);
+    EXPECT_FALSE(second->Initialize(second, &other, nullptr, 1, false));
+    EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_renderer.get());
+    EXPECT_EQ(zk::CGfxRenderer::GetLowLevelRenderer(), lowLevel);
+    EXPECT_EQ(second->GetRendererType(), -1);
+    EXPECT_FALSE(second->GetLowLevel());
+    // The first one is still whole and a second attempt on it is refused too.
+    EXPECT_FALSE(m_renderer->Initialize(m_renderer, &m_host, nullptr, 1, false));
+    EXPECT_EQ(m_renderer->GetRendererType(), zk::kRendererNull);
+    second.reset();
+    EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_renderer.get());
+    EXPECT_TRUE(zk::CGfxVertexBufferManager::GetInstance());
+    EXPECT_TRUE(zk::CGfxIndexBufferManager::GetInstance());
+}
+
+TEST_F(RendererTest, FinalizeLogsItsLinesInOrderAndReleasesEverything) {
+    LogCapture log;
+    ASSERT_TRUE(m_renderer->Finalize());
+    std::vector<std::string> lines;
+    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+        if (entry.kind == 'm' && entry.function == "CGfxRenderer::Finalize") lines.push_back(entry.message);
+    const std::vector<std::string> expected = {
+        "Renderer: Destroying Renderer internals...", "Renderer: ...OK",
+        "Renderer: Destroying Renderer FileSystem...", "Renderer: ...OK",
+        "Renderer: Destroying IndexBufferManager...",  "Renderer: ...OK",
+        "Renderer: Destroying VertexBufferManager...", "Renderer: ...OK",
+        "Renderer: Shutting down RenderSystem...",     "Renderer: ...OK",
+        "Renderer: Destroying RenderSystem...",        "Renderer: ...OK",
+        "Renderer: Renderer finalized cleanly",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(zk::CGfxRenderer::GetInstance(), nullptr);
+    EXPECT_EQ(zk::CGfxRenderer::GetLowLevelRenderer(), nullptr);
+    EXPECT_FALSE(zk::CGfxVertexBufferManager::GetInstance());
+    EXPECT_FALSE(zk::CGfxIndexBufferManager::GetInstance());
+    EXPECT_FALSE(m_renderer->GetMainScene());
+    // Without a back end a frame draws nothing and says so.
+    EXPECT_FALSE(m_renderer->Render());
+    m_renderer.reset();
+}
+
+TEST_F(RendererTest, MainWindowViewportAndSceneAfterInitialisation) {
+    std::shared_ptr<zk::IGfxRenderTarget> window = m_renderer->GetMainWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->GetFlag());
+    EXPECT_EQ(window->GetWidth(), 1366u);
+    EXPECT_EQ(window->GetHeight(), 768u);
+    auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_renderer->GetMainScene());
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(scene->IsFiltered());
+    const std::shared_ptr<zk::IGfxViewport>& viewport = m_renderer->GetMainViewport();
+    ASSERT_TRUE(viewport);
+    EXPECT_EQ(viewport->GetWidth(), 1.0f);
+    // The missing-image texture was made on the back end.
+    std::shared_ptr<zk::ITexture> missing = m_renderer->GetMissingTexture();
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->GetWidth(), 32);
+    EXPECT_EQ(missing->GetHeight(), 32);
+    EXPECT_EQ(missing->GetFormat(), 0);
+    EXPECT_EQ(m_renderer->GetMissingTexture(), missing);
+}
+
+TEST_F(RendererTest, RenderChannelMasksKeepTwoEntries) {
+    m_renderer->SetRenderChannelMask(0, 0x0F);
+    m_renderer->EnableRenderChannels(0, 0x30);
+    m_renderer->DisableRenderChannels(0, 0x01);
+    m_renderer->SetRenderChannelMask(1, 0xF0);
+    m_renderer->SetRenderChannelMask(2, 0x12);
+    m_renderer->EnableRenderChannels(5, 0x12);
+    EXPECT_EQ(m_renderer->GetRenderChannelMask(0), 0x3Eu);
+    EXPECT_EQ(m_renderer->GetRenderChannelMask(1), 0xF0u);
+    EXPECT_EQ(m_renderer->GetRenderChannelMask(2), 0u);
+    EXPECT_EQ(m_renderer->GetRenderChannelMask(5), 0u);
+}
+
+TEST_F(RendererTest, OrderNumbersKeysAndWatermark) {
+    EXPECT_EQ(zk::IGfxRenderer::MakeOrderKey(5, 2), 0x200005u);
+    EXPECT_EQ(zk::IGfxRenderer::MakeOrderKey(0x123456, 18), 0x223456u);
+    m_renderer->SetOrderNumber(1);
+    EXPECT_EQ(m_renderer->NextOrderNumber(), 1);
+    EXPECT_EQ(m_renderer->NextOrderNumber(), 2);
+    EXPECT_TRUE(m_renderer->AdvanceOrderWatermark(7, 10));
+    EXPECT_FALSE(m_renderer->AdvanceOrderWatermark(7, 10));
+    EXPECT_FALSE(m_renderer->AdvanceOrderWatermark(6, 500));
+    EXPECT_TRUE(m_renderer->AdvanceOrderWatermark(7, 11));
+    EXPECT_EQ(m_renderer->GetOrderWatermark(), 0x70000Bu);
+    m_renderer->Render();
+    EXPECT_EQ(m_renderer->GetOrderWatermark(), 0u);
+}
+
+TEST_F(RendererTest, SmallStateAndForwards) {
+    EXPECT_FALSE(m_renderer->SetVSync(true));  // unchanged
+    EXPECT_TRUE(m_renderer->SetVSync(false));
+    EXPECT_FALSE(m_renderer->GetVSync());
+    EXPECT_TRUE(m_renderer->SetGamma(12.0f));  // clamped only when applied
+    EXPECT_EQ(m_renderer->GetGamma(), 12.0f);
+    EXPECT_FALSE(m_renderer->SetReadAlpha(true));
+    EXPECT_TRUE(m_renderer->SetReadAlpha(false));
+    m_renderer->ToggleDebugFlags(0x6);
+    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x2));
+    m_renderer->ToggleDebugFlags(0x4);  // set: cleared
+    EXPECT_FALSE(m_renderer->IsDebugFlagSet(0x4));
+    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x2));
+    m_renderer->ToggleDebugFlags(0x4);  // clear: set
+    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x4));
+    EXPECT_TRUE(m_renderer->SetDebugFlags(0x8, true));
+    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x8));
+    EXPECT_TRUE(m_renderer->SetDebugFlags(0x8, false));
+    EXPECT_FALSE(m_renderer->IsDebugFlagSet(0x8));
+    int width = 0, height = 0;
+    EXPECT_FALSE(m_renderer->GetFullScreenResolution(width, height));  // windowed
+    std::vector<zk::SDisplayMode> modes;
+    EXPECT_TRUE(m_renderer->GetDisplayModes(modes));
+    EXPECT_TRUE(modes.empty());
+    EXPECT_FALSE(m_renderer->IsShaderReady(0, 0));
+    m_renderer->DrawDebugLine({1, 2}, {3, 4}, zk::color{1, 0, 0, 1});
+    ASSERT_EQ(m_renderer->GetDebugLines().size(), 1u);
+    EXPECT_EQ(m_renderer->GetDebugLines()[0].to.y, 4.0f);
+    EXPECT_TRUE(m_renderer->ClearDebugDrawing());
+    EXPECT_TRUE(m_renderer->GetDebugLines().empty());
+    EXPECT_EQ(m_renderer->TakePresentTime(), 0);
+}
+
+TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
+    LogCapture log;
+    EXPECT_FALSE(m_renderer->CreateImage2D());
+    EXPECT_FALSE(m_renderer->CreateText2D());
+    EXPECT_FALSE(m_renderer->CreateCustom2D());
+    EXPECT_FALSE(m_renderer->GetImage("a.png"));
+    EXPECT_FALSE(m_renderer->SwitchRenderer(0));
+    EXPECT_FALSE(m_renderer->ExecuteCommand("vsync 0"));
+    const std::vector<std::string> warnings = log.Messages('w');
+    EXPECT_TRUE(Contains(warnings,
+                         "Renderer: CGfxRenderer::CreateImage2D is not available in this renderer"));
+    EXPECT_TRUE(Contains(warnings,
+                         "Renderer: CGfxRenderer::ExecuteCommand is not available in this renderer"));
+    EXPECT_EQ(warnings.size(), 6u);
+    // The chart drawable is there.
+    EXPECT_TRUE(m_renderer->CreateChart2D());
+}
+
+TEST_F(RendererTest, MissingTexturePixels) {
+    uint32_t pixels[32 * 32];
+    zk::CGfxRenderer::BuildMissingTexturePixels(pixels);
+    EXPECT_EQ(pixels[0 * 32 + 0], 0x00000000u);  // (row + column) mod 5 is 0
+    EXPECT_EQ(pixels[0 * 32 + 1], 0xFF4CFF4Cu);  // odd: light green
+    EXPECT_EQ(pixels[0 * 32 + 2], 0xFFFF4C4Cu);  // even: light red
+    EXPECT_EQ(pixels[3 * 32 + 2], 0xFF7F00CCu);  // mark row 1, column 2
+    EXPECT_EQ(pixels[10 * 32 + 2], 0xFF7F00CCu);  // the mark repeats every 7 rows
+}
+
+}  // namespace
+}  // namespace rendertest

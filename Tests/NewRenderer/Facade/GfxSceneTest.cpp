@@ -1,0 +1,277 @@
+// Drawables, scenes and render lists: the key word, loading, scene
+// membership, sub-scenes, gathering filters, sorting and the passes over every
+// drawable.
+
+#include "FacadeTestSupport.h"
+
+#include "Core/Source/RTTI/RttiClass.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderList.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
+
+namespace rendertest {
+namespace {
+
+using zk::TestSupport::LogCapture;
+
+class CountingScene : public zk::CGfxScene2D {
+public:
+    bool OnCapacityGrown() override {
+        ++grown;
+        return true;
+    }
+    int grown = 0;
+};
+
+// A scene-graph object whose transformation the drawables multiply by.
+class OwnerNode : public zk::CRttiClass {
+public:
+    const zk::matrix4& GetTransformation() override { return transformation; }
+    zk::matrix4 transformation;
+};
+
+std::vector<std::string> GatheredNames(const zk::CGfxRenderList& list) {
+    std::vector<zk::CGfxObject*> objects;
+    for (const zk::CGfxRenderList::Entry& entry : list.GetEntries()) objects.push_back(entry.object);
+    return ListNames(objects);
+}
+
+TEST(GfxObject, KeyWordAndDefaults) {
+    std::vector<DrawRecord> log;
+    RecordingDrawable drawable("a", &log);
+    EXPECT_TRUE(drawable.IsVisible());
+    EXPECT_FALSE(drawable.IsLoaded());
+    EXPECT_EQ(drawable.GetRenderGroup(), 7u);
+    EXPECT_EQ(drawable.GetOrder(), 0u);
+    EXPECT_EQ(drawable.GetRenderChannels(), 0xFFFF);
+    EXPECT_FALSE(drawable.GetOwner());
+    EXPECT_EQ(drawable.GetScene(), nullptr);
+    drawable.SetOrder(0x123456);
+    EXPECT_EQ(drawable.GetOrder(), 0x23456u);
+    drawable.SetRenderGroup(18);
+    EXPECT_EQ(drawable.GetRenderGroup(), 2u);
+    EXPECT_EQ(drawable.GetOrder(), 0x23456u);
+    drawable.SetOrder(5);
+    EXPECT_EQ(drawable.GetOrderKey(), 0x200005u);
+    EXPECT_FALSE(drawable.PassToSource(nullptr));
+}
+
+TEST(GfxObject, LoadAndUnloadToggleOnceEachWay) {
+    std::vector<DrawRecord> log;
+    RecordingDrawable drawable("a", &log);
+    EXPECT_FALSE(drawable.UnloadResources());
+    EXPECT_TRUE(drawable.LoadResources());
+    EXPECT_FALSE(drawable.LoadResources());
+    EXPECT_TRUE(drawable.IsLoaded());
+    EXPECT_TRUE(drawable.UnloadResources());
+    EXPECT_FALSE(drawable.IsLoaded());
+    EXPECT_EQ(drawable.loadHooks, 1);
+    EXPECT_EQ(drawable.unloadHooks, 1);
+}
+
+TEST(GfxObject, FinalTransformFollowsTheOwnerUnlessAbsolute) {
+    std::vector<DrawRecord> log;
+    RecordingDrawable drawable("a", &log);
+    zk::matrix4 local;
+    local.m[0] = 2.0f;   // scale x by 2
+    local.m[12] = 1.0f;  // then move by 1
+    drawable.SetTransform(local);
+    auto owner = std::make_shared<OwnerNode>();
+    owner->transformation.m[12] = 10.0f;
+    owner->transformation.m[13] = 20.0f;
+    drawable.SetOwner(owner);
+    const zk::matrix4* final = drawable.GetFinalTransform();
+    EXPECT_EQ(final->m[0], 2.0f);
+    EXPECT_EQ(final->m[12], 11.0f);
+    EXPECT_EQ(final->m[13], 20.0f);
+    drawable.SetAbsoluteTransform(local);
+    EXPECT_EQ(drawable.GetFinalTransform()->m[12], 1.0f);
+    drawable.SetTransform(local);
+    owner.reset();  // expired owner: the local matrix alone
+    EXPECT_EQ(drawable.GetFinalTransform()->m[12], 1.0f);
+    EXPECT_EQ(drawable.GetFinalTransform(), drawable.GetTransform());
+}
+
+TEST(GfxScene, MembershipMovesAndDestructionClearsLinks) {
+    std::vector<DrawRecord> log;
+    auto a = MakeDrawable("a", 1, 7, &log);
+    auto b = MakeDrawable("b", 2, 7, &log);
+    auto c = MakeDrawable("c", 3, 7, &log);
+    auto sceneA = std::make_shared<zk::CGfxScene2D>();
+    auto sceneB = std::make_shared<zk::CGfxScene2D>();
+    EXPECT_TRUE(sceneA->AddObject(std::static_pointer_cast<zk::IGfxObject>(a)));
+    EXPECT_TRUE(sceneA->AddObject(std::static_pointer_cast<zk::IGfxObject>(b)));
+    EXPECT_TRUE(sceneA->AddObject(std::static_pointer_cast<zk::IGfxObject>(a)));  // again: to the end
+    EXPECT_EQ(sceneA->GetObjects(), (std::vector<zk::CGfxObject*>{b.get(), a.get()}));
+    EXPECT_TRUE(sceneB->AddObject(std::static_pointer_cast<zk::IGfxObject>(b)));  // leaves A
+    EXPECT_EQ(sceneA->GetObjects(), (std::vector<zk::CGfxObject*>{a.get()}));
+    EXPECT_EQ(b->GetScene(), sceneB.get());
+    EXPECT_FALSE(sceneA->RemoveObject(std::static_pointer_cast<zk::IGfxObject>(c)));
+    EXPECT_FALSE(sceneA->AddObject(std::shared_ptr<zk::IGfxObject>()));
+    sceneA->AddObject(std::static_pointer_cast<zk::IGfxObject>(c));
+    c.reset();  // a destroyed drawable leaves its scene
+    EXPECT_EQ(sceneA->GetObjects(), (std::vector<zk::CGfxObject*>{a.get()}));
+
+    LogCapture capture;
+    sceneB->AddObject(std::static_pointer_cast<zk::IGfxObject>(a));
+    sceneB.reset();
+    EXPECT_EQ(capture.Messages('w'), std::vector<std::string>{"Scene still have 2 objects !"});
+    EXPECT_EQ(a->GetScene(), nullptr);
+    EXPECT_EQ(b->GetScene(), nullptr);
+    EXPECT_TRUE(sceneA->GetObjects().empty());
+}
+
+TEST(GfxScene, GrowthThresholdRisesOnceAt2049) {
+    std::vector<DrawRecord> log;
+    CountingScene scene;
+    std::vector<std::shared_ptr<RecordingDrawable>> drawables;
+    for (int i = 0; i < 2049; ++i) {
+        drawables.push_back(std::make_shared<RecordingDrawable>("d", &log));
+        scene.AddObject(std::static_pointer_cast<zk::IGfxObject>(drawables.back()));
+        if (i == 2047) {
+            EXPECT_EQ(scene.grown, 0);
+        }
+    }
+    EXPECT_EQ(scene.grown, 1);
+    EXPECT_EQ(scene.GetGrowthThreshold(), 3072u);
+    scene.RemoveAllObjects();
+    EXPECT_EQ(drawables.front()->GetScene(), nullptr);
+}
+
+TEST(GfxScene, SubScenesCollectPruneAndRefuseCycles) {
+    std::vector<DrawRecord> log;
+    auto root = std::make_shared<zk::CGfxScene2D>();
+    auto first = std::make_shared<zk::CGfxScene2D>();
+    auto second = std::make_shared<zk::CGfxScene2D>();
+    auto third = std::make_shared<zk::CGfxScene2D>();
+    auto nested = std::make_shared<zk::CGfxScene2D>();
+    EXPECT_TRUE(root->AddScene(first));
+    EXPECT_TRUE(root->AddScene(second));
+    EXPECT_TRUE(root->AddScene(third));
+    EXPECT_FALSE(root->AddScene(second));  // already there
+    EXPECT_TRUE(first->AddScene(nested));
+    std::vector<std::shared_ptr<zk::CGfxScene>> collected;
+    root->CollectScenes(collected);
+    EXPECT_EQ(collected, (std::vector<std::shared_ptr<zk::CGfxScene>>{first, nested, second, third}));
+
+    // A scene that leads back to the root would make every walk endless.
+    LogCapture capture;
+    EXPECT_FALSE(nested->AddScene(root));
+    EXPECT_FALSE(root->AddScene(root));
+    EXPECT_EQ(capture.Messages('e').size(), 2u);
+
+    auto inThird = MakeDrawable("third", 1, 7, &log);
+    auto inNested = MakeDrawable("nested", 2, 7, &log);
+    third->AddObject(std::static_pointer_cast<zk::IGfxObject>(inThird));
+    nested->AddObject(std::static_pointer_cast<zk::IGfxObject>(inNested));
+    second.reset();
+    zk::CGfxRenderList list;
+    root->GatherObjects(list);
+    ASSERT_EQ(list.GetEntries().size(), 2u);
+    EXPECT_EQ(list.GetEntries()[0].object, inNested.get());
+    EXPECT_EQ(list.GetEntries()[1].object, inThird.get());
+    collected.clear();
+    root->CollectScenes(collected);
+    EXPECT_EQ(collected.size(), 3u);  // the expired entry was pruned
+    EXPECT_TRUE(root->RemoveScene(first));
+    EXPECT_FALSE(root->RemoveScene(first));
+}
+
+TEST(GfxRenderList, GatherFiltersByKeyRangeChannelsAndRenderability) {
+    std::vector<DrawRecord> log;
+    auto scene = std::make_shared<zk::CGfxScene2D>();
+    struct Item {
+        const char* name;
+        uint32_t order, group;
+        uint16_t channels;
+        bool loaded, visible;
+    };
+    const Item items[] = {
+        {"low", 1, 5, 0xFFFF, true, true},      {"mid", 2, 6, 0x0001, true, true},
+        {"high", 3, 7, 0x0002, true, true},     {"silent", 4, 6, 0x0000, true, true},
+        {"unloaded", 5, 6, 0xFFFF, false, true}, {"hidden", 6, 6, 0xFFFF, true, false},
+    };
+    std::vector<std::shared_ptr<RecordingDrawable>> drawables;
+    for (const Item& item : items) {
+        auto drawable = std::make_shared<RecordingDrawable>(item.name, &log);
+        drawable->SetOrder(item.order);
+        drawable->SetRenderGroup(item.group);
+        drawable->SetRenderChannels(item.channels);
+        if (item.loaded) drawable->LoadResources();
+        drawable->SetVisible(item.visible);
+        scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(drawable));
+        drawables.push_back(drawable);
+    }
+    struct Case {
+        uint32_t listMin, minKey, maxKey;
+        uint16_t mask;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0xFFFFFFFF, 0xFFFF, {"low", "mid", "high"}},
+        {0, zk::MakeGfxOrderKey(0, 6), 0xFFFFFFFF, 0xFFFF, {"mid", "high"}},
+        {zk::MakeGfxOrderKey(0, 7), 0, 0xFFFFFFFF, 0xFFFF, {"high"}},  // the list's own minimum wins
+        {0, 0, zk::MakeGfxOrderKey(2, 6), 0xFFFF, {"low", "mid"}},
+        {0, 0, 0xFFFFFFFF, 0x0002, {"low", "high"}},
+        {0, 0, 0xFFFFFFFF, 0x0000, {}},
+    };
+    for (const Case& c : cases) {
+        zk::CGfxRenderList list(c.listMin);
+        scene->GatherOwnObjects(list, c.minKey, c.maxKey, c.mask, 1);
+        for (const auto& entry : list.GetEntries()) EXPECT_EQ(entry.channelIndex, 1u);
+        const std::vector<std::string> names = GatheredNames(list);
+        EXPECT_EQ(names, c.expected) << c.minKey << " " << c.maxKey << " " << c.mask;
+    }
+}
+
+TEST_F(RendererTest, SortedListDrawsByGroupThenOrderWithChannelMasks) {
+    std::vector<DrawRecord> log;
+    auto scene = std::make_shared<zk::CGfxScene2D>();
+    auto late = MakeDrawable("group7", 1, 7, &log);
+    auto early = MakeDrawable("group6", 900, 6, &log);
+    auto middle = MakeDrawable("group6b", 901, 6, &log);
+    auto second = MakeDrawable("channel2", 2, 7, &log);
+    second->SetRenderChannels(0x0002);
+    for (auto& d : {late, early, middle}) d->SetRenderChannels(0x0001);
+    for (auto& d : {late, early, middle, second}) scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(d));
+    m_renderer->SetRenderChannelMask(1, 0x0002);
+    zk::CGfxRenderList list;
+    scene->GatherOwnObjects(list, 0, 0xFFFFFFFF, 0xFFFF, 1);
+    list.Sort();
+    zk::IRenderer* renderer = zk::CGfxRenderer::GetLowLevelRenderer();
+    renderer->SetRenderChannel(3);
+    EXPECT_TRUE(list.Prepare(renderer));
+    EXPECT_TRUE(list.Draw(renderer));
+    EXPECT_EQ(Names(log), (std::vector<std::string>{"group6", "group6b", "group7", "channel2"}));
+    // The mask of index 1 meets only the drawable of channel 2; the others
+    // draw with index 0.
+    EXPECT_EQ(log[0].channel, 0);
+    EXPECT_EQ(log[3].channel, 1);
+    EXPECT_EQ(renderer->GetRenderChannel(), 3);  // restored
+    EXPECT_EQ(late->prepared, 1);
+    list.Clear();
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(GfxObject, PassesOverEveryDrawable) {
+    std::vector<DrawRecord> log;
+    auto loaded = MakeDrawable("loaded", 1, 7, &log);
+    auto idle = std::make_shared<RecordingDrawable>("idle", &log);
+    LogCapture capture;
+    EXPECT_TRUE(zk::CGfxObject::ForceReloadVB());
+    zk::CGfxObject::ReleaseAllBuffers();
+    zk::CGfxObject::RebuildAllBuffers();
+    zk::CGfxObject::NotifyImageChanged(nullptr);
+    EXPECT_EQ(loaded->reloaded, 1);
+    EXPECT_EQ(loaded->released, 1);
+    EXPECT_EQ(loaded->rebuilt, 1);
+    EXPECT_EQ(loaded->imageChanges, 1);
+    EXPECT_EQ(idle->reloaded + idle->released + idle->rebuilt, 0);
+    EXPECT_EQ(idle->imageChanges, 1);  // loaded or not
+    const std::string expected =
+        "Renderer: Forcing reload vertex and index data for " + std::to_string(zk::CGfxObject::GetLiveCount()) +
+        " objects";
+    EXPECT_EQ(capture.Messages('t'), std::vector<std::string>{expected});
+}
+
+}  // namespace
+}  // namespace rendertest
