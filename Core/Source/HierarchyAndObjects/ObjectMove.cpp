@@ -7,6 +7,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -50,8 +51,14 @@ bool CHierarchy::MoveObject(const HierarchyObjectPtr& object, const HierarchyObj
     CHierarchyObject* target = CHierarchyObject::From(object);
     CHierarchyObject* parent = CHierarchyObject::From(newParent);
     if (!target || !parent) return false;
+    // A 2D object may keep its place on the scene under its new parent.
+    CHierarchyObject2D* object2D = keepAbsolutePosition ? target->GetObject2DLink() : nullptr;
+    const vec2 position = object2D ? object2D->GetPositionAbsolute() : vec2();
     const bool sameHierarchy = target->m_Hierarchy == parent->m_Hierarchy;
-    return sameHierarchy ? MoveObjectInHierarchy(object, newParent) : MoveObjectToHierarchy(object, newParent);
+    const bool moved =
+        sameHierarchy ? MoveObjectInHierarchy(object, newParent) : MoveObjectToHierarchy(object, newParent);
+    if (moved && object2D) object2D->SetPositionAbsolute(position);
+    return moved;
 }
 
 bool CHierarchy::MoveObjectInHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent) {
