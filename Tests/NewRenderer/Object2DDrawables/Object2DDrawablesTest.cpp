@@ -438,7 +438,7 @@ TEST_F(DrawablesTest, TwoDLogLinesFollowTheVisibleObjectLines) {
     lamp->SetWidth(64.0f);
     lamp->SetHeight(32.0f);
     LogCapture log;
-    lamp->log();
+    static_cast<CRttiClass&>(*lamp).log();
     const std::vector<std::string> lines = log.Messages('m');
     auto at = std::find(lines.begin(), lines.end(), "   IsVisibleLocal: 1");
     ASSERT_NE(at, lines.end());
