@@ -310,22 +310,6 @@ void CHierarchy::CallOnParentMoved(const HierarchyObjectPtr& moved, const Hierar
     }
 }
 
-bool CHierarchy::MoveObjectInHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent) {
-    CHierarchyObject* target = CHierarchyObject::From(object);
-    if (!target || target->m_Hierarchy != this || IsRootObject(target)) return false;
-    CHierarchyObject* parent = CHierarchyObject::From(newParent);
-    // The new parent must be of this tree and not inside the moved subtree.
-    if (newParent && (!parent || parent->m_Hierarchy != this || parent == target || newParent->IsDescendantOf(object)))
-        return false;
-    {
-        ScopedLock lock(GetHierarchyStructureLock());
-        DoRemoveChild(target->GetParent(), object);
-        DoAddChild(newParent, object);
-    }
-    CallOnParentMoved(object, object, 1);
-    return true;
-}
-
 void CHierarchy::Clear() {
     ScopedLock lock(GetHierarchyStructureLock());
     if (m_Root) {

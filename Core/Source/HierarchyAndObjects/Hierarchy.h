@@ -189,6 +189,13 @@ public:
     // Detaches the object and attaches it under the new parent of this
     // hierarchy; every descendant hears OnParentMoved.
     virtual bool MoveObjectInHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent);
+    // Moves and class changes (ObjectMove.cpp, ObjectClassChange.cpp).
+    virtual bool MoveObject(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent,
+                            bool keepAbsolutePosition);
+    virtual bool MoveObjectToHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent);
+    virtual HierarchyObjectPtr ChangeObjectClass(const HierarchyObjectPtr& object, const std::string& className);
+    void DoCallOnParentMoved(const HierarchyObjectPtr& object);
+    static void CollectSubtree(const HierarchyObjectPtr& object, std::vector<HierarchyObjectPtr>& out);
     virtual void Finalize();
     virtual bool IsFinalizing() const { return m_Finalizing; }
     virtual void Clear();

@@ -123,6 +123,10 @@ public:
     virtual bool IsHierarchyLocked();
     // The project that owns the object's hierarchy; empty without either.
     virtual HierarchyObjectPtr GetProject();
+    // Property dumps to the log (ObjectDebugOutput.cpp).
+    static void PrintDebugDataFor(const HierarchyObjectPtr& object);
+    virtual void PrintDebugData();
+    virtual void PrintDebugDataChain();
 
     // Events and conditions. CheckConditions answers true for an empty
     // list in both modes.
