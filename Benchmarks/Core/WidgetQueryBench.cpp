@@ -2,8 +2,9 @@
 // buttons each on a 1024 x 768 screen, queried at points spread over the
 // screen (hits, misses and points over panel gaps).
 //
-// Release baseline at the time of writing (shared 8-core machine): see the
-// figure in the benchmark's output line; about BASELINE_NS ns per query.
+// Release baseline: not yet recorded; add the figure here on the first
+// Release run (the "hit share" counter shows how many queries found a
+// widget).
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
