@@ -137,11 +137,6 @@ std::shared_ptr<CClassField> CHierarchyObject2D::GetPivotInCenterField() { retur
 std::shared_ptr<CTriggerDef> CHierarchyObject2D::GetOnFlightUpdateTrigger() { return g_onFlightUpdate.lock(); }
 std::shared_ptr<CTriggerDef> CHierarchyObject2D::GetOnFlightFinishedTrigger() { return g_onFlightFinished.lock(); }
 
-CHierarchyObject2D::CHierarchyObject2D() {
-    // The visible-object constructor already set "Visible" and its link.
-    m_Object2D = this;
-}
-
 // Members go in reverse order: the flight and the scene link, then the
 // drawables (each leaves its renderer-side scene when it dies).
 CHierarchyObject2D::~CHierarchyObject2D() = default;

@@ -62,7 +62,10 @@ public:
     static constexpr int32_t kFlightByTime = 0;
     static constexpr int32_t kFlightBySpeed = 1;
 
-    CHierarchyObject2D();
+    // Inline, so that the factories of derived classes see a constructor
+    // that cannot throw. The visible-object constructor already set
+    // "Visible" and its link; every member starts at its default.
+    CHierarchyObject2D() { m_Object2D = this; }
     ~CHierarchyObject2D() override;
 
     // --- Operations added by the class, in their order ---
