@@ -4,10 +4,12 @@
 // would. Also: reading an unchanged tree, and a leaf ten levels deep read
 // after its top moved against the same ten products computed from scratch.
 //
-// Baseline (Release, this machine; see the report of the change): moving
-// the top and reading all 10,000 matrices costs about as much as
-// recomputing them all, since every matrix below the moved top is stale;
-// an unchanged tree reads in a fraction of that.
+// Figures (Release, CPU time, one machine): moving the top and reading all
+// 10,000 matrices about 0.46-0.54 ms per frame (every matrix below the top
+// is stale, so this is the worst case) against about 0.65 ms for
+// recomputing them all; an unchanged tree reads in about 0.066 ms. The leaf
+// ten levels down: about 430 ns after the top moved (marking included)
+// against about 230 ns for the ten products alone.
 
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
