@@ -65,42 +65,103 @@ public:
     void Initialize(const std::shared_ptr<CHierarchy>& self);
     uint8_t GetInstanceTag() const override { return m_GuidFlag; }
 
-    // Loading and saving (object trees as XML nodes and files, the binary
-    // twin, plain streams). Each load builds a GUID replacer, creates every
-    // object through DoCreateObject under the given parent, fixes references
-    // and trigger targets, then runs the load notifications.
+    // Loading and saving: object trees as XML nodes and ".morlmap" files,
+    // the compressed binary twin (".morlbin", object chunk stream) and plain
+    // streams (copies of object trees). Every load builds a GUID replacer,
+    // creates each object through DoCreateObject, then fixes references and
+    // trigger targets and runs the load notifications (CallOnLoad), then the
+    // resource notifications when resources are loaded. Whole files and
+    // streams are checked before the hierarchy is touched: damaged data is
+    // logged and leaves the hierarchy as it was. The answers tell whether the
+    // load or save did its work. Bodies in HierarchyLoad*.cpp and
+    // HierarchySave*.cpp.
+    struct SLoadParams {
+        bool ReturnReplacer = false;              // in: hand the replacer back in Replacer
+        std::shared_ptr<CGuidReplacer> Replacer;  // out
+        CGameLoader* Loader = nullptr;            // in, borrowed: read the chunks from this loader
+        bool RootOnly = false;                    // in: a binary load without a parent reads only the root
+    };
+
+    // XML node trees and map files.
     virtual bool SaveObjectToNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
                                   bool recursive);
     virtual bool SaveHierarchyToNode(const std::shared_ptr<IXMLNode>& node);
+    // rootDir: the folder the path is taken in (empty: as given); the path
+    // may not climb out of it.
     virtual bool Save(const std::string& path, const std::string& rootDir);
     virtual bool Save(const std::string& path, const std::string& rootDir, const HierarchyObjectPtr& object,
                       bool recursive);
-    virtual bool SaveToStream(const std::shared_ptr<IStreamWriter>& stream);
+    virtual bool SaveToXmlStream(const std::shared_ptr<IStreamWriter>& stream);
     virtual bool LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent);
-    virtual bool LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node);
+    virtual bool LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
+                                     SLoadParams& params);
+    virtual bool LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node, bool clear);
+    virtual bool LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node, bool clear, SLoadParams& params);
+    // A map file, or its binary twin when one exists and the hierarchy is
+    // not in editor mode (or forces binary). clear: replace the content.
     virtual bool Load(const std::string& path, bool clear);
+    virtual bool Load(const std::string& path, bool clear, SLoadParams& params);
+    // Under a parent; the twin only outside editor mode.
     virtual bool Load(const std::string& path, const HierarchyObjectPtr& parent);
-    virtual bool LoadFromStream(const std::string& twinPath, bool clear);
-    virtual bool LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream);
+    virtual bool Load(const std::string& path, const HierarchyObjectPtr& parent, SLoadParams& params);
+
+    // The binary twin: a compressed object chunk stream.
+    virtual bool SaveToStream(const std::shared_ptr<IStreamWriter>& stream);
+    virtual bool SaveToStream(const std::string& twinPath);
+    // The hierarchy chunk of an object tree into a saver the caller finishes.
     virtual bool SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr& object);
+    virtual bool LoadFromStream(const std::string& twinPath, bool clear);
+    virtual bool LoadFromStream(const std::string& twinPath, bool clear, SLoadParams& params);
+    virtual bool LoadFromStream(const std::string& twinPath, const HierarchyObjectPtr& parent);
+    virtual bool LoadFromStream(const std::string& twinPath, const HierarchyObjectPtr& parent, SLoadParams& params);
+    // A twin's bytes (compressed or not), from the reader's position, into
+    // the hierarchy.
+    virtual bool LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream, bool clear);
+    virtual bool LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream, bool clear, SLoadParams& params);
+    // One hierarchy chunk from a bound loader; a stored root's children are
+    // poured into the parent, any other stored object goes under it.
     virtual bool LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjectPtr& parent);
-    virtual bool SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter>& stream,
-                                         const HierarchyObjectPtr& object);
-    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream,
-                                            const HierarchyObjectPtr& parent);
+    virtual bool LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjectPtr& parent, SLoadParams& params);
+
+    // Plain streams. The save answers the bytes written (0: failed).
+    virtual uint32_t SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter>& stream,
+                                             const HierarchyObjectPtr& object);
+    // From the reader's position; the position ends after the record.
+    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent);
+    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
+                                            SLoadParams& params);
+
+    // One object (and its subtree) in each form; depth counts the levels
+    // above, which are bounded.
     bool DoSaveNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object, bool recursive);
+    // context: what the objects' own loads take (the replacer's map and the
+    // identity tag); made from the replacer when not given.
     HierarchyObjectPtr DoLoadNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
-                                  const CGuidReplacer& replacer);
+                                  const CGuidReplacer& replacer, uint32_t depth = 0,
+                                  const SLoadContext* context = nullptr);
     bool DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& object, bool recursive);
     HierarchyObjectPtr DoLoadFromStream(CGameLoader& loader, const HierarchyObjectPtr& parent,
-                                        const CGuidReplacer& replacer);
+                                        const CGuidReplacer& replacer, bool topOnly = false,
+                                        const SLoadContext* context = nullptr);
+    uint32_t DoSaveToStream(IStreamWriter& writer, const HierarchyObjectPtr& object, bool recursive);
     HierarchyObjectPtr DoLoadFromStream(IStreamReader& reader, const HierarchyObjectPtr& parent,
-                                        const CGuidReplacer& replacer);
+                                        const CGuidReplacer& replacer, uint32_t& bytesRead, bool topOnly,
+                                        uint32_t depth = 0, const SLoadContext* context = nullptr);
+    // The stored object of a hierarchy chunk under a parent: a root's
+    // children, or the object itself.
+    void LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObjectPtr& parent, const CGuidReplacer& replacer,
+                                const SLoadContext& context, std::vector<HierarchyObjectPtr>& loaded);
     std::shared_ptr<CGuidReplacer> CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node);
-    void FixReferences(const HierarchyObjectPtr& object, const CGuidReplacer& replacer);
+    std::shared_ptr<CGuidReplacer> CreateGuidReplacer(CGameLoader& loader);
+    std::shared_ptr<CGuidReplacer> CreateGuidReplacer(IStreamReader& reader, uint32_t& bytesRead);
     void CallOnLoad(const HierarchyObjectPtr& object, const CGuidReplacer& replacer);
     void CallOnLoadResources(const HierarchyObjectPtr& object);
-    // The binary twin of a ".morlmap" path, or empty.
+    // The notifications for the top-level objects of one load, then the
+    // replacer handed back when asked.
+    void FinishLoad(const std::vector<HierarchyObjectPtr>& loaded, const std::shared_ptr<CGuidReplacer>& replacer,
+                    SLoadParams& params);
+    // The binary twin of a path containing ".morlmap" (its last three
+    // characters become "bin"), or empty.
     static std::string GetBinaryFileName(const std::string& path);
     // (end of loading and saving)
 

@@ -1,0 +1,216 @@
+#include "Core/Source/HierarchyAndObjects/HierarchyFileCheck.h"
+
+#include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
+#include "Core/Source/RTTI/Serialization/ChunkTypes.h"
+#include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+
+#include <cstring>
+
+namespace zk {
+namespace HierarchyCheck {
+namespace {
+
+// The smallest chunk: a header byte and a two-byte size.
+constexpr uint32_t kMinChunkBytes = 3;
+
+// A read-only view of the same bytes, so the caller's position stays.
+std::shared_ptr<IStream> ViewOf(const std::shared_ptr<IStream>& data, uint32_t from) {
+    if (!data || !data->GetData() || from > data->GetSize()) return std::shared_ptr<IStream>();
+    return MemoryStream::Create(data->GetData() + from, data->GetSize() - from, false, false, data->GetName());
+}
+
+class ChunkWalk {
+public:
+    explicit ChunkWalk(std::string& problem) : m_problem(problem) {}
+
+    EResult Run(const std::shared_ptr<IStream>& view) {
+        // The header's third word is the stream's whole length: a stream
+        // shorter than that was cut, even where its tables still parse.
+        uint32_t header[3] = {};
+        if (view->Read(header, sizeof header) != sizeof header || header[0] != kChunkStreamMagic)
+            return Fail("no chunk stream");
+        if (header[2] < kChunkStreamHeaderSize || header[2] > view->GetSize()) return Fail("chunk stream cut short");
+        view->Seek(0, SeekBegin);
+        if (!m_loader.InitLoader(StreamReader::Create(view, false))) return Fail("no chunk stream");
+        uint8_t version = 0;
+        if (!m_loader.BeginChunk(HierarchyBinary::kHierarchyChunk, version))
+            return m_loader.IsDamaged() ? Fail("damaged hierarchy chunk") : EResult::kForeign;
+        if (version != HierarchyBinary::kVersion) return EResult::kForeign;
+        uint32_t count = 0;
+        if (!m_loader.ReadDword(count)) return Fail("identity table cut short");
+        if (count > m_loader.GetBytesLeftInChunk() / HierarchyBinary::kGuidBytes)
+            return Fail("identity count larger than the data");
+        m_loader.Seek(static_cast<int32_t>(count * HierarchyBinary::kGuidBytes));
+        uint32_t marker = 0;
+        if (!m_loader.ReadDword(marker)) return Fail("root marker cut short");
+        if (marker == HierarchyBinary::kRootMarker && !Object(1)) return EResult::kDamaged;
+        return EResult::kValid;
+    }
+
+private:
+    EResult Fail(const char* what) {
+        m_problem = what;
+        return EResult::kDamaged;
+    }
+    bool Damaged(const char* what) {
+        Fail(what);
+        return false;
+    }
+    // Reads of the record's own values must stay inside the chunk.
+    bool InsideChunk(uint32_t start, uint32_t left) const { return m_loader.GetPosition() - start <= left; }
+
+    bool Object(uint32_t depth) {
+        uint8_t version = 0;
+        if (!m_loader.BeginChunk(HierarchyBinary::kObjectChunk, version))
+            return !m_loader.IsDamaged() || Damaged("damaged object chunk");
+        if (version == HierarchyBinary::kVersion) {
+            const uint32_t start = m_loader.GetPosition();
+            const uint32_t left = m_loader.GetBytesLeftInChunk();
+            uint32_t serial = 0;
+            std::string name;
+            MORL_GUID guid;
+            uint8_t flags = 0;
+            if (!m_loader.ReadVarUInt(serial) || !m_loader.ReadString(name) || !m_loader.ReadGuid(guid) ||
+                !m_loader.ReadByte(flags) || !InsideChunk(start, left))
+                return Damaged("object record cut short");
+            uint8_t fieldsVersion = 0;
+            if (m_loader.BeginChunk(kChunkObject, fieldsVersion)) {
+                m_loader.EndChunk();
+            } else if (m_loader.IsDamaged()) {
+                return Damaged("damaged field chunk");
+            }
+            uint32_t children = 0;
+            if (!m_loader.ReadVarUInt(children) || !InsideChunk(start, left))
+                return Damaged("child count cut short");
+            if (children > m_loader.GetBytesLeftInChunk() / kMinChunkBytes)
+                return Damaged("child count larger than the data");
+            if (children > 0 && depth + 3 > kMaxOpenChunks) return Damaged("objects nested too deep");
+            for (uint32_t i = 0; i < children; ++i)
+                if (!Object(depth + 1)) return false;
+        }
+        m_loader.EndChunk();
+        return true;
+    }
+
+    CGameLoader m_loader;
+    std::string& m_problem;
+};
+
+class PlainWalk {
+public:
+    PlainWalk(IStreamReader& reader, std::string& problem) : m_reader(reader), m_problem(problem) {}
+
+    EResult Run(uint32_t end) {
+        uint8_t type = 0;
+        uint8_t version = 0;
+        uint32_t size = 0;
+        if (!Header(end, type, version, size)) return EResult::kDamaged;
+        if (type != HierarchyPlain::kHierarchyRecord || version != HierarchyPlain::kVersion) return EResult::kForeign;
+        const uint32_t recordEnd = Position() - HierarchyPlain::kHeaderBytes + size;
+        uint32_t count = 0;
+        if (!Dword(recordEnd, count)) return EResult::kDamaged;
+        if (count > Left(recordEnd) / HierarchyPlain::kGuidRecordBytes) {
+            Fail("identity count larger than the data");
+            return EResult::kDamaged;
+        }
+        if (!Skip(recordEnd, count * HierarchyPlain::kGuidRecordBytes)) return EResult::kDamaged;
+        uint32_t records = 0;
+        if (!Dword(recordEnd, records)) return EResult::kDamaged;
+        if (records > Left(recordEnd) / HierarchyPlain::kHeaderBytes) {
+            Fail("record count larger than the data");
+            return EResult::kDamaged;
+        }
+        for (uint32_t i = 0; i < records; ++i)
+            if (!Object(recordEnd, 1)) return EResult::kDamaged;
+        return EResult::kValid;
+    }
+
+private:
+    bool Fail(const char* what) {
+        m_problem = what;
+        return false;
+    }
+    uint32_t Position() const {
+        std::shared_ptr<IStream> stream = m_reader.GetStream();
+        return stream ? stream->Tell() : 0;
+    }
+    uint32_t Left(uint32_t end) const {
+        const uint32_t position = Position();
+        return end > position ? end - position : 0;
+    }
+    bool Skip(uint32_t end, uint32_t count) {
+        if (count > Left(end)) return Fail("record cut short");
+        return m_reader.Skip(count) == count || Fail("record cut short");
+    }
+    bool Dword(uint32_t end, uint32_t& value) {
+        if (Left(end) < 4 || m_reader.Read(value) != 4) return Fail("record cut short");
+        return true;
+    }
+    // Type, version and a size that covers the header and fits its parent.
+    bool Header(uint32_t end, uint8_t& type, uint8_t& version, uint32_t& size) {
+        const uint32_t start = Position();
+        if (Left(end) < HierarchyPlain::kHeaderBytes || m_reader.Read(type) != 1 || m_reader.Read(version) != 1 ||
+            m_reader.Read(size) != 4)
+            return Fail("record header cut short");
+        if (size < HierarchyPlain::kHeaderBytes || size > end - start) return Fail("record size outside its parent");
+        return true;
+    }
+    bool String(uint32_t end) {
+        uint32_t length = 0;
+        return Dword(end, length) && Skip(end, length);
+    }
+
+    bool Object(uint32_t parentEnd, uint32_t depth) {
+        const uint32_t start = Position();
+        uint8_t type = 0;
+        uint8_t version = 0;
+        uint32_t size = 0;
+        if (!Header(parentEnd, type, version, size)) return false;
+        const uint32_t end = start + size;
+        if (type == HierarchyPlain::kObjectRecord && version == HierarchyPlain::kVersion) {
+            uint8_t fieldType = 0;
+            uint8_t fieldVersion = 0;
+            uint32_t fieldSize = 0;
+            if (!String(end) || !String(end) || !Skip(end, HierarchyPlain::kGuidRecordBytes + 1)) return false;
+            if (!Header(end, fieldType, fieldVersion, fieldSize) ||
+                !Skip(end, fieldSize - HierarchyPlain::kHeaderBytes))
+                return false;
+            uint32_t children = 0;
+            if (!Dword(end, children)) return false;
+            if (children > Left(end) / HierarchyPlain::kHeaderBytes) return Fail("child count larger than the data");
+            if (children > 0 && depth >= HierarchyPlain::kMaxDepth) return Fail("objects nested too deep");
+            for (uint32_t i = 0; i < children; ++i)
+                if (!Object(end, depth + 1)) return false;
+        }
+        return Skip(end, Left(end));
+    }
+
+    IStreamReader& m_reader;
+    std::string& m_problem;
+};
+
+}  // namespace
+
+EResult CheckChunkStream(const std::shared_ptr<IStream>& data, std::string& problem) {
+    std::shared_ptr<IStream> view = ViewOf(data, 0);
+    if (!view) {
+        problem = "no data";
+        return EResult::kDamaged;
+    }
+    return ChunkWalk(problem).Run(view);
+}
+
+EResult CheckPlainStream(const std::shared_ptr<IStream>& data, std::string& problem) {
+    std::shared_ptr<IStream> view = data ? ViewOf(data, data->Tell()) : std::shared_ptr<IStream>();
+    if (!view) {
+        problem = "no data";
+        return EResult::kDamaged;
+    }
+    std::shared_ptr<IStreamReader> reader = StreamReader::Create(view, false);
+    return PlainWalk(*reader, problem).Run(view->GetSize());
+}
+
+}  // namespace HierarchyCheck
+}  // namespace zk

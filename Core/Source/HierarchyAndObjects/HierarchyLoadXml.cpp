@@ -1,0 +1,171 @@
+// Loading object trees from XML: map files and node trees.
+
+#include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyFileSupport.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/XMLParser/XMLFactory.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Threading/Mutex.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <cstring>
+
+namespace zk {
+namespace {
+
+const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadXml";
+const char kRootClass[] = "CHierarchyRoot";
+
+// The map file parsed into a node tree; empty (logged) when it cannot be
+// opened or does not parse. The parser logs the file and line of a syntax
+// error itself.
+std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
+    std::shared_ptr<IStream> stream;
+    {
+        HierarchyFile::ScopedSample sample("Load from file");
+        stream = HierarchyFile::OpenForReading(path);
+    }
+    if (!stream) {
+        LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to load hierarchy: %s,", path.c_str());
+        return std::shared_ptr<IXMLNode>();
+    }
+    std::shared_ptr<IXMLNode> node;
+    {
+        HierarchyFile::ScopedSample sample("parse XML");
+        node = LoadXMLNode(StreamReader::Create(stream, true), 0);
+    }
+    if (!node)
+        LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to crate XML from hierarchy file: %s,",
+                 path.c_str());
+    return node;
+}
+
+}  // namespace
+
+bool CHierarchy::Load(const std::string& path, bool clear) {
+    SLoadParams params;
+    return Load(path, clear, params);
+}
+
+bool CHierarchy::Load(const std::string& path, bool clear, SLoadParams& params) {
+    SetName(HierarchyFile::BaseName(path));
+    if (params.Loader) return LoadHierarchyFromStream(std::shared_ptr<IStreamReader>(), clear, params);
+    const std::string twin = GetBinaryFileName(path);
+    if ((!IsEditorMode() || IsForceBinary()) && !twin.empty() && HierarchyFile::Exists(twin)) {
+        LogMessage(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
+        return LoadFromStream(twin, clear, params);
+    }
+    std::shared_ptr<IXMLNode> node = ReadMapFile(path);
+    if (!node) return false;
+    HierarchyFile::ScopedSample sample("load from xml");
+    return LoadHierarchyFromNode(node, clear, params);
+}
+
+bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent) {
+    SLoadParams params;
+    return Load(path, parent, params);
+}
+
+bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent, SLoadParams& params) {
+    HierarchyFile::ScopedSample sample("Load");
+    const std::string twin = GetBinaryFileName(path);
+    if (!IsEditorMode() && !twin.empty() && HierarchyFile::Exists(twin)) {
+        LogMessage(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
+        return LoadFromStream(twin, parent, params);
+    }
+    std::shared_ptr<IXMLNode> node = ReadMapFile(path);
+    return node && LoadObjectsFromNode(node, parent, params);
+}
+
+bool CHierarchy::LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node, bool clear) {
+    SLoadParams params;
+    return LoadHierarchyFromNode(node, clear, params);
+}
+
+bool CHierarchy::LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node, bool clear, SLoadParams& params) {
+    if (!node) return false;
+    ScopedLock lock(GetHierarchyStructureLock());
+    if (clear) Clear();
+    return LoadObjectsFromNode(node, HierarchyObjectPtr(), params);
+}
+
+bool CHierarchy::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent) {
+    SLoadParams params;
+    return LoadObjectsFromNode(node, parent, params);
+}
+
+bool CHierarchy::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
+                                     SLoadParams& params) {
+    if (!node) return false;
+    ScopedLock lock(GetHierarchyStructureLock());
+    std::shared_ptr<CGuidReplacer> replacer = CreateGuidReplacer(node);
+    const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, GetGuidFlag());
+    std::vector<HierarchyObjectPtr> loaded;
+    {
+        HierarchyFile::ScopedSample sample("DoLoadNode");
+        // A whole map poured into an object leaves its root behind: the
+        // root's children become the parent's.
+        std::shared_ptr<IXMLNode> source = node;
+        std::shared_ptr<IXMLNode> first = node->GetChild(0);
+        if (parent && first && first->IsNamed(HierarchyXml::kObject) &&
+            std::strcmp(first->GetAttribute(HierarchyXml::kClassName), kRootClass) == 0)
+            source = first;
+        for (int i = 0; i < source->GetChildCount(); ++i) {
+            std::shared_ptr<IXMLNode> child = source->GetChild(i);
+            if (!child->IsNamed(HierarchyXml::kObject)) continue;
+            if (HierarchyObjectPtr object = DoLoadNode(child, parent, *replacer, 0, &context)) loaded.push_back(object);
+        }
+    }
+    FinishLoad(loaded, replacer, params);
+    return true;
+}
+
+HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
+                                          const CGuidReplacer& replacer, uint32_t depth,
+                                          const SLoadContext* context) {
+    const char* function = "zk::CHierarchy::DoLoadNode";
+    MORL_GUID guid = CharsToGuid(node->GetAttribute(HierarchyXml::kGuid));
+    guid.tag = GetGuidFlag();
+    if (guid.IsNull() || !IsObjectRegistered(guid)) {
+        LogError(kSource, __LINE__, function, 0, "Failed to load object! Wrong GUID! This should't happen!");
+        return HierarchyObjectPtr();
+    }
+    guid = replacer.Replace(guid);
+    if (!IsEditorMode() && node->HasAttribute(HierarchyXml::kEditorOnly)) return HierarchyObjectPtr();
+    const std::string name = node->GetAttribute(HierarchyXml::kName);
+    HierarchyObjectPtr object = DoCreateObject(node->GetAttribute(HierarchyXml::kClassName), guid, name, parent, true);
+    CHierarchyObject* created = CHierarchyObject::From(object);
+    if (!created) {
+        LogError(kSource, __LINE__, function, 0, "Failed to load object: %s", name.c_str());
+        return HierarchyObjectPtr();
+    }
+    created->SetTemplateFlag(std::strcmp(node->GetAttribute(HierarchyXml::kHidden), "1") == 0);
+    SLoadContext ownContext;
+    if (!context) {
+        ownContext = HierarchyIds::MakeLoadContext(replacer, GetGuidFlag());
+        context = &ownContext;
+    }
+    if (std::shared_ptr<IXMLNode> schema = node->FindChild(HierarchyXml::kSchema, 0))
+        static_cast<CRttiClass&>(*created).Load(schema, *context);
+    bool tooDeep = false;
+    for (int i = 0; i < node->GetChildCount(); ++i) {
+        std::shared_ptr<IXMLNode> child = node->GetChild(i);
+        if (!child->IsNamed(HierarchyXml::kObject)) continue;
+        if (depth + 1 >= HierarchyXml::kMaxDepth) {
+            tooDeep = true;
+            continue;
+        }
+        DoLoadNode(child, object, replacer, depth + 1, context);
+    }
+    if (tooDeep)
+        LogError(kSource, __LINE__, function, 0, "Children of %s lie deeper than %u levels - not loaded",
+                 name.c_str(), HierarchyXml::kMaxDepth);
+    return object;
+}
+
+}  // namespace zk

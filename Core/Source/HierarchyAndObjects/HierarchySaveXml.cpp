@@ -1,0 +1,93 @@
+// Saving object trees as XML: node trees, streams and map files.
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyFileSupport.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/XMLParser/XMLFactory.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Platform/Paths.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+namespace zk {
+namespace {
+
+const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchySaveXml";
+
+// The path the save writes: inside rootDir when one is given.
+bool TargetPath(const std::string& path, const std::string& rootDir, std::string& target) {
+    if (rootDir.empty()) {
+        target = path;
+        return !path.empty();
+    }
+    return !path.empty() && CombinePath(target, rootDir, path, PathScope::InsideBase);
+}
+
+}  // namespace
+
+bool CHierarchy::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
+                            bool recursive) {
+    CHierarchyObject* saved = CHierarchyObject::From(object);
+    if (!node || !saved) return false;
+    node->SetName(HierarchyXml::kObject);
+    node->SetAttribute(HierarchyXml::kClassName, saved->GetClassName());
+    node->SetAttribute(HierarchyXml::kGuid, MORL_GUID::ToString(*saved->GetGuid()));
+    if (saved->GetTemplateFlag()) node->SetAttribute(HierarchyXml::kHidden, "1");
+    node->SetAttribute(HierarchyXml::kName, saved->GetName());
+    std::shared_ptr<IXMLNode> schema = node->AddChild();
+    schema->SetName(HierarchyXml::kSchema);
+    static_cast<CRttiClass&>(*saved).Save(schema);
+    if (schema->GetChildCount() == 0) node->RemoveChild(node->GetChildCount() - 1);
+    if (recursive) {
+        for (CHierarchyObject* child : saved->GetChildren())
+            DoSaveNode(node->AddChild(), child ? child->GetObjectSelf() : HierarchyObjectPtr(), true);
+    }
+    return true;
+}
+
+bool CHierarchy::SaveObjectToNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
+                                  bool recursive) {
+    if (!node || !object) return false;
+    HierarchyFile::ScopedSample sample("SAVE");
+    SetSaveFlag(false);
+    node->SetName(HierarchyXml::kHierarchy);
+    return DoSaveNode(node->AddChild(), object, recursive);
+}
+
+bool CHierarchy::SaveHierarchyToNode(const std::shared_ptr<IXMLNode>& node) {
+    return SaveObjectToNode(node, GetRoot(), true);
+}
+
+bool CHierarchy::SaveToXmlStream(const std::shared_ptr<IStreamWriter>& stream) {
+    if (!stream) return false;
+    HierarchyFile::ScopedSample sample("__SAVE__");
+    std::shared_ptr<IXMLNode> node = CreateXMLNode();
+    return SaveHierarchyToNode(node) && node->SaveToStream(stream);
+}
+
+bool CHierarchy::Save(const std::string& path, const std::string& rootDir) {
+    return Save(path, rootDir, GetRoot(), true);
+}
+
+bool CHierarchy::Save(const std::string& path, const std::string& rootDir, const HierarchyObjectPtr& object,
+                      bool recursive) {
+    std::string target;
+    if (!TargetPath(path, rootDir, target) || !object) {
+        LogError(kSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
+                 path.c_str(), rootDir.c_str());
+        return false;
+    }
+    std::shared_ptr<IXMLNode> node = CreateXMLNode();
+    std::shared_ptr<IStream> content = MemoryStream::Create(target.c_str());
+    if (!SaveObjectToNode(node, object, recursive) || !node->SaveToStream(StreamWriter::Create(content, false)) ||
+        !HierarchyFile::WriteReplacing(target, content)) {
+        LogError(kSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
+                 path.c_str(), rootDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zk
