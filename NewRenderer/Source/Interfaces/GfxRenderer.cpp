@@ -72,7 +72,10 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, IHost* 
     m_lastRealType = type;
     g_instance = this;
 
-    m_fileSystem = std::make_shared<CGfxFileSystem>([]() { return GetFileSystem().get(); });
+    // The root's file system (as GetEngineFileSystem answers it); the root
+    // keeps it alive while the renderer runs.
+    m_fileSystem = std::make_shared<CGfxFileSystem>(
+        [root = m_root]() { return root ? GetFileSystem().get() : static_cast<IFileSystem*>(nullptr); });
     CGfxFileSystem::SetInstance(m_fileSystem);
     m_vertexBuffers = std::make_shared<CGfxVertexBufferManager>();
     CGfxVertexBufferManager::SetInstance(m_vertexBuffers);
@@ -158,7 +161,10 @@ bool CGfxRenderer::Finalize() {
     m_missingTexture.reset();
     m_frameChart.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
-    // The font and image managers go here, each followed by its own line.
+    // The font manager, then the image manager: each release is followed by
+    // its line, also while those managers are not part of this renderer.
+    RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
+    RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying Renderer FileSystem...");
     if (CGfxFileSystem::GetInstance() == m_fileSystem) CGfxFileSystem::SetInstance(nullptr);
     m_fileSystem.reset();

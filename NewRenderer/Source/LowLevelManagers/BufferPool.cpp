@@ -3,15 +3,28 @@
 #include "NewRenderer/Source/LowLevelManagers/BufferPool.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace zk {
 
-void SortFreeList(FreeList& list) {
-    std::sort(list.begin(), list.end(), [](const FreeRange& a, const FreeRange& b) {
-        return a.second != b.second ? a.second < b.second : a.first < b.first;
-    });
+namespace {
+
+bool ByCountThenOffset(const FreeRange& a, const FreeRange& b) {
+    return a.second != b.second ? a.second < b.second : a.first < b.first;
 }
+
+// Only one range changed: moving it to its place keeps the whole list
+// sorted, as a full sort would, for a fraction of the work.
+void Reposition(FreeList& list, size_t index) {
+    const FreeRange range = list[index];
+    list.erase(list.begin() + std::ptrdiff_t(index));
+    list.insert(std::lower_bound(list.begin(), list.end(), range, ByCountThenOffset), range);
+}
+
+}  // namespace
+
+void SortFreeList(FreeList& list) { std::sort(list.begin(), list.end(), ByCountThenOffset); }
 
 bool TakeFromFreeList(FreeList& list, int32_t count, int32_t& offset) {
     if (list.empty()) return false;
@@ -22,7 +35,7 @@ bool TakeFromFreeList(FreeList& list, int32_t count, int32_t& offset) {
     range->first += count;
     range->second -= count;
     if (range->second == 0) list.erase(range);
-    SortFreeList(list);
+    else Reposition(list, size_t(range - list.begin()));
     return true;
 }
 
@@ -37,17 +50,22 @@ void ReturnToFreeList(FreeList& list, int32_t offset, int32_t count) {
     }
     if (before) {
         before->second += count;
+        size_t changed = size_t(before - list.data());
         if (after) {
             before->second += after->second;
-            list.erase(list.begin() + (after - list.data()));
+            const size_t erased = size_t(after - list.data());
+            list.erase(list.begin() + std::ptrdiff_t(erased));
+            if (erased < changed) --changed;
         }
+        Reposition(list, changed);
     } else if (after) {
         after->first = offset;
         after->second += count;
+        Reposition(list, size_t(after - list.data()));
     } else {
-        list.emplace_back(offset, count);
+        const FreeRange range{offset, count};
+        list.insert(std::lower_bound(list.begin(), list.end(), range, ByCountThenOffset), range);
     }
-    SortFreeList(list);
 }
 
 int16_t NextCheckWord(int16_t& counter) {

@@ -1,9 +1,11 @@
 // The option store read from option files written into a temporary folder.
 #include "Core/Source/Config/Config.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "ZarnelKernel/Source/Platform/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -160,6 +162,16 @@ TEST(ConfigFile, MalformedFileLeavesTheStoreEmpty) {
     bool parserComplained = false;
     for (const reftest::LogLine& line : log->lines) parserComplained |= line.kind == 'e';
     EXPECT_TRUE(parserComplained);
+}
+
+TEST(ConfigFile, WithoutBaseNameTheExecutablesOptionFileIsRead) {
+    const std::string path = zk::GetExecutableFolder() + zk::GetExecutableName(false) + ".morl";
+    std::ofstream(path, std::ios::binary) << "<R><OPTION NAME=\"FromExecutable\">yes</OPTION></R>";
+    zk::CConfig config(nullptr);
+    std::remove(path.c_str());
+    std::string value;
+    ASSERT_TRUE(config.GetString("FromExecutable", value));
+    EXPECT_EQ(value, "yes");
 }
 
 TEST(ConfigParse, ParseFloatOrTakesOnlyWholeNumbers) {

@@ -1,6 +1,7 @@
 // Search roots, package mounting and languages on a game folder made on
 // disk: an option file, Game/, Game.mor, language folders and packages and
 // "game.json".
+#include "Core/Source/FileSystem/DataServices.h"
 #include "Core/Source/Morl.h"
 #include "Tests/Core/FileSystem/FileSystemTestSupport.h"
 
@@ -129,6 +130,13 @@ TEST(GameStartUp, GameFolderMountsInOrderAndLooseFilesWin) {
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("packed.txt", false)), "packed only");
     EXPECT_FALSE(fs->HasFile("fr.txt"));
     EXPECT_EQ(fs->GetLanguageCount(), 3);
+
+    // A rescan that reports duplicates mounts no package at all.
+    fs->Rescan(zk::StreamWriter::Create(zk::MemoryStream::Create("report"), false));
+    EXPECT_FALSE(fs->HasFile("packed.txt"));
+    EXPECT_TRUE(fs->HasFile("de.txt"));
+    fs->Rescan(nullptr);
+    EXPECT_TRUE(fs->HasFile("packed.txt"));
 
     ScopedLogRecorder refused;
     fs->SetLanguage("../x");
@@ -331,6 +339,108 @@ TEST(Languages, SelectionFromOptionSystemLanguageEnglishOrFirst) {
                   c.forcedUnavailable);
         EXPECT_TRUE(log->Has('m', std::string("Selected language: ") + c.expected));
     }
+}
+
+// Stands in for the build's load information (its owner is the build
+// system): a fixed resource set, and the text of the loadinfo file it was
+// handed.
+class FixedLoadInfo : public zk::IFileSystemLoadInfo {
+public:
+    bool IsValid() override { return valid; }
+    void LoadFromStream(const std::shared_ptr<zk::IStreamReader>& reader) override {
+        loadedText = reader->ReadAll();
+        valid = loadedText == "build";
+    }
+    bool IsHDAvailable() override { return hd; }
+    std::vector<std::string> GetPackages() override { return {"Game", "Common"}; }
+    std::vector<std::string> GetLocPackages() override { return {"Voice"}; }
+    std::map<std::string, std::vector<std::string>> GetLanguagePackages() override {
+        return {{"de", {"Game_de.mor"}}, {"fr", {"Game_fr.mor"}}, {"it", {"Game_it.mor"}}, {"xx", {}}};
+    }
+
+    bool valid = false;
+    bool hd = false;
+    std::string loadedText;
+};
+
+TEST(LoadInformation, ItsPackagesBecomeTheSearchFoldersAndAllAreObligatory) {
+    GameFolder folder;
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("Game"), {{"loadinfo.morlbin", "build"}, {"g.txt", "g"}}, false, true));
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("Game_de"), {{"de.txt", "de"}}, false, true));
+    folder.Write("Game_it/packageInfo.bin", "");  // a loose language package
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("Voice_de"), {{"voice.txt", "hallo"}}, true, true));
+    const auto options = std::map<std::string, std::string>{{"FileSystem.RootPaths", folder.Path("Game")},
+                                                            {"CURRENT_LANGUAGE", "de"}};
+
+    auto loadInfo = std::make_shared<FixedLoadInfo>();
+    auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), nullptr, loadInfo);
+    ScopedLogRecorder log;
+    zk::SetInitFailureReason("");
+    EXPECT_FALSE(fs->Initialize(true, false));
+    EXPECT_EQ(loadInfo->loadedText, "build");
+    std::vector<std::string> codes;
+    for (int i = 0; i < fs->GetLanguageCount(); ++i) codes.push_back(fs->GetLanguageAt(i));
+    EXPECT_EQ(codes, (std::vector<std::string>{"de", "it", "xx"}));
+    EXPECT_EQ(SearchDirectories(*fs), (std::vector<std::string>{folder.Path("Game"), folder.Path("Common"),
+                                                                folder.Path("Voice_de")}));
+    EXPECT_TRUE(log->Has('e', "Obligatory package Common was not found."));
+    EXPECT_EQ(zk::GetInitFailureReason(), "no_packs");
+
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("Common"), {{"c.txt", "c"}}, false, true));
+    auto complete = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), nullptr,
+                                                      std::make_shared<FixedLoadInfo>());
+    EXPECT_TRUE(complete->Initialize(true, false));
+    for (const char* name : {"g.txt", "c.txt", "voice.txt"}) EXPECT_TRUE(complete->HasFile(name)) << name;
+    EXPECT_FALSE(complete->HasFile("de.txt"));  // not in the resource set
+
+    // A build with high-resolution resources searches the main package only.
+    auto hd = std::make_shared<FixedLoadInfo>();
+    hd->hd = true;
+    auto hdFs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), nullptr, hd);
+    EXPECT_TRUE(hdFs->Initialize(true, false));
+    EXPECT_EQ(SearchDirectories(*hdFs), std::vector<std::string>{folder.Path("Game")});
+}
+
+TEST(DataServices, StartUpStoresFixedOptionsAndMountsTheGame) {
+    GameFolder folder;
+    folder.Write("Game/loose.txt", "x");
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("Game"), {{"packed.txt", "p"}}, false, true));
+    folder.Write("engine.morl", "<C><OPTION NAME=\"UseAtlas\">0</OPTION><OPTION NAME=\"Mine\">kept</OPTION></C>");
+
+    zk::SDataServicesSetup setup;
+    const std::string base = folder.Path("engine");
+    setup.optionBaseName = base.c_str();
+    setup.overrides = {{"FileSystem.RootPaths", folder.Path("Game")}};
+    setup.language = "fr";
+    ASSERT_TRUE(zk::InitializeDataServices(setup));
+    std::shared_ptr<zk::IConfig> config = zk::GetConfig();
+    ASSERT_TRUE(config);
+    struct Case {
+        const char* name;
+        const char* value;
+    };
+    for (const Case& c : {Case{"UseAtlas", "1"}, Case{"Helpers.Enabled", "0"}, Case{"USE_SAVE", "1"},
+                          Case{"NO_SOUND", "0"}, Case{"NO_MUSIC", "0"}, Case{"FONT_FILE", "fonts.morlfont"},
+                          Case{"PROFILES_IN_GAME_DIR", "0"}, Case{"Mine", "kept"}, Case{"CURRENT_LANGUAGE", "fr"}}) {
+        std::string value;
+        EXPECT_TRUE(config->GetString(c.name, value)) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+    std::shared_ptr<zk::IFileSystem> fs = zk::GetFileSystem();
+    ASSERT_TRUE(fs);
+    EXPECT_TRUE(fs->HasFile("packed.txt"));
+    EXPECT_TRUE(fs->HasFile("loose.txt"));
+    zk::FinalizeDataServices();
+    EXPECT_FALSE(zk::GetFileSystem());
+    EXPECT_FALSE(zk::GetConfig());
+
+    setup.overrides.push_back({"FileSystem.OnlyPacks", "1"});
+    std::filesystem::remove(folder.Path("Game.mor"));
+    EXPECT_FALSE(zk::InitializeDataServices(setup));
+    EXPECT_FALSE(zk::GetFileSystem());
+    EXPECT_TRUE(zk::GetConfig());
+    EXPECT_EQ(zk::GetInitFailureReason(), "no_packs");
+    zk::FinalizeDataServices();
 }
 
 }  // namespace

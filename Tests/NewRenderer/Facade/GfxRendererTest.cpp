@@ -83,6 +83,8 @@ TEST_F(RendererTest, FinalizeLogsItsLinesInOrderAndReleasesEverything) {
         if (entry.kind == 'm' && entry.function == "CGfxRenderer::Finalize") lines.push_back(entry.message);
     const std::vector<std::string> expected = {
         "Renderer: Destroying Renderer internals...", "Renderer: ...OK",
+        "Renderer: ...OK",  // font manager
+        "Renderer: ...OK",  // image manager
         "Renderer: Destroying Renderer FileSystem...", "Renderer: ...OK",
         "Renderer: Destroying IndexBufferManager...",  "Renderer: ...OK",
         "Renderer: Destroying VertexBufferManager...", "Renderer: ...OK",

@@ -219,6 +219,52 @@ TEST_F(BufferPool, WritesLandInTheRangeOfThePooledBuffer) {
     EXPECT_FALSE(wide.WriteIndices(0, 4, values));
 }
 
+TEST_F(BufferPool, TheFreeListKeepsItsInvariantsThroughRandomUse) {
+    std::vector<CGfxBufferHandle> handles(64);
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    for (int step = 0; step < 5000; ++step) {
+        CGfxBufferHandle& handle = handles[next(64)];
+        if (handle.GetId() >= 0) handle.FreeVertices();
+        else ASSERT_TRUE(handle.AllocVertices(kVertexType2D, int32_t(next(300))));
+    }
+    ASSERT_EQ(m_scope.vertexPool->GetEntries().size(), 1u);
+    const auto& entry = Vertices(0);
+    int64_t allocated = 0;
+    std::vector<FreeRange> used;
+    for (const CGfxBufferHandle& handle : handles)
+        if (handle.GetId() >= 0) {
+            allocated += handle.GetCount();
+            used.emplace_back(handle.GetOffset(), handle.GetCount());
+        }
+    int64_t free = 0;
+    for (size_t i = 0; i < entry.freeList.size(); ++i) {
+        const FreeRange& range = entry.freeList[i];
+        free += range.second;
+        EXPECT_GT(range.second, 0);
+        if (i > 0) {
+            const FreeRange& previous = entry.freeList[i - 1];
+            EXPECT_TRUE(previous.second < range.second ||
+                        (previous.second == range.second && previous.first < range.first));
+        }
+        for (const FreeRange& other : entry.freeList) {
+            // Neither overlapping nor touching.
+            if (&other != &range) {
+                EXPECT_FALSE(other.first <= range.first + range.second && range.first <= other.first + other.second);
+            }
+        }
+        for (const FreeRange& taken : used) {
+            if (taken.second > 0) {
+                EXPECT_FALSE(taken.first < range.first + range.second && range.first < taken.first + taken.second);
+            }
+        }
+    }
+    EXPECT_EQ(free + allocated, entry.capacity);
+}
+
 TEST_F(BufferPool, ReallocatingFreesTheOldRangeFirst) {
     CGfxBufferHandle handle;
     ASSERT_TRUE(handle.AllocVertices(kVertexType2D, 100));

@@ -324,23 +324,29 @@ TEST_P(RendererConformance, TexturesFromMemoryGetGeneratedNamesAndEnterTheNameMa
     std::shared_ptr<ITexture> second = m_renderer->CreateTexture(STextureDesc{pixels, 16, kTexFormatAlpha8, 4, 4, 0});
     ASSERT_TRUE(first);
     ASSERT_TRUE(second);
-    EXPECT_EQ(first->GetName(), "##DYN##RES##0000");
-    EXPECT_EQ(second->GetName(), "##DYN##RES##0001");
+    // Generated names count up; a back end may have used some at Init.
+    const std::string prefix = "##DYN##RES##";
+    ASSERT_EQ(first->GetName().rfind(prefix, 0), 0u);
+    ASSERT_EQ(second->GetName().rfind(prefix, 0), 0u);
+    const std::string number = first->GetName().substr(prefix.size());
+    EXPECT_GE(number.size(), 4u);
+    EXPECT_EQ(std::stoi(second->GetName().substr(prefix.size())), std::stoi(number) + 1);
     EXPECT_EQ(first->GetWidth(), 4);
     EXPECT_EQ(first->GetHeight(), 4);
     EXPECT_EQ(second->GetFormat(), kTexFormatAlpha8);
     EXPECT_EQ(first->GetType(), kResTexture);
     EXPECT_FALSE(first->IsReusable());
     EXPECT_TRUE(first->IsArgb());
-    EXPECT_EQ(m_renderer->FindTexture("##DYN##RES##0000"), first);
-    EXPECT_FALSE(m_renderer->FindTexture("##dyn##res##0000"));  // names are exact
+    EXPECT_EQ(m_renderer->FindTexture(first->GetName()), first);
+    EXPECT_FALSE(m_renderer->FindTexture("##dyn##res##" + number));  // names are exact
 
     // Packed video texels are refused while ARGB order is required.
     EXPECT_FALSE(m_renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatVideo, 4, 4, 0}));
 
     // Released textures leave the name map.
+    const std::string name = first->GetName();
     first.reset();
-    EXPECT_FALSE(m_renderer->FindTexture("##DYN##RES##0000"));
+    EXPECT_FALSE(m_renderer->FindTexture(name));
 }
 
 TEST_P(RendererConformance, RenderTexturesHaveTheirSizeATextureAndAUniqueName) {

@@ -1,0 +1,118 @@
+// Buffer pools: allocation and release of vertex ranges from the pooled
+// buffers of the null back end, against malloc/free of the same byte sizes.
+// Both run the same random mix: a window of 256 live ranges of 4 to 64
+// vertices, one release and one allocation per pair.
+
+#include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
+#include "NewRenderer/Source/LowLevel/TextureFormat.h"
+#include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
+#include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kWindow = 256;
+constexpr int kStride = 24;  // the common 2D vertex
+
+std::vector<int32_t> RandomCounts(size_t n) {
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int32_t> count(4, 64);
+    std::vector<int32_t> counts(n);
+    for (int32_t& c : counts) c = count(random);
+    return counts;
+}
+
+std::vector<int> RandomSlots(size_t n) {
+    std::mt19937 random(4321);
+    std::uniform_int_distribution<int> slot(0, kWindow - 1);
+    std::vector<int> slots(n);
+    for (int& s : slots) s = slot(random);
+    return slots;
+}
+
+struct PoolSetUp {
+    PoolSetUp() : renderer(std::make_shared<zk::cNullRenderer>()), pool(std::make_shared<zk::CGfxVertexBufferManager>()) {
+        renderer->Init(zk::OsWinData(), 64, 64);
+        zk::CGfxVertexBufferManager::SetInstance(pool);
+    }
+    ~PoolSetUp() {
+        pool.reset();
+        renderer->Finalize();
+    }
+    std::shared_ptr<zk::cNullRenderer> renderer;
+    std::shared_ptr<zk::CGfxVertexBufferManager> pool;
+};
+
+void BM_PoolAllocFreePair(benchmark::State& state) {
+    PoolSetUp setUp;
+    const std::vector<int32_t> counts = RandomCounts(1 << 16);
+    const std::vector<int> slots = RandomSlots(1 << 16);
+    std::vector<zk::CGfxBufferHandle> handles(kWindow);
+    for (int i = 0; i < kWindow; ++i) handles[size_t(i)].AllocVertices(zk::kVertexType2D, counts[size_t(i)]);
+    size_t next = 0;
+    for (auto _ : state) {
+        zk::CGfxBufferHandle& handle = handles[size_t(slots[next])];
+        handle.FreeVertices();
+        benchmark::DoNotOptimize(handle.AllocVertices(zk::kVertexType2D, counts[next]));
+        next = (next + 1) & 0xFFFF;
+    }
+    size_t freeRanges = 0;
+    for (const auto& entry : setUp.pool->GetEntries()) freeRanges += entry.freeList.size();
+    state.counters["buffers"] = double(setUp.pool->GetEntries().size());
+    state.counters["free_ranges"] = double(freeRanges);
+    state.SetItemsProcessed(state.iterations());
+    for (zk::CGfxBufferHandle& handle : handles) handle.FreeVertices();
+}
+BENCHMARK(BM_PoolAllocFreePair);
+
+// Baseline: the same mix through malloc and free.
+void BM_MallocFreePair(benchmark::State& state) {
+    const std::vector<int32_t> counts = RandomCounts(1 << 16);
+    const std::vector<int> slots = RandomSlots(1 << 16);
+    std::vector<void*> blocks(kWindow);
+    for (int i = 0; i < kWindow; ++i) blocks[size_t(i)] = std::malloc(size_t(counts[size_t(i)]) * kStride);
+    size_t next = 0;
+    for (auto _ : state) {
+        void*& block = blocks[size_t(slots[next])];
+        std::free(block);
+        block = std::malloc(size_t(counts[next]) * kStride);
+        // A range is written once taken, and so is a block.
+        static_cast<char*>(block)[0] = 1;
+        benchmark::ClobberMemory();
+        next = (next + 1) & 0xFFFF;
+    }
+    state.SetItemsProcessed(state.iterations());
+    for (void* block : blocks) std::free(block);
+}
+BENCHMARK(BM_MallocFreePair);
+
+// The free list after 100,000 random operations: its length decides the
+// cost of the next allocation.
+void BM_PoolFreeListAfterRandomOperations(benchmark::State& state) {
+    const std::vector<int32_t> counts = RandomCounts(100000);
+    const std::vector<int> slots = RandomSlots(100000);
+    for (auto _ : state) {
+        PoolSetUp setUp;
+        std::vector<zk::CGfxBufferHandle> handles(kWindow);
+        for (size_t i = 0; i < counts.size(); ++i) {
+            zk::CGfxBufferHandle& handle = handles[size_t(slots[i])];
+            if (handle.GetId() >= 0) handle.FreeVertices();
+            else handle.AllocVertices(zk::kVertexType2D, counts[i]);
+        }
+        size_t freeRanges = 0;
+        for (const auto& entry : setUp.pool->GetEntries()) freeRanges += entry.freeList.size();
+        state.counters["free_ranges"] = double(freeRanges);
+        state.counters["buffers"] = double(setUp.pool->GetEntries().size());
+        for (zk::CGfxBufferHandle& handle : handles) handle.FreeVertices();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(counts.size()));
+}
+BENCHMARK(BM_PoolFreeListAfterRandomOperations)->Unit(benchmark::kMillisecond);
+
+}  // namespace
