@@ -310,22 +310,6 @@ void CHierarchy::CallOnParentMoved(const HierarchyObjectPtr& moved, const Hierar
     }
 }
 
-bool CHierarchy::MoveObjectInHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent) {
-    CHierarchyObject* target = CHierarchyObject::From(object);
-    if (!target || target->m_Hierarchy != this || IsRootObject(target)) return false;
-    CHierarchyObject* parent = CHierarchyObject::From(newParent);
-    // The new parent must be of this tree and not inside the moved subtree.
-    if (newParent && (!parent || parent->m_Hierarchy != this || parent == target || newParent->IsDescendantOf(object)))
-        return false;
-    {
-        ScopedLock lock(GetHierarchyStructureLock());
-        DoRemoveChild(target->GetParent(), object);
-        DoAddChild(newParent, object);
-    }
-    CallOnParentMoved(object, object, 1);
-    return true;
-}
-
 void CHierarchy::Clear() {
     ScopedLock lock(GetHierarchyStructureLock());
     if (m_Root) {
@@ -395,42 +379,7 @@ void CHierarchy::PreRender() {
         if (HierarchyObjectPtr root = m_Root->GetObjectSelf()) root->PreRender();
 }
 
-void CHierarchy::LoadResources() {
-    if (m_ResourcesLoaded)
-        LogWarning(__FILE__, __LINE__, "zk::CHierarchy::LoadResources", 0, "Repeated try to load resources");
-    m_ResourcesLoaded = true;
-    std::vector<HierarchyObjectPtr> objects;
-    GetAllObjects(objects);
-    for (const auto& object : objects) object->LoadResources();
-}
-
-void CHierarchy::UnloadResources() {
-    if (!m_ResourcesLoaded) return;
-    std::vector<HierarchyObjectPtr> objects;
-    GetAllObjects(objects);
-    for (const auto& object : objects) object->UnloadResources();
-    LogMessage(__FILE__, __LINE__, "zk::CHierarchy::UnloadResources", 0, "Resources unloaded");
-    m_ResourcesLoaded = false;
-}
-
-void CHierarchy::EnterLocation() {
-    m_InLocation = true;
-    std::vector<HierarchyObjectPtr> objects;
-    GetAllObjects(objects);
-    for (const auto& object : objects)
-        if (CHierarchyObject* target = CHierarchyObject::From(object)) target->EnterLocation();
-    m_TimeInLocation = 0.0f;
-}
-
-void CHierarchy::LeaveLocation() {
-    if (!m_InLocation) return;
-    m_HoverWidget.reset();
-    std::vector<HierarchyObjectPtr> objects;
-    GetAllObjects(objects);
-    for (const auto& object : objects)
-        if (CHierarchyObject* target = CHierarchyObject::From(object)) target->LeaveLocation();
-    m_InLocation = false;
-}
+// Resources: HierarchyResources.cpp; location: HierarchyLocation.cpp.
 
 // ---------------------------------------------------------------------------
 // Queries

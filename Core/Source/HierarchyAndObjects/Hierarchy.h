@@ -26,15 +26,18 @@
 
 namespace zk {
 
+class CDialog;
 class CGameLoader;
 class CGameSaver;
 class CHierarchyObject;
 class CMorl;
 class IHierarchyObjectCollection;
+class IRenderTargetHolder;
 class IStreamReader;
 class IStreamWriter;
 class IXMLNode;
 struct SChildIteration;
+struct SKeyboardChar;
 
 // Old identity to new identity, built by every load and clone so that loaded
 // copies get fresh identities while references inside them stay linked.
@@ -208,6 +211,33 @@ public:
     virtual void UpdateHierarchy(const HierarchyObjectPtr& root, float timeStep);
     virtual void PreRender();
 
+    // Fast-forward, the dialog stack, the widget under the pointer, the
+    // render list, the timed render with its render targets and the key
+    // dispatch. Bodies in HierarchyLocation.cpp, HierarchyDialogs.cpp,
+    // HierarchyQueries.cpp and HierarchyFrame.cpp.
+    virtual void FastForward(int mode);
+    void ShowDialog(const std::shared_ptr<CDialog>& dialog, float showTime);
+    void RemoveDialog(const std::shared_ptr<CDialog>& dialog);
+    void HideDialog(const std::shared_ptr<CDialog>& dialog, bool cancel, float fadeTime);
+    std::shared_ptr<CDialog> GetTopDialog() const;
+    size_t GetDialogStackSize() const { return m_DialogStack.size(); }
+    virtual HierarchyObjectPtr GetWidgetAt(const vec2& position, bool force);
+    virtual bool GatherFontTexts(std::vector<std::pair<std::string, std::string>>& collector);
+    virtual void AddToRenderList(const HierarchyObjectPtr& object);
+    virtual void RemoveFromRenderList(const HierarchyObjectPtr& object);
+    virtual void PurgeRenderList();
+    virtual HierarchyObjectPtr GetRenderListObject(size_t index) const;
+    virtual void Render();
+    virtual void Render(uint64_t& preRenderTime, uint64_t& renderTime, int64_t& presentTime);
+    void AddRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder);
+    void RemoveRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder);
+    size_t GetRenderTargetCount();
+    std::shared_ptr<IRenderTargetHolder> GetRenderTarget(size_t index) const;
+    bool DispatchKey(int32_t key, bool down);
+    bool DispatchChar(const SKeyboardChar& character);
+    void NotifyRootLoaded();
+    void SetHoverWidget(const HierarchyObjectPtr& widget) { m_HoverWidget = widget; }
+
     // Creation and destruction.
     virtual HierarchyObjectPtr CreateObject(const ClassTypeInfoPtr& classInfo, const std::string& name,
                                             const HierarchyObjectPtr& parent);
@@ -218,6 +248,13 @@ public:
     // Detaches the object and attaches it under the new parent of this
     // hierarchy; every descendant hears OnParentMoved.
     virtual bool MoveObjectInHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent);
+    // Moves and class changes (ObjectMove.cpp, ObjectClassChange.cpp).
+    virtual bool MoveObject(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent,
+                            bool keepAbsolutePosition);
+    virtual bool MoveObjectToHierarchy(const HierarchyObjectPtr& object, const HierarchyObjectPtr& newParent);
+    virtual HierarchyObjectPtr ChangeObjectClass(const HierarchyObjectPtr& object, const std::string& className);
+    void DoCallOnParentMoved(const HierarchyObjectPtr& object);
+    static void CollectSubtree(const HierarchyObjectPtr& object, std::vector<HierarchyObjectPtr>& out);
     virtual void Finalize();
     virtual bool IsFinalizing() const { return m_Finalizing; }
     virtual void Clear();
@@ -336,6 +373,9 @@ private:
     int m_FastForwardMode = 0;
     std::weak_ptr<IHierarchyObject> m_HoverWidget;
     std::weak_ptr<IHierarchyObject> m_Owner;
+    std::vector<std::weak_ptr<CDialog>> m_DialogStack;
+    std::vector<std::weak_ptr<IHierarchyObject>> m_RenderList;
+    std::vector<std::weak_ptr<IRenderTargetHolder>> m_RenderTargets;
 };
 
 }  // namespace zk

@@ -217,12 +217,6 @@ void CHierarchyObject::PreRender() {
     for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->PreRender();
 }
 
-void CHierarchyObject::log(const std::string& prefix) {
-    CRttiClass::log(prefix);
-    LogMessage(__FILE__, __LINE__, "zk::CHierarchyObject::log", 0, "   Children: %d",
-               static_cast<int>(m_Children.size()));
-}
-
 void CHierarchyObject::ExecuteCheat(const std::string&) {}
 
 void CHierarchyObject::OnParentStateChanged() {}
@@ -305,7 +299,7 @@ void CHierarchyObject::InvalidateTransformations() {
 bool CHierarchyObject::MoveTo(const HierarchyObjectPtr& newParent) {
     if (newParent && m_Parent && static_cast<IHierarchyObject*>(m_Parent) == newParent.get()) return true;
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
-    return hierarchy && hierarchy->MoveObjectInHierarchy(GetObjectSelf(), newParent);
+    return hierarchy && hierarchy->MoveObject(GetObjectSelf(), newParent, false);
 }
 
 bool CHierarchyObject::IsHierarchyLocked() { return m_Hierarchy && m_Hierarchy->IsEditorMode(); }

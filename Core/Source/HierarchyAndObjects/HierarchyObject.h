@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -124,6 +125,19 @@ public:
     virtual bool IsHierarchyLocked();
     // The project that owns the object's hierarchy; empty without either.
     virtual HierarchyObjectPtr GetProject();
+    // Property dumps to the log (ObjectDebugOutput.cpp).
+    static void PrintDebugDataFor(const HierarchyObjectPtr& object);
+    virtual void PrintDebugData();
+    virtual void PrintDebugDataChain();
+
+    // Hit testing and font queries (HitTest*.cpp); key hooks of the
+    // hierarchy's key dispatch.
+    virtual HierarchyObjectPtr FindObjectAt(const vec2& position, bool force, bool& hit);
+    virtual void GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out);
+    virtual bool GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
+                                 std::string& extraChars);
+    virtual bool KeyboardKeyDown(int32_t) { return false; }
+    virtual bool KeyboardKeyUp(int32_t) { return false; }
 
     // Events and conditions. CheckConditions answers true for an empty
     // list in both modes.

@@ -108,7 +108,11 @@ TEST(HierarchyDamage, MapCutShortIsRefusedAndChangesNothing) {
     const std::string bytes = ReadFile(whole);
     const size_t closing = bytes.rfind("</HIERARCHY>");
     ASSERT_NE(closing, std::string::npos);
-    for (size_t cut : {bytes.size() / 3, bytes.size() / 2, closing}) {
+    // Cuts right after a tag: the text up to there is well formed, only
+    // its end is missing (a cut inside a tag is a syntax error, reported by
+    // the parser).
+    auto afterTag = [&](size_t from) { return bytes.find('>', from) + 1; };
+    for (size_t cut : {afterTag(bytes.size() / 3), afterTag(bytes.size() / 2), closing}) {
         SCOPED_TRACE(cut);
         const std::string path = folder / "cut.morlmap";
         WriteFile(path, bytes.substr(0, cut));

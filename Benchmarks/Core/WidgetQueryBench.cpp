@@ -1,0 +1,62 @@
+// The widget-at-point query on a 1,000-widget screen: 10 panels of 99
+// buttons each on a 1024 x 768 screen, queried at points spread over the
+// screen (hits, misses and points over panel gaps).
+//
+// Release baseline: not yet recorded; add the figure here on the first
+// Release run (the "hit share" counter shows how many queries found a
+// widget).
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Widgets/Widget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zk;
+
+std::shared_ptr<CWidget> MakeWidget(CHierarchy& hierarchy, const std::string& name, const HierarchyObjectPtr& parent,
+                                    float x, float y, float width, float height) {
+    auto widget = rtti_pointer_cast<CWidget>(
+        std::static_pointer_cast<CRttiClass>(hierarchy.CreateObject(CWidget::GetStaticTypeInfo(), name, parent)));
+    widget->SetPosition(vec2{x, y});
+    widget->SetWidth(width);
+    widget->SetHeight(height);
+    return widget;
+}
+
+void BM_WidgetAtPoint1000(benchmark::State& state) {
+    CMorl root;  // the classes were registered at start-up
+    std::shared_ptr<CHierarchy> hierarchy = root.CreateHierarchy(false, false);
+    HierarchyObjectPtr screen = hierarchy->GetRoot();
+    // Panels in two rows of five, each with a 9 x 11 grid of buttons.
+    for (int p = 0; p < 10; ++p) {
+        const float px = static_cast<float>(p % 5) * 204.0f;
+        const float py = static_cast<float>(p / 5) * 384.0f;
+        auto panel = MakeWidget(*hierarchy, "Panel" + std::to_string(p), screen, px, py, 200.0f, 380.0f);
+        for (int b = 0; b < 99; ++b)
+            MakeWidget(*hierarchy, "Button" + std::to_string(b), panel, static_cast<float>(b % 9) * 22.0f,
+                       static_cast<float>(b / 9) * 34.0f, 20.0f, 30.0f);
+    }
+    std::vector<vec2> points;
+    for (int i = 0; i < 256; ++i)
+        points.push_back(vec2{static_cast<float>((i * 397) % 1024), static_cast<float>((i * 211) % 768)});
+    size_t next = 0;
+    int found = 0;
+    for (auto _ : state) {
+        HierarchyObjectPtr widget = hierarchy->GetWidgetAt(points[next], false);
+        found += widget ? 1 : 0;
+        next = (next + 1) % points.size();
+        benchmark::DoNotOptimize(widget);
+    }
+    state.counters["hit share"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    hierarchy->Finalize();
+}
+BENCHMARK(BM_WidgetAtPoint1000)->Unit(benchmark::kNanosecond);
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The pre-render pass of a 2D scene: 10,000 objects with 3 drawables each
+// take fresh order numbers in tree order every frame. Reported per drawable,
+// with the heap allocations made per frame once the pass has run twice.
+// Baseline: handing the same 30,000 drawables consecutive numbers from a flat
+// list, the least work the numbering can be.
+
+#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<size_t> g_allocations{0};
+
+}  // namespace
+
+// Counted so the benchmark can tell whether a frame allocates. (GCC cannot
+// see that the replaced forms pair malloc with free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using namespace zk;
+
+constexpr int kGroups = 100;
+constexpr int kChildrenPerGroup = 99;  // 100 + 100 × 99 = 10,000 objects
+constexpr int kDrawablesPerObject = 3;
+constexpr int kObjects = kGroups + kGroups * kChildrenPerGroup;
+constexpr int kDrawables = kObjects * kDrawablesPerObject;
+
+// The engine root, the renderer and one scene of 10,000 2D objects.
+struct SceneFixture {
+    SceneFixture() {
+        CRTTISystem::RegisterStaticTypes();
+        renderer = GetRenderer();
+        hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
+        hierarchy->SetName("Bench");
+        auto scene = std::static_pointer_cast<CBaseScene2D>(std::static_pointer_cast<CRttiClass>(
+            hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr)));
+        gfxScene = renderer->CreateScene2D();
+        scene->SetGfxScene(gfxScene);
+        for (int g = 0; g < kGroups; ++g) {
+            HierarchyObjectPtr group = hierarchy->CreateObject("CHierarchyObject2D", "G" + std::to_string(g), scene);
+            AddDrawables(group);
+            for (int c = 0; c < kChildrenPerGroup; ++c)
+                AddDrawables(hierarchy->CreateObject("CHierarchyObject2D", "C" + std::to_string(c), group));
+        }
+        hierarchy->LoadResources();
+        flat.reserve(kDrawables);
+        for (const HierarchyObjectPtr& object : AllObjects())
+            if (CHierarchyObject2D* object2D = CHierarchyObject::From(object)->GetObject2DLink())
+                for (const auto& gfx : object2D->GetGfx()) flat.push_back(gfx);
+    }
+    ~SceneFixture() { hierarchy->Finalize(); }
+
+    void AddDrawables(const HierarchyObjectPtr& object) {
+        CHierarchyObject2D* object2D = CHierarchyObject::From(object)->GetObject2DLink();
+        for (int i = 0; i < kDrawablesPerObject; ++i) object2D->CreateCustom2D();
+    }
+    std::vector<HierarchyObjectPtr> AllObjects() {
+        std::vector<HierarchyObjectPtr> objects;
+        hierarchy->GetAllObjects(objects);
+        return objects;
+    }
+    void Frame() {
+        renderer->SetOrderNumber(1);
+        hierarchy->PreRender();
+    }
+
+    CMorl root;
+    drawtest::CEngineRenderer engine;
+    std::shared_ptr<IGfxRenderer> renderer;
+    std::shared_ptr<CHierarchy> hierarchy;
+    std::shared_ptr<IGfxScene2D> gfxScene;
+    std::vector<std::shared_ptr<IGfxObject2D>> flat;
+};
+
+SceneFixture& Fixture() {
+    static SceneFixture fixture;
+    return fixture;
+}
+
+void ReportPerDrawable(benchmark::State& state, size_t allocations) {
+    state.counters["per_drawable"] =
+        benchmark::Counter(kDrawables, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+void BM_PreRenderRenumbering(benchmark::State& state) {
+    SceneFixture& fixture = Fixture();
+    fixture.Frame();
+    fixture.Frame();  // warm-up
+    const size_t before = g_allocations.load();
+    for (auto _ : state) fixture.Frame();
+    ReportPerDrawable(state, g_allocations.load() - before);
+}
+BENCHMARK(BM_PreRenderRenumbering)->Unit(benchmark::kMicrosecond);
+
+void BM_FlatRenumberingBaseline(benchmark::State& state) {
+    SceneFixture& fixture = Fixture();
+    const size_t before = g_allocations.load();
+    for (auto _ : state) {
+        uint32_t next = 1;
+        for (const auto& gfx : fixture.flat) gfx->SetOrder(next++);
+        benchmark::DoNotOptimize(next);
+    }
+    ReportPerDrawable(state, g_allocations.load() - before);
+}
+BENCHMARK(BM_FlatRenumberingBaseline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

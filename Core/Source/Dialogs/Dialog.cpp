@@ -1,0 +1,50 @@
+#include "Core/Source/Dialogs/Dialog.h"
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CDialog, CWidget, 0)
+
+bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
+    DeclareTrigger<void (*)()>(type, "OnOpen");
+    DeclareTrigger<void (*)()>(type, "OnAccept");
+    DeclareTrigger<void (*)()>(type, "OnCancel");
+    return true;
+}
+
+void CDialog::StartShowing(float showTime) {
+    m_Closing = false;
+    m_ShowTime = showTime;
+    Show();
+}
+
+void CDialog::StartClosing(float fadeTime) {
+    m_Closing = true;
+    m_CloseTimeLeft = fadeTime > 0.0f ? fadeTime : 0.0f;
+    if (m_CloseTimeLeft == 0.0f) FinishClosing();
+}
+
+void CDialog::Update(float timeStep) {
+    if (m_Closing) {
+        m_CloseTimeLeft -= timeStep;
+        if (m_CloseTimeLeft <= 0.0f) {
+            m_CloseTimeLeft = 0.0f;
+            FinishClosing();
+        }
+    }
+    CWidget::Update(timeStep);
+}
+
+void CDialog::FinishClosing() {
+    if (!m_Closing) return;
+    m_Closing = false;
+    Hide();
+    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
+    std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
+    if (hierarchy && self) hierarchy->RemoveDialog(self);
+}
+
+}  // namespace zk

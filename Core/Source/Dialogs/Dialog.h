@@ -1,0 +1,39 @@
+#pragma once
+// CDialog: a widget that a hierarchy shows modally on its dialog stack.
+// This is the part the hierarchy relies on: starting to show and to close
+// (over a fade time, or at once for 0), the closing test, the accept and
+// cancel hooks, and taking itself off the stack once it has closed.
+
+#include "Core/Source/Widgets/Widget.h"
+
+namespace zk {
+
+class CDialog : public CWidget {
+    ZK_RTTI_CLASS(CDialog)
+
+public:
+    // Makes the dialog visible; the show animation is the dialog
+    // toolkit's, so the time is only recorded.
+    virtual void StartShowing(float showTime);
+    // Begins closing: hidden and off the stack once fadeTime has passed in
+    // updates, at once for 0 (or less).
+    virtual void StartClosing(float fadeTime);
+    virtual bool IsClosing() const { return m_Closing; }
+    float GetCloseTimeLeft() const { return m_CloseTimeLeft; }
+    float GetShowTime() const { return m_ShowTime; }
+
+    // Hooks of the hierarchy's HideDialog.
+    virtual void OnAccept() {}
+    virtual void OnCancel() {}
+
+    void Update(float timeStep) override;
+
+private:
+    void FinishClosing();
+
+    bool m_Closing = false;
+    float m_CloseTimeLeft = 0.0f;
+    float m_ShowTime = 0.0f;
+};
+
+}  // namespace zk

@@ -1,0 +1,89 @@
+// Entering and leaving the location, and fast-forwarding everything busy.
+
+#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
+#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "Core/Source/Widgets/Widget.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <string>
+
+namespace zk {
+namespace {
+
+// An object that stays busy however often it is finished would keep the
+// loop below running for ever; after this many passes it stops and names
+// what is still busy.
+constexpr int kMaxFastForwardPasses = 10000;
+
+void CollectCandidates(const HierarchyObjectPtr& root, std::vector<std::weak_ptr<IHierarchyObject>>& out) {
+    out.clear();
+    for (CHierarchyObjectIterator it(root); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
+        out.push_back(object);
+}
+
+}  // namespace
+
+void CHierarchy::EnterLocation() {
+    CScopedProfilerSample sample("CHierarchy::EnterLocation");
+    if (m_InLocation) {
+        LogWarning(__FILE__, __LINE__, "zk::CHierarchy::EnterLocation", 3,
+                   "EnterLocation, second call without LeaveLocation");
+        return;
+    }
+    m_InLocation = true;
+    for (CHierarchyObjectIterator it(GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
+        if (CHierarchyObject* target = CHierarchyObject::From(object)) target->EnterLocation();
+    m_TimeInLocation = 0.0f;
+}
+
+void CHierarchy::LeaveLocation() {
+    if (!m_InLocation) return;
+    // Dialogs close first, so no object hears LeaveLocation with a dialog
+    // still open over it.
+    if (!m_DialogStack.empty()) HideDialog(std::shared_ptr<CDialog>(), true, 0.0f);
+    if (HierarchyObjectPtr hover = m_HoverWidget.lock())
+        if (CWidget* widget = CWidget::From(hover.get())) widget->MouseLeave(HierarchyObjectPtr());
+    m_HoverWidget.reset();
+    if (m_Root)
+        for (CHierarchyObjectIterator it(m_Root->GetObjectSelf()); HierarchyObjectPtr object = it.GetCurrent();
+             it.Next())
+            if (CHierarchyObject* target = CHierarchyObject::From(object)) target->LeaveLocation();
+    m_InLocation = false;
+}
+
+void CHierarchy::FastForward(int mode) {
+    m_FastForwarding = true;
+    m_FastForwardMode = mode;
+    {
+        CScopedProfilerSample sample("FastForward");
+        std::vector<std::weak_ptr<IHierarchyObject>> candidates;
+        CollectCandidates(GetRoot(), candidates);
+        m_ObjectListFresh = true;
+        std::vector<std::weak_ptr<IHierarchyObject>> group;
+        int passes = 0;
+        while (CHierarchyObject::SelectLeastBusy(candidates, group)) {
+            if (passes++ == kMaxFastForwardPasses) {
+                for (const auto& weak : group)
+                    if (HierarchyObjectPtr object = weak.lock())
+                        LogError(__FILE__, __LINE__, "zk::CHierarchy::FastForward", 0,
+                                 "Fast-forward stopped: %s is still busy", object->GetPath().c_str());
+                break;
+            }
+            for (const auto& weak : group)
+                if (HierarchyObjectPtr object = weak.lock()) object->FastForward();
+            group.clear();
+            Update(0.0f);
+            if (!m_ObjectListFresh) {
+                CollectCandidates(GetRoot(), candidates);
+                m_ObjectListFresh = true;
+            }
+        }
+    }
+    m_FastForwardMode = 0;
+    m_FastForwarding = false;
+}
+
+}  // namespace zk

@@ -1,0 +1,126 @@
+#pragma once
+// The renderer facade over the null back end, with drawable factories for
+// the kinds this build's facade does not make yet (images, texts, meshes,
+// particles). The drawables are the real flat drawable base with the kind's
+// interface on top, so order keys, scenes, render lists, clipping and
+// resource states are the renderer's own; the kind-specific parts answer
+// "nothing there".
+
+#include "Core/Source/Morl.h"
+#include "Core/Source/RendererFactory.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
+
+#include <memory>
+#include <string>
+
+namespace drawtest {
+
+// A flat drawable that counts how often it was told to rebuild its geometry.
+template <class Interface>
+class CProbeGfx : public zk::CGfxObject2D, public Interface {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
+
+class CProbeImage2D : public CProbeGfx<zk::IGfxImage2D> {
+public:
+    const std::string& GetTextureName() const override { return m_textureName; }
+    bool SetTextureName(const std::string& name) override {
+        m_textureName = name;
+        return true;
+    }
+    bool SetUVCorners(const zk::vec2&, const zk::vec2&, const zk::vec2&, const zk::vec2&) override { return false; }
+    bool SetUVRect(float, float, float, float) override { return false; }
+    bool IsTiled() const override { return false; }
+    bool SetTiled(bool) override { return false; }
+    float GetImageWidth() override { return 0.0f; }
+    float GetImageHeight() override { return 0.0f; }
+    float GetWidth() const override { return 0.0f; }
+    float GetHeight() const override { return 0.0f; }
+    bool SetSize(float, float) override { return false; }
+    bool HasContent() override { return false; }
+    std::shared_ptr<zk::IGfxImage> GetImage() override { return nullptr; }
+    bool PlayAnimation(bool) override { return false; }
+    bool StopAnimation() override { return false; }
+    bool PauseAnimation() override { return false; }
+    bool ResumeAnimation() override { return false; }
+    bool IsAnimationPlaying() const override { return false; }
+    bool IsAnimationPaused() const override { return false; }
+    bool IsAnimationLooped() const override { return false; }
+    bool SetAnimationLooped(bool) override { return false; }
+    int GetAnimationFrameCount() const override { return 0; }
+    int GetAnimationFrame() const override { return 0; }
+    bool SetAnimationFrame(int) override { return false; }
+    bool HasAnimationLooped() const override { return false; }
+    bool HasAnimationFinished() const override { return false; }
+    float AnimationFrameToTime(int) const override { return 0.0f; }
+    int AnimationTimeToFrame(float) const override { return 0; }
+    void SetAnimationDuration(float) override {}
+
+private:
+    std::string m_textureName;
+};
+
+using CProbeText2D = CProbeGfx<zk::IGfxText2D>;
+using CProbeWideImage2D = CProbeGfx<zk::IGfxWideImage2D>;
+using CProbeCustom2D = CProbeGfx<zk::IGfxCustom2D>;
+using CProbeAnimatedCustom2D = CProbeGfx<zk::IGfxAnimatedCustom2D>;
+using CProbeParticleEmitter2D = CProbeGfx<zk::IGfxParticleEmitter2D>;
+
+class CProbeRenderer : public zk::CGfxRenderer {
+public:
+    std::shared_ptr<zk::IGfxText2D> CreateText2D() override { return std::make_shared<CProbeText2D>(); }
+    std::shared_ptr<zk::IGfxImage2D> CreateImage2D() override { return std::make_shared<CProbeImage2D>(); }
+    std::shared_ptr<zk::IGfxWideImage2D> CreateWideImage2D() override {
+        return std::make_shared<CProbeWideImage2D>();
+    }
+    std::shared_ptr<zk::IGfxCustom2D> CreateCustom2D() override { return std::make_shared<CProbeCustom2D>(); }
+    std::shared_ptr<zk::IGfxAnimatedCustom2D> CreateAnimatedCustom2D() override {
+        return std::make_shared<CProbeAnimatedCustom2D>();
+    }
+    std::shared_ptr<zk::IGfxParticleEmitter2D> CreateParticleEmitter2D() override {
+        return std::make_shared<CProbeParticleEmitter2D>();
+    }
+};
+
+class CFixedHost : public zk::IHost {
+public:
+    int GetClientWidth() override { return 1024; }
+    int GetClientHeight() override { return 768; }
+};
+
+// Makes the probe facade the engine's renderer (GetRenderer) for its
+// lifetime, over the null back end, through the same seam the engine root
+// uses at start-up.
+class CEngineRenderer {
+public:
+    CEngineRenderer() : m_previous(zk::GetRendererFactory()) {
+        zk::SetRendererFactory(&Create);
+        m_created = zk::CreateRenderer(&m_host, nullptr);
+    }
+    ~CEngineRenderer() {
+        zk::ReleaseRenderer();
+        zk::SetRendererFactory(m_previous);
+    }
+    CEngineRenderer(const CEngineRenderer&) = delete;
+    CEngineRenderer& operator=(const CEngineRenderer&) = delete;
+
+    bool IsCreated() const { return m_created; }
+
+private:
+    static std::shared_ptr<zk::IGfxRenderer> Create(zk::IHost* host, zk::IMorl* root, int, bool flag) {
+        auto renderer = std::make_shared<CProbeRenderer>();
+        if (!renderer->Initialize(renderer, host, root, zk::kRendererNull, flag)) return nullptr;
+        return renderer;
+    }
+
+    CFixedHost m_host;
+    zk::RendererCreateFunction m_previous;
+    bool m_created = false;
+};
+
+}  // namespace drawtest
