@@ -58,12 +58,13 @@ TEST(TypeRegistry, EveryLibraryClassRegisteredAndInitialised) {
     EXPECT_FALSE(root->GetBaseClass());
     // The registered classes of the library, the root class, the console's
     // two command classes, the scene graph's six (object, root, binder,
-    // visible object, action, condition) and the 25 basic types; nothing
-    // else is linked into this test.
+    // visible object, action, condition), the eighteen build settings
+    // classes, the three project classes they refer to and the 25 basic
+    // types; nothing else is linked into this test.
     size_t classes = 0;
     size_t basics = 0;
     for (const auto& type : RegisteredTypes()) (type->IsClass() ? classes : basics)++;
-    EXPECT_EQ(classes, ExpectedClassNames().size() + 9);
+    EXPECT_EQ(classes, ExpectedClassNames().size() + 9 + 18 + 3);
     EXPECT_EQ(basics, 25u);
 }
 

@@ -403,7 +403,8 @@ protected:
         SDataServicesSetup setup;
         m_base = m_folder / "engine";
         setup.optionBaseName = m_base.c_str();
-        setup.overrides = {{"FileSystem.RootPaths", m_folder / "Game"}};
+        // Loose files only: the test game has no packages.
+        setup.overrides = {{"FileSystem.RootPaths", m_folder / "Game"}, {"FileSystem.NoPacks", "1"}};
         ASSERT_TRUE(InitializeDataServices(setup));
     }
     void TearDown() override { FinalizeDataServices(); }
@@ -449,6 +450,8 @@ TEST_F(FontScript, ButtonRemovesOnlyRedundantGensizes) {
     set->OnPropertyChange(button);
     EXPECT_TRUE(log->Has('m', "Clearing Redundant gensizes!"));
     EXPECT_TRUE(log->Has('m', "Clearing Redundant gensizes: DONE!"));
+    // Without a display the message box is written to the log.
+    EXPECT_TRUE(log->Has('e', "[Success!] Removed 3 redundant gensizes!"));
 
     fonts.clear();
     std::shared_ptr<IXMLNode> root = set->LoadFontScript(fonts);

@@ -36,9 +36,10 @@ TEST(EngineRoot, StartsRegistersAndEnds) {
         std::vector<std::string> messages;
         for (const LogLine& line : log->lines) messages.push_back(std::string(1, line.kind) + " " + line.message);
         // Only the core is linked here: the root class, the console's two
-        // command classes, the scene graph's six classes and the 25 basic
-        // types.
-        EXPECT_EQ(messages, (std::vector<std::string>{"m BuildClasses", "w 34 types registered in RTTI system",
+        // command classes, the scene graph's six classes, the eighteen build
+        // settings classes, the three project classes they refer to and the
+        // 25 basic types.
+        EXPECT_EQ(messages, (std::vector<std::string>{"m BuildClasses", "w 55 types registered in RTTI system",
                                                        "m BuildClasses Done"}));
         ASSERT_TRUE(CRTTISystem::FindType("CRttiClass", false));
         EXPECT_TRUE(CRttiClass::GetStaticTypeInfo()->IsInitialized());
