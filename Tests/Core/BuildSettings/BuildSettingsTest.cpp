@@ -358,10 +358,12 @@ TEST(BuildEditing, GroupOfAnotherPlatformWarnsTheEditorAndStaysSet) {
     EXPECT_EQ(editor->notifications.size(), 1u);
 }
 
-TEST(BuildSettingsFile, BuildsTreeRoundTripsThroughAMapFile) {
+TEST(BuildSettingsFile, BuildsTreeRoundTripsThroughMapAndBinaryFiles) {
     ScopedDeviceTypes devices({{"android_phone", EPlatform::Android, {}}});
+  for (const bool binary : {false, true}) {
+    SCOPED_TRACE(binary ? "binary" : "map");
     reftest::TempFolder folder;
-    const std::string path = folder / "project_test.zarnelbuilds";
+    const std::string path = folder / (binary ? "loadinfo.morlbin" : "project_test.zarnelbuilds");
     {
         Tree tree;
         auto sets = tree.Make<CBuildSettings>("CBuildSettings_ResSetDefinitions", "ResourcesSetsDefinitons");
@@ -377,10 +379,10 @@ TEST(BuildSettingsFile, BuildsTreeRoundTripsThroughAMapFile) {
         build->SetResourcesSetsGroup(group);
         build->m_Languages = "en;de";
         build->m_LocKit = true;
-        ASSERT_TRUE(tree->Save(path, ""));
+        ASSERT_TRUE(binary ? tree->SaveToStream(path) : tree->Save(path, ""));
     }
     Tree loaded;
-    ASSERT_TRUE(loaded->Load(path, true));
+    ASSERT_TRUE(binary ? loaded->LoadFromStream(path, true) : loaded->Load(path, true));
     HierarchyObjectPtr root = loaded->GetRoot();
     ASSERT_TRUE(root);
     auto builds = root->FindChild("BuildsDefinitons");
@@ -406,6 +408,7 @@ TEST(BuildSettingsFile, BuildsTreeRoundTripsThroughAMapFile) {
     EXPECT_FLOAT_EQ(set->GetVideoSettings().m_ScaleFromOriginal, 0.375f);
     EXPECT_EQ(set->GetFullscreenVideoSettings().m_Reserved[2], -1);
     EXPECT_EQ(build->GetResourcesSetsCount(), 1u);
+  }
 }
 
 }  // namespace
