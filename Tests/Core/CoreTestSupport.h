@@ -14,9 +14,11 @@ namespace reftest {
 // Reflected classes the engine core registers by itself: the root class, the
 // console's two command classes, the scene graph's six (object, root, binder,
 // visible object, action, condition), the 2D object and 2D scene, the widget
-// and dialog, the timer and modifier and the project. Tests that link the
-// core alone count on it; a new core class changes it here.
-inline constexpr int kCoreClassCount = 16;
+// and dialog, the timer and modifier, the project with its landing page,
+// hierarchy and game-content parts, and the eighteen build-settings classes.
+// Tests that link the core alone count on it; a new core class changes it
+// here.
+inline constexpr int kCoreClassCount = 37;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

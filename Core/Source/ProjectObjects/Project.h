@@ -7,6 +7,7 @@
 // walk over their parent's children never loses its footing).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/ProjectObjects/ProjectReferenceTargets.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 
 #include <map>

@@ -1,6 +1,5 @@
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 
-#include "Core/Source/Profile/ProfileManager.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <iterator>
@@ -22,9 +21,5 @@ std::shared_ptr<CPredefinedGameDifficulty> CDifficultySettings::FindDifficulty(c
     return {};
 }
 
-void CProject_GameContent::GameFinished() {
-    m_Finished = true;
-    if (std::shared_ptr<CProfileManager> manager = CProfileManager::GetInstance()) manager->SaveProfiles();
-}
 
 }  // namespace zk

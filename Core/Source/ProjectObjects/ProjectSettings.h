@@ -12,6 +12,8 @@
 
 namespace zk {
 
+class CProject_GameContent;
+
 // Login services a project can sign the player into automatically.
 struct Credentials {
     enum Type : int32_t {
@@ -70,18 +72,5 @@ public:
     std::shared_ptr<CPredefinedGameDifficulty> FindDifficulty(const MORL_GUID& id) const;
 };
 
-// A chapter of the game (the main game, a bonus chapter ...).
-class CProject_GameContent {
-public:
-    explicit CProject_GameContent(std::string name) : m_ContentName(std::move(name)) {}
-    const std::string& GetContentName() const { return m_ContentName; }
-    bool IsFinished() const { return m_Finished; }
-    // Marks the content finished and saves the profiles.
-    void GameFinished();
-
-private:
-    std::string m_ContentName;
-    bool m_Finished = false;
-};
 
 }  // namespace zk
