@@ -5,16 +5,34 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/RTTI/ClassField.h"
 
+#include <cmath>
+
 namespace zk {
 
 namespace {
 
-// T(−pivot) · S(scale) · Rz(rotation) · T(position + parent pivot).
-matrix4 LocalMatrix(const vec2& pivot, const vec2& scale, float rotation, const vec2& placed) {
-    matrix4 m = Matrix4::MakeTranslation(-pivot.x, -pivot.y, 0.0f);
-    m *= Matrix4::MakeScale(scale.x, scale.y, 1.0f);
-    m *= Matrix4::MakeRotationZ(rotation);
-    m *= Matrix4::MakeTranslation(placed.x, placed.y, 0.0f);
+// T(−pivot) · S(scale) · Rz(rotation) · T(placed) · parent, written out:
+// the local factors only ever fill the 2D block and the translation row, so
+// the product with the parent takes two rows of it (and its translation)
+// instead of four full matrix products.
+matrix4 ComposeMatrix(const vec2& pivot, const vec2& scale, float rotation, const vec2& placed,
+                      const matrix4& parent) {
+    const float c = std::cos(rotation);
+    const float s = std::sin(rotation);
+    const float l00 = scale.x * c;
+    const float l01 = scale.x * s;
+    const float l10 = -scale.y * s;
+    const float l11 = scale.y * c;
+    const float l30 = -pivot.x * l00 - pivot.y * l10 + placed.x;
+    const float l31 = -pivot.x * l01 - pivot.y * l11 + placed.y;
+    const float* p = parent.m;
+    matrix4 m;
+    for (int j = 0; j < 4; ++j) {
+        m.m[0 + j] = l00 * p[0 + j] + l01 * p[4 + j];
+        m.m[4 + j] = l10 * p[0 + j] + l11 * p[4 + j];
+        m.m[8 + j] = p[8 + j];
+        m.m[12 + j] = l30 * p[0 + j] + l31 * p[4 + j] + p[12 + j];
+    }
     return m;
 }
 
@@ -94,7 +112,7 @@ const matrix4& CHierarchyObject2D::GetSceneTransformation() {
 
 void CHierarchyObject2D::UpdateTransformation() {
     const vec2 parentPivot = m_Parent2D ? m_Parent2D->GetPivot() : kZero;
-    m_Transformation = LocalMatrix(m_Pivot, m_Scale, m_Rotation, m_Position + parentPivot) * GetParentTransformation();
+    m_Transformation = ComposeMatrix(m_Pivot, m_Scale, m_Rotation, m_Position + parentPivot, GetParentTransformation());
     m_TransformationDirty = false;
     UpdateGfxGeometry();
 }
@@ -106,14 +124,13 @@ const matrix4& CHierarchyObject2D::GetTransformation() {
 
 void CHierarchyObject2D::ComputeWorldMatrix(matrix4& out) {
     const vec2 parentPivot = m_Parent2D ? m_Parent2D->GetPivot() : kZero;
-    const matrix4 local = LocalMatrix(m_Pivot, m_Scale, m_Rotation, m_Position + parentPivot);
     if (!m_Parent2D) {
-        out = local;
+        out = ComposeMatrix(m_Pivot, m_Scale, m_Rotation, m_Position + parentPivot, Matrix4::Identity());
         return;
     }
     matrix4 parent;
     m_Parent2D->ComputeWorldMatrix(parent);
-    out = local * parent;
+    out = ComposeMatrix(m_Pivot, m_Scale, m_Rotation, m_Position + parentPivot, parent);
 }
 
 const vec2& CHierarchyObject2D::GetPositionAbsolute() {

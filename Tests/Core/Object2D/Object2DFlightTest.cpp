@@ -5,6 +5,8 @@
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
 #include "Tests/Core/Object2D/Object2DTestClasses.h"
 
+#include <limits>
+
 namespace obj2dtest {
 namespace {
 
@@ -44,6 +46,9 @@ TEST_F(Object2DFlightTest, RefusedStartsAndZeroLengthFlights) {
     const StartCase cases[] = {
         {"by time, zero seconds", {0, 0}, {40, 30}, 0.0f, 0, {40, 30}},
         {"by time, negative seconds", {0, 0}, {40, 30}, -1.0f, 0, {40, 30}},
+        // A flight that could never arrive: treated as one of no length.
+        {"by time, NaN seconds", {0, 0}, {40, 30}, std::numeric_limits<float>::quiet_NaN(), 0, {40, 30}},
+        {"by speed, NaN speed", {0, 0}, {40, 30}, std::numeric_limits<float>::quiet_NaN(), 1, {5, 5}},
         {"by speed, speed zero", {0, 0}, {40, 30}, 0.0f, 1, {5, 5}},
         {"by speed, negative speed", {0, 0}, {40, 30}, -10.0f, 1, {5, 5}},
         {"by speed, start equals end", {40, 30}, {40, 30}, 10.0f, 1, {40, 30}},

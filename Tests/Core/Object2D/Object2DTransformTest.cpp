@@ -156,6 +156,35 @@ TEST_F(Object2DTest, MapsPointsByTheTableOfCases) {
     }
 }
 
+// The matrix is T(−pivot) · S(scale) · Rz(rotation) · T(position + parent
+// pivot) · parent matrix, checked against that product of the helpers.
+TEST_F(Object2DTest, MatrixIsTheProductOfItsFactors) {
+    auto scene = As<CBaseScene2D>(map->CreateObject("CBaseScene2D", "Scene", nullptr));
+    const matrix4 view = Matrix4::MakeRotationZ(0.2f) * Matrix4::MakeTranslation(-40, 25, 0);
+    scene->SetTransformation(view);
+    auto parent = Make("Parent", scene);
+    parent->SetPivot(vec2{12, -7});
+    parent->SetScale(vec2{1.25f, -0.5f});
+    parent->SetRotation(-2.2f);
+    parent->SetPosition(vec2{64, 31});
+    auto child = Make("Child", parent);
+    child->SetPivot(vec2{-3, 9});
+    child->SetScale(vec2{0.75f, 2});
+    child->SetRotation(0.9f);
+    child->SetPosition(vec2{-15, 48});
+    auto factors = [](CHierarchyObject2D& o, const vec2& parentPivot) {
+        return Matrix4::MakeTranslation(-o.GetPivot().x, -o.GetPivot().y, 0) *
+               Matrix4::MakeScale(o.GetScale().x, o.GetScale().y, 1) * Matrix4::MakeRotationZ(o.GetRotation()) *
+               Matrix4::MakeTranslation(o.GetPosition().x + parentPivot.x, o.GetPosition().y + parentPivot.y, 0);
+    };
+    const matrix4 parentMatrix = factors(*parent, vec2{0, 0}) * view;
+    EXPECT_TRUE(MatricesNear(parent->GetTransformation(), parentMatrix, 1e-6f));
+    EXPECT_TRUE(MatricesNear(child->GetTransformation(), factors(*child, parent->GetPivot()) * parentMatrix, 1e-6f));
+    matrix4 world;
+    child->ComputeWorldMatrix(world);
+    EXPECT_TRUE(MatricesNear(world, factors(*child, parent->GetPivot()) * factors(*parent, vec2{0, 0}), 1e-6f));
+}
+
 TEST_F(Object2DTest, SingularMatrixMapsEveryScenePointToTheCorner) {
     auto flat = Make("Flat");
     flat->SetPivot(vec2{5, 7});
@@ -467,7 +496,9 @@ TEST_F(Object2DTest, ReflectedWritesReportedByPropertyMarkLikeTheSetters) {
     leaf->GetTransformation();
     // What an editor or a property-change action does: write the field,
     // then report it.
-    FieldPtr field = CHierarchyObject2D::GetStaticTypeInfo()->FindField("Transformation.Rotation");
+    // Found through the object's own (derived) class, as an editor does.
+    FieldPtr field = top->GetClassTypeInfo()->FindField("Transformation.Rotation");
+    ASSERT_TRUE(field);
     ASSERT_TRUE(field->FromString(top.get(), "1.5707964", 0));
     top->FirePropertyChange(field);
     EXPECT_TRUE(leaf->IsTransformationDirty());
