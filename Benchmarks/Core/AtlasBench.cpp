@@ -3,7 +3,8 @@
 // manager. Then the uv lookup of a loaded manager (ordered map by name,
 // lower-casing the query) against a plain hash map of the same rectangles.
 //
-// Baseline (Release, this machine): see the figures beside each case.
+// Figures beside each case: sanitized Debug build (-O1, ASan+UBSan) on the
+// development machine; a Release build is expected to be several times faster.
 
 #include "Core/Source/Atlas/AtlasDescriptorWriter.h"
 #include "Core/Source/Atlas/MorlAtlasManager.h"
@@ -64,7 +65,7 @@ const std::string& XmlDescriptor() {
     return text;
 }
 
-// ~10 ms on this machine (Release).
+// ~101 ms for 20,000 textures (XML below: ~215 ms).
 void BM_AtlasLoadBinary(benchmark::State& state) {
     const std::string& bytes = BinaryDescriptor();
     for (auto _ : state) {
@@ -106,7 +107,8 @@ void BM_AtlasGetUV(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasGetUV);
 
-// Baseline: a hash map from the exact name to the rectangle.
+// Baseline: a hash map from the exact name to the rectangle (~0.31 ms per
+// 2,858 lookups, against ~6.2 ms for GetUV above).
 void BM_AtlasGetUVBaselineHashMap(benchmark::State& state) {
     std::unordered_map<std::string, zk::atlas_rect> table;
     for (uint32_t i = 0; i < kTextures; ++i)

@@ -159,15 +159,12 @@ std::string GetInitFailureReason();
 class IGfxRenderer;
 std::shared_ptr<IGfxRenderer> GetRenderer();
 
-// Build services: the build system (made on first request and kept only
-// while somebody holds it), the load information made at start-up, the
-// device type the game runs on and the atlas manager. Kept in
+// Build services: the load information made at start-up, the device type
+// the game runs on and the atlas manager. Kept in
 // BuildSystem/BuildServices.cpp; empty before start-up and after shut-down.
-class IBuildSystem;
 class ILoadInfo;
 class IMorlAtlasManager;
 class IDeviceTypeInfo;
-std::shared_ptr<IBuildSystem> GetBuildSystem();
 // onlyValid: empty unless the load information exists and is valid.
 std::shared_ptr<ILoadInfo> GetLoadInfo(bool onlyValid);
 std::shared_ptr<IMorlAtlasManager> GetAtlasManager();

@@ -10,7 +10,6 @@ namespace {
 
 struct BuildServices {
     std::mutex mutex;
-    std::weak_ptr<IBuildSystem> buildSystem;
     std::shared_ptr<ILoadInfo> loadInfo;
     std::shared_ptr<IMorlAtlasManager> atlasManager;
     std::shared_ptr<IDeviceTypeInfo> device;
