@@ -202,4 +202,18 @@ void SetMultiLanguageDictionaries(const SMultiLanguageDictionaries& setting);
 class IProfileManager;
 std::shared_ptr<IProfileManager> GetProfileManager();
 
+// Build services: the load information made at start-up, the device type
+// the game runs on and the atlas manager. Kept in
+// BuildSystem/BuildServices.cpp; empty before start-up and after shut-down.
+class ILoadInfo;
+class IMorlAtlasManager;
+class IDeviceTypeInfo;
+// onlyValid: empty unless the load information exists and is valid.
+std::shared_ptr<ILoadInfo> GetLoadInfo(bool onlyValid);
+std::shared_ptr<IMorlAtlasManager> GetAtlasManager();
+std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfo();
+// Installs (or, with empty pointers, releases) what the getters hand out.
+void SetBuildServices(std::shared_ptr<ILoadInfo> loadInfo, std::shared_ptr<IMorlAtlasManager> atlasManager);
+void SetDeviceTypeInfo(std::shared_ptr<IDeviceTypeInfo> device);
+
 }  // namespace zk

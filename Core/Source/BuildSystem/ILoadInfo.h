@@ -1,0 +1,37 @@
+#pragma once
+// The load information: what the running game needs from one build, its
+// load settings and the one resource set chosen for the device it runs on.
+// At run time it is read from "loadinfo.morlbin" in the main package; a
+// simulated build derives it from the build's definition.
+
+#include "ZarnelKernel/Source/IO/Stream.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+using ZK_NS::IStreamReader;
+class CBuildSettings_Build;
+class CBuildSettings_LoadInfo;
+class CBuildSettings_ResSetLoadInfo;
+
+class ILoadInfo {
+public:
+    virtual ~ILoadInfo() = default;
+    // True when a resource set was chosen for the current device.
+    virtual bool LoadFromStream(const std::shared_ptr<IStreamReader>& stream) = 0;
+    // Null deviceType: "windows"; null language: "en" (not used further).
+    virtual bool LoadFromBuild(const std::shared_ptr<CBuildSettings_Build>& build, const char* deviceType,
+                               const char* language) = 0;
+    virtual bool IsValid() = 0;
+    virtual std::shared_ptr<CBuildSettings_LoadInfo> GetBuildLoadInfo() = 0;
+    virtual std::shared_ptr<CBuildSettings_ResSetLoadInfo> GetResourcesSetLoadInfo() = 0;
+    // The chosen resource set's "Packages" and "LocPackages" lists, for
+    // readers that pick their files per package; false (lists untouched)
+    // while no set is chosen.
+    virtual bool GetPackageLists(std::vector<std::string>& packages, std::vector<std::string>& locPackages) = 0;
+};
+
+}  // namespace zk
