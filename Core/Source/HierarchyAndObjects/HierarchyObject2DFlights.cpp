@@ -1,5 +1,6 @@
-// Flights of a 2D object: starting, stepping in the update, finishing on
-// demand or on fast-forward, and the busy state they give the object.
+// Flights of a 2D object (starting, finishing on demand or on fast-forward,
+// the busy state they give the object) and the per-frame update that steps
+// them, refreshes the caches and updates the drawables.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
