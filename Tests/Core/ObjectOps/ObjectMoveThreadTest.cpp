@@ -33,16 +33,21 @@ TEST(ObjectMoveThreadTest, CrossHierarchyMovesAndLoaderCreationsDoNotRace) {
             hud->DestroyObject(made);
         }
     });
+    // The moves start once the loader is running, and go on until it has
+    // made a fair number of objects alongside them (bounded, so a starved
+    // loader cannot hang the test).
+    while (created.load() == 0) std::this_thread::yield();
     constexpr int kRounds = 300;
+    int rounds = 0;
     int moves = 0;
-    for (int i = 0; i < kRounds; ++i) {
+    for (; rounds < kRounds || (created.load() < 200 && rounds < 100 * kRounds); ++rounds) {
         moves += map->MoveObject(box, hudRoot, false) ? 1 : 0;
         moves += hud->MoveObject(box, mapRoot, false) ? 1 : 0;
     }
     stop = true;
     loader.join();
 
-    EXPECT_EQ(moves, 2 * kRounds);
+    EXPECT_EQ(moves, 2 * rounds);
     EXPECT_GT(created.load(), 0);
     EXPECT_EQ(map->GetObjectCount(), mapBase + 3);
     EXPECT_EQ(hud->GetObjectCount(), hudBase);
