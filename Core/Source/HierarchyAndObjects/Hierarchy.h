@@ -11,6 +11,7 @@
 // serialise creation, destruction and child-list changes.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
+#include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/RttiClass.h"
@@ -120,9 +121,17 @@ public:
     virtual bool Load(const std::string& path, const HierarchyObjectPtr& parent);
     virtual bool Load(const std::string& path, const HierarchyObjectPtr& parent, SLoadParams& params);
 
-    // The binary twin: a compressed object chunk stream.
+    // The binary twin: a compressed object chunk stream. With a saver in
+    // the params the hierarchy chunk goes into it (initialised on Stream
+    // when not yet bound) and the caller finishes it; otherwise the twin is
+    // built in memory and written to Stream whole, so a failed save writes
+    // nothing. The params come back as they were given.
+    virtual bool SaveToStream(SHierarchySaveParams& params);
     virtual bool SaveToStream(const std::shared_ptr<IStreamWriter>& stream);
     virtual bool SaveToStream(const std::string& twinPath);
+    // The hierarchy chunk of the whole tree into the params' saver; false
+    // (nothing written) when there is no saver or it is not bound.
+    virtual bool SaveBinary(SHierarchySaveParams& params);
     // The hierarchy chunk of an object tree into a saver the caller finishes.
     virtual bool SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr& object);
     virtual bool LoadFromStream(const std::string& twinPath, bool clear);
@@ -142,9 +151,17 @@ public:
     virtual uint32_t SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter>& stream,
                                              const HierarchyObjectPtr& object);
     // From the reader's position; the position ends after the record.
+    // Every stored object goes under the parent (or is placed as a root).
     virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent);
     virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
                                             SLoadParams& params);
+    // The same record read as one stored tree: without a parent its top
+    // object is loaded; under a parent a stored root's children are poured
+    // into the parent and the root left behind (any other top object goes
+    // under the parent whole).
+    virtual bool LoadFromStreamV1(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent);
+    virtual bool LoadFromStreamV1(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
+                                  SLoadParams& params);
 
     // One object (and its subtree) in each form; depth counts the levels
     // above, which are bounded.
@@ -166,6 +183,11 @@ public:
     // children, or the object itself.
     void LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObjectPtr& parent, const CGuidReplacer& replacer,
                                 const SLoadContext& context, std::vector<HierarchyObjectPtr>& loaded);
+    void LoadChildrenIntoParent(IStreamReader& reader, const HierarchyObjectPtr& parent, const CGuidReplacer& replacer,
+                                const SLoadContext& context, std::vector<HierarchyObjectPtr>& loaded);
+    // Both plain-stream loads: a list of objects, or one stored tree.
+    bool DoLoadPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
+                           SLoadParams& params, bool singleTree);
     std::shared_ptr<CGuidReplacer> CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node);
     std::shared_ptr<CGuidReplacer> CreateGuidReplacer(CGameLoader& loader);
     std::shared_ptr<CGuidReplacer> CreateGuidReplacer(IStreamReader& reader, uint32_t& bytesRead);

@@ -37,6 +37,8 @@ inline constexpr uint8_t kObjectRecord = 2;
 inline constexpr uint8_t kVersion = 1;
 inline constexpr uint32_t kHeaderBytes = 6;  // type, version, 32-bit size
 inline constexpr uint32_t kGuidRecordBytes = 20;
+// A stored tree's top-object count: the count of a list, 1 for one tree.
+inline constexpr uint32_t kRootMarker = 1;
 // The object chunk stream caps nesting near 100; plain records allow more,
 // but a bounded depth keeps recursion off the stack's limit.
 inline constexpr uint32_t kMaxDepth = 256;

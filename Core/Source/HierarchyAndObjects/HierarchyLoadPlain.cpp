@@ -1,15 +1,18 @@
-// Loading object trees from plain-stream records. The records are checked
-// whole before anything is created; every record is then read by its size,
-// so one that cannot be created is passed over with its children and the
-// next one reads normally.
+// Loading object trees from plain-stream records: a list of objects, or one
+// stored tree whose root can be left behind when it is poured into a parent.
+// The records are checked whole before anything is created; every record is
+// then read by its size, so one that cannot be created is passed over with
+// its children and the next one reads normally.
 
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileCheck.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
@@ -46,6 +49,10 @@ std::shared_ptr<IStream> InMemory(const std::shared_ptr<IStream>& stream) {
     return copy;
 }
 
+bool IsRootClass(const ClassTypeInfoPtr& type) {
+    return type && type->IsKindOf(CHierarchyRoot::GetStaticTypeInfo().get());
+}
+
 }  // namespace
 
 bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream,
@@ -56,7 +63,23 @@ bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>
 
 bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& source,
                                             const HierarchyObjectPtr& parent, SLoadParams& params) {
-    const char* function = "zk::CHierarchy::LoadObjectsFromPlainStream";
+    return DoLoadPlainStream(source, parent, params, false);
+}
+
+bool CHierarchy::LoadFromStreamV1(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent) {
+    SLoadParams params;
+    return LoadFromStreamV1(stream, parent, params);
+}
+
+bool CHierarchy::LoadFromStreamV1(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
+                                  SLoadParams& params) {
+    return DoLoadPlainStream(stream, parent, params, true);
+}
+
+bool CHierarchy::DoLoadPlainStream(const std::shared_ptr<IStreamReader>& source, const HierarchyObjectPtr& parent,
+                                   SLoadParams& params, bool singleTree) {
+    const char* function =
+        singleTree ? "zk::CHierarchy::LoadFromStreamV1" : "zk::CHierarchy::LoadObjectsFromPlainStream";
     std::shared_ptr<IStream> stream = source ? source->GetStream() : std::shared_ptr<IStream>();
     if (!stream) return false;
     const uint32_t callerStart = stream->Tell();
@@ -92,10 +115,20 @@ bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>
     if (replacer && reader->Read(records) == 4) {
         ScopedLock lock(GetHierarchyStructureLock());
         const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, GetGuidFlag());
-        for (uint32_t i = 0; i < records; ++i)
-            if (HierarchyObjectPtr object =
-                    DoLoadFromStream(*reader, parent, *replacer, bytesRead, params.RootOnly, 0, &context))
+        if (!singleTree) {
+            for (uint32_t i = 0; i < records; ++i)
+                if (HierarchyObjectPtr object =
+                        DoLoadFromStream(*reader, parent, *replacer, bytesRead, params.RootOnly, 0, &context))
+                    loaded.push_back(object);
+        } else if (records == HierarchyPlain::kRootMarker) {
+            // A stored tree holds one top object only when its marker says so.
+            if (parent) {
+                LoadChildrenIntoParent(*reader, parent, *replacer, context, loaded);
+            } else if (HierarchyObjectPtr object =
+                           DoLoadFromStream(*reader, parent, *replacer, bytesRead, params.RootOnly, 0, &context)) {
                 loaded.push_back(object);
+            }
+        }
     }
     if (data == stream) {
         MoveTo(*reader, start + size);
@@ -105,6 +138,52 @@ bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>
     if (!replacer) return false;
     FinishLoad(loaded, replacer, params);
     return true;
+}
+
+void CHierarchy::LoadChildrenIntoParent(IStreamReader& reader, const HierarchyObjectPtr& parent,
+                                        const CGuidReplacer& replacer, const SLoadContext& context,
+                                        std::vector<HierarchyObjectPtr>& loaded) {
+    const uint32_t start = Position(reader);
+    uint8_t type = 0;
+    uint8_t version = 0;
+    uint32_t size = 0;
+    std::string name;
+    std::string className;
+    if (reader.Read(type) != 1 || reader.Read(version) != 1 || reader.Read(size) != 4 ||
+        size < HierarchyPlain::kHeaderBytes)
+        return;
+    const uint32_t end = start + size;
+    uint32_t bytesRead = 0;
+    if (type != HierarchyPlain::kObjectRecord || version != HierarchyPlain::kVersion) {
+        MoveTo(reader, end);
+        return;
+    }
+    reader.Read(name);
+    reader.Read(className);
+    // Only a root is left behind; any other stored object goes under the
+    // parent whole, read again from its start.
+    if (!IsRootClass(CRTTISystem::FindType(className, false))) {
+        MoveTo(reader, start);
+        if (HierarchyObjectPtr object = DoLoadFromStream(reader, parent, replacer, bytesRead, false, 0, &context))
+            loaded.push_back(object);
+        return;
+    }
+    // Identity and flags, then the root's field block, passed over by its
+    // own size.
+    reader.Skip(HierarchyPlain::kGuidRecordBytes + 1);
+    const uint32_t fieldsStart = Position(reader);
+    uint8_t fieldType = 0;
+    uint8_t fieldVersion = 0;
+    uint32_t fieldSize = 0;
+    uint32_t children = 0;
+    if (reader.Read(fieldType) == 1 && reader.Read(fieldVersion) == 1 && reader.Read(fieldSize) == 4 &&
+        fieldSize >= HierarchyPlain::kHeaderBytes && fieldsStart <= end && fieldSize <= end - fieldsStart &&
+        MoveTo(reader, fieldsStart + fieldSize) && reader.Read(children) == 4) {
+        for (uint32_t i = 0; i < children && Position(reader) + HierarchyPlain::kHeaderBytes <= end; ++i)
+            if (HierarchyObjectPtr object = DoLoadFromStream(reader, parent, replacer, bytesRead, false, 1, &context))
+                loaded.push_back(object);
+    }
+    MoveTo(reader, end);
 }
 
 HierarchyObjectPtr CHierarchy::DoLoadFromStream(IStreamReader& reader, const HierarchyObjectPtr& parent,

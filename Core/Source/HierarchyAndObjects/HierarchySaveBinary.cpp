@@ -36,25 +36,23 @@ uint32_t WriteIdentities(CGameSaver& saver, CHierarchyObject& top) {
     return count;
 }
 
-// The whole hierarchy as a compressed chunk stream; empty (logged) when the
-// saver refuses it.
-std::shared_ptr<IStream> BuildTwin(CHierarchy& hierarchy, const char* name) {
-    std::shared_ptr<IStream> chunks = MemoryStream::Create(name);
-    CGameSaver saver;
-    if (!saver.Initialize(StreamWriter::Create(chunks, false))) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::SaveToStream", 0,
-                 "Can't save game - initialize of CGameSaver failed");
-        return std::shared_ptr<IStream>();
-    }
-    const bool written = hierarchy.SaveObjectToChunks(saver, hierarchy.GetRoot());
-    if (!saver.Finalize() || !written) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::SaveToStream", 0, "Can't save hierarchy %s as binary",
-                 hierarchy.GetName().c_str());
-        return std::shared_ptr<IStream>();
-    }
-    chunks->Seek(0, SeekBegin);
-    return CompressStream(chunks, nullptr);
+const char* NameOf(const std::shared_ptr<IStreamWriter>& writer) {
+    std::shared_ptr<IStream> stream = writer ? writer->GetStream() : std::shared_ptr<IStream>();
+    const char* name = stream ? stream->GetName() : nullptr;
+    return name ? name : "";
 }
+
+// Gives the caller's params back as they came once a save that gathered the
+// chunks in memory ends, however it ends.
+struct SRestoreParams {
+    SHierarchySaveParams& params;
+    std::shared_ptr<IStreamWriter> output;
+    ~SRestoreParams() {
+        if (!output) return;
+        params.Saver.reset();
+        params.Stream = output;
+    }
+};
 
 }  // namespace
 
@@ -94,20 +92,58 @@ bool CHierarchy::SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr&
     return written;
 }
 
-bool CHierarchy::SaveToStream(const std::shared_ptr<IStreamWriter>& stream) {
-    if (!stream) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::SaveToStream", 0, "Can't save game - no output stream");
+bool CHierarchy::SaveBinary(SHierarchySaveParams& params) {
+    if (!params.Saver || !params.Saver->IsReady()) return false;
+    return SaveObjectToChunks(*params.Saver, GetRoot());
+}
+
+bool CHierarchy::SaveToStream(SHierarchySaveParams& params) {
+    const char* function = "zk::CHierarchy::SaveToStream";
+    if (!params.Saver && !params.Stream) {
+        LogError(kSource, __LINE__, function, 0, "Can't save game - no output stream");
         return false;
     }
-    std::shared_ptr<IStream> twin = BuildTwin(*this, "hierarchy chunks");
+    // Without a saver of the caller's the chunks are gathered in memory and
+    // reach the output only once complete and compressed.
+    SRestoreParams restore{params, std::shared_ptr<IStreamWriter>()};
+    std::shared_ptr<IStream> chunks;
+    if (!params.Saver) {
+        restore.output = params.Stream;
+        chunks = MemoryStream::Create(NameOf(restore.output));
+        params.Stream = StreamWriter::Create(chunks, false);
+        params.Saver = std::make_unique<CGameSaver>();
+    }
+    if (!params.Saver->IsReady() && !params.Saver->Initialize(params.Stream)) {
+        LogError(kSource, __LINE__, function, 0, "Can't save game - initialize of CGameSaver failed");
+        return false;
+    }
+    const bool written = SaveBinary(params);
+    if (!restore.output) return written;
+    if (!params.Saver->Finalize() || !written) {
+        LogError(kSource, __LINE__, function, 0, "Can't save hierarchy %s as binary", GetName().c_str());
+        return false;
+    }
+    chunks->Seek(0, SeekBegin);
+    std::shared_ptr<IStream> twin = CompressStream(chunks, nullptr);
     if (!twin) return false;
     const uint32_t size = twin->GetSize();
-    return stream->Write(twin->GetData(), size) == size;
+    return restore.output->Write(twin->GetData(), size) == size;
+}
+
+bool CHierarchy::SaveToStream(const std::shared_ptr<IStreamWriter>& stream) {
+    SHierarchySaveParams params;
+    params.Stream = stream;
+    return SaveToStream(params);
 }
 
 bool CHierarchy::SaveToStream(const std::string& twinPath) {
-    std::shared_ptr<IStream> twin = BuildTwin(*this, twinPath.c_str());
-    return twin && HierarchyFile::WriteReplacing(twinPath, twin);
+    // The twin is built in memory first and replaces the file whole.
+    std::shared_ptr<IStream> twin = MemoryStream::Create(twinPath.c_str());
+    SHierarchySaveParams params;
+    params.Stream = StreamWriter::Create(twin, false);
+    if (!SaveToStream(params)) return false;
+    twin->Seek(0, SeekBegin);
+    return HierarchyFile::WriteReplacing(twinPath, twin);
 }
 
 }  // namespace zk

@@ -62,7 +62,7 @@ uint32_t CHierarchy::SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (*it) pending.push_back(*it);
     }
-    bytes += stream->Write(uint32_t{1});
+    bytes += stream->Write(HierarchyPlain::kRootMarker);
     bytes += DoSaveToStream(*stream, object, true);
     stream->WriteAtPos(&bytes, 4, start + 2);
     stream->WriteAtPos(&count, 4, start + 6);
