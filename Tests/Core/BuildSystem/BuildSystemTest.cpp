@@ -1,7 +1,9 @@
 // The builds file of the start-up project: made when missing, default builds
 // made on demand, saved and read back by a new build system.
+#include "Core/Source/BuildSystem/BuildSimulation.h"
 #include "Core/Source/BuildSystem/BuildSystem.h"
 #include "Tests/Core/BuildSystem/BuildSystemTestSupport.h"
+#include "Core/Source/PortingManager.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,65 @@ TEST(BuildSystem, ABuildsFileWithoutItsContainersAnswersNothing) {
     system.GetBuildNames(names);
     EXPECT_TRUE(names.empty());
     for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+}
+
+TEST(BuildSimulation, TheChosenSetsOrTheBuildsGroupsBecomeActive) {
+    TempFolder folder;
+    ScopedServices services({{"STARTUP_PROJECT", folder / "game.morlproject"}});
+    std::shared_ptr<IBuildSystem> system = GetBuildSystem();
+    std::shared_ptr<CHierarchy> h = system->GetHierarchy();
+    HierarchyObjectPtr root = h->GetRoot();
+    auto group = As<CBuildSettings_ResSetGroup>(
+        h->CreateObject("CBuildSettings_ResSetGroup", "release", root->FindChild("ResourcesSetsDefinitons")));
+    auto custom = As<CBuildSettings_ResourcesSet>(
+        h->CreateObject("CBuildSettings_ResourcesSet", "custom", group->GetObjectSelf()));
+    custom->m_SupportedDevices = {"tablet"};
+    custom->m_UseCustomMultivalueGroups = true;
+    custom->m_MultivalueGroups = {"touch"};
+    auto plain = As<CBuildSettings_ResourcesSet>(
+        h->CreateObject("CBuildSettings_ResourcesSet", "plain", group->GetObjectSelf()));
+    plain->m_SupportedDevices = {"windows"};
+    plain->m_MultivalueGroups = {"ignored"};  // not custom: the build's groups count
+    auto build = As<CBuildSettings_Build>(
+        h->CreateObject("CBuildSettings_Build", "release", root->FindChild("BuildsDefinitons")));
+    build->SetMultivalueGroups({"steam", "pc"});
+    build->SetResourcesSetsGroup(group);
+
+    auto loadInfo = std::make_shared<CLoadInfo>();
+    struct Case {
+        const char* build;
+        const char* device;
+        bool enabled;
+        std::vector<std::string> groups;
+    } cases[] = {
+        {"release", "tablet", true, {"touch"}},
+        {"release", nullptr, true, {"steam", "pc"}},
+        {"beta", "tablet", false, {"steam", "pc"}},  // unknown: the groups stay as they were
+        {"default_mac", nullptr, true, {}},
+    };
+    ScopedLogRecorder log;
+    // Without the engine's load information nothing can be simulated.
+    SetBuildServices(nullptr, nullptr);
+    CPortingManager::Get().SetActiveGroups({"before"});
+    EXPECT_FALSE(SimulateBuild("release", "tablet", "en"));
+    EXPECT_TRUE(log->Has('e', "Simulation of build release failed"));
+    EXPECT_EQ(CPortingManager::Get().GetActiveGroups(), std::vector<std::string>{"before"});
+    EXPECT_EQ(GetSimulatedBuildName(), "");
+
+    SetBuildServices(loadInfo, nullptr);
+    CPortingManager::Get().SetActiveGroups({"steam", "pc"});
+    for (const Case& c : cases) {
+        EXPECT_EQ(SimulateBuild(c.build, c.device, nullptr), c.enabled) << c.build;
+        EXPECT_EQ(CPortingManager::Get().GetActiveGroups(), c.groups) << c.build;
+        EXPECT_TRUE(log->Has(c.enabled ? 'm' : 'e',
+                             std::string("Simulation of build ") + c.build + (c.enabled ? " enabled" : " failed")));
+        if (c.enabled) {
+            EXPECT_EQ(GetSimulatedBuildName(), c.build);
+        }
+    }
+    EXPECT_TRUE(loadInfo->IsValid());
+    SetBuildServices(nullptr, nullptr);
+    CPortingManager::Get().SetActiveGroups({});
 }
 
 }  // namespace
