@@ -15,10 +15,10 @@ namespace reftest {
 // console's two command classes, the scene graph's six (object, root, binder,
 // visible object, action, condition), the 2D object and 2D scene, the widget
 // and dialog, the timer and modifier, the project with its landing page,
-// hierarchy and game-content parts, and the eighteen build-settings classes.
-// Tests that link the core alone count on it; a new core class changes it
-// here.
-inline constexpr int kCoreClassCount = 37;
+// hierarchy and game-content parts, the eighteen build-settings classes and
+// the two game-progress actions. Tests that link the core alone count on it;
+// a new core class changes it here.
+inline constexpr int kCoreClassCount = 39;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

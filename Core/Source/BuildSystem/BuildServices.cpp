@@ -54,3 +54,21 @@ void SetDeviceTypeInfo(std::shared_ptr<IDeviceTypeInfo> device) {
 }
 
 }  // namespace zk
+
+#include "Core/Source/BuildSystem/BuildSystem.h"
+
+namespace zk {
+
+std::shared_ptr<IBuildSystem> GetBuildSystem() {
+    static std::mutex mutex;
+    static std::weak_ptr<IBuildSystem> current;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<IBuildSystem> buildSystem = current.lock();
+    if (!buildSystem) {
+        buildSystem = std::make_shared<CBuildSystem>();
+        current = buildSystem;
+    }
+    return buildSystem;
+}
+
+}  // namespace zk

@@ -26,3 +26,12 @@ public:
 };
 
 }  // namespace zk
+
+namespace zk {
+
+// The engine's build system, made on first request. Only a weak reference is
+// kept: while a caller holds it later calls get the same one; once all let
+// it go the next call reads the builds file anew.
+std::shared_ptr<IBuildSystem> GetBuildSystem();
+
+}  // namespace zk

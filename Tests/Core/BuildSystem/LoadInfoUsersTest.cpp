@@ -1,0 +1,205 @@
+// The load information as its users meet it: the file system mounting a real
+// game folder whose main package holds "loadinfo.morlbin", then the atlases
+// and dictionaries of the chosen resource set read from what was mounted.
+#include "Core/Source/Atlas/AtlasDescriptorWriter.h"
+#include "Core/Source/Atlas/MorlAtlasManager.h"
+#include "Core/Source/BuildSystem/FileSystemLoadInfo.h"
+#include "Core/Source/Localization/LocaleSystem.h"
+#include "Tests/Core/BuildSystem/BuildSystemTestSupport.h"
+#include "Tests/Core/Localization/DictionaryFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace buildtest;
+using fstest::GameFolder;
+
+const std::vector<SetSpec> kSets = {
+    {"full_hd", {"windows_1080p"}, {"Game", "Big"}, {"Voice"}, {"text_big.xml"}},
+    {"standard", {"windows"}, {"Game", "Small"}, {}, {"text_small.xml"}},
+};
+
+// A one-texture atlas descriptor.
+std::string Atlas(const std::string& texture) {
+    CAtlasDescriptorWriter writer;
+    writer.BeginData(1);
+    writer.BeginPack(1);
+    writer.BeginAtlas(texture + "_page.png", 1024.0f, 1024.0f, 1);
+    writer.Texture(texture, 0, 256, 0, 256, false);
+    writer.End();
+    writer.End();
+    writer.End();
+    return writer.GetBytes();
+}
+
+// A game whose build has the two sets above and German and French language
+// packages, of which only the German one is shipped.
+class BuiltGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_loadInfoFile = MakeLoadInfoFile(kSets, {"de;Game_de.mor", "fr;Game_fr.mor"});
+        ASSERT_FALSE(m_loadInfoFile.empty());
+        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Big"),
+                                         {{"big.txt", "b"},
+                                          {"atlas_Big.zarnelatlas", Atlas("big_texture")},
+                                          {"text_big.xml", loctest::Workbook({{"SIZE", "big"}}, false)}},
+                                         false, true));
+        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Small"),
+                                         {{"small.txt", "s"},
+                                          {"atlas_Small.zarnelatlas", Atlas("small_texture")},
+                                          {"text_small.xml", loctest::Workbook({{"SIZE", "small"}}, false)}},
+                                         false, true));
+        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Voice_de"),
+                                         {{"voice.txt", "hallo"}, {"atlas_Voice_de.zarnelatlas", Atlas("voice_texture")}},
+                                         false, true));
+        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Game_de"), {{"de.txt", "de"}}, false, true));
+    }
+
+    // The main package: the loose "Game" folder or "Game.mor".
+    void WriteMainPackage(bool packed) {
+        const std::string atlas = Atlas("unlisted_texture");  // read only by games without load information
+        if (packed) {
+            ASSERT_TRUE(fstest::WritePackage(
+                m_folder.Path("Game"),
+                {{"loadinfo.morlbin", m_loadInfoFile}, {"g.txt", "g"}, {"atlas.zarnelatlas", atlas}}, false, true));
+        } else {
+            m_folder.Write("Game/loadinfo.morlbin", m_loadInfoFile);
+            m_folder.Write("Game/g.txt", "g");
+            m_folder.Write("Game/atlas.zarnelatlas", atlas);
+        }
+    }
+
+    // Mounts the game with the engine's load information behind the file
+    // system's seam and installs both as the engine's services.
+    void Mount() {
+        m_loadInfo = std::make_shared<CLoadInfo>();
+        m_config = fstest::MakeConfig({{"FileSystem.RootPaths", m_folder.Path("Game")}, {"CURRENT_LANGUAGE", "de"}});
+        m_fileSystem =
+            std::make_shared<CFileSystem>(m_config, nullptr, std::make_shared<CFileSystemLoadInfo>(m_loadInfo));
+        // Every listed package must be there; a loose main folder is no
+        // package, so only a packed game is checked for them.
+        const bool packed = std::filesystem::exists(m_folder.Path("Game.mor"));
+        ASSERT_TRUE(m_fileSystem->Initialize(packed, false));
+        SetDataServices(m_config, m_fileSystem);
+        SetBuildServices(m_loadInfo, nullptr);
+    }
+    void TearDown() override {
+        SetBuildServices(nullptr, nullptr);
+        SetDataServices(nullptr, nullptr);
+    }
+
+    std::vector<std::string> SearchDirectories() {
+        std::vector<std::string> folders;
+        m_fileSystem->GetSearchDirectories(folders);
+        return folders;
+    }
+    std::vector<std::string> Languages() {
+        std::vector<std::string> codes;
+        for (int i = 0; i < m_fileSystem->GetLanguageCount(); ++i) codes.push_back(m_fileSystem->GetLanguageAt(i));
+        return codes;
+    }
+
+    GameFolder m_folder;
+    std::string m_loadInfoFile;
+    std::shared_ptr<CLoadInfo> m_loadInfo;
+    std::shared_ptr<CConfig> m_config;
+    std::shared_ptr<CFileSystem> m_fileSystem;
+};
+
+TEST_F(BuiltGame, TheChosenSetNamesTheSearchFoldersAndLanguages) {
+    struct Case {
+        bool packed;
+        const char* device;
+        std::vector<std::string> folders;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {false, "windows_1080p", {"Game", "Big", "Voice_de"}, {"g.txt", "big.txt", "voice.txt"}, {"small.txt", "de.txt"}},
+        {true, "windows_1080p", {"Game", "Big", "Voice_de"}, {"g.txt", "big.txt", "voice.txt"}, {"small.txt"}},
+        {true, "windows", {"Game", "Small"}, {"g.txt", "small.txt"}, {"big.txt", "voice.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + (c.packed ? " packed" : " loose"));
+        WriteMainPackage(c.packed);
+        ScopedDevice device({c.device, {}});
+        Mount();
+        ASSERT_TRUE(m_loadInfo->IsValid());
+        std::vector<std::string> expected;
+        for (const std::string& folder : c.folders) expected.push_back(m_folder.Path(folder));
+        EXPECT_EQ(SearchDirectories(), expected);
+        // Only the shipped language package counts.
+        EXPECT_EQ(Languages(), std::vector<std::string>{"de"});
+        for (const std::string& name : c.present) EXPECT_TRUE(m_fileSystem->HasFile(name)) << name;
+        for (const std::string& name : c.absent) EXPECT_FALSE(m_fileSystem->HasFile(name)) << name;
+        TearDown();
+        std::filesystem::remove_all(m_folder.Path("Game"));
+        std::filesystem::remove(m_folder.Path("Game.mor"));
+    }
+}
+
+TEST_F(BuiltGame, AHighResolutionBuildSearchesTheMainPackageOnly) {
+    WriteMainPackage(true);
+    ScopedDevice device({"windows_1080p", {}}, {{"windows_1080p", {{"HD", "1"}}}, {"windows", {}}});
+    Mount();
+    ASSERT_TRUE(m_loadInfo->IsValid());
+    EXPECT_TRUE(m_loadInfo->GetBuildLoadInfo()->IsHDAvailable());
+    EXPECT_EQ(SearchDirectories(), std::vector<std::string>{m_folder.Path("Game")});
+}
+
+TEST_F(BuiltGame, WithoutUsableLoadInformationTheRootFoldersAreSearched) {
+    m_loadInfoFile = "damaged";
+    WriteMainPackage(false);
+    ScopedDevice device({"windows_1080p", {}});
+    Mount();
+    EXPECT_FALSE(m_loadInfo->IsValid());
+    EXPECT_FALSE(m_fileSystem->HasFile("big.txt"));
+    EXPECT_TRUE(m_fileSystem->HasFile("g.txt"));
+}
+
+TEST_F(BuiltGame, AtlasesComeFromTheChosenSetsPackages) {
+    struct Case {
+        const char* device;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"windows_1080p", {"big_texture", "voice_texture"}, {"small_texture", "unlisted_texture"}},
+        {"windows", {"small_texture"}, {"big_texture", "voice_texture", "unlisted_texture"}},
+    };
+    WriteMainPackage(true);
+    for (const Case& c : cases) {
+        ScopedDevice device({c.device, {}});
+        Mount();
+        CMorlAtlasManager atlases;
+        atlases.LoadAtlases();
+        for (const std::string& name : c.present) EXPECT_TRUE(atlases.HasTexture(name)) << c.device << " " << name;
+        for (const std::string& name : c.absent) EXPECT_FALSE(atlases.HasTexture(name)) << c.device << " " << name;
+        TearDown();
+    }
+    // Without load information the plain descriptor is read.
+    ScopedDevice device({"windows", {}});
+    Mount();
+    SetBuildServices(nullptr, nullptr);
+    CMorlAtlasManager atlases;
+    atlases.LoadAtlases();
+    EXPECT_TRUE(atlases.HasTexture("unlisted_texture"));
+}
+
+TEST_F(BuiltGame, DictionariesAreTheChosenSetsTextFiles) {
+    WriteMainPackage(true);
+    for (const auto& [device, text] : {std::pair<const char*, const char*>{"windows_1080p", "big"}, {"windows", "small"}}) {
+        ScopedDevice scope({device, {}});
+        Mount();
+        std::vector<std::string> files;
+        m_loadInfo->GetResourcesSetLoadInfo()->GetTextFiles(files);
+        std::string list;
+        for (const std::string& file : files) list += (list.empty() ? "" : ";") + file;
+        std::shared_ptr<ILocaleSystem> locale = CreateLocaleSystem();
+        ASSERT_TRUE(locale);
+        locale->LoadDictionaries(list);
+        EXPECT_EQ(locale->Translate("SIZE"), text) << device;
+        TearDown();
+    }
+}
+
+}  // namespace
