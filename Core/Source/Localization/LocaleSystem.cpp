@@ -1,4 +1,6 @@
 #include "Core/Source/Localization/LocaleSystem.h"
+#include "Core/Source/BuildSettings/BuildSettings_ResourcesSet.h"
+#include "Core/Source/BuildSystem/ILoadInfo.h"
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/JSON/JSONManager.h"
@@ -80,6 +82,11 @@ void CLocaleSystem::LoadDictionaries(const std::string& list) {
     std::vector<std::string> names;
     if (!list.empty()) {
         names = SplitList(list, ";");
+    } else if (std::shared_ptr<ILoadInfo> loadInfo = GetLoadInfo(true)) {
+        // A build's resource set names its text files (the credits of the
+        // libraries last).
+        if (std::shared_ptr<CBuildSettings_ResSetLoadInfo> set = loadInfo->GetResourcesSetLoadInfo())
+            set->GetTextFiles(names);
     } else {
         // Builds without load information take the device's list.
         names = SplitList(GetDeviceDictionaries(), ",");

@@ -190,13 +190,10 @@ TEST_F(BuiltGame, DictionariesAreTheChosenSetsTextFiles) {
     for (const auto& [device, text] : {std::pair<const char*, const char*>{"windows_1080p", "big"}, {"windows", "small"}}) {
         ScopedDevice scope({device, {}});
         Mount();
-        std::vector<std::string> files;
-        m_loadInfo->GetResourcesSetLoadInfo()->GetTextFiles(files);
-        std::string list;
-        for (const std::string& file : files) list += (list.empty() ? "" : ";") + file;
+        // The default list comes from the build's load information.
         std::shared_ptr<ILocaleSystem> locale = CreateLocaleSystem();
         ASSERT_TRUE(locale);
-        locale->LoadDictionaries(list);
+        locale->LoadDictionaries(std::string());
         EXPECT_EQ(locale->Translate("SIZE"), text) << device;
         TearDown();
     }
