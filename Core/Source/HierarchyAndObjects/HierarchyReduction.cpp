@@ -190,7 +190,7 @@ void CHierarchy::BuildHierarchy(SHierarchyBuildReport* report) {
         g_totals.seen += seen;
         totals = g_totals;
     }
-    const int percent = totals.seen > 0 ? totals.removed * 100 / totals.seen : 0;
+    const int percent = totals.seen > 0 ? static_cast<int>(int64_t{totals.removed} * 100 / totals.seen) : 0;
     LogMessage(__FILE__, __LINE__, "zk::CHierarchy::BuildHierarchy", 2,
                " Removed objects: %d form %d, [TOTAL: %d from %d, %d%%]", removed, alive, totals.removed,
                totals.seen, percent);
