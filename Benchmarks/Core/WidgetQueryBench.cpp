@@ -2,9 +2,10 @@
 // buttons each on a 1024 x 768 screen, queried at points spread over the
 // screen (hits, misses and points over panel gaps).
 //
-// Release baseline: not yet recorded; add the figure here on the first
-// Release run (the "hit share" counter shows how many queries found a
-// widget).
+// Release build, this machine (shared, load about 11): the query 24.8 us
+// per point with a hit share of 0.96; the flat bounds scan below, the
+// baseline, 32.5 us (the query skips the buttons of panels the point
+// misses).
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
