@@ -6,6 +6,8 @@
 //
 // Release build, this machine: XML node 10.4 ms per copy (375 KB of XML
 // text), memory stream 5.6 ms (210 KB); building it directly 2.0 ms.
+// A later Release run (shared machine, load about 11): XML node 7.6 ms
+// (377 KB), memory stream 4.2 ms (210 KB), directly 1.6 ms.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"

@@ -15,10 +15,13 @@ namespace reftest {
 // console's two command classes, the scene graph's six (object, root, binder,
 // visible object, action, condition), the 2D object and 2D scene, the widget
 // and dialog, the timer and modifier, the project with its landing page,
-// hierarchy and game-content parts, the eighteen build-settings classes and
-// the two game-progress actions. Tests that link the core alone count on it;
-// a new core class changes it here.
-inline constexpr int kCoreClassCount = 39;
+// hierarchy and game-content parts, the eighteen build-settings classes, the
+// two game-progress actions, the ten the build step tests for (group,
+// scenario and its extended form, key and float key, track, panel, platform
+// filter, delay and group action) and the three item classes whose names and
+// textures a hierarchy gathers. Tests that link the core alone count on it; a
+// new core class changes it here.
+inline constexpr int kCoreClassCount = 52;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

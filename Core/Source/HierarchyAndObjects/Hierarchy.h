@@ -38,6 +38,7 @@ class IStreamReader;
 class IStreamWriter;
 class IXMLNode;
 struct SChildIteration;
+struct SHierarchyBuildReport;
 struct SKeyboardChar;
 
 // Old identity to new identity, built by every load and clone so that loaded
@@ -242,6 +243,8 @@ public:
     void RemoveDialog(const std::shared_ptr<CDialog>& dialog);
     void HideDialog(const std::shared_ptr<CDialog>& dialog, bool cancel, float fadeTime);
     std::shared_ptr<CDialog> GetTopDialog() const;
+    // Appends the shown dialogs from the first one of the class up to the top.
+    void GetDialogsFrom(const std::string& className, bool exactClass, std::vector<HierarchyObjectPtr>& out) const;
     size_t GetDialogStackSize() const { return m_DialogStack.size(); }
     virtual HierarchyObjectPtr GetWidgetAt(const vec2& position, bool force);
     virtual bool GatherFontTexts(std::vector<std::pair<std::string, std::string>>& collector);
@@ -280,6 +283,8 @@ public:
     virtual void Finalize();
     virtual bool IsFinalizing() const { return m_Finalizing; }
     virtual void Clear();
+    // Strips what exists only for editing before shipping (HierarchyReduction.cpp).
+    virtual void BuildHierarchy(SHierarchyBuildReport* report);
 
     // Queries.
     virtual HierarchyObjectPtr FindObjectByPath(const std::string& path);
@@ -296,6 +301,14 @@ public:
     virtual std::shared_ptr<IHierarchyObjectCollection> GetObjectsOfClassOf(const HierarchyObjectPtr& object);
     // Every object of the tree in walk order.
     virtual void GetAllObjects(std::vector<HierarchyObjectPtr>& out);
+    // Hands the object to the project, which destroys it after its update;
+    // without a project the hierarchy destroys it (after the update pass).
+    virtual void PassToProject(const HierarchyObjectPtr& object);
+    // Sound descriptions and text keys, item names with their textures, and
+    // the text keys the dictionary lacks (HierarchyResources.cpp).
+    void GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vector<std::string>& texts);
+    void GatherItemTextures(std::vector<std::string>& names, std::vector<std::string>& textures);
+    virtual void GatherMissingTextKeys(std::string& report);
 
     // Accessors.
     virtual bool IsInitialized() const { return m_Initialized; }

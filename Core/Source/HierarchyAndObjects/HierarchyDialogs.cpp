@@ -3,12 +3,23 @@
 
 #include "Core/Source/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
+namespace {
+
+std::shared_ptr<CProject> ProjectOf(const CHierarchy& hierarchy) {
+    HierarchyObjectPtr project = hierarchy.GetProject();
+    return rtti_pointer_cast<CProject>(std::static_pointer_cast<CRttiClass>(project));
+}
+
+}  // namespace
 
 void CHierarchy::ShowDialog(const std::shared_ptr<CDialog>& dialog, float showTime) {
     if (!dialog) return;
+    const bool firstDialog = m_DialogStack.empty();
     for (const auto& entry : m_DialogStack) {
         if (entry.lock() == dialog) {
             LogWarning(__FILE__, __LINE__, "zk::CHierarchy::ShowDialog", 0, "Dialog is already opened!");
@@ -19,6 +30,7 @@ void CHierarchy::ShowDialog(const std::shared_ptr<CDialog>& dialog, float showTi
     dialog->StartShowing(showTime);
     dialog->FireActions("OnOpen");
     dialog->FireTrigger("OnOpen");
+    if (std::shared_ptr<CProject> project = ProjectOf(*this)) project->OnShowDialog(firstDialog);
 }
 
 void CHierarchy::RemoveDialog(const std::shared_ptr<CDialog>& dialog) {
@@ -26,6 +38,7 @@ void CHierarchy::RemoveDialog(const std::shared_ptr<CDialog>& dialog) {
     for (size_t i = m_DialogStack.size(); i-- > 0;) {
         if (m_DialogStack[i].lock() != dialog) continue;
         m_DialogStack.erase(m_DialogStack.begin() + static_cast<std::ptrdiff_t>(i));
+        if (std::shared_ptr<CProject> project = ProjectOf(*this)) project->OnHideDialog(m_DialogStack.empty());
         return;
     }
 }
@@ -57,6 +70,24 @@ void CHierarchy::HideDialog(const std::shared_ptr<CDialog>& dialog, bool cancel,
 
 std::shared_ptr<CDialog> CHierarchy::GetTopDialog() const {
     return m_DialogStack.empty() ? std::shared_ptr<CDialog>() : m_DialogStack.back().lock();
+}
+
+void CHierarchy::GetDialogsFrom(const std::string& className, bool exactClass,
+                                std::vector<HierarchyObjectPtr>& out) const {
+    // Callers pass registered classes; an unknown name matches nothing.
+    ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);
+    if (!type) return;
+    size_t first = m_DialogStack.size();
+    for (size_t i = 0; i < m_DialogStack.size(); ++i) {
+        std::shared_ptr<CDialog> dialog = m_DialogStack[i].lock();
+        if (!dialog) continue;
+        if (exactClass ? dialog->IsExactKindOf(type.get()) : dialog->IsKindOf(type.get())) {
+            first = i;
+            break;
+        }
+    }
+    for (size_t i = first; i < m_DialogStack.size(); ++i)
+        if (std::shared_ptr<CDialog> dialog = m_DialogStack[i].lock()) out.push_back(dialog);
 }
 
 }  // namespace zk

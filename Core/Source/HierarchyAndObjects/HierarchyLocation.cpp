@@ -5,6 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -84,6 +85,18 @@ void CHierarchy::FastForward(int mode) {
     }
     m_FastForwardMode = 0;
     m_FastForwarding = false;
+}
+
+void CHierarchy::PassToProject(const HierarchyObjectPtr& object) {
+    if (!object) return;
+    std::shared_ptr<CProject> project =
+        rtti_pointer_cast<CProject>(std::static_pointer_cast<CRttiClass>(GetProject()));
+    if (project) {
+        project->PassObject(object);
+        return;
+    }
+    // Without a project nobody would ever destroy it.
+    DestroyObject(object);
 }
 
 }  // namespace zk

@@ -1,13 +1,26 @@
 #include "Core/Source/ProjectObjects/Project.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CProject, CHierarchyObject, kClassAbstract)
 
-bool CProject::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+bool CProject::DeclareFields(const ClassTypeInfoPtr& type) {
+    DeclareTrigger<void (*)()>(type, "OnOpenDialog");
+    DeclareTrigger<void (*)()>(type, "OnHideDialog");
+    return true;
+}
+
+void CProject::OnShowDialog(bool firstDialog) {
+    if (firstDialog) FireTrigger("OnOpenDialog");
+}
+
+void CProject::OnHideDialog(bool stackEmpty) {
+    if (stackEmpty) FireTrigger("OnHideDialog");
+}
 
 HierarchyObjectPtr CProject::FindTemplate(const std::string& templateName, int kind) {
     auto it = m_Templates.find(kind);
@@ -49,11 +62,7 @@ std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object) {
 void HandToProjectForDestruction(CHierarchyObject& object) {
     HierarchyObjectPtr self = object.GetObjectSelf();
     if (!self) return;
-    if (std::shared_ptr<CProject> project = FindOwningProject(object)) {
-        project->PassObject(self);
-        return;
-    }
-    if (std::shared_ptr<CHierarchy> hierarchy = object.GetOwnerHierarchy()) hierarchy->DestroyObject(self);
+    if (std::shared_ptr<CHierarchy> hierarchy = object.GetOwnerHierarchy()) hierarchy->PassToProject(self);
 }
 
 }  // namespace zk

@@ -44,6 +44,11 @@ public:
 
     void Update(float timeStep) override;
 
+    // The dialog stack of a hierarchy of the project changed: the first
+    // dialog opened fires "OnOpenDialog"; the last one gone, "OnHideDialog".
+    virtual void OnShowDialog(bool firstDialog);
+    virtual void OnHideDialog(bool stackEmpty);
+
     // Player preferences, contents and difficulties.
     float m_DefaultSoundVolume = 0.7f;
     float m_DefaultGamma = 1.0f;
@@ -78,9 +83,8 @@ private:
 // The project of the object's hierarchy when it is a CProject.
 std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object);
 
-// Hands the object to the project of its hierarchy for destruction after the
-// project's update; without a project the hierarchy destroys it itself (at
-// once, or after its update pass), so it is never left behind for good.
+// Hands the object to its hierarchy's PassToProject: the project destroys it
+// after its update (without a project the hierarchy destroys it itself).
 void HandToProjectForDestruction(CHierarchyObject& object);
 
 }  // namespace zk

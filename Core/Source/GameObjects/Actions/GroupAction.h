@@ -1,0 +1,15 @@
+#pragma once
+// CGroupAction: fires the actions it holds together.
+
+#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+
+namespace zk {
+
+class CGroupAction : public CActionLogic {
+    ZK_RTTI_CLASS(CGroupAction)
+
+public:
+    CGroupAction() = default;
+};
+
+}  // namespace zk

@@ -1,0 +1,24 @@
+#pragma once
+// CScenario: a timeline whose tracks animate properties of scene objects.
+// CScenarioEx keeps its keys as objects of their own, where the plain
+// scenario folds them into its tracks' data.
+
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+
+namespace zk {
+
+class CScenario : public CHierarchyObject {
+    ZK_RTTI_CLASS(CScenario)
+
+public:
+    CScenario() = default;
+};
+
+class CScenarioEx : public CScenario {
+    ZK_RTTI_CLASS(CScenarioEx)
+
+public:
+    CScenarioEx() = default;
+};
+
+}  // namespace zk
