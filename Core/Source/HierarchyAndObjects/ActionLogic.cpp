@@ -34,4 +34,9 @@ bool CActionLogic::FireAction() {
 
 bool CCondition::IsFulfilled() { return CheckCondition() != IsInverted(); }
 
+HierarchyObjectPtr CActionLogic::FindObjectAt(const vec2&, bool, bool& hit) {
+    hit = false;
+    return HierarchyObjectPtr();
+}
+
 }  // namespace zk

@@ -21,6 +21,8 @@ public:
     // False when the conditions fail; otherwise DoFireAction's answer, with
     // "OnFired" after a success.
     virtual bool FireAction();
+    // Actions are never hit.
+    HierarchyObjectPtr FindObjectAt(const vec2& position, bool force, bool& hit) override;
     bool IsAllConditionsRequired() const { return (m_boolFields & kAllConditionsBit) != 0; }
 
 protected:

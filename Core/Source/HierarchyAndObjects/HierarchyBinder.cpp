@@ -39,4 +39,11 @@ void CHierarchyBinder::Uninitialize() {
     m_BoundHierarchy.reset();
 }
 
+HierarchyObjectPtr CHierarchyBinder::FindObjectAt(const vec2& position, bool force, bool& hit) {
+    if (!m_BoundHierarchy) return HierarchyObjectPtr();
+    HierarchyObjectPtr found = m_BoundHierarchy->GetWidgetAt(position, force);
+    if (found) hit = true;
+    return found;
+}
+
 }  // namespace zk

@@ -28,6 +28,8 @@ public:
     void Update(float timeStep) override;
     void PreRender() override;
     void Uninitialize() override;
+    // Hit tests go to the bound hierarchy's widget query.
+    HierarchyObjectPtr FindObjectAt(const vec2& position, bool force, bool& hit) override;
 
 private:
     std::shared_ptr<CHierarchy> m_BoundHierarchy;

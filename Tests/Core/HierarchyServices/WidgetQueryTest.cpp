@@ -1,6 +1,8 @@
 // The widget under the pointer: the topmost enabled widget, blockers,
 // hidden and plain objects, forced searches and open dialogs.
 
+#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,35 @@ TEST(WidgetQuery, ABlockerStopsTheSearchAndSetsTheHitFlag) {
     EXPECT_FALSE(CHierarchyObject::From(root)->FindObjectAt(vec2{90, 90}, false, hit));
     EXPECT_FALSE(hit) << "a miss clears the flag";
     hierarchy->Finalize();
+}
+
+// A binder answers from the hierarchy it holds; an action is never hit.
+TEST(WidgetQuery, BinderAsksItsHierarchyAndActionsAreNeverHit) {
+    Hierarchy screen = MakeHierarchy("Screen");
+    Hierarchy bound = MakeHierarchy("Bound");
+    MakeButton(bound, "Far", bound->GetRoot(), 0, 0, 40, 40);
+    auto binder = As<CHierarchyBinder>(screen->CreateObject("CHierarchyBinder", "Binder", screen->GetRoot()));
+    ASSERT_TRUE(binder);
+    bool hit = false;
+    EXPECT_FALSE(binder->FindObjectAt(vec2{10, 10}, false, hit)) << "nothing bound";
+    EXPECT_FALSE(hit);
+    binder->Bind(bound);
+    HierarchyObjectPtr found = binder->FindObjectAt(vec2{10, 10}, false, hit);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(CHierarchyObject::From(found)->GetName(), "Far");
+    EXPECT_TRUE(hit);
+    hit = false;
+    EXPECT_FALSE(binder->FindObjectAt(vec2{90, 90}, false, hit));
+    EXPECT_FALSE(hit);
+
+    auto action = As<CActionLogic>(screen->CreateObject("CActionLogic", "Act", screen->GetRoot()));
+    ASSERT_TRUE(action);
+    hit = true;
+    EXPECT_FALSE(action->FindObjectAt(vec2{10, 10}, true, hit));
+    EXPECT_FALSE(hit);
+    binder->ReleaseHierarchy(bound);
+    bound->Finalize();
+    screen->Finalize();
 }
 
 }  // namespace
