@@ -1,12 +1,19 @@
 #include "Core/Source/Profile/ProfileManager.h"
 
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
+#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/GameObjects/Comment.h"
+#include "Core/Source/JSON/JSONManager.h"
+#include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
@@ -70,6 +77,10 @@ std::shared_ptr<CProfileManager> CProfileManager::CreateInstance(SettingLookup s
 void CProfileManager::DestroyInstance() { g_Instance.reset(); }
 
 CProfileManager::CProfileManager(SettingLookup settings) {
+    if (!settings) {
+        if (std::shared_ptr<IJSONManager> store = GetJSONManager())
+            settings = [store](const std::string& key, std::string& out) { return store->GetValue(key, out); };
+    }
     if (std::shared_ptr<IConfig> config = GetConfig()) {
         bool inGameFolder = false;
         if (config->GetBool("PROFILES_IN_GAME_DIR", inGameFolder)) m_ProfilesInGameFolder = inGameFolder;
@@ -83,6 +94,13 @@ CProfileManager::CProfileManager(SettingLookup settings) {
         if (settings("disable_profile_backups", text) && !text.empty() && SettingIsTrue(Trim(text)))
             m_BackupsEnabled = false;
     }
+}
+
+std::string CProfileManager::Translate(const std::string& key) const {
+    if (m_Texts) return m_Texts(key);
+    std::string text;
+    if (std::shared_ptr<ILocaleSystem> locale = GetLocaleSystem(); locale && locale->Translate(key, text)) return text;
+    return key;
 }
 
 std::string CProfileManager::GetProfilesFolder() const {
@@ -392,29 +410,34 @@ void CProfileManager::SetActiveProfile(const std::shared_ptr<IProfile>& profile)
     if (profile == m_ActiveProfile && m_ActiveApplied) return;
     m_ActiveApplied = true;
     std::shared_ptr<CProject> project = GetProject();
-    SAppliedPreferences applied;
-    applied.soundVolume = applied.musicVolume = applied.voiceoversVolume = project ? project->m_DefaultSoundVolume : 1.0f;
-    applied.gamma = project ? project->m_DefaultGamma : 1.0f;
-    applied.customCursor = true;
-    applied.voiceoversEnabled = true;
+    float soundVolume = project ? project->m_DefaultSoundVolume : 1.0f;
+    float musicVolume = soundVolume, voiceoversVolume = soundVolume;
+    float gamma = project ? project->m_DefaultGamma : 1.0f;
+    bool customCursor = true, voiceoversEnabled = true;
+    std::string playerName;
     if (!profile || profile->IsCorrupted()) {
         m_ActiveProfile = m_DefaultProfile;
     } else {
         m_ActiveProfile = profile;
-        applied.soundVolume = profile->GetSoundVolume();
-        applied.musicVolume = profile->GetMusicVolume();
-        applied.voiceoversVolume = profile->GetVoiceoversVolume();
-        applied.gamma = profile->GetGamma();
-        applied.customCursor = profile->IsCustomCursor();
-        applied.voiceoversEnabled = profile->AreVoiceoversEnabled();
-        applied.playerName = profile->GetName();
+        soundVolume = profile->GetSoundVolume();
+        musicVolume = profile->GetMusicVolume();
+        voiceoversVolume = profile->GetVoiceoversVolume();
+        gamma = profile->GetGamma();
+        customCursor = profile->IsCustomCursor();
+        voiceoversEnabled = profile->AreVoiceoversEnabled();
+        playerName = profile->GetName();
     }
-    // The audio managers clamp what they are given.
-    applied.soundVolume = std::clamp(applied.soundVolume, 0.0f, 1.0f);
-    applied.musicVolume = std::clamp(applied.musicVolume, 0.0f, 1.0f);
-    applied.voiceoversVolume = std::clamp(applied.voiceoversVolume, 0.0f, 1.0f);
-    m_Applied = applied;
-    UpdateCheatMode(applied.playerName);
+    // Each service may be missing (tools, start-up order, a process without
+    // audio or renderer); the others still take their values.
+    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->SetVolume(musicVolume);
+    if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) {
+        sound->SetSoundVolume(soundVolume);
+        sound->SetVoiceoversVolume(voiceoversVolume);
+    }
+    if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->SetGamma(gamma);
+    if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetCustomCursor(customCursor);
+    CComment::SetVoiceoversEnabled(voiceoversEnabled);
+    UpdateCheatMode(playerName);
     for (const auto& monitor : Monitors()) monitor->OnActiveProfileChanged(m_ActiveProfile);
 }
 

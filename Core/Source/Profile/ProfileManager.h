@@ -79,23 +79,13 @@ public:
     virtual bool AreBackupsEnabled() const = 0;
 };
 
-// What the manager last handed to the audio managers, the renderer, the
-// cursor and the voice-over switch when a profile became active.
-struct SAppliedPreferences {
-    float soundVolume = 0.0f;
-    float musicVolume = 0.0f;
-    float voiceoversVolume = 0.0f;
-    float gamma = 1.0f;
-    bool customCursor = true;
-    bool voiceoversEnabled = true;
-    std::string playerName;
-};
-
 class CProfileManager : public IProfileManager {
 public:
     // Game settings ("game.json" keys): the value of a key, false when unset.
+    // Without one the engine's JSON store answers.
     using SettingLookup = std::function<bool(const std::string& key, std::string& out)>;
-    // Text of a dictionary key in the current language.
+    // Text of a dictionary key in the current language. Without one the
+    // engine's locale system answers.
     using TextLookup = std::function<std::string(const std::string& key)>;
     // The login service of a kind, or empty.
     using LoginServiceLookup = std::function<std::shared_ptr<ILoginService>(Credentials::Type)>;
@@ -167,8 +157,8 @@ public:
     void SetLoginServiceLookup(LoginServiceLookup lookup) { m_LoginServices = std::move(lookup); }
 
     void SetTextLookup(TextLookup lookup) { m_Texts = std::move(lookup); }
-    std::string Translate(const std::string& key) const { return m_Texts ? m_Texts(key) : key; }
-    const SAppliedPreferences& GetAppliedPreferences() const { return m_Applied; }
+    // The key itself when no text is known for it.
+    std::string Translate(const std::string& key) const;
 
     // Notifications for the profiles.
     void NotifyGameContentStarted(const std::shared_ptr<IProfile>& profile, const std::string& content);
@@ -211,7 +201,6 @@ private:
     // Highest profile file number this session read or wrote: only files up
     // to it are ever removed by a save.
     int32_t m_KnownFileCount = 0;
-    SAppliedPreferences m_Applied;
     TextLookup m_Texts;
     LoginServiceLookup m_LoginServices;
 };

@@ -4,6 +4,11 @@
 
 #include "Tests/Core/Profile/ProfileTestSupport.h"
 
+#include "Core/Source/GameObjects/Comment.h"
+#include "Core/Source/JSON/JSONManager.h"
+#include "Core/Source/Localization/LocaleSystem.h"
+#include "Core/Source/Morl.h"
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,7 +101,7 @@ TEST_F(ProfileManagerTest, ProfileNamesAreValidated) {
 
 TEST_F(ProfileManagerTest, ActiveProfileSkipsDamagedOnesAndAppliesPreferences) {
     manager->CreateDefaultProfile();
-    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().soundVolume, 0.6f);
+    EXPECT_FLOAT_EQ(SoundVolume(), 0.6f);
     auto c = manager->CreateNewProfile("C", false);
     auto b = manager->CreateNewProfile("B", false);
     auto a = manager->CreateNewProfile("A", false);
@@ -113,14 +118,100 @@ TEST_F(ProfileManagerTest, ActiveProfileSkipsDamagedOnesAndAppliesPreferences) {
     EXPECT_TRUE(manager->GetProfile(0)->IsCorrupted());
     ASSERT_TRUE(manager->GetActiveProfile());
     EXPECT_EQ(manager->GetActiveProfile()->GetName(), "B");
-    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().soundVolume, 0.3f);
-    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().gamma, 0.9f);
+    EXPECT_FLOAT_EQ(SoundVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(Gamma(), 0.9f);
 
     // A damaged profile never becomes active: the default one does.
     auto fallback = manager->CreateDefaultProfile();
     manager->SetActiveProfile(manager->GetProfile(0));
     EXPECT_EQ(manager->GetActiveProfile(), fallback);
-    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().soundVolume, 0.6f);
+    EXPECT_FLOAT_EQ(SoundVolume(), 0.6f);
+}
+
+TEST_F(ProfileManagerTest, ActivePreferencesReachTheAudioRendererCursorAndVoiceOvers) {
+    auto fallback = manager->CreateDefaultProfile();
+    auto ann = manager->CreateNewProfile("Ann", false);
+    ASSERT_TRUE(ann);
+    struct Case {
+        float sound, music, voice, gamma;
+        bool cursor, voiceovers;
+        float appliedSound, appliedMusic, appliedVoice;
+    } cases[] = {
+        {0.25f, 0.75f, 0.5f, 0.8f, false, false, 0.25f, 0.75f, 0.5f},
+        // Out-of-range volumes from an edited profile are clamped by the
+        // audio managers.
+        {1.7f, -0.5f, 3.0f, 1.5f, true, false, 1.0f, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        ann->SetSoundVolume(c.sound);
+        ann->SetMusicVolume(c.music);
+        ann->SetVoiceoversVolume(c.voice);
+        ann->SetGamma(c.gamma);
+        ann->SetCustomCursor(c.cursor);
+        ann->SetVoiceoversEnabled(c.voiceovers);
+        manager->SetActiveProfile(fallback);
+        manager->SetActiveProfile(ann);
+        EXPECT_FLOAT_EQ(SoundVolume(), c.appliedSound);
+        EXPECT_FLOAT_EQ(MusicVolume(), c.appliedMusic);
+        EXPECT_FLOAT_EQ(zk::CSoundManager::GetInstance()->GetVoiceoversVolume(), c.appliedVoice);
+        EXPECT_FLOAT_EQ(Gamma(), c.gamma);
+        EXPECT_EQ(zk::GetCursor()->IsCustomCursor(), c.cursor);
+        EXPECT_EQ(zk::CComment::AreVoiceoversEnabled(), c.voiceovers);
+    }
+    // The default profile brings the project's defaults back.
+    manager->SetActiveProfile(fallback);
+    EXPECT_FLOAT_EQ(SoundVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(zk::CSoundManager::GetInstance()->GetVoiceoversVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(Gamma(), 1.2f);
+    EXPECT_TRUE(zk::GetCursor()->IsCustomCursor());
+    EXPECT_TRUE(zk::CComment::AreVoiceoversEnabled());
+
+    // Missing services are skipped; the ones present still take the values.
+    zk::CSoundManager::DestroyInstance();
+    zk::ReleaseRenderer();
+    zk::SetCursor(nullptr);
+    ann->SetMusicVolume(0.4f);
+    manager->SetActiveProfile(ann);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.4f);
+    EXPECT_FALSE(zk::CComment::AreVoiceoversEnabled());
+    zk::CComment::SetVoiceoversEnabled(true);
+}
+
+TEST_F(ProfileManagerTest, WithoutLookupsTheJsonStoreAndLocaleSystemAnswer) {
+    reftest::TempFolder folder;
+    const std::string path = folder / "game.json";
+    WriteText(path, R"({"max_profiles_count": "3", "disable_profile_backups": "true"})");
+    zk::SetJSONManager(std::make_shared<zk::CJSONManager>(path));
+    std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
+    ASSERT_TRUE(locale && locale->GetEditor());
+    locale->GetEditor()->ReplaceDictionary({{"CORRUPTED_DATA", "Damaged profile"}});
+    zk::SetLocaleSystem(locale);
+
+    zk::CProfileManager::DestroyInstance();
+    auto fromStore = zk::CProfileManager::CreateInstance();
+    const int32_t maximum = fromStore->GetMaxProfilesCount();
+    const bool backups = fromStore->AreBackupsEnabled();
+    const std::string known = fromStore->Translate("CORRUPTED_DATA");
+    const std::string unknown = fromStore->Translate("NO_SUCH_TEXT");
+    // A lookup given by the caller still wins over the engine's services.
+    fromStore->SetTextLookup([](const std::string& key) { return "[" + key + "]"; });
+    const std::string overridden = fromStore->Translate("CORRUPTED_DATA");
+    zk::SetJSONManager(nullptr);
+    zk::SetLocaleSystem(nullptr);
+
+    EXPECT_EQ(maximum, 3);
+    EXPECT_FALSE(backups);
+    EXPECT_EQ(known, "Damaged profile");
+    EXPECT_EQ(unknown, "NO_SUCH_TEXT");
+    EXPECT_EQ(overridden, "[CORRUPTED_DATA]");
+
+    // Without a store the built-in limits apply and keys stand for texts.
+    zk::CProfileManager::DestroyInstance();
+    auto bare = zk::CProfileManager::CreateInstance();
+    EXPECT_EQ(bare->GetMaxProfilesCount(), 10);
+    EXPECT_TRUE(bare->AreBackupsEnabled());
+    EXPECT_EQ(bare->Translate("CORRUPTED_DATA"), "CORRUPTED_DATA");
 }
 
 TEST_F(ProfileManagerTest, DeletingTheActiveProfileLeavesTheLastIntactOneActive) {
@@ -134,7 +225,7 @@ TEST_F(ProfileManagerTest, DeletingTheActiveProfileLeavesTheLastIntactOneActive)
     // Its preferences apply with the next selection.
     c->SetMusicVolume(0.1f);
     manager->SetActiveProfile(c);
-    EXPECT_FLOAT_EQ(manager->GetAppliedPreferences().musicVolume, 0.1f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.1f);
 }
 
 TEST_F(ProfileManagerTest, DeletingAProfileDeletesItsSaves) {

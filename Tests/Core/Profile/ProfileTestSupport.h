@@ -3,13 +3,19 @@
 // a file system installed as the engine's data services, a project, and a
 // fresh profile manager with its own data folder per test.
 
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
+#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/DataServices.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/RendererFactory.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +39,18 @@ inline void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+class CWindowHost : public zk::IHost {
+public:
+    int GetClientWidth() override { return 800; }
+    int GetClientHeight() override { return 600; }
+};
+
+// The engine's renderer over the null back end, made through the seam the
+// engine root uses.
+inline std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(zk::IHost* host, zk::IMorl* root, int, bool flag) {
+    return zk::CGfxRenderer::Create(host, root, zk::kRendererNull, flag);
+}
+
 class ProfilesWorld : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -41,10 +59,23 @@ protected:
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     }
 
-    void SetUp() override { Start({}); }
+    // The services an active profile's preferences go to.
+    void SetUp() override {
+        zk::CSoundManager::CreateInstance();
+        zk::CMusicManager::CreateInstance();
+        zk::SetCursor(std::make_shared<zk::CCursor>());
+        zk::SetRendererFactory(&CreateNullRenderer);
+        ASSERT_TRUE(zk::CreateRenderer(&m_host, nullptr));
+        Start({});
+    }
 
     void TearDown() override {
         zk::CProfileManager::DestroyInstance();
+        zk::CSoundManager::DestroyInstance();
+        zk::CMusicManager::DestroyInstance();
+        zk::SetCursor(nullptr);
+        zk::ReleaseRenderer();
+        zk::SetRendererFactory(m_previousRenderer);
         zk::SetDataServices(nullptr, nullptr);
     }
 
@@ -66,6 +97,10 @@ protected:
         manager->SetProject(project);
     }
 
+    static float SoundVolume() { return zk::CSoundManager::GetInstance()->GetSoundVolume(); }
+    static float MusicVolume() { return zk::CMusicManager::GetInstance()->GetVolume(); }
+    static float Gamma() { return zk::GetRenderer()->GetGamma(); }
+
     std::string DataFolderName() const {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
@@ -80,6 +115,8 @@ protected:
     std::shared_ptr<zk::CProject> project = MakeProject();
     std::shared_ptr<zk::CProfileManager> manager;
     std::shared_ptr<zk::IFileSystem> m_fileSystem;
+    CWindowHost m_host;
+    zk::RendererCreateFunction m_previousRenderer = zk::GetRendererFactory();
 
 private:
     static std::shared_ptr<zk::CProject> MakeProject() {
