@@ -1,5 +1,6 @@
 #include "Core/Source/Profile/Profile.h"
 
+#include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/PackageFormat.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
@@ -151,6 +152,21 @@ void CProfile::SetDifficulty(int32_t difficulty) {
     m_Difficulty = difficulty;
     if (std::shared_ptr<CProfileManager> manager = Manager())
         manager->NotifyDifficultyChanged(shared_from_this(), difficulty);
+    if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportDifficultyChanged(difficulty);
+}
+
+void CProfile::SetVoiceoversEnabled(bool on) {
+    if (on != m_VoiceoversEnabled) {
+        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportVoiceoversEnabledChanged(on);
+    }
+    m_VoiceoversEnabled = on;
+}
+
+void CProfile::SetLeftHandedMode(bool on) {
+    if (on != m_LeftHandedMode) {
+        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportLeftHandedModeChanged(on);
+    }
+    m_LeftHandedMode = on;
 }
 
 std::string CProfile::GetSaveName(const std::string& base) const {

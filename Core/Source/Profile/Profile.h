@@ -58,14 +58,15 @@ public:
     void SetCEContentNotifyShown() override { m_CEContentNotifyShown = true; }
     bool IsExtrasNotifyShown() const override { return m_ExtrasNotifyShown; }
     void SetExtrasNotifyShown() override { m_ExtrasNotifyShown = true; }
-    void SetVoiceoversEnabled(bool on) override { m_VoiceoversEnabled = on; }
+    // A change is reported to the game event reporter when there is one.
+    void SetVoiceoversEnabled(bool on) override;
     bool AreVoiceoversEnabled() const override { return m_VoiceoversEnabled; }
     void SetTutorialEnabled(bool on) override { m_DifficultyParameters.TutorialEnabled = on; }
     bool IsTutorialEnabled() override;
     void SkipTutorialGroup(const std::string& group) override { SetTutorialGroup(group, true); }
     void UnskipTutorialGroup(const std::string& group) override { SetTutorialGroup(group, false); }
     bool IsTutorialGroupSkipped(const std::string& group) const override;
-    void SetLeftHandedMode(bool on) override { m_LeftHandedMode = on; }
+    void SetLeftHandedMode(bool on) override;
     bool IsLeftHandedMode() const override { return m_LeftHandedMode; }
     int32_t GetGamePlayedTime(const std::string& content) const override;
     void SetGamePlayedTime(const std::string& content, int32_t time) override { m_GamePlayedTime[content] = time; }

@@ -3,6 +3,7 @@
 
 #include "Tests/Core/Profile/ProfileTestSupport.h"
 
+#include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -263,6 +264,36 @@ TEST_F(ProfileFileTest, StartingAndEndingContentsNotifyAndResetProgress) {
     profile->SetDifficulty(2);
     EXPECT_EQ(monitor->events,
               (std::vector<std::string>{"start Main", "end Main", "start Main", "difficulty 2"}));
+}
+
+// Records what the profile reports, in order.
+class RecordingReporter : public zk::IEventReporter {
+public:
+    void ReportVoiceoversEnabledChanged(bool enabled) override { events.push_back("voiceovers " + std::to_string(enabled)); }
+    void ReportLeftHandedModeChanged(bool enabled) override { events.push_back("lefthanded " + std::to_string(enabled)); }
+    void ReportDifficultyChanged(int difficulty) override { events.push_back("difficulty " + std::to_string(difficulty)); }
+    std::vector<std::string> events;
+};
+
+// Settings changes reach the game event reporter, only when a value really
+// changes; without a reporter they are simply stored.
+TEST_F(ProfileFileTest, SettingChangesAreReportedWhenTheyChange) {
+    auto profile = std::make_shared<CProfile>();
+    profile->SetDifficulty(1);  // no reporter yet
+    auto reporter = std::make_shared<RecordingReporter>();
+    zk::SetEventReporter(reporter);
+    profile->SetDifficulty(2);
+    profile->SetDifficulty(2);
+    profile->SetVoiceoversEnabled(false);
+    profile->SetVoiceoversEnabled(false);
+    profile->SetLeftHandedMode(true);
+    profile->SetLeftHandedMode(false);
+    zk::SetEventReporter(nullptr);
+    profile->SetLeftHandedMode(true);
+    EXPECT_EQ(reporter->events, (std::vector<std::string>{"difficulty 2", "voiceovers 0", "lefthanded 1", "lefthanded 0"}));
+    EXPECT_EQ(profile->GetDifficulty(), 2);
+    EXPECT_FALSE(profile->AreVoiceoversEnabled());
+    EXPECT_TRUE(profile->IsLeftHandedMode());
 }
 
 TEST_F(ProfileFileTest, TutorialGroupsAndDifficultyPresets) {
