@@ -161,6 +161,7 @@ bool Thread::Start(ThreadRoutine routine, uint32_t stackSize, void* argument) {
         ScopedLock lock(record.mutex);
         record.Release();
         record.completion = completion;
+        record.hasHandle.store(true);
     }
 
     pthread_attr_t attributes;
@@ -173,13 +174,11 @@ bool Thread::Start(ThreadRoutine routine, uint32_t stackSize, void* argument) {
     {
         ScopedLock lock(record.mutex);
         if (result != 0) {
+            record.hasHandle.store(false);
             record.completion.reset();
             return false;
         }
-        // The handle is marked only once it is stored: a Start or Close from
-        // another thread in between must not detach a stale handle.
         record.handle = handle;
-        record.hasHandle.store(true);
     }
     while (block.taken.load(std::memory_order_acquire) == 0) Sleep(1);
     return true;
