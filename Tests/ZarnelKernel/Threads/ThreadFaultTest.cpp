@@ -13,6 +13,7 @@
 
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -293,6 +294,17 @@ void InstallBothCopiesHandlers() {
     RunPrivateCopyThread(false);
 }
 
+// The fault ends the process: killed by SIGSEGV. Under ThreadSanitizer the
+// sanitizer may take the signal over and end the process itself with its
+// error exit status (66), which it does on a loaded machine.
+bool EndedByTheFault(int status) {
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) return true;
+#if defined(__SANITIZE_THREAD__)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 66) return true;
+#endif
+    return false;
+}
+
 class ThreadFaultsDeathTest : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
@@ -306,7 +318,7 @@ TEST_F(ThreadFaultsDeathTest, FaultOutsideAnyGuardEndsTheProcess) {
             plain.join();
             std::exit(0);
         },
-        ::testing::KilledBySignal(SIGSEGV), "");
+        EndedByTheFault, "");
 }
 
 TEST_F(ThreadFaultsDeathTest, FaultOnTheMainThreadEndsTheProcess) {
@@ -316,7 +328,7 @@ TEST_F(ThreadFaultsDeathTest, FaultOnTheMainThreadEndsTheProcess) {
             ReadThroughInvalidPointer(0);
             std::exit(0);
         },
-        ::testing::KilledBySignal(SIGSEGV), "");
+        EndedByTheFault, "");
 }
 
 TEST_F(ThreadFaultsDeathTest, StackOverflowInAKernelThreadIsNotCaught) {
@@ -328,7 +340,7 @@ TEST_F(ThreadFaultsDeathTest, StackOverflowInAKernelThreadIsNotCaught) {
             thread.Join();
             std::exit(0);
         },
-        ::testing::KilledBySignal(SIGSEGV), "");
+        EndedByTheFault, "");
 }
 
 }  // namespace
