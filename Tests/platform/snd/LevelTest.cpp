@@ -4,6 +4,7 @@
 #include "SndTestSupport.h"
 
 #include <random>
+#include <string>
 
 namespace snd_test {
 namespace {
@@ -59,7 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{0, 10000, 0.0, 1.0},        // hard right
                     LevelCase{0, -10000, 1.0, 0.0},       // hard left
                     LevelCase{0, 30000, 0.0, 1.0},        // clamped
-                    LevelCase{-693, 693, 0.25, 0.5}));    // volume and pan multiply
+                    LevelCase{-693, 693, 0.25, 0.5}),     // volume and pan multiply
+    [](const testing::TestParamInfo<LevelCase>& info) {
+        auto part = [](int32_t value) {
+            return (value < 0 ? "minus" : "") + std::to_string(value < 0 ? -value : value);
+        };
+        return "Volume" + part(info.param.volume) + "Pan" + part(info.param.pan);
+    });
 
 TEST(SndLevel, SettingsReadBackClamped)
 {

@@ -4,6 +4,7 @@
 #include "SndTestSupport.h"
 
 #include <numeric>
+#include <string>
 
 namespace snd_test {
 namespace {
@@ -202,7 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{22050, 11025, 8820},    // halved: twice the duration
                     RateCase{48000, 48000, 4410},    // a rate above the output's
                     RateCase{44100, 1000000, 973},   // clamped to 200,000 Hz: 4410 x 44100 / 200000
-                    RateCase{8000, 1, 352800}));     // clamped to 100 Hz: 800 x 44100 / 100
+                    RateCase{8000, 1, 352800}),      // clamped to 100 Hz: 800 x 44100 / 100
+    [](const testing::TestParamInfo<RateCase>& info) {
+        return "Source" + std::to_string(info.param.sourceRate) + "At" +
+               std::to_string(info.param.frequency);
+    });
 
 TEST(SndPlayback, FrequencyIsClampedToTheSupportedRange)
 {
@@ -237,6 +242,27 @@ TEST(SndPlayback, ResampledToneKeepsItsPitchAndDoublingRaisesAnOctave)
     const std::vector<double> doubled = Channel(manual.output->Pump(22050), 0);
     EXPECT_NEAR(ZeroCrossingFrequency(doubled, 44100), 880.0, 0.2);
     EXPECT_NEAR(ToneAmplitude(doubled, 44100, 880.0), 10000.0, 50.0);
+}
+
+TEST(SndPlayback, LoopingResampledToneIsSeamless)
+{
+    ManualDevice manual;
+    // One cycle of a 441 Hz tone in 100 frames, looped at 30 kHz: 300 Hz, the
+    // ring wrapping every 147 output frames between two source frames.
+    const std::vector<int16_t> cycle = Tone(100, 44100, 441.0, 12000.0, 0.0);
+    BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(1, 16, 44100), cycle);
+    ASSERT_TRUE(buffer);
+    ASSERT_EQ(buffer->SetFrequency(30000), Result::Ok);
+    ASSERT_EQ(buffer->Play(PlayFlags::Looping), Result::Ok);
+    const std::vector<double> out = Channel(manual.output->Pump(44100), 0);
+    EXPECT_NEAR(ZeroCrossingFrequency(out, 44100), 300.0, 0.01);
+    EXPECT_NEAR(ToneAmplitude(out, 44100, 300.0), 12000.0, 60.0);
+    // No click at the seams: neighbouring output frames stay as close as the
+    // tone itself allows (2 pi x 300 / 44100 x 12000 = 513 a frame).
+    double largestStep = 0.0;
+    for (size_t i = 1; i < out.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(out[i] - out[i - 1]));
+    EXPECT_LT(largestStep, 520.0);
 }
 
 TEST(SndPlayback, PositionIsRoundedDownToAWholeFrame)
