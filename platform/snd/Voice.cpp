@@ -1,7 +1,8 @@
 #include "platform/snd/Voice.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
+#include <type_traits>
 
 namespace plat::snd {
 
@@ -10,39 +11,38 @@ namespace {
 constexpr uint64_t One = uint64_t(1) << 32;
 constexpr float FractionScale = 1.0f / 4294967296.0f;
 
-// Sample `index` (counted in samples, not frames) as a float on the 16-bit scale.
 template <int Bits>
-inline float LoadSample(const uint8_t* data, uint32_t index)
+using SampleOf = std::conditional_t<Bits == 16, int16_t, uint8_t>;
+
+// A sample as a float on the 16-bit scale (8-bit samples are unsigned).
+template <int Bits>
+inline float ToFloat(SampleOf<Bits> sample)
 {
-    if constexpr (Bits == 16) {
-        int16_t value;
-        std::memcpy(&value, data + size_t(index) * 2, sizeof value);
-        return static_cast<float>(value);
-    } else {
-        return (static_cast<float>(data[index]) - 128.0f) * 256.0f;
-    }
+    if constexpr (Bits == 16)
+        return static_cast<float>(sample);
+    else
+        return (static_cast<float>(sample) - 128.0f) * 256.0f;
 }
 
 template <int Bits, int Channels>
-inline void LoadFrame(const uint8_t* data, uint32_t frame, float& left, float& right)
+inline void LoadFrame(const SampleOf<Bits>* __restrict source, uint32_t frame, float& left, float& right)
 {
-    if constexpr (Channels == 1) {
-        left = right = LoadSample<Bits>(data, frame);
-    } else {
-        left = LoadSample<Bits>(data, frame * 2);
-        right = LoadSample<Bits>(data, frame * 2 + 1);
-    }
+    left = ToFloat<Bits>(source[size_t(frame) * Channels]);
+    right = Channels == 1 ? left : ToFloat<Bits>(source[size_t(frame) * Channels + 1]);
 }
 
-// Same rate, on a whole frame: samples are copied, so unity gains give the
-// source values exactly.
+// Same rate, on a whole frame: samples are taken as they are, so unity gains give the
+// source values exactly. (The sample bytes and the float mix never overlap;
+// saying so lets the loops be vectorised.)
 template <int Bits, int Channels>
-void MixDirect(const uint8_t* data, uint32_t frame, uint32_t count, float gainLeft,
-               float gainRight, float* mix)
+void MixDirect(const uint8_t* __restrict data, uint32_t frame, uint32_t count, float gainLeft,
+               float gainRight, float* __restrict mix)
 {
-    for (uint32_t i = 0; i < count; ++i) {
-        float left, right;
-        LoadFrame<Bits, Channels>(data, frame + i, left, right);
+    const SampleOf<Bits>* __restrict source =
+        reinterpret_cast<const SampleOf<Bits>*>(data) + size_t(frame) * Channels;
+    for (size_t i = 0; i < count; ++i) {
+        const float left = ToFloat<Bits>(source[i * Channels]);
+        const float right = Channels == 1 ? left : ToFloat<Bits>(source[i * Channels + 1]);
         mix[2 * i] += left * gainLeft;
         mix[2 * i + 1] += right * gainRight;
     }
@@ -52,23 +52,24 @@ void MixDirect(const uint8_t* data, uint32_t frame, uint32_t count, float gainLe
 // run must not reach; the neighbour of its last frame is `edgeFrame` (the
 // first frame of a looping ring, else the last frame itself).
 template <int Bits, int Channels>
-void MixInterpolated(const uint8_t* data, uint64_t& position, uint64_t step, uint32_t count,
-                     uint32_t limit, uint32_t edgeFrame, float gainLeft, float gainRight,
-                     float* mix)
+void MixInterpolated(const uint8_t* __restrict data, uint64_t& position, uint64_t step,
+                     uint32_t count, uint32_t limit, uint32_t edgeFrame, float gainLeft,
+                     float gainRight, float* __restrict mix)
 {
     const uint64_t inner = uint64_t(limit - 1) << 32;
     uint32_t innerCount = 0;
     if (position < inner)
         innerCount = static_cast<uint32_t>(std::min<uint64_t>(count, (inner - position + step - 1) / step));
 
+    const SampleOf<Bits>* __restrict source = reinterpret_cast<const SampleOf<Bits>*>(data);
     uint64_t pos = position;
     uint32_t i = 0;
     for (; i < innerCount; ++i) {
         const uint32_t frame = static_cast<uint32_t>(pos >> 32);
         const float fraction = static_cast<float>(static_cast<uint32_t>(pos)) * FractionScale;
         float l0, r0, l1, r1;
-        LoadFrame<Bits, Channels>(data, frame, l0, r0);
-        LoadFrame<Bits, Channels>(data, frame + 1, l1, r1);
+        LoadFrame<Bits, Channels>(source, frame, l0, r0);
+        LoadFrame<Bits, Channels>(source, frame + 1, l1, r1);
         mix[2 * i] += (l0 + (l1 - l0) * fraction) * gainLeft;
         mix[2 * i + 1] += (r0 + (r1 - r0) * fraction) * gainRight;
         pos += step;
@@ -77,8 +78,8 @@ void MixInterpolated(const uint8_t* data, uint64_t& position, uint64_t step, uin
         const uint32_t frame = static_cast<uint32_t>(pos >> 32);
         const float fraction = static_cast<float>(static_cast<uint32_t>(pos)) * FractionScale;
         float l0, r0, l1, r1;
-        LoadFrame<Bits, Channels>(data, frame, l0, r0);
-        LoadFrame<Bits, Channels>(data, edgeFrame, l1, r1);
+        LoadFrame<Bits, Channels>(source, frame, l0, r0);
+        LoadFrame<Bits, Channels>(source, edgeFrame, l1, r1);
         mix[2 * i] += (l0 + (l1 - l0) * fraction) * gainLeft;
         mix[2 * i + 1] += (r0 + (r1 - r0) * fraction) * gainRight;
         pos += step;

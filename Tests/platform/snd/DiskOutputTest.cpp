@@ -115,7 +115,8 @@ TEST_P(SndDiskOutput, OneSecondToneIsRecordedAt440Hz)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DeviceRates, SndDiskOutput, testing::Values(44100u, 48000u, 32000u));
+INSTANTIATE_TEST_SUITE_P(DeviceRates, SndDiskOutput, testing::Values(44100u, 48000u, 32000u),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace snd_test

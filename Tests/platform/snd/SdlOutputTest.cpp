@@ -178,7 +178,8 @@ TEST_P(SndSdlOutputRate, DeviceRateIsTheMixRate)
     EXPECT_LT(seconds, 0.6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, SndSdlOutputRate, testing::Values(44100u, 48000u, 22050u));
+INSTANTIATE_TEST_SUITE_P(Rates, SndSdlOutputRate, testing::Values(44100u, 48000u, 22050u),
+                         testing::PrintToStringParamName());
 
 TEST(SndSdlOutputDeathTest, NoUsableDriverIsReported)
 {
