@@ -244,6 +244,36 @@ TEST(SndPlayback, ResampledToneKeepsItsPitchAndDoublingRaisesAnOctave)
     EXPECT_NEAR(ToneAmplitude(doubled, 44100, 880.0), 10000.0, 50.0);
 }
 
+TEST(SndPlayback, EightBitStereoToneIsResampled)
+{
+    ManualDevice manual;
+    // 440 Hz left and 660 Hz right, unsigned 8-bit at 11,025 Hz.
+    const std::vector<int16_t> left = Tone(11025, 11025, 440.0, 100.0);
+    const std::vector<int16_t> right = Tone(11025, 11025, 660.0, 50.0);
+    std::vector<uint8_t> pcm(11025 * 2);
+    for (size_t i = 0; i < left.size(); ++i) {
+        pcm[i * 2] = static_cast<uint8_t>(128 + left[i]);
+        pcm[i * 2 + 1] = static_cast<uint8_t>(128 + right[i]);
+    }
+    BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(2, 8, 11025), pcm);
+    ASSERT_TRUE(buffer);
+    ASSERT_EQ(buffer->Play(0), Result::Ok);
+    const std::vector<int16_t> out = manual.output->Pump(44100);
+    const std::vector<double> l = Channel(out, 0);
+    const std::vector<double> r = Channel(out, 1);
+    EXPECT_NEAR(ZeroCrossingFrequency(l, 44100), 440.0, 0.1);
+    EXPECT_NEAR(ZeroCrossingFrequency(r, 44100), 660.0, 0.1);
+    // Linear interpolation passes a tone at sinc^2(f / source rate) of its level.
+    auto interpolated = [](double amplitude, double frequency) {
+        const double x = M_PI * frequency / 11025.0;
+        const double sinc = std::sin(x) / x;
+        return amplitude * 256.0 * sinc * sinc;
+    };
+    EXPECT_NEAR(ToneAmplitude(l, 44100, 440.0), interpolated(100.0, 440.0), 100.0 * 256 * 0.003);
+    EXPECT_NEAR(ToneAmplitude(r, 44100, 660.0), interpolated(50.0, 660.0), 50.0 * 256 * 0.003);
+    EXPECT_LT(ToneAmplitude(l, 44100, 660.0), 100.0);
+}
+
 TEST(SndPlayback, LoopingResampledToneIsSeamless)
 {
     ManualDevice manual;
