@@ -11,11 +11,14 @@
 namespace plat::shell {
 namespace {
 
+// Stamped with the event's own time, set below for the event at hand.
+thread_local uint32_t t_eventTime = 0;
+
 Msg MessageFor(Window* window, MsgKind kind) {
     Msg msg;
     msg.window = window;
     msg.kind = kind;
-    msg.time = internal::Now();
+    msg.time = t_eventTime;
     return msg;
 }
 
@@ -50,6 +53,7 @@ uint16_t ButtonBit(uint8_t button) {
 }  // namespace
 
 void EventTranslator::Translate(const SDL_Event& event, std::deque<Msg>& out) {
+    t_eventTime = event.common.timestamp;
     switch (event.type) {
         case SDL_QUIT:
             if (Window* window = internal::DefaultInputWindow())

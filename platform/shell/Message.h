@@ -76,7 +76,7 @@ struct TouchInput {
 struct Msg {
     Window* window = nullptr;
     MsgKind kind = MsgKind::None;
-    uint32_t time = 0;  // milliseconds since the shell started
+    uint32_t time = 0;  // milliseconds since the platform layer started
 
     // Size
     SizeType sizeType = SizeType::Restored;

@@ -25,6 +25,7 @@ struct Queue {
     std::deque<Msg> pending;  // main thread
     std::mutex postedLock;
     std::deque<Msg> posted;   // any thread
+    std::atomic<bool> anyPosted{false};  // spares the lock while nothing is posted
     std::atomic<uint32_t> wakeType{0};
     TimerList timers;
     EventTranslator translator;
@@ -47,7 +48,9 @@ bool EnsureEvents(Queue& queue) {
 }
 
 void TakePosted(Queue& queue) {
+    if (!queue.anyPosted.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> lock(queue.postedLock);
+    queue.anyPosted.store(false, std::memory_order_relaxed);
     while (!queue.posted.empty()) {
         queue.pending.push_back(queue.posted.front());
         queue.posted.pop_front();
@@ -172,6 +175,7 @@ bool PostMessage(const Msg& msg) {
         std::lock_guard<std::mutex> lock(queue.postedLock);
         queue.posted.push_back(msg);
         if (queue.posted.back().time == 0) queue.posted.back().time = internal::Now();
+        queue.anyPosted.store(true, std::memory_order_release);
     }
     const uint32_t wakeType = queue.wakeType.load();
     if (wakeType == 0) return true;  // nobody can be waiting yet

@@ -26,7 +26,7 @@ namespace internal {
 
 // Starts SDL's video (and event) subsystem once, with the shell's hints.
 bool EnsureVideo();
-// Milliseconds since the shell started (message time stamps).
+// Milliseconds since SDL started, the clock of SDL's event time stamps.
 uint32_t Now();
 
 Window* WindowFromNativeId(uint32_t nativeId);

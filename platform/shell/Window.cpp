@@ -6,7 +6,6 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <vector>
 
@@ -56,12 +55,7 @@ bool EnsureVideo() {
     return started;
 }
 
-uint32_t Now() {
-    static const auto start = std::chrono::steady_clock::now();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - start)
-                                     .count());
-}
+uint32_t Now() { return SDL_GetTicks(); }
 
 Window* WindowFromNativeId(uint32_t nativeId) {
     for (Window* window : LiveWindows())

@@ -127,3 +127,30 @@ TEST(ResumeDetector, TheSystemReadingIsSteadyWhileAwake) {
     EXPECT_FALSE(detector.Check());
     EXPECT_LT(ResumeDetector::SuspendedTimeNs() - before, ResumeDetector::kThresholdNs);
 }
+
+#include "platform/shell/AccessibilityKeys.h"
+
+TEST(AccessibilityKeys, HotKeyFlagsAreKeptAndTheFeatureIsNeverOn) {
+    namespace keys = plat::shell::AccessibilityKeys;
+    const auto initial = keys::GetStickyKeys();
+    EXPECT_EQ(initial.flags & keys::FlagOn, 0u);
+    EXPECT_NE(initial.flags & keys::FlagHotKeyActive, 0u);
+
+    // What a game does while in full screen: hot keys off, then restored.
+    keys::StickyKeys off = initial;
+    off.flags &= ~uint32_t(keys::FlagHotKeyActive | keys::FlagConfirmHotKey);
+    keys::SetStickyKeys(off);
+    EXPECT_EQ(keys::GetStickyKeys().flags, off.flags);
+    keys::SetStickyKeys(initial);
+    EXPECT_EQ(keys::GetStickyKeys().flags, initial.flags);
+
+    keys::FilterKeys filter = keys::GetFilterKeys();
+    filter.flags |= keys::FlagOn;
+    filter.waitMs = 300;
+    keys::SetFilterKeys(filter);
+    EXPECT_EQ(keys::GetFilterKeys().flags & keys::FlagOn, 0u) << "no such feature to switch on";
+    EXPECT_EQ(keys::GetFilterKeys().waitMs, 300u);
+    keys::ToggleKeys toggle{keys::FlagAvailable};
+    keys::SetToggleKeys(toggle);
+    EXPECT_EQ(keys::GetToggleKeys().flags, uint32_t(keys::FlagAvailable));
+}
