@@ -29,6 +29,8 @@ void SetKeyState(VK key, bool down) {
 
 void ForgetWindowInput(Window* window) {
     if (CaptureOwner() == window) ReleaseCapture();
+    // Without windows no key can be held for the program.
+    if (Windows().empty()) KeyTable().fill(false);
 }
 
 }  // namespace internal
@@ -86,6 +88,8 @@ bool SetCursorClientPos(Window* window, int32_t x, int32_t y) {
 }
 
 Window* GetMouseFocusWindow() { return FromNativeHandle(SDL_GetMouseFocus()); }
+
+bool TrackMouseLeave(const Window* window) { return IsWindow(window); }
 
 bool HasTouchDevice() { return SDL_GetNumTouchDevices() > 0; }
 

@@ -29,6 +29,10 @@ bool SetCursorClientPos(Window* window, int32_t x, int32_t y);
 // The window the cursor is over, or null.
 Window* GetMouseFocusWindow();
 
+// Asks to be told (MouseLeave) when the cursor leaves the window. The system
+// here always tells, so this only checks the window.
+bool TrackMouseLeave(const Window* window);
+
 // Whether a touch screen is attached. Touch needs no registration here.
 bool HasTouchDevice();
 

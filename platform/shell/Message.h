@@ -24,6 +24,7 @@ enum class MsgKind : uint16_t {
     NcActivate,   // active; not produced on this platform
     EnterSizeMove,  // not produced on this platform
     ExitSizeMove,   // not produced on this platform
+    SysCommand,     // sysCommand; not produced on this platform (no system menu)
     KeyDown, KeyUp,        // key, altDown, repeat
     SysKeyDown, SysKeyUp,  // the same while Alt is held (and for Alt itself)
     Char,         // character: one UTF-16 unit
@@ -41,6 +42,8 @@ enum class MsgKind : uint16_t {
 };
 
 enum class SizeType : uint8_t { Restored, Minimized, Maximized };
+
+enum class SysCommandCode : uint8_t { KeyMenu, Size, Move, Maximize, Minimize, Restore, Close };
 
 enum class PowerEvent : uint8_t { QuerySuspend, Suspend, ResumeSuspend, ResumeAutomatic };
 
@@ -101,6 +104,8 @@ struct Msg {
     TouchInput touch;
     // Timer
     uintptr_t timerId = 0;
+    // SysCommand
+    SysCommandCode sysCommand = SysCommandCode::KeyMenu;
     // PowerBroadcast
     PowerEvent power = PowerEvent::QuerySuspend;
     // NcCreate, Create

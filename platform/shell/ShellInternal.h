@@ -37,6 +37,7 @@ Window* DefaultInputWindow();
 const std::vector<Window*>& Windows();
 
 void SetKeyState(VK key, bool down);
+// Releases the window's capture; with the last window the keys held.
 void ForgetWindowInput(Window* window);
 // Drops the window's queued messages and timers.
 void ForgetWindowMessages(Window* window);

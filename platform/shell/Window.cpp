@@ -103,8 +103,13 @@ Window* CreateWindow(const CreateParams& params) {
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (params.style == WindowStyle::Popup) flags |= SDL_WINDOW_BORDERLESS;
 
-    bool openGL = true;
-    SDL_Window* native = SDL_CreateWindow(params.title.c_str(), x, y, width, height, flags | SDL_WINDOW_OPENGL);
+    // The OpenGL library stays loaded once a window has asked for it: SDL
+    // would otherwise unload it with the last such window and load it again
+    // for the next one (and the driver's process-wide memory goes astray).
+    static const bool glLibrary = SDL_GL_LoadLibrary(nullptr) == 0;
+    bool openGL = glLibrary;
+    SDL_Window* native = nullptr;
+    if (openGL) native = SDL_CreateWindow(params.title.c_str(), x, y, width, height, flags | SDL_WINDOW_OPENGL);
     if (!native) {
         zk::LogWarning(__FILE__, __LINE__, "plat::shell::CreateWindow", 0,
                        "Window without OpenGL, the system has none: %s", SDL_GetError());

@@ -51,7 +51,9 @@ TEST_F(X11Cursor, OversizedOrEmptyImagesAreRefused) {
     EXPECT_EQ(CreateCursorHandle(pixels.data(), 33, 8, 0, 0), nullptr);
     EXPECT_EQ(CreateCursorHandle(pixels.data(), 0, 8, 0, 0), nullptr);
     EXPECT_EQ(CreateCursorHandle(nullptr, 8, 8, 0, 0), nullptr);
-    EXPECT_NE(CreateCursorHandle(pixels.data(), 32, 32, 0, 0), nullptr);
+    Handle largest = CreateCursorHandle(pixels.data(), 32, 32, 0, 0);
+    EXPECT_NE(largest, nullptr);
+    DestroyCursorHandle(largest);
 }
 
 TEST_F(X11Cursor, TheSystemsArrowAndHand) {

@@ -87,4 +87,8 @@ TEST_F(ShellTest, CursorPositionInClientPixels) {
     const Window* focus = GetMouseFocusWindow();
     EXPECT_TRUE(focus == nullptr || focus == window) << "the offscreen driver may track no focus";
     EXPECT_FALSE(HasTouchDevice()) << "no touch screen on the offscreen driver";
+    EXPECT_TRUE(TrackMouseLeave(window));
+    DestroyWindow(window);
+    EXPECT_FALSE(TrackMouseLeave(window));
+    EXPECT_FALSE(GetCursorClientPos(window, x, y));
 }

@@ -123,13 +123,3 @@ private:
 };
 
 }  // namespace shelltest
-
-namespace shelltest {
-// SDL and the GL driver it loaded are closed at the end, so the leak check
-// sees only the program's own memory.
-class SdlShutdown : public ::testing::Environment {
-public:
-    void TearDown() override { SDL_Quit(); }
-};
-inline ::testing::Environment* const kSdlShutdown = ::testing::AddGlobalTestEnvironment(new SdlShutdown);
-}  // namespace shelltest
