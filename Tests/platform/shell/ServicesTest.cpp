@@ -7,6 +7,8 @@
 #include "platform/shell/Screen.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace shelltest;
 
@@ -54,10 +56,14 @@ TEST(Clipboard, TextRoundTrip) {
 }
 
 TEST(Screen, PrimaryScreenAndWorkArea) {
+    // The offscreen driver's desktop, or the X server's screen.
+    const char* screen = std::getenv("ZARNEL_TEST_SCREEN");
+    int expectedWidth = 1024, expectedHeight = 768;
+    if (screen) ASSERT_EQ(std::sscanf(screen, "%dx%d", &expectedWidth, &expectedHeight), 2);
     int32_t width = 0, height = 0;
     GetPrimaryScreenSize(width, height);
-    EXPECT_EQ(width, 1024) << "the offscreen driver's desktop";
-    EXPECT_EQ(height, 768);
+    EXPECT_EQ(width, expectedWidth);
+    EXPECT_EQ(height, expectedHeight);
     const Rect area = GetPrimaryWorkArea();
     EXPECT_GT(area.width, 0);
     EXPECT_LE(area.width, width);
