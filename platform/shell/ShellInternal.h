@@ -20,6 +20,7 @@ public:
     std::string className;
     WindowStyle style = WindowStyle::Windowed;
     bool openGL = false;
+    bool destroying = false;  // Destroy was sent: a second DestroyWindow does nothing
 };
 
 namespace internal {

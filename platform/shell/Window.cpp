@@ -135,7 +135,9 @@ Window* CreateWindow(const CreateParams& params) {
     msg.createParam = params.createParam;
     SendMessage(msg);
     msg.kind = MsgKind::Create;
-    if (SendMessage(msg) == -1) {
+    const intptr_t created = IsWindow(window) ? SendMessage(msg) : -1;
+    if (!IsWindow(window)) return nullptr;  // the procedure destroyed it
+    if (created == -1) {
         DestroyWindow(window);
         return nullptr;
     }
@@ -143,11 +145,10 @@ Window* CreateWindow(const CreateParams& params) {
 }
 
 bool DestroyWindow(Window* window) {
-    if (!IsWindow(window)) return false;
+    if (!IsWindow(window) || window->destroying) return false;
+    window->destroying = true;
     SendMessage(MessageFor(window, MsgKind::Destroy));
-    if (!IsWindow(window)) return true;  // the procedure destroyed it already
     SendMessage(MessageFor(window, MsgKind::NcDestroy));
-    if (!IsWindow(window)) return true;
     std::erase(LiveWindows(), window);
     internal::ForgetWindowMessages(window);  // after leaving the list: the last one resets input
     internal::ForgetWindowInput(window);

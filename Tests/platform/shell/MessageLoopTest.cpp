@@ -26,7 +26,24 @@ intptr_t RefusingProc(const Msg& msg) {
     return msg.kind == MsgKind::Create ? -1 : 0;
 }
 
+intptr_t SelfDestroyingProc(const Msg& msg) {
+    Received().push_back(msg);
+    if (msg.kind == MsgKind::Create || msg.kind == MsgKind::Destroy) DestroyWindow(msg.window);
+    return 0;
+}
+
 }  // namespace
+
+TEST_F(ShellTest, AProcedureThatDestroysItsOwnWindowEndsItOnce) {
+    ASSERT_EQ(RegisterWindowClass({"SelfDestroying", &SelfDestroyingProc}), RegisterResult::Registered);
+    Received().clear();
+    CreateParams params;
+    params.className = "SelfDestroying";
+    EXPECT_EQ(CreateWindow(params), nullptr) << "destroyed while being created";
+    EXPECT_EQ(Kinds(Received()),
+              (std::vector<MsgKind>{MsgKind::NcCreate, MsgKind::Create, MsgKind::Destroy, MsgKind::NcDestroy}));
+    EXPECT_TRUE(IsWindow(window)) << "other windows stay";
+}
 
 TEST_F(ShellTest, GetMessageWakesForADueTimer) {
     ASSERT_TRUE(SetTimer(window, 42, 120));
