@@ -28,12 +28,12 @@ enum class MsgKind : uint16_t {
     KeyDown, KeyUp,        // key, altDown, repeat
     SysKeyDown, SysKeyUp,  // the same while Alt is held (and for Alt itself)
     Char,         // character: one UTF-16 unit
-    MouseMove,    // x, y, mouseKeys, fromTouch
+    MouseMove,    // x, y (client pixels), mouseKeys, fromTouch
     LButtonDown, LButtonUp,
     RButtonDown, RButtonUp,
     MButtonDown, MButtonUp,
     XButtonDown, XButtonUp,  // xButton 1 or 2
-    MouseWheel,   // wheelDelta: 120 a notch, positive away from the user
+    MouseWheel,   // wheelDelta: 120 a notch, positive away from the user; x, y
     MouseLeave,
     Touch,        // touch: one contact
     Timer,        // timerId
