@@ -59,7 +59,9 @@ TEST(Screen, PrimaryScreenAndWorkArea) {
     // The offscreen driver's desktop, or the X server's screen.
     const char* screen = std::getenv("ZARNEL_TEST_SCREEN");
     int expectedWidth = 1024, expectedHeight = 768;
-    if (screen) ASSERT_EQ(std::sscanf(screen, "%dx%d", &expectedWidth, &expectedHeight), 2);
+    if (screen) {
+        ASSERT_EQ(std::sscanf(screen, "%dx%d", &expectedWidth, &expectedHeight), 2);
+    }
     int32_t width = 0, height = 0;
     GetPrimaryScreenSize(width, height);
     EXPECT_EQ(width, expectedWidth);
