@@ -27,6 +27,8 @@ PACKAGES=(
   libsqlite3-dev     # the key-value store
   librapidxml-dev    # reference XML parser for the XML layer's tests and benchmarks
   picojson-dev       # JSON parsing for the game settings store
+  # platform layer
+  xvfb xauth         # an X server for the system cursor tests (xvfb-run)
 )
 
 missing=()

@@ -23,6 +23,10 @@ bool EnvironmentSet(const char* name) {
 
 bool HasDisplay() {
     if (EnvironmentSet("ZARNEL_HEADLESS")) return false;
+    // A box would still open on the desktop behind these drivers and wait.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+        return false;
     return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
 }
 
@@ -109,12 +113,16 @@ bool CreateGuid(uint8_t (&out)[16]) {
     return true;
 }
 
-void ShowMessage(const std::string& message, const std::string& caption) {
-    if (HasDisplay() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr) == 0)
+void ShowMessage(const std::string& message, const std::string& caption, MessageIcon icon) {
+    const Uint32 flags = icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    if (HasDisplay() && SDL_ShowSimpleMessageBox(flags, caption.c_str(), message.c_str(), nullptr) == 0)
         return;
-    LogError(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(),
-             message.c_str());
+    if (icon == MessageIcon::Error)
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(),
+                 message.c_str());
+    else
+        LogMessage(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(),
+                   message.c_str());
 }
 
 void GetScreenMetrics(IHost* host, int& screenWidth, int& screenHeight, int& usableWidth,

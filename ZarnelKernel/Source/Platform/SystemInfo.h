@@ -32,10 +32,14 @@ void NormalizeLanguageCode(std::string& code);
 // bits. False, with out untouched, when the system has no random source.
 bool CreateGuid(uint8_t (&out)[16]);
 
-// Shows a box with the error icon and an OK button and returns when the user
-// closes it. Without a display (or with ZARNEL_HEADLESS set) the message is
-// logged instead, so nothing ever waits for a click there.
-void ShowMessage(const std::string& message, const std::string& caption);
+enum class MessageIcon { Error, Information };
+
+// Shows a box with the icon and an OK button and returns when the user
+// closes it. Without a display (or with ZARNEL_HEADLESS set, or SDL's
+// offscreen or dummy video driver chosen) the message is logged instead
+// (an error for the error icon), so nothing ever waits for a click there.
+void ShowMessage(const std::string& message, const std::string& caption,
+                 MessageIcon icon = MessageIcon::Error);
 
 // The primary screen's size and the largest client area that fits its usable
 // area with the frame of the host's window. Zeros when no display can be
