@@ -5,6 +5,7 @@
 // resources and the statistics. Setters never fail: they store, mark a change
 // when the value differs and return the value they replace.
 
+#include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
 #include "NewRenderer/Source/LowLevel/RendererRes.h"
 #include "NewRenderer/Source/LowLevel/RendererTypes.h"
 #include "NewRenderer/Source/LowLevel/ShaderVars.h"

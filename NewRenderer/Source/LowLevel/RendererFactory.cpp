@@ -1,6 +1,5 @@
 // The low-level renderer factory: one row per back end, chosen by name.
 
-#include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
 #include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
 
 namespace zk {

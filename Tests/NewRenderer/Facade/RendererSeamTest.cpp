@@ -142,7 +142,8 @@ TEST_F(RecordingSeamTest, WithARootTheRendererReadsTheRootsFileSystemOfTheMoment
     ASSERT_TRUE(files->Initialize(false, false));
 
     zk::SetDataServices(config, nullptr);
-    EXPECT_FALSE(zk::CreateRenderer(&m_host, zk::CMorl::Instance()));
+    zk::CMorl root;
+    EXPECT_FALSE(zk::CreateRenderer(&m_host, &root));
     ASSERT_TRUE(g_handedOver.files);
     const std::shared_ptr<zk::IGfxFileSource> source = g_handedOver.files;
     // No file system yet: nothing opens and every file counts as present.
