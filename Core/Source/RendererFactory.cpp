@@ -1,6 +1,7 @@
 #include "Core/Source/RendererFactory.h"
 
 #include "Core/Source/Config/Config.h"
+#include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Morl.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -10,36 +11,46 @@
 namespace zk {
 namespace {
 
-RendererCreateFunction g_factory = nullptr;
 std::shared_ptr<IGfxRenderer> g_renderer;
 
 }  // namespace
 
-void SetRendererFactory(RendererCreateFunction function) { g_factory = function; }
-RendererCreateFunction GetRendererFactory() { return g_factory; }
+void SetRendererFactory(RendererCreateFunction function) { RendererCreateFunctionSlot() = function; }
+RendererCreateFunction GetRendererFactory() { return RendererCreateFunctionSlot(); }
 
-int RendererTypeFromOption(const std::string* option) {
-    static const std::pair<const char*, int> kTypes[] = {
-        {"Direct3D11", 7}, {"Direct3D10", 6}, {"Direct3D9", 0}, {"Direct3D8", 2},
-        {"OpenGL", 1},     {"OpenGLSL", 5},   {"Null", -1},
-    };
-    if (option)
-        for (const auto& [name, type] : kTypes)
-            if (*option == name) return type;
-    return 3;
+int RendererTypeFromOption(const std::string* option) { return FindRendererTypeRow(option).type; }
+
+CRendererFileSource::CRendererFileSource(FileSystemSource source) : m_source(std::move(source)) {}
+
+std::shared_ptr<IStreamReader> CRendererFileSource::OpenFile(const std::string& name) {
+    std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
+    return files ? files->ReadStream(name, false) : nullptr;
+}
+
+bool CRendererFileSource::HasFile(const std::string& name) {
+    std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
+    return files ? files->HasFile(name) : true;
 }
 
 bool CreateRenderer(IHost* host, IMorl* root) {
     std::string option;
     std::shared_ptr<IConfig> config = GetConfig();
     const bool present = config && config->GetString("RendererType", option);
-    const int type = RendererTypeFromOption(present ? &option : nullptr);
-    if (!g_factory) {
+    const SRendererTypeRow& row = FindRendererTypeRow(present ? &option : nullptr);
+    const int type = row.type;
+    const RendererCreateFunction factory = GetRendererFactory();
+    if (!factory) {
         LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "No renderer module is linked; running without one");
         g_renderer.reset();
         return false;
     }
-    g_renderer = g_factory(host, root, type, false);
+    SRendererSetup setup;
+    setup.host = host;
+    // The root's file system of the moment, as the root hands it out.
+    if (root) setup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
+    setup.type = type;
+    setup.backEnd = row.backEnd;
+    g_renderer = factory(setup);
     if (!g_renderer) {
         LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "Failed to create the renderer (type %d)", type);
         return false;

@@ -1,6 +1,6 @@
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 
-#include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/RttiClass.h"  // the owner (IHierarchyObject) and its transformation
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 

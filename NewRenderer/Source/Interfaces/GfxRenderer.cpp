@@ -1,7 +1,5 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
-#include "Core/Source/Morl.h"
-#include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
@@ -22,20 +20,17 @@ CGfxRenderer* g_instance = nullptr;
 
 // The engine root creates the renderer through this once the module is
 // linked.
-std::shared_ptr<IGfxRenderer> CreateForRoot(IHost* host, IMorl* root, int type, bool flag) {
-    return CGfxRenderer::Create(host, root, type, flag);
-}
-const bool g_factoryRegistered = (SetRendererFactory(&CreateForRoot), true);
+const bool g_factoryRegistered = (RendererCreateFunctionSlot() = &CGfxRenderer::Create, true);
 
 }  // namespace
 
 // The frame timer's last counter value; process-wide like the frequency.
 uint64_t g_lastFrameCounter = 0;
 
-std::shared_ptr<IGfxRenderer> CGfxRenderer::Create(IHost* host, IMorl* root, int type, bool flag) {
+std::shared_ptr<IGfxRenderer> CGfxRenderer::Create(const SRendererSetup& setup) {
     (void)g_factoryRegistered;
     std::shared_ptr<CGfxRenderer> renderer = std::make_shared<CGfxRenderer>();
-    if (!renderer->Initialize(renderer, host, root, type, flag)) return nullptr;
+    if (!renderer->Initialize(renderer, setup)) return nullptr;
     return renderer;
 }
 
@@ -43,18 +38,7 @@ CGfxRenderer* CGfxRenderer::GetInstance() { return g_instance; }
 
 IRenderer* CGfxRenderer::GetLowLevelRenderer() { return g_instance ? g_instance->m_lowLevel.get() : nullptr; }
 
-int CGfxRenderer::NormalizeType(int type) {
-    switch (type) {
-    case kRendererOpenGl:
-    case kRendererOpenGlShader:
-    case kRendererDirectX10:
-    case kRendererDirectX11:
-    case kRendererNull:
-        return type;
-    default:
-        return kRendererDirectX9;
-    }
-}
+int CGfxRenderer::NormalizeType(int type) { return FindRendererTypeRow(type).runsAs; }
 
 CGfxRenderer::CGfxRenderer() = default;
 
@@ -62,36 +46,32 @@ CGfxRenderer::~CGfxRenderer() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, IHost* host, IMorl* root, int type,
-                              bool) {
+bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const SRendererSetup& setup) {
     if (g_instance) return false;
     m_self = self;
-    m_host = host;
-    m_root = root;
-    m_currentType = type;
-    m_lastRealType = type;
+    m_host = setup.host;
+    m_files = setup.files;
+    m_currentType = setup.type;
+    m_lastRealType = setup.type;
     g_instance = this;
 
-    // The root's file system (as GetEngineFileSystem answers it); the root
-    // keeps it alive while the renderer runs.
-    m_fileSystem = std::make_shared<CGfxFileSystem>(
-        [root = m_root]() { return root ? GetFileSystem().get() : static_cast<IFileSystem*>(nullptr); });
+    m_fileSystem = std::make_shared<CGfxFileSystem>(m_files);
     CGfxFileSystem::SetInstance(m_fileSystem);
     m_vertexBuffers = std::make_shared<CGfxVertexBufferManager>();
     CGfxVertexBufferManager::SetInstance(m_vertexBuffers);
     m_indexBuffers = std::make_shared<CGfxIndexBufferManager>();
     CGfxIndexBufferManager::SetInstance(m_indexBuffers);
 
-    const int lowLevelType = NormalizeType(type);
-    m_lowLevel = CreateLowLevelRenderer(lowLevelType);
+    const std::string backEnd = setup.backEnd.empty() ? FindRendererTypeRow(setup.type).backEnd : setup.backEnd;
+    m_lowLevel = CreateLowLevelRenderer(backEnd);
     if (!m_lowLevel) {
         RendererLog(3, __FILE__, __LINE__, "CGfxRenderer::Initialize", "RenderSystem failed to create!");
         // A device back end that cannot be had here is met like one that
         // fails to start: the null back end stands in.
-        if (lowLevelType == kRendererNull) return false;
+        if (backEnd == kBackEndNullName) return false;
     }
     if (!m_lowLevel || !InitLowLevelRenderer()) {
-        m_lowLevel = CreateLowLevelRenderer(kRendererNull);
+        m_lowLevel = CreateLowLevelRenderer(kBackEndNullName);
         if (!m_lowLevel || !InitLowLevelRenderer()) {
             RendererLog(3, __FILE__, __LINE__, "CGfxRenderer::Initialize", "RenderSystem failed to init!");
             return false;

@@ -4,6 +4,7 @@
 // render passes and draws the frame.
 
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 
 #include <array>
@@ -12,8 +13,6 @@
 namespace zk {
 
 class IHost;
-class IMorl;
-class IFileSystem;
 class CGfxFileSystem;
 class CGfxVertexBufferManager;
 class CGfxIndexBufferManager;
@@ -26,12 +25,13 @@ public:
     static constexpr int kTextureStackBudget = 0x3F00000;
 
     // The engine root's creation function: a new, initialised facade, or
-    // empty when initialisation failed. The flag is ignored.
-    static std::shared_ptr<IGfxRenderer> Create(IHost* host, IMorl* root, int type, bool flag);
+    // empty when initialisation failed.
+    static std::shared_ptr<IGfxRenderer> Create(const SRendererSetup& setup);
     // The live facade, null before Initialize and after Finalize.
     static CGfxRenderer* GetInstance();
     static IRenderer* GetLowLevelRenderer();
-    // 1, 5, 6, 7 and -1 pass; every other number becomes 0.
+    // The number the type runs as (its row of the renderer type table): 1,
+    // 5, 6, 7 and -1 pass; every other number becomes 0.
     static int NormalizeType(int type);
 
     CGfxRenderer();
@@ -40,7 +40,7 @@ public:
     CGfxRenderer& operator=(const CGfxRenderer&) = delete;
 
     // Refused (false) while any facade is initialised.
-    bool Initialize(const std::shared_ptr<CGfxRenderer>& self, IHost* host, IMorl* root, int type, bool flag);
+    bool Initialize(const std::shared_ptr<CGfxRenderer>& self, const SRendererSetup& setup);
     bool InitLowLevelRenderer();
 
     // IRendererCallback: event 1 reloads what the device lost.
@@ -149,8 +149,8 @@ public:
     // The 32 x 32 ARGB pattern that stands in for missing images.
     static void BuildMissingTexturePixels(uint32_t* pixels);
 
-    // Forwards to the engine root; empty without one.
-    std::shared_ptr<IFileSystem> GetEngineFileSystem();
+    // The engine's files as handed over at creation; empty without them.
+    std::shared_ptr<IGfxFileSource> GetEngineFileSystem() const { return m_files; }
 
     // Targets register for the current frame through here.
     void QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target);
@@ -184,7 +184,7 @@ private:
 
     std::weak_ptr<CGfxRenderer> m_self;
     IHost* m_host = nullptr;
-    IMorl* m_root = nullptr;
+    std::shared_ptr<IGfxFileSource> m_files;
     int m_currentType = -1;
     int m_lastRealType = -1;
     uint32_t m_channelMasks[2] = {0xFFFFFFFF, 0xFFFFFFFF};

@@ -5,6 +5,7 @@
 // CGfxRenderer::GetInstance.
 
 #include "Core/Source/RTTI/MathTypes.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,16 +53,6 @@ struct SPixelData {
     int32_t width = 0;
     int32_t height = 0;
     int32_t format = 0;
-};
-
-// Renderer type numbers (the option "RendererType" chooses one).
-enum : int {
-    kRendererDirectX9 = 0,
-    kRendererOpenGl = 1,
-    kRendererOpenGlShader = 5,
-    kRendererDirectX10 = 6,
-    kRendererDirectX11 = 7,
-    kRendererNull = -1,
 };
 
 // Debug flag 4 darkens what the sorted lists draw and shows the debug quad.

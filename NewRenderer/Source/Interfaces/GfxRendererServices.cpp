@@ -5,7 +5,6 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
-#include "Core/Source/Morl.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 
 namespace zk {
@@ -54,10 +53,6 @@ std::shared_ptr<ITexture> CGfxRenderer::GetMissingTexture() {
     description.height = 32;
     m_missingTexture = m_lowLevel->CreateTexture(description);
     return m_missingTexture;
-}
-
-std::shared_ptr<IFileSystem> CGfxRenderer::GetEngineFileSystem() {
-    return m_root ? GetFileSystem() : std::shared_ptr<IFileSystem>();
 }
 
 void CGfxRenderer::OnRenderTextureLoaded(const std::shared_ptr<CGfxRenderTarget>& target) {

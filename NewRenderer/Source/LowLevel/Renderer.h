@@ -5,6 +5,7 @@
 // resources and the statistics. Setters never fail: they store, mark a change
 // when the value differs and return the value they replace.
 
+#include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
 #include "NewRenderer/Source/LowLevel/RendererRes.h"
 #include "NewRenderer/Source/LowLevel/RendererTypes.h"
 #include "NewRenderer/Source/LowLevel/ShaderVars.h"
@@ -190,15 +191,17 @@ public:
     virtual void Unlock() = 0;
 };
 
-// Renderer type numbers 0, 6 and 7 ask for the device back end (empty when
-// none is available); every other number gives the null back end. The result
-// is not initialised.
-std::shared_ptr<IRenderer> CreateLowLevelRenderer(int type);
+// The back end of that name (kBackEndNullName, kBackEndDeviceName), not yet
+// initialised; empty for a name without a back end, as for the device back
+// end while its module is not linked.
+std::shared_ptr<IRenderer> CreateLowLevelRenderer(const std::string& backEnd);
 
-// How the device back end joins the factory: its module registers a maker
-// at start-up. Without one the device types answer empty.
-using DeviceRendererMaker = std::shared_ptr<IRenderer> (*)();
-void SetDeviceRendererMaker(DeviceRendererMaker maker);
+// How a back end built as a module of its own (the device back end) joins the
+// factory: it fills its row at start-up. False for a name the factory has no
+// row for; a null maker empties the row again. The null back end's row is
+// fixed.
+using BackEndMaker = std::shared_ptr<IRenderer> (*)();
+bool SetBackEndMaker(const std::string& backEnd, BackEndMaker maker);
 
 // The renderer's log: "Renderer: " + the message, through the kernel logger
 // at 0 trace, 1 message, 2 warning, 3 and 4 error; above 4 nothing.

@@ -1,23 +1,43 @@
-// The low-level renderer factory. The device back end is a module of its own
-// that registers its maker; the null back end is always there.
+// The low-level renderer factory: one row per back end, chosen by name.
 
 #include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
 
 namespace zk {
 
 namespace {
-DeviceRendererMaker g_deviceMaker = nullptr;
+
+struct SBackEndRow {
+    const char* name;
+    BackEndMaker make;
+    bool fixed;  // built into the renderer; a module cannot replace it
+};
+
+std::shared_ptr<IRenderer> MakeNullRenderer() { return std::make_shared<cNullRenderer>(); }
+
+SBackEndRow g_backEnds[] = {
+    {kBackEndNullName, &MakeNullRenderer, true},
+    // Filled by the device back end's module when it is linked.
+    {kBackEndDeviceName, nullptr, false},
+};
+
+SBackEndRow* FindBackEnd(const std::string& name) {
+    for (SBackEndRow& row : g_backEnds)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
-void SetDeviceRendererMaker(DeviceRendererMaker maker) { g_deviceMaker = maker; }
+bool SetBackEndMaker(const std::string& backEnd, BackEndMaker maker) {
+    SBackEndRow* row = FindBackEnd(backEnd);
+    if (!row || row->fixed) return false;
+    row->make = maker;
+    return true;
+}
 
-std::shared_ptr<IRenderer> CreateLowLevelRenderer(int type) {
-    if (type == 0 || type == 6 || type == 7) {
-        // As when the device library cannot be loaded: the facade falls back.
-        if (!g_deviceMaker) return nullptr;
-        return g_deviceMaker();
-    }
-    return std::make_shared<cNullRenderer>();
+std::shared_ptr<IRenderer> CreateLowLevelRenderer(const std::string& backEnd) {
+    const SBackEndRow* row = FindBackEnd(backEnd);
+    return row && row->make ? row->make() : nullptr;
 }
 
 }  // namespace zk

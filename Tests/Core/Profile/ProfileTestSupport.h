@@ -47,8 +47,11 @@ public:
 
 // The engine's renderer over the null back end, made through the seam the
 // engine root uses.
-inline std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(zk::IHost* host, zk::IMorl* root, int, bool flag) {
-    return zk::CGfxRenderer::Create(host, root, zk::kRendererNull, flag);
+inline std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererSetup& setup) {
+    zk::SRendererSetup nullSetup = setup;
+    nullSetup.type = zk::kRendererNull;
+    nullSetup.backEnd.clear();
+    return zk::CGfxRenderer::Create(nullSetup);
 }
 
 class ProfilesWorld : public ::testing::Test {

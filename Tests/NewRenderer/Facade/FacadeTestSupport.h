@@ -108,12 +108,20 @@ inline std::vector<std::string> Names(const std::vector<DrawRecord>& log) {
     return names;
 }
 
+// The setup record the engine root would hand over, with no engine files.
+inline zk::SRendererSetup SetupFor(zk::IHost* host, int type) {
+    zk::SRendererSetup setup;
+    setup.host = host;
+    setup.type = type;
+    return setup;
+}
+
 // A facade over the null back end for the test's duration.
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(
-            zk::CGfxRenderer::Create(&m_host, nullptr, zk::kRendererNull, false));
+            zk::CGfxRenderer::Create(SetupFor(&m_host, zk::kRendererNull)));
         ASSERT_TRUE(m_renderer);
     }
     void TearDown() override {

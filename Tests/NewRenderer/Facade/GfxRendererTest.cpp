@@ -34,7 +34,7 @@ TEST(RendererCreation, EveryTypeStartsAndDeviceTypesFallBackToTheNullBackEnd) {
         SCOPED_TRACE(c.type);
         SizedHost host(800, 600);
         LogCapture log;
-        std::shared_ptr<zk::IGfxRenderer> renderer = zk::CGfxRenderer::Create(&host, nullptr, c.type, true);
+        std::shared_ptr<zk::IGfxRenderer> renderer = zk::CGfxRenderer::Create(SetupFor(&host, c.type));
         ASSERT_TRUE(renderer);
         EXPECT_EQ(zk::CGfxRenderer::GetInstance(), renderer.get());
         EXPECT_EQ(renderer->GetRendererType(), c.type);
@@ -61,13 +61,13 @@ TEST_F(RendererTest, SecondInitialisationIsRefusedAndChangesNothing) {
     zk::IRenderer* lowLevel = zk::CGfxRenderer::GetLowLevelRenderer();
     auto second = std::make_shared<zk::CGfxRenderer>();
     SizedHost other(10, 10);
-    EXPECT_FALSE(second->Initialize(second, &other, nullptr, 1, false));
+    EXPECT_FALSE(second->Initialize(second, SetupFor(&other, 1)));
     EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_renderer.get());
     EXPECT_EQ(zk::CGfxRenderer::GetLowLevelRenderer(), lowLevel);
     EXPECT_EQ(second->GetRendererType(), -1);
     EXPECT_FALSE(second->GetLowLevel());
     // The first one is still whole and a second attempt on it is refused too.
-    EXPECT_FALSE(m_renderer->Initialize(m_renderer, &m_host, nullptr, 1, false));
+    EXPECT_FALSE(m_renderer->Initialize(m_renderer, SetupFor(&m_host, 1)));
     EXPECT_EQ(m_renderer->GetRendererType(), zk::kRendererNull);
     second.reset();
     EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_renderer.get());

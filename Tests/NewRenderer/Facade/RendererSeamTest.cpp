@@ -6,8 +6,10 @@
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/DataServices.h"
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RendererFactory.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <filesystem>
 #include <fstream>
@@ -80,9 +82,88 @@ TEST_F(SeamTest, TheRootCreatesTheRendererOfTheConfiguredType) {
     }
 }
 
+zk::SRendererSetup g_handedOver;
+int g_creations = 0;
+std::shared_ptr<zk::IGfxRenderer> RecordSetup(const zk::SRendererSetup& setup) {
+    g_handedOver = setup;
+    ++g_creations;
+    return nullptr;
+}
+
+// Puts the recording creation function in place for the test's duration.
+class RecordingSeamTest : public SeamTest {
+protected:
+    void SetUp() override {
+        SeamTest::SetUp();
+        zk::SetRendererFactory(&RecordSetup);
+        g_creations = 0;
+    }
+    void TearDown() override {
+        zk::SetRendererFactory(m_previous);
+        SeamTest::TearDown();
+    }
+    zk::RendererCreateFunction m_previous = zk::GetRendererFactory();
+};
+
+TEST_F(RecordingSeamTest, TheOptionChoosesTheTypeAndTheBackEndThroughOneTable) {
+    struct Case {
+        const char* option;
+        int type;
+        const char* backEnd;
+    };
+    const Case cases[] = {
+        {"Null", -1, "null"},          {"OpenGL", 1, "null"},       {"OpenGLSL", 5, "null"},
+        {"Direct3D9", 0, "device"},    {"Direct3D8", 2, "device"},  {"Direct3D10", 6, "device"},
+        {"Direct3D11", 7, "device"},   {"Vulkan", 3, "device"},     {nullptr, 3, "device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option ? c.option : "(none)");
+        UseOptions(c.option);
+        g_handedOver = zk::SRendererSetup();
+        const int before = g_creations;
+        EXPECT_FALSE(zk::CreateRenderer(&m_host, nullptr));  // the recorder makes no renderer
+        EXPECT_EQ(g_creations, before + 1);
+        EXPECT_EQ(g_handedOver.host, &m_host);
+        EXPECT_EQ(g_handedOver.type, c.type);
+        EXPECT_EQ(g_handedOver.backEnd, c.backEnd);
+        EXPECT_FALSE(g_handedOver.files);  // no root, no engine files
+    }
+}
+
+TEST_F(RecordingSeamTest, WithARootTheRendererReadsTheRootsFileSystemOfTheMoment) {
+    const std::filesystem::path data = m_folder / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "logo.txt") << "twelve bytes";
+    auto config = std::make_shared<zk::CConfig>((m_folder / "none").string().c_str());
+    config->SetString("FileSystem.RootPaths", data.string());
+    config->SetString("FileSystem.NoPacks", "1");
+    config->SetString("CURRENT_LANGUAGE", "en");
+    auto files = std::make_shared<zk::CFileSystem>(config);
+    ASSERT_TRUE(files->Initialize(false, false));
+
+    zk::SetDataServices(config, nullptr);
+    zk::CMorl root;
+    EXPECT_FALSE(zk::CreateRenderer(&m_host, &root));
+    ASSERT_TRUE(g_handedOver.files);
+    const std::shared_ptr<zk::IGfxFileSource> source = g_handedOver.files;
+    // No file system yet: nothing opens and every file counts as present.
+    EXPECT_FALSE(source->OpenFile("logo.txt"));
+    EXPECT_TRUE(source->HasFile("absent.txt"));
+
+    // The file system the root has when the renderer asks is the one read.
+    zk::SetDataServices(config, files);
+    EXPECT_TRUE(source->HasFile("logo.txt"));
+    EXPECT_FALSE(source->HasFile("absent.txt"));
+    std::shared_ptr<zk::IStreamReader> reader = source->OpenFile("logo.txt");
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->GetStream());
+    EXPECT_EQ(reader->GetStream()->GetSize(), 12u);
+    EXPECT_FALSE(source->OpenFile("absent.txt"));
+}
+
 TEST_F(SeamTest, ASecondRendererIsNotCreatedWhileOneRuns) {
     UseOptions("Null");
-    auto running = zk::CGfxRenderer::Create(&m_host, nullptr, -1, false);
+    auto running = zk::CGfxRenderer::Create(SetupFor(&m_host, -1));
     ASSERT_TRUE(running);
     EXPECT_FALSE(zk::CreateRenderer(&m_host, nullptr));
     EXPECT_FALSE(zk::GetRenderer());

@@ -80,9 +80,12 @@ private:
     std::shared_ptr<IGfxRenderTarget> m_target;
 };
 
-std::shared_ptr<IGfxRenderer> CreateJournalRenderer(IHost* host, IMorl* root, int, bool flag) {
+std::shared_ptr<IGfxRenderer> CreateJournalRenderer(const SRendererSetup& setup) {
     auto renderer = std::make_shared<CJournalRenderer>();
-    if (!renderer->Initialize(renderer, host, root, kRendererNull, flag)) return nullptr;
+    SRendererSetup nullSetup = setup;
+    nullSetup.type = kRendererNull;
+    nullSetup.backEnd.clear();
+    if (!renderer->Initialize(renderer, nullSetup)) return nullptr;
     return renderer;
 }
 

@@ -105,9 +105,9 @@ TEST(GfxFileSystem, AReaderOpenedElsewhereCanBeWrapped) {
     // Read a little first: the copy still takes the whole file.
     uint8_t first[8];
     ASSERT_EQ(opened->Read(first, 8), 8u);
-    IFileSystem* engine = CGfxFileSystem::GetEngineFileSystem();
+    IGfxFileSource* engine = CGfxFileSystem::GetFileSource();
     ASSERT_NE(engine, nullptr);
-    std::shared_ptr<IStreamReader> reader = engine->ReadStream("level.bin", false);
+    std::shared_ptr<IStreamReader> reader = engine->OpenFile("level.bin");
     ASSERT_TRUE(reader);
     reader->Skip(10);
     CGfxStream wrapped(reader, true);

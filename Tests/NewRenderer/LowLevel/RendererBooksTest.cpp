@@ -2,6 +2,7 @@
 // statistics and live object counts, the renderer log, the factory and the
 // camera matrices.
 
+#include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
 #include "NewRenderer/Source/LowLevel/TextureFormat.h"
 #include "Tests/NewRenderer/LowLevel/NullRendererScope.h"
 #include "Tests/NewRenderer/LowLevel/TextureFiles.h"
@@ -139,19 +140,65 @@ TEST(RendererLogging, TheGlErrorLevelOnlyWarns) {
     EXPECT_EQ(log.Messages('w').size(), 1u);
 }
 
-TEST(RendererFactory, DeviceTypesNeedADeviceBackEndEveryOtherTypeGivesTheNullOne) {
-    for (int type : {0, 6, 7}) EXPECT_FALSE(CreateLowLevelRenderer(type)) << type;
-    for (int type : {-1, 1, 2, 4, 5, 99}) {
-        std::shared_ptr<IRenderer> renderer = CreateLowLevelRenderer(type);
-        ASSERT_TRUE(renderer) << type;
-        EXPECT_EQ(renderer->GetBackEndType(), kBackEndNull) << type;
-        EXPECT_EQ(cRendererCommon::GetCurrent(), nullptr);  // not initialised yet
+int g_deviceMade = 0;
+std::shared_ptr<IRenderer> MakeStandInDevice() {
+    ++g_deviceMade;
+    return std::make_shared<cNullRenderer>();
+}
+
+TEST(RendererFactory, BackEndsAreChosenByNameAndTheDeviceOneNeedsItsModule) {
+    // Without its module the device back end is not there; names are exact.
+    for (const char* name : {kBackEndDeviceName, "", "Null", "NULL", "device ", "opengl", "vulkan"})
+        EXPECT_FALSE(CreateLowLevelRenderer(name)) << name;
+    std::shared_ptr<IRenderer> first = CreateLowLevelRenderer(kBackEndNullName);
+    std::shared_ptr<IRenderer> second = CreateLowLevelRenderer(kBackEndNullName);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);  // a new back end each time
+    EXPECT_EQ(first->GetBackEndType(), kBackEndNull);
+    EXPECT_EQ(cRendererCommon::GetCurrent(), nullptr);  // not initialised yet
+
+    // A module fills the device row; the null row is fixed and unknown names
+    // have no row to fill.
+    EXPECT_FALSE(SetBackEndMaker(kBackEndNullName, &MakeStandInDevice));
+    EXPECT_FALSE(SetBackEndMaker("vulkan", &MakeStandInDevice));
+    EXPECT_FALSE(CreateLowLevelRenderer("vulkan"));
+    g_deviceMade = 0;
+    ASSERT_TRUE(SetBackEndMaker(kBackEndDeviceName, &MakeStandInDevice));
+    EXPECT_TRUE(CreateLowLevelRenderer(kBackEndDeviceName));
+    EXPECT_EQ(g_deviceMade, 1);
+    EXPECT_TRUE(CreateLowLevelRenderer(kBackEndNullName));
+    EXPECT_EQ(g_deviceMade, 1);
+    EXPECT_TRUE(SetBackEndMaker(kBackEndDeviceName, nullptr));
+    EXPECT_FALSE(CreateLowLevelRenderer(kBackEndDeviceName));
+    EXPECT_EQ(g_deviceMade, 1);
+}
+
+TEST(RendererTypes, EveryTypeNumberRunsOnTheBackEndOfItsRow) {
+    struct Case {
+        int type;
+        int runsAs;
+        const char* backEnd;
+    };
+    // The OpenGL types run on the null back end; numbers without a row (the
+    // root's default 3 among them) run as Direct3D 9.
+    const Case cases[] = {
+        {-1, -1, kBackEndNullName},  {1, 1, kBackEndNullName},    {5, 5, kBackEndNullName},
+        {0, 0, kBackEndDeviceName},  {6, 6, kBackEndDeviceName},  {7, 7, kBackEndDeviceName},
+        {2, 0, kBackEndDeviceName},  {3, 0, kBackEndDeviceName},  {4, 0, kBackEndDeviceName},
+        {99, 0, kBackEndDeviceName}, {-7, 0, kBackEndDeviceName},
+    };
+    for (const Case& c : cases) {
+        const SRendererTypeRow& row = FindRendererTypeRow(c.type);
+        EXPECT_EQ(row.runsAs, c.runsAs) << c.type;
+        EXPECT_STREQ(row.backEnd, c.backEnd) << c.type;
     }
-    // A registered device back end answers the device types.
-    SetDeviceRendererMaker([] { return std::shared_ptr<IRenderer>(std::make_shared<cNullRenderer>()); });
-    EXPECT_TRUE(CreateLowLevelRenderer(6));
-    SetDeviceRendererMaker(nullptr);
-    EXPECT_FALSE(CreateLowLevelRenderer(6));
+    // Every row's option text leads back to that row.
+    for (const SRendererTypeRow& row : kRendererTypeRows) {
+        const std::string option = row.option;
+        EXPECT_EQ(&FindRendererTypeRow(&option), &row) << row.option;
+        EXPECT_EQ(&FindRendererTypeRow(row.type), &row) << row.option;
+    }
 }
 
 TEST(RendererNullBackEnd, AnswersOfTheDevicelessBackEnd) {

@@ -5,6 +5,7 @@
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 
 #include <cstdint>
@@ -160,7 +161,8 @@ public:
         m_files = std::make_shared<zk::CFileSystem>(config);
         if (!m_files->Initialize(false, false)) return false;
         std::weak_ptr<zk::CFileSystem> files = m_files;
-        m_gfx = std::make_shared<zk::CGfxFileSystem>([files] { return files.lock().get(); });
+        m_gfx = std::make_shared<zk::CGfxFileSystem>(std::make_shared<zk::CRendererFileSource>(
+            [files] { return std::shared_ptr<zk::IFileSystem>(files.lock()); }));
         zk::CGfxFileSystem::SetInstance(m_gfx);
         return true;
     }

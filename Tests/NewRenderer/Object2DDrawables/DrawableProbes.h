@@ -112,9 +112,12 @@ public:
     bool IsCreated() const { return m_created; }
 
 private:
-    static std::shared_ptr<zk::IGfxRenderer> Create(zk::IHost* host, zk::IMorl* root, int, bool flag) {
+    static std::shared_ptr<zk::IGfxRenderer> Create(const zk::SRendererSetup& setup) {
         auto renderer = std::make_shared<CProbeRenderer>();
-        if (!renderer->Initialize(renderer, host, root, zk::kRendererNull, flag)) return nullptr;
+        zk::SRendererSetup nullSetup = setup;
+        nullSetup.type = zk::kRendererNull;
+        nullSetup.backEnd.clear();
+        if (!renderer->Initialize(renderer, nullSetup)) return nullptr;
         return renderer;
     }
 

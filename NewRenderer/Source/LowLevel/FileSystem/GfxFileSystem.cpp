@@ -1,8 +1,8 @@
-// The renderer's file access over the engine file system.
+// The renderer's file access over the engine's file source.
 
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 
-#include "Core/Source/FileSystem/IFileSystem.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
@@ -14,9 +14,9 @@ CGfxFileSystem* g_gfxFileSystemObject = nullptr;
 }  // namespace
 
 CGfxStream::CGfxStream(const std::string& name, bool loadIntoMemory) {
-    IFileSystem* files = CGfxFileSystem::GetEngineFileSystem();
+    IGfxFileSource* files = CGfxFileSystem::GetFileSource();
     if (!files) return;
-    m_reader = files->ReadStream(name, false);
+    m_reader = files->OpenFile(name);
     if (!m_reader) return;
     if (std::shared_ptr<CGfxFileSystem> layer = CGfxFileSystem::GetInstance()) ++layer->m_openCount;
     Attach(loadIntoMemory);
@@ -55,7 +55,18 @@ uint32_t CGfxStream::Tell() const { return m_stream ? m_stream->Tell() : 0; }
 uint32_t CGfxStream::GetSize() const { return m_stream ? m_stream->GetSize() : 0; }
 const uint8_t* CGfxStream::GetData() const { return m_memory ? m_memory->GetData() : nullptr; }
 
-CGfxFileSystem::CGfxFileSystem(EngineFileSystemSource source) : m_source(std::move(source)) {}
+bool CGfxStream::ReadAll(std::vector<uint8_t>& bytes) {
+    if (!m_stream) return false;
+    const uint32_t size = GetSize();
+    if (const uint8_t* data = GetData()) {
+        bytes.assign(data, data + size);
+        return true;
+    }
+    bytes.resize(size);
+    return Seek(0) && (size == 0 || Read(bytes.data(), size) == size);
+}
+
+CGfxFileSystem::CGfxFileSystem(std::shared_ptr<IGfxFileSource> source) : m_source(std::move(source)) {}
 
 CGfxFileSystem::~CGfxFileSystem() {
     if (g_gfxFileSystemObject == this) {
@@ -71,9 +82,9 @@ void CGfxFileSystem::SetInstance(const std::shared_ptr<CGfxFileSystem>& instance
 
 std::shared_ptr<CGfxFileSystem> CGfxFileSystem::GetInstance() { return g_gfxFileSystem.lock(); }
 
-IFileSystem* CGfxFileSystem::GetEngineFileSystem() {
+IGfxFileSource* CGfxFileSystem::GetFileSource() {
     std::shared_ptr<CGfxFileSystem> layer = GetInstance();
-    return layer && layer->m_source ? layer->m_source() : nullptr;
+    return layer ? layer->m_source.get() : nullptr;
 }
 
 std::shared_ptr<CGfxStream> CGfxFileSystem::Open(const std::string& name, bool loadIntoMemory) {
@@ -84,8 +95,7 @@ std::shared_ptr<CGfxStream> CGfxFileSystem::Open(const std::string& name, bool l
 }
 
 bool CGfxFileSystem::FileExists(const std::string& name) {
-    IFileSystem* files = m_source ? m_source() : nullptr;
-    return files ? files->HasFile(name) : true;
+    return m_source ? m_source->HasFile(name) : true;
 }
 
 }  // namespace zk

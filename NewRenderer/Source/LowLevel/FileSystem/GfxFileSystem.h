@@ -1,23 +1,24 @@
 #pragma once
-// The renderer's own thin layer over the engine file system: textures, fonts
-// and movies are opened by name as CGfxStream, read straight from the
-// engine's stream or copied whole into memory first so that decoders can
-// work on one block and seek freely.
+// The renderer's own thin layer over the engine's files (the file source the
+// engine root hands over at creation): textures, fonts and movies are opened
+// by name as CGfxStream, read straight from the engine's stream or copied
+// whole into memory first so that decoders can work on one block and seek
+// freely.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 
-class IFileSystem;
+class IGfxFileSource;
 class IStream;
 class IStreamReader;
 
 class CGfxStream {
 public:
-    // Opens the file by name through the engine file system of the current
+    // Opens the file by name through the file source of the current
     // CGfxFileSystem; stays closed without one or when the file cannot be
     // opened.
     CGfxStream(const std::string& name, bool loadIntoMemory);
@@ -34,6 +35,9 @@ public:
     // The memory copy's bytes, or null when the file was not loaded into
     // memory.
     const uint8_t* GetData() const;
+    // The whole file from its start; false when the stream is closed or
+    // gives fewer bytes than its size.
+    bool ReadAll(std::vector<uint8_t>& bytes);
 
 private:
     void Attach(bool loadIntoMemory);
@@ -45,23 +49,21 @@ private:
 
 class CGfxFileSystem {
 public:
-    // Answers the engine file system, or null (the facade hands in the engine
-    // root's).
-    using EngineFileSystemSource = std::function<IFileSystem*()>;
-
-    explicit CGfxFileSystem(EngineFileSystemSource source = {});
+    // The facade hands in the engine's file source; without one nothing
+    // opens.
+    explicit CGfxFileSystem(std::shared_ptr<IGfxFileSource> source = nullptr);
     ~CGfxFileSystem();
     CGfxFileSystem(const CGfxFileSystem&) = delete;
     CGfxFileSystem& operator=(const CGfxFileSystem&) = delete;
 
     static void SetInstance(const std::shared_ptr<CGfxFileSystem>& instance);
     static std::shared_ptr<CGfxFileSystem> GetInstance();
-    // The engine file system of the current instance, or null.
-    static IFileSystem* GetEngineFileSystem();
+    // The file source of the current instance, or null.
+    static IGfxFileSource* GetFileSource();
 
     // The open stream, or empty after logging "Error opening stream %s".
     std::shared_ptr<CGfxStream> Open(const std::string& name, bool loadIntoMemory);
-    // True without an engine file system; else the file system's answer.
+    // True without a file source; else the source's answer.
     bool FileExists(const std::string& name);
 
     // Streams opened by name through this layer so far.
@@ -69,7 +71,7 @@ public:
 
 private:
     friend class CGfxStream;
-    EngineFileSystemSource m_source;
+    std::shared_ptr<IGfxFileSource> m_source;
     uint32_t m_openCount = 0;
 };
 

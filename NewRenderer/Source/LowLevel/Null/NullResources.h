@@ -4,6 +4,7 @@
 // size.
 
 #include "NewRenderer/Source/LowLevel/ResourceCommon.h"
+#include "NewRenderer/Source/LowLevel/TextureFiles/TextureFile.h"
 
 #include <memory>
 #include <string>
@@ -69,8 +70,9 @@ public:
     void* Lock(uint16_t& pitch) override;
     bool Unlock() override { return false; }
 
-    // Reads the file's header facts: engine container, PVR, PKM, DDS, then
-    // any picture the image decoder knows. Counts the texture on success.
+    // Takes the facts of the file (the shared texture file readers: engine
+    // container, PVR, PKM, DDS, then any picture the image decoder knows).
+    // Counts the texture on success.
     bool Load(const std::string& name);
     // The same from a stream already open (read from its start); the name
     // is for messages.
@@ -80,6 +82,7 @@ public:
     // An uncounted, unmanaged format-0 texture of that size.
     bool CreateBlank(int32_t width, int32_t height);
     bool CreateRenderTarget() { return false; }
+    // One reader only; the texture is not counted.
     bool TryLoadDXT(const std::string& name, bool allowMips);
     bool TryLoadPVR(const std::string& name, bool allowMips);
     bool TryLoadETC(const std::string& name, bool allowMips);
@@ -89,13 +92,11 @@ public:
     bool IsContainer() const { return m_container; }
 
 private:
-    bool TryLoadDXT(CGfxStream& stream);
-    bool TryLoadPVR(CGfxStream& stream);
-    bool TryLoadETC(CGfxStream& stream);
-    bool TryLoadZTEX(CGfxStream& stream, bool allowMips);
-    bool TryLoadImage(CGfxStream& stream);
-    // Takes over header facts checked for size and counts the texture.
-    bool Accept(int format, uint32_t width, uint32_t height, uint16_t mipLevels, int64_t memorySize);
+    // Reads the named file and takes the facts one reader finds in it.
+    template <typename Reader>
+    bool TryLoadWith(const std::string& name, Reader reader);
+    // Takes over a file's facts, checked for size.
+    bool Accept(const STextureFile& file);
 
     std::string m_fileName;  // for messages
     bool m_container = false;

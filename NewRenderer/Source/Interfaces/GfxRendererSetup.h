@@ -1,0 +1,50 @@
+#pragma once
+// Everything the renderer takes from the engine, handed over once when the
+// engine root creates it: the host window, the engine's files, the renderer
+// type and the back end to run it on. The renderer reaches back into the
+// engine in no other way.
+
+#include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
+
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class IGfxRenderer;
+class IHost;
+class IStreamReader;
+
+// The engine's files as the renderer reads them (textures, fonts, movies).
+class IGfxFileSource {
+public:
+    virtual ~IGfxFileSource() = default;
+    // A reader at the start of the named file, or empty when it cannot be
+    // opened.
+    virtual std::shared_ptr<IStreamReader> OpenFile(const std::string& name) = 0;
+    virtual bool HasFile(const std::string& name) = 0;
+};
+
+struct SRendererSetup {
+    // The window handle and client size the back end starts with; may be
+    // null (no window, size 0 x 0).
+    IHost* host = nullptr;
+    // Empty: no file opens and every file counts as present.
+    std::shared_ptr<IGfxFileSource> files;
+    // What GetRendererType answers.
+    int type = kRendererNull;
+    // The back end to run; empty means the one the type's row names.
+    std::string backEnd;
+};
+
+// How the engine root creates the renderer without linking it: the renderer
+// module puts its creation function here when it is linked. The function
+// answers a new, initialised renderer or empty on failure.
+using RendererCreateFunction = std::shared_ptr<IGfxRenderer> (*)(const SRendererSetup& setup);
+
+inline RendererCreateFunction& RendererCreateFunctionSlot() {
+    static RendererCreateFunction function = nullptr;
+    return function;
+}
+
+}  // namespace zk
