@@ -4,6 +4,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyFrame.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/ObjectMove.h"
@@ -97,8 +98,12 @@ bool CHierarchy::DispatchKey(int32_t key, bool down) {
 
 bool CHierarchy::DispatchChar(const SKeyboardChar& character) {
     bool handled = false;
-    for (CHierarchyObjectIterator it(GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
-        if (CWidget* widget = CWidget::From(object.get())) handled = widget->KeyboardChar(character) || handled;
+    for (CHierarchyObjectIterator it(GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next()) {
+        if (CWidget* widget = CWidget::From(object.get()))
+            handled = widget->KeyboardChar(character) || handled;
+        else if (object->IsKindOf(CHierarchyBinder::GetStaticTypeInfo().get()))  // a map shown through a binder
+            handled = static_cast<CHierarchyBinder*>(object.get())->KeyboardChar(character) || handled;
+    }
     return handled;
 }
 
