@@ -10,6 +10,7 @@
 #include "Core/Source/HierarchyAndObjects/ObjectMove.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -59,6 +60,7 @@ void CHierarchy::Render(uint64_t& preRenderTime, uint64_t& renderTime, int64_t& 
     renderer->Render();
     presentTime = static_cast<int64_t>(renderer->TakePresentTime());
     renderTime = ElapsedMilliseconds(start);
+    if (m_RenderController) m_RenderController->RemoveFinishedSequences();
 }
 
 void CHierarchy::AddRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder) {
