@@ -36,6 +36,18 @@ std::string ToLowerAsciiCopy(std::string text) {
     return text;
 }
 
+// Where a pack is written: the game folder it was read from, or, for a new
+// pack, the game's first search folder. (The data folder beside the editing
+// tools, reached by climbing from the working directory, is no path the file
+// layer accepts.) Empty when the game has no search folder.
+std::string PackFolder(IFileSystem& fileSystem, const std::string& packName) {
+    std::string folder = fileSystem.GetSearchDirectoryOf(packName);
+    if (!folder.empty()) return folder;
+    std::vector<std::string> searched;
+    if (fileSystem.GetSearchDirectories(searched) && !searched.empty()) return searched.front();
+    return std::string();
+}
+
 // What reading one record came to.
 enum class RecordResult {
     Curve,      // a curve was read
@@ -285,7 +297,8 @@ void CCurveManager::LoadPack(const std::string& fileName) {
 bool CCurveManager::ForceSave(const std::string& packName) {
     SPack& pack = FindOrAddPack(packName);
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
-    std::shared_ptr<IStreamWriter> writer = fileSystem ? fileSystem->WriteStream(packName, "../Data/", 0) : nullptr;
+    std::shared_ptr<IStreamWriter> writer =
+        fileSystem ? fileSystem->WriteStream(packName, PackFolder(*fileSystem, packName), 0) : nullptr;
     if (!writer) {
         LogError(__FILE__, __LINE__, "zk::CCurveManager::ForceSave", 0, "Failed to save cyrve package: %s",
                  packName.c_str());

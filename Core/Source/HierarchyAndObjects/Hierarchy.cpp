@@ -6,6 +6,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -350,6 +351,7 @@ void CHierarchy::Finalize() {
     Clear();
     m_Self.reset();
     m_IterationPool.clear();
+    m_RenderController.reset();
     m_IterationCursor = 0;
     m_FreeIterations = 0;
     m_Core = nullptr;
@@ -375,8 +377,17 @@ void CHierarchy::UpdateHierarchy(const HierarchyObjectPtr& root, float timeStep)
 }
 
 void CHierarchy::PreRender() {
+    // Held for the frame: a pass may drop the hierarchy's reference.
+    std::shared_ptr<CRenderController> controller = m_RenderController;
+    if (controller) controller->Render(true);
     if (m_Root)
         if (HierarchyObjectPtr root = m_Root->GetObjectSelf()) root->PreRender();
+    if (controller) controller->Render(false);
+}
+
+std::shared_ptr<CRenderController> CHierarchy::GetRenderController() {
+    if (!m_RenderController) m_RenderController = CRenderController::Create();
+    return m_RenderController;
 }
 
 // Resources: HierarchyResources.cpp; location: HierarchyLocation.cpp.
@@ -431,6 +442,10 @@ std::shared_ptr<IHierarchyObjectCollection> CHierarchy::GetObjectsOfClassOf(cons
     return GetObjectsOfClass(object ? object->GetClassTypeInfo() : ClassTypeInfoPtr());
 }
 
+void CHierarchy::DumpDebugInfo(const std::shared_ptr<IStreamWriter>& stream) {
+    if (m_Root) m_Root->DumpTree(stream, 0);
+}
+
 void CHierarchy::GetAllObjects(std::vector<HierarchyObjectPtr>& out) {
     out.clear();
     if (!m_Root) return;
@@ -441,7 +456,10 @@ void CHierarchy::GetAllObjects(std::vector<HierarchyObjectPtr>& out) {
 // ---------------------------------------------------------------------------
 // Accessors and the child-walk pool
 
-void CHierarchy::AddName(const std::string& name) { m_Names[name] = std::make_pair(true, true); }
+void CHierarchy::AddName(const std::string& name) {
+    if (name.empty()) return;
+    m_Names.emplace(name, std::make_pair(true, true));
+}
 
 std::vector<std::string> CHierarchy::GetNames() const {
     std::vector<std::string> names;

@@ -36,6 +36,7 @@ class IHierarchyObjectCollection;
 class IRenderTargetHolder;
 class IStreamReader;
 class IStreamWriter;
+class CRenderController;
 class IXMLNode;
 struct SChildIteration;
 struct SHierarchyBuildReport;
@@ -248,12 +249,18 @@ public:
     size_t GetDialogStackSize() const { return m_DialogStack.size(); }
     virtual HierarchyObjectPtr GetWidgetAt(const vec2& position, bool force);
     virtual bool GatherFontTexts(std::vector<std::pair<std::string, std::string>>& collector);
+    // The whole tree as text (each object's DumpTree from the root); nothing
+    // for an empty hierarchy or without a stream.
+    virtual void DumpDebugInfo(const std::shared_ptr<IStreamWriter>& stream);
     virtual void AddToRenderList(const HierarchyObjectPtr& object);
     virtual void RemoveFromRenderList(const HierarchyObjectPtr& object);
     virtual void PurgeRenderList();
     virtual HierarchyObjectPtr GetRenderListObject(size_t index) const;
     virtual void Render();
     virtual void Render(uint64_t& preRenderTime, uint64_t& renderTime, int64_t& presentTime);
+    // The hierarchy's render controller, made empty on the first call; its
+    // passes run around the root's pre-render.
+    std::shared_ptr<CRenderController> GetRenderController();
     void AddRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder);
     void RemoveRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder);
     size_t GetRenderTargetCount();
@@ -411,6 +418,7 @@ private:
     std::vector<std::weak_ptr<CDialog>> m_DialogStack;
     std::vector<std::weak_ptr<IHierarchyObject>> m_RenderList;
     std::vector<std::weak_ptr<IRenderTargetHolder>> m_RenderTargets;
+    std::shared_ptr<CRenderController> m_RenderController;
 };
 
 }  // namespace zk

@@ -46,4 +46,19 @@ HierarchyObjectPtr CHierarchyBinder::FindObjectAt(const vec2& position, bool for
     return found;
 }
 
+bool CHierarchyBinder::KeyboardKeyDown(int32_t key) {
+    std::shared_ptr<CHierarchy> bound = m_BoundHierarchy;
+    return bound && bound->DispatchKey(key, true);
+}
+
+bool CHierarchyBinder::KeyboardKeyUp(int32_t key) {
+    std::shared_ptr<CHierarchy> bound = m_BoundHierarchy;
+    return bound && bound->DispatchKey(key, false);
+}
+
+bool CHierarchyBinder::KeyboardChar(const SKeyboardChar& character) {
+    std::shared_ptr<CHierarchy> bound = m_BoundHierarchy;
+    return bound && bound->DispatchChar(character);
+}
+
 }  // namespace zk

@@ -1,13 +1,16 @@
 #pragma once
 // CHierarchyBinder: plugs a whole second hierarchy into a tree. Update,
-// entering and leaving the location reach the bound hierarchy; while frozen,
-// the bound hierarchy is updated with a zero time step.
+// entering and leaving the location, keys and typed characters reach the
+// bound hierarchy; while frozen, the bound hierarchy is updated with a zero
+// time step.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
 #include <memory>
 
 namespace zk {
+
+struct SKeyboardChar;
 
 class CHierarchyBinder : public CHierarchyObject {
     ZK_RTTI_CLASS(CHierarchyBinder)
@@ -30,6 +33,11 @@ public:
     void Uninitialize() override;
     // Hit tests go to the bound hierarchy's widget query.
     HierarchyObjectPtr FindObjectAt(const vec2& position, bool force, bool& hit) override;
+    // Keys and characters answer what the bound hierarchy answers; false
+    // when nothing is bound.
+    bool KeyboardKeyDown(int32_t key) override;
+    bool KeyboardKeyUp(int32_t key) override;
+    bool KeyboardChar(const SKeyboardChar& character);
 
 private:
     std::shared_ptr<CHierarchy> m_BoundHierarchy;

@@ -4,11 +4,13 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyFrame.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/ObjectMove.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -58,6 +60,7 @@ void CHierarchy::Render(uint64_t& preRenderTime, uint64_t& renderTime, int64_t& 
     renderer->Render();
     presentTime = static_cast<int64_t>(renderer->TakePresentTime());
     renderTime = ElapsedMilliseconds(start);
+    if (m_RenderController) m_RenderController->RemoveFinishedSequences();
 }
 
 void CHierarchy::AddRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder) {
@@ -97,8 +100,12 @@ bool CHierarchy::DispatchKey(int32_t key, bool down) {
 
 bool CHierarchy::DispatchChar(const SKeyboardChar& character) {
     bool handled = false;
-    for (CHierarchyObjectIterator it(GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
-        if (CWidget* widget = CWidget::From(object.get())) handled = widget->KeyboardChar(character) || handled;
+    for (CHierarchyObjectIterator it(GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next()) {
+        if (CWidget* widget = CWidget::From(object.get()))
+            handled = widget->KeyboardChar(character) || handled;
+        else if (object->IsKindOf(CHierarchyBinder::GetStaticTypeInfo().get()))  // a map shown through a binder
+            handled = static_cast<CHierarchyBinder*>(object.get())->KeyboardChar(character) || handled;
+    }
     return handled;
 }
 

@@ -39,10 +39,13 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
         HierarchyFile::ScopedSample sample("parse XML");
         node = LoadXMLNode(StreamReader::Create(stream, true), 0);
     }
-    if (!node) {
+    // Text that holds no element at all (not XML, or only a declaration and
+    // comments) parses without error but is no map: loading it would clear
+    // the hierarchy, and the next save would write an empty map.
+    if (!node || *node->GetName() == '\0') {
         LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to crate XML from hierarchy file: %s,",
                  path.c_str());
-        return node;
+        return std::shared_ptr<IXMLNode>();
     }
     // A map cut short (a copy or a write that did not finish) would load
     // as far as it goes and lose the rest on the next save.

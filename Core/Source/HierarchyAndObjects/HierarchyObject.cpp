@@ -296,10 +296,12 @@ void CHierarchyObject::InvalidateTransformations() {
     for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->InvalidateTransformations();
 }
 
-bool CHierarchyObject::MoveTo(const HierarchyObjectPtr& newParent) {
+bool CHierarchyObject::MoveTo(const HierarchyObjectPtr& newParent) { return MoveTo(newParent, false); }
+
+bool CHierarchyObject::MoveTo(const HierarchyObjectPtr& newParent, bool keepAbsolute) {
     if (newParent && m_Parent && static_cast<IHierarchyObject*>(m_Parent) == newParent.get()) return true;
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
-    return hierarchy && hierarchy->MoveObject(GetObjectSelf(), newParent, false);
+    return hierarchy && hierarchy->MoveObject(GetObjectSelf(), newParent, keepAbsolute);
 }
 
 bool CHierarchyObject::IsHierarchyLocked() { return m_Hierarchy && m_Hierarchy->IsEditorMode(); }

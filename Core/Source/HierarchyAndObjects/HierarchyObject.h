@@ -27,7 +27,9 @@ class CHierarchy;
 class CHierarchyObject2D;
 class CModifier;
 class CVisibleObject;
+class IGfxObject2D;
 class IHierarchyObjectCollection;
+class IStreamWriter;
 
 // A walk over an object's children that stays valid while the list changes:
 // the first change copies the list, and the walk goes on over the copy. The
@@ -116,11 +118,16 @@ public:
     virtual bool IsVisible() { return true; }
     virtual bool IsEnabled() { return true; }
     virtual void DeclareTriggers() {}
+    // A flag and a value that derived classes give their own meaning (a
+    // lock, say); the base keeps nothing.
+    virtual void SetCustomValue(bool) {}
     virtual bool GetCustomFlag() { return false; }
     virtual void InvalidateTransformations();
     // Moves the object under another parent through its hierarchy; true at
-    // once when the parent already is the new one.
+    // once when the parent already is the new one. keepAbsolute keeps a 2D
+    // object where it stands on the scene.
     virtual bool MoveTo(const HierarchyObjectPtr& newParent);
+    bool MoveTo(const HierarchyObjectPtr& newParent, bool keepAbsolute);
     // False without a hierarchy; otherwise whether it is in editor mode.
     virtual bool IsHierarchyLocked();
     // The project that owns the object's hierarchy; empty without either.
@@ -129,6 +136,9 @@ public:
     static void PrintDebugDataFor(const HierarchyObjectPtr& object);
     virtual void PrintDebugData();
     virtual void PrintDebugDataChain();
+    // The subtree as text, one line per object: a tab per level, the name
+    // and the class in brackets (ObjectDebugOutput.cpp).
+    virtual void DumpTree(const std::shared_ptr<IStreamWriter>& stream, uint32_t depth);
 
     // Hit testing and font queries (HitTest*.cpp); key hooks of the
     // hierarchy's key dispatch.
@@ -138,6 +148,12 @@ public:
                                  std::string& extraChars);
     virtual bool KeyboardKeyDown(int32_t) { return false; }
     virtual bool KeyboardKeyUp(int32_t) { return false; }
+
+    // Drawables: only 2D objects hold them; here each call logs a warning
+    // with the class name and adds or removes nothing (ObjectGfx.cpp).
+    virtual std::shared_ptr<IGfxObject2D> AddGfx(uint32_t type, uint32_t unused);
+    virtual void RemoveGfx(const std::shared_ptr<IGfxObject2D>& gfx);
+    virtual void RemoveAllGfx();
 
     // Events and conditions. CheckConditions answers true for an empty
     // list in both modes.

@@ -169,9 +169,9 @@ public:
 
     // Drawables: objects made by the renderer, owned here and registered in
     // the renderer-side scene of the enclosing 2D scene.
-    virtual std::shared_ptr<IGfxObject2D> AddGfx(uint32_t type, uint32_t unused);
-    virtual void RemoveGfx(const std::shared_ptr<IGfxObject2D>& gfx);
-    virtual void RemoveAllGfx();
+    std::shared_ptr<IGfxObject2D> AddGfx(uint32_t type, uint32_t unused) override;
+    void RemoveGfx(const std::shared_ptr<IGfxObject2D>& gfx) override;
+    void RemoveAllGfx() override;
     virtual void SetGfxScene(const std::shared_ptr<IGfxScene2D>& scene, bool recursive);
 
     // --- Inherited operations ---

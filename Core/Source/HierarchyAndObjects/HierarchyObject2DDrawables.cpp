@@ -125,9 +125,7 @@ std::shared_ptr<IGfxObject2D> CHierarchyObject2D::AddGfx(uint32_t type, uint32_t
         case kGfxParticleEmitter:
             return CreateParticleEmitter2D();
         default:
-            LogWarning(__FILE__, __LINE__, "zk::CHierarchyObject::AddGfx", 0, "Can't add gfx to this class (%s)",
-                       GetClassName().c_str());
-            return std::shared_ptr<IGfxObject2D>();
+            return CHierarchyObject::AddGfx(type, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/RTTI/Property.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cmath>
@@ -61,6 +62,15 @@ void CHierarchyObject::PrintDebugDataFor(const HierarchyObjectPtr& object) {
 }
 
 void CHierarchyObject::PrintDebugData() { PrintDebugDataFor(GetObjectSelf()); }
+
+void CHierarchyObject::DumpTree(const std::shared_ptr<IStreamWriter>& stream, uint32_t depth) {
+    if (!stream) return;
+    std::string line(depth, '\t');
+    line += GetName() + " [" + GetClassName() + "]\n";
+    stream->WriteBytes(line);
+    for (uint32_t i = 0; i < GetChildCount(); ++i)
+        if (CHierarchyObject* child = From(GetChild(i))) child->DumpTree(stream, depth + 1);
+}
 
 void CHierarchyObject::PrintDebugDataChain() {
     std::vector<HierarchyObjectPtr> chain;

@@ -12,7 +12,7 @@ ZK_RTTI_IMPLEMENT_EX(CRttiClass, "CRttiClass", &NoBaseClassRoutine, &CRttiClass:
 
 bool CRttiClass::DeclareFields(const ClassTypeInfoPtr& type) {
     // Every object can log itself from the console.
-    DeclareFunction(type, "log", static_cast<void (CRttiClass::*)(const std::string&)>(&CRttiClass::log),
+    DeclareFunction(type, "log", static_cast<void (CRttiClass::*)(const char*)>(&CRttiClass::log),
                     kFunctionTextCallable);
     DeclareFunction(type, "log", static_cast<void (CRttiClass::*)()>(&CRttiClass::log), kFunctionTextCallable);
     return true;

@@ -376,6 +376,8 @@ public:
     // Logs the object's name, class, identity, flag word and bool-field word;
     // the base ignores the prefix.
     virtual void log(const std::string& prefix);
+    // The form the console and stored callables name: "void log(char*)".
+    void log(const char* prefix) { log(std::string(prefix ? prefix : "")); }
     void log() { log(std::string()); }
 
     uint32_t GetObjectFlags() const { return m_flags; }

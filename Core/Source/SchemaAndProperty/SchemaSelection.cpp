@@ -127,6 +127,13 @@ std::shared_ptr<CRttiClass> CSchemaSelection::GetObject(int32_t index) const {
 }
 
 ClassTypeInfoPtr CSchemaSelection::GetCommonClass() {
+    if (std::none_of(m_objects.begin(), m_objects.end(),
+                     [](const std::weak_ptr<CRttiClass>& entry) { return !entry.expired(); })) {
+        // Every selected object died: the cached class and the merged
+        // properties describe nothing any more.
+        PruneExpiredObjects();
+        return ClassTypeInfoPtr();
+    }
     if (m_commonClass) return m_commonClass;
     std::vector<std::shared_ptr<CRttiClass>> live;
     live.reserve(m_objects.size());

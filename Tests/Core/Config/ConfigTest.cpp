@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -162,6 +163,21 @@ TEST(ConfigFile, MalformedFileLeavesTheStoreEmpty) {
     bool parserComplained = false;
     for (const reftest::LogLine& line : log->lines) parserComplained |= line.kind == 'e';
     EXPECT_TRUE(parserComplained);
+}
+
+// A file that parses but holds no element reads like a missing one: no
+// option, and the file stays as it was (the engine never writes it back).
+TEST(ConfigFile, DocumentWithoutElementGivesNoOptions) {
+    for (const char* text : {"<?xml version=\"1.0\"?>\n<!-- STARTUP_PROJECT -->\n", "STARTUP_PROJECT=a\n"}) {
+        SCOPED_TRACE(text);
+        TempFolder folder;
+        const std::string base = WriteOptionFile(folder, text);
+        zk::CConfig config(base.c_str());
+        std::string value;
+        EXPECT_FALSE(config.GetString("STARTUP_PROJECT", value));
+        std::ifstream in(base + ".morl", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), text);
+    }
 }
 
 TEST(ConfigFile, WithoutBaseNameTheExecutablesOptionFileIsRead) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using fstest::GameFolder;
@@ -66,30 +68,60 @@ TEST(CurveGame, EnginePackThenTheOptionsPacksInOrder) {
                         }));
 }
 
-TEST(CurveGame, PacksAreSavedOnlyIntoTheDataSearchFolder) {
-    // Packs are written to "../Data/", the data folder beside the editing
-    // tools; a game whose search folders do not include it refuses, and
-    // every pack is still attempted.
+// An edited pack is written back where it was found, a new pack into the
+// game's folder, and both load again through the file system.
+TEST(CurveGame, PacksAreSavedIntoTheGameFolderAndLoadAgain) {
     GameFolder folder;
     folder.Write("game.json", "{}");
-    folder.Write("Game/keep.txt", "x");
-    gdtest::MountedGame game(folder, "en");
+    folder.MakeFolder("Game");
+    WritePack(folder.Path("Game/Engine.curves"), {"Fade"});
+    {
+        gdtest::MountedGame game(folder, "en");
+        ASSERT_TRUE(game.initialized);
+        zk::CCurveManager manager;
+        manager.Load();
+        std::shared_ptr<zk::ICurve> fade = manager.GetCurve("Fade");
+        ASSERT_TRUE(fade);
+        fade->AddKnot({2, 5});
+        fade->BuildLookupTable(8);
+        std::shared_ptr<zk::ICurve> fresh = manager.CreateCurve("new.curves", "Fresh", 1);
+        ASSERT_TRUE(fresh);
+        fresh->AddKnot({0, 3});
+        fresh->AddKnot({4, -1});
+        fresh->BuildLookupTable(5);
+        reftest::ScopedLogRecorder log;
+        EXPECT_EQ(manager.SaveAll(), 2);
+        for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path("Game/new.curves")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("Game/engine.curves")))
+        << "the edited pack replaces the file it came from";
+
+    gdtest::MountedGame game(folder, "en", {{"CurvePacks", "new.curves"}});
     ASSERT_TRUE(game.initialized);
     zk::CCurveManager manager;
-    manager.CreateCurve("saved.curves", "Saved", 1);
-    manager.CreateCurve("other.curves", "Other", 1);
-    reftest::ScopedLogRecorder log;
-    EXPECT_EQ(manager.SaveAll(), 2);
-    EXPECT_TRUE(log->Has('e', "Failed to save cyrve package: saved.curves"));
-    EXPECT_TRUE(log->Has('e', "Failed to save cyrve package: other.curves"));
-    EXPECT_FALSE(game.fileSystem->HasFile("saved.curves"));
+    manager.Load();
+    ASSERT_EQ(manager.GetCurveCount(), 2);
+    std::shared_ptr<zk::ICurve> fade = manager.GetCurve("Fade");
+    ASSERT_TRUE(fade);
+    ASSERT_EQ(fade->GetKnotCount(), 3);
+    EXPECT_FLOAT_EQ(fade->GetKnot(2).x, 2.0f);
+    EXPECT_FLOAT_EQ(fade->GetKnot(2).y, 5.0f);
+    std::shared_ptr<zk::ICurve> fresh = manager.GetCurve("Fresh");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->GetPackName(), "new.curves");
+    ASSERT_EQ(fresh->GetKnotCount(), 2);
+    EXPECT_NEAR(fresh->Sample(0.0f), 3.0f, 1e-4f);
+    EXPECT_NEAR(fresh->Sample(4.0f), -1.0f, 1e-4f);
+}
 
+TEST(CurveGame, SavingWithoutAGameFolderFailsAndStillMakesThePack) {
+    reftest::ScopedLogRecorder log;
     zk::SetDataServices(nullptr, nullptr);
-    log->lines.clear();
+    zk::CCurveManager manager;
     EXPECT_FALSE(manager.ForceSave("new.curves"));
     EXPECT_TRUE(log->Has('e', "Failed to save cyrve package: new.curves"));
-    // The pack is made even when the save fails.
-    EXPECT_EQ(manager.GetPacks().size(), 3u);
+    EXPECT_EQ(manager.GetPacks().size(), 1u);
 }
 
 }  // namespace

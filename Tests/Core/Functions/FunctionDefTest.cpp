@@ -218,6 +218,26 @@ TEST(FunctionDef, CallWithTextArguments) {
     Unload(other);
 }
 
+// Saved callables and connections name the base class's "log" by its
+// identity text; it takes a C string.
+TEST(FunctionDef, EveryObjectPublishesLogWithACStringPrefix) {
+    const auto& base = CRttiClass::GetStaticTypeInfo();
+    const FunctionDefPtr withPrefix = base->FindFunctionByIdentity("0.void log(18.char)");
+    ASSERT_TRUE(withPrefix);
+    EXPECT_EQ(withPrefix->GetName(), "log");
+    ASSERT_TRUE(base->FindFunctionByIdentity("0.void log()"));
+    EXPECT_FALSE(base->FindFunctionByIdentity("0.void log(6.string)"));
+    // Inherited by every class, and callable with a text argument.
+    EXPECT_EQ(CFnReceiver::GetStaticTypeInfo()->FindFunctionByIdentity("0.void log(18.char)"), withPrefix);
+    auto receiver = MakeLive<CFnReceiver>("logged");
+    ScopedLogRecorder log;
+    const char* prefix[] = {"pre"};
+    std::string result;
+    EXPECT_TRUE(withPrefix->CallWithTextArguments(prefix, 1, receiver.get(), result));
+    EXPECT_TRUE(log->Has('m', "Log for object 'logged':"));
+    Unload(receiver);
+}
+
 TEST(FunctionDef, RegistrationModifiersPassEmptyDefinitionsThrough) {
     EXPECT_EQ(ApplyFunctionFlags(nullptr, 2), nullptr);
     EXPECT_EQ(SetFunctionAlias(nullptr, "x"), nullptr);

@@ -58,6 +58,7 @@ TEST(DictionaryFile, FilesThatAreNoWorkbookFailInBothForms) {
         {"not a workbook", "<Book><Worksheet><Table/></Worksheet></Book>"},
         {"not XML", "GREETING;Hello\n"},
         {"empty", ""},
+        {"declaration and comment only", "<?xml version=\"1.0\"?>\n<!-- no workbook -->\n"},
         {"row without end", "<Workbook><Worksheet><Table><Row><Cell><Data>k</Data></Cell>"
                             "<Cell><Data>t</Data></Cell></Table></Worksheet></Workbook>"},
         {"no table", "<Workbook><Worksheet><Other/></Worksheet></Workbook>"},

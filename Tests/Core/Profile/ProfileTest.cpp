@@ -155,6 +155,8 @@ TEST_F(ProfileFileTest, DamagedMainFileFallsBackOnTheBackup) {
         {"half written", text.substr(0, text.size() / 2)},
         {"garbage", std::string("\x01\xff<root><<<", 11)},
         {"empty", ""},
+        {"no element", "<?xml version=\"1.0\"?>\n<!-- nothing here -->\n"},
+        {"plain text", "not a profile\n"},
         {"digest mismatch with extra entries", hashBroken},
     };
     for (const Case& c : cases) {

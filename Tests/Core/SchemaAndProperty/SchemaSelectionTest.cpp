@@ -269,6 +269,29 @@ TEST(SchemaSelection, ASelectionWhoseObjectsAllDiedEmptiesOnTheNextRemoval) {
     EXPECT_TRUE(selection->PruneExpiredObjects());
 }
 
+// The cached class must not outlive the objects it was found for.
+TEST(SchemaSelection, CommonClassIsEmptyOnceEverySelectedObjectDied) {
+    auto first = Create<CTestWidget>();
+    auto second = Create<CTestLabel>();
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    selection->AddObject(first);
+    selection->AddObject(second);
+    ASSERT_TRUE(selection->GetCommonClass());
+    ASSERT_GT(selection->GetPropertyCount(), 0);
+    first.reset();
+    EXPECT_TRUE(selection->GetCommonClass()) << "one object still lives";
+    EXPECT_EQ(selection->GetObjectCount(), 2) << "dead entries stay until pruned";
+    second.reset();
+    EXPECT_FALSE(selection->GetCommonClass());
+    EXPECT_FALSE(selection->GetClassTypeInfo());
+    EXPECT_EQ(selection->GetObjectCount(), 0);
+    EXPECT_EQ(selection->GetPropertyCount(), 0);
+    // A new object is read on its own.
+    auto door = Create<CTestDoor>("door");
+    selection->AddObject(door);
+    EXPECT_EQ(selection->GetCommonClass(), CTestDoor::GetStaticTypeInfo());
+}
+
 TEST(SchemaSelection, ASelectionIsNoObjectOfItsOwn) {
     IMorl* root = CMorl::Morl();
     ASSERT_TRUE(root);

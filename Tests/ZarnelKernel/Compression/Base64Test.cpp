@@ -46,7 +46,7 @@ TEST(Base64Decode, DecodesAndRejectsAsTabled) {
             continue;
         }
         ASSERT_EQ(entries.size(), 1u) << c.text;
-        EXPECT_EQ(entries[0], std::string("zkprv::Base64Decode: ") + c.error) << c.text;
+        EXPECT_EQ(entries[0], std::string("Base64Decode: ") + c.error) << c.text;
     }
 }
 

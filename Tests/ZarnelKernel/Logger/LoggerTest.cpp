@@ -463,14 +463,33 @@ TEST_F(LoggerProbeTest, CodePageTextIsConvertedAndUtf8KeptInTheLine) {
     EXPECT_EQ(MessageOf(lines[1]), utf8) << "UTF-8 unchanged";
     EXPECT_EQ(MessageOf(lines[2]), "A\xC3\xA2\xE2\x80\x9A") << "A, a-circumflex, low quote";
 
-    // The message cell converts from the code page in every case, so UTF-8
-    // bytes show as their code page characters there.
+    // The HTML file converts like the other targets: only text that is not
+    // UTF-8 comes from the code page, so both messages show the same cell.
     const std::string html = OutFile(OnlyOutFileEndingWith(".html"));
-    EXPECT_NE(html.find("<td class=\"message-info\">P&#345;&#237;li&#353; &#382;lu&#357;ou&#269;k&#253; k&#367;&#328;</td>"),
-              std::string::npos);
+    const std::string cell =
+        "<td class=\"message-info\">P&#345;&#237;li&#353; &#382;lu&#357;ou&#269;k&#253; k&#367;&#328;</td>";
+    size_t cells = 0;
+    for (size_t at = html.find(cell); at != std::string::npos; at = html.find(cell, at + 1)) ++cells;
+    EXPECT_EQ(cells, 2u) << "code page text and UTF-8 text alike";
     const std::string utf8AsCodePage = zk::EscapeHtml(zk::Windows1250ToUtf8(utf8));
-    EXPECT_NE(utf8AsCodePage, zk::EscapeHtml(utf8));
-    EXPECT_NE(html.find("<td class=\"message-info\">" + utf8AsCodePage + "</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<td class=\"message-info\">" + utf8AsCodePage + "</td>"), std::string::npos)
+        << "UTF-8 shown as code page characters";
+    EXPECT_NE(html.find("<td class=\"message-info\">" + zk::EscapeHtml("A\xC3\xA2\xE2\x80\x9A") + "</td>"),
+              std::string::npos);
+}
+
+TEST_F(LoggerProbeTest, AccentedUtf8ReachesTheHtmlFileAsWritten) {
+    MakeOutFolder();
+    const ProbeResult result =
+        Run(kEngineProbe, "+file +html", {"log", "I", "0", "Unit.cpp", "1", "Unit", "caf\xC3\xA9 cr\xC3\xA8me"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = SplitLines(OutFile(OnlyOutFileEndingWith(".txt")).substr(3));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(MessageOf(lines[0]), "caf\xC3\xA9 cr\xC3\xA8me");
+    const std::string html = OutFile(OnlyOutFileEndingWith(".html"));
+    EXPECT_NE(html.find("<td class=\"message-info\">" + zk::EscapeHtml("caf\xC3\xA9 cr\xC3\xA8me") + "</td>"),
+              std::string::npos);
+    EXPECT_EQ(html.find("&#195;"), std::string::npos) << "no A-tilde of a code page reading";
 }
 
 TEST_F(LoggerProbeTest, PrivateCopyWritesUnderItsOwnName) {

@@ -137,8 +137,10 @@ void LoggerImpl::WriteHtmlFile(const char* shortFile, int line, const char* func
     AppendCell(html, "symbol", ":");
     AppendCell(html, "level", Number(number, "%d", level));
     AppendCell(html, "symbol", ":");
-    // The message cell converts from the Windows code page unconditionally.
-    AppendCell(html, htmlKind.messageClass, EscapeHtml(Windows1250ToUtf8(message)));
+    // Only text that is not UTF-8 came from the Windows code page of the data.
+    const std::string_view text(message);
+    AppendCell(html, htmlKind.messageClass,
+               EscapeHtml(IsValidUtf8(text) ? std::string(text) : Windows1250ToUtf8(text)));
     html += "</tr>";
     html += kHtmlTail;
 

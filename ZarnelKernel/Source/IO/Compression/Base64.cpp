@@ -8,9 +8,10 @@ namespace ZK_NS {
 
 namespace {
 
-// These lines have always been reported from the utilities unit.
+// These lines have always been reported from the utilities unit, under the
+// bare function name.
 constexpr const char* kLogFile = "ZarnelKernel/Source/Utilities/Utilities";
-constexpr const char* kLogFunction = ZK_NS_STR "::Base64Decode";
+constexpr const char* kLogFunction = "Base64Decode";
 
 int DigitValue(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
