@@ -36,7 +36,7 @@ TEST(CurveGame, EnginePackThenTheOptionsPacksInOrder) {
     gdtest::MountedGame game(folder, "en", {{"CurvePacks", "extra|one.curves|two.curves|three.curves"}});
     ASSERT_TRUE(game.initialized);
 
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     zk::CCurveManager manager;
     manager.Load();
     std::vector<std::string> packs;
@@ -50,7 +50,7 @@ TEST(CurveGame, EnginePackThenTheOptionsPacksInOrder) {
     EXPECT_EQ(manager.GetCurve("two")->GetPackName(), "two.curves");
 
     std::vector<std::string> messages;
-    for (const reftest::LogLine& line : log->lines)
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         messages.push_back(std::string(1, line.kind) + " " + line.message);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "m Curves loading started",
@@ -78,16 +78,16 @@ TEST(CurveGame, PacksAreSavedOnlyIntoTheDataSearchFolder) {
     zk::CCurveManager manager;
     manager.CreateCurve("saved.curves", "Saved", 1);
     manager.CreateCurve("other.curves", "Other", 1);
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_EQ(manager.SaveAll(), 2);
-    EXPECT_TRUE(log->Has('e', "Failed to save cyrve package: saved.curves"));
-    EXPECT_TRUE(log->Has('e', "Failed to save cyrve package: other.curves"));
+    EXPECT_TRUE(log.Has('e', "Failed to save cyrve package: saved.curves"));
+    EXPECT_TRUE(log.Has('e', "Failed to save cyrve package: other.curves"));
     EXPECT_FALSE(game.fileSystem->HasFile("saved.curves"));
 
     zk::SetDataServices(nullptr, nullptr);
-    log->lines.clear();
+    log.Clear();
     EXPECT_FALSE(manager.ForceSave("new.curves"));
-    EXPECT_TRUE(log->Has('e', "Failed to save cyrve package: new.curves"));
+    EXPECT_TRUE(log.Has('e', "Failed to save cyrve package: new.curves"));
     // The pack is made even when the save fails.
     EXPECT_EQ(manager.GetPacks().size(), 3u);
 }

@@ -142,10 +142,10 @@ TEST(FunctionDef, InitFailuresAreLoggedAndNotFiled) {
     const auto& type = CFnReceiver::GetStaticTypeInfo();
     const size_t filed = type->GetFunctions().size();
     for (const Case& c : cases) {
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(c.definition->InitDef());
         EXPECT_FALSE(c.definition->IsInitialized());
-        EXPECT_TRUE(log->Has('e', c.message)) << c.message;
+        EXPECT_TRUE(log.Has('e', c.message)) << c.message;
         EXPECT_FALSE(type->AddFunction(c.definition));
     }
     EXPECT_EQ(type->GetFunctions().size(), filed);
