@@ -179,7 +179,7 @@ TEST(TypedStrings, RawTextFormsCarryNoLength) {
 }
 
 TEST(TypedStrings, ShortLengthLeavesTheStringEmptyAndLogs) {
-    FileTest::LogCapture log;
+    zk::TestSupport::LogCapture log;
     auto stream = StreamOf({1, 0, 0});
     auto reader = StreamReader::Create(stream, false);
     std::string value = "stale";
@@ -208,11 +208,11 @@ TEST(TypedStrings, FullStreamCutsTheStringAndLogs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        FileTest::LogCapture log;
+        zk::TestSupport::LogCapture log;
         std::vector<uint8_t> block(c.room);
         auto writer = StreamWriter::Create(MemoryStream::Create(block.data(), c.room, true, false, "block"), false);
         EXPECT_EQ(writer->Write(std::string("abc")), c.written);
-        EXPECT_EQ(log.Errors(), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+        EXPECT_EQ(log.Messages('e'), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
     }
 }
 
@@ -222,7 +222,7 @@ TEST(TypedStrings, HugeAnnouncedLengthReadsOnlyWhatIsThere) {
     const Bytes compact = {0xF0, 0xFF, 0xFF, 0xFF, 0xFE, 'o', 'n', 'l', 'y', ' ', 't', 'e', 'n', '!', '!'};
     for (bool isCompact : {false, true}) {
         SCOPED_TRACE(isCompact ? "compact" : "4-byte length");
-        FileTest::LogCapture log;
+        zk::TestSupport::LogCapture log;
         auto reader = StreamReader::Create(StreamOf(isCompact ? compact : lengthPrefixed), false);
         std::string value;
         const uint32_t read = isCompact ? reader->ReadCompactString(value) : reader->Read(value);
@@ -262,7 +262,7 @@ TEST(TypedReader, SkipOnSeekableAndUnseekableStreams) {
 }
 
 TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
-    FileTest::LogCapture log;
+    zk::TestSupport::LogCapture log;
     auto stream = MemoryStream::Create("patch");
     auto writer = StreamWriter::Create(stream, false);
     writer->Write(uint32_t(0));
@@ -305,7 +305,7 @@ TEST(TypedFactories, RefuseAnEmptyStreamAndKnowThemselves) {
 TEST(TypedFactories, CloseStreamOnDestroyClosesTheFileForEveryone) {
     FileTest::TempFolder temp;
     const std::string path = temp / "closing.bin";
-    FileTest::WriteRaw(path, "0123456789");
+    ZarnelTest::WriteFileBytes(path, "0123456789");
     for (bool closeOnDestroy : {false, true}) {
         SCOPED_TRACE(closeOnDestroy);
         auto stream = FileStream::OpenRead(path, 0, 1);
