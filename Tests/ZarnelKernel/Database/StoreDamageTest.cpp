@@ -11,10 +11,8 @@
 
 #include <filesystem>
 
-using StoreTest::ReadBytes;
 using StoreTest::ReadRows;
 using StoreTest::Row;
-using StoreTest::WriteBytes;
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
 #include "Tests/ZarnelKernel/Profiler/PrivateProfilerSide.h"
 
+#include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Profiler/ProfilerDetails.h"
-#include "Tests/Support/LogCapture.h"
 
 static_assert(zkprv::kPrivateCopy, "this side must be built against the private copy");
 

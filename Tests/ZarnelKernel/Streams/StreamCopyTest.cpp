@@ -61,7 +61,7 @@ TEST(StreamCopy, FragmentsAndEndsOfStreams) {
     // Asking for more than is left copies what there is, then fails.
     EXPECT_FALSE(source->CopyFragmentTo(target, 7));
     EXPECT_EQ(target->GetSize(), 10u);
-    EXPECT_TRUE(log.HasError("Failed to read from source stream."));
+    EXPECT_TRUE(log.Has('e', "Failed to read from source stream."));
 
     // At the end there is nothing to copy, which is a success.
     EXPECT_TRUE(source->CopyTo(target));

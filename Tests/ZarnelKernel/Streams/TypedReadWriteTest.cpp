@@ -185,7 +185,7 @@ TEST(TypedStrings, ShortLengthLeavesTheStringEmptyAndLogs) {
     std::string value = "stale";
     EXPECT_EQ(reader->Read(value), 3u);
     EXPECT_EQ(value, "");
-    EXPECT_TRUE(log.HasError("Failed to read string length from input stream."));
+    EXPECT_TRUE(log.Has('e', "Failed to read string length from input stream."));
 }
 
 TEST(TypedStrings, EmptyStreamGivesAnEmptyCompactString) {
@@ -230,7 +230,7 @@ TEST(TypedStrings, HugeAnnouncedLengthReadsOnlyWhatIsThere) {
         EXPECT_EQ(value, "only ten!!");
         // Storage follows the data, not the announcement.
         EXPECT_LT(value.capacity(), 4096u);
-        EXPECT_TRUE(log.HasError("Failed to read string from input stream."));
+        EXPECT_TRUE(log.Has('e', "Failed to read string from input stream."));
     }
 }
 
@@ -277,7 +277,7 @@ TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
     uint8_t block[4] = {};
     auto fixed = MemoryStream::Create(block, 4, true, false, "fixed");
     EXPECT_EQ(StreamWriter::Create(fixed, false)->WriteAtPos(&size, 4, 5), 0u);
-    EXPECT_TRUE(log.HasError("fixed: Failed to write at position. Seek failed."));
+    EXPECT_TRUE(log.Has('e', "fixed: Failed to write at position. Seek failed."));
 
     // A stream that cannot seek is left alone.
     auto memory = MemoryStream::Create("decoded");
@@ -286,7 +286,7 @@ TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
     EXPECT_EQ(StreamWriter::Create(unseekable, false)->WriteAtPos(&size, 4, 0), 0u);
     EXPECT_EQ(unseekable->Tell(), 3u);
     EXPECT_EQ(StreamBytes(memory), (Bytes{'a', 'b', 'c'}));
-    EXPECT_TRUE(log.HasError("decoded: Failed to write at position. Stream is not seekable."));
+    EXPECT_TRUE(log.Has('e', "decoded: Failed to write at position. Stream is not seekable."));
 }
 
 TEST(TypedFactories, RefuseAnEmptyStreamAndKnowThemselves) {
