@@ -1,4 +1,5 @@
 #include "Tests/Build/TwinKernelSide.h"
+#include "Tests/Support/LogCapture.h"
 
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
@@ -12,23 +13,15 @@ static_assert(zkprv::kPrivateCopy, "this side must be built against the private 
 
 namespace twin_private {
 namespace {
-struct Capture : zkprv::ILogListener {
-    std::vector<std::string> messages;
-    void OnLogEntry(char, const char*, int, const char*, int, const char* message) override {
-        messages.emplace_back(message);
-    }
-};
-std::shared_ptr<Capture> g_capture;
+std::unique_ptr<zkprv::TestSupport::LogCapture> g_capture;
 }  // namespace
 
-void StartCapture() {
-    g_capture = std::make_shared<Capture>();
-    zkprv::Internal::AddLogListener(g_capture);
-}
+void StartCapture() { g_capture = std::make_unique<zkprv::TestSupport::LogCapture>(); }
 
 std::vector<std::string> StopCapture() {
-    zkprv::Internal::RemoveLogListener(g_capture);
-    auto messages = std::move(g_capture->messages);
+    g_capture->Stop();
+    std::vector<std::string> messages;
+    for (const zkprv::TestSupport::CapturedLogEntry& entry : g_capture->Entries()) messages.push_back(entry.message);
     g_capture.reset();
     return messages;
 }

@@ -1,6 +1,7 @@
 // The engine's kernel copy and the private copy linked into one binary: each
 // keeps its own state, so what one copy does is invisible to the other.
 #include "Tests/Build/TwinKernelSide.h"
+#include "Tests/Support/LogCapture.h"
 
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
@@ -12,30 +13,22 @@
 
 static_assert(!zk::kPrivateCopy, "this side must be built against the engine copy");
 
-namespace {
-struct Capture : zk::ILogListener {
-    std::vector<std::string> messages;
-    void OnLogEntry(char, const char*, int, const char*, int, const char* message) override {
-        messages.emplace_back(message);
-    }
-};
-}  // namespace
-
 TEST(TwinKernel, EachCopyHasItsOwnLogger) {
-    auto engine = std::make_shared<Capture>();
-    zk::Internal::AddLogListener(engine);
+    zk::TestSupport::LogCapture engine;
 
     const auto privateSaw = twin_private::LogAndCapture("from the private copy");
     twin_private::StartCapture();
     zk::LogMessage(__FILE__, __LINE__, "TwinKernel", 0, "%s", "from the engine copy");
     const auto privateSawOfEngine = twin_private::StopCapture();
 
-    zk::Internal::RemoveLogListener(engine);
+    engine.Stop();
+    std::vector<std::string> engineSaw;
+    for (const zk::TestSupport::CapturedLogEntry& entry : engine.Entries()) engineSaw.push_back(entry.message);
     ASSERT_EQ(privateSaw.size(), 1u);
     EXPECT_EQ(privateSaw[0], "from the private copy");
     EXPECT_TRUE(privateSawOfEngine.empty());
-    ASSERT_EQ(engine->messages.size(), 1u);
-    EXPECT_EQ(engine->messages[0], "from the engine copy");
+    ASSERT_EQ(engineSaw.size(), 1u);
+    EXPECT_EQ(engineSaw[0], "from the engine copy");
 }
 
 TEST(TwinKernel, PrivateCopyPrimitivesWork) { EXPECT_TRUE(twin_private::MutexWorks()); }

@@ -9,6 +9,7 @@
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,6 @@ std::shared_ptr<IStreamWriter> OpenWriter(const std::string& path) {
 }
 std::shared_ptr<IStreamReader> OpenReader(const std::string& path) {
     return StreamReader::CreateForFile(path, FileModeRead, FileLocationExecutable, FileBufferingAuto);
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 struct TextCase {
@@ -264,8 +261,7 @@ TEST(FieldBinary, ValueFormsAndSizes) {
             ASSERT_TRUE(writer);
             EXPECT_EQ(field->Save(&object, *writer), c.bytes.size());
         }
-        std::ifstream file(path, std::ios::binary);
-        const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string stored = ZarnelTest::ReadFileBytes(path);
         EXPECT_EQ(stored, c.bytes);
     }
     // Reference and identity fields store the whole record, tag included.
@@ -300,7 +296,7 @@ TEST(FieldBinary, CutValuesLeaveTheMemberAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         const std::string path = temp / "cut.bin";
-        WriteBytes(path, c.bytes);
+        ZarnelTest::WriteFileBytes(path, c.bytes);
         CTestBasicTypes object;
         FieldPtr field = FieldOf(BasicTypes(), c.field);
         auto reader = OpenReader(path);
@@ -320,23 +316,23 @@ TEST(FieldBinary, AListCountPastItsDataIsRefusedWithoutAHugeAllocation) {
     TempFolder temp;
     const std::string path = temp / "list.bin";
     // Announces 4,294,967,295 elements; three follow.
-    WriteBytes(path, std::string("\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 16));
+    ZarnelTest::WriteFileBytes(path, std::string("\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 16));
     const long peakBefore = PeakResidentKilobytes();
     CTestBasicTypes object;
     object.m_intList = {42};
     FieldPtr field = FieldOf(BasicTypes(), "Int List");
-    ScopedLogRecorder log;
+    LogCapture log;
     auto reader = OpenReader(path);
     ASSERT_TRUE(reader);
     EXPECT_EQ(field->Load(&object, *reader), 16u);
     EXPECT_TRUE(object.m_intList.empty());
-    EXPECT_TRUE(log->Has('e', "List field Int List announces 4294967295 elements but its data ends after 3; "
+    EXPECT_TRUE(log.Has('e', "List field Int List announces 4294967295 elements but its data ends after 3; "
                               "the list is not loaded"));
     // Reserving the announced count would need 16 GiB.
     EXPECT_LT(PeakResidentKilobytes() - peakBefore, 64 * 1024);
 
     // The same for texts: the list of strings announces 2 and holds one.
-    WriteBytes(path, std::string("\x02\x00\x00\x00\x01x", 6));
+    ZarnelTest::WriteFileBytes(path, std::string("\x02\x00\x00\x00\x01x", 6));
     CTestBasicTypes other;
     other.m_stringList = {"kept?"};
     auto second = OpenReader(path);

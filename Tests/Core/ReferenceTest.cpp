@@ -167,12 +167,12 @@ TEST(References, ACachedObjectThatLeftItsHierarchyIsDroppedWithAnError) {
     stale->LeaveHierarchy();
     // A new object took the identity in the registry meanwhile.
     auto fresh = Spawn<CChain2>(id);
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_EQ(reference.lock(), fresh);
-    ASSERT_EQ(log->lines.size(), 1u);
-    EXPECT_EQ(log->lines[0].kind, 'e');
-    EXPECT_EQ(log->lines[0].message, "Object pointed by weak_ptr in reference_ptr invalid! This may be a leak!");
-    EXPECT_EQ(log->lines[0].function, "zk::base_reference_ptr::lock");
+    ASSERT_EQ(log.Size(), 1u);
+    EXPECT_EQ(log.Entries()[0].kind, 'e');
+    EXPECT_EQ(log.Entries()[0].message, "Object pointed by weak_ptr in reference_ptr invalid! This may be a leak!");
+    EXPECT_EQ(log.Entries()[0].function, "zk::base_reference_ptr::lock");
     UnregisterObject(fresh);
 }
 

@@ -115,7 +115,7 @@ TEST(TypeRegistry, DerivedClassesQueuedBeforeTheirBaseStillRegisterAfterIt) {
 }
 
 TEST(TypeRegistry, DuplicateNameFirstRegisteredWinsAndTheResultIsFalse) {
-    const LogRecorder& log = StartupLog();
+    const LogCapture& log = StartupLog();
     EXPECT_TRUE(log.Has('e', "Class 'CDuplicate' is already registered in RTTI !"));
     EXPECT_TRUE(log.Has('w', "Registering of CDuplicate failed !"));
     EXPECT_TRUE(log.Has('w', "Registering of CBrokenBase failed !"));
@@ -126,7 +126,7 @@ TEST(TypeRegistry, DuplicateNameFirstRegisteredWinsAndTheResultIsFalse) {
     EXPECT_FALSE(CDuplicateA::GetStaticTypeInfo()->IsRegistered());
     EXPECT_FALSE(CBrokenBase::GetStaticTypeInfo()->IsRegistered());
     size_t reported = 0;
-    for (const LogLine& line : log.lines)
+    for (const CapturedLogEntry& line : log.Entries())
         if (line.message.rfind("Registering of", 0) == 0) ++reported;
     EXPECT_EQ(reported, 2u);
 }
@@ -290,19 +290,19 @@ TEST(TypeRegistry, PrototypesUseTheScratchBlockUpToItsSize) {
 TEST(TypeRegistry, DefaultCheckCatchesConstructorsThatDisagreeWithThemselves) {
     alignas(16) static unsigned char scratch[CRTTISystem::kScratchSize];
     {
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(Find("CWrongDefault")->CheckDefaults(scratch, sizeof(scratch)));
-        ASSERT_EQ(log->lines.size(), 1u);
-        EXPECT_EQ(log->lines[0].kind, 'e');
-        EXPECT_EQ(log->lines[0].message, "Default value mismatch for field Stamp from class CWrongDefault");
-        EXPECT_EQ(log->lines[0].function, "zk::CClassTypeInfo::CheckDefaults");
+        ASSERT_EQ(log.Size(), 1u);
+        EXPECT_EQ(log.Entries()[0].kind, 'e');
+        EXPECT_EQ(log.Entries()[0].message, "Default value mismatch for field Stamp from class CWrongDefault");
+        EXPECT_EQ(log.Entries()[0].function, "zk::CClassTypeInfo::CheckDefaults");
     }
-    ScopedLogRecorder log;
+    LogCapture log;
     for (const std::string& name : ExpectedClassNames()) {
         if (name == "CWrongDefault") continue;
         EXPECT_TRUE(Find(name)->CheckDefaults(scratch, sizeof(scratch))) << name;
     }
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(log.Empty());
 }
 
 TEST(TypeRegistry, FieldOfAnUnregisteredTypeIsRefusedAndItsClassStillRegisters) {

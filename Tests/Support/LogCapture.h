@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct CapturedLogEntry {
 class LogCapture {
 public:
     LogCapture() : m_listener(std::make_shared<Listener>()) { ::ZK_NS::Internal::AddLogListener(m_listener); }
-    ~LogCapture() { ::ZK_NS::Internal::RemoveLogListener(m_listener); }
+    ~LogCapture() { Stop(); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -32,12 +33,46 @@ public:
         std::lock_guard<std::mutex> lock(m_listener->mutex);
         return m_listener->entries;
     }
+    size_t Size() const {
+        std::lock_guard<std::mutex> lock(m_listener->mutex);
+        return m_listener->entries.size();
+    }
+    bool Empty() const { return Size() == 0; }
+    // Room for this many entries, so that the capture's own growth does not
+    // show in allocation counts.
+    void Reserve(size_t count) {
+        std::lock_guard<std::mutex> lock(m_listener->mutex);
+        m_listener->entries.reserve(count);
+    }
     // The messages of one kind, in logging order.
     std::vector<std::string> Messages(char kind) const {
         std::vector<std::string> messages;
         for (const CapturedLogEntry& entry : Entries())
             if (entry.kind == kind) messages.push_back(entry.message);
         return messages;
+    }
+    // Whether an entry of the kind has exactly this message.
+    bool Has(char kind, const std::string& message) const {
+        for (const CapturedLogEntry& entry : Entries())
+            if (entry.kind == kind && entry.message == message) return true;
+        return false;
+    }
+    // Whether any entry's message holds the text.
+    bool Contains(const std::string& text) const {
+        for (const CapturedLogEntry& entry : Entries())
+            if (entry.message.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // How many entries have exactly this message.
+    size_t Count(const std::string& message) const {
+        size_t count = 0;
+        for (const CapturedLogEntry& entry : Entries()) count += entry.message == message;
+        return count;
+    }
+    // Stops collecting; the entries so far stay.
+    void Stop() {
+        if (m_listening) ::ZK_NS::Internal::RemoveLogListener(m_listener);
+        m_listening = false;
     }
     void Clear() {
         std::lock_guard<std::mutex> lock(m_listener->mutex);
@@ -51,10 +86,11 @@ private:
         void OnLogEntry(char kind, const char* file, int line, const char* function, int level,
                         const char* message) override {
             std::lock_guard<std::mutex> lock(mutex);
-            entries.push_back({kind, file, line, function, level, message});
+            entries.push_back({kind, file ? file : "", line, function ? function : "", level, message ? message : ""});
         }
     };
     std::shared_ptr<Listener> m_listener;
+    bool m_listening = true;
 };
 
 }  // namespace ZK_NS::TestSupport

@@ -7,7 +7,7 @@ namespace {
 using atlastest::MountedGame;
 using atlastest::OneAtlas;
 using fstest::GameFolder;
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 
 class LoadedAtlas : public ::testing::Test {
 protected:
@@ -118,9 +118,9 @@ TEST_F(LoadedAtlas, WideTextureFailuresAreReported) {
         std::string names[3];
         zk::atlas_rect rects[3];
         uint32_t width = 0, height = 0;
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(m_atlases.GetWideTextureInfo(c.name, c.count, names, rects, width, height)) << c.name;
-        EXPECT_TRUE(log->Has('e', c.message)) << c.name;
+        EXPECT_TRUE(log.Has('e', c.message)) << c.name;
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 using atlastest::MountedGame;
 using atlastest::OneAtlas;
 using fstest::GameFolder;
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 
 struct Info {
     std::string atlas;
@@ -33,7 +33,7 @@ TEST(AtlasBinary, TexturesOfEveryVersionAreReadWithTheirSizes) {
     MountedGame game(folder);
     ASSERT_TRUE(game.mounted);
     zk::CMorlAtlasManager atlases;
-    ScopedLogRecorder log;
+    LogCapture log;
     atlases.LoadAtlases();
 
     struct Case {
@@ -63,7 +63,7 @@ TEST(AtlasBinary, TexturesOfEveryVersionAreReadWithTheirSizes) {
     EXPECT_EQ(atlases.GetTextureCount(), 3u);
     Info future;
     EXPECT_FALSE(Lookup(atlases, "future", future));
-    EXPECT_TRUE(log->Has('e', "Expected TEXTURE_CHUNK in version 2"));
+    EXPECT_TRUE(log.Has('e', "Expected TEXTURE_CHUNK in version 2"));
 
     // Names are stored as written; the lower-casing lookups miss capitals.
     EXPECT_FALSE(atlases.HasTexture("MixedCase"));
@@ -197,9 +197,9 @@ TEST(AtlasBinary, DamagedChunksAreSkippedAndTheRestIsRead) {
         folder.Write("Game/atlas.zarnelatlas", w.GetBytes());
         MountedGame game(folder);
         zk::CMorlAtlasManager atlases;
-        ScopedLogRecorder log;
+        LogCapture log;
         atlases.LoadAtlases();
-        EXPECT_TRUE(log->Has('e', damage.message));
+        EXPECT_TRUE(log.Has('e', damage.message));
         EXPECT_TRUE(atlases.HasTexture("after"));
         if (damage.lostTexture) {
             EXPECT_FALSE(atlases.HasTexture(damage.lostTexture));
@@ -226,10 +226,10 @@ TEST(AtlasBinary, AFileThatIsNoDescriptorLoadsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         zk::CMorlAtlasManager atlases;
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(atlases.LoadDescriptors(reinterpret_cast<const uint8_t*>(c.bytes.data()),
                                              static_cast<uint32_t>(c.bytes.size())));
-        EXPECT_TRUE(log->Has('e', c.message));
+        EXPECT_TRUE(log.Has('e', c.message));
         EXPECT_EQ(atlases.GetTextureCount(), 0u);
     }
 }
@@ -254,9 +254,9 @@ TEST(AtlasXml, MissingBinaryFilesFallBackToXmlForTheCommonAndTheLanguageAtlas) {
     MountedGame game(folder);
     ASSERT_EQ(game.fileSystem->GetLanguage(), "en");
     zk::CMorlAtlasManager atlases;
-    ScopedLogRecorder log;
+    LogCapture log;
     atlases.LoadAtlases();
-    EXPECT_TRUE(log->Has('w', "File XXatlas.zarnelatlas not found! Trying to load atlas.xml"));
+    EXPECT_TRUE(log.Has('w', "File XXatlas.zarnelatlas not found! Trying to load atlas.xml"));
 
     Info info;
     ASSERT_TRUE(Lookup(atlases, "button_ok", info));
@@ -290,13 +290,13 @@ TEST(AtlasXml, ATextureWithContentStopsTheFileAndEarlierRecordsStay) {
                  "</AtlasTexture></AtlasPack></AtlasData>");
     MountedGame game(folder);
     zk::CMorlAtlasManager atlases;
-    ScopedLogRecorder log;
+    LogCapture log;
     atlases.LoadAtlases();
     EXPECT_TRUE(atlases.HasTexture("first"));
     EXPECT_FALSE(atlases.HasTexture("nested"));
     EXPECT_FALSE(atlases.HasTexture("later"));
     EXPECT_FALSE(atlases.HasTexture("nowidth"));
-    EXPECT_TRUE(log->Has('e', "Texture nested is not an empty element; reading stops"));
+    EXPECT_TRUE(log.Has('e', "Texture nested is not an empty element; reading stops"));
 
     // Without its width the texture cannot be placed: skipped with a line.
     GameFolder second;
@@ -309,7 +309,7 @@ TEST(AtlasXml, ATextureWithContentStopsTheFileAndEarlierRecordsStay) {
     EXPECT_FALSE(atlases.HasTexture("first"));  // the reload starts empty
     EXPECT_FALSE(atlases.HasTexture("nowidth"));
     EXPECT_TRUE(atlases.HasTexture("fine"));
-    EXPECT_TRUE(log->Has('e', "Texture nowidth lies in atlas q of no usable size; skipped"));
+    EXPECT_TRUE(log.Has('e', "Texture nowidth lies in atlas q of no usable size; skipped"));
 }
 
 TEST(AtlasSwitch, UseAtlasDecidesWhetherAnythingLoads) {

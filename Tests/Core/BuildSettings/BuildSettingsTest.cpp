@@ -196,7 +196,7 @@ TEST(BuildLookups, DefaultSetIsMadeOnceWithTheGroupsDevicesAndMediaDefaults) {
     build->SetResourcesSetsGroup(group);
     ASSERT_EQ(build->GetResourcesSetsGroup(), group);
 
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     std::shared_ptr<CBuildSettings_ResourcesSet> made = build->GetResourcesSet("default");
     ASSERT_TRUE(made);
     EXPECT_EQ(made->GetName(), "default");
@@ -211,11 +211,11 @@ TEST(BuildLookups, DefaultSetIsMadeOnceWithTheGroupsDevicesAndMediaDefaults) {
 
     EXPECT_EQ(build->GetResourcesSet("default"), made);
     EXPECT_EQ(group->GetChildCount(), 1u);
-    EXPECT_FALSE(log->Has('e', "Resources Set not found"));
+    EXPECT_FALSE(log.Has('e', "Resources Set not found"));
 
     // Another spelling is no default: logged, nothing made.
     EXPECT_FALSE(build->GetResourcesSet("Default"));
-    EXPECT_TRUE(log->Has('e', "Resources Set not found"));
+    EXPECT_TRUE(log.Has('e', "Resources Set not found"));
     EXPECT_EQ(group->GetChildCount(), 1u);
 }
 
@@ -224,14 +224,14 @@ TEST(BuildLookups, BuildWithoutGroupAnswersNothingQuietly) {
     Tree tree;
     auto build = tree.Make<CBuildSettings_Build>("CBuildSettings_Build", "release");
     ASSERT_TRUE(build);
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(build->GetResourcesSet("default"));
     EXPECT_FALSE(build->GetResourcesSet("windows"));
     EXPECT_EQ(build->GetResourcesSetsCount(), 0u);
     EXPECT_FALSE(build->GetResourcesSetAt(0));
     EXPECT_FALSE(build->GetResourcesSetForDevice("windows"));
     EXPECT_FALSE(build->IsHDAvailable());
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(log.Empty());
 
     // A group that was destroyed counts as unset.
     auto group = tree.Group(0);
@@ -259,9 +259,9 @@ TEST(BuildLookups, SetsByIndexSkipChildrenOfOtherClasses) {
     EXPECT_EQ(build->GetResourcesSetAt(2), last);
     EXPECT_FALSE(build->GetResourcesSetAt(3));
     // A name of another class is not a set.
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(build->GetResourcesSet("stranger"));
-    EXPECT_TRUE(log->Has('e', "Resources Set not found"));
+    EXPECT_TRUE(log.Has('e', "Resources Set not found"));
     EXPECT_EQ(build->GetResourcesSet("first"), first);
 }
 
@@ -362,7 +362,7 @@ TEST(BuildSettingsFile, BuildsTreeRoundTripsThroughMapAndBinaryFiles) {
     ScopedDeviceTypes devices({{"android_phone", EPlatform::Android, {}}});
   for (const bool binary : {false, true}) {
     SCOPED_TRACE(binary ? "binary" : "map");
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / (binary ? "loadinfo.morlbin" : "project_test.zarnelbuilds");
     {
         Tree tree;

@@ -10,6 +10,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Tests/Core/BuildSettings/BuildSettingsSupport.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -286,7 +287,7 @@ TEST(ResourceSetEditing, ItemSlotScale) {
 }
 
 TEST(ResourceSetFile, OlderFileTakesTheItemSlotScaleFromTheItemsDpiFactor) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "sets.morlmap";
     {
         Tree tree;
@@ -299,8 +300,7 @@ TEST(ResourceSetFile, OlderFileTakesTheItemSlotScaleFromTheItemsDpiFactor) {
         ASSERT_TRUE(tree->Save(path, ""));
     }
     // The saved file does not state the item slot scale (it is at its default).
-    std::ifstream in(path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ZarnelTest::ReadFileBytes(path);
     EXPECT_EQ(text.find("Item Slot Scale\""), std::string::npos);
 
     Tree loaded;
@@ -411,15 +411,14 @@ protected:
 
     std::string FontsPath() const { return m_folder / "Game/fonts.morlfont"; }
     void WriteFonts(const std::string& text) {
-        std::ofstream(FontsPath(), std::ios::trunc) << text;
+        ZarnelTest::WriteFileBytes(FontsPath(), text);
         GetFileSystem()->Rescan(nullptr);
     }
     std::string ReadFonts() const {
-        std::ifstream in(FontsPath());
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ZarnelTest::ReadFileBytes(FontsPath());
     }
 
-    reftest::TempFolder m_folder;
+    ZarnelTest::TempFolder m_folder;
     std::string m_base;
 };
 
@@ -444,14 +443,14 @@ TEST_F(FontScript, ButtonRemovesOnlyRedundantGensizes) {
     ASSERT_EQ(fonts.size(), 6u);
     EXPECT_EQ(std::string(fonts[4]->GetAttribute("name")), "e");
 
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     FieldPtr button = set->GetClassTypeInfo()->FindField("Clear redundant gensizes");
     ASSERT_TRUE(button);
     set->OnPropertyChange(button);
-    EXPECT_TRUE(log->Has('m', "Clearing Redundant gensizes!"));
-    EXPECT_TRUE(log->Has('m', "Clearing Redundant gensizes: DONE!"));
+    EXPECT_TRUE(log.Has('m', "Clearing Redundant gensizes!"));
+    EXPECT_TRUE(log.Has('m', "Clearing Redundant gensizes: DONE!"));
     // Without a display the message box is written to the log.
-    EXPECT_TRUE(log->Has('e', "[Success!] Removed 3 redundant gensizes!"));
+    EXPECT_TRUE(log.Has('e', "[Success!] Removed 3 redundant gensizes!"));
 
     fonts.clear();
     std::shared_ptr<IXMLNode> root = set->LoadFontScript(fonts);
@@ -476,16 +475,16 @@ TEST_F(FontScript, UnreadableScriptsAreReportedAndLeftAlone) {
     auto set = NewSet(tree, EPlatform::Windows);
     set->SetDefaults();
     {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_EQ(set->ClearRedundantGensizes(), -1);
-        EXPECT_TRUE(log->Has('e', "Error occured while loading file: fonts.morlfont!"));
+        EXPECT_TRUE(log.Has('e', "Error occured while loading file: fonts.morlfont!"));
     }
     const std::string other = "<fonts><font size=\"20\" gensize=\"20\"/></fonts>";
     WriteFonts(other);
     {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_EQ(set->ClearRedundantGensizes(), -1);
-        EXPECT_TRUE(log->Has('e', "Error occured while loading file: fonts.morlfont!"));
+        EXPECT_TRUE(log.Has('e', "Error occured while loading file: fonts.morlfont!"));
         EXPECT_EQ(ReadFonts(), other);
     }
     // Saving to a name the file system does not know.
@@ -495,9 +494,9 @@ TEST_F(FontScript, UnreadableScriptsAreReportedAndLeftAlone) {
     root = set->LoadFontScript(fonts);
     ASSERT_TRUE(root);
     set->m_FontsDefinitionsFile = "missing.morlfont";
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(set->SaveFontScript(root));
-    EXPECT_TRUE(log->Has('e', "File not found: missing.morlfont!"));
+    EXPECT_TRUE(log.Has('e', "File not found: missing.morlfont!"));
 }
 
 }  // namespace

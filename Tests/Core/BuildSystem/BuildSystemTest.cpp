@@ -10,8 +10,8 @@
 namespace {
 
 using namespace buildtest;
-using reftest::ScopedLogRecorder;
-using reftest::TempFolder;
+using zk::TestSupport::LogCapture;
+using ZarnelTest::TempFolder;
 
 TEST(BuildsPath, TheProjectExtensionIsReplacedOrAppended) {
     struct Case {
@@ -32,9 +32,9 @@ TEST(BuildSystem, WithoutAStartUpProjectEveryLookupIsEmpty) {
         std::map<std::string, std::string> options;
         if (*value) options["STARTUP_PROJECT"] = value;
         ScopedServices services(options);
-        ScopedLogRecorder log;
+        LogCapture log;
         CBuildSystem system;
-        EXPECT_TRUE(log->Has('e', "STARTUP_PROJECT not set")) << value;
+        EXPECT_TRUE(log.Has('e', "STARTUP_PROJECT not set")) << value;
         EXPECT_FALSE(system.GetHierarchy()) << value;
         EXPECT_FALSE(system.GetBuild("default")) << value;
         std::vector<std::string> names{"stale"};
@@ -148,14 +148,14 @@ TEST(BuildSystem, ABuildsFileWithoutItsContainersAnswersNothing) {
         other->Finalize();
     }
     ScopedServices services({{"STARTUP_PROJECT", folder / "game.morlproject"}});
-    ScopedLogRecorder log;
+    LogCapture log;
     CBuildSystem system;
     EXPECT_TRUE(system.GetHierarchy());
     EXPECT_FALSE(system.GetBuild("default"));
     std::vector<std::string> names;
     system.GetBuildNames(names);
     EXPECT_TRUE(names.empty());
-    for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
 }
 
 TEST(BuildSimulation, TheChosenSetsOrTheBuildsGroupsBecomeActive) {
@@ -192,12 +192,12 @@ TEST(BuildSimulation, TheChosenSetsOrTheBuildsGroupsBecomeActive) {
         {"beta", "tablet", false, {"steam", "pc"}},  // unknown: the groups stay as they were
         {"default_mac", nullptr, true, {}},
     };
-    ScopedLogRecorder log;
+    LogCapture log;
     // Without the engine's load information nothing can be simulated.
     SetBuildServices(nullptr, nullptr);
     CPortingManager::Get().SetActiveGroups({"before"});
     EXPECT_FALSE(SimulateBuild("release", "tablet", "en"));
-    EXPECT_TRUE(log->Has('e', "Simulation of build release failed"));
+    EXPECT_TRUE(log.Has('e', "Simulation of build release failed"));
     EXPECT_EQ(CPortingManager::Get().GetActiveGroups(), std::vector<std::string>{"before"});
     EXPECT_EQ(GetSimulatedBuildName(), "");
 
@@ -206,7 +206,7 @@ TEST(BuildSimulation, TheChosenSetsOrTheBuildsGroupsBecomeActive) {
     for (const Case& c : cases) {
         EXPECT_EQ(SimulateBuild(c.build, c.device, nullptr), c.enabled) << c.build;
         EXPECT_EQ(CPortingManager::Get().GetActiveGroups(), c.groups) << c.build;
-        EXPECT_TRUE(log->Has(c.enabled ? 'm' : 'e',
+        EXPECT_TRUE(log.Has(c.enabled ? 'm' : 'e',
                              std::string("Simulation of build ") + c.build + (c.enabled ? " enabled" : " failed")));
         if (c.enabled) {
             EXPECT_EQ(GetSimulatedBuildName(), c.build);

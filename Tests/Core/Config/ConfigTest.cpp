@@ -11,14 +11,13 @@
 
 namespace {
 
-using reftest::ScopedLogRecorder;
-using reftest::TempFolder;
+using zk::TestSupport::LogCapture;
+using ZarnelTest::TempFolder;
 
 // Writes base + ".morl" and answers base.
 std::string WriteOptionFile(const TempFolder& folder, const std::string& text) {
-    const std::string base = folder / "game";
-    std::ofstream(base + ".morl", std::ios::binary) << text;
-    return base;
+    folder.Write("game.morl", text);
+    return folder / "game";
 }
 
 const char* const kOptionFile =
@@ -45,7 +44,7 @@ const char* const kOptionFile =
 
 TEST(ConfigFile, ReadsOptionsGroupsAndContainers) {
     TempFolder folder;
-    ScopedLogRecorder log;
+    LogCapture log;
     zk::CConfig config(WriteOptionFile(folder, kOptionFile).c_str());
 
     struct Case {
@@ -72,8 +71,8 @@ TEST(ConfigFile, ReadsOptionsGroupsAndContainers) {
         EXPECT_EQ(config.GetString(c.name, value), c.present) << c.name;
         EXPECT_EQ(value, c.present ? c.value : "untouched") << c.name;
     }
-    EXPECT_TRUE(log->Has('m', "Loading option group: FileSystem"));
-    EXPECT_TRUE(log->Has('m', "Loading option: NoPacks = 1"));
+    EXPECT_TRUE(log.Has('m', "Loading option group: FileSystem"));
+    EXPECT_TRUE(log.Has('m', "Loading option: NoPacks = 1"));
 }
 
 TEST(ConfigFile, TypedGettersFollowTheCLibraryConversions) {
@@ -156,12 +155,12 @@ TEST(ConfigStore, WidescreenIsReadOnceAndDefaultsToZero) {
 
 TEST(ConfigFile, MalformedFileLeavesTheStoreEmpty) {
     TempFolder folder;
-    ScopedLogRecorder log;
+    LogCapture log;
     zk::CConfig config(WriteOptionFile(folder, "<CONFIG><OPTION NAME=\"A\">1</OPTION><!-- unclosed").c_str());
     std::string value;
     EXPECT_FALSE(config.GetString("A", value));
     bool parserComplained = false;
-    for (const reftest::LogLine& line : log->lines) parserComplained |= line.kind == 'e';
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) parserComplained |= line.kind == 'e';
     EXPECT_TRUE(parserComplained);
 }
 

@@ -21,7 +21,7 @@ protected:
     void TearDown() override { CRttiCmdLine::SetAliasMapPath(m_previous); }
     void Write(const std::string& text) { std::ofstream(m_folder / "aliasmap.txt", std::ios::binary) << text; }
 
-    reftest::TempFolder m_folder;
+    ZarnelTest::TempFolder m_folder;
     std::string m_previous;
 };
 

@@ -33,7 +33,7 @@ protected:
         CRttiCmdLine::SetAliasMapPath(m_previousPath);
     }
 
-    reftest::TempFolder m_folder;
+    ZarnelTest::TempFolder m_folder;
     std::string m_previousPath;
     std::shared_ptr<CConsoleTarget> m_target;
 };
@@ -89,11 +89,11 @@ TEST_F(ConsoleLine, ChoosesClassFunctionAndArguments) {
     for (const LineCase& c : cases) {
         Calls().clear();
         exec::SetCurrentObject(c.withCurrentObject ? m_target : nullptr);
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CRttiCmdLine::ExecuteCommand(c.line, m_target);
         EXPECT_EQ(Calls(), c.calls) << c.line;
         std::vector<std::string> errors;
-        for (const reftest::LogLine& line : log->lines)
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
             if (line.kind == 'e') errors.push_back(line.message);
         EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error}) << c.line;
     }
@@ -101,16 +101,16 @@ TEST_F(ConsoleLine, ChoosesClassFunctionAndArguments) {
 
 TEST_F(ConsoleLine, RegistryCommandsAndObjectCreation) {
     for (const char* line : {"rtti::loginstances", "rtti.loginstances", "CRTTISystemExec::loginstances"}) {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CRttiCmdLine::ExecuteCommand(line, nullptr);
-        ASSERT_FALSE(log->lines.empty()) << line;
-        EXPECT_EQ(log->lines.back().message.rfind("There are ", 0), 0u) << line;
+        ASSERT_FALSE(log.Empty()) << line;
+        EXPECT_EQ(log.Entries().back().message.rfind("There are ", 0), 0u) << line;
     }
     {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CRttiCmdLine::ExecuteCommand("rtti::logcreated", nullptr);
         bool listed = false;
-        for (const reftest::LogLine& line : log->lines)
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
             listed = listed || line.message.find("total instances of 'CConsoleTarget' created") != std::string::npos;
         EXPECT_TRUE(listed);
     }
@@ -122,24 +122,24 @@ TEST_F(ConsoleLine, RegistryCommandsAndObjectCreation) {
         CRttiCmdLine::ExecuteCommand(line, nullptr);
         EXPECT_EQ(CLogB::GetStaticTypeInfo()->GetCreatedCount(), before + 1) << line;
     }
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     CRttiCmdLine::ExecuteCommand("create CAbstractShape", nullptr);
-    EXPECT_TRUE(log->Has('e', "create: Class 'CAbstractShape' is abstract !"));
+    EXPECT_TRUE(log.Has('e', "create: Class 'CAbstractShape' is abstract !"));
 }
 
 TEST_F(ConsoleLine, LogRunsTheCurrentObjectsOwnMethod) {
     exec::SetCurrentObject(m_target);
     {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CRttiCmdLine::ExecuteCommand("log", nullptr);
-        EXPECT_TRUE(log->Has('m', "Log for object 'target':"));
-        EXPECT_TRUE(log->Has('m', "   Class: CConsoleTarget"));
+        EXPECT_TRUE(log.Has('m', "Log for object 'target':"));
+        EXPECT_TRUE(log.Has('m', "   Class: CConsoleTarget"));
     }
     exec::SetCurrentObject(nullptr);
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     CRttiCmdLine::ExecuteCommand("log", nullptr);
-    EXPECT_FALSE(log->Has('m', "Log for object 'target':"));
-    EXPECT_TRUE(log->Has('e', "There is no static function named 'log' in 'exec'"));
+    EXPECT_FALSE(log.Has('m', "Log for object 'target':"));
+    EXPECT_TRUE(log.Has('e', "There is no static function named 'log' in 'exec'"));
 }
 
 TEST_F(ConsoleLine, ArgumentTableLimit) {
@@ -150,12 +150,12 @@ TEST_F(ConsoleLine, ArgumentTableLimit) {
 
     // One word more than the table holds: refused whole, nothing runs.
     Calls().clear();
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     CRttiCmdLine::ExecuteCommand(line + " 0", nullptr);
     EXPECT_TRUE(Calls().empty());
-    ASSERT_EQ(log->lines.size(), 1u);
-    EXPECT_EQ(log->lines[0].kind, 'e');
-    EXPECT_EQ(log->lines[0].message.rfind("Console line has more than 100 arguments", 0), 0u);
+    ASSERT_EQ(log.Size(), 1u);
+    EXPECT_EQ(log.Entries()[0].kind, 'e');
+    EXPECT_EQ(log.Entries()[0].message.rfind("Console line has more than 100 arguments", 0), 0u);
 }
 
 TEST_F(ConsoleLine, CallerSlotKeepsTheLastCaller) {

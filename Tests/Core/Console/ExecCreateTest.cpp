@@ -28,16 +28,16 @@ TEST(ExecCreate, RefusesAbstractAndNotCreatableClasses) {
     };
     for (const CreateCase& c : cases) {
         const int before = CLogA::GetStaticTypeInfo()->GetCreatedCount();
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         exec::create(c.name);
         if (c.createdType) {
             std::shared_ptr<CRttiClass> created = exec::GetLastCreated();
             ASSERT_TRUE(created) << c.name;
             EXPECT_EQ(created->GetClassName(), c.createdType);
             EXPECT_EQ(CLogA::GetStaticTypeInfo()->GetCreatedCount(), before + 1);
-            for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+            for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
         } else {
-            EXPECT_TRUE(log->Has('e', c.error)) << c.name;
+            EXPECT_TRUE(log.Has('e', c.error)) << c.name;
         }
     }
 }

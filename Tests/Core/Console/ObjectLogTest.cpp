@@ -27,18 +27,19 @@ std::vector<std::shared_ptr<CRttiClass>> Make(int count) {
 }
 
 // The positions of the lines that name the class, in log order.
-std::vector<std::string> LinesNaming(const reftest::LogRecorder& log, const std::string& className) {
+std::vector<std::string> LinesNaming(const zk::TestSupport::LogCapture& log, const std::string& className) {
     std::vector<std::string> out;
-    for (const reftest::LogLine& line : log.lines)
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         if (line.kind == 'w' && line.message.find("'" + className + "'") != std::string::npos)
             out.push_back(line.message);
     return out;
 }
 
-size_t PositionOf(const reftest::LogRecorder& log, const std::string& className) {
-    for (size_t i = 0; i < log.lines.size(); ++i)
-        if (log.lines[i].message.find("'" + className + "'") != std::string::npos) return i;
-    return log.lines.size();
+size_t PositionOf(const zk::TestSupport::LogCapture& log, const std::string& className) {
+    const std::vector<zk::TestSupport::CapturedLogEntry> entries = log.Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].message.find("'" + className + "'") != std::string::npos) return i;
+    return entries.size();
 }
 
 TEST(ObjectLogs, LiveInstancesWithMemoryUnits) {
@@ -51,17 +52,17 @@ TEST(ObjectLogs, LiveInstancesWithMemoryUnits) {
     const Case cases[] = {{8, "( 4096 B )"}, {9, "( 4 KB )"}, {1, "( 512 B )"}, {12, "( 6 KB )"}};
     for (const Case& c : cases) {
         auto objects = Make<CLogSized>(c.count);
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CRTTISystemExec::loginstances();
-        const std::vector<std::string> lines = LinesNaming(*log, "CLogSized");
+        const std::vector<std::string> lines = LinesNaming(log, "CLogSized");
         ASSERT_EQ(lines.size(), 1u) << c.count;
         char count[16];
         std::snprintf(count, sizeof count, "%03d", c.count);
         EXPECT_NE(lines[0].find(std::string("] ") + count + " active instances of 'CLogSized' " + c.memory),
                   std::string::npos)
             << lines[0];
-        ASSERT_FALSE(log->lines.empty());
-        EXPECT_EQ(log->lines.back().message.rfind("There are ", 0), 0u);
+        ASSERT_FALSE(log.Empty());
+        EXPECT_EQ(log.Entries().back().message.rfind("There are ", 0), 0u);
     }
 }
 
@@ -70,16 +71,16 @@ TEST(ObjectLogs, ListsOrderedByCountAndTotals) {
     auto b = Make<CLogB>(9);
     auto c = Make<CLogC>(5);
     {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CRTTISystemExec::loginstances();
-        const size_t posA = PositionOf(*log, "CLogA");
-        const size_t posB = PositionOf(*log, "CLogB");
-        const size_t posC = PositionOf(*log, "CLogC");
-        ASSERT_LT(posB, log->lines.size());
+        const size_t posA = PositionOf(log, "CLogA");
+        const size_t posB = PositionOf(log, "CLogB");
+        const size_t posC = PositionOf(log, "CLogC");
+        ASSERT_LT(posB, log.Size());
         EXPECT_LT(posB, posA);
         EXPECT_LT(posB, posC);
-        ASSERT_LT(posA, log->lines.size());
-        ASSERT_LT(posC, log->lines.size());
+        ASSERT_LT(posA, log.Size());
+        ASSERT_LT(posC, log.Size());
         // Positions count from 0 in list order; the last line sums all classes.
         int live = 0;
         int bytes = 0;
@@ -92,24 +93,24 @@ TEST(ObjectLogs, ListsOrderedByCountAndTotals) {
         }
         char total[128];
         std::snprintf(total, sizeof total, "There are %d total instances created , mem usage %d KB", live, bytes / 1024);
-        EXPECT_EQ(log->lines.back().message, total);
-        EXPECT_EQ(log->lines.back().kind, 'w');
-        EXPECT_EQ(log->lines.front().message.rfind("  [000] ", 0), 0u);
+        EXPECT_EQ(log.Entries().back().message, total);
+        EXPECT_EQ(log.Entries().back().kind, 'w');
+        EXPECT_EQ(log.Entries().front().message.rfind("  [000] ", 0), 0u);
     }
     // Created counts stay after the objects are gone; live counts do not.
     b.clear();
     auto more = Make<CLogA>(1);
-    reftest::ScopedLogRecorder created;
+    zk::TestSupport::LogCapture created;
     CRTTISystemExec::logcreated();
-    EXPECT_LT(PositionOf(*created, "CLogB"), PositionOf(*created, "CLogA"));
-    EXPECT_LT(PositionOf(*created, "CLogA"), PositionOf(*created, "CLogC"));
-    const std::vector<std::string> lineB = LinesNaming(*created, "CLogB");
+    EXPECT_LT(PositionOf(created, "CLogB"), PositionOf(created, "CLogA"));
+    EXPECT_LT(PositionOf(created, "CLogA"), PositionOf(created, "CLogC"));
+    const std::vector<std::string> lineB = LinesNaming(created, "CLogB");
     ASSERT_EQ(lineB.size(), 1u);
     EXPECT_NE(lineB[0].find("] 009 total instances of 'CLogB' created"), std::string::npos) << lineB[0];
 
-    reftest::ScopedLogRecorder live;
+    zk::TestSupport::LogCapture live;
     CRTTISystemExec::loginstances();
-    EXPECT_TRUE(LinesNaming(*live, "CLogB").empty());
+    EXPECT_TRUE(LinesNaming(live, "CLogB").empty());
 }
 
 TEST(ObjectLogs, ObjectLogsItsIdentity) {
@@ -117,16 +118,16 @@ TEST(ObjectLogs, ObjectLogsItsIdentity) {
     auto node = rtti_pointer_cast<reftest::CTestNode>(objects[0]);
     node->SetName("Lamp");
     node->SetBoolFields(0x10001);
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     objects[0]->log();
     const std::vector<std::string> expected = {
         "Log for object 'Lamp':", "   Class: CLogA", "   Guid: " + GuidToString(*objects[0]->GetGuid()),
         "   Flags: 0x00000000", "   Bool Fields: 0x00010001",
     };
-    ASSERT_EQ(log->lines.size(), expected.size());
+    ASSERT_EQ(log.Size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(log->lines[i].message, expected[i]);
-        EXPECT_EQ(log->lines[i].kind, 'm');
+        EXPECT_EQ(log.Entries()[i].message, expected[i]);
+        EXPECT_EQ(log.Entries()[i].kind, 'm');
     }
 }
 

@@ -38,7 +38,7 @@ TEST(CurveGame, EnginePackThenTheOptionsPacksInOrder) {
     gdtest::MountedGame game(folder, "en", {{"CurvePacks", "extra|one.curves|two.curves|three.curves"}});
     ASSERT_TRUE(game.initialized);
 
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     zk::CCurveManager manager;
     manager.Load();
     std::vector<std::string> packs;
@@ -52,7 +52,7 @@ TEST(CurveGame, EnginePackThenTheOptionsPacksInOrder) {
     EXPECT_EQ(manager.GetCurve("two")->GetPackName(), "two.curves");
 
     std::vector<std::string> messages;
-    for (const reftest::LogLine& line : log->lines)
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         messages.push_back(std::string(1, line.kind) + " " + line.message);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "m Curves loading started",
@@ -89,9 +89,9 @@ TEST(CurveGame, PacksAreSavedIntoTheGameFolderAndLoadAgain) {
         fresh->AddKnot({0, 3});
         fresh->AddKnot({4, -1});
         fresh->BuildLookupTable(5);
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_EQ(manager.SaveAll(), 2);
-        for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+        for (const std::string& message : log.Messages('e')) ADD_FAILURE() << message;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path("Game/new.curves")));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("Game/engine.curves")))
@@ -116,11 +116,11 @@ TEST(CurveGame, PacksAreSavedIntoTheGameFolderAndLoadAgain) {
 }
 
 TEST(CurveGame, SavingWithoutAGameFolderFailsAndStillMakesThePack) {
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     zk::SetDataServices(nullptr, nullptr);
     zk::CCurveManager manager;
     EXPECT_FALSE(manager.ForceSave("new.curves"));
-    EXPECT_TRUE(log->Has('e', "Failed to save cyrve package: new.curves"));
+    EXPECT_TRUE(log.Has('e', "Failed to save cyrve package: new.curves"));
     EXPECT_EQ(manager.GetPacks().size(), 1u);
 }
 

@@ -50,7 +50,7 @@ void WriteRawSpline(IStreamWriter& out, uint32_t size, const std::string& name, 
 }
 
 TEST(CurvePack, SplinesWrittenToAFileReadBackWithTheirTablesAndBounds) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "Engine.curves";
     {
         auto writer = WriteFile(path);
@@ -82,7 +82,7 @@ TEST(CurvePack, SplinesWrittenToAFileReadBackWithTheirTablesAndBounds) {
 }
 
 TEST(CurvePack, RecordsOfAnotherTypeLeaveAnEmptyEntryAndAreSkippedBySize) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "mixed.curves";
     {
         auto writer = WriteFile(path);
@@ -119,7 +119,7 @@ TEST(CurvePack, DamagedRecordsAreRefusedAndTheNextRecordReadsFromItsPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         const std::string path = folder / "damaged.curves";
         {
             auto writer = WriteFile(path);
@@ -130,7 +130,7 @@ TEST(CurvePack, DamagedRecordsAreRefusedAndTheNextRecordReadsFromItsPlace) {
             WriteRawSpline(*writer, size, "damaged", c.table, c.knots, c.knotsWritten - (c.sizeShort ? 1 : 0));
             Spline("good", {{0, 0}, {1, 5}}, 3)->WriteToStream(writer);
         }
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CCurveManager manager;
         manager.LoadPackFromReader("damaged.curves", ReadFile(path));
         ASSERT_EQ(manager.GetCurveCount(), 2);
@@ -138,12 +138,12 @@ TEST(CurvePack, DamagedRecordsAreRefusedAndTheNextRecordReadsFromItsPlace) {
         ASSERT_TRUE(manager.GetCurve(1));
         EXPECT_EQ(manager.GetCurve(1)->GetName(), "good");
         EXPECT_EQ(manager.GetCurve(1)->GetMaxY(), 5.0f);
-        EXPECT_TRUE(log->Has('e', "Damaged curve record in damaged.curves: its counts do not fit its size"));
+        EXPECT_TRUE(log.Has('e', "Damaged curve record in damaged.curves: its counts do not fit its size"));
     }
 }
 
 TEST(CurvePack, ATruncatedFileKeepsTheWholeRecordsAndStops) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "cut.curves";
     {
         auto writer = WriteFile(path);
@@ -154,16 +154,16 @@ TEST(CurvePack, ATruncatedFileKeepsTheWholeRecordsAndStops) {
         writer->Write(uint32_t{0xFFFFFFF0u});
         writer->WriteBytes("abc");
     }
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     CCurveManager manager;
     manager.LoadPackFromReader("cut.curves", ReadFile(path));
     ASSERT_EQ(manager.GetCurveCount(), 1);
     EXPECT_EQ(manager.GetCurve(0)->GetName(), "whole");
-    EXPECT_TRUE(log->Has('e', "Curve data in cut.curves ends inside a record"));
+    EXPECT_TRUE(log.Has('e', "Curve data in cut.curves ends inside a record"));
 }
 
 TEST(CurveManager, PacksCurvesAndLookUps) {
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     CCurveManager manager;
     std::shared_ptr<ICurve> a = manager.CreateCurve("one", "Alpha", 1);
     std::shared_ptr<ICurve> none = manager.CreateCurve("two", "Beta", 5);
@@ -177,16 +177,16 @@ TEST(CurveManager, PacksCurvesAndLookUps) {
     EXPECT_EQ(manager.GetCurve(1), c);
     EXPECT_EQ(manager.GetCurve(2), nullptr);
     EXPECT_EQ(manager.GetCurve(3), nullptr);
-    EXPECT_TRUE(log->Has('w', "Attempt to get curve with invalid index"));
+    EXPECT_TRUE(log.Has('w', "Attempt to get curve with invalid index"));
     EXPECT_EQ(manager.GetCurve("gAMMA"), c);
     EXPECT_EQ(manager.GetCurve("delta"), nullptr);
-    EXPECT_TRUE(log->Has('w', "Attempt to get curve with invalid name: delta"));
+    EXPECT_TRUE(log.Has('w', "Attempt to get curve with invalid name: delta"));
 
     manager.DeleteCurve("ALPHA");
-    EXPECT_TRUE(log->Has('m', "Curve deleted: ALPHA"));
+    EXPECT_TRUE(log.Has('m', "Curve deleted: ALPHA"));
     EXPECT_EQ(manager.GetCurve(0), c);
     manager.DeleteCurve("alpha");
-    EXPECT_TRUE(log->Has('w', "Curve alpha was not found and could not be deleted"));
+    EXPECT_TRUE(log.Has('w', "Curve alpha was not found and could not be deleted"));
     // A deleted curve lives on while its users hold it.
     EXPECT_EQ(a->GetName(), "Alpha");
 }

@@ -108,7 +108,7 @@ TEST(CurveKnots, EditsKeepKnotsSortedAndBoundsAndTableCurrent) {
 }
 
 TEST(CurveKnots, OutOfRangeIndexesWarnAndChangeNothing) {
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     auto spline = MakeSpline({{0, 0}, {1, 1}});
     spline->DeleteKnot(2);
     spline->DeleteKnot(-1);
@@ -118,9 +118,9 @@ TEST(CurveKnots, OutOfRangeIndexesWarnAndChangeNothing) {
     EXPECT_EQ(missing.x, 0.0f);
     EXPECT_EQ(missing.y, 0.0f);
     EXPECT_EQ(spline->GetKnotCount(), 2);
-    EXPECT_TRUE(log->Has('w', "Attempt to delete not existing node from curve: curve"));
+    EXPECT_TRUE(log.Has('w', "Attempt to delete not existing node from curve: curve"));
     size_t warnings = 0;
-    for (const reftest::LogLine& line : log->lines)
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         warnings += line.kind == 'w';
     EXPECT_EQ(warnings, 5u);
 }
@@ -142,11 +142,11 @@ TEST(CurveRefine, AdaptiveTableGrowsOnlyWhileTheSplineLeavesItsChords) {
 }
 
 TEST(CurveAbstract, TheAbstractCurveCannotBeSampled) {
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     zk::CCurve curve("pack", "abstract");
     EXPECT_EQ(curve.GetType(), 0);
     EXPECT_EQ(curve.Sample(0.5f), 0.0f);
-    EXPECT_TRUE(log->Has('e', "Attempt to sample abstract curve!"));
+    EXPECT_TRUE(log.Has('e', "Attempt to sample abstract curve!"));
     curve.AddKnot({1, 1});
     EXPECT_EQ(curve.GetKnotCount(), 0);
     EXPECT_EQ(zk::CCurveManager::CreateCurveOfType("p", "n", 2), nullptr);

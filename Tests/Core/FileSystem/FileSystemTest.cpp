@@ -9,7 +9,7 @@
 namespace {
 
 using fstest::GameFolder;
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 
 // A file system over loose folders only (no packages), rooted at the given
 // folders.
@@ -35,7 +35,7 @@ TEST(LooseFolders, WalkSkipsExcludedEntriesAndLaterDuplicatesWin) {
     folder.Write("Game/sub/b.txt", "b");
     folder.Write("Game/sub2/a.png", "second a");
     folder.Write("Game/sub2/deeper/c.txt", "c");
-    ScopedLogRecorder log;
+    LogCapture log;
     auto fs = MountLoose(folder.Path("Game"));
     EXPECT_EQ(FileNames(*fs), (std::vector<std::string>{"b.txt", "a.png", "c.txt"}));
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("A.PNG", false)), "second a");
@@ -43,7 +43,7 @@ TEST(LooseFolders, WalkSkipsExcludedEntriesAndLaterDuplicatesWin) {
     EXPECT_EQ(fs->GetFileSize("c.txt"), 1u);
     EXPECT_FALSE(fs->HasFile("Thumbs.db"));
     EXPECT_FALSE(fs->HasFile("entries.txt"));
-    EXPECT_TRUE(log->Has('w', "File \"a.png\" is duplicate found at \"" + folder.Path("Game/sub2") +
+    EXPECT_TRUE(log.Has('w', "File \"a.png\" is duplicate found at \"" + folder.Path("Game/sub2") +
                                    "\\a.png\". Original file is located at \"" + folder.Path("Game/a.png") + "\"."));
 
     // A rescan with a report lists the same duplicate there.
@@ -86,28 +86,28 @@ TEST(LooseFolders, ReadStreamFallsBackToSafeRelativePathsOnly) {
         {"http://example.com/x", nullptr, 'e', ""},
     };
     for (const Case& c : cases) {
-        ScopedLogRecorder log;
+        LogCapture log;
         std::shared_ptr<zk::IStreamReader> reader = fs->ReadStream(c.name, false);
         EXPECT_EQ(reader != nullptr, c.content != nullptr) << c.name;
         if (reader && c.content) {
             EXPECT_EQ(reader->ReadAll(), c.content);
         }
         if (!c.message.empty()) {
-            EXPECT_TRUE(log->Has(c.kind, c.message)) << c.name;
+            EXPECT_TRUE(log.Has(c.kind, c.message)) << c.name;
         }
         bool kindLogged = false;
-        for (const reftest::LogLine& line : log->lines) kindLogged |= line.kind == c.kind;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) kindLogged |= line.kind == c.kind;
         EXPECT_TRUE(kindLogged) << c.name;
-        ScopedLogRecorder quiet;
+        LogCapture quiet;
         fs->ReadStream(c.name);  // the quiet form logs no missing file
-        for (const reftest::LogLine& line : quiet->lines) EXPECT_EQ(line.message.find("does not exists"), std::string::npos);
+        for (const zk::TestSupport::CapturedLogEntry& line : quiet.Entries()) EXPECT_EQ(line.message.find("does not exists"), std::string::npos);
     }
     std::filesystem::remove_all(besideExecutable);
 
     auto empty = MountLoose(folder.Path("NoSuchFolder"));
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(empty->ReadStream("known.txt", false));
-    EXPECT_TRUE(log->Has('e', "File system does not contain any file."));
+    EXPECT_TRUE(log.Has('e', "File system does not contain any file."));
     EXPECT_FALSE(empty->ReadStream("", false));
 }
 
@@ -141,9 +141,9 @@ TEST(LooseFolders, WriteStreamFlagsAndTheirErrors) {
         {"x.txt", "", 0, "Path is empty. Writable stream for \"x.txt\" cannot be created. Don't know where to save file."},
     };
     for (const Case& c : refused) {
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(fs->WriteStream(c.name, c.folder, c.flags)) << c.error;
-        EXPECT_TRUE(log->Has('e', c.error)) << c.error;
+        EXPECT_TRUE(log.Has('e', c.error)) << c.error;
     }
 
     // A registered loose file is rewritten where it was found, whatever
@@ -217,10 +217,10 @@ TEST(LooseFolders, FindFilesByPatternAndExtension) {
     EXPECT_EQ(found[1].second, 5u);
     fs->FindFiles("^[Hh]ero", found, true);
     EXPECT_EQ(found.size(), 2u);
-    ScopedLogRecorder log;
+    LogCapture log;
     fs->FindFiles("([", found, true);
     EXPECT_TRUE(found.empty());
-    EXPECT_FALSE(log->lines.empty());
+    EXPECT_FALSE(log.Empty());
 
     fs->FindFilesByExtension({"png", "OGG"}, found, true);
     std::vector<std::string> paths;
@@ -239,11 +239,11 @@ TEST(LooseFolders, CopyMoveAndDelete) {
     auto fs = MountLoose(folder.Path("Game"));
     EXPECT_TRUE(fs->CopyFile("SOURCE.TXT", folder.Path("copy.txt")));
     EXPECT_EQ(fstest::ReadFileBytes(folder.Path("copy.txt")), "payload");
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(fs->CopyFile("absent.txt", folder.Path("copy2.txt")));
-    EXPECT_TRUE(log->Has('e', "Copied failed! Can't open source file: absent.txt"));
+    EXPECT_TRUE(log.Has('e', "Copied failed! Can't open source file: absent.txt"));
     EXPECT_FALSE(fs->CopyFile("source.txt", folder.Path("no/such/folder/c.txt")));
-    EXPECT_TRUE(log->Has('e', "Copied failed! Can't create destination file: " + folder.Path("no/such/folder/c.txt")));
+    EXPECT_TRUE(log.Has('e', "Copied failed! Can't create destination file: " + folder.Path("no/such/folder/c.txt")));
 
     EXPECT_TRUE(fs->MoveFile(folder.Path("copy.txt"), folder.Path("moved.txt")));
     EXPECT_TRUE(std::filesystem::exists(folder.Path("moved.txt")));

@@ -8,6 +8,8 @@
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/FileSystem/PackageFormat.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -26,39 +28,9 @@ namespace fstest {
 
 using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
 
-// A fresh folder under the temporary folder, removed afterwards.
-class GameFolder {
-public:
-    GameFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-fs-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) m_root = made;
-    }
-    ~GameFolder() {
-        std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
-    }
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
-
-    const std::string& Root() const { return m_root; }
-    std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
-
-    // Writes the file, making its folders.
-    void Write(const std::string& relative, const std::string& bytes) const {
-        const std::filesystem::path path = Path(relative);
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    void MakeFolder(const std::string& relative) const { std::filesystem::create_directories(Path(relative)); }
-
-private:
-    std::string m_root;
-};
-
-inline std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// Game folders are temporary folders; files are read past the file system.
+using GameFolder = ZarnelTest::TempFolder;
+using ZarnelTest::ReadFileBytes;
 
 // Writes packagePath + ".mor" with the engine's writer; the sources are
 // memory streams named after the files.

@@ -12,7 +12,7 @@
 namespace {
 
 using fstest::GameFolder;
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 
 // Stands in for the game-wide settings store: the "languages" text of the
 // game folder's game.json.
@@ -35,8 +35,8 @@ std::vector<std::string> SearchDirectories(zk::IFileSystem& fs) {
     return folders;
 }
 
-bool HasLine(const reftest::LogRecorder& log, const std::string& message) {
-    for (const reftest::LogLine& line : log.lines)
+bool HasLine(const zk::TestSupport::LogCapture& log, const std::string& message) {
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         if (line.message == message) return true;
     return false;
 }
@@ -91,19 +91,19 @@ TEST(GameStartUp, GameFolderMountsInOrderAndLooseFilesWin) {
     MakeGameFolder(folder);
     auto config = std::make_shared<zk::CConfig>(folder.Path("game").c_str());
     auto fs = std::make_shared<zk::CFileSystem>(config, GameJson(folder.Path("game.json")));
-    ScopedLogRecorder log;
+    LogCapture log;
     ASSERT_TRUE(fs->Initialize(false, false));
 
     EXPECT_EQ(fs->GetLanguageCount(), 3);
     EXPECT_EQ(fs->GetLanguageAt(0), "en");
     EXPECT_EQ(fs->GetLanguageAt(2), "fr");
     EXPECT_EQ(fs->GetLanguage(), "fr");
-    EXPECT_TRUE(HasLine(*log, "Language forced by configuration file to: fr"));
+    EXPECT_TRUE(HasLine(log, "Language forced by configuration file to: fr"));
     EXPECT_EQ(SearchDirectories(*fs), (std::vector<std::string>{folder.Path("Game"), folder.Path("Game_fr")}));
 
     // Main package first, then the language package, then loose files.
     std::vector<std::string> mounting;
-    for (const reftest::LogLine& line : log->lines)
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         if (line.function == "zk::CFileSystem::SearchRootDirs") mounting.push_back(line.message);
     EXPECT_EQ(mounting, (std::vector<std::string>{"Loading packages:", "Main package loaded: Game.mor",
                                                   "Adding search directories:", "  " + folder.Path("Game"),
@@ -121,11 +121,11 @@ TEST(GameStartUp, GameFolderMountsInOrderAndLooseFilesWin) {
 
     // Switching language rescans: the French package goes, the German
     // folder comes.
-    log->lines.clear();
+    log.Clear();
     fs->SetLanguage("de");
     EXPECT_EQ(fs->GetLanguage(), "de");
     EXPECT_EQ(SearchDirectories(*fs), (std::vector<std::string>{folder.Path("Game"), folder.Path("Game_de")}));
-    EXPECT_TRUE(HasLine(*log, "Removing search directories:"));
+    EXPECT_TRUE(HasLine(log, "Removing search directories:"));
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("de.txt", false)), "deutsch");
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("packed.txt", false)), "packed only");
     EXPECT_FALSE(fs->HasFile("fr.txt"));
@@ -138,10 +138,10 @@ TEST(GameStartUp, GameFolderMountsInOrderAndLooseFilesWin) {
     fs->Rescan(nullptr);
     EXPECT_TRUE(fs->HasFile("packed.txt"));
 
-    ScopedLogRecorder refused;
+    LogCapture refused;
     fs->SetLanguage("../x");
     EXPECT_EQ(fs->GetLanguage(), "de");
-    EXPECT_FALSE(refused->lines.empty());
+    EXPECT_FALSE(refused.Empty());
 }
 
 TEST(GameStartUp, OnlyPacksWithoutTheMainPackageFails) {
@@ -150,9 +150,9 @@ TEST(GameStartUp, OnlyPacksWithoutTheMainPackageFails) {
     zk::SetInitFailureReason("");
     auto fs = std::make_shared<zk::CFileSystem>(
         fstest::MakeConfig({{"FileSystem.RootPaths", folder.Path("Game")}, {"FileSystem.OnlyPacks", "1"}}));
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(fs->Initialize(false, false));
-    EXPECT_TRUE(log->Has('e', "Obligatory package Game was not found."));
+    EXPECT_TRUE(log.Has('e', "Obligatory package Game was not found."));
     EXPECT_EQ(zk::GetInitFailureReason(), "no_packs");
     EXPECT_EQ(fs->GetFileCount(), 0u);
 
@@ -174,9 +174,9 @@ TEST(GameStartUp, NoPacksMountsNothingAndWalksFolders) {
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Game"), {{"packed.txt", "p"}}, false, false));
     auto fs = std::make_shared<zk::CFileSystem>(
         fstest::MakeConfig({{"FileSystem.RootPaths", folder.Path("Game")}, {"FileSystem.NoPacks", "1"}}));
-    ScopedLogRecorder log;
+    LogCapture log;
     ASSERT_TRUE(fs->Initialize(true, false));
-    EXPECT_FALSE(HasLine(*log, "Loading packages:"));
+    EXPECT_FALSE(HasLine(log, "Loading packages:"));
     EXPECT_TRUE(fs->HasFile("loose.txt"));
     EXPECT_FALSE(fs->HasFile("packed.txt"));
 }
@@ -256,12 +256,12 @@ TEST(RuntimePackages, AddRootDirInGameMountsPackagesAndLooseFolders) {
         {{"FileSystem.RootPaths", folder.Path("Game")}, {"CURRENT_LANGUAGE", "en"}}));
     ASSERT_TRUE(fs->Initialize(false, false));
 
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_TRUE(fs->AddRootDirInGame("Extra", false, false, false));
-    EXPECT_TRUE(log->Has('m', "Loose package added to file system: Extra"));
+    EXPECT_TRUE(log.Has('m', "Loose package added to file system: Extra"));
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("extra.txt", false)), "extra");
     EXPECT_TRUE(fs->AddRootDirInGame(folder.Path("Bonus"), false, true, false));
-    EXPECT_TRUE(log->Has('m', "Package added to file system: " + folder.Path("Bonus")));
+    EXPECT_TRUE(log.Has('m', "Package added to file system: " + folder.Path("Bonus")));
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("bonus.txt", false)), "bonus");
     EXPECT_TRUE(fs->AddRootDirInGame("Voice", true, false, false));
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("voice.txt", false)), "hello");
@@ -272,7 +272,7 @@ TEST(RuntimePackages, AddRootDirInGameMountsPackagesAndLooseFolders) {
 
     zk::SetInitFailureReason("");
     EXPECT_FALSE(fs->AddRootDirInGame("NoMarker", false, false, false));
-    EXPECT_TRUE(log->Has('e', "Added package NoMarker was not found."));
+    EXPECT_TRUE(log.Has('e', "Added package NoMarker was not found."));
     EXPECT_EQ(zk::GetInitFailureReason(), "no_packs");
     EXPECT_FALSE(fs->HasFile("hidden.txt"));
     EXPECT_TRUE(fs->AddRootDirInGame("Missing", false, false, true));
@@ -294,12 +294,12 @@ TEST(Languages, FolderScanListsEachCodeOnce) {
         folder.Write(name, "");
     auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(
         {{"FileSystem.RootPaths", folder.Path("Data/Game")}, {"FileSystem.NoPacks", "1"}, {"CURRENT_LANGUAGE", "es"}}));
-    ScopedLogRecorder log;
+    LogCapture log;
     ASSERT_TRUE(fs->Initialize(false, false));
     std::vector<std::string> codes;
     for (int i = 0; i < fs->GetLanguageCount(); ++i) codes.push_back(fs->GetLanguageAt(i));
     EXPECT_EQ(codes, (std::vector<std::string>{"de", "es", "fr"}));
-    EXPECT_TRUE(log->Has('m', "Available languages: de, es, fr"));
+    EXPECT_TRUE(log.Has('m', "Available languages: de, es, fr"));
     EXPECT_EQ(fs->GetLanguageAt(7), "fr");
     EXPECT_EQ(fs->GetLanguage(), "es");
 }
@@ -332,12 +332,12 @@ TEST(Languages, SelectionFromOptionSystemLanguageEnglishOrFirst) {
                                                       {"FileSystem.NoPacks", "1"}};
         if (*c.forced) options["CURRENT_LANGUAGE"] = c.forced;
         auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), GameJson(folder.Path("game.json")));
-        ScopedLogRecorder log;
+        LogCapture log;
         ASSERT_TRUE(fs->Initialize(false, false));
         EXPECT_EQ(fs->GetLanguage(), c.expected);
-        EXPECT_EQ(log->Has('e', "Forced language is not available. Regular detection method will be applied."),
+        EXPECT_EQ(log.Has('e', "Forced language is not available. Regular detection method will be applied."),
                   c.forcedUnavailable);
-        EXPECT_TRUE(log->Has('m', std::string("Selected language: ") + c.expected));
+        EXPECT_TRUE(log.Has('m', std::string("Selected language: ") + c.expected));
     }
 }
 
@@ -374,7 +374,7 @@ TEST(LoadInformation, ItsPackagesBecomeTheSearchFoldersAndAllAreObligatory) {
 
     auto loadInfo = std::make_shared<FixedLoadInfo>();
     auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), nullptr, loadInfo);
-    ScopedLogRecorder log;
+    LogCapture log;
     zk::SetInitFailureReason("");
     EXPECT_FALSE(fs->Initialize(true, false));
     EXPECT_EQ(loadInfo->loadedText, "build");
@@ -383,7 +383,7 @@ TEST(LoadInformation, ItsPackagesBecomeTheSearchFoldersAndAllAreObligatory) {
     EXPECT_EQ(codes, (std::vector<std::string>{"de", "it", "xx"}));
     EXPECT_EQ(SearchDirectories(*fs), (std::vector<std::string>{folder.Path("Game"), folder.Path("Common"),
                                                                 folder.Path("Voice_de")}));
-    EXPECT_TRUE(log->Has('e', "Obligatory package Common was not found."));
+    EXPECT_TRUE(log.Has('e', "Obligatory package Common was not found."));
     EXPECT_EQ(zk::GetInitFailureReason(), "no_packs");
 
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Common"), {{"c.txt", "c"}}, false, true));

@@ -10,7 +10,7 @@ namespace {
 
 using fstest::Files;
 using fstest::GameFolder;
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 
 const Files kThreeFiles = {{"alpha.txt", "first file"}, {"empty.bin", ""}, {"Beta.PNG", fstest::PatternBytes(70000, 2)}};
 
@@ -89,18 +89,18 @@ TEST(PackageWriter, SourceNamesLoseTheirFoldersAndLongNamesAreRefused) {
     };
     EXPECT_TRUE(creator.AddFile(source("a/x.png", "from a")));
     EXPECT_TRUE(creator.AddFile(source("b\\x.png", "from b")));
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(creator.AddFile(source(std::string(256, 'n'), "too long")));
     EXPECT_TRUE(creator.SavePackage());
     EXPECT_FALSE(creator.AddFile(source("late.txt", "x")));
     EXPECT_FALSE(creator.SavePackage());
-    EXPECT_TRUE(log->Has('e', "Null package stream!"));
+    EXPECT_TRUE(log.Has('e', "Null package stream!"));
 
     auto fs = MakeFileSystem();
     ASSERT_TRUE(fs->LoadPackage(folder.Path("names"), true));
     EXPECT_EQ(fs->GetFileCount(), 1u);
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("x.png")), "from b");
-    EXPECT_TRUE(log->Has('e', "File 'x.png' already exist in package '" + folder.Path("names") + "'"));
+    EXPECT_TRUE(log.Has('e', "File 'x.png' already exist in package '" + folder.Path("names") + "'"));
 }
 
 TEST(PackageWriter, AnUnsavedPackageLeavesThePreviousFileAlone) {
@@ -128,9 +128,9 @@ TEST(PackageVerification, OneFlippedByteFailsAndMarkersAlwaysPass) {
     bool opened = false;
     EXPECT_FALSE(fs->VerifyPackage(folder.Path("save"), opened));
     EXPECT_TRUE(opened);
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(fs->LoadPackage(folder.Path("save"), true));
-    EXPECT_TRUE(log->Has('e', "Package is corrupted: " + folder.Path("save")));
+    EXPECT_TRUE(log.Has('e', "Package is corrupted: " + folder.Path("save")));
     EXPECT_EQ(fs->GetFileCount(), 0u);
     // Without verification the damaged package still mounts.
     EXPECT_TRUE(fs->LoadPackage(folder.Path("save"), false));
@@ -170,7 +170,7 @@ TEST(PackageReader, TableLayoutWithDuplicateAndZeroLengthEntries) {
     folder.Write("table.mor",
                  fstest::BuildTablePackage({{"one.txt", "first"}, {"zero.dat", ""}, {"ONE.txt", "second one"}}));
     auto fs = MakeFileSystem();
-    ScopedLogRecorder log;
+    LogCapture log;
     ASSERT_TRUE(fs->LoadPackage(folder.Path("table"), true));
     EXPECT_EQ(fs->GetFileCount(), 2u);
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("one.txt")), "second one");
@@ -178,7 +178,7 @@ TEST(PackageReader, TableLayoutWithDuplicateAndZeroLengthEntries) {
     std::vector<std::string> names;
     fs->GetFileNames(names);
     EXPECT_EQ(names, (std::vector<std::string>{"ONE.txt", "zero.dat"}));  // the entry kept its place
-    EXPECT_TRUE(log->Has('e', "File 'ONE.txt' already exist in package '" + folder.Path("table") + "'"));
+    EXPECT_TRUE(log.Has('e', "File 'ONE.txt' already exist in package '" + folder.Path("table") + "'"));
 
     std::shared_ptr<zk::IStreamReader> zero = fs->ReadStream("zero.dat");
     ASSERT_TRUE(zero);
@@ -257,11 +257,11 @@ TEST(PackageReader, DamagedPackagesAreRefusedOrSkippedWithAnError) {
         GameFolder folder;
         folder.Write("bad.mor", c.bytes);
         auto fs = MakeFileSystem();
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_EQ(fs->LoadPackage(folder.Path("bad"), false), c.mounts);
         EXPECT_EQ(fs->GetFileCount(), c.files);
         bool logged = false;
-        for (const reftest::LogLine& line : log->lines) logged |= line.kind == 'e';
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) logged |= line.kind == 'e';
         EXPECT_EQ(logged, c.label != std::string("foreign first bytes"));
         std::vector<std::string> names;
         fs->GetFileNames(names);
@@ -307,12 +307,12 @@ TEST(PackageReader, FilesOfAnUnloadedPackageReadNothing) {
     std::shared_ptr<zk::IStreamReader> open = fs->ReadStream("a.txt");
     ASSERT_TRUE(open);
     ASSERT_TRUE(fs->MovePackage(folder.Path("p"), folder.Path("q")));
-    ScopedLogRecorder log;
+    LogCapture log;
     char buffer[8];
     EXPECT_EQ(open->GetStream()->Read(buffer, sizeof(buffer)), 0u);
     EXPECT_TRUE(fs->HasFile("a.txt"));  // the entry stays registered
     EXPECT_FALSE(fs->ReadStream("a.txt"));
-    EXPECT_FALSE(log->lines.empty());
+    EXPECT_FALSE(log.Empty());
     // The moved package mounts again under its new name.
     ASSERT_TRUE(fs->LoadPackage(folder.Path("q"), true));
     EXPECT_EQ(fstest::ReadAll(fs->ReadStream("a.txt")), "content");

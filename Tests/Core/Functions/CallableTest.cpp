@@ -190,12 +190,12 @@ TEST(StoredCallable, RecordsThatNoLongerResolveLoadUnbound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedLogRecorder log;
+        LogCapture log;
         Function<void (*)()> callable;
         auto reader = ReaderOver(c.record);
         EXPECT_EQ(callable.LoadFromStream(*reader, nullptr), c.record.size());
         EXPECT_FALSE(callable.GetCaller(false));
-        EXPECT_TRUE(log->lines.empty());
+        EXPECT_TRUE(log.Empty());
     }
 }
 
@@ -206,11 +206,11 @@ TEST(StoredCallable, OtherVersionsAreSkippedAndShortSizesStopReading) {
     Bytes stream = unknown;
     stream.insert(stream.end(), follower.begin(), follower.end());
     {
-        ScopedLogRecorder log;
+        LogCapture log;
         auto reader = ReaderOver(stream);
         Function<void (*)()> callable;
         EXPECT_EQ(callable.LoadFromStream(*reader, nullptr), unknown.size());
-        EXPECT_TRUE(log->Has('e', "Wrong function chunk 5,3"));
+        EXPECT_TRUE(log.Has('e', "Wrong function chunk 5,3"));
         EXPECT_EQ(next.LoadFromStream(*reader, nullptr), follower.size());
     }
     // Sizes below the header would skip backwards: corrupt, nothing consumed
@@ -220,11 +220,11 @@ TEST(StoredCallable, OtherVersionsAreSkippedAndShortSizesStopReading) {
         Bytes bad = {0x05, 0x03};
         PutU32(bad, size);
         bad.insert(bad.end(), follower.begin(), follower.end());
-        ScopedLogRecorder log;
+        LogCapture log;
         auto reader = ReaderOver(bad);
         Function<void (*)()> callable;
         EXPECT_EQ(callable.LoadFromStream(*reader, nullptr), 0u);
-        EXPECT_FALSE(log->lines.empty());
+        EXPECT_FALSE(log.Empty());
     }
     // Cut short inside the body.
     Bytes cut = Record(5, 2, Bytes{0});

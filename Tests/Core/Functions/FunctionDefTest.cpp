@@ -142,10 +142,10 @@ TEST(FunctionDef, InitFailuresAreLoggedAndNotFiled) {
     const auto& type = CFnReceiver::GetStaticTypeInfo();
     const size_t filed = type->GetFunctions().size();
     for (const Case& c : cases) {
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(c.definition->InitDef());
         EXPECT_FALSE(c.definition->IsInitialized());
-        EXPECT_TRUE(log->Has('e', c.message)) << c.message;
+        EXPECT_TRUE(log.Has('e', c.message)) << c.message;
         EXPECT_FALSE(type->AddFunction(c.definition));
     }
     EXPECT_EQ(type->GetFunctions().size(), filed);
@@ -230,11 +230,11 @@ TEST(FunctionDef, EveryObjectPublishesLogWithACStringPrefix) {
     // Inherited by every class, and callable with a text argument.
     EXPECT_EQ(CFnReceiver::GetStaticTypeInfo()->FindFunctionByIdentity("0.void log(18.char)"), withPrefix);
     auto receiver = MakeLive<CFnReceiver>("logged");
-    ScopedLogRecorder log;
+    LogCapture log;
     const char* prefix[] = {"pre"};
     std::string result;
     EXPECT_TRUE(withPrefix->CallWithTextArguments(prefix, 1, receiver.get(), result));
-    EXPECT_TRUE(log->Has('m', "Log for object 'logged':"));
+    EXPECT_TRUE(log.Has('m', "Log for object 'logged':"));
     Unload(receiver);
 }
 

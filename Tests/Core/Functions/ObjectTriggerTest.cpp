@@ -70,14 +70,14 @@ TEST_F(ObjectTriggers, ConnectionErrorsAndTheirMessages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         {
-            ScopedLogRecorder log;
+            LogCapture log;
             EXPECT_FALSE(c.connect());
-            ASSERT_EQ(log->lines.size(), 1u);
-            EXPECT_EQ(log->lines[0].message, c.message);
+            ASSERT_EQ(log.Size(), 1u);
+            EXPECT_EQ(log.Entries()[0].message, c.message);
         }
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(c.silent());
-        EXPECT_EQ(log->lines.size(), c.silentLogs ? 1u : 0u);
+        EXPECT_EQ(log.Size(), c.silentLogs ? 1u : 0u);
         EXPECT_EQ(sender->GetTriggerCount(), 0u);
     }
     // A definition of the object's base class is the object's own.

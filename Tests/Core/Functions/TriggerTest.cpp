@@ -279,7 +279,7 @@ TEST_F(TriggerFixture, DamagedTriggerRecords) {
         SCOPED_TRACE(c.what);
         Bytes stream = c.record;
         stream.push_back(0xAB);  // what follows the record
-        ScopedLogRecorder log;
+        LogCapture log;
         auto reader = ReaderOver(stream);
         uint32_t consumed = 12345;
         EXPECT_EQ(trigger->Load(*reader, nullptr, consumed), c.result);
@@ -293,9 +293,9 @@ TEST_F(TriggerFixture, DamagedTriggerRecords) {
             }
         }
         if (c.message)
-            EXPECT_TRUE(log->Has('e', c.message)) << c.message;
+            EXPECT_TRUE(log.Has('e', c.message)) << c.message;
         else
-            EXPECT_TRUE(log->lines.empty());
+            EXPECT_TRUE(log.Empty());
     }
     // Skipping whole records, as loaders do for triggers they cannot place.
     Bytes two = Record(6, 1, oneConnection);
@@ -405,14 +405,14 @@ TEST_F(TriggerFixture, ObjectRecordEntriesSkipTriggersTheClassNoLongerHas) {
     const Bytes all = out.Data();
 
     auto loadedSender = MakeLive<CFnSender>("loaded");
-    ScopedLogRecorder log;
+    LogCapture log;
     auto reader = ReaderOver(all);
     uint32_t count = 0;
     EXPECT_TRUE(LoadTriggerEntry(*loadedSender, *reader, nullptr, count));
-    EXPECT_TRUE(log->Has('w', "Trigger CFnSender::OnGone not found during load"));
+    EXPECT_TRUE(log.Has('w', "Trigger CFnSender::OnGone not found during load"));
     EXPECT_TRUE(LoadTriggerEntry(*loadedSender, *reader, nullptr, count));
     EXPECT_FALSE(LoadTriggerEntry(*loadedSender, *reader, nullptr, count));
-    EXPECT_TRUE(log->Has('e', "Wrong trigger chunk 6,1"));
+    EXPECT_TRUE(log.Has('e', "Wrong trigger chunk 6,1"));
     EXPECT_EQ(count, all.size());
     EXPECT_EQ(known, 4 + click->GetName().size() + ignored);
     EXPECT_EQ(loadedSender->FindTrigger("OnClick")->GetConnectionCount(), 3u);

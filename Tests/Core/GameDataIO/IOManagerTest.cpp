@@ -94,7 +94,7 @@ std::shared_ptr<zk::CHierarchy> MakeRoomHierarchy() {
 }
 
 TEST_F(IOManagerFixture, HierarchiesLoadAndSaveRealFilesOnTheJobThreads) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto original = MakeRoomHierarchy();
     const std::vector<std::string> shape = Shape(*original);
     ASSERT_EQ(shape.size(), 5u);
@@ -137,7 +137,7 @@ TEST_F(IOManagerFixture, HierarchiesLoadAndSaveRealFilesOnTheJobThreads) {
 }
 
 TEST_F(IOManagerFixture, AFailedLoadIsReportedToListenersAndLeavesTheManagerIdle) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "broken.morlmap";
     std::ofstream(path) << "<HIERARCHY><OBJECT CLASSNAME=";
     auto hierarchy = NewHierarchy();

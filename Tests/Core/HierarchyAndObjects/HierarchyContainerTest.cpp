@@ -8,23 +8,20 @@
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/HierarchyAndObjects/EditorRecorder.h"
 #include "Tests/Core/HierarchyAndObjects/SceneTestClasses.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <gtest/gtest.h>
 
 namespace scenetest {
 namespace {
 
-using reftest::ScopedLogRecorder;
+using ZarnelTest::ChildNames;
+
+using zk::TestSupport::LogCapture;
 
 std::vector<std::string> Names(const std::vector<HierarchyObjectPtr>& objects) {
     std::vector<std::string> names;
     for (const auto& object : objects) names.push_back(object ? object->GetName() : "<empty>");
-    return names;
-}
-
-std::vector<std::string> ChildNames(const HierarchyObjectPtr& object) {
-    std::vector<std::string> names;
-    for (uint32_t i = 0; i < object->GetChildCount(); ++i) names.push_back(object->GetChild(i)->GetName());
     return names;
 }
 
@@ -88,22 +85,22 @@ TEST_F(HierarchyTest, ObjectWithoutParentLandsUnderAnAutomaticRoot) {
 }
 
 TEST_F(HierarchyTest, RootClassWithoutParentBecomesTheRoot) {
-    ScopedLogRecorder log;
+    LogCapture log;
     HierarchyObjectPtr first = map->CreateObject("CHierarchyRoot", "First", nullptr);
     EXPECT_EQ(map->GetRoot(), first);
     EXPECT_FALSE(first->GetParent());
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(log.Empty());
     HierarchyObjectPtr second = map->CreateObject("CHierarchyRoot", "Second", nullptr);
-    EXPECT_TRUE(log->Has('w', "Changing root in hierarchy"));
+    EXPECT_TRUE(log.Has('w', "Changing root in hierarchy"));
     EXPECT_EQ(map->GetRoot(), second);
     EXPECT_EQ(map->GetObjectCount(), 2u);  // the old root stays owned
 }
 
 TEST_F(HierarchyTest, UnknownClassIsLoggedReportedAndAnswersEmpty) {
     ScopedEditor editor;
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(map->CreateObject("CNoSuchClass", "Ghost", nullptr));
-    EXPECT_TRUE(log->Has('e', "Failed to find class: CNoSuchClass"));
+    EXPECT_TRUE(log.Has('e', "Failed to find class: CNoSuchClass"));
     ASSERT_EQ(editor->notifications.size(), 1u);
     EXPECT_EQ(editor->notifications[0].severity, 1);
     EXPECT_EQ(editor->notifications[0].title, "Missing class");
@@ -118,7 +115,7 @@ TEST_F(HierarchyTest, UnknownClassIsLoggedReportedAndAnswersEmpty) {
 
 TEST_F(HierarchyTest, DuplicateIdentityWhileLoadingKeepsTheFirst) {
     ScopedEditor editor;
-    ScopedLogRecorder log;
+    LogCapture log;
     const MORL_GUID guid = map->NewObjectGuid();
     HierarchyObjectPtr first = map->DoCreateObject("CTestLamp", guid, "First", nullptr, true);
     ASSERT_TRUE(first);
@@ -127,7 +124,7 @@ TEST_F(HierarchyTest, DuplicateIdentityWhileLoadingKeepsTheFirst) {
     EXPECT_FALSE(map->DoCreateObject("CTestLamp", guid, "Third", nullptr, true));
     const std::string expected = "Object with guid " + MORL_GUID::ToString(guid) + " already exists in hierarchy Map1. Skipping";
     int errors = 0;
-    for (const auto& line : log->lines) errors += line.kind == 'e' && line.message == expected;
+    for (const auto& line : log.Entries()) errors += line.kind == 'e' && line.message == expected;
     EXPECT_EQ(errors, 2);
     ASSERT_EQ(editor->notifications.size(), 1u);  // once per hierarchy
     EXPECT_EQ(editor->notifications[0].severity, 2);
@@ -187,9 +184,9 @@ TEST_F(HierarchyTest, DestroyRemovesTheSubtreeAtOnce) {
 TEST_F(HierarchyTest, DestroyingTwiceOnlyLogs) {
     HierarchyObjectPtr lamp = Lamp("Lamp", nullptr);
     map->DoDestroyObject(lamp, true, false);
-    ScopedLogRecorder log;
+    LogCapture log;
     map->DoDestroyObject(lamp, true, false);
-    EXPECT_TRUE(log->Has('e', "Attempt to destroy already destroyed object?"));
+    EXPECT_TRUE(log.Has('e', "Attempt to destroy already destroyed object?"));
     EXPECT_EQ(map->GetObjectCount(), 1u);
 }
 
@@ -259,9 +256,9 @@ TEST_F(HierarchyTest, FinalizeTwiceOnlyLogs) {
     EXPECT_FALSE(map->GetSelf());
     EXPECT_FALSE(lamp->IsInitialized());
     EXPECT_EQ(map->GetObjectCount(), 0u);
-    ScopedLogRecorder log;
+    LogCapture log;
     map->Finalize();
-    EXPECT_TRUE(log->Has('e', "Attempt to finalize already finalized hierarchy!"));
+    EXPECT_TRUE(log.Has('e', "Attempt to finalize already finalized hierarchy!"));
 }
 
 TEST_F(HierarchyTest, FindsObjectsByPathIdentityAndClass) {

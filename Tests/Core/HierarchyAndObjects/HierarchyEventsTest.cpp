@@ -12,7 +12,7 @@
 namespace scenetest {
 namespace {
 
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 
 class EventsTest : public ::testing::Test {
 protected:
@@ -93,11 +93,11 @@ TEST_F(EventsTest, AChainThatFiresItselfIsCut) {
         ++runs;
         Owner()->FireActions("OnClick");
     };
-    ScopedLogRecorder log;
+    LogCapture log;
     Owner()->FireActions("OnClick");
     EXPECT_EQ(runs, CHierarchyObject::kMaxFiringDepth);
     bool logged = false;
-    for (const auto& line : log->lines) logged |= line.kind == 'e' && line.message.find("nested deeper") != std::string::npos;
+    for (const auto& line : log.Entries()) logged |= line.kind == 'e' && line.message.find("nested deeper") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_EQ(CHierarchyObject::GetFiringDepth(), 0);
     EXPECT_EQ(CHierarchyObject::GetCurrentEventName(), "");

@@ -27,7 +27,6 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CTestLockable, CHierarchyObject, 0)
 
 namespace {
 
-using reftest::ScopedLogRecorder;
 
 class SceneObjectOperations : public ::testing::Test {
 protected:
@@ -56,12 +55,12 @@ TEST_F(SceneObjectOperations, ObjectsWithoutDrawablesWarnWithTheirClass) {
     HierarchyObjectPtr lamp = map->CreateObject("CTestLamp", "Lamp", map->GetRoot());
     CHierarchyObject* object = CHierarchyObject::From(lamp);
     ASSERT_TRUE(object);
-    ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(object->AddGfx(0, 0));
     object->RemoveGfx(std::shared_ptr<IGfxObject2D>());
     object->RemoveAllGfx();
     std::vector<std::string> lines;
-    for (const reftest::LogLine& line : log->lines) lines.push_back(std::string(1, line.kind) + " " + line.message);
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) lines.push_back(std::string(1, line.kind) + " " + line.message);
     EXPECT_EQ(lines, (std::vector<std::string>{"w Can't add gfx to this class (CTestLamp)",
                                                "w This class can't have gfx (CTestLamp)",
                                                "w This class can't have gfx (CTestLamp)"}));

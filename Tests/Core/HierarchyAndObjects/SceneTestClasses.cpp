@@ -49,10 +49,4 @@ bool CTestAction::DoFireAction() {
     return result;
 }
 
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name, bool editorMode) {
-    std::shared_ptr<CHierarchy> hierarchy = CMorl::Instance()->CreateHierarchy(editorMode, false);
-    hierarchy->SetName(name);
-    return hierarchy;
-}
-
 }  // namespace scenetest

@@ -8,6 +8,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <functional>
 #include <memory>
@@ -90,7 +91,7 @@ protected:
 };
 
 // Creates a hierarchy through the engine root (the way the engine does).
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name, bool editorMode = false);
+using ZarnelTest::MakeHierarchy;
 
 template <class T>
 std::shared_ptr<T> As(const HierarchyObjectPtr& object) {

@@ -13,7 +13,7 @@
 namespace scenetest {
 namespace {
 
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 
 class VisibilityTest : public ::testing::Test {
 protected:
@@ -144,10 +144,10 @@ TEST_F(VisibilityTest, RootNameAndParent) {
     map->SetName("");
     CHierarchyObject::From(root)->SetName("Own");
     EXPECT_EQ(root->GetName(), "Own");
-    ScopedLogRecorder log;
+    LogCapture log;
     HierarchyObjectPtr other = map->CreateObject("CTestLamp", "Other", nullptr);
     CHierarchyObject::From(root)->SetParent(other);
-    EXPECT_TRUE(log->Has('e', "Root can't have parent!"));
+    EXPECT_TRUE(log.Has('e', "Root can't have parent!"));
     EXPECT_EQ(root->GetParent(), other);  // stored all the same
     CHierarchyObject::From(root)->SetParent(nullptr);
 }

@@ -49,8 +49,8 @@ uint32_t GetDword(const std::string& bytes, size_t at) {
     return value;
 }
 
-bool HasError(const reftest::LogRecorder& log, const std::string& part) {
-    for (const reftest::LogLine& line : log.lines)
+bool HasError(const zk::TestSupport::LogCapture& log, const std::string& part) {
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         if (line.kind == 'e' && line.message.find(part) != std::string::npos) return true;
     return false;
 }
@@ -82,15 +82,15 @@ TEST(HierarchyDamage, MalformedMapReportsFileAndLineAndChangesNothing) {
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         const std::string path = folder / "broken.morlmap";
-        WriteFile(path, text);
+        ZarnelTest::WriteFileBytes(path, text);
         Previous previous;
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_FALSE(previous.hierarchy->Load(path, true));
-        EXPECT_TRUE(HasError(*log, "'" + path + "' XML file")) << what;
-        EXPECT_TRUE(HasError(*log, "at 3 line")) << what;
-        EXPECT_TRUE(log->Has('e', "Failed to crate XML from hierarchy file: " + path + ","));
+        EXPECT_TRUE(HasError(log, "'" + path + "' XML file")) << what;
+        EXPECT_TRUE(HasError(log, "at 3 line")) << what;
+        EXPECT_TRUE(log.Has('e', "Failed to crate XML from hierarchy file: " + path + ","));
         EXPECT_EQ(Dump(*previous.hierarchy), previous.dump);
     }
 }
@@ -98,14 +98,14 @@ TEST(HierarchyDamage, MalformedMapReportsFileAndLineAndChangesNothing) {
 // A map whose write or copy did not finish ends inside its elements: it
 // must not load as far as it goes (the next save would drop the rest).
 TEST(HierarchyDamage, MapCutShortIsRefusedAndChangesNothing) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string whole = folder / "whole.morlmap";
     {
         HierarchyHolder source;
         BuildShelf(*source, "source");
         ASSERT_TRUE(source->Save(whole, ""));
     }
-    const std::string bytes = ReadFile(whole);
+    const std::string bytes = ZarnelTest::ReadFileBytes(whole);
     const size_t closing = bytes.rfind("</HIERARCHY>");
     ASSERT_NE(closing, std::string::npos);
     // Cuts right after a tag: the text up to there is well formed, only
@@ -115,11 +115,11 @@ TEST(HierarchyDamage, MapCutShortIsRefusedAndChangesNothing) {
     for (size_t cut : {afterTag(bytes.size() / 3), afterTag(bytes.size() / 2), closing}) {
         SCOPED_TRACE(cut);
         const std::string path = folder / "cut.morlmap";
-        WriteFile(path, bytes.substr(0, cut));
+        ZarnelTest::WriteFileBytes(path, bytes.substr(0, cut));
         Previous previous;
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_FALSE(previous.hierarchy->Load(path, true));
-        EXPECT_TRUE(log->Has('e', "Hierarchy file " + path + " ends inside an element: the file is incomplete"));
+        EXPECT_TRUE(log.Has('e', "Hierarchy file " + path + " ends inside an element: the file is incomplete"));
         EXPECT_EQ(Dump(*previous.hierarchy), previous.dump);
     }
     // The whole file still loads.
@@ -129,13 +129,13 @@ TEST(HierarchyDamage, MapCutShortIsRefusedAndChangesNothing) {
 }
 
 TEST(HierarchyDamage, MissingFilesAreReported) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     Previous previous;
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(previous.hierarchy->Load(folder / "none.morlmap", true));
     EXPECT_FALSE(previous.hierarchy->LoadFromStream(folder / "none.morlbin", true));
-    EXPECT_TRUE(log->Has('e', "Failed to load hierarchy: " + folder / "none.morlmap" + ","));
-    EXPECT_TRUE(log->Has('e', "Failed to load hierarchy: " + folder / "none.morlbin" + ","));
+    EXPECT_TRUE(log.Has('e', "Failed to load hierarchy: " + folder / "none.morlmap" + ","));
+    EXPECT_TRUE(log.Has('e', "Failed to load hierarchy: " + folder / "none.morlbin" + ","));
     EXPECT_EQ(Dump(*previous.hierarchy), previous.dump);
 }
 
@@ -150,14 +150,14 @@ TEST(HierarchyDamage, UnknownClassIsSkippedWithItsSubtreeAndSiblingsLoad) {
     };
     for (const Case& c : {Case{"map", true}, Case{"twin", false}, Case{"plain", true}}) {
         SCOPED_TRACE(c.form);
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         std::string bytes;
         {
             HierarchyHolder original;
             BuildShelf(*original);
             if (std::string(c.form) == "map") {
                 EXPECT_TRUE(original->Save(folder / "shelf.morlmap", ""));
-                bytes = ReadFile(folder / "shelf.morlmap");
+                bytes = ZarnelTest::ReadFileBytes(folder / "shelf.morlmap");
             } else if (std::string(c.form) == "twin") {
                 bytes = ChunkBytes(*original);
             } else {
@@ -166,9 +166,9 @@ TEST(HierarchyDamage, UnknownClassIsSkippedWithItsSubtreeAndSiblingsLoad) {
         }
         bytes = Patch(bytes, "CShelfGhost", "CShelfGhozt");
         HierarchyHolder hierarchy;
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         if (std::string(c.form) == "map") {
-            WriteFile(folder / "shelf.morlmap", bytes);
+            ZarnelTest::WriteFileBytes(folder / "shelf.morlmap", bytes);
             EXPECT_TRUE(hierarchy->Load(folder / "shelf.morlmap", true));
         } else if (std::string(c.form) == "twin") {
             EXPECT_TRUE(hierarchy->LoadHierarchyFromStream(ReaderOver(bytes), true));
@@ -179,15 +179,15 @@ TEST(HierarchyDamage, UnknownClassIsSkippedWithItsSubtreeAndSiblingsLoad) {
         ASSERT_TRUE(LampAt(*hierarchy, {"Last"}));
         EXPECT_EQ(LampAt(*hierarchy, {"Last"})->m_label, "after the ghost");
         EXPECT_EQ(LampAt(*hierarchy, {"Box", "Inner", "Deep", "Deeper"})->m_power, 5);
-        EXPECT_EQ(log->Has('e', "Failed to find class: CShelfGhozt"), c.messages);
-        EXPECT_EQ(log->Has('e', "Failed to load object: Ghost"), c.messages);
+        EXPECT_EQ(log.Has('e', "Failed to find class: CShelfGhozt"), c.messages);
+        EXPECT_EQ(log.Has('e', "Failed to load object: Ghost"), c.messages);
     }
 }
 
 TEST(HierarchyDamage, DuplicateIdentityIsLoggedAndThatObjectOmitted) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "twins.morlmap";
-    WriteFile(path,
+    ZarnelTest::WriteFileBytes(path,
               "<HIERARCHY><OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"7401:1:1:0:0:0:0:0:0:0:1\" NAME=\"r\">"
               "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:2\" NAME=\"first\"/>"
               "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:2\" NAME=\"copy\">"
@@ -196,19 +196,19 @@ TEST(HierarchyDamage, DuplicateIdentityIsLoggedAndThatObjectOmitted) {
               "<OBJECT CLASSNAME=\"CShelfLamp\" NAME=\"no identity\"/>"
               "</OBJECT></HIERARCHY>");
     HierarchyHolder hierarchy;
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     ASSERT_TRUE(hierarchy->Load(path, true));
     EXPECT_EQ(Dump(*hierarchy),
               "/ CHierarchyRoot shown\n"
               "/first CShelfLamp shown power=1 label= target=-\n"
               "/after CShelfLamp shown power=1 label= target=-\n");
     bool duplicateLogged = false;
-    for (const reftest::LogLine& line : log->lines)
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         duplicateLogged |= line.kind == 'e' && line.message.find("already exists in hierarchy twins. Skipping") !=
                                                    std::string::npos;
     EXPECT_TRUE(duplicateLogged);
-    EXPECT_TRUE(log->Has('e', "Failed to load object: copy"));
-    EXPECT_TRUE(log->Has('e', "Failed to load object! Wrong GUID! This should't happen!"));
+    EXPECT_TRUE(log.Has('e', "Failed to load object: copy"));
+    EXPECT_TRUE(log.Has('e', "Failed to load object! Wrong GUID! This should't happen!"));
 }
 
 // Offset of an object chunk's child count in a chunk stream: after the
@@ -262,10 +262,10 @@ TEST(HierarchyDamage, CutOrInconsistentTwinIsRefusedAndTheHierarchyKeepsItsConte
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what + (" at " + std::to_string(c.bytes.size())));
         Previous previous;
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_FALSE(previous.hierarchy->LoadHierarchyFromStream(ReaderOver(c.bytes), true));
         bool errorLogged = false;
-        for (const reftest::LogLine& line : log->lines) errorLogged |= line.kind == 'e';
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) errorLogged |= line.kind == 'e';
         EXPECT_TRUE(errorLogged);
         EXPECT_EQ(Dump(*previous.hierarchy), previous.dump);
     }
@@ -310,9 +310,9 @@ TEST(HierarchyDamage, InconsistentPlainStreamIsRefused) {
         std::string bytes = plain;
         PutDword(bytes, c.at, c.value);
         Previous previous;
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_FALSE(previous.hierarchy->LoadObjectsFromPlainStream(ReaderOver(bytes), HierarchyObjectPtr()));
-        EXPECT_TRUE(HasError(*log, "Damaged object stream"));
+        EXPECT_TRUE(HasError(log, "Damaged object stream"));
         EXPECT_EQ(Dump(*previous.hierarchy), previous.dump);
     }
     for (size_t cut : {size_t{3}, size_t{30}, plain.size() / 2, plain.size() - 1}) {
@@ -342,12 +342,12 @@ TEST(HierarchyDamage, ForeignPlainRecordIsSkippedBySize) {
     PutDword(bytes, 2, static_cast<uint32_t>(bytes.size()));
     HierarchyHolder hierarchy;
     HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     ASSERT_TRUE(hierarchy->LoadObjectsFromPlainStream(ReaderOver(bytes), holder));
     ASSERT_EQ(holder->GetChildCount(), 1u);
     EXPECT_EQ(holder->GetChild(0)->GetName(), "Box");
     EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_label, "e");
-    for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
 
     // The same for a whole stream of another type: the reader ends up after
     // it, where the next stream reads normally.

@@ -28,16 +28,16 @@ TEST(HierarchyEmptyDocument, LoadFailsWithTheFileAndKeepsTheTree) {
         BuildShelf(*hierarchy, "before");
         const std::string before = Dump(*hierarchy);
         {
-            reftest::ScopedLogRecorder log;
+            zk::TestSupport::LogCapture log;
             EXPECT_FALSE(hierarchy->Load(path, true));
-            EXPECT_TRUE(log->Has('e', "Failed to crate XML from hierarchy file: " + path + ","));
+            EXPECT_TRUE(log.Has('e', "Failed to crate XML from hierarchy file: " + path + ","));
         }
         EXPECT_EQ(Dump(*hierarchy), before);
         // Loading into an object refuses the file the same way.
         {
-            reftest::ScopedLogRecorder log;
+            zk::TestSupport::LogCapture log;
             EXPECT_FALSE(hierarchy->Load(path, hierarchy->GetRoot()));
-            EXPECT_TRUE(log->Has('e', "Failed to crate XML from hierarchy file: " + path + ","));
+            EXPECT_TRUE(log.Has('e', "Failed to crate XML from hierarchy file: " + path + ","));
         }
         EXPECT_EQ(Dump(*hierarchy), before);
         // The next save writes the tree the hierarchy still holds.

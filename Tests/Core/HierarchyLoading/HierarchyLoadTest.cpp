@@ -60,11 +60,11 @@ TEST(HierarchyLoad, MapFileLoadsFieldsFlagsAndEditorOnlyObjects) {
     int id = 7100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.editorMode ? "editor" : "game");
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         const std::string path = folder / "cellar.morlmap";
-        WriteFile(path, HandWrittenMap(++id));
+        ZarnelTest::WriteFileBytes(path, HandWrittenMap(++id));
         HierarchyHolder hierarchy(c.editorMode);
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         ASSERT_TRUE(hierarchy->Load(path, true));
         EXPECT_EQ(Dump(*hierarchy), c.dump);
         EXPECT_EQ(hierarchy->GetName(), "cellar");
@@ -76,7 +76,7 @@ TEST(HierarchyLoad, MapFileLoadsFieldsFlagsAndEditorOnlyObjects) {
         auto switchLamp = LampAt(*hierarchy, {"Switch"});
         EXPECT_EQ(switchLamp->m_onLoadCalls, 1);
         EXPECT_TRUE(switchLamp->m_targetFoundOnLoad);
-        for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
         // Identities of objects the load passed over are not left reserved;
         // those of loaded objects stay registered.
         auto idOf = [&](int n) { return CharsToGuid((std::to_string(id) + ":17:4:0:0:0:0:0:0:0:" + std::to_string(n)).c_str()); };
@@ -88,7 +88,7 @@ TEST(HierarchyLoad, MapFileLoadsFieldsFlagsAndEditorOnlyObjects) {
 
 // Saves the shelf as a map (and, for the twin form, its twin), then lets its
 // hierarchy go, so that the first load finds the file's identities free.
-std::string SaveShelf(const reftest::TempFolder& folder, bool twin) {
+std::string SaveShelf(const ZarnelTest::TempFolder& folder, bool twin) {
     const std::string path = folder / "shelf.morlmap";
     HierarchyHolder original;
     BuildShelf(*original);
@@ -102,16 +102,16 @@ std::string SaveShelf(const reftest::TempFolder& folder, bool twin) {
 TEST(HierarchyLoad, SecondCopyOfAMapGetsFreshIdentitiesAndKeepsItsLinksInside) {
     for (bool twin : {false, true}) {
         SCOPED_TRACE(twin ? "binary twin" : "map");
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         const std::string path = SaveShelf(folder, twin);
         HierarchyHolder first;
         HierarchyHolder second;
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         ASSERT_TRUE(first->Load(path, true));
         CHierarchy::SLoadParams params;
         params.ReturnReplacer = true;
         ASSERT_TRUE(second->Load(path, true, params));
-        EXPECT_EQ(log->Has('m', "Force loading from bin: " + CHierarchy::GetBinaryFileName(path)), twin);
+        EXPECT_EQ(log.Has('m', "Force loading from bin: " + CHierarchy::GetBinaryFileName(path)), twin);
 
         // Both copies hold the same tree; every link of the second points
         // inside the second.
@@ -146,12 +146,12 @@ TEST(HierarchyLoad, SecondCopyOfAMapGetsFreshIdentitiesAndKeepsItsLinksInside) {
         LampAt(*second, {"Switch"})->FireTrigger("OnSwitch");
         EXPECT_FALSE(secondBulb->IsVisible());
         EXPECT_TRUE(firstBulb->IsVisible());
-        for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
     }
 }
 
 TEST(HierarchyLoad, TwinIsPreferredOutsideEditorMode) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "choice.morlmap";
     const std::string twin = folder / "choice.morlbin";
     {
@@ -179,7 +179,7 @@ TEST(HierarchyLoad, TwinIsPreferredOutsideEditorMode) {
         SCOPED_TRACE(std::string(c.label) + (c.editorMode ? " editor" : "") + (c.forceBinary ? " force" : "") +
                      (c.underParent ? " parent" : ""));
         HierarchyHolder hierarchy(c.editorMode, c.forceBinary);
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         std::shared_ptr<CShelfLamp> switchLamp;
         if (c.underParent) {
             HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
@@ -191,7 +191,7 @@ TEST(HierarchyLoad, TwinIsPreferredOutsideEditorMode) {
         }
         ASSERT_TRUE(switchLamp);
         EXPECT_EQ(switchLamp->m_label, c.label);
-        EXPECT_EQ(log->Has('m', "Force loading from bin: " + twin), std::string(c.label) == "from the twin");
+        EXPECT_EQ(log.Has('m', "Force loading from bin: " + twin), std::string(c.label) == "from the twin");
     }
 }
 
@@ -208,7 +208,7 @@ TEST(HierarchyLoad, BinaryTwinNames) {
 // A map poured into an object leaves its root behind: the root's children
 // become the object's children, in every form.
 TEST(HierarchyLoad, MapPouredIntoAnObjectLeavesItsRootBehind) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = SaveShelf(folder, true);
     for (bool editorMode : {true, false}) {  // editor mode reads the map, game mode the twin
         SCOPED_TRACE(editorMode ? "map" : "twin");
@@ -226,7 +226,7 @@ TEST(HierarchyLoad, MapPouredIntoAnObjectLeavesItsRootBehind) {
 }
 
 TEST(HierarchyLoad, LoadIntoHierarchyWithResourcesNotifiesEachObjectTwice) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = SaveShelf(folder, false);
     HierarchyHolder hierarchy;
     hierarchy->LoadResources();

@@ -17,7 +17,7 @@ namespace {
 TEST(HierarchyLoadThreads, ConcurrentLoadsOfOneMapGiveDisjointCopies) {
     constexpr int kThreads = 4;
     constexpr int kRounds = 5;
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string map = folder / "shelf.morlmap";
     const std::string twin = folder / "twin.morlbin";
     std::string dump;

@@ -6,6 +6,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/HierarchyLoading/ShelfSupport.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
@@ -15,6 +16,8 @@
 
 namespace shelftest {
 namespace {
+
+using ZarnelTest::ChildNames;
 
 std::shared_ptr<IStreamReader> ReaderOver(const std::string& bytes) {
     return StreamReader::Create(
@@ -27,20 +30,14 @@ std::string PlainBytes(CHierarchy& hierarchy, const HierarchyObjectPtr& object) 
     return std::string(reinterpret_cast<const char*>(stream->GetData()), stream->GetSize());
 }
 
-std::vector<std::string> ChildNames(const HierarchyObjectPtr& object) {
-    std::vector<std::string> names;
-    for (uint32_t i = 0; i < object->GetChildCount(); ++i) names.push_back(object->GetChild(i)->GetName());
-    return names;
-}
-
 // The shelf poured into a holder in a hierarchy of the same engine, read
 // from a real file, while the original still holds every identity.
 TEST(HierarchyPlainTree, StoredRootIsLeftBehindWhenPouredIntoAnObject) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "shelf.plain";
     HierarchyHolder original;
     BuildShelf(*original);
-    WriteFile(path, PlainBytes(*original, original->GetRoot()));
+    ZarnelTest::WriteFileBytes(path, PlainBytes(*original, original->GetRoot()));
 
     HierarchyHolder hierarchy;
     HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
@@ -53,9 +50,9 @@ TEST(HierarchyPlainTree, StoredRootIsLeftBehindWhenPouredIntoAnObject) {
     const size_t objectsBefore = hierarchy->GetObjectCount();
     CHierarchy::SLoadParams params;
     params.ReturnReplacer = true;
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     ASSERT_TRUE(hierarchy->LoadFromStreamV1(reader, holder, params));
-    for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
     std::string tail(4, '\0');
     EXPECT_EQ(reader->Read(tail.data(), 4), 4u);
     EXPECT_EQ(tail, "tail");
@@ -127,7 +124,7 @@ TEST(HierarchyPlainTree, TreeAndListReadingsOfOneRecord) {
         HierarchyHolder hierarchy;
         HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
         std::shared_ptr<IStreamReader> reader = ReaderOver(c.bytes);
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         ASSERT_TRUE(c.asTree ? hierarchy->LoadFromStreamV1(reader, holder)
                              : hierarchy->LoadObjectsFromPlainStream(reader, holder));
         EXPECT_TRUE(reader->IsEOF());
@@ -135,7 +132,7 @@ TEST(HierarchyPlainTree, TreeAndListReadingsOfOneRecord) {
         if (!c.children.empty()) {
             EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_label, "e");
         }
-        for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
     }
 
     // Without a parent the stored tree comes back as it was.
@@ -173,11 +170,11 @@ TEST(HierarchyPlainTree, DamagedOrForeignRecordAddsNothing) {
         HierarchyHolder hierarchy;
         HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
         std::shared_ptr<IStreamReader> reader = ReaderOver(c.bytes + "next");
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_FALSE(hierarchy->LoadFromStreamV1(reader, holder));
         EXPECT_EQ(holder->GetChildCount(), 0u);
         bool logged = false;
-        for (const reftest::LogLine& line : log->lines)
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
             logged = logged || (line.kind == 'e' && line.message.find(c.error ? c.error : "") == 0);
         EXPECT_EQ(logged, c.error != nullptr);
         if (!c.error) {

@@ -31,29 +31,29 @@ std::string PlainBytes(CHierarchy& hierarchy) {
 struct Form {
     const char* name;
     // Saves the whole hierarchy; answers the bytes stored.
-    std::function<std::string(CHierarchy&, const reftest::TempFolder&)> save;
-    std::function<bool(CHierarchy&, const reftest::TempFolder&, const std::string&)> load;
+    std::function<std::string(CHierarchy&, const ZarnelTest::TempFolder&)> save;
+    std::function<bool(CHierarchy&, const ZarnelTest::TempFolder&, const std::string&)> load;
 };
 
 const Form kForms[] = {
     {"map",
-     [](CHierarchy& h, const reftest::TempFolder& folder) {
+     [](CHierarchy& h, const ZarnelTest::TempFolder& folder) {
          EXPECT_TRUE(h.Save(folder / "shelf.morlmap", ""));
-         return ReadFile(folder / "shelf.morlmap");
+         return ZarnelTest::ReadFileBytes(folder / "shelf.morlmap");
      },
-     [](CHierarchy& h, const reftest::TempFolder& folder, const std::string&) {
+     [](CHierarchy& h, const ZarnelTest::TempFolder& folder, const std::string&) {
          return h.Load(folder / "shelf.morlmap", true);
      }},
     {"binary twin",
-     [](CHierarchy& h, const reftest::TempFolder& folder) {
+     [](CHierarchy& h, const ZarnelTest::TempFolder& folder) {
          EXPECT_TRUE(h.SaveToStream(folder / "shelf.morlbin"));
-         return ReadFile(folder / "shelf.morlbin");
+         return ZarnelTest::ReadFileBytes(folder / "shelf.morlbin");
      },
-     [](CHierarchy& h, const reftest::TempFolder& folder, const std::string&) {
+     [](CHierarchy& h, const ZarnelTest::TempFolder& folder, const std::string&) {
          return h.LoadFromStream(folder / "shelf.morlbin", true);
      }},
-    {"plain stream", [](CHierarchy& h, const reftest::TempFolder&) { return PlainBytes(h); },
-     [](CHierarchy& h, const reftest::TempFolder&, const std::string& bytes) {
+    {"plain stream", [](CHierarchy& h, const ZarnelTest::TempFolder&) { return PlainBytes(h); },
+     [](CHierarchy& h, const ZarnelTest::TempFolder&, const std::string& bytes) {
          return h.LoadObjectsFromPlainStream(ReaderOver(bytes), HierarchyObjectPtr());
      }},
 };
@@ -61,7 +61,7 @@ const Form kForms[] = {
 TEST(HierarchyRoundTrip, EveryFormLoadsBackEqualAndSavesTheSameBytes) {
     for (const Form& form : kForms) {
         SCOPED_TRACE(form.name);
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         std::string dump;
         std::string saved;
         {
@@ -73,21 +73,21 @@ TEST(HierarchyRoundTrip, EveryFormLoadsBackEqualAndSavesTheSameBytes) {
             EXPECT_EQ(form.save(*original, folder), saved);
         }
         ASSERT_FALSE(saved.empty());
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         HierarchyHolder copy;
         ASSERT_TRUE(form.load(*copy, folder, saved));
         EXPECT_EQ(Dump(*copy), dump);
         // The identities were free again, so the copy keeps them and saves
         // to the very same bytes.
         EXPECT_EQ(form.save(*copy, folder), saved);
-        for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
     }
 }
 
 // Saves write a temporary file beside the target and rename it over the
 // target: a save that cannot finish leaves the previous file whole.
 TEST(HierarchyRoundTrip, SaveThatCannotFinishKeepsThePreviousFile) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string map = folder / "shelf.morlmap";
     const std::string twin = folder / "shelf.morlbin";
     HierarchyHolder hierarchy;
@@ -96,25 +96,25 @@ TEST(HierarchyRoundTrip, SaveThatCannotFinishKeepsThePreviousFile) {
     ASSERT_TRUE(hierarchy->SaveToStream(twin));
     EXPECT_FALSE(std::filesystem::exists(map + ".saving"));
     EXPECT_FALSE(std::filesystem::exists(twin + ".saving"));
-    const std::string firstMap = ReadFile(map);
-    const std::string firstTwin = ReadFile(twin);
+    const std::string firstMap = ZarnelTest::ReadFileBytes(map);
+    const std::string firstTwin = ZarnelTest::ReadFileBytes(twin);
 
     // A folder where the temporary file would go: the write fails.
     std::filesystem::create_directory(map + ".saving");
     std::filesystem::create_directory(twin + ".saving");
     LampAt(*hierarchy, {"Switch"})->m_label = "second";
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(hierarchy->Save(map, ""));
     EXPECT_FALSE(hierarchy->SaveToStream(twin));
-    EXPECT_EQ(ReadFile(map), firstMap);
-    EXPECT_EQ(ReadFile(twin), firstTwin);
-    EXPECT_TRUE(log->Has('e', "Failed to save hierarchy: " + map + ", in path: "));
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(map), firstMap);
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(twin), firstTwin);
+    EXPECT_TRUE(log.Has('e', "Failed to save hierarchy: " + map + ", in path: "));
     EXPECT_TRUE(std::filesystem::is_directory(map + ".saving"));  // what was there stays
 
     // Once the way is clear, the new content replaces the old.
     std::filesystem::remove(map + ".saving");
     ASSERT_TRUE(hierarchy->Save(map, ""));
-    EXPECT_NE(ReadFile(map).find("second"), std::string::npos);
+    EXPECT_NE(ZarnelTest::ReadFileBytes(map).find("second"), std::string::npos);
 
     // A path that climbs out of the folder it is given in is refused.
     EXPECT_FALSE(hierarchy->Save("../outside.morlmap", folder / "inside"));
@@ -147,7 +147,7 @@ TEST(HierarchyRoundTrip, MapLayoutOfAnObject) {
 }
 
 TEST(HierarchyRoundTrip, BinaryLoadOfTheRootOnly) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string twin = folder / "shelf.morlbin";
     {
         HierarchyHolder original;

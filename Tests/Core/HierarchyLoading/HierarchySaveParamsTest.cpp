@@ -26,7 +26,7 @@ struct Output {
 };
 
 TEST(HierarchySaveParams, StreamOnlyParamsWriteTheTwinAndComeBackAsGiven) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string twin = folder / "shelf.morlbin";
     std::string dump;
     Output output;
@@ -51,11 +51,11 @@ TEST(HierarchySaveParams, StreamOnlyParamsWriteTheTwinAndComeBackAsGiven) {
     }
     // Every binary save shares one writer: the stream receives what the
     // file save stores.
-    const std::string saved = ReadFile(twin);
+    const std::string saved = ZarnelTest::ReadFileBytes(twin);
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(Bytes(output.stream), saved + saved);
 
-    WriteFile(twin, Bytes(output.stream).substr(0, saved.size()));
+    ZarnelTest::WriteFileBytes(twin, Bytes(output.stream).substr(0, saved.size()));
     HierarchyHolder copy;
     ASSERT_TRUE(copy->LoadFromStream(twin, true));
     EXPECT_EQ(Dump(*copy), dump);
@@ -118,15 +118,15 @@ TEST(HierarchySaveParams, MissingOrUnusableOutputIsReportedAndWritesNothing) {
         SCOPED_TRACE(c.what);
         SHierarchySaveParams params;
         if (c.withSaver) params.Saver = std::make_unique<CGameSaver>();
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_FALSE(hierarchy->SaveToStream(params));
-        EXPECT_TRUE(log->Has('e', c.error));
+        EXPECT_TRUE(log.Has('e', c.error));
         EXPECT_FALSE(hierarchy->SaveBinary(params));
     }
     // An output stream that is empty is the same as none.
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(hierarchy->SaveToStream(std::shared_ptr<IStreamWriter>()));
-    EXPECT_TRUE(log->Has('e', "Can't save game - no output stream"));
+    EXPECT_TRUE(log.Has('e', "Can't save game - no output stream"));
 
     // SaveBinary leaves an unbound saver alone, even with a stream at hand.
     Output output;

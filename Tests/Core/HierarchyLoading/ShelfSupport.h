@@ -12,6 +12,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Core/HierarchyLoading/ShelfClasses.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +43,6 @@ public:
 private:
     std::shared_ptr<CHierarchy> m_hierarchy;
 };
-
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The object reached from the root by the names, or empty.
 inline HierarchyObjectPtr At(CHierarchy& hierarchy, const std::vector<std::string>& names) {

@@ -17,6 +17,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +65,15 @@ bool CReductionButton::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
+using ZarnelTest::ChildNames;
+
 using zk::TestSupport::CapturedLogEntry;
 using zk::TestSupport::LogCapture;
 
 class HierarchyReductionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
-        hierarchy->SetName("Level");
+        hierarchy = ZarnelTest::MakeHierarchy("Level");
         root = hierarchy->GetRoot();
     }
     void TearDown() override { hierarchy->Finalize(); }
@@ -87,11 +89,6 @@ protected:
         auto group = Make<CGroup>(name, parent);
         group->SetTemplateFlag(true);
         return group;
-    }
-    static std::vector<std::string> ChildNames(const HierarchyObjectPtr& parent) {
-        std::vector<std::string> names;
-        for (uint32_t i = 0; i < parent->GetChildCount(); ++i) names.push_back(parent->GetChild(i)->GetName());
-        return names;
     }
 
     std::shared_ptr<CHierarchy> hierarchy;

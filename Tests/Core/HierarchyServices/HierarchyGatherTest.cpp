@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(HierarchyGatherTest, SoundsAndTextsFromTextKeysAndSoundFileNames) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     std::filesystem::create_directories(folder / "Game/sfx");
     for (const char* file : {"Game/DOOR_TEXT.snd", "Game/sfx/creak.snd", "Game/sfx/wind.ogg"})
         std::ofstream(folder / file) << "sound";

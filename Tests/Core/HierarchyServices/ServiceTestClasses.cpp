@@ -42,12 +42,6 @@ bool CServiceButton::KeyboardChar(const SKeyboardChar& character) {
     return character.character == handledChar;
 }
 
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name) {
-    std::shared_ptr<CHierarchy> hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
-    hierarchy->SetName(name);
-    return hierarchy;
-}
-
 std::shared_ptr<CServiceButton> MakeButton(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& name,
                                            const HierarchyObjectPtr& parent, float x, float y, float width,
                                            float height) {

@@ -7,6 +7,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <functional>
 #include <memory>
@@ -64,7 +65,7 @@ public:
     void LeaveLocation() override { Journal().push_back("leave " + GetName()); }
 };
 
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name);
+using ZarnelTest::MakeHierarchy;
 
 template <class T>
 std::shared_ptr<T> As(const HierarchyObjectPtr& object) {

@@ -4,6 +4,7 @@
 #include "Core/Source/JSON/JSONManager.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/Localization/GameDataFixture.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,14 @@ namespace {
 
 using zk::CJSONManager;
 
-void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::unique_ptr<CJSONManager> StoreFrom(reftest::TempFolder& folder, const std::string& text) {
+std::unique_ptr<CJSONManager> StoreFrom(ZarnelTest::TempFolder& folder, const std::string& text) {
     const std::string path = folder / "game.json";
-    WriteText(path, text);
+    ZarnelTest::WriteFileBytes(path, text);
     return std::make_unique<CJSONManager>(path);
 }
 
 TEST(JsonStore, ValuesOfEveryKindBecomeTexts) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto store = StoreFrom(folder, R"({"n": 3, "x": 0.5, "big": 1e300, "neg": -12, "b": true, "f": false,
         "z": null, "s": "text", "nested": {"Deep": {"a": 1}, "List": [1]}})");
     struct Case {
@@ -49,7 +46,7 @@ TEST(JsonStore, ValuesOfEveryKindBecomeTexts) {
 }
 
 TEST(JsonStore, ObjectsChooseTheFirstEntryWithoutALanguageAndKeysAreLowerCased) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto store = StoreFrom(folder, R"({"title": {"EN": "Hi", "de": "Hallo"}, "empty": {},
         "Title": "other", "case": {"KEY": "upper", "key": "lower"}})");
     // No file system: the language is empty, so the first entry in key order.
@@ -64,7 +61,7 @@ TEST(JsonStore, ObjectsChooseTheFirstEntryWithoutALanguageAndKeysAreLowerCased) 
 }
 
 TEST(JsonStore, ArraysAnswerSizesAndFieldsOfTheirObjects) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto store = StoreFrom(folder, R"({"list": [{"Name": "a", "Sub": {"x": 1}}, 5, "t"], "s": "x"})");
     EXPECT_EQ(store->GetArraySize("list"), 3);
     EXPECT_EQ(store->GetArraySize("s"), 0);
@@ -83,9 +80,9 @@ TEST(JsonStore, ArraysAnswerSizesAndFieldsOfTheirObjects) {
 }
 
 TEST(JsonStore, MergesReplaceWholeKeysAndBadTextsChangeNothing) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto store = StoreFrom(folder, R"({"k": "1", "obj": {"a": "x", "b": "y"}, "keep": "kept"})");
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     store->InsertJsonData(R"({"k": "2", "obj": {"c": "z"}})");
     EXPECT_EQ(store->GetString("k"), "2");
     EXPECT_EQ(store->GetString("obj"), "z");
@@ -101,24 +98,24 @@ TEST(JsonStore, MergesReplaceWholeKeysAndBadTextsChangeNothing) {
         {"\"k\"", "JSONManager: Failed to parse JSON data with error: Root element must be an object."},
     };
     for (const Case& c : cases) {
-        log->lines.clear();
+        log.Clear();
         store->InsertJsonData(c.text);
-        EXPECT_TRUE(log->Has('e', c.message)) << c.text << "\nlogged: " << (log->lines.empty() ? "" : log->lines.back().message);
+        EXPECT_TRUE(log.Has('e', c.message)) << c.text << "\nlogged: " << (log.Empty() ? "" : log.Entries().back().message);
         EXPECT_EQ(store->GetString("k"), "2") << c.text;
     }
 }
 
 TEST(JsonStore, MissingOrMalformedFilesLeaveAnEmptyStoreWithAnError) {
-    reftest::TempFolder folder;
-    reftest::ScopedLogRecorder log;
+    ZarnelTest::TempFolder folder;
+    zk::TestSupport::LogCapture log;
     CJSONManager missing(folder / "absent.json");
-    EXPECT_TRUE(log->Has('e', "JSONManager: Failed to open \"" + (folder / "absent.json") + "\" JSON file."));
+    EXPECT_TRUE(log.Has('e', "JSONManager: Failed to open \"" + (folder / "absent.json") + "\" JSON file."));
     EXPECT_EQ(missing.GetArraySize("languages"), 0);
 
     const std::string path = folder / "broken.json";
-    WriteText(path, "{\"languages\": \"en\", oops}");
+    ZarnelTest::WriteFileBytes(path, "{\"languages\": \"en\", oops}");
     CJSONManager broken(path);
-    EXPECT_TRUE(log->Has('e', "JSONManager: Failed to parse \"" + path +
+    EXPECT_TRUE(log.Has('e', "JSONManager: Failed to parse \"" + path +
                                   "\" JSON file with error: syntax error at line 1 near: oops}"));
     EXPECT_EQ(broken.GetString("languages"), "");
 }

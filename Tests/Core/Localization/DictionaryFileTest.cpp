@@ -38,15 +38,15 @@ const LocaleTextMap kExpected = {
 TEST(DictionaryFile, BothSpreadsheetFormsReadTheSameRows) {
     for (bool openOffice : {false, true}) {
         SCOPED_TRACE(openOffice ? "ss:Worksheet" : "Worksheet");
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         const std::string path = folder / "text.xml";
-        loctest::WriteFile(path, loctest::Workbook(kRows, openOffice));
-        reftest::ScopedLogRecorder log;
+        ZarnelTest::WriteFileBytes(path, loctest::Workbook(kRows, openOffice));
+        zk::TestSupport::LogCapture log;
         CLocaleEditor editor;
         LocaleTextMap map;
         ASSERT_TRUE(editor.LoadDictionaryFromReader(Open(path), path, map));
         EXPECT_EQ(map, kExpected);
-        EXPECT_EQ(log->Has('e', "Invalid Excel format trying OpenOffice. (" + path + ")"), openOffice);
+        EXPECT_EQ(log.Has('e', "Invalid Excel format trying OpenOffice. (" + path + ")"), openOffice);
     }
 }
 
@@ -65,14 +65,14 @@ TEST(DictionaryFile, FilesThatAreNoWorkbookFailInBothForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        reftest::TempFolder folder;
+        ZarnelTest::TempFolder folder;
         const std::string path = folder / "bad.xml";
-        loctest::WriteFile(path, c.text);
-        reftest::ScopedLogRecorder log;
+        ZarnelTest::WriteFileBytes(path, c.text);
+        zk::TestSupport::LogCapture log;
         CLocaleEditor editor;
         LocaleTextMap map;
         EXPECT_FALSE(editor.LoadDictionaryFromReader(Open(path), path, map));
-        EXPECT_TRUE(log->Has('e', "Invalid OpenOffice format. (" + path + ")"));
+        EXPECT_TRUE(log.Has('e', "Invalid OpenOffice format. (" + path + ")"));
     }
 }
 
@@ -95,14 +95,14 @@ TEST(DictionaryFile, EntityDecoding) {
         {"plain", "plain", nullptr},
     };
     for (const Case& c : cases) {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         std::string out;
         CLocaleEditor::DecodeXmlText(c.in, out);
         EXPECT_EQ(out, c.out) << c.in;
         if (c.error)
-            EXPECT_TRUE(log->Has('e', c.error)) << c.in;
+            EXPECT_TRUE(log.Has('e', c.error)) << c.in;
         else
-            EXPECT_TRUE(log->lines.empty()) << c.in;
+            EXPECT_TRUE(log.Empty()) << c.in;
     }
 }
 
@@ -116,9 +116,9 @@ TEST(DictionaryFile, DumpsReadBackWithTheSameKeysAndTexts) {
     EXPECT_NE(dump.find("<Worksheet ss:Name=\"Arkusz1\">"), std::string::npos);
     EXPECT_NE(dump.find("ss:Width=\"500\""), std::string::npos);
 
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "dump.xml";
-    loctest::WriteFile(path, dump);
+    ZarnelTest::WriteFileBytes(path, dump);
     CLocaleEditor editor;
     LocaleTextMap back;
     ASSERT_TRUE(editor.LoadDictionaryFromReader(Open(path), path, back));

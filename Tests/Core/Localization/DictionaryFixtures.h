@@ -1,6 +1,8 @@
 #pragma once
 // Small dictionary workbooks in both spreadsheet forms, written by the tests.
 
+#include "Tests/Support/FileContents.h"
+
 #include <fstream>
 #include <string>
 #include <utility>
@@ -31,10 +33,6 @@ inline std::string Workbook(const Rows& rows, bool openOfficeForm) {
     }
     xml += "  </Table>\n  <WorksheetOptions/>\n </" + sheet + ">\n</Workbook>\n";
     return xml;
-}
-
-inline void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 }  // namespace loctest

@@ -37,7 +37,7 @@ TEST(LocaleGame, DeviceListLoadsForTheCurrentLanguageAndLaterFilesWin) {
     MountedGame game(folder, "en");
     ASSERT_TRUE(game.initialized);
     DeviceDictionaries device("text.xml, extra.xml,absent.xml,broken.xml");
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     std::shared_ptr<zk::ILocaleSystem> system = zk::CreateLocaleSystem();
     ASSERT_TRUE(system);
 
@@ -46,12 +46,12 @@ TEST(LocaleGame, DeviceListLoadsForTheCurrentLanguageAndLaterFilesWin) {
     EXPECT_EQ(system->Translate("OVERRIDDEN"), "from extra");
     EXPECT_EQ(system->Translate("ONLY_TEXT"), "t");
     EXPECT_EQ(system->GetEditor()->GetDictionaryPath(), "text.xml");
-    EXPECT_TRUE(log->Has('m', "Loading locale files..."));
-    EXPECT_TRUE(log->Has('m', "  Loading dictionary file text.xml"));
-    EXPECT_TRUE(log->Has('w', "  Dictionary file doesn't exists absent.xml"));
-    EXPECT_TRUE(log->Has('e', "Invalid Excel format trying OpenOffice. (broken.xml)"));
-    EXPECT_TRUE(log->Has('e', "  File \"broken.xml\" is corrupted..."));
-    EXPECT_TRUE(log->Has('m', "Loading locale files done."));
+    EXPECT_TRUE(log.Has('m', "Loading locale files..."));
+    EXPECT_TRUE(log.Has('m', "  Loading dictionary file text.xml"));
+    EXPECT_TRUE(log.Has('w', "  Dictionary file doesn't exists absent.xml"));
+    EXPECT_TRUE(log.Has('e', "Invalid Excel format trying OpenOffice. (broken.xml)"));
+    EXPECT_TRUE(log.Has('e', "  File \"broken.xml\" is corrupted..."));
+    EXPECT_TRUE(log.Has('m', "Loading locale files done."));
 
     // Switching the language: the German folder's dictionary replaces the
     // base one, and the JSON value follows the language too.
@@ -67,9 +67,9 @@ TEST(LocaleGame, DeviceListLoadsForTheCurrentLanguageAndLaterFilesWin) {
     EXPECT_EQ(system->Translate("OVERRIDDEN"), "from text");
     EXPECT_EQ(system->Translate("ONLY_EXTRA"), "e");
     // An empty piece is a missing file name; the rest still loads.
-    log->lines.clear();
+    log.Clear();
     system->LoadDictionaries("text.xml;;");
-    EXPECT_TRUE(log->Has('w', "  Dictionary file doesn't exists "));
+    EXPECT_TRUE(log.Has('w', "  Dictionary file doesn't exists "));
     EXPECT_EQ(system->Translate("GREETING"), "Hello");
 }
 
@@ -83,9 +83,9 @@ TEST(LocaleGame, ADamagedFileLoadsNothingOfItself) {
     MountedGame game(folder, "en");
     DeviceDictionaries device("text.xml;half.xml");
     std::shared_ptr<zk::ILocaleSystem> system = zk::CreateLocaleSystem();
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     system->LoadDictionaries("text.xml;half.xml");
-    EXPECT_TRUE(log->Has('e', "  File \"half.xml\" is corrupted..."));
+    EXPECT_TRUE(log.Has('e', "  File \"half.xml\" is corrupted..."));
     EXPECT_FALSE(system->HasKey("HALF"));
     EXPECT_TRUE(system->HasKey("GREETING"));
 }
@@ -95,14 +95,14 @@ TEST(LocaleGame, MultiLanguageModeLoadsEveryListedLanguageWithSuffixes) {
     MakeGame(folder);
     MountedGame game(folder, "en");
     zk::SetMultiLanguageDictionaries({true, {"en", "de", "fr"}});
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     std::shared_ptr<zk::ILocaleSystem> system = zk::CreateLocaleSystem();
     system->LoadDictionaries("text.xml");
     zk::SetMultiLanguageDictionaries({});
     EXPECT_EQ(system->Translate("GREETING_en"), "Hello");
     EXPECT_EQ(system->Translate("GREETING_de"), "Hallo Welt");
     EXPECT_FALSE(system->HasKey("GREETING"));
-    EXPECT_TRUE(log->Has('m', "  Loading dictionary file text.xml (language: de)"));
+    EXPECT_TRUE(log.Has('m', "  Loading dictionary file text.xml (language: de)"));
     EXPECT_EQ(game.fileSystem->GetLanguage(), "en");
 }
 
@@ -168,10 +168,10 @@ TEST(LocaleGame, TestReportAndDumpsAreWrittenWhereTheyBelong) {
     EXPECT_EQ(back, map);
 
     // Folders that only mention the dumps folder are refused.
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     for (const char* bad : {"dumps/../../escape/", "../dumps/", "/tmp/dumps/", "x/dumps/"}) {
         EXPECT_FALSE(editor->WriteDictionaryDump("evil.xml", bad, map)) << bad;
-        EXPECT_TRUE(log->Has('e', std::string("Refused to write a dictionary dump to \"") + bad +
+        EXPECT_TRUE(log.Has('e', std::string("Refused to write a dictionary dump to \"") + bad +
                                       "\": it lies outside the dumps folder"))
             << bad;
     }

@@ -24,9 +24,9 @@ struct LocaleFixture : ::testing::Test {
         ASSERT_TRUE(editor);
     }
     std::string T(const std::string& key) { return system->Translate(key); }
-    size_t Count(const reftest::LogRecorder& log, const std::string& message) {
+    size_t Count(const zk::TestSupport::LogCapture& log, const std::string& message) {
         size_t n = 0;
-        for (const reftest::LogLine& line : log.lines)
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
             n += line.message == message;
         return n;
     }
@@ -36,14 +36,14 @@ struct LocaleFixture : ::testing::Test {
 };
 
 TEST(LocaleStartUp, WithoutDictionariesTheListIsEmpty) {
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     std::shared_ptr<ILocaleSystem> system = zk::CreateLocaleSystem();
     ASSERT_TRUE(system);
-    EXPECT_TRUE(log->Has('e', "Dictionary list is empty"));
+    EXPECT_TRUE(log.Has('e', "Dictionary list is empty"));
     EXPECT_FALSE(system->HasKey("GAME_TITLE"));
     EXPECT_FALSE(system->GetOptions());
     EXPECT_EQ(zk::CreateLocaleEditor(nullptr), nullptr);
-    EXPECT_TRUE(log->Has('e', "Failed to initialize locale editor. Locale system was not provided."));
+    EXPECT_TRUE(log.Has('e', "Failed to initialize locale editor. Locale system was not provided."));
 }
 
 TEST_F(LocaleFixture, ReferencesExpandAndFollowChanges) {
@@ -65,7 +65,7 @@ TEST_F(LocaleFixture, EdgeCasesOfExpansion) {
         {"NESTED", "$(LEVEL1)!"}, {"LEVEL1", "[$(LEVEL2)]"}, {"LEVEL2", "deep"},
         {"DUPLICATE", "$(LEVEL2)$(LEVEL2)"}, {"SHIFTED", "$(OPEN) $(LEVEL2)"},
     });
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     struct Case {
         const char* key;
         const char* text;
@@ -76,7 +76,7 @@ TEST_F(LocaleFixture, EdgeCasesOfExpansion) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(T(c.key), c.text) << c.key;
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(log.Empty());
 
     std::string out = "untouched";
     EXPECT_FALSE(system->Translate("", out));
@@ -92,16 +92,16 @@ TEST_F(LocaleFixture, EdgeCasesOfExpansion) {
 TEST_F(LocaleFixture, CyclesStayVerbatimWithOneErrorPerExpansion) {
     editor->ReplaceDictionary({{"SELF", "x $(SELF)"}, {"A", "$(B)"}, {"B", "$(A)"}, {"R", "$(P) end"},
                                {"P", "$(Q)"}, {"Q", "$(R)"}});
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_EQ(T("SELF"), "x $(SELF)");
-    EXPECT_EQ(Count(*log, "The key \"SELF\" causes a cyclical reference in the dictionary!"), 1u);
+    EXPECT_EQ(Count(log, "The key \"SELF\" causes a cyclical reference in the dictionary!"), 1u);
     // Expanded once: a second lookup logs nothing more.
     EXPECT_EQ(T("SELF"), "x $(SELF)");
-    EXPECT_EQ(Count(*log, "The key \"SELF\" causes a cyclical reference in the dictionary!"), 1u);
+    EXPECT_EQ(Count(log, "The key \"SELF\" causes a cyclical reference in the dictionary!"), 1u);
 
     const std::string a = T("A");
     EXPECT_NE(a.find("$("), std::string::npos);
-    EXPECT_TRUE(log->Has('e', "The key \"B\" causes a cyclical reference in the dictionary!"));
+    EXPECT_TRUE(log.Has('e', "The key \"B\" causes a cyclical reference in the dictionary!"));
 
     const std::string r = T("R");
     EXPECT_NE(r.find("$("), std::string::npos);
@@ -110,7 +110,7 @@ TEST_F(LocaleFixture, CyclesStayVerbatimWithOneErrorPerExpansion) {
     // A change resets the expansions: the cycle is found (and logged) again.
     editor->SetKey("UNRELATED", "u");
     EXPECT_EQ(T("SELF"), "x $(SELF)");
-    EXPECT_EQ(Count(*log, "The key \"SELF\" causes a cyclical reference in the dictionary!"), 2u);
+    EXPECT_EQ(Count(log, "The key \"SELF\" causes a cyclical reference in the dictionary!"), 2u);
 }
 
 TEST_F(LocaleFixture, LongReferenceChainsAreCutAtAFixedDepth) {
@@ -120,10 +120,10 @@ TEST_F(LocaleFixture, LongReferenceChainsAreCutAtAFixedDepth) {
         map["K" + std::to_string(i)] = "$(K" + std::to_string(i + 1) + ")";
     map["K" + std::to_string(length)] = "end";
     editor->ReplaceDictionary(map);
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     const std::string text = T("K0");
     EXPECT_EQ(text, "$(K" + std::to_string(zk::CLocaleSystem::kMaxReferenceDepth + 1) + ")");
-    EXPECT_TRUE(log->Has('e', "The key \"K" + std::to_string(zk::CLocaleSystem::kMaxReferenceDepth + 1) +
+    EXPECT_TRUE(log.Has('e', "The key \"K" + std::to_string(zk::CLocaleSystem::kMaxReferenceDepth + 1) +
                                   "\" is referred to through too many nested references"));
     // Shorter chains from further down still end in the text.
     EXPECT_EQ(T("K" + std::to_string(length - 10)), "end");
@@ -133,7 +133,7 @@ TEST_F(LocaleFixture, JsonReferencesUseTheRootsStore) {
     editor->ReplaceDictionary({{"LINK", "Visit $(json:url) or $(json:absent)"}, {"TITLE", "$(json:title)"}});
     EXPECT_EQ(T("LINK"), "Visit $(json:url) or $(json:absent)");
 
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "game.json";
     std::ofstream(path) << R"({"url": "https://example.invalid/x", "title": {"en": "Hi", "de": "Hallo"}})";
     zk::SetJSONManager(std::make_shared<zk::CJSONManager>(path));

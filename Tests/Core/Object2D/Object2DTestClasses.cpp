@@ -33,12 +33,6 @@ void CTestSprite::OnFlightFinished() {
     if (onArrival) onArrival();
 }
 
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name) {
-    std::shared_ptr<CHierarchy> hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
-    hierarchy->SetName(name);
-    return hierarchy;
-}
-
 std::shared_ptr<CTestSprite> Sprite(CHierarchy& map, const std::string& name, const HierarchyObjectPtr& parent) {
     return As<CTestSprite>(map.CreateObject("CTestSprite", name, parent));
 }

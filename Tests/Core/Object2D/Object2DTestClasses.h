@@ -5,6 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ public:
     void Hear() { Journal().push_back(GetName() + " heard"); }
 };
 
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name);
+using ZarnelTest::MakeHierarchy;
 
 template <class T>
 std::shared_ptr<T> As(const HierarchyObjectPtr& object) {

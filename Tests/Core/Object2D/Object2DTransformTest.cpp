@@ -76,7 +76,7 @@ TEST_F(Object2DTest, RegistersTheClassWithItsFieldsMethodsAndEvents) {
     EXPECT_TRUE(CHierarchyObject2D::GetOnFlightUpdateTrigger());
     EXPECT_TRUE(CHierarchyObject2D::GetOnFlightFinishedTrigger());
     // The root checked the registrations and the defaults at start-up.
-    for (const reftest::LogLine& line : reftest::StartupLog().lines)
+    for (const zk::TestSupport::CapturedLogEntry& line : ZarnelTest::StartupLog().Entries())
         EXPECT_EQ(line.message.find("CHierarchyObject2D"), std::string::npos) << line.message;
 }
 

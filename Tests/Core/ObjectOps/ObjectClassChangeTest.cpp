@@ -6,6 +6,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Core/ObjectOps/ObjectOpsClasses.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,9 @@
 namespace objops {
 namespace {
 
-using zk::TestSupport::LogCapture;
+using ZarnelTest::ChildNames;
 
-std::vector<std::string> ChildNames(const HierarchyObjectPtr& object) {
-    std::vector<std::string> names;
-    for (uint32_t i = 0; i < object->GetChildCount(); ++i) names.push_back(object->GetChild(i)->GetName());
-    return names;
-}
+using zk::TestSupport::LogCapture;
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -70,10 +70,4 @@ void CBarrel::OnParentMoved(const HierarchyObjectPtr& moved, int32_t depth) {
 
 void CBarrel::OnCloned(const HierarchyObjectPtr& original) { m_clonedFrom = original->GetClassName(); }
 
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name) {
-    std::shared_ptr<CHierarchy> hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
-    hierarchy->SetName(name);
-    return hierarchy;
-}
-
 }  // namespace objops

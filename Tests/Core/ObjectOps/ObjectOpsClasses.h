@@ -5,6 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <cstdint>
 #include <functional>
@@ -78,7 +79,7 @@ public:
     int32_t m_value = 0;
 };
 
-std::shared_ptr<CHierarchy> MakeHierarchy(const std::string& name);
+using ZarnelTest::MakeHierarchy;
 
 template <class T>
 std::shared_ptr<T> As(const HierarchyObjectPtr& object) {

@@ -10,7 +10,7 @@
 namespace {
 
 using proftest::ProfilesWorld;
-using reftest::ScopedLogRecorder;
+using zk::TestSupport::LogCapture;
 using namespace zk;
 
 template <class T>
@@ -124,9 +124,9 @@ TEST_F(GameProgress, ResettingDeletesTheChosenContentsSaveFromTheMenus) {
     action->m_ContentName = chosen->GetSelf();
     player->StartGameContent("Bonus");
 
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_TRUE(action->FireAction());
-    EXPECT_TRUE(log->Has('m', "Deleting Saves for current profile. Game Progress will be reset."));
+    EXPECT_TRUE(log.Has('m', "Deleting Saves for current profile. Game Progress will be reset."));
     EXPECT_FALSE(SaveExists("Bonus"));
     EXPECT_TRUE(SaveExists("Main"));
     EXPECT_TRUE(player->IsGameContentStarted("Bonus"));  // only the save packages go
@@ -145,18 +145,18 @@ TEST_F(GameProgress, ResettingIsRefusedInsideAContentAndForAVanishedContent) {
 
     project->SetGameContent(Content("Main"));
     {
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(action->FireAction());
-        EXPECT_TRUE(log->Has('w', "Tried to reset Game Progress from within Game Content!"));
+        EXPECT_TRUE(log.Has('w', "Tried to reset Game Progress from within Game Content!"));
         EXPECT_TRUE(SaveExists("Main"));
     }
     project->SetGameContent(nullptr);
     m_scene->DestroyObject(chosen->GetObjectSelf());
     chosen.reset();
     {
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(action->FireAction());
-        EXPECT_TRUE(log->lines.empty());
+        EXPECT_TRUE(log.Empty());
         EXPECT_TRUE(SaveExists("Main"));
     }
 }

@@ -41,7 +41,7 @@ TEST_F(ProfileManagerTest, ListSavesLoadsAndRenumbers) {
     manager->SetGamePlayed(true);
     manager->SetSettingsValue(5);  // saves
     manager->SetSettingsValue(9);  // written once only
-    EXPECT_NE(ReadText(FilePath("Profile_03.prf")).find("Ann"), std::string::npos);
+    EXPECT_NE(ZarnelTest::ReadFileBytes(FilePath("Profile_03.prf")).find("Ann"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(FilePath("Profile_03_bak.prf")));
 
     Start({});
@@ -62,7 +62,7 @@ TEST_F(ProfileManagerTest, ListSavesLoadsAndRenumbers) {
     ASSERT_TRUE(manager->DeleteProfile(manager->FindProfile("Ben")));
     EXPECT_FALSE(std::filesystem::exists(FilePath("Profile_03.prf")));
     EXPECT_FALSE(std::filesystem::exists(FilePath("Profile_03_bak.prf")));
-    EXPECT_NE(ReadText(FilePath("Profile_02.prf")).find("Ann"), std::string::npos);
+    EXPECT_NE(ZarnelTest::ReadFileBytes(FilePath("Profile_02.prf")).find("Ann"), std::string::npos);
     Start({});
     ASSERT_TRUE(manager->LoadProfiles());
     EXPECT_EQ(Names(*manager), (std::vector<std::string>{"Cid", "Ann"}));
@@ -110,8 +110,8 @@ TEST_F(ProfileManagerTest, ActiveProfileSkipsDamagedOnesAndAppliesPreferences) {
     manager->SetActiveProfile(a);
     ASSERT_TRUE(manager->SaveProfiles());
     // File 1 (A, the active one) is damaged beyond its backup.
-    WriteText(FilePath("Profile_01.prf"), "<root>");
-    WriteText(FilePath("Profile_01_bak.prf"), "");
+    ZarnelTest::WriteFileBytes(FilePath("Profile_01.prf"), "<root>");
+    ZarnelTest::WriteFileBytes(FilePath("Profile_01_bak.prf"), "");
     Start({});
     ASSERT_TRUE(manager->LoadProfiles());
     ASSERT_EQ(manager->GetProfileCount(), 3);
@@ -179,9 +179,9 @@ TEST_F(ProfileManagerTest, ActivePreferencesReachTheAudioRendererCursorAndVoiceO
 }
 
 TEST_F(ProfileManagerTest, WithoutLookupsTheJsonStoreAndLocaleSystemAnswer) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "game.json";
-    WriteText(path, R"({"max_profiles_count": "3", "disable_profile_backups": "true"})");
+    ZarnelTest::WriteFileBytes(path, R"({"max_profiles_count": "3", "disable_profile_backups": "true"})");
     zk::SetJSONManager(std::make_shared<zk::CJSONManager>(path));
     std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
     ASSERT_TRUE(locale && locale->GetEditor());
@@ -232,8 +232,8 @@ TEST_F(ProfileManagerTest, DeletingAProfileDeletesItsSaves) {
     auto a = std::dynamic_pointer_cast<CProfile>(manager->CreateNewProfile("A", false));
     a->StartGameContent("Main");
     for (const std::string& name : {a->GetSaveName("Main"), a->GetBackupSaveName("Main")})
-        WriteText(FilePath(name + ".mor"), "not a real package");
-    WriteText(FilePath(a->GetSaveName("Bonus") + ".mor"), "untouched");
+        ZarnelTest::WriteFileBytes(FilePath(name + ".mor"), "not a real package");
+    ZarnelTest::WriteFileBytes(FilePath(a->GetSaveName("Bonus") + ".mor"), "untouched");
     ASSERT_TRUE(manager->DeleteProfile(a));
     EXPECT_FALSE(std::filesystem::exists(FilePath(a->GetSaveName("Main") + ".mor")));
     EXPECT_FALSE(std::filesystem::exists(FilePath(a->GetBackupSaveName("Main") + ".mor")));
@@ -268,12 +268,12 @@ TEST_F(ProfileManagerTest, BackupsCanBeTurnedOff) {
 
 TEST_F(ProfileManagerTest, UnreadableGlobalFileNeverCostsProfiles) {
     for (const char* name : {"C", "B", "A"}) manager->CreateNewProfile(name, false);
-    std::string global = ReadText(FilePath("GlobalProfile.prf"));
-    WriteText(FilePath("GlobalProfile.prf"), global.substr(0, global.size() / 3));
+    std::string global = ZarnelTest::ReadFileBytes(FilePath("GlobalProfile.prf"));
+    ZarnelTest::WriteFileBytes(FilePath("GlobalProfile.prf"), global.substr(0, global.size() / 3));
     Start({});
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(manager->LoadProfiles());
-    EXPECT_TRUE(log->Has('m', "ProfileManager: Profile loading skipped. Profiles data does not exists."));
+    EXPECT_TRUE(log.Has('m', "ProfileManager: Profile loading skipped. Profiles data does not exists."));
     EXPECT_EQ(Names(*manager), (std::vector<std::string>{"A", "B", "C"}));
     ASSERT_TRUE(manager->CreateNewProfile("D", false));
     Start({});
@@ -283,9 +283,9 @@ TEST_F(ProfileManagerTest, UnreadableGlobalFileNeverCostsProfiles) {
 
 TEST_F(ProfileManagerTest, SavingNeedsAProject) {
     manager->SetProject({});
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     EXPECT_FALSE(manager->SaveProfiles());
-    EXPECT_TRUE(log->Has('e', "ProfileManager: Attempt to save profiles without active project."));
+    EXPECT_TRUE(log.Has('e', "ProfileManager: Attempt to save profiles without active project."));
     EXPECT_FALSE(std::filesystem::exists(FilePath("GlobalProfile.prf")));
 }
 
@@ -337,14 +337,14 @@ TEST_F(ProfileManagerTest, SignInWalksTheConfiguredServicesInOrder) {
     });
     project->m_AutoLoginCredentials = {zk::Credentials::Steam, zk::Credentials::Facebook,
                                        zk::Credentials::GameCenter};
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     manager->AuthenticatePlayer();
     EXPECT_EQ(journal, std::vector<std::string>{"login Steam"});
     ASSERT_TRUE(steam->pending);
     steam->pending(false, "offline");
     EXPECT_EQ(journal, (std::vector<std::string>{"login Steam", "login GameCenter"}));
-    EXPECT_TRUE(log->Has('e', "Failed to authenticate player in Steam with error: offline"));
-    EXPECT_TRUE(log->Has('m', "Authentication was cancelled for GameCenter."));
+    EXPECT_TRUE(log.Has('e', "Failed to authenticate player in Steam with error: offline"));
+    EXPECT_TRUE(log.Has('m', "Authentication was cancelled for GameCenter."));
     project->m_AutoLoginCredentials.clear();
 }
 

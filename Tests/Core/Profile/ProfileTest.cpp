@@ -63,11 +63,11 @@ TEST_F(ProfileFileTest, SavedProfileReadsBackWithItsBackupAndSpecialCharacters) 
     const std::string name = "Ann <&> \"Bo\" 'Cy'";
     auto saved = FilledProfile(name);
     ASSERT_TRUE(saved->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
-    const std::string text = ReadText(FilePath("Profile_01.prf"));
+    const std::string text = ZarnelTest::ReadFileBytes(FilePath("Profile_01.prf"));
     EXPECT_NE(text.find("&lt;&amp;&gt;"), std::string::npos) << text;
-    EXPECT_EQ(ReadText(FilePath("Profile_01_bak.prf")), text);
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(FilePath("Profile_01_bak.prf")), text);
 
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     CProfile loaded;
     ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Profile_01.prf",
                                    manager->GetProfilesFolder() + "Profile_01_bak.prf"));
@@ -75,7 +75,7 @@ TEST_F(ProfileFileTest, SavedProfileReadsBackWithItsBackupAndSpecialCharacters) 
     ExpectSameRecord(*saved, loaded);
     EXPECT_EQ(loaded.GetName(), name);
     EXPECT_EQ(loaded.GetLastObjectives(), std::vector<std::string>{"Find the key:key.png"});
-    for (const auto& line : log->lines) EXPECT_EQ(line.message.find("Corrupted profile"), std::string::npos);
+    for (const auto& line : log.Entries()) EXPECT_EQ(line.message.find("Corrupted profile"), std::string::npos);
 }
 
 TEST_F(ProfileFileTest, EditsToCoveredValuesBreakTheDigestOthersDoNot) {
@@ -100,7 +100,7 @@ TEST_F(ProfileFileTest, EditsToCoveredValuesBreakTheDigestOthersDoNot) {
         const size_t at = edited.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.what;
         edited.replace(at, c.from.size(), c.to);
-        WriteText(FilePath("Edited.prf"), edited);
+        ZarnelTest::WriteFileBytes(FilePath("Edited.prf"), edited);
         CProfile loaded;
         ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Edited.prf", manager->GetProfilesFolder() + "None.prf"));
         EXPECT_EQ(loaded.IsCorrupted(), c.corrupted) << c.what;
@@ -113,7 +113,7 @@ TEST_F(ProfileFileTest, BoolTextTrueReadsAsFalse) {
     std::string text = saved->ToXML();
     const std::string from = "<Custom_cursor>1</Custom_cursor>";
     text.replace(text.find(from), from.size(), "<Custom_cursor>true</Custom_cursor>");
-    WriteText(FilePath("Bool.prf"), text);
+    ZarnelTest::WriteFileBytes(FilePath("Bool.prf"), text);
     CProfile loaded;
     ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Bool.prf", manager->GetProfilesFolder() + "None.prf"));
     EXPECT_FALSE(loaded.IsCustomCursor());
@@ -160,16 +160,16 @@ TEST_F(ProfileFileTest, DamagedMainFileFallsBackOnTheBackup) {
         {"digest mismatch with extra entries", hashBroken},
     };
     for (const Case& c : cases) {
-        WriteText(FilePath("Profile_01.prf"), c.main);
-        WriteText(FilePath("Profile_01_bak.prf"), text);
-        reftest::ScopedLogRecorder log;
+        ZarnelTest::WriteFileBytes(FilePath("Profile_01.prf"), c.main);
+        ZarnelTest::WriteFileBytes(FilePath("Profile_01_bak.prf"), text);
+        zk::TestSupport::LogCapture log;
         CProfile loaded;
         ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Profile_01.prf",
                                        manager->GetProfilesFolder() + "Profile_01_bak.prf"))
             << c.what;
         EXPECT_FALSE(loaded.IsCorrupted()) << c.what;
         ExpectSameRecord(*good, loaded);
-        EXPECT_TRUE(log->Has('w', "Corrupted profile! fileName:" + manager->GetProfilesFolder() +
+        EXPECT_TRUE(log.Has('w', "Corrupted profile! fileName:" + manager->GetProfilesFolder() +
                                       "Profile_01.prf name:Finn"))
             << c.what;
     }
@@ -181,19 +181,19 @@ TEST_F(ProfileFileTest, MissingFilesAndDamageWithoutBackup) {
     EXPECT_FALSE(none.LoadProfile(folder + "Profile_05.prf", folder + "Profile_05_bak.prf"));
 
     auto good = FilledProfile("Gil");
-    WriteText(FilePath("Profile_06_bak.prf"), good->ToXML());
+    ZarnelTest::WriteFileBytes(FilePath("Profile_06_bak.prf"), good->ToXML());
     CProfile backupOnly;
     ASSERT_TRUE(backupOnly.LoadProfile(folder + "Profile_06.prf", folder + "Profile_06_bak.prf"));
     EXPECT_FALSE(backupOnly.IsCorrupted());
     EXPECT_EQ(backupOnly.GetName(), "Gil");
 
-    WriteText(FilePath("Profile_07.prf"), "<root><Player_name>Hal</Player_name>");
-    reftest::ScopedLogRecorder log;
+    ZarnelTest::WriteFileBytes(FilePath("Profile_07.prf"), "<root><Player_name>Hal</Player_name>");
+    zk::TestSupport::LogCapture log;
     CProfile damaged;
     ASSERT_TRUE(damaged.LoadProfile(folder + "Profile_07.prf", folder + "Profile_07_bak.prf"));
     EXPECT_TRUE(damaged.IsCorrupted());
     bool warned = false;
-    for (const auto& line : log->lines) warned |= line.message.rfind("Corrupted profile! fileName:", 0) == 0;
+    for (const auto& line : log.Entries()) warned |= line.message.rfind("Corrupted profile! fileName:", 0) == 0;
     EXPECT_TRUE(warned);
 }
 
@@ -209,10 +209,10 @@ TEST_F(ProfileFileTest, DamagedSavePackageMarksTheProfileCorrupted) {
         ASSERT_TRUE(creator.SavePackage());
     };
     auto flipByte = [&](const std::string& path) {
-        std::string bytes = ReadText(path);
+        std::string bytes = ZarnelTest::ReadFileBytes(path);
         ASSERT_GT(bytes.size(), 20u);
         bytes[bytes.size() / 2] ^= 0x5a;
-        WriteText(path, bytes);
+        ZarnelTest::WriteFileBytes(path, bytes);
     };
     const std::string main = folder + profile->GetSaveName("Main") + ".mor";
     const std::string backup = folder + profile->GetBackupSaveName("Main") + ".mor";

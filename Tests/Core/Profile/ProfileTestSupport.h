@@ -17,6 +17,7 @@
 #include "Tests/Core/CoreTestSupport.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,6 @@
 
 namespace proftest {
 
-inline std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-inline void WriteText(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 class CWindowHost : public zk::IHost {
 public:
@@ -57,7 +50,7 @@ inline std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererS
 class ProfilesWorld : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static reftest::TempFolder home;
+        static ZarnelTest::TempFolder home;
         // The data folder of a host-less process is the XDG data home.
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     }

@@ -16,11 +16,11 @@ using namespace zk;
 
 TEST(EngineRoot, StartsRegistersAndEnds) {
     {
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_EQ(CMorl::Morl(), nullptr);
-        ASSERT_EQ(log->lines.size(), 1u);
-        EXPECT_EQ(log->lines[0].kind, 'e');
-        EXPECT_EQ(log->lines[0].message, "Try to get IMorl before initialization");
+        ASSERT_EQ(log.Size(), 1u);
+        EXPECT_EQ(log.Entries()[0].kind, 'e');
+        EXPECT_EQ(log.Entries()[0].message, "Try to get IMorl before initialization");
         // Without a root nothing is found and nothing is registered.
         base_reference_ptr reference;
         reference.SetGuid(NewGuid());
@@ -29,12 +29,12 @@ TEST(EngineRoot, StartsRegistersAndEnds) {
         EXPECT_FALSE(CRttiClass::GetStaticTypeInfo()->IsRegistered());
     }
     {
-        ScopedLogRecorder log;
+        LogCapture log;
         CMorl root;
         EXPECT_EQ(CMorl::Morl(), &root);
         EXPECT_TRUE(root.Initialize());
         std::vector<std::string> messages;
-        for (const LogLine& line : log->lines) messages.push_back(std::string(1, line.kind) + " " + line.message);
+        for (const CapturedLogEntry& line : log.Entries()) messages.push_back(std::string(1, line.kind) + " " + line.message);
         // Only the core is linked here: its own classes and basic types.
         const std::string registered = "w " + std::to_string(reftest::kCoreClassCount + reftest::kCoreBasicTypeCount) +
                                        " types registered in RTTI system";
@@ -43,14 +43,14 @@ TEST(EngineRoot, StartsRegistersAndEnds) {
         EXPECT_TRUE(CRttiClass::GetStaticTypeInfo()->IsInitialized());
         EXPECT_EQ(root.FindClassType("CRttiClass"), CRttiClass::GetStaticTypeInfo());
 
-        log->lines.clear();
+        log.Clear();
         CMorl second;
         EXPECT_EQ(CMorl::Morl(), &root);
-        EXPECT_TRUE(log->Has('e', "A second engine root is ignored"));
+        EXPECT_TRUE(log.Has('e', "A second engine root is ignored"));
     }
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_EQ(CMorl::Morl(), nullptr);
-    EXPECT_TRUE(log->Has('e', "Try to get IMorl before initialization"));
+    EXPECT_TRUE(log.Has('e', "Try to get IMorl before initialization"));
 }
 
 }  // namespace

@@ -50,21 +50,21 @@ TEST(DropDownList, OnlyIntegerFloatTextAndIdentityTypesMakeLists) {
         {18, "INT64"}, {2, "BOOL"},   {-1, "NONE"},  {99, "NONE"},
     };
     for (const Case& c : cases) {
-        ScopedLogRecorder log;
+        LogCapture log;
         std::shared_ptr<CDropDownList> list = CDropDownList::Create(c.code);
         if (!c.refusedName) {
             ASSERT_TRUE(list) << c.code;
             EXPECT_EQ(list->GetValueType(), c.code);
             EXPECT_EQ(list->GetCount(), 0);
             EXPECT_FALSE(list->AcceptsFreeText());
-            EXPECT_TRUE(log->lines.empty()) << c.code;
+            EXPECT_TRUE(log.Empty()) << c.code;
             continue;
         }
         EXPECT_FALSE(list) << c.code;
-        ASSERT_EQ(log->lines.size(), 1u) << c.code;
-        EXPECT_EQ(log->lines[0].kind, 'e');
-        EXPECT_EQ(log->lines[0].function, "zk::CDropDownList::Create");
-        EXPECT_EQ(log->lines[0].message, std::string("Creaing DDL with unsupported type: ") + c.refusedName);
+        ASSERT_EQ(log.Size(), 1u) << c.code;
+        EXPECT_EQ(log.Entries()[0].kind, 'e');
+        EXPECT_EQ(log.Entries()[0].function, "zk::CDropDownList::Create");
+        EXPECT_EQ(log.Entries()[0].message, std::string("Creaing DDL with unsupported type: ") + c.refusedName);
     }
 }
 
@@ -74,9 +74,9 @@ TEST(DropDownList, TheEngineRootHandsOutListsAndRefusesTheSameTypes) {
     std::shared_ptr<IDropDownList> list = root->CreateDropDownList(kValueInt32);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->GetValueType(), kValueInt32);
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(root->CreateDropDownList(kValueVec2));
-    EXPECT_TRUE(log->Has('e', "Creaing DDL with unsupported type: VEC2"));
+    EXPECT_TRUE(log.Has('e', "Creaing DDL with unsupported type: VEC2"));
 }
 
 TEST(DropDownList, EntriesKeepLabelValueAndValueText) {
@@ -177,14 +177,14 @@ TEST(DropDownList, FindsTheEntryOfThePropertysValue) {
         std::shared_ptr<IProperty> property = object->GetPropertyByName(c.property);
         ASSERT_TRUE(property) << c.what;
         c.set(*property);
-        ScopedLogRecorder log;
+        LogCapture log;
         EXPECT_EQ(c.list->GetItemIndex(property), c.expected) << c.what;
         if (c.expected < 0) {
-            ASSERT_EQ(log->lines.size(), 1u) << c.what;
-            EXPECT_EQ(log->lines[0].function, "zk::CDropDownList::GetItemIndex");
-            EXPECT_EQ(log->lines[0].message, "Property value not found in DDL!");
+            ASSERT_EQ(log.Size(), 1u) << c.what;
+            EXPECT_EQ(log.Entries()[0].function, "zk::CDropDownList::GetItemIndex");
+            EXPECT_EQ(log.Entries()[0].message, "Property value not found in DDL!");
         } else {
-            EXPECT_TRUE(log->lines.empty()) << c.what;
+            EXPECT_TRUE(log.Empty()) << c.what;
         }
     }
 }
@@ -193,9 +193,9 @@ TEST(DropDownList, AListOfAnUnsupportedTypeAnswersZeroWithItsError) {
     auto object = Create<CTestBasicTypes>();
     CDropDownList list(kValueVec2);
     list.AddTextItem("a", "a");
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_EQ(list.GetItemIndex(object->GetPropertyByName("Vec2")), 0);
-    EXPECT_TRUE(log->Has('e', "Search for index in DDL with property of different type"));
+    EXPECT_TRUE(log.Has('e', "Search for index in DDL with property of different type"));
 }
 
 // A class tree registered while the test runs, so the order of the

@@ -386,10 +386,10 @@ TEST(ChunkStreamLoader, RefusesDamagedTablesAndChunks) {
          "Can't read the name tables of test"},
     };
     for (const Case& c : cases) {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CGameLoader loader;
         EXPECT_FALSE(loader.InitLoader(ReaderOver(c.bytes))) << c.name;
-        EXPECT_TRUE(log->Has('e', c.message)) << c.name;
+        EXPECT_TRUE(log.Has('e', c.message)) << c.name;
     }
 
     // An entry whose serial is not below its capacity is not stored.
@@ -400,10 +400,10 @@ TEST(ChunkStreamLoader, RefusesDamagedTablesAndChunks) {
         Append(bytes, {5, 12});
         bytes.insert(bytes.end(), {'C', 'S', 'e', 'r', 'i', 'a', 'l', 'P', 'l', 'a', 'i', 'n'});
         bytes = tables(bytes, {{0, 1}, {0, 1}, {0, 1}});
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CGameLoader loader;
         EXPECT_TRUE(loader.InitLoader(ReaderOver(bytes)));
-        EXPECT_TRUE(log->Has('w', "Entry 5 of the class table lies outside its capacity 3 - ignored"));
+        EXPECT_TRUE(log.Has('w', "Entry 5 of the class table lies outside its capacity 3 - ignored"));
     }
 
     // A chunk whose size is smaller than its own header, and one that runs
@@ -412,7 +412,7 @@ TEST(ChunkStreamLoader, RefusesDamagedTablesAndChunks) {
         Bytes bytes = header(static_cast<uint32_t>(12 + chunk.size()));
         bytes.insert(bytes.end(), chunk.begin(), chunk.end());
         bytes = tables(bytes, {{0, 1}, {0, 1}, {0, 1}, {0, 1}});
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CGameLoader loader;
         ASSERT_TRUE(loader.InitLoader(ReaderOver(bytes)));
         uint8_t version = 0;
@@ -422,14 +422,14 @@ TEST(ChunkStreamLoader, RefusesDamagedTablesAndChunks) {
         EXPECT_FALSE(loader.BeginChunk(4, version));
         EXPECT_TRUE(loader.IsDamaged());
         EXPECT_FALSE(loader.BeginChunk(4, version));
-        EXPECT_EQ(log->lines.size(), 1u);
+        EXPECT_EQ(log.Size(), 1u);
     }
 }
 
 TEST(ChunkStreamLimits, NestingDeeperThanOneHundredIsRefused) {
     // Saver: the 101st open chunk is refused and the stream not finished.
     {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         SBuffer buffer;
         CGameSaver saver;
         saver.Initialize(buffer.writer);
@@ -437,7 +437,7 @@ TEST(ChunkStreamLimits, NestingDeeperThanOneHundredIsRefused) {
         EXPECT_FALSE(saver.BeginChunk(1, 0, false));
         for (int i = 0; i < 100; ++i) saver.EndChunk();
         EXPECT_FALSE(saver.Finalize());
-        EXPECT_TRUE(log->Has('e', "Chunk nesting deeper than 100 - the stream can't be saved"));
+        EXPECT_TRUE(log.Has('e', "Chunk nesting deeper than 100 - the stream can't be saved"));
     }
     // Loader: 101 nested chunks written by hand.
     {
@@ -454,20 +454,20 @@ TEST(ChunkStreamLimits, NestingDeeperThanOneHundredIsRefused) {
             AppendDword(bytes, 0);
             AppendDword(bytes, 1);
         }
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         CGameLoader loader;
         ASSERT_TRUE(loader.InitLoader(ReaderOver(bytes)));
         uint8_t version = 0;
         for (int i = 0; i < 100; ++i) ASSERT_TRUE(loader.BeginChunk(1, version)) << i;
         EXPECT_FALSE(loader.BeginChunk(1, version));
-        EXPECT_TRUE(log->Has('e', "Chunk nesting deeper than 100 - chunk skipped"));
+        EXPECT_TRUE(log.Has('e', "Chunk nesting deeper than 100 - chunk skipped"));
     }
 }
 
 TEST(ChunkStreamLimits, OversizedChunksAndUnrecordableReferences) {
     {
         // 70,000 bytes in the short size form cannot be represented.
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         SBuffer buffer;
         CGameSaver saver;
         saver.Initialize(buffer.writer);
@@ -476,12 +476,12 @@ TEST(ChunkStreamLimits, OversizedChunksAndUnrecordableReferences) {
         saver.WriteBytes(block.data(), static_cast<uint32_t>(block.size()));
         saver.EndChunk();
         EXPECT_FALSE(saver.Finalize());
-        EXPECT_TRUE(log->Has('e', "Chunk larger than 65535 bytes in the short size form"));
+        EXPECT_TRUE(log.Has('e', "Chunk larger than 65535 bytes in the short size form"));
     }
     {
         // A field made after the saver was bound, and no field at all: the
         // reference names nothing (serial 0) and is logged.
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         SBuffer buffer;
         CGameSaver saver;
         saver.Initialize(buffer.writer);
@@ -493,9 +493,9 @@ TEST(ChunkStreamLimits, OversizedChunksAndUnrecordableReferences) {
         EXPECT_TRUE(saver.Finalize());
         const Bytes bytes = buffer.Contents();
         EXPECT_EQ(Bytes(bytes.begin() + 12, bytes.begin() + 17), (Bytes{0x81, 5, 0, 0, 0}));
-        EXPECT_TRUE(log->Has('e', "Can't record field " + std::to_string(late->GetSerial()) +
+        EXPECT_TRUE(log.Has('e', "Can't record field " + std::to_string(late->GetSerial()) +
                                       " in the stream's name tables"));
-        EXPECT_TRUE(log->Has('e', "Can't record class 0 in the stream's name tables"));
+        EXPECT_TRUE(log.Has('e', "Can't record class 0 in the stream's name tables"));
     }
 }
 

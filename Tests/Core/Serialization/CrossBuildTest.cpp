@@ -26,7 +26,7 @@ std::pair<int, std::string> RunCommand(const std::string& command) {
 }
 
 TEST(CrossBuild, ChangedClassesLoadWhatTheOldBuildSaved) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string files = "'" + (folder / "objects.sav") + "' '" + (folder / "objects.rec") + "'";
     const auto [saved, saveOutput] = RunCommand(std::string(CROSS_SAVE_PATH) + " " + files);
     ASSERT_EQ(saved, 0) << saveOutput;

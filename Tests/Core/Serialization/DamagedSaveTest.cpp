@@ -63,15 +63,15 @@ TEST(DamagedSaves, RefusedOrSkippedWithinBounds) {
 
     const std::vector<corpus::SMutation> chunkCorpus = corpus::Mutate(chunkSeed);
     const std::vector<corpus::SMutation> streamCorpus = corpus::Mutate(streamSeed);
-    reftest::ScopedLogRecorder log;
-    log->lines.reserve(1 << 16);  // the recorder's own growth is not the loader's
+    zk::TestSupport::LogCapture log;
+    log.Reserve(1 << 16);  // the recorder's own growth is not the loader's
     size_t chunkMutations = 0;
     size_t refused = 0;
     g_largest = 0;
     g_tracking = true;
     for (const corpus::SMutation& mutation : chunkCorpus) {
         ++chunkMutations;
-        const size_t linesBefore = log->lines.size();
+        const size_t linesBefore = log.Size();
         objfile::SLoadResult result =
             objfile::LoadFromBytes(mutation.bytes.data(), static_cast<uint32_t>(mutation.bytes.size()));
         const bool cut = mutation.name.rfind("cut-", 0) == 0;
@@ -84,7 +84,7 @@ TEST(DamagedSaves, RefusedOrSkippedWithinBounds) {
             if (mutation.name == "flip-" + std::to_string(at)) {
                 EXPECT_FALSE(result.opened) << mutation.name;
             }
-        if (!result.opened || !result.complete || log->lines.size() > linesBefore) ++refused;
+        if (!result.opened || !result.complete || log.Size() > linesBefore) ++refused;
     }
     size_t streamMutations = 0;
     for (const corpus::SMutation& mutation : streamCorpus) {

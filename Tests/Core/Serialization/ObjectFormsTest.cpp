@@ -162,7 +162,7 @@ TEST(ObjectForms, ChunkFormRealignsAndSkips) {
         saver.EndChunk();
         ASSERT_TRUE(saver.Finalize());
     }
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     CGameLoader loader;
     ASSERT_TRUE(loader.InitLoader(ReaderOver(buffer.Contents())));
     auto thing = Make<CSerialThing>();
@@ -171,7 +171,7 @@ TEST(ObjectForms, ChunkFormRealignsAndSkips) {
     EXPECT_EQ(thing->m_count, 31);
     EXPECT_EQ(thing->m_weight, 8.5f);
     EXPECT_EQ(thing->m_notBinary, 0);
-    EXPECT_TRUE(log->Has('w', "Trigger CSerialThing:: not found during load"));
+    EXPECT_TRUE(log.Has('w', "Trigger CSerialThing:: not found during load"));
     EXPECT_FALSE(loader.IsDamaged());
 }
 
@@ -299,7 +299,7 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
         auto thing = Make<CSerialThing>();
         thing->m_values = {5};
         thing->SetBoolFields(0xFF);
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         Bytes bytes = c.record;
         bytes.push_back(0x5A);  // whatever follows the record
         auto reader = ReaderOver(bytes);
@@ -310,9 +310,9 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
             EXPECT_EQ(reader->GetStream()->Tell(), c.record.size()) << c.name;
         }
         c.check(*thing);
-        for (const auto& [kind, message] : c.logged) EXPECT_TRUE(log->Has(kind, message)) << c.name << ": " << message;
+        for (const auto& [kind, message] : c.logged) EXPECT_TRUE(log.Has(kind, message)) << c.name << ": " << message;
         size_t silentSkips = 0;
-        for (const reftest::LogLine& line : log->lines) silentSkips += line.message.find("NotBinary") != std::string::npos;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) silentSkips += line.message.find("NotBinary") != std::string::npos;
         EXPECT_EQ(silentSkips, 0u) << c.name;
     }
 }

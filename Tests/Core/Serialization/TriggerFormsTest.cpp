@@ -75,11 +75,11 @@ TEST(TriggerForms, ConnectionsRoundTripBothForms) {
 TEST(TriggerForms, StaticFunctionConnectionLoadsUnbound) {
     auto sender = MakeSender();
     Connect(*sender, "OnOpen", "Reset", zk::NewGuid());
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     std::shared_ptr<zk::IStream> chunks = objfile::SaveToMemory({sender});
     ASSERT_TRUE(chunks);
     const uint32_t serial = CSerialSender::GetStaticTypeInfo()->GetFunctionMap().at("Reset")->GetSerial();
-    EXPECT_TRUE(log->Has('e', "Can't record function definition " + std::to_string(serial) +
+    EXPECT_TRUE(log.Has('e', "Can't record function definition " + std::to_string(serial) +
                                   " in the stream's name tables"));
     objfile::SLoadResult result = objfile::LoadFromBytes(chunks->GetData(), chunks->GetSize());
     ASSERT_EQ(result.objects.size(), 1u);

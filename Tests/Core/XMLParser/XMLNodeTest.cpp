@@ -44,7 +44,7 @@ TEST(XMLNode, LoadsDocumentsIntoTrees) {
         {"<a>&lt;x&gt; &amp; &#65;</a>", true, "<a>&lt;x&gt; &amp; A</a>\n"},
     };
     for (const Case& c : cases) {
-        ScopedLogRecorder quiet;
+        LogCapture quiet;
         bool result = false;
         auto node = Load(c.xml, &result);
         EXPECT_EQ(result, c.result) << c.xml;
@@ -244,7 +244,7 @@ TEST(XMLNode, EscapingRoundTripsEveryText) {
         }
         ASSERT_TRUE(root->SaveToStream(FileWriter(path)));
     }
-    const std::string written = ReadFile(path);
+    const std::string written = ZarnelTest::ReadFileBytes(path);
     EXPECT_EQ(written.find("a < b"), std::string::npos);
     EXPECT_NE(written.find("<item double=\"a &lt; b\" plain=\"x\">a &lt; b</item>"), std::string::npos);
 
@@ -281,7 +281,7 @@ TEST(XMLNode, RawFormKeepsTextsAsWritten) {
 TEST(XMLNode, FileRoundTripPreservesTheTree) {
     TempFolder temp;
     const std::string source = temp / "profile.xml";
-    WriteFile(source,
+    ZarnelTest::WriteFileBytes(source,
               "<?xml version=\"1.0\"?>\n"
               "<root>\n"
               "  <Player_name>Anna &amp; Ben</Player_name>\n"
@@ -304,7 +304,7 @@ TEST(XMLNode, FileRoundTripPreservesTheTree) {
         "\t\t<Key id=\"2\">Escape</Key>\n"
         "\t</Options>\n"
         "</root>\n";
-    EXPECT_EQ(ReadFile(copy), expected);
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(copy), expected);
 
     // Loading the copy and writing it again gives the same bytes.
     auto second = zk::LoadXMLNode(FileReader(copy), 0);
@@ -313,7 +313,7 @@ TEST(XMLNode, FileRoundTripPreservesTheTree) {
 }
 
 TEST(XMLNode, LoadFailuresAreReported) {
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_EQ(zk::LoadXMLNode(nullptr, 0), nullptr);
     EXPECT_EQ(zk::LoadXMLNode(ReaderOf(""), 0), nullptr);
     EXPECT_EQ(zk::CreateXMLSaxParser(ReaderOf(""), 0), nullptr);
@@ -321,23 +321,23 @@ TEST(XMLNode, LoadFailuresAreReported) {
 
     TempFolder temp;
     const std::string path = temp / "broken.xml";
-    WriteFile(path, "<root>\n\t<a/>\n\t<b x=\"1\" y/>\n</root>\n");
+    ZarnelTest::WriteFileBytes(path, "<root>\n\t<a/>\n\t<b x=\"1\" y/>\n</root>\n");
     EXPECT_EQ(zk::LoadXMLNode(FileReader(path), 0), nullptr);
-    EXPECT_TRUE(log->Has('e', "Bad XML: parameter 'y/>' doesn't have '=' after it's name"));
-    EXPECT_TRUE(log->Has('e', "Error in '" + path + "' XML file around the 'b' element at 3 line, column 11"));
+    EXPECT_TRUE(log.Has('e', "Bad XML: parameter 'y/>' doesn't have '=' after it's name"));
+    EXPECT_TRUE(log.Has('e', "Error in '" + path + "' XML file around the 'b' element at 3 line, column 11"));
 }
 
 TEST(XMLNode, SaveFailuresAreReported) {
-    ScopedLogRecorder log;
+    LogCapture log;
     auto node = Load("<a><b>some text that does not fit</b></a>");
     EXPECT_FALSE(node->SaveToStream(nullptr));
-    EXPECT_TRUE(log->Has('e', "Empty write stream pointer!"));
+    EXPECT_TRUE(log.Has('e', "Empty write stream pointer!"));
 
     char small[8] = {};
     auto fixed = zk::MemoryStream::Create(small, sizeof small, true, false, "small");
     EXPECT_FALSE(node->SaveToStream(zk::StreamWriter::Create(fixed, false)));
     bool reported = false;
-    for (const auto& line : log->lines)
+    for (const auto& line : log.Entries())
         reported |= line.kind == 'e' && line.message.find("Failed to write XML to 'small'") != std::string::npos;
     EXPECT_TRUE(reported);
 }

@@ -151,7 +151,7 @@ TEST(XMLSaxParser, SyntaxErrorsAreLoggedWithTheirPosition) {
         {"<!---><a/>", false, "Bad XML: couldn't find end of comment section", 1, 1, "(null)"},
     };
     for (const ErrorCase& c : cases) {
-        ScopedLogRecorder log;
+        LogCapture log;
         zk::CXMLSaxParser parser;
         parser.SetDecodeReferences(c.decode);
         ASSERT_TRUE(parser.Open(ReaderOf(c.xml), 0));
@@ -159,18 +159,18 @@ TEST(XMLSaxParser, SyntaxErrorsAreLoggedWithTheirPosition) {
         EXPECT_EQ(events.substr(events.size() - 3), "ERR") << c.xml;
         EXPECT_EQ(parser.GetErrorPosition().line, c.line) << c.xml;
         EXPECT_EQ(parser.GetErrorPosition().column, c.column) << c.xml;
-        EXPECT_TRUE(log->Has('e', c.message)) << c.xml;
+        EXPECT_TRUE(log.Has('e', c.message)) << c.xml;
         const std::string where = std::string("Error in 'memory.xml' XML file around the '") + c.element +
                                   "' element at " + std::to_string(c.line) + " line, column " +
                                   std::to_string(c.column);
-        EXPECT_TRUE(log->Has('e', where)) << c.xml << " expected: " << where;
+        EXPECT_TRUE(log.Has('e', where)) << c.xml << " expected: " << where;
     }
 }
 
 TEST(XMLSaxParser, ReadsRealFilesAndNamesThemInErrors) {
     TempFolder temp;
     const std::string good = temp / "options.xml";
-    WriteFile(good,
+    ZarnelTest::WriteFileBytes(good,
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
               "<!-- settings -->\r\n"
               "<OPTIONS>\r\n"
@@ -186,12 +186,12 @@ TEST(XMLSaxParser, ReadsRealFilesAndNamesThemInErrors) {
     EXPECT_FALSE(parser.HasError());
 
     const std::string bad = temp / "broken.xml";
-    WriteFile(bad, "<root>\n<item id=\"1\"/>\n<item id=2/>\n</root>\n");
-    ScopedLogRecorder log;
+    ZarnelTest::WriteFileBytes(bad, "<root>\n<item id=\"1\"/>\n<item id=2/>\n</root>\n");
+    LogCapture log;
     zk::CXMLSaxParser broken;
     ASSERT_TRUE(broken.Open(FileReader(bad), 0));
     EXPECT_EQ(EventsOf(broken), "S(root) S(item id=1) E(item) ERR");
-    EXPECT_TRUE(log->Has('e', "Error in '" + bad + "' XML file around the 'item' element at 3 line, column 7"));
+    EXPECT_TRUE(log.Has('e', "Error in '" + bad + "' XML file around the 'item' element at 3 line, column 7"));
 }
 
 TEST(XMLSaxParser, OpenReadsTheRequestedPartOfTheStream) {
@@ -212,7 +212,7 @@ TEST(XMLSaxParser, OpenReadsTheRequestedPartOfTheStream) {
 }
 
 TEST(XMLSaxParser, OpenFailures) {
-    ScopedLogRecorder log;
+    LogCapture log;
     zk::CXMLSaxParser parser;
     zk::SXMLElement element;
 
@@ -222,10 +222,10 @@ TEST(XMLSaxParser, OpenFailures) {
 
     // An empty stream fails without a message.
     EXPECT_FALSE(parser.Open(ReaderOf(""), 0));
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(log.Empty());
 
     EXPECT_FALSE(parser.Open(ReaderOf("<a/>"), 100));
-    EXPECT_TRUE(log->Has('e', "Size of read buffer not match. Stream read 4 bytes, should be 100"));
+    EXPECT_TRUE(log.Has('e', "Size of read buffer not match. Stream read 4 bytes, should be 100"));
     EXPECT_FALSE(parser.NextElement(element));
 
     // A good open clears the error again.

@@ -8,6 +8,7 @@
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "Tests/Support/FileContents.h"
 
 #include <fstream>
 #include <iterator>
@@ -16,24 +17,14 @@
 
 namespace xmltest {
 
-using reftest::LogRecorder;
-using reftest::ScopedLogRecorder;
-using reftest::TempFolder;
+using zk::TestSupport::LogCapture;
+using zk::TestSupport::LogCapture;
+using ZarnelTest::TempFolder;
 
 // A reader over a copy of the text.
 inline std::shared_ptr<zk::IStreamReader> ReaderOf(const std::string& text, const char* name = "memory.xml") {
     auto stream = zk::MemoryStream::Create(text.data(), static_cast<uint32_t>(text.size()), false, true, name);
     return zk::StreamReader::Create(stream, true);
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline std::shared_ptr<zk::IStreamReader> FileReader(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "Tests/Core/XmlForm/XmlFormClasses.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,6 @@ std::shared_ptr<CXmlDoor> NewDoor(const std::string& name = "door") {
     std::shared_ptr<CRttiClass> object;
     CXmlDoor::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), name);
     return rtti_pointer_cast<CXmlDoor>(object);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Saves the object into an element of a document written to path.
@@ -53,7 +49,7 @@ std::shared_ptr<IXMLNode> LoadFile(const std::string& path) {
 }
 
 // The element of a document given as text.
-std::shared_ptr<IXMLNode> Parse(const reftest::TempFolder& folder, const std::string& xml) {
+std::shared_ptr<IXMLNode> Parse(const ZarnelTest::TempFolder& folder, const std::string& xml) {
     const std::string path = folder / "input.xml";
     std::ofstream(path, std::ios::binary) << xml;
     return LoadFile(path);
@@ -67,7 +63,7 @@ std::set<std::string> PropertyNames(const std::shared_ptr<IXMLNode>& node) {
 }
 
 TEST(XmlForm, ObjectRoundTripsThroughFile) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "door.xml";
     auto door = NewDoor();
     door->m_title = "Front <door> & \"the\" 'gate'";
@@ -89,13 +85,13 @@ TEST(XmlForm, ObjectRoundTripsThroughFile) {
     // of XML never appears; the one kept out of binary forms does.
     EXPECT_EQ(PropertyNames(root), (std::set<std::string>{"Locked", "Title", "Speed", "Appearance.Color", "A.B.C",
                                                           "Fixed", "Version", "NoBinary", "Tags"}));
-    EXPECT_EQ(ReadFile(path).find("changed"), std::string::npos);
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(path).find("changed"), std::string::npos);
     std::shared_ptr<IXMLNode> custom = root->FindChild("CUSTOMDATA", 0);
     ASSERT_TRUE(custom);
     EXPECT_STREQ(custom->GetValue(), "x00ab7f");
 
     auto loaded = NewDoor("copy");
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     ASSERT_TRUE(loaded->Load(root, SLoadContext()));
     EXPECT_EQ(loaded->m_title, door->m_title);
     EXPECT_EQ(loaded->m_speed, -12);
@@ -111,7 +107,7 @@ TEST(XmlForm, ObjectRoundTripsThroughFile) {
     EXPECT_EQ(loaded->m_loadedBlob, (std::vector<uint8_t>{0x00, 0xAB, 0x7F, 0x00}));
     EXPECT_TRUE(loaded->m_missing.empty());
     EXPECT_NE(loaded->GetObjectFlags() & kObjectLoadedFromXml, 0u);
-    for (const reftest::LogLine& line : log->lines) EXPECT_NE(line.kind, 'e') << line.message;
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
 }
 
 TEST(XmlForm, DefaultObjectWritesOnlyAlwaysSavedFields) {
@@ -151,7 +147,7 @@ std::vector<std::string> MissingOf(const CXmlDoor& door) {
 }
 
 TEST(XmlForm, PropertyNamesCurrentLegacyAndMissing) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const NamedProperty cases[] = {
         {R"(<PROPERTY NAME="Appearance.Color">green</PROPERTY>)", "door", "green", 0, {}, 7, {}},
         {R"(<PROPERTY NAME="A.B.C">42</PROPERTY>)", "door", "red", 42, {}, 7, {}},
@@ -184,7 +180,7 @@ TEST(XmlForm, PropertyNamesCurrentLegacyAndMissing) {
 }
 
 TEST(XmlForm, LegacyListReplacedWhole) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto door = NewDoor();
     door->m_tags = {"stale"};
     std::string saved;
@@ -210,19 +206,19 @@ TEST(XmlForm, LegacyListReplacedWhole) {
 }
 
 TEST(XmlForm, LoadErrors) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto door = NewDoor("lobby");
     {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         EXPECT_FALSE(door->Load(nullptr, SLoadContext()));
-        EXPECT_TRUE(log->Has('e', "Empty node in loading!"));
+        EXPECT_TRUE(log.Has('e', "Empty node in loading!"));
         EXPECT_EQ(door->GetObjectFlags() & kObjectLoadedFromXml, 0u);
     }
     for (const char* xml : {R"(<PROPERTY NAME="">1</PROPERTY>)", R"(<PROPERTY NAME="Appearance.">1</PROPERTY>)",
                             R"(<PROPERTY>1</PROPERTY>)"}) {
-        reftest::ScopedLogRecorder log;
+        zk::TestSupport::LogCapture log;
         ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT>") + xml + "</OBJECT>"), SLoadContext()));
-        EXPECT_TRUE(log->Has('e', "Read of property without name, object ")) << xml;
+        EXPECT_TRUE(log.Has('e', "Read of property without name, object ")) << xml;
         EXPECT_TRUE(door->m_missing.empty()) << xml;
     }
 }
@@ -234,7 +230,7 @@ struct MultiCase {
 };
 
 TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const MultiCase cases[] = {
         {{"tablet", "mobile"}, R"(<VALUE GROUP="mobile">m</VALUE><VALUE>d</VALUE><VALUE GROUP="tablet">t</VALUE>)",
          "t"},
@@ -279,7 +275,7 @@ struct CustomCase {
 };
 
 TEST(XmlForm, CustomDataTextDecoding) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const CustomCase cases[] = {
         {"x0102", 1, {0x01, 0x02, 0x00}},
         {"XFF", 1, {0xFF, 0x00}},
@@ -337,7 +333,7 @@ std::vector<std::string> TriggerNames(CRttiClass& object) {
 }
 
 TEST(XmlForm, ConnectedTriggersRoundTripInListOrder) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     const std::string path = folder / "triggers.xml";
     auto bell = LiveDoor("bell");
     auto chime = LiveDoor("chime");
@@ -373,7 +369,7 @@ TEST(XmlForm, ConnectedTriggersRoundTripInListOrder) {
 }
 
 TEST(XmlForm, TriggerElementsNamingNoTriggerAreSkipped) {
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     auto bell = LiveDoor("bell");
     auto door = LiveDoor("door");
     std::shared_ptr<IXMLNode> reference = CreateXMLNode();

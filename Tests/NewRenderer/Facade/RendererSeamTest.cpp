@@ -10,6 +10,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/RendererFactory.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "Tests/Support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,16 +32,9 @@ TEST(RendererSeam, OptionTextsMapToTypes) {
 
 class SeamTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("renderer-seam-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
     void TearDown() override {
         zk::ReleaseRenderer();
         zk::SetDataServices(nullptr, nullptr);
-        std::filesystem::remove_all(m_folder);
     }
     // Writes an option file and makes its store the engine's.
     void UseOptions(const char* rendererType) {
@@ -53,7 +47,7 @@ protected:
         zk::SetDataServices(std::make_shared<zk::CConfig>(base.string().c_str()), nullptr);
     }
 
-    std::filesystem::path m_folder;
+    ZarnelTest::TempFolder m_folder{"renderer-seam"};
     SizedHost m_host{640, 480};
 };
 

@@ -12,6 +12,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,7 @@ class HierarchyFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Journal().clear();
-        hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
-        hierarchy->SetName("Map");
+        hierarchy = ZarnelTest::MakeHierarchy("Map");
         HierarchyObjectPtr root = hierarchy->GetRoot();
         auto first = hierarchy->CreateObject(CFrameProbe::GetStaticTypeInfo(), "First", root);
         hierarchy->CreateObject(CFrameProbe::GetStaticTypeInfo(), "Second", first);

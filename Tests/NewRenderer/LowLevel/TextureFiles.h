@@ -7,6 +7,7 @@
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "Tests/Support/TempFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -130,32 +131,24 @@ inline Bytes MakePvr(uint32_t width, uint32_t height, uint32_t pixelType, uint32
 // renderer's file access over it registered for the test.
 class TextureFiles {
 public:
-    TextureFiles() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-textures-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) m_root = made;
-    }
+    TextureFiles() = default;
     ~TextureFiles() {
         m_gfx.reset();
         m_files.reset();
-        std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
     }
     TextureFiles(const TextureFiles&) = delete;
     TextureFiles& operator=(const TextureFiles&) = delete;
 
-    std::string Path(const std::string& name) const { return m_root + "/" + name; }
+    std::string Path(const std::string& name) const { return m_folder.Path(name); }
 
-    void Write(const std::string& name, const Bytes& bytes) const {
-        std::ofstream(Path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          std::streamsize(bytes.size()));
-    }
+    void Write(const std::string& name, const Bytes& bytes) const { m_folder.Write(name, bytes); }
     void Remove(const std::string& name) const { std::filesystem::remove(Path(name)); }
 
     // Mounts the folder (again, after files were added) and registers the
     // renderer's file access over it.
     bool Mount() {
         auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", m_root);
+        config->SetString("FileSystem.RootPaths", m_folder.Root());
         config->SetString("FileSystem.NoPacks", "1");
         config->SetString("CURRENT_LANGUAGE", "en");
         m_files = std::make_shared<zk::CFileSystem>(config);
@@ -170,7 +163,7 @@ public:
     zk::CGfxFileSystem& Gfx() { return *m_gfx; }
 
 private:
-    std::string m_root;
+    ZarnelTest::TempFolder m_folder{"zarnel-textures"};
     std::shared_ptr<zk::CFileSystem> m_files;
     std::shared_ptr<zk::CGfxFileSystem> m_gfx;
 };

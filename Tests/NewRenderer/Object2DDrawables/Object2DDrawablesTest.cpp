@@ -10,6 +10,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,7 @@ protected:
     // A hierarchy with a 2D scene "Scene" under its root, linked to a new
     // renderer-side scene.
     std::shared_ptr<CHierarchy> MakeScene(const std::string& name, std::shared_ptr<IGfxScene2D>& sceneOut) {
-        std::shared_ptr<CHierarchy> hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
-        hierarchy->SetName(name);
+        std::shared_ptr<CHierarchy> hierarchy = ZarnelTest::MakeHierarchy(name);
         hierarchies.push_back(hierarchy);
         auto made = As<CBaseScene2D>(hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr));
         sceneOut = renderer->CreateScene2D();

@@ -38,9 +38,9 @@ TEST(Base64Decode, DecodesAndRejectsAsTabled) {
         {"QUJDR", {}, kCharacterError},
     };
     for (const Case& c : cases) {
-        ScopedErrorLog log;
+        ZK_NS::TestSupport::LogCapture log;
         EXPECT_EQ(Base64Decode(c.text), c.bytes) << c.text;
-        const auto entries = log.Entries();
+        const auto entries = ErrorLines(log);
         if (!c.error) {
             EXPECT_TRUE(entries.empty()) << c.text;
             continue;

@@ -113,7 +113,7 @@ TEST(DecodingStream, TruncatedDataEndsWithAVisibleError) {
     for (const Case& c : cases) {
         Bytes data = ReadFixture(c.fixture.file);
         data.resize(data.size() - c.cut);
-        ScopedErrorLog log;
+        ZK_NS::TestSupport::LogCapture log;
         auto decoder = Open(c.fixture.format, StreamOf(data, "cut.bin"));
         ASSERT_TRUE(decoder);
         const Bytes decoded = ReadAll(*decoder, 1000);
@@ -124,7 +124,7 @@ TEST(DecodingStream, TruncatedDataEndsWithAVisibleError) {
         EXPECT_TRUE(decoder->IsEOF()) << label;
         EXPECT_EQ(decoder->Read(nullptr, 1), 0u) << label;
         EXPECT_EQ(GetDecodeError(*decoder), DecodeError::UnexpectedEnd) << label;
-        const auto entries = log.Entries();
+        const auto entries = ErrorLines(log);
         ASSERT_EQ(entries.size(), 1u) << label;
         EXPECT_NE(entries[0].find("cut.bin"), std::string::npos) << entries[0];
 
@@ -156,7 +156,7 @@ TEST(DecodingStream, DamagedDataEndsWithAVisibleError) {
     for (const Case& c : cases) {
         Bytes data = ReadFixture(c.fixture.file);
         c.damage(data);
-        ScopedErrorLog log;
+        ZK_NS::TestSupport::LogCapture log;
         auto decoder = Open(c.fixture.format, StreamOf(data));
         ASSERT_TRUE(decoder) << c.what;
         const Bytes decoded = ReadAll(*decoder);
@@ -164,7 +164,7 @@ TEST(DecodingStream, DamagedDataEndsWithAVisibleError) {
         EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), original.begin())) << c.what;
         EXPECT_TRUE(decoder->IsEOF()) << c.what;
         EXPECT_EQ(GetDecodeError(*decoder), DecodeError::CorruptData) << c.what;
-        EXPECT_EQ(log.Entries().size(), 1u) << c.what;
+        EXPECT_EQ(ErrorLines(log).size(), 1u) << c.what;
         auto copier = Open(c.fixture.format, StreamOf(data));
         EXPECT_FALSE(copier->CopyTo(MemoryStream::Create("copy"))) << c.what;
     }

@@ -14,10 +14,10 @@ TEST(PrivateDeflateStream, ReadsRawDeflateAndRefusesZlibWrapping) {
     EXPECT_EQ(ReadAll(*raw, 333), original);
     EXPECT_EQ(GetDecodeError(*raw), DecodeError::None);
 
-    ScopedErrorLog log;
+    ZK_NS::TestSupport::LogCapture log;
     auto wrapped = DeflateStream::Create(StreamOf(ReadFixture("original.zlib")), false);
     ASSERT_TRUE(wrapped);
     EXPECT_TRUE(ReadAll(*wrapped).empty());
     EXPECT_EQ(GetDecodeError(*wrapped), DecodeError::CorruptData);
-    EXPECT_FALSE(log.Entries().empty());
+    EXPECT_FALSE(ErrorLines(log).empty());
 }

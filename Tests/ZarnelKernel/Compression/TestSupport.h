@@ -1,14 +1,17 @@
 #pragma once
 // Helpers shared by the compression tests: fixture files, memory streams
-// over byte vectors, and a log listener that collects error lines.
+// over byte vectors, and the error lines of a log capture; the shared
+// temporary folder.
 
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
-#include "ZarnelKernel/Source/Threading/Mutex.h"
-#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,11 +21,12 @@
 namespace testsupport {
 
 using Bytes = std::vector<uint8_t>;
+using ZarnelTest::TempFolder;
 
 inline Bytes ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "missing fixture " << name;
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string path = std::string(FIXTURE_DIR) + "/" + name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "missing fixture " << name;
+    return ZarnelTest::ReadFileByteVector(path);
 }
 
 // An owned copy, positioned at 0.
@@ -48,41 +52,12 @@ inline Bytes Contents(ZK_NS::IStream& stream) {
     return data ? Bytes(data, data + stream.GetSize()) : Bytes();
 }
 
-// Collects the messages of error entries while it is registered.
-class ErrorLog : public ZK_NS::ILogListener {
-public:
-    static std::shared_ptr<ErrorLog> Start() {
-        auto log = std::make_shared<ErrorLog>();
-        ZK_NS::Internal::AddLogListener(log);
-        return log;
-    }
-    ~ErrorLog() override = default;
-    void Stop(const std::shared_ptr<ErrorLog>& self) { ZK_NS::Internal::RemoveLogListener(self); }
-
-    void OnLogEntry(char kind, const char*, int, const char* function, int, const char* message) override {
-        ZK_NS::ScopedLock lock(m_mutex);
-        if (kind == 'e')
-            m_entries.push_back(std::string(function) + ": " + message);
-    }
-    std::vector<std::string> Entries() {
-        ZK_NS::ScopedLock lock(m_mutex);
-        return m_entries;
-    }
-
-private:
-    ZK_NS::Mutex m_mutex;
-    std::vector<std::string> m_entries;
-};
-
-// Registers an ErrorLog for the scope.
-class ScopedErrorLog {
-public:
-    ScopedErrorLog() : m_log(ErrorLog::Start()) {}
-    ~ScopedErrorLog() { m_log->Stop(m_log); }
-    std::vector<std::string> Entries() { return m_log->Entries(); }
-
-private:
-    std::shared_ptr<ErrorLog> m_log;
-};
+// The error entries of a capture, as "function: message".
+inline std::vector<std::string> ErrorLines(const ZK_NS::TestSupport::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const ZK_NS::TestSupport::CapturedLogEntry& entry : log.Entries())
+        if (entry.kind == 'e') lines.push_back(entry.function + ": " + entry.message);
+    return lines;
+}
 
 }  // namespace testsupport

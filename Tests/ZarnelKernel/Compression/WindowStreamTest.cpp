@@ -1,6 +1,5 @@
 // Window streams over one underlying stream, alone and shared between
 // threads, over real files.
-#include "TempFolder.h"
 #include "TestSupport.h"
 
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
@@ -154,7 +153,7 @@ TEST(RangeStream, WindowIsReadOnlyAndNeedsAReadableSeekableInner) {
     EXPECT_STREQ(window->GetName(), path.c_str());
 
     EXPECT_FALSE(RangeStream::Create(nullptr, 0, 1, nullptr, true));
-    EXPECT_FALSE(RangeStream::Create(OpenFile(folder.Write("out.bin", {}), FileModeWrite), 0, 1, nullptr, true))
+    EXPECT_FALSE(RangeStream::Create(OpenFile(folder.Write("out.bin", ""), FileModeWrite), 0, 1, nullptr, true))
         << "a file opened for writing cannot be read";
     auto decoder = DeflateStream::Create(StreamOf(ReadFixture("original.zlib")), false);
     EXPECT_FALSE(RangeStream::Create(decoder, 0, 1, nullptr, true)) << "a decoding stream cannot seek";

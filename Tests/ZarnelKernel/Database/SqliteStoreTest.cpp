@@ -149,7 +149,7 @@ TEST_F(SqliteStoreTest, NamesAndValuesAreDataNotStatements) {
 
 TEST_F(SqliteStoreTest, NullNamesAreRefusedAndLogged) {
     store->SetInt(nullptr, "kept", 3);
-    ZarnelTest::ScopedLogCapture log;
+    ZarnelTest::LogCapture log;
 
     EXPECT_EQ(store->GetInt(nullptr, nullptr, 9), 9);
     EXPECT_TRUE(store->GetBool("S", nullptr, true));
@@ -159,7 +159,7 @@ TEST_F(SqliteStoreTest, NullNamesAreRefusedAndLogged) {
 
     EXPECT_EQ(ReadRows(path), (std::vector<Row>{{"default.kept", 1, "3"}}));
     std::vector<std::string> functions;
-    for (const ZarnelTest::LoggedEntry& entry : log.Entries()) {
+    for (const ZarnelTest::CapturedLogEntry& entry : log.Entries()) {
         EXPECT_EQ(entry.kind, 'e');
         EXPECT_EQ(entry.message, "SqliteStore: Name must be not null.");
         functions.push_back(entry.function);
@@ -172,7 +172,7 @@ TEST_F(SqliteStoreTest, NullNamesAreRefusedAndLogged) {
 TEST_F(SqliteStoreTest, ImplementationRefusesANullValue) {
     zk::SqliteStore::SqliteStoreImpl impl;
     ASSERT_TRUE(impl.Initialize(path.c_str()));
-    ZarnelTest::ScopedLogCapture log;
+    ZarnelTest::LogCapture log;
 
     impl.DoSetString("S", "n", zk::SqliteStoreTypeString, nullptr);
 

@@ -11,10 +11,8 @@
 
 #include <filesystem>
 
-using StoreTest::ReadBytes;
 using StoreTest::ReadRows;
 using StoreTest::Row;
-using StoreTest::WriteBytes;
 
 namespace fs = std::filesystem;
 
@@ -27,7 +25,7 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
     return names;
 }
 
-bool Logged(const std::vector<ZarnelTest::LoggedEntry>& entries, char kind, const std::string& start) {
+bool Logged(const std::vector<ZarnelTest::CapturedLogEntry>& entries, char kind, const std::string& start) {
     for (const auto& entry : entries)
         if (entry.kind == kind && entry.message.compare(0, start.size(), start) == 0) return true;
     return false;
@@ -40,7 +38,7 @@ std::string DamagedDatabaseBytes(const std::string& scratch) {
         if (!store) return {};
         store->SetInt(nullptr, "lost", 1);
     }
-    std::string bytes = ReadBytes(scratch);
+    std::string bytes = ZarnelTest::ReadFileBytes(scratch);
     fs::remove(scratch);
     if (bytes.size() < 4096) return {};
     bytes.replace(100, 3996, std::string(3996, '\xAA'));
@@ -64,9 +62,9 @@ TEST(StoreDamage, UnusableFileIsKeptAsBackupAndReplaced) {
         const std::string folder = sandbox.Root() + "/" + c.what;
         fs::create_directories(folder);
         const std::string path = folder + "/.zarnel_db";
-        WriteBytes(path, c.bytes);
+        ZarnelTest::WriteFileBytes(path, c.bytes);
 
-        ZarnelTest::ScopedLogCapture log;
+        ZarnelTest::LogCapture log;
         auto store = zk::SqliteStore::GetStore(path.c_str());
         ASSERT_TRUE(store);
         store->SetString(nullptr, "fresh", "yes");
@@ -77,7 +75,7 @@ TEST(StoreDamage, UnusableFileIsKeptAsBackupAndReplaced) {
         const std::string prefix = ".zarnel_db.corrupt-";
         ASSERT_EQ(names[1].compare(0, prefix.size(), prefix), 0) << names[1];
         EXPECT_EQ(names[1].find_first_not_of("0123456789", prefix.size()), std::string::npos) << names[1];
-        EXPECT_EQ(ReadBytes(folder + "/" + names[1]), c.bytes) << "the old file is kept unchanged";
+        EXPECT_EQ(ZarnelTest::ReadFileBytes(folder + "/" + names[1]), c.bytes) << "the old file is kept unchanged";
         EXPECT_EQ(ReadRows(path), (std::vector<Row>{{"default.fresh", 3, "yes"}}));
 
         const auto entries = log.Entries();
@@ -89,7 +87,7 @@ TEST(StoreDamage, UnusableFileIsKeptAsBackupAndReplaced) {
 TEST(StoreDamage, EmptyFileIsAnEmptyDatabase) {
     StoreTest::ScratchFolder sandbox;
     const std::string path = sandbox.Root() + "/.zarnel_db";
-    WriteBytes(path, "");
+    ZarnelTest::WriteFileBytes(path, "");
     auto store = zk::SqliteStore::GetStore(path.c_str());
     ASSERT_TRUE(store);
     store->SetInt(nullptr, "n", 1);
@@ -105,7 +103,7 @@ TEST(StoreDamage, DatabaseLockedByAnotherConnectionIsLeftAlone) {
         ASSERT_TRUE(store);
         store->SetString("Kernel", "DeviceId", "d-123");
     }
-    const std::string before = ReadBytes(path);
+    const std::string before = ZarnelTest::ReadFileBytes(path);
     const int storesBefore = zk::Internal::GetSqliteStoreCount();
 
     sqlite3* other = nullptr;
@@ -114,13 +112,13 @@ TEST(StoreDamage, DatabaseLockedByAnotherConnectionIsLeftAlone) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE store SET value='changing'", nullptr, nullptr, nullptr),
               SQLITE_OK);
     {
-        ZarnelTest::ScopedLogCapture log;
+        ZarnelTest::LogCapture log;
         EXPECT_FALSE(zk::SqliteStore::GetStore(path.c_str()));
         EXPECT_TRUE(Logged(log.Entries(), 'e',
                            "SqliteStore: Failed to create store table with error: database is locked"));
     }
     EXPECT_EQ(zk::Internal::GetSqliteStoreCount(), storesBefore) << "the failed store is gone";
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(path), before);
     EXPECT_EQ(FolderEntries(sandbox.Root()), (std::vector<std::string>{".zarnel_db", ".zarnel_db-journal"}))
         << "the writer's journal stays where it is";
 
@@ -142,7 +140,7 @@ TEST(StoreDamage, OpenStoreMeetsALockHeldByAnotherConnection) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE store SET value='9'", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        ZarnelTest::ScopedLogCapture log;
+        ZarnelTest::LogCapture log;
         EXPECT_EQ(store->GetInt(nullptr, "n", -1), -1);
         store->SetInt(nullptr, "n", 2);
         const auto entries = log.Entries();
@@ -164,7 +162,7 @@ TEST(StoreDamage, UnreachablePathFailsWithAMessageAndCreatesNothing) {
     };
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        ZarnelTest::ScopedLogCapture log;
+        ZarnelTest::LogCapture log;
         EXPECT_FALSE(zk::SqliteStore::GetStore(path.c_str()));
         const auto entries = log.Entries();
         ASSERT_EQ(entries.size(), 1u);

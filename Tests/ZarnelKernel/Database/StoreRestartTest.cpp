@@ -1,7 +1,7 @@
 // Values written by one process are read by the next: a probe program of
 // each kernel copy runs twice in the same home.
 #include "Tests/ZarnelKernel/Database/StoreTestSupport.h"
-#include "Tests/ZarnelKernel/Logger/ProbeProcess.h"
+#include "Tests/Support/ProbeProcess.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,9 @@
 // Helpers of the store tests: a look at a database file through a connection
 // of its own, and at the descriptors this process holds on a file.
 
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/TempFolder.h"
+
 #include <sqlite3.h>
 
 #include <dirent.h>
@@ -22,27 +25,15 @@ namespace StoreTest {
 // (/dev/shm) where the system offers that: every write of the store is a
 // synchronised transaction, and on a busy disk thousands of them take
 // minutes.
-class ScratchFolder {
+class ScratchFolder : public ZarnelTest::TempFolder {
 public:
-    ScratchFolder() {
-        std::error_code error;
-        const bool inMemory = std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0;
-        std::string pattern =
-            (inMemory ? std::string("/dev/shm") : std::filesystem::temp_directory_path().string()) +
-            "/zarnel-store-XXXXXX";
-        if (mkdtemp(pattern.data())) m_root = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    // Without a trailing "/".
-    const std::string& Root() const { return m_root; }
+    ScratchFolder() : TempFolder("zarnel-store", InMemory() ? "/dev/shm" : "") {}
 
 private:
-    std::string m_root;
+    static bool InMemory() {
+        std::error_code error;
+        return std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0;
+    }
 };
 
 struct Row {
@@ -112,16 +103,6 @@ inline int OpenDescriptors(const std::string& file) {
     }
     closedir(folder);
     return count;
-}
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace StoreTest

@@ -30,7 +30,7 @@ TEST(StoreThreads, MixedReadsAndWritesStayConsistent) {
     // Held for the whole test, so every thread must find this one store.
     auto holder = zk::SqliteStore::GetStore(path.c_str());
     ASSERT_TRUE(holder);
-    ZarnelTest::ScopedLogCapture log;
+    ZarnelTest::LogCapture log;
 
     std::atomic<int> ready{0};
     std::atomic<int> failures{0};

@@ -47,9 +47,9 @@ std::shared_ptr<zkprv::BaseAlertDialog> NewAlert() {
     return std::dynamic_pointer_cast<zkprv::BaseAlertDialog>(zkprv::CreateAlertDialog());
 }
 
-bool Logged(ZarnelTest::ScopedLogCapture& log, char kind, const std::string& text) {
+bool Logged(ZarnelTest::LogCapture& log, char kind, const std::string& text) {
     const auto entries = log.Entries();
-    return std::any_of(entries.begin(), entries.end(), [&](const ZarnelTest::LoggedEntry& e) {
+    return std::any_of(entries.begin(), entries.end(), [&](const ZarnelTest::CapturedLogEntry& e) {
         return e.kind == kind && e.message.find(text) != std::string::npos;
     });
 }
@@ -165,7 +165,7 @@ TEST(Alert, InvokeCallbackRefusesSlotsOutsideTheThree) {
     };
     for (const Case& c : {Case{3, false}, Case{-1, false}, Case{100, false}, Case{0, true}, Case{2, true}}) {
         SCOPED_TRACE(c.slot);
-        ZarnelTest::ScopedLogCapture log;
+        ZarnelTest::LogCapture log;
         const size_t before = answers->Get().size();
         alert->InvokeCallback(c.slot);
         const auto entries = log.Entries();
@@ -299,7 +299,7 @@ TEST(Alert, PresenterChoiceAndTheSdlFallback) {
         ZarnelTest::ScopedEnvironment headless("ZARNEL_HEADLESS", c.headless);
         ZarnelTest::ScopedEnvironment display("DISPLAY", c.display);
         ZarnelTest::ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
-        ZarnelTest::ScopedLogCapture log;
+        ZarnelTest::LogCapture log;
         ScriptedUser user;
         user.Press(1);
         auto answers = std::make_shared<Answers>();

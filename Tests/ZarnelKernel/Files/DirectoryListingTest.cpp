@@ -11,7 +11,6 @@
 #include <tuple>
 
 using namespace zk;
-using FileTest::WriteRaw;
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,11 +29,11 @@ class Listing : public testing::Test {
 protected:
     void SetUp() override {
         root = host.Data() + "tree";
-        WriteRaw(root + "/a.txt", "abc");
-        WriteRaw(root + "/B/c.bin", "12345");
-        WriteRaw(root + "/B/.hidden.txt", "h");
-        WriteRaw(root + "/B/D/e.txt", "e");
-        WriteRaw(root + "/.git/config", "x");
+        ZarnelTest::WriteFileBytes(root + "/a.txt", "abc");
+        ZarnelTest::WriteFileBytes(root + "/B/c.bin", "12345");
+        ZarnelTest::WriteFileBytes(root + "/B/.hidden.txt", "h");
+        ZarnelTest::WriteFileBytes(root + "/B/D/e.txt", "e");
+        ZarnelTest::WriteFileBytes(root + "/.git/config", "x");
         fs::create_symlink(root, root + "/loop");
         fs::create_symlink(root + "/a.txt", root + "/link.txt");
         fs::create_symlink(root + "/missing", root + "/dangling");
@@ -87,7 +86,7 @@ TEST_F(Listing, MissingFoldersFilesAndHiddenOnlyFolders) {
 
     // A hidden folder can still be listed by its own name.
     EXPECT_EQ(Entries(DirectoryListing(root + "/.git", true)), (Listed{{"config", DirectoryEntryFile, 1}}));
-    WriteRaw(root + "/only/.secret", "s");
+    ZarnelTest::WriteFileBytes(root + "/only/.secret", "s");
     DirectoryListing onlyHidden(root + "/only", false);
     ASSERT_NE(onlyHidden.entries, nullptr);
     EXPECT_TRUE(onlyHidden.entries->empty());

@@ -14,7 +14,7 @@ using namespace zkprv;
 namespace {
 class CloudFiles : public testing::Test {
 protected:
-    void SetUp() override { setenv("FAKE_STEAM_CLOUD_DIR", remote.Path().c_str(), 1); }
+    void SetUp() override { setenv("FAKE_STEAM_CLOUD_DIR", remote.Path("").c_str(), 1); }
     FileTest::TempFolder remote;
 };
 }  // namespace
@@ -29,7 +29,7 @@ TEST_F(CloudFiles, WrittenFilesReachTheCloudAndReadBack) {
         EXPECT_EQ(out->WriteByte(0xFF), 255);
         EXPECT_FALSE(FileTest::ExistsRaw(remote / "save.dat")) << "stored when closed";
     }
-    EXPECT_EQ(FileTest::ReadRaw(remote / "save.dat"), "cloud\xFF");
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(remote / "save.dat"), "cloud\xFF");
 
     auto in = FileStream::OpenRead("cloud:save.dat", FileLocationData, 0);
     ASSERT_NE(in, nullptr);
@@ -45,7 +45,7 @@ TEST_F(CloudFiles, WrittenFilesReachTheCloudAndReadBack) {
 }
 
 TEST_F(CloudFiles, RefusedNamesAndModes) {
-    FileTest::WriteRaw(remote / "present.dat", "x");
+    ZarnelTest::WriteFileBytes(remote / "present.dat", "x");
     struct Case {
         const char* path;
         int mode;
@@ -62,5 +62,5 @@ TEST_F(CloudFiles, RefusedNamesAndModes) {
         EXPECT_FALSE(file.Open(c.path, c.mode, 0, 0));
         EXPECT_FALSE(file.IsOpen());
     }
-    EXPECT_EQ(FileTest::ReadRaw(remote / "present.dat"), "x");
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(remote / "present.dat"), "x");
 }

@@ -107,6 +107,6 @@ TEST(PrivateFiles, DiskFilesWorkInThePrivateCopyToo) {
     ASSERT_NE(out, nullptr);
     out->Write("promo", 5);
     out.reset();
-    EXPECT_EQ(FileTest::ReadRaw(host.Data() + "promo.bin"), "promo");
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(host.Data() + "promo.bin"), "promo");
     EXPECT_TRUE(FileExists("data:promo.bin", 0));
 }

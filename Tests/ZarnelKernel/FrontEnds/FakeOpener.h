@@ -5,6 +5,9 @@
 // of its own; the arguments are written under a temporary name and renamed,
 // so a run whose arguments are there has recorded everything.
 
+#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/FileContents.h"
+
 #include <sys/stat.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -27,8 +30,6 @@ class FakeOpener {
 public:
     // With installed false the folder holds no opener, so PATH finds none.
     explicit FakeOpener(bool installed = true) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-opener-XXXXXX").string();
-        m_folder = mkdtemp(pattern.data());
         std::filesystem::create_directories(m_folder + "/calls");
         if (installed) {
             const std::string script = m_folder + "/xdg-open";
@@ -48,8 +49,6 @@ public:
             setenv("PATH", m_previousPath->c_str(), 1);
         else
             unsetenv("PATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
     FakeOpener(const FakeOpener&) = delete;
     FakeOpener& operator=(const FakeOpener&) = delete;
@@ -59,8 +58,7 @@ public:
         std::vector<std::vector<std::string>> calls;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/calls")) {
             if (entry.path().has_extension()) continue;  // ".tmp", ".fds"
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string text = ZarnelTest::ReadFileBytes(entry.path().string());
             std::vector<std::string> arguments;
             size_t start = 0;
             for (size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
@@ -95,7 +93,8 @@ public:
     }
 
 private:
-    std::string m_folder;
+    TempFolder m_temp{"zarnel-opener"};
+    const std::string m_folder = m_temp.Root();
     std::optional<std::string> m_previousPath;
 };
 

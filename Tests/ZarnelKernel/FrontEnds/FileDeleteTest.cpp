@@ -48,21 +48,13 @@ public:
 // A temporary folder that is also the working folder for one scope.
 class WorkingFolder {
 public:
-    WorkingFolder() : m_previous(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "zarnel-delete-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-        fs::current_path(m_path);
-    }
-    ~WorkingFolder() {
-        fs::current_path(m_previous);
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    fs::path operator/(const std::string& name) const { return m_path / name; }
+    WorkingFolder() : m_previous(fs::current_path()) { fs::current_path(m_folder.Root()); }
+    ~WorkingFolder() { fs::current_path(m_previous); }
+    fs::path operator/(const std::string& name) const { return fs::path(m_folder.Path(name)); }
 
 private:
     fs::path m_previous;
-    fs::path m_path;
+    ZarnelTest::TempFolder m_folder{"zarnel-delete"};
 };
 
 void Touch(const fs::path& path) { std::ofstream(path) << "content"; }

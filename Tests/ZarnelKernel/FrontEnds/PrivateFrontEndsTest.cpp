@@ -3,7 +3,7 @@
 // the link opener. No Steam client library is beside this executable.
 
 #include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
-#include "Tests/ZarnelKernel/Logger/ProbeProcess.h"
+#include "Tests/Support/ProbeProcess.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/Database/SqliteStore.h"
@@ -47,7 +47,7 @@ public:
 TEST(UniqueIds, MadeOnceThenReadFromTheStore) {
     TempFolder data;
     IdHost host;
-    host.dataPath = data.Path() + "/";
+    host.dataPath = data.Root() + "/";
     ZarnelTest::ScopedHost registered(&host);
 
     const std::string application = zkprv::GetUniqueApplicationId();
@@ -59,7 +59,7 @@ TEST(UniqueIds, MadeOnceThenReadFromTheStore) {
     EXPECT_EQ(zkprv::GetUniqueDeviceId(), device);
 
     // Kept under category "Kernel" of the default store, as text.
-    auto store = zkprv::SqliteStore::GetStore((data.Path() + "/.zarnel_db").c_str());
+    auto store = zkprv::SqliteStore::GetStore((data.Root() + "/.zarnel_db").c_str());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetString("Kernel", "GetUniqueApplicationId", nullptr), application);
     EXPECT_EQ(store->GetString("Kernel", "GetUniqueDeviceId", nullptr), device);
@@ -72,18 +72,18 @@ TEST(UniqueIds, MadeOnceThenReadFromTheStore) {
 TEST(UniqueIds, TheHostsOwnIdentifiersComeFirst) {
     TempFolder data;
     IdHost host;
-    host.dataPath = data.Path() + "/";
+    host.dataPath = data.Root() + "/";
     host.applicationIdentifier = "host-application";
     host.deviceIdentifier = "host-device";
     ZarnelTest::ScopedHost registered(&host);
     EXPECT_EQ(zkprv::GetUniqueApplicationId(), "host-application");
     EXPECT_EQ(zkprv::GetUniqueDeviceId(), "host-device");
-    EXPECT_FALSE(fs::exists(data.Path() + "/.zarnel_db")) << "the store is not even opened";
+    EXPECT_FALSE(fs::exists(data.Root() + "/.zarnel_db")) << "the store is not even opened";
 }
 
 TEST(UniqueIds, EmptyWhenTheStoreCannotBeOpened) {
     TempFolder root;
-    const std::string blocker = root.Path() + "/not-a-folder";
+    const std::string blocker = root.Root() + "/not-a-folder";
     std::ofstream(blocker) << "a file where the data folder should be";
     IdHost host;
     host.dataPath = blocker + "/";
@@ -99,11 +99,11 @@ TEST(UniqueIds, SurviveRestarts) {
     ZarnelTest::ScopedEnvironment noHome("HOME", nullptr);
     TempFolder first;
     TempFolder second;
-    fs::create_directories(first.Path() + "/work");
-    fs::create_directories(second.Path() + "/work");
+    fs::create_directories(first.Root() + "/work");
+    fs::create_directories(second.Root() + "/work");
     auto run = [](const TempFolder& folder) {
-        ProbeResult result = RunProbe(UNIQUE_ID_PROBE, folder.Path() + "/work",
-                                      {"XDG_DATA_HOME=" + folder.Path() + "/xdg", "HOME=" + folder.Path()}, {});
+        ProbeResult result = RunProbe(UNIQUE_ID_PROBE, folder.Root() + "/work",
+                                      {"XDG_DATA_HOME=" + folder.Root() + "/xdg", "HOME=" + folder.Root()}, {});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return result.out;
     };
@@ -115,7 +115,7 @@ TEST(UniqueIds, SurviveRestarts) {
     ASSERT_TRUE(SplitProbeOutput(once, application, device)) << once;
     EXPECT_NE(application, device);
     EXPECT_EQ(again, once) << "the second run reads what the first one stored";
-    EXPECT_TRUE(fs::exists(first.Path() + "/xdg/data/.zarnel_db"));
+    EXPECT_TRUE(fs::exists(first.Root() + "/xdg/data/.zarnel_db"));
     std::string otherApplication, otherDevice;
     ASSERT_TRUE(SplitProbeOutput(elsewhere, otherApplication, otherDevice)) << elsewhere;
     EXPECT_NE(otherApplication, application) << "another installation makes its own";

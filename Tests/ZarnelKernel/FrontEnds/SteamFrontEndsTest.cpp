@@ -2,7 +2,7 @@
 // library beside this executable stands in for it.
 
 #include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
-#include "Tests/ZarnelKernel/Logger/ProbeProcess.h"
+#include "Tests/Support/ProbeProcess.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/File/Steam/Steam.h"
@@ -103,19 +103,19 @@ TEST(SteamFrontEnds, CloudPathsAreDeletedInTheCloudOnly) {
     ASSERT_NE(zkprv::Internal::Steam::GetInstance(), nullptr);
     TempFolder remote;
     TempFolder work;
-    ScopedEnvironment cloud("FAKE_STEAM_CLOUD_DIR", remote.Path().c_str());
+    ScopedEnvironment cloud("FAKE_STEAM_CLOUD_DIR", remote.Root().c_str());
     const fs::path previous = fs::current_path();
-    fs::current_path(work.Path());
-    std::ofstream(remote.Path() + "/save.dat") << "remote";
-    std::ofstream(work.Path() + "/cloud:save.dat") << "a local file of that literal name";
-    std::ofstream(work.Path() + "/local.dat") << "local";
+    fs::current_path(work.Root());
+    std::ofstream(remote.Root() + "/save.dat") << "remote";
+    std::ofstream(work.Root() + "/cloud:save.dat") << "a local file of that literal name";
+    std::ofstream(work.Root() + "/local.dat") << "local";
 
     // The cloud file goes; no disk file answers to a "cloud:" path.
     EXPECT_FALSE(zkprv::DeleteFile("cloud:save.dat"));
-    EXPECT_FALSE(fs::exists(remote.Path() + "/save.dat"));
-    EXPECT_TRUE(fs::exists(work.Path() + "/cloud:save.dat"));
+    EXPECT_FALSE(fs::exists(remote.Root() + "/save.dat"));
+    EXPECT_TRUE(fs::exists(work.Root() + "/cloud:save.dat"));
     // Disk paths are deleted on disk as in the engine.
-    EXPECT_TRUE(zkprv::DeleteFile(work.Path() + "/local.dat"));
-    EXPECT_FALSE(fs::exists(work.Path() + "/local.dat"));
+    EXPECT_TRUE(zkprv::DeleteFile(work.Root() + "/local.dat"));
+    EXPECT_FALSE(fs::exists(work.Root() + "/local.dat"));
     fs::current_path(previous);
 }

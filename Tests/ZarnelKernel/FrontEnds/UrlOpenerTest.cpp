@@ -31,9 +31,9 @@ public:
     }
 };
 
-bool AnyMessageContains(const std::vector<ZarnelTest::LoggedEntry>& entries, const std::string& text) {
+bool AnyMessageContains(const std::vector<ZarnelTest::CapturedLogEntry>& entries, const std::string& text) {
     return std::any_of(entries.begin(), entries.end(),
-                       [&](const ZarnelTest::LoggedEntry& e) { return e.message.find(text) != std::string::npos; });
+                       [&](const ZarnelTest::CapturedLogEntry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ TEST(OpenUrl, TheOpenerInheritsNoneOfTheGamesDescriptors) {
 
 TEST(OpenUrl, OtherSchemesAreRefusedAndLoggedWithoutTheirQuery) {
     FakeOpener opener;
-    ZarnelTest::ScopedLogCapture log;
+    ZarnelTest::LogCapture log;
     struct Case {
         const char* url;
         const char* logged;  // what the log line shows of it
@@ -100,7 +100,7 @@ TEST(OpenUrl, OtherSchemesAreRefusedAndLoggedWithoutTheirQuery) {
         SCOPED_TRACE(c.url);
         const size_t before = log.Entries().size();
         EXPECT_FALSE(zk::OpenUrl(c.url));
-        std::vector<ZarnelTest::LoggedEntry> entries = log.Entries();
+        std::vector<ZarnelTest::CapturedLogEntry> entries = log.Entries();
         ASSERT_EQ(entries.size(), before + 1);
         EXPECT_EQ(entries.back().kind, 'e');
         EXPECT_NE(entries.back().message.find(std::string("\"") + c.logged), std::string::npos)
@@ -138,7 +138,7 @@ TEST(OpenUrl, TheHostWindowIsMinimisedOnlyWhenTheOpenerStarted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.url << (c.openerInstalled ? " with" : " without") << " opener");
         FakeOpener opener(c.openerInstalled);
-        ZarnelTest::ScopedLogCapture log;
+        ZarnelTest::LogCapture log;
         host.windowRequests = 0;
         EXPECT_EQ(zk::OpenUrl(c.url), c.opened);
         EXPECT_EQ(host.windowRequests, c.opened ? 1 : 0);

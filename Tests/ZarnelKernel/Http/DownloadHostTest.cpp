@@ -161,9 +161,9 @@ TEST_F(DownloadHostTest, JobArgumentsMustNameOneSinkOrSource) {
     EXPECT_FALSE(host.CreateJob(uri, {}, 0, std::shared_ptr<zk::IStream>(), nullptr));
     EXPECT_FALSE(host.CreateJob(uri, std::shared_ptr<zk::IStream>(), nullptr));
     // An empty input stream cannot be read.
-    ScopedLogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(host.CreateJob(uri, MemoryStream::Create(), nullptr));
-    EXPECT_TRUE(log->Contains("Failed to create download job: input stream is unreadable"));
+    EXPECT_TRUE(log.Contains("Failed to create download job: input stream is unreadable"));
     // Released without being started: never reaches the server.
     JobHandle unused = host.CreateJob(uri, {}, 0, stream, nullptr);
     ASSERT_TRUE(unused);

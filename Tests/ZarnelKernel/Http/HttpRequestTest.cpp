@@ -329,7 +329,7 @@ TEST_F(HttpRequestTest, WaitOnANeverStartedRequestReturnsAtOnce) {
 }
 
 TEST_F(HttpRequestTest, UnsafeRequestsNeverReachTheNetwork) {
-    ScopedLogRecorder log;
+    LogCapture log;
     struct Case {
         const char* name;
         std::string url;
@@ -348,7 +348,7 @@ TEST_F(HttpRequestTest, UnsafeRequestsNeverReachTheNetwork) {
         auto request = CreateHttpRequest(Uri(c.url), c.headers);
         EXPECT_FALSE(request->SendGet(MemoryStream::Create(), 0));
         EXPECT_EQ(request->GetStatus(), HttpRequestStatus::Failed);
-        EXPECT_TRUE(log->Contains(c.message));
+        EXPECT_TRUE(log.Contains(c.message));
     }
     EXPECT_EQ(server.RequestCount(), 0u);
 }
@@ -424,7 +424,7 @@ TEST_F(HttpRequestTest, ConnectTimeOutEndsAnUnansweredConnection) {
 }
 
 TEST_F(HttpRequestTest, BodyIntoMemoryStopsAtTheCap) {
-    ScopedLogRecorder log;
+    LogCapture log;
     ChangeSettings([](auto& settings) { settings.maxMemoryBodyBytes = 64 * 1024; });
     server.Route("/huge", [](const HttpTestRequest&) {
         HttpTestResponse response;
@@ -437,7 +437,7 @@ TEST_F(HttpRequestTest, BodyIntoMemoryStopsAtTheCap) {
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
     // At most one more segment than the cap (libcurl hands over up to 16 KiB).
     EXPECT_LE(stream->GetSize(), 64u * 1024 + 16u * 1024);
-    EXPECT_TRUE(log->Contains("exceeds 65536 bytes"));
+    EXPECT_TRUE(log.Contains("exceeds 65536 bytes"));
 
     // A callback sink is the caller's business and is not capped.
     auto callbackRequest = Request("/huge");

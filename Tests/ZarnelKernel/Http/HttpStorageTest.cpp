@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(HttpStorageTest, ListingBecomesTheTree) {
-    ScopedLogRecorder log;
+    LogCapture log;
     auto storage = Connected();
     StatInfo info;
     ASSERT_TRUE(storage->Stat("a/b.png", info));
@@ -110,9 +110,9 @@ TEST_F(HttpStorageTest, ListingBecomesTheTree) {
     EXPECT_EQ(info.kind, StatKindDirectory);
     EXPECT_FALSE(storage->Stat("garbage", info));
 
-    EXPECT_TRUE(log->Contains("HttpStorage:   Found 4 files, 2 directories, 7 total"));
-    EXPECT_TRUE(log->Contains("HttpStorage:   1 unknown nodes, will be removed on next commit"));
-    EXPECT_TRUE(log->Contains("HttpStorage:   Connected."));
+    EXPECT_TRUE(log.Contains("HttpStorage:   Found 4 files, 2 directories, 7 total"));
+    EXPECT_TRUE(log.Contains("HttpStorage:   1 unknown nodes, will be removed on next commit"));
+    EXPECT_TRUE(log.Contains("HttpStorage:   Connected."));
     EXPECT_EQ(server.Requests().front().Header("Accept-Encoding"), "gzip, deflate");
     // Nothing but the listing was fetched.
     EXPECT_EQ(server.RequestCount(), 1u);
@@ -282,14 +282,14 @@ TEST_F(HttpStorageTest, RootsBelowABasePathKeepTheirFolders) {
     ASSERT_TRUE(file);
     EXPECT_EQ(ReadAll(*file), "one");
 
-    ScopedLogRecorder log;
+    LogCapture log;
     HttpStorage invalid;
     EXPECT_FALSE(invalid.Connect(server.Url("/store/").c_str(), " ; ; "));
-    EXPECT_TRUE(log->Contains("HttpStorage:   Provided roots are not valid."));
+    EXPECT_TRUE(log.Contains("HttpStorage:   Provided roots are not valid."));
     EXPECT_FALSE(invalid.Connect("", nullptr));
-    EXPECT_TRUE(log->Contains("HttpStorage: Cannot connect, url is empty."));
+    EXPECT_TRUE(log.Contains("HttpStorage: Cannot connect, url is empty."));
     EXPECT_FALSE(storage->Connect(server.Url("/").c_str(), nullptr));
-    EXPECT_TRUE(log->Contains("HttpStorage:   Storage is already connected."));
+    EXPECT_TRUE(log.Contains("HttpStorage:   Storage is already connected."));
 }
 
 TEST_F(HttpStorageTest, ReadersAndWritersExcludeEachOther) {
@@ -352,7 +352,7 @@ TEST_F(HttpStorageTest, WrittenFilesLiveInMemoryOnly) {
 }
 
 TEST_F(HttpStorageTest, RemoveAndCreateDirectoryFollowTheTreeRules) {
-    ScopedLogRecorder log;
+    LogCapture log;
     auto storage = Connected();
     StatInfo info;
     struct Step {
@@ -388,7 +388,7 @@ TEST_F(HttpStorageTest, RemoveAndCreateDirectoryFollowTheTreeRules) {
         SCOPED_TRACE(step.what);
         EXPECT_EQ(step.action(), step.result);
         if (step.message) {
-            EXPECT_TRUE(log->Contains(step.message));
+            EXPECT_TRUE(log.Contains(step.message));
         }
     }
     EXPECT_FALSE(storage->Stat("a/b.png", info));
@@ -402,7 +402,7 @@ TEST_F(HttpStorageTest, RemoveAndCreateDirectoryFollowTheTreeRules) {
     HttpStorage unconnected;
     EXPECT_FALSE(unconnected.CreateDirectory("x"));
     EXPECT_FALSE(unconnected.Remove("x"));
-    EXPECT_TRUE(log->Contains("HttpStorage:   Storage is not connected."));
+    EXPECT_TRUE(log.Contains("HttpStorage:   Storage is not connected."));
 }
 
 TEST_F(HttpStorageTest, IteratorsWalkChildrenOrTheWholeSubtree) {

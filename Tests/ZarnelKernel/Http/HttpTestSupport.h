@@ -1,9 +1,10 @@
 #pragma once
-// Helpers shared by the HTTP tests of both kernel copies: a log recorder,
+// Helpers shared by the HTTP tests of both kernel copies: the log capture,
 // bounded waiting, the worker's CPU time and transfer settings that are put
 // back after each test.
 
 #include "Tests/Support/HttpTestServer.h"
+#include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadHost.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/Impl/TransferSettings.h"
@@ -24,41 +25,7 @@
 
 namespace ZarnelTest {
 
-class LogRecorder : public ::ZK_NS::ILogListener {
-public:
-    void OnLogEntry(char kind, const char*, int, const char*, int, const char* message) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries.push_back(std::string(1, kind) + " " + message);
-    }
-    bool Contains(const std::string& text) const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const auto& entry : m_entries)
-            if (entry.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> Entries() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_entries;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_entries;
-};
-
-// Registers a recorder for the scope.
-class ScopedLogRecorder {
-public:
-    ScopedLogRecorder() : m_recorder(std::make_shared<LogRecorder>()) {
-        ::ZK_NS::Internal::AddLogListener(m_recorder);
-    }
-    ~ScopedLogRecorder() { ::ZK_NS::Internal::RemoveLogListener(m_recorder); }
-    LogRecorder& operator*() const { return *m_recorder; }
-    LogRecorder* operator->() const { return m_recorder.get(); }
-
-private:
-    std::shared_ptr<LogRecorder> m_recorder;
-};
+using ::ZK_NS::TestSupport::LogCapture;
 
 // Polls the condition every 5 ms until it holds or the time runs out.
 inline bool WaitUntil(const std::function<bool()>& condition,

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/StbReference.h"
 
 namespace {
@@ -80,8 +82,7 @@ Bytes WithDensity(const Bytes& png, uint32_t x, uint32_t y) {
 }
 
 Bytes ReadFixture(const std::string& name) {
-    std::ifstream file(std::string(IMAGE_FIXTURES) + "/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return ZarnelTest::ReadFileByteVector(std::string(IMAGE_FIXTURES) + "/" + name);
 }
 
 std::shared_ptr<zk::IStream> StreamOver(const Bytes& bytes) {
@@ -104,12 +105,7 @@ public:
     std::vector<size_t> writes;
 };
 
-struct LogCapture : zk::ILogListener {
-    std::vector<std::string> errors;
-    void OnLogEntry(char kind, const char*, int, const char*, int, const char* message) override {
-        if (kind == 'e') errors.push_back(message);
-    }
-};
+using zk::TestSupport::LogCapture;
 
 // --- JPEG, PNG, BMP against stb_image -----------------------------------
 
@@ -237,8 +233,7 @@ TEST(ImageDecoder, FixedOutputTooSmallFails) {
 }
 
 TEST(ImageDecoder, RequestedComponentsOutsideOneToFourAreRefusedWithALogLine) {
-    auto capture = std::make_shared<LogCapture>();
-    zk::Internal::AddLogListener(capture);
+    LogCapture capture;
     Bytes png = WritePng(3);
     for (int requested : {-1, 5}) {
         zk::Util::ImageVectorOutputBuffer<unsigned char> output;
@@ -246,8 +241,8 @@ TEST(ImageDecoder, RequestedComponentsOutsideOneToFourAreRefusedWithALogLine) {
         EXPECT_FALSE(zk::Util::DecodeImage(png.data(), png.size(), output, info, requested));
         EXPECT_EQ(output.GetSize(), 0u);
     }
-    zk::Internal::RemoveLogListener(capture);
-    EXPECT_EQ(capture->errors.size(), 2u);
+    capture.Stop();
+    EXPECT_EQ(capture.Messages('e').size(), 2u);
 }
 
 TEST(ImageDecoder, UnrecognisedOrShortSourcesFailToDecode) {
@@ -399,8 +394,7 @@ TEST(ImageDecoder, LossyYCbCrBpgPictureComesCloseToItsSource) {
 
 TEST(ImageDecoder, BpgAskedForFewerThanThreeComponentsIsRefusedWithALogLine) {
     Bytes file = ReadFixture("rgb444_lossless.bpg");
-    auto capture = std::make_shared<LogCapture>();
-    zk::Internal::AddLogListener(capture);
+    LogCapture capture;
     for (int requested : {1, 2}) {
         SCOPED_TRACE(requested);
         CountingOutput output;
@@ -410,8 +404,8 @@ TEST(ImageDecoder, BpgAskedForFewerThanThreeComponentsIsRefusedWithALogLine) {
         Bytes fixed(37 * 21 * 4);
         EXPECT_FALSE(zk::Util::DecodeImage(file.data(), file.size(), fixed.data(), fixed.size(), info, requested));
     }
-    zk::Internal::RemoveLogListener(capture);
-    EXPECT_EQ(capture->errors.size(), 4u);
+    capture.Stop();
+    EXPECT_EQ(capture.Messages('e').size(), 4u);
 }
 
 TEST(ImageDecoder, DamagedBpgFilesFailToDecode) {

@@ -1,7 +1,8 @@
 // The logger seen from outside: each case runs a probe process with its own
 // working directory and ZK_LOG_CONFIG and inspects what it printed and wrote.
 
-#include "Tests/ZarnelKernel/Logger/ProbeProcess.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/ProbeProcess.h"
 
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
@@ -130,8 +131,8 @@ std::string LocalStamp(time_t when) {
 class LoggerProbeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(m_root.Path().empty());
-        m_work = m_root.Path() + "/work";
+        ASSERT_FALSE(m_root.Root().empty());
+        m_work = m_root.Root() + "/work";
         fs::create_directories(m_work);
     }
 
@@ -145,8 +146,8 @@ protected:
     }
 
     std::vector<std::string> OutFiles() { return ListFolder(m_work + "/out"); }
-    std::string OutFile(const std::string& name) { return ReadWholeFile(m_work + "/out/" + name); }
-    std::string WorkFile(const std::string& name) { return ReadWholeFile(m_work + "/" + name); }
+    std::string OutFile(const std::string& name) { return ZarnelTest::ReadFileBytes(m_work + "/out/" + name); }
+    std::string WorkFile(const std::string& name) { return ZarnelTest::ReadFileBytes(m_work + "/" + name); }
 
     // The one file of the out folder whose name ends with the suffix.
     std::string OnlyOutFileEndingWith(const std::string& suffix) {
@@ -530,7 +531,7 @@ TEST_F(LoggerProbeTest, EntriesAfterTheExitHookStartNoSecondLogger) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config ? c.config : "(not set)");
         TempFolder root;
-        const std::string work = root.Path() + "/work";
+        const std::string work = root.Root() + "/work";
         fs::create_directories(work + "/out");
         std::vector<std::string> environment;
         if (c.config) environment.push_back(std::string("ZK_LOG_CONFIG=") + c.config);
@@ -540,7 +541,7 @@ TEST_F(LoggerProbeTest, EntriesAfterTheExitHookStartNoSecondLogger) {
         const std::vector<std::string> files = ListFolder(work + "/out");
         if (c.config) {
             ASSERT_EQ(files.size(), 1u);
-            const std::vector<std::string> lines = SplitLines(ReadWholeFile(work + "/out/" + files[0]).substr(3));
+            const std::vector<std::string> lines = SplitLines(ZarnelTest::ReadFileBytes(work + "/out/" + files[0]).substr(3));
             ASSERT_EQ(lines.size(), 1u) << "the run's log is neither truncated nor extended";
             EXPECT_EQ(MessageOf(lines[0]), "first entry");
         } else {

@@ -45,7 +45,7 @@ TEST_F(Directories, CreateDirResultCodes) {
 }
 
 TEST_F(Directories, CreateDirFullPathCreatesEveryMissingParent) {
-    ScopedLogCapture log;
+    LogCapture log;
     CreateDirFullPath(Path("one/two/three/four/five"));
     EXPECT_TRUE(fs::is_directory(Path("one/two/three/four/five")));
     CreateDirFullPath(Path("one\\2\\3\\4\\5\\"));
@@ -66,7 +66,7 @@ TEST_F(Directories, ReadOnlyParentIsAccessDeniedWithoutLogLine) {
         fs::create_directories(parent);
         chmod(parent.c_str(), 0555);
     }
-    ScopedLogCapture log;
+    LogCapture log;
     EXPECT_EQ(CreateDir(parent + "/zarnel"), CreateDirAccessDenied);
     CreateDirFullPath(parent + "/zarnel/a/b");
     EXPECT_FALSE(fs::exists(parent + "/zarnel"));
@@ -76,7 +76,7 @@ TEST_F(Directories, ReadOnlyParentIsAccessDeniedWithoutLogLine) {
 
 TEST_F(Directories, CreateDirFullPathLogsOtherFailures) {
     WriteFile("file");
-    ScopedLogCapture log;
+    LogCapture log;
     CreateDirFullPath(Path("file/sub"));
     const auto entries = log.Entries();
     ASSERT_EQ(entries.size(), 1u);
@@ -207,7 +207,7 @@ TEST(HttpPaths, WithoutStorageNothingExistsAndFoldersAreDenied) {
     EXPECT_EQ(CreateDir("http:saves"), CreateDirAccessDenied);
     EXPECT_FALSE(zk::IsDirectory("http:saves"));
     EXPECT_FALSE(zk::IsFile("http:saves/a"));
-    ScopedLogCapture log;
+    LogCapture log;
     CreateDirFullPath("http:saves/a/b");
     EXPECT_TRUE(log.Entries().empty());
 }

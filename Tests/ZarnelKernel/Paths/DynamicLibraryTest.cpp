@@ -32,7 +32,7 @@ TEST(DynamicLibrary, OnlyAbsolutePathsAreLoaded) {
         {"/nonexistent/libzarnel_paths_probe.so", false},
     };
     for (const Case& c : cases) {
-        ScopedLogCapture log;
+        LogCapture log;
         EXPECT_EQ(zk::LoadDynamicLibrary(c.path), nullptr) << c.path;
         EXPECT_EQ(log.Entries().size(), c.logged ? 1u : 0u) << c.path;
     }

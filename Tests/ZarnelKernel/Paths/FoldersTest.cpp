@@ -153,7 +153,7 @@ TEST_F(Folders, ResolvePathRefusesPathsLeavingTheirBase) {
         "program_data:/etc/passwd", "../x", "textures/../../x", "/../x",
     };
     for (const char* path : escaping) {
-        ScopedLogCapture log;
+        LogCapture log;
         EXPECT_EQ(zk::ResolvePath(path), "") << path;
         const auto entries = log.Entries();
         ASSERT_EQ(entries.size(), 1u) << path;

@@ -62,7 +62,7 @@ TEST(PrivateCopyFolders, ContentFolderIsTheHostsOrTheExecutables) {
 
 TEST(PrivateCopyFolders, RefusalsAreLoggedUnderThePrivateName) {
     HomeSandbox sandbox;
-    ScopedLogCapture log;
+    LogCapture log;
     EXPECT_EQ(zkprv::ResolvePath("program_data:../../x"), "");
     const auto entries = log.Entries();
     ASSERT_EQ(entries.size(), 1u);

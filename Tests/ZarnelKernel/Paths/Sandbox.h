@@ -1,9 +1,10 @@
 #pragma once
-// Test helpers: a temporary home with its own XDG folders, and a capture of
-// the kernel's log entries. Written against ZK_NS, so both kernel copies'
-// tests use them.
+// Test helpers: a temporary home with its own XDG folders, and the shared
+// capture of the kernel's log entries. Written against ZK_NS, so both kernel
+// copies' tests use them.
 
-#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,68 +47,25 @@ private:
 class HomeSandbox {
 public:
     HomeSandbox() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-paths-XXXXXX").string();
-        m_root = mkdtemp(pattern.data());
-        std::filesystem::create_directories(m_root + "/config");
-        m_home.emplace("HOME", m_root.c_str());
-        m_data.emplace("XDG_DATA_HOME", (m_root + "/xdg-data").c_str());
-        m_config.emplace("XDG_CONFIG_HOME", (m_root + "/config").c_str());
-    }
-    ~HomeSandbox() {
-        m_config.reset();
-        m_data.reset();
-        m_home.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
+        std::filesystem::create_directories(m_folder.Path("config"));
+        m_home.emplace("HOME", m_folder.Root().c_str());
+        m_data.emplace("XDG_DATA_HOME", m_folder.Path("xdg-data").c_str());
+        m_config.emplace("XDG_CONFIG_HOME", m_folder.Path("config").c_str());
     }
     // The root without a trailing "/".
-    const std::string& Root() const { return m_root; }
-    std::string DataHome() const { return m_root + "/xdg-data/"; }
+    const std::string& Root() const { return m_folder.Root(); }
+    std::string DataHome() const { return m_folder.Path("xdg-data/"); }
 
 private:
-    std::string m_root;
+    // Declared first, so the variables are put back before it goes.
+    TempFolder m_folder{"zarnel-paths"};
     std::optional<ScopedEnvironment> m_home;
     std::optional<ScopedEnvironment> m_data;
     std::optional<ScopedEnvironment> m_config;
 };
 
-struct LoggedEntry {
-    char kind;
-    std::string function;
-    std::string message;
-};
-
-class LogCapture : public ::ZK_NS::ILogListener {
-public:
-    void OnLogEntry(char kindLetter, const char*, int, const char* function, int,
-                    const char* message) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries.push_back({kindLetter, function, message});
-    }
-    std::vector<LoggedEntry> Entries() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_entries;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<LoggedEntry> m_entries;
-};
-
-// Observes the log for one scope.
-class ScopedLogCapture {
-public:
-    ScopedLogCapture() : m_capture(std::make_shared<LogCapture>()) {
-        ::ZK_NS::Internal::AddLogListener(m_capture);
-    }
-    ~ScopedLogCapture() { ::ZK_NS::Internal::RemoveLogListener(m_capture); }
-    ScopedLogCapture(const ScopedLogCapture&) = delete;
-    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
-    std::vector<LoggedEntry> Entries() { return m_capture->Entries(); }
-
-private:
-    std::shared_ptr<LogCapture> m_capture;
-};
+using ::ZK_NS::TestSupport::CapturedLogEntry;
+using ::ZK_NS::TestSupport::LogCapture;
 
 // The folder of the test executable, with a trailing "/".
 inline std::string TestExecutableFolder(const std::string& executable) {

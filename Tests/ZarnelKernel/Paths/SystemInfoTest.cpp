@@ -79,7 +79,7 @@ TEST(ShowMessage, WithoutDisplayLogsInsteadOfWaiting) {
         ScopedEnvironment headless("ZARNEL_HEADLESS", c.headless);
         ScopedEnvironment display("DISPLAY", c.display);
         ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
-        ScopedLogCapture log;
+        LogCapture log;
         zk::ShowMessage("The saved game could not be read.", "Zarnel");
         const auto entries = log.Entries();
         ASSERT_EQ(entries.size(), 1u) << c.name;

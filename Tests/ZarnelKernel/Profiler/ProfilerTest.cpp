@@ -2,6 +2,7 @@
 // report read back from the log and checked number by number.
 #include "Tests/ZarnelKernel/Profiler/PrivateProfilerSide.h"
 #include "Tests/ZarnelKernel/Profiler/ReportParser.h"
+#include "Tests/Support/LogCapture.h"
 
 #include "ZarnelKernel/Source/Platform/Clock.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
@@ -28,29 +29,12 @@ namespace details = zk::Internal::ProfilerDetails;
 
 namespace {
 
-class Capture : public zk::ILogListener {
-public:
-    void OnLogEntry(char kind, const char*, int, const char* function, int level, const char* message) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries.push_back({kind, level, function, message});
-    }
-    std::vector<Entry> Entries() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_entries;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<Entry> m_entries;
-};
-
 // The log entries written while the action runs.
 std::vector<Entry> Logged(const std::function<void()>& action) {
-    auto capture = std::make_shared<Capture>();
-    zk::Internal::AddLogListener(capture);
+    zk::TestSupport::LogCapture capture;
     action();
-    zk::Internal::RemoveLogListener(capture);
-    return capture->Entries();
+    capture.Stop();
+    return ProfilerTest::EntriesOf(capture.Entries());
 }
 
 Report WholeReport() {

@@ -19,6 +19,14 @@ struct Entry {
     std::string message;
 };
 
+// The entries of either kernel copy's log capture, as the parser reads them.
+template <class CapturedEntries>
+std::vector<Entry> EntriesOf(const CapturedEntries& captured) {
+    std::vector<Entry> entries;
+    for (const auto& entry : captured) entries.push_back({entry.kind, entry.level, entry.function, entry.message});
+    return entries;
+}
+
 struct TreeLine {
     std::string label;  // as printed, padding included
     int depth;          // two spaces per level

@@ -2,6 +2,9 @@
 // folder. STEAM_SETUP tells which arrangement the executable was built in:
 // 0 complete library beside it, 1 library missing a function, 2 no library,
 // 3 complete library beside an engine-copy executable.
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/File/Steam/SteamCloudFile.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
@@ -28,57 +31,20 @@ namespace {
 namespace fs = std::filesystem;
 namespace kernel = ZK_NS;
 
-struct LogEntry {
-    char kind;
-    std::string message;
-};
-
-// Collects the log entries made while it lives.
-class LogCapture : public kernel::ILogListener {
-public:
-    void OnLogEntry(char kind, const char*, int, const char*, int, const char* message) override {
-        entries.push_back({kind, message});
-    }
-    std::vector<std::string> Of(char kind) const {
-        std::vector<std::string> out;
-        for (const LogEntry& e : entries)
-            if (e.kind == kind) out.push_back(e.message);
-        return out;
-    }
-    std::vector<LogEntry> entries;
-};
-
-class ScopedLog {
-public:
-    ScopedLog() : capture(std::make_shared<LogCapture>()) { kernel::Internal::AddLogListener(capture); }
-    ~ScopedLog() { kernel::Internal::RemoveLogListener(capture); }
-    std::shared_ptr<LogCapture> capture;
-};
+using LogCapture = kernel::TestSupport::LogCapture;
 
 using Bytes = std::vector<uint8_t>;
 
 // A remote-storage folder of the fake library for one test.
 class CloudFolder {
 public:
-    CloudFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zk-steam-cloud-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        setenv("FAKE_STEAM_CLOUD_DIR", path.c_str(), 1);
-    }
-    ~CloudFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    void Put(const std::string& name, const Bytes& bytes) const {
-        std::ofstream(path + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                  static_cast<std::streamsize>(bytes.size()));
-    }
-    bool Has(const std::string& name) const { return fs::exists(path + "/" + name); }
-    Bytes Get(const std::string& name) const {
-        std::ifstream file(path + "/" + name, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    std::string path;
+    CloudFolder() { setenv("FAKE_STEAM_CLOUD_DIR", m_folder.Root().c_str(), 1); }
+    void Put(const std::string& name, const Bytes& bytes) const { m_folder.Write(name, bytes); }
+    bool Has(const std::string& name) const { return fs::exists(m_folder.Path(name)); }
+    Bytes Get(const std::string& name) const { return ZarnelTest::ReadFileByteVector(m_folder.Path(name)); }
+
+private:
+    ZarnelTest::TempFolder m_folder{"zk-steam-cloud"};
 };
 
 #if STEAM_SETUP == 0
@@ -112,25 +78,25 @@ protected:
 };
 
 TEST_F(SteamBridge, StartsFromTheLibraryBesideTheExecutableAndAsksForTheCurrentStats) {
-    ScopedLog log;
+    LogCapture log;
     ASSERT_EQ(LoadedFake(), nullptr) << "nothing may load the library before the bridge";
     auto bridge = Steam::GetInstance();
     ASSERT_NE(bridge, nullptr);
     EXPECT_NE(LoadedFake(), nullptr);
     EXPECT_EQ(Steam::GetInstance(), bridge);
     EXPECT_EQ(FakeFunction<int (*)()>("FakeSteam_StatsRequests")(), 1);
-    EXPECT_EQ(log.capture->Of('m'), std::vector<std::string>{"Steam: Requesting current stats."});
-    EXPECT_EQ(log.capture->Of('t'), (std::vector<std::string>{"Steam: Available languages: english,german,latin",
+    EXPECT_EQ(log.Messages('m'), std::vector<std::string>{"Steam: Requesting current stats."});
+    EXPECT_EQ(log.Messages('t'), (std::vector<std::string>{"Steam: Available languages: english,german,latin",
                                                               "Steam: Current languages: german"}));
-    EXPECT_TRUE(log.capture->Of('e').empty());
+    EXPECT_TRUE(log.Messages('e').empty());
 }
 
 TEST_F(SteamBridge, ResetDropsTheBridgeAndTheNextCallTriesAgain) {
     setenv("FAKE_STEAM_CLIENT", "0", 1);
     {
-        ScopedLog log;
+        LogCapture log;
         EXPECT_EQ(Steam::GetInstance(), nullptr);
-        EXPECT_EQ(log.capture->Of('e'),
+        EXPECT_EQ(log.Messages('e'),
                   std::vector<std::string>{"Steam: Failed to initialize interfaces, Steam is not initialized."});
     }
     unsetenv("FAKE_STEAM_CLIENT");
@@ -162,11 +128,11 @@ TEST_F(SteamBridge, LanguageCodesPutTheCurrentLanguageFirstAndWarnAboutUnknownNa
         SCOPED_TRACE(std::string(c.available) + " / " + c.current);
         setenv("FAKE_STEAM_LANGUAGES", c.available, 1);
         setenv("FAKE_STEAM_CURRENT", c.current, 1);
-        ScopedLog log;
+        LogCapture log;
         std::vector<std::string> codes{"stale"};
         bridge->GetUserPreferedLanguagesImpl(codes);
         EXPECT_EQ(codes, c.codes);
-        EXPECT_EQ(log.capture->Of('w'), c.warnings);
+        EXPECT_EQ(log.Messages('w'), c.warnings);
     }
 }
 
@@ -255,21 +221,21 @@ TEST_F(SteamBridge, CloudFileOpensFollowTheRemoteStorage) {
     }
     EXPECT_EQ(cloud.Get("dropped.dat"), (Bytes{'a', 'b', 'c'})) << "destroying the file stores it";
     for (int mode : {2, 3, -1}) {
-        ScopedLog log;
+        LogCapture log;
         EXPECT_EQ(kernel::Internal::OpenSteamCloudFile("dropped.dat", mode), nullptr);
-        EXPECT_EQ(log.capture->Of('e'), std::vector<std::string>{"SteamFile: Unsupported open mode."});
+        EXPECT_EQ(log.Messages('e'), std::vector<std::string>{"SteamFile: Unsupported open mode."});
     }
 }
 
 TEST_F(SteamBridge, FailedCloudStoreIsLoggedWithTheName) {
     CloudFolder cloud;
     setenv("FAKE_STEAM_WRITE_FAILS", "1", 1);
-    ScopedLog log;
+    LogCapture log;
     auto file = kernel::Internal::OpenSteamCloudFile("lost.dat", 1);
     ASSERT_NE(file, nullptr);
     file->Write("data", 4);
     file->Close();
-    EXPECT_EQ(log.capture->Of('e'),
+    EXPECT_EQ(log.Messages('e'),
               std::vector<std::string>{"SteamFile: Failed to write \"lost.dat\" to remote file system."});
     EXPECT_FALSE(cloud.Has("lost.dat"));
 }
@@ -301,11 +267,11 @@ TEST_F(SteamBridge, CloudFilesNeedALiveBridge) {
 TEST(SteamBridgeIncomplete, LibraryMissingOneFunctionLeavesTheBridgeEmpty) {
     CloudFolder cloud;
     cloud.Put("save.dat", {1, 2, 3});
-    ScopedLog log;
+    LogCapture log;
     EXPECT_EQ(kernel::Internal::Steam::GetInstance(), nullptr);
-    EXPECT_EQ(log.capture->Of('e'),
+    EXPECT_EQ(log.Messages('e'),
               std::vector<std::string>{"Steam: Failed to import symbol SteamAPI_ISteamRemoteStorage_GetFileSize"});
-    EXPECT_TRUE(log.capture->Of('m').empty()) << "no function of an incomplete library is called";
+    EXPECT_TRUE(log.Messages('m').empty()) << "no function of an incomplete library is called";
     EXPECT_EQ(kernel::Internal::OpenSteamCloudFile("save.dat", 0), nullptr);
 }
 
@@ -318,9 +284,9 @@ TEST(SteamBridgeAbsent, NoLibraryBesideTheExecutableLeavesTheBridgeEmptyWhatever
     ASSERT_EQ(chdir(FAKE_STEAM_FULL_DIR), 0);
     CloudFolder cloud;
     cloud.Put("save.dat", {1, 2, 3});
-    ScopedLog log;
+    LogCapture log;
     EXPECT_EQ(kernel::Internal::Steam::GetInstance(), nullptr);
-    EXPECT_EQ(log.capture->Of('t'), std::vector<std::string>{"Steam: Failed to open SteamAPI library."});
+    EXPECT_EQ(log.Messages('t'), std::vector<std::string>{"Steam: Failed to open SteamAPI library."});
     EXPECT_EQ(kernel::Internal::OpenSteamCloudFile("save.dat", 0), nullptr);
 }
 

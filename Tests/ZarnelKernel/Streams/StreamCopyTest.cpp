@@ -27,7 +27,7 @@ TEST(StreamCopy, TenMegabyteFileCopiesExactlyForEveryBufferingPair) {
     std::mt19937 random(7);
     for (char& c : content)
         c = static_cast<char>(random());
-    FileTest::WriteRaw(temp / "source.bin", content);
+    ZarnelTest::WriteFileBytes(temp / "source.bin", content);
     const std::string expected = Sha1(content);
 
     for (int from : {1, 2}) {
@@ -40,13 +40,13 @@ TEST(StreamCopy, TenMegabyteFileCopiesExactlyForEveryBufferingPair) {
             EXPECT_TRUE(source->CopyTo(target));
             EXPECT_TRUE(source->IsEOF());
             target->Close();
-            EXPECT_EQ(Sha1(FileTest::ReadRaw(temp / "copy.bin")), expected);
+            EXPECT_EQ(Sha1(ZarnelTest::ReadFileBytes(temp / "copy.bin")), expected);
         }
     }
 }
 
 TEST(StreamCopy, FragmentsAndEndsOfStreams) {
-    FileTest::LogCapture log;
+    zk::TestSupport::LogCapture log;
     const char text[] = "0123456789";
     auto source = MemoryStream::Create(text, 10, false, false, "source");
     auto target = MemoryStream::Create("target");
@@ -61,7 +61,7 @@ TEST(StreamCopy, FragmentsAndEndsOfStreams) {
     // Asking for more than is left copies what there is, then fails.
     EXPECT_FALSE(source->CopyFragmentTo(target, 7));
     EXPECT_EQ(target->GetSize(), 10u);
-    EXPECT_TRUE(log.HasError("Failed to read from source stream."));
+    EXPECT_TRUE(log.Has('e', "Failed to read from source stream."));
 
     // At the end there is nothing to copy, which is a success.
     EXPECT_TRUE(source->CopyTo(target));
@@ -70,7 +70,7 @@ TEST(StreamCopy, FragmentsAndEndsOfStreams) {
 }
 
 TEST(StreamCopy, FullDestinationIsReported) {
-    FileTest::LogCapture log;
+    zk::TestSupport::LogCapture log;
     const char text[] = "0123456789";
     uint8_t small[4];
     for (bool fragment : {false, true}) {
@@ -78,6 +78,6 @@ TEST(StreamCopy, FullDestinationIsReported) {
         auto target = MemoryStream::Create(small, 4, true, false, "small");
         EXPECT_FALSE(fragment ? source->CopyFragmentTo(target, 10) : source->CopyTo(target));
     }
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Failed to write to small stream.",
+    EXPECT_EQ(log.Messages('e'), (std::vector<std::string>{"Failed to write to small stream.",
                                                       "Failed to write to small stream."}));
 }

@@ -66,7 +66,7 @@ TEST(StreamWrapper, InitializeNeedsBothPointers) {
 
 TEST(StreamWrapper, CopiesThroughItsOwnPermissionsAndClosesTheInnerStream) {
     FileTest::TempFolder temp;
-    FileTest::WriteRaw(temp / "in.bin", "wrapped file contents");
+    ZarnelTest::WriteFileBytes(temp / "in.bin", "wrapped file contents");
     auto file = FileStream::OpenRead(temp / "in.bin", 0, 1);
     ASSERT_NE(file, nullptr);
 

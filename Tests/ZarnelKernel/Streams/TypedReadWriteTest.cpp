@@ -179,13 +179,13 @@ TEST(TypedStrings, RawTextFormsCarryNoLength) {
 }
 
 TEST(TypedStrings, ShortLengthLeavesTheStringEmptyAndLogs) {
-    FileTest::LogCapture log;
+    zk::TestSupport::LogCapture log;
     auto stream = StreamOf({1, 0, 0});
     auto reader = StreamReader::Create(stream, false);
     std::string value = "stale";
     EXPECT_EQ(reader->Read(value), 3u);
     EXPECT_EQ(value, "");
-    EXPECT_TRUE(log.HasError("Failed to read string length from input stream."));
+    EXPECT_TRUE(log.Has('e', "Failed to read string length from input stream."));
 }
 
 TEST(TypedStrings, EmptyStreamGivesAnEmptyCompactString) {
@@ -208,11 +208,11 @@ TEST(TypedStrings, FullStreamCutsTheStringAndLogs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        FileTest::LogCapture log;
+        zk::TestSupport::LogCapture log;
         std::vector<uint8_t> block(c.room);
         auto writer = StreamWriter::Create(MemoryStream::Create(block.data(), c.room, true, false, "block"), false);
         EXPECT_EQ(writer->Write(std::string("abc")), c.written);
-        EXPECT_EQ(log.Errors(), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+        EXPECT_EQ(log.Messages('e'), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
     }
 }
 
@@ -222,7 +222,7 @@ TEST(TypedStrings, HugeAnnouncedLengthReadsOnlyWhatIsThere) {
     const Bytes compact = {0xF0, 0xFF, 0xFF, 0xFF, 0xFE, 'o', 'n', 'l', 'y', ' ', 't', 'e', 'n', '!', '!'};
     for (bool isCompact : {false, true}) {
         SCOPED_TRACE(isCompact ? "compact" : "4-byte length");
-        FileTest::LogCapture log;
+        zk::TestSupport::LogCapture log;
         auto reader = StreamReader::Create(StreamOf(isCompact ? compact : lengthPrefixed), false);
         std::string value;
         const uint32_t read = isCompact ? reader->ReadCompactString(value) : reader->Read(value);
@@ -230,7 +230,7 @@ TEST(TypedStrings, HugeAnnouncedLengthReadsOnlyWhatIsThere) {
         EXPECT_EQ(value, "only ten!!");
         // Storage follows the data, not the announcement.
         EXPECT_LT(value.capacity(), 4096u);
-        EXPECT_TRUE(log.HasError("Failed to read string from input stream."));
+        EXPECT_TRUE(log.Has('e', "Failed to read string from input stream."));
     }
 }
 
@@ -262,7 +262,7 @@ TEST(TypedReader, SkipOnSeekableAndUnseekableStreams) {
 }
 
 TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
-    FileTest::LogCapture log;
+    zk::TestSupport::LogCapture log;
     auto stream = MemoryStream::Create("patch");
     auto writer = StreamWriter::Create(stream, false);
     writer->Write(uint32_t(0));
@@ -277,7 +277,7 @@ TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
     uint8_t block[4] = {};
     auto fixed = MemoryStream::Create(block, 4, true, false, "fixed");
     EXPECT_EQ(StreamWriter::Create(fixed, false)->WriteAtPos(&size, 4, 5), 0u);
-    EXPECT_TRUE(log.HasError("fixed: Failed to write at position. Seek failed."));
+    EXPECT_TRUE(log.Has('e', "fixed: Failed to write at position. Seek failed."));
 
     // A stream that cannot seek is left alone.
     auto memory = MemoryStream::Create("decoded");
@@ -286,7 +286,7 @@ TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
     EXPECT_EQ(StreamWriter::Create(unseekable, false)->WriteAtPos(&size, 4, 0), 0u);
     EXPECT_EQ(unseekable->Tell(), 3u);
     EXPECT_EQ(StreamBytes(memory), (Bytes{'a', 'b', 'c'}));
-    EXPECT_TRUE(log.HasError("decoded: Failed to write at position. Stream is not seekable."));
+    EXPECT_TRUE(log.Has('e', "decoded: Failed to write at position. Stream is not seekable."));
 }
 
 TEST(TypedFactories, RefuseAnEmptyStreamAndKnowThemselves) {
@@ -305,7 +305,7 @@ TEST(TypedFactories, RefuseAnEmptyStreamAndKnowThemselves) {
 TEST(TypedFactories, CloseStreamOnDestroyClosesTheFileForEveryone) {
     FileTest::TempFolder temp;
     const std::string path = temp / "closing.bin";
-    FileTest::WriteRaw(path, "0123456789");
+    ZarnelTest::WriteFileBytes(path, "0123456789");
     for (bool closeOnDestroy : {false, true}) {
         SCOPED_TRACE(closeOnDestroy);
         auto stream = FileStream::OpenRead(path, 0, 1);

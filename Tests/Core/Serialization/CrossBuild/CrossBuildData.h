@@ -1,14 +1,16 @@
 #pragma once
 // What the two cross-build programs agree on: the values of object number i,
-// the file layout around the objects, and the start-up of a program that
-// saves or loads reflected objects.
+// the file layout around the objects; each starts the shared engine root.
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/MathTypes.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "Tests/Support/Core/EngineRoot.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/LogCapture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -42,47 +44,19 @@ inline zk::MORL_GUID ObjectId(uint32_t i) {
     return id;
 }
 
-// Counts log lines by message.
-class LogCounter : public zk::ILogListener {
-public:
-    void OnLogEntry(char kind, const char*, int, const char*, int, const char* message) override {
-        if (kind == 'e' || kind == 'w') lines.emplace_back(message ? message : "");
-    }
-    size_t Count(const std::string& message) const {
-        size_t n = 0;
-        for (const std::string& line : lines) n += line == message;
-        return n;
-    }
+// The messages of the error and warning lines of a capture.
+inline std::vector<std::string> Complaints(const zk::TestSupport::LogCapture& log) {
     std::vector<std::string> lines;
-};
-
-// The engine root registers every class, as at engine start-up.
-class Program {
-public:
-    Program() : m_root(std::make_unique<zk::CMorl>()) { m_ready = zk::CRTTISystem::RegisterStaticTypes(); }
-    bool Ready() const { return m_ready; }
-
-private:
-    std::unique_ptr<zk::CMorl> m_root;
-    bool m_ready = false;
-};
-
-inline bool WriteFile(const std::string& path, const uint8_t* data, uint32_t size) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool ok = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
+    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+        if (entry.kind == 'e' || entry.kind == 'w') lines.push_back(entry.message);
+    return lines;
 }
 
-inline std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return bytes;
-    uint8_t piece[65536];
-    size_t got = 0;
-    while ((got = std::fread(piece, 1, sizeof(piece), file)) > 0) bytes.insert(bytes.end(), piece, piece + got);
-    std::fclose(file);
-    return bytes;
+inline size_t CountOf(const std::vector<std::string>& lines, const std::string& message) {
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), message));
 }
+
+using ZarnelTest::ReadFileByteVector;
+using ZarnelTest::WriteFileBytes;
 
 }  // namespace crossbuild

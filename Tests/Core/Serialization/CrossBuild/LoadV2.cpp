@@ -102,31 +102,30 @@ bool Matches(const CRttiClass& object, uint32_t i) {
 }
 
 int CheckChunkForm(const std::string& path) {
-    auto log = std::make_shared<LogCounter>();
-    Internal::AddLogListener(log);
-    const std::vector<uint8_t> file = ReadFile(path);
+    zk::TestSupport::LogCapture log;
+    const std::vector<uint8_t> file = ReadFileByteVector(path);
     std::shared_ptr<IStream> plain = DecompressStream(
         MemoryStream::Create(file.data(), static_cast<uint32_t>(file.size()), false, false, path.c_str()), nullptr);
     objfile::SLoadResult result;
     if (plain) result = objfile::LoadFromBytes(plain->GetData(), plain->GetSize());
-    Internal::RemoveLogListener(log);
+    log.Stop();
+    const std::vector<std::string> lines = Complaints(log);
     uint32_t good = 0;
     for (uint32_t i = 0; i < result.objects.size(); ++i) good += Matches(*result.objects[i], i);
-    const size_t retyped = log->Count("Field Weight for class CCrossItem can't be loaded - incompatible types 9!=10");
-    const size_t gone = log->Count("Trigger CCrossItem:: not found during load");
+    const size_t retyped = CountOf(lines, "Field Weight for class CCrossItem can't be loaded - incompatible types 9!=10");
+    const size_t gone = CountOf(lines, "Trigger CCrossItem:: not found during load");
     std::printf("chunk form: %zu objects loaded, %u match, %zu retyped-field warnings, %zu removed-trigger warnings, "
                 "%zu log lines\n",
-                result.objects.size(), good, retyped, gone, log->lines.size());
+                result.objects.size(), good, retyped, gone, lines.size());
     return result.complete && good == kObjectCount && retyped == 1 && gone == kObjectCount / 2 &&
-                   log->lines.size() == retyped + gone
+                   lines.size() == retyped + gone
                ? 0
                : 1;
 }
 
 int CheckStreamForm(const std::string& path) {
-    auto log = std::make_shared<LogCounter>();
-    Internal::AddLogListener(log);
-    const std::vector<uint8_t> file = ReadFile(path);
+    zk::TestSupport::LogCapture log;
+    const std::vector<uint8_t> file = ReadFileByteVector(path);
     std::shared_ptr<IStreamReader> reader = StreamReader::Create(
         MemoryStream::Create(file.data(), static_cast<uint32_t>(file.size()), false, false, path.c_str()), true);
     uint32_t good = 0;
@@ -143,16 +142,17 @@ int CheckStreamForm(const std::string& path) {
         ++loaded;
         good += Matches(*object, i);
     }
-    Internal::RemoveLogListener(log);
-    const size_t retyped = log->Count("Incompatible type for CCrossItem::Weight field - can't load");
-    const size_t gone = log->Count("Trigger CCrossItem::OnDrop not found during load");
+    log.Stop();
+    const std::vector<std::string> lines = Complaints(log);
+    const size_t retyped = CountOf(lines, "Incompatible type for CCrossItem::Weight field - can't load");
+    const size_t gone = CountOf(lines, "Trigger CCrossItem::OnDrop not found during load");
     std::printf("stream form: %u objects loaded, %u match, %zu retyped-field errors, %zu removed-trigger warnings, "
                 "%zu log lines\n",
-                loaded, good, retyped, gone, log->lines.size());
+                loaded, good, retyped, gone, lines.size());
     // One line per item that stored a weight: item 0's is the default and
     // was not saved.
     return good == kObjectCount && retyped == kObjectCount / 2 - 1 && gone == kObjectCount / 2 &&
-                   log->lines.size() == retyped + gone
+                   lines.size() == retyped + gone
                ? 0
                : 1;
 }
@@ -161,8 +161,8 @@ int CheckStreamForm(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc != 3) return 1;
-    crossbuild::Program program;
-    if (!program.Ready()) return 2;
+    ZarnelTest::EngineRoot root;
+    if (!root.RegisterClasses()) return 2;
     const int chunks = crossbuild::CheckChunkForm(argv[1]);
     const int stream = crossbuild::CheckStreamForm(argv[2]);
     return chunks | (stream << 1);

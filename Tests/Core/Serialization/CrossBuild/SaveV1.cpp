@@ -93,14 +93,14 @@ std::shared_ptr<CRttiClass> MakeObject(uint32_t i) {
 }
 
 int Run(const std::string& chunkPath, const std::string& streamPath) {
-    Program program;
-    if (!program.Ready()) return 2;
+    ZarnelTest::EngineRoot root;
+    if (!root.RegisterClasses()) return 2;
     objfile::ObjectList objects;
     for (uint32_t i = 0; i < kObjectCount; ++i) objects.push_back(MakeObject(i));
 
     std::shared_ptr<IStream> chunks = objfile::SaveToMemory(objects);
     std::shared_ptr<IStream> compressed = chunks ? CompressStream(chunks, nullptr) : nullptr;
-    if (!compressed || !WriteFile(chunkPath, compressed->GetData(), compressed->GetSize())) return 3;
+    if (!compressed || !WriteFileBytes(chunkPath, compressed->GetData(), compressed->GetSize())) return 3;
 
     // Stream form: class name, identity, record, one object after another.
     std::shared_ptr<IStream> records = MemoryStream::Create("records");
@@ -111,7 +111,7 @@ int Run(const std::string& chunkPath, const std::string& streamPath) {
         uint32_t count = 0;
         object->Save(*writer, count);
     }
-    if (!WriteFile(streamPath, records->GetData(), records->GetSize())) return 4;
+    if (!WriteFileBytes(streamPath, records->GetData(), records->GetSize())) return 4;
     std::printf("saved %u objects: %u bytes compressed chunk form (%u plain), %u bytes stream form\n", kObjectCount,
                 compressed->GetSize(), chunks->GetSize(), records->GetSize());
     return 0;

@@ -3,6 +3,8 @@
 // of its own (the parent's, sanitizer options included, minus ZK_LOG_CONFIG,
 // plus the given variables) and collects its exit status and output.
 
+#include "Tests/Support/TempFolder.h"
+
 #include <string>
 #include <vector>
 
@@ -12,23 +14,12 @@ struct ProbeResult {
     std::string err;
 };
 
-// A fresh temporary folder, removed by the destructor.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+// Probe tests keep their working folders in one of these.
+using ZarnelTest::TempFolder;
 
 ProbeResult RunProbe(const std::string& program, const std::string& workingDirectory,
                      const std::vector<std::string>& environment,
                      const std::vector<std::string>& arguments);
 
-std::string ReadWholeFile(const std::string& path);
 // Names of the entries of a folder, sorted.
 std::vector<std::string> ListFolder(const std::string& path);

@@ -1,4 +1,6 @@
-#include "Tests/ZarnelKernel/Logger/ProbeProcess.h"
+#include "Tests/Support/ProbeProcess.h"
+
+#include "Tests/Support/FileContents.h"
 
 #include <atomic>
 #include <algorithm>
@@ -17,17 +19,6 @@
 extern char** environ;
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "zarnel-logger-XXXXXX").string();
-    if (mkdtemp(pattern.data())) m_path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    if (m_path.empty()) return;
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
 
 ProbeResult RunProbe(const std::string& program, const std::string& workingDirectory,
                      const std::vector<std::string>& environment,
@@ -83,16 +74,11 @@ ProbeResult RunProbe(const std::string& program, const std::string& workingDirec
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    result.out = ReadWholeFile(outPath);
-    result.err = ReadWholeFile(errPath);
+    result.out = ZarnelTest::ReadFileBytes(outPath);
+    result.err = ZarnelTest::ReadFileBytes(errPath);
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return result;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> ListFolder(const std::string& path) {

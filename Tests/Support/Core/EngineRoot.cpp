@@ -1,0 +1,14 @@
+#include "Tests/Support/Core/EngineRoot.h"
+
+#include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+
+namespace ZarnelTest {
+
+EngineRoot::EngineRoot() : m_root(std::make_unique<zk::CMorl>()) {}
+
+EngineRoot::~EngineRoot() = default;
+
+bool EngineRoot::RegisterClasses() { return zk::CRTTISystem::RegisterStaticTypes(); }
+
+}  // namespace ZarnelTest

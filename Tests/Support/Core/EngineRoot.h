@@ -1,0 +1,28 @@
+#pragma once
+// The engine root of a test program, started as the engine starts it: the
+// root is made, then every class the linked libraries queued is registered.
+
+#include <memory>
+
+namespace zk {
+class CMorl;
+}
+
+namespace ZarnelTest {
+
+class EngineRoot {
+public:
+    EngineRoot();
+    ~EngineRoot();
+    EngineRoot(const EngineRoot&) = delete;
+    EngineRoot& operator=(const EngineRoot&) = delete;
+
+    // What the root's initialisation does between "BuildClasses" and
+    // "BuildClasses Done"; the root ignores the answer, tests look at it.
+    bool RegisterClasses();
+
+private:
+    std::unique_ptr<zk::CMorl> m_root;
+};
+
+}  // namespace ZarnelTest
