@@ -27,6 +27,8 @@ PACKAGES=(
   libsqlite3-dev     # the key-value store
   librapidxml-dev    # reference XML parser for the XML layer's tests and benchmarks
   picojson-dev       # JSON parsing for the game settings store
+  # platform: the gfx9 device layer (GL headers; Mesa's software GL for tests)
+  libgl-dev libgl1-mesa-dri libegl-mesa0 libegl1
 )
 
 missing=()
