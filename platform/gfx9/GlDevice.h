@@ -88,6 +88,8 @@ public:
     void Register(Resource* resource);
     void Unregister(Resource* resource);
     void CountDefaultPool(int delta) { liveDefaultPool_ += delta; }
+    // Resources of this device still alive (not counting swap chain 0).
+    std::size_t LiveResources() const { return resources_.size() - 1; }
     // Resources bind their own OpenGL objects; the device binds again before use.
     void ForgetGlBindings();
     void RebindRenderTarget();

@@ -438,11 +438,15 @@ void GlDevice::ApplyTransforms() {
     // column-vector matrices, so they load unchanged.
     const Matrix worldView = Multiply(transforms_[Idx(TransformState::World)], transforms_[Idx(TransformState::View)]);
     gl_.LoadMatrixf(&worldView.m[0][0]);
-    // Pixel centres on integer coordinates: everything moves half a pixel
-    // right and down. Without clip control y is also turned over (so the top
-    // row lands first in memory) and depth 0..1 becomes -1..1.
-    const float dx = 1.0f / static_cast<float>(viewport_.width);
-    const float dy = 1.0f / static_cast<float>(viewport_.height);
+    // Pixel centres on integer coordinates: everything moves right and down
+    // by half a pixel less 1/256 (one step of sub-pixel precision), so that an
+    // edge lying exactly on a pixel centre covers it on the top and left side
+    // and not on the bottom and right side, whatever rule the rasteriser has.
+    // Without clip control y is also turned over (so the top row lands first
+    // in memory) and depth 0..1 becomes -1..1.
+    constexpr float kShiftNdc = 2.0f * (0.5f - 1.0f / 256.0f);
+    const float dx = kShiftNdc / static_cast<float>(viewport_.width);
+    const float dy = kShiftNdc / static_cast<float>(viewport_.height);
     Matrix fix;
     if (clipControl_) {
         fix.m[3][0] = dx;
