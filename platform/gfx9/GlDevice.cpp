@@ -171,6 +171,7 @@ void GlDevice::SetDefaultStates() {
     dirty_ = DirtyAll;
     unitsKnown_ = false;
     arraysBase_ = ~std::uintptr_t{0};
+    boundArrayBuffer_ = 0;
 }
 
 GlDevice::~GlDevice() {
@@ -243,6 +244,7 @@ void GlDevice::ForgetGlBindings() {
     unitsKnown_ = false;
     dirty_ |= DirtyStages | DirtyArrays;
     arraysBase_ = ~std::uintptr_t{0};
+    boundArrayBuffer_ = 0;
 }
 
 void GlDevice::RebindRenderTarget() { gl_.BindFramebuffer(GL_FRAMEBUFFER, renderTarget_ ? renderTarget_->Fbo() : 0); }

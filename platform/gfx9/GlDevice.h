@@ -169,6 +169,7 @@ private:
     std::array<UnitSetup, kMaxStages> units_{};
     bool unitsKnown_ = false;
     std::uintptr_t arraysBase_ = ~std::uintptr_t{0};
+    unsigned boundArrayBuffer_ = 0;  // 0 = not known
 };
 
 }  // namespace plat::gfx9

@@ -87,7 +87,11 @@ Result GlDevice::CheckStream(const char* call, std::uint32_t* available) {
 }
 
 void GlDevice::ApplyArrays(std::uintptr_t base) {
-    gl_.BindBuffer(GL_ARRAY_BUFFER, stream_->glName_);
+    if (boundArrayBuffer_ != stream_->glName_) {
+        gl_.BindBuffer(GL_ARRAY_BUFFER, stream_->glName_);
+        boundArrayBuffer_ = stream_->glName_;
+        arraysBase_ = ~std::uintptr_t{0};
+    }
     if (base == arraysBase_ && !(dirty_ & DirtyArrays)) return;
     const auto stride = static_cast<GLsizei>(streamStride_);
     auto at = [base](std::uintptr_t offset) { return reinterpret_cast<const void*>(base + offset); };

@@ -95,3 +95,27 @@ TEST_F(Gfx9RuntimeTest, AdditionalSwapChainDrawsItsOwnWindow) {
 
 }  // namespace
 }  // namespace gfx9test
+
+namespace gfx9test {
+namespace {
+
+// Resources outliving their device answer InvalidCall and can still be released.
+TEST_F(Gfx9RuntimeTest, ResourcesOutlivingTheDeviceAreOrphaned) {
+    ASSERT_NE(MakeDevice(8, 8), nullptr);
+    gfx9::Texture* texture = MakeSolidTexture(0xFFFFFFFF);
+    gfx9::VertexBuffer* buffer = nullptr;
+    ASSERT_EQ(device_->CreateVertexBuffer(64, 0, 0, gfx9::Pool::Managed, &buffer), Result::Ok);
+    ASSERT_EQ(device_->SetTexture(0, texture), Result::Ok);
+    ASSERT_EQ(device_->SetTexture(0, nullptr), Result::Ok);
+    EXPECT_EQ(device_->Release(), 0u);
+    device_ = nullptr;
+    gfx9::LockedRect locked;
+    EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), Result::InvalidCall);
+    void* bits = nullptr;
+    EXPECT_EQ(buffer->Lock(0, 0, &bits, 0), Result::InvalidCall);
+    EXPECT_EQ(texture->Release(), 0u);
+    EXPECT_EQ(buffer->Release(), 0u);
+}
+
+}  // namespace
+}  // namespace gfx9test
