@@ -352,6 +352,10 @@ void GlDevice::ApplyStages() {
     // A disabled colour operation ends the chain: no later stage takes part.
     std::uint32_t active = 0;
     while (active < units && stages_[active].tss[Idx(TSS::ColorOp)] != Idx(TOP::Disable)) ++active;
+    // A texture never unlocked gets its storage before it is sampled (this
+    // binds it on unit 0, so it happens before any unit is set up).
+    for (std::uint32_t i = 0; i < active; ++i)
+        if (stages_[i].texture && stages_[i].texture->pendingLevels_) stages_[i].texture->UploadPending();
     for (std::uint32_t i = 0; i < units; ++i) {
         const auto& tss = stages_[i].tss;
         UnitSetup setup;
@@ -379,9 +383,9 @@ void GlDevice::ApplyStages() {
                     setup.alpha0, setup.alpha1);
             setup.constant = tss[Idx(TSS::Constant)];
         }
-        const bool known = unitsKnown_;
         UnitSetup& last = units_[i];
-        if (known && last == setup && !(setup.enabled && stages_[i].texture)) continue;
+        if (unitsKnown_ && last == setup && !(setup.enabled && stages_[i].texture)) continue;
+        const bool known = unitsKnown_;
         gl_.ActiveTexture(GL_TEXTURE0 + i);
         if (!setup.enabled) {
             if (!known || last.enabled) gl_.Disable(GL_TEXTURE_2D);

@@ -54,15 +54,12 @@ Result Texture::CreateGl() {
     gl.BindTexture(GL_TEXTURE_2D, glName_);
     device_->ForgetGlBindings();
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels_ - 1));
-    for (std::uint32_t l = 0; l < levels_; ++l) {
-        const auto w = static_cast<GLsizei>(LevelWidth(l)), h = static_cast<GLsizei>(LevelHeight(l));
-        if (IsCompressedFormat(format_)) {
-            gl.CompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(l), static_cast<GLenum>(f.internal), w, h, 0,
-                                    static_cast<GLsizei>(copies_[l].size()), copies_[l].data());
-        } else {
-            gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(l), f.internal, w, h, 0, f.format, f.type,
-                          copies_.empty() ? nullptr : copies_[l].data());
-        }
+    if (copies_.empty()) {
+        for (std::uint32_t l = 0; l < levels_; ++l)
+            gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(l), f.internal, static_cast<GLsizei>(LevelWidth(l)),
+                          static_cast<GLsizei>(LevelHeight(l)), 0, f.format, f.type, nullptr);
+    } else {
+        pendingLevels_ = levels_ >= 32 ? ~0u : (1u << levels_) - 1;
     }
     if (usage_ & Usage::RenderTarget) {
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -148,6 +145,14 @@ void Texture::Upload(std::uint32_t level) {
     gl.BindTexture(GL_TEXTURE_2D, glName_);
     device_->ForgetGlBindings();
     const auto w = static_cast<GLsizei>(LevelWidth(level)), h = static_cast<GLsizei>(LevelHeight(level));
+    if (pendingLevels_ & (1u << level)) {
+        pendingLevels_ &= ~(1u << level);
+        if (!IsCompressedFormat(format_)) {
+            gl.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), f.internal, w, h, 0, f.format, f.type,
+                          copies_[level].data());
+            return;
+        }
+    }
     if (IsCompressedFormat(format_)) {
         gl.CompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLenum>(f.internal), w, h, 0,
                                 static_cast<GLsizei>(copies_[level].size()), copies_[level].data());
@@ -155,6 +160,11 @@ void Texture::Upload(std::uint32_t level) {
         gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, w, h, f.format, f.type,
                          copies_[level].data());
     }
+}
+
+void Texture::UploadPending() {
+    for (std::uint32_t level = 0; pendingLevels_ && level < levels_; ++level)
+        if (pendingLevels_ & (1u << level)) Upload(level);
 }
 
 Result Texture::GetSurfaceLevel(std::uint32_t level, Surface** out) {
@@ -173,6 +183,7 @@ Result Texture::GetSurfaceLevel(std::uint32_t level, Surface** out) {
 void Texture::GenerateMipSubLevels() {
     GlDevice* device = Usable("Texture::GenerateMipSubLevels");
     if (!device || levels_ < 2 || IsCompressedFormat(format_) || !glName_) return;
+    UploadPending();
     const GlFunctions& gl = device->Gl();
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, glName_);

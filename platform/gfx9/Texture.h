@@ -37,6 +37,8 @@ private:
     Result CreateGl();
     void ReleaseGl() override;
     void Upload(std::uint32_t level);
+    // Defines the levels never uploaded yet (from their zeroed copies).
+    void UploadPending();
     std::uint32_t LevelWidth(std::uint32_t level) const;
     std::uint32_t LevelHeight(std::uint32_t level) const;
 
@@ -47,6 +49,9 @@ private:
     std::vector<std::vector<std::uint8_t>> copies_;
     std::uint32_t lockedLevels_ = 0;  // bit per level
     std::uint32_t readOnlyLevels_ = 0;
+    // Levels whose OpenGL storage is not defined yet: the first unlock (or
+    // the first use) defines it, so a new texture is uploaded once.
+    std::uint32_t pendingLevels_ = 0;
     std::vector<Surface*> surfaces_;
     // Sampler values last applied to the OpenGL texture.
     int glMin_ = -1, glMag_ = -1, glWrapS_ = -1, glWrapT_ = -1;

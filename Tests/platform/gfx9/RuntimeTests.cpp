@@ -119,3 +119,44 @@ TEST_F(Gfx9RuntimeTest, ResourcesOutlivingTheDeviceAreOrphaned) {
 
 }  // namespace
 }  // namespace gfx9test
+
+namespace gfx9test {
+namespace {
+
+// A locked rectangle lands where it belongs; a texture never locked draws as
+// transparent black.
+TEST_F(Gfx9RuntimeTest, LockedRectanglesAndUntouchedTextures) {
+    ASSERT_NE(MakeDevice(4, 4), nullptr);
+    gfx9::Texture* texture = MakeTexture(4, 4, std::vector<std::uint32_t>(16, 0xFF000000));
+    gfx9::Texture* untouched = nullptr;
+    ASSERT_EQ(device_->CreateTexture(4, 4, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &untouched), Result::Ok);
+    const gfx9::Rect rect{2, 1, 4, 3};
+    gfx9::LockedRect locked;
+    ASSERT_EQ(texture->LockRect(0, &locked, &rect, 0), Result::Ok);
+    EXPECT_EQ(locked.pitch, 16);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            static_cast<std::uint32_t*>(locked.bits)[y * (locked.pitch / 4) + x] = 0xFFFF0000u;
+    ASSERT_EQ(texture->UnlockRect(0), Result::Ok);
+    for (gfx9::Texture* t : {texture, untouched}) {
+        ASSERT_EQ(device_->BeginScene(), Result::Ok);
+        device_->Clear(0, nullptr, gfx9::ClearFlag::Target, 0xFF0000FF, 1.0f, 0);
+        UsePixelSpace(4, 4, true);
+        device_->SetTexture(0, t);
+        device_->SetTextureStageState(0, gfx9::TSS::ColorOp, static_cast<std::uint32_t>(gfx9::TOP::SelectArg1));
+        DrawQuad(0, 0, 4, 4, 0xFFFFFFFF);
+        device_->SetTexture(0, nullptr);
+        ASSERT_EQ(device_->EndScene(), Result::Ok);
+        const auto pixels = ReadBackBuffer();
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool red = t == texture && x >= 2 && y >= 1 && y < 3;
+                EXPECT_TRUE(PixelNear(pixels[y * 4 + x], red ? Rgb{255, 0, 0} : Rgb{0, 0, 0})) << x << "," << y;
+            }
+    }
+    untouched->Release();
+    texture->Release();
+}
+
+}  // namespace
+}  // namespace gfx9test
