@@ -168,7 +168,7 @@ void Texture::UploadPending() {
 }
 
 Result Texture::GetSurfaceLevel(std::uint32_t level, Surface** out) {
-    if (!out || level >= levels_) return Result::InvalidCall;
+    if (!Usable("Texture::GetSurfaceLevel") || !out || level >= levels_) return Result::InvalidCall;
     if (surfaces_.empty()) surfaces_.assign(levels_, nullptr);
     if (!surfaces_[level]) {
         surfaces_[level] = new Surface(Surface::Kind::TextureLevel, this);

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the gfx9 tests: one hidden OpenGL window per test, a
+// Shared helpers of the gfx9 tests: one hidden OpenGL window per test, a
 // device on it, sprite vertices, pixel-space projection and read-back.
 
 #include "platform/gfx9/Device.h"
