@@ -333,6 +333,12 @@ Result GlDevice::Clear(std::uint32_t count, const Rect* rects, std::uint32_t fla
     gl_.ClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
                    (color >> 24) / 255.0f);
     gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // A clear of the whole target needs no scissor (drivers clear it fastest).
+    if (count == 0 && viewport_.x == 0 && viewport_.y == 0 && viewport_.width == renderTarget_->Width() &&
+        viewport_.height == renderTarget_->Height()) {
+        gl_.Clear(GL_COLOR_BUFFER_BIT);
+        return Result::Ok;
+    }
     gl_.Enable(GL_SCISSOR_TEST);
     const std::int64_t vx0 = viewport_.x, vy0 = viewport_.y;
     const std::int64_t vx1 = vx0 + viewport_.width, vy1 = vy0 + viewport_.height;
