@@ -321,7 +321,6 @@ Result GlDevice::EndScene() {
     GFX9_ENTER("EndScene");
     if (!inScene_) return Result::InvalidCall;
     inScene_ = false;
-    if (coop_ == Coop::Ok) gl_.Flush();
     return Result::Ok;
 }
 

@@ -9,7 +9,6 @@ Query::Query(GlDevice* device, QueryType type) : Resource(device, Pool::Default,
 Result Query::Issue(std::uint32_t flags) {
     GlDevice* device = Usable("Query::Issue");
     if (!device || flags != gfx9::Issue::End) return Result::InvalidCall;
-    device->Gl().Flush();
     issued_ = true;
     return Result::Ok;
 }
