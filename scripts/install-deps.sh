@@ -29,6 +29,8 @@ PACKAGES=(
   picojson-dev       # JSON parsing for the game settings store
   # platform layer
   xvfb xauth         # an X server for the system cursor tests (xvfb-run)
+  # platform: the gfx9 device layer (GL headers; Mesa's software GL for tests)
+  libgl-dev libgl1-mesa-dri libegl-mesa0 libegl1
 )
 
 missing=()

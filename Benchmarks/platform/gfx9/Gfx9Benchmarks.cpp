@@ -1,0 +1,357 @@
+// Sprites, state changes, read-back and texture upload through plat::gfx9,
+// each beside a raw OpenGL baseline running the same loop in its own context.
+
+#include "platform/gfx9/Device.h"
+#include "platform/gfx9/GlFunctions.h"
+#include "platform/gfx9/Object.h"
+#include "platform/gfx9/Query.h"
+#include "platform/gfx9/Runtime.h"
+#include "platform/gfx9/Surface.h"
+#include "platform/gfx9/Texture.h"
+#include "platform/gfx9/VertexBuffer.h"
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace gfx9 = plat::gfx9;
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768, kSprite = 128, kMaxSprites = 2000;
+
+struct Vertex {
+    float x, y, z;
+    std::uint32_t diffuse;
+    float u, v;
+};
+constexpr std::uint32_t kFvf = gfx9::FVF::XYZ | gfx9::FVF::Diffuse | gfx9::FVF::Tex1;
+
+std::vector<Vertex> SpriteVertices() {
+    std::vector<Vertex> v;
+    std::uint32_t seed = 7;
+    for (int i = 0; i < kMaxSprites; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const float x = static_cast<float>((seed >> 8) % (kWidth - kSprite));
+        seed = seed * 1103515245u + 12345u;
+        const float y = static_cast<float>((seed >> 8) % (kHeight - kSprite));
+        const float x1 = x + kSprite, y1 = y + kSprite;
+        const std::uint32_t c = 0xC0FFFFFF;
+        v.insert(v.end(), {{x, y, 0, c, 0, 0}, {x1, y, 0, c, 1, 0}, {x1, y1, 0, c, 1, 1},
+                           {x, y, 0, c, 0, 0}, {x1, y1, 0, c, 1, 1}, {x, y1, 0, c, 0, 1}});
+    }
+    return v;
+}
+
+std::vector<std::uint32_t> SpritePixels(std::uint32_t tint) {
+    std::vector<std::uint32_t> p(kSprite * kSprite);
+    for (int y = 0; y < kSprite; ++y)
+        for (int x = 0; x < kSprite; ++x) p[y * kSprite + x] = ((x ^ y) & 16) ? tint : 0x80000000u | (tint & 0xFFFFFF);
+    return p;
+}
+
+gfx9::Matrix PixelProjection() {
+    gfx9::Matrix m;
+    m.m[0][0] = 2.0f / kWidth;
+    m.m[1][1] = -2.0f / kHeight;
+    m.m[3][0] = -1.0f;
+    m.m[3][1] = 1.0f;
+    return m;
+}
+
+// The layer: one device over a hidden 1024x768 window.
+struct Layer {
+    SDL_Window* window = nullptr;
+    gfx9::Runtime* runtime = nullptr;
+    gfx9::Object* object = nullptr;
+    gfx9::Device* device = nullptr;
+    gfx9::VertexBuffer* sprites = nullptr;
+    gfx9::Texture* textures[2] = {};
+    gfx9::Query* query = nullptr;
+
+    static Layer& Get() {
+        static Layer layer;
+        return layer;
+    }
+    Layer() {
+        runtime = gfx9::Runtime::Load();
+        if (!runtime) std::abort();
+        object = runtime->CreateObject(gfx9::kRuntimeVersion);
+        window = SDL_CreateWindow("gfx9 bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        gfx9::PresentParameters params;
+        params.deviceWindow = window;
+        params.presentationInterval = gfx9::PresentInterval::Immediate;
+        if (gfx9::Failed(object->CreateDevice(0, gfx9::DevType::Hal, window, gfx9::Create::HardwareVertexProcessing,
+                                              &params, &device)))
+            std::abort();
+        const auto vertices = SpriteVertices();
+        device->CreateVertexBuffer(static_cast<std::uint32_t>(vertices.size() * sizeof(Vertex)), gfx9::Usage::WriteOnly,
+                                   kFvf, gfx9::Pool::Managed, &sprites);
+        void* bits = nullptr;
+        sprites->Lock(0, 0, &bits, 0);
+        std::memcpy(bits, vertices.data(), vertices.size() * sizeof(Vertex));
+        sprites->Unlock();
+        for (int t = 0; t < 2; ++t) {
+            device->CreateTexture(kSprite, kSprite, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &textures[t]);
+            gfx9::LockedRect locked;
+            textures[t]->LockRect(0, &locked, nullptr, 0);
+            const auto pixels = SpritePixels(t ? 0xFF40C0FF : 0xFFFF8040);
+            std::memcpy(locked.bits, pixels.data(), pixels.size() * 4);
+            textures[t]->UnlockRect(0);
+        }
+        device->CreateQuery(gfx9::QueryType::Event, &query);
+        const gfx9::Matrix projection = PixelProjection();
+        device->SetTransform(gfx9::TransformState::Projection, &projection);
+        device->SetRenderState(gfx9::RS::Lighting, 0);
+        device->SetRenderState(gfx9::RS::CullMode, static_cast<std::uint32_t>(gfx9::Cull::None));
+        device->SetRenderState(gfx9::RS::AlphaBlendEnable, 1);
+        device->SetRenderState(gfx9::RS::SrcBlend, static_cast<std::uint32_t>(gfx9::Blend::SrcAlpha));
+        device->SetRenderState(gfx9::RS::DestBlend, static_cast<std::uint32_t>(gfx9::Blend::InvSrcAlpha));
+        device->SetTextureStageState(0, gfx9::TSS::AlphaOp, static_cast<std::uint32_t>(gfx9::TOP::Modulate));
+        device->SetFVF(kFvf);
+        device->SetStreamSource(0, sprites, 0, sizeof(Vertex));
+    }
+    void Finish() {
+        bool done = false;
+        query->Issue(gfx9::Issue::End);
+        query->GetData(&done, sizeof(done), gfx9::GetDataFlag::Flush);
+    }
+};
+
+// The baseline: the same work with OpenGL calls in a context of its own.
+struct Raw {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    gfx9::GlFunctions gl;
+    GLuint fbo = 0, colour = 0, vbo = 0, textures[2] = {}, upload = 0;
+
+    static Raw& Get() {
+        static Raw raw;
+        raw.MakeCurrent();
+        return raw;
+    }
+    void MakeCurrent() { SDL_GL_MakeCurrent(window, context); }
+    Raw() {
+        Layer::Get();  // SDL video and the driver are up
+        window = SDL_CreateWindow("raw bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context = SDL_GL_CreateContext(window);
+        if (!context || !gfx9::LoadGlFunctions(gl)) std::abort();
+        gl.GenTextures(1, &colour);
+        gl.BindTexture(GL_TEXTURE_2D, colour);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, kWidth, kHeight, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.GenFramebuffers(1, &fbo);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        gl.Viewport(0, 0, kWidth, kHeight);
+        const auto vertices = SpriteVertices();
+        gl.GenBuffers(1, &vbo);
+        gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                      GL_STATIC_DRAW);
+        gl.EnableClientState(GL_VERTEX_ARRAY);
+        gl.VertexPointer(3, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(0));
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        gl.ColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(12));
+        gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.TexCoordPointer(2, GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(16));
+        gl.GenTextures(2, textures);
+        for (int t = 0; t < 2; ++t) {
+            const auto pixels = SpritePixels(t ? 0xFF40C0FF : 0xFFFF8040);
+            gl.BindTexture(GL_TEXTURE_2D, textures[t]);
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSprite, kSprite, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                          pixels.data());
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+        gl.GenTextures(1, &upload);
+        gl.Enable(GL_TEXTURE_2D);
+        gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        gl.Enable(GL_BLEND);
+        gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        const gfx9::Matrix projection = PixelProjection();
+        gl.MatrixMode(GL_PROJECTION);
+        gl.LoadMatrixf(&projection.m[0][0]);
+        gl.MatrixMode(GL_MODELVIEW);
+        const gfx9::Matrix identity;
+        gl.LoadMatrixf(&identity.m[0][0]);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    }
+};
+
+void BM_Gfx9Sprites(benchmark::State& state) {
+    Layer& l = Layer::Get();
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        l.device->BeginScene();
+        l.device->Clear(0, nullptr, gfx9::ClearFlag::Target, 0xFF203040, 1.0f, 0);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            l.device->SetTexture(0, l.textures[i & 1]);
+            l.device->DrawPrimitive(gfx9::PrimitiveType::TriangleList, i * 6, 2);
+        }
+        l.device->EndScene();
+        l.Finish();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
+}
+BENCHMARK(BM_Gfx9Sprites)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RawGlSprites(benchmark::State& state) {
+    Raw& r = Raw::Get();
+    const auto count = static_cast<GLint>(state.range(0));
+    for (auto _ : state) {
+        r.gl.ClearColor(0x20 / 255.0f, 0x30 / 255.0f, 0x40 / 255.0f, 1.0f);
+        r.gl.Clear(GL_COLOR_BUFFER_BIT);
+        for (GLint i = 0; i < count; ++i) {
+            r.gl.BindTexture(GL_TEXTURE_2D, r.textures[i & 1]);
+            r.gl.DrawArrays(GL_TRIANGLES, i * 6, 6);
+        }
+        r.gl.Finish();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
+}
+BENCHMARK(BM_RawGlSprites)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One state change (blending on, then off): the call alone, and followed by
+// a small draw that makes it reach the driver.
+void BM_Gfx9StateChange(benchmark::State& state) {
+    Layer& l = Layer::Get();
+    const bool draw = state.range(0) != 0;
+    std::uint32_t on = 0;
+    l.device->BeginScene();
+    for (auto _ : state) {
+        on ^= 1;
+        l.device->SetRenderState(gfx9::RS::AlphaBlendEnable, on);
+        if (draw) l.device->DrawPrimitive(gfx9::PrimitiveType::PointList, 0, 1);
+    }
+    l.device->EndScene();
+    l.device->SetRenderState(gfx9::RS::AlphaBlendEnable, 1);
+    l.Finish();
+}
+BENCHMARK(BM_Gfx9StateChange)->Arg(0)->Arg(1);
+
+void BM_RawGlStateChange(benchmark::State& state) {
+    Raw& r = Raw::Get();
+    const bool draw = state.range(0) != 0;
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        if (on) r.gl.Enable(GL_BLEND);
+        else r.gl.Disable(GL_BLEND);
+        if (draw) r.gl.DrawArrays(GL_POINTS, 0, 1);
+    }
+    r.gl.Enable(GL_BLEND);
+    r.gl.Finish();
+}
+BENCHMARK(BM_RawGlStateChange)->Arg(0)->Arg(1);
+
+void BM_Gfx9ReadBack(benchmark::State& state) {
+    Layer& l = Layer::Get();
+    gfx9::Surface* back = nullptr;
+    gfx9::Surface* memory = nullptr;
+    l.device->GetBackBuffer(0, 0, gfx9::BackBufferType::Mono, &back);
+    l.device->CreateOffscreenPlainSurface(kWidth, kHeight, gfx9::Format::X8R8G8B8, gfx9::Pool::SystemMem, &memory);
+    for (auto _ : state) {
+        l.device->GetRenderTargetData(back, memory);
+        gfx9::LockedRect locked;
+        memory->LockRect(&locked, nullptr, gfx9::Lock::ReadOnly);
+        benchmark::DoNotOptimize(locked.bits);
+        memory->UnlockRect();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight * 4);
+    memory->Release();
+    back->Release();
+}
+BENCHMARK(BM_Gfx9ReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RawGlReadPixels(benchmark::State& state) {
+    Raw& r = Raw::Get();
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    for (auto _ : state) {
+        r.gl.ReadPixels(0, 0, kWidth, kHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight * 4);
+}
+BENCHMARK(BM_RawGlReadPixels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Uploading a 512x512 picture into an existing texture: lock, copy, unlock
+// against glTexSubImage2D; and creating a texture with it against glTexImage2D.
+constexpr int kUpload = 512;
+
+void BM_Gfx9TextureUpdate(benchmark::State& state) {
+    Layer& l = Layer::Get();
+    std::vector<std::uint32_t> pixels(kUpload * kUpload, 0xFF808080u);
+    gfx9::Texture* texture = nullptr;
+    l.device->CreateTexture(kUpload, kUpload, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &texture);
+    for (auto _ : state) {
+        gfx9::LockedRect locked;
+        texture->LockRect(0, &locked, nullptr, 0);
+        std::memcpy(locked.bits, pixels.data(), pixels.size() * 4);
+        texture->UnlockRect(0);
+    }
+    l.Finish();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
+    texture->Release();
+}
+BENCHMARK(BM_Gfx9TextureUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_RawGlTexSubImage(benchmark::State& state) {
+    Raw& r = Raw::Get();
+    std::vector<std::uint32_t> pixels(kUpload * kUpload, 0xFF808080u);
+    r.gl.BindTexture(GL_TEXTURE_2D, r.upload);
+    r.gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kUpload, kUpload, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    for (auto _ : state)
+        r.gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kUpload, kUpload, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    r.gl.Finish();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
+}
+BENCHMARK(BM_RawGlTexSubImage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_Gfx9TextureCreate(benchmark::State& state) {
+    Layer& l = Layer::Get();
+    std::vector<std::uint32_t> pixels(kUpload * kUpload, 0xFF808080u);
+    for (auto _ : state) {
+        gfx9::Texture* texture = nullptr;
+        l.device->CreateTexture(kUpload, kUpload, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &texture);
+        gfx9::LockedRect locked;
+        texture->LockRect(0, &locked, nullptr, 0);
+        std::memcpy(locked.bits, pixels.data(), pixels.size() * 4);
+        texture->UnlockRect(0);
+        texture->Release();
+    }
+    l.Finish();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
+}
+BENCHMARK(BM_Gfx9TextureCreate)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_RawGlTexImage(benchmark::State& state) {
+    Raw& r = Raw::Get();
+    std::vector<std::uint32_t> pixels(kUpload * kUpload, 0xFF808080u);
+    for (auto _ : state) {
+        GLuint name = 0;
+        r.gl.GenTextures(1, &name);
+        r.gl.BindTexture(GL_TEXTURE_2D, name);
+        r.gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kUpload, kUpload, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        pixels.data());
+        r.gl.DeleteTextures(1, &name);
+    }
+    r.gl.Finish();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
+}
+BENCHMARK(BM_RawGlTexImage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
