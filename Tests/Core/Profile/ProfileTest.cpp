@@ -120,6 +120,43 @@ TEST_F(ProfileFileTest, BoolTextTrueReadsAsFalse) {
     EXPECT_FALSE(loaded.IsCorrupted());
 }
 
+// A list field left holding only blanks or NUL bytes (a hand edit, a disk
+// that wrote zeros) reads as an empty list; the reader must not look at the
+// last character of an empty text.
+TEST_F(ProfileFileTest, BlankOrNulOnlyListFieldsReadAsEmptyLists) {
+    auto saved = FilledProfile("Gus");
+    const std::string text = saved->ToXML();
+    // Written as character references too: the XML reader drops text that is
+    // only white space, but hands decoded references through.
+    const std::string blanks[] = {" ",      "\t\r\n ",       std::string(3, '\0'), "&#32;",      "&#x20;&#9;&#13;",
+                                  " &#32; ", "&#0;",          "&#32;&#0;&#32;",     "&#32;|&#32;", "|"};
+    int index = 0;
+    for (const std::string& blank : blanks) {
+        std::string edited = text;
+        for (const char* key : {"GameContents", "LastObjectives", "EnabledGameContents"}) {
+            const std::string open = std::string("<") + key + ">";
+            const std::string close = std::string("</") + key + ">";
+            const size_t from = edited.find(open);
+            ASSERT_NE(from, std::string::npos) << key;
+            const size_t to = edited.find(close, from);
+            ASSERT_NE(to, std::string::npos) << key;
+            edited.replace(from + open.size(), to - from - open.size(), blank);
+        }
+        const std::string file = "Blank" + std::to_string(index++) + ".prf";
+        WriteText(FilePath(file), edited);
+        CProfile loaded;
+        ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + file, manager->GetProfilesFolder() + "None.prf"))
+            << index;
+        std::vector<std::string> started;
+        loaded.GetStartedGameContents(started);
+        EXPECT_TRUE(started.empty()) << index;
+        EXPECT_FALSE(loaded.IsGameContentEnabled("Content_CE")) << index;
+        for (const std::string& objective : loaded.GetLastObjectives())
+            EXPECT_NE(objective.find_first_not_of(std::string(" \t\r\n\0|", 6)), std::string::npos) << index;
+        EXPECT_EQ(loaded.GetName(), "Gus") << index;
+    }
+}
+
 TEST_F(ProfileFileTest, SaveNamesFollowTheIndexAndStayInsideTheFolder) {
     struct Case {
         std::string base;
