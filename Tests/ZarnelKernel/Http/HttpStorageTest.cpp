@@ -534,5 +534,52 @@ TEST_F(HttpStorageTest, EncodedListingsDecodingBeyondTheCapAreRefusedWithinBound
     EXPECT_EQ(info.size, 7u);
 }
 
+// A listing line of hundreds of thousands of folder levels (a few kilobytes
+// once compressed) is refused when the listing is read; paths up to the
+// limits still work, and their paths are built without recursion.
+TEST_F(HttpStorageTest, ListingPathsBeyondTheDepthOrLengthLimitsAreRefusedWhenRead) {
+    std::string deep;
+    for (int level = 0; level < 300000; ++level) deep += "/d";
+    std::string atDepth;  // the deepest file accepted: its folders and its name
+    for (size_t level = 1; level < HttpStorage::kMaxListingPathDepth; ++level) atDepth += "/k";
+    atDepth += "/f.txt";
+    const std::string longName = "/" + std::string(HttpStorage::kMaxListingPathLength + 1, 'n');
+    const std::string listing = "3 2016-01-02 03:04:05 " + deep + "/bomb.txt\n" + "4 2016-01-02 03:04:05 " + atDepth +
+                                "\n" + "5 2016-01-02 03:04:05 " + longName + "\n" + "6 2016-01-02 03:04:05 /ok.txt\n";
+    const std::string body = Compress(listing, 31);
+    EXPECT_LT(body.size(), 16u * 1024u);
+    server.RouteBody("/", body, {{"Content-Encoding", "gzip"}});
+    server.RouteBody(atDepth, "four");
+    ScopedLogRecorder log;
+    auto storage = Connected();
+    EXPECT_TRUE(log->Contains("2 listed paths are deeper than"));
+    StatInfo info;
+    EXPECT_FALSE(storage->Stat(deep.substr(1) + "/bomb.txt", info));
+    EXPECT_FALSE(storage->Stat("d", info));  // nothing of the refused line was made
+    EXPECT_FALSE(storage->Stat(longName.substr(1), info));
+    EXPECT_TRUE(storage->Stat("ok.txt", info));
+    ASSERT_TRUE(storage->Stat(atDepth.substr(1), info));
+    EXPECT_EQ(info.path, atDepth);
+    EXPECT_EQ(info.size, 4u);
+    FilePtr file = Open(*storage, atDepth.substr(1), 0);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(ReadAll(*file), "four");
+}
+
+// Children are found by name: a flat listing of many files takes time in
+// proportion to its length, not to its square.
+TEST_F(HttpStorageTest, FlatListingOfManyFilesIsReadInLinearTime) {
+    constexpr int kFiles = 100000;
+    std::string listing;
+    for (int i = 0; i < kFiles; ++i) listing += "1 2016-01-02 03:04:05 /flat/file" + std::to_string(i) + ".bin\n";
+    server.RouteBody("/", Compress(listing, 31), {{"Content-Encoding", "gzip"}});
+    const auto start = std::chrono::steady_clock::now();
+    auto storage = Connected();
+    StatInfo info;
+    for (int i = 0; i < kFiles; i += 997) EXPECT_TRUE(storage->Stat("flat/file" + std::to_string(i) + ".bin", info));
+    EXPECT_FALSE(storage->Stat("flat/file" + std::to_string(kFiles) + ".bin", info));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
 }  // namespace
 }  // namespace ZarnelTest

@@ -12,6 +12,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <algorithm>
 #include <new>
 
 namespace ZK_NS {
@@ -221,6 +222,7 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
                              uint32_t& directories, uint32_t& lines) {
     bool first = true;
     size_t cut = 0;
+    uint32_t refused = 0;
     ForEachListingLine(text, [&](std::string_view line) {
         ++lines;
         HttpListingEntry entry;
@@ -231,7 +233,13 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
         }
         if (cut >= entry.path.size()) return;
         const bool isDirectory = entry.path.back() == '/';
-        Node* node = HttpStorageTree::FindOrCreatePath(root, NormaliseStoragePath(entry.path.substr(cut)));
+        const std::string path = NormaliseStoragePath(entry.path.substr(cut));
+        if (path.size() > kMaxListingPathLength ||
+            static_cast<size_t>(std::count(path.begin(), path.end(), '/')) >= kMaxListingPathDepth) {
+            ++refused;
+            return;
+        }
+        Node* node = HttpStorageTree::FindOrCreatePath(root, path);
         if (isDirectory) {
             ++directories;
             return;
@@ -243,6 +251,11 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
         HttpStorageTree::SetFileRecord(node, record);
         ++files;
     });
+    if (refused > 0)
+        LogError(kSource, __LINE__, kConnect, 0,
+                 "HttpStorage:   %u listed paths are deeper than %zu levels or longer than %zu bytes; they are left "
+                 "out.",
+                 static_cast<unsigned>(refused), kMaxListingPathDepth, kMaxListingPathLength);
 }
 
 std::string HttpStorage::FileUrlPath(const Node* node) const {

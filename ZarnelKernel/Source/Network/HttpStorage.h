@@ -58,6 +58,11 @@ public:
     // Largest listing read, after any content decoding: a compressed answer
     // of a few hundred kilobytes can decode to gigabytes.
     static constexpr size_t kMaxListingBytes = size_t(64) << 20;
+    // Longest and deepest path a listing line may name (bytes and segments,
+    // after normalising); longer or deeper lines are left out when the
+    // listing is read.
+    static constexpr size_t kMaxListingPathLength = 4096;
+    static constexpr size_t kMaxListingPathDepth = 128;
 
     // The file's time (seconds since 1970, UTC): from the listing, or when it
     // was last written here. False for a missing, removed or directory entry.
