@@ -94,6 +94,7 @@ bool Job::SetOptions() {
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
     set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(settings.lowSpeedBytesPerSecond));
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.lowSpeedTimeSeconds));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeoutMs));
     if (result != CURLE_OK) {
         LogError(kSource, __LINE__, kInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
         return false;
