@@ -476,13 +476,17 @@ TEST_F(HttpRequestTest, BodyIntoMemoryStopsAtTheCap) {
         response.generatedSize = 4u * 1024 * 1024;
         return response;
     });
-    auto request = Request("/huge");
+    // The query may carry a token: the log line names scheme, host and path
+    // only.
+    auto request = Request("/huge?token=s3cr3t");
     auto stream = MemoryStream::Create();
     ASSERT_TRUE(request->SendGet(stream, 0));
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
     // At most one more segment than the cap (libcurl hands over up to 16 KiB).
     EXPECT_LE(stream->GetSize(), 64u * 1024 + 16u * 1024);
     EXPECT_TRUE(log->Contains("exceeds 65536 bytes"));
+    EXPECT_TRUE(log->Contains("\"http://127.0.0.1/huge\""));
+    EXPECT_FALSE(log->Contains("s3cr3t"));
 
     // A callback sink is the caller's business and is not capped.
     auto callbackRequest = Request("/huge");

@@ -25,6 +25,13 @@ constexpr char kAllowedProtocols[] = "http,https";
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
+// Scheme, host and path: the query and the user info may carry tokens and
+// stay out of logs.
+std::string LoggedAddress(const Uri& uri) {
+    const UriComponents& components = uri.GetComponents();
+    return components.scheme + "://" + components.host + components.path;
+}
+
 }  // namespace
 
 Job::Job(Host& host) : m_host(host) {}
@@ -217,7 +224,7 @@ size_t Job::HandleBody(const char* data, size_t bytes) {
             if (m_memoryBytes > m_memoryCap) {
                 LogError(kSource, __LINE__, kOnBody, 0,
                          "DownloadHost: Response body of \"%s\" exceeds %u bytes; transfer stopped.",
-                         m_uri.ToString().c_str(), m_memoryCap);
+                         LoggedAddress(m_uri).c_str(), m_memoryCap);
                 return 0;
             }
         }
