@@ -24,7 +24,11 @@ HttpTestResponse Redirect(const std::string& location) {
 
 TEST_F(PrivateCopyHttpTest, RedirectsAreFollowed) {
     server.Route("/moved", [this](const HttpTestRequest&) { return Redirect(server.Url("/hop")); });
-    server.Route("/hop", [](const HttpTestRequest&) { return Redirect("/target"); });
+    server.Route("/hop", [](const HttpTestRequest&) {
+        HttpTestResponse response = Redirect("/target");
+        response.headers.emplace_back("Content-Encoding", "gzip");
+        return response;
+    });
     server.RouteBody("/target", "target body");
     auto request = CreateHttpRequest(Uri(server.Url("/moved")));
     auto stream = MemoryStream::Create();
@@ -33,8 +37,13 @@ TEST_F(PrivateCopyHttpTest, RedirectsAreFollowed) {
     EXPECT_EQ(request->GetStatusCode(), 200);
     EXPECT_EQ(StreamBytes(*stream), "target body");
     EXPECT_EQ(server.RequestCount("/target"), 1u);
-    // The status lines of every answer are kept in the map.
-    EXPECT_TRUE(request->GetResponseHeaders().count("HTTP/1.1 302 Found"));
+    // The map holds the final answer's headers only: a hop's content
+    // encoding or location does not carry over.
+    const auto headers = request->GetResponseHeaders();
+    EXPECT_TRUE(headers.count("HTTP/1.1 200 OK"));
+    EXPECT_FALSE(headers.count("HTTP/1.1 302 Found"));
+    EXPECT_FALSE(headers.count("Content-Encoding"));
+    EXPECT_FALSE(headers.count("Location"));
 }
 
 TEST_F(PrivateCopyHttpTest, RedirectsStopAtTheHopLimitAndAtOtherSchemes) {
