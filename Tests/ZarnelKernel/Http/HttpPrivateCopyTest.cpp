@@ -5,6 +5,7 @@
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/HttpServerTime.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/IHttpRequest.h"
+#include "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadJob.h"
 
 namespace ZarnelTest {
 namespace {
@@ -63,6 +64,14 @@ TEST_F(PrivateCopyHttpTest, RedirectsStopAtTheHopLimitAndAtOtherSchemes) {
         EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
         EXPECT_EQ(server.RequestCount(c.path), c.requestsOfPath);
     }
+}
+
+// No TLS server runs in the tests: the redirect rule is checked where it is
+// made (the set handed to libcurl for the request's scheme), and an http
+// request still follows http redirects above.
+TEST(PrivateCopyRedirectRule, HttpsRequestsFollowHttpsRedirectsOnly) {
+    EXPECT_STREQ(::ZK_NS::HttpRequestImpl::RedirectProtocolsFor("https"), "https");
+    EXPECT_STREQ(::ZK_NS::HttpRequestImpl::RedirectProtocolsFor("http"), "http,https");
 }
 
 TEST_F(PrivateCopyHttpTest, ServerTimeComesFromTheDateHeader) {

@@ -34,6 +34,10 @@ std::string LoggedAddress(const Uri& uri) {
 
 }  // namespace
 
+const char* RedirectProtocolsFor(const std::string& scheme) {
+    return scheme == "https" ? "https" : kAllowedProtocols;
+}
+
 Job::Job(Host& host) : m_host(host) {}
 
 Job::~Job() {
@@ -93,7 +97,7 @@ bool Job::SetOptions() {
     // worker thread of a multi-threaded process.
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(m_uri.GetComponents().scheme));
     if constexpr (kPrivateCopy) {
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
