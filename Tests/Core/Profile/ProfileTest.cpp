@@ -6,6 +6,7 @@
 #include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/Profile/ProfileFiles.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <cstdio>
@@ -155,6 +156,38 @@ TEST_F(ProfileFileTest, BlankOrNulOnlyListFieldsReadAsEmptyLists) {
             EXPECT_NE(objective.find_first_not_of(std::string(" \t\r\n\0|", 6)), std::string::npos) << index;
         EXPECT_EQ(loaded.GetName(), "Gus") << index;
     }
+}
+
+// A link planted under a temporary name must not make a save write through
+// it: temporaries are created exclusively, never following a link.
+TEST_F(ProfileFileTest, LinksPlantedUnderTemporaryNamesAreNotWrittenThrough) {
+    const std::string victim = FilePath("../victim.txt");
+    WriteText(victim, "untouched");
+    std::vector<std::string> planted;
+    for (const char* name : {"Profile_01.prf.profile-saving", "Profile_01_bak.prf.profile-saving",
+                             "Profile_02.prf.profile-saving", "Profile_02_bak.prf.profile-saving",
+                             "ProfilesCommit.lst.tmp"}) {
+        std::filesystem::create_directories(std::filesystem::path(FilePath(name)).parent_path());
+        std::filesystem::remove(FilePath(name));
+        std::filesystem::create_symlink(victim, FilePath(name));
+        planted.push_back(FilePath(name));
+    }
+    auto saved = FilledProfile("Hal");
+    EXPECT_TRUE(saved->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
+    {
+        zk::ProfileFiles::CSaveTransaction transaction(manager->GetProfilesFolder());
+        EXPECT_TRUE(saved->SaveToFile("Profile_02.prf", "Profile_02_bak.prf", manager->GetProfilesFolder(),
+                                      &transaction));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(ReadText(victim), "untouched");
+    for (const char* name : {"Profile_01.prf", "Profile_01_bak.prf", "Profile_02.prf", "Profile_02_bak.prf"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(FilePath(name))) << name;
+        CProfile loaded;
+        EXPECT_TRUE(loaded.LoadProfile(FilePath(name), manager->GetProfilesFolder() + "None.prf")) << name;
+        EXPECT_EQ(loaded.GetName(), "Hal") << name;
+    }
+    std::filesystem::remove(victim);
 }
 
 TEST_F(ProfileFileTest, SaveNamesFollowTheIndexAndStayInsideTheFolder) {
