@@ -14,9 +14,19 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <filesystem>
+
 
 namespace zk {
 namespace {
+
+// The path with "." and ".." segments resolved and no trailing "/": what a
+// containment test must look at ("Game/../../x" is not below "Game").
+std::string LexicallyNormal(const std::string& path) {
+    std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
+    while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+    return normal;
+}
 
 std::shared_ptr<IStreamWriter> OpenWriter(const std::string& path, bool append) {
     return ZK_NS::StreamWriter::CreateForFile(path, append ? ZK_NS::FileModeAppend : ZK_NS::FileModeWrite,
@@ -144,6 +154,12 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamOutsideRootDirs(const std
             return nullptr;
         }
     }
+    if (IsInSearchDirectories(target)) {
+        LogError(__FILE__, __LINE__, function, 1,
+                 "WriteStream failed (file: %s). OutsideRootdirs flag set, but the file would be written in root path.",
+                 name.c_str());
+        return nullptr;
+    }
     if ((flags & NoOverwrite) && IsFileOnDisk(target)) return nullptr;
     CreateDirectory(folder);
     return OpenWriter(target, flags & Append);
@@ -168,6 +184,13 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamInsideRootDirs(const std:
         LogError(__FILE__, __LINE__, function, 1,
                  "WriteStream failed (file: %s). OutsideRootdirs flag not set, but path \"%s\" isn't in root path.",
                  name.c_str(), folder.c_str());
+        return nullptr;
+    }
+    if (!folder.empty() && !IsInSearchDirectories(target)) {
+        LogError(__FILE__, __LINE__, function, 1,
+                 "WriteStream failed (file: %s). OutsideRootdirs flag not set, but the file would be written outside "
+                 "root path.",
+                 name.c_str());
         return nullptr;
     }
     if (SFileEntry* entry = m_fileMap.Find(name)) {
@@ -323,7 +346,8 @@ void CFileSystem::SetAutoRefresh(bool on) { m_autoRefresh = on; }
 
 bool CFileSystem::IsLowResources() { return m_lowResources; }
 
-bool CFileSystem::IsInSearchDirectories(const std::string& path) {
+bool CFileSystem::IsInSearchDirectories(const std::string& given) {
+    const std::string path = LexicallyNormal(given);
     for (const std::string& folder : m_searchDirectories) {
         if (folder.size() == path.size() && EqualsNoCaseAscii(folder, path)) return true;
         if (folder.size() < path.size() && path[folder.size()] == '/' &&

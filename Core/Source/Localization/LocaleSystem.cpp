@@ -50,6 +50,13 @@ std::set<std::string> CollectReferences(const std::string& text) {
     return references;
 }
 
+size_t CountOccurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
 void ReplaceAllOccurrences(std::string& text, const std::string& from, const std::string& to) {
     size_t at = text.find(from);
     while (at != std::string::npos) {
@@ -241,6 +248,7 @@ void CLocaleSystem::ResetExpansions() {
             entry.expanded.clear();
         }
     }
+    m_ExpansionGrowth = 0;
     m_ExpansionsReset = true;
 }
 
@@ -253,6 +261,8 @@ void CLocaleSystem::ExpandEntry(SEntry& entry) {
     const std::string source = entry.source;
     std::string expanded;
     const bool hasReferences = ExpandString(source, expanded);
+    if (expanded.size() > source.size())
+        m_ExpansionGrowth += expanded.size() - source.size();
     entry.expanded = std::move(expanded);
     if (!hasReferences)
         entry.source.clear();
@@ -263,6 +273,7 @@ bool CLocaleSystem::ExpandString(const std::string& in, std::string& out) {
     out = in;
     if (references.empty())
         return false;
+    size_t growth = 0;  // added to the text by this call so far
     for (const std::string& reference : references) {
         const std::string inner = reference.substr(2, reference.size() - 3);
         std::string replacement;
@@ -286,6 +297,23 @@ bool CLocaleSystem::ExpandString(const std::string& in, std::string& out) {
             LogError(__FILE__, __LINE__, "zk::CLocaleSystem::ExpandString", 0,
                      "The key \"%s\" causes a cyclical reference in the dictionary!", inner.c_str());
             continue;
+        }
+        if (replacement.size() > reference.size()) {
+            const size_t added = CountOccurrences(out, reference) * (replacement.size() - reference.size());
+            if (out.size() + added > kMaxExpandedLength) {
+                LogError(__FILE__, __LINE__, "zk::CLocaleSystem::ExpandString", 0,
+                         "The reference to \"%s\" would make a text longer than %zu bytes; it is left unexpanded",
+                         inner.c_str(), kMaxExpandedLength);
+                continue;
+            }
+            if (m_ExpansionGrowth + growth + added > kMaxExpansionPerPass) {
+                LogError(__FILE__, __LINE__, "zk::CLocaleSystem::ExpandString", 0,
+                         "The reference to \"%s\" would make the expanded texts add more than %zu bytes; it is left "
+                         "unexpanded",
+                         inner.c_str(), kMaxExpansionPerPass);
+                continue;
+            }
+            growth += added;
         }
         ReplaceAllOccurrences(out, reference, replacement);
     }

@@ -8,6 +8,7 @@
 #include "Core/Source/Localization/LocaleEditor.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,6 +57,13 @@ public:
     // References deeper than this are left as they stand (logged): a long
     // chain of keys must not exhaust the stack.
     static constexpr int kMaxReferenceDepth = 64;
+    // Growth caps: entries that each refer to the next several times grow
+    // geometrically. A reference whose expansion would make a text longer
+    // than kMaxExpandedLength, or make the expanded texts kept since the last
+    // change add more than kMaxExpansionPerPass bytes to their sources, is
+    // left as it stands (logged).
+    static constexpr size_t kMaxExpandedLength = 256 * 1024;
+    static constexpr size_t kMaxExpansionPerPass = 16 * 1024 * 1024;
 
     struct SEntry {
         uint8_t flags = 0;
@@ -107,6 +115,8 @@ private:
     std::string m_FirstDictionaryPath;
     std::shared_ptr<ILocaleEditor> m_Editor;
     int m_Depth = 0;
+    // Bytes the kept expansions added to their sources since the last reset.
+    size_t m_ExpansionGrowth = 0;
 };
 
 // Made by the engine root at start-up: the system initialised with the

@@ -71,9 +71,10 @@ std::vector<std::string> SplitList(const std::string& text, bool keepEmpty) {
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
-    // A trailing "|" ends the last entry; it does not start an empty one.
-    if (keepEmpty && !pieces.empty() && pieces.back().empty() && !text.empty() &&
-        Trim(text, kListTrim).back() == '|')
+    // A trailing "|" ends the last entry; it does not start an empty one. A
+    // text of blanks only has no last character to look at.
+    const size_t last = text.find_last_not_of(kListTrim);
+    if (keepEmpty && !pieces.empty() && pieces.back().empty() && last != std::string::npos && text[last] == '|')
         pieces.pop_back();
     return pieces;
 }

@@ -7,6 +7,11 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,11 +34,23 @@ bool RenameReal(const std::string& from, const std::string& to) {
     return RenameFile(Utf8ToWide(from), Utf8ToWide(to));
 }
 
+// Writes a temporary file. Whatever has the name already (a leftover of a
+// crash, or a link planted there) is removed, not followed, and the file is
+// created exclusively without following links: a link that appears in
+// between makes the write fail instead of writing through it.
 bool WriteReal(const std::string& realPath, const std::string& bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(realPath).parent_path(), ignored);
-    std::FILE* file = std::fopen(realPath.c_str(), "wb");
-    if (!file) return false;
+    if (::unlink(realPath.c_str()) != 0 && errno != ENOENT) return false;
+    const int descriptor = ::open(realPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (descriptor < 0) return false;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        ::close(descriptor);
+        std::remove(realPath.c_str());
+        return false;
+    }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
     if (written && closed) return true;

@@ -172,6 +172,38 @@ TEST(LooseFolders, WriteStreamFlagsAndTheirErrors) {
     EXPECT_TRUE(fs->WriteStream("old.txt", outside, zk::OutsideRootdirs | zk::AllowDuplicateInRoots));
 }
 
+// Writes stay inside the search folders however the folder or the name is
+// spelled: ".." segments are resolved before the containment test.
+TEST(LooseFolders, WritesCannotLeaveTheSearchFoldersThroughDotDot) {
+    GameFolder folder;
+    folder.Write("Game/saves/old.txt", "old");
+    auto fs = MountLoose(folder.Path("Game"));
+    const std::string game = folder.Path("Game");
+    const std::string escaped = folder.Path("Escaped");
+    struct Case {
+        std::string name, folder;
+        std::string landsAt;  // where the file would end up
+    };
+    const Case cases[] = {
+        {"x.txt", game + "/../Escaped", escaped + "/x.txt"},
+        {"y.txt", game + "/saves/../../Escaped", escaped + "/y.txt"},
+        {"../../Escaped/z.txt", game + "/saves", escaped + "/z.txt"},
+        {"../w.txt", game, folder.Path("w.txt")},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(fs->WriteStream(c.name, c.folder, 0)) << c.name << " in " << c.folder;
+        EXPECT_FALSE(std::filesystem::exists(c.landsAt)) << c.landsAt;
+        EXPECT_FALSE(log.Empty()) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+    EXPECT_FALSE(fs->CreateDirectoryInRoots(game + "/saves/../../Escaped"));
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+    // Dot segments that stay inside are fine.
+    ASSERT_TRUE(fs->WriteStream("inner.txt", game + "/saves/../saves", 0));
+    EXPECT_TRUE(std::filesystem::exists(game + "/saves/inner.txt"));
+}
+
 TEST(LooseFolders, SearchFolderQueries) {
     GameFolder folder;
     folder.Write("Data/Levels/level.xml", "l");

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -194,6 +196,69 @@ TEST_F(LocaleFixture, UsedCharactersComeFromExpandedTexts) {
     system->GetUsedCharacters(used);
     EXPECT_EQ(used.count(0x20AC), 0u);
     EXPECT_EQ(used.count('z'), 1u);
+}
+
+
+// Entries that each refer to the one below several times grow geometrically
+// (a few hundred bytes of dictionary would expand to gigabytes); growth is
+// cut per text and per pass, the cut references stay as they stand.
+TEST_F(LocaleFixture, ExpansionGrowthIsCappedPerTextAndPerPass) {
+    using zk::CLocaleSystem;
+    struct Case {
+        const char* what;
+        LocaleTextMap map;
+        size_t sourceBytes = 0;
+    };
+    std::vector<Case> cases;
+    {
+        // A chain: every level holds the level below four times.
+        Case chain{"chain of fourfold references", {}};
+        chain.map["L0"] = std::string(64, 'x');
+        for (int level = 1; level <= 40; ++level) {
+            const std::string below = "$(L" + std::to_string(level - 1) + ")";
+            chain.map["L" + std::to_string(level)] = below + below + below + below;
+        }
+        cases.push_back(std::move(chain));
+    }
+    {
+        // A flat fan: many entries each hold one text just under the cap.
+        Case fan{"many entries holding one large text", {}};
+        fan.map["BIG"] = std::string(CLocaleSystem::kMaxExpandedLength - 16, 'y');
+        for (int i = 0; i < 200; ++i)
+            fan.map["F" + std::to_string(i)] = "$(BIG)";
+        cases.push_back(std::move(fan));
+    }
+    for (Case& c : cases) {
+        for (const auto& [key, text] : c.map)
+            c.sourceBytes += text.size();
+        editor->ReplaceDictionary(c.map);
+        zk::TestSupport::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        LocaleTextMap expanded;
+        editor->GetExpandedTexts(expanded);
+        size_t total = 0;
+        for (const auto& [key, text] : expanded) {
+            EXPECT_LE(text.size(), std::max(CLocaleSystem::kMaxExpandedLength, c.map[key].size())) << c.what << key;
+            total += text.size();
+        }
+        EXPECT_LE(total, c.sourceBytes + CLocaleSystem::kMaxExpansionPerPass) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << c.what;
+        bool logged = false;
+        for (const std::string& message : log.Messages('e'))
+            logged |= message.find("it is left unexpanded") != std::string::npos;
+        EXPECT_TRUE(logged) << c.what;
+    }
+    // Below the caps references still expand in full, and a cut one stays
+    // verbatim.
+    editor->ReplaceDictionary(cases[0].map);
+    EXPECT_EQ(T("L1"), std::string(4 * 64, 'x'));
+    EXPECT_EQ(T("L3"), std::string(64 * 64, 'x'));
+    const std::string top = T("L40");
+    EXPECT_NE(top.find("$(L"), std::string::npos);
+    EXPECT_LE(top.size(), CLocaleSystem::kMaxExpandedLength);
+    editor->ReplaceDictionary(cases[1].map);
+    EXPECT_EQ(T("F0"), cases[1].map["BIG"]);
+    EXPECT_EQ(system->ExpandText("<$(BIG)>").size(), cases[1].map["BIG"].size() + 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/Profile/ProfileFiles.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <cstdio>
@@ -118,6 +119,75 @@ TEST_F(ProfileFileTest, BoolTextTrueReadsAsFalse) {
     ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Bool.prf", manager->GetProfilesFolder() + "None.prf"));
     EXPECT_FALSE(loaded.IsCustomCursor());
     EXPECT_FALSE(loaded.IsCorrupted());
+}
+
+// A list field left holding only blanks or NUL bytes (a hand edit, a disk
+// that wrote zeros) reads as an empty list; the reader must not look at the
+// last character of an empty text.
+TEST_F(ProfileFileTest, BlankOrNulOnlyListFieldsReadAsEmptyLists) {
+    auto saved = FilledProfile("Gus");
+    const std::string text = saved->ToXML();
+    // Written as character references too: the XML reader drops text that is
+    // only white space, but hands decoded references through.
+    const std::string blanks[] = {" ",      "\t\r\n ",       std::string(3, '\0'), "&#32;",      "&#x20;&#9;&#13;",
+                                  " &#32; ", "&#0;",          "&#32;&#0;&#32;",     "&#32;|&#32;", "|"};
+    int index = 0;
+    for (const std::string& blank : blanks) {
+        std::string edited = text;
+        for (const char* key : {"GameContents", "LastObjectives", "EnabledGameContents"}) {
+            const std::string open = std::string("<") + key + ">";
+            const std::string close = std::string("</") + key + ">";
+            const size_t from = edited.find(open);
+            ASSERT_NE(from, std::string::npos) << key;
+            const size_t to = edited.find(close, from);
+            ASSERT_NE(to, std::string::npos) << key;
+            edited.replace(from + open.size(), to - from - open.size(), blank);
+        }
+        const std::string file = "Blank" + std::to_string(index++) + ".prf";
+        WriteText(FilePath(file), edited);
+        CProfile loaded;
+        ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + file, manager->GetProfilesFolder() + "None.prf"))
+            << index;
+        std::vector<std::string> started;
+        loaded.GetStartedGameContents(started);
+        EXPECT_TRUE(started.empty()) << index;
+        EXPECT_FALSE(loaded.IsGameContentEnabled("Content_CE")) << index;
+        for (const std::string& objective : loaded.GetLastObjectives())
+            EXPECT_NE(objective.find_first_not_of(std::string(" \t\r\n\0|", 6)), std::string::npos) << index;
+        EXPECT_EQ(loaded.GetName(), "Gus") << index;
+    }
+}
+
+// A link planted under a temporary name must not make a save write through
+// it: temporaries are created exclusively, never following a link.
+TEST_F(ProfileFileTest, LinksPlantedUnderTemporaryNamesAreNotWrittenThrough) {
+    const std::string victim = FilePath("../victim.txt");
+    WriteText(victim, "untouched");
+    std::vector<std::string> planted;
+    for (const char* name : {"Profile_01.prf.profile-saving", "Profile_01_bak.prf.profile-saving",
+                             "Profile_02.prf.profile-saving", "Profile_02_bak.prf.profile-saving",
+                             "ProfilesCommit.lst.tmp"}) {
+        std::filesystem::create_directories(std::filesystem::path(FilePath(name)).parent_path());
+        std::filesystem::remove(FilePath(name));
+        std::filesystem::create_symlink(victim, FilePath(name));
+        planted.push_back(FilePath(name));
+    }
+    auto saved = FilledProfile("Hal");
+    EXPECT_TRUE(saved->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
+    {
+        zk::ProfileFiles::CSaveTransaction transaction(manager->GetProfilesFolder());
+        EXPECT_TRUE(saved->SaveToFile("Profile_02.prf", "Profile_02_bak.prf", manager->GetProfilesFolder(),
+                                      &transaction));
+        EXPECT_TRUE(transaction.Commit());
+    }
+    EXPECT_EQ(ReadText(victim), "untouched");
+    for (const char* name : {"Profile_01.prf", "Profile_01_bak.prf", "Profile_02.prf", "Profile_02_bak.prf"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(FilePath(name))) << name;
+        CProfile loaded;
+        EXPECT_TRUE(loaded.LoadProfile(FilePath(name), manager->GetProfilesFolder() + "None.prf")) << name;
+        EXPECT_EQ(loaded.GetName(), "Hal") << name;
+    }
+    std::filesystem::remove(victim);
 }
 
 TEST_F(ProfileFileTest, SaveNamesFollowTheIndexAndStayInsideTheFolder) {

@@ -175,3 +175,30 @@ TEST(UrlComponents, SchemesAndTheComponentEncoder) {
     };
     for (const auto& e : encodings) EXPECT_EQ(zk::Internal::EncodeUrlComponent(e.text, e.keep), e.encoded) << e.text;
 }
+
+// A mail link from data reaches the mail program with its recipient, subject
+// and body only: some programs honour an attachment field, and other fields
+// (copies, headers) are not for data to set.
+TEST(OpenUrl, MailLinksAreRebuiltWithRecipientSubjectAndBodyOnly) {
+    FakeOpener opener;
+    struct Case {
+        std::string link, opened;
+    };
+    const std::vector<Case> cases = {
+        {"mailto:a@example.com?subject=Hi&attach=/home/u/.ssh/id_rsa&body=Text",
+         "mailto:a@example.com?subject=Hi&body=Text"},
+        {"mailto:b@example.com?Attachment=%2Fetc%2Fpasswd&BODY=x&cc=spy@example.com&bcc=s@e.com&subject=S&body=second",
+         "mailto:b@example.com?BODY=x&subject=S"},
+        {"mailto:c@example.com?x-header=1#frag", "mailto:c@example.com"},
+        {"MAILTO:d@example.com", "MAILTO:d@example.com"},
+        {"mailto:e@example.com?body=Hello%20there&subject=", "mailto:e@example.com?body=Hello%20there&subject="},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(zk::OpenUrl(c.link)) << c.link;
+    std::vector<Arguments> calls = opener.WaitForCalls(cases.size());
+    std::vector<Arguments> expected;
+    for (const Case& c : cases) expected.push_back({c.opened});
+    std::sort(calls.begin(), calls.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(ZarnelTest::WaitUntilNoChildren());
+}

@@ -60,8 +60,28 @@ TEST(HeaderLine, LaterLinesReplaceEarlierOnesWhateverTheCase) {
     ApplyHeaderLine("Accept-Encoding: deflate\r\n", code, reason, headers);
     EXPECT_EQ(code, 200);
     EXPECT_EQ(reason, "OK");
-    EXPECT_EQ(headers.size(), 3u);  // both status lines and one encoding entry
+    EXPECT_EQ(headers.size(), 2u);  // the last status line and one encoding entry
     EXPECT_EQ(headers.at("ACCEPT-ENCODING"), "deflate");
+}
+
+// Each status line starts a new response (a redirect hop, an interim
+// answer): headers of the earlier one, such as its content encoding, must not
+// change how the final body is read.
+TEST(HeaderLine, EachStatusLineStartsANewHeaderMap) {
+    int code = 0;
+    std::string reason;
+    HeaderMap headers;
+    for (const char* line : {"HTTP/1.1 301 Moved\r\n", "Content-Encoding: gzip\r\n", "Location: /next\r\n", "\r\n",
+                             "HTTP/1.1 100 Continue\r\n", "X-Interim: 1\r\n", "\r\n", "HTTP/1.1 200 OK\r\n",
+                             "Content-Length: 5\r\n", "\r\n"})
+        ApplyHeaderLine(line, code, reason, headers);
+    EXPECT_EQ(code, 200);
+    EXPECT_EQ(headers.count("Content-Encoding"), 0u);
+    EXPECT_EQ(headers.count("Location"), 0u);
+    EXPECT_EQ(headers.count("X-Interim"), 0u);
+    EXPECT_EQ(headers.count("HTTP/1.1 301 Moved"), 0u);
+    EXPECT_EQ(headers.at("Content-Length"), "5");
+    EXPECT_EQ(headers.size(), 2u);
 }
 
 }  // namespace

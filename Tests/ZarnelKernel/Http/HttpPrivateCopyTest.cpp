@@ -5,6 +5,7 @@
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/HttpServerTime.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/IHttpRequest.h"
+#include "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadJob.h"
 
 namespace ZarnelTest {
 namespace {
@@ -24,7 +25,11 @@ HttpTestResponse Redirect(const std::string& location) {
 
 TEST_F(PrivateCopyHttpTest, RedirectsAreFollowed) {
     server.Route("/moved", [this](const HttpTestRequest&) { return Redirect(server.Url("/hop")); });
-    server.Route("/hop", [](const HttpTestRequest&) { return Redirect("/target"); });
+    server.Route("/hop", [](const HttpTestRequest&) {
+        HttpTestResponse response = Redirect("/target");
+        response.headers.emplace_back("Content-Encoding", "gzip");
+        return response;
+    });
     server.RouteBody("/target", "target body");
     auto request = CreateHttpRequest(Uri(server.Url("/moved")));
     auto stream = MemoryStream::Create();
@@ -33,8 +38,13 @@ TEST_F(PrivateCopyHttpTest, RedirectsAreFollowed) {
     EXPECT_EQ(request->GetStatusCode(), 200);
     EXPECT_EQ(StreamBytes(*stream), "target body");
     EXPECT_EQ(server.RequestCount("/target"), 1u);
-    // The status lines of every answer are kept in the map.
-    EXPECT_TRUE(request->GetResponseHeaders().count("HTTP/1.1 302 Found"));
+    // The map holds the final answer's headers only: a hop's content
+    // encoding or location does not carry over.
+    const auto headers = request->GetResponseHeaders();
+    EXPECT_TRUE(headers.count("HTTP/1.1 200 OK"));
+    EXPECT_FALSE(headers.count("HTTP/1.1 302 Found"));
+    EXPECT_FALSE(headers.count("Content-Encoding"));
+    EXPECT_FALSE(headers.count("Location"));
 }
 
 TEST_F(PrivateCopyHttpTest, RedirectsStopAtTheHopLimitAndAtOtherSchemes) {
@@ -54,6 +64,14 @@ TEST_F(PrivateCopyHttpTest, RedirectsStopAtTheHopLimitAndAtOtherSchemes) {
         EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
         EXPECT_EQ(server.RequestCount(c.path), c.requestsOfPath);
     }
+}
+
+// No TLS server runs in the tests: the redirect rule is checked where it is
+// made (the set handed to libcurl for the request's scheme), and an http
+// request still follows http redirects above.
+TEST(PrivateCopyRedirectRule, HttpsRequestsFollowHttpsRedirectsOnly) {
+    EXPECT_STREQ(::ZK_NS::HttpRequestImpl::RedirectProtocolsFor("https"), "https");
+    EXPECT_STREQ(::ZK_NS::HttpRequestImpl::RedirectProtocolsFor("http"), "http,https");
 }
 
 TEST_F(PrivateCopyHttpTest, ServerTimeComesFromTheDateHeader) {

@@ -393,6 +393,51 @@ TEST_F(HttpRequestTest, StalledResponseFailsAfterTheLowSpeedTimeOut) {
     EXPECT_EQ(stream->GetSize(), 1000u);
 }
 
+// A server that trickles a few bytes a second is below the default speed
+// floor: the request ends instead of being held for as long as the server
+// likes (only the time the floor is measured over is shortened here).
+TEST_F(HttpRequestTest, TrickledResponseIsBelowTheDefaultSpeedFloor) {
+    ChangeSettings([](auto& settings) { settings.lowSpeedTimeSeconds = 1; });
+    server.Route("/trickle", [](const HttpTestRequest&) {
+        HttpTestResponse response;
+        response.generatedSize = 80;  // 20 s at 4 bytes a second
+        response.sliceSize = 1;
+        response.sliceDelayMs = 250;
+        return response;
+    });
+    auto request = Request("/trickle");
+    auto stream = MemoryStream::Create();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(request->SendGet(stream, 0));
+    EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+    EXPECT_LT(stream->GetSize(), 80u);
+}
+
+// A response fast enough for the floor but endless still ends at the
+// request's deadline.
+TEST_F(HttpRequestTest, RequestEndsAtItsOverallDeadline) {
+    EXPECT_GT(zk::HttpRequestImpl::GetTransferSettings().totalTimeoutMs, 0u);
+    ChangeSettings([](auto& settings) { settings.totalTimeoutMs = 1500; });
+    server.Route("/long", [](const HttpTestRequest&) {
+        HttpTestResponse response;
+        response.generatedSize = 4u * 1024 * 1024;  // 25 s at 160 kB/s
+        response.sliceSize = 16 * 1024;
+        response.sliceDelayMs = 100;
+        return response;
+    });
+    auto request = Request("/long");
+    auto stream = MemoryStream::Create();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(request->SendGet(stream, 0));
+    EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(1400));
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_GT(stream->GetSize(), 0u);
+    EXPECT_LT(stream->GetSize(), 4u * 1024 * 1024);
+}
+
 TEST_F(HttpRequestTest, ConnectTimeOutEndsAnUnansweredConnection) {
     // A loopback listener that never accepts: once its queue is full, further
     // connection attempts get no answer at all.
@@ -431,13 +476,17 @@ TEST_F(HttpRequestTest, BodyIntoMemoryStopsAtTheCap) {
         response.generatedSize = 4u * 1024 * 1024;
         return response;
     });
-    auto request = Request("/huge");
+    // The query may carry a token: the log line names scheme, host and path
+    // only.
+    auto request = Request("/huge?token=s3cr3t");
     auto stream = MemoryStream::Create();
     ASSERT_TRUE(request->SendGet(stream, 0));
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
     // At most one more segment than the cap (libcurl hands over up to 16 KiB).
     EXPECT_LE(stream->GetSize(), 64u * 1024 + 16u * 1024);
     EXPECT_TRUE(log.Contains("exceeds 65536 bytes"));
+    EXPECT_TRUE(log.Contains("\"http://127.0.0.1/huge\""));
+    EXPECT_FALSE(log.Contains("s3cr3t"));
 
     // A callback sink is the caller's business and is not capped.
     auto callbackRequest = Request("/huge");

@@ -3,6 +3,7 @@
 // taken as content, and the tree's own rules (readers and writers, removal,
 // directories, iteration, one operation at a time).
 
+#include "Tests/Support/HeapPeak.h"
 #include "Tests/ZarnelKernel/Http/HttpTestSupport.h"
 #include "ZarnelKernel/Source/File/Generic/VirtualFile.h"
 #include "ZarnelKernel/Source/Network/HttpStorage.h"
@@ -11,6 +12,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace ZarnelTest {
@@ -468,6 +470,115 @@ TEST_F(HttpStorageTest, RegisteredStorageServesHttpPaths) {
     StatInfo info;
     EXPECT_TRUE(zk::GetHttpStorage()->Stat("a/b.png", info));
     zk::SetHttpStorage(nullptr);
+}
+
+// `bytes` of one listing line over and over, compressed as it is made (the
+// whole text is never held): a bomb of a few hundred kilobytes.
+std::string CompressedRepeatedListing(size_t bytes, int windowBits) {
+    std::string block;
+    while (block.size() < (1u << 20)) block += "7 2016-01-02 03:04:05 /same/name/again.txt\n";
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out;
+    std::string buffer(1 << 16, '\0');
+    for (size_t done = 0;;) {
+        const bool last = done >= bytes;
+        const size_t take = last ? 0 : std::min(block.size(), bytes - done);
+        stream.next_in = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_in = static_cast<uInt>(take);
+        int result;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            result = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer.data(), buffer.size() - stream.avail_out);
+        } while (stream.avail_out == 0 || (last && result != Z_STREAM_END));
+        if (last) break;
+        done += take;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST_F(HttpStorageTest, EncodedListingsDecodingBeyondTheCapAreRefusedWithinBoundedMemory) {
+    constexpr size_t kDecoded = size_t(400) << 20;  // far beyond the cap
+    static_assert(kDecoded > HttpStorage::kMaxListingBytes);
+    struct Case {
+        const char* encoding;
+        int windowBits;
+    };
+    for (const Case c : {Case{"gzip", 31}, Case{"deflate", 15}}) {
+        SCOPED_TRACE(c.encoding);
+        const std::string body = CompressedRepeatedListing(kDecoded, c.windowBits);
+        ASSERT_LT(body.size(), 2u << 20);
+        server.RouteBody("/", body, {{"Content-Encoding", c.encoding}});
+        LogCapture log;
+        HttpStorage storage;
+        const auto start = std::chrono::steady_clock::now();
+        HeapPeakSampler heap;
+        EXPECT_FALSE(storage.Connect(server.Url("/").c_str(), nullptr));
+        heap.Stop();
+        // Decoded up to the cap once at most: never the whole bomb, never a
+        // second copy of it.
+        EXPECT_LT(heap.PeakGrowth(), 2 * HttpStorage::kMaxListingBytes + (size_t(32) << 20));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+        EXPECT_TRUE(log.Contains("listing decodes to more than")) << c.encoding;
+        StatInfo info;
+        EXPECT_FALSE(storage.Stat("same/name/again.txt", info));
+    }
+    // Below the cap the same kind of listing is read.
+    server.RouteBody("/", CompressedRepeatedListing(size_t(4) << 20, 31), {{"Content-Encoding", "gzip"}});
+    auto storage = Connected();
+    StatInfo info;
+    EXPECT_TRUE(storage->Stat("same/name/again.txt", info));
+    EXPECT_EQ(info.size, 7u);
+}
+
+// A listing line of hundreds of thousands of folder levels (a few kilobytes
+// once compressed) is refused when the listing is read; paths up to the
+// limits still work, and their paths are built without recursion.
+TEST_F(HttpStorageTest, ListingPathsBeyondTheDepthOrLengthLimitsAreRefusedWhenRead) {
+    std::string deep;
+    for (int level = 0; level < 300000; ++level) deep += "/d";
+    std::string atDepth;  // the deepest file accepted: its folders and its name
+    for (size_t level = 1; level < HttpStorage::kMaxListingPathDepth; ++level) atDepth += "/k";
+    atDepth += "/f.txt";
+    const std::string longName = "/" + std::string(HttpStorage::kMaxListingPathLength + 1, 'n');
+    const std::string listing = "3 2016-01-02 03:04:05 " + deep + "/bomb.txt\n" + "4 2016-01-02 03:04:05 " + atDepth +
+                                "\n" + "5 2016-01-02 03:04:05 " + longName + "\n" + "6 2016-01-02 03:04:05 /ok.txt\n";
+    const std::string body = Compress(listing, 31);
+    EXPECT_LT(body.size(), 16u * 1024u);
+    server.RouteBody("/", body, {{"Content-Encoding", "gzip"}});
+    server.RouteBody(atDepth, "four");
+    LogCapture log;
+    auto storage = Connected();
+    EXPECT_TRUE(log.Contains("2 listed paths are deeper than"));
+    StatInfo info;
+    EXPECT_FALSE(storage->Stat(deep.substr(1) + "/bomb.txt", info));
+    EXPECT_FALSE(storage->Stat("d", info));  // nothing of the refused line was made
+    EXPECT_FALSE(storage->Stat(longName.substr(1), info));
+    EXPECT_TRUE(storage->Stat("ok.txt", info));
+    ASSERT_TRUE(storage->Stat(atDepth.substr(1), info));
+    EXPECT_EQ(info.path, atDepth);
+    EXPECT_EQ(info.size, 4u);
+    FilePtr file = Open(*storage, atDepth.substr(1), 0);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(ReadAll(*file), "four");
+}
+
+// Children are found by name: a flat listing of many files takes time in
+// proportion to its length, not to its square.
+TEST_F(HttpStorageTest, FlatListingOfManyFilesIsReadInLinearTime) {
+    constexpr int kFiles = 100000;
+    std::string listing;
+    for (int i = 0; i < kFiles; ++i) listing += "1 2016-01-02 03:04:05 /flat/file" + std::to_string(i) + ".bin\n";
+    server.RouteBody("/", Compress(listing, 31), {{"Content-Encoding", "gzip"}});
+    const auto start = std::chrono::steady_clock::now();
+    auto storage = Connected();
+    StatInfo info;
+    for (int i = 0; i < kFiles; i += 997) EXPECT_TRUE(storage->Stat("flat/file" + std::to_string(i) + ".bin", info));
+    EXPECT_FALSE(storage->Stat("flat/file" + std::to_string(kFiles) + ".bin", info));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
 }  // namespace

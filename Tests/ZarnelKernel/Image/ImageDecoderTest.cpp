@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -437,6 +438,122 @@ TEST(ImageDecoder, DamagedBpgFilesFailToDecode) {
         zk::Util::ImageVectorOutputBuffer<unsigned char> output;
         ImageInfo info;
         EXPECT_FALSE(zk::Util::DecodeImage(c.bytes.data(), c.bytes.size(), output, info, 0));
+    }
+}
+
+// --- pictures larger than the engine decodes --------------------------------
+
+void AppendChunk(Bytes& png, const char* type, const Bytes& data) {
+    PutBigEndian(png, static_cast<uint32_t>(data.size()));
+    Bytes body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    png.insert(png.end(), body.begin(), body.end());
+    PutBigEndian(png, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+// A valid grey PNG of zero pixels: rows of zeros compress about a thousand
+// to one, so a small file describes a huge picture.
+Bytes ZeroGreyPng(uint32_t width, uint32_t height) {
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    PutBigEndian(header, width);
+    PutBigEndian(header, height);
+    header.insert(header.end(), {8, 0, 0, 0, 0});  // 8 bits, grey
+    AppendChunk(png, "IHDR", header);
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+    Bytes row(width + 1, 0), compressed, out(1 << 16);
+    for (uint32_t y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = last ? nullptr : row.data();
+        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        int result;
+        do {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            result = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.insert(compressed.end(), out.data(), out.data() + (out.size() - z.avail_out));
+        } while (z.avail_out == 0 || (last && result != Z_STREAM_END));
+    }
+    deflateEnd(&z);
+    AppendChunk(png, "IDAT", compressed);
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+TEST(ImageDecoder, PicturesBeyondTheLargestTextureOrPixelBudgetAreRefusedBeforeDecoding) {
+    using zk::Util::kMaxDecodedImagePixels;
+    using zk::Util::kMaxDecodedImageSide;
+    const uint32_t side = static_cast<uint32_t>(kMaxDecodedImageSide);
+    const uint32_t budgetSide = 8192;  // 8192 x 8192 is the pixel budget exactly
+    ASSERT_EQ(int64_t(budgetSide) * budgetSide, kMaxDecodedImagePixels);
+    struct Case {
+        const char* name;
+        uint32_t width, height;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"widest texture", side, 2, true},
+        {"wider than a texture", side + 1, 2, false},
+        {"taller than a texture", 2, side + 1, false},
+        {"over the pixel budget", budgetSide + 1, budgetSide, false},
+        {"many times the budget", 12000, 12000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes png = ZeroGreyPng(c.width, c.height);
+        ASSERT_LT(png.size(), 512u * 1024u);
+        ImageInfo info;
+        ASSERT_TRUE(zk::Util::ReadImageInfo(png.data(), png.size(), info));  // the description stays readable
+        EXPECT_EQ(uint32_t(info.width), c.width);
+        LogCapture capture;
+        const auto start = std::chrono::steady_clock::now();
+        CountingOutput output;
+        const bool decoded = zk::Util::DecodeImage(png.data(), png.size(), output, info, 4);
+        capture.Stop();
+        EXPECT_EQ(decoded, c.decoded);
+        if (c.decoded) {
+            EXPECT_EQ(output.bytes.size(), size_t(c.width) * c.height * 4);
+            continue;
+        }
+        // Refused from the header: nothing decoded, nothing delivered.
+        EXPECT_TRUE(output.bytes.empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+        const std::vector<std::string> errors = capture.Messages('e');
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("is refused"), std::string::npos) << errors[0];
+    }
+}
+
+TEST(ImageDecoder, BpgPicturesBeyondTheLimitsAreRefusedFromTheirHeaderWithoutReadingOn) {
+    struct Case {
+        const char* name;
+        Bytes start;
+    };
+    const Case cases[] = {
+        // 16385 = 0x81 0x80 0x01 wide, 5 high.
+        {"wider than a texture", BpgStart(0x20, 0x00, {0x81, 0x80, 0x01, 0x05})},
+        // 12000 x 12000 = 0xDD 0x60 each.
+        {"over the pixel budget", BpgStart(0x20, 0x00, {0xDD, 0x60, 0xDD, 0x60})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = c.start;
+        file.resize(8u << 20, 0x5A);  // what a hostile file would make the decoder read and decode
+        std::shared_ptr<zk::IStream> stream = StreamOver(file);
+        LogCapture capture;
+        CountingOutput output;
+        ImageInfo info;
+        EXPECT_FALSE(zk::Util::DecodeImage(stream, output, info, 3));
+        Bytes fixed(64);
+        EXPECT_FALSE(zk::Util::DecodeImage(file.data(), file.size(), fixed.data(), fixed.size(), info, 3));
+        capture.Stop();
+        EXPECT_TRUE(output.bytes.empty());
+        // Stopped at the header: the stream was not read on to its end.
+        EXPECT_LT(stream->Tell(), 1u << 20);
+        const std::vector<std::string> errors = capture.Messages('e');
+        ASSERT_EQ(errors.size(), 2u);
+        for (const std::string& error : errors) EXPECT_NE(error.find("is refused"), std::string::npos) << error;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <algorithm>
 #include <new>
 
 namespace ZK_NS {
@@ -135,15 +136,13 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
         Tokenize(rootText, segments, "/\\", true, true);
         UriComponents components = uri.GetComponents();
         for (const std::string& segment : segments) components.AppendPath(segment + "/", false);
-        std::shared_ptr<IStream> listing;
+        std::string listing;
         if (!DownloadListing(components.ToUri(), listing)) {
             HttpStorageTree::FreeTree(root);
             m_baseUri = previousBase;
             return false;
         }
-        const char* bytes = reinterpret_cast<const char*>(listing->GetData());
-        AddListing(root, rootText, std::string(bytes ? bytes : "", bytes ? listing->GetSize() : 0), files,
-                   directories, lines);
+        AddListing(root, rootText, listing, files, directories, lines);
     }
     LogTrace(kSource, __LINE__, kConnect, 0, "HttpStorage:   Found %d files, %d directories, %d total",
              static_cast<int>(files), static_cast<int>(directories), static_cast<int>(lines));
@@ -156,7 +155,7 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
     return true;
 }
 
-bool HttpStorage::DownloadListing(const Uri& directory, std::shared_ptr<IStream>& listing) {
+bool HttpStorage::DownloadListing(const Uri& directory, std::string& listing) {
     HeaderMap headers;
     headers[HttpHeaderNames::AcceptEncoding] = "gzip, deflate";
     std::unique_ptr<IHttpRequest> request = CreateHttpRequest(directory, headers);
@@ -171,16 +170,41 @@ bool HttpStorage::DownloadListing(const Uri& directory, std::shared_ptr<IStream>
     const auto encoding = response.find(HttpHeaderNames::ContentEncoding);
     const std::string encodingName = encoding == response.end() ? std::string() : encoding->second;
     if (encodingName != "gzip" && encodingName != "deflate") {
-        listing = body;
+        const char* bytes = reinterpret_cast<const char*>(body->GetData());
+        const size_t size = bytes ? body->GetSize() : 0;
+        if (size > kMaxListingBytes) {
+            LogError(kSource, __LINE__, kConnect, 0, "HttpStorage:   The listing is larger than %zu bytes; refused.",
+                     kMaxListingBytes);
+            return false;
+        }
+        listing.assign(bytes ? bytes : "", size);
         return true;
     }
     body->Seek(0, SeekBegin);
     std::shared_ptr<IStream> decoder =
         encodingName == "gzip" ? GZipStream::Create(body, true) : DeflateStream::Create(body, true);
     if (!decoder) return false;
-    std::shared_ptr<IStream> decoded = MemoryStream::Create();
-    if (!decoder->CopyTo(decoded)) return false;
-    listing = decoded;
+    // Decoded straight into the text, in steps, and never past the cap.
+    listing.clear();
+    char step[65536];
+    for (;;) {
+        const uint32_t got = decoder->Read(step, sizeof step);
+        if (got == 0) break;
+        if (listing.size() + got > kMaxListingBytes) {
+            LogError(kSource, __LINE__, kConnect, 0,
+                     "HttpStorage:   The %s listing decodes to more than %zu bytes; refused.", encodingName.c_str(),
+                     kMaxListingBytes);
+            listing.clear();
+            listing.shrink_to_fit();
+            return false;
+        }
+        listing.append(step, got);
+    }
+    const auto* decoding = dynamic_cast<DeflateStreamImpl*>(decoder.get());
+    if (!decoding || decoding->GetError() != DecodeError::None) {
+        listing.clear();
+        return false;
+    }
     return true;
 }
 
@@ -198,6 +222,7 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
                              uint32_t& directories, uint32_t& lines) {
     bool first = true;
     size_t cut = 0;
+    uint32_t refused = 0;
     ForEachListingLine(text, [&](std::string_view line) {
         ++lines;
         HttpListingEntry entry;
@@ -208,7 +233,13 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
         }
         if (cut >= entry.path.size()) return;
         const bool isDirectory = entry.path.back() == '/';
-        Node* node = HttpStorageTree::FindOrCreatePath(root, NormaliseStoragePath(entry.path.substr(cut)));
+        const std::string path = NormaliseStoragePath(entry.path.substr(cut));
+        if (path.size() > kMaxListingPathLength ||
+            static_cast<size_t>(std::count(path.begin(), path.end(), '/')) >= kMaxListingPathDepth) {
+            ++refused;
+            return;
+        }
+        Node* node = HttpStorageTree::FindOrCreatePath(root, path);
         if (isDirectory) {
             ++directories;
             return;
@@ -220,6 +251,11 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
         HttpStorageTree::SetFileRecord(node, record);
         ++files;
     });
+    if (refused > 0)
+        LogError(kSource, __LINE__, kConnect, 0,
+                 "HttpStorage:   %u listed paths are deeper than %zu levels or longer than %zu bytes; they are left "
+                 "out.",
+                 static_cast<unsigned>(refused), kMaxListingPathDepth, kMaxListingPathLength);
 }
 
 std::string HttpStorage::FileUrlPath(const Node* node) const {

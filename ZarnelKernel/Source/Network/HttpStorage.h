@@ -55,6 +55,15 @@ public:
     VirtualFileSystem::IIterator<VirtualFileSystem::StatInfo>* OpenIterator(const std::string& path,
                                                                             bool recursive) override;
 
+    // Largest listing read, after any content decoding: a compressed answer
+    // of a few hundred kilobytes can decode to gigabytes.
+    static constexpr size_t kMaxListingBytes = size_t(64) << 20;
+    // Longest and deepest path a listing line may name (bytes and segments,
+    // after normalising); longer or deeper lines are left out when the
+    // listing is read.
+    static constexpr size_t kMaxListingPathLength = 4096;
+    static constexpr size_t kMaxListingPathDepth = 128;
+
     // The file's time (seconds since 1970, UTC): from the listing, or when it
     // was last written here. False for a missing, removed or directory entry.
     bool GetFileTime(const std::string& path, int64_t& time);
@@ -68,7 +77,7 @@ private:
     void ReleaseBusy();
 
     bool ConnectRoots(const Uri& uri, const std::vector<std::string>& roots);
-    bool DownloadListing(const Uri& directory, std::shared_ptr<IStream>& listing);
+    bool DownloadListing(const Uri& directory, std::string& listing);
     void AddListing(HttpStorageTree::Node* root, const std::string& rootText, const std::string& text,
                     uint32_t& files, uint32_t& directories, uint32_t& lines);
     size_t CutPosition(const std::string& rootText, std::string_view entryPath) const;

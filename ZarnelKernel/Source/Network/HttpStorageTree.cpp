@@ -79,7 +79,10 @@ Node* NewNode(std::string_view name, Node* parent) {
     Node* node = Nodes().Allocate();
     node->name.assign(name);
     node->parent = parent;
-    if (parent) parent->children.push_back(node);
+    if (parent) {
+        parent->children.push_back(node);
+        parent->childrenByName.emplace(node->name, node);
+    }
     return node;
 }
 
@@ -108,9 +111,8 @@ void FreeTree(Node* root) {
 }
 
 Node* FindChild(const Node* parent, std::string_view name) {
-    for (Node* child : parent->children)
-        if (child->name == name) return child;
-    return nullptr;
+    const auto found = parent->childrenByName.find(name);
+    return found == parent->childrenByName.end() ? nullptr : found->second;
 }
 
 namespace {
@@ -140,9 +142,21 @@ Node* FindPath(Node* from, std::string_view path) { return Walk<false>(from, pat
 Node* FindOrCreatePath(Node* from, std::string_view path) { return Walk<true>(from, path); }
 
 std::string NodePath(const Node* node) {
-    if (!node->parent) return "/";
-    std::string path = NodePath(node->parent) + node->name;
-    if (!node->file) path += '/';
+    // Walked up from the node, not recursed: a deep tree cannot exhaust the
+    // stack.
+    std::vector<const Node*> chain;
+    size_t length = 1;
+    for (const Node* at = node; at->parent; at = at->parent) {
+        chain.push_back(at);
+        length += at->name.size() + 1;
+    }
+    std::string path = "/";
+    path.reserve(length);
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        path += (*at)->name;
+        path += '/';
+    }
+    if (node->parent && node->file) path.pop_back();
     return path;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ZK_NS {
@@ -31,6 +32,9 @@ struct Node {
     std::string name;  // one path segment
     Node* parent = nullptr;
     std::vector<Node*> children;  // in creation order
+    // The same children by name (the views look at the children's own names,
+    // which never change), so a wide folder is searched in constant time.
+    std::unordered_map<std::string_view, Node*> childrenByName;
     FileRecord* file = nullptr;   // null for a directory
     int state = NodeListed;
 };

@@ -87,6 +87,29 @@ bool IsOpenableUrl(std::string_view url) {
 
 std::string UrlForLog(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
 
+std::string RebuildMailLink(std::string_view url) {
+    url = url.substr(0, url.find('#'));
+    const size_t question = url.find('?');
+    std::string link(url.substr(0, question));
+    if (question == std::string_view::npos) return link;
+    bool subject = false, body = false;
+    char separator = '?';
+    std::string_view fields = url.substr(question + 1);
+    while (!fields.empty()) {
+        const size_t amp = fields.find('&');
+        const std::string_view field = fields.substr(0, amp);
+        fields = amp == std::string_view::npos ? std::string_view() : fields.substr(amp + 1);
+        const std::string name = ToLower(std::string(field.substr(0, field.find('='))));
+        bool& seen = name == "subject" ? subject : body;
+        if ((name != "subject" && name != "body") || seen) continue;
+        seen = true;
+        link += separator;
+        link += field;
+        separator = '&';
+    }
+    return link;
+}
+
 std::string EncodeUrlComponent(std::string_view text, std::string_view keep) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string out;
@@ -156,6 +179,14 @@ bool OpenUrl(const std::string& url) {
                  "OpenUrl: Refused \"%s\": only http, https and mailto links are opened.",
                  Internal::UrlForLog(url).c_str());
         return false;
+    }
+    // Data decides the link: a mail program gets who to write to and what,
+    // never an attachment or other fields.
+    if (Internal::UrlScheme(url) == "mailto") {
+        const std::string rebuilt = Internal::RebuildMailLink(url);
+        if (!Internal::LaunchDesktopOpener(rebuilt)) return false;
+        MinimizeHostWindow();
+        return true;
     }
 #if ZK_PRIVATE_COPY
     // The overlay shows web pages only; a mail link goes to the desktop's

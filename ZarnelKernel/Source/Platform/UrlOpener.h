@@ -25,6 +25,11 @@ bool IsOpenableUrl(std::string_view url);
 // which may carry personal text (a mail body, tokens).
 std::string UrlForLog(std::string_view url);
 
+// A "mailto:" link rebuilt from its recipient and its first "subject" and
+// "body" fields (in their order, names in any case); every other field
+// (attachments, copies, headers) and any fragment is dropped.
+std::string RebuildMailLink(std::string_view url);
+
 // Percent-encodes every byte except the unreserved characters (letters,
 // digits, "-", ".", "_", "~") and those in `keep`, so that the text cannot
 // end its field or add fields ("&", "?", "=", "#", line breaks).

@@ -68,6 +68,18 @@ bool ReadInfo(const ImageIo& source, ImageInfo& info) {
     return Internal::ReadBpgHeaderStart(head, sizeof(head), start) && InfoFromBpg(start, info);
 }
 
+// Pictures are refused from their header before decoding: a few hundred
+// kilobytes of compressed data can describe gigabytes of pixels.
+bool WithinDecodeLimits(const ImageInfo& info) {
+    if (info.width <= kMaxDecodedImageSide && info.height <= kMaxDecodedImageSide &&
+        int64_t(info.width) * info.height <= kMaxDecodedImagePixels)
+        return true;
+    ZK_LOG_ERROR(0, "A picture of %d x %d pixels is refused: the largest decoded has sides up to %d and %lld pixels.",
+                 static_cast<int>(info.width), static_cast<int>(info.height), static_cast<int>(kMaxDecodedImageSide),
+                 static_cast<long long>(kMaxDecodedImagePixels));
+    return false;
+}
+
 bool DecodeBpg(const ImageIo& source, const ImageIo& output, ImageInfo& info, int components) {
     // Read the whole source; its first 16 bytes must be a BPG start, which is
     // checked as soon as they are there so that other data is not read whole.
@@ -82,7 +94,7 @@ bool DecodeBpg(const ImageIo& source, const ImageIo& output, ImageInfo& info, in
         if (!headerRead && file.size() >= Internal::kBpgHeaderStartSize) {
             Internal::BpgHeaderStart start;
             if (!Internal::ReadBpgHeaderStart(file.data(), Internal::kBpgHeaderStartSize, start) ||
-                !InfoFromBpg(start, info))
+                !InfoFromBpg(start, info) || !WithinDecodeLimits(info))
                 return false;
             headerRead = true;
         }
@@ -112,6 +124,8 @@ bool Decode(const ImageIo& source, const ImageIo& output, ImageInfo& info, int c
         ZK_LOG_ERROR(0, "Pictures decode to 1 to 4 components, %d requested.", components);
         return false;
     }
+    ImageInfo header;
+    if (ReadInfo(source, header) && !WithinDecodeLimits(header)) return false;
     Internal::StbPicture picture;
     if (unsigned char* pixels = Internal::StbDecode(source, components, picture)) {
         bool delivered = false;

@@ -71,6 +71,13 @@ private:
     size_t m_size = 0;
 };
 
+// Largest picture decoded: no side beyond the renderer's largest texture side
+// and no more pixels than the budget (256 MiB as RGBA). A larger one is
+// refused from its header, before any pixel is decoded, with a log line; its
+// description can still be read.
+inline constexpr int32_t kMaxDecodedImageSide = 16384;
+inline constexpr int64_t kMaxDecodedImagePixels = int64_t(64) * 1024 * 1024;
+
 bool ReadImageInfo(const void* data, size_t size, ImageInfo& info);
 bool ReadImageInfo(const std::shared_ptr<IStream>& stream, ImageInfo& info);
 

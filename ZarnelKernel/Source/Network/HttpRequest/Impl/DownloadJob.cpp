@@ -25,7 +25,18 @@ constexpr char kAllowedProtocols[] = "http,https";
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
+// Scheme, host and path: the query and the user info may carry tokens and
+// stay out of logs.
+std::string LoggedAddress(const Uri& uri) {
+    const UriComponents& components = uri.GetComponents();
+    return components.scheme + "://" + components.host + components.path;
+}
+
 }  // namespace
+
+const char* RedirectProtocolsFor(const std::string& scheme) {
+    return scheme == "https" ? "https" : kAllowedProtocols;
+}
 
 Job::Job(Host& host) : m_host(host) {}
 
@@ -86,7 +97,7 @@ bool Job::SetOptions() {
     // worker thread of a multi-threaded process.
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(m_uri.GetComponents().scheme));
     if constexpr (kPrivateCopy) {
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
@@ -94,6 +105,7 @@ bool Job::SetOptions() {
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
     set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(settings.lowSpeedBytesPerSecond));
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.lowSpeedTimeSeconds));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeoutMs));
     if (result != CURLE_OK) {
         LogError(kSource, __LINE__, kInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
         return false;
@@ -216,7 +228,7 @@ size_t Job::HandleBody(const char* data, size_t bytes) {
             if (m_memoryBytes > m_memoryCap) {
                 LogError(kSource, __LINE__, kOnBody, 0,
                          "DownloadHost: Response body of \"%s\" exceeds %u bytes; transfer stopped.",
-                         m_uri.ToString().c_str(), m_memoryCap);
+                         LoggedAddress(m_uri).c_str(), m_memoryCap);
                 return 0;
             }
         }

@@ -23,6 +23,10 @@ namespace HttpRequestImpl {
 class Host;
 class Job;
 
+// Schemes a redirect may lead to from a request of this scheme: after an
+// https request only https, so a redirect never drops the encryption.
+const char* RedirectProtocolsFor(const std::string& scheme);
+
 using JobDataCallback = std::function<uint32_t(Job& job, const uint8_t* data, uint32_t count)>;
 using JobStatusCallback = std::function<void(Job& job, HttpRequestStatus::Type status)>;
 using JobHeadersCallback = std::function<bool(Job& job, const HeaderMap& headers)>;

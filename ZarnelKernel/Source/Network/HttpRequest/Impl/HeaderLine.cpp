@@ -47,7 +47,10 @@ void ApplyHeaderLine(std::string_view line, int& statusCode, std::string& reason
     line = StripLineEnd(line);
     if (line.empty()) return;  // the empty line that ends the headers
     if (line.substr(0, 5) == "HTTP/") {
+        // A new response (after a redirect hop or an interim answer): the
+        // headers of the earlier one must not apply to this one's body.
         ReadStatusLine(line, statusCode, reason);
+        headers.clear();
         headers[std::string(line)] = std::string();
         return;
     }

@@ -14,9 +14,13 @@ struct TransferSettings {
     // Time allowed to establish the connection (TCP and TLS).
     uint32_t connectTimeoutMs = 30000;
     // A transfer slower than lowSpeedBytesPerSecond for lowSpeedTimeSeconds
-    // is ended as failed (a server that stops sending).
-    uint32_t lowSpeedBytesPerSecond = 1;
-    uint32_t lowSpeedTimeSeconds = 60;
+    // is ended as failed (a server that stops sending, or trickles a byte
+    // now and then to hold the request).
+    uint32_t lowSpeedBytesPerSecond = 1024;
+    uint32_t lowSpeedTimeSeconds = 30;
+    // A transfer still running this long after it started is ended as
+    // failed, however fast it goes (0: no deadline).
+    uint32_t totalTimeoutMs = 15u * 60u * 1000u;
     // Hops a redirect-following transfer may take.
     uint32_t maxRedirects = 8;
     // Largest body a transfer writes into a memory stream.

@@ -1,0 +1,72 @@
+#pragma once
+// Samples the bytes the process holds on its heap from a thread of its own
+// while a scope runs, and keeps the highest count above the count at its
+// start. Under AddressSanitizer the sanitizer's allocator is asked; otherwise
+// glibc's. Sampling misses peaks shorter than its period, so a bound on it is
+// a lower bound of the real peak: enough to catch a copy of tens of
+// megabytes, which takes far longer than a period.
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+// Part of the sanitizer's run-time interface (g++ ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace ZarnelTest {
+
+inline size_t HeapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+class HeapPeakSampler {
+public:
+    HeapPeakSampler() : m_base(HeapBytesInUse()), m_peak(m_base) {
+        m_thread = std::thread([this] {
+            while (!m_stop.load()) {
+                Sample();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    }
+    ~HeapPeakSampler() { Stop(); }
+    HeapPeakSampler(const HeapPeakSampler&) = delete;
+    HeapPeakSampler& operator=(const HeapPeakSampler&) = delete;
+
+    void Stop() {
+        if (m_thread.joinable()) {
+            m_stop = true;
+            m_thread.join();
+            Sample();
+        }
+    }
+    // Highest count seen above the count at the start.
+    size_t PeakGrowth() const {
+        const size_t peak = m_peak.load();
+        return peak > m_base ? peak - m_base : 0;
+    }
+
+private:
+    void Sample() {
+        const size_t now = HeapBytesInUse();
+        size_t seen = m_peak.load();
+        while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
+        }
+    }
+
+    const size_t m_base;
+    std::atomic<size_t> m_peak;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+}  // namespace ZarnelTest
