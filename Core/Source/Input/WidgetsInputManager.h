@@ -4,6 +4,7 @@
 // the sequence-key bookkeeping and the input-frame bracket; the widget
 // delivery builds on it.
 
+#include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/HighInputEventsListener.h"
 
 #include <map>
@@ -64,6 +65,7 @@ public:
     virtual void ReleaseOwner(int sequenceKey);
 
     const std::set<int>& GetActiveSequenceKeys() const { return m_activeKeys; }
+    IActiveWidgetsFilter* GetActiveWidgetsFilter() { return &m_activeWidgetsFilter; }
 
 private:
     std::weak_ptr<CWidgetsInputManager> m_self;
@@ -71,6 +73,7 @@ private:
     std::set<int> m_activeKeys;
     bool m_inInputFrame = false;
     bool m_resetPending = false;
+    CActiveWidgetsFilter m_activeWidgetsFilter;
 };
 
 }  // namespace zk
