@@ -1,6 +1,12 @@
 #include "Core/Source/Input/GestureSequence.h"
 
+#include "Core/Source/Input/DragGestureRecognizers.h"
+#include "Core/Source/Input/GrabGestureRecognizer.h"
 #include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/PatternGestureRecognizers.h"
+#include "Core/Source/Input/TapGestureRecognizers.h"
+#include "Core/Source/Input/TouchGestureRecognizers.h"
+#include "Core/Source/Input/TwoFingerGestureRecognizers.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 
 #include <map>
@@ -18,8 +24,26 @@ std::map<int, GestureRecognizerFactory>& Factories() {
     return factories;
 }
 
-// The engine's own recognisers by kind; kinds without one yet give nothing.
-std::shared_ptr<IGestureRecognizer> CreateBuiltInRecognizer(int) { return nullptr; }
+// The engine's own recognisers by kind; other kinds give nothing here.
+std::shared_ptr<IGestureRecognizer> CreateBuiltInRecognizer(int kind) {
+    switch (kind) {
+        case EGestureType::Tap: return std::make_shared<CTapGestureRecognizer>();
+        case EGestureType::Drag: return std::make_shared<CDragGestureRecognizer>();
+        case EGestureType::Grab: return std::make_shared<CGrabGestureRecognizer>();
+        case EGestureType::Pinch: return std::make_shared<CPinchGestureRecognizer>();
+        case EGestureType::Rotation: return std::make_shared<CRotationGestureRecognizer>();
+        case EGestureType::FirstTouch: return std::make_shared<CFirstTouchGestureRecognizer>();
+        case EGestureType::Flick: return std::make_shared<CFlickGestureRecognizer>();
+        case EGestureType::LongPress: return std::make_shared<CLongPressGestureRecognizer>();
+        case EGestureType::Press: return std::make_shared<CPressGestureRecognizer>();
+        case EGestureType::SimpleTouch: return std::make_shared<CSimpleTouchGestureRecognizer>();
+        case EGestureType::FourTap: return std::make_shared<CTapFourGestureRecognizer>();
+        case EGestureType::SecondDrag: return std::make_shared<CSecondDragGestureRecognizer>();
+        case EGestureType::OneTwoThree: return std::make_shared<COneTwoThreeGestureRecognizer>();
+        case EGestureType::SceneDrag: return std::make_shared<CSceneDragGestureRecognizer>();
+        default: return nullptr;
+    }
+}
 
 bool IsRunningOrRecognized(int state) { return state >= EGestureState::Recognized && state <= EGestureState::Ended; }
 

@@ -4,6 +4,7 @@
 // a manager that records every listener call in order, and the input object
 // installed as the root's for one test.
 
+#include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
@@ -83,10 +84,16 @@ public:
     static std::string Pos(const zk::vec2& p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
     void Gesture(const char* what, int key, zk::SGestureEventInfo* i) {
         Add(std::string(what) + " " + std::to_string(key) + " k" + std::to_string(i->GestureType));
+        lastPosition = i->Position;
+        if (i->GestureType == 6) lastFlickVelocity = static_cast<zk::SFlickGestureEventInfo*>(i)->Velocity;
+        if (i->GestureType == 2) static_cast<zk::SGrabGestureEventInfo*>(i)->KeepGrab = keepGrab;
     }
 
     std::set<int> gestures;
     std::vector<std::string> calls;
+    zk::vec2 lastPosition{};
+    zk::vec2 lastFlickVelocity{};
+    bool keepGrab = false;  // what grab handlers answer
 };
 
 // A fresh input object with a recording manager, installed as the root's
