@@ -179,3 +179,28 @@ TEST_F(ActiveWidgetsFilterTest, TheHitTestAsksTheInputObjectsFilter) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+// A fast-forward of a hierarchy forgets every press in progress but keeps
+// the modifier keys.
+TEST(InputHierarchyTest, FastForwardResetsInputKeepingModifiers) {
+    inputtest::LoadedScene scene;
+    ASSERT_TRUE(scene.loaded);
+    inputtest::ScopedInput input;
+    input->SetLowLevelInputSource(input.source);
+    input.source->input->KeyDown(40, ModifierShift);
+    input.source->input->MouseDown({5, 5}, 0, ModifierShift);
+    input->ProcessQueuedEvents(scene.hierarchy);
+    ASSERT_TRUE(input->IsKeyDown(40));
+    ASSERT_TRUE(input->WasKeyPressed(1));
+    scene.hierarchy->FastForward(0);
+    EXPECT_FALSE(input->IsKeyDown(40));
+    EXPECT_FALSE(input->WasKeyPressed(1));
+    EXPECT_TRUE(input->IsShiftDown());
+    EXPECT_EQ(input->GetWidgetsInputManager()->GetHierarchy(), scene.hierarchy);
+}
+
+}  // namespace
+}  // namespace zk
