@@ -471,6 +471,19 @@ TEST_F(InputStateTest, ResetRemovesSequencesAndStopsVibrations) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"release 123"}));
 }
 
+TEST_F(InputStateTest, OpenWidgetSequenceUsesTheTouchKeyAndPointerZero) {
+    Register({{11, false, PointerBegan}});
+    std::shared_ptr<CGestureSequence> sequence = input->GetInputState().OpenWidgetSequence(nullptr, input.manager);
+    ASSERT_TRUE(sequence);
+    EXPECT_EQ(sequence->GetSequenceKey(), CWidgetsInputManager::kTouchKey);
+    EXPECT_EQ(input->GetInputState().OpenWidgetSequence(nullptr, input.manager), sequence);
+    EXPECT_TRUE(input.manager->IsOwnerAlive(CWidgetsInputManager::kTouchKey));
+    // Pointer 0's later events feed this sequence.
+    Feed({Touch(0, PointerMoved, {4, 4}, 10)});
+    ASSERT_EQ(Recognizer(123, 11).events.size(), 1u);
+    EXPECT_EQ(Recognizer(123, 11).events[0].position, (vec2{4, 4}));
+}
+
 TEST_F(InputStateTest, OrdinaryFramesLogNoError) {
     reftest::ScopedLogRecorder log;
     Feed({Record(EventChar, 0, 0), Record(99, 0, 0), Record(-1, 0, 0)});
