@@ -5,6 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "Core/Source/Input/Input.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -58,6 +59,8 @@ void CHierarchy::LeaveLocation() {
 void CHierarchy::FastForward(int mode) {
     m_FastForwarding = true;
     m_FastForwardMode = mode;
+    // No press, drag or gesture in progress survives a fast-forward.
+    if (std::shared_ptr<IInput> input = GetInput()) input->ResetState(true);
     {
         CScopedProfilerSample sample("FastForward");
         std::vector<std::weak_ptr<IHierarchyObject>> candidates;

@@ -1,15 +1,26 @@
 #include "Core/Source/HierarchyAndObjects/HitTest.h"
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Widget.h"
 
 namespace zk {
 namespace {
 
-// Whether the pointer may reach the widget now. No input system filters
-// widgets in this engine yet, so every widget whose input is on qualifies.
-bool TakesInput(CWidget* widget) { return widget->IsInputEnabled(); }
+// Whether the pointer may reach the widget now: its input is on and the
+// input system's active-widgets filter (when there is an input object)
+// accepts it.
+bool TakesInput(CWidget* widget) {
+    if (!widget->IsInputEnabled()) return false;
+    std::shared_ptr<IInput> input = GetInput();
+    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
+    if (!manager) return true;
+    HierarchyObjectPtr self = widget->GetObjectSelf();
+    if (!self) return true;
+    return manager->GetActiveWidgetsFilter()->IsWidgetActive(std::shared_ptr<CWidget>(self, widget));
+}
 
 }  // namespace
 

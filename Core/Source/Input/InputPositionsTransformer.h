@@ -1,0 +1,55 @@
+#pragma once
+// Maps a window client position into a game position: offset, then scale,
+// then a clamp; a separate rectangle only reports whether the point was
+// inside the game's valid area.
+
+#include "Core/Source/RTTI/MathTypes.h"
+
+namespace zk {
+
+class IInputPositionsTransformer {
+public:
+    virtual ~IInputPositionsTransformer() = default;
+    virtual void SetOffset(const vec2& offset) = 0;
+    virtual void SetScale(const vec2& scale) = 0;
+    virtual const vec2& GetOffset() = 0;
+    virtual const vec2& GetScale() = 0;
+    // Stored as given; a minimum above its maximum wins when clamping.
+    virtual void SetClampRect(const vec2& min, const vec2& max) = 0;
+    virtual void SetValidRect(const vec2& min, const vec2& max) = 0;
+    virtual const vec2& GetClampMin() = 0;
+    virtual const vec2& GetClampMax() = 0;
+    virtual const vec2& GetValidMin() = 0;
+    virtual const vec2& GetValidMax() = 0;
+    virtual bool WasLastInside() = 0;
+    virtual vec2 Transform(const vec2& windowPosition) = 0;
+};
+
+class CInputPositionsTransformer : public IInputPositionsTransformer {
+public:
+    void SetOffset(const vec2& offset) override { m_offset = offset; }
+    void SetScale(const vec2& scale) override { m_scale = scale; }
+    const vec2& GetOffset() override { return m_offset; }
+    const vec2& GetScale() override { return m_scale; }
+    void SetClampRect(const vec2& min, const vec2& max) override;
+    void SetValidRect(const vec2& min, const vec2& max) override;
+    const vec2& GetClampMin() override { return m_clampMin; }
+    const vec2& GetClampMax() override { return m_clampMax; }
+    const vec2& GetValidMin() override { return m_validMin; }
+    const vec2& GetValidMax() override { return m_validMax; }
+    bool WasLastInside() override { return m_lastInside; }
+    // A NaN coordinate comes out as the clamp minimum, so nothing downstream
+    // (hit tests, recognisers) ever sees NaN.
+    vec2 Transform(const vec2& windowPosition) override;
+
+private:
+    vec2 m_offset{0.0f, 0.0f};
+    vec2 m_scale{1.0f, 1.0f};
+    vec2 m_clampMin{-100000.0f, -100000.0f};
+    vec2 m_clampMax{100000.0f, 100000.0f};
+    vec2 m_validMin{-100000.0f, -100000.0f};
+    vec2 m_validMax{100000.0f, 100000.0f};
+    bool m_lastInside = false;
+};
+
+}  // namespace zk

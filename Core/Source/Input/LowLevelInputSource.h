@@ -1,0 +1,34 @@
+#pragma once
+// What the input object relies on from a platform input source; the host
+// owns the source and attaches it after the engine root is up.
+
+#include "Core/Source/Input/LowLevelEvent.h"
+
+#include <memory>
+
+namespace zk {
+
+class ILowLevelInput;
+
+class ILowLevelInputSource {
+public:
+    virtual ~ILowLevelInputSource() = default;
+    // From now on reports into this queue; an empty pointer detaches.
+    virtual void SetLowLevelInput(std::shared_ptr<ILowLevelInput> input) = 0;
+    virtual int GetDeviceCapabilities() = 0;
+    // Polled at the start of every input step.
+    virtual void Update() = 0;
+    virtual void SetCursorPosition(const vec2& position) = 0;
+    virtual vec2 GetCursorPosition() = 0;
+    virtual bool ShowVirtualKeyboard(int kind) = 0;
+    virtual void HideVirtualKeyboard() = 0;
+    virtual bool IsPointInside(const vec2& position) = 0;
+    virtual bool IsPointerInWindow() = 0;
+    virtual vec2 GetScreenSize() = 0;
+    virtual float GetDpi() = 0;
+    // 1 mouse or 8 touch.
+    virtual int GetPrimaryInputDevice() = 0;
+    virtual void SetGamepadVibration(const SGamepadVibration& vibration) = 0;
+};
+
+}  // namespace zk

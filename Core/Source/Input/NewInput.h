@@ -1,0 +1,92 @@
+#pragma once
+// The engine's input object: owns the low-level queue, the input state, the
+// positions transformer and the widgets input manager, and runs the frame's
+// input step.
+
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/InputPositionsTransformer.h"
+#include "Core/Source/Input/InputState.h"
+
+#include <atomic>
+#include <memory>
+
+namespace zk {
+
+class CLowLevelInput;
+
+class CNewInput : public IInput {
+public:
+    // Empty when initialisation fails. No source is attached yet.
+    static std::shared_ptr<CNewInput> Create();
+    // As Create, with a given manager (a derived one, say); none fails.
+    static std::shared_ptr<CNewInput> Create(std::shared_ptr<CWidgetsInputManager> manager);
+    ~CNewInput() override;
+
+    void SetLowLevelInputSource(std::shared_ptr<ILowLevelInputSource> source) override;
+    std::shared_ptr<ILowLevelInputSource> GetLowLevelInputSource() override { return m_source.lock(); }
+    std::shared_ptr<CWidgetsInputManager> GetWidgetsInputManager() override { return m_widgetsInputManager; }
+    void Reset() override;
+    void RefreshDevices() override;
+    int GetDeviceCapabilities() override { return m_deviceCapabilities; }
+    int GetPrimaryInputDevice() override;
+    int GetActiveGamepad() override { return m_activeGamepad; }
+    void SetActiveGamepad(int gamepad) override;
+    bool IsMouseAvailable() override;
+    bool IsKeyboardAvailable() override { return (m_deviceCapabilities & CapabilityKeyboard) != 0; }
+    bool IsVirtualKeyboardAvailable() override { return (m_deviceCapabilities & CapabilityVirtualKeyboard) != 0; }
+    bool IsAnyKeyboardAvailable() override;
+    bool IsTouchAvailable() override;
+    bool HasCapability16() override { return (m_deviceCapabilities & Capability16) != 0; }
+    void SetEmulationMode(int mode) override;
+    int GetEmulationMode() override { return m_emulationMode.load(); }
+    bool ShowVirtualKeyboard(int kind) override;
+    void HideVirtualKeyboard() override;
+    bool IsVirtualKeyboardShown() override { return m_virtualKeyboardShown; }
+    bool IsPointerInWindow() override;
+    bool IsKeyDown(int key) override { return m_inputState.IsKeyDown(key); }
+    IInputPositionsTransformer* GetPositionsTransformer() override { return &m_positionsTransformer; }
+    std::string GetKeyName(int key) override;
+    char KeyToChar(int key) override;
+    int KeyToSymbol(int key) override;
+    int CharToKey(int ch) override;
+    int MouseButtonToKey(int button) override;
+    bool KeyToMouseButton(int key, int& button) override;
+    void ResetState(bool keepModifiers) override;
+    void UpdateGamepadVibrations(float dt) override { m_inputState.UpdateGamepadVibrations(dt); }
+    void ProcessQueuedEvents(std::shared_ptr<CHierarchy> hierarchy) override;
+    int GetModifiers() override { return m_inputState.GetModifiers(); }
+    bool IsAltDown() override { return m_inputState.IsKeyDown(12); }
+    bool IsControlDown() override { return m_inputState.IsKeyDown(13); }
+    bool IsShiftDown() override { return m_inputState.IsKeyDown(14); }
+    bool WasKeyPressed(int key) override { return m_inputState.WasKeyPressed(key); }
+    bool WasKeyReleased(int key) override { return m_inputState.WasKeyReleased(key); }
+    vec2 GetPointerPosition() override { return m_inputState.GetPointerPosition(); }
+    const vec2* GetLastInputPosition() override { return &m_inputState.GetLastInputPosition(); }
+    bool HasActiveTouches() override { return m_inputState.HasActiveTouches(); }
+    float GetGamepadTrigger(int gamepad, int index) override { return m_inputState.GetGamepadTrigger(gamepad, index); }
+    vec2 GetGamepadStick(int gamepad, int index) override { return m_inputState.GetGamepadStick(gamepad, index); }
+    void SetGamepadVibration(const SGamepadVibration& vibration) override { m_inputState.SetGamepadVibration(vibration); }
+
+    std::shared_ptr<CLowLevelInput> GetLowLevelInput() const { return m_lowLevelInput; }
+    CInputState& GetInputState() { return m_inputState; }
+    // 0 when idle was already reported.
+    uint32_t GetLastEventTime() const { return m_lastEventTime; }
+
+private:
+    CNewInput() = default;
+
+    std::weak_ptr<CNewInput> m_self;
+    std::weak_ptr<ILowLevelInputSource> m_source;
+    std::shared_ptr<CLowLevelInput> m_lowLevelInput;
+    int m_deviceCapabilities = 0;
+    // Read by the queue's producers on their threads.
+    std::atomic<int> m_emulationMode{0};
+    CInputState m_inputState;
+    std::shared_ptr<CWidgetsInputManager> m_widgetsInputManager;
+    bool m_virtualKeyboardShown = false;
+    CInputPositionsTransformer m_positionsTransformer;
+    uint32_t m_lastEventTime = 0;
+    int m_activeGamepad = -1;
+};
+
+}  // namespace zk

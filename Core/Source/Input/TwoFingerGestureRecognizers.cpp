@@ -1,0 +1,292 @@
+#include "Core/Source/Input/TwoFingerGestureRecognizers.h"
+
+#include "Core/Source/Input/GestureMath.h"
+#include "Core/Source/Input/HighInputEventsListener.h"
+
+namespace zk {
+
+using namespace gesture;
+
+namespace {
+
+constexpr float kMinimumDistance = 1.0f;
+constexpr uint32_t kSecondPointerLimit = 1000;
+constexpr float kRotationThreshold = 0.17453294f;
+
+bool IsRunning(int state) { return state == EGestureState::Started || state == EGestureState::Updated; }
+
+// atan2(-y, x) in [0, 2 pi).
+float VectorAngle(const vec2& v) {
+    float a = std::atan2(-v.y, v.x);
+    return a < 0.0f ? a + 2.0f * kPi : a;
+}
+
+}  // namespace
+
+int STwoPointers::SlotOf(int id) {
+    for (int s = 0; s < 2; ++s) {
+        if (ids[s] == id) return s;
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (ids[s] == -1) {
+            ids[s] = id;
+            return s;
+        }
+    }
+    return -1;
+}
+
+float STwoPointers::StartDistance() const { return Dist(start[0], start[1]); }
+float STwoPointers::CurrentDistance() const { return Dist(current[0], current[1]); }
+vec2 STwoPointers::Midpoint() const { return Mid(current[0], current[1]); }
+
+CPinchGestureRecognizer::CPinchGestureRecognizer() : m_threshold(Cm(0.1f)) { Reset(); }
+
+void CPinchGestureRecognizer::Reset() {
+    GestureType = EGestureType::Pinch;
+    State = EGestureState::Possible;
+    IsDiscrete = false;
+    m_record.GestureType = EGestureType::Pinch;
+    m_record.State = EGestureState::Cancelled;
+    m_pointers.ids = {-1, -1};
+}
+
+void CPinchGestureRecognizer::Fail() {
+    if (State == EGestureState::Possible || State == EGestureState::Recognized) State = EGestureState::Failed;
+}
+
+void CPinchGestureRecognizer::Cancel() {
+    if (!IsRunning(State)) return;
+    m_record.State = State = EGestureState::Cancelled;
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+}
+
+void CPinchGestureRecognizer::Notify(bool end) {
+    const float previous = m_record.Scale;
+    const float startDistance = m_pointers.StartDistance();
+    m_record.Scale = startDistance > 0.0f ? m_pointers.CurrentDistance() / startDistance : 1.0f;
+    m_record.ScaleChange = previous != 0.0f ? m_record.Scale / previous : 1.0f;
+    if (!Listener) return;
+    if (end) {
+        Listener->OnGestureEnd(SequenceKey, &m_record);
+    } else {
+        Listener->OnGestureUpdate(SequenceKey, &m_record);
+    }
+}
+
+void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
+    if (State == EGestureState::Ended || State == EGestureState::Cancelled || State == EGestureState::Failed) return;
+    const int s = m_pointers.SlotOf(e.id);
+    if (s < 0) {
+        if (IsRunning(State)) {
+            Cancel();
+        } else {
+            Fail();
+        }
+        return;
+    }
+    if (e.phase > PointerEnded) {
+        Cancel();
+        return;
+    }
+    const bool hasSecond = m_pointers.ids[1] != -1;
+    switch (e.phase) {
+        case PointerBegan:
+            m_pointers.start[s] = m_pointers.current[s] = e.position;
+            m_pointers.downTime[s] = e.time;
+            State = EGestureState::Possible;
+            break;
+        case PointerMoved:
+            m_pointers.current[s] = e.position;
+            if (State == EGestureState::Possible) {
+                if (!hasSecond) {
+                    m_pointers.start[0] = m_pointers.current[0];
+                    break;
+                }
+                if (m_pointers.StartDistance() < kMinimumDistance || m_pointers.CurrentDistance() < kMinimumDistance) {
+                    Fail();
+                    break;
+                }
+                if (std::fabs(m_pointers.CurrentDistance() - m_pointers.StartDistance()) > m_threshold) {
+                    State = EGestureState::Recognized;
+                } else if (Elapsed(e.time, m_pointers.downTime[1]) > kSecondPointerLimit) {
+                    State = EGestureState::Failed;
+                }
+            } else if (IsRunning(State)) {
+                m_record.State = State = EGestureState::Updated;
+                m_record.Position = m_pointers.Midpoint();
+                if (m_pointers.CurrentDistance() < kMinimumDistance) {
+                    Cancel();
+                } else {
+                    Notify(false);
+                }
+            }
+            break;
+        case PointerEnded:
+            if (!IsRunning(State)) {
+                State = EGestureState::Failed;
+                break;
+            }
+            m_pointers.current[s] = e.position;
+            m_pointers.ids[s] = -1;
+            m_record.Position = m_pointers.Midpoint();
+            if (m_pointers.CurrentDistance() < kMinimumDistance) {
+                Cancel();
+                break;
+            }
+            m_record.State = State = EGestureState::Ended;
+            Notify(true);
+            m_pointers.start = m_pointers.current;
+            State = EGestureState::Possible;
+            if (s == 0) {
+                m_pointers.ids[0] = m_pointers.ids[1];
+                m_pointers.start[0] = m_pointers.start[1];
+                m_pointers.current[0] = m_pointers.current[1];
+                m_pointers.downTime[0] = m_pointers.downTime[1];
+            }
+            m_pointers.ids[1] = -1;
+            break;
+        case PointerCancelled:
+            if (IsRunning(State)) {
+                Cancel();
+            } else {
+                State = EGestureState::Failed;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CPinchGestureRecognizer::Update(unsigned now) {
+    if (m_pointers.ids[1] != -1 && State == EGestureState::Possible &&
+        Elapsed(now, m_pointers.downTime[1]) > kSecondPointerLimit) {
+        State = EGestureState::Failed;
+    }
+}
+
+void CPinchGestureRecognizer::Begin() {
+    if (State != EGestureState::Recognized) return;
+    m_pointers.start = m_pointers.current;
+    m_record.State = State = EGestureState::Started;
+    m_record.Scale = 1.0f;
+    m_record.ScaleChange = 1.0f;
+    m_record.Position = m_pointers.Midpoint();
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
+}
+
+CRotationGestureRecognizer::CRotationGestureRecognizer() { Reset(); }
+
+void CRotationGestureRecognizer::Reset() {
+    GestureType = EGestureType::Rotation;
+    State = EGestureState::Possible;
+    IsDiscrete = false;
+    m_record.GestureType = EGestureType::Rotation;
+    m_record.State = EGestureState::Cancelled;
+    m_pointers.ids = {-1, -1};
+}
+
+void CRotationGestureRecognizer::Fail() {
+    if (State == EGestureState::Possible || State == EGestureState::Recognized) State = EGestureState::Failed;
+}
+
+void CRotationGestureRecognizer::Cancel() {
+    if (!IsRunning(State)) return;
+    m_record.State = State = EGestureState::Cancelled;
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+}
+
+void CRotationGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
+    if (State == EGestureState::Ended || State == EGestureState::Cancelled || State == EGestureState::Failed) return;
+    const int s = m_pointers.SlotOf(e.id);
+    if (s < 0) {
+        if (IsRunning(State)) {
+            Cancel();
+        } else {
+            Fail();
+        }
+        return;
+    }
+    if (e.phase > PointerEnded) {
+        Cancel();
+        return;
+    }
+    const bool hasSecond = m_pointers.ids[1] != -1;
+    switch (e.phase) {
+        case PointerBegan:
+            m_pointers.start[s] = m_pointers.current[s] = e.position;
+            m_pointers.downTime[s] = e.time;
+            State = EGestureState::Possible;
+            break;
+        case PointerMoved:
+        case PointerEnded:
+            m_pointers.current[s] = e.position;
+            if (IsRunning(State)) {
+                // Accumulated in wrapped steps, so crossing the x axis is no
+                // jump of 2 pi.
+                const float angle = VectorAngle(Sub(m_pointers.current[1], m_pointers.current[0]));
+                const float change = WrapAngle(m_lastAngle - angle);
+                m_lastAngle = angle;
+                const bool end = e.phase == PointerEnded;
+                m_record.State = State = end ? EGestureState::Ended : EGestureState::Updated;
+                m_record.Position = m_pointers.Midpoint();
+                m_record.Angle += change;
+                m_record.AngleChange = change;
+                if (Listener) {
+                    if (end) {
+                        Listener->OnGestureEnd(SequenceKey, &m_record);
+                    } else {
+                        Listener->OnGestureUpdate(SequenceKey, &m_record);
+                    }
+                }
+            } else if (e.phase == PointerEnded) {
+                State = EGestureState::Failed;
+            } else if (State == EGestureState::Possible) {
+                if (!hasSecond) {
+                    m_pointers.start[0] = m_pointers.current[0];
+                    break;
+                }
+                if (m_pointers.StartDistance() < kMinimumDistance || m_pointers.CurrentDistance() < kMinimumDistance) {
+                    Fail();
+                    break;
+                }
+                const float startAngle = VectorAngle(Sub(m_pointers.start[1], m_pointers.start[0]));
+                const float angle = VectorAngle(Sub(m_pointers.current[1], m_pointers.current[0]));
+                if (std::fabs(WrapAngle(angle - startAngle)) > kRotationThreshold) {
+                    State = EGestureState::Recognized;
+                } else if (Elapsed(e.time, m_pointers.downTime[1]) > kSecondPointerLimit) {
+                    State = EGestureState::Failed;
+                }
+            }
+            break;
+        case PointerCancelled:
+            if (IsRunning(State)) {
+                Cancel();
+            } else {
+                State = EGestureState::Failed;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CRotationGestureRecognizer::Update(unsigned now) {
+    if (m_pointers.ids[1] != -1 && State == EGestureState::Possible &&
+        Elapsed(now, m_pointers.downTime[1]) > kSecondPointerLimit) {
+        State = EGestureState::Failed;
+    }
+}
+
+void CRotationGestureRecognizer::Begin() {
+    if (State != EGestureState::Recognized) return;
+    m_pointers.start = m_pointers.current;
+    m_lastAngle = VectorAngle(Sub(m_pointers.start[1], m_pointers.start[0]));
+    m_record.State = State = EGestureState::Started;
+    m_record.Angle = 0.0f;
+    m_record.AngleChange = 0.0f;
+    m_record.Position = m_pointers.Midpoint();
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
+}
+
+}  // namespace zk
