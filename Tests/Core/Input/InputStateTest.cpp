@@ -485,9 +485,9 @@ TEST_F(InputStateTest, OpenWidgetSequenceUsesTheTouchKeyAndPointerZero) {
 }
 
 TEST_F(InputStateTest, OrdinaryFramesLogNoError) {
-    reftest::ScopedLogRecorder log;
+    zk::TestSupport::LogCapture log;
     Feed({Record(EventChar, 0, 0), Record(99, 0, 0), Record(-1, 0, 0)});
-    EXPECT_FALSE(log->Has('e', "Error in low input events queue processing"));
+    EXPECT_FALSE(log.Has('e', "Error in low input events queue processing"));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"char 0"}));
 }
 
