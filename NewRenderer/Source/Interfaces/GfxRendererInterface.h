@@ -4,7 +4,7 @@
 // renderer's services. Reached through the engine root or
 // CGfxRenderer::GetInstance.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>
