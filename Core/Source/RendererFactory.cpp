@@ -1,7 +1,7 @@
 #include "Core/Source/RendererFactory.h"
 
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -11,7 +11,6 @@ namespace zk {
 namespace {
 
 RendererCreateFunction g_factory = nullptr;
-std::shared_ptr<IGfxRenderer> g_renderer;
 
 }  // namespace
 
@@ -36,11 +35,12 @@ bool CreateRenderer(IHost* host, IMorl* root) {
     const int type = RendererTypeFromOption(present ? &option : nullptr);
     if (!g_factory) {
         LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "No renderer module is linked; running without one");
-        g_renderer.reset();
+        SetRenderer(nullptr);
         return false;
     }
-    g_renderer = g_factory(host, root, type, false);
-    if (!g_renderer) {
+    std::shared_ptr<IGfxRenderer> renderer = g_factory(host, root, type, false);
+    SetRenderer(renderer);
+    if (!renderer) {
         LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "Failed to create the renderer (type %d)", type);
         return false;
     }
@@ -48,10 +48,9 @@ bool CreateRenderer(IHost* host, IMorl* root) {
 }
 
 void ReleaseRenderer() {
-    std::shared_ptr<IGfxRenderer> renderer = std::move(g_renderer);
+    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
+    SetRenderer(nullptr);
     if (renderer) renderer->Finalize();
 }
-
-std::shared_ptr<IGfxRenderer> GetRenderer() { return g_renderer; }
 
 }  // namespace zk

@@ -5,7 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -16,7 +16,7 @@ namespace zk {
 namespace {
 
 CEditorModeDispatcher* Dispatcher() {
-    CMorl* root = CMorl::Instance();
+    IMorl* root = GetEngineRoot();
     if (!root || !root->GetEditorModeDispatcher().HasListeners()) return nullptr;
     return &root->GetEditorModeDispatcher();
 }
@@ -46,7 +46,7 @@ int DepthOf(const CHierarchyObject* object) {
 }  // namespace
 
 CHierarchy::CHierarchy(bool editorMode, bool forceBinary)
-    : m_EditorMode(editorMode), m_ForceBinary(forceBinary), m_Core(CMorl::Instance()), m_Guid(NewGuid()) {
+    : m_EditorMode(editorMode), m_ForceBinary(forceBinary), m_Core(GetEngineRoot()), m_Guid(NewGuid()) {
     m_IterationPool.reserve(12);
 }
 

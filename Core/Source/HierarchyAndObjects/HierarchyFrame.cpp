@@ -8,7 +8,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/ObjectMove.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
