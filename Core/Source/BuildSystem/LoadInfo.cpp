@@ -120,6 +120,12 @@ bool CLoadInfo::GetPackageLists(std::vector<std::string>& packages, std::vector<
     return true;
 }
 
+bool CLoadInfo::GetTextFiles(std::vector<std::string>& files) {
+    if (!m_ResSetLoadInfo) return false;
+    m_ResSetLoadInfo->GetTextFiles(files);
+    return true;
+}
+
 bool CLoadInfo::SaveToStream(const std::shared_ptr<IStreamWriter>& stream) {
     return m_Hierarchy && m_BuildLoadInfo && stream && m_Hierarchy->SaveToStream(stream);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Start-up and shut-down of the engine root's data services (the getters are
-// declared in Services/Services.h). The root calls InitializeDataServices first of all
-// its services: it makes the option store, writes the fixed start-up values
-// and the host's overrides into it, then makes and mounts the file system.
+// declared in Services/Services.h). The root calls InitializeDataServices
+// first of all its services: it makes the option store, writes the fixed
+// start-up values and the host's overrides into it, then makes and mounts
+// the file system.
 
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Services/Services.h"

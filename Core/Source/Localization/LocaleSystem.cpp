@@ -1,5 +1,4 @@
 #include "Core/Source/Localization/LocaleSystem.h"
-#include "Core/Source/BuildSettings/BuildSettings_ResourcesSet.h"
 #include "Core/Source/BuildSystem/ILoadInfo.h"
 
 #include "Core/Source/FileSystem/IFileSystem.h"
@@ -85,8 +84,7 @@ void CLocaleSystem::LoadDictionaries(const std::string& list) {
     } else if (std::shared_ptr<ILoadInfo> loadInfo = GetLoadInfo(true)) {
         // A build's resource set names its text files (the credits of the
         // libraries last).
-        if (std::shared_ptr<CBuildSettings_ResSetLoadInfo> set = loadInfo->GetResourcesSetLoadInfo())
-            set->GetTextFiles(names);
+        loadInfo->GetTextFiles(names);
     } else {
         // Builds without load information take the device's list.
         names = SplitList(GetDeviceDictionaries(), ",");
