@@ -27,9 +27,12 @@ if(ZARNEL_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# Every target sees the repository root, so includes name their module:
-# #include "ZarnelKernel/Source/Threading/Mutex.h".
-include_directories("${PROJECT_SOURCE_DIR}")
+# Includes name their module from the repository root
+# (#include "ZarnelKernel/Source/Threading/Mutex.h"), but no target sees the
+# root itself: each target sees its own headers and those of the targets it
+# links (zarnel_expose_headers), so a lower layer that includes a higher one
+# fails to compile.
+get_filename_component(ZARNEL_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
 add_compile_options(
   -Wall -Wextra
@@ -47,6 +50,67 @@ add_link_options(-rdynamic)
 
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
+
+# zarnel_expose_headers(<target> <path>...)
+# Makes the folders or files named (relative to the repository root) visible
+# to <target> and to every target that links it, under their usual include
+# path: each is linked into <build>/include/<target>/<same path>, and that
+# folder becomes the target's include directory. A header is exposed by one
+# target only, so it is reached by one path.
+function(zarnel_expose_headers target)
+  set(stage "${CMAKE_BINARY_DIR}/include/${target}")
+  # Links left from an earlier configuration go first.
+  get_property(staged GLOBAL PROPERTY ZARNEL_STAGED_${target})
+  if(NOT staged)
+    file(REMOVE_RECURSE "${stage}")
+    set_property(GLOBAL PROPERTY ZARNEL_STAGED_${target} TRUE)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      target_include_directories(${target} INTERFACE "${stage}")
+    else()
+      target_include_directories(${target} PUBLIC "${stage}")
+    endif()
+  endif()
+  foreach(path IN LISTS ARGN)
+    if(NOT EXISTS "${ZARNEL_ROOT}/${path}")
+      message(FATAL_ERROR "zarnel_expose_headers(${target}): no ${path}")
+    endif()
+    get_filename_component(parent "${stage}/${path}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${ZARNEL_ROOT}/${path}" "${stage}/${path}" SYMBOLIC)
+  endforeach()
+endfunction()
+
+# zarnel_folder_files(<out> <folder> [EXCLUDE <path>...])
+# The files directly in <folder> (both relative to the repository root),
+# without the excluded ones: for a folder whose files belong to more than one
+# target, exposed file by file.
+function(zarnel_folder_files out folder)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE "${ZARNEL_ROOT}" "${ZARNEL_ROOT}/${folder}/*")
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM entries ${ARG_EXCLUDE})
+  endif()
+  set(${out} ${entries} PARENT_SCOPE)
+endfunction()
+
+# zarnel_link_folder_targets(<folder> <library>...)
+# Links the libraries to every compiled target defined in <folder> and its
+# subfolders: test and benchmark programs and their helpers see their own
+# tree's headers this way.
+function(zarnel_link_folder_targets folder)
+  get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      target_link_libraries(${target} PRIVATE ${ARGN})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    zarnel_link_folder_targets("${subfolder}" ${ARGN})
+  endforeach()
+endfunction()
 
 # zarnel_add_module(<name> SOURCES ...)
 # A module library whose objects must all reach the executable: libraries that

@@ -2,7 +2,7 @@
 // A font's description as a font definitions file ("fontscript") states it,
 // read from one "font" element by the engine root's font reader.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <string>
 

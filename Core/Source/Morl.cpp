@@ -14,8 +14,6 @@
 namespace zk {
 namespace {
 
-CMorl* g_root = nullptr;
-
 bool IsRegistrableId(const MORL_GUID& id) {
     if (id.IsNull()) return false;
     static const uint8_t kDeleted[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
@@ -23,32 +21,24 @@ bool IsRegistrableId(const MORL_GUID& id) {
     return std::memcmp(&id, kDeleted, sizeof(kDeleted)) != 0;
 }
 
-CMorl* Root() {
-    CMorl::Morl();  // logs when there is none
-    return g_root;
-}
-
 }  // namespace
 
-IMorl* CMorl::Morl() {
-    if (!g_root)
-        LogError(__FILE__, __LINE__, "zk::CMorl::Morl", 0, "Try to get IMorl before initialization");
-    return g_root;
-}
+IMorl* CMorl::Morl() { return RequireEngineRoot(); }
 
-CMorl* CMorl::Instance() { return g_root; }
+// Every root installed in the table is a CMorl.
+CMorl* CMorl::Instance() { return static_cast<CMorl*>(GetEngineRoot()); }
 
 CMorl::CMorl() {
-    if (g_root) {
+    if (GetEngineRoot()) {
         LogError(__FILE__, __LINE__, "zk::CMorl::CMorl", 0, "A second engine root is ignored");
         return;
     }
-    g_root = this;
+    SetEngineRoot(this, this);
 }
 
 CMorl::~CMorl() {
     Finalize();
-    if (g_root == this) g_root = nullptr;
+    if (GetEngineRoot() == this) SetEngineRoot(nullptr, nullptr);
 }
 
 bool CMorl::Initialize() {
@@ -94,64 +84,6 @@ std::shared_ptr<IXMLNode> CMorl::LoadXMLNode(const std::shared_ptr<IStreamReader
     return zk::LoadXMLNode(reader, 0);
 }
 
-void CEditorModeDispatcher::AddListener(const std::shared_ptr<IEditorModeListener>& listener) {
-    if (listener) m_Listeners.push_back(listener);
-}
-
-void CEditorModeDispatcher::RemoveListener(const std::shared_ptr<IEditorModeListener>& listener) {
-    for (size_t i = 0; i < m_Listeners.size();) {
-        std::shared_ptr<IEditorModeListener> held = m_Listeners[i].lock();
-        if (!held || held == listener)
-            m_Listeners.erase(m_Listeners.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
-}
-
-std::vector<std::shared_ptr<IEditorModeListener>> CEditorModeDispatcher::LiveListeners() const {
-    std::vector<std::shared_ptr<IEditorModeListener>> live;
-    for (const auto& weak : m_Listeners)
-        if (auto listener = weak.lock()) live.push_back(listener);
-    return live;
-}
-
-void CEditorModeDispatcher::Notify(int32_t severity, const std::string& title, const std::string& text) {
-    if (m_Listeners.empty()) return;
-    for (const auto& listener : LiveListeners()) listener->OnNotification(severity, title, text);
-}
-
-void CEditorModeDispatcher::OnObjectCreated(const std::shared_ptr<IHierarchyObject>& object) {
-    if (m_Listeners.empty()) return;
-    for (const auto& listener : LiveListeners()) listener->OnObjectCreated(object);
-}
-
-void CEditorModeDispatcher::OnObjectDestroying(const std::shared_ptr<IHierarchyObject>& object) {
-    if (m_Listeners.empty()) return;
-    for (const auto& listener : LiveListeners()) listener->OnObjectDestroying(object);
-}
-
-void CEditorModeDispatcher::OnObjectParentChanged(const std::shared_ptr<IHierarchyObject>& object,
-                                                  const std::shared_ptr<IHierarchyObject>& parent,
-                                                  const std::shared_ptr<CHierarchy>& hierarchy) {
-    if (m_Listeners.empty()) return;
-    for (const auto& listener : LiveListeners()) listener->OnObjectParentChanged(object, parent, hierarchy);
-}
-
-void CEditorModeDispatcher::OnObjectMovedUp(const std::shared_ptr<IHierarchyObject>& object) {
-    if (m_Listeners.empty()) return;
-    for (const auto& listener : LiveListeners()) listener->OnObjectMovedUp(object);
-}
-
-void CEditorModeDispatcher::OnObjectMovedDown(const std::shared_ptr<IHierarchyObject>& object) {
-    if (m_Listeners.empty()) return;
-    for (const auto& listener : LiveListeners()) listener->OnObjectMovedDown(object);
-}
-
-void CEditorModeDispatcher::OnObjectRenamed(const std::shared_ptr<IHierarchyObject>& object) {
-    if (m_Listeners.empty()) return;
-    for (const auto& listener : LiveListeners()) listener->OnObjectRenamed(object);
-}
-
 void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object || !IsRegistrableId(*object->GetGuid())) return;
     m_objects[*object->GetGuid()] = object;
@@ -170,56 +102,6 @@ void CMorl::ResetRegistryEntry(const MORL_GUID& id) {
 void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
     auto it = m_objects.find(id);
     if (it != m_objects.end() && it->second.expired()) m_objects.erase(it);
-}
-
-// The free functions take the (recursive) registry lock themselves: objects
-// are created and destroyed on loader threads too.
-void RegisterObject(const std::shared_ptr<CRttiClass>& object) {
-    if (CMorl* root = Root()) {
-        ScopedLock lock(root->GetRegistryLock());
-        root->RegisterObject(object);
-    }
-}
-
-void UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
-    if (CMorl* root = Root()) {
-        ScopedLock lock(root->GetRegistryLock());
-        root->UnregisterObject(object);
-    }
-}
-
-bool IsObjectRegistered(const MORL_GUID& id) {
-    CMorl* root = Root();
-    return root && root->IsObjectRegistered(id);
-}
-
-void ResetRegistryEntry(const MORL_GUID& id) {
-    if (CMorl* root = Root()) {
-        ScopedLock lock(root->GetRegistryLock());
-        root->ResetRegistryEntry(id);
-    }
-}
-
-void ReleaseUnusedRegistryEntry(const MORL_GUID& id) {
-    if (CMorl* root = Root()) {
-        ScopedLock lock(root->GetRegistryLock());
-        root->ReleaseUnusedEntry(id);
-    }
-}
-
-std::shared_ptr<CRttiClass> FindRegisteredObject(const MORL_GUID& id) {
-    CMorl* root = g_root;
-    if (!root) return std::shared_ptr<CRttiClass>();
-    ScopedLock lock(root->GetRegistryLock());
-    return root->FindObjectById(id);
-}
-
-void LockObjectRegistry() {
-    if (CMorl* root = Root()) root->GetRegistryLock().Lock();
-}
-
-void UnlockObjectRegistry() {
-    if (CMorl* root = Root()) root->GetRegistryLock().Unlock();
 }
 
 }  // namespace zk

@@ -2,19 +2,13 @@
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <utility>
 
 namespace zk {
-namespace {
-
-std::shared_ptr<IGfxRenderer> g_renderer;
-
-}  // namespace
-
 void SetRendererFactory(RendererCreateFunction function) { RendererCreateFunctionSlot() = function; }
 RendererCreateFunction GetRendererFactory() { return RendererCreateFunctionSlot(); }
 
@@ -41,7 +35,7 @@ bool CreateRenderer(IHost* host, IMorl* root) {
     const RendererCreateFunction factory = GetRendererFactory();
     if (!factory) {
         LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "No renderer module is linked; running without one");
-        g_renderer.reset();
+        SetRenderer(nullptr);
         return false;
     }
     SRendererSetup setup;
@@ -50,8 +44,9 @@ bool CreateRenderer(IHost* host, IMorl* root) {
     if (root) setup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
     setup.type = type;
     setup.backEnd = row.backEnd;
-    g_renderer = factory(setup);
-    if (!g_renderer) {
+    std::shared_ptr<IGfxRenderer> renderer = factory(setup);
+    SetRenderer(renderer);
+    if (!renderer) {
         LogError(__FILE__, __LINE__, "zk::CreateRenderer", 0, "Failed to create the renderer (type %d)", type);
         return false;
     }
@@ -59,10 +54,9 @@ bool CreateRenderer(IHost* host, IMorl* root) {
 }
 
 void ReleaseRenderer() {
-    std::shared_ptr<IGfxRenderer> renderer = std::move(g_renderer);
+    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
+    SetRenderer(nullptr);
     if (renderer) renderer->Finalize();
 }
-
-std::shared_ptr<IGfxRenderer> GetRenderer() { return g_renderer; }
 
 }  // namespace zk

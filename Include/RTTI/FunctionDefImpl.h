@@ -5,7 +5,7 @@
 // argument table, binding and the text conversions of console calls.
 
 #include "Core/Source/FunctionInfo/Function.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Include/RTTI/FunctionTypes.h"
 

@@ -7,7 +7,7 @@
 #include "Core/Source/Atlas/MorlAtlasManager.h"
 
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "Core/Source/Atlas/MorlAtlasManager.h"
 
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLSaxParser.h"
 #include "Core/Source/XMLParser/XMLSaxReader.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

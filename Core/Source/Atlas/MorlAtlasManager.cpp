@@ -4,7 +4,7 @@
 #include "Core/Source/BuildSystem/ILoadInfo.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <vector>

@@ -1,25 +1,26 @@
 #include "Core/Source/Audio/SoundManager.h"
 
+#include "Core/Source/Services/ServiceTable.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace zk {
 namespace {
 
-std::shared_ptr<CSoundManager> g_SoundManager;
-
 float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 }  // namespace
 
-std::shared_ptr<CSoundManager> CSoundManager::GetInstance() { return g_SoundManager; }
+std::shared_ptr<CSoundManager> CSoundManager::GetInstance() { return ReadService(&SServiceTable::soundManager); }
 
 std::shared_ptr<CSoundManager> CSoundManager::CreateInstance() {
-    g_SoundManager = std::make_shared<CSoundManager>();
-    return g_SoundManager;
+    auto instance = std::make_shared<CSoundManager>();
+    WriteService(&SServiceTable::soundManager, instance);
+    return instance;
 }
 
-void CSoundManager::DestroyInstance() { g_SoundManager.reset(); }
+void CSoundManager::DestroyInstance() { WriteService(&SServiceTable::soundManager, std::shared_ptr<CSoundManager>()); }
 
 void CSoundManager::SetSoundVolume(float volume) { m_SoundVolume = ClampVolume(volume); }
 

@@ -1,7 +1,7 @@
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 
 #include "Core/Source/EngineEnumerations.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -107,7 +107,7 @@ bool CBuildSettings_Build::IsHDAvailable() const {
 void CBuildSettings_Build::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     if (field && field->GetName() == "Resources Sets Group") {
         std::shared_ptr<CBuildSettings_ResSetGroup> group = GetResourcesSetsGroup();
-        IMorl* root = CMorl::Instance();
+        IMorl* root = GetEngineRoot();
         if (group && root && group->GetTargetPlatform() != m_Platform) {
             char text[256];
             std::snprintf(text, sizeof(text),

@@ -2,7 +2,7 @@
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FontDescription.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "Core/Source/XMLParser/XMLNode.h"

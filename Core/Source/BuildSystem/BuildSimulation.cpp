@@ -4,7 +4,7 @@
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 #include "Core/Source/BuildSystem/IBuildSystem.h"
 #include "Core/Source/BuildSystem/ILoadInfo.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/PortingManager.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 

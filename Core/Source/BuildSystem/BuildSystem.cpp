@@ -8,7 +8,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -52,7 +53,7 @@ CBuildSystem::CBuildSystem() {
         if (!folder.empty()) m_BuildsPath = folder + "/" + m_BuildsPath;
     }
 
-    IMorl* root = CMorl::Morl();
+    IMorl* root = RequireEngineRoot();
     if (!root) return;
     m_Hierarchy = root->CreateHierarchy(true, false);
     if (!m_Hierarchy) return;

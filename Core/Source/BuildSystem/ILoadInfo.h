@@ -32,6 +32,9 @@ public:
     // readers that pick their files per package; false (lists untouched)
     // while no set is chosen.
     virtual bool GetPackageLists(std::vector<std::string>& packages, std::vector<std::string>& locPackages) = 0;
+    // The chosen resource set's text files (the libraries' credits last),
+    // for the locale system; false (list untouched) while no set is chosen.
+    virtual bool GetTextFiles(std::vector<std::string>& files) = 0;
 };
 
 }  // namespace zk

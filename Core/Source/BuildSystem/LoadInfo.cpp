@@ -5,7 +5,8 @@
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -25,7 +26,7 @@ bool Supports(const CBuildSettings_ResourcesSet& set, const std::string& device)
 }
 
 std::shared_ptr<CHierarchy> NewHierarchy(bool flags) {
-    IMorl* root = CMorl::Morl();
+    IMorl* root = RequireEngineRoot();
     return root ? root->CreateHierarchy(flags, flags) : std::shared_ptr<CHierarchy>();
 }
 
@@ -116,6 +117,12 @@ bool CLoadInfo::GetPackageLists(std::vector<std::string>& packages, std::vector<
     if (!m_ResSetLoadInfo) return false;
     packages = m_ResSetLoadInfo->GetPackages();
     locPackages = m_ResSetLoadInfo->GetLocPackages();
+    return true;
+}
+
+bool CLoadInfo::GetTextFiles(std::vector<std::string>& files) {
+    if (!m_ResSetLoadInfo) return false;
+    m_ResSetLoadInfo->GetTextFiles(files);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // The mouse cursor of the running engine. The custom-cursor switch chooses
 // between the game's drawn cursor and the system pointer.
 
+#include "Core/Source/Services/Services.h"
+
 #include <memory>
 
 namespace zk {
@@ -21,10 +23,5 @@ public:
 private:
     bool m_CustomCursor = true;
 };
-
-// The cursor the root made with the input manager; empty before that, after
-// shut-down and in processes without input.
-std::shared_ptr<ICursor> GetCursor();
-void SetCursor(const std::shared_ptr<ICursor>& cursor);
 
 }  // namespace zk

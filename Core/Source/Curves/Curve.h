@@ -5,7 +5,7 @@
 // rebuilds. CCurve is the abstract base: it holds the bounds and the table
 // but cannot be sampled.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 

@@ -3,7 +3,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/Curves/CatmullRomSpline.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/ServiceTable.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -14,8 +14,6 @@ namespace zk {
 
 namespace {
 
-std::mutex g_instanceLock;
-std::weak_ptr<CCurveManager> g_instance;
 
 bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
@@ -127,13 +125,8 @@ void LogRecordFailure(RecordResult result, const char* source) {
 }  // namespace
 
 std::shared_ptr<CCurveManager> CCurveManager::GetInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceLock);
-    std::shared_ptr<CCurveManager> instance = g_instance.lock();
-    if (!instance) {
-        instance = std::make_shared<CCurveManager>();
-        g_instance = instance;
-    }
-    return instance;
+    return LivingService<CCurveManager>(&SServiceTable::livingCurveManager,
+                                        [] { return std::make_shared<CCurveManager>(); });
 }
 
 std::shared_ptr<ICurve> CCurveManager::CreateCurveOfType(const std::string& packName, const std::string& curveName,

@@ -1,11 +1,12 @@
 #pragma once
 // Start-up and shut-down of the engine root's data services (the getters are
-// declared in Morl.h). The root calls InitializeDataServices first of all
-// its services: it makes the option store, writes the fixed start-up values
-// and the host's overrides into it, then makes and mounts the file system.
+// declared in Services/Services.h). The root calls InitializeDataServices
+// first of all its services: it makes the option store, writes the fixed
+// start-up values and the host's overrides into it, then makes and mounts
+// the file system.
 
 #include "Core/Source/FileSystem/FileSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 
 #include <memory>
 #include <string>
@@ -31,9 +32,5 @@ struct SDataServicesSetup {
 // failure reason is then "no_packs"); the option store exists either way.
 bool InitializeDataServices(const SDataServicesSetup& setup);
 void FinalizeDataServices();
-
-// Installs (or, with empty pointers, releases) the services the getters
-// hand out.
-void SetDataServices(std::shared_ptr<IConfig> config, std::shared_ptr<IFileSystem> fileSystem);
 
 }  // namespace zk

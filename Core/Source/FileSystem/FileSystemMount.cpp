@@ -5,7 +5,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/DiskPaths.h"
 #include "Core/Source/FileSystem/PackageLoader.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/File/Generic/DirectoryListing.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/Platform/FrontEnds.h"

@@ -8,6 +8,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Services/ServiceTable.h"
 
 #include <algorithm>
 #include <mutex>
@@ -15,9 +16,6 @@
 namespace zk {
 
 namespace {
-
-std::mutex g_instanceLock;
-std::weak_ptr<CIOManager> g_instance;
 
 std::shared_ptr<Event> MakeTakenEvent() {
     auto event = std::make_shared<Event>();
@@ -51,13 +49,8 @@ CIOManager::CIOManager() { m_Idle.Create(false, true); }
 CIOManager::~CIOManager() { m_Idle.Close(); }
 
 std::shared_ptr<CIOManager> CIOManager::GetInstance() {
-    std::lock_guard<std::mutex> lock(g_instanceLock);
-    std::shared_ptr<CIOManager> instance = g_instance.lock();
-    if (!instance) {
-        instance = std::shared_ptr<CIOManager>(new CIOManager());
-        g_instance = instance;
-    }
-    return instance;
+    return LivingService<CIOManager>(&SServiceTable::livingIOManager,
+                                     [] { return std::shared_ptr<CIOManager>(new CIOManager()); });
 }
 
 bool CIOManager::LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,

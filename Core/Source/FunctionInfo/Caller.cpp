@@ -1,6 +1,6 @@
 #include "Core/Source/FunctionInfo/Caller.h"
 
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiClass.h"
 
 namespace zk {
@@ -37,7 +37,7 @@ std::shared_ptr<CFunctionDef> CMethodCaller::GetFunctionDef() const {
 
 std::shared_ptr<CRttiClass> CMethodCaller::ResolveTarget() const {
     if (!m_definition) return std::shared_ptr<CRttiClass>();
-    IMorl* root = CMorl::Morl();
+    IMorl* root = RequireEngineRoot();
     std::shared_ptr<CRttiClass> object = root ? root->FindObjectById(m_target) : std::shared_ptr<CRttiClass>();
     if (!object || !object->IsKindOf(m_definition->GetScopeClassRaw())) return std::shared_ptr<CRttiClass>();
     return object;

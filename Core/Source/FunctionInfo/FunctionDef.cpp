@@ -1,7 +1,7 @@
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

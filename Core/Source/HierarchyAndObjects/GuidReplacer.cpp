@@ -1,7 +1,7 @@
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
 
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/IO/Stream.h"

@@ -5,8 +5,8 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Morl.h"
 #include "Core/Source/Objects/RenderController.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -17,7 +17,7 @@ namespace zk {
 namespace {
 
 CEditorModeDispatcher* Dispatcher() {
-    CMorl* root = CMorl::Instance();
+    IMorl* root = GetEngineRoot();
     if (!root || !root->GetEditorModeDispatcher().HasListeners()) return nullptr;
     return &root->GetEditorModeDispatcher();
 }
@@ -47,7 +47,7 @@ int DepthOf(const CHierarchyObject* object) {
 }  // namespace
 
 CHierarchy::CHierarchy(bool editorMode, bool forceBinary)
-    : m_EditorMode(editorMode), m_ForceBinary(forceBinary), m_Core(CMorl::Instance()), m_Guid(NewGuid()) {
+    : m_EditorMode(editorMode), m_ForceBinary(forceBinary), m_Core(GetEngineRoot()), m_Guid(NewGuid()) {
     m_IterationPool.reserve(12);
 }
 

@@ -31,7 +31,7 @@ class CDialog;
 class CGameLoader;
 class CGameSaver;
 class CHierarchyObject;
-class CMorl;
+class IMorl;
 class IHierarchyObjectCollection;
 class IRenderTargetHolder;
 class IStreamReader;
@@ -404,7 +404,7 @@ private:
     float m_TimeInLocation = 0.0f;
     bool m_Finalizing = false;
     bool m_InLocation = false;
-    CMorl* m_Core = nullptr;
+    IMorl* m_Core = nullptr;
     std::weak_ptr<CHierarchy> m_Self;
     bool m_Initialized = false;
     bool m_SaveFlag = false;

@@ -5,7 +5,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -93,7 +93,7 @@ HierarchyObjectPtr CHierarchy::CloneObject(const HierarchyObjectPtr& source, con
     if (!original || !target) return nullptr;
     std::shared_ptr<CHierarchy> from = original->GetOwnerHierarchy();
     std::shared_ptr<CHierarchy> to = target->GetOwnerHierarchy();
-    IMorl* root = CMorl::Morl();
+    IMorl* root = RequireEngineRoot();
     std::shared_ptr<IXMLNode> node = root ? root->CreateXMLNode() : nullptr;
     if (!from || !to || !node) return nullptr;
     return HierarchyCloning::Clone(

@@ -6,7 +6,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
@@ -32,7 +32,7 @@ bool CHierarchyObject::DeclareFields(const ClassTypeInfoPtr& type) {
 namespace {
 
 CEditorModeDispatcher* Dispatcher() {
-    CMorl* root = CMorl::Instance();
+    IMorl* root = GetEngineRoot();
     if (!root || !root->GetEditorModeDispatcher().HasListeners()) return nullptr;
     return &root->GetEditorModeDispatcher();
 }
@@ -230,7 +230,7 @@ void CHierarchyObject::OnEditorRefresh(int32_t) {}
 
 void CHierarchyObject::Initialize(CHierarchy* hierarchy) {
     m_Hierarchy = hierarchy;
-    SetObjectFlag(kObjectInitialized, hierarchy != nullptr && CMorl::Instance() != nullptr);
+    SetObjectFlag(kObjectInitialized, hierarchy != nullptr && GetEngineRoot() != nullptr);
 }
 
 void CHierarchyObject::Uninitialize() {

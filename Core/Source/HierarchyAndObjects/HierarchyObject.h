@@ -9,7 +9,7 @@
 // (SceneGraphState.h); readers take no lock.
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Include/RTTI/RttiClassMacros.h"
 

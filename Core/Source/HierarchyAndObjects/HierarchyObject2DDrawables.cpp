@@ -10,7 +10,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/ObjectMove.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -27,7 +28,7 @@ bool ResourcesLoaded(const CHierarchy* hierarchy) { return hierarchy && hierarch
 
 // The renderer when the engine runs with one.
 std::shared_ptr<IGfxRenderer> ActiveRenderer() {
-    return CMorl::Instance() ? GetRenderer() : std::shared_ptr<IGfxRenderer>();
+    return GetEngineRoot() ? GetRenderer() : std::shared_ptr<IGfxRenderer>();
 }
 
 // Passes a scene link on through children that are not 2D objects to the

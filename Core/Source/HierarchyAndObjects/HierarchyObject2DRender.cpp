@@ -3,7 +3,7 @@
 // the object's drawables (and, in the tree forms, to its 2D descendants).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 

@@ -5,7 +5,7 @@
 // the flight in its update; the flight places the owner, fires
 // "OnFlightUpdate" on each step and "OnFlightFinished" on arrival.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>

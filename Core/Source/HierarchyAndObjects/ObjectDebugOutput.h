@@ -2,7 +2,7 @@
 // Text forms used by the object debug output: a vector as "x:y" and a colour
 // packed as 0xAARRGGBB.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <string>

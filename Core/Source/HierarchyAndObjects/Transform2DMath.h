@@ -9,7 +9,7 @@
 // the renderer front end already has free functions of the same names with
 // other conventions.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/ImageLoaders/ImageAttributes.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

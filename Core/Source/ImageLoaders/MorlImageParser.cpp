@@ -2,7 +2,7 @@
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/ImageLoaders/ImageAttributes.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 
 #include <algorithm>
@@ -84,5 +84,7 @@ bool CMorlImageParser::ParseNode(const IXMLNode& root) {
         frame.duration = 1.0f / m_Fps;
     return true;
 }
+
+std::shared_ptr<IMorlImageParser> CreateImageParser() { return std::make_shared<CMorlImageParser>(); }
 
 }  // namespace zk

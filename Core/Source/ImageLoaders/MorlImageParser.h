@@ -68,4 +68,7 @@ private:
     float m_Fps = 1.0f;
 };
 
+// A new animated-image parser for each call.
+std::shared_ptr<IMorlImageParser> CreateImageParser();
+
 }  // namespace zk

@@ -3,7 +3,7 @@
 // physical thresholds and angle differences.
 
 #include "Core/Source/Input/Input.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cmath>
 #include <cstdint>

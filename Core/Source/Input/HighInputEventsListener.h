@@ -2,7 +2,7 @@
 // High-level input notifications the input state and the gesture recognisers
 // send; positions are game positions.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 namespace zk {
 

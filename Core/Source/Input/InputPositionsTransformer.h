@@ -3,7 +3,7 @@
 // then a clamp; a separate rectangle only reports whether the point was
 // inside the game's valid area.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 namespace zk {
 

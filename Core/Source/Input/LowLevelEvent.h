@@ -2,7 +2,7 @@
 // The fixed-size records a platform input source's calls become, and the
 // small value types they carry.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "Core/Source/JSON/JSONManager.h"
 
 #include "Core/Source/JSON/PicoJson.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"

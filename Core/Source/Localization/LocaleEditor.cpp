@@ -2,7 +2,7 @@
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Localization/LocaleSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "Core/Source/XMLParser/XMLSaxReader.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"

@@ -1,10 +1,9 @@
 #include "Core/Source/Localization/LocaleSystem.h"
-#include "Core/Source/BuildSettings/BuildSettings_ResourcesSet.h"
 #include "Core/Source/BuildSystem/ILoadInfo.h"
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/JSON/JSONManager.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
@@ -92,8 +91,7 @@ void CLocaleSystem::LoadDictionaries(const std::string& list) {
     } else if (std::shared_ptr<ILoadInfo> loadInfo = GetLoadInfo(true)) {
         // A build's resource set names its text files (the credits of the
         // libraries last).
-        if (std::shared_ptr<CBuildSettings_ResSetLoadInfo> set = loadInfo->GetResourcesSetLoadInfo())
-            set->GetTextFiles(names);
+        loadInfo->GetTextFiles(names);
     } else {
         // Builds without load information take the device's list.
         names = SplitList(GetDeviceDictionaries(), ",");

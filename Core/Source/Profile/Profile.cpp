@@ -4,7 +4,7 @@
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/PackageFormat.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/XMLParser/XMLFactory.h"

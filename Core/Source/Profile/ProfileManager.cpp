@@ -8,10 +8,11 @@
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Localization/LocaleSystem.h"
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/Services/ServiceTable.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -29,7 +30,6 @@ const char kDefaultProfileName[] = "__default";
 const char kCheatCodeOption[] = "Profiles.CheatAccessCode";
 constexpr int32_t kMaxProfileFiles = 100;
 
-std::shared_ptr<CProfileManager> g_Instance;
 bool g_CheatMode = false;
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
@@ -65,16 +65,19 @@ bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase
 
 }  // namespace
 
-std::shared_ptr<IProfileManager> GetProfileManager() { return CProfileManager::GetInstance(); }
-
-std::shared_ptr<CProfileManager> CProfileManager::GetInstance() { return g_Instance; }
-
-std::shared_ptr<CProfileManager> CProfileManager::CreateInstance(SettingLookup settings) {
-    g_Instance = std::make_shared<CProfileManager>(std::move(settings));
-    return g_Instance;
+// The one manager lives in the service table; GetProfileManager reads the
+// same slot.
+std::shared_ptr<CProfileManager> CProfileManager::GetInstance() {
+    return std::static_pointer_cast<CProfileManager>(ReadService(&SServiceTable::profileManager));
 }
 
-void CProfileManager::DestroyInstance() { g_Instance.reset(); }
+std::shared_ptr<CProfileManager> CProfileManager::CreateInstance(SettingLookup settings) {
+    auto instance = std::make_shared<CProfileManager>(std::move(settings));
+    WriteService<IProfileManager>(&SServiceTable::profileManager, instance);
+    return instance;
+}
+
+void CProfileManager::DestroyInstance() { WriteService(&SServiceTable::profileManager, std::shared_ptr<IProfileManager>()); }
 
 CProfileManager::CProfileManager(SettingLookup settings) {
     if (!settings) {

@@ -1,7 +1,7 @@
 #include "Core/Source/RTTI/BasicTypes.h"
 
 #include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "Include/Reference/ReferencePtr.h"
 
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -35,7 +35,7 @@ std::shared_ptr<CRttiClass> base_reference_ptr::lock() const {
     }
     if (object) return object;
     if (m_guid.IsNull()) return object;
-    if (IMorl* root = CMorl::Morl()) object = root->FindObjectById(m_guid);
+    if (IMorl* root = RequireEngineRoot()) object = root->FindObjectById(m_guid);
     m_cache = object;
     return object;
 }

@@ -10,7 +10,7 @@
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Include/RTTI/RttiClassMacros.h"
 #include "Include/Reference/ReferencePtr.h"
 

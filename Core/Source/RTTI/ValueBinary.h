@@ -7,7 +7,7 @@
 // is written only then).
 
 #include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // and missing vector components give the zero value.
 
 #include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 // bit of an integer word as a bool.
 
 #include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The arithmetic of a frame: pass projections by target tag and the
 // letterbox of the intermediate texture.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // of live drawables serves the passes over all of them (device reset, image
 // rebinding).
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // name. A process-wide registry of live targets serves the release and
 // re-create passes around a device reset.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,8 +4,8 @@
 // renderer's services. Reached through the engine root or
 // CGfxRenderer::GetInstance.
 
-#include "Core/Source/RTTI/MathTypes.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // A viewport: a rectangle in units of its target's size plus how the pass
 // clears it.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 namespace zk {
 

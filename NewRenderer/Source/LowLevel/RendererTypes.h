@@ -3,7 +3,7 @@
 // ends: state codes, display modes, window descriptions, texture
 // descriptions and the statistics block.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "Core/Source/RTTI/Console/ExecCommands.h"
 
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -55,7 +55,7 @@ std::shared_ptr<CRttiClass> exec::GetLastCreated() { return LastCreated(); }
 std::shared_ptr<CRttiClass> exec::GetCurrentObject() {
     const MORL_GUID& id = CurrentObjectId();
     if (id.IsNull()) return std::shared_ptr<CRttiClass>();
-    IMorl* root = CMorl::Morl();
+    IMorl* root = RequireEngineRoot();
     return root ? root->FindObjectById(id) : std::shared_ptr<CRttiClass>();
 }
 

@@ -3,7 +3,7 @@
 // world space; drawables map it into their own space first (through the
 // inverse of their final transformation) and then cut their triangle list.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // per-frame update hook. A fully transparent blended or additive drawable is
 // never drawn.
 
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/MathTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Support/Core/EngineRoot.h"
 #include "Tests/Support/FileContents.h"

@@ -2,9 +2,11 @@
 // Plain value types that reflected fields, values and variants carry. Floats
 // throughout except vec2i; color is r, g, b, a with opaque white as default.
 
+#include "ZarnelKernel/Source/Platform/KernelCopy.h"
+
 #include <cstdint>
 
-namespace zk {
+namespace ZK_NS {
 
 struct vec2 {
     float x = 0.0f;
@@ -56,4 +58,4 @@ static_assert(sizeof(vec2) == 8 && sizeof(vec2i) == 8 && sizeof(vec3) == 12);
 static_assert(sizeof(color) == 16 && sizeof(quaternion) == 16);
 static_assert(sizeof(matrix3) == 36 && sizeof(matrix4) == 64);
 
-}  // namespace zk
+}  // namespace ZK_NS

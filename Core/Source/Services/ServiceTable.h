@@ -1,0 +1,120 @@
+#pragma once
+// The service table: one record holding every service the engine root owns,
+// so that each is reached in one place. The root fills it (today: the code
+// that starts each service installs it through its setter in Services.h)
+// and empties it at shut-down; every getter reads its slot under the table's
+// lock. Classes whose access function is part of their interface
+// (CIOManager::GetInstance, CProfileManager::GetInstance, ...) keep that
+// function, and it forwards to the slot here.
+//
+// Start-up order of the services, as the engine root makes them (shut-down
+// releases them in reverse):
+//   1. option store (config)              - fixed start-up values, then the
+//                                            host's overrides
+//   2. load information (loadInfo)        - before the file system, which
+//   3. JSON store (jsonManager)             reads through both
+//   4. file system (fileSystem)           - mounts roots and packages; fails
+//                                            start-up with "no_packs"
+//   5. background loader (ioManager)      - held by the root to shut-down
+//   6. profile manager (profileManager)   - pre-reads "Fullscreen" and "HD"
+//   7. locale system (localeSystem)
+//   8. curve manager (curveManager)       - loads "engine.curves"
+//   9. atlas manager (atlasManager)       - decides high resolution with the
+//                                            valid load information
+// The device type (device) is installed by the host before the root starts;
+// the renderer, input, cursor, sound and music managers follow the root's own
+// start-up. The root itself (root, registry) is installed when it is
+// constructed.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Core/Source/Services/Services.h"
+
+namespace zk {
+
+class CCurveManager;
+class CIOManager;
+class CMusicManager;
+class CSoundManager;
+class IBuildSystem;
+class IInput;
+class ICursor;
+class IMorl;
+class IObjectRegistry;
+
+struct SServiceTable {
+    // The engine root and its object registry (one object); null before the
+    // root is constructed and after it is destroyed.
+    std::atomic<IMorl*> root{nullptr};
+    std::atomic<IObjectRegistry*> registry{nullptr};
+
+    std::shared_ptr<IConfig> config;
+    std::shared_ptr<ILoadInfo> loadInfo;
+    std::shared_ptr<IJSONManager> jsonManager;
+    std::shared_ptr<IFileSystem> fileSystem;
+    std::shared_ptr<IIOManager> ioManager;
+    std::shared_ptr<IProfileManager> profileManager;
+    std::shared_ptr<ILocaleSystem> localeSystem;
+    std::shared_ptr<ICurveManager> curveManager;
+    std::shared_ptr<IMorlAtlasManager> atlasManager;
+    std::shared_ptr<IDeviceTypeInfo> device;
+    std::shared_ptr<IGfxRenderer> renderer;
+    std::shared_ptr<ICursor> cursor;
+    std::shared_ptr<CSoundManager> soundManager;
+    std::shared_ptr<CMusicManager> musicManager;
+    std::shared_ptr<IInput> input;
+
+    // Services made on first request and kept only while someone holds them.
+    std::weak_ptr<CIOManager> livingIOManager;
+    std::weak_ptr<CCurveManager> livingCurveManager;
+    std::weak_ptr<IBuildSystem> livingBuildSystem;
+
+    // Start-up state and settings the services share.
+    std::string initFailureReason;
+    std::string deviceDictionaries;
+    SMultiLanguageDictionaries multiLanguage;
+    float pixelsPerCentimetre = 0.0f;  // 0 until an input source has answered
+};
+
+// The process's table and the lock every access holds. The lock is
+// recursive: a service made under it may ask for other services.
+SServiceTable& ServiceTable();
+std::recursive_mutex& ServiceTableLock();
+
+template <typename T>
+std::shared_ptr<T> ReadService(std::shared_ptr<T> SServiceTable::*slot) {
+    std::lock_guard<std::recursive_mutex> lock(ServiceTableLock());
+    return ServiceTable().*slot;
+}
+
+template <typename T>
+void WriteService(std::shared_ptr<T> SServiceTable::*slot, std::shared_ptr<T> service) {
+    std::shared_ptr<T> previous;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ServiceTableLock());
+        previous = std::move(ServiceTable().*slot);
+        ServiceTable().*slot = std::move(service);
+    }
+    // The old service is released outside the lock: its destructor may ask
+    // for other services.
+    previous.reset();
+}
+
+// The living instance of an on-demand service, or a new one from make,
+// which becomes the living instance.
+template <typename T>
+std::shared_ptr<T> LivingService(std::weak_ptr<T> SServiceTable::*slot, const std::function<std::shared_ptr<T>()>& make) {
+    std::lock_guard<std::recursive_mutex> lock(ServiceTableLock());
+    std::shared_ptr<T> instance = (ServiceTable().*slot).lock();
+    if (!instance) {
+        instance = make();
+        ServiceTable().*slot = instance;
+    }
+    return instance;
+}
+
+}  // namespace zk
