@@ -1,6 +1,6 @@
 #include "Core/Source/Objects/RenderController.h"
 
-#include "Core/Source/Morl.h"
+#include "Core/Source/Services/Services.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 // an empty map over the real one.
 
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/FileContents.h"
 #include "Tests/Core/HierarchyLoading/ShelfSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(HierarchyEmptyDocument, LoadFailsWithTheFileAndKeepsTheTree) {
         SCOPED_TRACE(what);
         reftest::TempFolder folder;
         const std::string path = folder / "empty.morlmap";
-        WriteFile(path, text);
+        ASSERT_TRUE(ZarnelTest::WriteFileBytes(path, text));
         HierarchyHolder hierarchy;
         BuildShelf(*hierarchy, "before");
         const std::string before = Dump(*hierarchy);

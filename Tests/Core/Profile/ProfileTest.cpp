@@ -144,7 +144,7 @@ TEST_F(ProfileFileTest, BlankOrNulOnlyListFieldsReadAsEmptyLists) {
             edited.replace(from + open.size(), to - from - open.size(), blank);
         }
         const std::string file = "Blank" + std::to_string(index++) + ".prf";
-        WriteText(FilePath(file), edited);
+        ASSERT_TRUE(ZarnelTest::WriteFileBytes(FilePath(file), edited));
         CProfile loaded;
         ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + file, manager->GetProfilesFolder() + "None.prf"))
             << index;
@@ -162,7 +162,7 @@ TEST_F(ProfileFileTest, BlankOrNulOnlyListFieldsReadAsEmptyLists) {
 // it: temporaries are created exclusively, never following a link.
 TEST_F(ProfileFileTest, LinksPlantedUnderTemporaryNamesAreNotWrittenThrough) {
     const std::string victim = FilePath("../victim.txt");
-    WriteText(victim, "untouched");
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(victim, "untouched"));
     std::vector<std::string> planted;
     for (const char* name : {"Profile_01.prf.profile-saving", "Profile_01_bak.prf.profile-saving",
                              "Profile_02.prf.profile-saving", "Profile_02_bak.prf.profile-saving",
@@ -180,7 +180,7 @@ TEST_F(ProfileFileTest, LinksPlantedUnderTemporaryNamesAreNotWrittenThrough) {
                                       &transaction));
         EXPECT_TRUE(transaction.Commit());
     }
-    EXPECT_EQ(ReadText(victim), "untouched");
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(victim), "untouched");
     for (const char* name : {"Profile_01.prf", "Profile_01_bak.prf", "Profile_02.prf", "Profile_02_bak.prf"}) {
         EXPECT_FALSE(std::filesystem::is_symlink(FilePath(name))) << name;
         CProfile loaded;

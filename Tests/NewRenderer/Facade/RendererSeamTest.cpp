@@ -125,10 +125,10 @@ TEST_F(RecordingSeamTest, TheOptionChoosesTheTypeAndTheBackEndThroughOneTable) {
 }
 
 TEST_F(RecordingSeamTest, WithARootTheRendererReadsTheRootsFileSystemOfTheMoment) {
-    const std::filesystem::path data = m_folder / "data";
+    const std::filesystem::path data = m_folder.Path("data");
     std::filesystem::create_directories(data);
     std::ofstream(data / "logo.txt") << "twelve bytes";
-    auto config = std::make_shared<zk::CConfig>((m_folder / "none").string().c_str());
+    auto config = std::make_shared<zk::CConfig>(m_folder.Path("none").c_str());
     config->SetString("FileSystem.RootPaths", data.string());
     config->SetString("FileSystem.NoPacks", "1");
     config->SetString("CURRENT_LANGUAGE", "en");
