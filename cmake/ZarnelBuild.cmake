@@ -1,11 +1,21 @@
 # Build settings shared by every module: warnings, sanitizers, ccache and the
 # helpers that create module libraries.
 
+# The checkout's root, also when this file is included by the fuzz project.
+get_filename_component(ZARNEL_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
+# ccache keyed on paths relative to the checkout, so that a clone in another
+# folder (every CI run) hits what an earlier clone compiled: the base folder
+# is the checkout, the working folder is not hashed, and debug info names
+# the checkout as "." (path-independent objects).
 find_program(ZARNEL_CCACHE ccache)
-if(ZARNEL_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER "${ZARNEL_CCACHE}")
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${ZARNEL_CCACHE}")
+if(ZARNEL_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
+  set(ZARNEL_CCACHE_LAUNCHER /usr/bin/env "CCACHE_BASEDIR=${ZARNEL_SOURCE_ROOT}" CCACHE_NOHASHDIR=1
+      "${ZARNEL_CCACHE}")
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZARNEL_CCACHE_LAUNCHER})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZARNEL_CCACHE_LAUNCHER})
 endif()
+add_compile_options("-fdebug-prefix-map=${ZARNEL_SOURCE_ROOT}=.")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
@@ -40,6 +50,20 @@ if(ZARNEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# With clang, the sanitizer build also builds the fuzz targets (Tests/Fuzz):
+# the libraries they read through get libFuzzer's coverage instrumentation
+# (-fsanitize=fuzzer-no-link) and serve the tests and the fuzzers alike, so
+# one compilation covers both.
+if(ZARNEL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ZARNEL_FUZZ_DEFAULT ON)
+else()
+  set(ZARNEL_FUZZ_DEFAULT OFF)
+endif()
+option(ZARNEL_FUZZ "Build the fuzz targets in this build (clang with ZARNEL_SANITIZE)" ${ZARNEL_FUZZ_DEFAULT})
+if(ZARNEL_FUZZ AND NOT (ZARNEL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+  message(FATAL_ERROR "ZARNEL_FUZZ needs clang and ZARNEL_SANITIZE")
 endif()
 
 # The call-stack text names functions through the dynamic symbol table.
