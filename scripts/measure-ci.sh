@@ -6,8 +6,10 @@
 # second fresh clone (in another folder) runs right after it against the same
 # cache and the cache's hit rate is reported.
 #
-# Usage: scripts/measure-ci.sh [--cores 0,1] [--second] [--keep] [--workdir DIR]
+# Usage: scripts/measure-ci.sh [--cores 0,1] [--jobs N] [--second] [--keep] [--workdir DIR]
 #   --cores   CPU list for taskset; the build runs one job per listed core
+#   --jobs    build and test jobs instead (for a busy machine: the CPU figures
+#             and the two-core estimate from them do not depend on it)
 #   --second  also run a second clone against the first clone's cache
 #   --keep    keep the clones and the cache (removed by default)
 #   --workdir where clones, cache and the report go (default: a new folder
@@ -25,9 +27,11 @@ cores="0,1"
 second=0
 keep=0
 workdir=""
+jobs_arg=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --cores) cores="$2"; shift 2 ;;
+    --jobs) jobs_arg="$2"; shift 2 ;;
     --second) second=1; shift ;;
     --keep) keep=1; shift ;;
     --workdir) workdir="$2"; shift 2 ;;
@@ -45,6 +49,8 @@ for part in "${parts[@]}"; do
     jobs=$((jobs + 1))
   fi
 done
+
+if [ -n "$jobs_arg" ]; then jobs="$jobs_arg"; fi
 
 branch="$(git rev-parse --abbrev-ref HEAD)"
 commit="$(git rev-parse --short HEAD)"
@@ -75,14 +81,16 @@ run_clone() {
   CCACHE_DIR="$cache" ccache -z > /dev/null
   echo "measure-ci: $name: .ci/run in $clone on cores $cores ($jobs jobs), cache $cache"
   # Fresh clone, CI's environment; the output goes to a log file.
+  local status=0
   if ! (cd "$clone" && CI=true CCACHE_DIR="$cache" ZARNEL_JOBS="$jobs" ZARNEL_TIME_LOG="$log" \
         /usr/bin/time -o "$workdir/$name.total" -f "total wall=%e user=%U sys=%S" \
         taskset -c "$cores" .ci/run > "$workdir/$name.log" 2>&1); then
     echo "measure-ci: $name: .ci/run FAILED, see $workdir/$name.log" >&2
     tail -n 30 "$workdir/$name.log" >&2
-    return 1
+    status=1
   fi
   CCACHE_DIR="$cache" ccache -s > "$workdir/$name.ccache"
+  echo "$status" > "$workdir/$name.status"
 }
 
 # field <file> <step> <key>: a number from a "step wall=.. user=.. sys=.." line.
@@ -117,7 +125,9 @@ summarise() {
   est_test_cpu=$(echo "$test_cpu * 8" | bc)
   est_two_core=$(echo "scale=1; ($est_build_cpu + $est_test_cpu + $configure_cpu * 8) / 2 / 60" | bc)
   {
-    echo "== $name (commit $commit, cores $cores, $jobs jobs)"
+    local result="passed"
+    if [ "$(cat "$workdir/$name.status")" != 0 ]; then result="FAILED (figures of the steps that ran)"; fi
+    echo "== $name (commit $commit, cores $cores, $jobs jobs): .ci/run $result"
     echo "lines of C++ compiled:        $lines"
     echo "total wall:                   $(echo "scale=1; $total_wall / 60" | bc) min (CPU $(echo "scale=1; $total_cpu / 60" | bc) min)"
     echo "build wall (tsan + test):     $(echo "scale=1; $build_wall / 60" | bc) min"
@@ -147,3 +157,4 @@ echo "measure-ci: report in $report"
 if [ "$keep" = 0 ]; then
   rm -rf "$workdir/first" "$workdir/second" "$cache"
 fi
+if grep -q FAILED "$report"; then exit 1; fi
