@@ -6,12 +6,14 @@
 # second fresh clone (in another folder) runs right after it against the same
 # cache and the cache's hit rate is reported.
 #
-# Usage: scripts/measure-ci.sh [--cores 0,1] [--jobs N] [--second] [--keep] [--workdir DIR]
+# Usage: scripts/measure-ci.sh [--cores 0,1] [--jobs N] [--second] [--keep] [--workdir DIR] [--cache DIR]
 #   --cores   CPU list for taskset; the build runs one job per listed core
 #   --jobs    build and test jobs instead (for a busy machine: the CPU figures
 #             and the two-core estimate from them do not depend on it)
 #   --second  also run a second clone against the first clone's cache
 #   --keep    keep the clones and the cache (removed by default)
+#   --cache   compiler cache folder to use instead of a fresh empty one
+#             (the run is then not cold; kept in any case)
 #   --workdir where clones, cache and the report go (default: a new folder
 #             under ${TMPDIR:-/tmp})
 #
@@ -28,6 +30,7 @@ second=0
 keep=0
 workdir=""
 jobs_arg=""
+cache=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --cores) cores="$2"; shift 2 ;;
@@ -35,6 +38,7 @@ while [ $# -gt 0 ]; do
     --second) second=1; shift ;;
     --keep) keep=1; shift ;;
     --workdir) workdir="$2"; shift 2 ;;
+    --cache) cache="$(realpath -m "$2")"; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -63,7 +67,11 @@ if [ -z "$workdir" ]; then
 fi
 mkdir -p "$workdir"
 workdir="$(cd "$workdir" && pwd)"
-cache="$workdir/ccache"
+fresh_cache=0
+if [ -z "$cache" ]; then
+  cache="$workdir/ccache"
+  fresh_cache=1
+fi
 report="$workdir/report.txt"
 mkdir -p "$cache"
 
@@ -155,6 +163,7 @@ fi
 
 echo "measure-ci: report in $report"
 if [ "$keep" = 0 ]; then
-  rm -rf "$workdir/first" "$workdir/second" "$cache"
+  rm -rf "$workdir/first" "$workdir/second"
+  if [ "$fresh_cache" = 1 ]; then rm -rf "$cache"; fi
 fi
 if grep -q FAILED "$report"; then exit 1; fi

@@ -30,11 +30,12 @@ timed() {
   fi
 }
 
-# ThreadSanitizer first: the main build registers what it built.
+# The ThreadSanitizer folder is configured first: the main build registers
+# the tests it will hold. It is built after the main build, whose failures
+# matter sooner.
 TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
 timed tsan-configure cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF
-timed tsan-build cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 
 # A build folder configured by another compiler (g++ made build/test before)
 # starts afresh: CMake cannot switch compilers in place.
@@ -51,6 +52,7 @@ timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
   -DZARNEL_BUILD_BENCHMARKS=ON
 timed test-build cmake --build "$BUILD_DIR" -j "$JOBS"
+timed tsan-build cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
