@@ -6,8 +6,10 @@ get_filename_component(ZARNEL_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUT
 
 # ccache keyed on paths relative to the checkout, so that a clone in another
 # folder (every CI run) hits what an earlier clone compiled: the base folder
-# is the checkout, the working folder is not hashed, and debug info names
-# the checkout as "." (path-independent objects).
+# is the checkout and the working folder is not hashed. (Debug info keeps
+# the folder of the clone that compiled first; mapping it with
+# -fdebug-prefix-map is not done until the call-stack tests are seen to pass
+# with it.)
 find_program(ZARNEL_CCACHE ccache)
 if(ZARNEL_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
   set(ZARNEL_CCACHE_LAUNCHER /usr/bin/env "CCACHE_BASEDIR=${ZARNEL_SOURCE_ROOT}" CCACHE_NOHASHDIR=1
@@ -15,7 +17,6 @@ if(ZARNEL_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_C_COMPILER_LAUNCHER ${ZARNEL_CCACHE_LAUNCHER})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${ZARNEL_CCACHE_LAUNCHER})
 endif()
-add_compile_options("-fdebug-prefix-map=${ZARNEL_SOURCE_ROOT}=.")
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)

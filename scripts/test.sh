@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: installs the packages, builds two
-# configurations and runs CTest once, which ends with its summary line.
+# Sets up, builds and runs every test: installs the packages, builds the
+# sanitizer configurations and runs CTest once, which ends with its summary
+# line.
 #
-# - build/test: clang with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   the same compilation builds the fuzz targets (its kernel and core
-#   libraries carry libFuzzer's coverage instrumentation), which CTest runs
-#   for a bounded time each.
+# Default (three builds):
+# - build/fuzz: clang with libFuzzer, ASan and UBSan, the fuzz targets only
+#   (Tests/Fuzz as a project of its own); CTest runs each for a bounded time.
 # - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
-#   what they link (the target ZarnelTsanTests); the main build registers and
-#   runs them, so CTest's summary stays last.
+#   what they link (the target ZarnelTsanTests).
+# - build/test: g++ with AddressSanitizer and UndefinedBehaviorSanitizer,
+#   everything; it registers the fuzz and thread-sanitizer runs, so CTest's
+#   summary stays last.
+#
+# ZARNEL_SHARED_SANITIZER_BUILD=1 (two builds): build/test is made by clang
+# and builds the fuzz targets as well, its kernel and core libraries carrying
+# libFuzzer's coverage instrumentation, so the fuzz build folder goes away.
+# Not the default yet: a few tests still fail under clang (see README.md).
 #
 # ZARNEL_TIME_LOG=<file> appends the wall and CPU time of each build step to
 # <file> (scripts/measure-ci.sh reads it).
@@ -37,18 +44,31 @@ TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
 timed tsan-configure cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF
 
-# A build folder configured by another compiler (g++ made build/test before)
-# starts afresh: CMake cannot switch compilers in place.
+SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-0}"
+if [ "$SHARED" = 1 ]; then
+  COMPILER_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARNEL_FUZZ=ON)
+  OTHER_COMPILER='/(c|g)[+][+]$'
+else
+  FUZZ_DIR="${ZARNEL_FUZZ_BUILD_DIR:-build/fuzz}"
+  timed fuzz-configure cmake -S Tests/Fuzz -B "$FUZZ_DIR" -G Ninja \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  timed fuzz-build cmake --build "$FUZZ_DIR" -j "$JOBS"
+  FUZZ_DIR="$(cd "$FUZZ_DIR" && pwd)"
+  COMPILER_ARGS=(-DZARNEL_FUZZ_BUILD_DIR="$FUZZ_DIR")
+  OTHER_COMPILER='clang[+][+]$'
+fi
+
+# A build folder configured by the other compiler starts afresh: CMake
+# cannot switch compilers in place.
 if [ -f "$BUILD_DIR/CMakeCache.txt" ] &&
-   ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$BUILD_DIR/CMakeCache.txt"; then
+   grep -Eq "^CMAKE_CXX_COMPILER:[A-Z]*=.*($OTHER_COMPILER)" "$BUILD_DIR/CMakeCache.txt"; then
   rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
 fi
 timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  "${COMPILER_ARGS[@]}" \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DZARNEL_SANITIZE=ON \
-  -DZARNEL_FUZZ=ON \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
   -DZARNEL_BUILD_BENCHMARKS=ON
 timed test-build cmake --build "$BUILD_DIR" -j "$JOBS"
