@@ -22,6 +22,7 @@ PACKAGES=(
   libde265-dev       # pictures of BPG images
   clang libclang-rt-14-dev  # fuzz targets (libFuzzer)
   gzip python3       # the scripts that remake test fixtures
+  time bc            # CPU and wall figures of scripts/measure-ci.sh
   iproute2           # network namespaces of the network status tests
   libcurl4-openssl-dev  # HTTP requests and the download host
   libsqlite3-dev     # the key-value store

@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: installs the packages, builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs CTest, which ends
-# with its summary line.
+# Sets up, builds and runs every test: installs the packages, builds the
+# sanitizer configurations and runs CTest once, which ends with its summary
+# line.
+#
+# Default (three builds):
+# - build/fuzz: clang with libFuzzer, ASan and UBSan, the fuzz targets only
+#   (Tests/Fuzz as a project of its own); CTest runs each for a bounded time.
+# - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
+#   what they link (the target ZarnelTsanTests).
+# - build/test: g++ with AddressSanitizer and UndefinedBehaviorSanitizer,
+#   everything; it registers the fuzz and thread-sanitizer runs, so CTest's
+#   summary stays last.
+#
+# ZARNEL_SHARED_SANITIZER_BUILD=1 (two builds): build/test is made by clang
+# and builds the fuzz targets as well, its kernel and core libraries carrying
+# libFuzzer's coverage instrumentation, so the fuzz build folder goes away.
+# Not the default yet: a few tests still fail under clang (see README.md).
+#
+# ZARNEL_TIME_LOG=<file> appends the wall and CPU time of each build step to
+# <file> (scripts/measure-ci.sh reads it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,30 +27,54 @@ scripts/install-deps.sh
 BUILD_DIR="${ZARNEL_TEST_BUILD_DIR:-build/test}"
 JOBS="${ZARNEL_JOBS:-$(nproc)}"
 
-# Fuzzers: built by clang with libFuzzer in a folder of their own; CTest runs
-# each for a bounded time.
-FUZZ_DIR="${ZARNEL_FUZZ_BUILD_DIR:-build/fuzz}"
-cmake -S Tests/Fuzz -B "$FUZZ_DIR" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-cmake --build "$FUZZ_DIR" -j "$JOBS"
-FUZZ_DIR="$(cd "$FUZZ_DIR" && pwd)"
+timed() {
+  local step="$1"
+  shift
+  if [ -n "${ZARNEL_TIME_LOG:-}" ]; then
+    /usr/bin/time -a -o "$ZARNEL_TIME_LOG" -f "$step wall=%e user=%U sys=%S" "$@"
+  else
+    "$@"
+  fi
+}
 
-# ThreadSanitizer: only the thread-heavy tests, in a build folder of their
-# own; the main build registers and runs them, so CTest's summary stays last.
+# The ThreadSanitizer folder is configured first: the main build registers
+# the tests it will hold. It is built after the main build, whose failures
+# matter sooner.
 TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
-cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF
-cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
+timed tsan-configure cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF
 
-cmake -S . -B "$BUILD_DIR" -G Ninja \
+SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-0}"
+if [ "$SHARED" = 1 ]; then
+  COMPILER_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARNEL_FUZZ=ON)
+  OTHER_COMPILER='/(c|g)[+][+]$'
+else
+  FUZZ_DIR="${ZARNEL_FUZZ_BUILD_DIR:-build/fuzz}"
+  timed fuzz-configure cmake -S Tests/Fuzz -B "$FUZZ_DIR" -G Ninja \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  timed fuzz-build cmake --build "$FUZZ_DIR" -j "$JOBS"
+  FUZZ_DIR="$(cd "$FUZZ_DIR" && pwd)"
+  COMPILER_ARGS=(-DZARNEL_FUZZ_BUILD_DIR="$FUZZ_DIR")
+  OTHER_COMPILER='clang[+][+]$'
+fi
+
+# A build folder configured by the other compiler starts afresh: CMake
+# cannot switch compilers in place.
+if [ -f "$BUILD_DIR/CMakeCache.txt" ] &&
+   grep -Eq "^CMAKE_CXX_COMPILER:[A-Z]*=.*($OTHER_COMPILER)" "$BUILD_DIR/CMakeCache.txt"; then
+  rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
+fi
+timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
+  "${COMPILER_ARGS[@]}" \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DZARNEL_SANITIZE=ON \
-  -DZARNEL_FUZZ_BUILD_DIR="$FUZZ_DIR" \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
   -DZARNEL_BUILD_BENCHMARKS=ON
-cmake --build "$BUILD_DIR" -j "$JOBS"
+timed test-build cmake --build "$BUILD_DIR" -j "$JOBS"
+timed tsan-build cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$JOBS" --timeout 600
+timed ctest ctest --output-on-failure -j "$JOBS" --timeout 600

@@ -105,8 +105,15 @@ void ShortFunctionName(const char* function, std::string& out) {
     size_t open = std::string_view::npos;
     size_t operatorAt = std::string_view::npos;
     int depth = 0;
+    // clang writes an unnamed namespace as "(anonymous namespace)" (g++:
+    // "{anonymous}") and puts a returned pointer's "*" against the name.
+    constexpr std::string_view kAnonymous = "(anonymous namespace)";
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (depth == 0 && c == '(' && text.compare(i, kAnonymous.size(), kAnonymous) == 0) {
+            i += kAnonymous.size() - 1;
+            continue;
+        }
         if (depth == 0 && c == 'o' && text.compare(i, 8, "operator") == 0 &&
             (i == 0 || !IsIdentifierChar(text[i - 1])) &&
             (i + 8 >= text.size() || !IsIdentifierChar(text[i + 8]))) {
@@ -128,6 +135,9 @@ void ShortFunctionName(const char* function, std::string& out) {
             break;
         }
     }
+    while (open != std::string_view::npos && nameStart < open &&
+           (text[nameStart] == '*' || text[nameStart] == '&'))
+        ++nameStart;
     if (open == std::string_view::npos || open <= nameStart) {
         // Not a shape we know (a function returning a function pointer):
         // keep the text as given rather than guess.
@@ -140,7 +150,10 @@ void ShortFunctionName(const char* function, std::string& out) {
     depth = 0;
     for (size_t i = nameStart; i < plainEnd; ++i) {
         const char c = text[i];
-        if (c == '<') {
+        if (depth == 0 && c == '(' && text.compare(i, kAnonymous.size(), kAnonymous) == 0) {
+            out += "{anonymous}";
+            i += kAnonymous.size() - 1;
+        } else if (c == '<') {
             ++depth;
         } else if (c == '>') {
             if (depth > 0) --depth;
