@@ -15,6 +15,28 @@ constexpr float kRotationThreshold = 0.17453294f;
 
 bool IsRunning(int state) { return state == EGestureState::Started || state == EGestureState::Updated; }
 
+// The slot of the event's pointer, or -1 when the gesture is over or the
+// event ends it: a third pointer cancels a running gesture and fails one
+// not yet begun; a cancelled touch cancels.
+int TwoFingerSlot(IGestureRecognizer& recognizer, STwoPointers& pointers, const SPointerEvent& e) {
+    const int state = recognizer.State;
+    if (state == EGestureState::Ended || state == EGestureState::Cancelled || state == EGestureState::Failed) return -1;
+    const int s = pointers.SlotOf(e.id);
+    if (s < 0) {
+        if (IsRunning(state)) {
+            recognizer.Cancel();
+        } else {
+            recognizer.Fail();
+        }
+        return -1;
+    }
+    if (e.phase > PointerEnded) {
+        recognizer.Cancel();
+        return -1;
+    }
+    return s;
+}
+
 // atan2(-y, x) in [0, 2 pi).
 float VectorAngle(const vec2& v) {
     float a = std::atan2(-v.y, v.x);
@@ -75,20 +97,8 @@ void CPinchGestureRecognizer::Notify(bool end) {
 }
 
 void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (State == EGestureState::Ended || State == EGestureState::Cancelled || State == EGestureState::Failed) return;
-    const int s = m_pointers.SlotOf(e.id);
-    if (s < 0) {
-        if (IsRunning(State)) {
-            Cancel();
-        } else {
-            Fail();
-        }
-        return;
-    }
-    if (e.phase > PointerEnded) {
-        Cancel();
-        return;
-    }
+    const int s = TwoFingerSlot(*this, m_pointers, e);
+    if (s < 0) return;
     const bool hasSecond = m_pointers.ids[1] != -1;
     switch (e.phase) {
         case PointerBegan:
@@ -197,20 +207,8 @@ void CRotationGestureRecognizer::Cancel() {
 }
 
 void CRotationGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (State == EGestureState::Ended || State == EGestureState::Cancelled || State == EGestureState::Failed) return;
-    const int s = m_pointers.SlotOf(e.id);
-    if (s < 0) {
-        if (IsRunning(State)) {
-            Cancel();
-        } else {
-            Fail();
-        }
-        return;
-    }
-    if (e.phase > PointerEnded) {
-        Cancel();
-        return;
-    }
+    const int s = TwoFingerSlot(*this, m_pointers, e);
+    if (s < 0) return;
     const bool hasSecond = m_pointers.ids[1] != -1;
     switch (e.phase) {
         case PointerBegan:
