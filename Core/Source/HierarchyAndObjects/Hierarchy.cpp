@@ -4,9 +4,11 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/HierarchyAndObjects/PreRenderWalk.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -377,6 +379,7 @@ void CHierarchy::UpdateHierarchy(const HierarchyObjectPtr& root, float timeStep)
 }
 
 void CHierarchy::PreRender() {
+    CPreRenderWalk walk(GetRenderer());
     // Held for the frame: a pass may drop the hierarchy's reference.
     std::shared_ptr<CRenderController> controller = m_RenderController;
     if (controller) controller->Render(true);

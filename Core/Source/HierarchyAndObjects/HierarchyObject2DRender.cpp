@@ -3,6 +3,7 @@
 // the object's drawables (and, in the tree forms, to its 2D descendants).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/HierarchyAndObjects/PreRenderWalk.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -24,7 +25,13 @@ std::vector<std::shared_ptr<CHierarchyObject2D>> CollectTree2D(CHierarchyObject2
 void CHierarchyObject2D::PreRender() {
     // Numbers follow the tree: the object, then its drawables, then its
     // children; the hierarchy restarts the counter every frame.
-    if (const std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) {
+    std::shared_ptr<IGfxRenderer> held;
+    IGfxRenderer* renderer = CPreRenderWalk::Current();
+    if (!renderer) {
+        held = GetRenderer();
+        renderer = held.get();
+    }
+    if (renderer) {
         const int32_t order = renderer->NextOrderNumber();
         if (order != m_RenderOrder) m_RenderOrder = order;
         for (const std::shared_ptr<IGfxObject2D>& gfx : m_Gfx)
