@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -465,6 +466,72 @@ TEST_F(WidgetDeliveryTest, ActiveGesturesListTheRunningKindsPerWidget) {
     ASSERT_EQ(active.size(), 1u);
     EXPECT_EQ(active[0]->Widget.lock(), a);
     EXPECT_EQ(active[0]->Gestures, (std::set<int>{1}));
+}
+
+TEST_F(WidgetDeliveryTest, RequestedFastGrabStartsAtTheEndOfTheFrame) {
+    struct Case {
+        bool throughRecognizers;
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {false, {"A enter -", "A grabstart"}},
+        {true, {"A grabstart"}},
+    };
+    for (const Case& c : cases) {
+        input->ResetState(false);
+        ProbeJournal().clear();
+        a->expected = {0};
+        EXPECT_FALSE(manager->RequestFastGrab(a, c.throughRecognizers));  // expects no grab
+        EXPECT_FALSE(manager->RequestFastGrab(nullptr, c.throughRecognizers));
+        a->expected = {0, 1, 2};
+        ASSERT_TRUE(manager->RequestFastGrab(a, c.throughRecognizers));
+        EXPECT_TRUE(ProbeJournal().empty());
+        Frame();
+        EXPECT_EQ(JournalOf("A "), c.journal) << c.throughRecognizers;
+        EXPECT_EQ(manager->IsInInputFrame(), false);
+        manager->ResetInput();
+    }
+}
+
+TEST_F(WidgetDeliveryTest, BadInputIsIgnoredWithoutACrash) {
+    Move({50, 50});
+    ProbeJournal().clear();
+    for (int button : {-1, 3, 40}) {
+        manager->MouseButtonDown({50, 50}, button, 0);
+        manager->MouseButtonUp({50, 50}, button, 0);
+    }
+    EXPECT_TRUE(JournalOf("A ").empty());
+    EXPECT_EQ(Count(ProbeJournal(), "L pointerdown A 136"), 3u);
+    manager->OnTap(CWidgetsInputManager::kMainKey, nullptr);
+    manager->OnGestureStart(CWidgetsInputManager::kMainKey, nullptr);
+    manager->OnGestureFailed(CWidgetsInputManager::kTouchKey, nullptr);
+    const int key = manager->FindGestureOwner(50, 50, false, false);
+    for (int kind : {-5, 24, 40}) {
+        SGestureEventInfo record;
+        record.GestureType = kind;
+        record.State = EGestureState::Started;
+        manager->OnGestureStart(key, &record);
+        record.State = EGestureState::Cancelled;
+        manager->OnGestureCancel(key, &record);
+    }
+    manager->ReleaseOwner(key);
+    for (int unknown : {-1, 5, 12345}) {
+        std::set<int> kinds{9};
+        manager->GetOwnerGestures(unknown, kinds);
+        EXPECT_TRUE(kinds.empty());
+        EXPECT_FALSE(manager->CanStartSecondDrag(unknown, {50, 50}));
+        EXPECT_FALSE(manager->IsOwnerAlive(unknown));
+        manager->ReleaseOwner(unknown);
+    }
+    EXPECT_TRUE(JournalOf("A ").empty());
+    // NaN and huge positions are clamped before any hit test.
+    Low().MouseMove({std::nanf(""), std::nanf("")}, 0);
+    Frame();
+    Low().MouseDown({1e30f, -1e30f}, 0, 0);
+    Low().MouseUp({1e30f, -1e30f}, 0, 0);
+    Frame();
+    EXPECT_TRUE(std::isfinite(input->GetPointerPosition().x));
+    EXPECT_EQ(Count(ProbeJournal(), "A click"), 0u);
 }
 
 }  // namespace
