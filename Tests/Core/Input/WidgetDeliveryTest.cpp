@@ -446,6 +446,26 @@ TEST_F(WidgetDeliveryTest, DestroyingAHoveredPressedWidgetEndsItsHoverAndPress) 
     EXPECT_EQ(manager->GetMainProxy(), nullptr);
 }
 
+TEST_F(WidgetDeliveryTest, HoverFollowsAWidgetThatMovesUnderAStillMouse) {
+    Move({50, 50});
+    ProbeJournal().clear();
+    Frame();  // idle, nothing moved
+    EXPECT_TRUE(JournalOf("A ").empty());
+    a->SetPosition(vec2{400, 0});
+    b->SetPosition(vec2{0, 0});
+    Frame();
+    EXPECT_EQ(JournalOf("A "), (std::vector<std::string>{"A leave B"}));
+    EXPECT_EQ(JournalOf("B "), (std::vector<std::string>{"B enter A"}));
+    source->primary = 8;  // a touch-first device has no hover to follow
+    source->capabilities |= CapabilityTouch;
+    input->RefreshDevices();
+    Move({50, 50});
+    b->SetPosition(vec2{100, 0});
+    ProbeJournal().clear();
+    Frame();
+    EXPECT_TRUE(JournalOf("B ").empty());
+}
+
 TEST_F(WidgetDeliveryTest, LockedInputFindsNoWidget) {
     input->GetPositionsTransformer()->SetInputLocked(true);
     EXPECT_EQ(scene.hierarchy->GetWidgetAt({50, 50}, false), nullptr);
