@@ -6,6 +6,9 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/PreRenderWalk.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
@@ -242,6 +245,10 @@ void CHierarchy::DoDestroyObject(const HierarchyObjectPtr& object, bool unregist
                  "Attempt to destroy already destroyed object?");
         return;
     }
+    // The input forgets the widget: its hover, buttons and gestures end.
+    if (std::shared_ptr<IInput> input = GetInput())
+        if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
+            if (std::shared_ptr<CWidget> widget = CWidget::Cast(object)) manager->ReleaseWidget(widget);
     if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectDestroying(object);
     while (!target->m_Children.empty()) {
         HierarchyObjectPtr child = target->m_Children.front()->GetObjectSelf();

@@ -27,6 +27,7 @@ class CHierarchy;
 class CHierarchyObject2D;
 class CModifier;
 class CVisibleObject;
+class CWidget;
 class IGfxObject2D;
 class IHierarchyObjectCollection;
 class IStreamWriter;
@@ -38,6 +39,8 @@ class IStreamWriter;
 // over instead of being reached through a dangling pointer. Records are lent
 // by the hierarchy's pool and reused, so walking does not allocate once the
 // pool and the copies have grown.
+struct SGestureEventInfo;
+
 struct SChildIteration {
     std::vector<std::weak_ptr<CRttiClass>> snapshot;
     bool snapshotted = false;
@@ -148,6 +151,31 @@ public:
                                  std::string& extraChars);
     virtual bool KeyboardKeyDown(int32_t) { return false; }
     virtual bool KeyboardKeyUp(int32_t) { return false; }
+
+    // Hooks of objects registered with the widgets input manager as input
+    // listeners (a copy of every key, pointer and gesture notification, with
+    // the widget it went to, possibly empty) or as gamepad listeners. Empty
+    // here. Key codes: 1 to 3 for the mouse buttons.
+    virtual void OnKeyDown(int32_t, int32_t, bool) {}
+    virtual void OnKeyUp(int32_t, int32_t, bool) {}
+    virtual void OnTextInput(int32_t, bool) {}
+    virtual void OnPointerDown(const std::shared_ptr<CWidget>&, const vec2&, int32_t, int32_t) {}
+    virtual void OnPointerUp(const std::shared_ptr<CWidget>&, const vec2&, int32_t, int32_t) {}
+    virtual void OnPointerMove(const std::shared_ptr<CWidget>&, const vec2&, int32_t) {}
+    virtual void OnMouseWheel(const std::shared_ptr<CWidget>&, float, int32_t) {}
+    virtual void OnPointerClick(const std::shared_ptr<CWidget>&, const vec2&, int32_t, int32_t) {}
+    virtual void OnTap(const std::shared_ptr<CWidget>&, const vec2&) {}
+    virtual void OnGestureStart(const std::shared_ptr<CWidget>&, SGestureEventInfo*) {}
+    virtual void OnGestureUpdate(const std::shared_ptr<CWidget>&, SGestureEventInfo*) {}
+    virtual void OnGestureEnd(const std::shared_ptr<CWidget>&, SGestureEventInfo*) {}
+    virtual void OnGestureCancel(const std::shared_ptr<CWidget>&, SGestureEventInfo*) {}
+    virtual void OnGesturePerformed(const std::shared_ptr<CWidget>&, SGestureEventInfo*) {}
+    virtual void OnGamepadConnected(int32_t) {}
+    virtual void OnGamepadDisconnected(int32_t) {}
+    virtual void OnGamepadButtonDown(int32_t, int32_t) {}
+    virtual void OnGamepadButtonUp(int32_t, int32_t) {}
+    virtual void OnGamepadTrigger(int32_t, int32_t, float) {}
+    virtual void OnGamepadStick(int32_t, int32_t, const vec2&) {}
 
     // Drawables: only 2D objects hold them; here each call logs a warning
     // with the class name and adds or removes nothing (ObjectGfx.cpp).

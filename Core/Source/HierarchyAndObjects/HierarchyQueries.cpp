@@ -5,6 +5,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 namespace zk {
 
 HierarchyObjectPtr CHierarchy::GetWidgetAt(const vec2& position, bool force) {
+    if (std::shared_ptr<IInput> input = GetInput())
+        if (input->GetPositionsTransformer()->IsInputLocked()) return HierarchyObjectPtr();
     // An open dialog hides everything below it from the pointer.
     HierarchyObjectPtr target;
     if (!m_DialogStack.empty()) {

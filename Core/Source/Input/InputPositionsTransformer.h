@@ -23,6 +23,10 @@ public:
     virtual const vec2& GetValidMax() = 0;
     virtual bool WasLastInside() = 0;
     virtual vec2 Transform(const vec2& windowPosition) = 0;
+    // While input is locked the hierarchies find no widget under the
+    // pointer, so nothing is hovered, pressed or dragged.
+    virtual void SetInputLocked(bool locked) = 0;
+    virtual bool IsInputLocked() = 0;
 };
 
 class CInputPositionsTransformer : public IInputPositionsTransformer {
@@ -41,6 +45,8 @@ public:
     // A NaN coordinate comes out as the clamp minimum, so nothing downstream
     // (hit tests, recognisers) ever sees NaN.
     vec2 Transform(const vec2& windowPosition) override;
+    void SetInputLocked(bool locked) override { m_inputLocked = locked; }
+    bool IsInputLocked() override { return m_inputLocked; }
 
 private:
     vec2 m_offset{0.0f, 0.0f};
@@ -50,6 +56,7 @@ private:
     vec2 m_validMin{-100000.0f, -100000.0f};
     vec2 m_validMax{100000.0f, 100000.0f};
     bool m_lastInside = false;
+    bool m_inputLocked = false;
 };
 
 }  // namespace zk

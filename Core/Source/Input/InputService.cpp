@@ -1,11 +1,35 @@
 #include "Core/Source/Input/Input.h"
 
+#include "Core/Source/Input/InputHost.h"
+
 #include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Services/ServiceTable.h"
 
 #include <mutex>
 
 namespace zk {
+
+namespace {
+
+// Focus notices may come from the host's thread while the frame reads it.
+std::mutex g_inputHostLock;
+std::shared_ptr<IInputHost> g_inputHost;
+
+}  // namespace
+
+std::shared_ptr<IInputHost> GetInputHost() {
+    std::lock_guard<std::mutex> lock(g_inputHostLock);
+    return g_inputHost;
+}
+
+void SetInputHost(const std::shared_ptr<IInputHost>& host) {
+    std::shared_ptr<IInputHost> previous;
+    {
+        std::lock_guard<std::mutex> lock(g_inputHostLock);
+        previous = std::move(g_inputHost);
+        g_inputHost = host;
+    }
+}
 
 std::shared_ptr<IInput> GetInput() { return ReadService(&SServiceTable::input); }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputEmulation.h"
+#include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
 
@@ -152,11 +153,15 @@ void CLowLevelInput::GamepadStick(int gamepad, int index, const vec2& value) {
     QueueEvent(r);
 }
 
-// The engine root's notice that input turns active or inactive belongs to
-// the host layer, which has none yet; the queue's own switch is below.
-void CLowLevelInput::FocusGained() { m_enablePending = true; }
+// The root hears first; the queue switches on at the next frame but off at
+// once.
+void CLowLevelInput::FocusGained() {
+    if (std::shared_ptr<IInputHost> host = GetInputHost()) host->SetInputActive(true);
+    m_enablePending = true;
+}
 
 void CLowLevelInput::FocusLost() {
+    if (std::shared_ptr<IInputHost> host = GetInputHost()) host->SetInputActive(false);
     m_enabled = false;
     m_enablePending = false;
 }

@@ -1,5 +1,6 @@
 #include "Core/Source/Input/NewInput.h"
 
+#include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Input/InputKeys.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
@@ -124,9 +125,11 @@ void CNewInput::ProcessQueuedEvents(std::shared_ptr<CHierarchy> hierarchy) {
     if (!records.empty()) {
         m_lastEventTime = now;
     } else if (m_lastEventTime != 0 && now - m_lastEventTime > kIdleAfterMs) {
-        // The host's named-object request for "Input" has no counterpart on
-        // this platform; the idle mark is kept for its readers.
         m_lastEventTime = 0;
+        if (std::shared_ptr<IInputHost> host = GetInputHost()) {
+            std::shared_ptr<void> object = host->RequestNamedObject("Input");
+            if (object) host->ReleaseNamedObject(object);
+        }
     }
     m_inputState.ProcessInputChanges(records, m_widgetsInputManager);
 }

@@ -1,50 +1,411 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/InputEventsProxy.h"
+#include "Core/Source/Input/InputKeys.h"
+#include "Core/Source/Input/TouchGrabManager.h"
+#include "Core/Source/Widgets/Widget.h"
+
+#include <algorithm>
+
 namespace zk {
+
+namespace {
+
+template <class T>
+void EraseObject(std::vector<std::weak_ptr<T>>& list, const std::shared_ptr<T>& object) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const std::weak_ptr<T>& entry) { return !entry.owner_before(object) && !object.owner_before(entry); }),
+               list.end());
+}
+
+template <class T>
+bool Contains(const std::vector<std::weak_ptr<T>>& list, const std::shared_ptr<T>& object) {
+    return std::any_of(list.begin(), list.end(), [&](const std::weak_ptr<T>& entry) {
+        return !entry.owner_before(object) && !object.owner_before(entry);
+    });
+}
+
+}  // namespace
+
+CWidgetsInputManager::CWidgetsInputManager() : m_touchGrabManager(std::make_shared<CTouchGrabManager>()) {}
+
+CWidgetsInputManager::~CWidgetsInputManager() = default;
+
+int CWidgetsInputManager::CurrentModifiers() {
+    std::shared_ptr<IInput> input = GetInput();
+    return input ? input->GetModifiers() : 0;
+}
+
+std::shared_ptr<CWidget> CWidgetsInputManager::WidgetAt(const vec2& position) {
+    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    return hierarchy ? CWidget::Cast(hierarchy->GetWidgetAt(position, false)) : nullptr;
+}
+
+std::shared_ptr<CInputEventsProxy> CWidgetsInputManager::GetProxy(int sequenceKey) const {
+    if (sequenceKey == kMainKey) return m_mainProxy;
+    auto found = m_sequenceProxies.find(sequenceKey);
+    return found == m_sequenceProxies.end() ? nullptr : found->second;
+}
+
+// Expired listeners and listeners that left their hierarchy are erased from
+// the list itself; notifications walk the returned copy, so listeners may
+// come and go while they are told.
+CWidgetsInputManager::Listeners CWidgetsInputManager::Snapshot(std::vector<std::weak_ptr<CHierarchyObject>>& list) {
+    Listeners live;
+    live.reserve(list.size());
+    for (auto it = list.begin(); it != list.end();) {
+        std::shared_ptr<CHierarchyObject> listener = it->lock();
+        if (!listener || !listener->IsInitialized()) {
+            it = list.erase(it);
+            continue;
+        }
+        live.push_back(std::move(listener));
+        ++it;
+    }
+    return live;
+}
+
+CWidgetsInputManager::Listeners CWidgetsInputManager::SnapshotListeners(int sequenceKey) {
+    if (sequenceKey == kMainKey) return Snapshot(m_inputListeners);
+    auto found = m_sequenceListeners.find(sequenceKey);
+    return found == m_sequenceListeners.end() ? Listeners() : Snapshot(found->second);
+}
+
+void CWidgetsInputManager::OnKeyDown(int key, int modifiers) {
+    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    const bool handled = hierarchy && hierarchy->DispatchKey(key, true);
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnKeyDown(key, modifiers, handled);
+}
+
+void CWidgetsInputManager::OnKeyUp(int key, int modifiers) {
+    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    const bool handled = hierarchy && hierarchy->DispatchKey(key, false);
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnKeyUp(key, modifiers, handled);
+}
+
+void CWidgetsInputManager::OnChar(int code) {
+    SKeyboardChar character;
+    character.character = static_cast<uint32_t>(code);
+    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    const bool handled = hierarchy && hierarchy->DispatchChar(character);
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnTextInput(code, handled);
+    std::vector<std::shared_ptr<CWidget>> widgets;
+    for (const auto& entry : m_charWidgets)
+        if (std::shared_ptr<CWidget> widget = entry.lock()) widgets.push_back(std::move(widget));
+    for (const auto& widget : widgets) widget->KeyboardChar(character);
+}
+
+void CWidgetsInputManager::MouseButtonDown(const vec2& position, int button, int modifiers) {
+    std::shared_ptr<CWidget> pressed;
+    if (m_hierarchy.lock()) {
+        std::shared_ptr<CWidget> under = WidgetAt(position);
+        std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+        if (proxy && proxy->GetWidget() != under && !proxy->IsGestureActive(EGestureType::Drag) &&
+            !proxy->IsGestureActive(EGestureType::Grab)) {
+            m_mainProxy.reset();
+            proxy.reset();
+        }
+        if (under && !m_mainProxy) m_mainProxy = std::make_shared<CInputEventsProxy>(under, 1);
+        proxy = m_mainProxy;
+        if (proxy) {
+            // A second button during a drag or grab goes to the moving widget.
+            proxy->ButtonDown(button, position);
+            pressed = proxy->GetWidget();
+        }
+    }
+    const int key = InputMouseButtonToKey(button);
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerDown(pressed, position, key, modifiers);
+}
+
+void CWidgetsInputManager::MouseButtonUp(const vec2& position, int button, int modifiers) {
+    bool click = true;
+    std::shared_ptr<CWidget> released;
+    std::shared_ptr<CWidget> clicked;
+    std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+    if (m_hierarchy.lock() && proxy && proxy->IsButtonDown(button)) {
+        std::shared_ptr<CWidget> under = WidgetAt(position);
+        proxy->ButtonUp(button, position);
+        released = proxy->GetWidget();
+        const bool grabbing = proxy->IsGestureActive(EGestureType::Grab);
+        if (button == 0 && proxy->IsGestureExpected(EGestureType::Drag)) {
+            // A left click on a draggable widget comes from the tap gesture.
+            click = false;
+        } else if (under == released || grabbing) {
+            if (!grabbing && (button != 0 || !proxy->IsGestureExpected(EGestureType::Grab))) {
+                clicked = released;
+                proxy->Click(button, position);
+            } else {
+                // Click to pick a grabbable widget up, any click to drop it.
+                ToggleGrab(position, button, modifiers, false);
+                click = false;
+            }
+        }
+        if (m_mainProxy == proxy && proxy->IsFinished()) m_mainProxy.reset();
+    }
+    const int key = InputMouseButtonToKey(button);
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerUp(released, position, key, modifiers);
+    if (!click) return;
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerClick(clicked, position, key, modifiers);
+}
+
+void CWidgetsInputManager::OnMouseMove(const vec2& position, int modifiers) {
+    std::shared_ptr<CWidget> hover;
+    if (m_hierarchy.lock()) {
+        std::shared_ptr<CWidget> under = WidgetAt(position);
+        std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+        if (!proxy) {
+            if (under) {
+                proxy = m_mainProxy = std::make_shared<CInputEventsProxy>(under, 1);
+                proxy->Enter(nullptr, position);
+                hover = under;
+            }
+        } else {
+            std::shared_ptr<CWidget> current = proxy->GetWidget();
+            // The move belongs to the drag.
+            if (current && proxy->IsGestureActive(EGestureType::Drag)) return;
+            if (proxy->IsGestureActive(EGestureType::Grab)) {
+                m_mouseGrab.State = EGestureState::Updated;
+                m_mouseGrab.Position = position;
+                m_mouseGrab.Modifiers = modifiers;
+                m_mouseGrab.KeepGrab = false;
+                OnGestureUpdate(kMainKey, &m_mouseGrab);
+                return;
+            }
+            // A press that may still become a drag keeps its widget.
+            const bool mayDrag = proxy->IsGestureExpected(EGestureType::Drag) &&
+                                 !proxy->HasGestureFailed(EGestureType::Drag) && proxy->IsButtonDown(0);
+            if (current && (under == current || mayDrag)) {
+                if (proxy->IsOver()) {
+                    proxy->MoveOver(position);
+                } else {
+                    proxy->Enter(nullptr, position);
+                }
+                hover = current;
+            } else {
+                if (proxy->IsOver()) proxy->Leave(under, position);
+                if (proxy->IsFinished()) {
+                    if (m_mainProxy == proxy) m_mainProxy.reset();
+                    proxy.reset();
+                    if (under) {
+                        proxy = m_mainProxy = std::make_shared<CInputEventsProxy>(under, 1);
+                        proxy->Enter(current, position);
+                        hover = under;
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerMove(hover, position, modifiers);
+}
+
+void CWidgetsInputManager::OnMouseWheel(const vec2& position, float delta, int modifiers) {
+    std::shared_ptr<CWidget> target = m_mainProxy ? m_mainProxy->GetWidget() : nullptr;
+    if (!target) target = WidgetAt(position);
+    if (target) target->MouseWheelScroll(delta, modifiers);
+    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnMouseWheel(target, delta, modifiers);
+}
+
+void CWidgetsInputManager::OnIdle(unsigned) {
+    std::shared_ptr<IInput> input = GetInput();
+    if (!input || input->GetPrimaryInputDevice() == 8 || !m_hierarchy.lock()) return;
+    const vec2 position = input->GetPointerPosition();
+    std::shared_ptr<CWidget> under = WidgetAt(position);
+    std::shared_ptr<CWidget> current = m_mainProxy ? m_mainProxy->GetWidget() : nullptr;
+    // The hover follows widgets that move under a still mouse.
+    if (under != current) OnMouseMove(position, input->GetModifiers());
+}
+
+namespace {
+
+template <class Call>
+void TellGamepadListeners(std::vector<std::weak_ptr<CHierarchyObject>>& list, const Call& call) {
+    std::vector<std::shared_ptr<CHierarchyObject>> live;
+    for (const auto& entry : list)
+        if (std::shared_ptr<CHierarchyObject> listener = entry.lock()) live.push_back(std::move(listener));
+    for (const auto& listener : live) call(*listener);
+}
+
+}  // namespace
+
+void CWidgetsInputManager::OnGamepadConnected(int gamepad) {
+    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadConnected(gamepad); });
+}
+
+void CWidgetsInputManager::OnGamepadDisconnected(int gamepad) {
+    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadDisconnected(gamepad); });
+}
+
+void CWidgetsInputManager::OnGamepadButtonDown(int gamepad, int button) {
+    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadButtonDown(gamepad, button); });
+}
+
+void CWidgetsInputManager::OnGamepadButtonUp(int gamepad, int button) {
+    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadButtonUp(gamepad, button); });
+}
+
+void CWidgetsInputManager::OnGamepadTrigger(int gamepad, int index, float value) {
+    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadTrigger(gamepad, index, value); });
+}
+
+void CWidgetsInputManager::OnGamepadStick(int gamepad, int index, const vec2& value) {
+    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadStick(gamepad, index, value); });
+}
 
 void CWidgetsInputManager::SetHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
     if (hierarchy != m_hierarchy.lock()) ResetInput();
     m_hierarchy = hierarchy;
 }
 
-void CWidgetsInputManager::BeginInputFrame() { m_inInputFrame = true; }
+void CWidgetsInputManager::AddInputListener(const std::shared_ptr<CHierarchyObject>& listener,
+                                            const std::set<int>& gestures) {
+    if (!listener) return;
+    m_inputListeners.push_back(listener);
+    m_listenerGestures[listener] = gestures;
+}
 
-void CWidgetsInputManager::EndInputFrame() {
-    m_inInputFrame = false;
-    if (m_resetPending) {
-        m_resetPending = false;
-        ResetInput();
+void CWidgetsInputManager::RemoveInputListener(const std::shared_ptr<CHierarchyObject>& listener) {
+    if (!listener) return;
+    EraseObject(m_inputListeners, listener);
+    m_listenerGestures.erase(listener);
+}
+
+void CWidgetsInputManager::AddGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) {
+    if (!listener) return;
+    ScopedLock lock(m_listMutex);
+    if (!Contains(m_gamepadListeners, listener)) m_gamepadListeners.push_back(listener);
+}
+
+void CWidgetsInputManager::RemoveGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) {
+    if (!listener) return;
+    ScopedLock lock(m_listMutex);
+    EraseObject(m_gamepadListeners, listener);
+}
+
+void CWidgetsInputManager::AddCharInputWidget(const std::shared_ptr<CWidget>& widget) {
+    if (!widget) return;
+    ScopedLock lock(m_listMutex);
+    if (!Contains(m_charWidgets, widget)) m_charWidgets.push_back(widget);
+}
+
+void CWidgetsInputManager::RemoveCharInputWidget(const std::shared_ptr<CWidget>& widget) {
+    if (!widget) return;
+    ScopedLock lock(m_listMutex);
+    EraseObject(m_charWidgets, widget);
+}
+
+void CWidgetsInputManager::AbortGrabs() {
+    m_resetPending = true;
+    m_pendingFastGrab.reset();
+    m_touchGrabManager->CancelGrab();
+}
+
+void CWidgetsInputManager::ReleaseWidget(const std::shared_ptr<CWidget>& widget) {
+    if (m_inInputFrame || !widget) return;
+    m_touchGrabManager->ReleaseGrab(widget, true);
+    if (m_mainProxy && m_mainProxy->GetWidget() == widget) {
+        std::shared_ptr<CInputEventsProxy> dropped = std::move(m_mainProxy);
+    }
+    if (m_sequenceProxies.empty()) return;
+    const std::set<int> keys = m_activeKeys;
+    for (int key : keys) {
+        std::shared_ptr<CInputEventsProxy> proxy = GetProxy(key);
+        if (proxy && proxy->GetWidget() == widget) {
+            ReleaseOwner(key);
+            break;
+        }
     }
 }
 
 void CWidgetsInputManager::ResetInput() {
     if (m_inInputFrame) {
-        m_resetPending = true;
+        AbortGrabs();
         return;
     }
+    {
+        // Dropping a proxy ends its hover, buttons and gestures.
+        std::shared_ptr<CInputEventsProxy> dropped = std::move(m_mainProxy);
+    }
     while (!m_activeKeys.empty()) ReleaseOwner(*m_activeKeys.begin());
+    m_touchGrabManager->CancelGrab();
 }
 
-int CWidgetsInputManager::FindGestureOwner(float, float, bool mouse, bool second) {
+int CWidgetsInputManager::FindGestureOwner(float x, float y, bool mouse, bool second) {
     const int key = mouse ? kMainKey : (second ? kSecondKey : kTouchKey);
+    if (m_activeKeys.count(key) != 0) return key;
     m_activeKeys.insert(key);
+    if (std::shared_ptr<CWidget> widget = WidgetAt(vec2{x, y})) {
+        m_sequenceProxies[key] = std::make_shared<CInputEventsProxy>(widget, 8);
+    }
+    m_sequenceListeners[key] = m_inputListeners;
     return key;
 }
 
-int CWidgetsInputManager::FindWidgetGestureOwner(const std::shared_ptr<CWidget>&, bool mouse) {
+int CWidgetsInputManager::FindWidgetGestureOwner(const std::shared_ptr<CWidget>& widget, bool mouse) {
     const int key = mouse ? kMainKey : kTouchKey;
+    if (m_activeKeys.count(key) != 0) return key;
     m_activeKeys.insert(key);
+    if (widget) m_sequenceProxies[key] = std::make_shared<CInputEventsProxy>(widget, 1);
+    m_sequenceListeners[key] = m_inputListeners;
     return key;
 }
 
-bool CWidgetsInputManager::CanStartSecondDrag(int sequenceKey, const vec2&) {
-    return m_activeKeys.count(sequenceKey) != 0;
+bool CWidgetsInputManager::CanStartSecondDrag(int sequenceKey, const vec2& position) {
+    if (m_activeKeys.count(sequenceKey) == 0) return false;
+    std::shared_ptr<CWidget> widget = WidgetAt(position);
+    auto found = m_sequenceProxies.find(sequenceKey);
+    if (widget) {
+        if (found == m_sequenceProxies.end() || !found->second || found->second->GetWidget() != widget) {
+            std::shared_ptr<CInputEventsProxy> replaced = m_sequenceProxies[sequenceKey];
+            m_sequenceProxies[sequenceKey] = std::make_shared<CInputEventsProxy>(widget, 1);
+        }
+    } else if (found != m_sequenceProxies.end()) {
+        std::shared_ptr<CInputEventsProxy> dropped = std::move(found->second);
+        m_sequenceProxies.erase(found);
+    }
+    return true;
 }
 
-void CWidgetsInputManager::GetOwnerGestures(int, std::set<int>& kinds) { kinds.clear(); }
+void CWidgetsInputManager::GetOwnerGestures(int sequenceKey, std::set<int>& kinds) {
+    kinds.clear();
+    std::shared_ptr<CInputEventsProxy> proxy = GetProxy(sequenceKey);
+    if (proxy) kinds = proxy->GetExpectedGestures();
+    for (const auto& listener : SnapshotListeners(sequenceKey)) {
+        const std::set<int>& wanted = m_listenerGestures[std::weak_ptr<CHierarchyObject>(listener)];
+        kinds.insert(wanted.begin(), wanted.end());
+    }
+    // Mouse grabs are click to pick up, click to drop: never recognised.
+    if (sequenceKey == kMainKey) kinds.erase(EGestureType::Grab);
+    m_activeWidgetsFilter.FilterGestures(proxy ? proxy->GetWidget() : nullptr, kinds);
+}
 
-bool CWidgetsInputManager::IsOwnerAlive(int sequenceKey) { return m_activeKeys.count(sequenceKey) != 0; }
+void CWidgetsInputManager::ReleaseOwner(int sequenceKey) {
+    m_activeKeys.erase(sequenceKey);
+    m_sequenceListeners.erase(sequenceKey);
+    auto found = m_sequenceProxies.find(sequenceKey);
+    if (found == m_sequenceProxies.end()) return;
+    // Erased before it is destroyed: its hooks may call back into the manager.
+    std::shared_ptr<CInputEventsProxy> dropped = std::move(found->second);
+    m_sequenceProxies.erase(found);
+}
 
-void CWidgetsInputManager::ReleaseOwner(int sequenceKey) { m_activeKeys.erase(sequenceKey); }
+void CWidgetsInputManager::GetActiveGestures(std::vector<std::shared_ptr<SActiveGesturesInfo>>& out) {
+    std::vector<std::shared_ptr<CInputEventsProxy>> proxies;
+    for (const auto& [key, proxy] : m_sequenceProxies) proxies.push_back(proxy);
+    proxies.push_back(m_mainProxy);
+    for (const auto& proxy : proxies) {
+        if (!proxy || proxy->IsFinished()) continue;
+        auto info = std::make_shared<SActiveGesturesInfo>();
+        info->Widget = proxy->GetWidget();
+        info->Gestures = proxy->GetActiveGestureKinds();
+        out.push_back(std::move(info));
+    }
+}
+
+void CWidgetsInputManager::SetGrabProxyTarget(const std::shared_ptr<CWidget>& widget) {
+    if (m_touchGrabManager->GetProxy()) m_touchGrabManager->SetProxyTarget(widget);
+}
 
 }  // namespace zk

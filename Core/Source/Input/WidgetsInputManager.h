@@ -1,79 +1,173 @@
 #pragma once
-// Delivers the input state's notifications to the widgets of the input
-// hierarchy and hands out the gesture sequence keys. This first form keeps
-// the sequence-key bookkeeping and the input-frame bracket; the widget
-// delivery builds on it.
+// The engine's single receiver of high-level input. Finds the widget under
+// the pointer in the input hierarchy, keeps one input events proxy per
+// pointer sequence and turns keys, characters, buttons, moves, the wheel,
+// taps and gestures into widget hooks; copies every event to the registered
+// input listeners and every gamepad event to the gamepad listeners; decides
+// which gesture kinds a sequence may recognise; turns a quick mouse drag of a
+// grabbable widget into a grab; owns the active widgets filter and the touch
+// grab manager.
 
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
+#include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/HighInputEventsListener.h"
+#include "ZarnelKernel/Source/Threading/Mutex.h"
 
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace zk {
 
 class CHierarchy;
+class CHierarchyObject;
+class CInputEventsProxy;
+class CTouchGrabManager;
 class CWidget;
 
-class CWidgetsInputManager : public IHighInputEventsListener {
+// A gesture in progress on a widget (what the debug overlay lists).
+struct SActiveGesturesInfo {
+    std::weak_ptr<CWidget> Widget;
+    std::set<int> Gestures;
+};
+
+class IWidgetsInputManager : public IHighInputEventsListener {
+public:
+    virtual IActiveWidgetsFilter* GetActiveWidgetsFilter() = 0;
+    virtual void SetHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) = 0;
+    virtual std::shared_ptr<CHierarchy> GetHierarchy() = 0;
+    virtual void AddInputListener(const std::shared_ptr<CHierarchyObject>& listener, const std::set<int>& gestures) = 0;
+    virtual void RemoveInputListener(const std::shared_ptr<CHierarchyObject>& listener) = 0;
+    virtual void AddGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) = 0;
+    virtual void RemoveGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) = 0;
+    virtual void AddCharInputWidget(const std::shared_ptr<CWidget>& widget) = 0;
+    virtual void RemoveCharInputWidget(const std::shared_ptr<CWidget>& widget) = 0;
+    virtual bool RequestFastGrab(const std::shared_ptr<CWidget>& widget, bool throughRecognizers) = 0;
+    virtual void AbortGrabs() = 0;
+    virtual void ReleaseWidget(const std::shared_ptr<CWidget>& widget) = 0;
+    virtual void BeginInputFrame() = 0;
+    virtual void EndInputFrame() = 0;
+    virtual void ResetInput() = 0;
+    virtual int FindGestureOwner(float x, float y, bool mouse, bool second) = 0;
+    virtual int FindWidgetGestureOwner(const std::shared_ptr<CWidget>& widget, bool mouse) = 0;
+    virtual bool CanStartSecondDrag(int sequenceKey, const vec2& position) = 0;
+    virtual void GetOwnerGestures(int sequenceKey, std::set<int>& kinds) = 0;
+    virtual bool IsOwnerAlive(int sequenceKey) = 0;
+    virtual void ReleaseOwner(int sequenceKey) = 0;
+    virtual void DrawDebugInfo() = 0;
+    virtual void GetActiveGestures(std::vector<std::shared_ptr<SActiveGesturesInfo>>& out) = 0;
+    virtual void SetGrabProxyTarget(const std::shared_ptr<CWidget>& widget) = 0;
+};
+
+class CWidgetsInputManager : public IWidgetsInputManager {
 public:
     // Sequence keys: the mouse's, the second (system pinch) and touch.
     static constexpr int kMainKey = 999;
     static constexpr int kSecondKey = 888;
     static constexpr int kTouchKey = 123;
 
-    void OnKeyDown(int, int) override {}
-    void OnKeyUp(int, int) override {}
-    void OnChar(int) override {}
-    void MouseButtonDown(const vec2&, int, int) override {}
-    void MouseButtonUp(const vec2&, int, int) override {}
-    void OnMouseMove(const vec2&, int) override {}
-    void OnMouseWheel(const vec2&, float, int) override {}
-    void OnTap(int, const vec2*) override {}
-    void OnGestureStart(int, SGestureEventInfo*) override {}
-    void OnGestureUpdate(int, SGestureEventInfo*) override {}
-    void OnGestureEnd(int, SGestureEventInfo*) override {}
-    void OnGestureCancel(int, SGestureEventInfo*) override {}
-    void OnGesturePerformed(int, SGestureEventInfo*) override {}
-    void OnGestureFailed(int, SGestureEventInfo*) override {}
-    void OnIdle(unsigned) override {}
-    void OnGamepadConnected(int) override {}
-    void OnGamepadDisconnected(int) override {}
-    void OnGamepadButtonDown(int, int) override {}
-    void OnGamepadButtonUp(int, int) override {}
-    void OnGamepadTrigger(int, int, float) override {}
-    void OnGamepadStick(int, int, const vec2&) override {}
+    CWidgetsInputManager();
+    ~CWidgetsInputManager() override;
+    CWidgetsInputManager(const CWidgetsInputManager&) = delete;
+    CWidgetsInputManager& operator=(const CWidgetsInputManager&) = delete;
 
-    void SetSelf(const std::weak_ptr<CWidgetsInputManager>& self) { m_self = self; }
-    std::shared_ptr<CHierarchy> GetHierarchy() const { return m_hierarchy.lock(); }
+    void OnKeyDown(int key, int modifiers) override;
+    void OnKeyUp(int key, int modifiers) override;
+    void OnChar(int code) override;
+    void MouseButtonDown(const vec2& position, int button, int modifiers) override;
+    void MouseButtonUp(const vec2& position, int button, int modifiers) override;
+    void OnMouseMove(const vec2& position, int modifiers) override;
+    void OnMouseWheel(const vec2& position, float delta, int modifiers) override;
+    void OnTap(int sequenceKey, const vec2* position) override;
+    void OnGestureStart(int sequenceKey, SGestureEventInfo* info) override;
+    void OnGestureUpdate(int sequenceKey, SGestureEventInfo* info) override;
+    void OnGestureEnd(int sequenceKey, SGestureEventInfo* info) override;
+    void OnGestureCancel(int sequenceKey, SGestureEventInfo* info) override;
+    void OnGesturePerformed(int sequenceKey, SGestureEventInfo* info) override;
+    void OnGestureFailed(int sequenceKey, SGestureEventInfo* info) override;
+    void OnIdle(unsigned timeMs) override;
+    void OnGamepadConnected(int gamepad) override;
+    void OnGamepadDisconnected(int gamepad) override;
+    void OnGamepadButtonDown(int gamepad, int button) override;
+    void OnGamepadButtonUp(int gamepad, int button) override;
+    void OnGamepadTrigger(int gamepad, int index, float value) override;
+    void OnGamepadStick(int gamepad, int index, const vec2& value) override;
+
+    IActiveWidgetsFilter* GetActiveWidgetsFilter() override { return &m_activeWidgetsFilter; }
     // A different hierarchy resets all input first.
-    virtual void SetHierarchy(const std::shared_ptr<CHierarchy>& hierarchy);
-    virtual void BeginInputFrame();
-    virtual void EndInputFrame();
-    bool IsInInputFrame() const { return m_inInputFrame; }
+    void SetHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) override;
+    std::shared_ptr<CHierarchy> GetHierarchy() override { return m_hierarchy.lock(); }
+    // No duplicate check: a listener added twice hears everything twice.
+    void AddInputListener(const std::shared_ptr<CHierarchyObject>& listener, const std::set<int>& gestures) override;
+    void RemoveInputListener(const std::shared_ptr<CHierarchyObject>& listener) override;
+    void AddGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) override;
+    void RemoveGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) override;
+    void AddCharInputWidget(const std::shared_ptr<CWidget>& widget) override;
+    void RemoveCharInputWidget(const std::shared_ptr<CWidget>& widget) override;
+    // Starts a grab of the widget at the end of the input frame, directly or
+    // through a tap fed to the widget's own gesture sequence; false when the
+    // widget does not expect grabs.
+    bool RequestFastGrab(const std::shared_ptr<CWidget>& widget, bool throughRecognizers) override;
+    void AbortGrabs() override;
+    // Ignored during the input frame.
+    void ReleaseWidget(const std::shared_ptr<CWidget>& widget) override;
+    void BeginInputFrame() override { m_inInputFrame = true; }
+    void EndInputFrame() override;
     // During the input frame only marks the reset for its end.
-    virtual void ResetInput();
+    void ResetInput() override;
     // Key for a new pointer: main key for the mouse, else the second key
     // for a system gesture, else the touch key. Already active: unchanged.
-    virtual int FindGestureOwner(float x, float y, bool mouse, bool second);
-    virtual int FindWidgetGestureOwner(const std::shared_ptr<CWidget>& widget, bool mouse);
-    virtual bool CanStartSecondDrag(int sequenceKey, const vec2& position);
-    // The gesture kinds the key's widget accepts.
-    virtual void GetOwnerGestures(int sequenceKey, std::set<int>& kinds);
-    virtual bool IsOwnerAlive(int sequenceKey);
-    virtual void ReleaseOwner(int sequenceKey);
+    int FindGestureOwner(float x, float y, bool mouse, bool second) override;
+    int FindWidgetGestureOwner(const std::shared_ptr<CWidget>& widget, bool mouse) override;
+    bool CanStartSecondDrag(int sequenceKey, const vec2& position) override;
+    // The kinds the key's widget and listeners want, narrowed by the filter;
+    // never the grab for the mouse.
+    void GetOwnerGestures(int sequenceKey, std::set<int>& kinds) override;
+    bool IsOwnerAlive(int sequenceKey) override { return m_activeKeys.count(sequenceKey) != 0; }
+    void ReleaseOwner(int sequenceKey) override;
+    // The debug overlay comes with the input debugging tools.
+    void DrawDebugInfo() override {}
+    void GetActiveGestures(std::vector<std::shared_ptr<SActiveGesturesInfo>>& out) override;
+    void SetGrabProxyTarget(const std::shared_ptr<CWidget>& widget) override;
 
+    void SetSelf(const std::weak_ptr<CWidgetsInputManager>& self) { m_self = self; }
+    bool IsInInputFrame() const { return m_inInputFrame; }
     const std::set<int>& GetActiveSequenceKeys() const { return m_activeKeys; }
-    IActiveWidgetsFilter* GetActiveWidgetsFilter() { return &m_activeWidgetsFilter; }
+    std::shared_ptr<CInputEventsProxy> GetMainProxy() const { return m_mainProxy; }
+    std::shared_ptr<CInputEventsProxy> GetProxy(int sequenceKey) const;
+    std::shared_ptr<CTouchGrabManager> GetTouchGrabManager() const { return m_touchGrabManager; }
 
 private:
+    using Listeners = std::vector<std::shared_ptr<CHierarchyObject>>;
+
+    std::shared_ptr<CWidget> WidgetAt(const vec2& position);
+    Listeners SnapshotListeners(int sequenceKey);
+    static Listeners Snapshot(std::vector<std::weak_ptr<CHierarchyObject>>& list);
+    void SendGestureEvent(int sequenceKey, SGestureEventInfo* info);
+    void ToggleGrab(const vec2& position, int button, int modifiers, bool fastGrab);
+    void StartPendingFastGrab();
+    static int CurrentModifiers();
+
     std::weak_ptr<CWidgetsInputManager> m_self;
-    std::weak_ptr<CHierarchy> m_hierarchy;
-    std::set<int> m_activeKeys;
-    bool m_inInputFrame = false;
-    bool m_resetPending = false;
+    Mutex m_listMutex;
     CActiveWidgetsFilter m_activeWidgetsFilter;
+    std::vector<std::weak_ptr<CHierarchyObject>> m_inputListeners;
+    std::vector<std::weak_ptr<CHierarchyObject>> m_gamepadListeners;
+    std::vector<std::weak_ptr<CWidget>> m_charWidgets;
+    std::map<std::weak_ptr<CHierarchyObject>, std::set<int>, std::owner_less<std::weak_ptr<CHierarchyObject>>>
+        m_listenerGestures;
+    std::set<int> m_activeKeys;
+    std::map<int, std::vector<std::weak_ptr<CHierarchyObject>>> m_sequenceListeners;
+    std::map<int, std::shared_ptr<CInputEventsProxy>> m_sequenceProxies;
+    std::weak_ptr<CHierarchy> m_hierarchy;
+    std::shared_ptr<CInputEventsProxy> m_mainProxy;
+    SGrabGestureEventInfo m_mouseGrab;
+    bool m_resetPending = false;
+    std::shared_ptr<CWidget> m_pendingFastGrab;
+    bool m_fastGrabThroughRecognizers = false;
+    bool m_inInputFrame = false;
+    std::shared_ptr<CTouchGrabManager> m_touchGrabManager;
 };
 
 }  // namespace zk
