@@ -8,6 +8,7 @@
 // the only class ever created.
 
 #include "NewRenderer/Source/LowLevel/RendererCommon.h"
+#include "platform/gfx9/Result.h"
 #include "platform/gfx9/Types.h"
 
 #include <cstdint>
