@@ -132,6 +132,10 @@ bool cD3D9BaseRenderer::FreeD3DData(bool keepManaged) {
     Lock();
     Unlock();
     RendererLog(0, __FILE__, __LINE__, "cD3D9BaseRenderer::FreeD3DData", "FreeD3DData");
+    // The device's own bindings hold its objects: they are dropped even while
+    // the device is lost, or the reset would find them alive and fail.
+    const bool ready = m_deviceReady;
+    m_deviceReady = m_device != nullptr;
     DoSetRenderTarget(m_defaultTarget);
     DoSetVertexBuffer(nullptr);
     DoSetIndexBuffer(nullptr);
@@ -145,6 +149,7 @@ bool cD3D9BaseRenderer::FreeD3DData(bool keepManaged) {
     m_currentVertexDef.reset();
     for (uint32_t stage = 0; stage < m_deviceCaps.maxSimultaneousTextures && stage < kMaxTextureStages; ++stage)
         DoSetTexture(uint8_t(stage), nullptr);
+    m_deviceReady = ready;
     // Releasing one resource may drop others, so the walk re-reads the size.
     for (size_t index = 0; index < m_registry.size();) {
         std::shared_ptr<IRendererRes> resource = m_registry[index].lock();
