@@ -6,6 +6,7 @@
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9Renderer.h"
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9RendererTarget.h"
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9Texture.h"
+#include "NewRenderer/Source/LowLevel/TextureFiles/TextureFile.h"
 #include "NewRenderer/Source/LowLevel/TextureFormat.h"
 #include "Tests/Support/LogCapture.h"
 #include "platform/gfx9/CountingDevice.h"
