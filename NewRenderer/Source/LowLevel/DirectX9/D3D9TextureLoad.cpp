@@ -7,6 +7,7 @@
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9Texture.h"
 
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9BaseRenderer.h"
+#include "NewRenderer/Source/LowLevel/DirectX9/D3D9ContainerLevels.h"
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9TexturePixels.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileBytes.h"
@@ -16,8 +17,6 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "platform/gfx9/FormatInfo.h"
 #include "platform/gfx9/Texture.h"
-
-#include <lz4.h>
 
 #include <algorithm>
 #include <cstring>
@@ -53,67 +52,6 @@ void CopyRows(uint8_t* target, uint32_t pitch, const uint8_t* source, uint32_t r
     }
     for (uint32_t row = 0; row < rows; ++row)
         std::memcpy(target + size_t(row) * pitch, source + size_t(row) * rowBytes, std::min(rowBytes, pitch));
-}
-
-// Where a container level's pixels come from and how they become A8R8G8B8.
-enum class EConversion { None, Rgba4444, SwapRedBlue, AlphaOverWhite, Etc1, Unsupported };
-
-struct SContainerLayout {
-    gfx9::Format format = gfx9::Format::A8R8G8B8;
-    EConversion conversion = EConversion::None;
-    uint32_t sourcePixelBytes = 4;  // converters reading whole pixels
-};
-
-SContainerLayout ContainerLayout(const STextureFile& file) {
-    SContainerLayout layout;
-    switch (file.containerKind) {
-        case 2:
-            if (file.format == kTexFormatDxt1) layout.format = gfx9::Format::DXT1;
-            if (file.format == kTexFormatDxt3) layout.format = gfx9::Format::DXT3;
-            if (file.format == kTexFormatDxt5) layout.format = gfx9::Format::DXT5;
-            break;
-        case 3:
-            switch (file.sourceCode & 0x7FFFFFFF) {
-                case 0: layout.conversion = EConversion::Rgba4444, layout.sourcePixelBytes = 2; break;
-                case 2: layout.conversion = EConversion::SwapRedBlue; break;
-                case 6: layout.conversion = EConversion::AlphaOverWhite, layout.sourcePixelBytes = 1; break;
-                default: layout.conversion = EConversion::Unsupported; break;
-            }
-            break;
-        case 4: layout.conversion = file.sourceCode == 1 ? EConversion::Etc1 : EConversion::SwapRedBlue; break;
-        default: break;
-    }
-    return layout;
-}
-
-// Bytes a level of that size needs before conversion.
-uint64_t SourceLevelBytes(const SContainerLayout& layout, uint32_t width, uint32_t height) {
-    switch (layout.conversion) {
-        case EConversion::None: return gfx9::LevelBytes(layout.format, width, height);
-        case EConversion::Etc1: return d3d9pixels::Etc1Bytes(RoundUp4(width), RoundUp4(height));
-        default: return uint64_t(width) * height * layout.sourcePixelBytes;
-    }
-}
-
-void Convert(const SContainerLayout& layout, const uint8_t* source, uint32_t width, uint32_t height,
-             std::vector<uint32_t>& pixels, std::vector<uint32_t>& blocks) {
-    pixels.assign(size_t(width) * height, 0);
-    switch (layout.conversion) {
-        case EConversion::Rgba4444: d3d9pixels::ExpandRgba4444(source, width, height, pixels.data()); break;
-        case EConversion::SwapRedBlue: d3d9pixels::SwapRedBlue(source, width, height, pixels.data()); break;
-        case EConversion::AlphaOverWhite: d3d9pixels::AlphaOverWhite(source, width, height, pixels.data()); break;
-        case EConversion::Etc1: {
-            const uint32_t paddedWidth = RoundUp4(width);
-            const uint32_t paddedHeight = RoundUp4(height);
-            blocks.assign(size_t(paddedWidth) * paddedHeight, 0);
-            d3d9pixels::DecodeEtc1(source, paddedWidth, paddedHeight, blocks.data());
-            for (uint32_t row = 0; row < height; ++row)
-                std::memcpy(pixels.data() + size_t(row) * width, blocks.data() + size_t(row) * paddedWidth,
-                            size_t(width) * 4);
-            break;
-        }
-        default: break;
-    }
 }
 
 // Explains why the container reader refused a file that is a container of
@@ -188,7 +126,8 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
                  int(file.width), int(file.height));
         return false;
     }
-    const SContainerLayout layout = ContainerLayout(file);
+    using namespace d3d9container;
+    const SLayout layout = Layout(file);
     if (layout.conversion == EConversion::Unsupported) {
         LogError(__FILE__, __LINE__, function, 0, "Can't decode the PVRTC pixels of '%s'", name.c_str());
         return false;
@@ -204,40 +143,19 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
         return false;
     }
     if (!CreateManaged(width, height, levels, layout.format, function, name)) return false;
-    std::vector<uint8_t> unpacked;
-    std::vector<uint32_t> pixels;
-    std::vector<uint32_t> blocks;
+    SScratch scratch;
     int64_t dataSize = 0;
     for (uint32_t level = 0; level < levels; ++level) {
         const uint32_t levelWidth = std::max(1u, width >> level);
         const uint32_t levelHeight = std::max(1u, height >> level);
-        const STextureFileLevel& record = file.levels[level];
-        const uint64_t needed = SourceLevelBytes(layout, levelWidth, levelHeight);
-        const uint8_t* data = file.LevelData(level);
-        uint64_t available = record.size;
-        if (file.bytes[20] & 1) {
-            // Bounded: the unpacked size must cover the level, and no more
-            // than a level's worth is ever allocated.
-            if (record.uploadSize < int64_t(needed) || uint64_t(record.uploadSize) > needed + 4096) {
+        const uint8_t* data = nullptr;
+        const ELevelResult prepared = PrepareLevel(file, layout, level, levelWidth, levelHeight, scratch, data);
+        if (prepared != ELevelResult::Ok) {
+            if (prepared == ELevelResult::DecompressFail)
                 LogError(__FILE__, __LINE__, function, 0, "Decompress fail for '%s'", name.c_str());
-                ReleaseDeviceData();
-                return false;
-            }
-            unpacked.resize(size_t(record.uploadSize));
-            const int produced = LZ4_decompress_safe(reinterpret_cast<const char*>(data),
-                                                     reinterpret_cast<char*>(unpacked.data()), int(record.size),
-                                                     int(unpacked.size()));
-            if (produced != int(record.uploadSize)) {
-                LogError(__FILE__, __LINE__, function, 0, "Decompress fail for '%s'", name.c_str());
-                ReleaseDeviceData();
-                return false;
-            }
-            data = unpacked.data();
-            available = unpacked.size();
-        }
-        if (available < needed) {
-            LogError(__FILE__, __LINE__, function, 0, "Can't load texture '%s': level %d is truncated", name.c_str(),
-                     int(level));
+            else
+                LogError(__FILE__, __LINE__, function, 0, "Can't load texture '%s': level %d is truncated",
+                         name.c_str(), int(level));
             ReleaseDeviceData();
             return false;
         }
@@ -247,15 +165,10 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
             ReleaseDeviceData();
             return false;
         }
-        const uint32_t rowBytes = gfx9::RowPitch(layout.format, levelWidth);
-        const uint32_t rows = gfx9::RowCount(layout.format, levelHeight);
-        if (layout.conversion != EConversion::None) {
-            Convert(layout, data, levelWidth, levelHeight, pixels, blocks);
-            data = reinterpret_cast<const uint8_t*>(pixels.data());
-        }
-        CopyRows(static_cast<uint8_t*>(locked.bits), uint32_t(locked.pitch), data, rowBytes, rows);
+        CopyRows(static_cast<uint8_t*>(locked.bits), uint32_t(locked.pitch), data,
+                 gfx9::RowPitch(layout.format, levelWidth), gfx9::RowCount(layout.format, levelHeight));
         m_texture->UnlockRect(level);
-        dataSize += record.uploadSize;
+        dataSize += file.levels[level].uploadSize;
     }
     if (mipMaps && levels < 2) m_texture->GenerateMipSubLevels();
     MarkLoaded(file.format, int32_t(std::min<int64_t>(dataSize, 0x7FFFFFFF)));
