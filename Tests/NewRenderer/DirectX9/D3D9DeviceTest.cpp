@@ -188,8 +188,17 @@ TEST_F(D3D9Test, FullScreenWithoutA60HzModeThatFitsKeepsTheWishedSize) {
     EXPECT_TRUE(renderer->SetFullScreen(true));
 }
 
+namespace {
+struct EventCounter : zk::IRendererCallback {
+    void OnRendererEvent(int event) override { events.push_back(event); }
+    std::vector<int> events;
+};
+}  // namespace
+
 TEST_F(D3D9Test, VerticalSyncAndResizeGoThroughAReset) {
     ASSERT_TRUE(Start());
+    auto callback = std::make_shared<EventCounter>();
+    renderer->SetCallback(callback);
     const bool supported = renderer->IsVSyncEnabled();
     LogCapture log;
     if (supported) {
@@ -209,6 +218,9 @@ TEST_F(D3D9Test, VerticalSyncAndResizeGoThroughAReset) {
     EXPECT_EQ(renderer->GetRenderWindow()->GetWidth(), 100);
     EXPECT_EQ(renderer->GetRenderWindow()->GetHeight(), 30);
     EXPECT_FALSE(renderer->Resize(0, 30));
+    // Each reset told the front end that the device objects were made again.
+    ASSERT_FALSE(callback->events.empty());
+    for (int event : callback->events) EXPECT_EQ(event, 1);
 }
 
 TEST_F(D3D9Test, AFailedResetMarksTheReloadForTheNextGoodFrame) {
