@@ -244,7 +244,7 @@ TEST_F(D3D9TextureLoadTest, AReleasedFileTextureComesBackFromTheTextureStack) {
     EXPECT_EQ(renderer->GetTextureStackNames(), std::vector<std::string>{"stacked.png"});
     std::shared_ptr<zk::ITexture> again = renderer->LoadTexture("stacked.png");
     EXPECT_EQ(again.get(), raw);
-    EXPECT_EQ(files.Gfx().GetOpenCount(), 2u);  // opened again, the stack answered first
+    EXPECT_EQ(files.Gfx().GetOpenCount(), 1u);  // the stack answered: the file was not read again
     EXPECT_EQ(Pixels(again), ToArgb(rgba));
 }
 

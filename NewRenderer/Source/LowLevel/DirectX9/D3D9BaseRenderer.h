@@ -180,6 +180,9 @@ protected:
     void CreateResourceQuery();
     void FreeModule();
     bool LoadModule();
+    // Marks a texture loaded by name as cached by name and enters it in the
+    // name map and the registry.
+    std::shared_ptr<ITexture> Adopt(const std::shared_ptr<ITexture>& texture);
 
     plat::gfx9::Runtime* m_module = nullptr;
     plat::gfx9::Object* m_d3d = nullptr;

@@ -49,6 +49,9 @@ std::shared_ptr<ITexture> cD3D9BaseRenderer::CreateTexture(int32_t width, int32_
 
 std::shared_ptr<ITexture> cD3D9BaseRenderer::LoadTexture(const std::string& name) {
     if (std::shared_ptr<ITexture> known = FindTexture(name)) return known;
+    // A texture waiting on the stack comes back without its file being read.
+    if (m_device)
+        if (std::shared_ptr<ITexture> revived = TakeFromTextureStack(name)) return Adopt(revived);
     std::shared_ptr<CGfxFileSystem> files = CGfxFileSystem::GetInstance();
     std::shared_ptr<CGfxStream> stream = files ? files->Open(name, true) : nullptr;
     if (!stream) {
@@ -73,6 +76,10 @@ std::shared_ptr<ITexture> cD3D9BaseRenderer::LoadTextureFromStream(const std::sh
         }
         texture = OwnTexture(loaded);
     }
+    return Adopt(texture);
+}
+
+std::shared_ptr<ITexture> cD3D9BaseRenderer::Adopt(const std::shared_ptr<ITexture>& texture) {
     if (auto* common = dynamic_cast<cTexture*>(texture.get())) common->SetReusable(true);
     Lock();
     Unlock();
