@@ -11,6 +11,7 @@
 #include "Tests/Support/LogCapture.h"
 #include "platform/gfx9/CountingDevice.h"
 #include "platform/gfx9/FaultPlan.h"
+#include "platform/gfx9/GlDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,15 @@ protected:
 
     void TearDown() override {
         vertices.reset();
+        if (renderer && renderer->GetDevice()) {
+            // Released device data leaves nothing of the renderer's on the
+            // device: no object of the layer outlives its owner.
+            renderer->ClearTextureStack();
+            renderer->FreeD3DData(false);
+            gfx9::Device* device = renderer->GetDevice();
+            if (auto* counting = dynamic_cast<gfx9::CountingDevice*>(device)) device = counting->Inner();
+            if (auto* gl = dynamic_cast<gfx9::GlDevice*>(device)) EXPECT_EQ(gl->LiveResources(), 0u);
+        }
         if (renderer) renderer->Finalize();
         renderer.reset();
         gfx9::SetFaultPlan(nullptr);
