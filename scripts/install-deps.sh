@@ -32,6 +32,9 @@ PACKAGES=(
   xvfb xauth         # an X server for the system cursor tests (xvfb-run)
   # platform: the gfx9 device layer (GL headers; Mesa's software GL for tests)
   libgl-dev libgl1-mesa-dri libegl-mesa0 libegl1
+  # audio: Ogg Vorbis (vorbisenc makes the tests' fixtures) and the AAC of CAF files
+  libvorbis-dev libogg-dev libfaad-dev
+  ffmpeg             # remakes the committed CAF test fixtures (AAC, ALAC): Tests/Audio/Fixtures/make_fixtures.sh
 )
 
 missing=()
