@@ -37,6 +37,7 @@ public:
     void SetLooped(bool on) override;
     std::shared_ptr<ISoundLow> Clone() override;
     void SetStreamed(bool on) { m_Streamed = on; }
+    const std::shared_ptr<ISoundControler>& GetController() const { return m_Controller; }
 
 private:
     // Sends the stored settings after a start.

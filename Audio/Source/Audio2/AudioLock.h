@@ -17,6 +17,11 @@ public:
         --m_Depth;
         m_Mutex.Unlock();
     }
+    bool TryLock() {
+        if (!m_Mutex.TryLock()) return false;
+        ++m_Depth;
+        return true;
+    }
     // Called by the owner only: releases every level it holds.
     void UnlockAll() {
         while (m_Depth > 0) Unlock();

@@ -182,6 +182,7 @@ void cAudioSystem::Update() {
         }
     }
     ApplyFadeLocked();
+    ++m_PassCount;
 }
 
 bool cAudioSystem::StartWorkingThread(uint32_t stackSize) {

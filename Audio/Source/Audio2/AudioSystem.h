@@ -50,6 +50,10 @@ public:
     // the system answers as if it were not initialised.
     bool HasFailed() const { return m_Failed.load(); }
     float GetFadeFactor() const { return m_FadeFactor; }
+    float GetFadeTarget() const { return m_FadeTarget; }
+    float GetFadeRate() const { return m_FadeRate; }
+    // Passes run so far (diagnostics: lets a caller wait for the next pass).
+    uint64_t GetPassCount() const { return m_PassCount.load(); }
     size_t GetActiveBufferCount() const { return m_ActiveBuffers.size(); }
     size_t GetBufferCount() const { return m_AllBuffers.size(); }
 
@@ -75,6 +79,7 @@ protected:
     Thread m_WorkingThread;
     std::atomic<bool> m_Stop{false};
     std::atomic<bool> m_Failed{false};
+    std::atomic<uint64_t> m_PassCount{0};
     cAudioLock m_Lock;
 };
 

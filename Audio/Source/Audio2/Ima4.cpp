@@ -17,15 +17,16 @@ const int16_t kStepTable[89] = {
 
 void DecodeIma4Channel(const uint8_t* packets, uint32_t packetCount, uint32_t channel, uint32_t channels,
                        int16_t* output) {
-    if (packetCount == 0) return;
-    const uint8_t* first = packets + channel * kIma4PacketBytes;
-    const uint16_t header = static_cast<uint16_t>(first[0] << 8 | first[1]);
-    int32_t predictor = static_cast<int16_t>(header & 0xFF80);
-    int32_t index = header & 0x7F;
-    if (index > 88) index = 88;
     int16_t* out = output + channel;
     for (uint32_t p = 0; p < packetCount; ++p) {
-        const uint8_t* data = packets + (uint64_t(p) * channels + channel) * kIma4PacketBytes + 2;
+        const uint8_t* packet = packets + (uint64_t(p) * channels + channel) * kIma4PacketBytes;
+        // Every packet starts from its own header, so the output does not
+        // depend on where a read began.
+        const uint16_t header = static_cast<uint16_t>(packet[0] << 8 | packet[1]);
+        int32_t predictor = static_cast<int16_t>(header & 0xFF80);
+        int32_t index = header & 0x7F;
+        if (index > 88) index = 88;
+        const uint8_t* data = packet + 2;
         for (uint32_t i = 0; i < kIma4FramesPerPacket; ++i) {
             const uint8_t byte = data[i / 2];
             const uint32_t code = (i & 1) ? byte >> 4 : byte & 0x0F;
