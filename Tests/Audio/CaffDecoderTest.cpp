@@ -140,7 +140,9 @@ TEST(CaffDecoder, AacDecodesTheToneAndDoublesImplicitBandReplication) {
         ASSERT_TRUE(decoder);
         EXPECT_EQ(decoder->GetFormat()->samplesPerSec, 44100u);
         EXPECT_EQ(decoder->GetFormat()->avgBytesPerSec, 44100u * 4);
-        EXPECT_EQ(decoder->GetDataSize(), 2u * 22050 * 4);
+        // (valid frames 22,050 - remainder frames 478 of the fixture) x 4
+        // bytes, doubled with the rate.
+        EXPECT_EQ(decoder->GetDataSize(), 2u * (22050 - 478) * 4);
         const Bytes out = ReadAll(*decoder, 131072);
         EXPECT_GT(out.size(), decoder->GetDataSize() * 9 / 10);
         EXPECT_NEAR(Crossings(out, 2, 44100), 880, 30);

@@ -37,6 +37,56 @@ bool IsPlainIma4(const SCaffChunks& chunks) {
            chunks.framesPerPacket == kIma4FramesPerPacket;
 }
 
+// The codec configuration of AAC packets: from the cookie (an ES descriptor
+// holding it, or the bare configuration), else made from the description
+// (low complexity, the file's rate and channels).
+std::vector<uint8_t> AacConfiguration(const SCaffChunks& chunks) {
+    const std::vector<uint8_t>& cookie = chunks.cookie;
+    if (!cookie.empty() && cookie[0] == 0x03) {
+        size_t at = 0;
+        while (at < cookie.size()) {
+            const uint8_t tag = cookie[at++];
+            uint32_t length = 0;
+            for (int i = 0; i < 4 && at < cookie.size(); ++i) {
+                const uint8_t byte = cookie[at++];
+                length = (length << 7) | (byte & 0x7F);
+                if (!(byte & 0x80)) break;
+            }
+            if (tag == 0x03) {
+                if (at + 3 > cookie.size()) break;
+                const uint8_t flags = cookie[at + 2];
+                at += 3;
+                if (flags & 0x80) at += 2;
+                if ((flags & 0x40) && at < cookie.size()) at += 1 + cookie[at];
+                if (flags & 0x20) at += 2;
+            } else if (tag == 0x04) {
+                at += 13;
+            } else if (tag == 0x05) {
+                if (length == 0 || at + length > cookie.size()) break;
+                return std::vector<uint8_t>(cookie.begin() + long(at), cookie.begin() + long(at + length));
+            } else {
+                at += length;
+            }
+        }
+    } else if (cookie.size() >= 2 && cookie.size() <= 64) {
+        return cookie;
+    }
+    static const uint32_t kRates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                                      22050, 16000, 12000, 11025, 8000,  7350};
+    const uint32_t rate = static_cast<uint32_t>(chunks.sampleRate);
+    uint32_t index = 15;
+    for (uint32_t i = 0; i < 13; ++i)
+        if (kRates[i] == rate) index = i;
+    const uint32_t channels = chunks.channelsPerFrame & 0xF;
+    if (index != 15) {
+        const uint16_t bits = static_cast<uint16_t>(2u << 11 | index << 7 | channels << 3);
+        return {uint8_t(bits >> 8), uint8_t(bits)};
+    }
+    // Rates outside the table follow the escape index as 24 bits.
+    const uint64_t bits = uint64_t(2) << 35 | uint64_t(15) << 31 | uint64_t(rate & 0xFFFFFF) << 7 | channels << 3;
+    return {uint8_t(bits >> 32), uint8_t(bits >> 24), uint8_t(bits >> 16), uint8_t(bits >> 8), uint8_t(bits)};
+}
+
 }  // namespace
 
 cCaffDecoder::~cCaffDecoder() { Close(); }
@@ -210,7 +260,11 @@ bool cCaffDecoder::InitAac() {
     NeAACDecSetConfiguration(m_Aac, config);
     unsigned long rate = 0;
     unsigned char channels = 0;
-    if (NeAACDecInit(m_Aac, nullptr, 0, &rate, &channels) != 0) {
+    // This library refuses an initialisation without bytes: it is given the
+    // packets' configuration instead.
+    std::vector<uint8_t> configuration = AacConfiguration(m_Chunks);
+    if (NeAACDecInit2(m_Aac, configuration.data(), static_cast<unsigned long>(configuration.size()), &rate,
+                      &channels) != 0) {
         NeAACDecClose(m_Aac);
         m_Aac = nullptr;
         return false;

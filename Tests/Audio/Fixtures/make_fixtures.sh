@@ -14,6 +14,8 @@ python3 make_pcm.py sine 2 22050 > "$tmp/sine22.raw"
 ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
 ff -f s16le -ar 44100 -ac 2 -i "$tmp/stereo.raw" -c:a alac alac_stereo.caf
 ff -f s16le -ar 44100 -ac 1 -i "$tmp/mono.raw" -c:a alac alac_mono.caf
+python3 fix_pakt.py alac_stereo.caf 20000
+python3 fix_pakt.py alac_mono.caf 9000
 # AAC through ADTS, wrapped into CAF by wrap_adts_in_caf.py.
 ff -f s16le -ar 44100 -ac 2 -i "$tmp/sine44.raw" -c:a aac -b:a 96k -f adts "$tmp/sine44.aac"
 ff -f s16le -ar 22050 -ac 2 -i "$tmp/sine22.raw" -c:a aac -b:a 48k -f adts "$tmp/sine22.aac"
