@@ -212,6 +212,9 @@ TEST(AudioPlayback, VolumePanAndMasterVolumeReachTheDevice) {
     // The master volume multiplies into every buffer's own.
     rig.System().SetVolume(0.5f);
     device->GetVolume(&value);
+    EXPECT_EQ(value, -693);
+    sound->SetVolume(0.5f);
+    device->GetVolume(&value);
     EXPECT_EQ(value, -1386);
     rig.System().SetVolume(1.5f);
     EXPECT_FLOAT_EQ(rig.System().GetVolume(), 1.0f);

@@ -85,7 +85,10 @@ void FaultInsideThePass() {
     if (sound->IsPlaying() || sound->Play()) _exit(16);
     std::ifstream report("Out/AudioCrash001.txt");
     std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
-    if (text.find("ReadThroughAnInvalidAddress") == std::string::npos) _exit(17);
+    if (text.find("ReadThroughAnInvalidAddress") == std::string::npos) {
+        std::fprintf(stderr, "report: [%s]\n", text.c_str());
+        _exit(17);
+    }
     // Leaked frames of the abandoned pass are not this test's concern.
     _exit(0);
 }

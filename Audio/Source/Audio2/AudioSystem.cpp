@@ -214,12 +214,12 @@ int32_t cAudioSystem::WorkingThread(void* argument, Thread*) {
             }
             FaultRecord fault;
             if (!RunFaultGuarded(&RunPass, system.get(), &fault)) {
-                // The pass was abandoned inside the lock: let go of every
-                // level it held, so the main thread never waits for it, and
-                // stop answering as a working system.
+                // The pass was abandoned inside the lock: once the report is
+                // written, stop answering as a working system and let go of
+                // every level of the lock, so the main thread never waits.
+                const std::string text = WriteCrashReport(fault);
                 system->m_Failed = true;
                 system->m_Lock.UnlockAll();
-                const std::string text = WriteCrashReport(fault);
                 Log(3, "Audio working thread stopped by a fault:\n%s", text.c_str());
                 return 0;
             }

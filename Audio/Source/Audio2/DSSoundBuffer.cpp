@@ -66,6 +66,7 @@ uint32_t cDSSoundBuffer::Fill(uint32_t position, const std::shared_ptr<IDecoder>
     if (!data) return 0;
     m_HalfStart[0] = position;
     m_HalfStart[1] = position + size / 2;
+    m_TailWritten = false;
     uint32_t delivered = 0;
     const bool ok = decoder->Read(data, size, &delivered);
     if (delivered < size) std::memset(data + delivered, 0, size - delivered);
@@ -78,7 +79,7 @@ uint32_t cDSSoundBuffer::Fill(uint32_t position, const std::shared_ptr<IDecoder>
 }
 
 bool cDSSoundBuffer::Refill() {
-    if (!IsStreamed() || !m_Decoder || !m_Device) return false;
+    if (!IsStreamed() || !m_Decoder || !m_Device || m_TailWritten) return false;
     const uint32_t size = m_RingSize;
     const uint32_t half = (GetPlayCursor() * 2 / size) % 2;
     if (half != m_NextRefillHalf) return false;
@@ -102,6 +103,7 @@ bool cDSSoundBuffer::Refill() {
             SetFlag(kRing, false);
         }
         m_Device->SetStopMark(mark);
+        m_TailWritten = true;
     }
     m_NextRefillHalf = w;
     return true;
@@ -137,12 +139,16 @@ void cDSSoundBuffer::Unload() {
     ReleaseDevice();
     m_NextRefillHalf = 0;
     m_HalfStart[0] = m_HalfStart[1] = 0;
+    m_TailWritten = false;
     cSoundBuffer::Unload();
 }
 
 void cDSSoundBuffer::StartDevice(bool loop) {
     if (!m_Device) return;
-    if (IsLooping()) m_Device->ClearStopMark();
+    if (IsLooping()) {
+        m_Device->ClearStopMark();
+        m_TailWritten = false;
+    }
     m_Device->Play(loop ? PlayFlags::Looping : 0);
 }
 

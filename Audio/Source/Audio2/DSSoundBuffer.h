@@ -44,6 +44,8 @@ private:
     plat::snd::Buffer* m_Device = nullptr;
     uint32_t m_NextRefillHalf = 0;
     uint32_t m_HalfStart[2] = {0, 0};
+    // A one-shot stream's last data is in the ring: nothing more to refill.
+    bool m_TailWritten = false;
 };
 
 }  // namespace zk
