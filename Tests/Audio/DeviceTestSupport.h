@@ -4,6 +4,7 @@
 // engine's file system over a temporary game folder.
 
 #include "Audio/Source/Audio2/Audio2Device.h"
+#include "Audio/Source/Audio2/SfxBase.h"
 #include "Tests/Audio/AudioTestSupport.h"
 #include "Tests/Core/FileSystem/FileSystemTestSupport.h"
 
@@ -11,6 +12,13 @@
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 namespace audiotest {
+
+// The engine's file system with one game folder as its root.
+inline std::shared_ptr<zk::CFileSystem> MakeGameFileSystem(const std::string& root) {
+    auto fileSystem = std::make_shared<zk::CFileSystem>(fstest::MakeConfig({{"FileSystem.RootPaths", root}}));
+    EXPECT_TRUE(fileSystem->Initialize(false, false));
+    return fileSystem;
+}
 
 class WindowHost : public zk::IHost {
 public:
@@ -26,9 +34,8 @@ public:
     explicit DeviceRig(int kind = 0) : m_Host(m_Window.Get()) {
         m_PreviousHost = zk::GetHost();
         zk::SetHost(&m_Host);
-        m_FileSystem = std::make_shared<zk::CFileSystem>(fstest::MakeConfig({}));
         m_Folder.MakeFolder("Sounds");
-        m_FileSystem->AddRootDirInGame(m_Folder.Path("Sounds"), false, true, false);
+        m_FileSystem = MakeGameFileSystem(m_Folder.Path("Sounds"));
         m_Created = zk::CreateAudioDevice(m_FileSystem, zk::GetEngineRoot(), kind);
     }
     ~DeviceRig() {

@@ -31,8 +31,7 @@ TEST(AudioDiskOutput, TheRecordingHoldsTheSoundExactly) {
         zk::SetHost(&host);
         ZarnelTest::TempFolder game;
         game.Write("Sounds/beep.wav", MakeWave(pcm));
-        auto fileSystem = std::make_shared<zk::CFileSystem>(fstest::MakeConfig({}));
-        ASSERT_TRUE(fileSystem->AddRootDirInGame(game.Path("Sounds"), false, true, false));
+        auto fileSystem = MakeGameFileSystem(game.Path("Sounds"));
         ASSERT_TRUE(zk::CreateAudioDevice(fileSystem, zk::GetEngineRoot(), 0));
         auto sound = zk::GetAudioDevice()->CreateSound();
         ASSERT_TRUE(sound->Load("beep.wav"));

@@ -11,8 +11,7 @@ namespace {
 TEST(EngineFileAdapter, SeekSkipAndReadFollowTheFile) {
     ZarnelTest::TempFolder folder;
     folder.Write("Data/ten.bin", std::string("0123456789"));
-    auto fileSystem = std::make_shared<zk::CFileSystem>(fstest::MakeConfig({}));
-    ASSERT_TRUE(fileSystem->AddRootDirInGame(folder.Path("Data"), false, true, false));
+    auto fileSystem = MakeGameFileSystem(folder.Path("Data"));
     zk::CAudio2FileSystem adapter(fileSystem);
     EXPECT_FALSE(adapter.OpenFile("missing.bin"));
     EXPECT_FALSE(zk::CAudio2FileSystem(nullptr).OpenFile("ten.bin"));

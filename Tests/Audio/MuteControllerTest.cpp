@@ -60,7 +60,7 @@ TEST(MuteController, MutedDeviceIsSilentAndComesBack) {
     EXPECT_EQ(rig.Pump(3000), Mix(6000, 0));
     rig.Device()->Resume();
     rig.Device()->Unmute(project, 0.01f);
-    rig.Pump(4096);
+    rig.Pump(4096 * 3);  // six passes; the fade needs three
     EXPECT_EQ(rig.System()->GetFadeFactor(), 1.0f);
     EXPECT_NE(rig.Pump(1000), Mix(2000, 0));
     sound->Stop();
