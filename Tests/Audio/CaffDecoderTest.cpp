@@ -190,6 +190,8 @@ TEST(CaffDecoder, LyingFilesAreRefused) {
         {"three IMA4 channels", MakeCaf({{"desc", CafDesc(44100, "ima4", 0, 102, 64, 3, 0)}, {"data", data}})},
         {"huge frames per packet",
          MakeCaf({{"desc", CafDesc(44100, "ima4", 0, 68, 0x40000000, 2, 0)}, {"data", data}})},
+        {"AAC packets of a billion frames",
+         MakeCaf({{"desc", CafDesc(44100, "aac ", 2, 0, 0x40000000, 2, 0)}, {"pakt", paktBeyondData}, {"data", data}})},
         {"unknown format", MakeCaf({{"desc", CafDesc(44100, "lpcm", 0, 4, 1, 2, 16)}, {"data", data}})},
         {"desc of 31 bytes", MakeCaf({{"desc", Bytes(ima.begin(), ima.end() - 1)}, {"data", data}})},
         {"pakt counts above its table", MakeCaf({{"desc", aacDesc}, {"pakt", paktTooMany}, {"data", data}})},

@@ -226,8 +226,9 @@ bool cCaffDecoder::InitAlac() {
     const uint32_t bitDepth = alac->GetConfig().bitDepth;
     m_Format.bitsPerSample = static_cast<uint16_t>(bitDepth);
     m_Format.blockAlign = static_cast<uint16_t>(bitDepth / 8 * m_Chunks.channelsPerFrame);
+    if (m_Chunks.validFrames < 0 || m_Chunks.validFrames > int64_t(UINT32_MAX)) return false;
     const int64_t size = m_Chunks.validFrames * (bitDepth / 8) * m_Chunks.channelsPerFrame;
-    if (m_Chunks.validFrames < 0 || size > int64_t(UINT32_MAX)) return false;
+    if (size > int64_t(UINT32_MAX)) return false;
     m_DecodedSize = static_cast<uint32_t>(size);
     return true;
 }
@@ -246,9 +247,11 @@ bool cCaffDecoder::InitIma4() {
 bool cCaffDecoder::InitAac() {
     if (!m_Chunks.hasPakt) return false;
     m_PacketCount = static_cast<uint32_t>(m_Chunks.tablePacketCount);
+    if (m_Chunks.validFrames < 0 || m_Chunks.validFrames > int64_t(UINT32_MAX)) return false;
     const int64_t frames = m_Chunks.validFrames - m_Chunks.remainderFrames;
+    if (frames < 0 || frames > int64_t(UINT32_MAX)) return false;
     const int64_t size = frames * m_Chunks.channelsPerFrame * 2;
-    if (frames < 0 || size > int64_t(UINT32_MAX)) return false;
+    if (size > int64_t(UINT32_MAX)) return false;
     m_DecodedSize = static_cast<uint32_t>(size);
     m_Format.bitsPerSample = 16;
     m_Format.blockAlign = static_cast<uint16_t>(m_Chunks.channelsPerFrame * 2);
@@ -291,7 +294,8 @@ bool cCaffDecoder::Init(const std::shared_ptr<IAudioFile>& file) {
     const int32_t start = file->Tell();
     m_Chunks = SCaffChunks();
     bool ok = IsCaffFile(*file) && ParseChunks(*file, m_Chunks, true) && m_Chunks.hasDesc && m_Chunks.hasData &&
-              m_Chunks.framesPerPacket != 0 && m_Chunks.channelsPerFrame >= 1 && m_Chunks.channelsPerFrame <= 8 &&
+              m_Chunks.framesPerPacket != 0 && m_Chunks.framesPerPacket <= kMaxFramesPerPacket &&
+              m_Chunks.channelsPerFrame >= 1 && m_Chunks.channelsPerFrame <= 8 &&
               m_Chunks.sampleRate >= 1 && m_Chunks.sampleRate <= 384000;
     if (ok) {
         switch (m_Chunks.formatId) {

@@ -69,6 +69,8 @@ public:
     // Cookies larger than this are refused (real ones are a few dozen bytes).
     static constexpr uint32_t kMaxCookieBytes = 0x10000;
     static constexpr uint32_t kImaScratchBytes = 0x8000;
+    // Packets of more frames are refused: read buffers are sized by them.
+    static constexpr uint32_t kMaxFramesPerPacket = 65536;
 
 private:
     bool InitAlac();
