@@ -22,6 +22,7 @@
 #include <malloc.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -235,6 +236,7 @@ void BM_WorkingPassSixteenStreams(benchmark::State& state) {
     plat::snd::ManualOutput* output = system->GetDevice()->GetManualOutput();
     double worst = 0, total = 0;
     int64_t passes = 0;
+    std::vector<double> durations;
     for (auto _ : state) {
         output->Pump(4096);
         zk::cAudioLockGuard lock(system->GetLock());
@@ -243,10 +245,13 @@ void BM_WorkingPassSixteenStreams(benchmark::State& state) {
         const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, micros);
         total += micros;
+        durations.push_back(micros);
         ++passes;
     }
     state.counters["worst_pass_us"] = worst;
     state.counters["mean_pass_us"] = passes ? total / double(passes) : 0;
+    std::sort(durations.begin(), durations.end());
+    state.counters["p99_pass_us"] = durations.empty() ? 0 : durations[durations.size() * 99 / 100];
     state.counters["period_us"] = 4000;
     state.counters["heap_per_stream_KiB"] = double(heapPerSound) / 1024.0;
     state.counters["ring_KiB"] = zk::cSoundBuffer::kRingBytes / 1024.0;
