@@ -122,6 +122,23 @@ private:
     plat::snd::ManualOutput* m_Output = nullptr;
 };
 
+// What a buffer holds, read under the audio system's lock (the working
+// thread may be servicing it).
+struct BufferFacts {
+    bool streamed;
+    uint32_t ringSize;
+    uint32_t totalSize;
+    float volume;
+    float pitch;
+    float pan;
+};
+inline BufferFacts FactsOf(const std::shared_ptr<zk::cSoundBuffer>& buffer) {
+    std::shared_ptr<zk::cAudioSystem> system = zk::GetAudioSystem();
+    zk::cAudioLockGuard lock(system->GetLock());
+    return {buffer->IsStreamed(), buffer->GetRingSize(), buffer->GetTotalSize(),
+            buffer->GetVolume(),  buffer->GetPitch(),    buffer->GetPan()};
+}
+
 // Stereo PCM bytes as mixer output (mono is heard on both sides).
 inline Mix AsMix(const Bytes& pcm, uint16_t channels) {
     Mix mix;

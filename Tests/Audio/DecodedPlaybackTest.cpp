@@ -34,7 +34,7 @@ TEST(AudioDecodedPlayback, VorbisIma4AndLosslessPlayTheirPcm) {
             SCOPED_TRACE(testing::Message() << c.name << (stream ? " streamed" : " whole"));
             auto sound = rig.Load(c.name, c.file, stream);
             ASSERT_TRUE(sound);
-            EXPECT_EQ(AudioRig::BufferOf(sound)->IsStreamed(), stream && c.pcm.size() > 0x40000);
+            EXPECT_EQ(FactsOf(AudioRig::BufferOf(sound)).streamed, stream && c.pcm.size() > 0x40000);
             ASSERT_TRUE(sound->Play());
             const uint32_t frames = uint32_t(c.pcm.size() / (2u * c.channels));
             const Mix out = rig.Pump(frames + 2000);

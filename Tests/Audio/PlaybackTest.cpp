@@ -54,10 +54,10 @@ TEST(AudioPlayback, StreamingFollowsTheSizeThresholds) {
         spec.bits = 8;
         auto sound = rig.Load("size.wav", MakeWave(Bytes(c.bytes, 0x80), spec), c.requested);
         ASSERT_TRUE(sound);
-        auto buffer = AudioRig::BufferOf(sound);
-        EXPECT_EQ(buffer->IsStreamed(), c.streams);
-        EXPECT_EQ(buffer->GetRingSize(), c.streams ? zk::cSoundBuffer::kRingBytes : (c.bytes + 1) & ~1u);
-        EXPECT_EQ(buffer->GetTotalSize(), c.bytes);
+        const BufferFacts facts = FactsOf(AudioRig::BufferOf(sound));
+        EXPECT_EQ(facts.streamed, c.streams);
+        EXPECT_EQ(facts.ringSize, c.streams ? zk::cSoundBuffer::kRingBytes : (c.bytes + 1) & ~1u);
+        EXPECT_EQ(facts.totalSize, c.bytes);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(AudioPlayback, StreamedSoundsPlayExactlyAndEndAfterTheirLastData) {
         const Bytes pcm = CountingPcm(frames, 2, bytes);
         auto sound = rig.Load("stream.wav", MakeWave(pcm), true);
         ASSERT_TRUE(sound);
-        ASSERT_TRUE(AudioRig::BufferOf(sound)->IsStreamed());
+        ASSERT_TRUE(FactsOf(AudioRig::BufferOf(sound)).streamed);
         ASSERT_TRUE(sound->Play());
         const Mix out = rig.Pump(frames + 70000);
         EXPECT_EQ(FirstDifference(Slice(out, 0, frames), AsMix(pcm, 2)), -1);
@@ -100,7 +100,7 @@ TEST(AudioPlayback, LoopingStreamContinuesFromItsStartInsideTheChunk) {
     const Bytes pcm = CountingPcm(frames, 2, 17);
     auto sound = rig.Load("loop.wav", MakeWave(pcm), true);
     ASSERT_TRUE(sound);
-    ASSERT_TRUE(AudioRig::BufferOf(sound)->IsStreamed());
+    ASSERT_TRUE(FactsOf(AudioRig::BufferOf(sound)).streamed);
     sound->SetLoop(true);
     ASSERT_TRUE(sound->Play());
     const Mix out = rig.Pump(frames * 3 + 1000);

@@ -33,11 +33,12 @@ TEST(SoundObjects, SettersClampStoreAndApplyAtEveryStart) {
     ASSERT_TRUE(sound->Load("tone.wav"));
     auto buffer = BufferOf(sound);
     // Not sent at load time.
-    EXPECT_EQ(buffer->GetVolume(), 1.0f);
+    EXPECT_EQ(FactsOf(buffer).volume, 1.0f);
     ASSERT_TRUE(sound->Play());
-    EXPECT_EQ(buffer->GetVolume(), 0.5f);
-    EXPECT_EQ(buffer->GetPitch(), 0.5f);
-    EXPECT_EQ(buffer->GetPan(), -1.0f);
+    const BufferFacts facts = FactsOf(buffer);
+    EXPECT_EQ(facts.volume, 0.5f);
+    EXPECT_EQ(facts.pitch, 0.5f);
+    EXPECT_EQ(facts.pan, -1.0f);
     EXPECT_TRUE(sound->IsLooping());
     EXPECT_NEAR(sound->GetDuration(), 2.0f, 1e-4);
     sound->Stop();
@@ -105,8 +106,8 @@ TEST(SoundObjects, MusicStreamsWhatASoundHoldsWhole) {
     std::shared_ptr<zk::ISfxBase> music = rig.Device()->CreateMusic();
     std::shared_ptr<zk::ISfxBase> sound = rig.Device()->CreateSound();
     ASSERT_TRUE(music->Load("song.wav") && sound->Load("song.wav"));
-    EXPECT_TRUE(BufferOf(music)->IsStreamed());
-    EXPECT_FALSE(BufferOf(sound)->IsStreamed());
+    EXPECT_TRUE(FactsOf(BufferOf(music)).streamed);
+    EXPECT_FALSE(FactsOf(BufferOf(sound)).streamed);
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ void FaultInsideThePass() {
         std::fprintf(stderr, "report: [%s]\n", text.c_str());
         _exit(17);
     }
+    // The system still shuts down (and waits for its ended thread).
+    system.Deinitialize();
     // Leaked frames of the abandoned pass are not this test's concern.
     _exit(0);
 }

@@ -5,6 +5,8 @@
 
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 
+#include <atomic>
+
 namespace zk {
 
 class cAudioLock {
@@ -29,7 +31,9 @@ public:
 
 private:
     Mutex m_Mutex;
-    int m_Depth = 0;  // changed only by the owner, while it holds the lock
+    // Changed only by the owner, while it holds the lock; atomic because the
+    // owner after a fault is the thread that was abandoned mid-pass.
+    std::atomic<int> m_Depth{0};
 };
 
 class cAudioLockGuard {

@@ -52,6 +52,10 @@ std::shared_ptr<cAudioSystem> GetAudioSystem() {
 
 cAudioSystem::~cAudioSystem() {
     m_Stop = true;
+    JoinWorkingThread();
+}
+
+void cAudioSystem::JoinWorkingThread() {
     if (m_WorkingThread.HasHandle() && Thread::GetCurrentThreadId() != m_WorkingThread.GetId()) m_WorkingThread.Join();
 }
 

@@ -65,6 +65,8 @@ protected:
     // Starts the working thread with a weak hold on this system.
     bool StartWorkingThread(uint32_t stackSize);
     static int32_t WorkingThread(void* argument, Thread* thread);
+    // Waits for the working thread to end, unless called on it.
+    void JoinWorkingThread();
     void ApplyFadeLocked();
 
     std::shared_ptr<IAudioFileSystem> m_FileSystem;

@@ -83,6 +83,15 @@ bool cDSAudioSystem::Initialize(void* window) {
 }
 
 bool cDSAudioSystem::Deinitialize() {
+    DeinitializeLocked();
+    // The working thread ends at its next pass; waiting for it here (outside
+    // the lock) keeps the system's destruction, and the sound layer's, on
+    // the thread that deinitialises it.
+    JoinWorkingThread();
+    return true;
+}
+
+void cDSAudioSystem::DeinitializeLocked() {
     cAudioLockGuard lock(m_Lock);
     while (!m_Decoders.empty()) {
         m_Decoders.front()->Close();
@@ -99,7 +108,6 @@ bool cDSAudioSystem::Deinitialize() {
     }
     Internal::ClearInitializedAudioSystem(this);
     Log(0, "Deinitialize of Direct Sound audio system ... OK");
-    return true;
 }
 
 std::shared_ptr<ISoundControler> cDSAudioSystem::CreateSound(const char* name, bool stream) {

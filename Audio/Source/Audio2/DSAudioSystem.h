@@ -29,6 +29,8 @@ public:
     static constexpr uint32_t kWorkingThreadStack = 65536;
 
 private:
+    void DeinitializeLocked();
+
     plat::snd::Device* m_Device = nullptr;
     // This system's hold on the sound layer (the device library).
     plat::snd::Runtime m_Runtime;
