@@ -105,3 +105,23 @@ TEST(AudioSystem, DecoderPrototypesAreAskedInRegistrationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioSystem, ANewSystemDoesNotInheritAnEarlierMasterVolume) {
+    {
+        AudioRig first;
+        ASSERT_TRUE(first.Ready());
+        first.System().SetVolume(0.25f);
+        EXPECT_FLOAT_EQ(zk::GetEffectiveMasterVolume(), 0.25f);
+    }
+    AudioRig second;
+    ASSERT_TRUE(second.Ready());
+    EXPECT_FLOAT_EQ(zk::GetEffectiveMasterVolume(), 1.0f);
+    const Bytes pcm = CountingPcm(3000, 2, 41);
+    auto sound = second.Load("unity.wav", MakeWave(pcm));
+    ASSERT_TRUE(sound && sound->Play());
+    EXPECT_EQ(FirstDifference(second.Pump(3000), AsMix(pcm, 2)), -1);
+}
+
+}  // namespace

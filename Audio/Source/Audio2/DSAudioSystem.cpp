@@ -79,6 +79,9 @@ bool cDSAudioSystem::Initialize(void* window) {
     }
     Log(0, "Working thread created ... OK");
     Internal::SetInitializedAudioSystem(m_Self.lock());
+    // The effective master volume is process-wide: it starts from this
+    // system's own, not from what an earlier system left.
+    ApplyMasterVolume(m_FadeFactor * m_Volume);
     return true;
 }
 
