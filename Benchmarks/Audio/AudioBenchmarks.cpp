@@ -115,7 +115,8 @@ void BM_Ima4Decode(benchmark::State& state) {
     const Bytes& packets = Ima4Packets();
     std::vector<int16_t> out(64 * 128 * 2);
     for (auto _ : state) {
-        for (uint32_t c = 2; c-- > 0;) zk::DecodeIma4Channel(packets.data(), 128, c, 2, out.data());
+        zk::SIma4State states[2];
+        for (uint32_t c = 2; c-- > 0;) zk::DecodeIma4Channel(packets.data(), 128, c, 2, out.data(), states[c]);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(out.size() * 2));

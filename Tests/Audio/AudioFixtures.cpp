@@ -215,8 +215,11 @@ Ima4File EncodeIma4Caf(const Bytes& pcm, uint16_t channels, uint32_t rate) {
     std::vector<int32_t> predictor(channels, 0), index(channels, 0);
     for (size_t p = 0; p < packets; ++p) {
         for (uint16_t c = 0; c < channels; ++c) {
-            // Each packet starts from its header: the predictor's top 9 bits.
-            int32_t pred = static_cast<int16_t>(predictor[c] & 0xFF80);
+            // The header holds the state's top 9 predictor bits and the step
+            // index; the encoder goes on with its full predictor, as
+            // encoders of the format do (it starts at 0, which the header
+            // holds exactly).
+            int32_t pred = predictor[c];
             int32_t idx = index[c];
             const uint16_t header = uint16_t((pred & 0xFF80) | idx);
             data.push_back(uint8_t(header >> 8));

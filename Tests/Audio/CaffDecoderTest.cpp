@@ -49,6 +49,17 @@ TEST(CaffDecoder, Ima4StereoDecodesLikeItsEncoderInAnyReadSize) {
     }
 }
 
+TEST(CaffDecoder, Ima4OfAnotherEncoderDecodesLikeThatEncodersDecoder) {
+    const Bytes reference = ReadFixture("ima4_ffmpeg.raw");
+    ASSERT_FALSE(reference.empty());
+    for (uint32_t chunk : {1u << 20, 4096u, 1000u}) {
+        auto decoder = Open(ReadFixture("ima4_ffmpeg.caf"));
+        ASSERT_TRUE(decoder);
+        EXPECT_EQ(decoder->GetFormat()->samplesPerSec, 22050u);
+        EXPECT_EQ(ReadAll(*decoder, chunk), reference) << chunk;
+    }
+}
+
 TEST(CaffDecoder, Ima4RoundOfStereoReadsAHundredAndTwentyEightPackets) {
     // 128 packets of 68 bytes give 32,768 bytes per round: a read of that
     // size uses one round, and the position is then at packet 128.
@@ -74,10 +85,16 @@ TEST(CaffDecoder, SeekInsideAPacketDropsItsFirstFrames) {
     Bytes out(1000);
     uint32_t delivered = 0;
     ASSERT_TRUE(decoder->Read(out.data(), 1000, &delivered));
-    EXPECT_EQ(out, Bytes(ima.decoded.begin() + position, ima.decoded.begin() + position + 1000));
     Bytes next(1000);
     ASSERT_TRUE(decoder->Read(next.data(), 1000, &delivered));
-    EXPECT_EQ(next, Bytes(ima.decoded.begin() + position + 1000, ima.decoded.begin() + position + 2000));
+    out.insert(out.end(), next.begin(), next.end());
+    // Started from the packet's header, whose predictor lacks its low 7
+    // bits: the samples are those of the encoder less that constant offset.
+    const auto sample = [](const Bytes& b, size_t i) { return int(int16_t(b[2 * i] | b[2 * i + 1] << 8)); };
+    const int offset = sample(ima.decoded, position / 2) - sample(out, 0);
+    EXPECT_LE(std::abs(offset), 127);
+    for (size_t i = 0; i < out.size() / 2; ++i)
+        ASSERT_EQ(sample(ima.decoded, position / 2 + i) - sample(out, i), offset) << i;
     EXPECT_FALSE(decoder->Seek(decoder->GetDataSize()));
 }
 

@@ -341,6 +341,7 @@ void cCaffDecoder::Close() {
     m_CurrentPacket = 0;
     m_PacketCount = 0;
     m_FrameOffset = 0;
+    m_ImaState[0].valid = m_ImaState[1].valid = false;
     if (m_Aac) NeAACDecClose(m_Aac);
     m_Aac = nullptr;
     m_Chunks = SCaffChunks();
@@ -426,7 +427,15 @@ bool cCaffDecoder::ReadIma4(uint8_t* destination, uint32_t count, uint32_t skip,
         m_CurrentPacket += k;
         needed = needed > k ? needed - k : 0;
         int16_t* out = reinterpret_cast<int16_t*>(output.Get());
-        for (uint32_t c = channels; c-- > 0;) DecodeIma4Channel(packets.Get(), k, c, channels, out);
+        // The state before the round's last packet is kept: a read that ends
+        // inside that packet decodes it again from there.
+        const uint8_t* last = packets.Get() + (k - 1) * m_Chunks.bytesPerPacket;
+        int16_t* lastOut = out + (k - 1) * framesPerPacket * channels;
+        for (uint32_t c = channels; c-- > 0;) {
+            DecodeIma4Channel(packets.Get(), k - 1, c, channels, out, m_ImaState[c]);
+            m_ImaStateBeforeLast[c] = m_ImaState[c];
+            DecodeIma4Channel(last, 1, c, channels, lastOut, m_ImaState[c]);
+        }
         const int64_t produced = int64_t(k) * framesPerPacket * blockAlign - skip;
         const uint32_t take = static_cast<uint32_t>(std::clamp<int64_t>(produced, 0, count));
         std::memcpy(destination + delivered, output.Get() + skip, take);
@@ -463,6 +472,14 @@ bool cCaffDecoder::Read(void* destination, uint32_t count, uint32_t* delivered) 
         const uint32_t packet = static_cast<uint32_t>(endFrame / framesPerPacket);
         const uint32_t offset = static_cast<uint32_t>(endFrame % framesPerPacket);
         if (packet < m_PacketCount && (packet != m_CurrentPacket || offset != 0)) {
+            // The packet is decoded again: from the state before it when it
+            // was the last one decoded, else from its header.
+            if (packet + 1 == m_CurrentPacket) {
+                m_ImaState[0] = m_ImaStateBeforeLast[0];
+                m_ImaState[1] = m_ImaStateBeforeLast[1];
+            } else if (packet != m_CurrentPacket) {
+                m_ImaState[0].valid = m_ImaState[1].valid = false;
+            }
             m_CurrentPacket = packet;
             m_FrameOffset = offset;
             const uint32_t fileOffset = m_Chunks.formatId == kIma4 ? m_Chunks.bytesPerPacket * packet
@@ -487,8 +504,11 @@ bool cCaffDecoder::Seek(uint32_t position) {
         case kIma4: fileOffset = m_Chunks.bytesPerPacket * packet; break;
         default: return false;
     }
+    // A seek to where the reads stand keeps the carried IMA4 state.
+    const uint32_t offset = frames % m_Chunks.framesPerPacket;
+    if (packet != m_CurrentPacket || offset != m_FrameOffset) m_ImaState[0].valid = m_ImaState[1].valid = false;
     m_CurrentPacket = packet;
-    m_FrameOffset = frames % m_Chunks.framesPerPacket;
+    m_FrameOffset = offset;
     return m_File->SeekTo(static_cast<int32_t>(m_Chunks.dataOffset + fileOffset)) != -1;
 }
 

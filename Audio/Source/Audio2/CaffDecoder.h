@@ -4,6 +4,7 @@
 // the file before anything is allocated or read by them.
 
 #include "Audio/Source/Audio2/DecoderBase.h"
+#include "Audio/Source/Audio2/Ima4.h"
 
 #include <neaacdec.h>
 
@@ -91,6 +92,9 @@ private:
     uint32_t m_CurrentPacket = 0;
     uint32_t m_PacketCount = 0;
     uint8_t m_Initialised = 0;
+    // IMA4 state at the current packet; valid only while reads follow on.
+    SIma4State m_ImaState[2];
+    SIma4State m_ImaStateBeforeLast[2];
 };
 
 }  // namespace zk

@@ -1,5 +1,8 @@
 #include "Audio/Source/Audio2/Ima4.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace zk {
 namespace {
 
@@ -16,16 +19,19 @@ const int32_t kStepTable[89] = {
 }  // namespace
 
 void DecodeIma4Channel(const uint8_t* packets, uint32_t packetCount, uint32_t channel, uint32_t channels,
-                       int16_t* output) {
+                       int16_t* output, SIma4State& state) {
     int16_t* out = output + channel;
     for (uint32_t p = 0; p < packetCount; ++p) {
         const uint8_t* packet = packets + (uint64_t(p) * channels + channel) * kIma4PacketBytes;
-        // Every packet starts from its own header, so the output does not
-        // depend on where a read began.
         const uint16_t header = static_cast<uint16_t>(packet[0] << 8 | packet[1]);
-        int32_t predictor = static_cast<int16_t>(header & 0xFF80);
-        int32_t index = header & 0x7F;
-        if (index > 88) index = 88;
+        const int32_t headerPredictor = static_cast<int16_t>(header & 0xFF80);
+        const int32_t headerIndex = std::min<int32_t>(header & 0x7F, 88);
+        int32_t predictor = state.predictor;
+        int32_t index = state.index;
+        if (!state.valid || index != headerIndex || std::abs(headerPredictor - predictor) > 0x7F) {
+            predictor = headerPredictor;
+            index = headerIndex;
+        }
         const uint8_t* data = packet + 2;
         for (uint32_t i = 0; i < kIma4FramesPerPacket; ++i) {
             const uint8_t byte = data[i / 2];
@@ -45,6 +51,9 @@ void DecodeIma4Channel(const uint8_t* packets, uint32_t packetCount, uint32_t ch
             *out = static_cast<int16_t>(predictor);
             out += channels;
         }
+        state.predictor = predictor;
+        state.index = index;
+        state.valid = true;
     }
 }
 

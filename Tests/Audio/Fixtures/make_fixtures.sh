@@ -16,6 +16,9 @@ ff -f s16le -ar 44100 -ac 2 -i "$tmp/stereo.raw" -c:a alac alac_stereo.caf
 ff -f s16le -ar 44100 -ac 1 -i "$tmp/mono.raw" -c:a alac alac_mono.caf
 python3 fix_pakt.py alac_stereo.caf 20000
 python3 fix_pakt.py alac_mono.caf 9000
+# IMA4 from ffmpeg's encoder, with ffmpeg's own decode as the reference.
+ff -f s16le -ar 22050 -ac 2 -i "$tmp/sine22.raw" -t 0.5 -c:a adpcm_ima_qt ima4_ffmpeg.caf
+ff -i ima4_ffmpeg.caf -f s16le ima4_ffmpeg.raw
 # AAC through ADTS, wrapped into CAF by wrap_adts_in_caf.py.
 ff -f s16le -ar 44100 -ac 2 -i "$tmp/sine44.raw" -c:a aac -b:a 96k -f adts "$tmp/sine44.aac"
 ff -f s16le -ar 22050 -ac 2 -i "$tmp/sine22.raw" -c:a aac -b:a 48k -f adts "$tmp/sine22.aac"
