@@ -32,7 +32,14 @@ PACKAGES=(
   xvfb xauth         # an X server for the system cursor tests (xvfb-run)
   # platform: the gfx9 device layer (GL headers; Mesa's software GL for tests)
   libgl-dev libgl1-mesa-dri libegl-mesa0 libegl1
+  # audio: Ogg Vorbis (vorbisenc makes the tests' fixtures) and the AAC of CAF files
+  libvorbis-dev libogg-dev libfaad-dev
 )
+# Tools only the scripts that remake committed fixtures need (the tests use
+# the committed files): scripts/install-deps.sh --fixture-tools.
+if [ "${1:-}" = "--fixture-tools" ]; then
+  PACKAGES+=(ffmpeg)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

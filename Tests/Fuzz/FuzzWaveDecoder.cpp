@@ -1,0 +1,8 @@
+// Wave decoder over any bytes (see FuzzAudioDecoder.h).
+
+#include "Audio/Source/Audio2/WaveDecoder.h"
+#include "Tests/Fuzz/FuzzAudioDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return FuzzAudioDecoder<zk::cWaveDecoder>(data, size);
+}
