@@ -125,8 +125,8 @@ std::shared_ptr<SImageData> Load(const std::shared_ptr<IStreamReader>& reader) {
         const uint32_t blockSize = dxt == 1 ? 8 : 16;
         const uint64_t blocksWide = (width + 3) / 4, blocksHigh = (height + 3) / 4;
         // The linear size may not run past the picture's blocks nor the file.
-        const uint64_t size = std::min<uint64_t>(pitchOrLinearSize, blocksWide * blocksHigh * blockSize);
-        if (size > BytesLeft(*reader)) DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
+        const uint64_t size = pitchOrLinearSize;
+        if (size > blocksWide * blocksHigh * blockSize || size > BytesLeft(*reader)) DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
         std::vector<uint8_t> blocks(size);
         if (!ReadExact(*reader, blocks.data(), uint32_t(size))) DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
         uint8_t texels[16][4];
