@@ -10,6 +10,7 @@
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevelManagers/IndexBufferManager.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
+#include "NewRenderer/Source/ResourceManagers/ImageManager.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
@@ -51,12 +52,14 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
     m_self = self;
     m_host = setup.host;
     m_files = setup.files;
+    m_atlas = setup.atlas;
     m_currentType = setup.type;
     m_lastRealType = setup.type;
     g_instance = this;
 
     m_fileSystem = std::make_shared<CGfxFileSystem>(m_files);
     CGfxFileSystem::SetInstance(m_fileSystem);
+    m_imageManager = std::make_shared<CGfxImageManager>();
     m_vertexBuffers = std::make_shared<CGfxVertexBufferManager>();
     CGfxVertexBufferManager::SetInstance(m_vertexBuffers);
     m_indexBuffers = std::make_shared<CGfxIndexBufferManager>();
@@ -114,7 +117,9 @@ bool CGfxRenderer::InitLowLevelRenderer() {
     }
     m_lowLevel->SetTextureStackBudget(kTextureStackBudget);
     m_lowLevel->SetVSync(m_vsync);
-    GetMissingTexture();
+    // The missing texture is published as an image of its own.
+    if (std::shared_ptr<ITexture> missing = GetMissingTexture(); missing && m_imageManager)
+        m_imageManager->CreateFromTexture("__NO_TEX__", CGfxImage::WrapTexture(missing, 32, 32));
     m_lowLevelReady = true;
     return true;
 }
@@ -123,11 +128,13 @@ void CGfxRenderer::OnRendererEvent(int event) {
     if (event != 1 || !m_lowLevelReady) return;
     // Fonts and images refresh their captured textures with their managers;
     // the drawables rebuild what the device lost.
+    if (m_imageManager) m_imageManager->RefreshCaptured();
     CGfxObject::ReleaseAllBuffers();
     CGfxObject::RebuildAllBuffers();
 }
 
 bool CGfxRenderer::Finalize() {
+    CGfxResource::SetShutdown(true);
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying Renderer internals...");
     if (m_intermediateImage) m_intermediateImage->UnloadResources();
     if (m_intermediateTexture) m_intermediateTexture->UnloadResources();
@@ -142,8 +149,9 @@ bool CGfxRenderer::Finalize() {
     m_frameChart.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     // The font manager, then the image manager: each release is followed by
-    // its line, also while those managers are not part of this renderer.
+    // its line, also while the font manager is not part of this renderer.
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
+    m_imageManager.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying Renderer FileSystem...");
     if (CGfxFileSystem::GetInstance() == m_fileSystem) CGfxFileSystem::SetInstance(nullptr);

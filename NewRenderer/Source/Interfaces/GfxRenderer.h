@@ -14,6 +14,7 @@ namespace zk {
 
 class IHost;
 class CGfxFileSystem;
+class CGfxImageManager;
 class CGfxVertexBufferManager;
 class CGfxIndexBufferManager;
 class CGfxRenderTarget;
@@ -149,6 +150,10 @@ public:
     // The 32 x 32 ARGB pattern that stands in for missing images.
     static void BuildMissingTexturePixels(uint32_t* pixels);
 
+    // The engine's atlases as handed over at creation; empty without them.
+    std::shared_ptr<IGfxAtlasSource> GetAtlasSource() const { return m_atlas; }
+    std::shared_ptr<CGfxImageManager> GetImageManager() const { return m_imageManager; }
+
     // The engine's files as handed over at creation; empty without them.
     std::shared_ptr<IGfxFileSource> GetEngineFileSystem() const { return m_files; }
 
@@ -185,6 +190,8 @@ private:
     std::weak_ptr<CGfxRenderer> m_self;
     IHost* m_host = nullptr;
     std::shared_ptr<IGfxFileSource> m_files;
+    std::shared_ptr<IGfxAtlasSource> m_atlas;
+    std::shared_ptr<CGfxImageManager> m_imageManager;
     int m_currentType = -1;
     int m_lastRealType = -1;
     uint32_t m_channelMasks[2] = {0xFFFFFFFF, 0xFFFFFFFF};

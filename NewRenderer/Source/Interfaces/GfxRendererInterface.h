@@ -50,6 +50,7 @@ struct SRenderPass {
 // A pixel description for CreateImageFromPixels.
 struct SPixelData {
     const void* pixels = nullptr;
+    int32_t size = 0;  // bytes at pixels
     int32_t width = 0;
     int32_t height = 0;
     int32_t format = 0;
