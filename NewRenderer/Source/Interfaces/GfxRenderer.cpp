@@ -60,6 +60,8 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
     m_fileSystem = std::make_shared<CGfxFileSystem>(m_files);
     CGfxFileSystem::SetInstance(m_fileSystem);
     m_imageManager = std::make_shared<CGfxImageManager>();
+    // A renderer made after another one shut down releases captures again.
+    CGfxResource::SetShutdown(false);
     m_vertexBuffers = std::make_shared<CGfxVertexBufferManager>();
     CGfxVertexBufferManager::SetInstance(m_vertexBuffers);
     m_indexBuffers = std::make_shared<CGfxIndexBufferManager>();

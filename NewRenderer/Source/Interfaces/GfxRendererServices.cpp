@@ -158,6 +158,11 @@ void CGfxRenderer::UnbindTexture(const std::string& name) {
     if (m_imageManager) m_imageManager->UnbindTexture(CGfxImageManager::Normalize(name));
 }
 
+bool CGfxRenderer::GetTextureSize(const std::string&, int&, int&) {
+    LogUnavailable("CGfxRenderer::GetTextureSize");
+    return false;
+}
+
 bool CGfxRenderer::CollectImageGarbage() {
     if (m_imageManager) m_imageManager->CollectGarbage();
     return true;

@@ -159,6 +159,19 @@ bool ProbeJpegInfo(CGfxStream& stream, uint32_t& width, uint32_t& height, uint32
     return true;
 }
 
+bool ProbeDdsSize(CGfxStream& stream, uint32_t& width, uint32_t& height) {
+    const uint32_t start = stream.Tell();
+    uint8_t header[128];
+    const bool read = stream.Read(header, 128) == 128;
+    stream.Seek(start);
+    const uint32_t pixelFlags = read ? Le32(header + 80) : 0;
+    if (!read || Le32(header) != 0x20534444 || Le32(header + 4) != 124 || (pixelFlags != 4 && pixelFlags != 0x41))
+        return false;
+    height = Le32(header + 12);
+    width = Le32(header + 16);
+    return width && height;
+}
+
 bool ProbeJpegSize(CGfxStream& stream, uint32_t& width, uint32_t& height) {
     uint32_t channels = 0;
     return ProbeJpegInfo(stream, width, height, channels);

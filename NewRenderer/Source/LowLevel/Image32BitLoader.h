@@ -56,6 +56,9 @@ bool ProbeBmpSize(CGfxStream& stream, uint32_t& width, uint32_t& height);
 bool ExpandHitMask(const uint8_t* file, size_t size, int& width, int& height, std::vector<uint32_t>& texels);
 
 bool ProbeJpegSize(CGfxStream& stream, uint32_t& width, uint32_t& height);
+// DDS files the texture readers take (DXT1/3/5, 32-bit ARGB); reads 128
+// bytes and puts the stream back.
+bool ProbeDdsSize(CGfxStream& stream, uint32_t& width, uint32_t& height);
 bool ProbeJpegInfo(CGfxStream& stream, uint32_t& width, uint32_t& height, uint32_t& channels);
 // Replaces pixels by width x height x channels bytes of the decoded JPEG.
 bool LoadJpeg(CGfxStream& stream, uint32_t& width, uint32_t& height, uint32_t& channels, std::vector<uint8_t>& pixels);

@@ -40,7 +40,11 @@ std::shared_ptr<CGfxImage> CGfxImageManager::CreateFromTexture(const std::string
 
 bool CGfxImageManager::BindRenderTexture(IGfxRenderTexture& renderTexture) {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
-    std::shared_ptr<CGfxImage> image = GetOrCreate(Normalize(*renderTexture.GetName()));
+    // A render texture's name names no file: its holder is made directly,
+    // without a file lookup that could only fail with an error line.
+    const std::string name = Normalize(*renderTexture.GetName());
+    std::shared_ptr<CGfxImage> image = Find(name);
+    if (!image && (image = CreateEmpty())) m_resources.emplace(name, image);
     if (!image || !image->IsHolder() || image->IsFilled()) return false;
     if (!image->SetTexture(renderTexture)) return false;
     CGfxObject::NotifyImageChanged(image);

@@ -1,0 +1,322 @@
+// Image resources through the facade over the null back end, with real
+// picture files in a temporary game folder: sharing by lower-cased name,
+// capture and release of textures, missing files, probes of every kind,
+// DPI scaling, alpha companions, atlas entries, UV mapping, images made from
+// pixels and the published missing texture.
+
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/RendererFactory.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxImage.h"
+#include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/ResourceManagers/ImageManager.h"
+#include "Tests/Core/ImageLoaders/PngWriter.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
+#include "Tests/NewRenderer/LowLevel/TextureFiles.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/StbReference.h"
+#include "Tests/Support/TempFolder.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace rendertest {
+namespace {
+
+using zk::TestSupport::LogCapture;
+using Bytes = std::vector<uint8_t>;
+
+// Atlas entries the test defines, answered as the engine's atlas manager
+// answers a lookup of the name as given.
+class TableAtlas : public zk::IGfxAtlasSource {
+public:
+    struct Entry {
+        std::string atlas;
+        float uv[4];
+        bool rotated;
+        uint32_t pixelWidth, pixelHeight, width, height;
+    };
+    std::map<std::string, Entry> entries;
+    bool GetTextureInfo(const std::string& name, std::string& atlasName, float uv[4], bool& rotated,
+                        uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& width, uint32_t& height) override {
+        auto found = entries.find(name);
+        if (found == entries.end()) return false;
+        const Entry& e = found->second;
+        atlasName = e.atlas;
+        std::copy(e.uv, e.uv + 4, uv);
+        rotated = e.rotated;
+        pixelWidth = e.pixelWidth, pixelHeight = e.pixelHeight, width = e.width, height = e.height;
+        return true;
+    }
+};
+
+Bytes Png(int width, int height) {
+    Bytes pixels(size_t(width) * height * 4, 0x80), png;
+    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
+    return png;
+}
+
+Bytes Jpeg(int width, int height) {
+    Bytes pixels(size_t(width) * height * 3, 0x80), jpeg;
+    stbi_write_jpg_to_func(ZarnelTest::AppendEncodedBytes, &jpeg, width, height, 3, pixels.data(), 90);
+    return jpeg;
+}
+
+// A 1-bit BMP hit mask with a two-entry palette (white first, black second).
+Bytes HitMask(int32_t width, int32_t height) {
+    const size_t stride = (size_t(width) + 31) / 32 * 4;
+    Bytes b(62 + stride * std::abs(height), 0);
+    b[0] = 'B', b[1] = 'M';
+    renderertest::PutLe32(b, 10, 62);
+    renderertest::PutLe32(b, 14, 40);
+    renderertest::PutLe32(b, 18, uint32_t(width));
+    renderertest::PutLe32(b, 22, uint32_t(height));
+    renderertest::PutLe16(b, 26, 1);
+    renderertest::PutLe16(b, 28, 1);
+    b[54] = b[55] = b[56] = 255;
+    return b;
+}
+
+class ImageResources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write("pic.png", Png(64, 32));
+        Write("Mixed.png", Png(8, 8));
+        Write("photo.jpg", Jpeg(40, 20));
+        Write("photo_alpha.jpg", Jpeg(40, 20));
+        Write("tex.pkm", renderertest::MakePkm(16, 8, 16, 8));
+        Write("tex.pvr", renderertest::MakePvr(32, 16, 0x12, 32, 32 * 16 * 4));
+        Write("tex.dds", renderertest::MakeDds(12, 8, "DXT1", renderertest::Dxt1Bytes(12, 8)));
+        Write("mask.bmp", HitMask(33, -5));
+        // 400 x 100 pixels at 200 dots per inch (7874 pixels a metre).
+        pngtest::PngSpec spec;
+        spec.width = 400, spec.height = 100, spec.colourType = 0, spec.depth = 8;
+        spec.samples.assign(400 * 100, 7);
+        Bytes dpi = pngtest::Signature();
+        pngtest::AddChunk(dpi, "IHDR", pngtest::Header(spec));
+        Bytes phys;
+        pngtest::PutBe32(phys, 7874);
+        pngtest::PutBe32(phys, 7874);
+        phys.push_back(1);
+        pngtest::AddChunk(dpi, "pHYs", phys);
+        pngtest::AddChunk(dpi, "IDAT", pngtest::Deflate(pngtest::FilteredScanlines(spec)));
+        pngtest::AddChunk(dpi, "IEND", {});
+        Write("dpi.png", dpi);
+        Write("atlas0.png", Png(256, 256));
+        Write("atlas0_alpha.png", Png(256, 256));
+        Write("garbage.png", Bytes(100, 0x42));
+
+        auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
+        config->SetString("FileSystem.RootPaths", m_folder.Root());
+        config->SetString("FileSystem.NoPacks", "1");
+        config->SetString("CURRENT_LANGUAGE", "en");
+        m_files = std::make_shared<zk::CFileSystem>(config);
+        ASSERT_TRUE(m_files->Initialize(false, false));
+        m_atlas = std::make_shared<TableAtlas>();
+        m_atlas->entries["button"] = {"atlas0.png", {0.5f, 0.25f, 0.75f, 0.5f}, true, 64, 32, 60, 30};
+        zk::SRendererSetup setup = SetupFor(&m_host, zk::kRendererNull);
+        std::weak_ptr<zk::CFileSystem> files = m_files;
+        setup.files = std::make_shared<zk::CRendererFileSource>(
+            [files] { return std::shared_ptr<zk::IFileSystem>(files.lock()); });
+        setup.atlas = m_atlas;
+        m_renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(setup));
+        ASSERT_TRUE(m_renderer);
+    }
+    void TearDown() override {
+        if (m_renderer) m_renderer->Finalize();
+        m_renderer.reset();
+        zk::CGfxResource::SetShutdown(false);
+    }
+    void Write(const std::string& name, const Bytes& bytes) { m_folder.Write(name, bytes); }
+    std::shared_ptr<zk::CGfxImage> Image(const std::string& name) {
+        return std::dynamic_pointer_cast<zk::CGfxImage>(m_renderer->GetImage(name));
+    }
+
+    ZarnelTest::TempFolder m_folder{"zarnel-images"};
+    SizedHost m_host{640, 480};
+    std::shared_ptr<zk::CFileSystem> m_files;
+    std::shared_ptr<TableAtlas> m_atlas;
+    std::shared_ptr<zk::CGfxRenderer> m_renderer;
+};
+
+TEST_F(ImageResources, NamesShareOneImageAndOneCapture) {
+    std::shared_ptr<zk::IGfxImage> first = m_renderer->CaptureImage("Mixed.png");
+    ASSERT_TRUE(first);
+    const uint32_t opened = zk::CGfxFileSystem::GetInstance()->GetOpenCount();
+    std::shared_ptr<zk::IGfxImage> second = m_renderer->CaptureImage("mixed.PNG");
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(opened, zk::CGfxFileSystem::GetInstance()->GetOpenCount());  // loaded once
+    EXPECT_TRUE(first->IsLoaded());
+    first.reset();
+    EXPECT_TRUE(second->IsLoaded());  // the other drawable still holds it
+    auto image = Image("MIXED.png");
+    second.reset();
+    EXPECT_FALSE(image->IsLoaded());
+    EXPECT_EQ(8u, image->GetWidth());
+    // Captured again: loaded again.
+    std::shared_ptr<zk::IGfxImage> again = m_renderer->CaptureImage("mixed.png");
+    EXPECT_TRUE(again->IsLoaded());
+}
+
+TEST_F(ImageResources, MissingFileLogsOnceAndLeavesAHolder) {
+    LogCapture log;
+    auto image = Image("Nowhere.png");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(1u, log.Count("Renderer: File 'nowhere.png' does not exists!"));
+    EXPECT_TRUE(image->IsHolder());
+    EXPECT_FALSE(image->IsFilled());
+    EXPECT_EQ(image, Image("NOWHERE.png"));
+    EXPECT_EQ(1u, log.Size());
+    // It draws as the missing texture.
+    EXPECT_EQ(m_renderer->GetMissingTexture(), image->GetTexture());
+    log.Clear();
+    auto unreadable = Image("garbage.png");
+    ASSERT_TRUE(unreadable);
+    EXPECT_TRUE(log.Contains("Error loading image descriptor for garbage.png"));
+}
+
+TEST_F(ImageResources, ProbesGiveEveryKindItsSize) {
+    struct Case {
+        const char* name;
+        uint32_t width, height;
+        bool companion;
+    } cases[] = {
+        {"pic.png", 64, 32, false}, {"photo.jpg", 40, 20, true}, {"tex.pkm", 16, 8, false},
+        {"tex.pvr", 32, 16, false}, {"tex.dds", 12, 8, false},    {"mask.bmp", 33, 5, false},
+        // 400 pixels at 200 dpi show at half size.
+        {"dpi.png", 200, 50, false},
+    };
+    for (const Case& c : cases) {
+        auto image = Image(c.name);
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_FALSE(image->IsHolder()) << c.name;
+        EXPECT_EQ(c.width, image->GetWidth()) << c.name;
+        EXPECT_EQ(c.height, image->GetHeight()) << c.name;
+        EXPECT_EQ(c.companion, image->HasAlphaCompanion()) << c.name;
+    }
+    EXPECT_EQ(400u, Image("dpi.png")->GetPixelWidth());
+    // The container probe, on a container converted from the DDS file.
+    std::vector<uint8_t> container;
+    auto stream = zk::MemoryStream::Create();
+    const Bytes dds = renderertest::MakeDds(12, 8, "DXT1", renderertest::Dxt1Bytes(12, 8));
+    stream->Write(dds.data(), uint32_t(dds.size()));
+    stream->Seek(0, zk::SeekBegin);
+    ASSERT_TRUE(m_renderer->ConvertTextureToZtex(stream, true, container));
+    Write("late.ztex", container);
+    ASSERT_TRUE(m_files->Initialize(false, false));
+    auto ztex = Image("late.ztex");
+    ASSERT_TRUE(ztex);
+    EXPECT_EQ(12u, ztex->GetWidth());
+}
+
+TEST_F(ImageResources, AlphaCompanionNames) {
+    EXPECT_EQ("pic_alpha.jpg", zk::CGfxImage::AlphaCompanionName("pic.jpg"));
+    EXPECT_EQ("pic_alpha", zk::CGfxImage::AlphaCompanionName("pic"));
+    EXPECT_EQ("a.b/pic_alpha.x", zk::CGfxImage::AlphaCompanionName("a.b/pic.x"));
+    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("photo.jpg");
+    auto image = Image("photo.jpg");
+    EXPECT_TRUE(image->GetAlphaTexture());
+}
+
+TEST_F(ImageResources, AtlasEntriesMapIntoTheAtlasTexture) {
+    auto image = Image("button");
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->IsFromAtlas());
+    EXPECT_EQ("atlas0.png", image->GetName());
+    EXPECT_TRUE(image->IsRotated());
+    EXPECT_TRUE(image->HasAlphaCompanion());
+    EXPECT_EQ(60u, image->GetWidth());
+    EXPECT_EQ(64u, image->GetPixelWidth());
+    const zk::vec2 corner = image->MapUV({0, 0});
+    EXPECT_FLOAT_EQ(0.75f, corner.x);
+    EXPECT_FLOAT_EQ(0.25f, corner.y);
+    // The matrix maps like MapUV, with (u, v, 1) as a row vector.
+    const zk::matrix3 m = image->GetUVMatrix();
+    for (zk::vec2 uv : {zk::vec2{0, 0}, zk::vec2{1, 0}, zk::vec2{0.25f, 0.75f}}) {
+        const zk::vec2 mapped = image->MapUV(uv);
+        EXPECT_FLOAT_EQ(mapped.x, uv.x * m.m[0] + uv.y * m.m[3] + m.m[6]);
+        EXPECT_FLOAT_EQ(mapped.y, uv.x * m.m[1] + uv.y * m.m[4] + m.m[7]);
+    }
+    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("button");
+    EXPECT_TRUE(captured->IsLoaded());
+    EXPECT_FLOAT_EQ(0.5f, image->GetUVRect()[0]);  // the atlas entry's rectangle stays
+}
+
+TEST_F(ImageResources, DirectTexturesAndImagesFromPixels) {
+    // A 512 x 300 picture in a 512 x 512 texture.
+    zk::STextureDesc description;
+    std::vector<uint32_t> texels(512 * 512);
+    description.data = texels.data();
+    description.dataSize = int32_t(texels.size() * 4);
+    description.width = 512, description.height = 512;
+    std::shared_ptr<zk::ITexture> texture = zk::CGfxRenderer::GetLowLevelRenderer()->CreateTexture(description);
+    ASSERT_TRUE(texture);
+    auto wrapped = zk::CGfxImage::WrapTexture(texture, 512, 300);
+    ASSERT_TRUE(wrapped);
+    EXPECT_EQ(0.0f, wrapped->GetUVRect()[0]);
+    EXPECT_EQ(1.0f, wrapped->GetUVRect()[2]);
+    EXPECT_FLOAT_EQ(0.5859375f, wrapped->GetUVRect()[3]);
+    EXPECT_FALSE(zk::CGfxImage::WrapTexture(nullptr, 1, 1));
+
+    const uint32_t pixels[8] = {};
+    std::shared_ptr<zk::IGfxImage> made = m_renderer->CreateImageFromRgba("Made", pixels, 4, 2);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(4u, made->GetWidth());
+    EXPECT_TRUE(made->IsLoaded());
+    EXPECT_EQ(made.get(), m_renderer->GetImage("made").get());
+    // A filled holder and a name loaded from a file are not replaced.
+    EXPECT_FALSE(m_renderer->CreateImageFromRgba("made", pixels, 4, 2));
+    ASSERT_TRUE(Image("pic.png"));
+    EXPECT_FALSE(m_renderer->CreateImageFromRgba("pic.png", pixels, 4, 2));
+    EXPECT_EQ(64u, Image("pic.png")->GetWidth());
+    // Unbinding empties the holder.
+    m_renderer->UnbindTexture("MADE");
+    EXPECT_FALSE(made->IsLoaded());
+    EXPECT_EQ(0u, made->GetWidth());
+
+    // The missing texture is published.
+    auto missing = Image("__NO_TEX__");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(m_renderer->GetMissingTexture(), missing->GetTexture());
+    EXPECT_EQ(32u, missing->GetWidth());
+}
+
+TEST_F(ImageResources, GarbageCollectionKeepsCapturedImages) {
+    auto uncaptured = Image("pic.png");
+    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("tex.pvr");
+    EXPECT_TRUE(m_renderer->CollectImageGarbage());
+    auto fresh = Image("pic.png");
+    EXPECT_NE(uncaptured, fresh);
+    EXPECT_EQ(64u, fresh->GetWidth());
+    EXPECT_EQ(captured.get(), m_renderer->GetImage("tex.pvr").get());
+}
+
+TEST_F(ImageResources, ReleaseAllAndCaptureAllReloadNamedImages) {
+    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("pic.png");
+    auto manager = m_renderer->GetImageManager();
+    manager->ReleaseAll();
+    EXPECT_FALSE(captured->IsLoaded());
+    manager->CaptureAll();
+    EXPECT_TRUE(captured->IsLoaded());
+}
+
+TEST(ImageManagerAlone, DestroyedWhileCapturedLogsEachResource) {
+    std::shared_ptr<zk::CGfxImage> capture;
+    LogCapture log;
+    {
+        zk::CGfxImageManager manager;
+        auto holder = manager.GetOrCreate("held");  // no file system: an empty holder
+        ASSERT_TRUE(holder);
+        capture = manager.GetAndCapture("held");
+        ASSERT_TRUE(capture);
+    }
+    EXPECT_TRUE(log.Contains("Resource held is still in use!"));
+    // The capture still owns the image: dropping it is safe.
+    capture.reset();
+}
+
+}  // namespace
+}  // namespace rendertest
