@@ -3,6 +3,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
@@ -147,6 +148,7 @@ bool CGfxRenderer::Finalize() {
     m_debugQuad.reset();
     m_intermediateTexture.reset();
     m_intermediateImage.reset();
+    m_sizeProbe.reset();
     m_missingTexture.reset();
     m_frameChart.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
@@ -209,8 +211,7 @@ std::shared_ptr<IGfxText2D> CGfxRenderer::CreateText2D() {
 }
 
 std::shared_ptr<IGfxImage2D> CGfxRenderer::CreateImage2D() {
-    LogUnavailable("CGfxRenderer::CreateImage2D");
-    return nullptr;
+    return std::make_shared<CGfxImage2D>();
 }
 
 std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() {

@@ -224,6 +224,7 @@ private:
     std::shared_ptr<CGfxScene2D> m_intermediateScene;
     std::shared_ptr<IGfxImage2D> m_intermediateImage;
     std::shared_ptr<IGfxImage2D> m_overlayImage;
+    std::shared_ptr<IGfxImage2D> m_sizeProbe;
     int m_orderCounter = 0;
     std::shared_ptr<IGfxCustom2D> m_frameChart;
     std::array<float, kFrameTimeSlots> m_frameTimes{};

@@ -5,6 +5,7 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/ZarnelTexture.h"
@@ -158,9 +159,13 @@ void CGfxRenderer::UnbindTexture(const std::string& name) {
     if (m_imageManager) m_imageManager->UnbindTexture(CGfxImageManager::Normalize(name));
 }
 
-bool CGfxRenderer::GetTextureSize(const std::string&, int&, int&) {
-    LogUnavailable("CGfxRenderer::GetTextureSize");
-    return false;
+bool CGfxRenderer::GetTextureSize(const std::string& name, int& width, int& height) {
+    if (!m_sizeProbe) m_sizeProbe = CreateImage2D();
+    if (!m_sizeProbe) return false;
+    m_sizeProbe->SetTextureName(name);
+    width = int(m_sizeProbe->GetImageWidth() + 0.5f);
+    height = int(m_sizeProbe->GetImageHeight() + 0.5f);
+    return width != 0 && height != 0;
 }
 
 bool CGfxRenderer::CollectImageGarbage() {

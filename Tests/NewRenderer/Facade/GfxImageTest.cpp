@@ -7,7 +7,11 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/RendererFactory.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
+#include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxImage.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/ResourceManagers/ImageManager.h"
@@ -122,6 +126,7 @@ protected:
         setup.files = std::make_shared<zk::CRendererFileSource>(
             [files] { return std::shared_ptr<zk::IFileSystem>(files.lock()); });
         setup.atlas = m_atlas;
+        Adjust(setup);
         m_renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(setup));
         ASSERT_TRUE(m_renderer);
     }
@@ -130,6 +135,7 @@ protected:
         m_renderer.reset();
         zk::CGfxResource::SetShutdown(false);
     }
+    virtual void Adjust(zk::SRendererSetup&) {}
     void Write(const std::string& name, const Bytes& bytes) { m_folder.Write(name, bytes); }
     std::shared_ptr<zk::CGfxImage> Image(const std::string& name) {
         return std::dynamic_pointer_cast<zk::CGfxImage>(m_renderer->GetImage(name));
@@ -316,6 +322,235 @@ TEST(ImageManagerAlone, DestroyedWhileCapturedLogsEachResource) {
     EXPECT_TRUE(log.Contains("Resource held is still in use!"));
     // The capture still owns the image: dropping it is safe.
     capture.reset();
+}
+
+
+// The null back end with its draw calls recorded: the states a drawable set
+// for the draw, and what it drew.
+struct DrawState {
+    int srcBlend, dstBlend, blendOp;
+    bool alphaTest;
+    int alphaFunc;
+    float alphaRef;
+    int colorArg0;
+    zk::color constant;
+    int wrapU0, wrapV0, wrapU1;
+    bool stage1;
+    int alphaOp1;
+    zk::ITexture* texture0;
+    zk::ITexture* texture1;
+    bool depthTest;
+    zk::matrix4 world;
+    int start, primitives;
+};
+
+class RecordingNull : public zk::cNullRenderer {
+public:
+    void Render(int type, int32_t startVertex, int32_t primitiveCount) override {
+        draws.push_back({GetSrcBlend(), GetDstBlend(), GetBlendOp(), IsAlphaTestEnabled(), GetAlphaCmpFunc(),
+                         GetAlphaRefVal(), GetColorArg(0, 0), GetStageConstColor(0), GetTextureWrapU(0),
+                         GetTextureWrapV(0), GetTextureWrapU(1), IsStageEnabled(1), GetAlphaOp(1), GetStageTexture(0),
+                         GetStageTexture(1), IsZBufferEnabled(), GetWorldTransform(), startVertex, primitiveCount});
+        zk::cNullRenderer::Render(type, startVertex, primitiveCount);
+    }
+    std::vector<DrawState> draws;
+};
+
+std::shared_ptr<zk::IRenderer> MakeRecordingNull() { return std::make_shared<RecordingNull>(); }
+
+class ImageDrawables : public ImageResources {
+protected:
+    // The facade runs on the recording null back end, in the device row.
+    void Adjust(zk::SRendererSetup& setup) override {
+        zk::SetBackEndMaker(zk::kBackEndDeviceName, MakeRecordingNull);
+        setup.backEnd = zk::kBackEndDeviceName;
+    }
+    void TearDown() override {
+        ImageResources::TearDown();
+        zk::SetBackEndMaker(zk::kBackEndDeviceName, nullptr);
+    }
+    RecordingNull& Recorder() { return dynamic_cast<RecordingNull&>(*zk::CGfxRenderer::GetLowLevelRenderer()); }
+    std::shared_ptr<zk::CGfxImage2D> Drawable(const std::string& name) {
+        auto drawable = std::dynamic_pointer_cast<zk::CGfxImage2D>(m_renderer->CreateImage2D());
+        drawable->SetTextureName(name);
+        drawable->LoadResources();
+        return drawable;
+    }
+    static std::vector<zk::SClipVertex> Read(const zk::CGfxImage2D& drawable) {
+        const zk::CGfxBufferHandle& range = drawable.GetVertexRange();
+        auto buffer = range.GetVertexBuffer();
+        if (!buffer) return {};
+        const auto* data = static_cast<const zk::SClipVertex*>(buffer->Lock(range.GetOffset(), range.GetCount()));
+        std::vector<zk::SClipVertex> vertices(data, data + drawable.GetTriangleCount() * 3);
+        buffer->Unlock();
+        return vertices;
+    }
+    // Draws through a recording null back end and answers what it saw; the
+    // states after the draw must be those before it.
+    DrawState DrawOnce(zk::CGfxImage2D& drawable) {
+        RecordingNull& recorder = Recorder();
+        recorder.draws.clear();
+        const int src = recorder.GetSrcBlend(), dst = recorder.GetDstBlend(), op = recorder.GetBlendOp();
+        const int wrap = recorder.GetTextureWrapU(0), arg = recorder.GetColorArg(0, 0);
+        const bool alphaTest = recorder.IsAlphaTestEnabled(), depth = recorder.IsZBufferEnabled();
+        EXPECT_TRUE(drawable.Render(&recorder));
+        EXPECT_EQ(src, recorder.GetSrcBlend());
+        EXPECT_EQ(dst, recorder.GetDstBlend());
+        EXPECT_EQ(op, recorder.GetBlendOp());
+        EXPECT_EQ(wrap, recorder.GetTextureWrapU(0));
+        EXPECT_EQ(arg, recorder.GetColorArg(0, 0));
+        EXPECT_EQ(alphaTest, recorder.IsAlphaTestEnabled());
+        EXPECT_EQ(depth, recorder.IsZBufferEnabled());
+        EXPECT_FALSE(recorder.IsStageEnabled(1));
+        DrawState state{};
+        EXPECT_EQ(1u, recorder.draws.size());
+        if (!recorder.draws.empty()) state = recorder.draws[0];
+        return state;
+    }
+};
+
+TEST_F(ImageDrawables, SixVerticesWithTheImageUVsAndPackedColour) {
+    auto drawable = Drawable("pic.png");
+    drawable->SetColor({1.0f, 0.5f, 0.0f, 0.5f});
+    ASSERT_TRUE(drawable->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer()));
+    ASSERT_EQ(2, drawable->GetTriangleCount());
+    const std::vector<zk::SClipVertex> v = Read(*drawable);
+    ASSERT_EQ(6u, v.size());
+    const float expected[6][4] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}, {1, 1, 1, 1}, {0, 1, 0, 1}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(expected[i][0], v[i].x) << i;
+        EXPECT_EQ(expected[i][1], v[i].y) << i;
+        EXPECT_EQ(0.0f, v[i].z);
+        EXPECT_EQ(expected[i][2], v[i].u) << i;
+        EXPECT_EQ(expected[i][3], v[i].v) << i;
+        EXPECT_EQ(0x7FFF7F00u, v[i].color) << i;
+    }
+    EXPECT_EQ(64.0f, drawable->GetImageWidth());
+    EXPECT_EQ(100.0f, drawable->GetWidth());
+    // A UV rectangle, and the rebuild it needs.
+    drawable->SetUVRect(0.25f, 0, 0.75f, 1);
+    drawable->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    const std::vector<zk::SClipVertex> narrowed = Read(*drawable);
+    EXPECT_EQ(0.25f, narrowed[0].u);
+    EXPECT_EQ(0.75f, narrowed[1].u);
+    EXPECT_EQ(0.25f, narrowed[2].u);
+    EXPECT_EQ(0.75f, narrowed[4].u);
+    // The rotated atlas entry: corners through MapUV.
+    auto atlas = Drawable("button");
+    atlas->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    const std::vector<zk::SClipVertex> rotated = Read(*atlas);
+    ASSERT_EQ(6u, rotated.size());
+    EXPECT_FLOAT_EQ(0.75f, rotated[0].u);
+    EXPECT_FLOAT_EQ(0.25f, rotated[0].v);
+    EXPECT_FLOAT_EQ(0.5f, rotated[4].u);  // bottom-right (1, 1) -> (u0, v1)
+    EXPECT_FLOAT_EQ(0.5f, rotated[4].v);
+    // The world transformation scales the unit square to the size.
+    drawable->SetSize(30, 20);
+    const DrawState state = DrawOnce(*drawable);
+    EXPECT_EQ(30.0f, state.world.m[0]);
+    EXPECT_EQ(20.0f, state.world.m[5]);
+    EXPECT_EQ(drawable->GetVertexRange().GetOffset(), state.start);
+    EXPECT_EQ(2, state.primitives);
+    EXPECT_FALSE(state.depthTest);
+    EXPECT_EQ(m_renderer->GetImage("pic.png")->IsLoaded(), true);
+}
+
+TEST_F(ImageDrawables, AlphaModesAndTilingSetTheirDrawState) {
+    auto drawable = Drawable("pic.png");
+    drawable->SetColor({1, 0, 0, 1});
+    drawable->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    struct Case {
+        int mode, src, dst, op;
+        bool alphaTest;
+        int colorArg;
+    } cases[] = {
+        {0, zk::kBlendOne, zk::kBlendZero, zk::kBlendOpAdd, false, zk::kStageArgTexture},
+        {2, zk::kBlendSrcAlpha, zk::kBlendOne, zk::kBlendOpAdd, true, zk::kStageArgTexture},
+        {3, zk::kBlendSrcAlpha, zk::kBlendOne, zk::kBlendOpRevSubtract, true, zk::kStageArgTexture},
+        {4, -1, -1, zk::kBlendOpAdd, false, zk::kStageArgConstant},
+    };
+    const int defaultSrc = Recorder().GetSrcBlend(), defaultDst = Recorder().GetDstBlend();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        drawable->SetAlphaMode(c.mode);
+        const DrawState state = DrawOnce(*drawable);
+        EXPECT_EQ(c.src < 0 ? defaultSrc : c.src, state.srcBlend);
+        EXPECT_EQ(c.dst < 0 ? defaultDst : c.dst, state.dstBlend);
+        EXPECT_EQ(c.op, state.blendOp);
+        EXPECT_EQ(c.alphaTest, state.alphaTest);
+        if (c.alphaTest) EXPECT_EQ(zk::kCmpGreaterEqual, state.alphaFunc);
+        EXPECT_EQ(c.colorArg, state.colorArg0);
+        if (c.mode == 4) EXPECT_EQ(zk::color({1, 0, 0, 1}), state.constant);
+        EXPECT_EQ(m_renderer->GetImage("pic.png")->IsLoaded() ? 1 : 0, state.texture0 != nullptr);
+    }
+    // Mode 1 leaves the blend states as they were.
+    drawable->SetAlphaMode(1);
+    DrawState blended = DrawOnce(*drawable);
+    EXPECT_EQ(defaultSrc, blended.srcBlend);
+    EXPECT_NE(zk::kWrapRepeat, blended.wrapU0);
+    drawable->SetTiled(true);
+    blended = DrawOnce(*drawable);
+    EXPECT_EQ(zk::kWrapRepeat, blended.wrapU0);
+    EXPECT_EQ(zk::kWrapRepeat, blended.wrapV0);
+    EXPECT_EQ(zk::kWrapRepeat, blended.wrapU1);
+}
+
+TEST_F(ImageDrawables, AlphaCompanionGoesToStageOneAndMissingImagesDrawTheMissingTexture) {
+    auto drawable = Drawable("photo.jpg");
+    drawable->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    DrawState state = DrawOnce(*drawable);
+    EXPECT_TRUE(state.stage1);
+    ASSERT_NE(nullptr, state.texture1);
+    EXPECT_EQ("photo_alpha.jpg", state.texture1->GetName());
+    EXPECT_EQ(zk::kStageOpModulate, state.alphaOp1);
+
+    auto missing = Drawable("nothing-here.png");
+    missing->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    state = DrawOnce(*missing);
+    EXPECT_EQ(m_renderer->GetMissingTexture().get(), state.texture0);
+    EXPECT_FALSE(state.stage1);
+}
+
+TEST_F(ImageDrawables, ClippingCutsOrDropsTheRectangle) {
+    auto drawable = Drawable("pic.png");
+    drawable->SetSize(100, 100);
+    // Wholly outside: nothing written, nothing drawn.
+    const zk::vec2 outside[4] = {{200, 200}, {300, 200}, {300, 300}, {200, 300}};
+    drawable->SetClipQuad(outside, 4);
+    drawable->SetClipped(true);
+    EXPECT_EQ(zk::CGfxImage2D::kClippedVertexCount, drawable->GetVertexRange().GetCount());
+    drawable->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    EXPECT_EQ(0, drawable->GetTriangleCount());
+    EXPECT_TRUE(drawable->Render(zk::CGfxRenderer::GetLowLevelRenderer()));
+    // No edges: nothing is cut.
+    drawable->SetClipQuad(outside, 0);
+    drawable->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    EXPECT_EQ(2, drawable->GetTriangleCount());
+    // The left half: every vertex at x <= 0.5, u alike.
+    const zk::vec2 left[4] = {{-10, -10}, {50, -10}, {50, 110}, {-10, 110}};
+    drawable->SetClipQuad(left, 4);
+    drawable->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    ASSERT_GT(drawable->GetTriangleCount(), 0);
+    float area = 0;
+    const std::vector<zk::SClipVertex> v = Read(*drawable);
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        for (size_t k = i; k < i + 3; ++k) {
+            EXPECT_LE(v[k].x, 0.5f + 1e-6f);
+            EXPECT_FLOAT_EQ(v[k].x, v[k].u);
+        }
+        area += std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
+    }
+    EXPECT_NEAR(0.5f, area, 1e-5f);
+}
+
+TEST_F(ImageDrawables, TextureSizesByName) {
+    int width = 0, height = 0;
+    EXPECT_TRUE(m_renderer->GetTextureSize("pic.png", width, height));
+    EXPECT_EQ(64, width);
+    EXPECT_EQ(32, height);
+    EXPECT_TRUE(m_renderer->GetTextureSize("dpi.png", width, height));
+    EXPECT_EQ(200, width);
+    EXPECT_FALSE(m_renderer->GetTextureSize("absent.png", width, height));
 }
 
 }  // namespace

@@ -188,7 +188,6 @@ TEST_F(RendererTest, SmallStateAndForwards) {
 
 TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
     LogCapture log;
-    EXPECT_FALSE(m_renderer->CreateImage2D());
     EXPECT_FALSE(m_renderer->CreateText2D());
     EXPECT_FALSE(m_renderer->CreateCustom2D());
     // Images are there: a name without a file gives an empty holder.
@@ -199,12 +198,13 @@ TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
     EXPECT_FALSE(m_renderer->ExecuteCommand("vsync 0"));
     const std::vector<std::string> warnings = log.Messages('w');
     EXPECT_TRUE(Contains(warnings,
-                         "Renderer: CGfxRenderer::CreateImage2D is not available in this renderer"));
+                         "Renderer: CGfxRenderer::CreateText2D is not available in this renderer"));
     EXPECT_TRUE(Contains(warnings,
                          "Renderer: CGfxRenderer::ExecuteCommand is not available in this renderer"));
-    EXPECT_EQ(warnings.size(), 5u);
-    // The chart drawable is there.
+    EXPECT_EQ(warnings.size(), 4u);
+    // The chart and image drawables are there.
     EXPECT_TRUE(m_renderer->CreateChart2D());
+    EXPECT_TRUE(m_renderer->CreateImage2D());
 }
 
 TEST_F(RendererTest, MissingTexturePixels) {
