@@ -1,6 +1,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
@@ -219,10 +220,7 @@ std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() {
     return nullptr;
 }
 
-std::shared_ptr<IGfxCustom2D> CGfxRenderer::CreateCustom2D() {
-    LogUnavailable("CGfxRenderer::CreateCustom2D");
-    return nullptr;
-}
+std::shared_ptr<IGfxCustom2D> CGfxRenderer::CreateCustom2D() { return std::make_shared<CGfxCustom2D>(); }
 
 std::shared_ptr<IGfxShaderCustom2D> CGfxRenderer::CreateShaderCustom2D() {
     LogUnavailable("CGfxRenderer::CreateShaderCustom2D");

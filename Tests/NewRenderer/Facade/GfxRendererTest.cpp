@@ -189,7 +189,6 @@ TEST_F(RendererTest, SmallStateAndForwards) {
 TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
     LogCapture log;
     EXPECT_FALSE(m_renderer->CreateText2D());
-    EXPECT_FALSE(m_renderer->CreateCustom2D());
     // Images are there: a name without a file gives an empty holder.
     std::shared_ptr<zk::IGfxImage> holder = m_renderer->GetImage("a.png");
     ASSERT_TRUE(holder);
@@ -201,10 +200,11 @@ TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
                          "Renderer: CGfxRenderer::CreateText2D is not available in this renderer"));
     EXPECT_TRUE(Contains(warnings,
                          "Renderer: CGfxRenderer::ExecuteCommand is not available in this renderer"));
-    EXPECT_EQ(warnings.size(), 4u);
-    // The chart and image drawables are there.
+    EXPECT_EQ(warnings.size(), 3u);
+    // The chart, image and mesh drawables are there.
     EXPECT_TRUE(m_renderer->CreateChart2D());
     EXPECT_TRUE(m_renderer->CreateImage2D());
+    EXPECT_TRUE(m_renderer->CreateCustom2D());
 }
 
 TEST_F(RendererTest, MissingTexturePixels) {
