@@ -150,6 +150,7 @@ bool CGfxRenderer::Finalize() {
     m_intermediateTexture.reset();
     m_intermediateImage.reset();
     m_sizeProbe.reset();
+    m_blurQuad.reset();
     m_missingTexture.reset();
     m_frameChart.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");

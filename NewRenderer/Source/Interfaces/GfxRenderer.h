@@ -102,6 +102,19 @@ public:
     int TakePresentTime() override;
     bool AdvanceOrderWatermark(uint32_t group, uint32_t order) override;
     bool IsShaderReady(int first, int second) override;
+    bool ReservedQueryA() override { return false; }
+    bool ReservedQueryB() override { return false; }
+    bool ReservedQueryC() override { return false; }
+    bool BlurRenderTarget(const std::string& imageName, const float sourceRect[4],
+                          const std::shared_ptr<IGfxRenderTarget>& scratch,
+                          const std::shared_ptr<IGfxRenderTarget>& destination, const float destinationRect[4], int taps,
+                          float sigma, float step, float scale) override;
+    // The blur's copies: offsets (in steps) and weights that add up to 0.9.
+    struct SBlurTap {
+        float offset;
+        float weight;
+    };
+    static std::vector<SBlurTap> ComputeBlurTaps(int taps, float sigma, float step, float scale);
     void BeginShaderPass() override;
     void EndShaderPass() override;
     bool SetReadAlpha(bool keepAlpha) override;
@@ -225,6 +238,7 @@ private:
     std::shared_ptr<IGfxImage2D> m_intermediateImage;
     std::shared_ptr<IGfxImage2D> m_overlayImage;
     std::shared_ptr<IGfxImage2D> m_sizeProbe;
+    std::shared_ptr<IVertexBuffer> m_blurQuad;
     int m_orderCounter = 0;
     std::shared_ptr<IGfxCustom2D> m_frameChart;
     std::array<float, kFrameTimeSlots> m_frameTimes{};

@@ -9,6 +9,7 @@
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
@@ -551,6 +552,59 @@ TEST_F(ImageDrawables, TextureSizesByName) {
     EXPECT_TRUE(m_renderer->GetTextureSize("dpi.png", width, height));
     EXPECT_EQ(200, width);
     EXPECT_FALSE(m_renderer->GetTextureSize("absent.png", width, height));
+}
+
+
+TEST(BlurTaps, CountsWeightsAndSymmetry) {
+    struct Case {
+        int taps;
+        size_t copies;
+    } cases[] = {{0, 1}, {1, 1}, {2, 3}, {3, 3}, {4, 5}, {9, 9}, {10, 9}};
+    for (const Case& c : cases) {
+        const auto taps = zk::CGfxRenderer::ComputeBlurTaps(c.taps, 2.0f, 1.5f, 1.0f);
+        ASSERT_EQ(c.copies, taps.size()) << c.taps;
+        float sum = 0;
+        for (const auto& tap : taps) sum += tap.weight;
+        EXPECT_NEAR(0.9f, sum, 1e-6f) << c.taps;
+        EXPECT_EQ(0.0f, taps[0].offset);
+        for (size_t k = 1; k + 1 < taps.size(); k += 2) {
+            EXPECT_EQ(-taps[k + 1].offset, taps[k].offset);  // the pair at -k step and +k step
+            EXPECT_EQ(taps[k].weight, taps[k + 1].weight);
+            EXPECT_LT(taps[k].weight, taps[0].weight);
+        }
+    }
+    // Centre, then -step, +step, -2 step, +2 step.
+    EXPECT_FLOAT_EQ(-3.0f, zk::CGfxRenderer::ComputeBlurTaps(5, 2.0f, 1.5f, 1.0f)[3].offset);
+    EXPECT_FLOAT_EQ(3.0f, zk::CGfxRenderer::ComputeBlurTaps(5, 2.0f, 1.5f, 1.0f)[4].offset);
+    // No spread: one copy of weight 0.9 (not NaN).
+    const auto flat = zk::CGfxRenderer::ComputeBlurTaps(5, 0.0f, 1.0f, 1.0f);
+    ASSERT_EQ(1u, flat.size());
+    EXPECT_FLOAT_EQ(0.9f, flat[0].weight);
+}
+
+TEST_F(ImageDrawables, BlurDrawsEveryCopyAndRestoresTheState) {
+    std::shared_ptr<zk::IGfxRenderTexture> scratchTexture = m_renderer->CreateRenderTexture("scratch", 64, 32, false);
+    std::shared_ptr<zk::IGfxRenderTexture> targetTexture = m_renderer->CreateRenderTexture("target", 64, 32, false);
+    std::shared_ptr<zk::IGfxRenderTarget> scratch = scratchTexture, target = targetTexture;
+    ASSERT_TRUE(scratchTexture->LoadResources());
+    ASSERT_TRUE(targetTexture->LoadResources());
+    RecordingNull& r = Recorder();
+    const int src = r.GetSrcBlend(), dst = r.GetDstBlend();
+    const auto window = r.GetRenderTarget();
+    r.draws.clear();
+    const float source[4] = {0, 0, 64, 32}, destination[4] = {0, 0, 64, 32};
+    ASSERT_TRUE(m_renderer->BlurRenderTarget("pic.png", source, scratch, target, destination, 5, 2.0f, 1.0f, 1.0f));
+    ASSERT_EQ(10u, r.draws.size());  // five copies a pass
+    EXPECT_EQ(zk::kBlendSrcAlpha, r.draws[0].srcBlend);
+    EXPECT_EQ(zk::kBlendOne, r.draws[0].dstBlend);
+    EXPECT_EQ(64.0f, r.draws[0].world.m[0]);
+    EXPECT_EQ(src, r.GetSrcBlend());
+    EXPECT_EQ(dst, r.GetDstBlend());
+    EXPECT_EQ(window, r.GetRenderTarget());
+    // Missing targets: refused, nothing drawn.
+    r.draws.clear();
+    EXPECT_FALSE(m_renderer->BlurRenderTarget("pic.png", source, nullptr, target, destination, 5, 2.0f, 1.0f, 1.0f));
+    EXPECT_TRUE(r.draws.empty());
 }
 
 }  // namespace
