@@ -86,7 +86,7 @@ bool PngDecoder::Unfilter(uint8_t* out, const uint8_t* in, uint32_t w, uint32_t 
         const uint8_t* source = in + y * (line + 1) + 1;
         uint8_t* row = out + y * line;
         switch (type) {
-            case 0: std::memcpy(row, source, line); break;
+            case 0: std::memmove(row, source, line); break;
             case 1:
                 for (size_t i = 0; i < line; ++i) row[i] = uint8_t(source[i] + (i >= left ? row[i - left] : 0));
                 break;
@@ -222,6 +222,7 @@ void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t siz
     scanlines.reserve(expected);
     PngInflater inflater;
     inflater.Inflate(scanlines, compressed, 16, expected);
+    std::vector<uint8_t>().swap(compressed);  // not needed past here
     if (inflater.error) {
         error = inflater.error;
         return;
@@ -232,11 +233,13 @@ void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t siz
     }
     std::vector<uint8_t> pixels(size_t(width) * height * 4);
     if (interlaceMethod == 0) {
+        // Unfiltered in place: each row moves down by its filter byte, never
+        // over bytes still to be read.
         const size_t line = ScanlineBytes(width, bpp);
-        std::vector<uint8_t> rows(line * height);
-        if (!Unfilter(rows.data(), scanlines.data(), width, height, bpp)) return;
+        uint8_t* rows = scanlines.data();
+        if (!Unfilter(rows, scanlines.data(), width, height, bpp)) return;
         for (uint32_t y = 0; y < height && !error; ++y)
-            ConvertRow(rows.data() + y * line, width, pixels.data() + size_t(y) * width * 4, 4);
+            ConvertRow(rows + y * line, width, pixels.data() + size_t(y) * width * 4, 4);
     } else {
         size_t offset = 0;
         for (int pass = 0; pass < 7 && !error; ++pass) {
@@ -244,12 +247,12 @@ void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t siz
             const uint32_t h = height > kPassY[pass] ? (height - kPassY[pass] + kStepY[pass] - 1) / kStepY[pass] : 0;
             if (!w || !h) continue;
             const size_t line = ScanlineBytes(w, bpp);
-            std::vector<uint8_t> rows(line * h);
-            if (!Unfilter(rows.data(), scanlines.data() + offset, w, h, bpp)) return;
+            uint8_t* rows = scanlines.data() + offset;
+            if (!Unfilter(rows, rows, w, h, bpp)) return;
             offset += size_t(h) * (line + 1);
             for (uint32_t y = 0; y < h && !error; ++y) {
                 uint8_t* target = pixels.data() + ((size_t(y) * kStepY[pass] + kPassY[pass]) * width + kPassX[pass]) * 4;
-                ConvertRow(rows.data() + y * line, w, target, size_t(kStepX[pass]) * 4);
+                ConvertRow(rows + y * line, w, target, size_t(kStepX[pass]) * 4);
             }
         }
     }

@@ -1,9 +1,10 @@
 // Deflate (RFC 1951) for the PNG decoder: canonical Huffman codes decoded
-// through a 9-bit table with a bit-by-bit walk for longer codes. Error
+// through a 10-bit table with a bit-by-bit walk for longer codes. Error
 // numbers are the decoder's.
 
 #include "Core/Source/ImageLoaders/PngDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zk {
@@ -11,15 +12,15 @@ namespace zk {
 struct PngInflater::Huffman {
     uint16_t counts[16] = {};
     uint16_t symbols[288] = {};
-    // Codes of up to 9 bits, indexed by the next 9 input bits: symbol and
+    // Codes of up to 10 bits, indexed by the next 10 input bits: symbol and
     // length (0: not a code of that length).
-    uint16_t fastSymbol[512] = {};
-    uint8_t fastLength[512] = {};
+    uint16_t fastSymbol[1024] = {};
+    uint8_t fastLength[1024] = {};
 };
 
 namespace {
 
-constexpr int kFastBits = 9;
+constexpr int kFastBits = 10;
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
@@ -75,7 +76,16 @@ bool PngInflater::BuildTree(Huffman& tree, const unsigned* lengths, int count) {
 bool PngInflater::ReadBits(int count, unsigned& value) {
     if (m_position + size_t(count) > m_bits) return false;
     value = 0;
-    for (int i = 0; i < count; ++i, ++m_position) value |= unsigned((m_in[m_position >> 3] >> (m_position & 7)) & 1) << i;
+    if (count == 0) return true;
+    // Up to 16 bits at any bit offset lie within the next 3 bytes.
+    const size_t byte = m_position >> 3;
+    const size_t bytes = std::min<size_t>(4, (m_bits >> 3) - byte);
+    uint32_t window = 0;
+    if (bytes == 4) std::memcpy(&window, m_in + byte, 4);
+    else
+        for (size_t i = 0; i < bytes; ++i) window |= uint32_t(m_in[byte + i]) << (8 * i);
+    value = (window >> (m_position & 7)) & ((1u << count) - 1);
+    m_position += size_t(count);
     return true;
 }
 
@@ -153,8 +163,11 @@ void PngInflater::InflateHuffmanBlock(std::vector<uint8_t>& out, const Huffman& 
             return;
         }
         // A copy may overlap what it produces: byte by byte.
-        size_t from = out.size() - distance;
-        for (size_t i = 0; i < length; ++i) out.push_back(out[from + i]);
+        const size_t from = out.size() - distance;
+        const size_t at = out.size();
+        out.resize(at + length);
+        uint8_t* data = out.data();
+        for (size_t i = 0; i < length; ++i) data[at + i] = data[from + i];
     }
 }
 
