@@ -131,6 +131,14 @@ bool DecodePVRTC(int width, int height, const uint8_t* data, int bitsPerPixel, u
         y = image.wrap ? (y + int(paddedHeight)) % int(paddedHeight) : std::clamp(y, 0, int(paddedHeight) - 1);
         return kStored2[values[size_t(y) * paddedWidth + x]];
     };
+    // Each block's two colours, decoded once, in row order.
+    std::vector<Colour> coloursA(size_t(image.blocksWide) * image.blocksHigh), coloursB(coloursA.size());
+    for (uint32_t by = 0; by < image.blocksHigh; ++by)
+        for (uint32_t bx = 0; bx < image.blocksWide; ++bx) {
+            const uint32_t word = image.Word(int(bx), int(by), 1);
+            coloursA[size_t(by) * image.blocksWide + bx] = ColourA(word);
+            coloursB[size_t(by) * image.blocksWide + bx] = ColourB(word);
+        }
     const int bw = int(blockWidth);
     const int weightTotal = bw * 4;
     for (int py = 0; py < height; ++py) {
@@ -144,8 +152,9 @@ bool DecodePVRTC(int width, int height, const uint8_t* data, int bitsPerPixel, u
             const int weights[4] = {(bw - fx) * (4 - fy), fx * (4 - fy), (bw - fx) * fy, fx * fy};
             int a[4] = {0, 0, 0, 0}, b[4] = {0, 0, 0, 0};
             for (int n = 0; n < 4; ++n) {
-                const uint32_t word = image.Word(xs[n & 1], ys[n >> 1], 1);
-                const Colour ca = ColourA(word), cb = ColourB(word);
+                const size_t block = size_t(ys[n >> 1]) * image.blocksWide + size_t(xs[n & 1]);
+                const Colour& ca = coloursA[block];
+                const Colour& cb = coloursB[block];
                 a[0] += ca.r * weights[n], a[1] += ca.g * weights[n], a[2] += ca.b * weights[n], a[3] += ca.a * weights[n];
                 b[0] += cb.r * weights[n], b[1] += cb.g * weights[n], b[2] += cb.b * weights[n], b[3] += cb.a * weights[n];
             }
