@@ -5,6 +5,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
@@ -216,10 +217,7 @@ std::shared_ptr<IGfxImage2D> CGfxRenderer::CreateImage2D() {
     return std::make_shared<CGfxImage2D>();
 }
 
-std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() {
-    LogUnavailable("CGfxRenderer::CreateWideImage2D");
-    return nullptr;
-}
+std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() { return std::make_shared<CGfxWideImage2D>(); }
 
 std::shared_ptr<IGfxCustom2D> CGfxRenderer::CreateCustom2D() { return std::make_shared<CGfxCustom2D>(); }
 

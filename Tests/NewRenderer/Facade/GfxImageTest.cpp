@@ -9,6 +9,7 @@
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
@@ -122,6 +123,9 @@ protected:
         ASSERT_TRUE(m_files->Initialize(false, false));
         m_atlas = std::make_shared<TableAtlas>();
         m_atlas->entries["button"] = {"atlas0.png", {0.5f, 0.25f, 0.75f, 0.5f}, true, 64, 32, 60, 30};
+        m_atlas->entries["wide_left"] = {"atlas0.png", {0, 0, 0.5f, 0.5f}, false, 1024, 600, 1024, 600};
+        m_atlas->entries["wide_center"] = {"atlas0.png", {0.5f, 0, 1, 0.5f}, false, 1024, 600, 1024, 600};
+        m_atlas->entries["wide_right"] = {"atlas0.png", {0, 0.5f, 0.25f, 1}, false, 512, 600, 512, 600};
         zk::SRendererSetup setup = SetupFor(&m_host, zk::kRendererNull);
         std::weak_ptr<zk::CFileSystem> files = m_files;
         setup.files = std::make_shared<zk::CRendererFileSource>(
@@ -388,7 +392,7 @@ protected:
     }
     // Draws through a recording null back end and answers what it saw; the
     // states after the draw must be those before it.
-    DrawState DrawOnce(zk::CGfxImage2D& drawable) {
+    DrawState DrawOnce(zk::CGfxObject& drawable) {
         RecordingNull& recorder = Recorder();
         recorder.draws.clear();
         const int src = recorder.GetSrcBlend(), dst = recorder.GetDstBlend(), op = recorder.GetBlendOp();
@@ -605,6 +609,60 @@ TEST_F(ImageDrawables, BlurDrawsEveryCopyAndRestoresTheState) {
     r.draws.clear();
     EXPECT_FALSE(m_renderer->BlurRenderTarget("pic.png", source, nullptr, target, destination, 5, 2.0f, 1.0f, 1.0f));
     EXPECT_TRUE(r.draws.empty());
+}
+
+
+TEST_F(ImageDrawables, WideImagesPlaceTheirPartsAndShowAWindow) {
+    auto wide = std::dynamic_pointer_cast<zk::CGfxWideImage2D>(m_renderer->CreateWideImage2D());
+    wide->SetTextureName("wide");
+    wide->LoadResources();
+    ASSERT_TRUE(wide->HasThreeParts());
+    EXPECT_EQ(2556.0f, wide->GetImageWidth());
+    EXPECT_EQ(600.0f, wide->GetImageHeight());
+    EXPECT_EQ(1022.0f, wide->GetPartRect(2).x0);  // centre
+    EXPECT_EQ(2044.0f, wide->GetPartRect(1).x0);  // right
+    wide->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    EXPECT_EQ(3, wide->GetVisiblePartCount());
+    Recorder().draws.clear();
+    wide->Render(&Recorder());
+    ASSERT_EQ(3u, Recorder().draws.size());
+    EXPECT_EQ(wide->GetVertexRange().GetOffset() + 12, Recorder().draws[2].start);
+
+    // The first 30 %: the left part alone, across the whole rectangle.
+    wide->SetUVRect(0, 0, 0.3f, 1);
+    wide->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    EXPECT_TRUE(wide->IsPartVisible(0));
+    EXPECT_FALSE(wide->IsPartVisible(1));
+    EXPECT_FALSE(wide->IsPartVisible(2));
+    const zk::CGfxBufferHandle& range = wide->GetVertexRange();
+    auto buffer = range.GetVertexBuffer();
+    const auto* v = static_cast<const zk::SClipVertex*>(buffer->Lock(range.GetOffset(), 6));
+    EXPECT_EQ(0.0f, v[0].x);
+    EXPECT_FLOAT_EQ(2556.0f, v[1].x);
+    EXPECT_FLOAT_EQ(0.5f * (766.8f / 1024.0f), v[1].u);  // through the entry's MapUV
+    buffer->Unlock();
+    // A window ending exactly where the centre begins leaves it out.
+    wide->SetUVRect(0, 0, 1022.0f / 2556.0f, 1);
+    wide->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    EXPECT_EQ(1, wide->GetVisiblePartCount());
+    // Clipping changes nothing on a wide image.
+    const zk::vec2 outside[4] = {{5000, 5000}, {6000, 5000}, {6000, 6000}, {5000, 6000}};
+    wide->SetClipQuad(outside, 4);
+    wide->SetClipped(true);
+    wide->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    EXPECT_EQ(1, wide->GetVisiblePartCount());
+
+    // A plain image is one part of its own size.
+    auto plain = std::dynamic_pointer_cast<zk::CGfxWideImage2D>(m_renderer->CreateWideImage2D());
+    plain->SetTextureName("pic.png");
+    plain->LoadResources();
+    EXPECT_FALSE(plain->HasThreeParts());
+    EXPECT_EQ(64.0f, plain->GetImageWidth());
+    plain->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
+    EXPECT_EQ(1, plain->GetVisiblePartCount());
+    plain->SetSize(128, 64);
+    const DrawState state = DrawOnce(*plain);
+    EXPECT_EQ(2.0f, state.world.m[0]);  // 128 / 64
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
@@ -67,7 +68,12 @@ private:
 };
 
 using CProbeText2D = CProbeGfx<zk::IGfxText2D>;
-using CProbeWideImage2D = CProbeGfx<zk::IGfxWideImage2D>;
+// The real wide image drawable, counting geometry rebuilds like the probes.
+class CProbeWideImage2D : public zk::CGfxWideImage2D {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
 // The real mesh drawable, counting geometry rebuilds like the probes.
 class CProbeCustom2D : public zk::CGfxCustom2D {
 public:

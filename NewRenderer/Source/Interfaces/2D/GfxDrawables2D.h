@@ -11,7 +11,19 @@
 namespace zk {
 
 class IGfxText2D : public virtual IGfxObject2D {};
-class IGfxWideImage2D : public virtual IGfxObject2D {};
+// A picture stored as "_left", "_center" and "_right" atlas entries (or one
+// image), drawn as one: a window of the whole picture over the rectangle.
+class IGfxWideImage2D : public virtual IGfxObject2D {
+public:
+    virtual const std::string& GetTextureName() const = 0;
+    virtual bool SetTextureName(const std::string& name) = 0;
+    virtual bool SetUVRect(float u0, float v0, float u1, float v1) = 0;
+    virtual float GetImageWidth() = 0;
+    virtual float GetImageHeight() = 0;
+    virtual float GetWidth() const = 0;
+    virtual float GetHeight() const = 0;
+    virtual bool SetSize(float width, float height) = 0;
+};
 // A free-form mesh built vertex by vertex (Begin ... End) or edited in place
 // (BeginEdit ... EndEdit): positions, colours, two coordinate sets and 16-bit
 // indices, drawn as a triangle list (1) or a line list (2) with up to two
