@@ -5,6 +5,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
@@ -232,8 +233,7 @@ std::shared_ptr<IGfxAnimatedCustom2D> CGfxRenderer::CreateAnimatedCustom2D() {
 }
 
 std::shared_ptr<IGfxParticleEmitter2D> CGfxRenderer::CreateParticleEmitter2D() {
-    LogUnavailable("CGfxRenderer::CreateParticleEmitter2D");
-    return nullptr;
+    return std::make_shared<CGfxParticleEmitter2D>();
 }
 
 void CGfxRenderer::LogUnavailable(const char* function) {

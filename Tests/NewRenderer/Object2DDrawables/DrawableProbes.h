@@ -10,6 +10,7 @@
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
@@ -81,7 +82,12 @@ public:
     int geometryRebuilds = 0;
 };
 using CProbeAnimatedCustom2D = CProbeGfx<zk::IGfxAnimatedCustom2D>;
-using CProbeParticleEmitter2D = CProbeGfx<zk::IGfxParticleEmitter2D>;
+// The real particle drawable, counting geometry rebuilds like the probes.
+class CProbeParticleEmitter2D : public zk::CGfxParticleEmitter2D {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
 
 class CProbeRenderer : public zk::CGfxRenderer {
 public:

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zk {
 
@@ -65,6 +66,23 @@ public:
 };
 class IGfxShaderCustom2D : public virtual IGfxObject2D {};
 class IGfxAnimatedCustom2D : public virtual IGfxObject2D {};
-class IGfxParticleEmitter2D : public virtual IGfxObject2D {};
+// One particle as the effects hand it over (56 bytes).
+struct SGfxParticle {
+    float x, y;
+    float reserved;  // carried along, not read by the drawable
+    float rotation;  // radians
+    float width, height;
+    float r, g, b, a;
+    float ua, va, ub, vb;
+};
+static_assert(sizeof(SGfxParticle) == 56);
+
+// One emitter's particles as textured, coloured, rotated quads.
+class IGfxParticleEmitter2D : public virtual IGfxObject2D {
+public:
+    virtual const std::string* GetTextureName() const = 0;
+    virtual bool SetTextureName(const std::string& name) = 0;
+    virtual bool SetParticles(const std::vector<SGfxParticle>& particles) = 0;
+};
 
 }  // namespace zk
