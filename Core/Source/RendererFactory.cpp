@@ -1,5 +1,6 @@
 #include "Core/Source/RendererFactory.h"
 
+#include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Services/Services.h"
@@ -26,6 +27,17 @@ bool CRendererFileSource::HasFile(const std::string& name) {
     return files ? files->HasFile(name) : true;
 }
 
+bool CRendererAtlasSource::GetTextureInfo(const std::string& name, std::string& atlasName, float uv[4], bool& rotated,
+                                          uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& width,
+                                          uint32_t& height) {
+    std::shared_ptr<IMorlAtlasManager> atlases = GetAtlasManager();
+    atlas_rect rect;
+    if (!atlases || !atlases->GetTextureInfo(name, atlasName, rect, rotated, pixelWidth, pixelHeight, width, height))
+        return false;
+    uv[0] = rect.left, uv[1] = rect.top, uv[2] = rect.right, uv[3] = rect.bottom;
+    return true;
+}
+
 bool CreateRenderer(IHost* host, IMorl* root) {
     std::string option;
     std::shared_ptr<IConfig> config = GetConfig();
@@ -42,6 +54,7 @@ bool CreateRenderer(IHost* host, IMorl* root) {
     setup.host = host;
     // The root's file system of the moment, as the root hands it out.
     if (root) setup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
+    if (root) setup.atlas = std::make_shared<CRendererAtlasSource>();
     setup.type = type;
     setup.backEnd = row.backEnd;
     std::shared_ptr<IGfxRenderer> renderer = factory(setup);

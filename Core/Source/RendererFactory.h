@@ -29,6 +29,14 @@ int RendererTypeFromOption(const std::string* option);
 // The engine file system as the renderer reads files: each call asks the
 // source for the file system of the moment (empty: nothing opens, every file
 // counts as present).
+// The engine's atlas manager as images look names up in it: asked afresh at
+// every lookup, so that atlases loaded later are seen.
+class CRendererAtlasSource : public IGfxAtlasSource {
+public:
+    bool GetTextureInfo(const std::string& name, std::string& atlasName, float uv[4], bool& rotated,
+                        uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& width, uint32_t& height) override;
+};
+
 class CRendererFileSource : public IGfxFileSource {
 public:
     using FileSystemSource = std::function<std::shared_ptr<IFileSystem>()>;

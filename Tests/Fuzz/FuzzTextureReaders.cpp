@@ -1,73 +1,59 @@
-// Texture files of any bytes through the readers in the engine's order, then,
-// for what a reader accepts, the level preparation the device back end runs
-// before each upload (bounded LZ4 unpacking, coverage checks, pixel
-// conversions, ETC1 decoding). Every level handed on must cover its rows.
+// The renderer's texture readers on any bytes: the header readers and
+// probes, the ETC and PVR readers with decoding, the hit-mask expansion, the
+// container writers and the container's level unpacking and conversion. None
+// may read or write outside what it was given.
 
-#include "NewRenderer/Source/LowLevel/DirectX9/D3D9ContainerLevels.h"
-#include "NewRenderer/Source/LowLevel/DirectX9/D3D9TexturePixels.h"
+#include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/LowLevel/Image32BitLoader.h"
+#include "NewRenderer/Source/LowLevel/MorlPvr.h"
 #include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileReaders.h"
-#include "platform/gfx9/FormatInfo.h"
+#include "NewRenderer/Source/LowLevel/ZarnelEtc.h"
+#include "NewRenderer/Source/LowLevel/ZarnelTexture.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-namespace container = zk::d3d9container;
-namespace gfx9 = plat::gfx9;
-
-// Reads every byte the upload would copy, so the sanitizer sees any overrun.
-uint32_t Touch(const uint8_t* data, uint64_t bytes) {
-    uint32_t sum = 0;
-    for (uint64_t i = 0; i < bytes; ++i) sum += data[i];
-    return sum;
-}
-
-void PrepareContainer(const zk::STextureFile& file) {
-    const container::SLayout layout = container::Layout(file);
-    if (layout.conversion == container::EConversion::Unsupported) return;
-    const bool compressed = gfx9::IsCompressedFormat(layout.format);
-    const uint32_t width = compressed ? (file.width + 3) & ~3u : file.width;
-    const uint32_t height = compressed ? (file.height + 3) & ~3u : file.height;
-    // The loader refuses textures beyond the device's size before uploading.
-    if (width == 0 || height == 0 || width > 4096 || height > 4096) return;
-    container::SScratch scratch;
-    for (uint32_t level = 0; level < file.levels.size() && level < 16; ++level) {
-        const uint32_t levelWidth = std::max(1u, width >> level);
-        const uint32_t levelHeight = std::max(1u, height >> level);
-        const uint8_t* data = nullptr;
-        if (container::PrepareLevel(file, layout, level, levelWidth, levelHeight, scratch, data) !=
-            container::ELevelResult::Ok)
-            return;
-        Touch(data, gfx9::LevelBytes(layout.format, levelWidth, levelHeight));
-    }
+std::shared_ptr<zk::CGfxStream> StreamOf(const uint8_t* data, size_t size) {
+    auto stream = zk::MemoryStream::Create(data, uint32_t(size), false, true);
+    auto reader = std::make_shared<zk::BaseStreamReader>();
+    reader->Initialize(reader, stream, true);
+    return std::make_shared<zk::CGfxStream>(reader, true);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 1 << 20) return 0;
     zk::STextureFile file;
     file.bytes.assign(data, data + size);
-    if (!zk::ReadTextureFile(file, "fuzz")) return 0;
-    if (file.levels.empty()) __builtin_trap();
-    switch (file.kind) {
-        case zk::ETextureFileKind::Container: PrepareContainer(file); break;
-        case zk::ETextureFileKind::Pkm: {
-            const uint32_t width = (file.width + 3) & ~3u;
-            const uint32_t height = (file.height + 3) & ~3u;
-            if (width > 4096 || height > 4096) break;
-            if (file.levels[0].offset + zk::d3d9pixels::Etc1Bytes(width, height) > file.bytes.size()) break;
-            std::vector<uint32_t> pixels(size_t(width) * height);
-            zk::d3d9pixels::DecodeEtc1(file.LevelData(0), width, height, pixels.data());
-            break;
+    if (zk::ReadTextureFile(file, "fuzz") && file.kind == zk::ETextureFileKind::Container) {
+        for (size_t level = 0; level < file.levels.size(); ++level) {
+            std::vector<uint8_t> raw, texels;
+            if (!zk::UnpackContainerLevel(file, level, raw, "fuzz")) continue;
+            const int width = std::max(1, int(file.width) >> level), height = std::max(1, int(file.height) >> level);
+            if (int64_t(width) * height <= 4096 * 4096)
+                zk::ConvertContainerLevelToArgb(file, width, height, raw, texels, "fuzz");
         }
-        default:
-            // Every other reader checked that its first level lies in the file.
-            if (uint64_t(file.levels[0].offset) + file.levels[0].size > file.bytes.size()) __builtin_trap();
-            Touch(file.LevelData(0), file.levels[0].size);
-            break;
     }
+    int width = 0, height = 0, format = 0;
+    std::vector<uint8_t> bytes;
+    zk::LoadETC(StreamOf(data, size), width, height, format, nullptr, bytes, true, true);
+    zk::LoadPVR(StreamOf(data, size), width, height, format, nullptr, bytes, true, true);
+    std::vector<uint8_t> container;
+    zk::ConvertToZtex(StreamOf(data, size), size % 2 == 0, container);
+    std::vector<uint32_t> texels;
+    zk::ExpandHitMask(data, size, width, height, texels);
+    auto stream = StreamOf(data, size);
+    uint32_t w = 0, h = 0;
+    zk::ProbeZtexSize(*stream, w, h);
+    zk::ProbePvrSize(*stream, w, h);
+    zk::ProbePkmSize(*stream, w, h);
+    zk::ProbeBmpSize(*stream, w, h);
+    zk::ProbeDdsSize(*stream, w, h);
+    if (stream->Tell() != 0) __builtin_trap();  // every probe puts the stream back
     return 0;
 }

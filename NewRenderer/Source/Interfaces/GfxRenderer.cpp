@@ -1,8 +1,12 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
@@ -10,6 +14,7 @@
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevelManagers/IndexBufferManager.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
+#include "NewRenderer/Source/ResourceManagers/ImageManager.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
@@ -51,12 +56,16 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
     m_self = self;
     m_host = setup.host;
     m_files = setup.files;
+    m_atlas = setup.atlas;
     m_currentType = setup.type;
     m_lastRealType = setup.type;
     g_instance = this;
 
     m_fileSystem = std::make_shared<CGfxFileSystem>(m_files);
     CGfxFileSystem::SetInstance(m_fileSystem);
+    m_imageManager = std::make_shared<CGfxImageManager>();
+    // A renderer made after another one shut down releases captures again.
+    CGfxResource::SetShutdown(false);
     m_vertexBuffers = std::make_shared<CGfxVertexBufferManager>();
     CGfxVertexBufferManager::SetInstance(m_vertexBuffers);
     m_indexBuffers = std::make_shared<CGfxIndexBufferManager>();
@@ -114,7 +123,9 @@ bool CGfxRenderer::InitLowLevelRenderer() {
     }
     m_lowLevel->SetTextureStackBudget(kTextureStackBudget);
     m_lowLevel->SetVSync(m_vsync);
-    GetMissingTexture();
+    // The missing texture is published as an image of its own.
+    if (std::shared_ptr<ITexture> missing = GetMissingTexture(); missing && m_imageManager)
+        m_imageManager->CreateFromTexture("__NO_TEX__", CGfxImage::WrapTexture(missing, 32, 32));
     m_lowLevelReady = true;
     return true;
 }
@@ -123,11 +134,13 @@ void CGfxRenderer::OnRendererEvent(int event) {
     if (event != 1 || !m_lowLevelReady) return;
     // Fonts and images refresh their captured textures with their managers;
     // the drawables rebuild what the device lost.
+    if (m_imageManager) m_imageManager->RefreshCaptured();
     CGfxObject::ReleaseAllBuffers();
     CGfxObject::RebuildAllBuffers();
 }
 
 bool CGfxRenderer::Finalize() {
+    CGfxResource::SetShutdown(true);
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying Renderer internals...");
     if (m_intermediateImage) m_intermediateImage->UnloadResources();
     if (m_intermediateTexture) m_intermediateTexture->UnloadResources();
@@ -138,12 +151,15 @@ bool CGfxRenderer::Finalize() {
     m_debugQuad.reset();
     m_intermediateTexture.reset();
     m_intermediateImage.reset();
+    m_sizeProbe.reset();
+    m_blurQuad.reset();
     m_missingTexture.reset();
     m_frameChart.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     // The font manager, then the image manager: each release is followed by
-    // its line, also while those managers are not part of this renderer.
+    // its line, also while the font manager is not part of this renderer.
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
+    m_imageManager.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying Renderer FileSystem...");
     if (CGfxFileSystem::GetInstance() == m_fileSystem) CGfxFileSystem::SetInstance(nullptr);
@@ -199,19 +215,12 @@ std::shared_ptr<IGfxText2D> CGfxRenderer::CreateText2D() {
 }
 
 std::shared_ptr<IGfxImage2D> CGfxRenderer::CreateImage2D() {
-    LogUnavailable("CGfxRenderer::CreateImage2D");
-    return nullptr;
+    return std::make_shared<CGfxImage2D>();
 }
 
-std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() {
-    LogUnavailable("CGfxRenderer::CreateWideImage2D");
-    return nullptr;
-}
+std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() { return std::make_shared<CGfxWideImage2D>(); }
 
-std::shared_ptr<IGfxCustom2D> CGfxRenderer::CreateCustom2D() {
-    LogUnavailable("CGfxRenderer::CreateCustom2D");
-    return nullptr;
-}
+std::shared_ptr<IGfxCustom2D> CGfxRenderer::CreateCustom2D() { return std::make_shared<CGfxCustom2D>(); }
 
 std::shared_ptr<IGfxShaderCustom2D> CGfxRenderer::CreateShaderCustom2D() {
     LogUnavailable("CGfxRenderer::CreateShaderCustom2D");
@@ -224,8 +233,7 @@ std::shared_ptr<IGfxAnimatedCustom2D> CGfxRenderer::CreateAnimatedCustom2D() {
 }
 
 std::shared_ptr<IGfxParticleEmitter2D> CGfxRenderer::CreateParticleEmitter2D() {
-    LogUnavailable("CGfxRenderer::CreateParticleEmitter2D");
-    return nullptr;
+    return std::make_shared<CGfxParticleEmitter2D>();
 }
 
 void CGfxRenderer::LogUnavailable(const char* function) {

@@ -14,6 +14,7 @@ namespace zk {
 
 class IHost;
 class CGfxFileSystem;
+class CGfxImageManager;
 class CGfxVertexBufferManager;
 class CGfxIndexBufferManager;
 class CGfxRenderTarget;
@@ -101,6 +102,19 @@ public:
     int TakePresentTime() override;
     bool AdvanceOrderWatermark(uint32_t group, uint32_t order) override;
     bool IsShaderReady(int first, int second) override;
+    bool ReservedQueryA() override { return false; }
+    bool ReservedQueryB() override { return false; }
+    bool ReservedQueryC() override { return false; }
+    bool BlurRenderTarget(const std::string& imageName, const float sourceRect[4],
+                          const std::shared_ptr<IGfxRenderTarget>& scratch,
+                          const std::shared_ptr<IGfxRenderTarget>& destination, const float destinationRect[4], int taps,
+                          float sigma, float step, float scale) override;
+    // The blur's copies: offsets (in steps) and weights that add up to 0.9.
+    struct SBlurTap {
+        float offset;
+        float weight;
+    };
+    static std::vector<SBlurTap> ComputeBlurTaps(int taps, float sigma, float step, float scale);
     void BeginShaderPass() override;
     void EndShaderPass() override;
     bool SetReadAlpha(bool keepAlpha) override;
@@ -149,6 +163,10 @@ public:
     // The 32 x 32 ARGB pattern that stands in for missing images.
     static void BuildMissingTexturePixels(uint32_t* pixels);
 
+    // The engine's atlases as handed over at creation; empty without them.
+    std::shared_ptr<IGfxAtlasSource> GetAtlasSource() const { return m_atlas; }
+    std::shared_ptr<CGfxImageManager> GetImageManager() const { return m_imageManager; }
+
     // The engine's files as handed over at creation; empty without them.
     std::shared_ptr<IGfxFileSource> GetEngineFileSystem() const { return m_files; }
 
@@ -185,6 +203,8 @@ private:
     std::weak_ptr<CGfxRenderer> m_self;
     IHost* m_host = nullptr;
     std::shared_ptr<IGfxFileSource> m_files;
+    std::shared_ptr<IGfxAtlasSource> m_atlas;
+    std::shared_ptr<CGfxImageManager> m_imageManager;
     int m_currentType = -1;
     int m_lastRealType = -1;
     uint32_t m_channelMasks[2] = {0xFFFFFFFF, 0xFFFFFFFF};
@@ -217,6 +237,8 @@ private:
     std::shared_ptr<CGfxScene2D> m_intermediateScene;
     std::shared_ptr<IGfxImage2D> m_intermediateImage;
     std::shared_ptr<IGfxImage2D> m_overlayImage;
+    std::shared_ptr<IGfxImage2D> m_sizeProbe;
+    std::shared_ptr<IVertexBuffer> m_blurQuad;
     int m_orderCounter = 0;
     std::shared_ptr<IGfxCustom2D> m_frameChart;
     std::array<float, kFrameTimeSlots> m_frameTimes{};

@@ -50,6 +50,7 @@ struct SRenderPass {
 // A pixel description for CreateImageFromPixels.
 struct SPixelData {
     const void* pixels = nullptr;
+    int32_t size = 0;  // bytes at pixels
     int32_t width = 0;
     int32_t height = 0;
     int32_t format = 0;
@@ -130,6 +131,18 @@ public:
     virtual int TakePresentTime() = 0;
     virtual bool AdvanceOrderWatermark(uint32_t group, uint32_t order) = 0;
     virtual bool IsShaderReady(int first, int second) = 0;
+    // Queries no build answers; always false.
+    virtual bool ReservedQueryA() = 0;
+    virtual bool ReservedQueryB() = 0;
+    virtual bool ReservedQueryC() = 0;
+    // A Gaussian blur of the named image (its source rectangle, in texels)
+    // into the destination target, through the scratch target: a horizontal
+    // pass into the scratch target, a vertical one into the destination.
+    // Rectangles are left, top, right, bottom.
+    virtual bool BlurRenderTarget(const std::string& imageName, const float sourceRect[4],
+                                  const std::shared_ptr<IGfxRenderTarget>& scratch,
+                                  const std::shared_ptr<IGfxRenderTarget>& destination, const float destinationRect[4],
+                                  int taps, float sigma, float step, float scale) = 0;
     virtual void BeginShaderPass() = 0;
     virtual void EndShaderPass() = 0;
     virtual bool SetReadAlpha(bool keepAlpha) = 0;

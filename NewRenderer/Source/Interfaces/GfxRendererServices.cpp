@@ -5,7 +5,14 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
+#include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/LowLevel/ZarnelTexture.h"
+#include "NewRenderer/Source/ResourceManagers/ImageManager.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+
+#include <algorithm>
 
 namespace zk {
 namespace {
@@ -57,13 +64,11 @@ std::shared_ptr<ITexture> CGfxRenderer::GetMissingTexture() {
 
 void CGfxRenderer::OnRenderTextureLoaded(const std::shared_ptr<CGfxRenderTarget>& target) {
     auto* texture = dynamic_cast<IGfxRenderTexture*>(target.get());
-    RendererLog(0, __FILE__, __LINE__, "CGfxRenderer::OnRenderTextureLoaded",
-                "No image manager binds render texture %s", texture ? texture->GetName()->c_str() : "");
+    if (texture && m_imageManager) m_imageManager->BindRenderTexture(*texture);
 }
 
 void CGfxRenderer::OnRenderTextureUnloaded(const std::string& name) {
-    RendererLog(0, __FILE__, __LINE__, "CGfxRenderer::OnRenderTextureUnloaded",
-                "No image manager detaches render texture %s", name.c_str());
+    if (m_imageManager) m_imageManager->UnbindTexture(CGfxImageManager::Normalize(name));
 }
 
 bool CGfxRenderer::DoResetRenderer(int) {
@@ -76,9 +81,8 @@ bool CGfxRenderer::SwitchRenderer(int) {
     return false;
 }
 
-std::shared_ptr<IGfxImage> CGfxRenderer::GetImage(const std::string&) {
-    LogUnavailable("CGfxRenderer::GetImage");
-    return nullptr;
+std::shared_ptr<IGfxImage> CGfxRenderer::GetImage(const std::string& name) {
+    return m_imageManager ? m_imageManager->GetOrCreate(CGfxImageManager::Normalize(name)) : nullptr;
 }
 
 std::shared_ptr<IGfxFont> CGfxRenderer::GetFont(const std::string&) {
@@ -124,41 +128,74 @@ bool CGfxRenderer::RefreshFonts() {
     return false;
 }
 
-std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromPixels(const std::string&, const SPixelData&) {
-    LogUnavailable("CGfxRenderer::CreateImageFromPixels");
-    return nullptr;
+std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromPixels(const std::string& name, const SPixelData& pixels) {
+    if (!m_imageManager || !m_lowLevel) return nullptr;
+    static const int kFormats[11] = {16, 0, 2, 3, 5, 7, 10, 12, 13, 14, 15};
+    STextureDesc description;
+    description.data = pixels.pixels;
+    description.dataSize = pixels.size;
+    description.format = pixels.format >= 1 && pixels.format <= 10 ? kFormats[pixels.format] : 16;
+    description.width = pixels.width;
+    description.height = pixels.height;
+    std::shared_ptr<ITexture> texture = m_lowLevel->CreateTexture(description);
+    if (!texture) return nullptr;
+    std::shared_ptr<CGfxImage> source =
+        CGfxImage::WrapTexture(texture, uint32_t(std::max(pixels.width, 0)), uint32_t(std::max(pixels.height, 0)));
+    return m_imageManager->CreateFromTexture(name, source);
 }
 
-std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromRgba(const std::string&, const void*, int32_t, int32_t) {
-    LogUnavailable("CGfxRenderer::CreateImageFromRgba");
-    return nullptr;
+std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromRgba(const std::string& name, const void* pixels, int32_t width,
+                                                             int32_t height) {
+    SPixelData description;
+    description.pixels = pixels;
+    description.size = int32_t(int64_t(std::max(width, 0)) * std::max(height, 0) * 4);
+    description.format = 1;
+    description.width = width;
+    description.height = height;
+    return CreateImageFromPixels(name, description);
 }
 
-void CGfxRenderer::UnbindTexture(const std::string&) { LogUnavailable("CGfxRenderer::UnbindTexture"); }
+void CGfxRenderer::UnbindTexture(const std::string& name) {
+    if (m_imageManager) m_imageManager->UnbindTexture(CGfxImageManager::Normalize(name));
+}
 
-bool CGfxRenderer::GetTextureSize(const std::string&, int&, int&) {
-    LogUnavailable("CGfxRenderer::GetTextureSize");
-    return false;
+bool CGfxRenderer::GetTextureSize(const std::string& name, int& width, int& height) {
+    if (!m_sizeProbe) m_sizeProbe = CreateImage2D();
+    if (!m_sizeProbe) return false;
+    m_sizeProbe->SetTextureName(name);
+    width = int(m_sizeProbe->GetImageWidth() + 0.5f);
+    height = int(m_sizeProbe->GetImageHeight() + 0.5f);
+    return width != 0 && height != 0;
 }
 
 bool CGfxRenderer::CollectImageGarbage() {
-    LogUnavailable("CGfxRenderer::CollectImageGarbage");
-    return false;
+    if (m_imageManager) m_imageManager->CollectGarbage();
+    return true;
 }
 
-bool CGfxRenderer::ConvertTextureToZtex(const std::shared_ptr<IStream>&, bool, std::vector<uint8_t>&) {
-    LogUnavailable("CGfxRenderer::ConvertTextureToZtex");
-    return false;
+bool CGfxRenderer::ConvertTextureToZtex(const std::shared_ptr<IStream>& stream, bool flag,
+                                        std::vector<uint8_t>& output) {
+    if (!stream) return false;
+    auto reader = std::make_shared<BaseStreamReader>();
+    if (!reader->Initialize(reader, stream, false)) return false;
+    auto gfxStream = std::make_shared<CGfxStream>(reader, false);
+    // A refused conversion leaves the output as it was.
+    return ConvertToZtex(gfxStream, flag, output);
 }
 
-bool CGfxRenderer::ReadTargetPixels(const std::shared_ptr<IGfxRenderTarget>&, int&, int&, std::vector<uint32_t>&) {
-    LogUnavailable("CGfxRenderer::ReadTargetPixels");
-    return false;
+bool CGfxRenderer::ReadTargetPixels(const std::shared_ptr<IGfxRenderTarget>& target, int& width, int& height,
+                                    std::vector<uint32_t>& pixels) {
+    auto* facadeTarget = dynamic_cast<CGfxRenderTarget*>(target.get());
+    std::shared_ptr<IRenderTarget> lowLevel = facadeTarget ? facadeTarget->GetLowLevelTarget() : nullptr;
+    if (!lowLevel) return false;
+    width = lowLevel->GetWidth();
+    height = lowLevel->GetHeight();
+    pixels.assign(size_t(width) * size_t(height), 0);
+    return lowLevel->ReadPixels(pixels.data(), int32_t(pixels.size() * 4));
 }
 
-std::shared_ptr<IGfxImage> CGfxRenderer::CaptureImage(const std::string&) {
-    LogUnavailable("CGfxRenderer::CaptureImage");
-    return nullptr;
+std::shared_ptr<IGfxImage> CGfxRenderer::CaptureImage(const std::string& name) {
+    return m_imageManager ? m_imageManager->GetAndCapture(CGfxImageManager::Normalize(name)) : nullptr;
 }
 
 std::shared_ptr<IGfxFont> CGfxRenderer::CaptureFont(const std::string&) {

@@ -6,6 +6,7 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,12 +26,26 @@ public:
     virtual bool HasFile(const std::string& name) = 0;
 };
 
+// The engine's texture atlases as images look names up in them.
+class IGfxAtlasSource {
+public:
+    virtual ~IGfxAtlasSource() = default;
+    // The entry of the name as given: the atlas texture's name, the UV
+    // rectangle (left, top, right, bottom), whether it is stored rotated,
+    // its pixel size and its display size. False, outputs untouched, for a
+    // name no atlas holds.
+    virtual bool GetTextureInfo(const std::string& name, std::string& atlasName, float uv[4], bool& rotated,
+                                uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& width, uint32_t& height) = 0;
+};
+
 struct SRendererSetup {
     // The window handle and client size the back end starts with; may be
     // null (no window, size 0 x 0).
     IHost* host = nullptr;
     // Empty: no file opens and every file counts as present.
     std::shared_ptr<IGfxFileSource> files;
+    // Empty: no image resolves through an atlas.
+    std::shared_ptr<IGfxAtlasSource> atlas;
     // What GetRendererType answers.
     int type = kRendererNull;
     // The back end to run; empty means the one the type's row names.

@@ -9,6 +9,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/Interfaces/GfxViewport.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxImageInterface.h"
 
 #include <chrono>
 #include <thread>
@@ -230,11 +231,19 @@ TEST_F(FrameTest, RenderWindowsFollowTheirHandle) {
               lowLevel->GetRenderWindow());
 }
 
-TEST_F(FrameTest, IntermediateTextureNeedsTheImageDrawableAndCleansUpWithoutIt) {
+TEST_F(FrameTest, IntermediateTextureComesAndGoesWithItsImages) {
     LogCapture log;
     EXPECT_TRUE(m_renderer->EnableIntermediateTexture(false, true, {1024, 768}));
-    EXPECT_FALSE(m_renderer->EnableIntermediateTexture(true, false, {1024, 768}));
+    EXPECT_TRUE(m_renderer->EnableIntermediateTexture(true, false, {1024, 768}));
+    ASSERT_TRUE(m_renderer->GetIntermediateTexture());
+    // The image of the intermediate texture's name shows it.
+    std::shared_ptr<zk::IGfxImage> shown = m_renderer->GetImage("__FS_TEX__");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->IsLoaded());
+    EXPECT_EQ(1024u, shown->GetWidth());
+    EXPECT_TRUE(m_renderer->EnableIntermediateTexture(false, false, {1024, 768}));
     EXPECT_FALSE(m_renderer->GetIntermediateTexture());
+    EXPECT_FALSE(shown->IsLoaded());
     const std::vector<std::string> traces = log.Messages('t');
     EXPECT_NE(std::find(traces.begin(), traces.end(),
                         "Renderer: ## Create intermediate texture (1024x768) fit to window: 0 ##"),

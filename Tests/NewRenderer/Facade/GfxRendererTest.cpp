@@ -8,6 +8,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/Interfaces/GfxViewport.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxImageInterface.h"
 #include "NewRenderer/Source/LowLevelManagers/IndexBufferManager.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 
@@ -187,20 +188,23 @@ TEST_F(RendererTest, SmallStateAndForwards) {
 
 TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
     LogCapture log;
-    EXPECT_FALSE(m_renderer->CreateImage2D());
     EXPECT_FALSE(m_renderer->CreateText2D());
-    EXPECT_FALSE(m_renderer->CreateCustom2D());
-    EXPECT_FALSE(m_renderer->GetImage("a.png"));
+    // Images are there: a name without a file gives an empty holder.
+    std::shared_ptr<zk::IGfxImage> holder = m_renderer->GetImage("a.png");
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(holder->IsLoaded());
     EXPECT_FALSE(m_renderer->SwitchRenderer(0));
     EXPECT_FALSE(m_renderer->ExecuteCommand("vsync 0"));
     const std::vector<std::string> warnings = log.Messages('w');
     EXPECT_TRUE(Contains(warnings,
-                         "Renderer: CGfxRenderer::CreateImage2D is not available in this renderer"));
+                         "Renderer: CGfxRenderer::CreateText2D is not available in this renderer"));
     EXPECT_TRUE(Contains(warnings,
                          "Renderer: CGfxRenderer::ExecuteCommand is not available in this renderer"));
-    EXPECT_EQ(warnings.size(), 6u);
-    // The chart drawable is there.
+    EXPECT_EQ(warnings.size(), 3u);
+    // The chart, image and mesh drawables are there.
     EXPECT_TRUE(m_renderer->CreateChart2D());
+    EXPECT_TRUE(m_renderer->CreateImage2D());
+    EXPECT_TRUE(m_renderer->CreateCustom2D());
 }
 
 TEST_F(RendererTest, MissingTexturePixels) {

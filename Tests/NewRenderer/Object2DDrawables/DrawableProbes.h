@@ -8,7 +8,10 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RendererFactory.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
@@ -66,10 +69,25 @@ private:
 };
 
 using CProbeText2D = CProbeGfx<zk::IGfxText2D>;
-using CProbeWideImage2D = CProbeGfx<zk::IGfxWideImage2D>;
-using CProbeCustom2D = CProbeGfx<zk::IGfxCustom2D>;
+// The real wide image drawable, counting geometry rebuilds like the probes.
+class CProbeWideImage2D : public zk::CGfxWideImage2D {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
+// The real mesh drawable, counting geometry rebuilds like the probes.
+class CProbeCustom2D : public zk::CGfxCustom2D {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
 using CProbeAnimatedCustom2D = CProbeGfx<zk::IGfxAnimatedCustom2D>;
-using CProbeParticleEmitter2D = CProbeGfx<zk::IGfxParticleEmitter2D>;
+// The real particle drawable, counting geometry rebuilds like the probes.
+class CProbeParticleEmitter2D : public zk::CGfxParticleEmitter2D {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
 
 class CProbeRenderer : public zk::CGfxRenderer {
 public:

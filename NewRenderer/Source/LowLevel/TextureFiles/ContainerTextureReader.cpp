@@ -78,6 +78,7 @@ bool ReadContainerTexture(STextureFile& file, const std::string& name, bool allL
     file.width = Le16(header + 16);
     file.height = Le16(header + 18);
     file.containerKind = header[21];
+    file.compressed = header[20] != 0;
     file.sourceCode = Le32(header + 24);
     file.levels = std::move(levels);
     return true;

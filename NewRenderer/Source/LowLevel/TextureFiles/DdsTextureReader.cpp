@@ -59,6 +59,7 @@ bool ReadDdsTexture(STextureFile& file, const std::string& name) {
     file.height = height;
     file.sourceCode = fourCC;
     file.containerKind = 0;
+    file.compressed = false;
     file.levels = {{kHeaderSize, uint32_t(present), upload}};
     return true;
 }

@@ -24,6 +24,7 @@ bool ReadImageTexture(STextureFile& file, const std::string&) {
     file.height = uint32_t(info.height);
     file.sourceCode = 0;
     file.containerKind = 0;
+    file.compressed = false;
     file.bytes.assign(pixels.Elements().begin(), pixels.Elements().begin() + size);
     file.levels = {{0, uint32_t(size), size}};
     return true;

@@ -28,6 +28,7 @@ bool ReadPkmTexture(STextureFile& file, const std::string&) {
     file.height = height;
     file.sourceCode = 0;
     file.containerKind = 0;
+    file.compressed = false;
     file.levels = {{kHeaderSize, uint32_t(blocks), int64_t(width) * height * 4}};
     return true;
 }

@@ -55,6 +55,7 @@ bool ReadPvrTexture(STextureFile& file, const std::string&) {
     file.height = height;
     file.sourceCode = pixelType;
     file.containerKind = 0;
+    file.compressed = false;
     file.levels = {{headerSize, uint32_t(stored), upload}};
     return true;
 }

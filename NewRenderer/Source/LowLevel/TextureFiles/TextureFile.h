@@ -33,6 +33,7 @@ struct STextureFile {
     // type; otherwise 0.
     uint32_t sourceCode = 0;
     uint8_t containerKind = 0;  // the container's kind byte
+    bool compressed = false;    // container levels are LZ4 blocks
     std::vector<STextureFileLevel> levels;
     // The file's bytes; for an image the decoded texels instead (R, G, B, A
     // per texel, rows top down).

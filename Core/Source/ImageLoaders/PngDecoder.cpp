@@ -1,0 +1,335 @@
+// PNG files to 8-bit R, G, B, A: header and chunk walk, zlib wrapper,
+// unfiltering (plain and Adam7) and conversion of every colour type and
+// depth. Error numbers as the decoder documents them.
+
+#include "Core/Source/ImageLoaders/PngDecoder.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace zk {
+
+namespace {
+
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr uint64_t kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = uint64_t(64) * 1024 * 1024;
+
+uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+unsigned Be16(const uint8_t* p) { return unsigned(p[0]) << 8 | p[1]; }
+
+int Paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+// Adam7 passes: first column and row, column and row steps.
+constexpr uint32_t kPassX[7] = {0, 4, 0, 2, 0, 1, 0}, kPassY[7] = {0, 0, 4, 0, 2, 0, 1};
+constexpr uint32_t kStepX[7] = {8, 8, 4, 4, 2, 2, 1}, kStepY[7] = {8, 8, 8, 4, 4, 2, 2};
+
+size_t ScanlineBytes(uint32_t width, int bpp) { return (size_t(width) * size_t(bpp) + 7) / 8; }
+
+}  // namespace
+
+int PngDecoder::BitsPerPixel() const {
+    switch (colourType) {
+        case 2: return 3 * bitDepth;
+        case 4: return 2 * bitDepth;
+        case 6: return 4 * bitDepth;
+        default: return bitDepth;
+    }
+}
+
+bool PngDecoder::ReadHeader(const uint8_t* in, size_t size) {
+    if (size <= 28) return error = 27, false;
+    if (std::memcmp(in, kSignature, 8) != 0) return error = 28, false;
+    if (std::memcmp(in + 12, "IHDR", 4) != 0) return error = 29, false;
+    width = Be32(in + 16);
+    height = Be32(in + 20);
+    bitDepth = in[24];
+    colourType = in[25];
+    compressionMethod = in[26];
+    filterMethod = in[27];
+    interlaceMethod = in[28];
+    if (compressionMethod != 0) return error = 32, false;
+    if (filterMethod != 0) return error = 33, false;
+    if (interlaceMethod > 1) return error = 34, false;
+    const int depth = bitDepth;
+    switch (colourType) {
+        case 0:
+            if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) return error = 37, false;
+            break;
+        case 3:
+            if (depth != 1 && depth != 2 && depth != 4 && depth != 8) return error = 37, false;
+            break;
+        case 2:
+        case 4:
+        case 6:
+            if (depth != 8 && depth != 16) return error = 37, false;
+            break;
+        default: return error = 31, false;
+    }
+    // Sizes from the file drive every allocation: bounded before any.
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || uint64_t(width) * height > kMaxPixels)
+        return error = kErrorTooLarge, false;
+    return true;
+}
+
+bool PngDecoder::Unfilter(uint8_t* out, const uint8_t* in, uint32_t w, uint32_t h, int bpp) {
+    const size_t line = ScanlineBytes(w, bpp);
+    const size_t left = size_t((bpp + 7) / 8);
+    const uint8_t* previous = nullptr;
+    for (uint32_t y = 0; y < h; ++y) {
+        const uint8_t type = in[y * (line + 1)];
+        const uint8_t* source = in + y * (line + 1) + 1;
+        uint8_t* row = out + y * line;
+        switch (type) {
+            case 0: std::memmove(row, source, line); break;
+            case 1:
+                for (size_t i = 0; i < line; ++i) row[i] = uint8_t(source[i] + (i >= left ? row[i - left] : 0));
+                break;
+            case 2:
+                for (size_t i = 0; i < line; ++i) row[i] = uint8_t(source[i] + (previous ? previous[i] : 0));
+                break;
+            case 3:
+                for (size_t i = 0; i < line; ++i) {
+                    const int a = i >= left ? row[i - left] : 0, b = previous ? previous[i] : 0;
+                    row[i] = uint8_t(source[i] + ((a + b) >> 1));
+                }
+                break;
+            case 4:
+                for (size_t i = 0; i < line; ++i) {
+                    const int a = i >= left ? row[i - left] : 0, b = previous ? previous[i] : 0;
+                    const int c = i >= left && previous ? previous[i - left] : 0;
+                    row[i] = uint8_t(source[i] + Paeth(a, b, c));
+                }
+                break;
+            default: return error = 36, false;
+        }
+        previous = row;
+    }
+    return true;
+}
+
+void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t size) {
+    error = 0;
+    keyDefined = false;
+    palette.clear();
+    if (!in || size == 0) {
+        error = 48;
+        return;
+    }
+    if (!ReadHeader(in, size)) return;
+    std::vector<uint8_t> compressed;
+    size_t p = 33;
+    for (;;) {
+        if (p + 8 >= size) {
+            error = 30;
+            return;
+        }
+        const uint32_t length = Be32(in + p);
+        if (length & 0x80000000u) {
+            error = 63;
+            return;
+        }
+        if (p + 8 + size_t(length) > size) {
+            error = 35;
+            return;
+        }
+        const uint8_t* type = in + p + 4;
+        const uint8_t* data = in + p + 8;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            compressed.insert(compressed.end(), data, data + length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        } else if (std::memcmp(type, "PLTE", 4) == 0) {
+            const size_t entries = length / 3;
+            if (entries > 256) {
+                error = 38;
+                return;
+            }
+            palette.resize(entries * 4);
+            for (size_t i = 0; i < entries; ++i) {
+                palette[4 * i] = data[3 * i];
+                palette[4 * i + 1] = data[3 * i + 1];
+                palette[4 * i + 2] = data[3 * i + 2];
+                palette[4 * i + 3] = 255;
+            }
+        } else if (std::memcmp(type, "tRNS", 4) == 0) {
+            if (colourType == 3) {
+                if (length > palette.size() / 4) {
+                    error = 39;
+                    return;
+                }
+                for (size_t i = 0; i < length; ++i) palette[4 * i + 3] = data[i];
+            } else if (colourType == 0) {
+                if (length != 2) {
+                    error = 40;
+                    return;
+                }
+                keyRed = keyGreen = keyBlue = int(Be16(data));
+            } else if (colourType == 2) {
+                if (length != 6) {
+                    error = 41;
+                    return;
+                }
+                keyRed = int(Be16(data));
+                keyGreen = int(Be16(data + 2));
+                keyBlue = int(Be16(data + 4));
+            } else {
+                error = 42;
+                return;
+            }
+            keyDefined = true;
+        } else if (!(type[0] & 0x20)) {
+            error = 69;
+            return;
+        }
+        p += 12 + size_t(length);
+    }
+
+    const int bpp = BitsPerPixel();
+    if (compressed.size() < 2) {
+        error = 53;
+        return;
+    }
+    if ((compressed[0] * 256 + compressed[1]) % 31 != 0) {
+        error = 24;
+        return;
+    }
+    if ((compressed[0] & 15) != 8 || (compressed[0] >> 4) > 7) {
+        error = 25;
+        return;
+    }
+    if (compressed[1] & 0x20) {
+        error = 26;
+        return;
+    }
+    // The filtered scanlines the picture needs, plain or in seven passes.
+    size_t expected = 0;
+    if (interlaceMethod == 0) {
+        expected = size_t(height) * (ScanlineBytes(width, bpp) + 1);
+    } else {
+        for (int pass = 0; pass < 7; ++pass) {
+            const uint32_t w = width > kPassX[pass] ? (width - kPassX[pass] + kStepX[pass] - 1) / kStepX[pass] : 0;
+            const uint32_t h = height > kPassY[pass] ? (height - kPassY[pass] + kStepY[pass] - 1) / kStepY[pass] : 0;
+            if (w && h) expected += size_t(h) * (ScanlineBytes(w, bpp) + 1);
+        }
+    }
+    std::vector<uint8_t> scanlines;
+    scanlines.reserve(expected);
+    PngInflater inflater;
+    inflater.Inflate(scanlines, compressed, 16, expected);
+    std::vector<uint8_t>().swap(compressed);  // not needed past here
+    if (inflater.error) {
+        error = inflater.error;
+        return;
+    }
+    if (scanlines.size() < expected) {
+        error = kErrorDataShort;
+        return;
+    }
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    if (interlaceMethod == 0) {
+        // Unfiltered in place: each row moves down by its filter byte, never
+        // over bytes still to be read.
+        const size_t line = ScanlineBytes(width, bpp);
+        uint8_t* rows = scanlines.data();
+        if (!Unfilter(rows, scanlines.data(), width, height, bpp)) return;
+        for (uint32_t y = 0; y < height && !error; ++y)
+            ConvertRow(rows + y * line, width, pixels.data() + size_t(y) * width * 4, 4);
+    } else {
+        size_t offset = 0;
+        for (int pass = 0; pass < 7 && !error; ++pass) {
+            const uint32_t w = width > kPassX[pass] ? (width - kPassX[pass] + kStepX[pass] - 1) / kStepX[pass] : 0;
+            const uint32_t h = height > kPassY[pass] ? (height - kPassY[pass] + kStepY[pass] - 1) / kStepY[pass] : 0;
+            if (!w || !h) continue;
+            const size_t line = ScanlineBytes(w, bpp);
+            uint8_t* rows = scanlines.data() + offset;
+            if (!Unfilter(rows, rows, w, h, bpp)) return;
+            offset += size_t(h) * (line + 1);
+            for (uint32_t y = 0; y < h && !error; ++y) {
+                uint8_t* target = pixels.data() + ((size_t(y) * kStepY[pass] + kPassY[pass]) * width + kPassX[pass]) * 4;
+                ConvertRow(rows + y * line, w, target, size_t(kStepX[pass]) * 4);
+            }
+        }
+    }
+    if (error) return;
+    out = std::move(pixels);
+}
+
+void PngDecoder::ConvertRow(const uint8_t* row, uint32_t count, uint8_t* out, size_t step) {
+    const int depth = bitDepth;
+    for (uint32_t x = 0; x < count; ++x, out += step) {
+        if (depth == 8) {
+            const uint8_t* s = nullptr;
+            switch (colourType) {
+                case 0:
+                    out[0] = out[1] = out[2] = row[x];
+                    out[3] = keyDefined && row[x] == keyRed ? 0 : 255;
+                    break;
+                case 2:
+                    s = row + size_t(x) * 3;
+                    out[0] = s[0], out[1] = s[1], out[2] = s[2];
+                    out[3] = keyDefined && s[0] == keyRed && s[1] == keyGreen && s[2] == keyBlue ? 0 : 255;
+                    break;
+                case 3:
+                    if (size_t(row[x]) * 4 >= palette.size()) {
+                        error = 46;
+                        return;
+                    }
+                    std::memcpy(out, &palette[size_t(row[x]) * 4], 4);
+                    break;
+                case 4:
+                    s = row + size_t(x) * 2;
+                    out[0] = out[1] = out[2] = s[0];
+                    out[3] = s[1];
+                    break;
+                default: std::memcpy(out, row + size_t(x) * 4, 4); break;
+            }
+        } else if (depth == 16) {
+            const uint8_t* s = nullptr;
+            switch (colourType) {
+                case 0:
+                    s = row + size_t(x) * 2;
+                    out[0] = out[1] = out[2] = s[0];
+                    out[3] = keyDefined && int(Be16(s)) == keyRed ? 0 : 255;
+                    break;
+                case 2:
+                    s = row + size_t(x) * 6;
+                    out[0] = s[0], out[1] = s[2], out[2] = s[4];
+                    out[3] = keyDefined && int(Be16(s)) == keyRed && int(Be16(s + 2)) == keyGreen &&
+                                     int(Be16(s + 4)) == keyBlue
+                                 ? 0
+                                 : 255;
+                    break;
+                case 4:
+                    s = row + size_t(x) * 4;
+                    out[0] = out[1] = out[2] = s[0];
+                    out[3] = s[2];
+                    break;
+                default:
+                    s = row + size_t(x) * 8;
+                    out[0] = s[0], out[1] = s[2], out[2] = s[4], out[3] = s[6];
+                    break;
+            }
+        } else {
+            const size_t bit = size_t(x) * size_t(depth);
+            const unsigned value = (row[bit >> 3] >> (8 - depth - (bit & 7))) & ((1u << depth) - 1);
+            if (colourType == 3) {
+                if (size_t(value) * 4 >= palette.size()) {
+                    error = 47;
+                    return;
+                }
+                std::memcpy(out, &palette[size_t(value) * 4], 4);
+            } else {
+                out[0] = out[1] = out[2] = uint8_t(value * 255 / ((1u << depth) - 1));
+                out[3] = keyDefined && int(value) == keyRed ? 0 : 255;
+            }
+        }
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,121 @@
+#pragma once
+// CGfxCustom2D: a free-form mesh drawable. The caller's arrays stay on the
+// drawable; PrepareRender uploads them into one vertex and one index range
+// of the shared pools when they changed. Indices that name no vertex are
+// refused at upload with a log line, so a draw never reads outside the mesh.
+
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
+#include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class CGfxImage;
+
+class CGfxCustom2D : public CGfxObject2D, public virtual IGfxCustom2D {
+public:
+    static constexpr int kVertexType = 0x25;  // position, colour, two coordinate sets
+    static constexpr int kStageOpModulateValue = 0;
+
+    // The 32-byte vertex of vertex type 37.
+    struct SVertex {
+        float x, y, z;
+        uint32_t color;
+        float u, v, u2, v2;
+    };
+    static_assert(sizeof(SVertex) == 32);
+
+    CGfxCustom2D();
+    ~CGfxCustom2D() override;
+
+    bool Reserve(int type, uint32_t vertexCount, uint32_t primitiveCount) override;
+    bool Begin(int type) override;
+    bool End() override;
+    bool BeginEdit() override;
+    bool EndEdit() override;
+    void Clear() override;
+    void AddVertex(float x, float y, float z) override;
+    void AddVertex(const vec3& position) override { AddVertex(position.x, position.y, position.z); }
+    void AddVertex(float x, float y) override { AddVertex(x, y, 0.0f); }
+    void AddVertex(const vec2& position) override { AddVertex(position.x, position.y, 0.0f); }
+    void AddColor(const color& vertexColor) override;
+    void AddUV(float u, float v) override;
+    void AddUV2(float u, float v) override;
+    void AddIndex(uint16_t index) override;
+    void AddTriangle(uint16_t a, uint16_t b, uint16_t c) override;
+    void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) override;
+    int GetPrimitiveCount() const override { return m_primitiveCount; }
+    void SetPrimitiveCount(int count) override { m_primitiveCount = count; }
+    bool SetTextureName(const std::string& name) override;
+    bool SetTexture2Name(const std::string& name) override;
+    bool GetTextureEnabled() const override { return m_textureEnabled; }
+    bool EnableTexture(bool enable) override;
+    bool GetTexture2Enabled() const override { return m_texture2Enabled; }
+    bool EnableTexture2(bool enable) override;
+    int GetTexture2AlphaOp() const override { return m_texture2AlphaOp; }
+    bool SetTexture2AlphaOp(int operation) override;
+    int GetTexture2ColorOp() const override { return m_texture2ColorOp; }
+    bool SetTexture2ColorOp(int operation) override;
+    bool SetWireframe(bool wireframe) override;
+    bool IsWireframe() const override { return m_wireframe; }
+    bool SetCullMode(int mode) override;
+    int GetCullMode() const override { return m_cullMode; }
+
+    // The upload; false (dirty kept) for arrays that do not agree, indices
+    // that name no vertex, or no low-level renderer.
+    virtual bool UpdateBuffers();
+
+    bool SetColor(const color& tint) override;
+    bool PrepareRender(IRenderer* renderer) override;
+    bool Render(IRenderer* renderer) override;
+    bool IsRenderable() const override;
+    bool OnLoadResources() override;
+    bool OnUnloadResources() override;
+    void ReleaseBuffers() override;
+    void RebuildBuffers() override;
+    bool ReloadBuffers() override;
+
+    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
+    const CGfxBufferHandle& GetIndexRange() const { return m_indices; }
+    const std::vector<uint16_t>& GetIndices() const { return m_indexArray; }
+    const std::vector<vec3>& GetPositions() const { return m_positions; }
+    const std::vector<color>& GetColors() const { return m_colors; }
+    bool IsDirty() const { return m_dirty; }
+    bool IsBuilding() const { return m_building; }
+    int GetPrimitiveType() const { return m_primitiveType; }
+
+private:
+    void RecountPrimitives();
+    std::shared_ptr<CGfxImage> Capture(const std::string& name) const;
+
+    CGfxBufferHandle m_vertices;
+    CGfxBufferHandle m_indices;
+    int m_primitiveType = 1;
+    std::vector<vec3> m_positions;
+    std::vector<color> m_colors;
+    std::vector<uint16_t> m_indexArray;
+    std::vector<float> m_uv;
+    std::vector<float> m_uv2;
+    bool m_editing = false;
+    bool m_building = false;
+    bool m_dirty = false;
+    bool m_textureEnabled = true;
+    bool m_texture2Enabled = false;
+    bool m_wireframe = false;
+    uint32_t m_vertexCursor = 0, m_indexCursor = 0, m_colorCursor = 0, m_uvCursor = 0, m_uv2Cursor = 0;
+    int m_primitiveCount = 0;
+    int m_texture2AlphaOp = kStageOpModulateValue;
+    int m_texture2ColorOp = kStageOpModulateValue;
+    int m_cullMode = 2;
+    std::shared_ptr<CGfxImage> m_image;
+    std::shared_ptr<CGfxImage> m_image2;
+    std::string m_textureName;
+    std::string m_texture2Name;
+
+};
+
+}  // namespace zk

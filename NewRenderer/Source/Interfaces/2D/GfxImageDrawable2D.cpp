@@ -1,0 +1,205 @@
+// The image drawable: vertex data in the shared pool, alpha mode, tiling,
+// alpha companion and clipping at draw time.
+
+#include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
+
+#include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawState2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxImage.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zk {
+
+CGfxImage2D::~CGfxImage2D() { m_vertices.FreeVertices(); }
+
+bool CGfxImage2D::SetTextureName(const std::string& name) {
+    m_textureName = name;
+    UpdateResources();
+    m_vertices.MarkDirty();
+    return false;
+}
+
+bool CGfxImage2D::SetUVCorners(const vec2& topLeft, const vec2& topRight, const vec2& bottomLeft,
+                               const vec2& bottomRight) {
+    m_uv[0] = topLeft, m_uv[1] = topRight, m_uv[2] = bottomLeft, m_uv[3] = bottomRight;
+    m_vertices.MarkDirty();
+    return true;
+}
+
+bool CGfxImage2D::SetUVRect(float left, float top, float right, float bottom) {
+    return SetUVCorners({left, top}, {right, top}, {left, bottom}, {right, bottom});
+}
+
+bool CGfxImage2D::SetTiled(bool tiled) {
+    m_tiled = tiled;
+    return true;
+}
+
+float CGfxImage2D::GetImageWidth() {
+    std::shared_ptr<IGfxImage> image = GetImage();
+    return image ? float(image->GetWidth()) : 0.0f;
+}
+
+float CGfxImage2D::GetImageHeight() {
+    std::shared_ptr<IGfxImage> image = GetImage();
+    return image ? float(image->GetHeight()) : 0.0f;
+}
+
+bool CGfxImage2D::SetSize(float width, float height) {
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+bool CGfxImage2D::HasContent() { return GetImage() != nullptr; }
+
+std::shared_ptr<IGfxImage> CGfxImage2D::GetImage() {
+    if (m_image) return m_image;
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    if (!facade || m_textureName.empty()) return nullptr;
+    return facade->GetImage(m_textureName);
+}
+
+void CGfxImage2D::UpdateResources() {
+    if (IsLoaded()) {
+        if (!CGfxRenderer::GetLowLevelRenderer()) return;
+        const int needed = m_clipped ? kClippedVertexCount : kVertexCount;
+        if (!m_vertices.HasValidVertices() || m_vertices.GetCount() < needed) {
+            m_vertices.AllocVertices(kVertexType, needed);
+            m_vertices.MarkDirty();
+        }
+        CGfxRenderer* facade = CGfxRenderer::GetInstance();
+        std::shared_ptr<IGfxImage> captured = facade ? facade->CaptureImage(m_textureName) : nullptr;
+        m_image = std::dynamic_pointer_cast<CGfxImage>(captured);
+    } else {
+        m_vertices.FreeVertices();
+        m_image.reset();
+    }
+}
+
+bool CGfxImage2D::OnLoadResources() {
+    UpdateResources();
+    return true;
+}
+
+bool CGfxImage2D::OnUnloadResources() {
+    UpdateResources();
+    return true;
+}
+
+void CGfxImage2D::ReleaseBuffers() {
+    m_vertices.FreeVertices();
+    m_vertices.MarkDirty();
+}
+
+void CGfxImage2D::RebuildBuffers() { UpdateResources(); }
+
+void CGfxImage2D::OnImageChanged(const std::shared_ptr<IGfxImage>& image) {
+    if (image && image.get() == static_cast<IGfxImage*>(m_image.get())) m_vertices.MarkDirty();
+}
+
+bool CGfxImage2D::ReloadBuffers() {
+    m_vertices.MarkDirty();
+    UpdateVertices();
+    return true;
+}
+
+bool CGfxImage2D::SetColor(const color& tint) {
+    m_vertices.MarkDirty();
+    return CGfxObject2D::SetColor(tint);
+}
+
+bool CGfxImage2D::SetClipped(bool clipped) {
+    CGfxObject2D::SetClipped(clipped);
+    if (clipped) UpdateResources();
+    return true;
+}
+
+void CGfxImage2D::InvalidateGeometry() { m_vertices.MarkDirty(); }
+
+matrix4 CGfxImage2D::GetWorldTransform() const {
+    return MultiplyMatrices(MakeScale(m_width, m_height), *GetFinalTransform());
+}
+
+bool CGfxImage2D::PrepareRender(IRenderer* renderer) {
+    CGfxObject2D::PrepareRender(renderer);
+    if (m_vertices.IsDirty()) UpdateVertices();
+    return true;
+}
+
+void CGfxImage2D::UpdateVertices() {
+    if (!m_vertices.IsDirty() || !m_vertices.HasValidVertices()) return;
+    const uint32_t packed = PackVertexColor(m_color);
+    vec2 uv[4];
+    for (int i = 0; i < 4; ++i) uv[i] = m_image ? m_image->MapUV(m_uv[i]) : m_uv[i];
+    const std::vector<SClipVertex> quad = {
+        {0, 0, 0, packed, uv[0].x, uv[0].y}, {1, 0, 0, packed, uv[1].x, uv[1].y}, {0, 1, 0, packed, uv[2].x, uv[2].y},
+        {1, 0, 0, packed, uv[1].x, uv[1].y}, {1, 1, 0, packed, uv[3].x, uv[3].y}, {0, 1, 0, packed, uv[2].x, uv[2].y},
+    };
+    const std::vector<SClipVertex>* written = &quad;
+    std::vector<SClipVertex> clipped;
+    m_triangleCount = 2;
+    if (m_clipped) {
+        vec2 local[4];
+        ClipQuadToLocal(GetClipQuad(), InvertFlatTransform(GetWorldTransform()), local);
+        const int edges = GetClipEdgeCount();
+        bool empty = false;
+        if (edges == 4) {
+            float left = 1, top = 1, right = 0, bottom = 0;
+            for (const vec2& corner : local) {
+                left = std::min(left, corner.x), right = std::max(right, corner.x);
+                top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+            }
+            empty = std::max(left, 0.0f) >= std::min(right, 1.0f) || std::max(top, 0.0f) >= std::min(bottom, 1.0f);
+        }
+        if (empty) {
+            m_triangleCount = 0;
+            m_vertices.ClearDirty();
+            return;
+        }
+        ClipTriangleList(quad, local, edges, clipped);
+        // More pieces than the range holds would be cut off: drawn whole.
+        if (clipped.size() <= size_t(m_vertices.GetCount())) {
+            m_triangleCount = int(clipped.size() / 3);
+            written = &clipped;
+        }
+    }
+    if (m_triangleCount > 0 && !m_vertices.WriteVertices(0, int32_t(m_triangleCount * 3), written->data()))
+        RendererLog(3, __FILE__, __LINE__, "CGfxImage2D::UpdateVertices", "Loading vertices to buffer failed!");
+    m_vertices.ClearDirty();
+}
+
+bool CGfxImage2D::Render(IRenderer* renderer) {
+    if (!renderer) return false;
+    if (m_triangleCount == 0) return true;
+    if (!m_vertices.HasValidVertices()) return false;
+    CGfxSavedDrawState saved(*renderer);
+    renderer->SetWorldTransform(GetWorldTransform());
+    renderer->EnableZBuffer(false);
+    ApplyAlphaMode(*renderer, m_alphaMode, m_color);
+    if (m_tiled) ApplyTiling(*renderer);
+    if (m_image) {
+        if (std::shared_ptr<ITexture> alpha = m_image->GetAlphaTexture()) {
+            // Stage 1 keeps stage 0's colour and multiplies in the
+            // companion's alpha.
+            renderer->EnableStage(1, true);
+            renderer->SetTexture(1, alpha);
+            // (Argument indices count from 0: index 0 is argument 1.)
+            renderer->SetColorArg(1, 0, kStageArgCurrent);
+            renderer->SetColorOp(1, kStageOpSelectArg1);
+            renderer->SetAlphaArg(1, 0, kStageArgTexture);
+            renderer->SetAlphaArg(1, 1, kStageArgCurrent);
+            renderer->SetAlphaOp(1, kStageOpModulate);
+        }
+        renderer->SetTexture(0, m_image->GetTexture());
+    }
+    renderer->SetVertexBuffer(m_vertices.GetVertexBuffer());
+    renderer->Render(kPrimitiveTriangleList, m_vertices.GetOffset(), m_triangleCount);
+    return true;
+}
+
+}  // namespace zk

@@ -1,0 +1,194 @@
+// Picture sources for upload, and the probes over whole pictures.
+
+#include "NewRenderer/Source/LowLevel/Image32BitLoader.h"
+
+#include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileBytes.h"
+#include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace zk {
+
+using namespace texturefile;
+
+namespace {
+
+// Largest hit mask side, the largest texture side.
+constexpr int64_t kMaxHitMaskSide = 16384;
+
+// The whole stream from its start: its memory copy, or read into bytes.
+const uint8_t* WholeStream(CGfxStream& stream, std::vector<uint8_t>& bytes, size_t& size) {
+    size = stream.GetSize();
+    if (const uint8_t* data = stream.GetData()) return data;
+    if (!stream.ReadAll(bytes)) return nullptr;
+    return bytes.data();
+}
+
+struct SHitMaskHeader {
+    int32_t width = 0;
+    int32_t height = 0;  // as stored; negative for top-down rows
+    uint32_t dataOffset = 0;
+};
+
+bool ParseHitMaskHeader(const uint8_t* bytes, size_t size, SHitMaskHeader& header) {
+    if (size < 54 || Le16(bytes) != 19778) return false;
+    const uint32_t infoSize = Le32(bytes + 14);
+    if (infoSize < 40 || infoSize == 64) return false;
+    if (Le16(bytes + 26) != 1 || Le16(bytes + 28) != 1 || Le32(bytes + 30) != 0) return false;
+    header.dataOffset = Le32(bytes + 10);
+    if (!(header.dataOffset < 55 || header.dataOffset == 62)) return false;
+    header.width = int32_t(Le32(bytes + 18));
+    header.height = int32_t(Le32(bytes + 22));
+    return true;
+}
+
+}  // namespace
+
+bool ProbeBmpSize(CGfxStream& stream, uint32_t& width, uint32_t& height) {
+    const uint32_t start = stream.Tell();
+    uint8_t bytes[54];
+    const bool read = stream.Read(bytes, 54) == 54;
+    stream.Seek(start);
+    SHitMaskHeader header;
+    if (!read || !ParseHitMaskHeader(bytes, 54, header)) return false;
+    const int64_t h = header.height < 0 ? -int64_t(header.height) : int64_t(header.height);
+    if (header.width <= 0 || header.width > kMaxHitMaskSide || h == 0 || h > kMaxHitMaskSide) return false;
+    width = uint32_t(header.width);
+    height = uint32_t(h);
+    return true;
+}
+
+bool ExpandHitMask(const uint8_t* file, size_t size, int& width, int& height, std::vector<uint32_t>& texels) {
+    SHitMaskHeader header;
+    if (!ParseHitMaskHeader(file, size, header)) return false;
+    const int64_t h = header.height < 0 ? -int64_t(header.height) : int64_t(header.height);
+    if (header.width <= 0 || header.width > kMaxHitMaskSide || h == 0 || h > kMaxHitMaskSide) return false;
+    const size_t stride = (size_t(header.width) + 31) / 32 * 4;
+    const size_t dataOffset = header.dataOffset < 55 ? 54 : 62;
+    if (size < dataOffset || (size - dataOffset) / stride < size_t(h)) return false;
+    uint32_t clear = 0xFF000000, set = 0xFFFFFFFF;
+    if (header.dataOffset == 62) {
+        const uint8_t* palette = file + 54;
+        const int first = (palette[0] + palette[1] + palette[2]) / 3;
+        const int second = (palette[4] + palette[5] + palette[6]) / 3;
+        if (second < first) std::swap(clear, set);
+    }
+    std::vector<uint32_t> result(size_t(header.width) * size_t(h));
+    for (int64_t y = 0; y < h; ++y) {
+        const int64_t sourceRow = header.height < 0 ? y : h - 1 - y;
+        const uint8_t* row = file + dataOffset + size_t(sourceRow) * stride;
+        uint32_t* out = result.data() + size_t(y) * size_t(header.width);
+        for (int32_t x = 0; x < header.width; ++x) out[x] = (row[x >> 3] >> (7 - (x & 7))) & 1 ? set : clear;
+    }
+    width = header.width;
+    height = int(h);
+    texels = std::move(result);
+    return true;
+}
+
+uint32_t* Image32BitStbLoader::GetRow(int y) {
+    if (!m_data || y < 0 || y >= m_height) return nullptr;
+    m_row = m_data + size_t(y) * size_t(m_width);
+    return m_row;
+}
+
+bool Image32BitStbLoader::Load(CGfxStream& stream, bool swapRedBlue) {
+    if (m_data || !stream.IsOpen()) return false;
+    const uint8_t* data = stream.GetData();
+    if (!data) return false;
+    Util::ImageInfo info;
+    Util::ImageVectorOutputBuffer<uint32_t> pixels;
+    if (!Util::DecodeImage(data, stream.GetSize(), pixels, info, 4)) return false;
+    const size_t count = size_t(std::max(info.width, 0)) * size_t(std::max(info.height, 0));
+    if (pixels.Elements().size() < count) return false;
+    m_texels.assign(pixels.Elements().begin(), pixels.Elements().begin() + count);
+    m_width = info.width;
+    m_height = info.height;
+    if (swapRedBlue && count) Util::SwapRedBlue(m_texels.data(), m_width, m_height, 4);
+    m_data = count ? m_texels.data() : nullptr;
+    m_row = m_data;
+    return true;
+}
+
+uint32_t* Image32BitHitmapLoader::GetRow(int y) {
+    if (m_texels.empty() || y < 0 || y >= m_height) return nullptr;
+    m_row = m_texels.data() + size_t(y) * size_t(m_width);
+    return m_row;
+}
+
+bool Image32BitHitmapLoader::Load(CGfxStream& stream, bool) {
+    std::vector<uint8_t> copy;
+    size_t size = 0;
+    const uint8_t* bytes = WholeStream(stream, copy, size);
+    if (!bytes) return false;
+    if (!ExpandHitMask(bytes, size, m_width, m_height, m_texels)) return false;
+    m_row = m_texels.data();
+    return true;
+}
+
+std::shared_ptr<Image32BitLoader> CreateImageLoader(const std::shared_ptr<CGfxStream>& stream, bool swapRedBlue) {
+    if (!stream || !stream->IsOpen()) return nullptr;
+    auto stb = std::make_shared<Image32BitStbLoader>();
+    if (stb->Load(*stream, swapRedBlue)) return stb;
+    stream->Seek(0);
+    auto hitmap = std::make_shared<Image32BitHitmapLoader>();
+    if (hitmap->Load(*stream, swapRedBlue)) return hitmap;
+    return nullptr;
+}
+
+std::shared_ptr<Image32BitLoader> CreateImageLoader(const std::string& name, bool swapRedBlue) {
+    std::shared_ptr<CGfxFileSystem> files = CGfxFileSystem::GetInstance();
+    std::shared_ptr<CGfxStream> stream = files ? files->Open(name, true) : nullptr;
+    return stream ? CreateImageLoader(stream, swapRedBlue) : nullptr;
+}
+
+bool ProbeJpegInfo(CGfxStream& stream, uint32_t& width, uint32_t& height, uint32_t& channels) {
+    if (!stream.IsOpen()) return false;
+    const uint32_t start = stream.Tell();
+    std::vector<uint8_t> copy;
+    size_t size = 0;
+    const uint8_t* bytes = WholeStream(stream, copy, size);
+    stream.Seek(start);
+    Util::ImageInfo info;
+    if (!bytes || !Util::ReadImageInfo(bytes, size, info) || info.format != Util::ImageFormatJpeg) return false;
+    width = uint32_t(info.width);
+    height = uint32_t(info.height);
+    channels = uint32_t(info.components);
+    return true;
+}
+
+bool ProbeDdsSize(CGfxStream& stream, uint32_t& width, uint32_t& height) {
+    const uint32_t start = stream.Tell();
+    uint8_t header[128];
+    const bool read = stream.Read(header, 128) == 128;
+    stream.Seek(start);
+    const uint32_t pixelFlags = read ? Le32(header + 80) : 0;
+    if (!read || Le32(header) != 0x20534444 || Le32(header + 4) != 124 || (pixelFlags != 4 && pixelFlags != 0x41))
+        return false;
+    height = Le32(header + 12);
+    width = Le32(header + 16);
+    return width && height;
+}
+
+bool ProbeJpegSize(CGfxStream& stream, uint32_t& width, uint32_t& height) {
+    uint32_t channels = 0;
+    return ProbeJpegInfo(stream, width, height, channels);
+}
+
+bool LoadJpeg(CGfxStream& stream, uint32_t& width, uint32_t& height, uint32_t& channels, std::vector<uint8_t>& pixels) {
+    uint32_t w = 0, h = 0, c = 0;
+    if (!ProbeJpegInfo(stream, w, h, c) || !stream.GetData()) return false;
+    std::vector<uint8_t> decoded(size_t(w) * h * c);
+    Util::ImageInfo info;
+    if (!Util::DecodeImage(stream.GetData(), stream.GetSize(), decoded.data(), decoded.size(), info, int(c)))
+        return false;
+    width = w;
+    height = h;
+    channels = c;
+    pixels = std::move(decoded);
+    return true;
+}
+
+}  // namespace zk

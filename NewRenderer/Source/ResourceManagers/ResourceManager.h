@@ -1,0 +1,87 @@
+#pragma once
+// Shared resources by name: one resource per name for the whole run, under
+// one lock that the same thread may take again. Callers lower-case names
+// before they ask (the facade's lookups do).
+
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace zk {
+
+template <class T>
+class CResourceManager {
+public:
+    CResourceManager() = default;
+    CResourceManager(const CResourceManager&) = delete;
+    CResourceManager& operator=(const CResourceManager&) = delete;
+
+    virtual void ReleaseAll() {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (auto& [name, resource] : m_resources) resource->Release();
+    }
+    virtual void CaptureAll() {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (auto& [name, resource] : m_resources) resource->Capture();
+    }
+    virtual ~CResourceManager() {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (auto& [name, resource] : m_resources)
+            if (resource->IsCaptured())
+                RendererLog(3, __FILE__, __LINE__, "CResourceManager::~CResourceManager", "Resource %s is still in use!",
+                            name.c_str());
+    }
+    virtual std::shared_ptr<T> Create(const std::string& name) = 0;
+    virtual std::shared_ptr<T> CreateEmpty() { return nullptr; }
+    virtual std::shared_ptr<T> Get(const std::string& name) { return Find(Normalize(name)); }
+    virtual std::shared_ptr<T> Find(const std::string& name) {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        auto found = m_resources.find(name);
+        return found == m_resources.end() ? nullptr : found->second;
+    }
+
+    static std::string Normalize(const std::string& name) {
+        std::string lower = name;
+        for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return lower;
+    }
+
+    std::shared_ptr<T> GetOrCreate(const std::string& name) {
+        if (name.empty()) return nullptr;
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        if (std::shared_ptr<T> found = Find(name)) return found;
+        std::shared_ptr<T> resource = Create(name);
+        if (!resource) resource = CreateEmpty();
+        if (!resource) return nullptr;
+        m_resources.emplace(name, resource);
+        return resource;
+    }
+    std::shared_ptr<T> GetAndCapture(const std::string& name) {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        std::shared_ptr<T> resource = GetOrCreate(name);
+        return resource ? resource->CaptureShared() : nullptr;
+    }
+    void CollectGarbage() {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (auto it = m_resources.begin(); it != m_resources.end();)
+            it = it->second->IsCaptured() ? std::next(it) : m_resources.erase(it);
+    }
+    void RefreshCaptured() {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (auto& [name, resource] : m_resources)
+            if (resource->IsCaptured()) resource->OnRefresh();
+    }
+    size_t GetCount() {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        return m_resources.size();
+    }
+
+protected:
+    std::recursive_mutex m_lock;
+    std::unordered_map<std::string, std::shared_ptr<T>> m_resources;
+};
+
+}  // namespace zk
