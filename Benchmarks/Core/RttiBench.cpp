@@ -23,10 +23,15 @@ namespace {
 std::atomic<long long> g_allocations{0};
 std::atomic<long long> g_allocatedBytes{0};
 std::atomic<long long> g_liveBytes{0};
+// On through static initialisation and the start-up figure, then only in
+// untimed passes that measure heap: every benchmark of this program (they
+// share one allocator) times the plain allocator.
+std::atomic<bool> g_counting{true};
 
 void* CountedAllocate(size_t size) {
     void* memory = std::malloc(size ? size : 1);
     if (!memory) throw std::bad_alloc();
+    if (!g_counting.load(std::memory_order_relaxed)) return memory;
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     const long long usable = static_cast<long long>(malloc_usable_size(memory));
     g_allocatedBytes.fetch_add(usable, std::memory_order_relaxed);
@@ -36,7 +41,8 @@ void* CountedAllocate(size_t size) {
 
 void CountedFree(void* memory) {
     if (!memory) return;
-    g_liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed))
+        g_liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(memory)), std::memory_order_relaxed);
     std::free(memory);
 }
 
@@ -57,7 +63,7 @@ void operator delete[](void* memory, size_t) noexcept { CountedFree(memory); }
 // released by the counting delete after the library's own new.
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
     void* memory = std::malloc(size ? size : 1);
-    if (!memory) return nullptr;
+    if (!memory || !g_counting.load(std::memory_order_relaxed)) return memory;
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     const long long usable = static_cast<long long>(malloc_usable_size(memory));
     g_allocatedBytes.fetch_add(usable, std::memory_order_relaxed);
@@ -208,25 +214,27 @@ BENCHMARK(BM_DirectMemberSetInt);
 // static initialisation and stay).
 void BM_RegisterStaticTypes(benchmark::State& state) {
     CRTTISystem* registry = CRTTISystem::GetInstance();
-    long long allocations = 0;
-    long long bytes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto unregisterAll = [registry] {
         std::vector<std::shared_ptr<CTypeInfo>> types;
         for (size_t i = 0; i < CRTTISystem::GetTypeCount(); ++i) types.push_back(CRTTISystem::GetTypeAt(i));
         for (auto it = types.rbegin(); it != types.rend(); ++it) {
             registry->_UnregisterType(*it);
             (*it)->Clear();
         }
-        types.clear();
-        const HeapSnapshot before;
+    };
+    // Heap of one registration, counted before the timed loop.
+    unregisterAll();
+    const HeapSnapshot before = (g_counting = true, HeapSnapshot());
+    registry->_RegisterStaticTypes();
+    const HeapSnapshot after;
+    g_counting = false;
+    const long long allocations = after.allocations - before.allocations;
+    const long long bytes = after.liveBytes - before.liveBytes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        unregisterAll();
         state.ResumeTiming();
         registry->_RegisterStaticTypes();
-        state.PauseTiming();
-        const HeapSnapshot after;
-        allocations = after.allocations - before.allocations;
-        bytes = after.liveBytes - before.liveBytes;
-        state.ResumeTiming();
     }
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["heap_bytes"] = static_cast<double>(bytes);
@@ -245,6 +253,7 @@ int main(int argc, char** argv) {
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const HeapSnapshot after;
+    g_counting = false;
     std::printf("Start-up registration of %zu types (%d generated classes): %s, %.2f ms, %lld allocations, "
                 "%lld bytes kept; heap at main (static initialisation, mostly the queued type infos): %lld bytes "
                 "in %lld allocations\n",

@@ -129,13 +129,18 @@ BENCHMARK(BM_XmlSaxParserEvents)->ArgName("decode")->Arg(0)->Arg(1)->Unit(benchm
 
 void BM_XmlNodeTreeLoad(benchmark::State& state) {
     const Document& document = SampleDocument();
+    // Heap of one load, measured before the timed loop.
     size_t perLoad = 0;
-    for (auto _ : state) {
+    {
         auto root = std::make_shared<zk::CXMLNodeEx>();
         const size_t before = LiveHeapBytes();
+        root->LoadFromStream(ReaderOf(document.text), 0);
+        perLoad = LiveHeapBytes() - before;
+    }
+    for (auto _ : state) {
+        auto root = std::make_shared<zk::CXMLNodeEx>();
         if (!root->LoadFromStream(ReaderOf(document.text), 0))
             state.SkipWithError("load failed");
-        perLoad = LiveHeapBytes() - before;
         state.PauseTiming();
         root.reset();
         state.ResumeTiming();
@@ -152,14 +157,21 @@ template <int Flags>
 void BM_RapidXmlParse(benchmark::State& state) {
     const Document& document = SampleDocument();
     std::vector<char> buffer;
+    // Heap of one parse, measured before the timed loop.
     size_t perParse = 0;
-    for (auto _ : state) {
+    {
         buffer.assign(document.text.begin(), document.text.end());
         buffer.push_back(0);
         rapidxml::xml_document<char> xml;
         const size_t before = LiveHeapBytes();
         xml.parse<Flags>(buffer.data());
         perParse = LiveHeapBytes() - before;
+    }
+    for (auto _ : state) {
+        buffer.assign(document.text.begin(), document.text.end());
+        buffer.push_back(0);
+        rapidxml::xml_document<char> xml;
+        xml.parse<Flags>(buffer.data());
         benchmark::DoNotOptimize(xml.first_node());
         state.PauseTiming();
         xml.clear();

@@ -23,6 +23,9 @@
 namespace {
 
 std::atomic<size_t> g_allocations{0};
+// Counting is on only in the untimed pass that measures allocations, so the
+// timed loops run on the plain allocator.
+std::atomic<bool> g_counting{false};
 
 }  // namespace
 
@@ -30,7 +33,7 @@ std::atomic<size_t> g_allocations{0};
 // see that the replaced forms pair malloc with free.)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -99,32 +102,42 @@ SceneFixture& Fixture() {
     return fixture;
 }
 
-void ReportPerDrawable(benchmark::State& state, size_t allocations) {
+// Allocations of ten runs of step, counted outside the timed loop.
+template <class Step>
+double AllocationsPerRun(Step step) {
+    const size_t before = g_allocations.load();
+    g_counting = true;
+    for (int i = 0; i < 10; ++i) step();
+    g_counting = false;
+    return static_cast<double>(g_allocations.load() - before) / 10.0;
+}
+
+void ReportPerDrawable(benchmark::State& state, double allocationsPerFrame) {
     state.counters["per_drawable"] =
         benchmark::Counter(kDrawables, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(allocationsPerFrame);
 }
 
 void BM_PreRenderRenumbering(benchmark::State& state) {
     SceneFixture& fixture = Fixture();
     fixture.Frame();
     fixture.Frame();  // warm-up
-    const size_t before = g_allocations.load();
+    const double allocations = AllocationsPerRun([&] { fixture.Frame(); });
     for (auto _ : state) fixture.Frame();
-    ReportPerDrawable(state, g_allocations.load() - before);
+    ReportPerDrawable(state, allocations);
 }
 BENCHMARK(BM_PreRenderRenumbering)->Unit(benchmark::kMicrosecond);
 
 void BM_FlatRenumberingBaseline(benchmark::State& state) {
     SceneFixture& fixture = Fixture();
-    const size_t before = g_allocations.load();
-    for (auto _ : state) {
+    auto renumber = [&] {
         uint32_t next = 1;
         for (const auto& gfx : fixture.flat) gfx->SetOrder(next++);
         benchmark::DoNotOptimize(next);
-    }
-    ReportPerDrawable(state, g_allocations.load() - before);
+    };
+    const double allocations = AllocationsPerRun(renumber);
+    for (auto _ : state) renumber();
+    ReportPerDrawable(state, allocations);
 }
 BENCHMARK(BM_FlatRenumberingBaseline)->Unit(benchmark::kMicrosecond);
 

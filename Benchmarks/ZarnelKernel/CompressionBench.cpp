@@ -210,3 +210,24 @@ static void BM_ZlibUncompress(benchmark::State& state) {
     SetBytes(state, data.size());
 }
 BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond);
+
+// Baseline of the gzip stream: zlib's inflate over the same gzip bytes in one
+// call, its header and trailer handled by zlib.
+static void BM_ZlibGZipInflate(benchmark::State& state) {
+    const Bytes& data = SampleData();
+    const Bytes gzip = Deflate(data, 15 + 16);
+    Bytes out(data.size());
+    for (auto _ : state) {
+        z_stream z{};
+        inflateInit2(&z, 15 + 16);
+        z.next_in = const_cast<Bytef*>(gzip.data());
+        z.avail_in = uInt(gzip.size());
+        z.next_out = out.data();
+        z.avail_out = uInt(out.size());
+        benchmark::DoNotOptimize(inflate(&z, Z_FINISH));
+        inflateEnd(&z);
+        benchmark::DoNotOptimize(out.data());
+    }
+    SetBytes(state, data.size());
+}
+BENCHMARK(BM_ZlibGZipInflate)->Unit(benchmark::kMillisecond);

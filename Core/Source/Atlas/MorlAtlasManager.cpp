@@ -34,16 +34,17 @@ void CMorlAtlasManager::Initialize() {
 void CMorlAtlasManager::Clear() { m_Textures.clear(); }
 
 void CMorlAtlasManager::Store(const std::string& name, std::shared_ptr<atlas_data> record) {
-    m_Textures[name] = std::move(record);
+    m_Textures[name] = std::move(*record);
 }
 
 const atlas_data* CMorlAtlasManager::Find(const std::string& name) const {
-    auto found = m_Textures.find(name);
-    return found == m_Textures.end() ? nullptr : found->second.get();
+    auto found = m_Textures.find(std::string_view(name));
+    return found == m_Textures.end() ? nullptr : &found->second;
 }
 
 const atlas_data* CMorlAtlasManager::FindLowered(const std::string& name) const {
-    return Find(AtlasLowerAscii(name));
+    auto found = m_Textures.find(SAtlasLoweredName{name});
+    return found == m_Textures.end() ? nullptr : &found->second;
 }
 
 bool CMorlAtlasManager::HasTexture(const std::string& name) { return FindLowered(name) != nullptr; }

@@ -6,10 +6,11 @@
 // Descriptors are outside data: every size and count in them is checked
 // against the bytes that are really there before it is followed.
 
+#include "Core/Source/Atlas/AtlasNameHash.h"
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,8 @@ private:
     const atlas_data* FindLowered(const std::string& name) const;
     static bool ComputeWideOffsets(atlas_rect* rects, uint32_t& width, uint32_t& height);
 
-    std::map<std::string, std::shared_ptr<atlas_data>> m_Textures;
+    // Records live in the map's nodes: one memory access less per look-up.
+    std::unordered_map<std::string, atlas_data, SAtlasNameHash, SAtlasNameEqual> m_Textures;
     const atlas_rect m_WholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
     const std::string m_Empty;
 };

@@ -108,10 +108,12 @@ protected:
     // Appends a copy sharing the callable's caller; the signatures are
     // checked by the caller.
     virtual void AppendConnection(const FunctionBase& callable) = 0;
-    // Firing step for one copied connection: called when this trigger still
-    // holds it (or a connection sharing its caller) and its target is live.
-    // index: where the connection stood when the firing began.
-    bool CallIfConnected(FunctionBase& connection, uint32_t index, uint32_t count, void* const* table);
+    // Connections a firing snapshots without touching the heap.
+    static constexpr uint32_t kSmallSnapshot = 16;
+    // Calls the callers a firing began with, in order: each while this
+    // trigger still holds it (in any connection) and its target is live.
+    // Each is kept alive for the walk. The firing's result.
+    int32_t FireSnapshot(CallerBase* const* callers, uint32_t size, uint32_t count, void* const* table);
 
 private:
     std::shared_ptr<ITriggerDef> m_definition;

@@ -30,12 +30,19 @@ public:
 
     int32_t Fire(uint32_t count, void* const* table) override {
         if (count < 1 + ArgumentCountOf<Sig>) return kTriggerShortTable;
-        // Handlers may change the list while it is walked: walk a copy that
-        // shares the callers, and call only what is still connected.
-        std::vector<Function<Sig>> snapshot = m_connections;
-        bool called = false;
-        for (uint32_t i = 0; i < snapshot.size(); ++i) called |= CallIfConnected(snapshot[i], i, count, table);
-        return called ? kTriggerCalled : kTriggerNothingCalled;
+        // Handlers may change the list while it is walked: walk the callers
+        // as they were (each kept alive for the walk), and call only what is
+        // still connected.
+        const uint32_t size = static_cast<uint32_t>(m_connections.size());
+        CallerBase* small[kSmallSnapshot];
+        std::vector<CallerBase*> large;
+        CallerBase** snapshot = small;
+        if (size > kSmallSnapshot) {
+            large.resize(size);
+            snapshot = large.data();
+        }
+        for (uint32_t i = 0; i < size; ++i) snapshot[i] = m_connections[i].GetCaller(true);
+        return FireSnapshot(snapshot, size, count, table);
     }
 
 protected:

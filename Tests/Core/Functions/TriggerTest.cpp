@@ -143,6 +143,24 @@ TEST_F(TriggerFixture, HandlersMayChangeTheConnectionsWhileFiring) {
     }
 }
 
+// More connections than a firing snapshots on the stack: the rest of the
+// walk still skips what a handler disconnected, wherever it stood.
+TEST_F(TriggerFixture, LongConnectionListsFollowChangesWhileFiring) {
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(sender->ConnectTriggerTo("OnClick", receivers[3], "Act"));
+    bool done = false;
+    R(0).action = [this, &done](CFnReceiver&) {
+        if (done) return;
+        done = true;
+        sender->DisconnectTrigger("OnClick", receivers[2], "Act");
+        sender->DisconnectTrigger("OnClick", receivers[3], "Act");
+    };
+    Journal expected{"a.Act", "b.Act"};
+    expected.insert(expected.end(), 19, "d.Act");
+    EXPECT_EQ(Fire(), expected);
+    EXPECT_EQ(Fire(), expected);
+    R(0).action = nullptr;
+}
+
 TEST_F(TriggerFixture, RepeatedAndUniqueConnections) {
     EXPECT_TRUE(sender->ConnectTriggerTo("OnClick", receivers[0], "Act"));
     EXPECT_EQ(Fire(), (Journal{"a.Act", "b.Act", "c.Act", "a.Act"}));

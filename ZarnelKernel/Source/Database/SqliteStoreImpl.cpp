@@ -47,6 +47,9 @@ SqliteStore::SqliteStoreImpl::~SqliteStoreImpl() {
     Internal::SqliteStoreRegistry& registry = Internal::GetSqliteStoreRegistry();
     ScopedLock lock(registry.mutex);
     if (m_connection) {
+        // Unfinalized statements would keep the connection open.
+        sqlite3_finalize(m_select);
+        sqlite3_finalize(m_insert);
         sqlite3_close(m_connection);
         m_connection = nullptr;
         // A new store of the same path may already be registered by another
@@ -94,6 +97,17 @@ bool SqliteStore::SqliteStoreImpl::Initialize(const char* path) {
     }
 }
 
+sqlite3_stmt* SqliteStore::SqliteStoreImpl::Statement(sqlite3_stmt*& slot, const char* sql,
+                                                   const char* function, const char* failure) {
+    if (!slot && m_connection && sqlite3_prepare_v2(m_connection, sql, -1, &slot, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(slot);
+        slot = nullptr;
+    }
+    if (!slot)
+        LogError(__FILE__, __LINE__, function, 0, failure, ErrorText(m_connection));
+    return slot;
+}
+
 bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* name, int type,
                                                std::string& out) {
     if (!name) {
@@ -101,13 +115,9 @@ bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* 
                  "SqliteStore: Name must be not null.");
         return false;
     }
-    sqlite3_stmt* statement = nullptr;
-    if (!m_connection ||
-        sqlite3_prepare_v2(m_connection, kSelectValue, -1, &statement, nullptr) != SQLITE_OK) {
-        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoGetString"), 0,
-                 "SqliteStore: Failed to prepare query with error: %s", ErrorText(m_connection));
-        return false;
-    }
+    sqlite3_stmt* statement = Statement(m_select, kSelectValue, ZK_STORE_FUNCTION("DoGetString"),
+                                        "SqliteStore: Failed to prepare query with error: %s");
+    if (!statement) return false;
     const std::string key = ComposeSqliteStoreKey(section, name);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_int(statement, 2, type);
@@ -126,7 +136,9 @@ bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* 
         LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoGetString"), 0,
                  "SqliteStore: Failed to read value with error: %s", sqlite3_errmsg(m_connection));
     }
-    sqlite3_finalize(statement);
+    // Reset ends the statement's read; the key it points to goes away now.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return found;
 }
 
@@ -142,13 +154,9 @@ void SqliteStore::SqliteStoreImpl::DoSetString(const char* section, const char* 
                  "SqliteStore: Value must be not null.");
         return;
     }
-    sqlite3_stmt* statement = nullptr;
-    if (!m_connection ||
-        sqlite3_prepare_v2(m_connection, kInsertValue, -1, &statement, nullptr) != SQLITE_OK) {
-        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0,
-                 "SqliteStore: Failed to prepare update with error: %s", ErrorText(m_connection));
-        return;
-    }
+    sqlite3_stmt* statement = Statement(m_insert, kInsertValue, ZK_STORE_FUNCTION("DoSetString"),
+                                        "SqliteStore: Failed to prepare update with error: %s");
+    if (!statement) return;
     const std::string key = ComposeSqliteStoreKey(section, name);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_int(statement, 2, type);
@@ -157,7 +165,8 @@ void SqliteStore::SqliteStoreImpl::DoSetString(const char* section, const char* 
         LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0,
                  "SqliteStore: Failed to insert/update value with error: %s", sqlite3_errmsg(m_connection));
     }
-    sqlite3_finalize(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
 }
 
 }  // namespace ZK_NS

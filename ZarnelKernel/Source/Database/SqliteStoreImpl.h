@@ -8,6 +8,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace ZK_NS {
 
@@ -41,8 +42,15 @@ public:
     const std::string& GetPath() const { return m_path; }
 
 private:
+    // The statement for sql, prepared once per connection (reads and writes
+    // come by the thousand); null with a log line when it cannot be prepared.
+    sqlite3_stmt* Statement(sqlite3_stmt*& slot, const char* sql, const char* function,
+                            const char* failure);
+
     std::string m_path;
     sqlite3* m_connection = nullptr;
+    sqlite3_stmt* m_select = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
     Mutex m_mutex;
     // Counted among this copy's initialised stores.
     bool m_counted = false;

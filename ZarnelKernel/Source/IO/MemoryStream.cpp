@@ -12,14 +12,19 @@ class MemoryStreamImpl final : public BaseStream {
 public:
     // Owned and growable, size bytes of zeros.
     MemoryStreamImpl(uint32_t size, bool canWrite, const char* name)
-        : m_buffer(size), m_size(size), m_name(name ? name : ""), m_canWrite(canWrite), m_growable(true) {
-        m_data = m_buffer.empty() ? nullptr : m_buffer.data();
+        : m_buffer(size), m_name(name ? name : ""), m_canWrite(canWrite), m_growable(true) {
+        m_window.size = size;
+        m_window.data = m_buffer.empty() ? nullptr : m_buffer.data();
+        m_memoryWindow = &m_window;
     }
 
     // Over the caller's block: fixed size, not owned.
     MemoryStreamImpl(const void* data, uint32_t length, bool canWrite, const char* name)
-        : m_data(static_cast<uint8_t*>(const_cast<void*>(data))), m_size(length),
-          m_name(name ? name : ""), m_canWrite(canWrite), m_growable(false) {}
+        : m_name(name ? name : ""), m_canWrite(canWrite), m_growable(false) {
+        m_window.data = static_cast<uint8_t*>(const_cast<void*>(data));
+        m_window.size = length;
+        m_memoryWindow = &m_window;
+    }
 
     // An owned, growable copy of the caller's bytes.
     static std::shared_ptr<MemoryStreamImpl> Copy(const void* data, uint32_t length, bool canWrite,
@@ -30,14 +35,14 @@ public:
         return stream;
     }
 
-    uint8_t* GetData() override { return m_data; }
+    uint8_t* GetData() override { return m_window.data; }
     void Close() override {}
 
     uint32_t Read(void* buffer, uint32_t count) override {
-        const uint32_t n = std::min(count, m_size - m_position);
+        const uint32_t n = std::min(count, m_window.size - m_window.position);
         if (n) {
-            std::memcpy(buffer, m_data + m_position, n);
-            m_position += n;
+            std::memcpy(buffer, m_window.data + m_window.position, n);
+            m_window.position += n;
         }
         return n;
     }
@@ -48,16 +53,16 @@ public:
         if (!m_growable && !m_canWrite)
             return 0;
         uint32_t n = count;
-        if (count > m_size - m_position) {
-            if (m_growable && uint64_t(m_position) + count <= UINT32_MAX) {
-                Resize(m_position + count);
+        if (count > m_window.size - m_window.position) {
+            if (m_growable && uint64_t(m_window.position) + count <= UINT32_MAX) {
+                Resize(m_window.position + count);
             } else {
-                n = m_size - m_position;
+                n = m_window.size - m_window.position;
             }
         }
         if (n) {
-            std::memcpy(m_data + m_position, buffer, n);
-            m_position += n;
+            std::memcpy(m_window.data + m_window.position, buffer, n);
+            m_window.position += n;
         }
         return n;
     }
@@ -66,18 +71,18 @@ public:
         int64_t target;
         switch (origin) {
         case SeekBegin: target = offset; break;
-        case SeekCurrent: target = int64_t(m_position) + offset; break;
-        case SeekEnd: target = int64_t(m_size) + offset; break;
+        case SeekCurrent: target = int64_t(m_window.position) + offset; break;
+        case SeekEnd: target = int64_t(m_window.size) + offset; break;
         default: return false;
         }
-        if (target < 0 || target > int64_t(m_size))
+        if (target < 0 || target > int64_t(m_window.size))
             return false;
-        m_position = static_cast<uint32_t>(target);
+        m_window.position = static_cast<uint32_t>(target);
         return true;
     }
 
-    uint32_t Tell() override { return m_position; }
-    bool CanRead() override { return m_position < m_size; }
+    uint32_t Tell() override { return m_window.position; }
+    bool CanRead() override { return m_window.position < m_window.size; }
     bool CanWrite() override { return m_canWrite; }
     bool IsSeekable() override { return true; }
 
@@ -85,25 +90,25 @@ public:
         if (!m_growable)
             return false;
         Resize(size);
-        m_position = std::min(m_position, m_size);
+        m_window.position = std::min(m_window.position, m_window.size);
         return true;
     }
 
-    uint32_t GetSize() override { return m_size; }
+    uint32_t GetSize() override { return m_window.size; }
     bool IsDirect() override { return true; }
     const char* GetName() override { return m_name.c_str(); }
 
 private:
     void Resize(uint32_t size) {
         m_buffer.resize(size);
-        m_size = size;
-        m_data = m_buffer.empty() ? nullptr : m_buffer.data();
+        m_window.size = size;
+        m_window.data = m_buffer.empty() ? nullptr : m_buffer.data();
     }
 
     std::vector<uint8_t> m_buffer;
-    uint8_t* m_data = nullptr;
-    uint32_t m_size = 0;
-    uint32_t m_position = 0;
+    // Block, size and position; readers see it through the stream's memory
+    // window.
+    SMemoryWindow m_window;
     std::string m_name;
     bool m_canWrite = false;
     bool m_growable = false;

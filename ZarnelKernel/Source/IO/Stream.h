@@ -19,6 +19,7 @@
 #include "ZarnelKernel/Source/Platform/KernelCopy.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -49,7 +50,19 @@ enum SeekOrigin : int {
 
 class IStream : public NonCopyable {
 public:
+    // A stream whose bytes lie in one block of memory shows the block and its
+    // position here, so that readers take small fixed-width values without a
+    // call per value. position never exceeds size.
+    struct SMemoryWindow {
+        uint8_t* data = nullptr;
+        uint32_t size = 0;
+        uint32_t position = 0;
+    };
+
     virtual ~IStream() = default;
+
+    // Null for streams without one block of memory.
+    SMemoryWindow* GetMemoryWindow() { return m_memoryWindow; }
 
     // The contents as one block of memory when the stream has one (memory
     // streams), else null.
@@ -86,6 +99,9 @@ public:
     virtual bool CopyTo(const std::shared_ptr<IStream>& destination) = 0;
     // Copies exactly length bytes into the destination.
     virtual bool CopyFragmentTo(const std::shared_ptr<IStream>& destination, uint32_t length) = 0;
+
+protected:
+    SMemoryWindow* m_memoryWindow = nullptr;
 };
 
 // Shared defaults of concrete streams.
@@ -118,20 +134,23 @@ public:
     // The 20-byte identity record.
     virtual uint32_t Read(MORL_GUID* record) = 0;
     virtual uint32_t Read(bool& value) = 0;
-    virtual uint32_t Read(int64_t& value) = 0;
-    virtual uint32_t Read(float& value) = 0;
-    virtual uint32_t Read(uint8_t& value) = 0;
-    virtual uint32_t Read(int16_t& value) = 0;
-    virtual uint32_t Read(uint32_t& value) = 0;
-    virtual uint32_t Read(int32_t& value) = 0;
-    virtual uint32_t Read(char& value) = 0;
     virtual uint32_t Read(void* buffer, uint32_t count) = 0;
+    // Fixed-width values, as their little-endian bytes. Loads read these by
+    // the million, so they are taken straight from a memory stream's block
+    // when it holds them and go through Read(buffer, count) otherwise.
+    uint32_t Read(int64_t& value) { return ReadFixed(value); }
+    uint32_t Read(float& value) { return ReadFixed(value); }
+    uint32_t Read(uint8_t& value) { return ReadFixed(value); }
+    uint32_t Read(int16_t& value) { return ReadFixed(value); }
+    uint32_t Read(uint32_t& value) { return ReadFixed(value); }
+    uint32_t Read(int32_t& value) { return ReadFixed(value); }
+    uint32_t Read(char& value) { return ReadFixed(value); }
     // Widths the list above leaves out, so that every fixed-width type has an
     // exact overload.
-    virtual uint32_t Read(int8_t& value) = 0;
-    virtual uint32_t Read(uint16_t& value) = 0;
-    virtual uint32_t Read(uint64_t& value) = 0;
-    virtual uint32_t Read(double& value) = 0;
+    uint32_t Read(int8_t& value) { return ReadFixed(value); }
+    uint32_t Read(uint16_t& value) { return ReadFixed(value); }
+    uint32_t Read(uint64_t& value) { return ReadFixed(value); }
+    uint32_t Read(double& value) { return ReadFixed(value); }
 
     // A string with a compact length; 1 to 5 (6 for the invalid first byte
     // 11111xxx) + n bytes.
@@ -142,6 +161,21 @@ public:
     virtual uint32_t Skip(uint32_t count) = 0;
     // True when the stream reports that it cannot read.
     virtual bool IsEOF() = 0;
+
+protected:
+    template <class T>
+    uint32_t ReadFixed(T& value) {
+        if (IStream::SMemoryWindow* window = m_memoryWindow;
+            window && window->size - window->position >= sizeof(T)) {
+            std::memcpy(&value, window->data + window->position, sizeof(T));
+            window->position += uint32_t(sizeof(T));
+            return uint32_t(sizeof(T));
+        }
+        return Read(static_cast<void*>(&value), uint32_t(sizeof(T)));
+    }
+
+    // The stream's memory window, set when the reader is bound to its stream.
+    IStream::SMemoryWindow* m_memoryWindow = nullptr;
 };
 
 // Typed writing; every operation returns the number of bytes written.
@@ -194,19 +228,9 @@ public:
 
     uint32_t Read(std::string& value) override;
     uint32_t Read(MORL_GUID* record) override;
+    using IStreamReader::Read;
     uint32_t Read(bool& value) override;
-    uint32_t Read(int64_t& value) override;
-    uint32_t Read(float& value) override;
-    uint32_t Read(uint8_t& value) override;
-    uint32_t Read(int16_t& value) override;
-    uint32_t Read(uint32_t& value) override;
-    uint32_t Read(int32_t& value) override;
-    uint32_t Read(char& value) override;
     uint32_t Read(void* buffer, uint32_t count) override;
-    uint32_t Read(int8_t& value) override;
-    uint32_t Read(uint16_t& value) override;
-    uint32_t Read(uint64_t& value) override;
-    uint32_t Read(double& value) override;
 
     uint32_t ReadCompactString(std::string& value) override;
     std::string ReadAll() override;

@@ -28,6 +28,7 @@ bool BaseStreamReader::Initialize(const std::shared_ptr<IStreamReader>& self,
         return false;
     m_self = self;
     m_stream = stream;
+    m_memoryWindow = stream->GetMemoryWindow();
     m_closeStreamOnDestroy = closeStreamOnDestroy;
     return true;
 }
@@ -57,17 +58,6 @@ uint32_t BaseStreamReader::Read(bool& value) {
         value = byte != 0;
     return got;
 }
-uint32_t BaseStreamReader::Read(int64_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(float& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(uint8_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(int16_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(uint32_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(int32_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(char& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(int8_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(uint16_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(uint64_t& value) { return m_stream->Read(&value, sizeof value); }
-uint32_t BaseStreamReader::Read(double& value) { return m_stream->Read(&value, sizeof value); }
 
 uint32_t BaseStreamReader::Read(std::string& value) {
     uint8_t lengthBytes[4];

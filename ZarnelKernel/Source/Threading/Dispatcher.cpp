@@ -6,7 +6,8 @@
 
 #include <atomic>
 #include <exception>
-#include <list>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 namespace ZK_NS {
@@ -48,33 +49,38 @@ private:
         uint64_t due;
         uint64_t postedAt;
         bool postedWhileSuspended;
+        // Posted with a delay or while suspended: its due time decides.
+        bool timed;
     };
 
     static void Run(Entry& entry);
 
-    std::list<Entry> m_entries;  // posting order
+    // Posting order. An entry posted without a delay while the queue runs is
+    // due at every pass after its posting (a suspension shifts it by no more
+    // than the time that has passed since), so while no timed entry waits a
+    // pass takes the whole queue.
+    std::deque<Entry> m_entries;
+    size_t m_timed = 0;  // timed entries not yet run
     uint64_t m_suspendedAt = 0;
     std::atomic<bool> m_suspended{false};
     bool m_closed = false;
-    Mutex m_lock;
+    // Held only to link entries in and out: functions never run under it.
+    std::mutex m_lock;
     // Mirrors m_entries.size() so an empty pass takes no lock.
     std::atomic<size_t> m_count{0};
 };
 
 bool DispatchQueue::Post(DispatchFunction function, uint32_t delay) {
     if (!function) return false;
-    // The list node is made before locking: posters from many threads hold
-    // the lock only to link it in.
-    std::list<Entry> node;
-    node.push_back(Entry{std::move(function), 0, 0, false});
-    ScopedLock lock(m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (m_closed) return false;
-    const uint64_t now = Now();
-    Entry& entry = node.front();
-    entry.due = now + delay;
-    entry.postedAt = now;
-    entry.postedWhileSuspended = m_suspended.load();
-    m_entries.splice(m_entries.end(), node);
+    const bool suspended = m_suspended.load();
+    // Times matter only to delayed entries and to what a resume reports of
+    // entries posted while suspended.
+    const uint64_t now = (delay || suspended) ? Now() : 0;
+    const bool timed = delay || suspended;
+    m_entries.push_back(Entry{std::move(function), now + delay, now, suspended, timed});
+    if (timed) ++m_timed;
     m_count.store(m_entries.size(), std::memory_order_release);
     return true;
 }
@@ -82,17 +88,28 @@ bool DispatchQueue::Post(DispatchFunction function, uint32_t delay) {
 void DispatchQueue::Dispatch() {
     // An empty pass (most frames) costs an atomic load: no clock, no lock.
     if (m_count.load(std::memory_order_acquire) == 0) return;
-    const uint64_t now = Now();
 
     // The due set is fixed here: functions posted while it runs wait for the
     // next pass.
-    std::list<Entry> due;
+    std::deque<Entry> due;
     {
-        ScopedLock lock(m_lock);
-        for (auto it = m_entries.begin(); it != m_entries.end();) {
-            auto next = std::next(it);
-            if (it->due <= now) due.splice(due.end(), m_entries, it);
-            it = next;
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_timed == 0) {
+            due.swap(m_entries);
+        } else {
+            const uint64_t now = Now();
+            std::deque<Entry> waiting;
+            for (Entry& entry : m_entries) {
+                // Untimed entries carry due time 0 plus any suspension
+                // shift, never more than now.
+                if (entry.due <= now) {
+                    if (entry.timed) --m_timed;
+                    due.push_back(std::move(entry));
+                } else {
+                    waiting.push_back(std::move(entry));
+                }
+            }
+            m_entries.swap(waiting);
         }
         m_count.store(m_entries.size(), std::memory_order_release);
     }
@@ -117,7 +134,7 @@ void DispatchQueue::Run(Entry& entry) {
 
 void DispatchQueue::Suspend() {
     if (m_suspended) return;
-    ScopedLock lock(m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (m_suspended) return;
     m_suspended = true;
     m_suspendedAt = Now();
@@ -125,7 +142,7 @@ void DispatchQueue::Suspend() {
 
 void DispatchQueue::Resume() {
     if (!m_suspended) return;
-    ScopedLock lock(m_lock);
+    std::lock_guard<std::mutex> lock(m_lock);
     if (!m_suspended) return;
     const uint64_t suspendedFor = Now() - m_suspendedAt;
     for (Entry& entry : m_entries) {
@@ -149,11 +166,12 @@ void DispatchQueue::Resume() {
 }
 
 void DispatchQueue::Close() {
-    std::list<Entry> left;
+    std::deque<Entry> left;
     {
-        ScopedLock lock(m_lock);
+        std::lock_guard<std::mutex> lock(m_lock);
         m_closed = true;
         left.swap(m_entries);
+        m_timed = 0;
         m_count.store(0, std::memory_order_release);
     }
     if (!left.empty())

@@ -89,7 +89,7 @@ bool DeflateStreamImpl::StartCodec(int windowBits) {
         return false;
     }
     m_codec->started = true;
-    m_input.assign(kBufferSize, 0);
+    m_input.assign(kInputSize, 0);
     m_output.assign(kBufferSize, 0);
     return true;
 }
@@ -155,17 +155,30 @@ uint32_t DeflateStreamImpl::RunCodec(uint8_t* target, uint32_t room) {
     z.next_out = target;
     z.avail_out = room;
     // After the codec's end or an error no more output can come.
+    // An inner stream in memory is handed to the codec in place, whole; its
+    // position follows what the codec consumed, so nothing points into its
+    // block between calls.
+    IStream::SMemoryWindow* window = m_inner->GetMemoryWindow();
     while (!m_ended && m_error == DecodeError::None && z.avail_out == room) {
-        if (z.avail_in == 0) {
+        if (window) {
+            z.next_in = window->data + window->position;
+            z.avail_in = window->size - window->position;
+        } else if (z.avail_in == 0) {
             z.next_in = m_input.data();
-            z.avail_in = m_inner->Read(m_input.data(), kBufferSize);
+            z.avail_in = m_inner->Read(m_input.data(), uint32_t(m_input.size()));
         }
+        const uInt offered = z.avail_in;
         const int result = m_mode != kCompress
                                ? inflate(&z, Z_NO_FLUSH)
                                : deflate(&z, m_inner->IsEOF() ? Z_FINISH : Z_NO_FLUSH);
+        const bool inputLeft = z.avail_in != 0;
+        if (window) {
+            window->position += offered - z.avail_in;
+            z.avail_in = 0;
+        }
         if (result == Z_STREAM_END) {
             m_ended = true;
-        } else if (result == Z_BUF_ERROR && z.avail_in == 0) {
+        } else if (result == Z_BUF_ERROR && !inputLeft) {
             // No input came and the codec cannot go on without it.
             RecordError(DecodeError::UnexpectedEnd, result);
         } else if (result == Z_DATA_ERROR || result == Z_NEED_DICT) {

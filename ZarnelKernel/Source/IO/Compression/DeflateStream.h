@@ -37,11 +37,14 @@ public:
 // decoding stream or has no error.
 DecodeError GetDecodeError(IStream& stream);
 
-// Shared by the deflate and gzip streams: a codec between two fixed 4096-byte
-// buffers, refilled from inner as output is read.
+// Shared by the deflate and gzip streams: a codec between an input buffer
+// (or the inner stream's own block, when it has one in memory) and a
+// 4096-byte output buffer, refilled from inner as output is read.
 class DeflateStreamImpl : public BaseStream {
 public:
     static constexpr uint32_t kBufferSize = 4096;
+    // Large enough that the codec's per-call cost vanishes against its work.
+    static constexpr uint32_t kInputSize = 32768;
     static constexpr int kDecompress = 1;
     static constexpr int kCompress = 0;
 
