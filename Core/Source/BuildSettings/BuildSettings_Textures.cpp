@@ -26,13 +26,13 @@ bool IsJpg(const SAtlasFormat& format) {
 // An integer key of a device type: decimal or "0x" hexadecimal; fallback
 // when missing or not a whole number.
 int32_t IntKey(const IDeviceTypeInfo& info, const std::string& key, int32_t fallback) {
-    const char* text = info.GetValue(key);
+    const char* text = info.GetValue(key.c_str());
     int32_t value = 0;
     return text && ParseInt(text, value) ? value : fallback;
 }
 
 bool BoolKey(const IDeviceTypeInfo& info, const std::string& key) {
-    const char* text = info.GetValue(key);
+    const char* text = info.GetValue(key.c_str());
     bool value = false;
     return text && ParseBool(text, value) && value;
 }
@@ -158,7 +158,7 @@ void CBuildSettings_Textures::ApplyTextureDefaults() {
         }
     } else {
         const std::string device = m_SupportedDevices.empty() ? std::string("windows") : m_SupportedDevices.front();
-        std::shared_ptr<IDeviceTypeInfo> info = CPortingManager::Get().FindDeviceTypeInfo(device);
+        std::shared_ptr<IDeviceTypeInfo> info = GetPortingManager()->GetDeviceTypeInfoByName(device.c_str());
         for (int32_t kind = 0; kind < ETextureCompression::kCount; ++kind) {
             SAtlasFormat& format = m_AtlasFormats[kind];
             if (!info) {
@@ -174,8 +174,8 @@ void CBuildSettings_Textures::ApplyTextureDefaults() {
                 const std::string prefix = "Atlas.Category." + std::to_string(kind + 1) + ".Configuration.";
                 // A missing key reads as no name and so gives the table's
                 // "no match" value, as an unknown name does.
-                const char* container = info->GetValue(prefix + "Type");
-                const char* textureFormat = info->GetValue(prefix + "Format");
+                const char* container = info->GetValue((prefix + "Type").c_str());
+                const char* textureFormat = info->GetValue((prefix + "Format").c_str());
                 format.m_ContainerFormat = ETextureContainer::FromString(container ? container : "");
                 format.m_TextureFormat = ETextureFormat::FromString(textureFormat ? textureFormat : "");
                 format.m_MaxSize = IntKey(*info, prefix + "MaxSize", 1024);
