@@ -6,6 +6,7 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RootHelpers.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -75,6 +76,7 @@ bool CMorl::Initialize(HostDescription* description) {
 }
 
 void CMorl::Finalize() {
+    RunFinalizeCallbacks();
     {
         ScopedLock lock(m_registryLock);
         std::unique_lock<std::shared_mutex> access(m_objectsAccess);

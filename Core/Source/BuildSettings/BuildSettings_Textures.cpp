@@ -47,7 +47,7 @@ bool CBuildSettings_Textures::DeclareFields(const ClassTypeInfoPtr& type) {
 
     fields.Category("Atlas Format");
     for (int32_t kind = 0; kind < ETextureCompression::kCount; ++kind) {
-        const char* group = ETextureCompression::ToString(kind);
+        const char* group = TextureCompressionToString(kind).c_str();
         auto at = [kind](size_t member) { return ElementOffset<C>(&C::m_AtlasFormats, kind, member); };
         fields.At<int32_t>(group, "Container Format", at(offsetof(SAtlasFormat, m_ContainerFormat)), kBuildFieldChoice)
             .Description("Atlas texture container");
@@ -132,7 +132,7 @@ void CBuildSettings_Textures::OnPropertyChange(const std::shared_ptr<CClassField
                 if (format.m_TextureQuality < 1 || format.m_TextureQuality > 100) format.m_TextureQuality = 95;
         if (formatField)
             for (int32_t kind = 0; kind < ETextureCompression::kCount; ++kind)
-                SetPropertyActive(std::string(ETextureCompression::ToString(kind)) + ".Texture quality",
+                SetPropertyActive(TextureCompressionToString(kind) + ".Texture quality",
                                   IsJpg(m_AtlasFormats[kind]));
     }
     CBuildSettings_ResourcesSetBase::OnPropertyChange(field);
@@ -176,8 +176,8 @@ void CBuildSettings_Textures::ApplyTextureDefaults() {
                 // "no match" value, as an unknown name does.
                 const char* container = info->GetValue((prefix + "Type").c_str());
                 const char* textureFormat = info->GetValue((prefix + "Format").c_str());
-                format.m_ContainerFormat = ETextureContainer::FromString(container ? container : "");
-                format.m_TextureFormat = ETextureFormat::FromString(textureFormat ? textureFormat : "");
+                format.m_ContainerFormat = TextureFileTypeFromString(container ? container : "");
+                format.m_TextureFormat = TextureFormatFromString(textureFormat ? textureFormat : "");
                 format.m_MaxSize = IntKey(*info, prefix + "MaxSize", 1024);
                 format.m_FrameSize = IntKey(*info, prefix + "FrameSize", 1);
                 format.m_Dithering = BoolKey(*info, prefix + "Dithering");
