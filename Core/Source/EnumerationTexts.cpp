@@ -72,13 +72,4 @@ const char* EVideoContainer::ToExtension(int32_t value) {
     return static_cast<uint32_t>(value) < std::size(kExtensions) ? kExtensions[value] : "";
 }
 
-const std::string& Credentials::ToString(int32_t identifier) {
-    static const std::string kNames[] = {"None", "GameCenter", "Facebook", "GameCircle", "Steam", "GooglePlayGames",
-                                         "XboxOne"};
-    if (static_cast<uint32_t>(identifier) < std::size(kNames)) return kNames[identifier];
-    LogError(kSource, __LINE__, "zk::Credentials::ToString", 0, "Credentials::ToString: '%d' is not valid identifier.",
-             identifier);
-    return kNames[0];
-}
-
 }  // namespace zk

@@ -1,6 +1,6 @@
 #pragma once
 // Text forms of the achievement enumerations, the graph character's
-// animations, scenario track value types and sign-in services: for log lines,
+// animations, and scenario track value types: for log lines,
 // console output, editor lists and saved track data.
 
 #include <cstdint>
@@ -36,10 +36,4 @@ const std::string& ToString(int32_t value);
 namespace EVideoContainer {
 const char* ToExtension(int32_t value);
 }
-// Sign-in services: 0 "None" to 6 "XboxOne"; other identifiers are logged
-// and read as "None".
-namespace Credentials {
-const std::string& ToString(int32_t identifier);
-}
-
 }  // namespace zk

@@ -57,10 +57,6 @@ TEST(EnumerationTexts, StoredTables) {
     EXPECT_STREQ(EVideoContainer::ToString(3), "BINK");
     EXPECT_STREQ(EVideoContainer::ToExtension(3), "bik");
     EXPECT_STREQ(EVideoContainer::ToExtension(0), "ogv");
-    EXPECT_EQ(Credentials::ToString(5), "GooglePlayGames");
-    LogCapture log;
-    EXPECT_EQ(Credentials::ToString(-1), "None");
-    EXPECT_EQ(log.Messages('e'), std::vector<std::string>{"Credentials::ToString: '-1' is not valid identifier."});
     EXPECT_STREQ(EPlatform::ToString(5), "Phone8");
     EXPECT_STREQ(EPlatform::ToString(10), "UNKNOWN");
 }
