@@ -96,6 +96,8 @@ public:
     IHost* GetHost() override { return m_Host; }
     std::shared_ptr<CSoundManager> GetSoundManager() override;
     std::shared_ptr<IMorlImageParser> CreateImageParser() override;
+    void LoadExternalObjectsLibrary(std::string) override {}
+    void LoadExternalObjectsStaticLibrary(std::shared_ptr<IObjectLibrary> library) override;
 
     std::vector<std::string> GetFontNames() override;
     bool GetFontDescription(const std::string& name, SFontDescription& out) override;
@@ -113,6 +115,8 @@ public:
     void SetDeviceTypeInfo(const std::shared_ptr<IDeviceTypeInfo>& device) override;
     std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfo() override;
     int32_t GetPlatform() override;
+    void OnOSPowerChange(int32_t state) override;
+    void FreeUnusedRenderResources() override;
     const std::string& GetLanguage() override;
     std::shared_ptr<CPortingManager> GetPortingManager() override;
 

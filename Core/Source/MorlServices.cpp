@@ -16,7 +16,9 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/SchemaAndProperty/SchemaSelection.h"
+#include "Core/Source/Services/ObjectLibrary.h"
 #include "Core/Source/Services/Regex.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 
@@ -103,6 +105,27 @@ bool CMorl::GetTextureSize(const std::string& name, int32_t& width, int32_t& hei
     width = w;
     height = h;
     return w != 0 && h != 0;
+}
+
+void CMorl::LoadExternalObjectsStaticLibrary(std::shared_ptr<IObjectLibrary> library) {
+    if (!library) return;
+    LogMessage(__FILE__, __LINE__, "zk::CMorl::LoadExternalObjectsStaticLibrary", 1, "Objects static library loaded %s!",
+               library->GetName().c_str());
+    AddLoadedObjectLibrary(library);
+    // The library's classes were registered when it was made.
+    LogMessage(__FILE__, __LINE__, "zk::CMorl::LoadExternalObjectsStaticLibrary", 3, "Refresh BuildClasses");
+    LogMessage(__FILE__, __LINE__, "zk::CMorl::LoadExternalObjectsStaticLibrary", 3, "Refresh BuildClasses Done");
+}
+
+void CMorl::OnOSPowerChange(int32_t state) {
+    if (state != 1) return;
+    LogMessage(__FILE__, __LINE__, "zk::CMorl::OnOSPowerChange", 0,
+               "Resuming from suspend mode - request for low level renderer reset");
+    if (std::shared_ptr<IGfxRenderer> renderer = zk::GetRenderer()) renderer->RequestAutoReset();
+}
+
+void CMorl::FreeUnusedRenderResources() {
+    if (std::shared_ptr<IGfxRenderer> renderer = zk::GetRenderer()) renderer->FreeUnusedBuffers(true);
 }
 
 // The device

@@ -34,6 +34,7 @@ class IGfxRenderer;
 class IHierarchyObject;
 class IInput;
 class IIOManager;
+class IObjectLibrary;
 class IJSONManager;
 class ILoadInfo;
 class ILocaleSystem;
@@ -182,6 +183,11 @@ public:
     virtual IHost* GetHost() = 0;
     virtual std::shared_ptr<CSoundManager> GetSoundManager() = 0;
     virtual std::shared_ptr<IMorlImageParser> CreateImageParser() = 0;
+    // Every library of this engine is built into the program: loading one by
+    // name does nothing; a built-in library is registered (kept in loading
+    // order until shut-down).
+    virtual void LoadExternalObjectsLibrary(std::string name) = 0;
+    virtual void LoadExternalObjectsStaticLibrary(std::shared_ptr<IObjectLibrary> library) = 0;
 
     // The font registry: names in the registry's order (compared without
     // regard to ASCII case), copies of descriptions, removal, the generated
@@ -201,6 +207,11 @@ public:
     virtual void SetDeviceTypeInfo(const std::shared_ptr<IDeviceTypeInfo>& device) = 0;
     virtual std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfo() = 0;
     virtual int32_t GetPlatform() = 0;
+    // 0 the system is suspending, 1 it is resuming: the renderer resets its
+    // device before the next frame.
+    virtual void OnOSPowerChange(int32_t state) = 0;
+    // The renderer frees the buffers nobody references.
+    virtual void FreeUnusedRenderResources() = 0;
     // The file system's current language; the empty text without one.
     virtual const std::string& GetLanguage() = 0;
     virtual std::shared_ptr<CPortingManager> GetPortingManager() = 0;

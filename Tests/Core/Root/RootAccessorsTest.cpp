@@ -4,6 +4,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/BuildSystem/IBuildSystem.h"
 #include "Core/Source/PortingManager.h"
+#include "Core/Source/Services/ObjectLibrary.h"
 #include "Tests/Core/Root/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,49 @@ TEST_F(WindowlessRoot, OptionDefaultsAndAtlasSwitch) {
         EXPECT_EQ(text, value) << name;
     }
     EXPECT_TRUE(Root().IsAtlasEnabled());
+}
+
+class NamedLibrary : public IObjectLibrary {
+public:
+    NamedLibrary(std::string name, std::vector<std::string>& released) : m_name(std::move(name)), m_released(released) {}
+    ~NamedLibrary() override { m_released.push_back(m_name); }
+    const std::string& GetName() override { return m_name; }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_released;
+};
+
+TEST_F(WindowlessRoot, ObjectLibrariesLoadInOrderAndUnloadLastFirst) {
+    std::vector<std::string> released;
+    {
+        LogCapture log;
+        Root().LoadExternalObjectsStaticLibrary(nullptr);
+        Root().LoadExternalObjectsLibrary("minigames");
+        EXPECT_TRUE(log.Empty());
+        Root().LoadExternalObjectsStaticLibrary(std::make_shared<NamedLibrary>("Minigames", released));
+        Root().LoadExternalObjectsStaticLibrary(std::make_shared<NamedLibrary>("Game", released));
+        EXPECT_EQ(log.Messages('m'),
+                  (std::vector<std::string>{"Objects static library loaded Minigames!", "Refresh BuildClasses",
+                                            "Refresh BuildClasses Done", "Objects static library loaded Game!",
+                                            "Refresh BuildClasses", "Refresh BuildClasses Done"}));
+    }
+    ASSERT_EQ(GetLoadedObjectLibraries().size(), 2u);
+    EXPECT_EQ(GetLoadedObjectLibraries()[0]->GetName(), "Minigames");
+    EXPECT_TRUE(released.empty());
+    UnloadObjectLibraries();
+    EXPECT_EQ(released, (std::vector<std::string>{"Game", "Minigames"}));
+    EXPECT_TRUE(GetLoadedObjectLibraries().empty());
+}
+
+TEST_F(WindowlessRoot, PowerAndRenderEventsWithoutRenderer) {
+    LogCapture log;
+    Root().OnOSPowerChange(0);
+    EXPECT_TRUE(log.Empty());
+    Root().OnOSPowerChange(1);
+    EXPECT_EQ(log.Messages('m'),
+              std::vector<std::string>{"Resuming from suspend mode - request for low level renderer reset"});
+    Root().FreeUnusedRenderResources();
 }
 
 TEST(RootLifetime, MorlLogsWithoutRoot) {
