@@ -4,6 +4,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/BuildSystem/IBuildSystem.h"
 #include "Core/Source/PortingManager.h"
+#include "Core/Source/RootHelpers.h"
 #include "Core/Source/Services/ObjectLibrary.h"
 #include "Tests/Core/Root/WindowlessRoot.h"
 
@@ -219,6 +220,36 @@ TEST_F(WindowlessRoot, PowerAndRenderEventsWithoutRenderer) {
     EXPECT_EQ(log.Messages('m'),
               std::vector<std::string>{"Resuming from suspend mode - request for low level renderer reset"});
     Root().FreeUnusedRenderResources();
+}
+
+TEST(DebugHelpers, FlagsSetClearAndTest) {
+    ClearDebugHelperFlags(0xFFFFFFFFu);
+    EXPECT_TRUE(IsDebugHelperEnabled(0));
+    EXPECT_FALSE(IsDebugHelperEnabled(0x4));
+    SetDebugHelperFlags(0x5);
+    EXPECT_TRUE(IsDebugHelperEnabled(0x4));
+    EXPECT_TRUE(IsDebugHelperEnabled(0x5));
+    EXPECT_FALSE(IsDebugHelperEnabled(0x6));
+    ClearDebugHelperFlags(0x1);
+    EXPECT_FALSE(IsDebugHelperEnabled(0x5));
+    EXPECT_TRUE(IsDebugHelperEnabled(0x4));
+    ClearDebugHelperFlags(0xFFFFFFFFu);
+}
+
+TEST(FinalizeCallbacks, RunInOrderAtShutDownThenCleared) {
+    std::vector<int> calls;
+    {
+        BaseHost<> host;
+        HostDescription description;
+        description.host = &host;
+        ZarnelTest::EngineRoot engine(description);
+        AddFinalizeCallback([&] { calls.push_back(1); });
+        AddFinalizeCallback([&] { calls.push_back(2); });
+        EXPECT_TRUE(calls.empty());
+    }
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    RunFinalizeCallbacks();
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST(RootLifetime, MorlLogsWithoutRoot) {
