@@ -28,6 +28,7 @@ PACKAGES=(
   libsqlite3-dev     # the key-value store
   librapidxml-dev    # reference XML parser for the XML layer's tests and benchmarks
   picojson-dev       # JSON parsing for the game settings store
+  libpcre2-dev       # the engine root's regular-expression service
   # platform layer
   xvfb xauth         # an X server for the system cursor tests (xvfb-run)
   # platform: the gfx9 device layer (GL headers; Mesa's software GL for tests)

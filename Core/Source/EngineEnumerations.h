@@ -3,6 +3,8 @@
 // data files store for platforms, scene types and the media encodings of the
 // build settings. Name look-ups compare exactly (case-sensitive).
 
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,34 +26,52 @@ const char* ToString(int32_t value);
 
 namespace ETextureCompression {
 constexpr int32_t kCount = 5;
-// "Unknown" outside the table.
-const char* ToString(int32_t value);
 }  // namespace ETextureCompression
 
 namespace ETextureContainer {
 enum : int32_t { DDS = 0, PVR = 1, PKM = 2, JPG = 3 };
 constexpr int32_t kCount = 4;
 const char* ToString(int32_t value);
-// 5 when no name matches.
-int32_t FromString(const std::string& text);
 }  // namespace ETextureContainer
 
 namespace ETextureFormat {
 enum : int32_t { DXT5 = 0, A8R8G8B8, OGLPVRTC4, OGL4444, OGL8888, ETC1, OGLPVRTC2, JPG };
 constexpr int32_t kCount = 8;
 const char* ToString(int32_t value);
-// 9 when no name matches.
-int32_t FromString(const std::string& text);
 }  // namespace ETextureFormat
 
 namespace ESoundCategory {
 enum : int32_t { Sound = 0, VoiceOver = 1, Music = 2 };
 constexpr int32_t kCount = 3;
-// "Unknown" outside the table.
-const char* ToString(int32_t value);
-// 4 when no name matches.
-int32_t FromString(const std::string& text);
 }  // namespace ESoundCategory
+
+// Names of the engine unit's enumerations. Name to value compares exactly
+// and answers the table's length plus one when no name matches; value to
+// name answers "Unknown" outside the table (negative values included). The
+// names live until the program ends.
+int32_t TextureFileTypeFromString(const std::string& text);  // 5 unknown
+int32_t TextureFormatFromString(const std::string& text);    // 9 unknown
+int32_t SoundCategoryFromString(const std::string& text);    // 4 unknown
+const std::string& SoundCategoryToString(int32_t value);
+const std::string& TextureCompressionToString(int32_t value);
+const std::string& DifficultyToString(int32_t value);
+const std::string& GamepadButtonToString(int32_t value);
+const std::string& GamepadStickToString(int32_t value);
+const std::string& GamepadTriggerToString(int32_t value);
+const std::string& QualityLevelToString(int32_t value);
+const std::string& GamepadInputActionToString(int32_t value);
+// The next texture compression to try: value + 1 for 0 to 4, else 1.
+int32_t NextCompressionStep(int32_t value);
+// 0xAARRGGBB, each component times 255 truncated, not clamped.
+uint32_t ColorToARGB(const color& value);
+
+// The gamepad button a thumbstick (1 left, 2 right) or trigger (1 left,
+// 2 right) stands for: the thumbstick-shift buttons 17 and 18, the trigger
+// buttons 13 and 14; 20 (no button) for anything else.
+int32_t ThumbstickToButton(int32_t stick);
+int32_t TriggerToButton(int32_t trigger);
+// The input manager's active-widgets filter kinds; "UNKNOWN" for others.
+std::string WidgetsFilterKindToString(int32_t kind);
 
 // The remaining media tables answer "Unknown" outside their range and -1
 // from FromString when no name matches.

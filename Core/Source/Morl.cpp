@@ -1,15 +1,18 @@
 #include "Core/Source/Morl.h"
 
+#include "Core/Source/Config/Config.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/RTTI/RttiClass.h"
-#include "Core/Source/XMLParser/XMLFactory.h"
+#include "Core/Source/PortingManager.h"
+#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Core/Source/SchemaAndProperty/DropDownList.h"
-#include "Core/Source/SchemaAndProperty/SchemaSelection.h"
+#include "Core/Source/RootHelpers.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace zk {
 namespace {
@@ -19,6 +22,12 @@ bool IsRegistrableId(const MORL_GUID& id) {
     static const uint8_t kDeleted[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                          0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     return std::memcmp(&id, kDeleted, sizeof(kDeleted)) != 0;
+}
+
+bool ActiveProfileIsLeftHanded() {
+    std::shared_ptr<IProfileManager> profiles = zk::GetProfileManager();
+    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    return profile && profile->IsLeftHandedMode();
 }
 
 }  // namespace
@@ -34,15 +43,31 @@ CMorl::CMorl() {
         return;
     }
     SetEngineRoot(this, this);
+    zk::GetPortingManager()->SetLeftHandedQuery(&ActiveProfileIsLeftHanded);
 }
 
 CMorl::~CMorl() {
     Finalize();
-    if (GetEngineRoot() == this) SetEngineRoot(nullptr, nullptr);
+    if (GetEngineRoot() == this) {
+        zk::GetPortingManager()->SetLeftHandedQuery(nullptr);
+        SetEngineRoot(nullptr, nullptr);
+    }
 }
 
-bool CMorl::Initialize() {
+bool CMorl::Initialize(HostDescription* description) {
     if (m_initialized) return true;
+    if (description) {
+        description->root = this;
+        m_Host = description->host;
+        zk::SetHost(m_Host);
+        m_RunningInEditor = description->editorMode;
+        m_SimulatingDevice = description->simulator != 0;
+        m_SimulatedBuildName = description->simulatedBuild ? description->simulatedBuild : "";
+        if (description->requestedWidth > 0 && description->requestedHeight > 0) {
+            m_RequestedWindowSize[0] = static_cast<int32_t>(std::lround(description->requestedWidth));
+            m_RequestedWindowSize[1] = static_cast<int32_t>(std::lround(description->requestedHeight));
+        }
+    }
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses");
     CRTTISystem::RegisterStaticTypes();
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses Done");
@@ -51,57 +76,92 @@ bool CMorl::Initialize() {
 }
 
 void CMorl::Finalize() {
-    ScopedLock lock(m_registryLock);
-    m_objects.clear();
+    RunFinalizeCallbacks();
+    {
+        ScopedLock lock(m_registryLock);
+        std::unique_lock<std::shared_mutex> access(m_objectsAccess);
+        m_objects.clear();
+    }
+    m_UrlHandlers.clear();
+    if (m_Host && zk::GetHost() == m_Host) zk::SetHost(nullptr);
+    m_Host = nullptr;
     m_initialized = false;
 }
 
+void CMorl::SetDefaultOptions() {
+    std::shared_ptr<IConfig> config = zk::GetConfig();
+    if (!config) return;
+    config->SetString("FileSystem.RootPaths", "Game");
+    config->SetInt("Helpers.Enabled", 0);
+    config->SetInt("USE_SAVE", 1);
+    config->SetInt("UseAtlas", 1);
+    config->SetInt("NO_SOUND", 0);
+    config->SetInt("NO_MUSIC", 0);
+    config->SetString("FONT_FILE", "fonts.morlfont");
+    config->SetInt("PROFILES_IN_GAME_DIR", 0);
+}
+
+// The object registry
+
 std::shared_ptr<CRttiClass> CMorl::FindObjectById(const MORL_GUID& id) {
+    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
     auto it = m_objects.find(id);
     return it == m_objects.end() ? std::shared_ptr<CRttiClass>() : it->second.lock();
 }
 
-std::shared_ptr<CClassTypeInfo> CMorl::FindClassType(const std::string& name) {
-    return CRTTISystem::FindType(name, true);
-}
-
-std::shared_ptr<IDropDownList> CMorl::CreateDropDownList(int32_t valueType) {
-    return CDropDownList::Create(valueType);
-}
-
-std::shared_ptr<ISchemaSelection> CMorl::CreateSchemaSelection() { return zk::CreateSchemaSelection(); }
-
-std::shared_ptr<CHierarchy> CMorl::CreateHierarchy(bool editorMode, bool forceBinary) {
-    auto hierarchy = std::make_shared<CHierarchy>(editorMode, forceBinary);
-    hierarchy->Initialize(hierarchy);
-    return hierarchy;
-}
-
-std::shared_ptr<IXMLNode> CMorl::CreateXMLNode() { return zk::CreateXMLNode(); }
-
-std::shared_ptr<IXMLNode> CMorl::LoadXMLNode(const std::shared_ptr<IStreamReader>& reader) {
-    if (!reader) return std::shared_ptr<IXMLNode>();
-    return zk::LoadXMLNode(reader, 0);
-}
-
 void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object || !IsRegistrableId(*object->GetGuid())) return;
+    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
     m_objects[*object->GetGuid()] = object;
 }
 
 void CMorl::UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
-    if (object) m_objects.erase(*object->GetGuid());
+    if (!object) return;
+    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
+    m_objects.erase(*object->GetGuid());
 }
 
-bool CMorl::IsObjectRegistered(const MORL_GUID& id) const { return m_objects.count(id) != 0; }
+bool CMorl::IsObjectRegistered(const MORL_GUID& id) const {
+    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
+    return m_objects.count(id) != 0;
+}
 
 void CMorl::ResetRegistryEntry(const MORL_GUID& id) {
-    if (IsRegistrableId(id)) m_objects[id].reset();
+    if (!IsRegistrableId(id)) return;
+    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
+    m_objects[id].reset();
 }
 
 void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
+    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
     auto it = m_objects.find(id);
     if (it != m_objects.end() && it->second.expired()) m_objects.erase(it);
 }
+
+size_t CMorl::GetRegisteredObjectCount() const {
+    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
+    return m_objects.size();
+}
+
+// Platform questions
+
+bool IsPlatform(int32_t platform) {
+    IMorl* root = CMorl::Morl();
+    return root && root->GetPlatform() == platform;
+}
+
+bool IsPCOrMacPlatform() {
+    IMorl* root = CMorl::Morl();
+    const int32_t platform = root ? root->GetPlatform() : -1;
+    return platform == 0 || platform == 1;
+}
+
+bool IsMobilePlatform() {
+    IMorl* root = CMorl::Morl();
+    const int32_t platform = root ? root->GetPlatform() : -1;
+    return platform >= 2 && platform <= 7;
+}
+
+bool IsDurangoPlatform() { return IsPlatform(9); }
 
 }  // namespace zk

@@ -1,23 +1,45 @@
 #pragma once
-// The engine root and its object registry: live reflected objects by their
-// 20-byte identity, which object references and stored callables use to find
-// their targets again after saving, loading or reloading.
+// The engine root: the one object that ties the engine together. It hands
+// out the services of the service table (Services/ServiceTable.h), keeps the
+// object registry (live reflected objects by their 20-byte identity), the
+// font registry, the editor listeners, the URL handlers and the small state
+// the host's start-up description gives it.
 
+#include "Core/Source/FontDescription.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/HostDescription.h"
 #include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 
 #include <cstdint>
+#include <list>
+#include <map>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace zk {
 
-// The root owns the services of the service table (Services/ServiceTable.h)
-// and installs itself there while it lives; the getters of Services.h stay
-// reachable through this header.
+// One generated face: the face file, the generation size and the outline.
+struct SFontFaceKey {
+    std::string source;
+    float genSize = 0.0f;
+    float outlineSize = 0.0f;
+    friend bool operator<(const SFontFaceKey& a, const SFontFaceKey& b) {
+        if (a.source != b.source) return a.source < b.source;
+        if (a.genSize != b.genSize) return a.genSize < b.genSize;
+        return a.outlineSize < b.outlineSize;
+    }
+};
+
+struct FontNameLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+
 class CMorl : public IMorl, public IObjectRegistry {
 public:
     // The root of this process, or null (logged) before it exists.
@@ -31,34 +53,147 @@ public:
     CMorl(const CMorl&) = delete;
     CMorl& operator=(const CMorl&) = delete;
 
-    // Registers every reflected class queued by static initialisation.
-    bool Initialize();
+    // Takes the host and the settings of the description (the host is
+    // registered with the kernel, the root written back into it), then
+    // registers every reflected class queued by static initialisation.
+    bool Initialize(HostDescription* description = nullptr);
     void Finalize();
+    // Writes the built-in option values over the option file's.
+    void SetDefaultOptions();
+    // Dots per inch: the simulated device's "DPI", else the input source's;
+    // 96 without either.
+    float GetDeviceDPI();
 
-    std::shared_ptr<CRttiClass> FindObjectById(const MORL_GUID& id) override;
-    std::shared_ptr<CClassTypeInfo> FindClassType(const std::string& name) override;
-    std::shared_ptr<IDropDownList> CreateDropDownList(int32_t valueType) override;
-    std::shared_ptr<ISchemaSelection> CreateSchemaSelection() override;
+    void ReservedHook(void*) override {}
     std::shared_ptr<CHierarchy> CreateHierarchy(bool editorMode, bool forceBinary) override;
-    CEditorModeDispatcher& GetEditorModeDispatcher() override { return m_EditorModeDispatcher; }
-    std::shared_ptr<IXMLNode> CreateXMLNode() override;
     std::shared_ptr<IXMLNode> LoadXMLNode(const std::shared_ptr<IStreamReader>& reader) override;
-    // True once an editor listener has been registered.
-    bool IsEditorMode() const { return m_EditorModeDispatcher.HasListeners(); }
+    std::shared_ptr<IXMLNode> CreateXMLNode() override;
+    std::shared_ptr<CXMLSaxParser> CreateXMLSaxParser(const std::shared_ptr<IStreamReader>& reader) override;
 
-    // The object registry; callers that may race hold the registry lock.
+    std::shared_ptr<IFileSystem> GetFileSystem() override;
+    std::shared_ptr<ILocaleSystem> GetLocaleSystem() override;
+    std::shared_ptr<IConfig> GetConfig() override;
+    std::shared_ptr<IEventReporter> GetEventReporter() override;
+    std::shared_ptr<IDropDownList> CreateDropDownList(int32_t valueType) override;
+    std::shared_ptr<CClassTypeInfo> FindClassType(const std::string& name) override;
+    std::shared_ptr<ISchemaSelection> CreateSchemaSelection() override;
+    std::shared_ptr<IMorlAtlasManager> GetAtlasManager() override;
+    std::shared_ptr<CRttiClass> FindObjectById(const MORL_GUID& id) override;
+    std::shared_ptr<IInput> GetInput() override;
+    std::shared_ptr<ICursor> GetCursor() override;
+    std::shared_ptr<ICurveManager> GetCurveManager() override;
+    std::shared_ptr<IIOManager> GetIOManager() override;
+    std::shared_ptr<ITextureInformationManager> GetTextureInformationManager() override;
+    std::shared_ptr<IResourceInformationManager> GetResourceInformationManager() override;
+    std::shared_ptr<void> GetReservedService() override { return std::shared_ptr<void>(); }
+    std::shared_ptr<IProfileManager> GetProfileManager() override;
+
+    std::vector<std::string> RegexFindAll(const std::string& pattern, const std::string& text) override;
+    bool RegexMatch(const std::string& pattern, const std::string& text) override;
+    std::string RegexReplace(const std::string& pattern, const std::string& text,
+                             const std::string& replacement) override;
+
+    IHost* GetHost() override { return m_Host; }
+    std::shared_ptr<CSoundManager> GetSoundManager() override;
+    std::shared_ptr<IMorlImageParser> CreateImageParser() override;
+    void LoadExternalObjectsLibrary(std::string) override {}
+    void LoadExternalObjectsStaticLibrary(std::shared_ptr<IObjectLibrary> library) override;
+
+    std::vector<std::string> GetFontNames() override;
+    bool GetFontDescription(const std::string& name, SFontDescription& out) override;
+    bool RemoveFont(const std::string& name) override;
+    bool UpdateFont(const std::string& name, const SFontDescription& description) override;
+    bool AddFont(const std::string& name, const SFontDescription& description) override;
+    bool GetFontCharacters(const std::string& source, float genSize, float outlineSize,
+                           std::unordered_set<uint32_t>& out) override;
+    std::string MakeFontKey(const SFontDescription& description) override;
+    std::shared_ptr<IGfxFont> GetFont(const std::string& name) override;
+    // The code points generated for a face (the font set-up records them).
+    void SetFontCharacters(const SFontFaceKey& face, const std::unordered_set<uint32_t>& characters);
+    const std::unordered_set<uint32_t>& GetCharacterSet() const { return m_CharacterSet; }
+
+    void SetDeviceTypeInfo(const std::shared_ptr<IDeviceTypeInfo>& device) override;
+    std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfo() override;
+    int32_t GetPlatform() override;
+    void OnOSPowerChange(int32_t state) override;
+    void FreeUnusedRenderResources() override;
+    const std::string& GetLanguage() override;
+    std::shared_ptr<CPortingManager> GetPortingManager() override;
+
+    void AddEditorModeListener(const std::shared_ptr<IEditorModeListner>& listener) override;
+    void RemoveEditorModeListener(const std::shared_ptr<IEditorModeListner>& listener) override;
+    void SetEditorModeMuted(bool muted) override { m_EditorModeDispatcher.SetMuted(muted); }
+    bool IsEditorModeMuted() override { return m_EditorModeDispatcher.IsMuted(); }
+    CEditorModeDispatcher* GetEditorModeDispatcher() override { return &m_EditorModeDispatcher; }
+
+    std::shared_ptr<IGfxRenderer> GetRenderer() override;
+    std::shared_ptr<IJSONManager> GetJSONManager() override;
+    bool IsRunningInEditor() override { return m_RunningInEditor; }
+    void SetFeaturePack(const std::shared_ptr<IFeaturePack>& featurePack) override { m_FeaturePack = featurePack; }
+    std::shared_ptr<IFeaturePack> GetFeaturePack() override { return m_FeaturePack; }
+    bool GetTextureSize(const std::string& name, int32_t& width, int32_t& height) override;
+
+    void AddUrlHandler(const std::shared_ptr<IUrlHandler>& handler) override;
+    void RemoveUrlHandler(const std::shared_ptr<IUrlHandler>& handler) override;
+    bool HandleUrl(const char* url) override;
+
+    std::shared_ptr<IBuildSystem> GetBuildSystem() override;
+    std::shared_ptr<ILoadInfo> GetLoadInfo(bool onlyWhenLoaded) override;
+    SLocalizationTestSettings* GetLocalizationTestSettings() override { return &m_LocalizationTest; }
+    std::shared_ptr<IAudioDevice> GetAudioDevice() override;
+    std::shared_ptr<CMusicManager> GetMusicManager() override;
+    bool IsSimulatingDevice() override { return m_SimulatingDevice; }
+    std::string GetSimulatedBuildName() override { return m_SimulatedBuildName; }
+    const int32_t* GetRequestedWindowSize() override { return m_RequestedWindowSize; }
+
+    void AddNamedFlag(const char* text) override;
+    bool HasNamedFlag(const std::string& text) override;
+    bool IsHDEnabled() override { return m_HdTargetHeight > 0; }
+    bool IsAtlasEnabled() override;
+    void SetNamedValue(const std::string& name, int32_t value) override;
+    // The stored named value, 0 when none.
+    int32_t GetNamedValue(const std::string& name) const;
+
+    // The object registry. Look-ups take the registry's read lock, changes
+    // its write lock, so loader threads may register while the main thread
+    // looks up; callers that make several changes as one hold the registry
+    // lock (GetRegistryLock) around them.
     void RegisterObject(const std::shared_ptr<CRttiClass>& object) override;
     void UnregisterObject(const std::shared_ptr<CRttiClass>& object) override;
     bool IsObjectRegistered(const MORL_GUID& id) const override;
     void ResetRegistryEntry(const MORL_GUID& id) override;
     void ReleaseUnusedEntry(const MORL_GUID& id) override;
     Mutex& GetRegistryLock() override { return m_registryLock; }
+    size_t GetRegisteredObjectCount() const;
 
 private:
     std::unordered_map<MORL_GUID, std::weak_ptr<CRttiClass>, GuidHasher> m_objects;
+    mutable std::shared_mutex m_objectsAccess;
     Mutex m_registryLock;
     bool m_initialized = false;
+
+    IHost* m_Host = nullptr;
+    std::map<std::string, SFontDescription, FontNameLess> m_Fonts;
+    std::map<SFontFaceKey, std::unordered_set<uint32_t>> m_FontCharacters;
+    std::unordered_set<uint32_t> m_CharacterSet;
+    std::shared_ptr<IFeaturePack> m_FeaturePack;
     CEditorModeDispatcher m_EditorModeDispatcher;
+    bool m_RunningInEditor = false;
+    bool m_SimulatingDevice = false;
+    std::string m_SimulatedBuildName;
+    int32_t m_RequestedWindowSize[2] = {0, 0};
+    SLocalizationTestSettings m_LocalizationTest;
+    int32_t m_HdTargetHeight = 0;
+    std::list<std::shared_ptr<IUrlHandler>> m_UrlHandlers;
+    std::vector<std::string> m_NamedFlags;
+    std::map<std::string, int32_t> m_NamedValues;
 };
+
+// Platform questions about the current device (false without a root or a
+// device).
+bool IsPlatform(int32_t platform);
+bool IsPCOrMacPlatform();
+bool IsMobilePlatform();
+bool IsDurangoPlatform();
 
 }  // namespace zk

@@ -1,37 +1,103 @@
 #include "Core/Source/PortingManager.h"
 
+#include "Core/Source/Services/Services.h"
+#include "ZarnelKernel/Source/Utilities/ValueParse.h"
+
+#include <cstring>
+#include <mutex>
+
 namespace zk {
 
-CPortingManager& CPortingManager::Get() {
-    static CPortingManager manager;
-    return manager;
+std::vector<std::shared_ptr<IDeviceTypeInfo>>& CPortingManager::Devices() {
+    if (!m_DevicesReplaced && m_Devices.empty()) m_Devices = GetBuiltInDeviceTypes();
+    return m_Devices;
 }
 
-int CPortingManager::ChooseGroup(const std::vector<std::string>& names) const {
-    for (const std::string& group : m_activeGroups)
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == group) return static_cast<int>(i);
+std::shared_ptr<IDeviceTypeInfo> CPortingManager::GetDeviceTypeInfoById(int32_t id) {
+    for (const auto& device : Devices())
+        if (device->GetId() == id) return device;
+    return std::shared_ptr<IDeviceTypeInfo>();
+}
+
+std::shared_ptr<IDeviceTypeInfo> CPortingManager::GetDeviceTypeInfoByName(const char* key) {
+    if (!key) return std::shared_ptr<IDeviceTypeInfo>();
+    for (const auto& device : Devices())
+        if (std::strcmp(device->GetName(), key) == 0) return device;
+    return std::shared_ptr<IDeviceTypeInfo>();
+}
+
+int32_t CPortingManager::FindPreferredIndex(const std::vector<std::string>& candidates) {
+    if (candidates.empty()) return -1;
+    for (const std::string& tag : m_PreferredTags)
+        for (size_t i = 0; i < candidates.size(); ++i)
+            if (candidates[i] == tag) return static_cast<int32_t>(i);
     return -1;
+}
+
+std::vector<std::shared_ptr<IDeviceTypeInfo>> CPortingManager::GetDeviceTypeInfos() { return Devices(); }
+
+vec2 CPortingManager::GetDragOffset() {
+    const bool leftHanded = m_LeftHandedQuery && m_LeftHandedQuery();
+    vec2 offset;
+    if (std::shared_ptr<IDeviceTypeInfo> device = GetDeviceTypeInfo())
+        if (const char* value = device->GetValue("DragOffset")) offset = ParseVec2(value);
+    if (leftHanded) offset.x = -offset.x;
+    return offset;
+}
+
+std::string CPortingManager::GetDictionaries() {
+    std::string list;
+    if (std::shared_ptr<IDeviceTypeInfo> device = GetDeviceTypeInfo())
+        if (const char* value = device->GetValue("Dictionaries")) list = value;
+    for (char& c : list)
+        if (c == ',') c = ';';
+    return list;
 }
 
 void CPortingManager::AddDeviceTypeInfo(const std::shared_ptr<IDeviceTypeInfo>& info) {
     if (!info) return;
-    for (std::shared_ptr<IDeviceTypeInfo>& known : m_deviceTypes)
-        if (known->GetName() == info->GetName()) {
+    for (std::shared_ptr<IDeviceTypeInfo>& known : Devices())
+        if (std::strcmp(known->GetName(), info->GetName()) == 0) {
             known = info;
             return;
         }
-    m_deviceTypes.push_back(info);
+    m_Devices.push_back(info);
 }
 
-std::shared_ptr<IDeviceTypeInfo> CPortingManager::FindDeviceTypeInfo(const std::string& name) const {
-    for (const std::shared_ptr<IDeviceTypeInfo>& known : m_deviceTypes)
-        if (known->GetName() == name) return known;
-    return std::shared_ptr<IDeviceTypeInfo>();
+void CPortingManager::ClearDeviceTypeInfos() {
+    m_Devices.clear();
+    m_DevicesReplaced = true;
 }
 
-void CPortingManager::GetDeviceTypeInfos(std::vector<std::shared_ptr<IDeviceTypeInfo>>& out) const {
-    out.insert(out.end(), m_deviceTypes.begin(), m_deviceTypes.end());
+void CPortingManager::RestoreBuiltInDeviceTypes() {
+    m_Devices = GetBuiltInDeviceTypes();
+    m_DevicesReplaced = false;
+}
+
+namespace {
+
+std::mutex& PortingLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<CPortingManager>& PortingSlot() {
+    static std::shared_ptr<CPortingManager> manager;
+    return manager;
+}
+
+}  // namespace
+
+std::shared_ptr<CPortingManager> GetPortingManager() {
+    std::lock_guard<std::mutex> lock(PortingLock());
+    if (!PortingSlot()) PortingSlot() = std::make_shared<CPortingManager>();
+    return PortingSlot();
+}
+
+void ReleasePortingManager() {
+    std::shared_ptr<CPortingManager> released;
+    std::lock_guard<std::mutex> lock(PortingLock());
+    released.swap(PortingSlot());
 }
 
 }  // namespace zk

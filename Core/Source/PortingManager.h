@@ -1,42 +1,82 @@
 #pragma once
-// The porting manager: the ordered list of variant groups active on this
-// build (a platform, a store, a language edition ...). Data that differs
-// between variants names its group, and the manager picks the value of the
-// most important active group.
+// The porting manager: what differs between the devices the engine runs on.
+// It finds device profiles in the built-in list, holds the ordered list of
+// preferred build tags that picks one of several tagged variants of a value
+// (a platform, a store, a language edition ...), and answers the
+// device-dependent questions of game objects (drag offset, dictionaries,
+// scene zoom reset).
 
 #include "Core/Source/DeviceTypeInfo.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zk {
 
-class CPortingManager {
+class IPortingManager {
 public:
-    // The process-wide manager, created on first use.
-    static CPortingManager& Get();
+    virtual ~IPortingManager() = default;
+    virtual std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfoById(int32_t id) = 0;
+    // Exact, case-sensitive key; empty for a null or unknown key.
+    virtual std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfoByName(const char* key) = 0;
+    // The index of the first candidate equal to the best-ranked preferred tag
+    // any candidate matches; -1 when none matches.
+    virtual int32_t FindPreferredIndex(const std::vector<std::string>& candidates) = 0;
+    virtual std::vector<std::shared_ptr<IDeviceTypeInfo>> GetDeviceTypeInfos() = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual const std::string& GetText() = 0;
+    // The current device's "DragOffset", x mirrored for left-handed players.
+    virtual vec2 GetDragOffset() = 0;
+    virtual bool ShouldResetSceneZoom() = 0;
+    // The current device's "Dictionaries" with ',' turned into ';'.
+    virtual std::string GetDictionaries() = 0;
+    virtual void SetPreferredTags(const std::vector<std::string>& tags) = 0;
+    virtual void ClearFlag() = 0;
+    virtual bool GetFlag() = 0;
+};
 
-    // Active groups, most important first.
-    void SetActiveGroups(const std::vector<std::string>& groups) { m_activeGroups = groups; }
-    const std::vector<std::string>& GetActiveGroups() const { return m_activeGroups; }
+class CPortingManager : public IPortingManager {
+public:
+    std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfoById(int32_t id) override;
+    std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfoByName(const char* key) override;
+    int32_t FindPreferredIndex(const std::vector<std::string>& candidates) override;
+    std::vector<std::shared_ptr<IDeviceTypeInfo>> GetDeviceTypeInfos() override;
+    void SetText(const std::string& text) override { m_Text = text; }
+    const std::string& GetText() override { return m_Text; }
+    vec2 GetDragOffset() override;
+    bool ShouldResetSceneZoom() override { return true; }
+    std::string GetDictionaries() override;
+    void SetPreferredTags(const std::vector<std::string>& tags) override { m_PreferredTags = tags; }
+    const std::vector<std::string>& GetPreferredTags() const { return m_PreferredTags; }
+    void ClearFlag() override { m_Flag = false; }
+    bool GetFlag() override { return m_Flag; }
 
-    // The position in names of the first name equal to the most important
-    // active group that any name matches (byte-wise); -1 when none does.
-    int ChooseGroup(const std::vector<std::string>& names) const;
-
-    // Device types known to this build, in registration order. A type
-    // registered again under the same name replaces the earlier one in place.
+    // Tools and tests may stand other device profiles in for the built-in
+    // ones: a profile added under a known key replaces it in place.
     void AddDeviceTypeInfo(const std::shared_ptr<IDeviceTypeInfo>& info);
-    void ClearDeviceTypeInfos() { m_deviceTypes.clear(); }
-    // The device type of that name (exact comparison), or empty.
-    std::shared_ptr<IDeviceTypeInfo> FindDeviceTypeInfo(const std::string& name) const;
-    // Appends every device type, in the manager's order.
-    void GetDeviceTypeInfos(std::vector<std::shared_ptr<IDeviceTypeInfo>>& out) const;
+    void ClearDeviceTypeInfos();
+    void RestoreBuiltInDeviceTypes();
+    // Whether the current player plays left-handed; the profiles live above
+    // this layer, so the engine root installs the question.
+    void SetLeftHandedQuery(std::function<bool()> query) { m_LeftHandedQuery = std::move(query); }
 
 private:
-    std::vector<std::string> m_activeGroups;
-    std::vector<std::shared_ptr<IDeviceTypeInfo>> m_deviceTypes;
+    std::vector<std::shared_ptr<IDeviceTypeInfo>>& Devices();
+
+    std::vector<std::string> m_PreferredTags;
+    std::string m_Text;
+    bool m_Flag = false;
+    bool m_DevicesReplaced = false;
+    std::vector<std::shared_ptr<IDeviceTypeInfo>> m_Devices;
+    std::function<bool()> m_LeftHandedQuery;
 };
+
+// The engine's porting manager, created on the first request and kept until
+// shut-down releases it.
+std::shared_ptr<CPortingManager> GetPortingManager();
+void ReleasePortingManager();
 
 }  // namespace zk

@@ -113,7 +113,7 @@ void CBuildSettings_Build::OnPropertyChange(const std::shared_ptr<CClassField>& 
             std::snprintf(text, sizeof(text),
                           "Resources Sets Group added to build defines different platform (%s) than build (%s)",
                           EPlatform::ToString(group->GetTargetPlatform()), EPlatform::ToString(m_Platform));
-            root->GetEditorModeDispatcher().Notify(1, "Wrong Resources Sets Group", text);
+            root->GetEditorModeDispatcher()->ShowMessage(1, "Wrong Resources Sets Group", text);
         }
     }
     CBuildSettings_Parameters::OnPropertyChange(field);

@@ -27,9 +27,9 @@ bool CBuildSettings_ResourcesSetBase::GetMultivalueGroups(std::vector<std::strin
 }
 
 bool CBuildSettings_ResourcesSetBase::IsHDSupported() const {
-    const CPortingManager& porting = CPortingManager::Get();
+    std::shared_ptr<CPortingManager> porting = GetPortingManager();
     for (const std::string& device : m_SupportedDevices) {
-        std::shared_ptr<IDeviceTypeInfo> info = porting.FindDeviceTypeInfo(device);
+        std::shared_ptr<IDeviceTypeInfo> info = porting->GetDeviceTypeInfoByName(device.c_str());
         const char* hd = info ? info->GetValue("HD") : nullptr;
         if (hd && (hd[0] == '1' || hd[0] == 'T' || hd[0] == 't')) return true;
     }
@@ -47,7 +47,7 @@ int32_t CBuildSettings_ResourcesSetBase::GetGroupPlatform() const {
 void CBuildSettings_ResourcesSetBase::SetDefaults() {
     const int32_t platform = GetGroupPlatform();
     std::vector<std::shared_ptr<IDeviceTypeInfo>> devices;
-    CPortingManager::Get().GetDeviceTypeInfos(devices);
+    devices = GetPortingManager()->GetDeviceTypeInfos();
     for (const std::shared_ptr<IDeviceTypeInfo>& device : devices)
         if (device->GetPlatform() == platform) m_SupportedDevices.push_back(device->GetName());
 }

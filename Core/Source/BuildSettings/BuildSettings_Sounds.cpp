@@ -33,7 +33,7 @@ bool CBuildSettings_Sounds::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Category("Audio");
     const uint32_t choice = kBuildFieldChoice | kBuildFieldEdited;
     for (int32_t category = 0; category < ESoundCategory::kCount; ++category) {
-        const char* group = ESoundCategory::ToString(category);
+        const char* group = SoundCategoryToString(category).c_str();
         auto at = [category](size_t member) { return ElementOffset<C>(&C::m_Audio, category, member); };
         fields.At<int32_t>(group, "Preset", ElementOffset<C>(&C::m_Presets, category, 0), choice)
             .Description("Predefined audio settings");
@@ -89,7 +89,7 @@ int32_t CBuildSettings_Sounds::GetPresetIndex(const std::string& name) {
 }
 
 void CBuildSettings_Sounds::SetPreset(int32_t category, int32_t index) {
-    const char* group = ESoundCategory::ToString(category);
+    const char* group = SoundCategoryToString(category).c_str();
     WriteInt(group, "Preset", index);
     const SAudioSettings settings = GetPresetSettings(index);
     WriteInt(group, "Container Type", settings.m_ContainerType);
@@ -105,7 +105,7 @@ void CBuildSettings_Sounds::SetPreset(int32_t category, const std::string& prese
 
 void CBuildSettings_Sounds::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     if (field && !g_applyingPreset) {
-        const int32_t category = ESoundCategory::FromString(field->GetGroup());
+        const int32_t category = SoundCategoryFromString(field->GetGroup());
         const bool known = category >= 0 && category < ESoundCategory::kCount;
         if (field->GetName() == "Preset") {
             if (known && m_Presets[category] != -1) {

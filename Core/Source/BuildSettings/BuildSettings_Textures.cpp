@@ -26,13 +26,13 @@ bool IsJpg(const SAtlasFormat& format) {
 // An integer key of a device type: decimal or "0x" hexadecimal; fallback
 // when missing or not a whole number.
 int32_t IntKey(const IDeviceTypeInfo& info, const std::string& key, int32_t fallback) {
-    const char* text = info.GetValue(key);
+    const char* text = info.GetValue(key.c_str());
     int32_t value = 0;
     return text && ParseInt(text, value) ? value : fallback;
 }
 
 bool BoolKey(const IDeviceTypeInfo& info, const std::string& key) {
-    const char* text = info.GetValue(key);
+    const char* text = info.GetValue(key.c_str());
     bool value = false;
     return text && ParseBool(text, value) && value;
 }
@@ -47,7 +47,7 @@ bool CBuildSettings_Textures::DeclareFields(const ClassTypeInfoPtr& type) {
 
     fields.Category("Atlas Format");
     for (int32_t kind = 0; kind < ETextureCompression::kCount; ++kind) {
-        const char* group = ETextureCompression::ToString(kind);
+        const char* group = TextureCompressionToString(kind).c_str();
         auto at = [kind](size_t member) { return ElementOffset<C>(&C::m_AtlasFormats, kind, member); };
         fields.At<int32_t>(group, "Container Format", at(offsetof(SAtlasFormat, m_ContainerFormat)), kBuildFieldChoice)
             .Description("Atlas texture container");
@@ -132,7 +132,7 @@ void CBuildSettings_Textures::OnPropertyChange(const std::shared_ptr<CClassField
                 if (format.m_TextureQuality < 1 || format.m_TextureQuality > 100) format.m_TextureQuality = 95;
         if (formatField)
             for (int32_t kind = 0; kind < ETextureCompression::kCount; ++kind)
-                SetPropertyActive(std::string(ETextureCompression::ToString(kind)) + ".Texture quality",
+                SetPropertyActive(TextureCompressionToString(kind) + ".Texture quality",
                                   IsJpg(m_AtlasFormats[kind]));
     }
     CBuildSettings_ResourcesSetBase::OnPropertyChange(field);
@@ -158,7 +158,7 @@ void CBuildSettings_Textures::ApplyTextureDefaults() {
         }
     } else {
         const std::string device = m_SupportedDevices.empty() ? std::string("windows") : m_SupportedDevices.front();
-        std::shared_ptr<IDeviceTypeInfo> info = CPortingManager::Get().FindDeviceTypeInfo(device);
+        std::shared_ptr<IDeviceTypeInfo> info = GetPortingManager()->GetDeviceTypeInfoByName(device.c_str());
         for (int32_t kind = 0; kind < ETextureCompression::kCount; ++kind) {
             SAtlasFormat& format = m_AtlasFormats[kind];
             if (!info) {
@@ -174,10 +174,10 @@ void CBuildSettings_Textures::ApplyTextureDefaults() {
                 const std::string prefix = "Atlas.Category." + std::to_string(kind + 1) + ".Configuration.";
                 // A missing key reads as no name and so gives the table's
                 // "no match" value, as an unknown name does.
-                const char* container = info->GetValue(prefix + "Type");
-                const char* textureFormat = info->GetValue(prefix + "Format");
-                format.m_ContainerFormat = ETextureContainer::FromString(container ? container : "");
-                format.m_TextureFormat = ETextureFormat::FromString(textureFormat ? textureFormat : "");
+                const char* container = info->GetValue((prefix + "Type").c_str());
+                const char* textureFormat = info->GetValue((prefix + "Format").c_str());
+                format.m_ContainerFormat = TextureFileTypeFromString(container ? container : "");
+                format.m_TextureFormat = TextureFormatFromString(textureFormat ? textureFormat : "");
                 format.m_MaxSize = IntKey(*info, prefix + "MaxSize", 1024);
                 format.m_FrameSize = IntKey(*info, prefix + "FrameSize", 1);
                 format.m_Dithering = BoolKey(*info, prefix + "Dithering");

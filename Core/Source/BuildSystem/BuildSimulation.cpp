@@ -31,7 +31,7 @@ bool SimulateBuild(const std::string& buildName, const char* deviceType, const c
     std::vector<std::string> groups;
     if (!loadInfo->GetResourcesSetLoadInfo()->GetMultivalueGroups(groups))
         groups = loadInfo->GetBuildLoadInfo()->GetMultivalueGroups();
-    CPortingManager::Get().SetActiveGroups(groups);
+    GetPortingManager()->SetPreferredTags(groups);
     {
         std::lock_guard<std::mutex> lock(g_simulatedLock);
         g_simulated = buildName;

@@ -23,8 +23,8 @@ namespace {
 
 CEditorModeDispatcher* Dispatcher() {
     IMorl* root = GetEngineRoot();
-    if (!root || !root->GetEditorModeDispatcher().HasListeners()) return nullptr;
-    return &root->GetEditorModeDispatcher();
+    if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
+    return root->GetEditorModeDispatcher();
 }
 
 bool IsRootObject(const CHierarchyObject* object) {
@@ -98,7 +98,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const std::string& className, cons
         LogError(__FILE__, __LINE__, "zk::CHierarchy::DoCreateObject", 0, "Failed to find class: %s",
                  className.c_str());
         if (CEditorModeDispatcher* dispatcher = Dispatcher())
-            dispatcher->Notify(1, "Missing class",
+            dispatcher->ShowMessage(1, "Missing class",
                                "Class: " + className + "doesn't exist." + "Object: " + name +
                                    " would be deleted from map.\n" + "Probably you have old program build.");
         return HierarchyObjectPtr();
@@ -120,7 +120,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
         if (!m_DuplicateGuidReported) {
             m_DuplicateGuidReported = true;
             if (CEditorModeDispatcher* dispatcher = Dispatcher())
-                dispatcher->Notify(2, "Duplicated GUID",
+                dispatcher->ShowMessage(2, "Duplicated GUID",
                                    "Hierarchy " + m_Name + " contains objects with duplicated GUIDs.\n" +
                                        "Duplicated objects will be omitted during load.\n" +
                                        "Check log for list of duplicated GUIDs.");
@@ -147,7 +147,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
         object->OnLoadResources();
     }
     DoAddChild(parent, owned);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectCreated(owned);
+    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectAdded(owned);
     m_ObjectListFresh = false;
     return owned;
 }
@@ -249,7 +249,7 @@ void CHierarchy::DoDestroyObject(const HierarchyObjectPtr& object, bool unregist
     if (std::shared_ptr<IInput> input = GetInput())
         if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
             if (std::shared_ptr<CWidget> widget = CWidget::Cast(object)) manager->ReleaseWidget(widget);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectDestroying(object);
+    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectRemoved(object);
     while (!target->m_Children.empty()) {
         HierarchyObjectPtr child = target->m_Children.front()->GetObjectSelf();
         if (!child || !HoldsObject(*child->GetGuid())) {

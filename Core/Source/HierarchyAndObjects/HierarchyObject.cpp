@@ -33,8 +33,8 @@ namespace {
 
 CEditorModeDispatcher* Dispatcher() {
     IMorl* root = GetEngineRoot();
-    if (!root || !root->GetEditorModeDispatcher().HasListeners()) return nullptr;
-    return &root->GetEditorModeDispatcher();
+    if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
+    return root->GetEditorModeDispatcher();
 }
 
 }  // namespace
@@ -258,7 +258,7 @@ void CHierarchyObject::SetParent(const HierarchyObjectPtr& parent) {
     m_Parent = From(parent);
     if (CEditorModeDispatcher* dispatcher = Dispatcher()) {
         std::shared_ptr<CHierarchy> hierarchy = m_Parent ? m_Parent->GetOwnerHierarchy() : nullptr;
-        dispatcher->OnObjectParentChanged(GetObjectSelf(), parent, hierarchy);
+        dispatcher->OnParentChanged(GetObjectSelf(), parent, hierarchy);
     }
 }
 

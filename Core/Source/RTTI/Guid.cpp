@@ -25,6 +25,11 @@ std::string MORL_GUID::ToString(const MORL_GUID& guid) {
 
 std::string GuidToString(const MORL_GUID& guid) { return MORL_GUID::ToString(guid); }
 
+const MORL_GUID* FindGuidReplacement(const std::map<MORL_GUID, MORL_GUID>& replacements, const MORL_GUID& id) {
+    auto it = replacements.find(id);
+    return it == replacements.end() ? &id : &it->second;
+}
+
 MORL_GUID CharsToGuid(const char* text) {
     MORL_GUID guid;
     if (!text) return guid;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace zk {
@@ -48,6 +49,11 @@ MORL_GUID StringToGuid(const std::string& text);
 
 // Hash over all twenty bytes, for identity-keyed tables.
 uint32_t HashGuid(const MORL_GUID& guid);
+
+// While a hierarchy is read, a stored identity that is already live gets a
+// fresh one; this map, one per load, records the pairs. The replacement of
+// id, or id itself when it has none.
+const MORL_GUID* FindGuidReplacement(const std::map<MORL_GUID, MORL_GUID>& replacements, const MORL_GUID& id);
 
 struct GuidHasher {
     size_t operator()(const MORL_GUID& guid) const { return HashGuid(guid); }

@@ -177,3 +177,32 @@ std::shared_ptr<ICursor> GetCursor() { return ReadService(&SServiceTable::cursor
 void SetCursor(const std::shared_ptr<ICursor>& cursor) { WriteService(&SServiceTable::cursor, cursor); }
 
 }  // namespace zk
+
+namespace zk {
+
+// Root services of later subsystems
+
+std::shared_ptr<IAudioDevice> GetAudioDevice() { return ReadService(&SServiceTable::audioDevice); }
+void SetAudioDevice(const std::shared_ptr<IAudioDevice>& device) { WriteService(&SServiceTable::audioDevice, device); }
+
+std::shared_ptr<ITextureInformationManager> GetTextureInformationManager() {
+    return ReadService(&SServiceTable::textureInformationManager);
+}
+void SetTextureInformationManager(const std::shared_ptr<ITextureInformationManager>& manager) {
+    WriteService(&SServiceTable::textureInformationManager, manager);
+}
+
+std::shared_ptr<IResourceInformationManager> GetResourceInformationManager() {
+    return ReadService(&SServiceTable::resourceInformationManager);
+}
+void SetResourceInformationManager(const std::shared_ptr<IResourceInformationManager>& manager) {
+    WriteService(&SServiceTable::resourceInformationManager, manager);
+}
+
+// Debug helpers
+
+void SetDebugHelperFlags(uint32_t bits) { ServiceTable().debugHelperFlags.fetch_or(bits); }
+void ClearDebugHelperFlags(uint32_t bits) { ServiceTable().debugHelperFlags.fetch_and(~bits); }
+bool IsDebugHelperEnabled(uint32_t bits) { return (ServiceTable().debugHelperFlags.load() & bits) == bits; }
+
+}  // namespace zk

@@ -67,6 +67,9 @@ struct SServiceTable {
     std::shared_ptr<CSoundManager> soundManager;
     std::shared_ptr<CMusicManager> musicManager;
     std::shared_ptr<IInput> input;
+    std::shared_ptr<IAudioDevice> audioDevice;
+    std::shared_ptr<ITextureInformationManager> textureInformationManager;
+    std::shared_ptr<IResourceInformationManager> resourceInformationManager;
 
     // Services made on first request and kept only while someone holds them.
     std::weak_ptr<CIOManager> livingIOManager;
@@ -78,6 +81,7 @@ struct SServiceTable {
     std::string deviceDictionaries;
     SMultiLanguageDictionaries multiLanguage;
     float pixelsPerCentimetre = 0.0f;  // 0 until an input source has answered
+    std::atomic<uint32_t> debugHelperFlags{0};
 };
 
 // The process's table and the lock every access holds. The lock is

@@ -3,6 +3,7 @@
 // reads or writes its slot of the service table (ServiceTable.h); all are
 // defined next to the table in ServiceTable.cpp.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,5 +87,25 @@ void SetDeviceTypeInfo(std::shared_ptr<IDeviceTypeInfo> device);
 class ICursor;
 std::shared_ptr<ICursor> GetCursor();
 void SetCursor(const std::shared_ptr<ICursor>& cursor);
+
+// Root services made at start-up by later subsystems: the audio device and
+// the texture and resource information managers (empty before they exist
+// and after shut-down).
+class IAudioDevice;
+class ITextureInformationManager;
+class IResourceInformationManager;
+std::shared_ptr<IAudioDevice> GetAudioDevice();
+void SetAudioDevice(const std::shared_ptr<IAudioDevice>& device);
+std::shared_ptr<ITextureInformationManager> GetTextureInformationManager();
+void SetTextureInformationManager(const std::shared_ptr<ITextureInformationManager>& manager);
+std::shared_ptr<IResourceInformationManager> GetResourceInformationManager();
+void SetResourceInformationManager(const std::shared_ptr<IResourceInformationManager>& manager);
+
+// Debug helpers switched on from the console and the cheat handler: a
+// process-wide flag word.
+void SetDebugHelperFlags(uint32_t bits);
+void ClearDebugHelperFlags(uint32_t bits);
+// True when every given bit is set.
+bool IsDebugHelperEnabled(uint32_t bits);
 
 }  // namespace zk

@@ -36,14 +36,14 @@ public:
         std::map<std::string, std::string> values;
     };
     explicit ScopedDeviceTypes(const std::vector<Device>& devices) {
-        CPortingManager::Get().ClearDeviceTypeInfos();
+        GetPortingManager()->ClearDeviceTypeInfos();
         for (const Device& device : devices) {
-            auto info = std::make_shared<CDeviceTypeInfo>(device.name, device.platform);
-            for (const auto& [key, value] : device.values) info->SetValue(key, value);
-            CPortingManager::Get().AddDeviceTypeInfo(info);
+            auto info = CreateDeviceTypeInfo(0, device.name.c_str(), device.name.c_str(), {}, device.platform);
+            for (const auto& [key, value] : device.values) info->SetValue(key.c_str(), value.c_str());
+            GetPortingManager()->AddDeviceTypeInfo(info);
         }
     }
-    ~ScopedDeviceTypes() { CPortingManager::Get().ClearDeviceTypeInfos(); }
+    ~ScopedDeviceTypes() { GetPortingManager()->RestoreBuiltInDeviceTypes(); }
     ScopedDeviceTypes(const ScopedDeviceTypes&) = delete;
     ScopedDeviceTypes& operator=(const ScopedDeviceTypes&) = delete;
 };

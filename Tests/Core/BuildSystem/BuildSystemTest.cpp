@@ -195,17 +195,17 @@ TEST(BuildSimulation, TheChosenSetsOrTheBuildsGroupsBecomeActive) {
     LogCapture log;
     // Without the engine's load information nothing can be simulated.
     SetBuildServices(nullptr, nullptr);
-    CPortingManager::Get().SetActiveGroups({"before"});
+    GetPortingManager()->SetPreferredTags({"before"});
     EXPECT_FALSE(SimulateBuild("release", "tablet", "en"));
     EXPECT_TRUE(log.Has('e', "Simulation of build release failed"));
-    EXPECT_EQ(CPortingManager::Get().GetActiveGroups(), std::vector<std::string>{"before"});
+    EXPECT_EQ(GetPortingManager()->GetPreferredTags(), std::vector<std::string>{"before"});
     EXPECT_EQ(GetSimulatedBuildName(), "");
 
     SetBuildServices(loadInfo, nullptr);
-    CPortingManager::Get().SetActiveGroups({"steam", "pc"});
+    GetPortingManager()->SetPreferredTags({"steam", "pc"});
     for (const Case& c : cases) {
         EXPECT_EQ(SimulateBuild(c.build, c.device, nullptr), c.enabled) << c.build;
-        EXPECT_EQ(CPortingManager::Get().GetActiveGroups(), c.groups) << c.build;
+        EXPECT_EQ(GetPortingManager()->GetPreferredTags(), c.groups) << c.build;
         EXPECT_TRUE(log.Has(c.enabled ? 'm' : 'e',
                              std::string("Simulation of build ") + c.build + (c.enabled ? " enabled" : " failed")));
         if (c.enabled) {
@@ -214,7 +214,7 @@ TEST(BuildSimulation, TheChosenSetsOrTheBuildsGroupsBecomeActive) {
     }
     EXPECT_TRUE(loadInfo->IsValid());
     SetBuildServices(nullptr, nullptr);
-    CPortingManager::Get().SetActiveGroups({});
+    GetPortingManager()->SetPreferredTags({});
 }
 
 }  // namespace

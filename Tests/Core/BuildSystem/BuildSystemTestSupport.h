@@ -52,19 +52,19 @@ struct Device {
 class ScopedDevice {
 public:
     explicit ScopedDevice(const Device& current, const std::vector<Device>& known = {}) {
-        auto info = std::make_shared<CDeviceTypeInfo>(current.name, 0);
-        for (const auto& [key, value] : current.values) info->SetValue(key, value);
+        auto info = CreateDeviceTypeInfo(0, current.name.c_str(), current.name.c_str(), {}, 0);
+        for (const auto& [key, value] : current.values) info->SetValue(key.c_str(), value.c_str());
         SetDeviceTypeInfo(info);
-        CPortingManager::Get().ClearDeviceTypeInfos();
+        GetPortingManager()->ClearDeviceTypeInfos();
         for (const Device& device : known) {
-            auto type = std::make_shared<CDeviceTypeInfo>(device.name, 0);
-            for (const auto& [key, value] : device.values) type->SetValue(key, value);
-            CPortingManager::Get().AddDeviceTypeInfo(type);
+            auto type = CreateDeviceTypeInfo(0, device.name.c_str(), device.name.c_str(), {}, 0);
+            for (const auto& [key, value] : device.values) type->SetValue(key.c_str(), value.c_str());
+            GetPortingManager()->AddDeviceTypeInfo(type);
         }
     }
     ~ScopedDevice() {
         SetDeviceTypeInfo(nullptr);
-        CPortingManager::Get().ClearDeviceTypeInfos();
+        GetPortingManager()->RestoreBuiltInDeviceTypes();
     }
     ScopedDevice(const ScopedDevice&) = delete;
     ScopedDevice& operator=(const ScopedDevice&) = delete;

@@ -11,7 +11,7 @@
 
 namespace scenetest {
 
-class EditorRecorder : public zk::IEditorModeListener {
+class EditorRecorder : public zk::IEditorModeListner {
 public:
     struct Notification {
         int32_t severity;
@@ -19,16 +19,19 @@ public:
         std::string text;
     };
 
-    void OnNotification(int32_t severity, const std::string& title, const std::string& text) override {
+    void ShowMessage(int32_t severity, const std::string& title, const std::string& text) override {
         notifications.push_back({severity, title, text});
     }
-    void OnObjectCreated(const zk::HierarchyObjectPtr& object) override { events.push_back("created " + object->GetName()); }
-    void OnObjectDestroying(const zk::HierarchyObjectPtr& object) override {
+    void OnObjectAdded(const zk::HierarchyObjectPtr& object) override { events.push_back("created " + object->GetName()); }
+    void OnObjectRemoved(const zk::HierarchyObjectPtr& object) override {
         events.push_back("destroying " + object->GetName());
     }
-    void OnObjectParentChanged(const zk::HierarchyObjectPtr& object, const zk::HierarchyObjectPtr& parent,
-                               const std::shared_ptr<zk::CHierarchy>&) override {
+    void OnParentChanged(const zk::HierarchyObjectPtr& object, const zk::HierarchyObjectPtr& parent,
+                         const std::shared_ptr<zk::CHierarchy>&) override {
         events.push_back("parent " + object->GetName() + " " + (parent ? parent->GetName() : "-"));
+    }
+    void OnPropertyChanged(const zk::HierarchyObjectPtr& object, const std::shared_ptr<zk::IProperty>&) override {
+        events.push_back("property " + object->GetName());
     }
     void OnObjectMovedUp(const zk::HierarchyObjectPtr& object) override { events.push_back("up " + object->GetName()); }
     void OnObjectMovedDown(const zk::HierarchyObjectPtr& object) override {
@@ -45,9 +48,9 @@ public:
 class ScopedEditor {
 public:
     ScopedEditor() : m_recorder(std::make_shared<EditorRecorder>()) {
-        zk::CMorl::Instance()->GetEditorModeDispatcher().AddListener(m_recorder);
+        zk::CMorl::Instance()->AddEditorModeListener(m_recorder);
     }
-    ~ScopedEditor() { zk::CMorl::Instance()->GetEditorModeDispatcher().RemoveListener(m_recorder); }
+    ~ScopedEditor() { zk::CMorl::Instance()->RemoveEditorModeListener(m_recorder); }
     EditorRecorder* operator->() { return m_recorder.get(); }
 
 private:

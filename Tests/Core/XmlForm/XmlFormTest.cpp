@@ -243,7 +243,7 @@ TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
         {{"mobile"}, R"(<VALUE GROUP="mobile">x &amp;amp; y</VALUE><OTHER GROUP="mobile">o</OTHER>)", "x & y"},
     };
     for (const MultiCase& c : cases) {
-        CPortingManager::Get().SetActiveGroups(c.activeGroups);
+        GetPortingManager()->SetPreferredTags(c.activeGroups);
         auto door = NewDoor();
         door->m_title = "unset";
         const std::string xml =
@@ -251,7 +251,7 @@ TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
         ASSERT_TRUE(door->Load(Parse(folder, xml), SLoadContext()));
         EXPECT_EQ(door->m_title, c.expected) << c.values;
     }
-    CPortingManager::Get().SetActiveGroups({});
+    GetPortingManager()->SetPreferredTags({});
 
     // Without the attribute the element's own text counts.
     auto root = CreateXMLNode();

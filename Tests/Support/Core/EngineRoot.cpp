@@ -7,6 +7,10 @@ namespace ZarnelTest {
 
 EngineRoot::EngineRoot() : m_root(std::make_unique<zk::CMorl>()) {}
 
+EngineRoot::EngineRoot(zk::HostDescription& description) : m_root(std::make_unique<zk::CMorl>()) {
+    m_root->Initialize(&description);
+}
+
 EngineRoot::~EngineRoot() = default;
 
 bool EngineRoot::RegisterClasses() { return zk::CRTTISystem::RegisterStaticTypes(); }

@@ -6,6 +6,7 @@
 
 namespace zk {
 class CMorl;
+struct HostDescription;
 }
 
 namespace ZarnelTest {
@@ -13,6 +14,9 @@ namespace ZarnelTest {
 class EngineRoot {
 public:
     EngineRoot();
+    // A root started with a host's description (the host is registered and
+    // the root written back into the description).
+    explicit EngineRoot(zk::HostDescription& description);
     ~EngineRoot();
     EngineRoot(const EngineRoot&) = delete;
     EngineRoot& operator=(const EngineRoot&) = delete;
@@ -20,6 +24,7 @@ public:
     // What the root's initialisation does between "BuildClasses" and
     // "BuildClasses Done"; the root ignores the answer, tests look at it.
     bool RegisterClasses();
+    zk::CMorl& Root() { return *m_root; }
 
 private:
     std::unique_ptr<zk::CMorl> m_root;

@@ -1,6 +1,7 @@
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <atomic>
+#include <cstdlib>
 
 namespace ZK_NS {
 namespace {
@@ -14,5 +15,7 @@ std::atomic<IHost*> g_host{nullptr};
 void SetHost(IHost* host) { g_host.store(host, std::memory_order_release); }
 
 IHost* GetHost() { return g_host.load(std::memory_order_acquire); }
+
+void IHost::Exit(int code) { std::exit(code); }
 
 }  // namespace ZK_NS

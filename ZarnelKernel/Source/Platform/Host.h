@@ -21,6 +21,8 @@ namespace ZK_NS {
 class INetworkStatus;
 class IAlertDialog;
 class IMailDialog;
+class IWebHost;
+class IUiListener;
 
 // Called with the index of the button the user pressed (0 for the first).
 using AlertCallback = std::function<void(int buttonIndex)>;
@@ -81,6 +83,37 @@ public:
     // lets the kernel make and keep its own.
     virtual std::string GetUniqueDeviceId() { return {}; }
     virtual std::string GetUniqueApplicationId() { return {}; }
+
+    // Names the engine root hands the host at start-up (the project's game
+    // and company names, the bundle identifier) and folders a host may be
+    // given; a host without storage ignores them.
+    virtual void SetApplicationId(const std::string& /*id*/) {}
+    virtual void SetProductName(const std::string& /*name*/) {}
+    virtual void SetCompanyName(const std::string& /*name*/) {}
+    virtual void SetDataPath(const std::string& /*path*/) {}
+    virtual void SetCachePath(const std::string& /*path*/) {}
+    virtual void SetApplicationPath(const std::string& /*path*/) {}
+
+    // An embedded web page for the game window; empty when the host has none.
+    virtual std::shared_ptr<IWebHost> GetWebHost() { return {}; }
+
+    // Window modes: 0 windowed, 1 full screen, 2 simulated device screen,
+    // 3 simulated device screen in simulator mode; 4 is the answer of a
+    // host without a window.
+    virtual void GetSupportedWindowModes(std::vector<int>& /*modes*/) {}
+    virtual bool SetWindowMode(int /*mode*/) { return false; }
+    virtual int GetWindowMode() { return 4; }
+
+    // A named activity ("Project Loading", "Input") the host may show; the
+    // token returned is handed back to EndActivity.
+    virtual std::shared_ptr<void> BeginActivity(const char* /*name*/) { return {}; }
+    virtual void EndActivity(const std::shared_ptr<void>& /*activity*/) {}
+
+    virtual void AddUiListener(IUiListener* /*listener*/) {}
+    virtual void RemoveUiListener(IUiListener* /*listener*/) {}
+
+    // Ends the process with the exit code.
+    virtual void Exit(int code);
 };
 
 // Registers the host of this kernel copy (null unregisters it). The kernel

@@ -25,7 +25,7 @@ std::string ChooseMultiValue(const std::shared_ptr<IXMLNode>& property) {
             values.emplace_back(child->GetValue());
         }
     }
-    const int chosen = CPortingManager::Get().ChooseGroup(groups);
+    const int chosen = GetPortingManager()->FindPreferredIndex(groups);
     if (chosen >= 0 && static_cast<size_t>(chosen) < values.size()) return values[chosen];
     return defaultValue;
 }
