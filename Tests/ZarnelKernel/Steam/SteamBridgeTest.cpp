@@ -164,6 +164,8 @@ TEST_F(SteamBridge, OverlayGetsTheUrlWithASchemeWhenItIsEnabled) {
 
 TEST_F(SteamBridge, CloudFileWrittenSeekedAndOverwrittenStoresItsFullLengthAndReadsBack) {
     CloudFolder cloud;
+    // The fake counts the writes of the whole process; other tests write too.
+    const int writesBefore = FakeFunction<int (*)()>("FakeSteam_Writes")();
     auto file = kernel::Internal::OpenSteamCloudFile("save.dat", 1);
     ASSERT_NE(file, nullptr);
     const uint8_t ten[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 0xFF};
@@ -184,7 +186,7 @@ TEST_F(SteamBridge, CloudFileWrittenSeekedAndOverwrittenStoresItsFullLengthAndRe
     EXPECT_EQ(cloud.Get("save.dat"), stored);
     EXPECT_EQ(file->Write(two, 2), 0u) << "closed";
     file.reset();  // destroying a closed file stores nothing again
-    EXPECT_EQ(FakeFunction<int (*)()>("FakeSteam_Writes")(), 1);
+    EXPECT_EQ(FakeFunction<int (*)()>("FakeSteam_Writes")(), writesBefore + 1) << "stored once";
 
     auto reader = kernel::Internal::OpenSteamCloudFile("save.dat", 0);
     ASSERT_NE(reader, nullptr);
