@@ -164,10 +164,13 @@ TEST_F(SteamBridge, OverlayGetsTheUrlWithASchemeWhenItIsEnabled) {
 
 TEST_F(SteamBridge, CloudFileWrittenSeekedAndOverwrittenStoresItsFullLengthAndReadsBack) {
     CloudFolder cloud;
-    // The fake counts the writes of the whole process; other tests write too.
-    const int writesBefore = FakeFunction<int (*)()>("FakeSteam_Writes")();
     auto file = kernel::Internal::OpenSteamCloudFile("save.dat", 1);
     ASSERT_NE(file, nullptr);
+    // The fake (loaded by now) counts the writes of the whole process; other
+    // tests write too. Nothing is stored before the file is closed.
+    const auto writes = FakeFunction<int (*)()>("FakeSteam_Writes");
+    ASSERT_NE(writes, nullptr);
+    const int writesBefore = writes();
     const uint8_t ten[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 0xFF};
     const uint8_t two[2] = {0xAA, 0xBB};
     EXPECT_EQ(file->Write(ten, 10), 10u);
@@ -186,7 +189,7 @@ TEST_F(SteamBridge, CloudFileWrittenSeekedAndOverwrittenStoresItsFullLengthAndRe
     EXPECT_EQ(cloud.Get("save.dat"), stored);
     EXPECT_EQ(file->Write(two, 2), 0u) << "closed";
     file.reset();  // destroying a closed file stores nothing again
-    EXPECT_EQ(FakeFunction<int (*)()>("FakeSteam_Writes")(), writesBefore + 1) << "stored once";
+    EXPECT_EQ(writes(), writesBefore + 1) << "stored once";
 
     auto reader = kernel::Internal::OpenSteamCloudFile("save.dat", 0);
     ASSERT_NE(reader, nullptr);
