@@ -169,6 +169,11 @@ function(zarnel_add_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300)
+  # The whole program once more in one process, its tests in a random order
+  # (the seed is printed): state one test leaves behind for another shows.
+  add_test(NAME Shuffled.${name}
+    COMMAND /usr/bin/env ${ARG_ENV} $<TARGET_FILE:${name}> --gtest_shuffle)
+  set_tests_properties(Shuffled.${name} PROPERTIES TIMEOUT 900 LABELS shuffled)
 endfunction()
 
 # zarnel_tsan_tests(<test target> ...)
@@ -187,7 +192,7 @@ function(zarnel_tsan_tests)
       add_test(NAME ThreadSanitizer.${target}
         COMMAND /usr/bin/env ${ZARNEL_TEST_ENV}
                 "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:handle_segv=0:handle_sigbus=0:allow_user_segv_handler=1:suppressions=${PROJECT_SOURCE_DIR}/Tests/tsan-suppressions.txt"
-                "${ZARNEL_TSAN_BUILD_DIR}/${relative}/${target}")
+                "${ZARNEL_TSAN_BUILD_DIR}/${relative}/${target}" --gtest_shuffle)
       set_tests_properties(ThreadSanitizer.${target} PROPERTIES TIMEOUT 300)
     endforeach()
   endif()

@@ -51,15 +51,32 @@ std::string SetHostAndReadCompany(const std::string& company) {
 
 std::string DataFolder() { return zkprv::GetDataFolder(); }
 
-bool MutexWorks() {
+MutexObservations ObserveMutex() {
     zkprv::Mutex mutex;
-    bool otherGotIt = false;
+    MutexObservations seen;
+    // Another thread's TryLock, joined before the answer is read.
+    auto otherTakes = [&] {
+        bool took = false;
+        std::thread other([&] {
+            took = mutex.TryLock();
+            if (took) mutex.Unlock();
+        });
+        other.join();
+        return took;
+    };
     {
         zkprv::ScopedLock lock(mutex);
-        zkprv::ScopedLock again(mutex);
+        seen.otherTookWhileHeldOnce = otherTakes();
+        {
+            zkprv::ScopedLock again(mutex);
+            seen.ownerRelocked = true;
+            seen.otherTookWhileHeldTwice = otherTakes();
+        }
+        seen.ownerTryLockWhileHeld = mutex.TryLock();
+        if (seen.ownerTryLockWhileHeld) mutex.Unlock();
+        seen.otherTookAfterOneOfTwoUnlocks = otherTakes();
     }
-    std::thread other([&] { otherGotIt = mutex.TryLock(); if (otherGotIt) mutex.Unlock(); });
-    other.join();
-    return otherGotIt;
+    seen.otherTookAfterRelease = otherTakes();
+    return seen;
 }
 }  // namespace twin_private

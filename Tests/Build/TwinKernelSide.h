@@ -12,9 +12,18 @@ std::vector<std::string> LogAndCapture(const std::string& message);
 // Starts capturing private-copy entries / returns and stops capturing.
 void StartCapture();
 std::vector<std::string> StopCapture();
-// Lock the private copy's mutex type from another thread: proves it works
-// independently of the engine copy's.
-bool MutexWorks();
+// The private copy's mutex type, held by this thread once and recursively,
+// tried from another thread: it must exclude the other thread while held and
+// let it in once released, independently of the engine copy's mutex.
+struct MutexObservations {
+    bool otherTookWhileHeldOnce = true;
+    bool ownerRelocked = false;
+    bool otherTookWhileHeldTwice = true;
+    bool ownerTryLockWhileHeld = false;
+    bool otherTookAfterOneOfTwoUnlocks = true;
+    bool otherTookAfterRelease = false;
+};
+MutexObservations ObserveMutex();
 // Registers a host with the given company name in the private copy (empty
 // text: none) and returns the company name the private copy now reports.
 std::string SetHostAndReadCompany(const std::string& company);

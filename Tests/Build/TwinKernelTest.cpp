@@ -31,7 +31,15 @@ TEST(TwinKernel, EachCopyHasItsOwnLogger) {
     EXPECT_EQ(engineSaw[0], "from the engine copy");
 }
 
-TEST(TwinKernel, PrivateCopyPrimitivesWork) { EXPECT_TRUE(twin_private::MutexWorks()); }
+TEST(TwinKernel, PrivateCopyPrimitivesWork) {
+    const twin_private::MutexObservations seen = twin_private::ObserveMutex();
+    EXPECT_FALSE(seen.otherTookWhileHeldOnce);
+    EXPECT_TRUE(seen.ownerRelocked);
+    EXPECT_FALSE(seen.otherTookWhileHeldTwice);
+    EXPECT_TRUE(seen.ownerTryLockWhileHeld);  // recursive
+    EXPECT_FALSE(seen.otherTookAfterOneOfTwoUnlocks);
+    EXPECT_TRUE(seen.otherTookAfterRelease);
+}
 
 namespace {
 struct EngineHost : zk::IHost {

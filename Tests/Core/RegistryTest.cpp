@@ -263,9 +263,17 @@ TEST(TypeRegistry, PrototypesUseTheScratchBlockUpToItsSize) {
     EXPECT_EQ(exact->GetSize(), 4096);
     EXPECT_EQ(over->GetSize(), 4104);
     // Built in place: never counted. Built on the heap: counted once and
-    // released again.
+    // released again, at registration and at every later default check
+    // (which other tests of this process may have run already).
     EXPECT_EQ(exact->GetCreatedCount(), 0);
-    EXPECT_EQ(over->GetCreatedCount(), 1);
+    EXPECT_GE(over->GetCreatedCount(), 1);
+    EXPECT_EQ(over->GetLiveCount(), 0);
+    alignas(16) static unsigned char scratch[CRTTISystem::kScratchSize];
+    const int32_t overBefore = over->GetCreatedCount();
+    EXPECT_TRUE(exact->CheckDefaults(scratch, sizeof(scratch)));
+    EXPECT_TRUE(over->CheckDefaults(scratch, sizeof(scratch)));
+    EXPECT_EQ(exact->GetCreatedCount(), 0);
+    EXPECT_EQ(over->GetCreatedCount(), overBefore + 1);
     EXPECT_EQ(over->GetLiveCount(), 0);
     ASSERT_TRUE(over->FindField("Last"));
     CBigOver sample;

@@ -4,12 +4,16 @@
 
 #include "Core/Source/RTTI/ValueText.h"
 #include "Core/Source/RTTI/Variant.h"
+#include "Tests/Support/CommaDecimalLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
+#include <iomanip>
+#include <locale>
 #include <map>
+#include <sstream>
 
 namespace reftest {
 namespace {
@@ -21,10 +25,12 @@ const char* const kOutputNames[] = {
     "Bool", "Double", "Float", "UInt64", "Int64", "UInt32", "Int32", "UInt16", "Int16", "Byte",
 };
 
+// As "%.*g" prints it in the "C" locale, whatever the process locale.
 std::string Real(double value, int digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%.*g", digits, value);
-    return buffer;
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(digits) << value;
+    return text.str();
 }
 
 std::string GuidText(const MORL_GUID& guid) { return MORL_GUID::ToString(guid) + "/" + std::to_string(guid.tag); }
@@ -251,7 +257,7 @@ std::vector<Row> MatrixRows() {
     return rows;
 }
 
-TEST(Variants, ConversionMatrix) {
+void ConversionMatrixTable() {
     for (const Row& row : MatrixRows()) {
         std::shared_ptr<CVariant> variant = row.make();
         for (int output = kCastReference; output <= kCastByte; ++output) {
@@ -268,6 +274,25 @@ TEST(Variants, ConversionMatrix) {
             }
         }
     }
+}
+
+TEST(Variants, ConversionMatrix) { ConversionMatrixTable(); }
+
+// The whole matrix again with the process locale's decimal mark a comma: the
+// value texts are the engine's own, not the locale's.
+TEST(Variants, ConversionMatrixHoldsUnderACommaDecimalLocale) {
+    ZarnelTest::CommaDecimalLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a comma as decimal mark";
+    char probe[16];
+    std::snprintf(probe, sizeof(probe), "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5") << "the runtime follows " << comma.Name();
+    ConversionMatrixTable();
+    EXPECT_EQ(TextToDouble("2.75"), 2.75);
+    std::string text;
+    ASSERT_TRUE(WriteValueText(0.5, text));
+    EXPECT_EQ(text, "0.5");
+    ASSERT_TRUE(WriteValueText(-1.25f, text));
+    EXPECT_EQ(text, "-1.25");
 }
 
 TEST(Variants, ClonesCopyTheValueNotTheAddress) {

@@ -8,21 +8,39 @@
 
 using namespace zk;
 
+namespace {
+// Another thread's TryLock, joined before the answer is read.
+bool OtherThreadTakes(Mutex& mutex) {
+    bool took = false;
+    std::thread other([&] {
+        took = mutex.TryLock();
+        if (took) mutex.Unlock();
+    });
+    other.join();
+    return took;
+}
+}  // namespace
+
 TEST(Mutex, OwnerRelocksAndOthersWaitUntilFullyUnlocked) {
     Mutex mutex;
     mutex.Lock();
+    EXPECT_FALSE(OtherThreadTakes(mutex)) << "held once";
     mutex.Lock();  // recursive
+    EXPECT_FALSE(OtherThreadTakes(mutex)) << "held twice";
+    EXPECT_TRUE(mutex.TryLock()) << "the owner relocks";
+    mutex.Unlock();
     std::atomic<bool> acquired{false};
     std::thread other([&] {
         ScopedLock lock(mutex);
         acquired = true;
     });
     mutex.Unlock();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(OtherThreadTakes(mutex)) << "one unlock of two must keep the lock";
     EXPECT_FALSE(acquired.load()) << "one unlock of two must keep the lock";
     mutex.Unlock();
-    other.join();
+    other.join();  // the waiting thread gets the lock once it is fully unlocked
     EXPECT_TRUE(acquired.load());
+    EXPECT_TRUE(OtherThreadTakes(mutex));
 }
 
 TEST(Event, WaitResultsForSetUnsetAndClosed) {
@@ -46,13 +64,18 @@ TEST(Event, AutoResetReleasesOneWaiterPerSignal) {
     Event event;
     ASSERT_TRUE(event.Create(false, false));
     std::atomic<int> released{0};
+    // The wait is long only so that a fault cannot hang the test.
     auto waiter = [&] {
-        if (event.WaitFor(2000) == WaitResult::Signalled) ++released;
+        if (event.WaitFor(120000) == WaitResult::Signalled) ++released;
     };
     std::thread a(waiter), b(waiter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     event.Set();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Whether the waiters were already waiting or not, one of them takes the
+    // signal, and taking it resets the event.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (released.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_EQ(released.load(), 1);
+    EXPECT_EQ(event.WaitFor(0), WaitResult::Other) << "the one signal was used up";
     EXPECT_EQ(released.load(), 1);
     event.Set();
     a.join();
@@ -67,5 +90,7 @@ TEST(Event, WaitForTimesOutAfterRoughlyTheGivenTime) {
     EXPECT_EQ(event.WaitFor(50), WaitResult::Other);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took, std::chrono::milliseconds(50));
-    EXPECT_LT(took, std::chrono::milliseconds(1000));
+    // Ends on its time-out, not never: a wide bound for loaded and sanitizer
+    // machines.
+    EXPECT_LT(took, std::chrono::seconds(10));
 }

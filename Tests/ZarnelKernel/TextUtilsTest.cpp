@@ -2,10 +2,12 @@
 // formats (configuration values, profiles, stored field text, URLs, logs).
 
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
+#include "Tests/Support/CommaDecimalLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -123,7 +125,7 @@ TEST(TextEscape, EscapeHtml) {
 // ---------------------------------------------------------------------------
 // Formatting and number text
 
-TEST(TextFormat, StringFormatHandlesEveryLength) {
+void StringFormatHandlesEveryLengthTable() {
     // Around the 1024-byte local buffer and the 2049-byte first heap buffer.
     for (size_t length : {0u, 1u, 1023u, 1024u, 1025u, 2047u, 2048u, 2049u, 3100u, 20000u}) {
         const std::string body(length, 'x');
@@ -132,7 +134,9 @@ TEST(TextFormat, StringFormatHandlesEveryLength) {
     EXPECT_EQ(zk::StringFormat("%s=%u %05.1f %c", "k", 42u, 3.14159, 'z'), "k=42 003.1 z");
 }
 
-TEST(TextFormat, ToString) {
+TEST(TextFormat, StringFormatHandlesEveryLength) { StringFormatHandlesEveryLengthTable(); }
+
+void ToStringTable() {
     EXPECT_EQ(zk::ToString(int32_t{-5}), "-5");
     EXPECT_EQ(zk::ToString(int32_t{INT32_MIN}), "-2147483648");
     EXPECT_EQ(zk::ToString(uint32_t{4294967295u}), "4294967295");
@@ -145,6 +149,8 @@ TEST(TextFormat, ToString) {
     EXPECT_EQ(zk::ToString(false), "false");
 }
 
+TEST(TextFormat, ToString) { ToStringTable(); }
+
 // Runs a parse function over a table; failures must leave the output alone.
 template <typename T, typename Fn>
 void CheckParse(const char* what, Fn parse, std::initializer_list<std::tuple<std::string_view, bool, T>> cases,
@@ -156,7 +162,7 @@ void CheckParse(const char* what, Fn parse, std::initializer_list<std::tuple<std
     }
 }
 
-TEST(TextParse, ParseInt) {
+void ParseIntTable() {
     CheckParse<int32_t>("ParseInt", [](std::string_view t, int32_t& o) { return zk::ParseInt(t, o); },
         {
             {"0", true, 0},
@@ -190,7 +196,9 @@ TEST(TextParse, ParseInt) {
         777);
 }
 
-TEST(TextParse, ParseInt64) {
+TEST(TextParse, ParseInt) { ParseIntTable(); }
+
+void ParseInt64Table() {
     CheckParse<int64_t>("ParseInt64", [](std::string_view t, int64_t& o) { return zk::ParseInt64(t, o); },
         {
             {"2147483648", true, 2147483648LL},
@@ -210,7 +218,9 @@ TEST(TextParse, ParseInt64) {
         int64_t{777});
 }
 
-TEST(TextParse, ParseFloat) {
+TEST(TextParse, ParseInt64) { ParseInt64Table(); }
+
+void ParseFloatTable() {
     CheckParse<float>("ParseFloat", [](std::string_view t, float& o) { return zk::ParseFloat(t, o); },
         {
             {"1.5", true, 1.5f},
@@ -228,7 +238,9 @@ TEST(TextParse, ParseFloat) {
         7.75f);
 }
 
-TEST(TextParse, ParseBool) {
+TEST(TextParse, ParseFloat) { ParseFloatTable(); }
+
+void ParseBoolTable() {
     CheckParse<bool>("ParseBool", [](std::string_view t, bool& o) { return zk::ParseBool(t, o); },
         {
             {"1", true, true},
@@ -253,6 +265,8 @@ TEST(TextParse, ParseBool) {
     EXPECT_FALSE(zk::ParseBool("no", out));
     EXPECT_TRUE(out);
 }
+
+TEST(TextParse, ParseBool) { ParseBoolTable(); }
 
 TEST(TextParse, ParseHexDigitsAndLiterals) {
     CheckParse<uint32_t>("ParseHexDigits", [](std::string_view t, uint32_t& o) { return zk::ParseHexDigits(t, o); },
@@ -769,3 +783,21 @@ TEST(HashString, HighBytesAreSignExtended) {
 }
 
 }  // namespace
+
+// The same tables with the process locale's decimal mark a comma: number
+// text is the engine's own, not the locale's.
+TEST(TextLocale, NumberTablesHoldUnderACommaDecimalLocale) {
+    ZarnelTest::CommaDecimalLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no locale with a comma as decimal mark";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5") << "the runtime follows " << comma.Name();
+    StringFormatHandlesEveryLengthTable();
+    ToStringTable();
+    ParseIntTable();
+    ParseInt64Table();
+    ParseFloatTable();
+    ParseBoolTable();
+    float out = 0.0f;
+    EXPECT_FALSE(zk::ParseFloat("1,5", out));
+}

@@ -73,6 +73,7 @@ bool CConfig::GetBool(const std::string& name, bool& out) {
 bool CConfig::GetDouble(const std::string& name, double& out) {
     const std::string* value = Find(name);
     if (!value) return false;
+    const ClassicNumberLocale classicNumbers;
     out = std::atof(value->c_str());
     return true;
 }

@@ -8,14 +8,6 @@
 namespace zk {
 namespace {
 
-// The digest's fixed inputs; packages and profiles written by the engine
-// depend on these values.
-constexpr uint8_t kMixTable[CPackageHash::kTableSize] = {0x3B, 0xC1, 0x5E, 0x92, 0x07, 0xD4, 0x6A,
-                                                          0xF3, 0x28, 0x8D, 0x41, 0xBE, 0x19, 0x75,
-                                                          0xE6, 0x0C, 0xA3, 0x57, 0xCA, 0x64};
-constexpr uint32_t kInitialValue = 0x6D4F524Cu;
-constexpr uint32_t kFillPattern = 0x00B7E151u;  // 24 bits
-
 inline uint32_t RotateLeft(uint32_t value, uint32_t bits) {
     bits &= 31u;
     return bits == 0 ? value : (value << bits) | (value >> (32u - bits));
@@ -35,7 +27,7 @@ void CPackageHash::Reset() { Start(0); }
 void CPackageHash::Start(uint32_t index) {
     m_startIndex = std::min(index, kTableSize - 1);
     m_tableIndex = m_startIndex;
-    m_value = kInitialValue;
+    m_value = kPackageHashInitialValue;
 }
 
 void CPackageHash::Randomize() {
@@ -51,8 +43,8 @@ void CPackageHash::Update(const void* bytes, uint32_t length) {
     for (uint32_t n = 0; n < length; ++n) {
         const uint8_t b = data[n];
         h = RotateLeft(h, b);
-        const uint8_t d = static_cast<uint8_t>(b ^ kMixTable[i]);
-        const uint32_t w = (kFillPattern << 8) | d;
+        const uint8_t d = static_cast<uint8_t>(b ^ kPackageHashMixTable[i]);
+        const uint32_t w = (kPackageHashFillPattern << 8) | d;
         h = RotateLeft(RotateLeft(w, 8u * (i % 4u)) ^ h, d);
         if (++i == kTableSize) i = 0;
     }

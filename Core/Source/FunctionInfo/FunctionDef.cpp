@@ -6,6 +6,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/Sha1.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +110,7 @@ bool TextArgumentToBool(const char* text) { return text && (text[0] == '1' || te
 vec2 TextArgumentToVec2(const char* text) {
     const char* colon = text ? std::strchr(text, ':') : nullptr;
     if (!colon) return vec2();
+    const ClassicNumberLocale classicNumbers;
     return vec2{static_cast<float>(std::atof(text)), static_cast<float>(std::atof(colon + 1))};
 }
 

@@ -56,6 +56,7 @@ void ReadInt(const IXMLNode& node, const char* key, int32_t& out) {
 }
 void ReadFloat(const IXMLNode& node, const char* key, float& out) {
     std::string text;
+    const ClassicNumberLocale classicNumbers;
     if (CProfileManager::GetSubnodeValue(node, key, text)) out = static_cast<float>(std::atof(text.c_str()));
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Source/RTTI/ValueText.h"
 
 #include "Include/Reference/ReferencePtr.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <cctype>
 #include <cstdio>
@@ -71,6 +72,7 @@ int32_t ReadInt(const char* p) { return TextToInt32(p); }
 
 void FormatFloats(const float* values, int count, std::string& out) {
     char buffer[40];
+    const ClassicNumberLocale classicNumbers;
     out.clear();
     for (int i = 0; i < count; ++i) {
         std::snprintf(buffer, sizeof(buffer), i ? ":%g" : "%g", static_cast<double>(values[i]));
@@ -95,7 +97,11 @@ uint64_t TextToUInt64(const char* text) {
     return parsed.negative ? uint64_t(0) - parsed.magnitude : parsed.magnitude;
 }
 
-double TextToDouble(const char* text) { return text ? std::strtod(text, nullptr) : 0.0; }
+double TextToDouble(const char* text) {
+    if (!text) return 0.0;
+    const ClassicNumberLocale classicNumbers;
+    return std::strtod(text, nullptr);
+}
 
 bool TextToBool(const char* text) {
     if (!text) return false;
@@ -129,6 +135,7 @@ bool WriteValueText(float value, std::string& out) {
 
 bool WriteValueText(double value, std::string& out) {
     char buffer[40];
+    const ClassicNumberLocale classicNumbers;
     std::snprintf(buffer, sizeof(buffer), "%g", value);
     out = buffer;
     return true;

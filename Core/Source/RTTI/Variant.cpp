@@ -1,6 +1,7 @@
 #include "Core/Source/RTTI/Variant.h"
 
 #include "Core/Source/RTTI/ValueText.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <cmath>
 #include <cstdio>
@@ -67,6 +68,7 @@ bool ConvertReal(double value, ECastOutput output, void* out) {
     switch (output) {
         case kCastString: {
             char buffer[40];
+            const ClassicNumberLocale classicNumbers;
             std::snprintf(buffer, sizeof(buffer), "%g", value);
             return Put(out, std::string(buffer));
         }

@@ -67,6 +67,14 @@ TEST(ObjectLogs, LiveInstancesWithMemoryUnits) {
 }
 
 TEST(ObjectLogs, ListsOrderedByCountAndTotals) {
+    // Created counts are kept for the whole process: other tests of it may
+    // have created these classes already.
+    const int createdA = CLogA::GetStaticTypeInfo()->GetCreatedCount();
+    const int createdB = CLogB::GetStaticTypeInfo()->GetCreatedCount();
+    const int createdC = CLogC::GetStaticTypeInfo()->GetCreatedCount();
+    // Likewise an object another test left alive (the console's current
+    // object, say) stays listed.
+    const int liveB = CLogB::GetStaticTypeInfo()->GetLiveCount();
     auto a = Make<CLogA>(5);
     auto b = Make<CLogB>(9);
     auto c = Make<CLogC>(5);
@@ -102,15 +110,34 @@ TEST(ObjectLogs, ListsOrderedByCountAndTotals) {
     auto more = Make<CLogA>(1);
     zk::TestSupport::LogCapture created;
     CRTTISystemExec::logcreated();
-    EXPECT_LT(PositionOf(created, "CLogB"), PositionOf(created, "CLogA"));
-    EXPECT_LT(PositionOf(created, "CLogA"), PositionOf(created, "CLogC"));
+    // Ordered by created count, the larger first (equal counts in no set
+    // order); this test alone makes B 9, A 6 and C 5.
+    const std::pair<const char*, int> counts[] = {
+        {"CLogA", createdA + 6}, {"CLogB", createdB + 9}, {"CLogC", createdC + 5}};
+    for (const auto& [first, firstCount] : counts)
+        for (const auto& [second, secondCount] : counts)
+            if (firstCount > secondCount)
+                EXPECT_LT(PositionOf(created, first), PositionOf(created, second)) << first << " before " << second;
     const std::vector<std::string> lineB = LinesNaming(created, "CLogB");
     ASSERT_EQ(lineB.size(), 1u);
-    EXPECT_NE(lineB[0].find("] 009 total instances of 'CLogB' created"), std::string::npos) << lineB[0];
+    char countB[16];
+    std::snprintf(countB, sizeof countB, "%03d", createdB + 9);
+    EXPECT_NE(lineB[0].find(std::string("] ") + countB + " total instances of 'CLogB' created"), std::string::npos)
+        << lineB[0];
 
     zk::TestSupport::LogCapture live;
     CRTTISystemExec::loginstances();
-    EXPECT_TRUE(LinesNaming(live, "CLogB").empty());
+    EXPECT_EQ(CLogB::GetStaticTypeInfo()->GetLiveCount(), liveB);
+    const std::vector<std::string> liveLinesB = LinesNaming(live, "CLogB");
+    if (liveB == 0) {
+        EXPECT_TRUE(liveLinesB.empty());
+    } else {
+        ASSERT_EQ(liveLinesB.size(), 1u);
+        char liveCount[16];
+        std::snprintf(liveCount, sizeof liveCount, "%03d", liveB);
+        EXPECT_NE(liveLinesB[0].find(std::string("] ") + liveCount + " active instances of 'CLogB'"), std::string::npos)
+            << liveLinesB[0];
+    }
 }
 
 TEST(ObjectLogs, ObjectLogsItsIdentity) {

@@ -5,10 +5,15 @@
 #include "Core/Source/Curves/CurveManager.h"
 #include "Core/Source/Morl.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +84,85 @@ TEST(CurvePack, SplinesWrittenToAFileReadBackWithTheirTablesAndBounds) {
     ASSERT_TRUE(single);
     EXPECT_EQ(single->SampleFast(4.5f), 7.0f);
     EXPECT_EQ(dynamic_cast<zk::CCurve&>(*single).GetLookupTable().size(), 10u);
+}
+
+// Little-endian fields appended to a byte string, independent of the
+// engine's stream writer.
+void PutI32(std::string& bytes, int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(bits >> (8 * i)));
+}
+void PutF32(std::string& bytes, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, 4);
+    PutI32(bytes, static_cast<int32_t>(bits));
+}
+// One spline record: type, size of the rest, name (32-bit length, bytes),
+// table size, min x, max x, min y, max y, knot count, knots.
+std::string SplineRecordBytes(const std::string& name, int32_t table, const float bounds[4],
+                              const std::vector<zk::vec2>& knots) {
+    std::string body;
+    PutI32(body, static_cast<int32_t>(name.size()));
+    body += name;
+    PutI32(body, table);
+    for (int i = 0; i < 4; ++i) PutF32(body, bounds[i]);
+    PutI32(body, static_cast<int32_t>(knots.size()));
+    for (const zk::vec2& knot : knots) {
+        PutF32(body, knot.x);
+        PutF32(body, knot.y);
+    }
+    std::string record;
+    PutI32(record, 1);
+    PutI32(record, static_cast<int32_t>(body.size()));
+    return record + body;
+}
+
+TEST(CurvePack, RecordsLaidOutByHandLoad) {
+    const float riseBounds[4] = {0.0f, 2.0f, 0.0f, 1.0f};
+    const std::string rise = SplineRecordBytes("Rise", 3, riseBounds, {{0, 0}, {1, 1}, {2, 0}});
+    ASSERT_EQ(rise.size(), 4u + 4u + (4u + 4u) + 4u + 16u + 4u + 24u);
+    // The bounds are taken as stored, not recomputed from the knots.
+    const float heldBounds[4] = {4.0f, 4.0f, -1.5f, 9.0f};
+    const std::string held = SplineRecordBytes("held", 10, heldBounds, {{4, 7}});
+    std::string file;
+    PutI32(file, 2);
+    file += rise + held;
+
+    ZarnelTest::TempFolder folder;
+    const std::string path = folder / "hand.curves";
+    ZarnelTest::WriteFileBytes(path, file);
+    CCurveManager manager;
+    manager.LoadPackFromReader("hand.curves", ReadFile(path));
+    ASSERT_EQ(manager.GetCurveCount(), 2);
+
+    std::shared_ptr<ICurve> first = manager.GetCurve(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetName(), "Rise");
+    EXPECT_EQ(first->GetPackName(), "hand.curves");
+    EXPECT_EQ(first->GetType(), 1);
+    ASSERT_EQ(first->GetKnotCount(), 3);
+    EXPECT_EQ(first->GetKnot(1).x, 1.0f);
+    EXPECT_EQ(first->GetKnot(1).y, 1.0f);
+    EXPECT_EQ(first->GetMinX(), 0.0f);
+    EXPECT_EQ(first->GetMaxX(), 2.0f);
+    EXPECT_EQ(first->GetMinY(), 0.0f);
+    EXPECT_EQ(first->GetMaxY(), 1.0f);
+    EXPECT_EQ(dynamic_cast<zk::CCurve&>(*first).GetLookupTable(), (std::vector<float>{0.0f, 1.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(first->Sample(0.5f), 0.5625f);
+    EXPECT_FLOAT_EQ(first->SampleFast(0.5f), 0.5f);
+
+    std::shared_ptr<ICurve> second = manager.GetCurve(1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetName(), "held");
+    EXPECT_EQ(second->GetMinY(), -1.5f);
+    EXPECT_EQ(second->GetMaxY(), 9.0f);
+    EXPECT_EQ(dynamic_cast<zk::CCurve&>(*second).GetLookupTable().size(), 10u);
+    EXPECT_EQ(second->Sample(-3.0f), 7.0f);
+
+    // The engine's writer lays out the same record byte for byte.
+    auto memory = zk::MemoryStream::Create("rise");
+    ASSERT_TRUE(Spline("Rise", {{0, 0}, {1, 1}, {2, 0}}, 3)->WriteToStream(zk::StreamWriter::Create(memory, false)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(memory->GetData()), memory->GetSize()), rise);
 }
 
 TEST(CurvePack, RecordsOfAnotherTypeLeaveAnEmptyEntryAndAreSkippedBySize) {

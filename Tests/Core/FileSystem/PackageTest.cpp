@@ -3,6 +3,7 @@
 #include "Core/Source/FileSystem/PackageFileStream.h"
 #include "Core/Source/FileSystem/PackageLoader.h"
 #include "Tests/Core/FileSystem/FileSystemTestSupport.h"
+#include "Tests/Support/Core/ReferencePackageDigest.h"
 
 #include <thread>
 
@@ -78,6 +79,7 @@ TEST(PackageWriter, LayoutOfEntriesAndTrailer) {
     hash.Start(start);
     hash.Update(bytes.data(), position);
     EXPECT_EQ(hash.GetValue(), digest);
+    EXPECT_EQ(ZarnelTest::ReferencePackageDigest(bytes.substr(0, position), start), digest);
     EXPECT_FALSE(std::filesystem::exists(folder.Path("three.mor.part")));
 }
 
@@ -120,9 +122,23 @@ TEST(PackageWriter, AnUnsavedPackageLeavesThePreviousFileAlone) {
 TEST(PackageVerification, OneFlippedByteFailsAndMarkersAlwaysPass) {
     GameFolder folder;
     ASSERT_TRUE(fstest::WritePackage(folder.Path("save"), kThreeFiles, false, true));
-    std::string bytes = fstest::ReadFileBytes(folder.Path("save.mor"));
-    bytes[zk::kPackageHeaderSize + zk::kPackageEntrySize + 3] ^= 0x01;  // a byte of "first file"
+    const std::string intact = fstest::ReadFileBytes(folder.Path("save.mor"));
+    std::string bytes = intact;
+    const size_t flipped = zk::kPackageHeaderSize + zk::kPackageEntrySize + 3;  // a byte of "first file"
+    ASSERT_EQ(bytes[flipped], 's');
+    bytes[flipped] ^= 0x01;
     folder.Write("save.mor", bytes);
+    // Exactly that byte differs, and the digest of the damaged bytes no
+    // longer matches the stored one.
+    const std::string damaged = fstest::ReadFileBytes(folder.Path("save.mor"));
+    ASSERT_EQ(damaged.size(), intact.size());
+    for (size_t i = 0; i < intact.size(); ++i) EXPECT_EQ(damaged[i] != intact[i], i == flipped) << i;
+    const size_t covered = intact.size() - zk::kPackageTrailerSize;
+    uint32_t stored = 0, start = 0;
+    std::memcpy(&stored, intact.data() + covered, 4);
+    std::memcpy(&start, intact.data() + covered + 4, 4);
+    EXPECT_EQ(ZarnelTest::ReferencePackageDigest(intact.substr(0, covered), start), stored);
+    EXPECT_NE(ZarnelTest::ReferencePackageDigest(damaged.substr(0, covered), start), stored);
 
     auto fs = MakeFileSystem();
     bool opened = false;
@@ -340,6 +356,122 @@ TEST(PackageHash, DigestDependsOnStartIndexAndEveryByte) {
         a.Randomize();
         EXPECT_LT(a.GetStartIndex(), 20u);
     }
+}
+
+TEST(PackageHash, MatchesTheStepByStepDigestForSeveralInputsAndStartIndices) {
+    const std::string inputs[] = {
+        "",
+        "a",
+        "package bytes",
+        std::string("\0\x01\x7f\x80\xff\x1f\x20\x21", 8),
+        fstest::PatternBytes(257, 5),  // wraps the table index many times, every byte value
+    };
+    for (const std::string& input : inputs) {
+        for (const uint32_t start : {0u, 1u, 3u, 4u, 7u, 18u, 19u, 20u, 25u, 1000u}) {
+            SCOPED_TRACE(testing::Message() << "length " << input.size() << " start " << start);
+            const uint32_t expected = ZarnelTest::ReferencePackageDigest(input, start);
+            zk::CPackageHash hash;
+            hash.Start(start);
+            EXPECT_EQ(hash.GetStartIndex(), std::min(start, 19u));
+            hash.Update(input.data(), static_cast<uint32_t>(input.size()));
+            EXPECT_EQ(hash.GetValue(), expected);
+            // Fed in pieces, as the reader does chunk by chunk.
+            hash.Start(start);
+            for (size_t at = 0; at < input.size(); at += 3)
+                hash.Update(input.data() + at, static_cast<uint32_t>(std::min<size_t>(3, input.size() - at)));
+            EXPECT_EQ(hash.GetValue(), expected);
+            hash.Start(start);
+            hash.UpdateString(input);
+            EXPECT_EQ(hash.GetValue(), expected);
+        }
+    }
+    zk::CPackageHash hash;
+    EXPECT_EQ(hash.GetValue(), zk::kPackageHashInitialValue);
+    hash.UpdateString("profile");
+    hash.Reset();
+    EXPECT_EQ(hash.GetStartIndex(), 0u);
+    EXPECT_EQ(hash.GetValue(), zk::kPackageHashInitialValue);
+    hash.UpdateU32(0xA1B2C3D4u);  // little-endian bytes
+    EXPECT_EQ(hash.GetValue(), ZarnelTest::ReferencePackageDigest("\xD4\xC3\xB2\xA1", 0));
+}
+
+TEST(PackageHash, FlippingAnyOneByteChangesTheDigest) {
+    const std::string input = "saved game state, twenty-odd bytes";
+    for (const uint32_t start : {0u, 11u, 19u}) {
+        zk::CPackageHash hash;
+        hash.Start(start);
+        hash.UpdateString(input);
+        const uint32_t intact = hash.GetValue();
+        for (size_t at = 0; at < input.size(); ++at) {
+            for (const unsigned char mask : {0x01, 0x80, 0x5a}) {
+                std::string flipped = input;
+                flipped[at] = static_cast<char>(flipped[at] ^ mask);
+                ASSERT_NE(flipped, input);
+                hash.Start(start);
+                hash.UpdateString(flipped);
+                EXPECT_NE(hash.GetValue(), intact) << "byte " << at << " mask " << int(mask) << " start " << start;
+                EXPECT_EQ(hash.GetValue(), ZarnelTest::ReferencePackageDigest(flipped, start));
+            }
+        }
+    }
+}
+
+TEST(PackageWriter, ScrambledBytesAreThePlainBytesXoredAndTheTrailerIsPlain) {
+    GameFolder folder;
+    // Without digest both trailers hold the markers, so the two files are
+    // comparable byte by byte.
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("plain"), kThreeFiles, false, false));
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("scrambled"), kThreeFiles, true, false));
+    const std::string plain = fstest::ReadFileBytes(folder.Path("plain.mor"));
+    const std::string scrambled = fstest::ReadFileBytes(folder.Path("scrambled.mor"));
+    ASSERT_EQ(scrambled.size(), plain.size());
+    ASSERT_NE(zk::kPackageScrambleByte, 0);
+    const size_t covered = plain.size() - zk::kPackageTrailerSize;
+    ASSERT_EQ(plain.compare(0, 4, std::string(zk::kPackageMagic, 4)), 0);
+    size_t mismatches = 0;
+    for (size_t i = 0; i < covered; ++i) {
+        const auto expected = static_cast<unsigned char>(static_cast<unsigned char>(plain[i]) ^ zk::kPackageScrambleByte);
+        if (static_cast<unsigned char>(scrambled[i]) != expected && ++mismatches <= 5) ADD_FAILURE() << "byte " << i;
+    }
+    EXPECT_EQ(mismatches, 0u);
+    std::string markers(8, '\0');
+    fstest::PutU32(markers, 0, zk::kPackageNoDigestMarker);
+    fstest::PutU32(markers, 4, zk::kPackageNoStartMarker);
+    EXPECT_EQ(plain.substr(covered), markers);
+    EXPECT_EQ(scrambled.substr(covered), markers);
+
+    // With digest: the trailer holds the digest of the scrambled bytes as
+    // stored and a start index below 20, both unscrambled.
+    ASSERT_TRUE(fstest::WritePackage(folder.Path("sealed"), kThreeFiles, true, true));
+    const std::string sealed = fstest::ReadFileBytes(folder.Path("sealed.mor"));
+    ASSERT_EQ(sealed.size(), plain.size());
+    EXPECT_EQ(sealed.substr(0, covered), scrambled.substr(0, covered));
+    uint32_t digest = 0, start = 0;
+    std::memcpy(&digest, sealed.data() + covered, 4);
+    std::memcpy(&start, sealed.data() + covered + 4, 4);
+    EXPECT_LT(start, 20u);
+    EXPECT_EQ(digest, ZarnelTest::ReferencePackageDigest(sealed.substr(0, covered), start));
+
+    // ScramblePackageBytes itself: every byte value, and twice is the identity.
+    std::string all(256, '\0');
+    for (int b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
+    std::string once = all;
+    zk::ScramblePackageBytes(once.data(), static_cast<uint32_t>(once.size()));
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(static_cast<unsigned char>(once[b]), b ^ zk::kPackageScrambleByte) << b;
+    zk::ScramblePackageBytes(once.data(), static_cast<uint32_t>(once.size()));
+    EXPECT_EQ(once, all);
+
+    // The reader unscrambles a package scrambled here, by hand, with the
+    // trailer left plain.
+    std::string table = fstest::BuildTablePackage({{"one.txt", "first"}, {"two.bin", fstest::PatternBytes(600, 3)}});
+    for (size_t i = 0; i + zk::kPackageTrailerSize < table.size(); ++i)
+        table[i] = static_cast<char>(static_cast<unsigned char>(table[i]) ^ zk::kPackageScrambleByte);
+    folder.Write("byhand.mor", table);
+    auto fs = MakeFileSystem();
+    ASSERT_TRUE(fs->LoadPackage(folder.Path("byhand"), true));
+    EXPECT_EQ(fs->GetFileCount(), 2u);
+    EXPECT_EQ(fstest::ReadAll(fs->ReadStream("one.txt")), "first");
+    EXPECT_EQ(fstest::ReadAll(fs->ReadStream("two.bin")), fstest::PatternBytes(600, 3));
 }
 
 }  // namespace

@@ -348,46 +348,98 @@ TEST_F(ProfileManagerTest, SignInWalksTheConfiguredServicesInOrder) {
     project->m_AutoLoginCredentials.clear();
 }
 
-// A child process saves two alternating sets of profiles over and over and
-// is killed at a random moment; the parent then loads what is on disk.
+// What a killed save can leave in the profiles folder: staged files, the
+// commit record or its temporary.
+bool HasUnfinishedSave(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".profile-saving") != std::string::npos || name.rfind("ProfilesCommit.lst", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A child process saves generation after generation of the same four
+// profiles and reports each finished save through a pipe. Once at least one
+// generation is on disk, the parent waits until it sees a save in progress
+// (a staged file) and kills the child; it then loads what is on disk. Rounds
+// go on until several of them were killed in the middle of a save.
 TEST_F(ProfileManagerTest, KilledWhileSavingLeavesAWholeSet) {
-    const int kRounds = 12;
-    for (int round = 0; round < kRounds; ++round) {
+    const int kMinRounds = 12;
+    const int kInterruptedWanted = 3;
+    const int kMaxRounds = 300;
+    int interrupted = 0;
+    int recovered = 0;
+    int round = 0;
+    for (; round < kMaxRounds && (round < kMinRounds || interrupted < kInterruptedWanted); ++round) {
         Start({});
         for (const char* name : {"P4", "P3", "P2", "P1"}) manager->CreateNewProfile(name, false);
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int generation = 1;; ++generation) {
+            close(report[0]);
+            for (int32_t generation = 1;; ++generation) {
                 for (int32_t i = 0; i < manager->GetProfileCount(); ++i)
                     std::dynamic_pointer_cast<CProfile>(manager->GetProfile(i))
                         ->SetName("P" + std::to_string(i + 1) + "_g" + std::to_string(generation));
-                manager->SaveProfiles();
+                if (manager->SaveProfiles() &&
+                    write(report[1], &generation, sizeof(generation)) != static_cast<ssize_t>(sizeof(generation)))
+                    _exit(3);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + round * 1500));
+        close(report[1]);
+        int32_t saved = 0;
+        const bool heard = read(report[0], &saved, sizeof(saved)) == static_cast<ssize_t>(sizeof(saved));
+        // Kill during a save: when a staged file shows, after a number of
+        // further looks that differs from round to round, so that the kill
+        // lands in different steps of the save. The deadline only guards
+        // against a child that stopped saving.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int looksAfterStaging = -1;
+        while (heard && std::chrono::steady_clock::now() < deadline) {
+            if (looksAfterStaging < 0 && HasUnfinishedSave(Folder())) looksAfterStaging = 0;
+            if (looksAfterStaging >= 0 && looksAfterStaging++ >= round % 4) break;
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        close(report[0]);
+        ASSERT_TRUE(heard) << "the child never finished a save, round " << round;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        ASSERT_GE(saved, 1);
+        const bool unfinished = HasUnfinishedSave(Folder());
+        interrupted += unfinished;
 
+        zk::TestSupport::LogCapture log;
         Start({});
         ASSERT_TRUE(manager->LoadProfiles()) << "round " << round;
+        recovered += log.Has('w', "Finishing an interrupted profile save in " + Folder());
         ASSERT_EQ(manager->GetProfileCount(), 4) << "round " << round;
         std::string generation;
         for (int32_t i = 0; i < 4; ++i) {
             auto profile = manager->GetProfile(i);
             EXPECT_FALSE(profile->IsCorrupted()) << "round " << round;
             const std::string name = profile->GetName();
-            ASSERT_EQ(name.rfind("P" + std::to_string(i + 1), 0), 0u) << name;
+            ASSERT_EQ(name.rfind("P" + std::to_string(i + 1) + "_g", 0), 0u) << "an older set in round " << round;
             const std::string suffix = name.substr(2);
             if (i == 0) generation = suffix;
             EXPECT_EQ(suffix, generation) << "profiles of different saves mixed in round " << round;
         }
+        // A generation at least as late as the last one reported saved.
+        EXPECT_GE(std::stoi(generation.substr(2)), saved) << "round " << round;
         for (const auto& entry : std::filesystem::directory_iterator(Folder()))
             EXPECT_EQ(entry.path().string().find("saving"), std::string::npos) << entry.path();
+        EXPECT_FALSE(HasUnfinishedSave(Folder()));
         std::filesystem::remove_all(Folder());
     }
+    // The scenario happened: saves were cut off in the middle, and loading
+    // cleaned up after them (some finishing a committed set).
+    EXPECT_GE(interrupted, kInterruptedWanted) << "in " << round << " rounds";
+    RecordProperty("interrupted", interrupted);
+    RecordProperty("recovered", recovered);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/Profile/ProfileFiles.h"
+#include "Tests/Support/Core/ReferencePackageDigest.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace proftest {
 namespace {
@@ -59,6 +61,45 @@ void ExpectSameRecord(CProfile& a, CProfile& b) {
 }
 
 using ProfileFileTest = ProfilesWorld;
+
+std::string U32Bytes(uint32_t value) {
+    std::string bytes;
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+    return bytes;
+}
+
+// The digest of a profile, fed by hand in its order (name, save index,
+// corrupted flag, overall progress bits, then per started content its
+// started flag, its progress and its played time, then the enabled contents)
+// and computed step by step, against the engine's.
+TEST(ProfileDigest, MatchesTheStepByStepDigestOfItsFields) {
+    struct Case {
+        const char* name;
+        int32_t index;
+        bool corrupted;
+    } cases[] = {{"Finn", 3, false}, {"Zo\xC3\xAB <&>", -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProfile profile;
+        profile.SetName(c.name);
+        profile.SetSaveDataIndex(c.index);
+        profile.SetCorrupted(c.corrupted);
+        profile.StartGameContent("Main");
+        profile.PushProgress("Main", 0.5f);
+        profile.PushProgress("Main", 0.75f);
+        profile.SetGamePlayedTime("Main", 1234);
+        profile.EnableGameContent("Content_CE");
+        ASSERT_EQ(profile.GetGameProgress("Main"), 2);
+
+        const float overall = 0.75f;
+        uint32_t overallBits = 0;
+        std::memcpy(&overallBits, &overall, 4);
+        const std::string fed = std::string(c.name) + U32Bytes(static_cast<uint32_t>(c.index)) +
+                                U32Bytes(c.corrupted ? 1u : 0u) + U32Bytes(overallBits) + "Main" + U32Bytes(1) +
+                                "Main" + U32Bytes(2) + "Main" + U32Bytes(1234) + "Content_CE";
+        EXPECT_EQ(static_cast<uint32_t>(profile.ComputeHash()), ZarnelTest::ReferencePackageDigest(fed, 0));
+    }
+}
 
 TEST_F(ProfileFileTest, SavedProfileReadsBackWithItsBackupAndSpecialCharacters) {
     const std::string name = "Ann <&> \"Bo\" 'Cy'";

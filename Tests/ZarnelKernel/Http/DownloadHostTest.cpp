@@ -33,6 +33,9 @@ TEST_F(DownloadHostTest, FiftyConcurrentRequestsShareTheOneWorker) {
         return response;
     });
     constexpr int kRequests = 50;
+    // A worker left by an earlier test may end on its idle time-out and a new
+    // one start for these requests: at most one start.
+    const uint32_t startsBefore = Host().GetWorkerStarts();
     std::mutex mutex;
     std::set<uint32_t> callbackThreads;
     std::vector<std::unique_ptr<IHttpRequest>> requests;
@@ -56,10 +59,13 @@ TEST_F(DownloadHostTest, FiftyConcurrentRequestsShareTheOneWorker) {
         std::lock_guard<std::mutex> lock(mutex);
         return !callbackThreads.empty();
     }));
-    const uint32_t worker = Host().GetWorkerThreadId();
+    // One worker ran every callback: one thread, at most one worker start
+    // meanwhile, and not this thread. (Thread ids are reused by the system,
+    // so the count of starts, not an id, shows which worker it was.)
+    EXPECT_LE(Host().GetWorkerStarts() - startsBefore, 1u);
     std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_EQ(callbackThreads, std::set<uint32_t>{worker});
-    EXPECT_NE(worker, zk::Thread::GetCurrentThreadId());
+    EXPECT_EQ(callbackThreads.size(), 1u);
+    EXPECT_EQ(callbackThreads.count(zk::Thread::GetCurrentThreadId()), 0u);
     // Served side by side, not one after another.
     EXPECT_GE(server.PeakConnections(), 10u);
 }
@@ -84,8 +90,9 @@ TEST_F(DownloadHostTest, IdleWorkerEndsAndNewWorkStartsAnother) {
     const uint32_t starts = Host().GetWorkerStarts();
 
     run();
+    // A new worker, told by the count of starts: its thread may well get the
+    // ended one's id again.
     EXPECT_EQ(Host().GetWorkerStarts(), starts + 1);
-    EXPECT_NE(Host().GetWorkerThreadId(), ended);
 }
 
 TEST_F(DownloadHostTest, WorkerSleepsDuringSlowTransfersAndWhileIdle) {
@@ -116,14 +123,21 @@ TEST_F(DownloadHostTest, WorkerSleepsDuringSlowTransfersAndWhileIdle) {
                                  std::chrono::steady_clock::now() - wallBefore).count();
     EXPECT_EQ(received.load(), 60u * 1024);
     EXPECT_GT(busyWall, 1000000000);
-    EXPECT_LT(busyCpu, busyWall / 5) << "worker used " << busyCpu << " ns of CPU in " << busyWall << " ns";
+    // A spinning worker uses the whole wall time; a sleeping one a small part
+    // of it. The bound is wide so that a loaded or sanitizer machine, where
+    // each wake-up costs more, does not fail it.
+    EXPECT_LT(busyCpu, busyWall / 2) << "worker used " << busyCpu << " ns of CPU in " << busyWall << " ns";
 
-    // Idle with no transfer: practically no CPU at all.
+    // Idle with no transfer: the time is the behaviour here, so the worker is
+    // watched for a while, against the wall time that really passed.
     const int64_t idleBefore = ThreadCpuNanoseconds(worker);
+    const auto idleWallBefore = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const int64_t idleAfter = ThreadCpuNanoseconds(worker);
+    const int64_t idleWall = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now() - idleWallBefore).count();
     ASSERT_GE(idleAfter, 0) << "the worker ended early";
-    EXPECT_LT(idleAfter - idleBefore, 20000000);
+    EXPECT_LT(idleAfter - idleBefore, idleWall / 10) << "idle worker used " << idleAfter - idleBefore << " ns";
 }
 
 TEST_F(DownloadHostTest, JobReleasedByItsOwnStatusCallbackIsNeverCalledAgain) {
@@ -144,11 +158,13 @@ TEST_F(DownloadHostTest, JobReleasedByItsOwnStatusCallbackIsNeverCalledAgain) {
     ASSERT_TRUE(*handle);
     ASSERT_TRUE(handle->Start());
     ASSERT_TRUE(WaitUntil([&] { return finalCalls.load() == 1; }));
-    // The worker's next passes destroy the job; nothing more arrives.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(calls.load(), 2);
-    EXPECT_EQ(StreamBytes(*stream), "once");
+    // The worker's next passes destroy the job; nothing more arrives, also
+    // after another transfer has gone through the worker.
     EXPECT_TRUE(WaitUntil([&] { return host.GetActiveJobCount() == 0; }));
+    PassThroughTheWorker();
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_EQ(finalCalls.load(), 1);
+    EXPECT_EQ(StreamBytes(*stream), "once");
     // Break the cycle between the handle and its own callback.
     *handle = JobHandle();
 }
@@ -169,8 +185,9 @@ TEST_F(DownloadHostTest, JobArgumentsMustNameOneSinkOrSource) {
     ASSERT_TRUE(unused);
     unused.Release();
     EXPECT_FALSE(unused.Start());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(server.RequestCount(), 0u);
+    PassThroughTheWorker();
+    EXPECT_EQ(server.RequestCount("/x"), 0u);
+    EXPECT_EQ(server.RequestCount(), 1u);  // the pass through the worker only
 }
 
 }  // namespace

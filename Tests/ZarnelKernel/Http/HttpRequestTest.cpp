@@ -8,6 +8,7 @@
 #include "ZarnelKernel/Source/Network/HttpRequest/IHttpRequest.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace ZarnelTest {
 namespace {
@@ -254,9 +256,11 @@ TEST_F(HttpRequestTest, ReleasingFromAnotherThreadStopsEveryCallback) {
             EXPECT_EQ(request->GetStatus(), HttpRequestStatus::Cancelled);
         }
         // The server goes on sending for seconds; nothing may reach the
-        // callbacks any more.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // callbacks any more, also after further passes of the worker.
+        const int callsAtRelease = dataCalls.load();
+        PassThroughTheWorker();
         EXPECT_EQ(lateCalls.load(), 0);
+        EXPECT_EQ(dataCalls.load(), callsAtRelease);
         if (request) {
             EXPECT_EQ(request->Wait(), HttpRequestStatus::Cancelled);
         }
@@ -270,12 +274,16 @@ TEST_F(HttpRequestTest, ReleaseWaitsForACallbackRunningOnTheWorker) {
         SCOPED_TRACE(how == Release::Cancel ? "cancel" : "destroy");
         auto request = Request("/slow");
         std::atomic<bool> inside{false};
+        std::atomic<bool> releasing{false};
         std::atomic<bool> finished{false};
         std::atomic<int> calls{0};
         ASSERT_TRUE(request->SendGet(
             [&](const IHttpRequest& self, const uint8_t*, uint32_t count) -> uint32_t {
                 if (++calls == 1) {
                     inside = true;
+                    // Still inside once the release has begun; the pause only
+                    // gives the release time to reach its wait.
+                    WaitUntil([&] { return releasing.load(); });
                     std::this_thread::sleep_for(std::chrono::milliseconds(200));
                     // The request is still there to be asked.
                     EXPECT_EQ(self.GetUri().ToString(), server.Url("/slow"));
@@ -285,12 +293,13 @@ TEST_F(HttpRequestTest, ReleaseWaitsForACallbackRunningOnTheWorker) {
             },
             0));
         ASSERT_TRUE(WaitUntil([&] { return inside.load(); }));
+        releasing = true;
         if (how == Release::Cancel)
             request->Cancel();
         else
             request.reset();
         EXPECT_TRUE(finished.load());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        PassThroughTheWorker();
         EXPECT_EQ(calls.load(), 1);
     }
 }
@@ -320,11 +329,20 @@ TEST_F(HttpRequestTest, SecondSendWhileRunningIsRefusedAndTheFirstGoesOn) {
 
 TEST_F(HttpRequestTest, WaitOnANeverStartedRequestReturnsAtOnce) {
     auto request = Request("/never");
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(request->Wait(), HttpRequestStatus::None);
+    // Waited for on another thread: a Wait that blocked would never let it
+    // finish (the bound only keeps a fault from hanging the test).
+    std::atomic<bool> returned{false};
+    std::atomic<int> status{-1};
+    std::thread waiter([&] {
+        status = request->Wait();
+        returned = true;
+    });
+    EXPECT_TRUE(WaitUntil([&] { return returned.load(); }, std::chrono::seconds(30)));
+    if (!returned) request->Cancel();
+    waiter.join();
+    EXPECT_EQ(status.load(), HttpRequestStatus::None);
     request->Cancel();  // no job: nothing changes
     EXPECT_EQ(request->GetStatus(), HttpRequestStatus::None);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
@@ -389,7 +407,9 @@ TEST_F(HttpRequestTest, StalledResponseFailsAfterTheLowSpeedTimeOut) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(request->SendGet(stream, 0));
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    // Ended by the speed floor, well before the 20 s stall is over (a wide
+    // margin for loaded and sanitizer machines).
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EXPECT_EQ(stream->GetSize(), 1000u);
 }
 
@@ -410,7 +430,7 @@ TEST_F(HttpRequestTest, TrickledResponseIsBelowTheDefaultSpeedFloor) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(request->SendGet(stream, 0));
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));  // of the 20 s
     EXPECT_LT(stream->GetSize(), 80u);
 }
 
@@ -433,7 +453,7 @@ TEST_F(HttpRequestTest, RequestEndsAtItsOverallDeadline) {
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took, std::chrono::milliseconds(1400));
-    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_LT(took, std::chrono::seconds(15));  // of the 25 s the body would take
     EXPECT_GT(stream->GetSize(), 0u);
     EXPECT_LT(stream->GetSize(), 4u * 1024 * 1024);
 }
@@ -457,13 +477,29 @@ TEST_F(HttpRequestTest, ConnectTimeOutEndsAnUnansweredConnection) {
         connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
         fillers.push_back(filler);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The queue is full once a filler's connection is established (the
+    // listener's one place taken) and the others still wait for an answer.
+    auto established = [&] {
+        for (int filler : fillers) {
+            pollfd one{filler, POLLOUT, 0};
+            if (poll(&one, 1, 0) == 1 && (one.revents & POLLOUT) && !(one.revents & (POLLERR | POLLHUP))) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(WaitUntil(established));
 
+    LogCapture log;
     auto request = CreateHttpRequest(Uri("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/"));
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(request->SendGet(MemoryStream::Create(), 0));
     EXPECT_EQ(request->Wait(), HttpRequestStatus::Failed);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    const auto took = std::chrono::steady_clock::now() - start;
+    // Ended by the time-out, not by a refusal: the attempt lasted the
+    // configured 300 ms, and the worker names the time-out.
+    EXPECT_GE(took, std::chrono::milliseconds(290));
+    EXPECT_LT(took, std::chrono::seconds(15));
+    EXPECT_TRUE(WaitUntil([&] { return log.Has('t', "DownloadHost: Job failed: Timeout was reached"); }))
+        << "log: " << testing::PrintToString(log.Messages('t'));
     for (int filler : fillers) close(filler);
     close(listener);
 }

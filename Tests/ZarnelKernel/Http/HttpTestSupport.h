@@ -5,7 +5,9 @@
 
 #include "Tests/Support/HttpTestServer.h"
 #include "Tests/Support/LogCapture.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Network/HttpRequest/IHttpRequest.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadHost.h"
 #include "ZarnelKernel/Source/Network/HttpRequest/Impl/TransferSettings.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -78,6 +80,18 @@ protected:
     }
 
     static ::ZK_NS::HttpRequestImpl::Host& Host() { return *::ZK_NS::HttpRequestImpl::Host::GetInstance(); }
+
+    // Runs one short request through the shared worker to its end: whatever
+    // the worker had to deliver before has had its passes by then. Tests use
+    // it instead of sleeping before they assert that something did not happen.
+    void PassThroughTheWorker() {
+        server.RouteBody("/pass-through-the-worker", "passed");
+        auto request = ::ZK_NS::CreateHttpRequest(::ZK_NS::Uri(server.Url("/pass-through-the-worker")));
+        auto stream = ::ZK_NS::MemoryStream::Create();
+        ASSERT_TRUE(request->SendGet(stream, 0));
+        ASSERT_EQ(request->Wait(), ::ZK_NS::HttpRequestStatus::Completed);
+        ASSERT_EQ(StreamBytes(*stream), "passed");
+    }
 
     HttpTestServer server{std::chrono::seconds(120)};
 

@@ -23,7 +23,7 @@ std::atomic<uint32_t> g_now{0};
 uint32_t FixedNow() { return g_now.load(); }
 
 template <typename Condition>
-bool WaitUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) {
+bool WaitUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
     const auto deadline = Clock::now() + limit;
     while (!condition()) {
         if (Clock::now() > deadline) return false;
@@ -111,6 +111,9 @@ TEST(Console, TheWriterAfterAFullRingWaitsForADrawnSlot) {
         Write(*console, 2, 0, "entry 128");
         written = true;
     });
+    // Nothing can free a slot while drawing is held, so the writer cannot
+    // have returned, however long it had; the pause only gives a faulty
+    // console the chance to let it through.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(written.load()) << "all slots wait to be drawn";
     EXPECT_EQ(DrawnLines(*console), 0u);
@@ -138,7 +141,8 @@ TEST(Console, ShutDownNeverHangsOnQueuedEntriesOrWaitingWriters) {
         for (int i = 0; i < 100; ++i) Write(*console, 1, 0, "queued");
         const auto start = Clock::now();
         console.reset();
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+        // Never hangs: a wide bound for loaded and sanitizer machines.
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
     }
     {
         auto console = StartConsole();
@@ -149,17 +153,20 @@ TEST(Console, ShutDownNeverHangsOnQueuedEntriesOrWaitingWriters) {
             Write(*console, 1, 0, "waiting");
             returned = true;
         });
+        // As above: held drawing frees no slot, so the writer cannot return
+        // before the stop; the pause gives a faulty console the chance to.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_FALSE(returned.load());
         console->StopForTest();
         EXPECT_TRUE(console->IsFinished());
-        EXPECT_TRUE(WaitUntil([&] { return returned.load(); }, std::chrono::milliseconds(1000)))
+        EXPECT_TRUE(WaitUntil([&] { return returned.load(); }, std::chrono::seconds(30)))
             << "a finished console releases its waiting writer";
         writer.join();
         // Later entries are dropped at once.
         const auto start = Clock::now();
         for (int i = 0; i < 300; ++i) Write(*console, 1, 0, "dropped");
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+        // At once: one wait step each would take 30 s.
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
         EXPECT_EQ(console->DocumentText(), "");
     }
 }

@@ -58,7 +58,8 @@ TEST_F(Directories, ReadOnlyParentIsAccessDeniedWithoutLogLine) {
     // Permissions do not stop root, so root uses sysfs, which refuses new
     // folders to everyone.
     std::string parent;
-    if (geteuid() == 0) {
+    const bool ownFolder = geteuid() != 0;
+    if (!ownFolder) {
         if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "running as root without sysfs";
         parent = "/sys/kernel";
     } else {
@@ -71,7 +72,9 @@ TEST_F(Directories, ReadOnlyParentIsAccessDeniedWithoutLogLine) {
     CreateDirFullPath(parent + "/zarnel/a/b");
     EXPECT_FALSE(fs::exists(parent + "/zarnel"));
     EXPECT_TRUE(log.Entries().empty());
-    chmod(parent.c_str(), 0755);
+    // Only the test's own folder gets its mode back; a system folder is
+    // never touched.
+    if (ownFolder) chmod(parent.c_str(), 0755);
 }
 
 TEST_F(Directories, CreateDirFullPathLogsOtherFailures) {

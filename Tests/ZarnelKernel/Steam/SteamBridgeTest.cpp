@@ -166,6 +166,11 @@ TEST_F(SteamBridge, CloudFileWrittenSeekedAndOverwrittenStoresItsFullLengthAndRe
     CloudFolder cloud;
     auto file = kernel::Internal::OpenSteamCloudFile("save.dat", 1);
     ASSERT_NE(file, nullptr);
+    // The fake (loaded by now) counts the writes of the whole process; other
+    // tests write too. Nothing is stored before the file is closed.
+    const auto writes = FakeFunction<int (*)()>("FakeSteam_Writes");
+    ASSERT_NE(writes, nullptr);
+    const int writesBefore = writes();
     const uint8_t ten[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 0xFF};
     const uint8_t two[2] = {0xAA, 0xBB};
     EXPECT_EQ(file->Write(ten, 10), 10u);
@@ -184,7 +189,7 @@ TEST_F(SteamBridge, CloudFileWrittenSeekedAndOverwrittenStoresItsFullLengthAndRe
     EXPECT_EQ(cloud.Get("save.dat"), stored);
     EXPECT_EQ(file->Write(two, 2), 0u) << "closed";
     file.reset();  // destroying a closed file stores nothing again
-    EXPECT_EQ(FakeFunction<int (*)()>("FakeSteam_Writes")(), 1);
+    EXPECT_EQ(writes(), writesBefore + 1) << "stored once";
 
     auto reader = kernel::Internal::OpenSteamCloudFile("save.dat", 0);
     ASSERT_NE(reader, nullptr);

@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -40,7 +44,7 @@ public:
     // Bounded, so a fault shows as a failure instead of a hung test.
     bool Wait() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_open; });
+        return m_changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_open; });
     }
 
 private:
@@ -49,9 +53,48 @@ private:
     bool m_open = false;
 };
 
+pid_t CurrentThreadTid() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// The scheduler state of a thread of this process ('R' running, 'S'
+// sleeping, ...), '?' when it cannot be read.
+char ThreadState(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() ? '?' : line[close + 2];
+}
+
+// An owner thread that calls WaitAndComplete and says when it returned. Once
+// it has announced itself, nothing but WaitAndComplete can put it to sleep,
+// so WaitsInside tells when the owner is known to wait there.
+class WaitingOwner {
+public:
+    explicit WaitingOwner(std::function<void()> wait)
+        : m_thread([this, wait = std::move(wait)] {
+              m_tid = CurrentThreadTid();
+              wait();
+              m_returned = true;
+          }) {}
+    ~WaitingOwner() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+    bool WaitsInside() const {
+        const pid_t tid = m_tid.load();
+        return tid != 0 && !m_returned && ThreadState(tid) == 'S';
+    }
+    bool Returned() const { return m_returned; }
+    void Join() { m_thread.join(); }
+
+private:
+    std::atomic<pid_t> m_tid{0};
+    std::atomic<bool> m_returned{false};
+    std::thread m_thread;
+};
+
 template <class Condition>
 bool Eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -202,7 +245,8 @@ TEST(AsyncTask, QuickTaskIsDoneWhenTheOwnerPollsAndWaitReturnsAtOnce) {
 
     const auto before = std::chrono::steady_clock::now();
     task->WaitAndComplete();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    // At once: a wide bound for loaded and sanitizer machines.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
     EXPECT_EQ(finished.load(), 1);
     EXPECT_FALSE(task->IsRunning());
 }
@@ -211,10 +255,11 @@ TEST(AsyncTask, WaitReturnsOnlyAfterTheCompletionFunctionEnded) {
     std::shared_ptr<AsyncTask> task = AsyncTask::Create();
     std::atomic<bool> completionStarted{false};
     std::atomic<bool> completionEnded{false};
+    Gate gate;
     task->SetTask([](TaskPtr) {});
     task->SetOnFinished([&](TaskPtr) {
         completionStarted = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gate.Wait();
         completionEnded = true;
     });
     ASSERT_TRUE(task->RunAsync(nullptr));
@@ -222,8 +267,17 @@ TEST(AsyncTask, WaitReturnsOnlyAfterTheCompletionFunctionEnded) {
     ASSERT_TRUE(Eventually([&] { return completionStarted.load(); }));
     EXPECT_EQ(task->IsRunning(), kPrivate);
 
-    task->WaitAndComplete();
-    EXPECT_TRUE(completionEnded.load());
+    // The completion ends only once the owner is known to wait.
+    std::atomic<bool> endedWhenReturned{false};
+    WaitingOwner owner([&] {
+        task->WaitAndComplete();
+        endedWhenReturned = completionEnded.load();
+    });
+    ASSERT_TRUE(Eventually([&] { return owner.WaitsInside() || owner.Returned(); }));
+    EXPECT_FALSE(owner.Returned()) << "returned while the completion function still ran";
+    gate.Open();
+    owner.Join();
+    EXPECT_TRUE(endedWhenReturned.load());
     EXPECT_FALSE(task->IsRunning());
 }
 
@@ -259,14 +313,15 @@ TEST(AsyncTask, OwnerWaitingWhileTheTaskFunctionThrowsIsReleased) {
     task->SetOnFinished([&](TaskPtr) { finished = true; });
     ASSERT_TRUE(task->RunAsync(nullptr));
 
-    // Lets the task fail once the owner is (very likely) inside the wait.
-    std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        gate.Open();
-    });
-    task->WaitAndComplete();
-    opener.join();
+    // The task fails only once the owner is known to wait inside
+    // WaitAndComplete.
+    WaitingOwner owner([&] { task->WaitAndComplete(); });
+    ASSERT_TRUE(Eventually([&] { return owner.WaitsInside() || owner.Returned(); }));
+    EXPECT_FALSE(owner.Returned()) << "returned before the task function ended";
+    gate.Open();
+    owner.Join();
 
+    EXPECT_TRUE(owner.Returned());
     EXPECT_TRUE(gate.IsOpen());
     EXPECT_FALSE(finished.load());
     EXPECT_EQ(task->IsRunning(), kPrivate);

@@ -294,9 +294,11 @@ void InstallBothCopiesHandlers() {
     RunPrivateCopyThread(false);
 }
 
-// The fault ends the process: killed by SIGSEGV. Under ThreadSanitizer the
-// sanitizer may take the signal over and end the process itself with its
-// error exit status (66), which it does on a loaded machine.
+// The fault ends the process: killed by SIGSEGV, with nothing on stderr.
+// Under ThreadSanitizer the sanitizer may take the signal over and end the
+// process itself with its error exit status (66), which it does on a loaded
+// machine; then its report must be the report of this very fault, not any
+// other finding.
 bool EndedByTheFault(int status) {
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) return true;
 #if defined(__SANITIZE_THREAD__)
@@ -304,6 +306,15 @@ bool EndedByTheFault(int status) {
 #endif
     return false;
 }
+
+// What stderr may hold: nothing, or the sanitizer's report of the fault.
+#if defined(__SANITIZE_THREAD__)
+const char kInvalidReadOutput[] = "^$|ThreadSanitizer: SEGV on unknown address 0x0*10 ";
+const char kStackOverflowOutput[] = "^$|ThreadSanitizer: (stack-overflow|SEGV) on ";
+#else
+const char kInvalidReadOutput[] = "^$";
+const char kStackOverflowOutput[] = "^$";
+#endif
 
 class ThreadFaultsDeathTest : public ::testing::Test {
 protected:
@@ -318,7 +329,7 @@ TEST_F(ThreadFaultsDeathTest, FaultOutsideAnyGuardEndsTheProcess) {
             plain.join();
             std::exit(0);
         },
-        EndedByTheFault, "");
+        EndedByTheFault, kInvalidReadOutput);
 }
 
 TEST_F(ThreadFaultsDeathTest, FaultOnTheMainThreadEndsTheProcess) {
@@ -328,7 +339,7 @@ TEST_F(ThreadFaultsDeathTest, FaultOnTheMainThreadEndsTheProcess) {
             ReadThroughInvalidPointer(0);
             std::exit(0);
         },
-        EndedByTheFault, "");
+        EndedByTheFault, kInvalidReadOutput);
 }
 
 TEST_F(ThreadFaultsDeathTest, StackOverflowInAKernelThreadIsNotCaught) {
@@ -340,7 +351,7 @@ TEST_F(ThreadFaultsDeathTest, StackOverflowInAKernelThreadIsNotCaught) {
             thread.Join();
             std::exit(0);
         },
-        EndedByTheFault, "");
+        EndedByTheFault, kStackOverflowOutput);
 }
 
 }  // namespace

@@ -233,6 +233,12 @@ struct EventLog {
         std::lock_guard<std::mutex> lock(mutex);
         items.push_back({event, Thread::GetCurrentThreadId(), user});
     }
+    // Forgets what was seen so far: the system reuses the ids of ended
+    // threads, so each thread's events are collected from a fresh log.
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex);
+        items.clear();
+    }
     std::vector<Item> For(ThreadId thread) {
         std::lock_guard<std::mutex> lock(mutex);
         std::vector<Item> result;
@@ -256,6 +262,7 @@ TEST(ThreadEvents, CallbacksSeeAttachThenDetachOnTheNewThread) {
     int userB = 0;
     AddThreadEventCallback(RecordThreadEvent, &userA);
     AddThreadEventCallback(RecordThreadEvent, &userB);
+    g_events.Clear();
     Thread thread;
     ASSERT_TRUE(thread.Start(RecordRoutine, 0, nullptr));
     const ThreadId id = thread.GetId();
@@ -275,6 +282,7 @@ TEST(ThreadEvents, CallbacksSeeAttachThenDetachOnTheNewThread) {
 
     // Removing one entry leaves the other.
     RemoveThreadEventCallback(RecordThreadEvent, &userA);
+    g_events.Clear();  // the second thread may get the first one's id
     Thread second;
     ASSERT_TRUE(second.Start(RecordRoutine, 0, nullptr));
     const ThreadId secondId = second.GetId();
@@ -294,6 +302,7 @@ void SelfRemovingCallback(int event, void* user) {
 
 TEST(ThreadEvents, CallbackMayChangeTheListWhileItRuns) {
     int user = 0;
+    g_events.Clear();
     AddThreadEventCallback(SelfRemovingCallback, &user);
     NotifyThreadEvent(ThreadEventAttach);
     NotifyThreadEvent(ThreadEventDetach);

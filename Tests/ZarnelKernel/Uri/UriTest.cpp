@@ -394,7 +394,17 @@ TEST(Uri, EqualityComparesDecodedParts) {
 
 TEST(Uri, ZeroTerminatedTextParsesLikeAString) {
     const char* text = "http://h/p?q";
-    EXPECT_EQ(Uri(text).ToString(), Uri(std::string(text)).ToString());
+    EXPECT_EQ(Uri(text).ToString(), "http://h/p?q");
+    // The whole table through the zero-terminated overload, against the
+    // expected text and components themselves.
+    for (const ParseCase& c : kParsed) {
+        SCOPED_TRACE(c.input);
+        const Uri uri(c.input.c_str());
+        ExpectComponents(uri.GetComponents(), c);
+        EXPECT_EQ(uri.ToString(), kPrivate && c.privateText ? std::string(c.privateText) : c.text);
+    }
+    // Text after a zero byte is not part of a zero-terminated text.
+    EXPECT_EQ(Uri(std::string("http://h/p\0x", 12).c_str()).ToString(), "http://h/p");
     LogCapture log;
     const Uri none(static_cast<const char*>(nullptr));
     EXPECT_EQ(none.ToString(), "");

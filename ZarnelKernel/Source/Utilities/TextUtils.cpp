@@ -2,6 +2,8 @@
 
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <locale.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +70,18 @@ int HexDigitValue(char c) {
     return -1;
 }
 
+ClassicNumberLocale::ClassicNumberLocale() {
+    // Made once; a failure leaves the thread's locale as it is.
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    m_previous = classic ? uselocale(classic) : nullptr;
+}
+
+ClassicNumberLocale::~ClassicNumberLocale() {
+    if (m_previous) uselocale(static_cast<locale_t>(m_previous));
+}
+
 std::string StringFormatV(const char* format, va_list args) {
+    const ClassicNumberLocale classicNumbers;
     char local[kLocalFormatSize];
     va_list attempt;
     va_copy(attempt, args);
@@ -119,6 +132,7 @@ std::string ToString(float value) { return ToString(static_cast<double>(value));
 std::string ToString(double value) {
     // "%g" keeps six significant digits, so 32 bytes always suffice.
     char buffer[32];
+    const ClassicNumberLocale classicNumbers;
     std::snprintf(buffer, sizeof buffer, "%g", value);
     return buffer;
 }
@@ -171,6 +185,7 @@ bool ParseInt64(std::string_view text, int64_t& out) {
 
 bool ParseFloat(std::string_view text, float& out) {
     const TerminatedCopy copy(text);
+    const ClassicNumberLocale classicNumbers;
     char* stop = nullptr;
     errno = 0;
     const float value = std::strtof(copy.begin(), &stop);

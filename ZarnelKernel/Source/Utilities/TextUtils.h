@@ -19,6 +19,21 @@ namespace ZK_NS {
 
 inline constexpr std::string_view kDefaultTrimSet = " \t\r\n";
 
+// Numbers are written and read with a dot as the decimal mark whatever
+// locale the process (or a library it loads) has set: the texts end up in
+// files that move between machines. While one of these lives, the calling
+// thread formats and parses numbers as in the "C" locale.
+class ClassicNumberLocale {
+public:
+    ClassicNumberLocale();
+    ~ClassicNumberLocale();
+    ClassicNumberLocale(const ClassicNumberLocale&) = delete;
+    ClassicNumberLocale& operator=(const ClassicNumberLocale&) = delete;
+
+private:
+    void* m_previous;
+};
+
 std::string StringFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string StringFormatV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
