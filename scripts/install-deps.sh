@@ -29,6 +29,7 @@ PACKAGES=(
   librapidxml-dev    # reference XML parser for the XML layer's tests and benchmarks
   picojson-dev       # JSON parsing for the game settings store
   libpcre2-dev       # the engine root's regular-expression service
+  locales            # a comma-decimal locale (built with localedef) for the locale-independence tests
   # platform layer
   xvfb xauth         # an X server for the system cursor tests (xvfb-run)
   # platform: the gfx9 device layer (GL headers; Mesa's software GL for tests)
