@@ -1,0 +1,63 @@
+#pragma once
+// What the engine calls of the feature pack, the publisher module the game
+// may install with the root (`IMorl::SetFeaturePack`): its numbered services
+// and the game-event reporter. The pack itself comes with its own module;
+// this engine's pack creates neither an event tracker nor a game-event
+// reporter, so the forwards that use them do nothing until a pack offers one.
+
+#include <memory>
+
+namespace zk {
+
+struct SAchievementEventInfo;
+
+// Service numbers (and the request argument of the reporting service).
+inline constexpr int kFeaturePackEventTracker = 15;
+inline constexpr int kFeaturePackReporting = 17;
+inline constexpr int kFeaturePackReportingArgument = 1;
+
+class IFeaturePackService {
+public:
+    virtual ~IFeaturePackService() = default;
+};
+
+// Service 15: counts the game's events for the publisher.
+class IEventTracker : public IFeaturePackService {
+public:
+    virtual void ReportCustomEvent(const char* name, const char* value) = 0;
+    virtual void ReportAchievementEvent(const SAchievementEventInfo& event) = 0;
+    virtual void ReportOptionsEvent() = 0;
+    virtual void ReportMinigameLaunch(const char* minigame) = 0;
+    virtual void ReportUseHint(const char* minigame) = 0;
+    virtual void ReportMinigameEnd(const char* minigame) = 0;
+    virtual void ReportActionEvent() = 0;
+};
+
+// Service 17 (argument 1): attributes attached to every report.
+class IReportingService : public IFeaturePackService {
+public:
+    virtual void SetAttribute(const char* name, const char* value, int flag) = 0;
+};
+
+class IGameEventReporter {
+public:
+    virtual ~IGameEventReporter() = default;
+    virtual void OnLocationEntered() = 0;
+    virtual void OnItemEvent() = 0;
+};
+
+class IFeaturePack {
+public:
+    virtual ~IFeaturePack() = default;
+    virtual void OnApplicationActivated() = 0;
+    virtual void OnApplicationDeactivated() = 0;
+    // Once after every frame.
+    virtual void Update() = 0;
+    // The service registered under number, asked for with argument; empty
+    // when the pack has none.
+    virtual std::shared_ptr<IFeaturePackService> GetService(int number, int argument) = 0;
+    // Empty when the pack offers none.
+    virtual std::shared_ptr<IGameEventReporter> GetGameEventReporter() = 0;
+};
+
+}  // namespace zk
