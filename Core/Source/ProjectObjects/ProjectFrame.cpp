@@ -1,0 +1,176 @@
+// One frame of the game: input, the project hierarchy, the in-game menu
+// state, sound and music, the switch check, the scene and the cursor, and
+// the deferred removals, always in this order; then the render.
+
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/InputPositionsTransformer.h"
+#include "Core/Source/Services/Services.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/RTTI/Trigger.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "ZarnelKernel/Source/Platform/Clock.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <atomic>
+
+namespace zk {
+
+namespace {
+
+// The cursor layer the project shows the pointer-outside cursor on.
+constexpr int kPointerAreaCursorLayer = 18;
+
+std::atomic<bool>& InputResetRequested() {
+    static std::atomic<bool> requested{false};
+    return requested;
+}
+
+int64_t MillisecondsSince(uint64_t start) {
+    const uint64_t frequency = GetPerformanceFrequency();
+    return frequency ? static_cast<int64_t>((GetPerformanceCounter() - start) * 1000u / frequency) : 0;
+}
+
+struct ScopedSample {
+    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
+    ~ScopedSample() { Profiler::EndSample(); }
+};
+
+}  // namespace
+
+void CProject::RequestInputReset() { InputResetRequested().store(true); }
+
+void CProject::UpdateProject(double elapsedSeconds) {
+    const uint64_t start = GetPerformanceCounter();
+    const double step = elapsedSeconds * m_GameSpeed;
+    const float fstep = static_cast<float>(step);
+    std::shared_ptr<IInput> input = GetInput();
+    {
+        ScopedSample sample("CProject::UpdateProject");
+        if (!m_FastForwardRunning && InputResetRequested().exchange(false) && input) input->ResetState(true);
+        if (m_CurrentHierarchy && input) {
+            ScopedSample inputSample("Update Input");
+            input->ProcessQueuedEvents(m_StructureHierarchy);
+            input->UpdateGamepadVibrations(fstep);
+        }
+        UpdatePointerAreaCursor();
+        if (m_RenderToBitmapCountdown > 0.0f) {
+            m_RenderToBitmapCountdown -= fstep;
+            if (m_RenderToBitmapCountdown <= 0.0f) QueryRenderToBitmap();
+        }
+        std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
+        if (own) {
+            ScopedSample projectSample("Update Project Hierarchy");
+            own->Update(fstep);
+        }
+        {
+            ScopedSample menuSample("Update InGameMenu");
+            const bool held = m_FastForwardRunning ? false : UpdateInGameMenu(fstep);
+            if (held != m_InGameMenuActive) {
+                m_InGameMenuActive = held;
+                if (m_HierarchyBinder) m_HierarchyBinder->SetFrozen(held);
+            }
+        }
+        FireTrigger("UpdateWorkingThread");
+        if (!own || !own->IsEditorMode()) {
+            {
+                ScopedSample soundSample("Update SoundManager");
+                if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance())
+                    sound->Update(m_InGameMenuActive ? 0.0f : fstep);
+            }
+            if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->Update(fstep);
+        }
+        // No switch is picked while the contents still load; once they are
+        // done their results are taken over here.
+        FinishContentLoading(false);
+    }
+    FireTrigger("SwitchMap");
+    ClearTriggerConnections("SwitchMap");
+    if (std::shared_ptr<CTrigger> trigger = FindTrigger("SwitchMap"))
+        if (trigger->GetConnectionCount() > 0)
+            LogWarning(__FILE__, __LINE__, "zk::CProject::UpdateProject", 0, "Something is connected to SwitchMap");
+    if (m_CurrentHierarchy) {
+        ScopedSample sceneSample("CProject::UpdateProject 2");
+        const uint64_t sceneStart = GetPerformanceCounter();
+        if (m_StructureHierarchy) m_StructureHierarchy->Update(fstep);
+        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(m_InGameMenuActive ? 0.0f : fstep);
+        m_SceneUpdateDuration = MillisecondsSince(sceneStart);
+    }
+    DestroyDeferredObjects();
+    m_UpdateDuration = MillisecondsSince(start);
+}
+
+bool CProject::UpdateInGameMenu(float step) {
+    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(m_CurrentHierarchy);
+    if (!current) return false;
+    const bool holdsGame = m_CurrentNode && IsGameContentNode(m_CurrentNode.get());
+    std::vector<HierarchyObjectPtr> menuStack;
+    current->GetDialogsFrom(m_InGameMenuClassName, true, menuStack);
+    if (!menuStack.empty()) {
+        // The binder gives the map a zero step while the game is held, so
+        // the menu animates through this call.
+        if (step != 0.0f && holdsGame)
+            for (const HierarchyObjectPtr& dialog : menuStack)
+                if (dialog) dialog->Update(step);
+        return holdsGame;
+    }
+    if (step != 0.0f && holdsGame)
+        if (std::shared_ptr<CDialog> top = current->GetTopDialog()) top->Update(step);
+    std::vector<HierarchyObjectPtr> shown;
+    current->GetDialogsFrom("CDialog", false, shown);
+    for (const HierarchyObjectPtr& object : shown) {
+        CHierarchyObject* held = CHierarchyObject::From(object);
+        std::shared_ptr<CDialog> dialog = held ? rtti_pointer_cast<CDialog>(held->GetSelf()) : nullptr;
+        if (dialog && dialog->IsPausingGame()) return holdsGame;
+    }
+    return false;
+}
+
+void CProject::UpdatePointerAreaCursor() {
+    std::shared_ptr<IInput> input = GetInput();
+    IInputPositionsTransformer* transformer = input ? input->GetPositionsTransformer() : nullptr;
+    if (!transformer) return;
+    const bool inside = transformer->WasLastInside();
+    if (inside == m_PointerInGameArea) return;
+    m_PointerInGameArea = inside;
+    std::shared_ptr<ICursor> cursor = GetCursor();
+    if (!cursor) return;
+    if (inside) {
+        cursor->SetLayerCursor(kPointerAreaCursorLayer, "");
+    } else if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) {
+        // In a window the system cursor shows outside the client area.
+        if (renderer->IsFullScreen()) cursor->SetLayerCursor(kPointerAreaCursorLayer, "Default");
+    }
+}
+
+int64_t CProject::RenderProject() {
+    const uint64_t start = GetPerformanceCounter();
+    if (!m_FastForwardRunning) {
+        ScopedSample sample("CProject::RenderProject");
+        if (m_StructureHierarchy) {
+            int64_t present = 0;
+            m_StructureHierarchy->Render(m_PreRenderDuration, m_DrawDuration, present);
+            m_RendererCounter = present;
+        }
+    }
+    m_RenderDuration = MillisecondsSince(start);
+    return m_RenderDuration;
+}
+
+void CProject::PaintWindow() {
+    LogMessage(__FILE__, __LINE__, "zk::CProject::PaintWindow", 0, "PaintWindow");
+    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
+    if (renderer && renderer->IsFullScreen()) renderer->PaintWindow();
+}
+
+void CProject::QueryRenderToBitmap() {
+    if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->RequestWindowSnapshot();
+}
+
+}  // namespace zk
