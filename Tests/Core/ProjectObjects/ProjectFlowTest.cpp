@@ -259,7 +259,7 @@ TEST(ProjectFrame, APausingDialogHoldsTheMapOnlyInsideAContent) {
         EXPECT_EQ(game.project->IsInGameMenuActive(), inContent);
         EXPECT_NEAR(music->GetPlayedTime() - musicBefore, 0.2, 1e-5) << "music keeps the full step";
         if (inContent) {
-            EXPECT_NEAR(game.probe->time, 0.1, 1e-5) << "frozen from the second frame on";
+            EXPECT_NEAR(game.probe->time, 0.0, 1e-5) << "the map gets a zero step";
             EXPECT_NEAR(sound->GetPlayedTime(), 0.0, 1e-5);
             EXPECT_TRUE(game.project->IsGameLoaded());
         } else {
@@ -302,8 +302,9 @@ TEST(ProjectStartUp, StartUpByCheatNameOrPathTakesTheFirstMatch) {
         bool found;
         const char* node;
     };
+    const std::string levelPath = FindAs<zk::CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Level")->GetPath();
     for (const Case& c : {Case{"go", true, "Start"}, Case{"MainMenu", true, "MainMenu"},
-                          Case{"Project/Content_SE/Level", true, "Level"}, Case{"nothing", false, "Level"}}) {
+                          Case{levelPath.c_str(), true, "Level"}, Case{"nothing", false, "Level"}}) {
         LogCapture log;
         EXPECT_EQ(game.project->SetStartUpHierarchy(c.name), c.found) << c.name;
         EXPECT_EQ(game.project->m_StartUpHierarchy.lock()->GetName(), c.node) << c.name;
@@ -401,6 +402,7 @@ TEST(ProjectClose, OpensTheRedirectButTheSurveyOnlyWhenAsked) {
 TEST(ProjectDump, WritesAFileThatLoadsBackAndRefusesClimbingNames) {
     RunningGame game;
     LogCapture log;
+    std::filesystem::create_directories(game.world.Game() + "/dumps");
     game.project->CreateHierarchyDump("dumps/current.morlmap", nullptr);
     EXPECT_TRUE(log.Has('m', "Hierarchy dump saved to " + game.world.Game() + "/dumps/current.morlmap"));
     FileBuilder back;

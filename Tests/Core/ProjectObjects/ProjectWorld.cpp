@@ -111,11 +111,7 @@ void ProjectWorld::Start() {
 }
 
 std::shared_ptr<zk::CProject> ProjectWorld::LoadProject(const std::string& name) {
-    LogCapture log;
-    std::shared_ptr<zk::CProject> project = zk::LoadProjectFile(name, false, false);
-    if (getenv("PROJECT_TEST_LOG"))
-        for (const auto& e : log.Entries()) printf("%c %s\n", e.kind, e.message.c_str());
-    return project;
+    return zk::LoadProjectFile(name, false, false);
 }
 
 std::string ProjectWorld::ProfilesFolder() const {
