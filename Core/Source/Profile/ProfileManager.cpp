@@ -415,7 +415,7 @@ void CProfileManager::SetActiveProfile(const std::shared_ptr<IProfile>& profile)
     std::shared_ptr<CProject> project = GetProject();
     float soundVolume = project ? project->m_DefaultSoundVolume : 1.0f;
     float musicVolume = soundVolume, voiceoversVolume = soundVolume;
-    float gamma = project ? project->m_DefaultGamma : 1.0f;
+    float gamma = project ? project->GetDefaultGamma() : 1.0f;
     bool customCursor = true, voiceoversEnabled = true;
     std::string playerName;
     if (!profile || profile->IsCorrupted()) {

@@ -98,7 +98,7 @@ CProject::CProject() noexcept = default;
 
 CProject::~CProject() {
     // A content loading still running would write into a dead project.
-    if (m_AsyncLoadingTask) m_AsyncLoadingTask->WaitAndComplete();
+    if (asyncLoadingTask) asyncLoadingTask->WaitAndComplete();
 }
 
 void CProject::Initialize(CHierarchy* hierarchy) {
@@ -110,7 +110,7 @@ void CProject::Initialize(CHierarchy* hierarchy) {
     if (GetEngineRoot()) {
         int useSave = 0;
         if (std::shared_ptr<IConfig> config = GetConfig()) config->GetInt("USE_SAVE", useSave);
-        m_SavesDisabled = useSave == 0;
+        savesDisabled = useSave == 0;
     }
     if (hierarchy) hierarchy->SetProject(GetObjectSelf());
     std::shared_ptr<IProfileManager> manager = GetProfileManager();
@@ -129,8 +129,8 @@ void CProject::OnLoad() {
         m_NativeResolution = kNativeResolutionCount - 1;
     }
     const float* resolution = GetNativeResolution();
-    m_NativeWidth = static_cast<int>(resolution[0] + 0.5f);
-    m_NativeHeight = static_cast<int>(resolution[1] + 0.5f);
+    nativeWidth = static_cast<int>(resolution[0] + 0.5f);
+    nativeHeight = static_cast<int>(resolution[1] + 0.5f);
 }
 
 void CProject::Uninitialize() {
@@ -159,14 +159,14 @@ std::pair<int, int> GetProjectScreenSize() {
 }
 
 int CProject::GetGameContentKind() const {
-    return m_CurrentGameContent ? m_CurrentGameContent->m_GameContentType : m_ForcedContentKind;
+    return currentGameContent ? currentGameContent->m_GameContentType : m_ForcedContentKind;
 }
 
 int CProject::GetGameTime() const {
-    return m_CurrentGameContent ? static_cast<int>(m_CurrentGameContent->GetPlayTime()) : 0;
+    return currentGameContent ? static_cast<int>(currentGameContent->GetPlayTime()) : 0;
 }
 
-std::shared_ptr<IHierarchy> CProject::GetCurrentHierarchy() { return m_CurrentHierarchy; }
+std::shared_ptr<IHierarchy> CProject::GetCurrentHierarchy() { return currentHierarchy; }
 
 bool CProject::IsCheatProfileName(const std::string& name) const {
     if (name.size() != m_CheatProfileName.size()) return false;
@@ -180,7 +180,7 @@ bool CProject::IsCheatProfileName(const std::string& name) const {
 }
 
 void CProject::HideTopDialog() {
-    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(m_CurrentHierarchy);
+    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (!current) return;
     if (std::shared_ptr<CDialog> top = current->GetTopDialog()) current->HideDialog(top, false, 0.0f);
 }
@@ -195,18 +195,18 @@ void CProject::OnHideDialog(bool stackEmpty) {
 
 void CProject::RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud) {
     if (!hud) return;
-    for (const auto& known : m_TypedHUDs)
+    for (const auto& known : typedHUDs)
         if (known.lock() == hud) return;
-    m_TypedHUDs.push_back(hud);
+    typedHUDs.push_back(hud);
 }
 
 void CProject::UnregisterTypedHUD(const CProject_TypedHUD* hud) {
-    m_TypedHUDs.erase(std::remove_if(m_TypedHUDs.begin(), m_TypedHUDs.end(),
+    typedHUDs.erase(std::remove_if(typedHUDs.begin(), typedHUDs.end(),
                                      [hud](const std::weak_ptr<CProject_TypedHUD>& entry) {
                                          std::shared_ptr<CProject_TypedHUD> live = entry.lock();
                                          return !live || live.get() == hud;
                                      }),
-                      m_TypedHUDs.end());
+                      typedHUDs.end());
 }
 
 // Game contents.
@@ -214,7 +214,7 @@ void CProject::UnregisterTypedHUD(const CProject_TypedHUD* hud) {
 void CProject::GetGameContents(std::vector<std::shared_ptr<CProject_GameContent>>& out) {
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!hierarchy || !hierarchy->IsEditorMode()) {
-        for (const auto& entry : m_GameContents)
+        for (const auto& entry : gameContents)
             if (std::shared_ptr<CProject_GameContent> content = entry.lock()) out.push_back(content);
         return;
     }
@@ -235,7 +235,7 @@ std::vector<std::shared_ptr<CProject_GameContent>> CProject::GetGameContents() {
 int CProject::GetGameContentsCount() {
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!hierarchy || !hierarchy->IsEditorMode()) {
-        const int count = static_cast<int>(m_GameContents.size());
+        const int count = static_cast<int>(gameContents.size());
         LogMessage(__FILE__, __LINE__, "zk::CProject::GetGameContentsCount", 1000, "GameContentsCount = %d", count);
         return count;
     }
@@ -249,12 +249,12 @@ std::shared_ptr<CProject_GameContent> CProject::FindGameContentByName(const std:
 }
 
 void CProject::FinishCurrentGameContent() {
-    if (m_CurrentGameContent) m_CurrentGameContent->GameFinished();
+    if (currentGameContent) currentGameContent->GameFinished();
 }
 
 void CProject::AddGameContent(std::shared_ptr<CProject_GameContent> content) {
     if (!content) return;
-    m_GameContents.push_back(content);
+    gameContents.push_back(content);
     m_AddedContents.push_back(std::move(content));
 }
 
@@ -269,7 +269,7 @@ void CProject::OnGameContentChanging(const std::shared_ptr<CProject_GameContent>
 // Deferred removals.
 
 void CProject::AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object) {
-    if (!object.expired()) m_DeferredRemovals.push_back(object);
+    if (!object.expired()) deferredRemovals.push_back(object);
 }
 
 void CProject::DestroyPassedObjects() { DestroyDeferredObjects(); }
@@ -277,9 +277,9 @@ void CProject::DestroyPassedObjects() { DestroyDeferredObjects(); }
 void CProject::DestroyDeferredObjects() {
     // A queue: each removal is taken from the front, and removals requested
     // meanwhile are appended and handled in the same loop.
-    while (!m_DeferredRemovals.empty()) {
-        HierarchyObjectPtr object = m_DeferredRemovals.front().lock();
-        m_DeferredRemovals.pop_front();
+    while (!deferredRemovals.empty()) {
+        HierarchyObjectPtr object = deferredRemovals.front().lock();
+        deferredRemovals.pop_front();
         CHierarchyObject* held = CHierarchyObject::From(object);
         if (!held) continue;
         if (std::shared_ptr<CHierarchy> hierarchy = held->GetOwnerHierarchy()) hierarchy->DestroyObject(object);

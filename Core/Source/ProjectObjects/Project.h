@@ -33,6 +33,7 @@ class CProject_StructureHierarchy;
 class CProject_TypedHUD;
 class CSaveIndicator;
 class CZoomScene;
+class IGfxChart2D;
 class IHierarchy;
 struct SEventCallInfo;
 
@@ -62,9 +63,9 @@ public:
     virtual std::shared_ptr<IHierarchy> LoadStartUpHierarchy();
     virtual bool SetStartUpHierarchy(const std::string& name);
     virtual std::shared_ptr<IHierarchy> GetCurrentHierarchy();
-    virtual void SetHierarchyLoadFlag(bool flag) { m_HierarchyLoadFlag = flag; }
-    virtual bool IsFastForwarding() { return m_FastForwardRunning; }
-    virtual bool IsInMainMenu() { return m_InMainMenu; }
+    virtual void SetHierarchyLoadFlag(bool flag) { hierarchyLoadFlag = flag; }
+    virtual bool IsFastForwarding() { return fastForwardRunning; }
+    virtual bool IsInMainMenu() { return inMainMenu; }
 
     // The dialog stack of a hierarchy of the project changed: the first
     // dialog opened fires "OnOpenDialog"; the last one gone, "OnHideDialog".
@@ -82,12 +83,12 @@ public:
     std::string GetHierarchyFileName(const std::shared_ptr<IHierarchy>& hierarchy);
     // Whether the content loading task is still held; the main thread takes
     // its results over once it has ended (see ProjectLoading.cpp).
-    bool IsContentLoading() const { return m_AsyncLoadingTask != nullptr; }
+    bool IsContentLoading() const { return asyncLoadingTask != nullptr; }
     // Takes the results over when the task has ended (wait: block until it
     // has). Main thread only.
     void FinishContentLoading(bool wait);
     std::shared_ptr<CHierarchy> GetDialogHierarchy(int contentType) const;
-    std::shared_ptr<CHierarchy> GetTemplatesHierarchy() const { return m_TemplatesHierarchy; }
+    std::shared_ptr<CHierarchy> GetTemplatesHierarchy() const { return templatesHierarchy; }
 
     // Start-up and closing (ProjectStartUp.cpp), with the map operations
     // they call.
@@ -125,7 +126,7 @@ public:
     // Typed HUD nodes register while loaded.
     void RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud);
     void UnregisterTypedHUD(const CProject_TypedHUD* hud);
-    size_t GetTypedHUDCount() const { return m_TypedHUDs.size(); }
+    size_t GetTypedHUDCount() const { return typedHUDs.size(); }
 
     // Game contents.
     void GetGameContents(std::vector<std::shared_ptr<CProject_GameContent>>& out);
@@ -148,11 +149,11 @@ public:
     std::string GetCompanyName() const { return m_CompanyName; }
     std::string GetEditionName() const { return m_Survey ? "Survey" : "CE"; }
     virtual int GetGameContentKind() const;
-    bool IsSwitchingMap() const { return m_IsSwitchingMap; }
-    float GetDefaultGamma() const { return m_DefaultGamma; }
+    bool IsSwitchingMap() const { return isSwitchingMap; }
+    float GetDefaultGamma() const { return defaultGamma; }
     float GetDefaultSoundVolume() const { return m_DefaultSoundVolume; }
-    std::shared_ptr<CProject_GameContent> GetGameContent() const { return m_CurrentGameContent; }
-    std::shared_ptr<CProject_GameContent> GetMainGameContent() const { return m_MainGameContent.lock(); }
+    std::shared_ptr<CProject_GameContent> GetGameContent() const { return currentGameContent; }
+    std::shared_ptr<CProject_GameContent> GetMainGameContent() const { return mainGameContent.lock(); }
     int GetGameTime() const;
     float GetMinClipAspect() const { return m_MinClipAspect; }
     float GetMaxStretchAspect() const { return m_MaxStretchAspect; }
@@ -163,34 +164,34 @@ public:
         return {static_cast<int>(m_ReportingPeriodLow), static_cast<int>(m_ReportingPeriodHigh)};
     }
     const std::string& GetVersion() const { return m_Version; }
-    float GetGameSpeed() const { return m_GameSpeed; }
-    void SetGameSpeed(float speed) { m_GameSpeed = speed; }
-    bool IsInGameMenuActive() const { return m_InGameMenuActive; }
+    float GetGameSpeed() const { return gameSpeed; }
+    void SetGameSpeed(float speed) { gameSpeed = speed; }
+    bool IsInGameMenuActive() const { return inGameMenuActive; }
     void HideTopDialog();
     // Deferred removal: the object leaves its hierarchy at the end of the
     // frame (or of the project's own update), oldest first.
     void AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object);
     void PassObject(const HierarchyObjectPtr& object) { AddDeferredObject(object); }
     void DestroyPassedObjects();
-    size_t GetPassedObjectCount() const { return m_DeferredRemovals.size(); }
+    size_t GetPassedObjectCount() const { return deferredRemovals.size(); }
     bool IsCheatProfileName(const std::string& name) const;
 
     // Run-time state tests and later subsystems read.
-    std::shared_ptr<CHierarchy> GetStructureHierarchy() const { return m_StructureHierarchy; }
-    std::shared_ptr<CHierarchyBinder> GetHierarchyBinder() const { return m_HierarchyBinder; }
-    std::shared_ptr<CProject_Hierarchy> GetCurrentNode() const { return m_CurrentNode; }
-    std::shared_ptr<CProject_Hierarchy> GetMainMenuNode() const { return m_MainMenuNode.lock(); }
-    const std::map<MORL_GUID, SProjectHierarchyEntry>& GetNodeHierarchies() const { return m_NodeHierarchies; }
-    bool AreSavesDisabled() const { return m_SavesDisabled; }
-    bool IsStartUpOverridden() const { return m_StartUpOverridden; }
-    bool IsGameLoaded() const { return m_GameLoaded; }
-    void SetInBackground(bool inBackground) { m_InBackground = inBackground; }
-    float GetRenderToBitmapCountdown() const { return m_RenderToBitmapCountdown; }
-    int GetNativeWidth() const { return m_NativeWidth; }
-    int GetNativeHeight() const { return m_NativeHeight; }
+    std::shared_ptr<CHierarchy> GetStructureHierarchy() const { return structureHierarchy; }
+    std::shared_ptr<CHierarchyBinder> GetHierarchyBinder() const { return hierarchyBinder; }
+    std::shared_ptr<CProject_Hierarchy> GetCurrentNode() const { return currentNode; }
+    std::shared_ptr<CProject_Hierarchy> GetMainMenuNode() const { return mainMenuNode.lock(); }
+    const std::map<MORL_GUID, SProjectHierarchyEntry>& GetNodeHierarchies() const { return nodeHierarchies; }
+    bool AreSavesDisabled() const { return savesDisabled; }
+    bool IsStartUpOverridden() const { return startUpOverridden; }
+    bool IsGameLoaded() const { return gameLoaded; }
+    void SetInBackground(bool inBackground) { inBackground = inBackground; }
+    float GetRenderToBitmapCountdown() const { return renderToBitmapCountdown; }
+    int GetNativeWidth() const { return nativeWidth; }
+    int GetNativeHeight() const { return nativeHeight; }
     uint32_t GetNativeResolutionIndex() const { return m_NativeResolution; }
-    int64_t GetUpdateDuration() const { return m_UpdateDuration; }
-    int64_t GetRenderDuration() const { return m_RenderDuration; }
+    int64_t GetUpdateDuration() const { return updateDuration; }
+    int64_t GetRenderDuration() const { return renderDuration; }
 
     // The project file's hierarchy, held by the project from loading until
     // Close releases it (the hierarchy in turn owns the project object).
@@ -199,7 +200,7 @@ public:
     // The content kind tools and tests force (no content current).
     void SetGameContentKind(int kind) { m_ForcedContentKind = kind; }
     // Set the current content without entering it.
-    void SetGameContent(std::shared_ptr<CProject_GameContent> content) { m_CurrentGameContent = std::move(content); }
+    void SetGameContent(std::shared_ptr<CProject_GameContent> content) { currentGameContent = std::move(content); }
     // Kept for the template hierarchies registered per content kind.
     void SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy);
 
@@ -236,7 +237,7 @@ public:
     std::vector<MORL_GUID> m_ExternReferences;  // "Extern References"
     reference_ptr<CSaveIndicator> m_SaveIndicator;  // "Save Indicator"
 
-    float m_DefaultGamma = 1.0f;
+    float defaultGamma = 1.0f;
 
 private:
     struct SContentLoadResult;
@@ -250,58 +251,65 @@ private:
 
     std::shared_ptr<CHierarchy> m_OwnHierarchy;
     // Current map.
-    std::shared_ptr<CProject_Hierarchy> m_CurrentNode;
-    std::shared_ptr<IHierarchy> m_CurrentHierarchy;
-    std::shared_ptr<CHierarchy> m_StructureHierarchy;
-    std::shared_ptr<CHierarchyBinder> m_HierarchyBinder;
+    std::shared_ptr<CProject_Hierarchy> currentNode;
+    std::shared_ptr<IHierarchy> currentHierarchy;
+    std::shared_ptr<CHierarchy> structureHierarchy;
+    std::shared_ptr<CHierarchyBinder> hierarchyBinder;
     // The hierarchies the project creates, keyed by the node's identity so
     // that load and finalisation follow the same order on every run.
-    std::map<MORL_GUID, SProjectHierarchyEntry> m_NodeHierarchies;
+    std::map<MORL_GUID, SProjectHierarchyEntry> nodeHierarchies;
     std::map<MORL_GUID, std::weak_ptr<CProject_Hierarchy>> m_EntryNodes;
-    std::vector<std::weak_ptr<CProject_GameContent>> m_GameContents;
+    std::vector<std::weak_ptr<CProject_GameContent>> gameContents;
     // Contents added from outside a project file live as long as the project.
     std::vector<std::shared_ptr<CProject_GameContent>> m_AddedContents;
-    std::weak_ptr<CProject_GameContent> m_MainGameContent;
-    std::shared_ptr<CProject_GameContent> m_CurrentGameContent;
-    std::map<int, std::shared_ptr<CHierarchy>> m_DialogHierarchies;
-    std::shared_ptr<CHierarchy> m_TemplatesHierarchy;
+    std::weak_ptr<CProject_GameContent> mainGameContent;
+    std::shared_ptr<CProject_GameContent> currentGameContent;
+    std::map<int, std::shared_ptr<CHierarchy>> dialogHierarchies;
+    std::shared_ptr<CHierarchy> templatesHierarchy;
     std::map<int, std::weak_ptr<CHierarchy>> m_KindTemplates;
-    std::weak_ptr<CProject_Hierarchy> m_MainMenuNode;
-    std::vector<std::weak_ptr<CProject_TypedHUD>> m_TypedHUDs;
+    std::weak_ptr<CProject_Hierarchy> mainMenuNode;
+    // The achievements node takes its hierarchy at load once its class is
+    // registered; until then no node is one.
+    std::shared_ptr<CProject_Hierarchy> achievementsNode;
+    std::vector<std::weak_ptr<CProject_TypedHUD>> typedHUDs;
     std::vector<std::weak_ptr<IHierarchyObject>> m_Switchers;
     std::weak_ptr<CHierarchyObject> m_CursorObject;
-    std::shared_ptr<IAsyncTask> m_AsyncLoadingTask;
+    std::shared_ptr<IAsyncTask> asyncLoadingTask;
+    // The host's "Project Loading" activity; the Linux host returns no token.
+    std::shared_ptr<void> loadingActivity;
     // Written by the task, taken over by the main thread once it has ended.
     std::shared_ptr<SContentLoadResult> m_PendingLoad;
     std::atomic<bool> m_ContentLoadingDone{false};
     std::shared_ptr<CDifficultySettings> m_DifficultySettings;
 
-    bool m_HierarchyLoadFlag = false;
-    bool m_StartUpOverridden = false;
-    bool m_SavesDisabled = false;
-    bool m_GameLoaded = false;
-    bool m_InBackground = false;
-    bool m_InMainMenu = false;
-    bool m_IsSwitchingMap = false;
-    bool m_FastForwardRunning = false;
+    bool hierarchyLoadFlag = false;
+    bool startUpOverridden = false;
+    bool savesDisabled = false;
+    bool gameLoaded = false;
+    bool inBackground = false;
+    bool inMainMenu = false;
+    bool isSwitchingMap = false;
+    bool fastForwardRunning = false;
     bool m_Closed = false;
-    float m_RenderToBitmapCountdown = 2.0f;
-    int m_NativeWidth = 0;
-    int m_NativeHeight = 0;
+    float renderToBitmapCountdown = 2.0f;
+    int nativeWidth = 0;
+    int nativeHeight = 0;
     int m_ForcedContentKind = CProject_GameContent::kNoContentKind;
 
     // Frame state.
-    float m_GameSpeed = 1.0f;
-    bool m_InGameMenuActive = false;
-    bool m_PointerInGameArea = false;
-    int m_ParticleCount = 0;
-    std::deque<std::weak_ptr<IHierarchyObject>> m_DeferredRemovals;
-    int64_t m_UpdateDuration = 0;
-    int64_t m_RenderDuration = 0;
-    int64_t m_SceneUpdateDuration = 0;
-    uint64_t m_PreRenderDuration = 0;
-    uint64_t m_DrawDuration = 0;
-    int64_t m_RendererCounter = 0;
+    float gameSpeed = 1.0f;
+    bool inGameMenuActive = false;
+    bool pointerInGameArea = false;
+    int particleCount = 0;
+    // Present only while the performance chart cheat is on.
+    std::shared_ptr<IGfxChart2D> performanceChart;
+    std::deque<std::weak_ptr<IHierarchyObject>> deferredRemovals;
+    int64_t updateDuration = 0;
+    int64_t renderDuration = 0;
+    int64_t sceneUpdateDuration = 0;
+    uint64_t preRenderDuration = 0;
+    uint64_t drawDuration = 0;
+    int64_t rendererCounter = 0;
 };
 
 // The project of this process: set by the project's Initialize, empty before

@@ -28,7 +28,7 @@ bool IsContainedName(const std::string& name) {
 }  // namespace
 
 void CProject::CreateHierarchyDump(const std::string& fileName, std::shared_ptr<IHierarchy> hierarchy) {
-    if (!hierarchy) hierarchy = m_CurrentHierarchy;
+    if (!hierarchy) hierarchy = currentHierarchy;
     std::string folder;
     if (std::shared_ptr<IFileSystem> fileSystem = GetFileSystem()) {
         std::vector<std::string> roots;
@@ -47,8 +47,8 @@ void CProject::CreateHierarchyDump(const std::string& fileName, std::shared_ptr<
 }
 
 void CProject::CreateHierarchyDumps() {
-    CreateHierarchyDump("hierarchy_dump.morlmap", m_CurrentHierarchy);
-    CreateHierarchyDump("structure_hierarchy_dump.morlmap", m_StructureHierarchy);
+    CreateHierarchyDump("hierarchy_dump.morlmap", currentHierarchy);
+    CreateHierarchyDump("structure_hierarchy_dump.morlmap", structureHierarchy);
 }
 
 }  // namespace zk

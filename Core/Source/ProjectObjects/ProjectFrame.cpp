@@ -48,21 +48,21 @@ void CProject::RequestInputReset() { InputResetRequested().store(true); }
 
 void CProject::UpdateProject(double elapsedSeconds) {
     const uint64_t start = GetPerformanceCounter();
-    const double step = elapsedSeconds * m_GameSpeed;
+    const double step = elapsedSeconds * gameSpeed;
     const float fstep = static_cast<float>(step);
     std::shared_ptr<IInput> input = GetInput();
     {
         ScopedSample sample("CProject::UpdateProject");
-        if (!m_FastForwardRunning && InputResetRequested().exchange(false) && input) input->ResetState(true);
-        if (m_CurrentHierarchy && input) {
+        if (!fastForwardRunning && InputResetRequested().exchange(false) && input) input->ResetState(true);
+        if (currentHierarchy && input) {
             ScopedSample inputSample("Update Input");
-            input->ProcessQueuedEvents(m_StructureHierarchy);
+            input->ProcessQueuedEvents(structureHierarchy);
             input->UpdateGamepadVibrations(fstep);
         }
         UpdatePointerAreaCursor();
-        if (m_RenderToBitmapCountdown > 0.0f) {
-            m_RenderToBitmapCountdown -= fstep;
-            if (m_RenderToBitmapCountdown <= 0.0f) QueryRenderToBitmap();
+        if (renderToBitmapCountdown > 0.0f) {
+            renderToBitmapCountdown -= fstep;
+            if (renderToBitmapCountdown <= 0.0f) QueryRenderToBitmap();
         }
         std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
         if (own) {
@@ -71,10 +71,10 @@ void CProject::UpdateProject(double elapsedSeconds) {
         }
         {
             ScopedSample menuSample("Update InGameMenu");
-            const bool held = m_FastForwardRunning ? false : UpdateInGameMenu(fstep);
-            if (held != m_InGameMenuActive) {
-                m_InGameMenuActive = held;
-                if (m_HierarchyBinder) m_HierarchyBinder->SetFrozen(held);
+            const bool held = fastForwardRunning ? false : UpdateInGameMenu(fstep);
+            if (held != inGameMenuActive) {
+                inGameMenuActive = held;
+                if (hierarchyBinder) hierarchyBinder->SetFrozen(held);
             }
         }
         FireTrigger("UpdateWorkingThread");
@@ -82,7 +82,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
             {
                 ScopedSample soundSample("Update SoundManager");
                 if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance())
-                    sound->Update(m_InGameMenuActive ? 0.0f : fstep);
+                    sound->Update(inGameMenuActive ? 0.0f : fstep);
             }
             if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->Update(fstep);
         }
@@ -95,21 +95,21 @@ void CProject::UpdateProject(double elapsedSeconds) {
     if (std::shared_ptr<CTrigger> trigger = FindTrigger("SwitchMap"))
         if (trigger->GetConnectionCount() > 0)
             LogWarning(__FILE__, __LINE__, "zk::CProject::UpdateProject", 0, "Something is connected to SwitchMap");
-    if (m_CurrentHierarchy) {
+    if (currentHierarchy) {
         ScopedSample sceneSample("CProject::UpdateProject 2");
         const uint64_t sceneStart = GetPerformanceCounter();
-        if (m_StructureHierarchy) m_StructureHierarchy->Update(fstep);
-        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(m_InGameMenuActive ? 0.0f : fstep);
-        m_SceneUpdateDuration = MillisecondsSince(sceneStart);
+        if (structureHierarchy) structureHierarchy->Update(fstep);
+        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(inGameMenuActive ? 0.0f : fstep);
+        sceneUpdateDuration = MillisecondsSince(sceneStart);
     }
     DestroyDeferredObjects();
-    m_UpdateDuration = MillisecondsSince(start);
+    updateDuration = MillisecondsSince(start);
 }
 
 bool CProject::UpdateInGameMenu(float step) {
-    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(m_CurrentHierarchy);
+    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (!current) return false;
-    const bool holdsGame = m_CurrentNode && IsGameContentNode(m_CurrentNode.get());
+    const bool holdsGame = currentNode && IsGameContentNode(currentNode.get());
     std::vector<HierarchyObjectPtr> menuStack;
     current->GetDialogsFrom(m_InGameMenuClassName, true, menuStack);
     if (!menuStack.empty()) {
@@ -137,8 +137,8 @@ void CProject::UpdatePointerAreaCursor() {
     IInputPositionsTransformer* transformer = input ? input->GetPositionsTransformer() : nullptr;
     if (!transformer) return;
     const bool inside = transformer->WasLastInside();
-    if (inside == m_PointerInGameArea) return;
-    m_PointerInGameArea = inside;
+    if (inside == pointerInGameArea) return;
+    pointerInGameArea = inside;
     std::shared_ptr<ICursor> cursor = GetCursor();
     if (!cursor) return;
     if (inside) {
@@ -151,16 +151,16 @@ void CProject::UpdatePointerAreaCursor() {
 
 int64_t CProject::RenderProject() {
     const uint64_t start = GetPerformanceCounter();
-    if (!m_FastForwardRunning) {
+    if (!fastForwardRunning) {
         ScopedSample sample("CProject::RenderProject");
-        if (m_StructureHierarchy) {
+        if (structureHierarchy) {
             int64_t present = 0;
-            m_StructureHierarchy->Render(m_PreRenderDuration, m_DrawDuration, present);
-            m_RendererCounter = present;
+            structureHierarchy->Render(preRenderDuration, drawDuration, present);
+            rendererCounter = present;
         }
     }
-    m_RenderDuration = MillisecondsSince(start);
-    return m_RenderDuration;
+    renderDuration = MillisecondsSince(start);
+    return renderDuration;
 }
 
 void CProject::PaintWindow() {

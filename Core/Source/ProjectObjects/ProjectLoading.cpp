@@ -80,7 +80,7 @@ std::shared_ptr<CHierarchy> CProject::NewLinkedHierarchy(const std::shared_ptr<C
     // so that references between maps and project nodes resolve.
     hierarchy->SetProject(GetObjectSelf());
     hierarchy->SetOwner(node);
-    hierarchy->SetGuidFlag(own ? own->GetGuidFlag() : static_cast<uint8_t>(m_HierarchyLoadFlag));
+    hierarchy->SetGuidFlag(own ? own->GetGuidFlag() : static_cast<uint8_t>(hierarchyLoadFlag));
     return hierarchy;
 }
 
@@ -102,7 +102,7 @@ void CProject::LoadProject() {
         manager->LoadProfiles();
     }
     // 2. Landing page.
-    if (!m_StartUpOverridden) {
+    if (!startUpOverridden) {
         std::shared_ptr<CProject_LandingPage> landingPage = FindBuildLandingPage();
         bool showPAC = false;
         std::string text;
@@ -110,7 +110,7 @@ void CProject::LoadProject() {
             if (json->GetValue("showPAC", text) && !text.empty()) showPAC = TextIsTrue(text);
         if (landingPage && showPAC) {
             m_StartUpHierarchy = landingPage;
-            m_StartUpOverridden = true;
+            startUpOverridden = true;
             LogMessage(__FILE__, __LINE__, kLoadProject, 0, "Overwrite starting hierarchy");
         }
     }
@@ -119,7 +119,7 @@ void CProject::LoadProject() {
     // 4. Content loading, on a task thread when one starts.
     m_PendingLoad = std::make_shared<SContentLoadResult>();
     SContentLoadResult& pending = *m_PendingLoad;
-    for (auto& [id, entry] : m_NodeHierarchies) {
+    for (auto& [id, entry] : nodeHierarchies) {
         if (!entry.loadPending) continue;
         SContentLoadResult::SJob job{entry.hierarchy, ResolveGameFilePath(entry.fileName), -1};
         std::shared_ptr<CProject_Hierarchy> node = m_EntryNodes[id].lock();
@@ -127,7 +127,7 @@ void CProject::LoadProject() {
             job.dialogsContentType = dialogs->m_ContentType;
         pending.jobs.push_back(std::move(job));
     }
-    pending.entryCount = m_NodeHierarchies.size();
+    pending.entryCount = nodeHierarchies.size();
     if (std::shared_ptr<CHierarchy> own = GetOwnerHierarchy()) {
         std::shared_ptr<IHierarchyObjectCollection> found =
             own->GetObjectsOfClass(CProject_GameContent::GetStaticTypeInfo());
@@ -140,13 +140,13 @@ void CProject::LoadProject() {
     std::shared_ptr<AsyncTask> task = AsyncTask::Create();
     bool started = false;
     if (task) {
-        m_AsyncLoadingTask = task;
+        asyncLoadingTask = task;
         pending.async = true;
         task->SetTask([this](std::shared_ptr<IAsyncTask>) { DoLoadProject(); });
         started = task->RunAsync(nullptr);
     }
     if (!started) {
-        m_AsyncLoadingTask.reset();
+        asyncLoadingTask.reset();
         pending.async = false;
         DoLoadProject();
         FinishContentLoading(false);
@@ -179,14 +179,14 @@ void CProject::CreateNodeHierarchies() {
         std::shared_ptr<CHierarchy> hierarchy = NewLinkedHierarchy(node);
         if (hierarchy) hierarchy->SetName(fileName);
         const MORL_GUID id = *node->GetGuid();
-        SProjectHierarchyEntry& entry = m_NodeHierarchies[id];
+        SProjectHierarchyEntry& entry = nodeHierarchies[id];
         entry = SProjectHierarchyEntry{false, hierarchy, fileName, {}, true, false};
         m_EntryNodes[id] = node;
         if (node == startNode || node.get() == static_cast<CProject_Hierarchy*>(structureNode.get())) LoadNodeNow(entry);
         const bool isMainMenu = node->IsMainMenu();
         if (node->GetName().find("MainMenu") != std::string::npos || isMainMenu) {
             LoadNodeNow(entry);
-            if (isMainMenu) m_MainMenuNode = node;
+            if (isMainMenu) mainMenuNode = node;
         }
         if (node->GetClassTypeInfo() == typedHUD) LoadNodeNow(entry);
         if (IsA<CProject_Templates>(node.get())) {
@@ -241,69 +241,69 @@ void CProject::DoLoadProject() {
 
 void CProject::FinishContentLoading(bool wait) {
     if (!m_PendingLoad) return;
-    if (m_AsyncLoadingTask) {
+    if (asyncLoadingTask) {
         if (wait)
-            m_AsyncLoadingTask->WaitAndComplete();
+            asyncLoadingTask->WaitAndComplete();
         else if (!m_ContentLoadingDone.load(std::memory_order_acquire))
             return;
         // The worker may still be finishing its own bookkeeping.
-        m_AsyncLoadingTask->WaitAndComplete();
+        asyncLoadingTask->WaitAndComplete();
     }
     std::shared_ptr<SContentLoadResult> result = std::move(m_PendingLoad);
-    m_AsyncLoadingTask.reset();
-    for (auto& [id, entry] : m_NodeHierarchies) entry.loadPending = false;
+    asyncLoadingTask.reset();
+    for (auto& [id, entry] : nodeHierarchies) entry.loadPending = false;
     for (const auto& [type, hierarchy] : result->dialogs) AddDialogHierarchy(type, hierarchy);
-    for (const auto& content : result->gameContents) m_GameContents.push_back(content);
-    m_MainGameContent = result->mainContent;
+    for (const auto& content : result->gameContents) gameContents.push_back(content);
+    mainGameContent = result->mainContent;
 }
 
 void CProject::SetUpStructureHierarchy() {
     std::shared_ptr<CProject_Hierarchy> structureNode = m_StructureHierarchyNode.lock();
     if (structureNode) {
-        m_StructureHierarchy = GetHierarchyForNode(structureNode.get());
+        structureHierarchy = GetHierarchyForNode(structureNode.get());
         if (auto node = rtti_pointer_cast<CProject_StructureHierarchy>(structureNode->GetSelf()))
-            m_HierarchyBinder = node->m_CurrentHierarchyBinder.lock();
+            hierarchyBinder = node->m_CurrentHierarchyBinder.lock();
     } else if (std::shared_ptr<CHierarchy> own = GetOwnerHierarchy()) {
         structureNode = rtti_pointer_cast<CProject_Hierarchy>(std::static_pointer_cast<CRttiClass>(
             own->CreateObject(CProject_StructureHierarchy::GetStaticTypeInfo(), "Project_Structure_Dynamic",
                               own->GetRoot())));
     }
-    if (!m_StructureHierarchy && structureNode) {
-        m_StructureHierarchy = NewLinkedHierarchy(structureNode);
+    if (!structureHierarchy && structureNode) {
+        structureHierarchy = NewLinkedHierarchy(structureNode);
         const MORL_GUID id = *structureNode->GetGuid();
-        m_NodeHierarchies[id] = SProjectHierarchyEntry{false, m_StructureHierarchy, std::string(), {}, false, false};
+        nodeHierarchies[id] = SProjectHierarchyEntry{false, structureHierarchy, std::string(), {}, false, false};
         m_EntryNodes[id] = structureNode;
     }
-    if (!m_StructureHierarchy) return;
-    if (!m_HierarchyBinder)
-        m_HierarchyBinder = rtti_pointer_cast<CHierarchyBinder>(std::static_pointer_cast<CRttiClass>(
-            m_StructureHierarchy->CreateObject(CHierarchyBinder::GetStaticTypeInfo(), "currHier",
-                                               m_StructureHierarchy->GetRoot())));
-    m_StructureHierarchy->LoadResources();
+    if (!structureHierarchy) return;
+    if (!hierarchyBinder)
+        hierarchyBinder = rtti_pointer_cast<CHierarchyBinder>(std::static_pointer_cast<CRttiClass>(
+            structureHierarchy->CreateObject(CHierarchyBinder::GetStaticTypeInfo(), "currHier",
+                                               structureHierarchy->GetRoot())));
+    structureHierarchy->LoadResources();
 }
 
 void CProject::AddDialogHierarchy(int contentType, const std::shared_ptr<CHierarchy>& hierarchy) {
     if (!hierarchy) return;
-    if (m_DialogHierarchies.count(contentType)) {
+    if (dialogHierarchies.count(contentType)) {
         LogError(__FILE__, __LINE__, "zk::CProject::AddDialogHierarchy", 0,
                  "Dialogs hierarchy for this game content(%d) already exists!", contentType);
         return;
     }
-    m_DialogHierarchies[contentType] = hierarchy;
+    dialogHierarchies[contentType] = hierarchy;
 }
 
 std::shared_ptr<CHierarchy> CProject::GetDialogHierarchy(int contentType) const {
-    auto found = m_DialogHierarchies.find(contentType);
-    return found == m_DialogHierarchies.end() ? nullptr : found->second;
+    auto found = dialogHierarchies.find(contentType);
+    return found == dialogHierarchies.end() ? nullptr : found->second;
 }
 
 void CProject::AddTemplatesHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
-    if (m_TemplatesHierarchy) {
+    if (templatesHierarchy) {
         LogError(__FILE__, __LINE__, "zk::CProject::AddTemplatesHierarchy", 0,
                  "Trying to add another instance of templates hierarchy! Skipping!");
         return;
     }
-    m_TemplatesHierarchy = hierarchy;
+    templatesHierarchy = hierarchy;
 }
 
 void CProject::SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy) {
@@ -311,7 +311,7 @@ void CProject::SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>&
 }
 
 HierarchyObjectPtr CProject::FindTemplate(const std::string& templateName, int kind) {
-    if (!m_TemplatesHierarchy) {
+    if (!templatesHierarchy) {
         // Template hierarchies registered per kind (tools, older set-ups).
         auto it = m_KindTemplates.find(kind);
         if (std::shared_ptr<CHierarchy> templates = it == m_KindTemplates.end() ? nullptr : it->second.lock())
@@ -323,7 +323,7 @@ HierarchyObjectPtr CProject::FindTemplate(const std::string& templateName, int k
     static const char* const kSuffixes[] = {"", "_SE", "_CE", "_Extras"};
     const int start = kind >= 0 && kind <= 2 ? kind + 1 : 0;
     for (int index = start; index >= 0; --index)
-        if (HierarchyObjectPtr found = m_TemplatesHierarchy->FindObjectByPath(templateName + kSuffixes[index]))
+        if (HierarchyObjectPtr found = templatesHierarchy->FindObjectByPath(templateName + kSuffixes[index]))
             return found;
     return {};
 }
@@ -334,9 +334,9 @@ HierarchyObjectPtr CProject::FindTemplate(const std::string& templateName) {
 
 std::string CProject::GetHierarchyFileName(const std::shared_ptr<IHierarchy>& hierarchy) {
     if (hierarchy) {
-        for (const auto& [id, entry] : m_NodeHierarchies)
+        for (const auto& [id, entry] : nodeHierarchies)
             if (entry.hierarchy.get() == hierarchy.get()) return entry.fileName;
-        for (const auto& weak : m_GameContents)
+        for (const auto& weak : gameContents)
             if (std::shared_ptr<CProject_GameContent> content = weak.lock()) {
                 std::string name = content->GetHierarchyFileName(hierarchy);
                 if (!name.empty()) return name;
@@ -348,9 +348,9 @@ std::string CProject::GetHierarchyFileName(const std::shared_ptr<IHierarchy>& hi
 
 std::shared_ptr<CHierarchy> CProject::GetHierarchyForNode(const CProject_Hierarchy* node) const {
     if (!node) return {};
-    auto found = m_NodeHierarchies.find(*node->GetGuid());
-    if (found != m_NodeHierarchies.end() && found->second.hierarchy) return found->second.hierarchy;
-    return m_CurrentGameContent ? m_CurrentGameContent->GetHierarchyForNode(node) : nullptr;
+    auto found = nodeHierarchies.find(*node->GetGuid());
+    if (found != nodeHierarchies.end() && found->second.hierarchy) return found->second.hierarchy;
+    return currentGameContent ? currentGameContent->GetHierarchyForNode(node) : nullptr;
 }
 
 }  // namespace zk

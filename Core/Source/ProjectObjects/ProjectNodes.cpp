@@ -42,7 +42,7 @@ bool CProject_TypedHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CProject_TypedHUD;
     FieldTable<C> fields(type);
     fields.Category("Binding");
-    fields.Field("Hierarchy Binder", &C::m_HierarchyBinder);
+    fields.Field("Hierarchy Binder", &C::hierarchyBinder);
     fields.Field("Location Types", &C::m_LocationTypes);
     return true;
 }

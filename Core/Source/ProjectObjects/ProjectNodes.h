@@ -64,7 +64,7 @@ public:
     bool IsAttached() const { return m_Attached; }
     void SetAttached(bool attached) { m_Attached = attached; }
 
-    reference_ptr<CHierarchyBinder> m_HierarchyBinder;  // "Hierarchy Binder"
+    reference_ptr<CHierarchyBinder> hierarchyBinder;  // "Hierarchy Binder"
     std::vector<std::string> m_LocationTypes;            // "Location Types"
 
 private:

@@ -57,12 +57,12 @@ void CProject::CollectHierarchyNodes(std::vector<std::shared_ptr<CProject_Hierar
 }
 
 void CProject::SetCurrentHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
-    m_CurrentHierarchy = hierarchy;
-    if (!m_HierarchyBinder) return;
+    currentHierarchy = hierarchy;
+    if (!hierarchyBinder) return;
     if (hierarchy)
-        m_HierarchyBinder->Bind(hierarchy);
+        hierarchyBinder->Bind(hierarchy);
     else
-        m_HierarchyBinder->Bind(nullptr);
+        hierarchyBinder->Bind(nullptr);
 }
 
 void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) {
@@ -79,7 +79,7 @@ void CProject::ReleaseCursorObject() { m_CursorObject.reset(); }
 
 void CProject::FindSwitchers() {
     m_Switchers.clear();
-    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(m_CurrentHierarchy);
+    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     IMorl* root = GetEngineRoot();
     ClassTypeInfoPtr switcher = root ? root->FindClassType(kSwitcherClassName) : nullptr;
     if (!map || !switcher) return;
@@ -87,19 +87,19 @@ void CProject::FindSwitchers() {
     for (int i = 0; found && i < found->GetCount(); ++i) m_Switchers.push_back(found->GetObject(i));
 }
 
-EProjectSceneKind CProject::GetCurrentNodeKind() { return GetSceneKindOfNode(m_CurrentNode.get()); }
+EProjectSceneKind CProject::GetCurrentNodeKind() { return GetSceneKindOfNode(currentNode.get()); }
 
 std::shared_ptr<IHierarchy> CProject::LoadStartUpHierarchy() {
-    m_RenderToBitmapCountdown = 2.0f;
+    renderToBitmapCountdown = 2.0f;
     std::shared_ptr<CProject_Hierarchy> start = m_StartUpHierarchy.lock();
-    if (!start) return m_CurrentHierarchy;
+    if (!start) return currentHierarchy;
     if (std::shared_ptr<CProject_GameContent> content = FindGameContentOfNode(start.get())) {
         FinishContentLoading(true);
-        m_CurrentGameContent = content;
+        currentGameContent = content;
         content->LoadGame(false);
-        m_GameLoaded = true;
+        gameLoaded = true;
     } else {
-        for (auto& [id, entry] : m_NodeHierarchies) {
+        for (auto& [id, entry] : nodeHierarchies) {
             std::shared_ptr<CProject_Hierarchy> node = m_EntryNodes[id].lock();
             if (!node || !entry.hierarchy || entry.loadPending) continue;
             if (node->GetName().find("MainMenu") == std::string::npos && !node->IsMainMenu()) continue;
@@ -108,16 +108,16 @@ std::shared_ptr<IHierarchy> CProject::LoadStartUpHierarchy() {
             break;
         }
     }
-    m_CurrentNode = start;
-    if (start->GetFileName().empty()) return m_CurrentHierarchy;
+    currentNode = start;
+    if (start->GetFileName().empty()) return currentHierarchy;
     EnterStartNode(start);
-    return m_CurrentHierarchy;
+    return currentHierarchy;
 }
 
 void CProject::EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node) {
     std::shared_ptr<CHierarchy> hierarchy = GetHierarchyForNode(node.get());
     SetCurrentHierarchy(hierarchy);
-    CreateCursorObject(m_CurrentHierarchy);
+    CreateCursorObject(currentHierarchy);
     std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
     if (renderer)
         LogMessage(__FILE__, __LINE__, "zk::CProject::LoadStartUpHierarchy", 0, "before load res %d",
@@ -133,7 +133,7 @@ void CProject::EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node) {
         if (std::shared_ptr<CWidgetsInputManager> widgets = input->GetWidgetsInputManager())
             for (int kind = FilterEvidence; kind <= FilterDialog; ++kind)
                 widgets->GetActiveWidgetsFilter()->ClearFilter(kind);
-    if (m_StructureHierarchy) m_StructureHierarchy->EnterLocation();
+    if (structureHierarchy) structureHierarchy->EnterLocation();
 }
 
 bool CProject::SetStartUpHierarchy(const std::string& name) {
@@ -142,7 +142,7 @@ bool CProject::SetStartUpHierarchy(const std::string& name) {
     for (const std::shared_ptr<CProject_Hierarchy>& node : nodes) {
         if (node->m_Cheat != name && node->GetName() != name && node->GetPath() != name) continue;
         m_StartUpHierarchy = node;
-        m_StartUpOverridden = true;
+        startUpOverridden = true;
         LogMessage(__FILE__, __LINE__, "zk::CProject::SetStartUpHierarchy", 0, "Startup hierarchy changed to %s",
                    node->GetPath().c_str());
         return true;
@@ -157,7 +157,7 @@ void CProject::Close(bool skipSurveyPage) {
     std::shared_ptr<CRttiClass> keepAlive = GetSelf();
     if (std::shared_ptr<IInput> input = GetInput()) input->ResetState(true);
     FinishContentLoading(true);
-    for (const auto& weak : m_GameContents)
+    for (const auto& weak : gameContents)
         if (std::shared_ptr<CProject_GameContent> content = weak.lock()) content->WaitForAsyncTask();
     if (m_Survey && !skipSurveyPage) {
         const std::string survey = JsonText("url_survey");
@@ -169,16 +169,16 @@ void CProject::Close(bool skipSurveyPage) {
     // Saving the game comes with game saving; here a loaded content game
     // ends.
     std::vector<std::shared_ptr<CHierarchy>> contentMaps;
-    if (m_CurrentNode && m_GameLoaded && m_CurrentGameContent) {
-        for (const auto& [id, entry] : m_CurrentGameContent->GetCachedMaps())
+    if (currentNode && gameLoaded && currentGameContent) {
+        for (const auto& [id, entry] : currentGameContent->GetCachedMaps())
             if (entry.hierarchy) contentMaps.push_back(entry.hierarchy);
-        m_CurrentGameContent->SetGameLoaded(false);
-        m_GameLoaded = false;
+        currentGameContent->SetGameLoaded(false);
+        gameLoaded = false;
     }
-    m_CurrentNode.reset();
+    currentNode.reset();
 
     // Saving profiles is wanted only when a game was running here.
-    if (!m_InBackground && !m_NodeHierarchies.empty()) {
+    if (!inBackground && !nodeHierarchies.empty()) {
         if (std::shared_ptr<IProfileManager> manager = GetProfileManager())
             manager->SaveProfiles();
         else
@@ -186,16 +186,16 @@ void CProject::Close(bool skipSurveyPage) {
                      "Failed to save profiles - lack of profile manager!");
     }
     m_Switchers.clear();
-    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(m_CurrentHierarchy);
+    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (current) current->UnloadResources();
-    for (auto& [id, entry] : m_NodeHierarchies) {
+    for (auto& [id, entry] : nodeHierarchies) {
         if (!entry.hierarchy) continue;
         std::shared_ptr<CProject_Hierarchy> node = m_EntryNodes[id].lock();
         LogMessage(__FILE__, __LINE__, "zk::CProject::Close", 0, "Finalization of map %s",
                    node ? node->GetPath().c_str() : entry.fileName.c_str());
         entry.hierarchy->Finalize();
     }
-    m_NodeHierarchies.clear();
+    nodeHierarchies.clear();
     m_EntryNodes.clear();
     for (const std::shared_ptr<CHierarchy>& map : contentMaps)
         if (map != current) map->Finalize();
@@ -203,10 +203,10 @@ void CProject::Close(bool skipSurveyPage) {
         current->Finalize();
         SetCurrentHierarchy(nullptr);
     }
-    m_HierarchyBinder.reset();
-    m_StructureHierarchy.reset();
-    m_DialogHierarchies.clear();
-    m_TemplatesHierarchy.reset();
+    hierarchyBinder.reset();
+    structureHierarchy.reset();
+    dialogHierarchies.clear();
+    templatesHierarchy.reset();
     std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
     if (own) own->Finalize();
     m_OwnHierarchy.reset();
@@ -218,6 +218,6 @@ void CProject::NotifyOnFadeOutEnd(const SEventCallInfo&) {
 
 void CProject::OnInGameMenuDialogHide(const SEventCallInfo&) {}
 
-void CProject::DoSwitchMap() { m_IsSwitchingMap = false; }
+void CProject::DoSwitchMap() { isSwitchingMap = false; }
 
 }  // namespace zk
