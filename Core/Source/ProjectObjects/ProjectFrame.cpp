@@ -19,6 +19,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <atomic>
+#include <string>
 
 namespace zk {
 
@@ -26,6 +27,16 @@ namespace {
 
 // The cursor layer the project shows the pointer-outside cursor on.
 constexpr int kPointerAreaCursorLayer = 18;
+
+// Trigger names, made once: the frame allocates nothing once warm.
+const std::string& UpdateWorkingThreadTrigger() {
+    static const std::string name = "UpdateWorkingThread";
+    return name;
+}
+const std::string& SwitchMapTrigger() {
+    static const std::string name = "SwitchMap";
+    return name;
+}
 
 std::atomic<bool>& InputResetRequested() {
     static std::atomic<bool> requested{false};
@@ -77,7 +88,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
                 if (hierarchyBinder) hierarchyBinder->SetFrozen(held);
             }
         }
-        FireTrigger("UpdateWorkingThread");
+        FireTrigger(UpdateWorkingThreadTrigger());
         if (!own || !own->IsEditorMode()) {
             {
                 ScopedSample soundSample("Update SoundManager");
@@ -90,9 +101,9 @@ void CProject::UpdateProject(double elapsedSeconds) {
         // done their results are taken over here.
         FinishContentLoading(false);
     }
-    FireTrigger("SwitchMap");
-    ClearTriggerConnections("SwitchMap");
-    if (std::shared_ptr<CTrigger> trigger = FindTrigger("SwitchMap"))
+    FireTrigger(SwitchMapTrigger());
+    ClearTriggerConnections(SwitchMapTrigger());
+    if (std::shared_ptr<CTrigger> trigger = FindTrigger(SwitchMapTrigger()))
         if (trigger->GetConnectionCount() > 0)
             LogWarning(__FILE__, __LINE__, "zk::CProject::UpdateProject", 0, "Something is connected to SwitchMap");
     if (currentHierarchy) {
