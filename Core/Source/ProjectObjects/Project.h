@@ -185,7 +185,7 @@ public:
     bool AreSavesDisabled() const { return savesDisabled; }
     bool IsStartUpOverridden() const { return startUpOverridden; }
     bool IsGameLoaded() const { return gameLoaded; }
-    void SetInBackground(bool inBackground) { inBackground = inBackground; }
+    void SetInBackground(bool background) { inBackground = background; }
     float GetRenderToBitmapCountdown() const { return renderToBitmapCountdown; }
     int GetNativeWidth() const { return nativeWidth; }
     int GetNativeHeight() const { return nativeHeight; }
