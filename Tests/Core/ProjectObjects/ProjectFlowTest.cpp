@@ -8,6 +8,9 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
+#include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Services/Services.h"
 #include "Tests/Support/FileContents.h"
 
@@ -226,6 +229,29 @@ TEST(ProjectFrame, EachFrameAdvancesInputSoundMusicTheMapAndTheCursor) {
     EXPECT_GE(game.project->RenderProject(), 0);
     for (int i = 0; i < 16; ++i) game.project->UpdateProject(0.1);
     EXPECT_LE(game.project->GetRenderToBitmapCountdown(), 0.0f);
+}
+
+TEST(ProjectFrame, QueuedLowLevelEventsAreTakenAgainstTheStructureHierarchy) {
+    RunningGame game;
+    ASSERT_TRUE(game.project);
+    std::shared_ptr<zk::CLowLevelInput> queue = game.world.input->GetLowLevelInput();
+    ASSERT_TRUE(queue);
+    queue->KeyDown(14, 0);
+    EXPECT_FALSE(game.world.input->IsShiftDown()) << "nothing before the frame";
+    game.project->UpdateProject(0.1);
+    EXPECT_TRUE(game.world.input->IsShiftDown());
+    EXPECT_TRUE(game.world.input->WasKeyPressed(14));
+    EXPECT_EQ(game.world.input->GetWidgetsInputManager()->GetHierarchy(), game.project->GetStructureHierarchy());
+
+    // Without a current map the queue waits.
+    std::shared_ptr<zk::IHierarchy> map = game.project->GetCurrentHierarchy();
+    game.project->SetCurrentHierarchy(nullptr);
+    queue->KeyDown(13, 0);
+    game.project->UpdateProject(0.1);
+    EXPECT_FALSE(game.world.input->IsControlDown());
+    game.project->SetCurrentHierarchy(std::dynamic_pointer_cast<zk::CHierarchy>(map));
+    game.project->UpdateProject(0.1);
+    EXPECT_TRUE(game.world.input->IsControlDown());
 }
 
 TEST(ProjectFrame, AnObjectRemovingItselfIsGoneAtTheEndOfTheFrame) {
