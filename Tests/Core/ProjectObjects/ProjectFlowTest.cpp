@@ -397,6 +397,28 @@ TEST(ProjectClose, WaitsForASlowLoadingAndSavesTheProfiles) {
     EXPECT_EQ(world.ProfilesFolder().rfind(world.DataHome(), 0), 0u) << "under the XDG data home";
 }
 
+TEST(ProjectClose, InTheBackgroundNoProfilesAreSavedButEveryMapIsFinalised) {
+    RunningGame game;
+    ASSERT_TRUE(game.project);
+    const std::string folder = game.world.ProfilesFolder();
+    auto profileFiles = [&folder] {
+        int count = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            count += entry.path().extension() == ".prf" ? 1 : 0;
+        return count;
+    };
+    const int before = profileFiles();
+    ASSERT_EQ(before, 0) << "a save would add the files";
+    const std::string startPath = game.project->GetCurrentNode()->GetPath();
+    game.project->SetInBackground(true);
+    LogCapture log;
+    game.project->Close(true);
+    EXPECT_EQ(profileFiles(), before);
+    EXPECT_EQ(log.Count("Finalization of map " + startPath), 1u);
+    EXPECT_TRUE(game.project->GetNodeHierarchies().empty());
+}
+
 TEST(ProjectClose, OpensTheRedirectButTheSurveyOnlyWhenAsked) {
     ZarnelTest::TempFolder bin("zarnel-opener");
     const std::string record = bin / "opened.txt";
