@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 long long CountedHeapAllocations();
@@ -174,6 +175,41 @@ void BM_BareLoadBaseline(benchmark::State& state) {
     if (!twin) ShowTwins(true);
 }
 BENCHMARK(BM_BareLoadBaseline)->Arg(0)->Arg(1)->ArgName("twin")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same bare loads with the maps on one worker thread, as the project
+// loads them: separates the thread's cost from the project's bookkeeping.
+void BM_BareLoadOnThreadBaseline(benchmark::State& state) {
+    Engine engine;
+    const bool twin = state.range(0) != 0;
+    const std::string root = Folder().root + "/";
+    if (!twin) ShowTwins(false);
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<CHierarchy>> loaded;
+        std::shared_ptr<CHierarchy> project = CMorl::Morl()->CreateHierarchy(false, false);
+        if (twin)
+            project->LoadFromStream(root + "load.morlbinproj", true);
+        else
+            project->Load(root + "load.morlproject", true);
+        loaded.push_back(project);
+        for (int m = 0; m < kMaps; ++m) loaded.push_back(CMorl::Morl()->CreateHierarchy(false, false));
+        std::thread worker([&] {
+            for (int m = 0; m < kMaps; ++m) {
+                const std::string base = root + "map" + std::to_string(m);
+                if (twin)
+                    loaded[m + 1]->LoadFromStream(base + ".morlbin", true);
+                else
+                    loaded[m + 1]->Load(base + ".morlmap", true);
+            }
+        });
+        worker.join();
+        state.PauseTiming();
+        for (auto& hierarchy : loaded) hierarchy->Finalize();
+        loaded.clear();
+        state.ResumeTiming();
+    }
+    if (!twin) ShowTwins(true);
+}
+BENCHMARK(BM_BareLoadOnThreadBaseline)->Arg(0)->Arg(1)->ArgName("twin")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A running project on a 2,000-object map.
 struct RunningProject {
