@@ -74,6 +74,9 @@ void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return o
 void operator delete(void* memory, const std::nothrow_t&) noexcept { CountedFree(memory); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { CountedFree(memory); }
 
+// Every operator new of the program so far (other benchmarks count with it).
+long long CountedHeapAllocations() { return g_allocations.load(std::memory_order_relaxed); }
+
 namespace {
 
 using namespace zk;

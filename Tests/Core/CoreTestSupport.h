@@ -24,9 +24,12 @@ namespace reftest {
 // two game-progress actions, the ten the build step tests for (group,
 // scenario and its extended form, key and float key, track, panel, platform
 // filter, delay and group action) and the three item classes whose names and
-// textures a hierarchy gathers. Tests that link the core alone count on it; a
-// new core class changes it here.
-inline constexpr int kCoreClassCount = 52;
+// textures a hierarchy gathers, and the project tree's twenty-one further
+// classes (group, chapter, thirteen node kinds and the working-thread
+// cut-scene, the five settings objects) with the zoom scene and save
+// indicator they refer to. Tests that link the core alone count on it; a new
+// core class changes it here.
+inline constexpr int kCoreClassCount = 75;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

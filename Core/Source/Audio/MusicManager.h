@@ -17,8 +17,18 @@ public:
     void SetVolume(float volume);
     float GetVolume() const { return m_Volume; }
 
+    // The frame's step: songs advance by it (the playing time is what the
+    // least form keeps).
+    void Update(float step) { m_PlayedTime += step; }
+    double GetPlayedTime() const { return m_PlayedTime; }
+    // Playlists start over from their first song.
+    void ResetPlaylistsProgress() { ++m_PlaylistResets; }
+    int GetPlaylistResetCount() const { return m_PlaylistResets; }
+
 private:
     float m_Volume = 1.0f;
+    double m_PlayedTime = 0.0;
+    int m_PlaylistResets = 0;
 };
 
 }  // namespace zk

@@ -21,7 +21,13 @@ public:
     float GetSoundVolume() const { return m_SoundVolume; }
     float GetVoiceoversVolume() const { return m_VoiceoversVolume; }
 
+    // The frame's step: sounds advance by it (the playing time is what the
+    // least form keeps).
+    void Update(float step) { m_PlayedTime += step; }
+    double GetPlayedTime() const { return m_PlayedTime; }
+
 private:
+    double m_PlayedTime = 0.0;
     float m_SoundVolume = 1.0f;
     float m_VoiceoversVolume = 1.0f;
 };

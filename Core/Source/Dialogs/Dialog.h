@@ -25,6 +25,10 @@ public:
     // Hooks of the hierarchy's HideDialog.
     virtual void OnAccept() {}
     virtual void OnCancel() {}
+    // Whether the dialog holds the game while shown (question dialogs answer
+    // with their "Pausing Game" field).
+    virtual bool IsPausingGame() const { return m_PausingGame; }
+    void SetPausingGame(bool pausing) { m_PausingGame = pausing; }
 
     void Update(float timeStep) override;
 
@@ -32,6 +36,7 @@ private:
     void FinishClosing();
 
     bool m_Closing = false;
+    bool m_PausingGame = false;
     float m_CloseTimeLeft = 0.0f;
     float m_ShowTime = 0.0f;
 };

@@ -112,7 +112,7 @@ void CProfile::SetDefaults() {
     const float volume = project ? project->m_DefaultSoundVolume : 1.0f;
     m_PlayerName.clear();
     m_SoundVolume = m_MusicVolume = m_VoiceoversVolume = volume;
-    m_Gamma = project ? project->m_DefaultGamma : 1.0f;
+    m_Gamma = project ? project->GetDefaultGamma() : 1.0f;
     m_CustomCursor = true;
     m_Difficulty = 0;
     m_SaveDataIndex = -1;
@@ -418,7 +418,7 @@ bool CProfile::LoadFromTree(const IXMLNode& node) {
     ReadFloat(node, "Sound_volume", m_SoundVolume);
     ReadFloat(node, "Music_volume", m_MusicVolume);
     ReadFloat(node, "Voiceovers_volume", m_VoiceoversVolume);
-    m_Gamma = project ? project->m_DefaultGamma : 1.0f;
+    m_Gamma = project ? project->GetDefaultGamma() : 1.0f;
     ReadFloat(node, "Gamma", m_Gamma);
     m_CustomCursor = true;
     ReadBool(node, "Custom_cursor", m_CustomCursor);

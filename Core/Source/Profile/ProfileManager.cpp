@@ -415,7 +415,7 @@ void CProfileManager::SetActiveProfile(const std::shared_ptr<IProfile>& profile)
     std::shared_ptr<CProject> project = GetProject();
     float soundVolume = project ? project->m_DefaultSoundVolume : 1.0f;
     float musicVolume = soundVolume, voiceoversVolume = soundVolume;
-    float gamma = project ? project->m_DefaultGamma : 1.0f;
+    float gamma = project ? project->GetDefaultGamma() : 1.0f;
     bool customCursor = true, voiceoversEnabled = true;
     std::string playerName;
     if (!profile || profile->IsCorrupted()) {
@@ -558,7 +558,9 @@ void CProfileManager::NotifyDifficultyChanged(const std::shared_ptr<IProfile>& p
 void CProfileManager::AuthenticatePlayer() {
     std::shared_ptr<CProject> project = GetProject();
     if (!m_LoginServices || !project) return;
-    m_PendingCredentials.assign(project->m_AutoLoginCredentials.rbegin(), project->m_AutoLoginCredentials.rend());
+    m_PendingCredentials.clear();
+    for (auto kind = project->m_AutoLoginCredentials.rbegin(); kind != project->m_AutoLoginCredentials.rend(); ++kind)
+        m_PendingCredentials.push_back(static_cast<Credentials::Type>(*kind));
     HandlePendingCredential();
 }
 

@@ -1,17 +1,188 @@
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
 
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
+#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Widgets/SaveIndicator.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <algorithm>
+#include <mutex>
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CProject, CHierarchyObject, kClassAbstract)
+// Project classes that are hierarchy roots; bit 8 is stored with the class.
+static constexpr uint32_t kProjectRootClassFlags = kClassProject | kClassFlag8 | kClassHierarchyRoot;
+
+ZK_RTTI_IMPLEMENT(CProject, CHierarchyRoot, kProjectRootClassFlags)
 
 bool CProject::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CProject;
+    FieldTable<C> fields(type);
+    fields.Field("Structure Hierarchy", &C::m_StructureHierarchyNode);
+    fields.Field("StartUp Hierarchy", &C::m_StartUpHierarchy)
+        .Description("Select a hierarchy to load as the first one when the game is launched.");
+    fields.Field("Common ZoomScene", &C::m_CommonZoomScene)
+        .Description("Default zoom scene to be used if a custom one is not set for a location.");
+    fields.Field("Survey", &C::m_Survey);
+    fields.Field("Native Resolution", &C::m_NativeResolution);
+    fields.Field("Min Clip Aspect", &C::m_MinClipAspect).Precision(5);
+    fields.Field("Max Stretch Aspect", &C::m_MaxStretchAspect).Precision(5);
+    fields.Field("Game name", &C::m_GameName);
+    fields.Field("Company name", &C::m_CompanyName);
+    fields.Field("Version", &C::m_Version);
+    fields.Field("Override Scene Deformation", &C::m_OverrideSceneDeformation);
+    fields.Field("Auto-Login Credentials", &C::m_AutoLoginCredentials);
+    fields.Field("In Game Menu Class Name", &C::m_InGameMenuClassName);
+    fields.Field("Screen scroll speed", &C::m_ScreenScrollSpeed).Description("Speed of scrolling the screen with item");
+    fields.Field("Cheat Profile Name", &C::m_CheatProfileName);
+    fields.Field("Default sound volume", &C::m_DefaultSoundVolume);
+    DeclareFunction(type, "QueryRenderToBitmap", &C::QueryRenderToBitmap);
+    DeclareTrigger<void (*)()>(type, "OnFocusLost");
+    DeclareTrigger<void (*)(const vec2i&)>(type, "OnWindowChanged");
+    DeclareTrigger<void (*)()>(type, "OnShowInGameMenu");
+    DeclareTrigger<void (*)()>(type, "OnLoadingThreadDone");
+    DeclareTrigger<void (*)()>(type, "OnSavingThreadDone");
     DeclareTrigger<void (*)()>(type, "OnOpenDialog");
+    DeclareTrigger<void (*)()>(type, "SwitchMap");
+    DeclareTrigger<void (*)()>(type, "OnShowDialog");
     DeclareTrigger<void (*)()>(type, "OnHideDialog");
+    DeclareFunction(type, "NotifyOnFadeOutEnd", &C::NotifyOnFadeOutEnd);
+    DeclareFunction(type, "OnInGameMenuDialogHide", &C::OnInGameMenuDialogHide);
+    DeclareFunction(type, "DoSwitchMap", &C::DoSwitchMap);
+    DeclareTrigger<void (*)()>(type, "UpdateWorkingThread");
+    fields.Category("Event Reporting");
+    fields.Field("Enable Event Reporting", &C::m_EnableEventReporting);
+    fields.Field("Tracked Users", &C::m_TrackedUsers);
+    fields.Field("Reporting Period Low", &C::m_ReportingPeriodLow);
+    fields.Field("Reporting Period High", &C::m_ReportingPeriodHigh);
+    fields.Field("Reporting App ID", &C::m_ReportingAppId);
+    fields.Category("");
+    fields.Field("Extern References", &C::m_ExternReferences);
+    fields.Field("Save Indicator", &C::m_SaveIndicator).Description("Indicator to show when game is saving.");
     return true;
+}
+
+namespace {
+
+std::mutex& CurrentProjectLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::weak_ptr<CProject>& CurrentProjectSlot() {
+    static std::weak_ptr<CProject> current;
+    return current;
+}
+
+}  // namespace
+
+std::shared_ptr<CProject> GetCurrentProject() {
+    std::lock_guard<std::mutex> lock(CurrentProjectLock());
+    return CurrentProjectSlot().lock();
+}
+
+CProject::CProject() noexcept = default;
+
+CProject::~CProject() {
+    // A content loading still running would write into a dead project.
+    if (asyncLoadingTask) asyncLoadingTask->WaitAndComplete();
+}
+
+void CProject::Initialize(CHierarchy* hierarchy) {
+    CHierarchyRoot::Initialize(hierarchy);
+    {
+        std::lock_guard<std::mutex> lock(CurrentProjectLock());
+        CurrentProjectSlot() = rtti_pointer_cast<CProject>(GetSelf());
+    }
+    if (GetEngineRoot()) {
+        int useSave = 0;
+        if (std::shared_ptr<IConfig> config = GetConfig()) config->GetInt("USE_SAVE", useSave);
+        savesDisabled = useSave == 0;
+    }
+    if (hierarchy) hierarchy->SetProject(GetObjectSelf());
+    std::shared_ptr<IProfileManager> manager = GetProfileManager();
+    if (manager && hierarchy && !hierarchy->IsEditorMode()) {
+        manager->SetProject(rtti_pointer_cast<CProject>(GetSelf()));
+        manager->CreateNewProfile("__default", true);
+    }
+}
+
+void CProject::OnLoad() {
+    CHierarchyRoot::OnLoad();
+    if (m_NativeResolution >= kNativeResolutionCount) {
+        LogWarning(__FILE__, __LINE__, "zk::CProject::OnLoad", 0,
+                   "Native Resolution %u is not one of the native resolutions; using %u.", m_NativeResolution,
+                   kNativeResolutionCount - 1);
+        m_NativeResolution = kNativeResolutionCount - 1;
+    }
+    const float* resolution = GetNativeResolution();
+    nativeWidth = static_cast<int>(resolution[0] + 0.5f);
+    nativeHeight = static_cast<int>(resolution[1] + 0.5f);
+}
+
+void CProject::Uninitialize() {
+    // The widgets input manager keeps no gesture listeners yet, so there is
+    // no registration to undo.
+    CHierarchyRoot::Uninitialize();
+}
+
+HierarchyObjectPtr CProject::FindObjectAt(const vec2&, bool, bool&) { return {}; }
+
+const float* CProject::GetNativeResolution() {
+    static const float kTable[kNativeResolutionCount][2] = {{1024.0f, 768.0f}, {1280.0f, 768.0f}, {1366.0f, 768.0f}};
+    std::shared_ptr<CProject> project = GetCurrentProject();
+    const uint32_t index = project ? std::min(project->m_NativeResolution, kNativeResolutionCount - 1) : 0;
+    return kTable[index];
+}
+
+float CProject::GetScreenScrollSpeed() {
+    std::shared_ptr<CProject> project = GetCurrentProject();
+    return project ? project->m_ScreenScrollSpeed : 300.0f;
+}
+
+std::pair<int, int> GetProjectScreenSize() {
+    const float* resolution = CProject::GetNativeResolution();
+    return {static_cast<int>(resolution[0] + 0.5f), static_cast<int>(resolution[1] + 0.5f)};
+}
+
+int CProject::GetGameContentKind() const {
+    return currentGameContent ? currentGameContent->m_GameContentType : m_ForcedContentKind;
+}
+
+int CProject::GetGameTime() const {
+    return currentGameContent ? static_cast<int>(currentGameContent->GetPlayTime()) : 0;
+}
+
+std::shared_ptr<IHierarchy> CProject::GetCurrentHierarchy() { return currentHierarchy; }
+
+bool CProject::IsCheatProfileName(const std::string& name) const {
+    if (name.size() != m_CheatProfileName.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        char a = name[i], b = m_CheatProfileName[i];
+        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        if (a != b) return false;
+    }
+    return true;
+}
+
+void CProject::HideTopDialog() {
+    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
+    if (!current) return;
+    if (std::shared_ptr<CDialog> top = current->GetTopDialog()) current->HideDialog(top, false, 0.0f);
 }
 
 void CProject::OnShowDialog(bool firstDialog) {
@@ -22,26 +193,93 @@ void CProject::OnHideDialog(bool stackEmpty) {
     if (stackEmpty) FireTrigger("OnHideDialog");
 }
 
-HierarchyObjectPtr CProject::FindTemplate(const std::string& templateName, int kind) {
-    auto it = m_Templates.find(kind);
-    std::shared_ptr<CHierarchy> templates = it == m_Templates.end() ? nullptr : it->second.lock();
-    return templates ? templates->FindObjectByPath(templateName) : HierarchyObjectPtr();
+void CProject::RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud) {
+    if (!hud) return;
+    for (const auto& known : typedHUDs)
+        if (known.lock() == hud) return;
+    typedHUDs.push_back(hud);
 }
 
-void CProject::SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy) {
-    m_Templates[kind] = hierarchy;
+void CProject::UnregisterTypedHUD(const CProject_TypedHUD* hud) {
+    typedHUDs.erase(std::remove_if(typedHUDs.begin(), typedHUDs.end(),
+                                     [hud](const std::weak_ptr<CProject_TypedHUD>& entry) {
+                                         std::shared_ptr<CProject_TypedHUD> live = entry.lock();
+                                         return !live || live.get() == hud;
+                                     }),
+                      typedHUDs.end());
 }
 
-void CProject::PassObject(const HierarchyObjectPtr& object) {
-    if (object) m_Passed.push_back(object);
+// Game contents.
+
+void CProject::GetGameContents(std::vector<std::shared_ptr<CProject_GameContent>>& out) {
+    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
+    if (!hierarchy || !hierarchy->IsEditorMode()) {
+        for (const auto& entry : gameContents)
+            if (std::shared_ptr<CProject_GameContent> content = entry.lock()) out.push_back(content);
+        return;
+    }
+    std::shared_ptr<IHierarchyObjectCollection> found =
+        hierarchy->GetObjectsOfClass(CProject_GameContent::GetStaticTypeInfo());
+    for (int i = 0; found && i < found->GetCount(); ++i)
+        if (auto content = rtti_pointer_cast<CProject_GameContent>(
+                std::static_pointer_cast<CRttiClass>(found->GetObject(i))))
+            out.push_back(content);
 }
 
-void CProject::DestroyPassedObjects() {
-    // Destruction may hand over further objects: take the list first.
-    std::vector<std::weak_ptr<IHierarchyObject>> passed;
-    passed.swap(m_Passed);
-    for (const auto& entry : passed) {
-        HierarchyObjectPtr object = entry.lock();
+std::vector<std::shared_ptr<CProject_GameContent>> CProject::GetGameContents() {
+    std::vector<std::shared_ptr<CProject_GameContent>> contents;
+    GetGameContents(contents);
+    return contents;
+}
+
+int CProject::GetGameContentsCount() {
+    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
+    if (!hierarchy || !hierarchy->IsEditorMode()) {
+        const int count = static_cast<int>(gameContents.size());
+        LogMessage(__FILE__, __LINE__, "zk::CProject::GetGameContentsCount", 1000, "GameContentsCount = %d", count);
+        return count;
+    }
+    return static_cast<int>(GetGameContents().size());
+}
+
+std::shared_ptr<CProject_GameContent> CProject::FindGameContentByName(const std::string& name) {
+    for (const auto& content : GetGameContents())
+        if (content->GetContentName() == name) return content;
+    return {};
+}
+
+void CProject::FinishCurrentGameContent() {
+    if (currentGameContent) currentGameContent->GameFinished();
+}
+
+void CProject::AddGameContent(std::shared_ptr<CProject_GameContent> content) {
+    if (!content) return;
+    gameContents.push_back(content);
+    m_AddedContents.push_back(std::move(content));
+}
+
+void CProject::OnGameContentChanging(const std::shared_ptr<CProject_GameContent>& previous,
+                                     const std::shared_ptr<CProject_GameContent>& next) {
+    LogMessage(__FILE__, __LINE__, "zk::CProject::OnGameContentChanging", 0, "Game content changing from %s to %s",
+               previous ? previous->GetContentName().c_str() : "<NULL>",
+               next ? next->GetContentName().c_str() : "<NULL>");
+    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->ResetPlaylistsProgress();
+}
+
+// Deferred removals.
+
+void CProject::AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object) {
+    if (!object.expired()) deferredRemovals.push_back(object);
+}
+
+void CProject::DestroyPassedObjects() { DestroyDeferredObjects(); }
+
+void CProject::DestroyDeferredObjects() {
+    // A queue: each removal is taken from the front, and removals requested
+    // meanwhile are appended and handled in the same loop.
+    while (!deferredRemovals.empty()) {
+        HierarchyObjectPtr object = deferredRemovals.front().lock();
+        deferredRemovals.pop_front();
         CHierarchyObject* held = CHierarchyObject::From(object);
         if (!held) continue;
         if (std::shared_ptr<CHierarchy> hierarchy = held->GetOwnerHierarchy()) hierarchy->DestroyObject(object);
@@ -49,8 +287,8 @@ void CProject::DestroyPassedObjects() {
 }
 
 void CProject::Update(float timeStep) {
-    CHierarchyObject::Update(timeStep);
-    DestroyPassedObjects();
+    CHierarchyRoot::Update(timeStep);
+    DestroyDeferredObjects();
 }
 
 std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object) {

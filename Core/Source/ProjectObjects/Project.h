@@ -1,84 +1,323 @@
 #pragma once
-// CProject: the least of the project object that the scene graph and the
-// player profiles reach. It keeps the template hierarchies by game-content
-// kind, the players' defaults, contents and difficulties, and the list of
-// objects handed over for destruction after the frame's project update
-// (timers killed or finished during a frame stay in place until then, so a
-// walk over their parent's children never loses its footing).
+// CProject: the root object of the project hierarchy and the hub of the game
+// flow. It carries the settings the editor sets, creates and owns the
+// hierarchies its tree of nodes names, keeps the current map and the game
+// contents, runs the frame and closes everything at shut-down.
+//
+// Bodies: Project.cpp (object, fields, getters), ProjectLoading.cpp,
+// ProjectStartUp.cpp (start-up hierarchy and closing), ProjectFrame.cpp,
+// ProjectDump.cpp. Main thread only, except the content loading that runs on
+// a task thread (ProjectLoading.cpp says what it may touch).
 
-#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/ProjectObjects/ProjectReferenceTargets.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
+#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
+#include "Include/Reference/ReferencePtr.h"
+#include "ZarnelKernel/Source/Threading/AsyncTask.h"
 
+#include <atomic>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
 
 class CHierarchy;
+class CHierarchyBinder;
+class CProject_StructureHierarchy;
+class CProject_TypedHUD;
+class CSaveIndicator;
+class CZoomScene;
+class IGfxChart2D;
+class IHierarchy;
+struct SEventCallInfo;
 
-class CProject : public CHierarchyObject {
+class CProject : public CHierarchyRoot {
     ZK_RTTI_CLASS(CProject)
 
 public:
     // The content kind that stands for "the kind of the current content".
     static constexpr int kCurrentContentKind = 5;
+    // Native resolutions by "Native Resolution".
+    static constexpr uint32_t kNativeResolutionCount = 3;
 
-    CProject() = default;
+    CProject() noexcept;
+    ~CProject() override;
 
-    // The template object of the name in the template hierarchy of the
-    // kind, searched by path; empty when there is none.
-    virtual HierarchyObjectPtr FindTemplate(const std::string& templateName, int kind);
-    virtual int GetGameContentKind() const { return m_GameContentKind; }
-    void SetGameContentKind(int kind) { m_GameContentKind = kind; }
-    void SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy);
-
-    // Deferred destruction: objects handed over are destroyed, each through
-    // its own hierarchy, at the end of the project's update, in the order
-    // handed over; objects that died in between are passed over.
-    void PassObject(const HierarchyObjectPtr& object);
-    void DestroyPassedObjects();
-    size_t GetPassedObjectCount() const { return m_Passed.size(); }
-
+    // Object chain.
+    void Initialize(CHierarchy* hierarchy) override;
+    void OnLoad() override;
+    void Uninitialize() override;
     void Update(float timeStep) override;
+    HierarchyObjectPtr FindObjectAt(const vec2& position, bool force, bool& hit) override;
+
+    // Operations the project adds.
+    virtual void OnGameContentChanging(const std::shared_ptr<CProject_GameContent>& previous,
+                                       const std::shared_ptr<CProject_GameContent>& next);
+    virtual void LoadProject();
+    virtual std::shared_ptr<IHierarchy> LoadStartUpHierarchy();
+    virtual bool SetStartUpHierarchy(const std::string& name);
+    virtual std::shared_ptr<IHierarchy> GetCurrentHierarchy();
+    virtual void SetHierarchyLoadFlag(bool flag) { hierarchyLoadFlag = flag; }
+    virtual bool IsFastForwarding() { return fastForwardRunning; }
+    virtual bool IsInMainMenu() { return inMainMenu; }
 
     // The dialog stack of a hierarchy of the project changed: the first
     // dialog opened fires "OnOpenDialog"; the last one gone, "OnHideDialog".
     virtual void OnShowDialog(bool firstDialog);
     virtual void OnHideDialog(bool stackEmpty);
 
-    // Player preferences, contents and difficulties.
-    float m_DefaultSoundVolume = 0.7f;
-    float m_DefaultGamma = 1.0f;
-    // "Cheat Profile Name": a player of this name gets the cheat commands
-    // (only where cheats are allowed at all).
-    std::string m_CheatProfileName;
-    // "Auto-Login Credentials", tried in this order.
-    std::vector<Credentials::Type> m_AutoLoginCredentials;
+    // Loading (ProjectLoading.cpp).
+    void DoLoadProject();
+    void AddDialogHierarchy(int contentType, const std::shared_ptr<CHierarchy>& hierarchy);
+    void AddTemplatesHierarchy(const std::shared_ptr<CHierarchy>& hierarchy);
+    // The template of the name with the content kind's suffix, then the
+    // suffixes of the kinds below, then the bare name.
+    virtual HierarchyObjectPtr FindTemplate(const std::string& templateName, int kind);
+    HierarchyObjectPtr FindTemplate(const std::string& templateName);
+    std::string GetHierarchyFileName(const std::shared_ptr<IHierarchy>& hierarchy);
+    // Whether the content loading task is still held; the main thread takes
+    // its results over once it has ended (see ProjectLoading.cpp).
+    bool IsContentLoading() const { return asyncLoadingTask != nullptr; }
+    // Takes the results over when the task has ended (wait: block until it
+    // has). Main thread only.
+    void FinishContentLoading(bool wait);
+    std::shared_ptr<CHierarchy> GetDialogHierarchy(int contentType) const;
+    std::shared_ptr<CHierarchy> GetTemplatesHierarchy() const { return templatesHierarchy; }
+
+    // Start-up and closing (ProjectStartUp.cpp), with the map operations
+    // they call.
+    void Close(bool skipSurveyPage);
+    void SetCurrentHierarchy(const std::shared_ptr<CHierarchy>& hierarchy);
+    std::shared_ptr<CHierarchy> GetHierarchyForNode(const CProject_Hierarchy* node) const;
+    // A new hierarchy linked to the project and the node, sharing the
+    // project's identity space; nothing loaded.
+    std::shared_ptr<CHierarchy> CreateNodeHierarchy(const std::shared_ptr<CProject_Hierarchy>& node) {
+        return NewLinkedHierarchy(node);
+    }
+    static bool IsGameContentNode(CHierarchyObject* node);
+    static std::shared_ptr<CProject_GameContent> FindGameContentOfNode(CHierarchyObject* node);
+    void CollectHierarchyNodes(std::vector<std::shared_ptr<CProject_Hierarchy>>& out);
+    // The hierarchy's cursor object for the engine's cursor, when it has one.
+    void CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy);
+    void ReleaseCursorObject();
+    // Collects the current map's switchers.
+    void FindSwitchers();
+    EProjectSceneKind GetCurrentNodeKind();
+
+    // Frame (ProjectFrame.cpp).
+    void UpdateProject(double elapsedSeconds);
+    int64_t RenderProject();
+    static void PaintWindow();
+    void QueryRenderToBitmap();
+    bool UpdateInGameMenu(float step);
+    void UpdatePointerAreaCursor();
+    // Raised when the application gains focus: the next frame resets input.
+    static void RequestInputReset();
+    void NotifyOnFadeOutEnd(const SEventCallInfo& info);
+    void OnInGameMenuDialogHide(const SEventCallInfo& info);
+    void DoSwitchMap();
+
+    // Typed HUD nodes register while loaded.
+    void RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud);
+    void UnregisterTypedHUD(const CProject_TypedHUD* hud);
+    size_t GetTypedHUDCount() const { return typedHUDs.size(); }
+
+    // Game contents.
+    void GetGameContents(std::vector<std::shared_ptr<CProject_GameContent>>& out);
+    // Every live content (a list the profiles walk).
+    std::vector<std::shared_ptr<CProject_GameContent>> GetGameContents();
+    int GetGameContentsCount();
+    std::shared_ptr<CProject_GameContent> FindGameContentByName(const std::string& name);
+    void FinishCurrentGameContent();
+    // A content made outside any project file (players' tools and tests).
+    void AddGameContent(std::shared_ptr<CProject_GameContent> content);
+
+    // Dump (ProjectDump.cpp).
+    void CreateHierarchyDump(const std::string& fileName, std::shared_ptr<IHierarchy> hierarchy);
+    void CreateHierarchyDumps();
+
+    // Getters other subsystems read.
+    static const float* GetNativeResolution();
+    static float GetScreenScrollSpeed();
+    std::string GetGameName() const { return m_GameName; }
+    std::string GetCompanyName() const { return m_CompanyName; }
+    std::string GetEditionName() const { return m_Survey ? "Survey" : "CE"; }
+    virtual int GetGameContentKind() const;
+    bool IsSwitchingMap() const { return isSwitchingMap; }
+    float GetDefaultGamma() const { return defaultGamma; }
+    float GetDefaultSoundVolume() const { return m_DefaultSoundVolume; }
+    std::shared_ptr<CProject_GameContent> GetGameContent() const { return currentGameContent; }
+    std::shared_ptr<CProject_GameContent> GetMainGameContent() const { return mainGameContent.lock(); }
+    int GetGameTime() const;
+    float GetMinClipAspect() const { return m_MinClipAspect; }
+    float GetMaxStretchAspect() const { return m_MaxStretchAspect; }
+    bool GetOverrideSceneDeformation() const { return m_OverrideSceneDeformation; }
+    const std::string& GetReportingAppId() const { return m_ReportingAppId; }
+    int GetTrackedUsers() const { return static_cast<int>(m_TrackedUsers); }
+    std::pair<int, int> GetReportingPeriod() const {
+        return {static_cast<int>(m_ReportingPeriodLow), static_cast<int>(m_ReportingPeriodHigh)};
+    }
+    const std::string& GetVersion() const { return m_Version; }
+    float GetGameSpeed() const { return gameSpeed; }
+    void SetGameSpeed(float speed) { gameSpeed = speed; }
+    bool IsInGameMenuActive() const { return inGameMenuActive; }
+    void HideTopDialog();
+    // Deferred removal: the object leaves its hierarchy at the end of the
+    // frame (or of the project's own update), oldest first.
+    void AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object);
+    void PassObject(const HierarchyObjectPtr& object) { AddDeferredObject(object); }
+    void DestroyPassedObjects();
+    size_t GetPassedObjectCount() const { return deferredRemovals.size(); }
+    bool IsCheatProfileName(const std::string& name) const;
+
+    // Run-time state tests and later subsystems read.
+    std::shared_ptr<CHierarchy> GetStructureHierarchy() const { return structureHierarchy; }
+    std::shared_ptr<CHierarchyBinder> GetHierarchyBinder() const { return hierarchyBinder; }
+    std::shared_ptr<CProject_Hierarchy> GetCurrentNode() const { return currentNode; }
+    std::shared_ptr<CProject_Hierarchy> GetMainMenuNode() const { return mainMenuNode.lock(); }
+    const std::map<MORL_GUID, SProjectHierarchyEntry>& GetNodeHierarchies() const { return nodeHierarchies; }
+    bool AreSavesDisabled() const { return savesDisabled; }
+    bool IsStartUpOverridden() const { return startUpOverridden; }
+    bool IsGameLoaded() const { return gameLoaded; }
+    void SetInBackground(bool background) { inBackground = background; }
+    float GetRenderToBitmapCountdown() const { return renderToBitmapCountdown; }
+    int GetNativeWidth() const { return nativeWidth; }
+    int GetNativeHeight() const { return nativeHeight; }
+    uint32_t GetNativeResolutionIndex() const { return m_NativeResolution; }
+    int64_t GetUpdateDuration() const { return updateDuration; }
+    int64_t GetRenderDuration() const { return renderDuration; }
+
+    // The project file's hierarchy, held by the project from loading until
+    // Close releases it (the hierarchy in turn owns the project object).
+    void KeepOwnHierarchy(std::shared_ptr<CHierarchy> hierarchy) { m_OwnHierarchy = std::move(hierarchy); }
+
+    // The content kind tools and tests force (no content current).
+    void SetGameContentKind(int kind) { m_ForcedContentKind = kind; }
+    // Set the current content without entering it.
+    void SetGameContent(std::shared_ptr<CProject_GameContent> content) { currentGameContent = std::move(content); }
+    // Kept for the template hierarchies registered per content kind.
+    void SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy);
 
     std::shared_ptr<CDifficultySettings> GetDifficultySettings() const { return m_DifficultySettings; }
     void SetDifficultySettings(std::shared_ptr<CDifficultySettings> settings) {
         m_DifficultySettings = std::move(settings);
     }
-    const std::vector<std::shared_ptr<CProject_GameContent>>& GetGameContents() const { return m_GameContents; }
-    void AddGameContent(std::shared_ptr<CProject_GameContent> content) {
-        m_GameContents.push_back(std::move(content));
-    }
-    // The content being played, or empty (in the menus).
-    std::shared_ptr<CProject_GameContent> GetGameContent() const { return m_CurrentContent; }
-    void SetGameContent(std::shared_ptr<CProject_GameContent> content) { m_CurrentContent = std::move(content); }
+
+    // Reflected fields.
+    reference_ptr<CProject_StructureHierarchy> m_StructureHierarchyNode;  // "Structure Hierarchy"
+    reference_ptr<CProject_Hierarchy> m_StartUpHierarchy;                 // "StartUp Hierarchy"
+    reference_ptr<CZoomScene> m_CommonZoomScene;                          // "Common ZoomScene"
+    bool m_Survey = false;                                                // "Survey"
+    uint32_t m_NativeResolution = 1;                                      // "Native Resolution"
+    float m_MinClipAspect = 1.25f;                                        // "Min Clip Aspect"
+    float m_MaxStretchAspect = 1000.0f;                                   // "Max Stretch Aspect"
+    std::string m_GameName = "UNKNOWN_GAME_NAME";                         // "Game name"
+    std::string m_CompanyName = "Orrery Works";                           // "Company name"
+    std::string m_Version = "0.1";                                        // "Version"
+    bool m_OverrideSceneDeformation = false;                              // "Override Scene Deformation"
+    // "Auto-Login Credentials": Credentials::Type values, tried in order.
+    std::vector<int32_t> m_AutoLoginCredentials;
+    std::string m_InGameMenuClassName = "CInGameMenuDialog";  // "In Game Menu Class Name"
+    float m_ScreenScrollSpeed = 300.0f;                        // "Screen scroll speed"
+    // "Cheat Profile Name": a player of this name gets the cheat commands
+    // (only where cheats are allowed at all).
+    std::string m_CheatProfileName;
+    float m_DefaultSoundVolume = 0.7f;  // "Default sound volume"
+    bool m_EnableEventReporting = false;  // "Enable Event Reporting"
+    uint32_t m_TrackedUsers = 0;          // "Tracked Users"
+    uint32_t m_ReportingPeriodLow = 0;    // "Reporting Period Low"
+    uint32_t m_ReportingPeriodHigh = 0;   // "Reporting Period High"
+    std::string m_ReportingAppId;         // "Reporting App ID"
+    std::vector<MORL_GUID> m_ExternReferences;  // "Extern References"
+    reference_ptr<CSaveIndicator> m_SaveIndicator;  // "Save Indicator"
+
+    float defaultGamma = 1.0f;
 
 private:
-    std::shared_ptr<CDifficultySettings> m_DifficultySettings;
-    std::vector<std::shared_ptr<CProject_GameContent>> m_GameContents;
-    std::shared_ptr<CProject_GameContent> m_CurrentContent;
+    struct SContentLoadResult;
+    void CreateNodeHierarchies();
+    std::shared_ptr<CHierarchy> NewLinkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node);
+    void LoadNodeNow(SProjectHierarchyEntry& entry);
+    void SetUpStructureHierarchy();
+    void RunContentLoading(SContentLoadResult& result, bool async);
+    void DestroyDeferredObjects();
+    void EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node);
 
-    int m_GameContentKind = 0;
-    std::map<int, std::weak_ptr<CHierarchy>> m_Templates;
-    std::vector<std::weak_ptr<IHierarchyObject>> m_Passed;
+    std::shared_ptr<CHierarchy> m_OwnHierarchy;
+    // Current map.
+    std::shared_ptr<CProject_Hierarchy> currentNode;
+    std::shared_ptr<IHierarchy> currentHierarchy;
+    std::shared_ptr<CHierarchy> structureHierarchy;
+    std::shared_ptr<CHierarchyBinder> hierarchyBinder;
+    // The hierarchies the project creates, keyed by the node's identity so
+    // that load and finalisation follow the same order on every run.
+    std::map<MORL_GUID, SProjectHierarchyEntry> nodeHierarchies;
+    std::map<MORL_GUID, std::weak_ptr<CProject_Hierarchy>> m_EntryNodes;
+    std::vector<std::weak_ptr<CProject_GameContent>> gameContents;
+    // Contents added from outside a project file live as long as the project.
+    std::vector<std::shared_ptr<CProject_GameContent>> m_AddedContents;
+    std::weak_ptr<CProject_GameContent> mainGameContent;
+    std::shared_ptr<CProject_GameContent> currentGameContent;
+    std::map<int, std::shared_ptr<CHierarchy>> dialogHierarchies;
+    std::shared_ptr<CHierarchy> templatesHierarchy;
+    std::map<int, std::weak_ptr<CHierarchy>> m_KindTemplates;
+    std::weak_ptr<CProject_Hierarchy> mainMenuNode;
+    // The achievements node takes its hierarchy at load once its class is
+    // registered; until then no node is one.
+    std::shared_ptr<CProject_Hierarchy> achievementsNode;
+    std::vector<std::weak_ptr<CProject_TypedHUD>> typedHUDs;
+    std::vector<std::weak_ptr<IHierarchyObject>> m_Switchers;
+    std::weak_ptr<CHierarchyObject> m_CursorObject;
+    std::shared_ptr<IAsyncTask> asyncLoadingTask;
+    // The host's "Project Loading" activity; the Linux host returns no token.
+    std::shared_ptr<void> loadingActivity;
+    // Written by the task, taken over by the main thread once it has ended.
+    std::shared_ptr<SContentLoadResult> m_PendingLoad;
+    std::atomic<bool> m_ContentLoadingDone{false};
+    std::shared_ptr<CDifficultySettings> m_DifficultySettings;
+
+    bool hierarchyLoadFlag = false;
+    bool startUpOverridden = false;
+    bool savesDisabled = false;
+    bool gameLoaded = false;
+    bool inBackground = false;
+    bool inMainMenu = false;
+    bool isSwitchingMap = false;
+    bool fastForwardRunning = false;
+    bool m_Closed = false;
+    float renderToBitmapCountdown = 2.0f;
+    int nativeWidth = 0;
+    int nativeHeight = 0;
+    int m_ForcedContentKind = CProject_GameContent::kNoContentKind;
+
+    // Frame state.
+    float gameSpeed = 1.0f;
+    bool inGameMenuActive = false;
+    bool pointerInGameArea = false;
+    int particleCount = 0;
+    // Present only while the performance chart cheat is on.
+    std::shared_ptr<IGfxChart2D> performanceChart;
+    std::deque<std::weak_ptr<IHierarchyObject>> deferredRemovals;
+    int64_t updateDuration = 0;
+    int64_t renderDuration = 0;
+    int64_t sceneUpdateDuration = 0;
+    uint64_t preRenderDuration = 0;
+    uint64_t drawDuration = 0;
+    int64_t rendererCounter = 0;
 };
+
+// The project of this process: set by the project's Initialize, empty before
+// and after it is gone.
+std::shared_ptr<CProject> GetCurrentProject();
+// The current project's native resolution in whole pixels; 1024 x 768
+// without a project.
+std::pair<int, int> GetProjectScreenSize();
 
 // The project of the object's hierarchy when it is a CProject.
 std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object);

@@ -118,7 +118,7 @@ private:
     static std::shared_ptr<zk::CProject> MakeProject() {
         auto made = std::make_shared<zk::CProject>();
         made->m_DefaultSoundVolume = 0.6f;
-        made->m_DefaultGamma = 1.2f;
+        made->defaultGamma = 1.2f;
         made->AddGameContent(std::make_shared<zk::CProject_GameContent>("Main"));
         made->AddGameContent(std::make_shared<zk::CProject_GameContent>("Bonus"));
         return made;

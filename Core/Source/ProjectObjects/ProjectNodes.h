@@ -1,0 +1,88 @@
+#pragma once
+// The node classes of the project tree. Most only tell by their class what
+// kind of scene their file holds; the few with fields or answers of their
+// own are spelled out.
+
+#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
+
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class CHierarchyBinder;
+
+class CProject_Location : public CProject_Hierarchy {
+    ZK_RTTI_CLASS(CProject_Location)
+public:
+    // Bit of the object's flag word behind "Disable InGameMenu".
+    static constexpr uint32_t kDisableInGameMenuBit = 0x10000;
+    CProject_Location() = default;
+    bool IsInGameMenuEnabled() override { return (m_boolFields & kDisableInGameMenuBit) == 0; }
+    reference_ptr<CHierarchyObject> m_ZoomRoot;  // "Zoom Root"
+};
+
+class CProject_Zoom : public CProject_Hierarchy {
+    ZK_RTTI_CLASS(CProject_Zoom)
+public:
+    CProject_Zoom() = default;
+    bool UsesOwnResGroup() override { return m_UseOwnResGroup; }
+    bool m_UseOwnResGroup = false;  // "Use Own Res Group"
+};
+
+#define ZK_PROJECT_PLAIN_NODE(ClassName, BaseName) \
+    class ClassName : public BaseName {            \
+        ZK_RTTI_CLASS(ClassName)                   \
+    public:                                        \
+        ClassName() = default;                     \
+    };
+
+ZK_PROJECT_PLAIN_NODE(CProject_HOGame, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_MiniGame, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_CutScene, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_HUD, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_InGameMenu, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_Diary, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_Items, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_LandingPage, CProject_Hierarchy)
+ZK_PROJECT_PLAIN_NODE(CProject_Templates, CProject_Hierarchy)
+
+// The cut-scene during which the working thread loads and saves; its own
+// fields and the thread come with game loading and saving.
+ZK_PROJECT_PLAIN_NODE(CProject_CutSceneWorkingThread, CProject_CutScene)
+
+#undef ZK_PROJECT_PLAIN_NODE
+
+// A HUD used for some location types: registers with its project while
+// loaded; map switching attaches it to nodes of those types.
+class CProject_TypedHUD : public CProject_Hierarchy {
+    ZK_RTTI_CLASS(CProject_TypedHUD)
+public:
+    CProject_TypedHUD() = default;
+    void OnLoad() override;
+    void Uninitialize() override;
+    bool IsAttached() const { return m_Attached; }
+    void SetAttached(bool attached) { m_Attached = attached; }
+
+    reference_ptr<CHierarchyBinder> hierarchyBinder;  // "Hierarchy Binder"
+    std::vector<std::string> m_LocationTypes;            // "Location Types"
+
+private:
+    bool m_Attached = false;
+};
+
+class CProject_Dialogs : public CProject_Hierarchy {
+    ZK_RTTI_CLASS(CProject_Dialogs)
+public:
+    CProject_Dialogs() = default;
+    int32_t m_ContentType = 0;  // "Content Type"
+};
+
+class CProject_StructureHierarchy : public CProject_Hierarchy {
+    ZK_RTTI_CLASS(CProject_StructureHierarchy)
+public:
+    CProject_StructureHierarchy() = default;
+    reference_ptr<CHierarchyBinder> m_CurrentHierarchyBinder;  // "Current Hierarchy Binder"
+};
+
+}  // namespace zk
