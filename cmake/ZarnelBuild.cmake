@@ -53,12 +53,14 @@ if(ZARNEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-  # clang's UBSan also checks the type of functions called through pointers,
-  # which g++ never did; left out so the checks stay those the tests passed
-  # under g++ (it reports the Steam bridge's calls through dlsym pointers).
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options(-fno-sanitize=function)
-  endif()
+endif()
+
+# The call-stack text finds a frame's source file and line through libdw,
+# which looks the address up in .debug_aranges first; g++ writes that section
+# with any debug information, clang only when asked (no effect without -g).
+# Without it the kernel walks the compile units instead, which is slower.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-gdwarf-aranges)
 endif()
 
 # With clang, the sanitizer build also builds the fuzz targets (Tests/Fuzz):

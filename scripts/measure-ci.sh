@@ -16,6 +16,8 @@
 #             (the run is then not cold; kept in any case)
 #   --workdir where clones, cache and the report go (default: a new folder
 #             under ${TMPDIR:-/tmp})
+# scripts/test.sh's settings pass through the environment, e.g.
+# ZARNEL_SHARED_SANITIZER_BUILD=0 measures the older three-build mode.
 #
 # CPU seconds (user+sys of each build step, from /usr/bin/time) are the
 # figure to trust on a shared machine: other processes stretch the wall time
@@ -113,11 +115,12 @@ summarise() {
   local steps="$workdir/$name.steps"
   local total="$workdir/$name.total"
   local build_cpu=0 configure_cpu=0 build_wall=0
-  for step in tsan-build test-build; do
+  # fuzz-*: only in the three-build mode (ZARNEL_SHARED_SANITIZER_BUILD=0).
+  for step in fuzz-build tsan-build test-build; do
     build_cpu=$(echo "$build_cpu + $(field "$steps" "$step" user) + $(field "$steps" "$step" sys)" | bc)
     build_wall=$(echo "$build_wall + $(field "$steps" "$step" wall)" | bc)
   done
-  for step in tsan-configure test-configure; do
+  for step in fuzz-configure tsan-configure test-configure; do
     configure_cpu=$(echo "$configure_cpu + $(field "$steps" "$step" user) + $(field "$steps" "$step" sys)" | bc)
   done
   local test_cpu test_wall total_wall total_cpu
@@ -138,8 +141,8 @@ summarise() {
     echo "== $name (commit $commit, cores $cores, $jobs jobs): .ci/run $result"
     echo "lines of C++ compiled:        $lines"
     echo "total wall:                   $(echo "scale=1; $total_wall / 60" | bc) min (CPU $(echo "scale=1; $total_cpu / 60" | bc) min)"
-    echo "build wall (tsan + test):     $(echo "scale=1; $build_wall / 60" | bc) min"
-    echo "compile CPU (tsan + test):    $(echo "scale=1; $build_cpu / 60" | bc) min"
+    echo "build wall (all builds):      $(echo "scale=1; $build_wall / 60" | bc) min"
+    echo "compile CPU (all builds):     $(echo "scale=1; $build_cpu / 60" | bc) min"
     echo "configure CPU:                $(echo "scale=1; $configure_cpu / 60" | bc) min"
     echo "ctest wall / CPU:             $(echo "scale=1; $test_wall / 60" | bc) / $(echo "scale=1; $test_cpu / 60" | bc) min"
     echo "compile CPU per 1000 lines:   $per_kloc s"

@@ -36,6 +36,15 @@ struct LibDw {
     void (*end)(void*) = nullptr;
     FindElf procFindElf = nullptr;
     bool loaded = false;
+    // The walk over a module's compile units, for addresses the module's
+    // address-range table misses.
+    void* (*addrModule)(void*, DwarfAddress) = nullptr;
+    void* (*nextUnit)(void*, void*, DwarfAddress*) = nullptr;
+    int (*unitHasAddress)(void*, DwarfAddress) = nullptr;
+    void* (*unitLine)(void*, DwarfAddress) = nullptr;
+    const char* (*lineFile)(void*, uint64_t*, uint64_t*) = nullptr;
+    int (*lineNumber)(void*, int*) = nullptr;
+    bool unitWalk = false;
 };
 
 template <typename T>
@@ -58,6 +67,12 @@ const LibDw& GetLibDw() {
                      Resolve(library, "dwfl_lineinfo", lib.lineInfo) &&
                      Resolve(library, "dwfl_end", lib.end) &&
                      Resolve(library, "dwfl_linux_proc_find_elf", lib.procFindElf);
+        lib.unitWalk = lib.loaded && Resolve(library, "dwfl_addrmodule", lib.addrModule) &&
+                       Resolve(library, "dwfl_module_nextcu", lib.nextUnit) &&
+                       Resolve(library, "dwarf_haspc", lib.unitHasAddress) &&
+                       Resolve(library, "dwarf_getsrc_die", lib.unitLine) &&
+                       Resolve(library, "dwarf_linesrc", lib.lineFile) &&
+                       Resolve(library, "dwarf_lineno", lib.lineNumber);
     });
     return lib;
 }
@@ -68,6 +83,31 @@ const LibDw& GetLibDw() {
 int NoSeparateDebugInfo(void*, void**, const char*, DwarfAddress, const char*, const char*, uint32_t,
                         char**) {
     return -1;
+}
+
+// The line of an address found through the compile unit whose ranges hold
+// it. libdw finds the unit through the module's .debug_aranges table, which
+// clang leaves out unless asked and, with -fsanitize=function, writes
+// starting after a section's first function; the units' own ranges are
+// complete.
+bool FindThroughUnits(const LibDw& lib, void* session, uintptr_t address, std::string& file, int& line) {
+    if (!lib.unitWalk) return false;
+    void* module = lib.addrModule(session, address);
+    if (!module) return false;
+    DwarfAddress bias = 0;
+    for (void* unit = lib.nextUnit(module, nullptr, &bias); unit; unit = lib.nextUnit(module, unit, &bias)) {
+        const DwarfAddress unitAddress = address - bias;
+        if (lib.unitHasAddress(unit, unitAddress) != 1) continue;
+        void* entry = lib.unitLine(unit, unitAddress);
+        if (!entry) return false;
+        int foundLine = 0;
+        const char* foundFile = lib.lineFile(entry, nullptr, nullptr);
+        if (!foundFile || !*foundFile || lib.lineNumber(entry, &foundLine) != 0 || foundLine <= 0) return false;
+        file = foundFile;
+        line = foundLine;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -93,7 +133,7 @@ bool SourceLineReader::Find(uintptr_t address, std::string& file, int& line) con
     if (!m_session) return false;
     const LibDw& lib = GetLibDw();
     void* entry = lib.getSource(m_session, address);
-    if (!entry) return false;
+    if (!entry) return FindThroughUnits(lib, m_session, address, file, line);
     int foundLine = 0;
     const char* foundFile = lib.lineInfo(entry, nullptr, &foundLine, nullptr, nullptr, nullptr);
     if (!foundFile || !*foundFile || foundLine <= 0) return false;

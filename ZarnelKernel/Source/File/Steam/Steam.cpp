@@ -191,7 +191,7 @@ bool SteamImpl::OpenUrlInOverlay(const std::string& url) {
     if (!utils || !Function<SteamInterfaceBoolFn>(SteamFunction::SteamUtils_IsOverlayEnabled)(utils)) return false;
     void* friends = Interface(SteamFunction::SteamFriends);
     if (!friends) return false;
-    Function<SteamOverlayToWebPageFn>(SteamFunction::SteamFriends_ActivateGameOverlayToWebPage)(friends, page.c_str(), 0);
+    Function<SteamOverlayToWebPageFn>(SteamFunction::SteamFriends_ActivateGameOverlayToWebPage)(friends, page.c_str());
     return true;
 }
 

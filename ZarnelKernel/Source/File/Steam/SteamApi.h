@@ -62,9 +62,9 @@ using SteamFileWriteFn = bool (*)(void* storage, const char* file, const void* d
 using SteamFileReadFn = int32_t (*)(void* storage, const char* file, void* data, int32_t size);
 using SteamFileSizeFn = int32_t (*)(void* storage, const char* file);
 using SteamFileDeleteFn = bool (*)(void* storage, const char* file);
-// Older libraries take (friends, url); newer ones add a display mode, for
-// which 0 is the default. The extra argument is harmless to the older form.
-using SteamOverlayToWebPageFn = void (*)(void* friends, const char* url, int mode);
+// Called through exactly the type the library exports: a call through a
+// pointer of another type (an extra argument, say) is undefined behaviour.
+using SteamOverlayToWebPageFn = void (*)(void* friends, const char* url);
 
 }  // namespace Internal
 }  // namespace ZK_NS
