@@ -3,20 +3,20 @@
 # sanitizer configurations and runs CTest once, which ends with its summary
 # line.
 #
-# Two builds by default:
-# - build/test: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
-#   everything, the fuzz targets included: the kernel and core libraries carry
-#   libFuzzer's coverage instrumentation and serve the tests and the fuzzers
-#   alike, so one compilation covers both. CTest runs each fuzzer for a
-#   bounded time. It registers the thread-sanitizer runs, so CTest's summary
-#   stays last.
+# Three builds by default:
+# - build/test: g++ with AddressSanitizer and UndefinedBehaviorSanitizer,
+#   everything; it registers the fuzz and thread-sanitizer runs, so CTest's
+#   summary stays last.
+# - build/fuzz: clang with libFuzzer, ASan and UBSan, the fuzz targets only
+#   (Tests/Fuzz as a project of its own); CTest runs each for a bounded time.
 # - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
 #   what they link (the target ZarnelTsanTests).
 #
-# ZARNEL_SHARED_SANITIZER_BUILD=0 (three builds, as before): build/test is
-# made by g++, and the fuzz targets get a clang build of their own
-# (build/fuzz, Tests/Fuzz as a project of its own, the kernel and core
-# compiled a second time).
+# ZARNEL_SHARED_SANITIZER_BUILD=1 (two builds): build/test is made by clang
+# and builds the fuzz targets as well, its kernel and core libraries carrying
+# libFuzzer's coverage instrumentation, so the fuzz build folder goes away.
+# Every test passed this way before the latest modules landed; it becomes
+# the default once the whole suite has passed it again.
 #
 # ZARNEL_TIME_LOG=<file> appends the wall and CPU time of each build step to
 # <file> (scripts/measure-ci.sh reads it).
@@ -45,7 +45,7 @@ TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
 timed tsan-configure cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF
 
-SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-1}"
+SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-0}"
 if [ "$SHARED" = 1 ]; then
   COMPILER_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARNEL_FUZZ=ON)
   OTHER_COMPILER='/(c|g)[+][+]$'
