@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+// GetAudioDevice and SetAudioDevice: the root's service slot of the device.
+#include "Core/Source/Services/Services.h"
+
 namespace zk {
 
 class IFileSystem;
@@ -37,9 +40,9 @@ public:
 // device.
 constexpr int kAudioDeviceNull = 2;
 
-// Creates, initialises and registers the process's device.
+// Creates and initialises the process's device and registers it with the
+// engine root's services, where GetAudioDevice (Services.h) finds it.
 bool CreateAudioDevice(const std::shared_ptr<IFileSystem>& fileSystem, IMorl* root, int kind);
-std::shared_ptr<IAudioDevice> GetAudioDevice();
 void ReleaseAudioDevice();
 IMorl* GetAudioDeviceRoot();
 
