@@ -1,16 +1,17 @@
 #include "Audio/Source/Audio2/Audio2Device.h"
+#include "Core/Source/Services/Services.h"
 
 namespace zk {
 namespace {
 
-// Main thread only, like every device operation.
-std::shared_ptr<IAudioDevice> g_Device;
+// Main thread only, like every device operation. The device itself lives in
+// the engine's service table, where the root's accessor finds it.
 IMorl* g_Root = nullptr;
 
 }  // namespace
 
 bool CreateAudioDevice(const std::shared_ptr<IFileSystem>& fileSystem, IMorl* root, int kind) {
-    if (!fileSystem || g_Device || !root) return false;
+    if (!fileSystem || GetAudioDevice() || !root) return false;
     std::shared_ptr<IAudioDevice> device;
     if (kind == kAudioDeviceNull) {
         device = std::make_shared<CNullDevice>();
@@ -19,17 +20,16 @@ bool CreateAudioDevice(const std::shared_ptr<IFileSystem>& fileSystem, IMorl* ro
     }
     g_Root = root;
     if (!device->Initialize(fileSystem)) return false;
-    g_Device = device;
+    SetAudioDevice(device);
     return true;
 }
 
-std::shared_ptr<IAudioDevice> GetAudioDevice() { return g_Device; }
-
 void ReleaseAudioDevice() {
-    if (!g_Device) return;
+    std::shared_ptr<IAudioDevice> device = GetAudioDevice();
+    if (!device) return;
     g_Root = nullptr;
-    g_Device->Finalize();
-    g_Device.reset();
+    device->Finalize();
+    SetAudioDevice(nullptr);
 }
 
 IMorl* GetAudioDeviceRoot() { return g_Root; }

@@ -34,7 +34,9 @@ std::shared_ptr<IFileSystem> Files() {
 
 std::shared_ptr<IXMLNode> ParseXml(const std::shared_ptr<IStreamReader>& reader) {
     IMorl* root = GetEngineRoot();
-    return root && reader ? root->LoadXMLNode(reader) : nullptr;
+    std::shared_ptr<IXMLNode> document = root && reader ? root->LoadXMLNode(reader) : nullptr;
+    // A document that ends with elements still open is not a whole script.
+    return document && !document->IsCutShort() ? document : nullptr;
 }
 
 }  // namespace
