@@ -4,6 +4,8 @@
 
 #include "Tests/Audio/Manager/SoundTestSupport.h"
 
+#include "Core/Source/GameObjects/Comment.h"
+
 #include <thread>
 
 using namespace soundtest;
@@ -174,6 +176,32 @@ TEST(SoundManager, BadScriptsAndMissingFilesAreLoggedAndNeverHang) {
     ASSERT_TRUE(given);
     EXPECT_EQ(given->GetName(), "CustomGivenSound");
     EXPECT_NEAR(Rms(rig.Frame()), 16000.0, 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundManager, TheSpeakingCommentVoicePausesWithTheVoiceOverSwitch) {
+    SoundRig rig(ManagerFiles());
+    ASSERT_TRUE(rig.Ready());
+    auto voice = rig.Manager().PlayVoiceover("click.snd", true);
+    ASSERT_TRUE(voice);
+    rig.Manager().SetVoiceoverMasterVolume(1.0f);
+    zk::CComment::SetCurrentCommentSound(voice);
+    EXPECT_NEAR(Rms(rig.Frame()), 16000.0, 2.0);
+    zk::CComment::SetVoiceoversEnabled(false);
+    EXPECT_TRUE(voice->IsPausedByOwner());
+    EXPECT_EQ(Rms(rig.Frame()), 0.0);
+    zk::CComment::SetVoiceoversEnabled(true);
+    EXPECT_NEAR(Rms(rig.Frame()), 16000.0, 2.0);
+    zk::CComment::PauseCurrentCommentSound(true, true);
+    EXPECT_EQ(Rms(rig.Frame()), 0.0);
+    zk::CComment::PauseCurrentCommentSound(false, false);
+    EXPECT_NEAR(Rms(rig.Frame()), 8000.0, 2.0);  // lowered to one half
+    zk::CComment::SetCurrentCommentSound(nullptr);
+    zk::CComment::PauseCurrentCommentSound(true, false);  // no voice: nothing
+    EXPECT_FALSE(voice->IsPausedByOwner());
 }
 
 }  // namespace
