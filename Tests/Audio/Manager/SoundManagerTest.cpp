@@ -20,6 +20,7 @@ const fstest::Files& ManagerFiles() {
         {"click.snd", "<Sound><CSample><CSampleFile FileName=\"step.wav\"/></CSample></Sound>"},
         {"door.snd", "<Sound><CSample><CSampleFile FileName=\"step.wav\"/></CSample></Sound>"},
         {"wind.snd", "<Sound Ambient=\"1\" Looped=\"1\"><CSample><CSampleFile FileName=\"step.wav\" Looped=\"1\"/></CSample></Sound>"},
+        {"again.snd", "<Sound Looped=\"1\"><CSample><CSampleFile FileName=\"step.wav\"/></CSample></Sound>"},
         {"twins.snd", "<Sound><CSample><CSampleFile FileName=\"twin.wav\"/><CSampleFile FileName=\"step.wav\"/></CSample></Sound>"},
         {"broken.snd", "<Sound><CSample><CSampleFile FileName=\"step.wav\"/>"},
         {"garbage.snd", "<<< not xml &&& >"},
@@ -202,6 +203,40 @@ TEST(SoundManager, TheSpeakingCommentVoicePausesWithTheVoiceOverSwitch) {
     zk::CComment::SetCurrentCommentSound(nullptr);
     zk::CComment::PauseCurrentCommentSound(true, false);  // no voice: nothing
     EXPECT_FALSE(voice->IsPausedByOwner());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundManager, AQueuedFadeOutIsCancelledByAReusingPlayAndRunsOtherwise) {
+    SoundRig rig(ManagerFiles());
+    ASSERT_TRUE(rig.Ready());
+    auto wind = rig.Manager().Play("wind.snd", false);
+    auto click = rig.Manager().Play("click.snd", false);
+    ASSERT_TRUE(wind && click);
+    rig.Manager().ForceEndLater(wind);
+    rig.Manager().ForceEndLater(wind);  // queued once
+    rig.Manager().ForceEndLater(click);
+    EXPECT_EQ(rig.Manager().Play("wind.snd", true), wind);
+    EXPECT_EQ(rig.Manager().GetPlayingCount(), 2u);
+    rig.Frame();
+    EXPECT_FALSE(wind->IsForceEnded());
+    EXPECT_TRUE(click->IsForceEnded());
+    EXPECT_FALSE(rig.Manager().TakeForceEndingSound("click.snd"));
+    // A looped sound whose tree has run (its file is not looped) is
+    // restarted in the same update and sounds on.
+    rig.Manager().StopAllSounds();
+    auto again = rig.Manager().Play("again.snd", false);
+    ASSERT_TRUE(again);
+    bool everInactive = false;
+    for (int i = 0; i < 150; ++i) {
+        rig.Frame();
+        everInactive = everInactive || !again->IsActive();
+    }
+    EXPECT_FALSE(everInactive);
+    EXPECT_EQ(rig.Manager().GetPlayingCount(), 1u);
+    EXPECT_NEAR(Rms(rig.Frame()), 16000.0, 2.0);
 }
 
 }  // namespace
