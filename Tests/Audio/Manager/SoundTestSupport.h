@@ -26,9 +26,9 @@ inline Bytes ConstantWave(float seconds, int16_t value = 16000) {
         pcm.push_back(uint8_t(value & 0xFF));
         pcm.push_back(uint8_t((value >> 8) & 0xFF));
     }
-    audiotest::WaveSpec spec;
-    spec.channels = 1;
-    return audiotest::MakeWave(pcm, spec);
+    audiotest::WaveSpec format;
+    format.channels = 1;
+    return audiotest::MakeWave(pcm, format);
 }
 
 inline std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
