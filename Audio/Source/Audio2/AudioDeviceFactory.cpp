@@ -4,7 +4,8 @@
 namespace zk {
 namespace {
 
-// Main thread only, like every device operation.
+// Main thread only, like every device operation. The device itself lives in
+// the engine's service table, where the root's accessor finds it.
 IMorl* g_Root = nullptr;
 
 }  // namespace
@@ -24,7 +25,7 @@ bool CreateAudioDevice(const std::shared_ptr<IFileSystem>& fileSystem, IMorl* ro
 }
 
 void ReleaseAudioDevice() {
-    const std::shared_ptr<IAudioDevice> device = GetAudioDevice();
+    std::shared_ptr<IAudioDevice> device = GetAudioDevice();
     if (!device) return;
     g_Root = nullptr;
     device->Finalize();

@@ -1,6 +1,7 @@
 // Entering and leaving the location, and fast-forwarding everything busy.
 
 #include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
@@ -53,6 +54,8 @@ void CHierarchy::LeaveLocation() {
         for (CHierarchyObjectIterator it(m_Root->GetObjectSelf()); HierarchyObjectPtr object = it.GetCurrent();
              it.Next())
             if (CHierarchyObject* target = CHierarchyObject::From(object)) target->LeaveLocation();
+    // A line still being spoken must not run on into the next location.
+    CComment::PauseCurrentCommentSound(true, false);
     m_InLocation = false;
 }
 

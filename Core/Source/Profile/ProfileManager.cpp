@@ -434,8 +434,8 @@ void CProfileManager::SetActiveProfile(const std::shared_ptr<IProfile>& profile)
     // audio or renderer); the others still take their values.
     if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->SetVolume(musicVolume);
     if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) {
-        sound->SetSoundVolume(soundVolume);
-        sound->SetVoiceoversVolume(voiceoversVolume);
+        sound->SetMasterVolume(soundVolume);
+        sound->SetVoiceoverMasterVolume(voiceoversVolume);
     }
     if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->SetGamma(gamma);
     if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetCustomCursor(customCursor);

@@ -153,7 +153,7 @@ TEST_F(ProfileManagerTest, ActivePreferencesReachTheAudioRendererCursorAndVoiceO
         manager->SetActiveProfile(ann);
         EXPECT_FLOAT_EQ(SoundVolume(), c.appliedSound);
         EXPECT_FLOAT_EQ(MusicVolume(), c.appliedMusic);
-        EXPECT_FLOAT_EQ(zk::CSoundManager::GetInstance()->GetVoiceoversVolume(), c.appliedVoice);
+        EXPECT_FLOAT_EQ(zk::CSoundManager::GetInstance()->GetVoiceoverMasterVolume(), c.appliedVoice);
         EXPECT_FLOAT_EQ(Gamma(), c.gamma);
         EXPECT_EQ(zk::GetCursor()->IsCustomCursor(), c.cursor);
         EXPECT_EQ(zk::CComment::AreVoiceoversEnabled(), c.voiceovers);
@@ -162,7 +162,7 @@ TEST_F(ProfileManagerTest, ActivePreferencesReachTheAudioRendererCursorAndVoiceO
     manager->SetActiveProfile(fallback);
     EXPECT_FLOAT_EQ(SoundVolume(), 0.6f);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
-    EXPECT_FLOAT_EQ(zk::CSoundManager::GetInstance()->GetVoiceoversVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(zk::CSoundManager::GetInstance()->GetVoiceoverMasterVolume(), 0.6f);
     EXPECT_FLOAT_EQ(Gamma(), 1.2f);
     EXPECT_TRUE(zk::GetCursor()->IsCustomCursor());
     EXPECT_TRUE(zk::CComment::AreVoiceoversEnabled());

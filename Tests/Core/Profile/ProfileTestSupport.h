@@ -93,7 +93,7 @@ protected:
         manager->SetProject(project);
     }
 
-    static float SoundVolume() { return zk::CSoundManager::GetInstance()->GetSoundVolume(); }
+    static float SoundVolume() { return zk::CSoundManager::GetInstance()->GetMasterVolume(); }
     static float MusicVolume() { return zk::CMusicManager::GetInstance()->GetVolume(); }
     static float Gamma() { return zk::GetRenderer()->GetGamma(); }
 
