@@ -113,11 +113,6 @@ public:
     bool m_LogPlayingSounds = false;
     bool m_LogSoundWork = false;
 
-    // The frame's step: sounds advance by it (the playing time is what the
-    // least form keeps).
-    void Update(float step) { m_PlayedTime += step; }
-    double GetPlayedTime() const { return m_PlayedTime; }
-
 private:
     bool PassesFilter(const std::string& name) const;
     void DrawOverlay() const;
