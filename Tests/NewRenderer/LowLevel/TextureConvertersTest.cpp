@@ -325,7 +325,7 @@ TEST_F(TextureReaderFiles, ContainerRoundTripsEverySourcePackedAndNot) {
             EXPECT_EQ(int64_t(c.levelSize), file.levels[0].uploadSize);
             if (!compress) EXPECT_EQ(c.levelSize, file.levels[0].size);
             std::vector<uint8_t> raw;
-            ASSERT_TRUE(UnpackContainerLevel(file, 0, raw, c.name));
+            ASSERT_TRUE(UnpackContainerLevel(file, 0, int(file.width), int(file.height), raw, c.name));
             EXPECT_EQ(level, raw);
         }
     }
@@ -378,7 +378,7 @@ TEST_F(TextureReaderFiles, CorruptLz4BlockIsRefusedOnUnpack) {
         ASSERT_TRUE(ReadContainerTexture(file, "flat.ztex"));
         LogCapture log;
         std::vector<uint8_t> raw = {7};
-        EXPECT_FALSE(UnpackContainerLevel(file, 0, raw, "flat.ztex")) << c.what;
+        EXPECT_FALSE(UnpackContainerLevel(file, 0, 64, 64, raw, "flat.ztex")) << c.what;
         EXPECT_TRUE(log.Contains("Decompress fail for 'flat.ztex'")) << c.what;
         EXPECT_EQ(std::vector<uint8_t>({7}), raw);
     }
