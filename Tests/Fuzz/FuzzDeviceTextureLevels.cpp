@@ -68,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Touch(file.LevelData(0), file.levels[0].size);
                 break;
             }
+            // The loader refuses a level shorter than its kind decodes.
+            if (file.levels[0].size < zk::PvrtcDataSize(int(file.width), int(file.height), kind == 8 ? 2 : 4)) break;
             std::vector<uint32_t> pixels(size_t(file.width) * file.height);
             if (kind == 8) zk::ConvertPVRTC2(int(file.width), int(file.height), file.LevelData(0), pixels.data());
             else zk::ConvertPVRTC4(int(file.width), int(file.height), file.LevelData(0), pixels.data());

@@ -454,4 +454,21 @@ TEST_F(D3D9DecodedTextures, PvrtcAndEtc1TexturesLoadAsTheSharedDecodersDecodeThe
     }
 }
 
+TEST_F(D3D9DecodedTextures, APvrtcFileShorterThanItsKindDecodesLoadsAsNothing) {
+    // Pixel type 0x19 (4 bits a texel) with a header claiming 1 bit: the
+    // file holds a quarter of the blocks the decoder would read.
+    const struct {
+        const char* name;
+        uint32_t type, bits;
+    } cases[] = {{"short4.pvr", 0x19, 1}, {"short2.pvr", 0x18, 1}};
+    for (const auto& c : cases) files.Write(c.name, renderertest::MakePvr(32, 32, c.type, c.bits, 32 * 32 / 8));
+    ASSERT_TRUE(files.Mount());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(renderer->LoadTexture(c.name));
+        EXPECT_TRUE(log.Has('e', std::string("Can't load texture '") + c.name + "': level 0 is truncated"));
+    }
+}
+
 }  // namespace d3d9test

@@ -241,8 +241,16 @@ bool cD3D9Texture::TryLoadPVR(STextureFile& file, const std::string& name, bool 
         return false;
     }
     if (!SupportsNpot() && (!IsPowerOfTwo(file.width) || !IsPowerOfTwo(file.height))) return false;
-    std::vector<uint32_t> pixels(size_t(file.width) * file.height);
     const int width = int(file.width), height = int(file.height);
+    // A header may claim fewer bits a texel than its kind decodes.
+    const bool pvrtc = pixelFormat == kPvrKindPvrtc2 || pixelFormat == kPvrKindPvrtc4;
+    const uint64_t needed = pvrtc ? PvrtcDataSize(width, height, pixelFormat == kPvrKindPvrtc2 ? 2 : 4)
+                                  : uint64_t(width) * uint64_t(height) * uint64_t(PvrBytesPerTexel(pixelFormat));
+    if (file.levels[0].size < needed) {
+        LogError(__FILE__, __LINE__, function, 0, "Can't load texture '%s': level 0 is truncated", name.c_str());
+        return false;
+    }
+    std::vector<uint32_t> pixels(size_t(file.width) * file.height);
     const uint8_t* source = file.LevelData(0);
     bool converted = true;
     if (pixelFormat == kPvrKindRgba4444) ConvertRGBA4444(width, height, source, pixels.data());
