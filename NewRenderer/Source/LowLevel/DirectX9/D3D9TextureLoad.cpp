@@ -265,7 +265,7 @@ bool cD3D9Texture::TryLoadPVR(STextureFile& file, const std::string& name, bool 
     if (!CreateManaged(file.width, file.height, 1, gfx9::Format::A8R8G8B8, function, name) ||
         !UploadPixels(pixels.data(), file.width, file.height, function, name))
         return false;
-    MarkLoaded(kTexFormatArgb, int32_t(file.levels[0].size));
+    MarkLoaded(kTexFormatArgb, int32_t(file.levels[0].uploadSize));  // decoded size for PVRTC
     return true;
 }
 
