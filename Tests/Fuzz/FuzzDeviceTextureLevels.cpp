@@ -1,10 +1,11 @@
 // Texture files of any bytes through the readers in the engine's order, then,
 // for what a reader accepts, the level preparation the device back end runs
 // before each upload (bounded LZ4 unpacking, coverage checks, pixel
-// conversions, ETC1 decoding). Every level handed on must cover its rows.
+// conversions, ETC1 and PVRTC decoding). Every level handed on must cover
+// its rows.
 
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9ContainerLevels.h"
-#include "NewRenderer/Source/LowLevel/DirectX9/D3D9TexturePixels.h"
+#include "NewRenderer/Source/LowLevel/TextureFiles/PixelConverters.h"
 #include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileReaders.h"
 #include "platform/gfx9/FormatInfo.h"
 
@@ -26,9 +27,8 @@ uint32_t Touch(const uint8_t* data, uint64_t bytes) {
 }
 
 void PrepareContainer(const zk::STextureFile& file) {
-    const container::SLayout layout = container::Layout(file);
-    if (layout.conversion == container::EConversion::Unsupported) return;
-    const bool compressed = gfx9::IsCompressedFormat(layout.format);
+    const gfx9::Format format = container::Format(file);
+    const bool compressed = gfx9::IsCompressedFormat(format);
     const uint32_t width = compressed ? (file.width + 3) & ~3u : file.width;
     const uint32_t height = compressed ? (file.height + 3) & ~3u : file.height;
     // The loader refuses textures beyond the device's size before uploading.
@@ -38,10 +38,8 @@ void PrepareContainer(const zk::STextureFile& file) {
         const uint32_t levelWidth = std::max(1u, width >> level);
         const uint32_t levelHeight = std::max(1u, height >> level);
         const uint8_t* data = nullptr;
-        if (container::PrepareLevel(file, layout, level, levelWidth, levelHeight, scratch, data) !=
-            container::ELevelResult::Ok)
-            return;
-        Touch(data, gfx9::LevelBytes(layout.format, levelWidth, levelHeight));
+        if (!container::PrepareLevel(file, format, level, levelWidth, levelHeight, scratch, data, "fuzz")) return;
+        Touch(data, gfx9::LevelBytes(format, levelWidth, levelHeight));
     }
 }
 
@@ -55,12 +53,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (file.kind) {
         case zk::ETextureFileKind::Container: PrepareContainer(file); break;
         case zk::ETextureFileKind::Pkm: {
-            const uint32_t width = (file.width + 3) & ~3u;
-            const uint32_t height = (file.height + 3) & ~3u;
-            if (width > 4096 || height > 4096) break;
-            if (file.levels[0].offset + zk::d3d9pixels::Etc1Bytes(width, height) > file.bytes.size()) break;
-            std::vector<uint32_t> pixels(size_t(width) * height);
-            zk::d3d9pixels::DecodeEtc1(file.LevelData(0), width, height, pixels.data());
+            // The reader promised the whole blocks; the loader decodes them in place.
+            if (file.width > 4096 || file.height > 4096) break;
+            if (file.levels[0].offset + zk::Etc1DataSize(int(file.width), int(file.height)) > file.bytes.size())
+                __builtin_trap();
+            std::vector<uint32_t> pixels(size_t(file.width) * file.height);
+            zk::ConvertETC1(int(file.width), int(file.height), file.LevelData(0), pixels.data());
+            break;
+        }
+        case zk::ETextureFileKind::Pvr: {
+            if (uint64_t(file.levels[0].offset) + file.levels[0].size > file.bytes.size()) __builtin_trap();
+            const int kind = int(file.sourceCode) - 0x10;
+            if ((kind != 8 && kind != 9) || file.width > 1024 || file.height > 1024) {
+                Touch(file.LevelData(0), file.levels[0].size);
+                break;
+            }
+            // The loader refuses a level shorter than its kind decodes.
+            if (file.levels[0].size < zk::PvrtcDataSize(int(file.width), int(file.height), kind == 8 ? 2 : 4)) break;
+            std::vector<uint32_t> pixels(size_t(file.width) * file.height);
+            if (kind == 8) zk::ConvertPVRTC2(int(file.width), int(file.height), file.LevelData(0), pixels.data());
+            else zk::ConvertPVRTC4(int(file.width), int(file.height), file.LevelData(0), pixels.data());
             break;
         }
         default:

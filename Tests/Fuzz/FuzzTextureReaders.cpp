@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (zk::ReadTextureFile(file, "fuzz") && file.kind == zk::ETextureFileKind::Container) {
         for (size_t level = 0; level < file.levels.size(); ++level) {
             std::vector<uint8_t> raw, texels;
-            if (!zk::UnpackContainerLevel(file, level, raw, "fuzz")) continue;
             const int width = std::max(1, int(file.width) >> level), height = std::max(1, int(file.height) >> level);
+            if (!zk::UnpackContainerLevel(file, level, width, height, raw, "fuzz")) continue;
             if (int64_t(width) * height <= 4096 * 4096)
                 zk::ConvertContainerLevelToArgb(file, width, height, raw, texels, "fuzz");
         }

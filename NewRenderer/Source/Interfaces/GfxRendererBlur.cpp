@@ -85,6 +85,10 @@ bool CGfxRenderer::BlurRenderTarget(const std::string& imageName, const float so
     r.EnableAlphaBlend(true);
     const matrix4 savedProjection = r.GetProjTransform(), savedView = r.GetViewTransform();
     const matrix4 savedWorld = r.GetWorldTransform();
+    // A device that puts pixel centres on whole coordinates would sample each
+    // copy between four texels, smearing and shifting the picture by half a
+    // texel a pass; the offset lines pixels up with texels as the frame does.
+    const bool savedOffset = r.SetHalfPixelOffset(true);
 
     const auto fill = [&](float u0, float v0, float u1, float v1, float du, float dv, float alpha) {
         const uint32_t colour = uint32_t(std::clamp(alpha, 0.0f, 1.0f) * 255.0f) << 24 | 0xFFFFFF;
@@ -138,6 +142,7 @@ bool CGfxRenderer::BlurRenderTarget(const std::string& imageName, const float so
     r.SetProjTransform(savedProjection);
     r.SetViewTransform(savedView);
     r.SetWorldTransform(savedWorld);
+    r.SetHalfPixelOffset(savedOffset);
     return true;
 }
 

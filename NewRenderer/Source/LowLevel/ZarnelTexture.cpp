@@ -169,31 +169,63 @@ bool ProbeZtexSize(CGfxStream& stream, uint32_t& width, uint32_t& height) {
     return true;
 }
 
-bool UnpackContainerLevel(const STextureFile& file, size_t level, std::vector<uint8_t>& raw, const std::string& name) {
+uint64_t ContainerLevelBytes(const STextureFile& file, int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    const uint64_t texels = uint64_t(width) * uint64_t(height);
+    const uint64_t blocks = uint64_t((width + 3) / 4) * uint64_t((height + 3) / 4);
+    switch (file.containerKind) {
+        case kZtexSourcePixels: return texels * 4;
+        case kZtexSourceDds:
+            if (file.sourceCode == FourCC('D', 'X', 'T', '1')) return blocks * 8;
+            if (file.sourceCode == FourCC('D', 'X', 'T', '3') || file.sourceCode == FourCC('D', 'X', 'T', '5'))
+                return blocks * 16;
+            return file.sourceCode == FourCC('A', 'R', 'G', 'B') ? texels * 4 : 0;
+        case kZtexSourcePvr: {
+            const int kind = int(file.sourceCode & 0x7FFFFFFF);
+            if (kind == kPvrKindPvrtc2) return PvrtcDataSize(width, height, 2);
+            if (kind == kPvrKindPvrtc4) return PvrtcDataSize(width, height, 4);
+            return kind < kPvrKindPvrtc2 ? texels * uint64_t(PvrBytesPerTexel(kind)) : 0;
+        }
+        case kZtexSourceEtc:
+            if (file.sourceCode == 1) return Etc1DataSize(width, height);
+            return file.sourceCode == 0 ? texels * 4 : 0;
+        default: return 0;
+    }
+}
+
+bool UnpackContainerLevel(const STextureFile& file, size_t level, int width, int height, std::vector<uint8_t>& raw,
+                          const std::string& name) {
+    // Unpacked sizes a little over the level are tolerated (writers may pad);
+    // far over, the file lies and nothing that large is allocated.
+    constexpr uint64_t kSlack = 4096;
+    auto decompressFail = [&name] {
+        LogError(__FILE__, __LINE__, "UnpackContainerLevel", 0, "Decompress fail for '%s'", name.c_str());
+        return false;
+    };
     if (level >= file.levels.size()) return false;
+    const uint64_t needed = ContainerLevelBytes(file, width, height);
+    if (needed == 0) return false;
     const STextureFileLevel& record = file.levels[level];
     const uint8_t* stored = file.LevelData(level);
     if (!file.compressed) {
-        if (int64_t(record.size) != record.uploadSize) {
-            RendererLog(3, __FILE__, __LINE__, "UnpackContainerLevel", "Decompress fail for '%s'", name.c_str());
+        if (int64_t(record.size) != record.uploadSize) return decompressFail();
+        if (record.size < needed) {
+            LogError(__FILE__, __LINE__, "UnpackContainerLevel", 0, "Can't load texture '%s': level %d is truncated",
+                     name.c_str(), int(level));
             return false;
         }
         raw.assign(stored, stored + record.size);
         return true;
     }
-    if (record.uploadSize < 0 || record.uploadSize > LZ4_MAX_INPUT_SIZE || record.size > uint32_t(INT32_MAX)) {
-        RendererLog(3, __FILE__, __LINE__, "UnpackContainerLevel", "Decompress fail for '%s'", name.c_str());
-        return false;
-    }
+    if (record.uploadSize < int64_t(needed) || uint64_t(record.uploadSize) > needed + kSlack ||
+        record.uploadSize > LZ4_MAX_INPUT_SIZE || record.size > uint32_t(INT32_MAX))
+        return decompressFail();
     std::vector<uint8_t> unpacked(size_t(record.uploadSize));
     // LZ4_decompress_safe consumes the whole block it is given, so a result
     // of exactly the raw size means the block was used up exactly.
     const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(stored), reinterpret_cast<char*>(unpacked.data()),
                                         int(record.size), int(unpacked.size()));
-    if (got != int(record.uploadSize)) {
-        RendererLog(3, __FILE__, __LINE__, "UnpackContainerLevel", "Decompress fail for '%s'", name.c_str());
-        return false;
-    }
+    if (got != int(record.uploadSize)) return decompressFail();
     raw = std::move(unpacked);
     return true;
 }

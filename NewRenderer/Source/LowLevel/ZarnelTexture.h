@@ -29,10 +29,18 @@ bool ConvertToZtex(const std::shared_ptr<CGfxStream>& stream, bool compress, std
 // Reads 28 bytes from the stream's position and puts the stream back.
 bool ProbeZtexSize(CGfxStream& stream, uint32_t& width, uint32_t& height);
 
-// The raw bytes of a level of a container read by ReadContainerTexture:
-// unpacked when the container is compressed. False after logging "Decompress
-// fail for '%s'" when the block does not unpack to exactly its raw size.
-bool UnpackContainerLevel(const STextureFile& file, size_t level, std::vector<uint8_t>& raw, const std::string& name);
+// Bytes a level of that size holds before conversion (whole blocks for DXT,
+// ETC1 and PVRTC); 0 for codes no back end takes.
+uint64_t ContainerLevelBytes(const STextureFile& file, int width, int height);
+
+// The raw bytes of level `level` (width x height) of a container read by
+// ReadContainerTexture: unpacked when the container is compressed, and at
+// least ContainerLevelBytes long. False after logging "Decompress fail for
+// '%s'" when the block does not unpack to exactly its raw size or claims a
+// raw size that does not fit the level (nothing that large is allocated),
+// or "... level %d is truncated" when a stored level is too short.
+bool UnpackContainerLevel(const STextureFile& file, size_t level, int width, int height, std::vector<uint8_t>& raw,
+                          const std::string& name);
 
 // A container level's raw bytes as 32-bit texels, bytes B, G, R, A, for the
 // source kinds a back end converts (PVR 4444, 8888, 8-bit and PVRTC; ETC

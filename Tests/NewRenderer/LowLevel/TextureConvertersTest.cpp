@@ -12,6 +12,7 @@
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <lz4.h>
 
 #include <array>
 
@@ -325,7 +326,7 @@ TEST_F(TextureReaderFiles, ContainerRoundTripsEverySourcePackedAndNot) {
             EXPECT_EQ(int64_t(c.levelSize), file.levels[0].uploadSize);
             if (!compress) EXPECT_EQ(c.levelSize, file.levels[0].size);
             std::vector<uint8_t> raw;
-            ASSERT_TRUE(UnpackContainerLevel(file, 0, raw, c.name));
+            ASSERT_TRUE(UnpackContainerLevel(file, 0, int(file.width), int(file.height), raw, c.name));
             EXPECT_EQ(level, raw);
         }
     }
@@ -378,7 +379,7 @@ TEST_F(TextureReaderFiles, CorruptLz4BlockIsRefusedOnUnpack) {
         ASSERT_TRUE(ReadContainerTexture(file, "flat.ztex"));
         LogCapture log;
         std::vector<uint8_t> raw = {7};
-        EXPECT_FALSE(UnpackContainerLevel(file, 0, raw, "flat.ztex")) << c.what;
+        EXPECT_FALSE(UnpackContainerLevel(file, 0, 64, 64, raw, "flat.ztex")) << c.what;
         EXPECT_TRUE(log.Contains("Decompress fail for 'flat.ztex'")) << c.what;
         EXPECT_EQ(std::vector<uint8_t>({7}), raw);
     }
@@ -402,6 +403,67 @@ TEST(ContainerLevels, ConvertToArgbPerSourceKind) {
     // Too few bytes for the size: refused, no read past them.
     file.sourceCode = 1;
     EXPECT_FALSE(ConvertContainerLevelToArgb(file, 8, 8, Bytes(8), texels, "d.ztex"));
+}
+
+TEST(ContainerLevels, LevelBytesPerSourceKind) {
+    const struct {
+        uint8_t kind;
+        uint32_t code;
+        int width, height;
+        uint64_t bytes;
+    } cases[] = {
+        {kZtexSourcePixels, 0, 3, 2, 24},
+        {kZtexSourceDds, Code("DXT1"), 6, 6, 4 * 8},  // partial blocks count whole
+        {kZtexSourceDds, Code("DXT5"), 1, 1, 16},
+        {kZtexSourceDds, Code("ARGB"), 2, 2, 16},
+        {kZtexSourceDds, Code("XYZW"), 4, 4, 0},
+        {kZtexSourcePvr, 0x80000000u, 4, 4, 32},  // 4444 with the alpha bit
+        {kZtexSourcePvr, 2, 4, 4, 64},
+        {kZtexSourcePvr, 6, 4, 4, 16},
+        {kZtexSourcePvr, 8, 4, 4, 32},  // PVRTC sides below 16 x 8 (2 bits) or 8 x 8 count as those
+        {kZtexSourcePvr, 9, 16, 8, 64},
+        {kZtexSourceEtc, 1, 8, 8, 32},
+        {kZtexSourceEtc, 0, 2, 2, 16},
+        {kZtexSourceEtc, 5, 4, 4, 0},
+    };
+    for (const auto& c : cases) {
+        STextureFile file;
+        file.containerKind = c.kind;
+        file.sourceCode = c.code;
+        EXPECT_EQ(c.bytes, ContainerLevelBytes(file, c.width, c.height)) << int(c.kind) << " " << c.code;
+    }
+}
+
+TEST(ContainerLevels, UnpackingRefusesShortLevelsAndSizesBeyondTheLevel) {
+    // 4 x 4 plain pixels need 64 bytes.
+    STextureFile stored;
+    stored.containerKind = kZtexSourcePixels;
+    stored.bytes.assign(40, 1);
+    stored.levels = {{0, 40, 40}};
+    const std::vector<uint8_t> untouched = {7};
+    std::vector<uint8_t> raw = untouched;
+    LogCapture log;
+    EXPECT_FALSE(UnpackContainerLevel(stored, 0, 4, 4, raw, "short.ztex"));
+    EXPECT_TRUE(log.Contains("Can't load texture 'short.ztex': level 0 is truncated"));
+    EXPECT_EQ(untouched, raw);
+    // A packed level claiming a gigabyte: refused before anything that large
+    // is allocated; one a little over the level is unpacked and checked.
+    const std::vector<char> level(64, 3);
+    std::vector<char> packed(size_t(LZ4_compressBound(64)));
+    packed.resize(size_t(LZ4_compress_default(level.data(), packed.data(), 64, int(packed.size()))));
+    STextureFile bomb = stored;
+    bomb.compressed = true;
+    bomb.bytes.assign(packed.begin(), packed.end());
+    bomb.levels = {{0, uint32_t(packed.size()), int64_t(1) << 30}};
+    EXPECT_FALSE(UnpackContainerLevel(bomb, 0, 4, 4, raw, "bomb.ztex"));
+    EXPECT_TRUE(log.Contains("Decompress fail for 'bomb.ztex'"));
+    EXPECT_EQ(untouched, raw);
+    bomb.levels[0].uploadSize = 64;
+    ASSERT_TRUE(UnpackContainerLevel(bomb, 0, 4, 4, raw, "bomb.ztex"));
+    EXPECT_EQ(std::vector<uint8_t>(64, 3), raw);
+    // Packed, but short of the level: refused as a decompression failure.
+    EXPECT_FALSE(UnpackContainerLevel(bomb, 0, 8, 8, raw, "big.ztex"));
+    EXPECT_TRUE(log.Contains("Decompress fail for 'big.ztex'"));
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9BaseRenderer.h"
 #include "NewRenderer/Source/LowLevel/DirectX9/D3D9ContainerLevels.h"
-#include "NewRenderer/Source/LowLevel/DirectX9/D3D9TexturePixels.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/LowLevel/MorlPvr.h"
+#include "NewRenderer/Source/LowLevel/TextureFiles/PixelConverters.h"
 #include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileBytes.h"
 #include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileReaders.h"
 #include "NewRenderer/Source/LowLevel/TextureFormat.h"
@@ -126,14 +127,9 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
                  int(file.width), int(file.height));
         return false;
     }
-    using namespace d3d9container;
-    const SLayout layout = Layout(file);
-    if (layout.conversion == EConversion::Unsupported) {
-        LogError(__FILE__, __LINE__, function, 0, "Can't decode the PVRTC pixels of '%s'", name.c_str());
-        return false;
-    }
+    const gfx9::Format format = d3d9container::Format(file);
     m_container = true;
-    const bool compressed = gfx9::IsCompressedFormat(layout.format);
+    const bool compressed = gfx9::IsCompressedFormat(format);
     const uint32_t width = compressed ? RoundUp4(file.width) : file.width;
     const uint32_t height = compressed ? RoundUp4(file.height) : file.height;
     const uint32_t levels = uint32_t(file.levels.size());
@@ -142,20 +138,14 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
                  int(levels), int(width), int(height));
         return false;
     }
-    if (!CreateManaged(width, height, levels, layout.format, function, name)) return false;
-    SScratch scratch;
+    if (!CreateManaged(width, height, levels, format, function, name)) return false;
+    d3d9container::SScratch scratch;
     int64_t dataSize = 0;
     for (uint32_t level = 0; level < levels; ++level) {
         const uint32_t levelWidth = std::max(1u, width >> level);
         const uint32_t levelHeight = std::max(1u, height >> level);
         const uint8_t* data = nullptr;
-        const ELevelResult prepared = PrepareLevel(file, layout, level, levelWidth, levelHeight, scratch, data);
-        if (prepared != ELevelResult::Ok) {
-            if (prepared == ELevelResult::DecompressFail)
-                LogError(__FILE__, __LINE__, function, 0, "Decompress fail for '%s'", name.c_str());
-            else
-                LogError(__FILE__, __LINE__, function, 0, "Can't load texture '%s': level %d is truncated",
-                         name.c_str(), int(level));
+        if (!d3d9container::PrepareLevel(file, format, level, levelWidth, levelHeight, scratch, data, name)) {
             ReleaseDeviceData();
             return false;
         }
@@ -165,8 +155,8 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
             ReleaseDeviceData();
             return false;
         }
-        CopyRows(static_cast<uint8_t*>(locked.bits), uint32_t(locked.pitch), data,
-                 gfx9::RowPitch(layout.format, levelWidth), gfx9::RowCount(layout.format, levelHeight));
+        CopyRows(static_cast<uint8_t*>(locked.bits), uint32_t(locked.pitch), data, gfx9::RowPitch(format, levelWidth),
+                 gfx9::RowCount(format, levelHeight));
         m_texture->UnlockRect(level);
         dataSize += file.levels[level].uploadSize;
     }
@@ -245,20 +235,37 @@ bool cD3D9Texture::TryLoadPVR(STextureFile& file, const std::string& name, bool 
     }
     if (!ReadPvrTexture(file, name)) return false;
     const int pixelFormat = int(file.sourceCode) - 0x10;
-    if (pixelFormat != 0 && pixelFormat != 2 && pixelFormat != 6) {
+    if (pixelFormat != kPvrKindRgba4444 && pixelFormat != kPvrKindRgba8888 && pixelFormat != kPvrKindIntensity8 &&
+        pixelFormat != kPvrKindPvrtc2 && pixelFormat != kPvrKindPvrtc4) {
         LogError(__FILE__, __LINE__, function, 0, "Unsuported pvr file format %d", pixelFormat);
         return false;
     }
     if (!SupportsNpot() && (!IsPowerOfTwo(file.width) || !IsPowerOfTwo(file.height))) return false;
+    const int width = int(file.width), height = int(file.height);
+    // A header may claim fewer bits a texel than its kind decodes.
+    const bool pvrtc = pixelFormat == kPvrKindPvrtc2 || pixelFormat == kPvrKindPvrtc4;
+    const uint64_t needed = pvrtc ? PvrtcDataSize(width, height, pixelFormat == kPvrKindPvrtc2 ? 2 : 4)
+                                  : uint64_t(width) * uint64_t(height) * uint64_t(PvrBytesPerTexel(pixelFormat));
+    if (file.levels[0].size < needed) {
+        LogError(__FILE__, __LINE__, function, 0, "Can't load texture '%s': level 0 is truncated", name.c_str());
+        return false;
+    }
     std::vector<uint32_t> pixels(size_t(file.width) * file.height);
     const uint8_t* source = file.LevelData(0);
-    if (pixelFormat == 0) d3d9pixels::ExpandRgba4444(source, file.width, file.height, pixels.data());
-    if (pixelFormat == 2) d3d9pixels::SwapRedBlue(source, file.width, file.height, pixels.data());
-    if (pixelFormat == 6) d3d9pixels::AlphaOverWhite(source, file.width, file.height, pixels.data());
+    bool converted = true;
+    if (pixelFormat == kPvrKindRgba4444) ConvertRGBA4444(width, height, source, pixels.data());
+    if (pixelFormat == kPvrKindRgba8888) SwapRedBlue(width, height, source, pixels.data());
+    if (pixelFormat == kPvrKindIntensity8) ConvertAlpha8(width, height, source, pixels.data());
+    if (pixelFormat == kPvrKindPvrtc2) converted = ConvertPVRTC2(width, height, source, pixels.data());
+    if (pixelFormat == kPvrKindPvrtc4) converted = ConvertPVRTC4(width, height, source, pixels.data());
+    if (!converted) {
+        LogError(__FILE__, __LINE__, function, 0, "Can't decode the pixels of '%s'", name.c_str());
+        return false;
+    }
     if (!CreateManaged(file.width, file.height, 1, gfx9::Format::A8R8G8B8, function, name) ||
         !UploadPixels(pixels.data(), file.width, file.height, function, name))
         return false;
-    MarkLoaded(kTexFormatArgb, int32_t(file.levels[0].size));
+    MarkLoaded(kTexFormatArgb, int32_t(file.levels[0].uploadSize));  // decoded size for PVRTC
     return true;
 }
 
@@ -270,16 +277,9 @@ bool cD3D9Texture::TryLoadETC(STextureFile& file, const std::string& name, bool 
     }
     if (!ReadPkmTexture(file, name)) return false;
     if (!SupportsNpot() && (!IsPowerOfTwo(file.width) || !IsPowerOfTwo(file.height))) return false;
-    const uint32_t paddedWidth = RoundUp4(file.width);
-    const uint32_t paddedHeight = RoundUp4(file.height);
-    const uint64_t needed = d3d9pixels::Etc1Bytes(paddedWidth, paddedHeight);
-    if (file.levels[0].offset + needed > file.bytes.size()) return false;
-    std::vector<uint32_t> blocks(size_t(paddedWidth) * paddedHeight);
-    d3d9pixels::DecodeEtc1(file.LevelData(0), paddedWidth, paddedHeight, blocks.data());
+    // The reader checked that the file holds the whole blocks of the picture.
     std::vector<uint32_t> pixels(size_t(file.width) * file.height);
-    for (uint32_t row = 0; row < file.height; ++row)
-        std::memcpy(pixels.data() + size_t(row) * file.width, blocks.data() + size_t(row) * paddedWidth,
-                    size_t(file.width) * 4);
+    ConvertETC1(int(file.width), int(file.height), file.LevelData(0), pixels.data());
     if (!CreateManaged(file.width, file.height, 1, gfx9::Format::A8R8G8B8, function, name) ||
         !UploadPixels(pixels.data(), file.width, file.height, function, name))
         return false;
@@ -331,7 +331,7 @@ bool cD3D9Texture::TryLoadImage(STextureFile& file, const std::string& name) {
         return false;
     }
     std::vector<uint32_t> pixels(size_t(file.width) * file.height);
-    d3d9pixels::SwapRedBlue(file.bytes.data(), file.width, file.height, pixels.data());
+    SwapRedBlue(int(file.width), int(file.height), file.bytes.data(), pixels.data());
     uint32_t width = file.width;
     uint32_t height = file.height;
     if (!SupportsNpot()) {
