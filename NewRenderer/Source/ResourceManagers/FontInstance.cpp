@@ -1,6 +1,7 @@
 #include "NewRenderer/Source/ResourceManagers/FontInstance.h"
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxImage.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/Helpers/FontInterface.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
@@ -49,6 +50,7 @@ bool CGfxFontInstance::Load(const SFontInstanceDescription& description, const s
     if (m_fontInfo) return false;
     m_key = description.key;
     if (LoadBakedFontData(m_key)) {
+        ApplyTextIcons();
         RequestTextureSync();
         return true;
     }
@@ -73,8 +75,16 @@ bool CGfxFontInstance::Load(const SFontInstanceDescription& description, const s
         m_fontInfo.reset();
         return false;
     }
+    ApplyTextIcons();
     RequestTextureSync();
     return true;
+}
+
+void CGfxFontInstance::ApplyTextIcons() {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    if (!facade || !m_fontInfo) return;
+    m_fontInfo->SetTextIcons(facade->GetTextIcons(),
+                             [facade](const std::string& name) { return facade->GetImage(name); });
 }
 
 bool CGfxFontInstance::LoadBakedFontData(const std::string& key) {
@@ -179,11 +189,20 @@ std::shared_ptr<CGfxFontInstance> CGfxFontInstance::Capture() {
     return capture;
 }
 
-std::shared_ptr<ITexture> CGfxFontInstance::FindPageTexture(IRenderer* renderer, const std::string& name) {
+std::shared_ptr<ITexture> CGfxFontInstance::FindPageTexture(IRenderer* renderer, const std::string& name,
+                                                             std::vector<std::shared_ptr<IGfxImage>>& images) {
     std::shared_ptr<ITexture> texture = renderer->FindTexture(name);
     if (!texture) {
         std::shared_ptr<CGfxFileSystem> files = CGfxFileSystem::GetInstance();
         if (files && files->FileExists(name)) texture = renderer->LoadTexture(name);
+    }
+    // Text icon pages are image resources (atlas entries included): the
+    // captured image keeps its texture alive.
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    if (!texture && facade) {
+        std::shared_ptr<IGfxImage> image = facade->CaptureImage(name);
+        if (auto resource = std::dynamic_pointer_cast<CGfxImage>(image)) texture = resource->GetTexture();
+        if (texture) images.push_back(image);
     }
     return texture;
 }
@@ -203,12 +222,13 @@ bool CGfxFontInstance::CreateFontTexture(IRenderer* renderer) {
     }
     ReleaseTextures();
     std::vector<std::shared_ptr<ITexture>> textures;
+    std::vector<std::shared_ptr<IGfxImage>> images;
     bool failed = false;
     const auto& pages = m_fontInfo->GetPages();
     for (size_t i = 0; i < pages.size(); ++i) {
         CFontTextureLayout& page = *pages[i];
         if (page.IsBaked()) {
-            std::shared_ptr<ITexture> texture = FindPageTexture(renderer, page.GetName());
+            std::shared_ptr<ITexture> texture = FindPageTexture(renderer, page.GetName(), images);
             if (!texture)
                 RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::CreateFontTexture",
                             "Failed to load baked texture '%s' for font '%s'", page.GetName().c_str(), m_key.c_str());
@@ -250,7 +270,11 @@ bool CGfxFontInstance::CreateFontTexture(IRenderer* renderer) {
         textures.push_back(texture);
     }
     m_textures.clear();
-    if (!failed) m_textures = std::move(textures);
+    m_images.clear();
+    if (!failed) {
+        m_textures = std::move(textures);
+        m_images = std::move(images);
+    }
     m_boxTexture = CreateBoxTexture(renderer);
     SetupMissingGlyph();
     // A failed build is reported as such (the instance keeps no page textures).
@@ -284,7 +308,7 @@ void CGfxFontInstance::SyncTextures() {
             continue;
         }
         if (m_textures[i] && m_textures[i]->GetName() == pages[i]->GetName()) continue;
-        m_textures[i] = FindPageTexture(renderer, pages[i]->GetName());
+        m_textures[i] = FindPageTexture(renderer, pages[i]->GetName(), m_images);
     }
     SetupMissingGlyph();
 }
@@ -292,6 +316,7 @@ void CGfxFontInstance::SyncTextures() {
 void CGfxFontInstance::ReleaseTextures() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_textures.clear();
+    m_images.clear();
     m_boxTexture.reset();
 }
 

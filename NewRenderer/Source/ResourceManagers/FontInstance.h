@@ -14,6 +14,7 @@
 
 namespace zk {
 
+class IGfxImage;
 class IRenderer;
 class ITexture;
 
@@ -74,11 +75,16 @@ public:
     int32_t m_useCount = 0;
 
 private:
-    std::shared_ptr<ITexture> FindPageTexture(IRenderer* renderer, const std::string& name);
+    // The facade's text icons, as characters of this font.
+    void ApplyTextIcons();
+    std::shared_ptr<ITexture> FindPageTexture(IRenderer* renderer, const std::string& name,
+                                              std::vector<std::shared_ptr<IGfxImage>>& images);
 
     std::string m_key;
     std::shared_ptr<CFontInfo> m_fontInfo;
     std::vector<std::shared_ptr<ITexture>> m_textures;
+    // Captured images whose textures serve as pages (text icons).
+    std::vector<std::shared_ptr<IGfxImage>> m_images;
     std::shared_ptr<ITexture> m_boxTexture;
     SGlyphMetric m_missingGlyph;
     std::weak_ptr<CGfxFontInstance> m_capture;

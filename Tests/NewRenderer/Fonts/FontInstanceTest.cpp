@@ -280,3 +280,104 @@ TEST_F(FontInstanceTest, ABrokenBakedFileFallsBackToTheTrueTypeFileAndAMissingOn
 
 }  // namespace
 }  // namespace fonttest
+
+namespace fonttest {
+namespace {
+
+// A font info with one baked glyph 'X' on a baked page.
+std::unique_ptr<CFontInfo> BakedFontWithX() {
+    auto font = std::make_unique<CFontInfo>();
+    font->SetBytesPerPixel(4);
+    font->SetVerticalMetrics(15, -5, 22);
+    auto page = std::make_shared<CFontTextureLayout>(64, 64, 4);
+    page->SetName("baked.dds");
+    page->SetBaked(true);
+    font->Pages().push_back(page);
+    SGlyphMetric& glyph = font->Glyphs().emplace_back();
+    glyph.codePoint = 'X', glyph.width = 9, glyph.height = 11, glyph.top = 11, glyph.advance = 10;
+    glyph.x = 3, glyph.y = 4, glyph.page = 0;
+    SGlyphSource& source = font->Sources().emplace_back();
+    source.owner = font.get();
+    source.flags = kGlyphFixedPlace;
+    font->RebuildLookup();
+    page->AddCharacterMetric(&font->Glyphs()[0], false);
+    return font;
+}
+
+TEST_F(FontInstanceTest, TextIconsBecomeCharactersOnTheirImagesPageAndGiveBakedGlyphsBack) {
+    AddFile("icon.dds", renderertest::MakeDds(32, 32, "", 32 * 32 * 4));
+    auto font = BakedFontWithX();
+    SFontIconInfo replacing;
+    replacing.codePoint = 'X';
+    replacing.imageName = "icon.dds";
+    replacing.descentRatio = 0.25f;
+    replacing.leftMargin = 1, replacing.topMargin = 2, replacing.rightMargin = 3, replacing.bottomMargin = 4;
+    replacing.flags = 1;
+    SFontIconInfo fitted;
+    fitted.codePoint = 0xE100;
+    fitted.imageName = "icon.dds";
+    fitted.flags = 2;
+    SFontIconInfo noImage;
+    noImage.codePoint = 0xE101;
+    noImage.imageName = "";
+    ASSERT_TRUE(m_renderer->SetTextIcons({replacing, fitted, noImage}));
+    EXPECT_EQ(m_renderer->GetTextIcons().size(), 3u);
+
+    const SGlyphMetric* x = font->FindGlyph('X');
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->width, 32);
+    EXPECT_EQ(x->height, 32);
+    EXPECT_EQ(x->advance, 36);                 // 1 + 32 + 3
+    EXPECT_EQ(x->left, 1);
+    EXPECT_EQ(x->top, int(0.75f * 38) - 2);    // descent ratio over the margin box
+    EXPECT_EQ(font->GetGlyphFlags(x), uint32_t(kGlyphFixedPlace | kGlyphTextIcon | kGlyphIconUntinted));
+    ASSERT_LT(x->page, font->GetPages().size());
+    const auto& iconPage = *font->GetPages()[x->page];
+    EXPECT_EQ(iconPage.GetName(), "icon.dds");
+    EXPECT_TRUE(iconPage.IsBaked());
+    EXPECT_EQ(iconPage.GetWidth(), 32);
+    EXPECT_EQ(iconPage.GetGlyphs().size(), 2u);
+    // Fit to line: (15 - -5) / 32 of the image's size.
+    const SGlyphMetric* fit = font->FindGlyph(0xE100);
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->width, 20);
+    EXPECT_EQ(fit->height, 20);
+    EXPECT_EQ(font->GetGlyphFlags(fit), uint32_t(kGlyphFixedPlace | kGlyphTextIcon));
+    EXPECT_EQ(font->FindGlyph(0xE101), nullptr);
+    EXPECT_FLOAT_EQ(fit->uv[4], 1.0f);
+
+    // An empty list removes every icon; 'X' gets its baked glyph back.
+    ASSERT_TRUE(m_renderer->SetTextIcons({}));
+    EXPECT_EQ(font->FindGlyph(0xE100), nullptr);
+    x = font->FindGlyph('X');
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->width, 9);
+    EXPECT_EQ(x->x, 3);
+    EXPECT_EQ(x->page, 0);
+    EXPECT_EQ(font->GetGlyphFlags(x), uint32_t(kGlyphFixedPlace));
+    EXPECT_EQ(font->GetPages()[0]->GetGlyphs().size(), 1u);
+    EXPECT_EQ(font->GetGlyphs().size(), 1u);
+}
+
+TEST_F(FontInstanceTest, AFontLoadedAfterTheIconsWereSetShowsThemWithTheImagesTexture) {
+    AddFile("icon.dds", renderertest::MakeDds(32, 32, "", 32 * 32 * 4));
+    SFontIconInfo icon;
+    icon.codePoint = 0xE200;
+    icon.imageName = "icon.dds";
+    ASSERT_TRUE(m_renderer->SetTextIcons({icon}));
+    auto instance = std::make_shared<CGfxFontInstance>();
+    ASSERT_TRUE(instance->Load(Description(), Range('a', 'c')));
+    const SGlyphMetric* glyph = instance->FindGlyph(0xE200);
+    ASSERT_TRUE(instance->HasGlyph(0xE200));
+    auto capture = instance->Capture();
+    ASSERT_TRUE(capture);
+    std::shared_ptr<ITexture> texture = instance->GetTexture(int16_t(glyph->page));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->GetWidth(), 32);
+    // Glyphs of the generated pages are untouched by the icon.
+    EXPECT_GT(instance->FindGlyph('a')->width, 0);
+    EXPECT_NE(instance->FindGlyph('a')->page, glyph->page);
+}
+
+}  // namespace
+}  // namespace fonttest

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace zk {
 
+class IGfxImage;
 class IStreamReader;
 class IStreamWriter;
 class CFontInfo;
@@ -116,6 +118,8 @@ public:
     // Validates the glyph's place, computes its texture coordinates unless
     // they are kept, and lists it on this page.
     bool AddCharacterMetric(SGlyphMetric* glyph, bool keepCoordinates);
+    // Lists a glyph whose place is already known to be valid.
+    void ListGlyph(SGlyphMetric* glyph) { m_glyphs.push_back(glyph); }
     void SetBaked(bool baked) { m_baked = baked; }
     void ClearGlyphs() { m_glyphs.clear(); }
     CTextureImageData& GetImage() { return m_image; }
@@ -128,6 +132,9 @@ private:
     bool m_baked = false;
     std::vector<SGlyphMetric*> m_glyphs;
 };
+
+// Finds the image resource an icon names (the renderer's images).
+using FontIconImageLookup = std::function<std::shared_ptr<IGfxImage>(const std::string&)>;
 
 class IFontInfo {
 public:
@@ -150,11 +157,15 @@ public:
     virtual bool RenderGlyphs(bool reserveFor32Bit) = 0;
     virtual void ReleasePagePixels() = 0;
     virtual bool AppendCharset(const std::vector<uint32_t>& charset, uint32_t* added) = 0;
+    virtual bool SetTextIcons(const std::vector<SFontIconInfo>& icons, const FontIconImageLookup& images) = 0;
 };
 
 class CFontInfo final : public IFontInfo {
 public:
-    CFontInfo() = default;
+    // Every font info is listed while it lives, so that new text icons
+    // reach all of them.
+    CFontInfo();
+    ~CFontInfo() override;
     CFontInfo(const CFontInfo&) = delete;
     CFontInfo& operator=(const CFontInfo&) = delete;
 
@@ -184,6 +195,11 @@ public:
     void ReleasePagePixels() override;
     // Adds the characters of the charset the font lacks (not rendered yet).
     bool AppendCharset(const std::vector<uint32_t>& charset, uint32_t* added) override;
+    // Icons take code points of their own; a code point that had a baked
+    // glyph gets it back when its icon goes.
+    bool SetTextIcons(const std::vector<SFontIconInfo>& icons, const FontIconImageLookup& images) override;
+    // SetTextIcons on every living font info, under the registry's lock.
+    static void SetTextIconsOfAll(const std::vector<SFontIconInfo>& icons, const FontIconImageLookup& images);
 
     // Maps code points to glyphs and links glyphs and sources both ways; run
     // after every change of the glyph or source list.
