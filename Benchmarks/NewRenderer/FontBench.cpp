@@ -7,6 +7,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/Helpers/FontInterface.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,8 @@
 #include FT_FREETYPE_H
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,16 +30,21 @@ constexpr const char* kFontName = "DejaVuSans.ttf";
 class FolderSource : public zk::IGfxFileSource {
 public:
     std::shared_ptr<zk::IStreamReader> OpenFile(const std::string& name) override {
-        return zk::StreamReader::CreateForFile(kFontFolder + name, 0, 0, 0);
+        std::ifstream in(kFontFolder + name, std::ios::binary);
+        if (!in) return nullptr;
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return zk::StreamReader::Create(zk::MemoryStream::Create(bytes.data(), uint32_t(bytes.size()), false, true),
+                                        true);
     }
     bool HasFile(const std::string& name) override { return std::filesystem::exists(kFontFolder + name); }
 };
 
+// The renderer's file access is registered weakly: the program keeps it.
 void MountFonts() {
-    static bool mounted = false;
-    if (mounted) return;
-    zk::CGfxFileSystem::SetInstance(std::make_shared<zk::CGfxFileSystem>(std::make_shared<FolderSource>()));
-    mounted = true;
+    static std::shared_ptr<zk::CGfxFileSystem> files;
+    if (files) return;
+    files = std::make_shared<zk::CGfxFileSystem>(std::make_shared<FolderSource>());
+    zk::CGfxFileSystem::SetInstance(files);
 }
 
 // The first 500 characters from U+0021 up that the font has.
@@ -63,6 +71,11 @@ void BM_GenerateFont500(benchmark::State& state) {
     request.renderNow = 1;
     for (auto _ : state) {
         std::shared_ptr<zk::CFontInfo> font = zk::CTTFFontInterface::GetInstance().Load(request);
+        if (!font) {
+            auto st = zk::CGfxFileSystem::GetInstance()->Open(kFontName, false);
+            state.SkipWithError("the font did not load");
+            break;
+        }
         zk::CTTFFontInterface::GetInstance().GenerateAtlases(font.get(), zk::SAtlasSettings{});
         std::vector<uint8_t> pixels;
         for (const auto& page : font->GetPages()) zk::CTTFFontInterface::GetInstance().RenderPage(pixels, *page);
