@@ -72,7 +72,9 @@ public:
     int32_t GetVersion() const { return m_version; }
     const std::string& GetKey() const { return m_key; }
     std::shared_ptr<CFontInfo> GetFontInfo() const { return m_fontInfo; }
-    int32_t m_useCount = 0;
+    // Kept by the font manager: fonts with this key that hold the instance.
+    int32_t GetUseCount() const { return m_useCount; }
+    void SetUseCount(int32_t count) { m_useCount = count; }
 
 private:
     // The facade's text icons, as characters of this font.
@@ -90,6 +92,7 @@ private:
     std::weak_ptr<CGfxFontInstance> m_capture;
     std::set<uint32_t> m_requested;
     int32_t m_version = 0;
+    int32_t m_useCount = 0;
     // Font data and textures change on the loader thread and the main thread.
     mutable std::recursive_mutex m_mutex;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 namespace fonttest {
 namespace {
@@ -217,6 +218,33 @@ TEST(BakedFontFile, TheHeaderlessFormGetsOneSquarePowerOfTwoPage) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(x->uv[i], expected[i]);
     // Headerless glyphs are not fixed: they may be packed again.
     EXPECT_EQ(font.GetGlyphFlags(x), 0u);
+}
+
+TEST(BakedFontFile, DamagedFilesLoadOrFailWithoutHarm) {
+    BakedBuilder file;
+    file.Header(3, 3);
+    file.Glyph('A', 0);
+    file.Glyph('B', 0);
+    file.Glyph('C', 0);
+    std::mt19937 random(144);
+    int loaded = 0;
+    for (int round = 0; round < 2000; ++round) {
+        Bytes damaged = file.bytes;
+        const int flips = 1 + int(random() % 4);
+        for (int i = 0; i < flips; ++i) damaged[random() % damaged.size()] = uint8_t(random());
+        if (random() % 4 == 0) damaged.resize(random() % damaged.size());
+        CFontInfo font;
+        if (!LoadFromBytes(font, damaged)) continue;
+        ++loaded;
+        // Whatever loads is consistent: every listed glyph lies on its page.
+        for (const auto& page : font.GetPages())
+            for (const SGlyphMetric* glyph : page->GetGlyphs()) {
+                ASSERT_GE(glyph->x, 0);
+                ASSERT_LE(glyph->x + glyph->width, page->GetWidth());
+                ASSERT_LE(glyph->y + glyph->height, page->GetHeight());
+            }
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 }  // namespace
