@@ -36,6 +36,8 @@ PACKAGES=(
   libgl-dev libgl1-mesa-dri libegl-mesa0 libegl1
   # audio: Ogg Vorbis (vorbisenc makes the tests' fixtures) and the AAC of CAF files
   libvorbis-dev libogg-dev libfaad-dev
+  # renderer: glyphs of TrueType fonts; DejaVu Sans for the font tests
+  libfreetype-dev fonts-dejavu-core
 )
 # Tools only the scripts that remake committed fixtures need (the tests use
 # the committed files): scripts/install-deps.sh --fixture-tools.

@@ -5,10 +5,12 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
+#include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace zk {
 
@@ -192,7 +194,14 @@ public:
     };
     const std::vector<SDebugLine>& GetDebugLines() const { return m_debugLines; }
 
+    // The project's text icons: stored, and handed to every font's data.
+    bool SetTextIcons(const std::vector<SFontIconInfo>& icons);
+    std::vector<SFontIconInfo> GetTextIcons() const;
+
 private:
+    // Guards the text icon list; font data is made on the loader thread.
+    mutable std::mutex m_textIconMutex;
+    std::vector<SFontIconInfo> m_textIcons;
 
     // Re-creates the back end of that type after a lost device.
     bool DoResetRenderer(int type);

@@ -1,0 +1,196 @@
+// Baked font files (".desc"): a font's metrics, its pages by texture name and
+// every glyph's place, stored ahead of time. Writes the current form; reads
+// every version and the older headerless form.
+
+#include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zk {
+
+namespace {
+
+constexpr uint32_t kBakedFontMagic = 0xF071DE5C;
+constexpr uint32_t kBakedFontVersion = 3;
+constexpr uint16_t kGlyphRecordSize = 52;
+constexpr uint32_t kHeaderlessHeaderSize = 280;
+constexpr uint32_t kHeaderlessGlyphSize = 36;
+
+template <class T>
+bool ReadValue(IStreamReader& reader, T& value) {
+    return reader.Read(value) == sizeof(T);
+}
+
+// Each glyph takes at least its record; a count beyond what the stream can
+// hold is a broken file, not an allocation to attempt.
+bool CountFits(IStreamReader& reader, uint32_t count, uint32_t bytesEach) {
+    std::shared_ptr<IStream> stream = reader.GetStream();
+    if (!stream) return count < 65536;
+    const uint64_t left = stream->GetSize() >= stream->Tell() ? stream->GetSize() - stream->Tell() : 0;
+    return uint64_t(count) * bytesEach <= left;
+}
+
+int16_t Le16(const uint8_t* bytes) { return int16_t(uint16_t(bytes[0] | bytes[1] << 8)); }
+uint32_t Le32(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+uint32_t PowerOfTwoAtLeast(int value) {
+    uint32_t side = 1;
+    while (side < uint32_t(std::max(32, value))) side <<= 1;
+    return side;
+}
+
+}  // namespace
+
+bool CFontInfo::Save(IStreamWriter* writer) const {
+    if (!writer) return false;
+    writer->Write(kBakedFontMagic);
+    writer->Write(kBakedFontVersion);
+    writer->Write(uint16_t(m_bytesPerPixel));
+    writer->Write(m_size);
+    writer->Write(m_outline);
+    writer->Write(m_gamma);
+    writer->Write(m_mono);
+    writer->Write(m_scale);
+    writer->Write(m_ascender);
+    writer->Write(m_descender);
+    writer->Write(m_lineHeight);
+    writer->Write(uint32_t(m_glyphs.size()));
+    writer->Write(uint32_t(m_pages.size()));
+    writer->Write(m_name);
+    for (const auto& page : m_pages) {
+        writer->Write(uint32_t(page->GetWidth()));
+        writer->Write(uint32_t(page->GetHeight()));
+        writer->Write(page->GetName());
+    }
+    for (const SGlyphMetric& glyph : m_glyphs) {
+        uint32_t written = writer->Write(kGlyphRecordSize);
+        written += writer->Write(glyph.codePoint);
+        for (int16_t value : {glyph.width, glyph.height, glyph.top, glyph.left, glyph.advance, glyph.x, glyph.y})
+            written += writer->Write(value);
+        written += writer->Write(glyph.page);
+        for (float value : glyph.uv) written += writer->Write(value);
+        if (written != 2u + kGlyphRecordSize) return false;
+    }
+    return true;
+}
+
+bool CFontInfo::Load(IStreamReader* reader) {
+    if (!reader) return false;
+    uint32_t magic = 0;
+    if (!ReadValue(*reader, magic)) return false;
+    m_glyphs.clear();
+    m_sources.clear();
+    m_pages.clear();
+    m_lookup.clear();
+    if (magic != kBakedFontMagic) return LoadHeaderless(*reader, magic);
+
+    uint32_t version = 0;
+    uint16_t bytesPerPixel = 0;
+    if (!ReadValue(*reader, version) || version > 3) return false;
+    if (!ReadValue(*reader, bytesPerPixel) || (bytesPerPixel != 1 && bytesPerPixel != 4)) return false;
+    m_bytesPerPixel = bytesPerPixel;
+    m_gamma = 1.0f, m_mono = 0, m_scale = 1.0f;
+    if (version < 3) {
+        uint8_t size = 0, outline = 0;
+        if (!ReadValue(*reader, size) || !ReadValue(*reader, outline)) return false;
+        m_size = size, m_outline = outline;
+    } else if (!ReadValue(*reader, m_size) || !ReadValue(*reader, m_outline) || !ReadValue(*reader, m_gamma) ||
+               !ReadValue(*reader, m_mono)) {
+        return false;
+    }
+    if (version >= 2 && !ReadValue(*reader, m_scale)) return false;
+    uint32_t glyphCount = 0, pageCount = 0;
+    if (!ReadValue(*reader, m_ascender) || !ReadValue(*reader, m_descender) || !ReadValue(*reader, m_lineHeight) ||
+        !ReadValue(*reader, glyphCount) || !ReadValue(*reader, pageCount))
+        return false;
+    if (reader->Read(m_name) < 4) return false;
+    m_maxTop = 0, m_minBottom = 1024;
+    if (!CountFits(*reader, pageCount, 12) || !CountFits(*reader, glyphCount, 2u + kGlyphRecordSize)) return false;
+    for (uint32_t i = 0; i < pageCount; ++i) {
+        uint32_t width = 0, height = 0;
+        std::string name;
+        if (!ReadValue(*reader, width) || !ReadValue(*reader, height) || reader->Read(name) < 4) return false;
+        if (width > 65535 || height > 65535) return false;
+        auto page = std::make_shared<CFontTextureLayout>(int(width), int(height), m_bytesPerPixel);
+        page->SetName(name);
+        page->SetBaked(true);
+        m_pages.push_back(std::move(page));
+    }
+    m_glyphs.resize(glyphCount);
+    m_sources.resize(glyphCount);
+    for (uint32_t i = 0; i < glyphCount; ++i) {
+        SGlyphMetric& glyph = m_glyphs[i];
+        SGlyphSource& source = m_sources[i];
+        uint16_t recordSize = 0;
+        if (!ReadValue(*reader, recordSize) || recordSize != kGlyphRecordSize) return false;
+        uint8_t record[kGlyphRecordSize];
+        if (reader->Read(record, kGlyphRecordSize) != kGlyphRecordSize) return false;
+        glyph.codePoint = Le32(record);
+        int16_t* fields[] = {&glyph.width, &glyph.height, &glyph.top, &glyph.left, &glyph.advance, &glyph.x, &glyph.y};
+        for (int f = 0; f < 7; ++f) *fields[f] = Le16(record + 4 + 2 * f);
+        glyph.page = uint16_t(Le16(record + 18));
+        std::memcpy(glyph.uv, record + 20, sizeof glyph.uv);
+        TrackTopAndBottom(glyph);
+        source.owner = this;
+        source.flags = kGlyphFixedPlace;
+        glyph.source = &source;
+        source.metric = &glyph;
+        if (glyph.page >= pageCount) return false;
+        if (!m_pages[glyph.page]->AddCharacterMetric(&glyph, true)) return false;
+    }
+    RebuildLookup();
+    return true;
+}
+
+bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
+    uint8_t header[kHeaderlessHeaderSize];
+    if (reader.Read(header, kHeaderlessHeaderSize) != kHeaderlessHeaderSize) return false;
+    if (!CountFits(reader, glyphCount, 4 + kHeaderlessGlyphSize)) return false;
+    const char* nameStart = reinterpret_cast<const char*>(header);
+    const std::string pageName(nameStart, strnlen(nameStart, 256));
+    m_bytesPerPixel = 4, m_outline = 0.0f, m_scale = 1.0f, m_gamma = 1.0f, m_mono = 0;
+    m_size = float(Le32(header + 256));
+    m_ascender = Le16(header + 260), m_descender = Le16(header + 262), m_lineHeight = Le16(header + 264);
+    m_maxTop = 0, m_minBottom = 1024;
+    m_name.clear();
+    m_glyphs.resize(glyphCount);
+    m_sources.resize(glyphCount);
+    int right = 0, bottom = 0;
+    for (uint32_t i = 0; i < glyphCount; ++i) {
+        SGlyphMetric& glyph = m_glyphs[i];
+        uint8_t record[4 + kHeaderlessGlyphSize];
+        if (reader.Read(record, sizeof record) != sizeof record) return false;
+        glyph.codePoint = Le32(record);
+        int16_t* fields[] = {&glyph.width, &glyph.height, &glyph.top, &glyph.left, &glyph.advance, &glyph.x, &glyph.y};
+        for (int f = 0; f < 7; ++f) *fields[f] = Le16(record + 6 + 2 * f);
+        glyph.page = uint16_t(Le16(record + 20));
+        float corners[4];
+        std::memcpy(corners, record + 24, sizeof corners);
+        const float uv[8] = {corners[0], corners[1], corners[2], corners[1], corners[2], corners[3], corners[0], corners[3]};
+        std::copy(std::begin(uv), std::end(uv), glyph.uv);
+        m_sources[i].owner = this;
+        TrackTopAndBottom(glyph);
+        right = std::max(right, glyph.x + glyph.width);
+        bottom = std::max(bottom, glyph.y + glyph.height);
+    }
+    RebuildLookup();
+    const uint32_t side = std::max(PowerOfTwoAtLeast(right), PowerOfTwoAtLeast(bottom));
+    if (side > 65536) return false;
+    auto page = std::make_shared<CFontTextureLayout>(int(side), int(side), m_bytesPerPixel);
+    page->SetName(pageName);
+    page->SetBaked(true);
+    m_pages.push_back(page);
+    for (SGlyphMetric& glyph : m_glyphs) {
+        glyph.page = 0;
+        if (!page->AddCharacterMetric(&glyph, true)) return false;
+    }
+    // Finding the TrueType file behind such a font needs the engine root's
+    // font keys; without them the name stays empty.
+    return true;
+}
+
+}  // namespace zk

@@ -1,0 +1,166 @@
+// Text icons: images shown as characters of every font, each icon on a baked
+// page that is its image's own texture.
+
+#include "NewRenderer/Source/Interfaces/Resources/GfxImageInterface.h"
+#include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace zk {
+
+namespace {
+
+std::mutex s_registryMutex;
+std::vector<CFontInfo*> s_registry;
+
+int RoundHalfUp(float value) { return int(value + 0.5f); }
+
+bool Contains(const std::vector<uint32_t>& list, uint32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+CFontInfo::CFontInfo() {
+    std::lock_guard<std::mutex> lock(s_registryMutex);
+    s_registry.push_back(this);
+}
+
+CFontInfo::~CFontInfo() {
+    std::lock_guard<std::mutex> lock(s_registryMutex);
+    s_registry.erase(std::remove(s_registry.begin(), s_registry.end(), this), s_registry.end());
+}
+
+void CFontInfo::SetTextIconsOfAll(const std::vector<SFontIconInfo>& icons, const FontIconImageLookup& images) {
+    std::lock_guard<std::mutex> lock(s_registryMutex);
+    for (CFontInfo* font : s_registry) font->SetTextIcons(icons, images);
+}
+
+bool CFontInfo::SetTextIcons(const std::vector<SFontIconInfo>& icons, const FontIconImageLookup& images) {
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> byImage;
+    std::vector<std::shared_ptr<IGfxImage>> imageOf;
+    std::vector<uint32_t> all;
+    std::vector<uint32_t> added;
+    std::deque<SGlyphMetric> newGlyphs;
+    std::deque<SGlyphSource> newSources;
+    const float s = m_scale;
+    for (const SFontIconInfo& entry : icons) {
+        std::shared_ptr<IGfxImage> image = images ? images(entry.imageName) : nullptr;
+        if (!image) continue;
+        const bool wasIcon = Contains(m_iconCodePoints, entry.codePoint);
+        SGlyphMetric* glyph = nullptr;
+        SGlyphSource* source = nullptr;
+        const auto existing = m_lookup.find(entry.codePoint);
+        if (existing != m_lookup.end()) {
+            glyph = existing->second;
+            source = glyph->source;
+            if (!wasIcon && source && (source->flags & kGlyphFixedPlace)) m_displacedGlyphs.push_back(*glyph);
+        }
+        if (!glyph || !source) {
+            glyph = &newGlyphs.emplace_back();
+            source = &newSources.emplace_back();
+            source->owner = this;
+            glyph->codePoint = entry.codePoint;
+        }
+        source->flags |= kGlyphFixedPlace | kGlyphTextIcon;
+        if (entry.flags & 1)
+            source->flags |= kGlyphIconUntinted;
+        else
+            source->flags &= ~uint32_t(kGlyphIconUntinted);
+        float w = float(entry.width ? entry.width : image->GetWidth());
+        float h = float(entry.height ? entry.height : image->GetHeight());
+        // Fitting an icon of no height would divide by zero.
+        if ((entry.flags & 2) && h > 0.0f && s > 0.0f) {
+            const float k = float(m_ascender - m_descender) / (s * h);
+            w *= k, h *= k;
+        }
+        glyph->width = int16_t(RoundHalfUp(s * w));
+        glyph->height = int16_t(RoundHalfUp(s * h));
+        glyph->advance = int16_t(RoundHalfUp((float(entry.leftMargin) + w + float(entry.rightMargin)) * s));
+        glyph->left = int16_t(RoundHalfUp(float(entry.leftMargin) * s));
+        glyph->top = int16_t(int((1.0f - entry.descentRatio) *
+                                 float(RoundHalfUp((float(entry.topMargin) + h + float(entry.bottomMargin)) * s))) -
+                             RoundHalfUp(float(entry.topMargin) * s));
+        glyph->x = 0, glyph->y = 0;
+        const vec2 topLeft = image->MapUV(vec2{0.0f, 0.0f});
+        const vec2 bottomRight = image->MapUV(vec2{1.0f, 1.0f});
+        const float u0 = topLeft.x, v0 = topLeft.y, u1 = bottomRight.x, v1 = bottomRight.y;
+        const bool rotated = image->IsRotated();
+        const float uv[8] = {u0, v0, rotated ? u0 : u1, rotated ? v1 : v0, u1, v1, rotated ? u1 : u0, rotated ? v0 : v1};
+        std::copy(std::begin(uv), std::end(uv), glyph->uv);
+        auto named = std::find_if(byImage.begin(), byImage.end(),
+                                  [&](const auto& pair) { return pair.first == entry.imageName; });
+        if (named == byImage.end()) {
+            byImage.emplace_back(entry.imageName, std::vector<uint32_t>{});
+            imageOf.push_back(image);
+            named = byImage.end() - 1;
+        }
+        named->second.push_back(entry.codePoint);
+        all.push_back(entry.codePoint);
+        if (!wasIcon) added.push_back(entry.codePoint);
+    }
+
+    // Icons no longer listed: a displaced glyph comes back, others go.
+    std::vector<uint32_t> previous = m_iconCodePoints, current = all;
+    std::sort(previous.begin(), previous.end());
+    std::sort(current.begin(), current.end());
+    std::vector<uint32_t> removed;
+    std::set_difference(previous.begin(), previous.end(), current.begin(), current.end(), std::back_inserter(removed));
+    for (const uint32_t codePoint : removed) {
+        m_iconCodePoints.erase(std::remove(m_iconCodePoints.begin(), m_iconCodePoints.end(), codePoint),
+                               m_iconCodePoints.end());
+        const auto displaced = std::find_if(m_displacedGlyphs.begin(), m_displacedGlyphs.end(),
+                                            [&](const SGlyphMetric& g) { return g.codePoint == codePoint; });
+        for (size_t i = 0; i < m_glyphs.size(); ++i) {
+            if (m_glyphs[i].codePoint != codePoint) continue;
+            if (displaced != m_displacedGlyphs.end()) {
+                SGlyphMetric restored = *displaced;
+                restored.source = m_glyphs[i].source;
+                m_glyphs[i] = restored;
+                if (i < m_sources.size()) m_sources[i].flags = kGlyphFixedPlace;
+            } else {
+                m_glyphs.erase(m_glyphs.begin() + ptrdiff_t(i));
+                if (i < m_sources.size()) m_sources.erase(m_sources.begin() + ptrdiff_t(i));
+            }
+            break;
+        }
+        if (displaced != m_displacedGlyphs.end()) m_displacedGlyphs.erase(displaced);
+    }
+    m_glyphs.insert(m_glyphs.end(), newGlyphs.begin(), newGlyphs.end());
+    m_sources.insert(m_sources.end(), newSources.begin(), newSources.end());
+    RebuildLookup();
+    for (const uint32_t codePoint : added)
+        if (!Contains(m_iconCodePoints, codePoint)) m_iconCodePoints.push_back(codePoint);
+
+    // Each image is a baked page of its own size.
+    for (size_t i = 0; i < byImage.size(); ++i) {
+        const int width = uint16_t(RoundHalfUp(float(imageOf[i]->GetWidth()) * s));
+        const int height = uint16_t(RoundHalfUp(float(imageOf[i]->GetHeight()) * s));
+        size_t index = m_pages.size();
+        for (size_t p = 0; p < m_pages.size(); ++p)
+            if (m_pages[p]->GetName() == byImage[i].first && m_pages[p]->GetWidth() == width &&
+                m_pages[p]->GetHeight() == height)
+                index = p;
+        if (index == m_pages.size()) {
+            auto page = std::make_shared<CFontTextureLayout>(width, height, m_bytesPerPixel);
+            page->SetName(byImage[i].first);
+            page->SetBaked(true);
+            m_pages.push_back(page);
+        }
+        for (const uint32_t codePoint : byImage[i].second)
+            if (const auto found = m_lookup.find(codePoint); found != m_lookup.end())
+                found->second->page = uint16_t(index);
+    }
+    for (auto& page : m_pages) page->ClearGlyphs();
+    for (SGlyphMetric& glyph : m_glyphs) {
+        if (glyph.page >= m_pages.size() || glyph.x < 0 || glyph.y < 0) continue;
+        CFontTextureLayout& page = *m_pages[glyph.page];
+        if (glyph.source && glyph.source->owner && glyph.source->owner->GetBytesPerPixel() != page.GetBytesPerPixel())
+            continue;
+        page.ListGlyph(&glyph);
+    }
+    return true;
+}
+
+}  // namespace zk
