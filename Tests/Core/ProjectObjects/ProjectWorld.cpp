@@ -61,7 +61,9 @@ ProjectBuilder::ProjectBuilder() {
 void ProjectBuilder::SaveProject(const std::string& folder, bool twin) {
     ASSERT_TRUE(project);
     ASSERT_TRUE(Get()->Save("project.morlproject", folder));
-    if (twin) ASSERT_TRUE(Get()->SaveToStream(folder + "/project.morlbinproj"));
+    if (twin) {
+        ASSERT_TRUE(Get()->SaveToStream(folder + "/project.morlbinproj"));
+    }
 }
 
 ProjectWorld::ProjectWorld(const std::map<std::string, std::string>& options, const std::string& gameJson)

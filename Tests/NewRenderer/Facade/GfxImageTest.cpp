@@ -483,9 +483,13 @@ TEST_F(ImageDrawables, AlphaModesAndTilingSetTheirDrawState) {
         EXPECT_EQ(c.dst < 0 ? defaultDst : c.dst, state.dstBlend);
         EXPECT_EQ(c.op, state.blendOp);
         EXPECT_EQ(c.alphaTest, state.alphaTest);
-        if (c.alphaTest) EXPECT_EQ(zk::kCmpGreaterEqual, state.alphaFunc);
+        if (c.alphaTest) {
+            EXPECT_EQ(zk::kCmpGreaterEqual, state.alphaFunc);
+        }
         EXPECT_EQ(c.colorArg, state.colorArg0);
-        if (c.mode == 4) EXPECT_EQ(zk::color({1, 0, 0, 1}), state.constant);
+        if (c.mode == 4) {
+            EXPECT_EQ(zk::color({1, 0, 0, 1}), state.constant);
+        }
         EXPECT_EQ(m_renderer->GetImage("pic.png")->IsLoaded() ? 1 : 0, state.texture0 != nullptr);
     }
     // Mode 1 leaves the blend states as they were.
