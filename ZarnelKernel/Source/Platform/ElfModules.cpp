@@ -93,8 +93,14 @@ bool InRange(size_t offset, size_t length, size_t total) {
 
 }  // namespace
 
+std::mutex& LoadedModulesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 std::vector<LoadedModule> ListLoadedModules() {
     std::vector<LoadedModule> modules;
+    std::lock_guard<std::mutex> guard(LoadedModulesLock());
     dl_iterate_phdr(CollectModule, &modules);
     return modules;
 }

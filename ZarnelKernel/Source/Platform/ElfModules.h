@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <mutex>
 #include <vector>
 
 namespace ZK_NS {
@@ -26,6 +27,10 @@ struct LoadedModule {
 };
 
 // Every module the dynamic loader reports, the executable first.
+// Held by the kernel's own dlopen calls and its walks of the loaded-module
+// list: the dynamic loader's lock orders them too, but ThreadSanitizer cannot
+// see that lock and would report the list's names as raced.
+std::mutex& LoadedModulesLock();
 std::vector<LoadedModule> ListLoadedModules();
 
 // The module name the walker prints: the file name up to its first '.'.

@@ -1,5 +1,7 @@
 #include "ZarnelKernel/Source/Platform/SourceLines.h"
 
+#include "ZarnelKernel/Source/Platform/ElfModules.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -58,7 +60,11 @@ const LibDw& GetLibDw() {
     static LibDw lib;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
+        void* library = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(LoadedModulesLock());
+            library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
+        }
         if (!library) return;
         lib.loaded = Resolve(library, "dwfl_begin", lib.begin) &&
                      Resolve(library, "dwfl_linux_proc_report", lib.procReport) &&
