@@ -3,6 +3,8 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/PortingManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -86,6 +88,10 @@ void CMorl::Finalize() {
     if (m_Host && zk::GetHost() == m_Host) zk::SetHost(nullptr);
     m_Host = nullptr;
     m_initialized = false;
+}
+
+std::shared_ptr<CProject> CMorl::LoadProject(const std::string& fileName, int32_t loadOption, bool create) {
+    return LoadProjectFile(fileName, loadOption != 0, create);
 }
 
 void CMorl::SetDefaultOptions() {

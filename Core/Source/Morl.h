@@ -24,6 +24,8 @@
 
 namespace zk {
 
+class CProject;
+
 // One generated face: the face file, the generation size and the outline.
 struct SFontFaceKey {
     std::string source;
@@ -58,6 +60,9 @@ public:
     // registers every reflected class queued by static initialisation.
     bool Initialize(HostDescription* description = nullptr);
     void Finalize();
+    // Loads a project file (its binary twin when present) and hands back its
+    // single project object, empty on failure.
+    std::shared_ptr<CProject> LoadProject(const std::string& fileName, int32_t loadOption, bool create);
     // Writes the built-in option values over the option file's.
     void SetDefaultOptions();
     // Dots per inch: the simulated device's "DPI", else the input source's;
