@@ -83,7 +83,7 @@ private:
     uint64_t m_Bits = 0;
 };
 
-struct StreamSpec {
+struct StreamForm {
     const char* name;
     uint32_t bitDepth;
     uint16_t channels;
@@ -116,39 +116,39 @@ void PutResidue(BitWriter& bits, int64_t value, uint32_t chanBits) {
     bits.Put(n, chanBits);
 }
 
-Bytes Packet(const StreamSpec& spec, uint32_t first, uint32_t count) {
+Bytes Packet(const StreamForm& form, uint32_t first, uint32_t count) {
     BitWriter bits;
-    bits.Put(spec.channels == 2 ? 1 : 0, 3);  // one mono or stereo element
+    bits.Put(form.channels == 2 ? 1 : 0, 3);  // one mono or stereo element
     bits.Put(0, 4 + 12);
     const bool partial = count != kFrameLength;
-    const uint32_t bytesShifted = spec.escape ? 0 : spec.bytesShifted;
-    bits.Put((partial ? 8u : 0u) | bytesShifted << 1 | (spec.escape ? 1u : 0u), 4);
+    const uint32_t bytesShifted = form.escape ? 0 : form.bytesShifted;
+    bits.Put((partial ? 8u : 0u) | bytesShifted << 1 | (form.escape ? 1u : 0u), 4);
     if (partial) bits.Put(count, 32);
-    if (spec.escape) {
+    if (form.escape) {
         for (uint32_t i = 0; i < count; ++i)
-            for (uint32_t c = 0; c < spec.channels; ++c)
-                bits.Put(uint32_t(SampleOf(first + i, c, spec.bitDepth)) & uint32_t((uint64_t(1) << spec.bitDepth) - 1),
-                         spec.bitDepth);
+            for (uint32_t c = 0; c < form.channels; ++c)
+                bits.Put(uint32_t(SampleOf(first + i, c, form.bitDepth)) & uint32_t((uint64_t(1) << form.bitDepth) - 1),
+                         form.bitDepth);
     } else {
         const uint32_t shift = bytesShifted * 8;
-        bits.Put(spec.mixBits, 8);
-        bits.Put(spec.mixRes, 8);
-        for (uint32_t c = 0; c < spec.channels; ++c) bits.Put(0, 16);  // no prediction, no adaptation
+        bits.Put(form.mixBits, 8);
+        bits.Put(form.mixRes, 8);
+        for (uint32_t c = 0; c < form.channels; ++c) bits.Put(0, 16);  // no prediction, no adaptation
         for (uint32_t i = 0; i < count; ++i)
-            for (uint32_t c = 0; c < spec.channels; ++c)
-                bits.Put(uint32_t(SampleOf(first + i, c, spec.bitDepth)) & ((1u << shift) - 1), shift);
-        const uint32_t chanBits = spec.bitDepth - shift + (spec.channels - 1);
+            for (uint32_t c = 0; c < form.channels; ++c)
+                bits.Put(uint32_t(SampleOf(first + i, c, form.bitDepth)) & ((1u << shift) - 1), shift);
+        const uint32_t chanBits = form.bitDepth - shift + (form.channels - 1);
         std::vector<int64_t> u, v;
         for (uint32_t i = 0; i < count; ++i) {
-            const int64_t l = SampleOf(first + i, 0, spec.bitDepth) >> shift;
-            if (spec.channels == 1) {
+            const int64_t l = SampleOf(first + i, 0, form.bitDepth) >> shift;
+            if (form.channels == 1) {
                 u.push_back(l);
                 continue;
             }
-            const int64_t r = SampleOf(first + i, 1, spec.bitDepth) >> shift;
-            if (spec.mixRes) {
-                const int64_t whole = int64_t(1) << spec.mixBits;
-                u.push_back((spec.mixRes * l + (whole - spec.mixRes) * r) >> spec.mixBits);
+            const int64_t r = SampleOf(first + i, 1, form.bitDepth) >> shift;
+            if (form.mixRes) {
+                const int64_t whole = int64_t(1) << form.mixBits;
+                u.push_back((form.mixRes * l + (whole - form.mixRes) * r) >> form.mixBits);
                 v.push_back(l - r);
             } else {
                 u.push_back(l);
@@ -162,10 +162,10 @@ Bytes Packet(const StreamSpec& spec, uint32_t first, uint32_t count) {
     return bits.Get();
 }
 
-Bytes AlacCaf(const StreamSpec& spec, uint32_t frames) {
+Bytes AlacCaf(const StreamForm& form, uint32_t frames) {
     Bytes cookie;
     PutBe32(cookie, kFrameLength);
-    for (uint32_t byte : {0u, spec.bitDepth, 40u, kGolombMb, 14u, uint32_t(spec.channels), 0u, 255u})
+    for (uint32_t byte : {0u, form.bitDepth, 40u, kGolombMb, 14u, uint32_t(form.channels), 0u, 255u})
         cookie.push_back(uint8_t(byte));
     PutBe32(cookie, 0);
     PutBe32(cookie, 0);
@@ -175,7 +175,7 @@ Bytes AlacCaf(const StreamSpec& spec, uint32_t frames) {
     uint32_t packets = 0;
     Bytes sizes;
     for (uint32_t first = 0; first < frames; first += kFrameLength, ++packets) {
-        const Bytes packet = Packet(spec, first, std::min(kFrameLength, frames - first));
+        const Bytes packet = Packet(form, first, std::min(kFrameLength, frames - first));
         data.insert(data.end(), packet.begin(), packet.end());
         const uint32_t size = uint32_t(packet.size());
         if (size >= 0x4000) sizes.push_back(uint8_t(0x80 | (size >> 14)));
@@ -187,15 +187,15 @@ Bytes AlacCaf(const StreamSpec& spec, uint32_t frames) {
     PutBe32(pakt, 0);
     PutBe32(pakt, packets * kFrameLength - frames);
     pakt.insert(pakt.end(), sizes.begin(), sizes.end());
-    const uint32_t depthCode = spec.bitDepth == 20 ? 2 : spec.bitDepth == 24 ? 3 : spec.bitDepth == 32 ? 4 : 1;
-    return MakeCaf({{"desc", CafDesc(44100, "alac", depthCode, 0, kFrameLength, spec.channels, 0)},
+    const uint32_t depthCode = form.bitDepth == 20 ? 2 : form.bitDepth == 24 ? 3 : form.bitDepth == 32 ? 4 : 1;
+    return MakeCaf({{"desc", CafDesc(44100, "alac", depthCode, 0, kFrameLength, form.channels, 0)},
                     {"kuki", cookie},
                     {"pakt", pakt},
                     {"data", data}});
 }
 
 TEST(AlacDepth, TwentyAndThirtyTwoBitStreamsDecodeExactly) {
-    const StreamSpec specs[] = {
+    const StreamForm forms[] = {
         {"20-bit mono uncompressed", 20, 1, true, 0, 0, 0},
         {"20-bit stereo uncompressed", 20, 2, true, 0, 0, 0},
         {"20-bit stereo decorrelated", 20, 2, false, 0, 2, 1},
@@ -208,23 +208,23 @@ TEST(AlacDepth, TwentyAndThirtyTwoBitStreamsDecodeExactly) {
         {"32-bit stereo, two low bytes apart, decorrelated", 32, 2, false, 2, 3, 5},
     };
     const uint32_t frames = kFrameLength * 3 + 17;
-    for (const StreamSpec& spec : specs) {
-        SCOPED_TRACE(spec.name);
+    for (const StreamForm& form : forms) {
+        SCOPED_TRACE(form.name);
         // 20-bit samples come out as 24-bit ones, in the top bits.
-        const uint32_t bytes = spec.bitDepth == 32 ? 4 : 3;
-        const uint32_t justify = bytes * 8 - spec.bitDepth;
+        const uint32_t bytes = form.bitDepth == 32 ? 4 : 3;
+        const uint32_t justify = bytes * 8 - form.bitDepth;
         Bytes expected;
         for (uint32_t i = 0; i < frames; ++i)
-            for (uint32_t c = 0; c < spec.channels; ++c) {
-                const uint32_t value = uint32_t(SampleOf(i, c, spec.bitDepth)) << justify;
+            for (uint32_t c = 0; c < form.channels; ++c) {
+                const uint32_t value = uint32_t(SampleOf(i, c, form.bitDepth)) << justify;
                 for (uint32_t b = 0; b < bytes; ++b) expected.push_back(uint8_t(value >> (8 * b)));
             }
-        const Bytes caf = AlacCaf(spec, frames);
-        for (uint32_t chunk : {1u << 16, 101u * bytes * spec.channels}) {
+        const Bytes caf = AlacCaf(form, frames);
+        for (uint32_t chunk : {1u << 16, 101u * bytes * form.channels}) {
             auto decoder = Open(caf);
             ASSERT_TRUE(decoder);
             EXPECT_EQ(decoder->GetFormat()->bitsPerSample, bytes * 8);
-            EXPECT_EQ(decoder->GetFormat()->blockAlign, bytes * spec.channels);
+            EXPECT_EQ(decoder->GetFormat()->blockAlign, bytes * form.channels);
             EXPECT_EQ(decoder->GetDataSize(), expected.size());
             const Bytes out = ReadAll(*decoder, chunk);
             ASSERT_EQ(out.size(), expected.size()) << chunk;
@@ -236,9 +236,9 @@ TEST(AlacDepth, TwentyAndThirtyTwoBitStreamsDecodeExactly) {
 TEST(AlacDepth, UnsupportedDepthsAndShiftsAreRefused) {
     // A depth the format does not define is refused when the file opens; a
     // packet whose low bytes would be the whole sample fails when read.
-    StreamSpec odd{"18-bit", 18, 1, true, 0, 0, 0};
+    StreamForm odd{"18-bit", 18, 1, true, 0, 0, 0};
     EXPECT_FALSE(Open(AlacCaf(odd, 100)));
-    StreamSpec tooShifted{"16-bit with two low bytes apart", 16, 1, false, 2, 0, 0};
+    StreamForm tooShifted{"16-bit with two low bytes apart", 16, 1, false, 2, 0, 0};
     auto decoder = Open(AlacCaf(tooShifted, 100));
     ASSERT_TRUE(decoder);
     Bytes out(400);
