@@ -57,6 +57,21 @@ Bytes FixturePatternPcm(uint32_t frames, uint16_t channels) {
     return pcm;
 }
 
+Bytes FixturePattern24Pcm(uint32_t frames, uint16_t channels) {
+    Bytes pcm;
+    const auto put = [&pcm](int32_t value) {
+        for (int b = 0; b < 3; ++b) pcm.push_back(uint8_t(uint32_t(value) >> (8 * b)));
+    };
+    uint64_t state = 1;
+    for (uint32_t i = 0; i < frames; ++i) {
+        state = (state * 1103515245 + 12345) % 2147483648u;
+        const int32_t noise = int32_t((state >> 8) % 4096) - 2048;
+        put((int32_t((i * 37) % 2000) - 1000) * 3000 + noise);
+        if (channels == 2) put((int32_t((i * 53) % 1500) - 750) * 4000 - noise);
+    }
+    return pcm;
+}
+
 Bytes TonePcm(uint32_t frames, uint16_t channels, uint32_t rate, double frequency) {
     Bytes pcm;
     for (uint32_t i = 0; i < frames; ++i) {

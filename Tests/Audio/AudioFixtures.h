@@ -17,6 +17,8 @@ using Bytes = std::vector<uint8_t>;
 Bytes CountingPcm(uint32_t frames, uint16_t channels, uint32_t seed = 0);
 // The committed fixtures' pattern (make_pcm.py "pattern").
 Bytes FixturePatternPcm(uint32_t frames, uint16_t channels);
+// Its 24-bit form, three bytes a sample (make_pcm.py "pattern24").
+Bytes FixturePattern24Pcm(uint32_t frames, uint16_t channels);
 // A 16-bit tone of the given frequency at a third of full scale.
 Bytes TonePcm(uint32_t frames, uint16_t channels, uint32_t rate, double frequency);
 

@@ -76,9 +76,10 @@ TEST(AudioSystem, UnknownMissingAndDamagedFilesLogAndGiveNoSound) {
     EXPECT_FALSE(rig.System().CreateSound(missing.c_str(), false));
     EXPECT_TRUE(log.Has('w', "Can't load audio file '" + missing + "'"));
     EXPECT_FALSE(rig.System().CreateSound(nullptr, false));
-    // Formats the device cannot play (24-bit) are refused at load.
+    // Formats the device cannot play (20-bit samples in 5-byte frames) are
+    // refused at load.
     WaveSpec deep;
-    deep.bits = 24;
+    deep.bits = 20;
     const std::string deepPath = rig.Write("deep.wav", MakeWave(Bytes(600, 1), deep));
     EXPECT_FALSE(rig.System().CreateSound(deepPath.c_str(), false));
     EXPECT_TRUE(log.Has('w', "Can't load audio file '" + deepPath + "'"));

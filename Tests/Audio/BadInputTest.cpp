@@ -48,6 +48,7 @@ std::vector<Bytes> Seeds() {
             EncodeIma4Caf(TonePcm(64 * 50, 2, 44100, 440), 2, 44100).caf,
             ReadFixture("alac_stereo.caf"),
             ReadFixture("alac_mono.caf"),
+            ReadFixture("alac24_stereo.caf"),
             ReadFixture("aac_44100.caf")};
 }
 

@@ -1,11 +1,28 @@
 // Every decoder through the audio system, whole and streamed: the output
-// equals the decoder's PCM sample for sample at unity gain.
+// equals the decoder's PCM sample for sample at unity gain (24-bit samples
+// rounded to the 16-bit output).
 
 #include "Tests/Audio/AudioTestSupport.h"
+
+#include <cmath>
 
 using namespace audiotest;
 
 namespace {
+
+// What the mix makes of 24-bit samples: their value / 256, rounded to the
+// nearest (ties to even).
+Bytes RoundedTo16(const Bytes& pcm24) {
+    Bytes pcm;
+    for (size_t i = 0; i + 2 < pcm24.size(); i += 3) {
+        const int32_t value = int32_t(uint32_t(pcm24[i]) << 8 | uint32_t(pcm24[i + 1]) << 16 |
+                                      uint32_t(pcm24[i + 2]) << 24) >> 8;
+        const long rounded = std::lrint(double(value) / 256.0);
+        pcm.push_back(uint8_t(rounded));
+        pcm.push_back(uint8_t(uint16_t(rounded) >> 8));
+    }
+    return pcm;
+}
 
 struct Case {
     const char* name;
@@ -29,6 +46,8 @@ TEST(AudioDecodedPlayback, VorbisIma4AndLosslessPlayTheirPcm) {
     }
     cases.push_back({"alac.caf", ReadFixture("alac_stereo.caf"), FixturePatternPcm(20000, 2), 2});
     cases.push_back({"alac_mono.caf", ReadFixture("alac_mono.caf"), FixturePatternPcm(9000, 1), 1});
+    cases.push_back({"alac24.caf", ReadFixture("alac24_stereo.caf"), RoundedTo16(FixturePattern24Pcm(10000, 2)), 2});
+    cases.push_back({"alac24_mono.caf", ReadFixture("alac24_mono.caf"), RoundedTo16(FixturePattern24Pcm(9000, 1)), 1});
     for (const Case& c : cases) {
         for (bool stream : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (stream ? " streamed" : " whole"));

@@ -15,7 +15,8 @@ namespace {
 bool IsPlayableFormat(const WaveFormat& format)
 {
     return format.formatTag == FormatTagPcm && (format.channels == 1 || format.channels == 2) &&
-           (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.samplesPerSec != 0 &&
+           (format.bitsPerSample == 8 || format.bitsPerSample == 16 || format.bitsPerSample == 24 ||
+            format.bitsPerSample == 32) && format.samplesPerSec != 0 &&
            format.blockAlign == format.channels * format.bitsPerSample / 8;
 }
 

@@ -11,17 +11,32 @@ namespace {
 constexpr uint64_t One = uint64_t(1) << 32;
 constexpr float FractionScale = 1.0f / 4294967296.0f;
 
-template <int Bits>
-using SampleOf = std::conditional_t<Bits == 16, int16_t, uint8_t>;
+// A 24-bit sample: three bytes, least significant first.
+struct Packed24 {
+    uint8_t bytes[3];
+};
 
-// A sample as a float on the 16-bit scale (8-bit samples are unsigned).
+template <int Bits>
+using SampleOf = std::conditional_t<
+    Bits == 16, int16_t,
+    std::conditional_t<Bits == 24, Packed24, std::conditional_t<Bits == 32, int32_t, uint8_t>>>;
+
+// A sample as a float on the 16-bit scale (8-bit samples are unsigned;
+// deeper ones keep their low bits as a fraction).
 template <int Bits>
 inline float ToFloat(SampleOf<Bits> sample)
 {
-    if constexpr (Bits == 16)
+    if constexpr (Bits == 16) {
         return static_cast<float>(sample);
-    else
+    } else if constexpr (Bits == 24) {
+        const int32_t value = static_cast<int32_t>(uint32_t(sample.bytes[0]) << 8 | uint32_t(sample.bytes[1]) << 16 |
+                                                   uint32_t(sample.bytes[2]) << 24) >> 8;
+        return static_cast<float>(value) * (1.0f / 256.0f);
+    } else if constexpr (Bits == 32) {
+        return static_cast<float>(sample) * (1.0f / 65536.0f);
+    } else {
         return (static_cast<float>(sample) - 128.0f) * 256.0f;
+    }
 }
 
 template <int Bits, int Channels>
@@ -132,6 +147,16 @@ bool Voice::MixInto(float* mix, uint32_t frames)
                 MixRun<16, 2>(*this, count, limit, edgeFrame, out);
             else
                 MixRun<16, 1>(*this, count, limit, edgeFrame, out);
+        } else if (bitsPerSample == 24) {
+            if (channels == 2)
+                MixRun<24, 2>(*this, count, limit, edgeFrame, out);
+            else
+                MixRun<24, 1>(*this, count, limit, edgeFrame, out);
+        } else if (bitsPerSample == 32) {
+            if (channels == 2)
+                MixRun<32, 2>(*this, count, limit, edgeFrame, out);
+            else
+                MixRun<32, 1>(*this, count, limit, edgeFrame, out);
         } else {
             if (channels == 2)
                 MixRun<8, 2>(*this, count, limit, edgeFrame, out);

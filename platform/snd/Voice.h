@@ -18,7 +18,7 @@ struct SampleBlock {
 struct Voice {
     std::shared_ptr<SampleBlock> block;
     uint16_t channels = 0;      // 1 or 2
-    uint16_t bitsPerSample = 0; // 8 or 16
+    uint16_t bitsPerSample = 0; // 8, 16, 24 or 32
     uint16_t blockAlign = 0;
     uint32_t frameCount = 0;    // whole frames in the block (at least 1)
     uint32_t outputRate = 0;

@@ -140,6 +140,8 @@ bool DecodeResidues(BitReader& bits, const GolombParams& params, int32_t* out, u
     return true;
 }
 
+bool IsSupportedDepth(uint32_t bitDepth) { return bitDepth == 16 || bitDepth == 20 || bitDepth == 24 || bitDepth == 32; }
+
 int32_t SignOf(int32_t value) { return (value > 0) - (value < 0); }
 
 int32_t SignExtend(int64_t value, uint32_t bits) {
@@ -255,26 +257,38 @@ bool ParseAlacConfig(const uint8_t* cookie, uint32_t size, SAlacConfig& config) 
 int32_t ALACDecoder::Init(const uint8_t* cookie, uint32_t size) {
     SAlacConfig config;
     if (!ParseAlacConfig(cookie, size, config)) return -1;
-    // The output is 16-bit; the rice parameters must stay within a word.
-    if (config.bitDepth != 16 || config.frameLength == 0 || config.frameLength > kAlacMaxFrameLength ||
+    // The rice parameters must stay within a word.
+    if (!IsSupportedDepth(config.bitDepth) || config.frameLength == 0 || config.frameLength > kAlacMaxFrameLength ||
         config.numChannels == 0 || config.numChannels > 8 || config.kb == 0 || config.kb > 31)
         return -1;
     m_Config = config;
     return 0;
 }
 
+uint32_t ALACDecoder::BytesPerSample(uint32_t bitDepth) { return bitDepth <= 16 ? 2 : bitDepth <= 24 ? 3 : 4; }
+
 int32_t ALACDecoder::Decode(const uint8_t* packet, uint32_t packetBytes, uint8_t* output, uint32_t framesPerPacket,
                             uint32_t channels, uint32_t* framesDecoded, uint8_t* scratch) {
     if (framesDecoded) *framesDecoded = 0;
     if (!packet || !output || !scratch || m_Config.frameLength == 0 || channels == 0) return -1;
     const uint32_t frameLength = m_Config.frameLength;
+    const uint32_t bitDepth = m_Config.bitDepth;
+    const uint32_t sampleBytes = BytesPerSample(bitDepth);
+    // 20-bit samples sit in the top bits of their three bytes.
+    const uint32_t justify = sampleBytes * 8 - bitDepth;
     int32_t* mixU = reinterpret_cast<int32_t*>(scratch);
     int32_t* mixV = mixU + frameLength;
     int32_t* residues = mixV + frameLength;
-    int16_t* out16 = reinterpret_cast<int16_t*>(output);
+    // The low bytes sent apart from the predicted part take the residues'
+    // place once both channels are decoded: two 16-bit values a frame.
+    uint16_t* lowBytes = reinterpret_cast<uint16_t*>(residues);
     BitReader bits(packet, packetBytes);
     uint32_t channelIndex = 0;
     uint32_t numSamples = std::min(framesPerPacket, frameLength);
+    const auto put = [&](uint8_t* at, int64_t predicted, uint32_t shift, uint16_t low) {
+        const uint32_t value = ((static_cast<uint32_t>(predicted) << shift) | low) << justify;
+        for (uint32_t b = 0; b < sampleBytes; ++b) at[b] = static_cast<uint8_t>(value >> (8 * b));
+    };
     for (;;) {
         if (bits.AtEnd()) return -1;
         const uint32_t tag = bits.Read(3);
@@ -287,7 +301,6 @@ int32_t ALACDecoder::Decode(const uint8_t* packet, uint32_t packetBytes, uint8_t
             const bool partialFrame = header >> 3;
             const uint32_t bytesShifted = (header >> 1) & 3;
             const bool escape = header & 1;
-            if (bytesShifted != 0) return -1;  // only deeper than 16 bits uses shifted bytes
             if (partialFrame) {
                 numSamples = bits.Read(16) << 16;
                 numSamples |= bits.Read(16);
@@ -295,38 +308,53 @@ int32_t ALACDecoder::Decode(const uint8_t* packet, uint32_t packetBytes, uint8_t
             }
             uint32_t mixBits = 0;
             int32_t mixRes = 0;
+            uint32_t shift = 0;
             if (!escape) {
-                const uint32_t chanBits = m_Config.bitDepth + (elementChannels - 1);
+                // Samples deeper than the predictor takes lose their low
+                // bytes to a plain block in front of the residues.
+                shift = bytesShifted * 8;
+                if (shift > 16 || shift >= bitDepth) return -1;
+                const uint32_t chanBits = bitDepth - shift + (elementChannels - 1);
+                if (chanBits > 32) return -1;
                 mixBits = bits.Read(8);
                 mixRes = static_cast<int8_t>(bits.Read(8));
                 ChannelParams u, v;
                 ReadChannelParams(bits, u);
                 if (elementChannels == 2) ReadChannelParams(bits, v);
                 if (bits.Overrun()) return -1;
+                BitReader lowBits = bits;
+                bits.Advance(uint64_t(shift) * elementChannels * numSamples);
+                if (bits.Overrun()) return -1;
                 if (!DecodeChannel(bits, m_Config, u, residues, mixU, numSamples, chanBits)) return -1;
                 if (elementChannels == 2 && !DecodeChannel(bits, m_Config, v, residues, mixV, numSamples, chanBits))
                     return -1;
+                if (shift != 0)
+                    for (uint32_t i = 0; i < numSamples * elementChannels; ++i)
+                        lowBytes[i] = static_cast<uint16_t>(lowBits.Read(shift));
             } else {
-                const uint32_t chanBits = m_Config.bitDepth;
+                // Uncompressed: every sample whole, channels interleaved.
                 for (uint32_t i = 0; i < numSamples; ++i) {
-                    mixU[i] = SignExtend(bits.Read(chanBits), chanBits);
-                    if (elementChannels == 2) mixV[i] = SignExtend(bits.Read(chanBits), chanBits);
+                    mixU[i] = SignExtend(bits.Read(bitDepth), bitDepth);
+                    if (elementChannels == 2) mixV[i] = SignExtend(bits.Read(bitDepth), bitDepth);
                 }
             }
             if (bits.Overrun()) return -1;
-            int16_t* out = out16 + channelIndex;
+            const uint32_t stride = channels * sampleBytes;
+            uint8_t* out = output + channelIndex * sampleBytes;
+            const auto low = [&](uint32_t i) -> uint16_t { return shift ? lowBytes[i] : 0; };
             if (elementChannels == 1) {
-                for (uint32_t i = 0; i < numSamples; ++i) out[i * channels] = static_cast<int16_t>(mixU[i]);
-            } else if (mixRes != 0 && mixBits < 32) {
-                for (uint32_t i = 0; i < numSamples; ++i) {
-                    const int32_t l = mixU[i] + mixV[i] - static_cast<int32_t>((int64_t(mixRes) * mixV[i]) >> mixBits);
-                    out[i * channels] = static_cast<int16_t>(l);
-                    out[i * channels + 1] = static_cast<int16_t>(l - mixV[i]);
-                }
+                for (uint32_t i = 0; i < numSamples; ++i) put(out + i * stride, mixU[i], shift, low(i));
             } else {
+                const bool mixed = mixRes != 0 && mixBits < 32;
                 for (uint32_t i = 0; i < numSamples; ++i) {
-                    out[i * channels] = static_cast<int16_t>(mixU[i]);
-                    out[i * channels + 1] = static_cast<int16_t>(mixV[i]);
+                    int64_t l = mixU[i];
+                    int64_t r = mixV[i];
+                    if (mixed) {
+                        l = int64_t(mixU[i]) + mixV[i] - ((int64_t(mixRes) * mixV[i]) >> mixBits);
+                        r = l - mixV[i];
+                    }
+                    put(out + i * stride, l, shift, low(2 * i));
+                    put(out + i * stride + sampleBytes, r, shift, low(2 * i + 1));
                 }
             }
             channelIndex += elementChannels;

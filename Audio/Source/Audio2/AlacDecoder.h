@@ -1,7 +1,7 @@
 #pragma once
 // Apple Lossless packets: our own decoder of the published format (adaptive
-// Golomb residues, adaptive linear prediction, stereo decorrelation), 16-bit
-// output. Every read is bounded by the packet, so damaged packets fail
+// Golomb residues, adaptive linear prediction, stereo decorrelation, low
+// bytes sent apart), 16, 20, 24 and 32-bit samples. Every read is bounded by the packet, so damaged packets fail
 // instead of reading past them.
 
 #include <cstdint>
@@ -37,12 +37,16 @@ public:
     int32_t Init(const uint8_t* cookie, uint32_t size);
     const SAlacConfig& GetConfig() const { return m_Config; }
 
-    // Decodes one packet into interleaved 16-bit samples of `channels`
-    // channels; `scratch` holds frameLength x 12 bytes. 0 on success.
+    // Decodes one packet into interleaved little-endian samples of
+    // `channels` channels, BytesPerSample each; `scratch` holds
+    // frameLength x 12 bytes. 0 on success.
     int32_t Decode(const uint8_t* packet, uint32_t packetBytes, uint8_t* output, uint32_t framesPerPacket,
                    uint32_t channels, uint32_t* framesDecoded, uint8_t* scratch);
 
     static uint32_t ScratchBytes(uint32_t frameLength) { return frameLength * 12; }
+    // 2, 3 or 4: 20-bit samples are written as 24-bit ones (shifted to the
+    // top of their three bytes), which is how they play.
+    static uint32_t BytesPerSample(uint32_t bitDepth);
 
 private:
     SAlacConfig m_Config;

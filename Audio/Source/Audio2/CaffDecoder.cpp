@@ -223,11 +223,12 @@ bool cCaffDecoder::InitAlac() {
     if (alac->Init(m_Chunks.cookie.data(), static_cast<uint32_t>(m_Chunks.cookie.size())) != 0) return false;
     m_Alac = alac;
     m_PacketCount = static_cast<uint32_t>(m_Chunks.tablePacketCount);
-    const uint32_t bitDepth = alac->GetConfig().bitDepth;
-    m_Format.bitsPerSample = static_cast<uint16_t>(bitDepth);
-    m_Format.blockAlign = static_cast<uint16_t>(bitDepth / 8 * m_Chunks.channelsPerFrame);
+    // 20-bit samples come out in three bytes each, as 24-bit PCM.
+    const uint32_t sampleBytes = ALACDecoder::BytesPerSample(alac->GetConfig().bitDepth);
+    m_Format.bitsPerSample = static_cast<uint16_t>(sampleBytes * 8);
+    m_Format.blockAlign = static_cast<uint16_t>(sampleBytes * m_Chunks.channelsPerFrame);
     if (m_Chunks.validFrames < 0 || m_Chunks.validFrames > int64_t(UINT32_MAX)) return false;
-    const int64_t size = m_Chunks.validFrames * (bitDepth / 8) * m_Chunks.channelsPerFrame;
+    const int64_t size = m_Chunks.validFrames * sampleBytes * m_Chunks.channelsPerFrame;
     if (size > int64_t(UINT32_MAX)) return false;
     m_DecodedSize = static_cast<uint32_t>(size);
     return true;

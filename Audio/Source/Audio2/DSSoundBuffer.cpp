@@ -84,19 +84,20 @@ bool cDSSoundBuffer::Refill() {
     const uint32_t half = (GetPlayCursor() * 2 / size) % 2;
     if (half != m_NextRefillHalf) return false;
     const uint32_t w = 1 - half;
-    uint8_t* data = Lock(w * kHalfBytes, kHalfBytes);
+    const uint32_t halfBytes = size / 2;
+    uint8_t* data = Lock(w * halfBytes, halfBytes);
     if (!data) return false;
     m_HalfStart[w] = m_ReadPosition;
     const uint32_t left = m_ReadPosition < m_TotalSize ? m_TotalSize - m_ReadPosition : 0;
     bool ended = false;
-    const bool ok = ReadChunk(data, kHalfBytes, ended);
-    Unlock(data, kHalfBytes);
+    const bool ok = ReadChunk(data, halfBytes, ended);
+    Unlock(data, halfBytes);
     if (!ok) return false;
     if (ended && !IsLooping()) {
         // The device stops right after the last data, wherever it lies in
         // the ring: clearing the ring flag alone would play the stale half
         // (or cut the last one) when the data ends in half 0.
-        const uint32_t mark = w * kHalfBytes + (left < kHalfBytes ? left : kHalfBytes);
+        const uint32_t mark = w * halfBytes + (left < halfBytes ? left : halfBytes);
         if (w == 1) {
             SetRing(false);
         } else {

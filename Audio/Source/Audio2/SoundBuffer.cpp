@@ -21,7 +21,8 @@ bool cSoundBuffer::Load(const char* name, bool stream) {
     const SPcmFormat* format = instance->GetFormat();
     m_SampleRate = format->samplesPerSec;
     const bool streamed = total >= kStreamThreshold && (stream || total >= kAlwaysStream);
-    if (!CreateDeviceBuffer(streamed ? kRingBytes : total, system.get(), format)) return false;
+    const uint32_t deviceBytes = streamed ? RingBytesFor(format->blockAlign) : total;
+    if (!CreateDeviceBuffer(deviceBytes, system.get(), format)) return false;
     // Streamed: the flag must be known while the ring is first filled.
     SetFlag(kStreamed, streamed);
     m_TotalSize = total;

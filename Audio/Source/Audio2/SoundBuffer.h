@@ -29,6 +29,12 @@ public:
     static constexpr uint32_t kAlwaysStream = 0x500001;
     static constexpr uint32_t kRingBytes = 0x40000;
     static constexpr uint32_t kHalfBytes = 0x20000;
+    // The ring of a streamed sound with frames of `blockAlign` bytes: each
+    // half holds whole frames (three or six-byte frames do not divide
+    // kHalfBytes), so the ring is a little smaller for them.
+    static constexpr uint32_t RingBytesFor(uint32_t blockAlign) {
+        return blockAlign == 0 ? kRingBytes : 2 * (kHalfBytes - kHalfBytes % blockAlign);
+    }
 
     cSoundBuffer() = default;
     virtual ~cSoundBuffer() = default;

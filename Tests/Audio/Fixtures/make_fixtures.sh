@@ -10,6 +10,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 python3 make_pcm.py pattern 2 20000 > "$tmp/stereo.raw"
 python3 make_pcm.py pattern 1 9000 > "$tmp/mono.raw"
+python3 make_pcm.py pattern24 2 10000 > "$tmp/stereo24.raw"
+python3 make_pcm.py pattern24 1 9000 > "$tmp/mono24.raw"
 python3 make_pcm.py sine 2 44100 > "$tmp/sine44.raw"
 python3 make_pcm.py sine 2 22050 > "$tmp/sine22.raw"
 ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
@@ -17,6 +19,11 @@ ff -f s16le -ar 44100 -ac 2 -i "$tmp/stereo.raw" -c:a alac alac_stereo.caf
 ff -f s16le -ar 44100 -ac 1 -i "$tmp/mono.raw" -c:a alac alac_mono.caf
 python3 fix_pakt.py alac_stereo.caf 20000
 python3 fix_pakt.py alac_mono.caf 9000
+# 24-bit Apple Lossless (ffmpeg's encoder makes 16 and 24 bits only).
+ff -f s24le -ar 44100 -ac 2 -i "$tmp/stereo24.raw" -c:a alac alac24_stereo.caf
+ff -f s24le -ar 44100 -ac 1 -i "$tmp/mono24.raw" -c:a alac alac24_mono.caf
+python3 fix_pakt.py alac24_stereo.caf 10000
+python3 fix_pakt.py alac24_mono.caf 9000
 # IMA4 from ffmpeg's encoder, with ffmpeg's own decode as the reference.
 ff -f s16le -ar 22050 -ac 2 -i "$tmp/sine22.raw" -t 0.5 -c:a adpcm_ima_qt ima4_ffmpeg.caf
 ff -i ima4_ffmpeg.caf -f s16le ima4_ffmpeg.raw

@@ -26,7 +26,10 @@ TEST(SndBadInput, UnplayableFormatsAreInvalidCalls)
         {"zero rate", With(good, [](WaveFormat& f) { f.samplesPerSec = 0; })},
         {"zero channels", With(good, [](WaveFormat& f) { f.channels = 0; })},
         {"three channels", With(good, [](WaveFormat& f) { f.channels = 3; f.blockAlign = 6; })},
-        {"24-bit", With(good, [](WaveFormat& f) { f.bitsPerSample = 24; f.blockAlign = 6; })},
+        {"20-bit", With(good, [](WaveFormat& f) { f.bitsPerSample = 20; f.blockAlign = 5; })},
+        {"12-bit", With(good, [](WaveFormat& f) { f.bitsPerSample = 12; f.blockAlign = 3; })},
+        {"24-bit in 16-bit frames", With(good, [](WaveFormat& f) { f.bitsPerSample = 24; })},
+        {"32-bit in 24-bit frames", With(good, [](WaveFormat& f) { f.bitsPerSample = 32; f.blockAlign = 6; })},
         {"not PCM", With(good, [](WaveFormat& f) { f.formatTag = 2; })},
         {"block alignment not a frame", With(good, [](WaveFormat& f) { f.blockAlign = 3; })},
     };

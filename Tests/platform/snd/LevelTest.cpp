@@ -133,6 +133,47 @@ TEST(SndLevel, UnityPathIsBitExact)
         ASSERT_EQ(out[i], (int(bytes[i]) - 128) * 256) << i;
 }
 
+// 24 and 32-bit buffers: the top 16 bits of each sample reach the output
+// exactly as a 16-bit buffer's samples do, directly and when resampled.
+TEST(SndLevel, DeeperSamplesMixLikeTheirTopSixteenBits)
+{
+    std::mt19937 random(31);
+    std::uniform_int_distribution<int> sample(-32768, 32767);
+    std::vector<int16_t> top(6000);
+    for (int16_t& s : top)
+        s = static_cast<int16_t>(sample(random));
+    top[0] = -32768;
+    top[1] = 32767;
+    for (uint16_t channels : {1, 2}) {
+        for (uint32_t rate : {44100u, 30000u}) {
+            ManualDevice reference;
+            BufferPtr plain = MakeFilledBuffer(*reference.device, Pcm(channels, 16, rate), top);
+            ASSERT_TRUE(plain);
+            ASSERT_EQ(plain->Play(0), Result::Ok);
+            const std::vector<int16_t> expected = reference.output->Pump(2500);
+            for (uint16_t bits : {24, 32}) {
+                SCOPED_TRACE(std::to_string(bits) + "-bit, " + std::to_string(channels) + " channels, " +
+                             std::to_string(rate) + " Hz");
+                // Unresampled, the bits below the top sixteen (under half a
+                // step) round away; resampled, they are left zero so that
+                // the interpolation sees the same values.
+                const uint32_t low = rate != 44100 ? 0u : bits == 24 ? 0x3Fu : 0x3FFFu;
+                std::vector<uint8_t> deep;
+                for (int16_t s : top) {
+                    const uint32_t value = uint32_t(int32_t(s)) << (bits - 16) | low;
+                    for (int b = 0; b < bits / 8; ++b)
+                        deep.push_back(static_cast<uint8_t>(value >> (8 * b)));
+                }
+                ManualDevice manual;
+                BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(channels, bits, rate), deep);
+                ASSERT_TRUE(buffer);
+                ASSERT_EQ(buffer->Play(0), Result::Ok);
+                EXPECT_EQ(manual.output->Pump(2500), expected);
+            }
+        }
+    }
+}
+
 TEST(SndLevel, VoicesAddExactlyAndClipAtTheRange)
 {
     ManualDevice manual;
