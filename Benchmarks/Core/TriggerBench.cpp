@@ -1,7 +1,8 @@
 // Firing a trigger against calling the same methods through a plain list of
-// std::function: the trigger copies its connection list, checks each
-// connection is still held, and finds each target again through the engine
-// root's registry. Also one stored-callable call against one std::function.
+// std::function: the trigger snapshots its connection list, checks each
+// connection is still held, and finds each target through the engine root's
+// registry (remembered until the registry changes), holding it for the call.
+// Also one stored-callable call against one std::function.
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/TriggerImpl.h"

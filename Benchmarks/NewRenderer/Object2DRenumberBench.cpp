@@ -8,6 +8,7 @@
 // about 31 ns per drawable (0.93 ms per frame), 0 allocations per frame;
 // baseline about 10 ns per drawable.
 
+#include "Benchmarks/NewRenderer/BenchEngine.h"
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
@@ -15,30 +16,6 @@
 #include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<size_t> g_allocations{0};
-// Counting is on only in the untimed pass that measures allocations, so the
-// timed loops run on the plain allocator.
-std::atomic<bool> g_counting{false};
-
-}  // namespace
-
-// Counted so the benchmark can tell whether a frame allocates. (GCC cannot
-// see that the replaced forms pair malloc with free.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -53,8 +30,7 @@ constexpr int kDrawables = kObjects * kDrawablesPerObject;
 // The engine root, the renderer and one scene of 10,000 2D objects.
 struct SceneFixture {
     SceneFixture() {
-        CRTTISystem::RegisterStaticTypes();
-        renderer = GetRenderer();
+        renderer = benchengine::SharedRenderer();
         hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
         hierarchy->SetName("Bench");
         auto scene = std::static_pointer_cast<CBaseScene2D>(std::static_pointer_cast<CRttiClass>(
@@ -89,8 +65,6 @@ struct SceneFixture {
         hierarchy->PreRender();
     }
 
-    CMorl root;
-    drawtest::CEngineRenderer engine;
     std::shared_ptr<IGfxRenderer> renderer;
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<IGfxScene2D> gfxScene;
@@ -102,15 +76,7 @@ SceneFixture& Fixture() {
     return fixture;
 }
 
-// Allocations of ten runs of step, counted outside the timed loop.
-template <class Step>
-double AllocationsPerRun(Step step) {
-    const size_t before = g_allocations.load();
-    g_counting = true;
-    for (int i = 0; i < 10; ++i) step();
-    g_counting = false;
-    return static_cast<double>(g_allocations.load() - before) / 10.0;
-}
+using benchengine::AllocationsPerRun;
 
 void ReportPerDrawable(benchmark::State& state, double allocationsPerFrame) {
     state.counters["per_drawable"] =

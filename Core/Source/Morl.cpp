@@ -9,6 +9,7 @@
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RootHelpers.h"
+#include "Core/Source/Services/RegistryGeneration.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -83,6 +84,7 @@ void CMorl::Finalize() {
         ScopedLock lock(m_registryLock);
         std::unique_lock<std::shared_mutex> access(m_objectsAccess);
         m_objects.clear();
+        AdvanceRegistryGeneration();
     }
     m_UrlHandlers.clear();
     if (m_Host && zk::GetHost() == m_Host) zk::SetHost(nullptr);
@@ -119,12 +121,14 @@ void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object || !IsRegistrableId(*object->GetGuid())) return;
     std::unique_lock<std::shared_mutex> access(m_objectsAccess);
     m_objects[*object->GetGuid()] = object;
+    AdvanceRegistryGeneration();
 }
 
 void CMorl::UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object) return;
     std::unique_lock<std::shared_mutex> access(m_objectsAccess);
     m_objects.erase(*object->GetGuid());
+    AdvanceRegistryGeneration();
 }
 
 bool CMorl::IsObjectRegistered(const MORL_GUID& id) const {
@@ -136,12 +140,16 @@ void CMorl::ResetRegistryEntry(const MORL_GUID& id) {
     if (!IsRegistrableId(id)) return;
     std::unique_lock<std::shared_mutex> access(m_objectsAccess);
     m_objects[id].reset();
+    AdvanceRegistryGeneration();
 }
 
 void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
     std::unique_lock<std::shared_mutex> access(m_objectsAccess);
     auto it = m_objects.find(id);
-    if (it != m_objects.end() && it->second.expired()) m_objects.erase(it);
+    if (it != m_objects.end() && it->second.expired()) {
+        m_objects.erase(it);
+        AdvanceRegistryGeneration();
+    }
 }
 
 size_t CMorl::GetRegisteredObjectCount() const {

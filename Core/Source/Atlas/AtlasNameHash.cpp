@@ -19,13 +19,19 @@ uint64_t LowerWord(uint64_t word) {
 }
 
 // The word at offset, zero-padded past the end (a fixed-size copy for whole
-// words: a copy of variable length would be a library call).
+// words: a copy of variable length would be a library call). A short last
+// word of a text of eight bytes or more is read as the text's last eight
+// bytes shifted down, without a loop over its bytes.
 uint64_t WordAt(std::string_view text, size_t offset) {
     uint64_t word = 0;
     const size_t left = text.size() - offset;
     if (left >= 8) {
         std::memcpy(&word, text.data() + offset, 8);
         return word;
+    }
+    if (text.size() >= 8) {
+        std::memcpy(&word, text.data() + text.size() - 8, 8);
+        return word >> (8 * (8 - left));
     }
     for (size_t i = 0; i < left; ++i)
         word |= uint64_t(uint8_t(text[offset + i])) << (8 * i);

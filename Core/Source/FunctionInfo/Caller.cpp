@@ -1,6 +1,7 @@
 #include "Core/Source/FunctionInfo/Caller.h"
 
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/RegistryGeneration.h"
 #include "Core/Source/RTTI/RttiClass.h"
 
 namespace zk {
@@ -37,9 +38,18 @@ std::shared_ptr<CFunctionDef> CMethodCaller::GetFunctionDef() const {
 
 std::shared_ptr<CRttiClass> CMethodCaller::ResolveTarget() const {
     if (!m_definition) return std::shared_ptr<CRttiClass>();
+    // While the registry is unchanged its entry for the identity is the same
+    // weak reference, so locking the remembered one answers as a new
+    // look-up would. The count is read before the look-up: a change racing
+    // with it leaves an older count, and the next call looks up again.
+    const uint64_t generation = GetRegistryGeneration();
+    if (generation == m_resolvedAt) return m_resolved.lock();
     IMorl* root = RequireEngineRoot();
-    std::shared_ptr<CRttiClass> object = root ? root->FindObjectById(m_target) : std::shared_ptr<CRttiClass>();
-    if (!object || !object->IsKindOf(m_definition->GetScopeClassRaw())) return std::shared_ptr<CRttiClass>();
+    if (!root) return std::shared_ptr<CRttiClass>();
+    std::shared_ptr<CRttiClass> object = root->FindObjectById(m_target);
+    if (object && !object->IsKindOf(m_definition->GetScopeClassRaw())) object.reset();
+    m_resolved = object;
+    m_resolvedAt = generation;
     return object;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Callers: what a stored callable holds. A caller names one method by its
-// definition and, for methods, the target by its 20-byte identity; it looks
-// the target up through the engine root on every call, so it never dangles
-// and works again once an object of the same identity is loaded. Callers are
+// definition and, for methods, the target by its 20-byte identity; it finds
+// the target through the engine root's registry (remembering the answer
+// until the registry changes), so it never dangles and works again once an
+// object of the same identity is loaded. Callers are
 // shared by copies of a callable through a plain (main-thread) count.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -53,7 +54,10 @@ public:
 
     std::shared_ptr<CFunctionDef> GetFunctionDef() const override;
     const MORL_GUID* GetTargetGuid() const override { return &m_target; }
-    void SetTargetGuid(const MORL_GUID& target) override { m_target = target; }
+    void SetTargetGuid(const MORL_GUID& target) override {
+        m_target = target;
+        m_resolvedAt = 0;
+    }
     bool IsValid() const override;
     bool IsBound() const override { return m_definition != nullptr; }
     void Call(uint32_t count, void* const* table) override;
@@ -65,6 +69,11 @@ public:
 private:
     MORL_GUID m_target;
     CFunctionDef* m_definition;
+    // The last answer of the registry (empty when the identity named no
+    // object of the method's class) and the registry count it was given at;
+    // 0 when none is remembered.
+    mutable std::weak_ptr<CRttiClass> m_resolved;
+    mutable uint64_t m_resolvedAt = 0;
 };
 
 // The caller of a free function: the definition alone.

@@ -245,6 +245,12 @@ void CHierarchy::DoDestroyObject(const HierarchyObjectPtr& object, bool unregist
                  "Attempt to destroy already destroyed object?");
         return;
     }
+    DestroyHeldObject(object, target, unregister, detached);
+}
+
+void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyObject* target, bool unregister,
+                                   bool detached) {
+    // The caller holds the structure lock.
     // The input forgets the widget: its hover, buttons and gestures end.
     if (std::shared_ptr<IInput> input = GetInput())
         if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
@@ -257,7 +263,8 @@ void CHierarchy::DoDestroyObject(const HierarchyObjectPtr& object, bool unregist
             target->RemChild(0u);
             continue;
         }
-        DoDestroyObject(child, true, false);
+        // Held (checked just above) and live (the lock succeeded).
+        DestroyHeldObject(child, CHierarchyObject::From(child), true, false);
     }
     if (!detached) DoRemoveChild(target->GetParent(), object);
     target->Uninitialize();

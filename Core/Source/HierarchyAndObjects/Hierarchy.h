@@ -360,6 +360,9 @@ public:
                                       const std::string& name, const HierarchyObjectPtr& parent, bool loading);
     void DoAddChild(const HierarchyObjectPtr& parent, const HierarchyObjectPtr& child);
     void DoDestroyObject(const HierarchyObjectPtr& object, bool unregister, bool detached);
+    // The same for an object already known to be live and held here.
+    void DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyObject* target, bool unregister,
+                           bool detached);
     void DoRemoveChild(const HierarchyObjectPtr& parent, const HierarchyObjectPtr& object);
     void DoRemoveRoot(const HierarchyObjectPtr& object);
     // Tells every descendant of a moved object that an ancestor moved.

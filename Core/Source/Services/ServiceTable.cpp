@@ -3,9 +3,12 @@
 
 #include "Core/Source/BuildSystem/ILoadInfo.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/RegistryGeneration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
+
+std::atomic<uint64_t> g_registryGeneration{1};
 
 SServiceTable& ServiceTable() {
     static SServiceTable table;
@@ -30,6 +33,8 @@ IMorl* RequireEngineRoot() {
 void SetEngineRoot(IMorl* root, IObjectRegistry* registry) {
     ServiceTable().registry.store(registry);
     ServiceTable().root.store(root);
+    // Look-ups remembered from the old root's registry no longer hold.
+    AdvanceRegistryGeneration();
 }
 
 namespace {

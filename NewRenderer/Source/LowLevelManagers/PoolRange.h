@@ -9,9 +9,7 @@ namespace zk {
 
 inline bool IsAllocatedRange(const FreeList& list, int32_t capacity, int32_t offset, int32_t count) {
     if (offset < 0 || count < 0 || int64_t(offset) + count > capacity) return false;
-    for (const FreeRange& range : list)
-        if (count > 0 && offset < range.first + range.second && range.first < offset + count) return false;
-    return true;
+    return !list.Overlaps(offset, count);
 }
 
 }  // namespace zk

@@ -57,6 +57,55 @@ TEST(StoredCallable, FindsItsTargetAgainAfterUnloadAndReload) {
     Unload(again);
 }
 
+// A caller remembers its target between calls; every change of the registry
+// (a replacement under the same identity, a reset entry, the target dying
+// unannounced, a new engine root) must be seen by the very next call.
+TEST(StoredCallable, SeesEveryRegistryChangeBetweenCalls) {
+    const MORL_GUID id = NewGuid();
+    auto first = MakeLive<CFnReceiver>("first", id);
+    Function<void (*)()> show;
+    ASSERT_TRUE(first->BindFunction("Show", &show));
+    show();
+    show();
+    EXPECT_EQ(first->calls.size(), 2u);
+
+    // Registered over the old entry without unregistering it first.
+    auto second = MakeLive<CFnReceiver>("second", id);
+    show();
+    EXPECT_EQ(first->calls.size(), 2u);
+    EXPECT_EQ(second->calls.size(), 1u);
+
+    ResetRegistryEntry(id);
+    EXPECT_FALSE(show.IsValid());
+    show();
+    EXPECT_EQ(second->calls.size(), 1u);
+
+    RegisterObject(second);
+    EXPECT_TRUE(show.IsValid());
+    show();
+    EXPECT_EQ(second->calls.size(), 2u);
+
+    // The target dies while still registered: its entry only expires.
+    const size_t journal = CallJournal().size();
+    second.reset();
+    EXPECT_FALSE(show.IsValid());
+    show();
+    EXPECT_EQ(CallJournal().size(), journal);
+
+    // A target made while the registry stays untouched is found only once it
+    // is registered.
+    std::shared_ptr<CRttiClass> object;
+    CFnReceiver::GetStaticTypeInfo()->CreateInstance(object, id, "third");
+    auto third = std::static_pointer_cast<CFnReceiver>(object);
+    show();
+    EXPECT_TRUE(third->calls.empty());
+    RegisterObject(object);
+    show();
+    EXPECT_EQ(third->calls.size(), 1u);
+    Unload(third);
+    Unload(first);
+}
+
 TEST(StoredCallable, CopiesShareOneCaller) {
     auto receiver = MakeLive<CFnReceiver>("shared");
     auto first = std::make_unique<Function<void (*)()>>();

@@ -265,6 +265,39 @@ TEST_F(BufferPool, TheFreeListKeepsItsInvariantsThroughRandomUse) {
     EXPECT_EQ(free + allocated, entry.capacity);
 }
 
+// The list answers overlap questions from its offset-sorted copy: after every
+// change that copy must agree with the ranges the list shows.
+TEST_F(BufferPool, OverlapChecksAgreeWithTheListedRangesThroughRandomUse) {
+    FreeList list{{0, 4000}};
+    std::vector<FreeRange> taken;
+    uint32_t state = 777;
+    auto next = [&state](uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        if (taken.empty() || next(2) == 0) {
+            int32_t offset = -1;
+            const int32_t count = int32_t(1 + next(40));
+            if (TakeFromFreeList(list, count, offset)) taken.emplace_back(offset, count);
+        } else {
+            const size_t index = next(uint32_t(taken.size()));
+            ReturnToFreeList(list, taken[index].first, taken[index].second);
+            taken.erase(taken.begin() + std::ptrdiff_t(index));
+        }
+        for (int probe = 0; probe < 8; ++probe) {
+            const int32_t offset = int32_t(next(4100)) - 50;
+            const int32_t count = int32_t(next(60));
+            bool listed = false;
+            for (const FreeRange& range : list)
+                listed = listed || (count > 0 && offset < range.first + range.second && range.first < offset + count);
+            ASSERT_EQ(list.Overlaps(offset, count), listed) << "step " << step << " range " << offset << "+" << count;
+        }
+    }
+    for (const FreeRange& range : taken) ReturnToFreeList(list, range.first, range.second);
+    EXPECT_EQ(list, (FreeList{{0, 4000}}));
+}
+
 TEST_F(BufferPool, ReallocatingFreesTheOldRangeFirst) {
     CGfxBufferHandle handle;
     ASSERT_TRUE(handle.AllocVertices(kVertexType2D, 100));

@@ -9,9 +9,14 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <set>
+#include <thread>
+#include <vector>
 
 using namespace ZarnelTest;
 
@@ -63,6 +68,44 @@ TEST(CreateGuid, HundredThousandDistinctVersion4Identifiers) {
         ASSERT_EQ(bytes[8] >> 6, 2) << "variant bits";
         ASSERT_TRUE(seen.insert(bytes).second) << "repeated identifier at " << i;
     }
+}
+
+// A forked child must not repeat the identifiers its parent makes next, nor
+// threads each other's.
+TEST(CreateGuid, ForkedChildrenAndThreadsMakeTheirOwn) {
+    uint8_t first[16];
+    ASSERT_TRUE(zk::CreateGuid(first));
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        uint8_t made[16] = {};
+        const bool ok = zk::CreateGuid(made);
+        const bool sent = write(channel[1], made, sizeof(made)) == static_cast<ssize_t>(sizeof(made));
+        _exit(ok && sent ? 0 : 1);
+    }
+    close(channel[1]);
+    uint8_t fromChild[16] = {};
+    const ssize_t got = read(channel[0], fromChild, sizeof(fromChild));
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(got, 16);
+    uint8_t next[16];
+    ASSERT_TRUE(zk::CreateGuid(next));
+    EXPECT_NE(std::memcmp(fromChild, next, 16), 0);
+    EXPECT_NE(std::memcmp(fromChild, first, 16), 0);
+
+    std::array<std::array<uint8_t, 16>, 4> fromThreads{};
+    std::vector<std::thread> threads;
+    for (auto& slot : fromThreads)
+        threads.emplace_back([&slot] { zk::CreateGuid(*reinterpret_cast<uint8_t(*)[16]>(slot.data())); });
+    for (std::thread& thread : threads) thread.join();
+    std::set<std::array<uint8_t, 16>> seen(fromThreads.begin(), fromThreads.end());
+    seen.insert(std::to_array(next));
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST(ShowMessage, WithoutDisplayLogsInsteadOfWaiting) {

@@ -5,6 +5,7 @@
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <sys/random.h>
 #include <sys/utsname.h>
 
@@ -40,6 +41,35 @@ bool FillRandom(uint8_t* bytes, size_t count) {
         }
         filled += static_cast<size_t>(got);
     }
+    return true;
+}
+
+// Identifiers are made by the hundred thousand when a scene loads: one
+// system call each would cost more than the rest of an object's creation.
+// Each thread draws them from its own block of system randomness, refilled
+// when used up. A forked child starts with an empty block, so it never
+// repeats the identifiers its parent is about to make.
+struct SRandomBlock {
+    uint8_t bytes[512];
+    size_t next = sizeof(bytes);
+};
+
+thread_local SRandomBlock t_randomBlock;
+
+void ForgetRandomBlockInChild() { t_randomBlock.next = sizeof(t_randomBlock.bytes); }
+
+bool TakeRandom(uint8_t* bytes, size_t count) {
+    static const bool forkHandled = pthread_atfork(nullptr, nullptr, &ForgetRandomBlockInChild) == 0;
+    SRandomBlock& block = t_randomBlock;
+    if (!forkHandled || count > sizeof(block.bytes)) return FillRandom(bytes, count);
+    if (sizeof(block.bytes) - block.next < count) {
+        if (!FillRandom(block.bytes, sizeof(block.bytes))) return false;
+        block.next = 0;
+    }
+    std::memcpy(bytes, block.bytes + block.next, count);
+    // Handed-out bytes do not stay behind.
+    std::memset(block.bytes + block.next, 0, count);
+    block.next += count;
     return true;
 }
 
@@ -101,7 +131,7 @@ void NormalizeLanguageCode(std::string& code) {
 bool CreateGuid(uint8_t (&out)[16]) {
     uint8_t guid[16];
     do {
-        if (!FillRandom(guid, sizeof(guid))) {
+        if (!TakeRandom(guid, sizeof(guid))) {
             LogError(__FILE__, __LINE__, ZK_NS_STR "::CreateGuid", 0,
                      "No random source for identifiers: %s", std::strerror(errno));
             return false;

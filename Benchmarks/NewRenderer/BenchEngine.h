@@ -1,0 +1,32 @@
+#pragma once
+// What the scene benchmarks of this program share: one engine root with the
+// null-back-end renderer (a process has one root), and the program's
+// counting allocator, switched on only for untimed passes.
+
+#include <cstddef>
+#include <memory>
+
+namespace zk {
+class IGfxRenderer;
+}
+
+namespace benchengine {
+
+// The root and renderer, made on first use and kept to the end of the run.
+std::shared_ptr<zk::IGfxRenderer> SharedRenderer();
+
+// Heap allocations made while counting was on.
+size_t CountedAllocations();
+void SetAllocationCounting(bool on);
+
+// Allocations per run of step over ten untimed runs.
+template <class Step>
+double AllocationsPerRun(Step step) {
+    const size_t before = CountedAllocations();
+    SetAllocationCounting(true);
+    for (int i = 0; i < 10; ++i) step();
+    SetAllocationCounting(false);
+    return static_cast<double>(CountedAllocations() - before) / 10.0;
+}
+
+}  // namespace benchengine
