@@ -3,6 +3,7 @@
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/FontDescription.h"
@@ -19,14 +20,28 @@ int RendererTypeFromOption(const std::string* option) { return FindRendererTypeR
 
 CRendererFileSource::CRendererFileSource(FileSystemSource source) : m_source(std::move(source)) {}
 
+namespace {
+
+// The file system registers files by bare name from every folder of the
+// game; data may still name them with their folder ("fonts/Title.ttf").
+std::string RegisteredName(IFileSystem& files, const std::string& name) {
+    if (files.HasFile(name)) return name;
+    const size_t slash = name.find_last_of("/\\");
+    if (slash == std::string::npos) return name;
+    const std::string bare = name.substr(slash + 1);
+    return files.HasFile(bare) ? bare : name;
+}
+
+}  // namespace
+
 std::shared_ptr<IStreamReader> CRendererFileSource::OpenFile(const std::string& name) {
     std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
-    return files ? files->ReadStream(name, false) : nullptr;
+    return files ? files->ReadStream(RegisteredName(*files, name), false) : nullptr;
 }
 
 bool CRendererFileSource::HasFile(const std::string& name) {
     std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
-    return files ? files->HasFile(name) : true;
+    return files ? files->HasFile(RegisteredName(*files, name)) : true;
 }
 
 bool CRendererFileSource::FindFiles(const std::string& pattern, std::vector<std::string>& names) {
@@ -87,9 +102,12 @@ std::string CRendererFontSource::MakeFontKey(const SGfxFontDescription& descript
 
 void CRendererFontSource::AddFontCharacters(const SGfxFontDescription& description, std::vector<uint32_t>& charset) {
     IMorl* root = GetEngineRoot();
+    if (!root) return;
     std::unordered_set<uint32_t> characters;
-    if (!root || !root->GetFontCharacters(description.source, description.genSize, description.outlineSize, characters))
-        return;
+    // A face the game's texts gathered nothing for gets the root's default
+    // set, the one every font is given when it is defined.
+    if (!root->GetFontCharacters(description.source, description.genSize, description.outlineSize, characters))
+        if (auto* morl = dynamic_cast<CMorl*>(root)) characters = morl->GetCharacterSet();
     charset.insert(charset.end(), characters.begin(), characters.end());
 }
 

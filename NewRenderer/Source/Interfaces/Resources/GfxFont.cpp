@@ -10,11 +10,14 @@
 #include "NewRenderer/Source/ResourceManagers/FontManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zk {
 namespace {
 
-int16_t Round(float value) { return int16_t(int(value + 0.5f)); }
+// Half up on the number line: truncating value + 0.5 toward zero would turn
+// every negative whole metric (descenders) one pixel smaller.
+int16_t Round(float value) { return int16_t(std::floor(value + 0.5f)); }
 
 }  // namespace
 
