@@ -119,13 +119,14 @@ void CGfxRenderer::UpdateFrameChart() {
     for (uint16_t index : box) chart.AddIndex(index);
     chart.SetAlphaMode(kAlphaOpaque);
     chart.EnableTexture(false);
-    float sum = 0.0f;
+    // In double: a 0.02 s frame must count as 50, not 49.99.
+    double sum = 0.0;
     for (int k = 0; k < kFrameTimeSlots; ++k) {
         const float stored = m_frameTimes[size_t((m_frameIndex + kFrameTimeSlots - 1 + k) % kFrameTimeSlots)];
-        const float seconds = stored == 0.0f ? 0.02f : stored * 0.000001f;
-        const float fps = 1.0f / seconds;
+        const double seconds = stored == 0.0f ? 0.02 : double(stored) * 0.000001;
+        const double fps = 1.0 / seconds;
         sum += fps;
-        chart.AddVertex(x0 + 2.0f * float(k), 450.0f - fps / 100.0f * 150.0f);
+        chart.AddVertex(x0 + 2.0f * float(k), float(450.0 - fps / 100.0 * 150.0));
         if (k >= 1) {
             chart.AddIndex(uint16_t(3 + k));
             chart.AddIndex(uint16_t(4 + k));
@@ -133,7 +134,7 @@ void CGfxRenderer::UpdateFrameChart() {
     }
     chart.End();
     char text[48];
-    std::snprintf(text, sizeof text, "Avg Fps %d", int(sum / float(kFrameTimeSlots)));
+    std::snprintf(text, sizeof text, "Avg Fps %d", int(sum / kFrameTimeSlots));
     DrawDebugTextCentered({width - 400.0f, 480.0f}, text, kWhite, 1.0f);
 }
 
