@@ -41,7 +41,11 @@ void CGfxRenderer::ReleaseDeviceResources() {
     if (m_indexBuffers) m_indexBuffers->FreeUnreferenced();
     if (m_vertexBuffers) m_vertexBuffers->FreeUnreferenced();
     if (m_fontManager) m_fontManager->ReleaseAll();
-    if (m_imageManager) m_imageManager->ReleaseAll();
+    if (m_imageManager) {
+        m_imageManager->ReleaseAll();
+        // The new back end's missing texture is published under this name.
+        m_imageManager->UnbindTexture(CGfxImageManager::Normalize("__NO_TEX__"));
+    }
 }
 
 void CGfxRenderer::ReloadDeviceResources() {

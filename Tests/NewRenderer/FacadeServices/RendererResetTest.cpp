@@ -83,6 +83,11 @@ TEST_F(RendererResetTest, ASwitchRebuildsImagesFontsTextsTargetsAndBuffers) {
     ASSERT_TRUE(m_renderer->GetIntermediateTexture());
     EXPECT_EQ(m_renderer->GetIntermediateTexture()->GetWidth(), 320u);
     ASSERT_TRUE(m_renderer->GetFrameChart());
+    ASSERT_TRUE(m_renderer->GetMissingTexture());
+    std::shared_ptr<IGfxImage> missing = m_renderer->GetImage("__NO_TEX__");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->IsLoaded());
+    EXPECT_EQ(std::dynamic_pointer_cast<CGfxImage>(missing)->GetTexture(), m_renderer->GetMissingTexture());
     ASSERT_TRUE(m_renderer->Render());
     EXPECT_TRUE(text->GetVertexRange().HasValidVertices());
     EXPECT_FALSE(text->GetBatches().empty());

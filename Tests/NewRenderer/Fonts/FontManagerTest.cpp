@@ -2,6 +2,7 @@
 // first (not in the editor, not with the debug flag), else the TrueType file;
 // metrics in display pixels; shared instances; measurement; reloading.
 
+#include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFont.h"
 #include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
 #include "NewRenderer/Source/ResourceManagers/FontInstance.h"
@@ -236,8 +237,10 @@ TEST_F(FontManagerTest, BakedFilesComeFirstOutsideEditorModeAndWithoutTheDebugFl
 TEST_F(FontManagerTest, ABrokenBakedFileFallsBackToTheTrueTypeFileAndAMissingOneGivesNoFont) {
     ASSERT_TRUE(Root().AddFont("Body", Face(20, 20)));
     ASSERT_TRUE(Root().AddFont("Ghost", Face(20, 20, "missing.ttf")));
+    ASSERT_TRUE(Root().AddFont("Corrupt", Face(20, 20, "corrupt.ttf")));
     const std::string key = Root().MakeFontKey(Face(20, 20));
     AddFile(key + ".desc", renderertest::Bytes{0x5C, 0xDE, 0x71, 0xF0, 9, 0, 0, 0});
+    AddFile("corrupt.ttf", renderertest::Bytes(m_dejaVu.begin(), m_dejaVu.begin() + 300));
     StartRenderer();
     LogCapture log;
     std::shared_ptr<CGfxFont> font = Font("Body");
@@ -250,6 +253,16 @@ TEST_F(FontManagerTest, ABrokenBakedFileFallsBackToTheTrueTypeFileAndAMissingOne
     EXPECT_EQ(m_renderer->GetFontManager()->GetInstanceCount(), 2u);
     EXPECT_FALSE(Font("Ghost"));
     EXPECT_EQ(m_renderer->GetFontManager()->GetInstanceCount(), 2u);
+    // A cut TrueType file is no font either.
+    EXPECT_FALSE(Font("Corrupt"));
+    EXPECT_TRUE(log.Contains("Failed to load data for font corrupt (CORRUPT_TTF_1280)."));
+    // A text in a font that could not be made draws nothing.
+    auto text = m_renderer->CreateText2D();
+    text->SetFontName("Ghost");
+    text->SetText("abc");
+    text->LoadResources();
+    EXPECT_EQ(text->GetTextWidth(), 0.0f);
+    EXPECT_FALSE(std::dynamic_pointer_cast<CGfxText2D>(text)->UpdateVBIB());
 }
 
 renderertest::Bytes HeaderlessFont() {
