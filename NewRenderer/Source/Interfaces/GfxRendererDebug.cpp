@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace zk {
 namespace {
@@ -36,11 +37,8 @@ const char* PrintedTypeName(int type) {
     }
 }
 
-std::string Format(const char* format, long long a, long long b = 0) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
+std::string Memory(long long kilobytes) { return "Memory : " + std::to_string(kilobytes) + " KB"; }
+std::string Count(long long count) { return "Count  : " + std::to_string(count); }
 
 }  // namespace
 
@@ -209,20 +207,20 @@ std::vector<CGfxRenderer::SStatisticsLine> CGfxRenderer::FormatStatistics(int wi
     std::vector<SStatisticsLine> lines = {
         {x, 0, std::string("Renderer : ") + PrintedTypeName(type)},
         {x, 15, "Texture usage stats :"},
-        {x + 40, 30, Format("Memory : %lld KB", kb(s.textures.liveBytes - stackBytes))},
-        {x + 40, 45, Format("Count  : %lld", s.textures.liveCount - stackCount)},
+        {x + 40, 30, Memory(kb(s.textures.liveBytes - stackBytes))},
+        {x + 40, 45, Count(s.textures.liveCount - stackCount)},
         {x, 60, "Texture total stats :"},
-        {x + 40, 75, Format("Memory : %lld KB (+ %lld KB on stack)", kb(s.textures.liveBytes - stackBytes),
-                            kb(stackBytes))},
-        {x + 40, 90, Format("Count  : %lld (+ %lld on stack)", s.textures.liveCount - stackCount, stackCount)},
+        {x + 40, 75, Memory(kb(s.textures.liveBytes - stackBytes)) + " (+ " + std::to_string(kb(stackBytes)) +
+                         " KB on stack)"},
+        {x + 40, 90, Count(s.textures.liveCount - stackCount) + " (+ " + std::to_string(stackCount) + " on stack)"},
     };
     const auto block = [&](int y, const char* used, const char* total, const SResourceStatistics& r) {
         lines.push_back({x, y, used});
-        lines.push_back({x + 40, y + 15, Format("Memory : %lld KB", kb(r.liveBytes))});
-        lines.push_back({x + 40, y + 30, Format("Count  : %lld", r.liveCount)});
+        lines.push_back({x + 40, y + 15, Memory(kb(r.liveBytes))});
+        lines.push_back({x + 40, y + 30, Count(r.liveCount)});
         lines.push_back({x, y + 45, total});
-        lines.push_back({x + 40, y + 60, Format("Memory : %lld KB", kb(r.liveBytes))});
-        lines.push_back({x + 40, y + 75, Format("Count  : %lld", r.liveCount)});
+        lines.push_back({x + 40, y + 60, Memory(kb(r.liveBytes))});
+        lines.push_back({x + 40, y + 75, Count(r.liveCount)});
     };
     block(105, "Vertex buffer usage stats :", "Vertex buffer total stats :", s.vertexBuffers);
     block(195, "Index buffer usage stats :", "Index buffer total stats :", s.indexBuffers);
