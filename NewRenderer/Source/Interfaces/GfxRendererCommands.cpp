@@ -52,6 +52,34 @@ bool BackEndType(const std::string& word, int& type) {
     return false;
 }
 
+// The leading decimal number of the word (sign, digits, fraction, exponent);
+// 0 when it starts with none. Hexadecimal and "inf" are not numbers here.
+float LeadingDecimal(const std::string& word) {
+    size_t end = 0;
+    const auto digits = [&] {
+        const size_t start = end;
+        while (end < word.size() && std::isdigit(static_cast<unsigned char>(word[end]))) ++end;
+        return end > start;
+    };
+    if (end < word.size() && (word[end] == '+' || word[end] == '-')) ++end;
+    bool any = digits();
+    if (end < word.size() && word[end] == '.') {
+        ++end;
+        any = digits() || any;
+    }
+    if (!any) return 0.0f;
+    if (end < word.size() && (word[end] == 'e' || word[end] == 'E')) {
+        size_t exponent = end + 1;
+        if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-')) ++exponent;
+        if (exponent < word.size() && std::isdigit(static_cast<unsigned char>(word[exponent]))) {
+            end = exponent;
+            digits();
+        }
+    }
+    // Only the scanned prefix is converted: "0x5" is 0 followed by letters.
+    return std::strtof(word.substr(0, end).c_str(), nullptr);
+}
+
 void SetCommitMode(uint32_t clear, uint32_t set, const char* message) {
     ClearCommitFlags(clear);
     SetCommitFlags(set);
@@ -94,9 +122,7 @@ bool CGfxRenderer::ExecuteCommand(const std::string& command) {
         return false;
     }
     if (verb == "gamma" && words.size() >= 2) {
-        // The leading number of the word; 0 when there is none.
-        const float value = std::strtof(words[1].c_str(), nullptr);
-        m_gamma = std::clamp(value == value ? value : 0.0f, 0.0f, 10.0f);
+        m_gamma = std::clamp(LeadingDecimal(words[1]), 0.0f, 10.0f);
         return false;
     }
     if (verb == "force_vb_commit_1") SetCommitMode(0x2, 0x1, "Forced VB commit to 'true'");

@@ -59,7 +59,9 @@ TEST_F(ConsoleCommandsTest, GammaIsReadAsANumberAndClamped) {
         float gamma;
     } transcript[] = {{"gamma 2.5", 2.5f}, {"gamma 25", 10.0f}, {"gamma -1", 0.0f},
                       {"gamma 3x", 3.0f},  {"gamma abc", 0.0f}, {"gamma 1.5", 1.5f},
-                      {"gamma", 1.5f},     {"gamma nan", 0.0f}};
+                      {"gamma", 1.5f},     {"gamma nan", 0.0f}, {"gamma 0x5", 0.0f},
+                      {"gamma inf", 0.0f}, {"gamma .5", 0.5f},  {"gamma 2e0x", 2.0f},
+                      {"gamma -.", 0.0f}};
     for (const auto& step : transcript) {
         SCOPED_TRACE(step.line);
         EXPECT_FALSE(m_renderer->ExecuteCommand(step.line));
