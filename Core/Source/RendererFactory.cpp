@@ -3,7 +3,10 @@
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/FontDescription.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -17,14 +20,100 @@ int RendererTypeFromOption(const std::string* option) { return FindRendererTypeR
 
 CRendererFileSource::CRendererFileSource(FileSystemSource source) : m_source(std::move(source)) {}
 
+namespace {
+
+// The file system registers files by bare name from every folder of the
+// game; data may still name them with their folder ("fonts/Title.ttf").
+std::string RegisteredName(IFileSystem& files, const std::string& name) {
+    if (files.HasFile(name)) return name;
+    const size_t slash = name.find_last_of("/\\");
+    if (slash == std::string::npos) return name;
+    const std::string bare = name.substr(slash + 1);
+    return files.HasFile(bare) ? bare : name;
+}
+
+}  // namespace
+
 std::shared_ptr<IStreamReader> CRendererFileSource::OpenFile(const std::string& name) {
     std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
-    return files ? files->ReadStream(name, false) : nullptr;
+    return files ? files->ReadStream(RegisteredName(*files, name), false) : nullptr;
 }
 
 bool CRendererFileSource::HasFile(const std::string& name) {
     std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
-    return files ? files->HasFile(name) : true;
+    return files ? files->HasFile(RegisteredName(*files, name)) : true;
+}
+
+bool CRendererFileSource::FindFiles(const std::string& pattern, std::vector<std::string>& names) {
+    names.clear();
+    std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
+    if (!files) return false;
+    FileRecordList records;
+    files->FindFiles(pattern, records, true);
+    for (const auto& record : records) names.push_back(record.first);
+    return true;
+}
+
+namespace {
+
+SGfxFontDescription ToRendererDescription(const SFontDescription& from) {
+    SGfxFontDescription to;
+    to.source = from.source;
+    to.size = from.size;
+    to.genSize = from.genSize;
+    to.outlineSize = from.outlineSize;
+    // A line height below 1 counts as not given, as do zero metrics.
+    to.hasLineHeight = from.lineHeight >= 1.0f;
+    to.lineHeight = static_cast<int>(from.lineHeight);
+    to.hasAscender = from.ascender != 0.0f;
+    to.ascender = static_cast<int>(from.ascender);
+    to.hasDescender = from.descender != 0.0f;
+    to.descender = static_cast<int>(from.descender);
+    to.baselineYOffset = static_cast<int>(from.baselineYOffset);
+    to.characterWidthOffset = static_cast<int>(from.characterWidthOffset);
+    to.shadowColor = from.shadowColor;
+    to.shadowOffset = from.shadowOffset;
+    to.hasShadow = from.shadowOffset.x != 0.0f || from.shadowOffset.y != 0.0f;
+    to.mono = from.mono;
+    to.gamma = from.gamma;
+    return to;
+}
+
+}  // namespace
+
+bool CRendererFontSource::GetFontDescription(const std::string& name, SGfxFontDescription& out) {
+    IMorl* root = GetEngineRoot();
+    SFontDescription description;
+    if (!root || !root->GetFontDescription(name, description)) return false;
+    out = ToRendererDescription(description);
+    return true;
+}
+
+std::string CRendererFontSource::MakeFontKey(const SGfxFontDescription& description) {
+    IMorl* root = GetEngineRoot();
+    if (!root) return {};
+    SFontDescription face;
+    face.source = description.source;
+    face.size = description.size;
+    face.genSize = description.genSize;
+    face.outlineSize = description.outlineSize;
+    return root->MakeFontKey(face);
+}
+
+void CRendererFontSource::AddFontCharacters(const SGfxFontDescription& description, std::vector<uint32_t>& charset) {
+    IMorl* root = GetEngineRoot();
+    if (!root) return;
+    std::unordered_set<uint32_t> characters;
+    // A face the game's texts gathered nothing for gets the root's default
+    // set, the one every font is given when it is defined.
+    if (!root->GetFontCharacters(description.source, description.genSize, description.outlineSize, characters))
+        if (auto* morl = dynamic_cast<CMorl*>(root)) characters = morl->GetCharacterSet();
+    charset.insert(charset.end(), characters.begin(), characters.end());
+}
+
+bool CRendererFontSource::IsEditorMode() {
+    IMorl* root = GetEngineRoot();
+    return root && root->IsRunningInEditor();
 }
 
 bool CRendererAtlasSource::GetTextureInfo(const std::string& name, std::string& atlasName, float uv[4], bool& rotated,
@@ -55,6 +144,7 @@ bool CreateRenderer(IHost* host, IMorl* root) {
     // The root's file system of the moment, as the root hands it out.
     if (root) setup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
     if (root) setup.atlas = std::make_shared<CRendererAtlasSource>();
+    if (root) setup.fonts = std::make_shared<CRendererFontSource>();
     setup.type = type;
     setup.backEnd = row.backEnd;
     std::shared_ptr<IGfxRenderer> renderer = factory(setup);

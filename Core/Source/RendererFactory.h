@@ -44,9 +44,20 @@ public:
 
     std::shared_ptr<IStreamReader> OpenFile(const std::string& name) override;
     bool HasFile(const std::string& name) override;
+    bool FindFiles(const std::string& pattern, std::vector<std::string>& names) override;
 
 private:
     FileSystemSource m_source;
+};
+
+// The engine root's font definitions as the renderer makes fonts from them:
+// asked afresh at every call (the root of the moment, none: no fonts).
+class CRendererFontSource : public IGfxFontSource {
+public:
+    bool GetFontDescription(const std::string& name, SGfxFontDescription& out) override;
+    std::string MakeFontKey(const SGfxFontDescription& description) override;
+    void AddFontCharacters(const SGfxFontDescription& description, std::vector<uint32_t>& charset) override;
+    bool IsEditorMode() override;
 };
 
 // Start-up: reads the option from the option store, fills the setup record

@@ -6,6 +6,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
@@ -14,6 +15,7 @@
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevelManagers/IndexBufferManager.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
+#include "NewRenderer/Source/ResourceManagers/FontManager.h"
 #include "NewRenderer/Source/ResourceManagers/ImageManager.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
@@ -57,6 +59,7 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
     m_host = setup.host;
     m_files = setup.files;
     m_atlas = setup.atlas;
+    m_fontSource = setup.fonts;
     m_currentType = setup.type;
     m_lastRealType = setup.type;
     g_instance = this;
@@ -64,6 +67,17 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
     m_fileSystem = std::make_shared<CGfxFileSystem>(m_files);
     CGfxFileSystem::SetInstance(m_fileSystem);
     m_imageManager = std::make_shared<CGfxImageManager>();
+    m_fontManager = std::make_shared<CGfxFontManager>();
+    // Headerless baked fonts find their TrueType file by the root's keys.
+    if (std::shared_ptr<IGfxFontSource> fonts = m_fontSource) {
+        CFontInfo::SetFontKeyMaker([fonts](const std::string& source, float genSize) {
+            SGfxFontDescription description;
+            description.source = source;
+            description.size = genSize;
+            description.genSize = genSize;
+            return fonts->MakeFontKey(description);
+        });
+    }
     // A renderer made after another one shut down releases captures again.
     CGfxResource::SetShutdown(false);
     m_vertexBuffers = std::make_shared<CGfxVertexBufferManager>();
@@ -96,15 +110,7 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
 
     g_lastFrameCounter = GetPerformanceCounter();
 
-    // The frames-per-second chart is a custom mesh drawable; without that
-    // drawable there is no chart.
-    m_frameChart = CreateCustom2D();
-    if (m_frameChart) {
-        m_frameChart->SetOrder(65000);
-        m_frameChart->LoadResources();
-        m_frameChart->SetColor(color{});
-        if (m_mainScene) m_mainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_frameChart));
-    }
+    CreateFrameChart();
     return true;
 }
 
@@ -134,6 +140,7 @@ void CGfxRenderer::OnRendererEvent(int event) {
     if (event != 1 || !m_lowLevelReady) return;
     // Fonts and images refresh their captured textures with their managers;
     // the drawables rebuild what the device lost.
+    if (m_fontManager) m_fontManager->RefreshCaptured();
     if (m_imageManager) m_imageManager->RefreshCaptured();
     CGfxObject::ReleaseAllBuffers();
     CGfxObject::RebuildAllBuffers();
@@ -155,9 +162,14 @@ bool CGfxRenderer::Finalize() {
     m_blurQuad.reset();
     m_missingTexture.reset();
     m_frameChart.reset();
+    m_debugTexts.clear();
+    m_debugTextsUsed = 0;
+    m_debugPanel.reset();
+    m_debugLineDrawable.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
-    // The font manager, then the image manager: each release is followed by
-    // its line, also while the font manager is not part of this renderer.
+    // The font manager, then the image manager.
+    m_fontManager.reset();
+    if (m_fontSource) CFontInfo::SetFontKeyMaker(nullptr);
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     m_imageManager.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
@@ -209,10 +221,7 @@ std::shared_ptr<IGfxRenderTexture> CGfxRenderer::CreateRenderTexture(const std::
 
 std::shared_ptr<IGfxChart2D> CGfxRenderer::CreateChart2D() { return std::make_shared<CGfxChart2D>(); }
 
-std::shared_ptr<IGfxText2D> CGfxRenderer::CreateText2D() {
-    LogUnavailable("CGfxRenderer::CreateText2D");
-    return nullptr;
-}
+std::shared_ptr<IGfxText2D> CGfxRenderer::CreateText2D() { return std::make_shared<CGfxText2D>(); }
 
 std::shared_ptr<IGfxImage2D> CGfxRenderer::CreateImage2D() {
     return std::make_shared<CGfxImage2D>();

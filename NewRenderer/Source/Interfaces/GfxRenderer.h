@@ -11,12 +11,16 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace zk {
 
 class IHost;
 class CGfxFileSystem;
 class CGfxImageManager;
+class CGfxFontManager;
+class IGfxText2D;
 class CGfxVertexBufferManager;
 class CGfxIndexBufferManager;
 class CGfxRenderTarget;
@@ -171,6 +175,9 @@ public:
 
     // The engine's files as handed over at creation; empty without them.
     std::shared_ptr<IGfxFileSource> GetEngineFileSystem() const { return m_files; }
+    // The engine root's font definitions as handed over; null without them.
+    IGfxFontSource* GetFontSource() const { return m_fontSource.get(); }
+    std::shared_ptr<CGfxFontManager> GetFontManager() const { return m_fontManager; }
 
     // Targets register for the current frame through here.
     void QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target);
@@ -198,7 +205,51 @@ public:
     bool SetTextIcons(const std::vector<SFontIconInfo>& icons);
     std::vector<SFontIconInfo> GetTextIcons() const;
 
+    // Debug overlays (GfxRendererDebug.cpp), read by tests.
+    static constexpr int kMaxDebugTexts = 80;
+    static constexpr uint16_t kStackedText = 0xFFFF;
+    struct SDebugText {
+        uint16_t x = 0;
+        uint16_t y = 0;
+        std::shared_ptr<IGfxText2D> text;
+    };
+    const std::vector<SDebugText>& GetDebugTexts() const { return m_debugTexts; }
+    int GetDebugTextsUsed() const { return m_debugTextsUsed; }
+    const std::shared_ptr<IGfxImage2D>& GetDebugPanel() const { return m_debugPanel; }
+    const std::shared_ptr<IGfxCustom2D>& GetDebugLineDrawable() const { return m_debugLineDrawable; }
+    const std::shared_ptr<IGfxCustom2D>& GetFrameChart() const { return m_frameChart; }
+    const std::shared_ptr<IGfxCustom2D>& GetDebugQuad() const { return m_debugQuad; }
+    // The statistics lines as drawn (x, y, text), for the report's readers.
+    struct SStatisticsLine {
+        int x;
+        int y;
+        std::string text;
+    };
+    static std::vector<SStatisticsLine> FormatStatistics(int width, int type, const SFrameStatistics& statistics);
+
+    // Display modes, largest first; the first within the bounds of that
+    // adapter gives the size.
+    static bool PickDisplayMode(std::vector<SDisplayMode> modes, int maxWidth, int maxHeight, int adapter,
+                                int& width, int& height);
+
 private:
+    // Frame parts of the overlays (GfxRendererDebug.cpp).
+    void UpdateFrameChart();
+    void LayoutDebugOverlays();
+    void UpdateOverdrawLegend();
+    void DrawStatistics();
+    void CreateFrameChart();
+    std::shared_ptr<IGfxText2D> NextDebugText();
+    // Reset parts (GfxRendererReset.cpp).
+    void ReleaseDeviceResources();
+    void ReloadDeviceResources();
+
+    std::shared_ptr<IGfxFontSource> m_fontSource;
+    std::shared_ptr<CGfxFontManager> m_fontManager;
+    std::vector<SDebugText> m_debugTexts;
+    std::shared_ptr<IGfxImage2D> m_debugPanel;
+    std::shared_ptr<IGfxCustom2D> m_debugLineDrawable;
+
     // Guards the text icon list; font data is made on the loader thread.
     mutable std::mutex m_textIconMutex;
     std::vector<SFontIconInfo> m_textIcons;

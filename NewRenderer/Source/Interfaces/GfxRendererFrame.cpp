@@ -70,6 +70,8 @@ bool CGfxRenderer::Render() {
         if (m_lastRealType != kRendererNull && m_currentType != kRendererNull) m_autoResetRequest = false;
     }
 
+    UpdateFrameChart();
+
     const bool drew = m_lowLevel && !autoReset;
     if (drew) {
         IRenderer* renderer = m_lowLevel.get();
@@ -100,13 +102,9 @@ bool CGfxRenderer::Render() {
             PrepareOverlayCopy(box.width, box.height);
         }
 
-        // Debug flag 4 shows the debug quad over everything.
-        if (IsDebugFlagSet(kDebugFlagDarken)) {
-            if (!m_debugQuad) m_debugQuad = CreateCustom2D();
-            if (m_debugQuad) m_debugQuad->SetVisible(true);
-        } else if (m_debugQuad) {
-            m_debugQuad->SetVisible(false);
-        }
+        LayoutDebugOverlays();
+        // Debug flag 4 shows the overdraw legend.
+        UpdateOverdrawLegend();
 
         // Geometry of every scene is brought up to date before any target
         // is drawn.

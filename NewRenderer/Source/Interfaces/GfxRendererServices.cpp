@@ -1,7 +1,5 @@
-// Facade services that other parts of the renderer provide (image and font
-// managers, reset and switching, console commands, debug texts, off-screen
-// operations). Until those parts are present each answers with a logged
-// refusal, so a caller never mistakes the answer for success.
+// Facade services of the image and font managers, the missing texture and
+// the off-screen operations.
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
@@ -9,6 +7,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/ZarnelTexture.h"
+#include "NewRenderer/Source/ResourceManagers/FontManager.h"
 #include "NewRenderer/Source/ResourceManagers/ImageManager.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
@@ -71,61 +70,8 @@ void CGfxRenderer::OnRenderTextureUnloaded(const std::string& name) {
     if (m_imageManager) m_imageManager->UnbindTexture(CGfxImageManager::Normalize(name));
 }
 
-bool CGfxRenderer::DoResetRenderer(int) {
-    LogUnavailable("CGfxRenderer::DoResetRenderer");
-    return false;
-}
-
-bool CGfxRenderer::SwitchRenderer(int) {
-    LogUnavailable("CGfxRenderer::SwitchRenderer");
-    return false;
-}
-
 std::shared_ptr<IGfxImage> CGfxRenderer::GetImage(const std::string& name) {
     return m_imageManager ? m_imageManager->GetOrCreate(CGfxImageManager::Normalize(name)) : nullptr;
-}
-
-std::shared_ptr<IGfxFont> CGfxRenderer::GetFont(const std::string&) {
-    LogUnavailable("CGfxRenderer::GetFont");
-    return nullptr;
-}
-
-bool CGfxRenderer::SetFullScreen(bool) {
-    LogUnavailable("CGfxRenderer::SetFullScreen");
-    return false;
-}
-
-bool CGfxRenderer::SetFullScreenSize(const vec2i&) {
-    LogUnavailable("CGfxRenderer::SetFullScreenSize");
-    return false;
-}
-
-bool CGfxRenderer::ExecuteCommand(const std::string&) {
-    LogUnavailable("CGfxRenderer::ExecuteCommand");
-    return false;
-}
-
-void CGfxRenderer::DrawDebugTextCentered(const vec2&, const std::string&, const color&, float) {
-    LogUnavailable("CGfxRenderer::DrawDebugTextCentered");
-}
-
-void CGfxRenderer::DrawDebugText(const std::string& text, const color& textColor, float scale) {
-    DrawDebugTextAt(text, textColor, 0xFFFF, 0xFFFF, scale);
-}
-
-bool CGfxRenderer::DrawDebugTextAt(const std::string&, const color&, uint16_t, uint16_t, float) {
-    LogUnavailable("CGfxRenderer::DrawDebugTextAt");
-    return false;
-}
-
-bool CGfxRenderer::FindDisplayMode(int, int, int, int&, int&) {
-    LogUnavailable("CGfxRenderer::FindDisplayMode");
-    return false;
-}
-
-bool CGfxRenderer::RefreshFonts() {
-    LogUnavailable("CGfxRenderer::RefreshFonts");
-    return false;
 }
 
 std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromPixels(const std::string& name, const SPixelData& pixels) {
@@ -194,13 +140,22 @@ bool CGfxRenderer::ReadTargetPixels(const std::shared_ptr<IGfxRenderTarget>& tar
     return lowLevel->ReadPixels(pixels.data(), int32_t(pixels.size() * 4));
 }
 
-std::shared_ptr<IGfxImage> CGfxRenderer::CaptureImage(const std::string& name) {
-    return m_imageManager ? m_imageManager->GetAndCapture(CGfxImageManager::Normalize(name)) : nullptr;
+std::shared_ptr<IGfxFont> CGfxRenderer::GetFont(const std::string& name) {
+    return m_fontManager ? m_fontManager->GetOrCreate(CGfxFontManager::Normalize(name)) : nullptr;
 }
 
-std::shared_ptr<IGfxFont> CGfxRenderer::CaptureFont(const std::string&) {
-    LogUnavailable("CGfxRenderer::CaptureFont");
-    return nullptr;
+std::shared_ptr<IGfxFont> CGfxRenderer::CaptureFont(const std::string& name) {
+    return m_fontManager ? m_fontManager->GetAndCapture(CGfxFontManager::Normalize(name)) : nullptr;
+}
+
+bool CGfxRenderer::RefreshFonts() {
+    if (!m_fontManager) return false;
+    m_fontManager->ForEach([](CGfxFont& font) { font.Refresh(); });
+    return true;
+}
+
+std::shared_ptr<IGfxImage> CGfxRenderer::CaptureImage(const std::string& name) {
+    return m_imageManager ? m_imageManager->GetAndCapture(CGfxImageManager::Normalize(name)) : nullptr;
 }
 
 }  // namespace zk

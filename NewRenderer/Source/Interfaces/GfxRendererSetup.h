@@ -5,10 +5,12 @@
 // engine in no other way.
 
 #include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 
@@ -24,6 +26,50 @@ public:
     // opened.
     virtual std::shared_ptr<IStreamReader> OpenFile(const std::string& name) = 0;
     virtual bool HasFile(const std::string& name) = 0;
+    // Names of the files whose name matches the regular expression; false
+    // when the source cannot list its files.
+    virtual bool FindFiles(const std::string& pattern, std::vector<std::string>& names) {
+        (void)pattern;
+        names.clear();
+        return false;
+    }
+};
+
+// A font as the game's font definitions describe it, in the values the
+// renderer reads (the engine root keeps the definitions).
+struct SGfxFontDescription {
+    std::string source;
+    float size = 12.0f;
+    float genSize = 12.0f;
+    float outlineSize = 0.0f;
+    int lineHeight = 0;
+    int ascender = 0;
+    int descender = 0;
+    bool hasLineHeight = false;
+    bool hasAscender = false;
+    bool hasDescender = false;
+    int baselineYOffset = 0;
+    int characterWidthOffset = 0;
+    color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    vec2 shadowOffset;
+    bool hasShadow = false;
+    bool mono = false;
+    float gamma = 1.0f;
+};
+
+// The engine root's font definitions and the state fonts depend on.
+class IGfxFontSource {
+public:
+    virtual ~IGfxFontSource() = default;
+    // False when no definition has that name.
+    virtual bool GetFontDescription(const std::string& name, SGfxFontDescription& out) = 0;
+    // The name glyph data and baked files go by: the face, its generation
+    // size and its outline.
+    virtual std::string MakeFontKey(const SGfxFontDescription& description) = 0;
+    // Adds the characters the game's texts need in this face.
+    virtual void AddFontCharacters(const SGfxFontDescription& description, std::vector<uint32_t>& charset) = 0;
+    // In the editor fonts are always generated from their TrueType files.
+    virtual bool IsEditorMode() = 0;
 };
 
 // The engine's texture atlases as images look names up in them.
@@ -46,6 +92,8 @@ struct SRendererSetup {
     std::shared_ptr<IGfxFileSource> files;
     // Empty: no image resolves through an atlas.
     std::shared_ptr<IGfxAtlasSource> atlas;
+    // Empty: no font can be made by name.
+    std::shared_ptr<IGfxFontSource> fonts;
     // What GetRendererType answers.
     int type = kRendererNull;
     // The back end to run; empty means the one the type's row names.

@@ -3,13 +3,19 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxImageInterface.h"
+#include "NewRenderer/Source/ResourceManagers/FontManager.h"
 
 namespace zk {
 
 bool CGfxRenderer::SetTextIcons(const std::vector<SFontIconInfo>& icons) {
-    std::lock_guard<std::mutex> lock(m_textIconMutex);
-    m_textIcons = icons;
-    CFontInfo::SetTextIconsOfAll(m_textIcons, [this](const std::string& name) { return GetImage(name); });
+    {
+        std::lock_guard<std::mutex> lock(m_textIconMutex);
+        m_textIcons = icons;
+        CFontInfo::SetTextIconsOfAll(m_textIcons, [this](const std::string& name) { return GetImage(name); });
+    }
+    // The icon pages are new textures of every font.
+    if (!m_fontManager) return false;
+    m_fontManager->SyncAllTextures();
     return true;
 }
 

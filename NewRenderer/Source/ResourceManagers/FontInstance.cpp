@@ -1,6 +1,7 @@
 #include "NewRenderer/Source/ResourceManagers/FontInstance.h"
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxImage.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/Helpers/FontInterface.h"
@@ -80,16 +81,43 @@ bool CGfxFontInstance::Load(const SFontInstanceDescription& description, const s
     return true;
 }
 
+bool CGfxFontInstance::Load(const SGfxFontDescription& description, const std::vector<uint32_t>& charset) {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    IGfxFontSource* fonts = facade ? facade->GetFontSource() : nullptr;
+    if (!fonts) {
+        RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::Load", "No font definitions to make the key of %s from",
+                    description.source.c_str());
+        return false;
+    }
+    SFontInstanceDescription instance;
+    instance.key = fonts->MakeFontKey(description);
+    instance.source = description.source;
+    instance.size = description.size;
+    instance.genSize = description.genSize;
+    instance.outlineSize = description.outlineSize;
+    instance.gamma = description.gamma;
+    instance.mono = description.mono;
+    return Load(instance, charset);
+}
+
 void CGfxFontInstance::ApplyTextIcons() {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
-    if (!facade || !m_fontInfo) return;
-    m_fontInfo->SetTextIcons(facade->GetTextIcons(),
-                             [facade](const std::string& name) { return facade->GetImage(name); });
+    if (facade) ApplyTextIcons(facade->GetTextIcons());
+}
+
+void CGfxFontInstance::ApplyTextIcons(const std::vector<SFontIconInfo>& icons) {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    if (!m_fontInfo) return;
+    m_fontInfo->SetTextIcons(icons, [facade](const std::string& name) {
+        return facade ? facade->GetImage(name) : std::shared_ptr<IGfxImage>();
+    });
 }
 
 bool CGfxFontInstance::LoadBakedFontData(const std::string& key) {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     if (facade && facade->IsDebugFlagSet(kDebugFlagNoBakedFonts)) return false;
+    IGfxFontSource* fonts = facade ? facade->GetFontSource() : nullptr;
+    if (fonts && fonts->IsEditorMode()) return false;
     IGfxFileSource* files = CGfxFileSystem::GetFileSource();
     std::shared_ptr<IStreamReader> reader = files ? files->OpenFile(key + ".desc") : nullptr;
     if (reader) {
@@ -143,13 +171,21 @@ bool CGfxFontInstance::AddCharacters(const std::vector<uint32_t>& charset) {
                     "Attempt to add characters to not loaded font  %s %s.", m_key.c_str(), "(no font data)");
         return false;
     }
+    // Icon characters are placed by the icon list, not by the packer: they
+    // leave while the font grows and come back afterwards.
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    const std::vector<SFontIconInfo> icons = facade ? facade->GetTextIcons() : std::vector<SFontIconInfo>();
+    ApplyTextIcons({});
     m_requested.insert(charset.begin(), charset.end());
     if (!m_fontInfo->AppendCharset(charset, nullptr)) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::AddCharacters", "Failed to add Characters to font %s %s.",
                     m_key.c_str(), m_fontInfo->GetName().c_str());
+        ApplyTextIcons(icons);
         return false;
     }
-    if (!GenerateTextureAtlases()) return false;
+    const bool packed = GenerateTextureAtlases();
+    ApplyTextIcons(icons);
+    if (!packed) return false;
     if (m_textures.empty()) return true;
     // Textures are device work: made on the main thread, posted there from
     // any other.

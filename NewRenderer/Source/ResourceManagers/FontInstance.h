@@ -16,6 +16,7 @@ namespace zk {
 
 class IGfxImage;
 class IRenderer;
+struct SGfxFontDescription;
 class ITexture;
 
 // What an instance is made from: the font key the engine root made for the
@@ -40,6 +41,8 @@ public:
     // Once: the baked file first (not with the debug flag 0x8000), else the
     // TrueType file for the charset.
     bool Load(const SFontInstanceDescription& description, const std::vector<uint32_t>& charset);
+    // The same for a font definition: the engine root makes the key.
+    bool Load(const SGfxFontDescription& description, const std::vector<uint32_t>& charset);
     bool LoadBakedFontData(const std::string& key);
     bool GenerateTextureAtlases();
     // False also when the textures of a captured instance were rebuilt: the
@@ -79,6 +82,7 @@ public:
 private:
     // The facade's text icons, as characters of this font.
     void ApplyTextIcons();
+    void ApplyTextIcons(const std::vector<SFontIconInfo>& icons);
     std::shared_ptr<ITexture> FindPageTexture(IRenderer* renderer, const std::string& name,
                                               std::vector<std::shared_ptr<IGfxImage>>& images);
 

@@ -69,10 +69,22 @@ public:
         for (auto it = m_resources.begin(); it != m_resources.end();)
             it = it->second->IsCaptured() ? std::next(it) : m_resources.erase(it);
     }
+    // Device data again for every resource somebody holds (after a reset).
+    void ReloadCaptured() {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (auto& [name, resource] : m_resources)
+            if (resource->IsCaptured()) resource->Capture();
+    }
     void RefreshCaptured() {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         for (auto& [name, resource] : m_resources)
             if (resource->IsCaptured()) resource->OnRefresh();
+    }
+    // The callback must not add or remove resources.
+    template <class F>
+    void ForEach(F&& callback) {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        for (auto& [name, resource] : m_resources) callback(*resource);
     }
     size_t GetCount() {
         std::lock_guard<std::recursive_mutex> lock(m_lock);

@@ -188,23 +188,26 @@ TEST_F(RendererTest, SmallStateAndForwards) {
 
 TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
     LogCapture log;
-    EXPECT_FALSE(m_renderer->CreateText2D());
+    EXPECT_FALSE(m_renderer->CreateShaderCustom2D());
+    EXPECT_FALSE(m_renderer->CreateAnimatedCustom2D());
     // Images are there: a name without a file gives an empty holder.
     std::shared_ptr<zk::IGfxImage> holder = m_renderer->GetImage("a.png");
     ASSERT_TRUE(holder);
     EXPECT_FALSE(holder->IsLoaded());
-    EXPECT_FALSE(m_renderer->SwitchRenderer(0));
-    EXPECT_FALSE(m_renderer->ExecuteCommand("vsync 0"));
     const std::vector<std::string> warnings = log.Messages('w');
     EXPECT_TRUE(Contains(warnings,
-                         "Renderer: CGfxRenderer::CreateText2D is not available in this renderer"));
+                         "Renderer: CGfxRenderer::CreateShaderCustom2D is not available in this renderer"));
     EXPECT_TRUE(Contains(warnings,
-                         "Renderer: CGfxRenderer::ExecuteCommand is not available in this renderer"));
-    EXPECT_EQ(warnings.size(), 3u);
-    // The chart, image and mesh drawables are there.
+                         "Renderer: CGfxRenderer::CreateAnimatedCustom2D is not available in this renderer"));
+    EXPECT_EQ(warnings.size(), 2u);
+    // The chart, image, mesh and text drawables are there; console words
+    // answer false; a font needs the engine root's definitions.
     EXPECT_TRUE(m_renderer->CreateChart2D());
     EXPECT_TRUE(m_renderer->CreateImage2D());
     EXPECT_TRUE(m_renderer->CreateCustom2D());
+    EXPECT_TRUE(m_renderer->CreateText2D());
+    EXPECT_FALSE(m_renderer->ExecuteCommand("unknown word"));
+    EXPECT_FALSE(m_renderer->GetFont("Default"));
 }
 
 TEST_F(RendererTest, MissingTexturePixels) {

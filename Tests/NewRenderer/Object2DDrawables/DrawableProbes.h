@@ -11,6 +11,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
@@ -68,7 +69,12 @@ private:
     std::string m_textureName;
 };
 
-using CProbeText2D = CProbeGfx<zk::IGfxText2D>;
+// The real text drawable, counting geometry rebuilds like the probes.
+class CProbeText2D : public zk::CGfxText2D {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
 // The real wide image drawable, counting geometry rebuilds like the probes.
 class CProbeWideImage2D : public zk::CGfxWideImage2D {
 public:

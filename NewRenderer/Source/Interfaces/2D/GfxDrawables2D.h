@@ -6,12 +6,51 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace zk {
 
-class IGfxText2D : public virtual IGfxObject2D {};
+class IGfxFont;
+
+// Colour runs of a text: (first character, ARGB colour) pairs sorted by the
+// first character; a character takes the colour of the last run starting
+// at or before it.
+struct SColorRunList {
+    std::vector<std::pair<int32_t, uint32_t>> runs;
+};
+
+// One line of UTF-8 text in one font: a quad per character, colour runs, the
+// font's shadow, snapped to whole pixels at its natural size.
+class IGfxText2D : public virtual IGfxObject2D {
+public:
+    virtual const std::string& GetText() const = 0;
+    virtual bool SetText(const std::string& text) = 0;
+    virtual const std::string& GetFontName() const = 0;
+    virtual bool SetFontName(const std::string& name) = 0;
+    virtual void SetColorRuns(const std::shared_ptr<SColorRunList>& runs) = 0;
+    virtual std::shared_ptr<SColorRunList> GetColorRuns() const = 0;
+    virtual float GetTextWidth() = 0;
+    virtual float GetTextHeight() = 0;
+    virtual bool SetPixelSnapping(bool snapping) = 0;
+    virtual bool GetPixelSnapping() const = 0;
+    // 0 left / top, 1 centre, other values right / bottom; they move only the
+    // pivot of pixel snapping.
+    virtual bool SetHorizontalAlignment(int alignment) = 0;
+    virtual bool SetVerticalAlignment(int alignment) = 0;
+    virtual int GetHorizontalAlignment() const = 0;
+    virtual int GetVerticalAlignment() const = 0;
+    virtual std::shared_ptr<IGfxFont> GetFont() = 0;
+    virtual float GetFontAscent() = 0;
+    virtual float GetFontDescent() = 0;
+    virtual float GetFontHeight() = 0;
+    virtual float GetLineHeight() = 0;
+    virtual float GetMeasuredTop() = 0;
+    virtual float GetMeasuredBottom() = 0;
+    virtual float GetMeasuredHeight() = 0;
+};
 // A picture stored as "_left", "_center" and "_right" atlas entries (or one
 // image), drawn as one: a window of the whole picture over the rectangle.
 class IGfxWideImage2D : public virtual IGfxObject2D {

@@ -3,10 +3,15 @@
 // every version and the older headerless form.
 
 #include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
+#include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <mutex>
+#include <string_view>
 
 namespace zk {
 
@@ -36,6 +41,21 @@ int16_t Le16(const uint8_t* bytes) { return int16_t(uint16_t(bytes[0] | bytes[1]
 uint32_t Le32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
+
+// Names of the file system are bare names in any letter case.
+std::string_view NamePart(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string LowerNamePart(std::string_view path) {
+    std::string name(NamePart(path));
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::mutex s_keyMakerMutex;
+FontKeyMaker s_keyMaker;
 
 uint32_t PowerOfTwoAtLeast(int value) {
     uint32_t side = 1;
@@ -188,9 +208,33 @@ bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
         glyph.page = 0;
         if (!page->AddCharacterMetric(&glyph, true)) return false;
     }
-    // Finding the TrueType file behind such a font needs the engine root's
-    // font keys; without them the name stays empty.
+    m_name = FindHeaderlessSource(reader, m_size);
     return true;
+}
+
+void CFontInfo::SetFontKeyMaker(FontKeyMaker maker) {
+    std::lock_guard<std::mutex> lock(s_keyMakerMutex);
+    s_keyMaker = std::move(maker);
+}
+
+std::string CFontInfo::FindHeaderlessSource(IStreamReader& reader, float size) {
+    FontKeyMaker maker;
+    {
+        std::lock_guard<std::mutex> lock(s_keyMakerMutex);
+        maker = s_keyMaker;
+    }
+    IGfxFileSource* files = CGfxFileSystem::GetFileSource();
+    std::shared_ptr<IStream> stream = reader.GetStream();
+    const char* streamName = stream ? stream->GetName() : nullptr;
+    if (!maker || !files || !streamName) return {};
+    const std::string readName = LowerNamePart(streamName);
+    std::vector<std::string> candidates;
+    if (!files->FindFiles(".*[tT][tT][fF]", candidates)) return {};
+    for (const std::string& candidate : candidates) {
+        const std::string source(NamePart(candidate));
+        if (LowerNamePart(maker(source, size) + ".desc") == readName) return source;
+    }
+    return {};
 }
 
 }  // namespace zk

@@ -133,6 +133,10 @@ private:
     std::vector<SGlyphMetric*> m_glyphs;
 };
 
+// The font key of a face at a generation size without outline, as the engine
+// root makes it; baked files are named after it.
+using FontKeyMaker = std::function<std::string(const std::string& source, float genSize)>;
+
 // Finds the image resource an icon names (the renderer's images).
 using FontIconImageLookup = std::function<std::shared_ptr<IGfxImage>(const std::string&)>;
 
@@ -201,6 +205,9 @@ public:
     // SetTextIcons on every living font info, under the registry's lock.
     static void SetTextIconsOfAll(const std::vector<SFontIconInfo>& icons, const FontIconImageLookup& images);
 
+    // Set by whoever knows the engine's font keys (the facade); an empty
+    // maker leaves headerless fonts without their TrueType file's name.
+    static void SetFontKeyMaker(FontKeyMaker maker);
     // Maps code points to glyphs and links glyphs and sources both ways; run
     // after every change of the glyph or source list.
     void RebuildLookup();
@@ -225,6 +232,8 @@ public:
 
 private:
     bool LoadHeaderless(IStreamReader& reader, uint32_t glyphCount);
+    // The TrueType file whose key names the baked file being read.
+    static std::string FindHeaderlessSource(IStreamReader& reader, float size);
     void TrackTopAndBottom(const SGlyphMetric& glyph);
 
     std::string m_name;

@@ -1,0 +1,457 @@
+// The text drawable: layout into pooled ranges, colour runs, shadow, icons,
+// page batches, clipping and pixel snapping.
+
+#include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
+
+#include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawState2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxFont.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxTextUtf8.h"
+#include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+#include "NewRenderer/Source/LowLevel/RendererRes.h"
+#include "NewRenderer/Source/LowLevel/TextureFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk {
+namespace {
+
+constexpr std::pair<int32_t, uint32_t> kDefaultRun{0, 0xFFFFFFFF};
+constexpr std::pair<int32_t, uint32_t> kSentinelRun{0x7FFFFFFF, 0xFFFFFFFF};
+// Indices are 16-bit and absolute; batch fields are 16-bit signed.
+constexpr int64_t kMaxIndexValue = 0xFFFF;
+constexpr int64_t kMaxBatchIndex = 0x7FFF;
+
+color Unpack(uint32_t argb) {
+    return {float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f, float(argb & 0xFF) / 255.0f,
+            float(argb >> 24) / 255.0f};
+}
+
+}  // namespace
+
+CGfxText2D::~CGfxText2D() {
+    m_vertices.FreeVertices();
+    m_indices.FreeIndices();
+}
+
+bool CGfxText2D::SetText(const std::string& text) {
+    if (text != m_text) {
+        m_text = text;
+        m_layoutDirty = true;
+        m_vertices.MarkDirty();
+        m_indices.MarkDirty();
+    }
+    return true;
+}
+
+bool CGfxText2D::SetFontName(const std::string& name) {
+    if (name != m_fontName) {
+        m_fontName = name;
+        m_uncapturedFont.reset();
+        if (IsLoaded()) {
+            CGfxRenderer* facade = CGfxRenderer::GetInstance();
+            m_font = facade ? std::dynamic_pointer_cast<CGfxFont>(facade->CaptureFont(name)) : nullptr;
+        }
+    }
+    m_layoutDirty = true;
+    m_vertices.MarkDirty();
+    m_indices.MarkDirty();
+    return true;
+}
+
+void CGfxText2D::SetColorRuns(const std::shared_ptr<SColorRunList>& runs) { m_colorRuns = runs; }
+
+bool CGfxText2D::SetPixelSnapping(bool snapping) {
+    m_pixelSnapping = snapping;
+    return true;
+}
+
+bool CGfxText2D::SetHorizontalAlignment(int alignment) {
+    m_horizontalAlignment = alignment;
+    return true;
+}
+
+bool CGfxText2D::SetVerticalAlignment(int alignment) {
+    m_verticalAlignment = alignment;
+    return true;
+}
+
+std::shared_ptr<IGfxFont> CGfxText2D::GetFont() {
+    if (m_font) return m_font;
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    return facade ? facade->GetFont(m_fontName) : nullptr;
+}
+
+CGfxFont* CGfxText2D::FontForMetrics() {
+    if (m_font) return m_font.get();
+    if (!m_uncapturedFont) m_uncapturedFont = std::dynamic_pointer_cast<CGfxFont>(GetFont());
+    return m_uncapturedFont.get();
+}
+
+float CGfxText2D::GetTextHeight() {
+    CGfxFont* font = FontForMetrics();
+    return font ? float(font->GetHeight()) : 0.0f;
+}
+float CGfxText2D::GetFontAscent() {
+    CGfxFont* font = FontForMetrics();
+    return font ? float(font->GetAscent()) : 0.0f;
+}
+float CGfxText2D::GetFontDescent() {
+    CGfxFont* font = FontForMetrics();
+    return font ? float(font->GetDescent()) : 0.0f;
+}
+float CGfxText2D::GetFontHeight() { return GetTextHeight(); }
+float CGfxText2D::GetLineHeight() {
+    CGfxFont* font = FontForMetrics();
+    return font ? float(font->GetLineHeight()) : 0.0f;
+}
+
+void CGfxText2D::Measure() {
+    if (!m_layoutDirty) return;
+    CGfxFont* font = FontForMetrics();
+    if (!font) return;
+    m_measuredWidth = font->MeasureText(m_text, m_measuredTop, m_measuredBottom);
+    m_layoutDirty = false;
+}
+
+float CGfxText2D::GetTextWidth() {
+    Measure();
+    return m_measuredWidth;
+}
+float CGfxText2D::GetMeasuredTop() {
+    Measure();
+    return m_measuredTop;
+}
+float CGfxText2D::GetMeasuredBottom() {
+    Measure();
+    return m_measuredBottom;
+}
+float CGfxText2D::GetMeasuredHeight() {
+    Measure();
+    return m_measuredTop - m_measuredBottom;
+}
+
+int CGfxText2D::GetQuadBudget() const {
+    const int n = int(CountUtf8CodePoints(m_text));
+    const bool shadow = m_font && m_font->HasShadow();
+    return ((shadow ? 2 * n : n) + kQuadStep - 1) / kQuadStep * kQuadStep;
+}
+
+bool CGfxText2D::PrepareRender(IRenderer* renderer) {
+    CGfxObject2D::PrepareRender(renderer);
+    if (m_text.empty()) return true;
+    if (m_font && m_font->GetVersion() != m_fontVersion) {
+        m_fontVersion = m_font->GetVersion();
+        m_vertices.MarkDirty();
+    }
+    if (m_vertices.IsDirty() || m_indices.IsDirty()) UpdateVBIB();
+    return true;
+}
+
+bool CGfxText2D::UpdateVBIB() {
+    CGfxFont* font = m_font.get();
+    if (!font) return false;
+    const int q = GetQuadBudget();
+    const int vertexBudget = q * (m_clipped ? 6 : 4);
+    const int indexBudget = q * (m_clipped ? 12 : 6);
+    if (m_vertices.GetCount() != vertexBudget) m_vertices.AllocVertices(kVertexType, vertexBudget);
+    if (q == 0) return true;
+    if (!m_vertices.HasValidVertices()) {
+        RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Faile to create VB for Text2D!");
+        return false;
+    }
+    const int64_t first = m_vertices.GetOffset();
+    if (first + vertexBudget - 1 > kMaxIndexValue || indexBudget > kMaxBatchIndex) {
+        // 16-bit indices cannot reach the vertices of such a text.
+        RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB",
+                    "Text of %d characters is too long to draw in one piece; nothing drawn",
+                    int(CountUtf8CodePoints(m_text)));
+        m_batches.clear();
+        m_vertices.ClearDirty();
+        m_indices.ClearDirty();
+        return false;
+    }
+
+    // Colour runs.
+    static const std::vector<std::pair<int32_t, uint32_t>> kNoRuns;
+    const auto& runs = m_colorRuns ? m_colorRuns->runs : kNoRuns;
+    std::pair<int32_t, uint32_t> current = kDefaultRun, next = kSentinelRun;
+    size_t nextIndex = 0;
+    if (!runs.empty()) {
+        if (runs[0].first == 0 || runs[0].second == 0xFFFFFFFF) {
+            current = runs[0];
+            nextIndex = 1;
+        } else {
+            nextIndex = 0;
+        }
+        next = nextIndex < runs.size() ? runs[nextIndex] : kSentinelRun;
+    }
+    uint32_t cachedRun = 0xFFFFFFFF;
+    bool cachedIcon = false;
+    uint32_t vertexColor = PackVertexColor(m_color);
+    const color shadowBase = font->GetShadowColor();
+    const auto packShadow = [&](uint32_t alphaOf) {
+        color shadow = shadowBase;
+        shadow.a = shadowBase.a * (float(alphaOf >> 24) / 255.0f);
+        return PackVertexColor(shadow);
+    };
+    uint32_t shadowColor = packShadow(vertexColor);
+
+    const bool shadow = font->HasShadow();
+    const vec2 offset = font->GetShadowOffset();
+    const float baseline = float(font->GetUnscaledAscender() - font->GetBaselineOffset());
+    const float spacing = float(font->GetCharacterWidthOffset());
+
+    std::vector<SClipVertex> vertices;
+    std::vector<int16_t> pages;
+    vertices.reserve(size_t(q) * 4);
+    float cursor = 0.0f;
+    int32_t characters = 0;
+    for (size_t position = 0; position < m_text.size();) {
+        const SGlyphMetric* glyph = font->FindGlyph(NextUtf8CodePoint(m_text, position));
+        const bool icon = (font->GetGlyphFlags(glyph) & kGlyphIconUntinted) != 0;
+        const uint32_t run = icon ? 0xFFFFFFFF : current.second;
+        if (run != cachedRun || icon != cachedIcon) {
+            cachedRun = run, cachedIcon = icon;
+            if (icon) {
+                vertexColor = run;
+            } else {
+                const color r = Unpack(run);
+                vertexColor = PackVertexColor({m_color.r * r.r, m_color.g * r.g, m_color.b * r.b, m_color.a * r.a});
+            }
+            shadowColor = packShadow(vertexColor);
+        }
+        const float x0 = cursor + glyph->left, x1 = x0 + glyph->width;
+        const float y0 = baseline - glyph->top, y1 = y0 + glyph->height;
+        cursor += float(glyph->advance) + spacing;
+        const float* uv = glyph->uv;  // top-left, top-right, bottom-right, bottom-left
+        const auto quad = [&](float dx, float dy, uint32_t packed) {
+            vertices.push_back({x0 + dx, y0 + dy, 0.0f, packed, uv[0], uv[1]});
+            vertices.push_back({x1 + dx, y0 + dy, 0.0f, packed, uv[2], uv[3]});
+            vertices.push_back({x0 + dx, y1 + dy, 0.0f, packed, uv[6], uv[7]});
+            vertices.push_back({x1 + dx, y1 + dy, 0.0f, packed, uv[4], uv[5]});
+        };
+        if (shadow) quad(offset.x, offset.y, shadowColor);
+        quad(0.0f, 0.0f, vertexColor);
+        pages.push_back(int16_t(glyph->page));
+        ++characters;
+        if (characters >= next.first) {
+            current = next;
+            ++nextIndex;
+            next = nextIndex < runs.size() ? runs[nextIndex] : kSentinelRun;
+        }
+    }
+
+    m_batches.clear();
+    if (m_indices.GetCount() != indexBudget) m_indices.AllocIndices(indexBudget, false);
+    if (indexBudget == 0) return true;
+    if (!m_indices.HasValidIndices()) {
+        RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Failed to create IB for Text2D!");
+        return false;
+    }
+    // One bucket per page and one for the missing-glyph box (one past the
+    // last page).
+    const int pageCount = font->GetTextureCount();
+    std::vector<std::vector<int>> buckets(size_t(pageCount) + 1);
+    for (int k = 0; k < int(pages.size()); ++k) {
+        const int page = std::clamp(int(pages[size_t(k)]), 0, pageCount);
+        buckets[size_t(page)].push_back(k);
+    }
+    std::vector<uint16_t> indices;
+    const int perCharacter = shadow ? 8 : 4;
+    for (int page = 0; page <= pageCount; ++page) {
+        const auto& bucket = buckets[size_t(page)];
+        if (bucket.empty()) continue;
+        m_batches.push_back({int16_t(page), int16_t(indices.size()),
+                             int16_t(2 * int(bucket.size()) * (shadow ? 2 : 1))});
+        for (int k : bucket) {
+            const auto b = uint16_t(first + int64_t(perCharacter) * k);
+            for (int quadIndex = 0; quadIndex < (shadow ? 2 : 1); ++quadIndex) {
+                const uint16_t c = uint16_t(b + 4 * quadIndex);
+                const uint16_t six[6] = {c, uint16_t(c + 1), uint16_t(c + 2), uint16_t(c + 1), uint16_t(c + 3),
+                                         uint16_t(c + 2)};
+                indices.insert(indices.end(), std::begin(six), std::end(six));
+            }
+        }
+    }
+
+    if (m_clipped) {
+        vec2 local[4];
+        ClipQuadToLocal(GetClipQuad(), InvertFlatTransform(GetTextTransform(CGfxRenderer::GetLowLevelRenderer())),
+                        local);
+        std::vector<SClipVertex> cutVertices;
+        std::vector<uint16_t> cutIndices;
+        std::vector<SBatch> cutBatches;
+        for (const SBatch& batch : m_batches) {
+            std::vector<uint16_t> relative(indices.begin() + batch.firstIndex,
+                                           indices.begin() + batch.firstIndex + batch.triangleCount * 3);
+            for (uint16_t& index : relative) index = uint16_t(index - first);
+            std::vector<SClipVertex> outVertices;
+            std::vector<uint16_t> outIndices;
+            ClipTriangles(vertices, relative, local, GetClipEdgeCount(), outVertices, outIndices);
+            const auto base = int64_t(first) + int64_t(cutVertices.size());
+            cutBatches.push_back({batch.page, int16_t(cutIndices.size()), int16_t(outIndices.size() / 3)});
+            for (uint16_t index : outIndices) cutIndices.push_back(uint16_t(base + index));
+            cutVertices.insert(cutVertices.end(), outVertices.begin(), outVertices.end());
+        }
+        vertices = std::move(cutVertices);
+        indices = std::move(cutIndices);
+        m_batches = std::move(cutBatches);
+    }
+
+    const int32_t vertexCount = std::min<int32_t>(m_vertices.GetCount(), int32_t(vertices.size()));
+    if (vertexCount > 0 && !m_vertices.WriteVertices(0, vertexCount, vertices.data())) {
+        RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Loading vertices to buffer failed!");
+        return false;
+    }
+    const int32_t indexCount = std::min<int32_t>(m_indices.GetCount(), int32_t(indices.size()));
+    if (indexCount > 0 && !m_indices.WriteIndices(0, indexCount, indices.data())) {
+        RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Loading indices to buffer failed!");
+        return false;
+    }
+    m_vertices.ClearDirty();
+    m_indices.ClearDirty();
+    return true;
+}
+
+float CGfxText2D::SnapRound(float value) {
+    const float whole = std::trunc(value);
+    const float fraction = std::fabs(value - whole);
+    if (fraction > 0.4f && fraction < 0.6f) return whole;
+    return std::round(value);
+}
+
+matrix4 CGfxText2D::GetTextTransform(IRenderer* renderer) {
+    matrix4 t = *GetFinalTransform();
+    CGfxFont* font = m_font.get();
+    const float g = font ? font->GetGenerationSize() : 0.0f;
+    if (font && g != 0.0f && font->GetSize() != g) {
+        const float k = font->GetSize() / g;
+        t = MultiplyMatrices(MakeScale(k, k), t);
+    }
+    if (!m_pixelSnapping || !font || !renderer) return t;
+    const matrix4 c = MultiplyMatrices(renderer->GetViewTransform(), t);
+    const float a = g * c.m[0] + g * c.m[4];
+    const float b = g * c.m[1] + g * c.m[5];
+    const float tolerance = std::max(g * 0.05f, 0.5f);
+    if ((g - std::fabs(a)) * (g - std::fabs(a)) + (g - std::fabs(b)) * (g - std::fabs(b)) > tolerance * tolerance)
+        return t;
+    float rows[4];
+    if (a >= 0 && b >= 0)
+        rows[0] = 1, rows[1] = 0, rows[2] = 0, rows[3] = 1;
+    else if (a >= 0)
+        rows[0] = 0, rows[1] = -1, rows[2] = 1, rows[3] = 0;
+    else if (b >= 0)
+        rows[0] = 0, rows[1] = 1, rows[2] = -1, rows[3] = 0;
+    else
+        rows[0] = -1, rows[1] = 0, rows[2] = 0, rows[3] = -1;
+    const auto factor = [](int alignment) { return alignment == 0 ? 0.0f : alignment == 1 ? 0.5f : 1.0f; };
+    const float px = GetTextWidth() * factor(m_horizontalAlignment);
+    const float py = GetTextHeight() * factor(m_verticalAlignment);
+    matrix4 snapped;
+    snapped.m[0] = rows[0], snapped.m[1] = rows[1], snapped.m[4] = rows[2], snapped.m[5] = rows[3];
+    const float oldX = px * t.m[0] + py * t.m[4], oldY = px * t.m[1] + py * t.m[5];
+    const float newX = px * rows[0] + py * rows[2], newY = px * rows[1] + py * rows[3];
+    snapped.m[12] = SnapRound(t.m[12] + oldX - newX);
+    snapped.m[13] = SnapRound(t.m[13] + oldY - newY);
+    snapped.m[14] = 0.0f;
+    return snapped;
+}
+
+bool CGfxText2D::Render(IRenderer* renderer) {
+    if (!renderer || m_text.empty() || !m_vertices.HasValidVertices() || !m_font || !m_indices.HasValidIndices())
+        return false;
+    const int colorArg = renderer->GetColorArg(0, 0);
+    const color constant = renderer->GetStageConstColor(0);
+    const int colorOp = renderer->GetColorOp(0);
+    const bool alphaTest = renderer->IsAlphaTestEnabled();
+    const bool alphaBlend = renderer->IsAlphaBlendEnabled();
+    const int srcBlend = renderer->GetSrcBlend();
+    const int dstBlend = renderer->GetDstBlend();
+    renderer->EnableAlphaTest(false);
+    renderer->EnableAlphaBlend(true);
+    renderer->SetSrcBlend(kBlendSrcAlpha);
+    renderer->SetDstBlend(kBlendInvSrcAlpha);
+    renderer->SetWorldTransform(GetTextTransform(renderer));
+    renderer->SetIndexBuffer(m_indices.GetIndexBuffer());
+    renderer->SetVertexBuffer(m_vertices.GetVertexBuffer());
+    const int32_t vertexCount = m_vertices.GetCount();
+    for (const SBatch& batch : m_batches) {
+        std::shared_ptr<ITexture> texture = m_font->GetTexture(batch.page);
+        if (texture && texture->GetFormat() == kTexFormatAlpha8) {
+            // Colour from the vertices, alpha from the texture.
+            renderer->SetColorArg(0, 0, kStageArgConstant);
+            renderer->SetStageConstColor(0, color{1.0f, 1.0f, 1.0f, 1.0f});
+        } else {
+            renderer->SetColorArg(0, 0, colorArg);
+            renderer->SetStageConstColor(0, constant);
+        }
+        renderer->SetTexture(0, texture);
+        if (batch.triangleCount > 0)
+            renderer->RenderIndexed(kPrimitiveTriangleList, m_vertices.GetOffset(), vertexCount,
+                                    m_indices.GetOffset() + batch.firstIndex, batch.triangleCount);
+    }
+    renderer->SetColorArg(0, 0, colorArg);
+    renderer->SetStageConstColor(0, constant);
+    renderer->SetColorOp(0, colorOp);
+    renderer->EnableAlphaTest(alphaTest);
+    renderer->EnableAlphaBlend(alphaBlend);
+    renderer->SetSrcBlend(srcBlend);
+    renderer->SetDstBlend(dstBlend);
+    return true;
+}
+
+bool CGfxText2D::OnLoadResources() {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    if (facade && !m_font) m_font = std::dynamic_pointer_cast<CGfxFont>(facade->CaptureFont(m_fontName));
+    m_vertices.MarkDirty();
+    m_indices.MarkDirty();
+    m_layoutDirty = true;
+    return true;
+}
+
+bool CGfxText2D::OnUnloadResources() {
+    m_vertices.FreeVertices();
+    m_indices.FreeIndices();
+    return true;
+}
+
+void CGfxText2D::ReleaseBuffers() {
+    m_vertices.FreeVertices();
+    m_indices.FreeIndices();
+    m_vertices.MarkDirty();
+    m_indices.MarkDirty();
+}
+
+void CGfxText2D::RebuildBuffers() {
+    if (IsLoaded()) UpdateVBIB();
+}
+
+bool CGfxText2D::ReloadBuffers() {
+    OnUnloadResources();
+    OnLoadResources();
+    return true;
+}
+
+bool CGfxText2D::SetColor(const color& tint) {
+    if (tint.r != m_color.r || tint.g != m_color.g || tint.b != m_color.b || tint.a != m_color.a) {
+        CGfxObject2D::SetColor(tint);
+        m_vertices.MarkDirty();
+        m_indices.MarkDirty();
+    }
+    return true;
+}
+
+bool CGfxText2D::SetClipped(bool clipped) {
+    CGfxObject2D::SetClipped(clipped);
+    m_vertices.MarkDirty();
+    m_indices.MarkDirty();
+    return true;
+}
+
+void CGfxText2D::InvalidateGeometry() { m_vertices.MarkDirty(); }
+
+}  // namespace zk

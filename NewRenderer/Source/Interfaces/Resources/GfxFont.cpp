@@ -1,0 +1,243 @@
+// Fonts by name: metrics in display pixels from the shared instance's
+// generation pixels, measurement, and reloading after the definition changed.
+
+#include "NewRenderer/Source/Interfaces/Resources/GfxFont.h"
+
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxTextUtf8.h"
+#include "NewRenderer/Source/LowLevel/Helpers/FreeTypeFont.h"
+#include "NewRenderer/Source/ResourceManagers/FontInstance.h"
+#include "NewRenderer/Source/ResourceManagers/FontManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk {
+namespace {
+
+// Half up on the number line: truncating value + 0.5 toward zero would turn
+// every negative whole metric (descenders) one pixel smaller.
+int16_t Round(float value) { return int16_t(std::floor(value + 0.5f)); }
+
+}  // namespace
+
+CGfxFont::CGfxFont(const std::string& name, const std::shared_ptr<CGfxFontInstance>& instance,
+                   const SGfxFontDescription& description)
+    : m_instance(instance), m_name(name) {
+    ApplyMetrics(ComputeMetrics(description, false));
+}
+
+CGfxFont::~CGfxFont() = default;
+
+CGfxFont::SMetrics CGfxFont::ComputeMetrics(const SGfxFontDescription& description, bool lineHeightAboveZero) const {
+    SMetrics m{};
+    m.size = description.size;
+    m.genSize = description.genSize;
+    m.outline = description.outlineSize;
+    const float e = m.genSize != 0.0f ? m.size / m.genSize : 1.0f;
+    const float d = e > 0.0f ? 1.0f / e : 1.0f;
+    m.baselineOffset = Round(float(description.baselineYOffset) * d);
+    m.characterWidthOffset = Round(float(description.characterWidthOffset) * d);
+    const CGfxFontInstance* instance = m_instance.get();
+    m.ascender = Round(float(instance ? instance->GetAscender() : 0) * e);
+    m.descender = Round(float(instance ? instance->GetDescender() : 0) * e);
+    m.lineHeight = Round(float(instance ? instance->GetLineHeight() : 0) * e);
+    m.maxTop = Round(float(instance ? instance->GetMaxTop() : 0) * e);
+    m.minBottom = Round(float(instance ? instance->GetMinBottom() : 0) * e);
+    m.hasShadow = description.hasShadow ? 1 : 0;
+    m.shadowOffset = description.shadowOffset;
+    m.shadowColor = description.shadowColor;
+    if (description.hasLineHeight && (!lineHeightAboveZero || description.lineHeight > 0))
+        m.lineHeight = int16_t(description.lineHeight);
+    if (description.hasAscender) m.ascender = int16_t(description.ascender);
+    if (description.hasDescender) m.descender = int16_t(description.descender);
+    return m;
+}
+
+void CGfxFont::ApplyMetrics(const SMetrics& m) {
+    m_size = m.size, m_genSize = m.genSize, m_outline = m.outline;
+    m_ascender = m.ascender, m_descender = m.descender, m_lineHeight = m.lineHeight;
+    m_baselineOffset = m.baselineOffset, m_characterWidthOffset = m.characterWidthOffset;
+    m_maxTop = m.maxTop, m_minBottom = m.minBottom;
+    m_hasShadow = m.hasShadow, m_shadowOffset = m.shadowOffset, m_shadowColor = m.shadowColor;
+}
+
+void CGfxFont::OnCapture() {
+    if (m_instance) m_capture = m_instance->Capture();
+}
+
+void CGfxFont::OnRelease() { m_capture.reset(); }
+
+void CGfxFont::OnRefresh() {
+    // The old capture goes first, so that the instance builds new textures.
+    m_capture.reset();
+    OnCapture();
+}
+
+std::shared_ptr<CGfxFont> CGfxFont::CaptureShared() {
+    std::shared_ptr<CGfxResource> token = CaptureResource();
+    if (!token) return nullptr;
+    return std::shared_ptr<CGfxFont>(token, this);
+}
+
+void CGfxFont::UpdateMetrics() {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    IGfxFontSource* fonts = facade ? facade->GetFontSource() : nullptr;
+    SGfxFontDescription description;
+    if (fonts && fonts->GetFontDescription(m_name, description)) ApplyMetrics(ComputeMetrics(description, true));
+}
+
+void CGfxFont::Refresh() {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    IGfxFontSource* fonts = facade ? facade->GetFontSource() : nullptr;
+    SGfxFontDescription description;
+    if (!fonts || !fonts->GetFontDescription(m_name, description)) return;
+    const SMetrics m = ComputeMetrics(description, true);
+    const bool same = m.size == m_size && m.genSize == m_genSize && m.outline == m_outline &&
+                      m.hasShadow == m_hasShadow && m.shadowColor.r == m_shadowColor.r &&
+                      m.shadowColor.g == m_shadowColor.g && m.shadowColor.b == m_shadowColor.b &&
+                      m.shadowColor.a == m_shadowColor.a && m.shadowOffset.x == m_shadowOffset.x &&
+                      m.shadowOffset.y == m_shadowOffset.y && m.baselineOffset == m_baselineOffset &&
+                      m.characterWidthOffset == m_characterWidthOffset && m.ascender == m_ascender &&
+                      m.descender == m_descender && m.lineHeight == m_lineHeight;
+    // A new source file changes the key: the instance no longer matches.
+    const bool sameFace = !m_instance || fonts->MakeFontKey(description) == m_instance->GetKey();
+    if (!same || !sameFace) Reload();
+}
+
+void CGfxFont::Reload() {
+    CGfxRenderer* facade = CGfxRenderer::GetInstance();
+    std::shared_ptr<CGfxFontManager> manager = facade ? facade->GetFontManager() : nullptr;
+    std::vector<uint32_t> requested;
+    if (m_instance) requested = m_instance->GetRequestedCharacters();
+    const bool captured = m_capture != nullptr;
+    m_capture.reset();
+    if (manager && m_instance) manager->ReleaseInstance(m_instance->GetKey());
+    std::shared_ptr<CGfxFont> made = manager ? manager->Create(m_name) : nullptr;
+    if (made && made->m_instance) {
+        m_instance = made->m_instance;
+        if (!requested.empty()) m_instance->AddCharacters(requested);
+        // Only a font somebody holds keeps textures.
+        if (captured || IsCaptured()) m_capture = m_instance->Capture();
+    }
+    UpdateMetrics();
+}
+
+bool CGfxFont::HasCharacters(const std::string& text) {
+    for (size_t position = 0; position < text.size();)
+        if (!m_instance || !m_instance->HasGlyph(NextUtf8CodePoint(text, position))) return false;
+    return true;
+}
+
+bool CGfxFont::CollectMissingCharacters(const std::string& text, std::vector<uint32_t>& charset) {
+    bool added = false;
+    for (size_t position = 0; position < text.size();) {
+        const uint32_t codePoint = NextUtf8CodePoint(text, position);
+        if (m_instance && m_instance->HasGlyph(codePoint)) continue;
+        if (std::find(charset.begin(), charset.end(), codePoint) != charset.end()) continue;
+        charset.push_back(codePoint);
+        added = true;
+    }
+    return added;
+}
+
+bool CGfxFont::CreateMissingCharacters(const std::vector<uint32_t>& charset) {
+    if (!m_instance) {
+        RendererLog(3, __FILE__, __LINE__, "CGfxFont::CreateMissingCharacters",
+                    "No instance when adding characters to font %s", m_name.c_str());
+        return false;
+    }
+    return m_instance->AddCharacters(charset);
+}
+
+bool CGfxFont::CanProvideCharacter(uint32_t codePoint) {
+    std::shared_ptr<CFontInfo> info = m_instance ? m_instance->GetFontInfo() : nullptr;
+    if (!info) return false;
+    if (info->FindGlyph(codePoint)) return true;
+    std::shared_ptr<CFreeTypeFontLibrary> library = CFreeTypeFontLibrary::Create();
+    std::shared_ptr<ITTFFont> font = library ? library->Open(info->GetName()) : nullptr;
+    if (!font || !font->Setup(m_genSize, 0.0f, false, false, 1.0f)) return false;
+    uint32_t asked = codePoint;
+    return font->LoadChar(asked) == 0;
+}
+
+void CGfxFont::GetCharacterPositions(const std::string& text, int count, float* positions, float* widths) {
+    const float f = DisplayScale();
+    float pen = 0.0f;
+    size_t position = 0;
+    for (int i = 0; i < count && position < text.size(); ++i) {
+        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
+        if (positions) positions[i] = pen;
+        if (widths) widths[i] = float(g->left + g->width) * f;
+        pen += float(m_characterWidthOffset + g->advance) * f;
+    }
+}
+
+void CGfxFont::GetCharacterPositionsByByte(const std::string& text, int byteCount, float* positions,
+                                           float* widths) {
+    const float f = DisplayScale();
+    const size_t limit = std::min(text.size(), size_t(std::max(byteCount, 0)));
+    float pen = 0.0f;
+    for (size_t position = 0; position < limit;) {
+        const size_t first = position;
+        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
+        for (size_t b = first; b < position && b < limit; ++b) {
+            if (positions) positions[b] = pen;
+            if (widths) widths[b] = float(g->left + g->width) * f;
+        }
+        pen += float(m_characterWidthOffset + g->advance) * f;
+    }
+}
+
+float CGfxFont::MeasureText(const std::string& text, float& top, float& bottom) {
+    return MeasureText(int(CountUtf8CodePoints(text)), text, top, bottom);
+}
+
+float CGfxFont::MeasureText(int count, const std::string& text, float& top, float& bottom) {
+    const float f = DisplayScale();
+    float width = 0.0f;
+    int highest = 0, lowest = 0;
+    size_t position = 0;
+    for (int i = 0; i < count && position < text.size(); ++i) {
+        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
+        const bool last = i == count - 1 || position >= text.size();
+        width += last ? float(g->left + g->width) * f : float(m_characterWidthOffset + g->advance) * f;
+        highest = std::max(highest, int(g->top));
+        lowest = std::min(lowest, g->top - g->height);
+    }
+    top = f * float(highest);
+    bottom = f * float(lowest);
+    return width;
+}
+
+const SGlyphMetric* CGfxFont::FindGlyph(uint32_t codePoint) const {
+    static const SGlyphMetric kNone{};
+    return m_instance ? m_instance->FindGlyph(codePoint) : &kNone;
+}
+
+uint32_t CGfxFont::GetGlyphFlags(const SGlyphMetric* glyph) const {
+    return m_instance ? m_instance->GetGlyphFlags(glyph) : 0;
+}
+
+int32_t CGfxFont::GetVersion() const { return m_instance ? m_instance->GetVersion() : 0; }
+
+int CGfxFont::GetUnscaledAscender() const { return m_instance ? m_instance->GetAscender() : 0; }
+
+std::shared_ptr<ITexture> CGfxFont::GetTexture(int16_t index) const {
+    return m_instance ? m_instance->GetTexture(index) : nullptr;
+}
+
+int CGfxFont::GetTextureCount() const {
+    std::shared_ptr<CFontInfo> info = m_instance ? m_instance->GetFontInfo() : nullptr;
+    return info ? int(info->GetPages().size()) : 0;
+}
+
+uint32_t CGfxFont::GetPackedShadowColor(const color& tint) const {
+    const auto a = uint32_t(tint.a * m_shadowColor.a * 255.0f);
+    const auto r = uint32_t(m_shadowColor.r * 255.0f);
+    const auto g = uint32_t(m_shadowColor.g * 255.0f);
+    const auto b = uint32_t(m_shadowColor.b * 255.0f);
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+}  // namespace zk
