@@ -243,12 +243,6 @@ void CBaseScene2D::OnLoad() {
     if (m_GfxScene) HandDownGfxScene(this, m_GfxScene);
 }
 
-void CBaseScene2D::Uninitialize() {
-    std::shared_ptr<CHierarchy> hierarchy = std::dynamic_pointer_cast<CHierarchy>(GetHierarchy());
-    if (m_GfxScene && hierarchy && hierarchy->IsFinalizing()) m_GfxScene->RemoveAllObjects();
-    CHierarchyObject::Uninitialize();
-}
-
 void CBaseScene2D::PreRender() {
     if (m_TransformationDirty) RebuildTransformation();
     CHierarchyObject::PreRender();
@@ -258,9 +252,6 @@ void CBaseScene2D::PreRender() {
     if (!renderer) return;
     SRenderPass pass;
     pass.scenes.push_back(m_GfxScene);
-    std::vector<std::shared_ptr<CGfxScene>> nested;
-    if (m_GfxScene->CollectScenes(nested))
-        for (const std::shared_ptr<CGfxScene>& scene : nested) pass.scenes.push_back(scene);
     renderer->AddRenderPass(pass);
 }
 

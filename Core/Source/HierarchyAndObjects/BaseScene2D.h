@@ -68,7 +68,6 @@ public:
     std::shared_ptr<CBaseScene2D> FindEnclosingScene();
 
     void Initialize(CHierarchy* hierarchy) override;
-    void Uninitialize() override;
     void OnLoad() override;
     void PreRender() override;
 
