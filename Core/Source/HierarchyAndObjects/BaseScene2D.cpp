@@ -1,7 +1,6 @@
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 
 #include "Core/Source/DeviceTypeInfo.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/EngineRoot.h"
