@@ -527,13 +527,13 @@ TEST(FieldMetadata, FieldReferencesRecogniseTheirOwnFieldOnly) {
 }
 
 TEST(FieldAccess, ValuesBehindAPointerMember) {
-    ClassTypeInfoPtr scene = CRTTISystem::FindType("CScene2D", false);
+    ClassTypeInfoPtr scene = CRTTISystem::FindType("CRectThroughPointer", false);
     FieldPtr topLeft = scene->FindField("Visible rect.Top left");
     FieldPtr bottomRight = scene->FindField("Visible rect.Bottom right");
     ASSERT_TRUE(topLeft && bottomRight);
     EXPECT_EQ(topLeft->GetInnerOffset(), 0);
     EXPECT_EQ(bottomRight->GetInnerOffset(), 8);
-    CNonWideScene2D object;
+    CRectThroughPointer object;
     EXPECT_TRUE(topLeft->IsDefault(&object));
     ASSERT_TRUE(bottomRight->FromString(&object, "5:6", 0));
     EXPECT_EQ(object.m_ownRect.bottomRight, (vec2{5.0f, 6.0f}));

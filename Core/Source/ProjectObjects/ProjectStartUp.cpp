@@ -1,6 +1,7 @@
 // Entering the first map, replacing the start-up node, closing the project,
 // and the small map operations they share with map switching.
 
+#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -70,7 +71,16 @@ void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) 
     std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy);
     if (!map || !map->HasRoot()) return;
     CHierarchyObject* root = CHierarchyObject::From(map->GetRoot());
-    CHierarchyObject* cursor = root ? CHierarchyObject::From(root->FindChild(kCursorObjectName)) : nullptr;
+    CHierarchyObject* scene = nullptr;
+    // The top scene: the last child of the root that is a 2D scene.
+    if (root)
+        for (auto it = root->GetChildren().rbegin(); it != root->GetChildren().rend() && !scene; ++it)
+            if (*it && (*it)->IsKindOf(CBaseScene2D::GetStaticTypeInfo().get())) scene = *it;
+    if (!scene) return;
+    // A map entered again keeps the cursor object it was given.
+    CHierarchyObject* cursor = CHierarchyObject::From(scene->FindChild(kCursorObjectName));
+    if (!cursor || cursor->GetClassName() != kCursorObjectName)
+        cursor = CHierarchyObject::From(map->CreateObject(kCursorObjectName, kCursorObjectName, scene->GetObjectSelf()));
     if (cursor && cursor->GetClassName() == kCursorObjectName)
         m_CursorObject = rtti_pointer_cast<CHierarchyObject>(cursor->GetSelf());
 }
@@ -193,7 +203,8 @@ void CProject::Close(bool skipSurveyPage) {
         std::shared_ptr<CProject_Hierarchy> node = m_EntryNodes[id].lock();
         LogMessage(__FILE__, __LINE__, "zk::CProject::Close", 0, "Finalization of map %s",
                    node ? node->GetPath().c_str() : entry.fileName.c_str());
-        entry.hierarchy->Finalize();
+        // The current map is finalised once, below.
+        if (entry.hierarchy != current) entry.hierarchy->Finalize();
     }
     nodeHierarchies.clear();
     m_EntryNodes.clear();

@@ -15,7 +15,7 @@ ZK_RTTI_IMPLEMENT(COldDoor, CTestNode, kClassDeprecated)
 ZK_RTTI_IMPLEMENT(CBigExact, CTestNode, 0)
 ZK_RTTI_IMPLEMENT(CBigOver, CTestNode, 0)
 ZK_RTTI_IMPLEMENT(CNotCreatableBig, CTestNode, kClassNotCreatable)
-ZK_RTTI_IMPLEMENT(CNonWideScene2D, CTestNode, 0)
+ZK_RTTI_IMPLEMENT(CRectThroughPointer, CTestNode, 0)
 ZK_RTTI_IMPLEMENT(CTestConsole, CTestNode, kClassNotCreatable | kClassAbstract | kClassFlag8)
 ZK_RTTI_IMPLEMENT_EX(CDuplicateA, "CDuplicate", &SetBaseClassRoutine<CTestNode>, &DeclareNoFields, 0)
 ZK_RTTI_IMPLEMENT_EX(CDuplicateB, "CDuplicate", &SetBaseClassRoutine<CTestNode>, &DeclareNoFields, 0)
@@ -53,10 +53,10 @@ bool CNotCreatableBig::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CNonWideScene2D::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CNonWideScene2D> fields(type);
-    fields.IndirectField<vec2>("Visible rect", "Top left", &CNonWideScene2D::m_rect, offsetof(SRect, topLeft));
-    fields.IndirectField<vec2>("Visible rect", "Bottom right", &CNonWideScene2D::m_rect,
+bool CRectThroughPointer::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CRectThroughPointer> fields(type);
+    fields.IndirectField<vec2>("Visible rect", "Top left", &CRectThroughPointer::m_rect, offsetof(SRect, topLeft));
+    fields.IndirectField<vec2>("Visible rect", "Bottom right", &CRectThroughPointer::m_rect,
                                offsetof(SRect, bottomRight));
     return true;
 }

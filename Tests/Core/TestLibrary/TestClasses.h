@@ -176,12 +176,12 @@ struct SRect {
     vec2 bottomRight{3.0f, 4.0f};
 };
 
-// Registered under the current name of a legacy class name; reaches its
-// rectangle through a pointer member (access depth 2).
-class CNonWideScene2D : public CTestNode {
-    ZK_RTTI_CLASS(CNonWideScene2D)
+// Reaches its rectangle through a pointer member (access depth 2), as the
+// scenes' visible rectangle is reached.
+class CRectThroughPointer : public CTestNode {
+    ZK_RTTI_CLASS(CRectThroughPointer)
 public:
-    CNonWideScene2D() : m_rect(&m_ownRect) {}
+    CRectThroughPointer() : m_rect(&m_ownRect) {}
     SRect* m_rect;
     SRect m_ownRect;
 };

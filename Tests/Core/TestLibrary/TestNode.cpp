@@ -16,7 +16,7 @@ const std::vector<std::string>& ExpectedClassNames() {
         "CTestNode",  "CTestBasicTypes", "CChain1",         "CChain2",       "CChain3",
         "CChain4",    "CChain5",         "CChain6",         "CSiblingA",     "CSiblingB",
         "CAbstractShape", "CNotCreatable", "COldDoor",      "CBigExact",     "CBigOver",
-        "CNonWideScene2D", "CTestConsole", "CDuplicate",    "CWrongDefault", "CBrokenReferenceHolder",
+        "CRectThroughPointer", "CTestConsole", "CDuplicate",    "CWrongDefault", "CBrokenReferenceHolder",
         "CTestDoor",  "CMarkedProject",  "CTestWidget",     "CTestLabel",    "CTestAction",
         "CNotCreatableBig",
     };

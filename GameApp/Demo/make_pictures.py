@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Draws the demo game's pictures and writes them as PNG files into Game/.
+
+Only the standard library is used (zlib and struct write the PNG), so the
+pictures can be made again on any machine:  python3 make_pictures.py
+"""
+
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GAME = os.path.join(HERE, "Game")
+
+# A 5 x 7 block font for the few words the pictures carry.
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    " ": ["00000"] * 7,
+}
+
+
+class Picture:
+    def __init__(self, width, height, colour=(0, 0, 0)):
+        self.width = width
+        self.height = height
+        self.rows = [bytearray(bytes(colour) * width) for _ in range(height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.rows[y][3 * x:3 * x + 3] = bytes(colour)
+
+    def rect(self, left, top, right, bottom, colour):
+        left, right = max(left, 0), min(right, self.width)
+        if right <= left:
+            return
+        for y in range(max(top, 0), min(bottom, self.height)):
+            self.rows[y][3 * left:3 * right] = bytes(colour) * (right - left)
+
+    def vertical_gradient(self, top_colour, bottom_colour, top=0, bottom=None):
+        bottom = self.height if bottom is None else bottom
+        for y in range(top, bottom):
+            t = (y - top) / max(bottom - top - 1, 1)
+            colour = tuple(round(a + (b - a) * t) for a, b in zip(top_colour, bottom_colour))
+            self.rect(0, y, self.width, y + 1, colour)
+
+    def disc(self, cx, cy, radius, colour):
+        for y in range(cy - radius, cy + radius + 1):
+            dy = y - cy
+            half = int((radius * radius - dy * dy) ** 0.5)
+            self.rect(cx - half, y, cx + half + 1, y + 1, colour)
+
+    def hill(self, cx, base, half_width, height, colour):
+        # A parabola standing on the base line.
+        for x in range(cx - half_width, cx + half_width + 1):
+            u = (x - cx) / half_width
+            top = base - int(height * (1 - u * u))
+            self.rect(x, top, x + 1, base, colour)
+
+    def text(self, left, top, words, scale, colour):
+        x = left
+        for letter in words:
+            glyph = FONT[letter]
+            for row, bits in enumerate(glyph):
+                for column, bit in enumerate(bits):
+                    if bit == "1":
+                        self.rect(x + column * scale, top + row * scale,
+                                  x + (column + 1) * scale, top + (row + 1) * scale, colour)
+            x += 6 * scale
+
+    @staticmethod
+    def text_width(words, scale):
+        return len(words) * 6 * scale - scale
+
+    def save(self, path):
+        raw = b"".join(b"\x00" + bytes(row) for row in self.rows)
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n")
+            out.write(chunk(b"IHDR", header))
+            out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+            out.write(chunk(b"IEND", b""))
+
+
+def main_menu():
+    picture = Picture(1024, 768)
+    picture.vertical_gradient((18, 28, 84), (96, 44, 116))
+    picture.disc(860, 300, 70, (240, 236, 214))
+    picture.hill(200, 768, 360, 170, (28, 84, 52))
+    picture.hill(760, 768, 420, 120, (36, 104, 60))
+    # The title band with the game's name.
+    picture.rect(0, 70, 1024, 200, (226, 176, 44))
+    picture.rect(0, 196, 1024, 204, (150, 100, 20))
+    title = "DEMO"
+    picture.text((1024 - Picture.text_width(title, 14)) // 2, 86, title, 14, (70, 30, 20))
+    # Where the play button goes.
+    picture.rect(392, 420, 632, 512, (40, 150, 70))
+    picture.text((1024 - Picture.text_width("PLAY", 8)) // 2, 438, "PLAY", 8, (236, 246, 236))
+    return picture
+
+
+def courtyard():
+    picture = Picture(1024, 768)
+    picture.vertical_gradient((120, 176, 232), (200, 226, 246), 0, 420)
+    picture.rect(0, 420, 1024, 768, (150, 134, 110))
+    for x in range(0, 1024, 128):
+        picture.rect(x, 420, x + 4, 768, (120, 106, 86))
+    picture.rect(120, 170, 440, 420, (176, 92, 70))
+    picture.rect(240, 300, 320, 420, (70, 44, 32))
+    picture.rect(600, 220, 900, 420, (196, 186, 160))
+    picture.disc(512, 600, 90, (90, 130, 170))
+    picture.disc(512, 600, 60, (140, 190, 230))
+    picture.text((1024 - Picture.text_width("COURTYARD", 6)) // 2, 40, "COURTYARD", 6, (40, 50, 90))
+    return picture
+
+
+def button(width, height, words, colour):
+    picture = Picture(width, height, (30, 30, 30))
+    picture.rect(4, 4, width - 4, height - 4, colour)
+    scale = 6
+    picture.text((width - Picture.text_width(words, scale)) // 2, (height - 7 * scale) // 2, words, scale,
+                 (250, 250, 240))
+    return picture
+
+
+def main():
+    os.makedirs(GAME, exist_ok=True)
+    main_menu().save(os.path.join(GAME, "mainmenu.png"))
+    courtyard().save(os.path.join(GAME, "courtyard.png"))
+    button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
+    button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
+
+
+if __name__ == "__main__":
+    main()

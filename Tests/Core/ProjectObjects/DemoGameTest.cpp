@@ -1,0 +1,355 @@
+// The demo game shipped in GameApp/Demo, run through the engine as the host
+// runs it: its option file and "game.json" beside the program, the loose
+// "Game" folder mounted without packages, the device back end drawing into
+// a hidden OpenGL window. The main menu must show its background picture in
+// the presented frame, and the log must tell the start in order.
+
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Cursor/CursorObject.h"
+#include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/Input/NewInput.h"
+#include "Core/Source/JSON/JSONManager.h"
+#include "Core/Source/Localization/LocaleEditor.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
+#include "Core/Source/RendererFactory.h"
+#include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Panel.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+#include "Tests/Core/ProjectObjects/DeviceProfile.h"
+#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempFolder.h"
+#include "ZarnelKernel/Source/File/Generic/File.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
+#include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace projecttest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The project's screen: "Native Resolution" 1 of the demo project.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 768;
+
+class CDemoHost : public zk::IHost {
+public:
+    explicit CDemoHost(SDL_Window* window) : m_window(window) {}
+    void* GetWindowHandle() override { return m_window; }
+    int GetClientWidth() override { return kScreenWidth; }
+    int GetClientHeight() override { return kScreenHeight; }
+
+private:
+    SDL_Window* m_window;
+};
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// A picture decoded by the engine's own image decoder.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+    Rgb At(int x, int y) const {
+        const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
+        return {rgb[at], rgb[at + 1], rgb[at + 2]};
+    }
+};
+
+bool Decode(const std::string& path, Picture& picture) {
+    const std::vector<uint8_t> bytes = ZarnelTest::ReadFileByteVector(path);
+    zk::Util::ImageInfo info;
+    zk::Util::ImageVectorOutputBuffer<uint8_t> pixels;
+    if (bytes.empty() || !zk::Util::DecodeImage(bytes.data(), bytes.size(), pixels, info, 3)) return false;
+    picture.width = info.width;
+    picture.height = info.height;
+    picture.rgb = pixels.Elements();
+    return picture.rgb.size() >= size_t(info.width) * size_t(info.height) * 3;
+}
+
+int Distance(const Rgb& a, const Rgb& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// A point of the picture whose neighbourhood has one colour: filtering and
+// rounding of the stretch cannot move what is seen there.
+bool IsFlat(const Picture& picture, int x, int y) {
+    constexpr int kReach = 3;
+    if (x < kReach || y < kReach || x + kReach >= picture.width || y + kReach >= picture.height) return false;
+    const Rgb centre = picture.At(x, y);
+    for (int dy = -kReach; dy <= kReach; ++dy)
+        for (int dx = -kReach; dx <= kReach; ++dx)
+            if (Distance(picture.At(x + dx, y + dy), centre) > 2) return false;
+    return true;
+}
+
+// The index of the first entry at or after start containing the text; -1
+// when there is none.
+int FindFrom(const std::vector<zk::TestSupport::CapturedLogEntry>& entries, int start, const std::string& text) {
+    for (int i = start; i < int(entries.size()); ++i)
+        if (entries[size_t(i)].message.find(text) != std::string::npos) return i;
+    return -1;
+}
+
+// The engine's services over a copy of the demo folder, laid out as the host
+// lays it out beside the program.
+class DemoGame {
+public:
+    DemoGame() : m_folder("zarnel-demo") {
+        fs::copy(ZARNEL_DEMO_DATA, m_folder.Root(), fs::copy_options::recursive);
+        // Profiles go to a data home of the run's own.
+        static ZarnelTest::TempFolder dataHome("zarnel-demo-data");
+        setenv("XDG_DATA_HOME", dataHome.Root().c_str(), 1);
+    }
+    ~DemoGame() { Stop(); }
+
+    std::string Root() const { return m_folder.Root(); }
+
+    void Start() {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        m_videoStarted = true;
+        m_window = SDL_CreateWindow("Demo", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_window, nullptr) << SDL_GetError();
+        m_host = std::make_unique<CDemoHost>(m_window);
+
+        // The option file beside the program, with the root path the host
+        // passes: absolute, beside the program.
+        config = std::make_shared<zk::CConfig>((m_folder / "Demo").c_str());
+        config->SetString("FileSystem.RootPaths", m_folder / "Game");
+        ASSERT_TRUE(UseDeviceProfile("windows"));
+        fileSystem = std::make_shared<zk::CFileSystem>(config);
+        zk::SetDataServices(config, fileSystem);
+        m_started = true;
+        // The root checks the obligatory packages; "NoPacks" lets the loose
+        // folder through.
+        ASSERT_TRUE(fileSystem->Initialize(true, false));
+        zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_folder / "game.json"));
+        zk::CSoundManager::CreateInstance();
+        zk::CMusicManager::CreateInstance();
+        zk::SetCursor(std::make_shared<zk::CCursor>());
+        ASSERT_TRUE(zk::CreateRenderer(m_host.get(), zk::CMorl::Morl()));
+        input = zk::CNewInput::Create();
+        zk::SetInput(input);
+        std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
+        manager->SetDataFolderName(m_folder.Root().substr(m_folder.Root().rfind('/') + 1));
+    }
+
+    void Stop() {
+        if (m_started) {
+            zk::CProfileManager::DestroyInstance();
+            zk::SetInput(nullptr);
+            input.reset();
+            zk::ReleaseRenderer();
+            zk::SetCursor(nullptr);
+            zk::CSoundManager::DestroyInstance();
+            zk::CMusicManager::DestroyInstance();
+            zk::SetJSONManager(nullptr);
+            zk::SetDataServices(nullptr, nullptr);
+            ClearDeviceProfile();
+            fileSystem.reset();
+            config.reset();
+            m_started = false;
+        }
+        if (m_window) SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_videoStarted = false;
+    }
+
+    std::shared_ptr<zk::CConfig> config;
+    std::shared_ptr<zk::CFileSystem> fileSystem;
+    std::shared_ptr<zk::CNewInput> input;
+
+private:
+    ZarnelTest::TempFolder m_folder;
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<zk::IHost> m_host;
+    bool m_started = false;
+    bool m_videoStarted = false;
+};
+
+}  // namespace
+
+TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
+    DemoGame game;
+    auto config = std::make_shared<zk::CConfig>((game.Root() + "/Demo").c_str());
+    std::string text;
+    ASSERT_TRUE(config->GetString("STARTUP_PROJECT", text));
+    EXPECT_EQ(text, "demo.morlproject");
+    int noPacks = 0;
+    EXPECT_TRUE(config->GetInt("FileSystem.NoPacks", noPacks));
+    EXPECT_EQ(noPacks, 1);
+    EXPECT_FALSE(config->GetString("RendererType", text)) << "the device back end is chosen by default";
+
+    zk::CJSONManager json(game.Root() + "/game.json");
+    ASSERT_TRUE(json.GetValue("SALES_MODEL", text));
+    EXPECT_EQ(text, "Full");
+
+    // Both workbooks of the "windows" profile's dictionary list read; the
+    // first names the game.
+    const struct {
+        const char* file;
+        size_t entries;
+    } books[] = {{"text.xml", 1}, {"text_CreditsMiddleware.xml", 0}};
+    for (const auto& book : books) {
+        auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
+                                                      zk::FileLocationExecutable, 0);
+        ASSERT_TRUE(reader) << book.file;
+        zk::LocaleTextMap texts;
+        ASSERT_TRUE(zk::CLocaleEditor::ReadWorkbook(reader, texts, zk::CLocaleEditor::EWorkbookForm::Excel))
+            << book.file;
+        EXPECT_EQ(texts.size(), book.entries) << book.file;
+    }
+    auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/text.xml").c_str(), zk::FileModeRead,
+                                                  zk::FileLocationExecutable, 0);
+    zk::LocaleTextMap texts;
+    ASSERT_TRUE(zk::CLocaleEditor::ReadWorkbook(reader, texts, zk::CLocaleEditor::EWorkbookForm::Excel));
+    EXPECT_EQ(texts["GAME_TITLE"], "Demo");
+
+    // Backgrounds fill the non-wide scene's design; the buttons are small.
+    const struct {
+        const char* file;
+        int width, height;
+    } pictures[] = {{"mainmenu.png", 1024, 768}, {"courtyard.png", 1024, 768}, {"play.png", 200, 80},
+                    {"back.png", 160, 64}};
+    for (const auto& expected : pictures) {
+        Picture picture;
+        ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;
+        EXPECT_EQ(picture.width, expected.width) << expected.file;
+        EXPECT_EQ(picture.height, expected.height) << expected.file;
+    }
+}
+
+TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
+    LogCapture log;
+    DemoGame game;
+    game.Start();
+    if (HasFatalFailure()) return;
+    zk::IRenderer* lowLevel = zk::CGfxRenderer::GetLowLevelRenderer();
+    ASSERT_NE(lowLevel, nullptr);
+    ASSERT_EQ(lowLevel->GetBackEndType(), zk::kBackEndDevice) << "the device back end over Mesa draws the frame";
+
+    std::string startup;
+    ASSERT_TRUE(game.config->GetString("STARTUP_PROJECT", startup));
+    std::shared_ptr<zk::CProject> project = zk::LoadProjectFile(startup, false, false);
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->GetGameName(), "Demo");
+    EXPECT_EQ(project->GetCompanyName(), "OrreryWorks");
+    project->LoadProject();
+    auto map = std::dynamic_pointer_cast<zk::CHierarchy>(project->LoadStartUpHierarchy());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(project->GetCurrentNode()->GetName(), "MainMenu");
+
+    // The map holds the scene with its background panel, and the project
+    // put its cursor object under the scene.
+    auto scene = FindAs<zk::CNonWideScene2D>(map, "MainMenuScene");
+    auto panel = FindAs<zk::CPanel>(map, "Background");
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetTextureName(), "mainmenu.png");
+    ASSERT_TRUE(panel->GetImage());
+    EXPECT_EQ(panel->GetImage()->GetTextureName(), "mainmenu.png");
+    auto cursor = FindAs<zk::CCursorObject>(map, "CCursorObject");
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->GetParentRaw(), scene.get());
+    // The 1024 x 768 design fills the 1280 x 768 screen.
+    EXPECT_EQ(scene->GetViewOffset(), (zk::vec2{0.0f, 0.0f}));
+    EXPECT_EQ(scene->GetViewSize(), (zk::vec2{1024.0f, 768.0f}));
+
+    for (int frame = 0; frame < 30; ++frame) {
+        project->UpdateProject(1.0 / 60.0);
+        EXPECT_GE(project->RenderProject(), 0);
+    }
+
+    std::shared_ptr<zk::IGfxRenderer> renderer = zk::GetRenderer();
+    ASSERT_TRUE(renderer);
+    int width = 0, height = 0;
+    std::vector<uint32_t> frame;
+    ASSERT_TRUE(renderer->ReadTargetPixels(renderer->GetMainWindow(), width, height, frame));
+    ASSERT_EQ(width, kScreenWidth);
+    ASSERT_EQ(height, kScreenHeight);
+
+    Picture picture;
+    ASSERT_TRUE(Decode(game.Root() + "/Game/mainmenu.png", picture));
+    int compared = 0;
+    int mismatches = 0;
+    std::vector<Rgb> seen;
+    for (int sy = 16; sy < kScreenHeight; sy += 24) {
+        for (int sx = 20; sx < kScreenWidth; sx += 40) {
+            // The screen pixel's centre in design space.
+            const int px = int((sx + 0.5f) * 1024.0f / kScreenWidth);
+            const int py = int((sy + 0.5f) * 768.0f / kScreenHeight);
+            if (!IsFlat(picture, px, py)) continue;
+            const Rgb expected = picture.At(px, py);
+            const uint32_t argb = frame[size_t(sy) * size_t(width) + size_t(sx)];
+            const Rgb shown{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
+            ++compared;
+            if (Distance(shown, expected) > 8) {
+                if (++mismatches <= 5)
+                    ADD_FAILURE() << "screen (" << sx << ", " << sy << ") shows " << shown.r << "," << shown.g << ","
+                                  << shown.b << " where the picture has " << expected.r << "," << expected.g << ","
+                                  << expected.b;
+            }
+            bool known = false;
+            for (const Rgb& colour : seen) known = known || Distance(colour, expected) <= 24;
+            if (!known) seen.push_back(expected);
+        }
+    }
+    EXPECT_GT(compared, 500);
+    EXPECT_EQ(mismatches, 0) << "of " << compared << " points";
+    // The title band, the sky, the moon, the hills and the button: a
+    // picture, not a cleared frame.
+    EXPECT_GE(seen.size(), 5u);
+
+    project->Close(true);
+    project.reset();
+    map.reset();
+
+    // The start as the log tells it, in order: the start-up map loads at
+    // once, the rest on the loading task; resources around the entry; the
+    // maps finalised at the close.
+    const std::vector<zk::TestSupport::CapturedLogEntry> entries = log.Entries();
+    int at = 0;
+    for (const char* line : {"Project: loading sync: mainmenu.morlmap", "before load res ", "after load res ",
+                             "Finalization of map "}) {
+        const int found = FindFrom(entries, at, line);
+        EXPECT_GE(found, 0) << "\"" << line << "\" after entry " << at;
+        if (found >= 0) at = found + 1;
+    }
+    at = FindFrom(entries, 0, "Project: loading sync: mainmenu.morlmap");
+    for (const char* line : {"Project: Async loading executed", "Cache maps for contetnt: Content_SE",
+                             "Project: Async loading done", "Finalization of map "}) {
+        const int found = FindFrom(entries, at, line);
+        EXPECT_GE(found, 0) << "\"" << line << "\" after entry " << at;
+        if (found >= 0) at = found + 1;
+    }
+    // No error line; the device's read-back above notes its memory surface
+    // at the error level itself.
+    for (const std::string& error : log.Messages('e'))
+        if (error != "Renderer: Creating new mem surface") ADD_FAILURE() << "error line: " << error;
+}
+
+}  // namespace projecttest
