@@ -181,11 +181,19 @@ void CMusicManager::NextSong() {
     }
 }
 
+namespace {
+
+// Times from data: a negative or non-finite time means none; a NaN fade-out would
+// otherwise keep the time-left rule from ever moving the playlist on.
+float UsableTime(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+
+}  // namespace
+
 void CMusicManager::TakeTimes(const std::shared_ptr<CProject_MusicPlaylist>& playlist,
                               const std::shared_ptr<CProject_MusicPlaylist>& previous) {
-    m_FadeInTime = playlist->GetFadeInTime();
-    m_DelayTime = playlist->GetDelayTime();
-    m_FadeOutTime = previous ? previous->GetFadeOutTime() : playlist->GetFadeOutTime();
+    m_FadeInTime = UsableTime(playlist->GetFadeInTime());
+    m_DelayTime = UsableTime(playlist->GetDelayTime());
+    m_FadeOutTime = UsableTime(previous ? previous->GetFadeOutTime() : playlist->GetFadeOutTime());
 }
 
 bool CMusicManager::CutsOffAtOnce(const std::shared_ptr<CProject_MusicPlaylist>& playlist) const {
@@ -247,7 +255,7 @@ void CMusicManager::SetPlaylist(const std::shared_ptr<CProject_MusicPlaylist>& p
             m_NextSong = playlist->GetCurrentSong();
         }
     }
-    m_FadeOutTime = playlist->GetFadeOutTime();
+    m_FadeOutTime = UsableTime(playlist->GetFadeOutTime());
 }
 
 void CMusicManager::ForcePlaylist(const std::shared_ptr<CProject_MusicPlaylist>& playlist, bool restorable) {
@@ -278,7 +286,7 @@ void CMusicManager::ForcePlaylist(const std::shared_ptr<CProject_MusicPlaylist>&
         TakeSongsFrom(playlist);
         MUSIC_MESSAGE("ForcePlaylist", 0, "Cur song set to %s", NameOf(m_CurrentSong.lock(), "<none>"));
     }
-    m_FadeOutTime = playlist->GetFadeOutTime();
+    m_FadeOutTime = UsableTime(playlist->GetFadeOutTime());
     if (!m_Playing) {
         MUSIC_MESSAGE("ForcePlaylist", 0, "Calling Play");
         Play();

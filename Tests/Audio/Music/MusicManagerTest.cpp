@@ -7,6 +7,8 @@
 #include "Tests/Audio/Music/MusicTestSupport.h"
 
 #include "Core/Source/Audio/AVSyncTimer.h"
+#include "Core/Source/DeviceTypeInfo.h"
+#include "Core/Source/PortingManager.h"
 
 using namespace musictest;
 
@@ -359,6 +361,71 @@ TEST(MusicManager, OggVorbisSongPlaysThroughAPlaylist) {
     for (int k = 30; k < 120; k += 10) EXPECT_GT(levels.left[k], 1000.0) << k;
     EXPECT_NEAR(rig.Song("Tune")->GetMusic()->GetDuration(), 3.0f, 0.01f);
     EXPECT_NEAR(music.GetSongPosition(), 1.0f, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+// The root reports the device it runs on; the iOS and mobile rules follow it.
+class DeviceOverride {
+public:
+    explicit DeviceOverride(const char* name) : m_Root(zk::CMorl::Morl()), m_Previous(m_Root->GetDeviceTypeInfo()) {
+        m_Root->SetDeviceTypeInfo(m_Root->GetPortingManager()->GetDeviceTypeInfoByName(name));
+    }
+    ~DeviceOverride() { m_Root->SetDeviceTypeInfo(m_Previous); }
+
+private:
+    zk::IMorl* m_Root;
+    std::shared_ptr<zk::IDeviceTypeInfo> m_Previous;
+};
+
+TEST(MusicManager, OnIosTheQuietTimeDelaysTheStartAndOggNamesLoadTheirCafTwin) {
+    const Bytes pcm = audiotest::TonePcm(44100 * 4, 2, 44100, 330.0);
+    MusicMap map;
+    const int song = map.Song("Tune", "tune.ogg");
+    map.Playlist("Tunes", {map.Link("TuneLink", song)}, Timing(0.0f, 0.5f, 1.0f));
+    MusicRig rig({{"tune.caf", AsText(audiotest::EncodeIma4Caf(pcm, 2, 44100).caf)}}, map);
+    ASSERT_TRUE(rig.Ready());
+    DeviceOverride ipad("ipad");
+    ASSERT_EQ(zk::CMorl::Morl()->GetPlatform(), 2);
+    auto& music = rig.Manager();
+    music.ExtendQuietTime(3.0f);
+    music.SetPlaylist(rig.Playlist("Tunes"), false, false);
+    music.Play();
+    ASSERT_TRUE(music.IsPlaying());
+    auto tune = rig.Song("Tune");
+    ASSERT_TRUE(tune->GetMusic());  // "tune.caf" was loaded
+    // Delay max(1, 3) = 3 s, starting 3 - 1 = 2 s into the song.
+    EXPECT_NEAR(tune->GetDelayLeft(), 3.0f, 1e-4);
+    EXPECT_NEAR(tune->m_StartPosition, 2.0f, 1e-4);
+    EXPECT_NEAR(tune->GetTimeLeft(), 4.0f + 3.0f - 2.0f, 0.01f);
+}
+
+TEST(MusicManager, OnMobileACutsceneSyncedPlaylistCutsTheMusicOffAtOnce) {
+    for (bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile);
+        Times synced = Timing(0.0f, 1.0f, 0.0f);
+        synced.syncWithCutscene = true;
+        World world(Timing(0.0f, 1.0f, 0.0f), synced);
+        MusicRig rig(Files(), world.map);
+        ASSERT_TRUE(rig.Ready());
+        DeviceOverride device(mobile ? "Android_ETC_480p_Smartphone" : "windows");
+        auto& music = rig.Manager();
+        music.SetPlaylist(rig.Playlist("Calm"), false, false);
+        music.Play();
+        rig.Run(50);
+        music.ForcePlaylist(rig.Playlist("Battle"), true);
+        const auto levels = rig.Run(30);
+        // On mobile L stops at once; elsewhere it fades out over 1 s.
+        if (mobile) {
+            for (double level : levels.left) EXPECT_EQ(level, 0.0);
+        } else {
+            EXPECT_NEAR(levels.left[29], kLevel * 0.7, 0.03 * kLevel);
+        }
+        EXPECT_NEAR(levels.right[29], 8000, 2.0);
+        EXPECT_EQ(CurrentName(music), "B");
+    }
 }
 
 }  // namespace

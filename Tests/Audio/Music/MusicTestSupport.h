@@ -91,6 +91,7 @@ public:
         float delay = 0.0f;
         bool random = false;
         bool looped = true;
+        bool syncWithCutscene = false;
     };
     int Playlist(const std::string& name, const std::vector<int>& links, const PlaylistTimes& times) {
         std::string songs;
@@ -102,7 +103,8 @@ public:
                      {"Fade Out Time", Text(times.fadeOut)},
                      {"Delay Time", Text(times.delay)},
                      {"Random", times.random ? "1" : "0"},
-                     {"Looped", times.looped ? "1" : "0"}}});
+                     {"Looped", times.looped ? "1" : "0"},
+                     {"Sync with Cutscene", times.syncWithCutscene ? "1" : "0"}}});
     }
     std::string Text() const {
         std::string out = "<HIERARCHY>\n\t<OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"" + Id(0) + "\" NAME=\"Music\">\n";
