@@ -9,6 +9,7 @@
 #include "Core/Source/Audio/AVSyncTimer.h"
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/PortingManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
 
 using namespace musictest;
 
@@ -426,6 +427,45 @@ TEST(MusicManager, OnMobileACutsceneSyncedPlaylistCutsTheMusicOffAtOnce) {
         EXPECT_NEAR(levels.right[29], 8000, 2.0);
         EXPECT_EQ(CurrentName(music), "B");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MusicManager, CutsceneSyncResumesWhatWasPausedOnceTheMenuNoLongerHoldsTheGame) {
+    Times synced = Timing(0.0f, 1.0f, 0.0f);
+    synced.syncWithCutscene = true;
+    World world(synced, {});
+    MusicRig rig(Files(), world.map);
+    ASSERT_TRUE(rig.Ready());
+    // The playlist's scene is a project whose in-game menu is closed.
+    std::shared_ptr<zk::CHierarchy> projectFile = zk::CMorl::Morl()->CreateHierarchy(false, false);
+    zk::HierarchyObjectPtr project = projectFile->CreateObject(zk::CProject::GetStaticTypeInfo(), "Project", nullptr);
+    ASSERT_TRUE(project);
+    rig.Hierarchy().SetProject(project);
+    auto& music = rig.Manager();
+    zk::TestSupport::LogCapture log;
+    music.SetPlaylist(rig.Playlist("Calm"), false, false);
+    music.Play();
+    rig.Run(50);
+    auto song = rig.Song("L");
+    // Paused under the manager, as the menu would: the next frame resumes it.
+    song->GetMusic()->Pause();
+    EXPECT_FALSE(song->IsActive());
+    const auto levels = rig.Run(10);
+    EXPECT_TRUE(log.Has('m', "SyncWithCutscene: resume music"));
+    EXPECT_TRUE(song->IsActive());
+    for (int k = 1; k < 10; ++k) EXPECT_NEAR(levels.left[k], kLevel, 2.0) << k;
+    EXPECT_NEAR(music.GetSongPosition(), 0.6f, 0.05f);
+    // Without focus nothing is synchronised: the pause stays.
+    music.SetActive(false);
+    log.Clear();
+    for (double level : rig.Run(10).left) EXPECT_EQ(level, 0.0);
+    EXPECT_FALSE(log.Contains("SyncWithCutscene"));
+    music.SetActive(true);
+    for (double level : rig.Run(5).left) EXPECT_NEAR(level, kLevel, 2.0);
+    projectFile->Finalize();
 }
 
 }  // namespace
