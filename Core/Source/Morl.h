@@ -147,6 +147,7 @@ public:
     SLocalizationTestSettings* GetLocalizationTestSettings() override { return &m_LocalizationTest; }
     std::shared_ptr<IAudioDevice> GetAudioDevice() override;
     std::shared_ptr<CMusicManager> GetMusicManager() override;
+    bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) override;
     bool IsSimulatingDevice() override { return m_SimulatingDevice; }
     std::string GetSimulatedBuildName() override { return m_SimulatedBuildName; }
     const int32_t* GetRequestedWindowSize() override { return m_RequestedWindowSize; }

@@ -27,10 +27,10 @@ namespace reftest {
 // textures a hierarchy gathers, and the project tree's twenty-one further
 // classes (group, chapter, thirteen node kinds and the working-thread
 // cut-scene, the five settings objects) with the zoom scene and save
-// indicator they refer to, the non-wide 2D scene and the cursor object.
-// Tests that link the core alone count on it; a new core class changes it
-// here.
-inline constexpr int kCoreClassCount = 77;
+// indicator they refer to, the non-wide 2D scene and the cursor object,
+// and the three music classes (song, song link, playlist). Tests that link
+// the core alone count on it; a new core class changes it here.
+inline constexpr int kCoreClassCount = 80;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

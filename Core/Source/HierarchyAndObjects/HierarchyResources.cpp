@@ -6,6 +6,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Localization/LocaleSystem.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
@@ -82,8 +83,13 @@ void AddPair(const std::string& name, const std::string& texture, std::vector<st
 
 void CHierarchy::GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vector<std::string>& texts) {
     std::shared_ptr<IFileSystem> files = GetFileSystem();
+    IMorl* root = GetEngineRoot();
+    // The sample files a script plays count as used too; they come before
+    // the script itself.
     auto addSound = [&](const std::string& name) {
-        if (files && files->HasFile(name)) sounds.push_back(name);
+        if (!files || !files->HasFile(name)) return;
+        if (root) root->GetSoundDependencies(name, sounds, true);
+        sounds.push_back(name);
     };
     VisitProperties(*this, [&](IHierarchyObject&, IProperty&, int32_t kind, const std::string& value) {
         if (kind == kEditorDisplayedText) {

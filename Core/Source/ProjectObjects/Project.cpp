@@ -263,7 +263,7 @@ void CProject::OnGameContentChanging(const std::shared_ptr<CProject_GameContent>
     LogMessage(__FILE__, __LINE__, "zk::CProject::OnGameContentChanging", 0, "Game content changing from %s to %s",
                previous ? previous->GetContentName().c_str() : "<NULL>",
                next ? next->GetContentName().c_str() : "<NULL>");
-    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->ResetPlaylistsProgress();
+    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->ResetPlaylists();
 }
 
 // Deferred removals.

@@ -246,6 +246,11 @@ public:
     virtual SLocalizationTestSettings* GetLocalizationTestSettings() = 0;
     virtual std::shared_ptr<IAudioDevice> GetAudioDevice() = 0;
     virtual std::shared_ptr<CMusicManager> GetMusicManager() = 0;
+    // For a sound script path (extension exactly "snd"): the sound manager
+    // appends the sample files the script uses, in the target device's file
+    // names when forDevice is set; true whatever it appended. False for any
+    // other path or without a sound manager.
+    virtual bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) = 0;
     virtual bool IsSimulatingDevice() = 0;
     virtual std::string GetSimulatedBuildName() = 0;
     // Width and height the host asked for; (0, 0) when it asked for none.

@@ -1,0 +1,76 @@
+// The music manager's console words and its debug overlay.
+
+#include "Audio/Source/Audio2/SfxBase.h"
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/MusicPlaylist.h"
+#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <cstdio>
+
+namespace zk {
+namespace {
+
+std::string Format(const char* format, const std::string& a, const std::string& b) {
+    char line[512];
+    std::snprintf(line, sizeof(line), format, a.c_str(), b.c_str());
+    return line;
+}
+
+std::string PlaylistLine(const char* format, const std::shared_ptr<CProject_MusicPlaylist>& playlist) {
+    if (!playlist) return Format(format, "", "");
+    return Format(format, playlist->GetPlaylistName(), playlist->IsSyncWithCutscene() ? "!sync!" : "");
+}
+
+std::string SongLine(const char* label, const std::shared_ptr<CProject_Song>& song) {
+    const std::shared_ptr<IMusicLow>& music = song ? song->GetMusic() : nullptr;
+    char line[512];
+    std::snprintf(line, sizeof(line), " %s: %s %s %3.1f/%3.1f", label, song ? song->GetName().c_str() : "",
+                  music && music->IsPlaying() ? "playing" : "paused", music ? double(music->GetPosition()) : 0.0,
+                  music ? double(music->GetDuration()) : 0.0);
+    return line;
+}
+
+}  // namespace
+
+void CMusicManager::ExecuteCommand(const std::string& command) {
+    IMorl* root = GetEngineRoot();
+    if (!root) return;
+    const std::vector<std::string> words = root->RegexFindAll("[.A-Za-z0-9_-]+\\b", command);
+    if (words.empty()) return;
+    const std::string& word = words.front();
+    const char* function = "zk::CMusicManager::ExecuteCommand";
+    if (word == "unloaddata") {
+        LogWarning(__FILE__, __LINE__, function, 0, "Music Manager - Unload Samples");
+        UnloadAudio();
+    } else if (word == "loaddata") {
+        LogWarning(__FILE__, __LINE__, function, 0, "Music Manager - Load Samples");
+        LoadAudio();
+    } else if (word == "next") {
+        NextSong();
+    } else if (word == "disable") {
+        Disable();
+    } else {
+        LogWarning(__FILE__, __LINE__, function, 0, "Unknown music command '%s'", word.c_str());
+    }
+}
+
+void CMusicManager::DrawOverlay() {
+    if (!IsDebugHelperEnabled(1 | 4)) return;
+    IMorl* root = GetEngineRoot();
+    std::shared_ptr<IGfxRenderer> renderer = root ? root->GetRenderer() : nullptr;
+    if (!renderer) return;
+    const color magenta{1, 0, 1, 1};
+    renderer->DrawDebugText("MUSIC:", magenta, 1.0f);
+    if (m_Playing) renderer->DrawDebugText(" is playing", magenta, 1.0f);
+    if (m_Paused) renderer->DrawDebugText(" is paused", magenta, 1.0f);
+    renderer->DrawDebugText(PlaylistLine(" current playlist: %s %s", m_CurrentPlaylist.lock()), magenta, 1.0f);
+    renderer->DrawDebugText(PlaylistLine(" stored playlist:  %s %s", m_StoredPlaylist.lock()), magenta, 1.0f);
+    renderer->DrawDebugText(SongLine("current song", m_CurrentSong.lock()), magenta, 1.0f);
+    renderer->DrawDebugText(SongLine("next song", m_NextSong.lock()), magenta, 1.0f);
+}
+
+}  // namespace zk
