@@ -44,7 +44,7 @@ GameProcess::GameProcess(const std::string& program, const std::string& workingF
 }
 
 GameProcess::~GameProcess() {
-    if (m_pid > 0 && !m_finished) {
+    if (m_pid > 0 && !m_finished && !HasEnded()) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }
@@ -57,15 +57,10 @@ std::string GameProcess::Log() const {
     return text.str();
 }
 
-bool GameProcess::WaitForLog(const std::string& text, int timeoutMs) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (Log().find(text) != std::string::npos) return true;
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) return Log().find(text) != std::string::npos;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+bool GameProcess::HasEnded() {
+    if (m_pid <= 0) return true;
+    if (!m_ended && waitpid(m_pid, &m_status, WNOHANG) == m_pid) m_ended = true;
+    return m_ended;
 }
 
 void GameProcess::Signal(int signal) const {
@@ -76,8 +71,9 @@ GameRun GameProcess::Finish(int timeoutMs) {
     GameRun run;
     if (m_pid <= 0) return run;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int status = 0;
+    int status = m_status;
     for (;;) {
+        if (m_ended) break;
         const pid_t done = waitpid(m_pid, &status, WNOHANG);
         if (done == m_pid) break;
         if (std::chrono::steady_clock::now() >= end) {

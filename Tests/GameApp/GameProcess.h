@@ -24,10 +24,9 @@ public:
                 const std::vector<std::pair<std::string, std::string>>& set);
     ~GameProcess();
     bool Started() const { return m_pid > 0; }
-    // Waits until the log holds the text (true) or the time is up or the
-    // program ended (false).
-    bool WaitForLog(const std::string& text, int timeoutMs) const;
     void Signal(int signal) const;
+    // Whether the program has ended (its status is kept for Finish).
+    bool HasEnded();
     // Waits for the end (killing it after the time) and collects the log.
     GameRun Finish(int timeoutMs);
     std::string Log() const;
@@ -37,6 +36,8 @@ private:
     std::string m_logPath;
     int m_exitCode = -1;
     bool m_finished = false;
+    bool m_ended = false;
+    int m_status = 0;
 };
 
 // Runs to the end.
