@@ -69,12 +69,14 @@ double RunGame(int frames) {
 std::string g_self;
 
 // The bare program: a GL window, then n frames of poll, clear and swap.
-int BareProgram(int frames) {
+int BareProgram(int frames, bool vsync) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768,
                                           SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
+    // The game asks for vertical sync; the second baseline does the same.
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     using ClearColorFn = void (*)(float, float, float, float);
     using ClearFn = void (*)(unsigned);
     auto clearColor = reinterpret_cast<ClearColorFn>(SDL_GL_GetProcAddress("glClearColor"));
@@ -94,11 +96,13 @@ int BareProgram(int frames) {
 }
 
 double RunBare(int frames) { return RunSeconds(g_self, {"--bare-frames=" + std::to_string(frames)}, {}); }
+double RunBareVsync(int frames) {
+    return RunSeconds(g_self, {"--bare-frames=" + std::to_string(frames), "--vsync"}, {});
+}
 
-constexpr int kFewFrames = 100;
-constexpr int kManyFrames = 1100;
-
-template <double (*Run)(int)>
+// The frames between the two runs: enough that the difference stands well
+// above the noise of starting a process (the bare loop's frames are cheap).
+template <double (*Run)(int), int kFewFrames, int kManyFrames>
 void PerFrame(benchmark::State& state) {
     for (auto _ : state) {
         const double few = Run(kFewFrames);
@@ -123,16 +127,19 @@ void StartToFirstFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(PerFrame<RunGame>)->Name("GameLoop/DemoFrame")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PerFrame<RunBare>)->Name("GameLoop/BareSdlPollAndSwap")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PerFrame<RunGame, 100, 1100>)->Name("GameLoop/DemoFrame")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PerFrame<RunBare, 100, 20100>)->Name("GameLoop/BareSdlPollAndSwap")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PerFrame<RunBareVsync, 100, 1100>)->Name("GameLoop/BareSdlPollAndSwapVsync")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartToFirstFrame<RunGame>)->Name("StartToFirstFrame/Demo")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartToFirstFrame<RunBare>)->Name("StartToFirstFrame/BareSdl")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool vsync = false;
+    for (int i = 1; i < argc; ++i) vsync = vsync || std::strcmp(argv[i], "--vsync") == 0;
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--bare-frames=", 14) == 0) return BareProgram(std::atoi(argv[i] + 14));
+        if (std::strncmp(argv[i], "--bare-frames=", 14) == 0) return BareProgram(std::atoi(argv[i] + 14), vsync);
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
     if (length > 0) g_self.assign(self, size_t(length));
