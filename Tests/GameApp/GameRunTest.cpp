@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 
@@ -272,6 +277,38 @@ TEST(GameRun, ASecondInstanceIsRefusedAndSigtermEndsTheFirstInOrder) {
     EXPECT_EQ(firstRun.exitCode, 0) << firstRun.log;
     const auto lines = ParseLog(firstRun.log);
     EXPECT_GT(Find(lines, "Closing the game window.", Find(lines, "Timer was reseted.")), 0) << firstRun.log;
+}
+
+// The demo game beside the built executable (its option file is there when
+// the demo's data was copied): its first frames show the main menu.
+TEST(GameRun, TheDemoShowsItsMainMenuPicture) {
+    const std::string program = ZARNEL_GAME_EXECUTABLE;
+    if (!fs::exists(program + ".morl")) GTEST_SKIP() << "no demo data beside " << program;
+    ZarnelTest::TempFolder temp("demo-run", ZARNEL_GAME_TEST_ROOT);
+    temp.MakeFolder("run");
+    ::chmod(temp.Path("run").c_str(), 0700);
+    const std::string picture = temp.Path("frame.png");
+    const GameRun run = RunGame(program, temp.Root(), temp.Path("log.txt"),
+                                {{"ZARNEL_HOST_FRAMES", "30"}, {"ZARNEL_HOST_PICTURE", picture},
+                                 {"XDG_RUNTIME_DIR", temp.Path("run")}, {"XDG_DATA_HOME", temp.Path("data")},
+                                 {"HOME", temp.Path("data")}});
+    REQUIRE_ENGINE_START_UP(run);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(picture.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << picture;
+    // A drawn picture, not a cleared window: many colours, few black pixels.
+    std::set<uint32_t> colours;
+    size_t black = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels + size_t(i) * 4;
+        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        black += p[0] < 8 && p[1] < 8 && p[2] < 8;
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(width, 0);
+    EXPECT_GT(colours.size(), 16u);
+    EXPECT_LT(black, size_t(width) * size_t(height) / 10);
 }
 
 }  // namespace
