@@ -67,7 +67,6 @@ bool Application::CreateMainWindow() {
 
 void Application::CreateInputSource() {
     m_inputSource = Win32LowLevelInputSource::Create(m_window);
-    // The gamepads join the source here once they are built.
 }
 
 bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /*argc*/, char** /*argv*/) {

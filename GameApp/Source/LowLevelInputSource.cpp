@@ -39,6 +39,8 @@ void Win32LowLevelInputSource::Initialize(const std::shared_ptr<Win32LowLevelInp
     // messages whenever a touch screen is attached.
     m_capabilities = kMouse | kKeyboard;
     if (plat::shell::HasTouchDevice()) m_capabilities |= kTouch;
+    // The gamepads (and their 5-second connection check) join here once the
+    // source has them.
     m_mouseInside = false;
     m_clientWidth = 0;
     m_clientHeight = 0;
