@@ -46,7 +46,10 @@ fi
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 status=0
-ZK_LOG_CONFIG="+stdout" "$GAME" > "$log" 2>&1 || status=$?
+# The desktop's own drivers only: SDL would otherwise fall back to an
+# invisible off-screen window by itself.
+if [ -n "${WAYLAND_DISPLAY:-}" ]; then drivers="wayland,x11"; else drivers="x11"; fi
+SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-$drivers}" ZK_LOG_CONFIG="+stdout" "$GAME" > "$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] && grep -q "Failed to create window\|Video subsystem unavailable" "$log"; then
   echo "The display cannot be used: running the demo off-screen for a few seconds."
   run_headless
