@@ -4,6 +4,7 @@
 #include "Tests/Support/LogCapture.h"
 #include "platform/shell/InstanceLock.h"
 #include "platform/shell/Window.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,28 @@ TEST(HostLoop, AltF4WithCtrlIsNotActedOn) {
     key.key.keysym.mod = KMOD_NONE;
     host.Push(key);
     host.Pump();
+}
+
+TEST(HostLoop, AWindowModeSwitchWaitsForTheDispatchPass) {
+    WindowedApplication host;
+    ASSERT_TRUE(host.Created());
+    Application& app = host.App();
+    app.GetTimer().Reset();
+    zk::TestSupport::LogCapture log;
+    // The mode already set: nothing happens, not even a pause.
+    EXPECT_TRUE(app.SetWindowMode(Application::kWindowed));
+    zk::DispatchPendingEvents();
+    EXPECT_FALSE(log.Has('t', "Timer was stopped."));
+    // Full screen is only posted; without a renderer to switch, the mode
+    // stays and the pause taken for the switch is given back.
+    EXPECT_TRUE(app.SetWindowMode(Application::kFullScreen));
+    EXPECT_EQ(app.GetWindowMode(), Application::kWindowed);
+    EXPECT_EQ(app.GetPauseCount(), 0);
+    zk::DispatchPendingEvents();
+    EXPECT_EQ(app.GetWindowMode(), Application::kWindowed);
+    EXPECT_EQ(app.GetPauseCount(), 0);
+    EXPECT_TRUE(log.Has('t', "Timer was stopped."));
+    EXPECT_EQ(plat::shell::GetWindowStyle(app.GetWindow()), plat::shell::WindowStyle::Windowed);
 }
 
 TEST(HostLoop, ASecondInstanceIsRefused) {
