@@ -1,15 +1,20 @@
 // The application's loop, pause count, focus and shut-down requests, on its
 // real window with a frame-timer counter the test moves.
 #include "Tests/GameApp/HostTestSupport.h"
+#include "GameApp/Source/LowLevelInputSource.h"
 #include "Tests/Support/LogCapture.h"
 #include "platform/shell/InstanceLock.h"
 #include "platform/shell/Window.h"
+#include "platform/shell/InputState.h"
+#include "platform/shell/MessageQueue.h"
+#include "platform/shell/ResumeDetector.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -209,6 +214,49 @@ TEST(HostLoop, AWindowModeSwitchWaitsForTheDispatchPass) {
     EXPECT_EQ(app.GetPauseCount(), 0);
     EXPECT_TRUE(log.Has('t', "Timer was stopped."));
     EXPECT_EQ(plat::shell::GetWindowStyle(app.GetWindow()), plat::shell::WindowStyle::Windowed);
+}
+
+TEST(HostLoop, AResumeFromSleepResetsTheTimer) {
+    WindowedApplication host;
+    ASSERT_TRUE(host.Created());
+    Application& app = host.App();
+    app.GetTimer().Reset();
+    g_counter += 16 * kMillisecond;
+    app.Tick();
+    // The machine slept for a minute: the time spent suspended grew.
+    int64_t suspended = 0;
+    plat::shell::SetResumeReadingForTesting([&suspended] { return suspended; });
+    host.Pump();
+    suspended += 60 * kSecond;
+    g_counter += 60 * kSecond;
+    zk::TestSupport::LogCapture log;
+    host.Pump();
+    plat::shell::SetResumeReadingForTesting(&plat::shell::ResumeDetector::SuspendedTimeNs);
+    EXPECT_TRUE(log.Has('w', "Windows is resuming"));
+    EXPECT_TRUE(log.Has('t', "Timer was reseted."));
+    g_counter += 16 * kMillisecond;
+    app.Tick();
+    EXPECT_NEAR(app.GetFrameStep(), 0.016, 1e-9);
+    EXPECT_NEAR(app.GetTotalTime(), 0.016, 1e-9);
+}
+
+TEST(HostLoop, CaptureCountsAsThePointerInsideTheWindow) {
+    WindowedApplication host;
+    ASSERT_TRUE(host.Created());
+    auto& source = *host.App().GetInputSource();
+    // No cursor over the off-screen window.
+    ASSERT_FALSE(source.IsPointerInWindow());
+    source.Update();
+    host.TakeInput();
+    plat::shell::SetCapture(host.App().GetWindow());
+    source.Update();
+    source.Update();
+    plat::shell::ReleaseCapture();
+    source.Update();
+    auto events = host.TakeInput();
+    std::vector<int> types;
+    for (const auto& e : events) types.push_back(e.type);
+    EXPECT_EQ(types, (std::vector<int>{zk::EventPointerEntered, zk::EventPointerLeft}));
 }
 
 TEST(HostLoop, ASecondInstanceIsRefused) {
