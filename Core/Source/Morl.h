@@ -152,6 +152,15 @@ public:
     std::string GetSimulatedBuildName() override { return m_SimulatedBuildName; }
     const int32_t* GetRequestedWindowSize() override { return m_RequestedWindowSize; }
 
+    // Window settings (MorlWindow.cpp): the mode and client size the host
+    // starts with, and the view set-up after every change of the host's
+    // client area or window mode (project, input mapping, renderer).
+    void GetPreferedWindowSettings(int32_t& mode, vec2i& size);
+    void NotifyWindowModeChanged();
+    void NotifyWindowSizeChanged();
+    void ConfigureInputTransform(bool textureNeeded, const vec2i& textureSize, const vec2i& windowSize,
+                                 bool fitToWindow);
+
     void AddNamedFlag(const char* text) override;
     bool HasNamedFlag(const std::string& text) override;
     bool IsHDEnabled() override { return m_HdTargetHeight > 0; }

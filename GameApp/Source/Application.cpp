@@ -1,0 +1,205 @@
+// Creation, start-up, shut-down and the host's answers to the engine.
+#include "GameApp/Source/Application.h"
+
+#include "GameApp/Source/DeviceProfileChoice.h"
+#include "GameApp/Source/LowLevelInputSource.h"
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/DeviceTypeInfo.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/MorlStartup.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/ReportForwards.h"
+#include "Core/Source/Services/Services.h"
+#include "ZarnelKernel/Source/Platform/Paths.h"
+#include "ZarnelKernel/Source/Platform/SystemInfo.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "platform/shell/Screen.h"
+
+#include <cstring>
+
+namespace {
+
+Timer::Counter g_timerCounter = nullptr;
+
+}  // namespace
+
+void Application::SetTimerCounterForTesting(Timer::Counter counter) { g_timerCounter = counter; }
+
+std::shared_ptr<Application> Application::Create(int argc, char** argv) {
+    auto application = std::make_shared<Application>();
+    if (!application->Initialize(application, argc, argv)) application.reset();
+    return application;
+}
+
+Application::Application() : m_timer(g_timerCounter) {}
+
+Application::~Application() { ShutDown(); }
+
+bool Application::CreateMainWindow() {
+    const char* function = "Application::Initialize";
+    // No DPI awareness to ask for and no timer resolution to raise here: the
+    // platform's windows and clocks already work in pixels and nanoseconds.
+    m_stickyKeys = plat::shell::AccessibilityKeys::GetStickyKeys();
+    m_toggleKeys = plat::shell::AccessibilityKeys::GetToggleKeys();
+    m_filterKeys = plat::shell::AccessibilityKeys::GetFilterKeys();
+
+    plat::shell::WindowClass windowClass;
+    windowClass.name = m_className;
+    windowClass.procedure = &Application::StaticWndProc;
+    if (plat::shell::RegisterWindowClass(windowClass) == plat::shell::RegisterResult::Failed) {
+        zk::LogError(__FILE__, __LINE__, function, 0, "Failed to register window class.");
+        return false;
+    }
+    plat::shell::CreateParams params;
+    params.className = m_className;
+    params.title = m_title;
+    params.style = plat::shell::WindowStyle::Windowed;
+    params.createParam = this;
+    m_window = plat::shell::CreateWindow(params);
+    if (!m_window) {
+        zk::LogError(__FILE__, __LINE__, function, 0, "Failed to create window.");
+        return false;
+    }
+    return true;
+}
+
+void Application::CreateInputSource() {
+    m_inputSource = Win32LowLevelInputSource::Create(m_window);
+}
+
+bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /*argc*/, char** /*argv*/) {
+    const char* function = "Application::Initialize";
+    // The game takes no command-line options.
+    if (!CreateMainWindow()) return false;
+
+    int screenWidth = 0, screenHeight = 0;
+    plat::shell::GetPrimaryScreenSize(screenWidth, screenHeight);
+
+    m_description = zk::HostDescription();
+    m_description.host = this;
+    m_description.deviceProfile = GameApp::ChooseDeviceProfile(screenHeight);
+    m_description.bundleIdentifier = "com.orreryworks.vembo.desktop";
+    // The object libraries of the minigames, the feature pack and the game
+    // join the description here once they are built.
+    // The game folder beside the executable, as an absolute path, so the
+    // game starts from any working folder.
+    m_rootPaths = zk::GetExecutableFolder() + "Game";
+    m_description.fileSystemRootPaths = m_rootPaths.c_str();
+
+    m_rootCreated = true;
+    zk::CreateMorl(&m_root, &m_description);
+    if (!m_root) {
+        if (zk::GetInitFailureReason() == "no_packs")
+            zk::ShowMessage("Data corrupted. Please reinstall the application.", "Error", zk::MessageIcon::Error);
+        return false;
+    }
+    zk::LogMessage(__FILE__, __LINE__, function, 0, "Core was successfully initialized.");
+
+    m_deviceTypeInfo = m_root->GetDeviceTypeInfo();
+    if (!m_deviceTypeInfo) {
+        zk::LogError(__FILE__, __LINE__, function, 0, "Device is not set.");
+        return false;
+    }
+
+    CreateInputSource();
+    if (m_inputSource) {
+        if (std::shared_ptr<zk::IInput> input = m_root->GetInput()) input->SetLowLevelInputSource(m_inputSource);
+    }
+
+    std::string projectPath = "project_test.morlproject";
+    if (std::shared_ptr<zk::IConfig> config = m_root->GetConfig()) {
+        if (!config->GetString("STARTUP_PROJECT", projectPath)) config->SetString("STARTUP_PROJECT", projectPath);
+    }
+
+    zk::CMorl* root = zk::CMorl::Instance();
+    m_project = root ? root->LoadProject(projectPath, 0, false) : nullptr;
+    if (!m_project) {
+        zk::LogError(__FILE__, __LINE__, function, 1, "Failed to load project \"%s\".", projectPath.c_str());
+        return false;
+    }
+
+    int32_t mode = kWindowed;
+    zk::vec2i size{1024, 768};
+    root->GetPreferedWindowSettings(mode, size);
+    if (mode == kFullScreen)
+        SetWindowMode(kFullScreen);
+    else if (mode == kSimulatedDevice)
+        m_windowMode = kSimulatedDevice;
+    ResizeWindow(size.x, size.y, true);
+    m_savedWindowRect = plat::shell::GetWindowRect(m_window);
+
+    plat::shell::SetWindowText(m_window, GetWindowTitle());
+    if (!IsUniqueGameInstance()) return false;
+    zk::LogMessage(__FILE__, __LINE__, function, 0, "Project file \"%s\" was loaded successfully.",
+                   projectPath.c_str());
+
+    m_project->LoadProject();
+    m_project->LoadStartUpHierarchy();
+    zk::SetReportingAttribute("Device Type", "PC", 0);
+    return true;
+}
+
+void Application::ShutDown() {
+    // After a fault in a frame the project's memory may be damaged: nothing
+    // is saved from it, the saves of the last good moment stay.
+    if (m_project && !m_crashed) m_project->Close(false);
+    m_project.reset();
+    m_inputSource.reset();
+    // A root that failed its start-up is taken down as well.
+    if (m_rootCreated && !m_crashed) zk::DestroyMorl();
+    m_rootCreated = false;
+    m_root = nullptr;
+    m_instanceLock.reset();
+    m_deviceTypeInfo.reset();
+    if (m_window && plat::shell::IsWindow(m_window)) plat::shell::DestroyWindow(m_window);
+    m_window = nullptr;
+}
+
+std::shared_ptr<zk::IFeaturePack> Application::GetFeaturePack() {
+    return m_root ? m_root->GetFeaturePack() : nullptr;
+}
+
+bool Application::IsRunningInBackground() {
+    // The project's run-in-background query answers here once the project
+    // has one; until then no project runs in the background.
+    return false;
+}
+
+bool Application::AreProfilesInGameDirectory() {
+    zk::IMorl* root = m_root ? m_root : m_description.root;
+    if (!root) return false;
+    std::shared_ptr<zk::IConfig> config = root->GetConfig();
+    bool inGameDirectory = false;
+    if (!config || !config->GetBool("PROFILES_IN_GAME_DIR", inGameDirectory)) return false;
+    return inGameDirectory;
+}
+
+void* Application::GetWindowHandle() { return m_window ? plat::shell::GetNativeHandle(m_window) : nullptr; }
+
+int Application::GetClientWidth() { return m_window ? plat::shell::GetClientRect(m_window).width : 0; }
+
+int Application::GetClientHeight() { return m_window ? plat::shell::GetClientRect(m_window).height : 0; }
+
+std::string Application::GetDataPath() {
+    if (!m_dataPathCached) {
+        m_dataPathCached = true;
+        SetDataPath(zk::GetDataFolder());
+    }
+    return BaseHost::GetDataPath();
+}
+
+void Application::GetSupportedWindowModes(std::vector<int>& modes) {
+    int screenWidth = 0, screenHeight = 0;
+    plat::shell::GetPrimaryScreenSize(screenWidth, screenHeight);
+    int nativeWidth = 0, nativeHeight = 0;
+    if (m_project) {
+        const float* native = zk::CProject::GetNativeResolution();
+        nativeWidth = static_cast<int>(native[0] + 0.5f);
+        nativeHeight = static_cast<int>(native[1] + 0.5f);
+    }
+    if (nativeWidth < screenWidth && nativeHeight < screenHeight) modes.push_back(kWindowed);
+    modes.push_back(kFullScreen);
+    modes.push_back(kSimulatedDevice);
+}

@@ -1,0 +1,153 @@
+// The message loop, the frame, the pause count, activation and focus.
+#include "GameApp/Source/Application.h"
+
+#include "GameApp/Source/LowLevelInputSource.h"
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Services/FeaturePackServices.h"
+#include "ZarnelKernel/Source/Platform/CallStack.h"
+#include "ZarnelKernel/Source/Platform/FaultGuard.h"
+#include "ZarnelKernel/Source/Platform/SystemInfo.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "platform/shell/MessageQueue.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Logs a fault caught inside a frame or the window procedure with the call
+// stack the handler recorded.
+void LogFault(const zk::FaultRecord& fault) {
+    zk::CallStackContext context;
+    context.frames = fault.frames;
+    context.frameCount = fault.frameCount;
+    context.firstIsFault = true;
+    const std::string stack = zk::GetCallStackText(15, 0, &context);
+    const char* function = "Application::SehExceptionFilter";
+    for (int i = 0; i < 3; ++i) zk::LogError(__FILE__, __LINE__, function, 1, "  ");
+    std::printf("%s", stack.c_str());
+    for (int i = 0; i < 3; ++i) zk::LogError(__FILE__, __LINE__, function, 1, "  ");
+    zk::LogError(__FILE__, __LINE__, function, 0, "Stack:\n%s", stack.c_str());
+}
+
+}  // namespace
+
+int Application::Run() {
+    using namespace plat::shell;
+    ShowWindow(m_window, ShowCommand::Normal);
+    m_timer.Reset();
+    Msg msg;
+    PeekMessage(msg, PeekMode::NoRemove);
+    for (;;) {
+        bool retrieved = false;
+        if (m_active || IsRunningInBackground() || m_forcedFrame) {
+            retrieved = PeekMessage(msg, PeekMode::Remove);
+        } else {
+            // An inactive game waits for its next message and runs no frames.
+            retrieved = true;
+            if (!GetMessage(msg)) break;
+        }
+        if (retrieved) {
+            if (msg.kind == MsgKind::Quit) break;
+            TranslateMessage(msg);
+            DispatchMessage(msg);
+            continue;
+        }
+        Tick();
+        if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->Update();
+        zk::DispatchPendingEvents();
+    }
+    return m_crashed ? -1 : msg.exitCode;
+}
+
+void Application::Tick() {
+    zk::FaultRecord fault{};
+    const bool finished = zk::RunFaultGuarded(
+        [](void* context) {
+            auto* application = static_cast<Application*>(context);
+            const bool background = application->IsRunningInBackground();
+            application->m_timer.Tick(application->m_totalTime, application->m_absoluteTime,
+                                      application->m_frameStep);
+            const bool forced = application->m_forcedFrame;
+            if (application->m_frameStep > 0.0 || forced || background)
+                application->Update(static_cast<float>(application->m_frameStep));
+            if (application->m_pauseCount > 0 && !forced && !background) return;
+            application->Render();
+            if (--application->m_forcedFrameCountdown == 0) {
+                application->m_forcedFrame = false;
+                application->m_forcedFrameCountdown = 1;
+            }
+        },
+        this, &fault);
+    if (finished) return;
+    LogFault(fault);
+    m_crashed = true;
+    plat::shell::DestroyWindow(m_window);
+}
+
+void Application::Update(float step) {
+    if (!m_project) return;
+    const float clamped = std::clamp(step, 0.0f, 0.1f);
+    m_project->UpdateProject(static_cast<double>(clamped));
+}
+
+void Application::Render() {
+    // A visible web page covers the game: no frame is drawn under it (the
+    // check joins here with the web page).
+    if (m_project) m_project->RenderProject();
+    ++m_renderedFrames;
+    AfterRender();
+}
+
+void Application::AfterRender() {
+    if (m_headlessRun.OnFrameRendered(m_renderedFrames)) zk::QuitApplication(this);
+}
+
+void Application::Pause(bool pause) {
+    const bool wasPaused = m_paused;
+    m_pauseCount = std::max(0, m_pauseCount + (pause ? 1 : -1));
+    if (m_pauseCount > 0)
+        m_timer.Stop();
+    else
+        m_timer.Start();
+    if (!wasPaused && m_pauseCount > 0) Focus(false);
+    if (wasPaused && m_pauseCount == 0) Focus(true);
+    m_paused = m_pauseCount > 0;
+}
+
+void Application::Activate(bool active) {
+    if (active && !m_active) {
+        zk::LogTrace(__FILE__, __LINE__, "Application::Activate", 0, "Application was activated.");
+        m_active = true;
+        if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->OnApplicationActivated();
+        Focus(true);
+    } else if (!active && m_active) {
+        zk::LogTrace(__FILE__, __LINE__, "Application::Activate", 0, "Application was deactivated.");
+        m_active = false;
+        if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->OnApplicationDeactivated();
+        Focus(false);
+        if (m_windowMode == kFullScreen) plat::shell::ShowWindow(m_window, plat::shell::ShowCommand::Minimize);
+    }
+}
+
+void Application::Focus(bool focused) {
+    if (focused && !m_focused) {
+        zk::LogTrace(__FILE__, __LINE__, "Application::Focus", 0, "Application got focus.");
+        m_focused = true;
+        zk::ResumeDispatcher();
+        if (m_inputSource) m_inputSource->NotifyFocusGained();
+        // The project's focus notification joins here once the project has
+        // one.
+    } else if (!focused && m_focused) {
+        zk::LogTrace(__FILE__, __LINE__, "Application::Focus", 0, "Application lost focus.");
+        zk::SuspendDispatcher();
+        m_focused = false;
+        m_forcedFrame = true;
+        if (m_root && m_inputSource) m_inputSource->NotifyFocusLost();
+        // With a project, the option "SHOW_MENU_ON_LOST_FOCUS" opens the
+        // in-game menu here once the project can show it.
+    }
+}

@@ -1,0 +1,67 @@
+#include "GameApp/Source/HeadlessRun.h"
+
+#include "Core/Source/Services/Services.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace GameApp {
+
+HeadlessRun::HeadlessRun() {
+    if (const char* frames = std::getenv("ZARNEL_HOST_FRAMES")) {
+        char* end = nullptr;
+        const unsigned long long value = std::strtoull(frames, &end, 10);
+        if (end != frames && *end == '\0') m_frameLimit = value;
+    }
+    if (const char* picture = std::getenv("ZARNEL_HOST_PICTURE")) m_picturePath = picture;
+}
+
+bool HeadlessRun::OnFrameRendered(uint64_t renderedFrames) {
+    if (m_done || m_frameLimit == 0 || renderedFrames < m_frameLimit) return false;
+    m_done = true;
+    zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0,
+                   "Frame limit %llu reached.", static_cast<unsigned long long>(m_frameLimit));
+    if (!m_picturePath.empty() && WritePresentedFrame(m_picturePath))
+        zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0,
+                       "Presented frame written to %s", m_picturePath.c_str());
+    return true;
+}
+
+bool WritePresentedFrame(const std::string& path) {
+    const char* function = "GameApp::WritePresentedFrame";
+    std::shared_ptr<zk::IGfxRenderer> renderer = zk::GetRenderer();
+    if (!renderer) {
+        zk::LogError(__FILE__, __LINE__, function, 0, "No renderer to read the frame from.");
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    if (!renderer->ReadTargetPixels(renderer->GetMainWindow(), width, height, pixels) || width <= 0 ||
+        height <= 0 || pixels.size() < size_t(width) * size_t(height)) {
+        zk::LogError(__FILE__, __LINE__, function, 0, "The renderer could not read its window back.");
+        return false;
+    }
+    // A8R8G8B8 words to R, G, B, A bytes; the window is shown opaque.
+    std::vector<uint8_t> rgba(pixels.size() * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t p = pixels[i];
+        rgba[i * 4 + 0] = uint8_t(p >> 16);
+        rgba[i * 4 + 1] = uint8_t(p >> 8);
+        rgba[i * 4 + 2] = uint8_t(p);
+        rgba[i * 4 + 3] = 255;
+    }
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        zk::LogError(__FILE__, __LINE__, function, 0, "Could not write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace GameApp

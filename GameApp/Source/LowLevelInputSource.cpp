@@ -1,0 +1,267 @@
+#include "GameApp/Source/LowLevelInputSource.h"
+
+#include "Core/Source/Input/LowLevelInput.h"
+#include "platform/shell/InputState.h"
+#include "platform/shell/Window.h"
+
+namespace {
+
+using plat::shell::MsgKind;
+using plat::shell::VK;
+
+bool IsModifierKey(VK key) {
+    switch (key) {
+        case VK::Shift: case VK::Control: case VK::Menu:
+        case VK::LShift: case VK::RShift: case VK::LControl: case VK::RControl: case VK::LMenu: case VK::RMenu:
+            return true;
+        default: return false;
+    }
+}
+
+// The engine's modifier key codes.
+constexpr int kKeyAlt = 12;
+constexpr int kKeyControl = 13;
+constexpr int kKeyShift = 14;
+
+}  // namespace
+
+std::shared_ptr<Win32LowLevelInputSource> Win32LowLevelInputSource::Create(plat::shell::Window* window) {
+    std::shared_ptr<Win32LowLevelInputSource> source(new Win32LowLevelInputSource());
+    source->Initialize(source, window);
+    return source;
+}
+
+void Win32LowLevelInputSource::Initialize(const std::shared_ptr<Win32LowLevelInputSource>& self,
+                                          plat::shell::Window* window) {
+    m_self = self;
+    m_window = window;
+    // Touch needs no registration on this platform: contacts arrive as
+    // messages whenever a touch screen is attached.
+    m_capabilities = kMouse | kKeyboard;
+    if (plat::shell::HasTouchDevice()) m_capabilities |= kTouch;
+    // The gamepads (and their 5-second connection check) join here once the
+    // source has them.
+    m_mouseInside = false;
+    m_clientWidth = 0;
+    m_clientHeight = 0;
+}
+
+Win32LowLevelInputSource::~Win32LowLevelInputSource() {
+    if (plat::shell::GetCapture() == m_window) plat::shell::ReleaseCapture();
+    m_listener.reset();
+}
+
+void Win32LowLevelInputSource::SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) {
+    m_listener = std::move(input);
+}
+
+void Win32LowLevelInputSource::Update() {
+    const bool inside = IsPointerInWindow() || (m_window && plat::shell::GetCapture() == m_window);
+    if (inside != m_mouseInside && m_listener) {
+        if (inside)
+            m_listener->PointerEntered();
+        else
+            m_listener->PointerLeft();
+        m_mouseInside = inside;
+    }
+}
+
+void Win32LowLevelInputSource::SetCursorPosition(const zk::vec2& position) {
+    plat::shell::SetCursorClientPos(m_window, static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
+}
+
+zk::vec2 Win32LowLevelInputSource::GetCursorPosition() {
+    int32_t x = 0, y = 0;
+    plat::shell::GetCursorClientPos(m_window, x, y);
+    return {float(x), float(y)};
+}
+
+bool Win32LowLevelInputSource::IsPointInside(const zk::vec2& position) {
+    const plat::shell::Rect client = plat::shell::GetClientRect(m_window);
+    const int x = static_cast<int>(position.x);
+    const int y = static_cast<int>(position.y);
+    return x >= 0 && y >= 0 && x < client.width && y < client.height;
+}
+
+bool Win32LowLevelInputSource::IsPointerInWindow() {
+    if (!m_window || plat::shell::GetMouseFocusWindow() != m_window) return false;
+    int32_t x = 0, y = 0;
+    if (!plat::shell::GetCursorClientPos(m_window, x, y)) return false;
+    return IsPointInside({float(x), float(y)});
+}
+
+zk::vec2 Win32LowLevelInputSource::GetScreenSize() {
+    if (m_clientWidth != 0 && m_clientHeight != 0) return {float(m_clientWidth), float(m_clientHeight)};
+    if (plat::shell::IsWindow(m_window)) {
+        const plat::shell::Rect client = plat::shell::GetClientRect(m_window);
+        return {float(client.width), float(client.height)};
+    }
+    return {100.0f, 100.0f};
+}
+
+void Win32LowLevelInputSource::SetGamepadVibration(const zk::SGamepadVibration&) {
+    // Vibration goes to the gamepads once the source polls them.
+}
+
+void Win32LowLevelInputSource::SetClientSize(int width, int height) {
+    m_clientWidth = width;
+    m_clientHeight = height;
+}
+
+void Win32LowLevelInputSource::NotifyFocusGained() {
+    if (m_listener) m_listener->FocusGained();
+}
+
+void Win32LowLevelInputSource::NotifyFocusLost() {
+    if (m_listener) m_listener->FocusLost();
+}
+
+int Win32LowLevelInputSource::GetModifiers() {
+    int modifiers = 0;
+    if (plat::shell::GetAsyncKeyState(VK::Menu)) modifiers |= kAlt;
+    if (plat::shell::GetAsyncKeyState(VK::Shift)) modifiers |= kShift;
+    if (plat::shell::GetAsyncKeyState(VK::Control)) modifiers |= kControl;
+    return modifiers;
+}
+
+bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
+    switch (msg.kind) {
+        case MsgKind::KeyDown: case MsgKind::SysKeyDown: return HandleKey(msg, true);
+        case MsgKind::KeyUp: case MsgKind::SysKeyUp: return HandleKey(msg, false);
+        case MsgKind::Char:
+            if (m_listener) m_listener->Char(int(msg.character));
+            return true;
+        case MsgKind::MouseMove:
+        case MsgKind::LButtonDown: case MsgKind::LButtonUp:
+        case MsgKind::RButtonDown: case MsgKind::RButtonUp:
+        case MsgKind::MButtonDown: case MsgKind::MButtonUp:
+        case MsgKind::MouseWheel:
+            return HandleMouse(msg);
+        case MsgKind::Touch:
+            HandleTouch(msg);
+            return true;
+        default: return false;
+    }
+}
+
+bool Win32LowLevelInputSource::HandleKey(const plat::shell::Msg& msg, bool down) {
+    if (!m_listener) return false;
+    if (IsModifierKey(msg.key)) {
+        const int modifiers = GetModifiers();
+        auto report = [&](int key, int bit) {
+            if (modifiers & bit)
+                m_listener->KeyDown(key, modifiers);
+            else
+                m_listener->KeyUp(key, modifiers);
+        };
+        report(kKeyShift, kShift);
+        report(kKeyControl, kControl);
+        report(kKeyAlt, kAlt);
+        return false;
+    }
+    const int code = TranslateVirtualKey(msg.key);
+    if (code == 136) return false;
+    if (down)
+        m_listener->KeyDown(code, GetModifiers());
+    else
+        m_listener->KeyUp(code, GetModifiers());
+    return false;
+}
+
+bool Win32LowLevelInputSource::HandleMouse(const plat::shell::Msg& msg) {
+    // Mouse messages the system made from a touch contact: the contact
+    // itself is reported.
+    if (msg.fromTouch) return false;
+    const zk::vec2 position{float(msg.x), float(msg.y)};
+    const int modifiers = GetModifiers();
+    auto buttonDown = [&](int button, bool& held) {
+        plat::shell::SetCapture(m_window);
+        held = true;
+        if (m_listener) m_listener->MouseDown(position, button, modifiers);
+    };
+    auto buttonUp = [&](int button, bool& held) {
+        if (m_listener) m_listener->MouseUp(position, button, modifiers);
+        held = false;
+        if (!m_leftDown && !m_rightDown && !m_middleDown && plat::shell::GetCapture() == m_window)
+            plat::shell::ReleaseCapture();
+    };
+    switch (msg.kind) {
+        case MsgKind::MouseMove:
+            if (m_listener) m_listener->MouseMove(position, modifiers);
+            break;
+        case MsgKind::LButtonDown: buttonDown(0, m_leftDown); break;
+        case MsgKind::RButtonDown: buttonDown(1, m_rightDown); break;
+        case MsgKind::MButtonDown: buttonDown(2, m_middleDown); break;
+        case MsgKind::LButtonUp: buttonUp(0, m_leftDown); break;
+        case MsgKind::RButtonUp: buttonUp(1, m_rightDown); break;
+        case MsgKind::MButtonUp: buttonUp(2, m_middleDown); break;
+        case MsgKind::MouseWheel:
+            // One notch (120) is 72.
+            if (m_listener) m_listener->MouseWheel(float(msg.wheelDelta) / 120.0f * 72.0f, modifiers);
+            break;
+        default: break;
+    }
+    return true;
+}
+
+void Win32LowLevelInputSource::HandleTouch(const plat::shell::Msg& msg) {
+    if (!m_listener) return;
+    int32_t originX = 0, originY = 0;
+    if (!plat::shell::ClientToScreen(m_window, originX, originY)) return;
+    const plat::shell::TouchInput& touch = msg.touch;
+    // Touch positions are hundredths of a screen pixel.
+    const zk::vec2 position{float(touch.x) / 100.0f - float(originX), float(touch.y) / 100.0f - float(originY)};
+    const bool primary = (touch.flags & plat::shell::TouchFlagPrimary) != 0;
+    const int id = static_cast<int>(touch.id);
+    if (touch.flags & plat::shell::TouchFlagDown)
+        m_listener->TouchBegan(id, position, primary, 0.0f);
+    else if (touch.flags & plat::shell::TouchFlagUp)
+        m_listener->TouchEnded(id, position, primary, 0.0f);
+    else if (touch.flags & plat::shell::TouchFlagMove)
+        m_listener->TouchMoved(id, position, primary, 0.0f);
+}
+
+int Win32LowLevelInputSource::TranslateVirtualKey(VK key) {
+    const int k = static_cast<int>(key);
+    auto in = [k](VK first, VK last) { return k >= int(first) && k <= int(last); };
+    if (in(VK::D0, VK::D9)) return 62 + (k - int(VK::D0));
+    if (in(VK::A, VK::Z)) return 36 + (k - int(VK::A));
+    if (in(VK::Numpad0, VK::Numpad9)) return 72 + (k - int(VK::Numpad0));
+    if (in(VK::F1, VK::F24)) return 82 + (k - int(VK::F1));
+    switch (key) {
+        case VK::LButton: return 1;
+        case VK::RButton: return 2;
+        case VK::MButton: return 3;
+        case VK::Back: return 10;
+        case VK::Tab: return 20;
+        case VK::Return: return 19;
+        case VK::Shift: case VK::LShift: case VK::RShift: return 14;
+        case VK::Control: case VK::LControl: case VK::RControl: return 13;
+        case VK::Menu: case VK::LMenu: case VK::RMenu: return 12;
+        case VK::Capital: return 21;
+        case VK::Escape: return 23;
+        case VK::Space: return 18;
+        case VK::Prior: return 24;
+        case VK::Next: return 25;
+        case VK::End: return 27;
+        case VK::Home: return 26;
+        case VK::Left: return 5;
+        case VK::Up: return 6;
+        case VK::Right: return 4;
+        case VK::Down: return 7;
+        case VK::Snapshot: return 17;
+        case VK::Insert: return 22;
+        case VK::Delete: return 11;
+        case VK::LWin: case VK::RWin: return 8;
+        case VK::Multiply: return 28;
+        case VK::Add: return 29;
+        case VK::Separator: return 30;
+        case VK::Subtract: return 31;
+        case VK::Decimal: return 32;
+        case VK::Divide: return 33;
+        case VK::OemComma: return 34;
+        case VK::OemPeriod: return 35;
+        case VK::OemBackquote: return 107;
+        default: return 136;
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The engine's low-level input source for the game window: it turns the
+// window's key, character, mouse, wheel and touch messages into calls on the
+// engine's low-level input, answers the engine's questions about the cursor,
+// the window and the machine's input devices, and is polled once per frame
+// by the input step. Main thread only.
+
+#include "Core/Source/Input/LowLevelInputSource.h"
+#include "platform/shell/Message.h"
+
+#include <memory>
+
+namespace zk {
+class ILowLevelInput;
+}
+
+class Win32LowLevelInputSource : public zk::ILowLevelInputSource {
+public:
+    // Capability bits.
+    enum : int { kMouse = 1, kKeyboard = 2, kTouch = 8, kGamepad = 0x20 };
+    // Modifier bits of GetModifiers.
+    enum : int { kAlt = 1, kShift = 2, kControl = 4 };
+
+    static std::shared_ptr<Win32LowLevelInputSource> Create(plat::shell::Window* window);
+    ~Win32LowLevelInputSource() override;
+
+    void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) override;
+    int GetDeviceCapabilities() override { return m_capabilities; }
+    void Update() override;
+    void SetCursorPosition(const zk::vec2& position) override;
+    zk::vec2 GetCursorPosition() override;
+    bool ShowVirtualKeyboard(int) override { return false; }
+    void HideVirtualKeyboard() override {}
+    bool IsPointInside(const zk::vec2& position) override;
+    bool IsPointerInWindow() override;
+    zk::vec2 GetScreenSize() override;
+    float GetDpi() override { return 96.0f; }
+    int GetPrimaryInputDevice() override { return 1; }
+    void SetGamepadVibration(const zk::SGamepadVibration& vibration) override;
+
+    // Hands a window message to the source; true when the source handled it
+    // (the window procedure then skips the system's default handling).
+    bool HandleMessage(const plat::shell::Msg& msg);
+    void SetClientSize(int width, int height);
+    void NotifyFocusGained();
+    void NotifyFocusLost();
+
+    static int GetModifiers();
+    // Virtual key to engine key code; 136 (no key) for keys the engine has
+    // no code for.
+    static int TranslateVirtualKey(plat::shell::VK key);
+
+private:
+    Win32LowLevelInputSource() = default;
+    void Initialize(const std::shared_ptr<Win32LowLevelInputSource>& self, plat::shell::Window* window);
+    bool HandleKey(const plat::shell::Msg& msg, bool down);
+    bool HandleMouse(const plat::shell::Msg& msg);
+    void HandleTouch(const plat::shell::Msg& msg);
+
+    std::weak_ptr<Win32LowLevelInputSource> m_self;
+    plat::shell::Window* m_window = nullptr;
+    int m_capabilities = 0;
+    std::shared_ptr<zk::ILowLevelInput> m_listener;
+    bool m_mouseInside = false;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+    bool m_leftDown = false;
+    bool m_rightDown = false;
+    bool m_middleDown = false;
+};

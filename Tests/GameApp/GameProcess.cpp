@@ -1,0 +1,117 @@
+#include "Tests/GameApp/GameProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace HostTest {
+
+GameProcess::GameProcess(const std::string& program, const std::string& workingFolder, const std::string& logPath,
+                         const std::vector<std::pair<std::string, std::string>>& set)
+    : m_logPath(logPath) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        bool replaced = std::strncmp(*entry, "ZK_LOG_CONFIG=", 14) == 0;
+        for (const auto& [name, value] : set)
+            if (std::strncmp(*entry, (name + "=").c_str(), name.size() + 1) == 0) replaced = true;
+        if (!replaced) env.emplace_back(*entry);
+    }
+    env.emplace_back("ZK_LOG_CONFIG=+stdout");
+    for (const auto& [name, value] : set) env.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& text : env) envp.push_back(text.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    std::string programCopy = program;
+    char* argv[] = {programCopy.data(), nullptr};
+    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) m_pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+GameProcess::~GameProcess() {
+    if (m_pid > 0 && !m_finished && !HasEnded()) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+std::string GameProcess::Log() const {
+    std::ifstream in(m_logPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool GameProcess::HasEnded() {
+    if (m_pid <= 0) return true;
+    if (!m_ended && waitpid(m_pid, &m_status, WNOHANG) == m_pid) m_ended = true;
+    return m_ended;
+}
+
+void GameProcess::Signal(int signal) const {
+    if (m_pid > 0) kill(m_pid, signal);
+}
+
+GameRun GameProcess::Finish(int timeoutMs) {
+    GameRun run;
+    if (m_pid <= 0) return run;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = m_status;
+    for (;;) {
+        if (m_ended) break;
+        const pid_t done = waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid) break;
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &status, 0);
+            status = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    m_finished = true;
+    run.exitCode = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.log = Log();
+    return run;
+}
+
+GameRun RunGame(const std::string& program, const std::string& workingFolder, const std::string& logPath,
+                const std::vector<std::pair<std::string, std::string>>& set, int timeoutMs) {
+    GameProcess process(program, workingFolder, logPath, set);
+    return process.Finish(timeoutMs);
+}
+
+std::vector<LogLine> ParseLog(const std::string& log) {
+    std::vector<LogLine> lines;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        // "[  0:00.12]:I:0: message"
+        if (line.size() < 2 || line[0] != '[') continue;
+        const size_t close = line.find("]:");
+        if (close == std::string::npos || close + 3 >= line.size()) continue;
+        LogLine parsed;
+        parsed.kind = line[close + 2];
+        const size_t level = line.find(": ", close + 3);
+        parsed.message = level == std::string::npos ? std::string() : line.substr(level + 2);
+        lines.push_back(parsed);
+    }
+    return lines;
+}
+
+}  // namespace HostTest

@@ -1,0 +1,55 @@
+#pragma once
+// Runs the game's executable as a player would: a copy of it in a game
+// folder of its own (its option file, "game.json" and "Game/" beside it),
+// started from another working folder with an environment of the test's
+// choosing, its log written to standard output and collected.
+
+#include <sys/types.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace HostTest {
+
+struct GameRun {
+    int exitCode = -1;  // -1 when it did not end normally (killed, timed out)
+    std::string log;
+};
+
+class GameProcess {
+public:
+    // Starts the program; `set` replaces or adds environment variables.
+    GameProcess(const std::string& program, const std::string& workingFolder, const std::string& logPath,
+                const std::vector<std::pair<std::string, std::string>>& set);
+    ~GameProcess();
+    bool Started() const { return m_pid > 0; }
+    void Signal(int signal) const;
+    // Whether the program has ended (its status is kept for Finish).
+    bool HasEnded();
+    // Waits for the end (killing it after the time) and collects the log.
+    GameRun Finish(int timeoutMs);
+    std::string Log() const;
+
+private:
+    pid_t m_pid = -1;
+    std::string m_logPath;
+    int m_exitCode = -1;
+    bool m_finished = false;
+    bool m_ended = false;
+    int m_status = 0;
+};
+
+// Runs to the end.
+GameRun RunGame(const std::string& program, const std::string& workingFolder, const std::string& logPath,
+                const std::vector<std::pair<std::string, std::string>>& set, int timeoutMs = 120000);
+
+// The messages of the log's lines ("[time]:K:level: message"), with their
+// kind letter ('E', 'W', 'I', 'D').
+struct LogLine {
+    char kind = ' ';
+    std::string message;
+};
+std::vector<LogLine> ParseLog(const std::string& log);
+
+}  // namespace HostTest

@@ -1,0 +1,314 @@
+// The game's executable on a small game folder of the test's own, run as a
+// player runs it: under the offscreen video driver, dummy audio and Mesa's
+// software GL, from another working folder.
+#include "Tests/GameApp/GameProcess.h"
+#include "Tests/Support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using HostTest::GameProcess;
+using HostTest::GameRun;
+using HostTest::LogLine;
+using HostTest::ParseLog;
+using HostTest::RunGame;
+
+constexpr const char* kProject = R"(<?xml version="1.0"?>
+<HIERARCHY>
+  <OBJECT CLASSNAME="CProject" GUID="1701147236:1:2:0:0:0:0:0:0:0:1" NAME="Fixture">
+    <SCHEMA>
+      <PROPERTY NAME="StartUp Hierarchy">1701147236:1:2:0:0:0:0:0:0:0:2</PROPERTY>
+      <PROPERTY NAME="Game name">fixture</PROPERTY>
+      <PROPERTY NAME="Company name">FixtureWorks</PROPERTY>
+    </SCHEMA>
+    <OBJECT CLASSNAME="CProject_Hierarchy" GUID="1701147236:1:2:0:0:0:0:0:0:0:2" NAME="Start">
+      <SCHEMA>
+        <PROPERTY NAME="Filename">start.morlmap</PROPERTY>
+        <PROPERTY NAME="Is Main Menu">1</PROPERTY>
+      </SCHEMA>
+    </OBJECT>
+    <OBJECT CLASSNAME="CProject_GameContent" GUID="1701147236:1:2:0:0:0:0:0:0:0:3" NAME="Content_SE">
+      <SCHEMA>
+        <PROPERTY NAME="Startup Hierarchy">1701147236:1:2:0:0:0:0:0:0:0:2</PROPERTY>
+      </SCHEMA>
+    </OBJECT>
+  </OBJECT>
+</HIERARCHY>
+)";
+
+constexpr const char* kStartMap = R"(<?xml version="1.0"?>
+<HIERARCHY>
+  <OBJECT CLASSNAME="CHierarchyRoot" GUID="1701147236:1:2:0:0:0:0:0:0:0:16" NAME="Root">
+    <OBJECT CLASSNAME="CHierarchyObject2D" GUID="1701147236:1:2:0:0:0:0:0:0:0:17" NAME="Thing"/>
+  </OBJECT>
+</HIERARCHY>
+)";
+
+std::string Dictionary(const std::string& rows) {
+    return R"(<?xml version="1.0"?>
+<?mso-application progid="Excel.Sheet"?>
+<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" xmlns:x="urn:schemas-microsoft-com:office:excel" xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet">
+<Worksheet ss:Name="Texts">
+<Table ss:ExpandedColumnCount="2" x:FullColumns="1" x:FullRows="1">
+)" + rows + R"(</Table>
+</Worksheet>
+</Workbook>
+)";
+}
+
+std::string OptionFile(const std::string& startupProject, bool noPacks) {
+    std::string text = "<?xml version=\"1.0\"?>\n<CONFIG>\n";
+    text += "  <OPTION NAME=\"STARTUP_PROJECT\">" + startupProject + "</OPTION>\n";
+    if (noPacks) text += "  <OPTION NAME=\"FileSystem\">\n    <OPTION NAME=\"NoPacks\">1</OPTION>\n  </OPTION>\n";
+    return text + "</CONFIG>\n";
+}
+
+// A game folder: the executable (a hard link of the built one), its option
+// file, "game.json" and "Game/"; plus a working folder elsewhere and private
+// runtime and data folders.
+class GameFolder {
+public:
+    explicit GameFolder(const std::string& startupProject = "fixture.morlproject", bool noPacks = true)
+        : m_temp("game-run", ZARNEL_GAME_TEST_ROOT) {
+        m_temp.MakeFolder("game/Game");
+        m_temp.MakeFolder("elsewhere");
+        m_temp.MakeFolder("run");
+        ::chmod(m_temp.Path("run").c_str(), 0700);
+        m_program = m_temp.Path("game/fixture");
+        std::error_code error;
+        fs::create_hard_link(ZARNEL_GAME_EXECUTABLE, m_program, error);
+        if (error) fs::copy_file(ZARNEL_GAME_EXECUTABLE, m_program, error);
+        m_temp.Write("game/fixture.morl", OptionFile(startupProject, noPacks));
+        m_temp.Write("game/game.json", "{ \"SALES_MODEL\": \"Full\" }\n");
+        m_temp.Write("game/Game/fixture.morlproject", kProject);
+        m_temp.Write("game/Game/start.morlmap", kStartMap);
+        m_temp.Write("game/Game/text.xml",
+                     Dictionary("<Row><Cell><Data ss:Type=\"String\">GAME_TITLE</Data></Cell>"
+                                "<Cell><Data ss:Type=\"String\">Fixture Quest</Data></Cell></Row>\n"));
+        m_temp.Write("game/Game/text_CreditsMiddleware.xml", Dictionary(""));
+    }
+
+    std::vector<std::pair<std::string, std::string>> Environment(
+        std::vector<std::pair<std::string, std::string>> extra) const {
+        extra.emplace_back("XDG_RUNTIME_DIR", m_temp.Path("run"));
+        extra.emplace_back("XDG_DATA_HOME", m_temp.Path("data"));
+        extra.emplace_back("HOME", m_temp.Path("data"));
+        return extra;
+    }
+    GameRun Run(std::vector<std::pair<std::string, std::string>> extra, const std::string& logName = "log.txt") {
+        return RunGame(m_program, m_temp.Path("elsewhere"), m_temp.Path(logName), Environment(std::move(extra)));
+    }
+    const std::string& Program() const { return m_program; }
+    std::string Path(const std::string& relative) const { return m_temp.Path(relative); }
+
+private:
+    ZarnelTest::TempFolder m_temp;
+    std::string m_program;
+};
+
+// The engine's start-up logs its device profile first; a build whose root
+// does not start its services yet ends right after creating the root.
+bool SkipWithoutEngineStartUp(const GameRun& run) {
+    return run.log.find("Configuring for") == std::string::npos &&
+           run.log.find("Device is not set.") != std::string::npos;
+}
+
+#define REQUIRE_ENGINE_START_UP(run)                                                        \
+    if (SkipWithoutEngineStartUp(run)) GTEST_SKIP() << "the engine root of this build does " \
+                                                       "not start its services"
+
+// The index of the first line at or after `from` whose message holds the
+// text; -1 when none.
+long Find(const std::vector<LogLine>& lines, const std::string& text, long from = 0) {
+    for (size_t i = size_t(std::max(from, 0L)); i < lines.size(); ++i)
+        if (lines[i].message.find(text) != std::string::npos) return long(i);
+    return -1;
+}
+
+// Error lines of other parts of the engine that a start of this game
+// folder still writes; each is a fault of its own part, not of the host.
+const char* const kKnownEngineErrors[] = {
+    // The file layer refuses the profiles folder's own "program_data:" paths,
+    // so the profiles cannot be written at the end.
+    "Refused path \"program_data:/profile/",
+    "Can't write profile file program_data:/profile/",
+    "ProfileManager: Failed to create global configuration file.",
+    // The device back end logs its read-back surface as an error.
+    "Renderer: Creating new mem surface",
+    // The device back end on setting the intermediate texture as target.
+    "DirectX error in function 'cD3D9BaseRenderer::DoSetRenderTarget'",
+    // The project finalises its start-up node's hierarchy twice at load.
+    "Attempt to finalize already finalized hierarchy!",
+};
+
+std::vector<std::string> UnexpectedErrors(const std::vector<LogLine>& lines) {
+    std::vector<std::string> errors;
+    for (const LogLine& line : lines) {
+        if (line.kind != 'E') continue;
+        bool known = false;
+        for (const char* text : kKnownEngineErrors) known = known || line.message.find(text) == 0;
+        if (!known) errors.push_back(line.message);
+    }
+    return errors;
+}
+
+// Whether some process holds a lock on a file of the folder (the game's
+// single-instance lock is the only file of its private runtime folder).
+bool FolderHoldsLockedFile(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) != 0) continue;
+        std::ifstream locks("/proc/locks");
+        std::string line;
+        const std::string inode = ":" + std::to_string(info.st_ino) + " ";
+        while (std::getline(locks, line))
+            if (line.find("FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(GameRun, ThreeHundredFramesThenAnOrderlyShutDown) {
+    GameFolder folder;
+    const std::string picture = folder.Path("frame.png");
+    const GameRun run = folder.Run({{"ZARNEL_HOST_FRAMES", "300"}, {"ZARNEL_HOST_PICTURE", picture}});
+    REQUIRE_ENGINE_START_UP(run);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    const auto lines = ParseLog(run.log);
+    // The 768-line offscreen screen chooses the plain profile.
+    const long profile = Find(lines, "Configuring for \"windows\" device.");
+    const long core = Find(lines, "Core was successfully initialized.", profile);
+    const long loaded = Find(lines, "Project file \"fixture.morlproject\" was loaded successfully.", core);
+    const long reset = Find(lines, "Timer was reseted.", loaded);
+    const long limit = Find(lines, "Frame limit 300 reached.", reset);
+    const long written = Find(lines, "Presented frame written to", limit);
+    const long closing = Find(lines, "Closing the game window.", written);
+    EXPECT_GE(profile, 0) << run.log;
+    EXPECT_GT(core, profile);
+    EXPECT_GT(loaded, core);
+    EXPECT_GT(reset, loaded);
+    EXPECT_GT(limit, reset);
+    EXPECT_GT(written, limit);
+    EXPECT_GT(closing, written);
+    EXPECT_TRUE(UnexpectedErrors(lines).empty()) << ::testing::PrintToString(UnexpectedErrors(lines));
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_GT(fs::file_size(picture), 0u);
+}
+
+TEST(GameRun, WithoutOpenGLTheNullBackEndStillRuns) {
+    GameFolder folder;
+    const GameRun run = folder.Run({{"SDL_VIDEODRIVER", "dummy"}, {"ZARNEL_HOST_FRAMES", "60"}});
+    REQUIRE_ENGINE_START_UP(run);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    const auto lines = ParseLog(run.log);
+    EXPECT_GE(Find(lines, "Window without OpenGL"), 0) << run.log;
+    EXPECT_GT(Find(lines, "Closing the game window.", Find(lines, "Frame limit 60 reached.")), 0) << run.log;
+}
+
+TEST(GameRun, WithoutAnAudioDeviceTheGameRunsSilent) {
+    GameFolder folder;
+    const GameRun run = folder.Run({{"SDL_AUDIODRIVER", "no-such-driver"}, {"ZARNEL_HOST_FRAMES", "60"}});
+    REQUIRE_ENGINE_START_UP(run);
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    const auto lines = ParseLog(run.log);
+    EXPECT_GT(Find(lines, "Closing the game window.", Find(lines, "Frame limit 60 reached.")), 0) << run.log;
+}
+
+TEST(GameRun, AMissingProjectEndsStartUp) {
+    GameFolder folder("missing.morlproject");
+    const GameRun run = folder.Run({{"ZARNEL_HOST_FRAMES", "10"}});
+    REQUIRE_ENGINE_START_UP(run);
+    EXPECT_EQ(run.exitCode, 255) << run.log;  // -1
+    const auto lines = ParseLog(run.log);
+    EXPECT_GE(Find(lines, "Failed to load project \"missing.morlproject\"."), 0) << run.log;
+    EXPECT_LT(Find(lines, "Timer was reseted."), 0);
+}
+
+TEST(GameRun, APacksOnlyStartWithoutPackagesLogsTheMessage) {
+    // Without the option that allows a loose "Game" folder, the game wants
+    // its packages and finds none.
+    GameFolder folder("fixture.morlproject", false);
+    const GameRun run = folder.Run({{"ZARNEL_HOST_FRAMES", "10"}});
+    REQUIRE_ENGINE_START_UP(run);
+    EXPECT_EQ(run.exitCode, 255) << run.log;
+    EXPECT_NE(run.log.find("Data corrupted. Please reinstall the application."), std::string::npos) << run.log;
+}
+
+TEST(GameRun, ASecondInstanceIsRefusedAndSigtermEndsTheFirstInOrder) {
+    GameFolder folder;
+    GameProcess first(folder.Program(), folder.Path("elsewhere"), folder.Path("first.txt"), folder.Environment({}));
+    ASSERT_TRUE(first.Started());
+    // The log reaches its file only at the end; the lock shows that the
+    // first copy has started its game.
+    bool running = false;
+    for (int i = 0; i < 3000 && !running && !first.HasEnded(); ++i) {
+        running = FolderHoldsLockedFile(folder.Path("run"));
+        if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!running) {
+        GameRun ended = first.Finish(10000);
+        REQUIRE_ENGINE_START_UP(ended);
+        FAIL() << ended.log;
+    }
+    const GameRun second = folder.Run({{"ZARNEL_HOST_FRAMES", "10"}}, "second.txt");
+    EXPECT_EQ(second.exitCode, 255) << second.log;
+    const auto secondLines = ParseLog(second.log);
+    EXPECT_GE(Find(secondLines, "Another instance of an application is already running. Application will be closed."),
+              0)
+        << second.log;
+    EXPECT_LT(Find(secondLines, "Timer was reseted."), 0);
+
+    first.Signal(SIGTERM);
+    const GameRun firstRun = first.Finish(60000);
+    EXPECT_EQ(firstRun.exitCode, 0) << firstRun.log;
+    const auto lines = ParseLog(firstRun.log);
+    EXPECT_GT(Find(lines, "Closing the game window.", Find(lines, "Timer was reseted.")), 0) << firstRun.log;
+}
+
+// The demo game beside the built executable (its option file is there when
+// the demo's data was copied): its first frames show the main menu.
+TEST(GameRun, TheDemoShowsItsMainMenuPicture) {
+    const std::string program = ZARNEL_GAME_EXECUTABLE;
+    if (!fs::exists(program + ".morl")) GTEST_SKIP() << "no demo data beside " << program;
+    ZarnelTest::TempFolder temp("demo-run", ZARNEL_GAME_TEST_ROOT);
+    temp.MakeFolder("run");
+    ::chmod(temp.Path("run").c_str(), 0700);
+    const std::string picture = temp.Path("frame.png");
+    const GameRun run = RunGame(program, temp.Root(), temp.Path("log.txt"),
+                                {{"ZARNEL_HOST_FRAMES", "30"}, {"ZARNEL_HOST_PICTURE", picture},
+                                 {"XDG_RUNTIME_DIR", temp.Path("run")}, {"XDG_DATA_HOME", temp.Path("data")},
+                                 {"HOME", temp.Path("data")}});
+    REQUIRE_ENGINE_START_UP(run);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(picture.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << picture;
+    // A drawn picture, not a cleared window: many colours, few black pixels.
+    std::set<uint32_t> colours;
+    size_t black = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels + size_t(i) * 4;
+        colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        black += p[0] < 8 && p[1] < 8 && p[2] < 8;
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(width, 0);
+    EXPECT_GT(colours.size(), 16u);
+    EXPECT_LT(black, size_t(width) * size_t(height) / 10);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "Tests/GameApp/HostTestSupport.h"
+
+#include "GameApp/Source/LowLevelInputSource.h"
+#include "platform/shell/MessageQueue.h"
+#include "platform/shell/Window.h"
+
+namespace HostTest {
+
+int64_t g_counter = kSecond;
+
+int64_t ReadCounter() { return g_counter; }
+
+WindowedApplication::WindowedApplication() {
+    g_counter = kSecond;
+    Application::SetTimerCounterForTesting(&ReadCounter);
+    m_application = std::make_unique<Application>();
+    m_created = m_application->CreateMainWindow();
+    if (!m_created) return;
+    m_application->CreateInputSource();
+    m_input = std::make_shared<zk::CLowLevelInput>();
+    m_application->GetInputSource()->SetLowLevelInput(m_input);
+    // Messages of the window's creation (shown, sized) are handled first.
+    Pump();
+}
+
+WindowedApplication::~WindowedApplication() {
+    m_application.reset();
+    Application::SetTimerCounterForTesting(nullptr);
+    // Nothing of this application is left for the next one.
+    Pump();
+}
+
+uint32_t WindowedApplication::WindowId() const {
+    Application* application = m_application.get();
+    if (!application || !application->GetWindow()) return 0;
+    return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(application->GetWindow())));
+}
+
+void WindowedApplication::Push(SDL_Event event) const {
+    const uint32_t id = WindowId();
+    switch (event.type) {
+        case SDL_WINDOWEVENT: event.window.windowID = id; break;
+        case SDL_KEYDOWN: case SDL_KEYUP: event.key.windowID = id; break;
+        case SDL_TEXTINPUT: event.text.windowID = id; break;
+        case SDL_MOUSEMOTION: event.motion.windowID = id; break;
+        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: event.button.windowID = id; break;
+        case SDL_MOUSEWHEEL: event.wheel.windowID = id; break;
+        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION: event.tfinger.windowID = id; break;
+        default: break;
+    }
+    SDL_PushEvent(&event);
+}
+
+void WindowedApplication::PushWindowEvent(uint8_t windowEvent) const {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    Push(event);
+}
+
+bool WindowedApplication::Pump() const {
+    bool quit = false;
+    plat::shell::Msg msg;
+    while (plat::shell::PeekMessage(msg)) {
+        if (msg.kind == plat::shell::MsgKind::Quit) {
+            quit = true;
+            continue;
+        }
+        plat::shell::DispatchMessage(msg);
+    }
+    return quit;
+}
+
+std::list<zk::SLowLevelEvent> WindowedApplication::TakeInput() {
+    std::list<zk::SLowLevelEvent> events;
+    if (m_input) m_input->TakeEvents(events);
+    return events;
+}
+
+}  // namespace HostTest

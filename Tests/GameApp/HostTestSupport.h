@@ -1,0 +1,47 @@
+#pragma once
+// What the host's in-process tests share: an application with its real
+// window (offscreen) and input source but no engine root, a hand-driven
+// frame-timer counter, and SDL events pushed into the real queue and pumped
+// through the application's window procedure.
+
+#include "GameApp/Source/Application.h"
+#include "Core/Source/Input/LowLevelInput.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+
+namespace HostTest {
+
+// The counter the applications' frame timers read, in nanoseconds.
+extern int64_t g_counter;
+int64_t ReadCounter();
+constexpr int64_t kMillisecond = 1'000'000;
+constexpr int64_t kSecond = 1'000'000'000;
+
+class WindowedApplication {
+public:
+    WindowedApplication();
+    ~WindowedApplication();
+
+    Application& App() { return *m_application; }
+    zk::CLowLevelInput& Input() { return *m_input; }
+    uint32_t WindowId() const;
+    // Pushes an SDL event addressed to the window (windowID filled in).
+    void Push(SDL_Event event) const;
+    void PushWindowEvent(uint8_t windowEvent) const;
+    // Hands every waiting message to the window procedure; true when a
+    // quit request was among them.
+    bool Pump() const;
+    std::list<zk::SLowLevelEvent> TakeInput();
+    bool Created() const { return m_created; }
+
+private:
+    std::unique_ptr<Application> m_application;
+    std::shared_ptr<zk::CLowLevelInput> m_input;
+    bool m_created = false;
+};
+
+}  // namespace HostTest
