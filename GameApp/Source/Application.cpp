@@ -1,5 +1,6 @@
 // Creation, start-up, shut-down and the host's answers to the engine.
 #include "GameApp/Source/Application.h"
+#include "GameApp/Source/Web/WebHostImpl.h"
 
 #include "GameApp/Source/DeviceProfileChoice.h"
 #include "GameApp/Source/LowLevelInputSource.h"
@@ -146,6 +147,7 @@ void Application::ShutDown() {
     // is saved from it, the saves of the last good moment stay.
     if (m_project && !m_crashed) m_project->Close(false);
     m_project.reset();
+    m_webHost.reset();
     m_inputSource.reset();
     // A root that failed its start-up is taken down as well.
     if (m_rootCreated && !m_crashed) zk::DestroyMorl();
@@ -156,6 +158,16 @@ void Application::ShutDown() {
     if (m_window && plat::shell::IsWindow(m_window)) plat::shell::DestroyWindow(m_window);
     m_window = nullptr;
 }
+
+std::shared_ptr<zk::IWebHost> Application::GetWebHost() {
+    if (!m_webHost) {
+        m_webHost = zk::CreateWebHost(m_window);
+        if (m_webHost) m_webHost->Resize(GetClientWidth(), GetClientHeight());
+    }
+    return m_webHost;
+}
+
+bool Application::IsWebPageVisible() const { return m_webHost && m_webHost->IsVisible(); }
 
 std::shared_ptr<zk::IFeaturePack> Application::GetFeaturePack() {
     return m_root ? m_root->GetFeaturePack() : nullptr;

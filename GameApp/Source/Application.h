@@ -33,6 +33,8 @@ class IMorl;
 
 class Win32LowLevelInputSource;
 
+class WebHostImpl;
+
 class Application : public zk::BaseHost<zk::IHost> {
 public:
     // Window modes.
@@ -83,6 +85,9 @@ public:
     std::string GetDataPath() override;
     void GetSupportedWindowModes(std::vector<int>& modes) override;
     int GetWindowMode() override { return m_windowMode; }
+    // The window's web page, made on first use; empty where the platform
+    // has none.
+    std::shared_ptr<zk::IWebHost> GetWebHost() override;
 
     // State the loop keeps (for logs and tests).
     plat::shell::Window* GetWindow() const { return m_window; }
@@ -110,11 +115,13 @@ private:
     intptr_t OnKey(const plat::shell::Msg& msg);
     intptr_t OnPowerBroadcast(const plat::shell::Msg& msg);
     void AfterRender();
+    bool IsWebPageVisible() const;
     void ShutDown();
 
     zk::HostDescription m_description;
     std::string m_rootPaths;
     plat::shell::Window* m_window = nullptr;
+    std::shared_ptr<WebHostImpl> m_webHost;
     std::string m_title = "Telvan";
     std::string m_className = "TELVAN";
     std::unique_ptr<plat::shell::InstanceLock> m_instanceLock;

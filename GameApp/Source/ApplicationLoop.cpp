@@ -1,5 +1,6 @@
 // The message loop, the frame, the pause count, activation and focus.
 #include "GameApp/Source/Application.h"
+#include "GameApp/Source/Web/WebHostImpl.h"
 
 #include "GameApp/Source/LowLevelInputSource.h"
 #include "Core/Source/Config/Config.h"
@@ -95,9 +96,8 @@ void Application::Update(float step) {
 }
 
 void Application::Render() {
-    // A visible web page covers the game: no frame is drawn under it (the
-    // check joins here with the web page).
-    if (m_project) m_project->RenderProject();
+    // A visible web page covers the game: no frame is drawn under it.
+    if (m_project && !IsWebPageVisible()) m_project->RenderProject();
     ++m_renderedFrames;
     AfterRender();
 }

@@ -1,6 +1,8 @@
 #include "GameApp/Source/LowLevelInputSource.h"
 
 #include "Core/Source/Input/LowLevelInput.h"
+#include "GameApp/Source/Pad/GamepadInput.h"
+#include "platform/shell/MessageQueue.h"
 #include "platform/shell/InputState.h"
 #include "platform/shell/Window.h"
 
@@ -39,14 +41,35 @@ void Win32LowLevelInputSource::Initialize(const std::shared_ptr<Win32LowLevelInp
     // messages whenever a touch screen is attached.
     m_capabilities = kMouse | kKeyboard;
     if (plat::shell::HasTouchDevice()) m_capabilities |= kTouch;
-    // The gamepads (and their 5-second connection check) join here once the
-    // source has them.
+    m_gamepads = GamepadInput::Create();
     m_mouseInside = false;
     m_clientWidth = 0;
     m_clientHeight = 0;
+    if (m_gamepads) CheckGamepads();
+}
+
+namespace {
+constexpr uint32_t kGamepadCheckIntervalMs = 5000;
+}
+
+void Win32LowLevelInputSource::CheckGamepads() {
+    if (!m_gamepads) return;
+    const bool had = (m_capabilities & kGamepad) != 0;
+    m_gamepads->RefreshConnections();
+    const bool has = m_gamepads->HasGamepads();
+    if (had != has) {
+        if (has)
+            m_capabilities |= kGamepad;
+        else
+            m_capabilities &= ~kGamepad;
+        if (m_listener) m_listener->DevicesChanged();
+    }
+    if (m_window) plat::shell::SetTimer(m_window, reinterpret_cast<uintptr_t>(this), kGamepadCheckIntervalMs);
 }
 
 Win32LowLevelInputSource::~Win32LowLevelInputSource() {
+    if (m_window && m_gamepads) plat::shell::KillTimer(m_window, reinterpret_cast<uintptr_t>(this));
+    m_gamepads.reset();
     if (plat::shell::GetCapture() == m_window) plat::shell::ReleaseCapture();
     m_listener.reset();
 }
@@ -63,6 +86,13 @@ void Win32LowLevelInputSource::Update() {
         else
             m_listener->PointerLeft();
         m_mouseInside = inside;
+    }
+    if (m_gamepads && m_gamepads->HasGamepads()) {
+        m_gamepads->Poll(m_listener);
+        if (!m_gamepads->HasGamepads()) {
+            m_capabilities &= ~kGamepad;
+            if (m_listener) m_listener->DevicesChanged();
+        }
     }
 }
 
@@ -99,8 +129,8 @@ zk::vec2 Win32LowLevelInputSource::GetScreenSize() {
     return {100.0f, 100.0f};
 }
 
-void Win32LowLevelInputSource::SetGamepadVibration(const zk::SGamepadVibration&) {
-    // Vibration goes to the gamepads once the source polls them.
+void Win32LowLevelInputSource::SetGamepadVibration(const zk::SGamepadVibration& vibration) {
+    if (m_gamepads && m_gamepads->HasGamepads()) m_gamepads->SetVibration(vibration);
 }
 
 void Win32LowLevelInputSource::SetClientSize(int width, int height) {
@@ -139,6 +169,10 @@ bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
             return HandleMouse(msg);
         case MsgKind::Touch:
             HandleTouch(msg);
+            return true;
+        case MsgKind::Timer:
+            if (msg.timerId != reinterpret_cast<uintptr_t>(this) || msg.window != m_window) return false;
+            CheckGamepads();
             return true;
         default: return false;
     }

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class GamepadInput;
+
 namespace zk {
 class ILowLevelInput;
 }
@@ -56,11 +58,15 @@ private:
     bool HandleKey(const plat::shell::Msg& msg, bool down);
     bool HandleMouse(const plat::shell::Msg& msg);
     void HandleTouch(const plat::shell::Msg& msg);
+    // Lists the connected gamepads again (every 5 seconds, on the window's
+    // timer) and reports a change of the gamepad capability.
+    void CheckGamepads();
 
     std::weak_ptr<Win32LowLevelInputSource> m_self;
     plat::shell::Window* m_window = nullptr;
     int m_capabilities = 0;
     std::shared_ptr<zk::ILowLevelInput> m_listener;
+    std::shared_ptr<GamepadInput> m_gamepads;
     bool m_mouseInside = false;
     int m_clientWidth = 0;
     int m_clientHeight = 0;

@@ -1,5 +1,6 @@
 // The game window's messages.
 #include "GameApp/Source/Application.h"
+#include "GameApp/Source/Web/WebHostImpl.h"
 
 #include "GameApp/Source/LowLevelInputSource.h"
 #include "Core/Source/Morl.h"
@@ -60,6 +61,7 @@ intptr_t Application::WndProc(const Msg& msg) {
             Activate(true);
             return 0;
         case MsgKind::Destroy:
+            m_webHost.reset();
             PostQuitMessage(0);
             return 0;
         case MsgKind::Size:
@@ -68,7 +70,7 @@ intptr_t Application::WndProc(const Msg& msg) {
         case MsgKind::Paint:
             if (m_project) {
                 zk::CProject::PaintWindow();
-                if (!m_active) m_project->RenderProject();
+                if (!m_active && !IsWebPageVisible()) m_project->RenderProject();
             }
             return byDefault();
         case MsgKind::Close:
@@ -129,7 +131,7 @@ void Application::OnSize(const Msg& msg) {
         case SizeType::Minimized: zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_MINIMIZED"); break;
         case SizeType::Maximized: zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_MAXIMIZED"); break;
     }
-    // The web page follows the window's size here once it exists.
+    if (m_webHost) m_webHost->Resize(msg.width, msg.height);
     if (msg.sizeType == SizeType::Minimized) {
         // A second minimise message (the system may send one) adds no level.
         if (!m_minimised) Pause(true);
