@@ -42,7 +42,8 @@ std::shared_ptr<IXMLNode> OpenFontScript(CMorl& root, const std::string& fileNam
     std::shared_ptr<IFileSystem> fileSystem = root.GetFileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(fileName) : nullptr;
     std::shared_ptr<IXMLNode> document = reader ? root.LoadXMLNode(reader) : nullptr;
-    if (!document || !IsElement(*document, "fontscript")) return nullptr;
+    // A file that ends inside an element is a damaged script, not a short one.
+    if (!document || document->IsCutShort() || !IsElement(*document, "fontscript")) return nullptr;
     return document;
 }
 

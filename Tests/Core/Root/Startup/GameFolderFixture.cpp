@@ -155,4 +155,13 @@ GameFolder::GameFolder(const std::map<std::string, std::string>& options, bool n
     description.language = "en";
 }
 
+void StartedEngine::SetUp() {
+    zk::IMorl* started = nullptr;
+    zk::CreateMorl(&started, &game.description);
+    ASSERT_TRUE(started);
+    root = static_cast<zk::CMorl*>(started);
+}
+
+void StartedEngine::TearDown() { zk::DestroyMorl(); }
+
 }  // namespace startuptest

@@ -5,9 +5,12 @@
 // windowless host with the null renderer. Each test makes its own folder and
 // starts and stops the engine itself.
 
+#include "Core/Source/Morl.h"
 #include "Core/Source/Services/HostDescription.h"
 #include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/Platform/BaseHost.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -63,6 +66,16 @@ struct GameFolder {
     zk::HostDescription description;
     std::string optionBase;
     std::string rootPaths;
+};
+
+// An engine started on a game folder for the length of a test.
+class StartedEngine : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    GameFolder game;
+    zk::CMorl* root = nullptr;
 };
 
 }  // namespace startuptest

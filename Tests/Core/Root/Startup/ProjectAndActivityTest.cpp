@@ -21,21 +21,6 @@ namespace {
 
 using zk::TestSupport::LogCapture;
 
-// An engine started on a game folder for the length of a test.
-class StartedEngine : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zk::IMorl* started = nullptr;
-        zk::CreateMorl(&started, &game.description);
-        ASSERT_TRUE(started);
-        root = static_cast<zk::CMorl*>(started);
-    }
-    void TearDown() override { zk::DestroyMorl(); }
-
-    GameFolder game;
-    zk::CMorl* root = nullptr;
-};
-
 TEST_F(StartedEngine, ProjectLoadingPrefersTheTwinAndRefusesTwoProjects) {
     struct Case {
         const char* what;
