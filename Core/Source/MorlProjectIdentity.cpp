@@ -39,7 +39,9 @@ bool CMorl::ReadProjectIdentity(const std::string& projectName, SProjectIdentity
         identity.gameName = project->GetGameName();
         identity.editionSuffix = project->GetEditionName();
         identity.companyName = project->GetCompanyName();
-        project->Close(true);
+        // Not closed: closing a project ends a game (it opens the game's
+        // redirect page, resets input); this one never started and goes
+        // with its hierarchy.
     }
     const bool found = project != nullptr;
     project.reset();

@@ -235,7 +235,6 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     // A job that only learns the main thread: the dispatcher's first pass
     // then runs on the thread that started the engine.
     PostToMainThread([] { (void)std::this_thread::get_id(); });
-    zk::SetHost(description.host);
     LogBuildAndSystem();
     LogMessage(__FILE__, __LINE__, kInit, 3, "BuildClasses");
     CRTTISystem::RegisterStaticTypes();
@@ -246,6 +245,9 @@ IMorl* CMorl::StartUp(HostDescription* given) {
         LogWarning(__FILE__, __LINE__, kInit, 3, "Zarnel core is already initialized");
         return existing;
     }
+    // The host is registered only once it is known to be the root's: a
+    // second start-up must not swap the kernel's host under the running root.
+    zk::SetHost(description.host);
     LogMessage(__FILE__, __LINE__, kInit, 1, "Zarnel initialization");
     SRand(static_cast<uint32_t>(std::time(nullptr)));
     CMorl* root = new CMorl();
@@ -254,7 +256,8 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     SetInputHost(std::make_shared<CMorlInputHost>());
 
     const char* profile = description.deviceProfile ? description.deviceProfile : "windows";
-    if (std::shared_ptr<IDeviceTypeInfo> device = root->GetPortingManager()->GetDeviceTypeInfoByName(profile)) {
+    std::shared_ptr<IDeviceTypeInfo> device = root->GetPortingManager()->GetDeviceTypeInfoByName(profile);
+    if (device) {
         LogMessage(__FILE__, __LINE__, kInit, 0, "Configuring for \"%s\" device.", device->GetName());
         root->SetDeviceTypeInfo(device);
         const char* dictionaries = device->GetValue("Dictionaries");
@@ -277,9 +280,10 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     SetDataServices(config, fileSystem);
     if (!fileSystem->Initialize(true, lowResources)) {
         // The host reads the reason and finalises the half-built root.
-        root->SetDeviceTypeInfo(nullptr);
+        device.reset();
         return nullptr;
     }
+    device.reset();
 
     const std::string project = ChooseStartupProject(description, *config, *fileSystem);
     if (description.simulatedBuild) {

@@ -192,8 +192,10 @@ TEST(EngineStartUp, SecondStartUpAnswersTheRunningRootAndSecondShutDownWarns) {
     zk::CreateMorl(&again, &other.description);
     EXPECT_EQ(again, root);
     EXPECT_TRUE(log.Has('w', "Zarnel core is already initialized"));
-    // The second description is left as it was.
+    // The second description is left as it was, and its host is not the
+    // kernel's.
     EXPECT_EQ(other.description.root, nullptr);
+    EXPECT_EQ(zk::GetHost(), &game.host);
     EXPECT_FALSE(log.Contains("Zarnel initialization"));
 
     zk::DestroyMorl();
@@ -226,7 +228,7 @@ TEST(EngineStartUp, MissingPackagesGiveNullAndTheReasonWithTheRootHalfBuilt) {
     EXPECT_TRUE(half->GetIOManager());
     EXPECT_FALSE(half->GetInput());
     EXPECT_FALSE(half->GetRenderer());
-    EXPECT_FALSE(half->GetDeviceTypeInfo());
+    EXPECT_TRUE(half->GetDeviceTypeInfo());
 
     log.Clear();
     zk::DestroyMorl();
