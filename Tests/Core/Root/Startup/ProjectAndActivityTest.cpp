@@ -8,6 +8,8 @@
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Input/InputHost.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlStartup.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -69,20 +71,22 @@ TEST_F(StartedEngine, ShortAndMissingProjectNames) {
 }
 
 TEST_F(StartedEngine, FocusPausesSoundAndShowsTheSystemCursorAbovePriorRequests) {
-    std::shared_ptr<zk::IInputHost> inputHost = zk::GetInputHost();
-    ASSERT_TRUE(inputHost);
+    auto input = std::dynamic_pointer_cast<zk::CNewInput>(root->GetInput());
+    ASSERT_TRUE(input);
+    std::shared_ptr<zk::CLowLevelInput> lowLevel = input->GetLowLevelInput();
+    ASSERT_TRUE(lowLevel);
     auto cursor = std::dynamic_pointer_cast<zk::CCursor>(root->GetCursor());
     ASSERT_TRUE(cursor);
     cursor->SetLayerCursor(10, "hand");
     std::shared_ptr<zk::CSoundManager> sound = root->GetSoundManager();
     ASSERT_TRUE(sound);
 
-    // The low-level input reports focus through the root's input host.
-    inputHost->SetInputActive(false);
+    // The host's focus reports reach the root through the low-level input.
+    lowLevel->FocusLost();
     EXPECT_TRUE(sound->IsPaused());
     EXPECT_EQ(cursor->GetLayerCursor(650000), "system");
     EXPECT_EQ(cursor->GetLayerCursor(10), "hand");
-    inputHost->SetInputActive(true);
+    lowLevel->FocusGained();
     EXPECT_FALSE(sound->IsPaused());
     EXPECT_EQ(cursor->GetLayerCursor(650000), "");
     EXPECT_EQ(cursor->GetLayerCursor(10), "hand");
