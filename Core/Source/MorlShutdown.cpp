@@ -10,7 +10,6 @@
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
-#include "Core/Source/Objects/EffectManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/RootHelpers.h"
@@ -78,7 +77,6 @@ void CMorl::ShutDown() {
     ReleaseAudioServices();
     SetBuildServices(nullptr, zk::GetAtlasManager());
     ReleaseDataServices();
-    CEffectManager::Finalize();
     ReleaseDeviceServices();
     // The reporter and the JSON store go too: left to the end of the
     // process they would outlive the logger.

@@ -23,7 +23,6 @@
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
-#include "Core/Source/Objects/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -318,7 +317,6 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     ReadLocalizationTest(root->m_LocalizationTest, *config, *fileSystem);
 
     SetLocaleSystem(CreateLocaleSystem());
-    CEffectManager::Initialize();
     auto atlases = std::make_shared<CMorlAtlasManager>();
     SetBuildServices(loadInfo, atlases);
     atlases->Initialize();

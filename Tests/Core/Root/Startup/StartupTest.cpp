@@ -13,7 +13,6 @@
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlStartup.h"
-#include "Core/Source/Objects/EffectManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RootHelpers.h"
 #include "Core/Source/Services/ObjectLibrary.h"
@@ -95,7 +94,6 @@ TEST(EngineStartUp, BuildsEveryServiceInOrderAndShutsDownInOrder) {
     EXPECT_TRUE(root->GetResourceInformationManager());
     EXPECT_TRUE(root->GetProfileManager());
     EXPECT_TRUE(root->GetLocaleSystem());
-    EXPECT_TRUE(zk::CEffectManager::GetInstance());
     EXPECT_TRUE(root->GetAtlasManager());
     EXPECT_TRUE(root->GetEventReporter());
     EXPECT_TRUE(root->GetRenderer());
@@ -162,7 +160,6 @@ TEST(EngineStartUp, BuildsEveryServiceInOrderAndShutsDownInOrder) {
     EXPECT_FALSE(zk::GetCursor());
     EXPECT_FALSE(zk::GetCurveManager());
     EXPECT_FALSE(zk::GetLocaleSystem());
-    EXPECT_FALSE(zk::CEffectManager::GetInstance());
     EXPECT_FALSE(zk::GetAtlasManager());
     EXPECT_FALSE(zk::GetEventReporter());
     EXPECT_FALSE(zk::GetRenderer());
