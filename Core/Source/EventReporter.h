@@ -7,6 +7,8 @@
 
 namespace zk {
 
+class CProject;
+
 class IEventReporter {
 public:
     virtual ~IEventReporter() = default;
@@ -16,6 +18,24 @@ public:
     virtual void ReportLeftHandedModeChanged(bool enabled) = 0;
     // Event "difficultychanged".
     virtual void ReportDifficultyChanged(int difficulty) = 0;
+    // The project the root just loaded; reporters that report per game
+    // keep it.
+    virtual void SetProject(const std::shared_ptr<CProject>& /*project*/) {}
+};
+
+// The reporter the engine root makes at start-up: it knows the loaded
+// project and reports nothing else until the game has a reporting service.
+class CEventReporter : public IEventReporter {
+public:
+    void ReportVoiceoversEnabledChanged(bool) override {}
+    void ReportLeftHandedModeChanged(bool) override {}
+    void ReportDifficultyChanged(int) override {}
+    void SetProject(const std::shared_ptr<CProject>& project) override { m_Project = project; }
+    // Empty once the project is gone.
+    std::shared_ptr<CProject> GetProject() const { return m_Project.lock(); }
+
+private:
+    std::weak_ptr<CProject> m_Project;
 };
 
 // The running engine's reporter; empty when the game has none.

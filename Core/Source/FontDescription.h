@@ -4,7 +4,9 @@
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 
 namespace zk {
 
@@ -28,6 +30,15 @@ struct SFontDescription {
     bool dynamic = false;
     bool mono = false;
     float gamma = 1.0f;
+    // Which overrides the font script gave (the root's font reader sets
+    // them): the metrics are used only when present, the shadow only when
+    // its offset is not (0, 0).
+    bool hasLineHeight = false;
+    bool hasAscender = false;
+    bool hasDescender = false;
+    bool hasShadow = false;
+    // The code points glyphs must exist for.
+    std::unordered_set<uint32_t> characters;
 };
 
 // Reads the element's attributes: "size" is 12 when 0 or missing; "gensize"

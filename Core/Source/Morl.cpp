@@ -60,22 +60,27 @@ CMorl::~CMorl() {
 bool CMorl::Initialize(HostDescription* description) {
     if (m_initialized) return true;
     if (description) {
-        description->root = this;
-        m_Host = description->host;
-        zk::SetHost(m_Host);
-        m_RunningInEditor = description->editorMode;
-        m_SimulatingDevice = description->simulator != 0;
+        zk::SetHost(description->host);
+        TakeDescription(*description);
         m_SimulatedBuildName = description->simulatedBuild ? description->simulatedBuild : "";
-        if (description->requestedWidth > 0 && description->requestedHeight > 0) {
-            m_RequestedWindowSize[0] = static_cast<int32_t>(std::lround(description->requestedWidth));
-            m_RequestedWindowSize[1] = static_cast<int32_t>(std::lround(description->requestedHeight));
-        }
     }
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses");
     CRTTISystem::RegisterStaticTypes();
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses Done");
     m_initialized = true;
     return true;
+}
+
+void CMorl::TakeDescription(HostDescription& description) {
+    description.root = this;
+    m_Host = description.host;
+    m_RunningInEditor = description.editorMode;
+    m_SimulatingDevice = description.simulator != 0;
+    if (description.requestedWidth > 0 && description.requestedHeight > 0) {
+        // Rounded half up, as sizes from a float scale come.
+        m_RequestedWindowSize[0] = static_cast<int32_t>(description.requestedWidth + 0.5f);
+        m_RequestedWindowSize[1] = static_cast<int32_t>(description.requestedHeight + 0.5f);
+    }
 }
 
 void CMorl::Finalize() {

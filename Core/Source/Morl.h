@@ -60,6 +60,46 @@ public:
     // registers every reflected class queued by static initialisation.
     bool Initialize(HostDescription* description = nullptr);
     void Finalize();
+
+    // The engine's start-up from a host's description, as CreateMorl runs
+    // it: every service made and published in its order. The root, or null
+    // when the file system cannot mount (GetInitFailureReason says why); a
+    // second call answers the running root.
+    static IMorl* StartUp(HostDescription* description);
+    // The engine's shut-down, as DestroyMorl runs it: finalize callbacks,
+    // services released in order, libraries unloaded, the root destroyed.
+    static void ShutDown();
+    // Whether the engine runs with low resources: mode 1 on, 0 decided by
+    // the device's "LowResourcesResolution" against the screen (the
+    // requested size, else the device's first display mode), else off.
+    static bool DecideLowResources(int mode, const std::shared_ptr<IDeviceTypeInfo>& device,
+                                   const int32_t requestedSize[2]);
+    // The pre-read of the start-up project: the game's identity, with no
+    // project object left alive. False when the file is not a project.
+    struct SProjectIdentity {
+        std::string gameName;
+        std::string editionSuffix;
+        std::string companyName;
+    };
+    bool ReadProjectIdentity(const std::string& projectName, SProjectIdentity& identity);
+    // 0, 900 or 1080.
+    int32_t GetHdTargetHeight() const { return m_HdTargetHeight; }
+
+    // Activity and power: sound, music and the system cursor follow the
+    // window focus; mute keys go to the audio device.
+    void SetApplicationActive(bool active);
+    void MuteAudio(int32_t key, float fadeTime);
+    void UnmuteAudio(int32_t key, float fadeTime);
+
+    // Font scripts.
+    bool ReadFontDescription(const IXMLNode* element, float scale, SFontDescription& out);
+    bool WriteFontDescription(IXMLNode* parent, const std::string& name, const SFontDescription& description);
+    bool UpdateFontScriptGenSizes(const std::string& fileName, const std::string& targetFolder, float scale);
+    void InitializeFonts(const std::string& scriptName, const std::string& language, float scale);
+    bool LoadFontScriptFile(const std::string& fileName, const std::string& language, float scale,
+                            bool suffixNames, bool suffixSources);
+    bool ParseFontNode(const IXMLNode* element, float scale, const std::string& nameSuffix,
+                       const std::string& sourceSuffix);
     // Loads a project file (its binary twin when present) and hands back its
     // single project object, empty on failure.
     std::shared_ptr<CProject> LoadProject(const std::string& fileName, int32_t loadOption, bool create);
@@ -202,6 +242,17 @@ private:
     std::list<std::shared_ptr<IUrlHandler>> m_UrlHandlers;
     std::vector<std::string> m_NamedFlags;
     std::map<std::string, int32_t> m_NamedValues;
+    // Class name -> objects not yet freed, reported when the root goes.
+    std::map<std::string, int32_t> m_LiveObjects;
+    void ReportUnfreedObjects();
+    // Copies what the root keeps of a host's description (the host, the
+    // editor and simulation flags, the requested window size) and writes the
+    // root back into it.
+    void TakeDescription(HostDescription& description);
+    void LoadLocalizationTestFonts(const std::string& scriptName);
+    // The default character set anew: the loaded dictionaries' code points
+    // and the printable Latin ranges.
+    void RebuildCharacterSet();
 };
 
 // Platform questions about the current device (false without a root or a

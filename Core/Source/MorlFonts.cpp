@@ -2,6 +2,8 @@
 // generated characters per face, and the key text of a face.
 #include "Core/Source/Morl.h"
 
+#include "Core/Source/Localization/LocaleSystem.h"
+
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
 
 #include <cctype>
@@ -48,7 +50,12 @@ bool CMorl::RemoveFont(const std::string& name) { return m_Fonts.erase(name) != 
 bool CMorl::UpdateFont(const std::string& name, const SFontDescription& description) {
     auto it = m_Fonts.find(name);
     if (it == m_Fonts.end()) return false;
+    std::unordered_set<uint32_t> characters = std::move(it->second.characters);
     it->second = description;
+    it->second.characters = std::move(characters);
+    const SFontDescription& stored = it->second;
+    m_FontCharacters[SFontFaceKey{stored.source, stored.genSize, stored.outlineSize}].insert(
+        stored.characters.begin(), stored.characters.end());
     return true;
 }
 
@@ -56,10 +63,18 @@ bool CMorl::AddFont(const std::string& name, const SFontDescription& description
     if (m_Fonts.count(name)) return false;
     std::string stored = name;
     ToLowerInPlace(stored);
-    m_Fonts.emplace(stored, description);
-    m_CharacterSet.clear();
-    AddDefaultCharacters(m_CharacterSet);
+    auto placed = m_Fonts.emplace(stored, description).first;
+    RebuildCharacterSet();
+    placed->second.characters = m_CharacterSet;
     return true;
+}
+
+void CMorl::RebuildCharacterSet() {
+    m_CharacterSet.clear();
+    if (std::shared_ptr<ILocaleSystem> locale = GetLocaleSystem()) locale->GetUsedCharacters(m_CharacterSet);
+    // One range for fonts read from scripts and fonts added by tools, so
+    // neither loses the Latin-extended glyphs.
+    AddDefaultCharacters(m_CharacterSet);
 }
 
 void CMorl::SetFontCharacters(const SFontFaceKey& face, const std::unordered_set<uint32_t>& characters) {

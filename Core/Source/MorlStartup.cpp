@@ -1,20 +1,346 @@
+// The engine's start-up: from a host's description to a running root with
+// every service published, in the order the services depend on each other.
 #include "Core/Source/MorlStartup.h"
 
+#include "Audio/Source/Audio2/AudioDevice.h"
+#include "Core/Source/Atlas/MorlAtlasManager.h"
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/BuildSettings/BuildSettings_Build.h"
+#include "Core/Source/BuildSystem/FileSystemLoadInfo.h"
+#include "Core/Source/BuildSystem/IBuildSystem.h"
+#include "Core/Source/BuildSystem/LoadInfo.h"
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Curves/CurveManager.h"
+#include "Core/Source/EventReporter.h"
+#include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/FileSystem/IOManager.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/InputHost.h"
+#include "Core/Source/Input/NewInput.h"
+#include "Core/Source/JSON/JSONManager.h"
+#include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/MorlInitLock.h"
+#include "Core/Source/PortingManager.h"
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RendererFactory.h"
+#include "Core/Source/ResourceInformation/ResourceInformationManagers.h"
+#include "Core/Source/Services/ObjectLibrary.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
+#include "ZarnelKernel/Source/Platform/SystemInfo.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/Random.h"
+#include "ZarnelKernel/Source/Utilities/StringOps.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
+#include "ZarnelKernel/Source/Utilities/ValueParse.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
 
 namespace zk {
+namespace {
+
+const char* const kInit = "zk::CMorl::Initialize";
+
+// The root's answers to the input's questions: focus changes become the
+// root's activity, idle requests go to the host's activity objects.
+class CMorlInputHost : public IInputHost {
+public:
+    void SetInputActive(bool active) override {
+        if (CMorl* root = CMorl::Instance()) root->SetApplicationActive(active);
+    }
+    std::shared_ptr<void> RequestNamedObject(const std::string& name) override {
+        IHost* host = GetHost();
+        return host ? host->BeginActivity(name.c_str()) : nullptr;
+    }
+    void ReleaseNamedObject(const std::shared_ptr<void>& object) override {
+        if (IHost* host = GetHost()) host->EndActivity(object);
+    }
+};
+
+void LogBuildAndSystem() {
+    LogMessage(__FILE__, __LINE__, kInit, 0, "Build stamp:         %s %s", __DATE__, __TIME__);
+    LogMessage(__FILE__, __LINE__, kInit, 0, "Build architecture:  %s", sizeof(void*) == 8 ? "64-bit" : "32-bit");
+    LogMessage(__FILE__, __LINE__, kInit, 0, "Build number:        %s", "dev");
+    LogMessage(__FILE__, __LINE__, kInit, 0, "System:              %s", GetPlatformName().c_str());
+    LogMessage(__FILE__, __LINE__, kInit, 0, "System version:      %s", GetOSVersionName().c_str());
+    LogMessage(__FILE__, __LINE__, kInit, 0, "Device:              %s", GetDeviceKind().c_str());
+    LogMessage(__FILE__, __LINE__, kInit, 0, "Device architecture: %s", GetArchitectureName().c_str());
+}
+
+// The option store with its defaults and the host's overrides, in that
+// order: what the host says wins over the defaults, the defaults over the
+// option file.
+std::shared_ptr<CConfig> CreateOptionStore(const HostDescription& description) {
+    auto config = std::make_shared<CConfig>(description.optionFileName);
+    SetDataServices(config, nullptr);
+    CMorl::Instance()->SetDefaultOptions();
+    for (const auto& [name, value] : description.optionOverrides) config->SetString(name, value);
+    if (description.language) config->SetString("CURRENT_LANGUAGE", description.language);
+    if (description.rendererType) config->SetString("RendererType", description.rendererType);
+    if (description.fileSystemRootPaths) config->SetString("FileSystem.RootPaths", description.fileSystemRootPaths);
+    const std::pair<const char*, int> integers[] = {{"USE_SAVE", description.useSave},
+                                                    {"NO_MUSIC", description.noMusic},
+                                                    {"NO_SOUND", description.noSound},
+                                                    {"UseAtlas", description.useAtlas}};
+    for (const auto& [name, value] : integers)
+        if (value >= 0) config->SetInt(name, value);
+    return config;
+}
+
+std::string ChooseStartupProject(const HostDescription& description, IConfig& config, IFileSystem& fileSystem) {
+    std::string project = description.defaultStartupProject ? description.defaultStartupProject : "";
+    std::string option;
+    if (config.GetString("STARTUP_PROJECT", option) && !option.empty()) return option;
+    const std::string found = fileSystem.GetProjectFileName();
+    if (!found.empty()) {
+        project = found;
+        config.SetString("STARTUP_PROJECT", project);
+    }
+    return project;
+}
+
+void SimulateBuild(CMorl& root, const HostDescription& description) {
+    const char* name = description.simulatedBuild;
+    std::shared_ptr<IBuildSystem> builds = root.GetBuildSystem();
+    std::shared_ptr<CBuildSettings_Build> build = builds ? builds->GetBuild(name) : nullptr;
+    std::shared_ptr<ILoadInfo> loadInfo = root.GetLoadInfo(false);
+    const char* profile = description.deviceProfile ? description.deviceProfile : "windows";
+    if (build && loadInfo &&
+        loadInfo->LoadFromBuild(build, profile, description.language ? description.language : "") &&
+        loadInfo->IsValid()) {
+        LogMessage(__FILE__, __LINE__, kInit, 1, "Simulation of build %s enabled", name);
+        return;
+    }
+    LogMessage(__FILE__, __LINE__, kInit, 1, "Simulation of build %s failed", name);
+}
+
+// Steps that need the load information of a real build: the HD height and
+// the packages its resource set adds.
+void ApplyBuildProfiles(CMorl& root, int32_t& hdTargetHeight) {
+    std::shared_ptr<ILoadInfo> loadInfo = root.GetLoadInfo(true);
+    std::shared_ptr<CBuildSettings_LoadInfo> settings = loadInfo ? loadInfo->GetBuildLoadInfo() : nullptr;
+    if (!settings) return;
+    if (settings->IsHDAvailable()) {
+        if (std::shared_ptr<IDeviceTypeInfo> device = root.GetDeviceTypeInfo()) {
+            const std::string profile = device->GetName();
+            auto endsWith = [&](const char* tail) {
+                const std::string t = tail;
+                return profile.size() >= t.size() && profile.compare(profile.size() - t.size(), t.size(), t) == 0;
+            };
+            if (endsWith("_1080p"))
+                hdTargetHeight = 1080;
+            else if (endsWith("_900p"))
+                hdTargetHeight = 900;
+        }
+    }
+    std::vector<std::string> packages;
+    std::vector<std::string> languagePackages;
+    std::shared_ptr<IFileSystem> fileSystem = root.GetFileSystem();
+    if (!fileSystem || !loadInfo->GetPackageLists(packages, languagePackages)) return;
+    for (const std::string& package : packages) fileSystem->AddRootDirInGame(package, false, false, false);
+    for (const std::string& package : languagePackages) fileSystem->AddRootDirInGame(package, true, false, false);
+}
+
+void ReadLocalizationTest(SLocalizationTestSettings& test, IConfig& config, IFileSystem& fileSystem) {
+    bool enabled = false;
+    config.GetBool("LOCALIZE_TEST", enabled);
+    test.enabled = enabled;
+    if (!enabled) return;
+    bool atlas = false;
+    config.GetBool("UseAtlas", atlas);
+    test.useAtlas = atlas;
+    std::string text;
+    config.GetString("LOCALIZE_TEST_LANG", text);
+    const std::string lowered = ToLower(text);
+    test.languages.clear();
+    Tokenize(lowered, test.languages, " ,", true, true);
+    if (lowered == "all" || lowered.empty() || test.languages.empty()) {
+        test.languages.clear();
+        for (int i = 0; i < fileSystem.GetLanguageCount(); ++i)
+            test.languages.push_back(ToLower(fileSystem.GetLanguageAt(i)));
+    }
+    if (test.languages.empty()) test.enabled = false;
+}
+
+void LoadObjectLibraries(CMorl& root, const HostDescription& description) {
+    std::vector<std::string> names = {"ZarnelMinigames", "FeaturePack", "Game"};
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& name : names) root.LoadExternalObjectsLibrary(name);
+    for (const ObjectLibraryFactory& factory : description.libraryFactories) {
+        if (!factory) continue;
+        std::shared_ptr<IObjectLibrary> library;
+        factory(library, &root);
+        root.LoadExternalObjectsStaticLibrary(library);
+    }
+}
+
+// The music manager's operations are called only where it offers them.
+template <typename Manager>
+void SwitchMusicOff(Manager& music) {
+    if constexpr (requires { music.Disable(); }) music.Disable();
+}
+
+void StartAudio(CMorl& root, IConfig* config) {
+    CreateAudioDevice(root.GetFileSystem(), &root, 0);
+    CreateSoundManager();
+    int value = 0;
+    if (config && config->GetInt("NO_SOUND", value) && value == 1)
+        if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) sound->Disable();
+    if (!CMusicManager::GetInstance()) CMusicManager::CreateInstance();
+    value = 0;
+    if (config && config->GetInt("NO_MUSIC", value) && value == 1)
+        if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) SwitchMusicOff(*music);
+}
+
+}  // namespace
+
+Mutex& EngineInitLock() {
+    static Mutex lock;
+    return lock;
+}
+
+bool CMorl::DecideLowResources(int mode, const std::shared_ptr<IDeviceTypeInfo>& device,
+                               const int32_t requestedSize[2]) {
+    if (mode == 1) return true;
+    if (mode != 0) return false;
+    const char* value = device ? device->GetValue("LowResourcesResolution") : "";
+    if (device && !value) return false;
+    const vec2 limit = StringToVec2(value ? value : "");
+    float width = 9999.0f;
+    float height = 9999.0f;
+    if (requestedSize && requestedSize[0] > 0 && requestedSize[1] > 0) {
+        width = static_cast<float>(requestedSize[0]);
+        height = static_cast<float>(requestedSize[1]);
+    } else if (const std::vector<SDisplayMode>* modes = device ? device->GetDisplayModes() : nullptr;
+               modes && !modes->empty()) {
+        width = static_cast<float>(modes->front().width);
+        height = static_cast<float>(modes->front().height);
+    }
+    return limit.x + 0.5f >= width && limit.y + 0.5f >= height;
+}
+
+IMorl* CMorl::StartUp(HostDescription* given) {
+    HostDescription none;
+    HostDescription& description = given ? *given : none;
+    // A job that only learns the main thread: the dispatcher's first pass
+    // then runs on the thread that started the engine.
+    PostToMainThread([] { (void)std::this_thread::get_id(); });
+    LogBuildAndSystem();
+    LogMessage(__FILE__, __LINE__, kInit, 3, "BuildClasses");
+    CRTTISystem::RegisterStaticTypes();
+    LogMessage(__FILE__, __LINE__, kInit, 3, "BuildClasses Done");
+
+    ScopedLock lock(EngineInitLock());
+    if (CMorl* existing = Instance()) {
+        LogWarning(__FILE__, __LINE__, kInit, 3, "Zarnel core is already initialized");
+        return existing;
+    }
+    // The host is registered only once it is known to be the root's: a
+    // second start-up must not swap the kernel's host under the running root.
+    zk::SetHost(description.host);
+    LogMessage(__FILE__, __LINE__, kInit, 1, "Zarnel initialization");
+    SRand(static_cast<uint32_t>(std::time(nullptr)));
+    CMorl* root = new CMorl();
+    root->TakeDescription(description);
+    root->m_initialized = true;
+    SetInputHost(std::make_shared<CMorlInputHost>());
+
+    const char* profile = description.deviceProfile ? description.deviceProfile : "windows";
+    std::shared_ptr<IDeviceTypeInfo> device = root->GetPortingManager()->GetDeviceTypeInfoByName(profile);
+    if (device) {
+        LogMessage(__FILE__, __LINE__, kInit, 0, "Configuring for \"%s\" device.", device->GetName());
+        root->SetDeviceTypeInfo(device);
+        const char* dictionaries = device->GetValue("Dictionaries");
+        SetDeviceDictionaries(dictionaries ? dictionaries : "");
+    } else {
+        LogError(__FILE__, __LINE__, kInit, 0, "Device does not match to any known configuration.");
+    }
+    const bool lowResources =
+        DecideLowResources(description.lowResourcesMode, root->GetDeviceTypeInfo(), root->m_RequestedWindowSize);
+
+    std::shared_ptr<CConfig> config = CreateOptionStore(description);
+    SetIOManager(CIOManager::GetInstance());
+    auto loadInfo = std::make_shared<CLoadInfo>();
+    SetBuildServices(loadInfo, nullptr);
+    auto json = std::make_shared<CJSONManager>();
+    SetJSONManager(json);
+    auto fileSystem = std::make_shared<CFileSystem>(
+        config, [json](const std::string& key, std::string& out) { return json->GetValue(key, out); },
+        std::make_shared<CFileSystemLoadInfo>(loadInfo));
+    SetDataServices(config, fileSystem);
+    if (!fileSystem->Initialize(true, lowResources)) {
+        // The host reads the reason and finalises the half-built root.
+        device.reset();
+        return nullptr;
+    }
+    device.reset();
+
+    const std::string project = ChooseStartupProject(description, *config, *fileSystem);
+    if (description.simulatedBuild) {
+        SimulateBuild(*root, description);
+        if (root->GetLoadInfo(true)) root->m_SimulatedBuildName = description.simulatedBuild;
+    }
+
+    std::shared_ptr<CNewInput> input = CNewInput::Create();
+    SetInput(input);
+    SetCursor(std::make_shared<CCursor>());
+    std::shared_ptr<CCurveManager> curves = CCurveManager::GetInstance();
+    SetCurveManager(curves);
+    if (curves) curves->Load();
+    SetTextureInformationManager(CTextureInformationManager::GetInstance());
+    SetResourceInformationManager(CResourceInformationManager::GetInstance());
+
+    SProjectIdentity identity;
+    if (root->ReadProjectIdentity(project, identity) && description.host) {
+        description.host->SetApplicationId(identity.gameName);
+        description.host->SetProductName(identity.gameName);
+        description.host->SetCompanyName(identity.companyName);
+    }
+
+    std::shared_ptr<CProfileManager> profiles = CProfileManager::GetInstance();
+    if (!profiles) profiles = CProfileManager::CreateInstance();
+    if (profiles && !root->IsRunningInEditor()) {
+        profiles->SetGameName(identity.gameName);
+        profiles->LoadProfiles();
+        ApplyBuildProfiles(*root, root->m_HdTargetHeight);
+    }
+
+    ReadLocalizationTest(root->m_LocalizationTest, *config, *fileSystem);
+
+    SetLocaleSystem(CreateLocaleSystem());
+    auto atlases = std::make_shared<CMorlAtlasManager>();
+    SetBuildServices(loadInfo, atlases);
+    atlases->Initialize();
+    if (description.bundleIdentifier && description.host) description.host->SetApplicationId(description.bundleIdentifier);
+    SetEventReporter(std::make_shared<CEventReporter>());
+
+    LoadObjectLibraries(*root, description);
+    root->InitializeFonts(std::string(), std::string(), 1.0f);
+
+    if (CreateRenderer(description.host, root)) {
+        if (std::shared_ptr<IGfxRenderer> renderer = root->GetRenderer())
+            if (description.rendererOption != 0 && root->IsAtlasEnabled()) description.rendererOption = 0;
+    }
+    StartAudio(*root, config.get());
+
+    LogWarning(__FILE__, __LINE__, kInit, 3, "Zarnel core was created");
+    return root;
+}
 
 void CreateMorl(IMorl** root, HostDescription* description) {
-    CMorl* existing = CMorl::Instance();
-    CMorl* created = existing ? existing : new CMorl();
-    const bool ok = created->Initialize(description);
-    if (root) *root = ok ? created : nullptr;
+    IMorl* started = CMorl::StartUp(description);
+    if (root) *root = started;
 }
 
-void DestroyMorl() {
-    CMorl* root = CMorl::Instance();
-    if (!root) return;
-    delete root;
-}
+void DestroyMorl() { CMorl::ShutDown(); }
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 
+#include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -54,6 +55,7 @@ std::shared_ptr<CProject> LoadProjectFile(const std::string& fileName, bool hier
         hierarchy->Finalize();
         return nullptr;
     }
+    if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->SetProject(project);
     project->SetHierarchyLoadFlag(hierarchyLoadFlag);
     project->KeepOwnHierarchy(hierarchy);
     return project;

@@ -7,24 +7,16 @@
 // (CIOManager::GetInstance, CProfileManager::GetInstance, ...) keep that
 // function, and it forwards to the slot here.
 //
-// Start-up order of the services, as the engine root makes them (shut-down
-// releases them in reverse):
-//   1. option store (config)              - fixed start-up values, then the
-//                                            host's overrides
-//   2. load information (loadInfo)        - before the file system, which
-//   3. JSON store (jsonManager)             reads through both
-//   4. file system (fileSystem)           - mounts roots and packages; fails
-//                                            start-up with "no_packs"
-//   5. background loader (ioManager)      - held by the root to shut-down
-//   6. profile manager (profileManager)   - pre-reads "Fullscreen" and "HD"
-//   7. locale system (localeSystem)
-//   8. curve manager (curveManager)       - loads "engine.curves"
-//   9. atlas manager (atlasManager)       - decides high resolution with the
-//                                            valid load information
-// The device type (device) is installed by the host before the root starts;
-// the renderer, input, cursor, sound and music managers follow the root's own
-// start-up. The root itself (root, registry) is installed when it is
-// constructed.
+// Start-up order of the services, as the engine root makes them
+// (MorlStartup.cpp; shut-down, MorlShutdown.cpp, releases the audio and
+// player services first, then the data services, then the devices):
+//   option store (config), background loader (ioManager), load information
+//   (loadInfo), JSON store (jsonManager), file system (fileSystem, fails
+//   start-up with "no_packs"), input, cursor, curve manager, texture and
+//   resource information managers, profile manager, locale system, atlas
+//   manager, renderer, audio device, sound and music managers.
+// The device type (device) is chosen first, from the host's profile name.
+// The root itself (root, registry) is installed when it is constructed.
 
 #include <atomic>
 #include <functional>

@@ -1,0 +1,106 @@
+// The engine's shut-down: finalize callbacks first, then the services in the
+// order that lets each one still reach what it needs while it goes, then the
+// object libraries and the root itself.
+#include "Audio/Source/Audio2/AudioDevice.h"
+#include "Core/Source/Atlas/IMorlAtlasManager.h"
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/EventReporter.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/InputHost.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/MorlInitLock.h"
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/RendererFactory.h"
+#include "Core/Source/RootHelpers.h"
+#include "Core/Source/Services/ObjectLibrary.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+namespace zk {
+namespace {
+
+const char* const kFinalize = "zk::CMorl::Finalize";
+
+// The music manager's operations are called only where it offers them.
+template <typename Manager>
+void StopMusic(Manager& music) {
+    if constexpr (requires { music.StopNow(); })
+        music.StopNow();
+    else if constexpr (requires { music.Stop(); })
+        music.Stop();
+}
+
+void ReleaseAudioServices() {
+    ReleaseSoundManager();
+    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) StopMusic(*music);
+    CMusicManager::DestroyInstance();
+    CProfileManager::DestroyInstance();
+    ReleaseAudioDevice();
+}
+
+void ReleaseDataServices() {
+    SetDataServices(nullptr, GetFileSystem());
+    SetDataServices(nullptr, nullptr);
+    SetLocaleSystem(nullptr);
+    SetInput(nullptr);
+    SetCurveManager(nullptr);
+    SetTextureInformationManager(nullptr);
+    SetResourceInformationManager(nullptr);
+    SetCursor(nullptr);
+}
+
+void ReleaseDeviceServices() {
+    LogMessage(__FILE__, __LINE__, kFinalize, 1, "Finalizing audio...");
+    SetAudioDevice(nullptr);
+    LogMessage(__FILE__, __LINE__, kFinalize, 1, "Finalizing renderer...");
+    ReleaseRenderer();
+    LogMessage(__FILE__, __LINE__, kFinalize, 1, "Finalizing io...");
+    SetIOManager(nullptr);
+    LogMessage(__FILE__, __LINE__, kFinalize, 1, "Finalizing atlases...");
+    if (std::shared_ptr<IMorlAtlasManager> atlases = GetAtlasManager()) atlases->Clear();
+    SetBuildServices(nullptr, nullptr);
+}
+
+}  // namespace
+
+void CMorl::ShutDown() {
+    ScopedLock lock(EngineInitLock());
+    CMorl* root = Instance();
+    if (!root) {
+        LogWarning(__FILE__, __LINE__, kFinalize, 1, "Zarnel core is already finalized");
+        zk::SetHost(nullptr);
+        return;
+    }
+    LogMessage(__FILE__, __LINE__, kFinalize, 1, "%s", "Zarnel finalization");
+    RunFinalizeCallbacks();
+    ReleaseAudioServices();
+    SetBuildServices(nullptr, zk::GetAtlasManager());
+    ReleaseDataServices();
+    ReleaseDeviceServices();
+    // The reporter and the JSON store go too: left to the end of the
+    // process they would outlive the logger.
+    SetEventReporter(nullptr);
+    SetJSONManager(nullptr);
+    SetInputHost(nullptr);
+    root->SetDeviceTypeInfo(nullptr);
+    SetDeviceDictionaries(std::string());
+    root->m_Host = nullptr;
+    UnloadObjectLibraries();
+    root->ReportUnfreedObjects();
+    delete root;
+    zk::SetHost(nullptr);
+}
+
+void CMorl::ReportUnfreedObjects() {
+    const char* function = "zk::CMorl::~CMorl";
+    LogWarning(__FILE__, __LINE__, function, 2, "Destroying Zarnel core");
+    LogMessage(__FILE__, __LINE__, function, 2, "%s", "  List of unfreed objects:");
+    for (const auto& [name, count] : m_LiveObjects)
+        if (count != 0)
+            LogError(__FILE__, __LINE__, function, 2, "    %s\t %d objects was not freed", name.c_str(), count);
+    m_LiveObjects.clear();
+    LogMessage(__FILE__, __LINE__, function, 3, "%s", "Zarnel core destroying finished");
+}
+
+}  // namespace zk
