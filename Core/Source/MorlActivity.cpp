@@ -14,16 +14,10 @@ namespace {
 // in the background; above every request the game makes.
 constexpr int kInactiveCursorPriority = 650000;
 
-// The music manager's operations are called only where it offers them.
-template <typename Manager>
-void SetMusicActive(Manager& music, bool active) {
-    if constexpr (requires { music.SetActive(active); }) music.SetActive(active);
-}
-
 }  // namespace
 
 void CMorl::SetApplicationActive(bool active) {
-    if (std::shared_ptr<CMusicManager> music = GetMusicManager()) SetMusicActive(*music, active);
+    if (std::shared_ptr<CMusicManager> music = GetMusicManager()) music->SetActive(active);
     if (std::shared_ptr<CSoundManager> sound = GetSoundManager()) sound->SetActive(active);
     if (std::shared_ptr<ICursor> cursor = GetCursor())
         cursor->SetLayerCursor(kInactiveCursorPriority, active ? std::string() : std::string("system"));

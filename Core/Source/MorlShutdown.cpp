@@ -22,18 +22,9 @@ namespace {
 
 const char* const kFinalize = "zk::CMorl::Finalize";
 
-// The music manager's operations are called only where it offers them.
-template <typename Manager>
-void StopMusic(Manager& music) {
-    if constexpr (requires { music.StopNow(); })
-        music.StopNow();
-    else if constexpr (requires { music.Stop(); })
-        music.Stop();
-}
-
 void ReleaseAudioServices() {
     ReleaseSoundManager();
-    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) StopMusic(*music);
+    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->StopNow();
     CMusicManager::DestroyInstance();
     CProfileManager::DestroyInstance();
     ReleaseAudioDevice();

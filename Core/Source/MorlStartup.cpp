@@ -183,12 +183,6 @@ void LoadObjectLibraries(CMorl& root, const HostDescription& description) {
     }
 }
 
-// The music manager's operations are called only where it offers them.
-template <typename Manager>
-void SwitchMusicOff(Manager& music) {
-    if constexpr (requires { music.Disable(); }) music.Disable();
-}
-
 void StartAudio(CMorl& root, IConfig* config) {
     CreateAudioDevice(root.GetFileSystem(), &root, 0);
     CreateSoundManager();
@@ -198,7 +192,7 @@ void StartAudio(CMorl& root, IConfig* config) {
     if (!CMusicManager::GetInstance()) CMusicManager::CreateInstance();
     value = 0;
     if (config && config->GetInt("NO_MUSIC", value) && value == 1)
-        if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) SwitchMusicOff(*music);
+        if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->Disable();
 }
 
 }  // namespace
