@@ -416,7 +416,8 @@ pid_t StartSaver(int reportEnd, int readEnd) {
 // Reads one report of a finished save; false when none came by the deadline.
 bool ReadReport(int fd, int32_t& saved, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd ready{fd, POLLIN, 0};
         const int count = poll(&ready, 1, static_cast<int>(left.count()));
