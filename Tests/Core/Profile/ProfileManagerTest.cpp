@@ -10,11 +10,17 @@
 #include "Core/Source/Morl.h"
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
+
+extern char** environ;
 
 namespace proftest {
 namespace {
@@ -360,12 +366,75 @@ bool HasUnfinishedSave(const std::string& folder) {
     return false;
 }
 
-// A child process saves generation after generation of the same four
-// profiles and reports each finished save through a pipe. Once at least one
-// generation is on disk, the parent waits until it sees a save in progress
-// (a staged file) and kills the child; it then loads what is on disk. Rounds
-// go on until several of them were killed in the middle of a save.
+// The saving process: loads the four profiles its parent made, then saves
+// generation after generation of them and reports each finished save, until
+// it is killed.
+[[noreturn]] void RunSaver(zk::CProfileManager& manager, int report) {
+    if (!manager.LoadProfiles() || manager.GetProfileCount() != 4) _exit(4);
+    for (int32_t generation = 1;; ++generation) {
+        for (int32_t i = 0; i < manager.GetProfileCount(); ++i)
+            std::dynamic_pointer_cast<CProfile>(manager.GetProfile(i))
+                ->SetName("P" + std::to_string(i + 1) + "_g" + std::to_string(generation));
+        if (manager.SaveProfiles() &&
+            write(report, &generation, sizeof(generation)) != static_cast<ssize_t>(sizeof(generation)))
+            _exit(3);
+    }
+}
+
+// Starts this program anew to run the current test as a saving process that
+// reports through reportEnd. A new program, not a fork: a forked copy of this
+// process has only the forking thread, and whatever lock another thread held
+// at that moment (the logger's console thread, the allocator's) stays taken
+// for good, so the copy could hang in its first allocation or log line.
+pid_t StartSaver(int reportEnd, int readEnd) {
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error) return -1;
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::vector<std::string> argText{
+        program, std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name(), "--gtest_repeat=1"};
+    std::vector<std::string> envText;
+    for (char** entry = environ; *entry; ++entry) envText.emplace_back(*entry);
+    envText.push_back(std::string(kSaverReportVariable) + "=" + std::to_string(reportEnd));
+    std::vector<char*> argv, envp;
+    for (std::string& text : argText) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    for (std::string& text : envText) envp.push_back(text.data());
+    envp.push_back(nullptr);
+
+    // Its test report would only repeat "1 test"; errors still show.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+    posix_spawn_file_actions_addclose(&actions, readEnd);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int result = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return result == 0 ? pid : -1;
+}
+
+// Reads one report of a finished save; false when none came by the deadline.
+bool ReadReport(int fd, int32_t& saved, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd ready{fd, POLLIN, 0};
+        const int count = poll(&ready, 1, static_cast<int>(left.count()));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        return read(fd, &saved, sizeof(saved)) == static_cast<ssize_t>(sizeof(saved));
+    }
+}
+
+// A saving process (this program started anew) saves generation after
+// generation of the same four profiles and reports each finished save through
+// a pipe. Once at least one generation is on disk, the parent waits until it
+// sees a save in progress (a staged file) and kills the saver; it then loads
+// what is on disk. Rounds go on until several of them were killed in the
+// middle of a save.
 TEST_F(ProfileManagerTest, KilledWhileSavingLeavesAWholeSet) {
+    if (IsSaverProcess()) RunSaver(*manager, std::atoi(std::getenv(kSaverReportVariable)));
     const int kMinRounds = 12;
     const int kInterruptedWanted = 3;
     const int kMaxRounds = 300;
@@ -377,26 +446,16 @@ TEST_F(ProfileManagerTest, KilledWhileSavingLeavesAWholeSet) {
         for (const char* name : {"P4", "P3", "P2", "P1"}) manager->CreateNewProfile(name, false);
         int report[2];
         ASSERT_EQ(pipe(report), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(report[0]);
-            for (int32_t generation = 1;; ++generation) {
-                for (int32_t i = 0; i < manager->GetProfileCount(); ++i)
-                    std::dynamic_pointer_cast<CProfile>(manager->GetProfile(i))
-                        ->SetName("P" + std::to_string(i + 1) + "_g" + std::to_string(generation));
-                if (manager->SaveProfiles() &&
-                    write(report[1], &generation, sizeof(generation)) != static_cast<ssize_t>(sizeof(generation)))
-                    _exit(3);
-            }
-        }
+        const pid_t child = StartSaver(report[1], report[0]);
+        ASSERT_GT(child, 0) << "the saver did not start, round " << round;
         close(report[1]);
         int32_t saved = 0;
-        const bool heard = read(report[0], &saved, sizeof(saved)) == static_cast<ssize_t>(sizeof(saved));
+        // Bounded: a saver that never reports fails the round, not the run.
+        const bool heard = ReadReport(report[0], saved, std::chrono::steady_clock::now() + std::chrono::seconds(60));
         // Kill during a save: when a staged file shows, after a number of
         // further looks that differs from round to round, so that the kill
         // lands in different steps of the save. The deadline only guards
-        // against a child that stopped saving.
+        // against a saver that stopped saving.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int looksAfterStaging = -1;
         while (heard && std::chrono::steady_clock::now() < deadline) {
@@ -407,7 +466,7 @@ TEST_F(ProfileManagerTest, KilledWhileSavingLeavesAWholeSet) {
         int status = 0;
         waitpid(child, &status, 0);
         close(report[0]);
-        ASSERT_TRUE(heard) << "the child never finished a save, round " << round;
+        ASSERT_TRUE(heard) << "the saver never finished a save, round " << round;
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
         ASSERT_GE(saved, 1);
         const bool unfinished = HasUnfinishedSave(Folder());

@@ -47,9 +47,18 @@ inline std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererS
     return zk::CGfxRenderer::Create(nullSetup);
 }
 
+// Set in the environment of a saving process a test starts from this program:
+// the number of the pipe end it reports finished saves through.
+inline constexpr const char* kSaverReportVariable = "ZARNEL_PROFILE_SAVER_REPORT_FD";
+
+inline bool IsSaverProcess() { return std::getenv(kSaverReportVariable) != nullptr; }
+
 class ProfilesWorld : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // A saving process works in its parent's data home, which it inherits;
+        // it is killed, so a folder of its own would never be removed.
+        if (IsSaverProcess()) return;
         static ZarnelTest::TempFolder home;
         // The data folder of a host-less process is the XDG data home.
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
