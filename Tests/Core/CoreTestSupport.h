@@ -29,7 +29,7 @@ namespace reftest {
 // cut-scene, the five settings objects) with the zoom scene and save
 // indicator they refer to. Tests that link the core alone count on it; a new
 // core class changes it here.
-inline constexpr int kCoreClassCount = 75;
+inline constexpr int kCoreClassCount = 78;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
