@@ -22,12 +22,18 @@ protected:
         config->SetString("FileSystem.RootPaths", folder.Root());
         config->SetString("FileSystem.NoPacks", "1");
         config->SetString("FileSystem.AutoRefreshMap", "1");
-        fileSystem = std::make_shared<zk::CFileSystem>(config);
-        mounted = fileSystem->Initialize(false, false);
-        zk::SetDataServices(config, fileSystem);
+        Mount();
         zk::SetCurveManager(curves);
     }
     ~RootGameFolder() override { zk::SetCurveManager(nullptr); }
+
+    // A file system over the folder as it is now: files the test wrote
+    // become known.
+    void Mount() {
+        fileSystem = std::make_shared<zk::CFileSystem>(config);
+        mounted = fileSystem->Initialize(false, false);
+        zk::SetDataServices(config, fileSystem);
+    }
 
     ZarnelTest::TempFolder folder{"zarnel-root-game"};
     std::shared_ptr<zk::CConfig> config;
