@@ -27,9 +27,11 @@ namespace reftest {
 // textures a hierarchy gathers, and the project tree's twenty-one further
 // classes (group, chapter, thirteen node kinds and the working-thread
 // cut-scene, the five settings objects) with the zoom scene and save
-// indicator they refer to. Tests that link the core alone count on it; a new
-// core class changes it here.
-inline constexpr int kCoreClassCount = 78;
+// indicator they refer to; the particle system with its emitter and particle
+// objects; the resource description and its group, the text icons object and
+// its definitions, the difficulty settings and the base progress bar. Tests
+// that link the core alone count on it; a new core class changes it here.
+inline constexpr int kCoreClassCount = 84;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
