@@ -9,7 +9,10 @@
 #include "Core/Source/Particles/ParticleSystem.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/Root/RootGameFolder.h"
+#include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,20 @@ std::string Bytes(const std::shared_ptr<IStream>& stream) {
 std::shared_ptr<IStreamReader> ReaderOf(const std::string& bytes, const char* name = "effects/fire.morl_effect") {
     return StreamReader::Create(
         MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, name), true);
+}
+
+// The bytes behind a stream that cannot seek nor tell its size: a
+// decompressing stream over their zlib form.
+std::shared_ptr<IStreamReader> UnseekableReaderOf(const std::string& bytes) {
+    uLongf packedSize = compressBound(static_cast<uLong>(bytes.size()));
+    auto packed = std::make_shared<std::string>(packedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed->data()), &packedSize, reinterpret_cast<const Bytef*>(bytes.data()),
+              static_cast<uLong>(bytes.size()), Z_BEST_SPEED);
+    packed->resize(packedSize);
+    std::shared_ptr<IStream> inner =
+        MemoryStream::Create(packed->data(), static_cast<uint32_t>(packed->size()), false, true, "fire.morl_effect");
+    std::shared_ptr<IStream> stream = DeflateStream::Create(inner, false);
+    return stream ? StreamReader::Create(stream, false) : nullptr;
 }
 
 int32_t IntAt(const std::string& bytes, size_t at) {
@@ -209,6 +226,23 @@ TEST_F(ParticleEffects, LengthsAndCountsBeyondTheDataAreRefused) {
         TestSupport::LogCapture log;
         EXPECT_FALSE(Root().LoadParticleEffectFromStream(ReaderOf(c.bytes), 0, true)) << c.what;
         EXPECT_TRUE(log.Contains("not fit the effect data") || log.Contains("ends inside")) << c.what;
+    }
+    // Through a stream that cannot tell its size the text is copied in
+    // bounded pieces: a whole effect loads, an XML length beyond the data is
+    // refused once the data runs out.
+    {
+        std::shared_ptr<IStreamReader> unseekable = UnseekableReaderOf(good);
+        ASSERT_TRUE(unseekable);
+        ASSERT_FALSE(unseekable->GetStream()->IsSeekable());
+        std::shared_ptr<CHierarchy> loaded = Root().LoadParticleEffectFromStream(unseekable, 0, true);
+        ASSERT_TRUE(loaded && loaded->HasRoot());
+        auto particle = As<CParticle2D>(loaded->GetRoot()->GetChild(0u)->GetChild(0u));
+        ASSERT_TRUE(particle);
+        EXPECT_EQ(Knots(particle->GetCurves("Size")[0]), (std::vector<vec2>{{0, 2}, {0.5f, 3}, {1, 4}}));
+        loaded->Finalize();
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(Root().LoadParticleEffectFromStream(UnseekableReaderOf(withInt(0, 0x7FFFFFF0)), 0, true));
+        EXPECT_TRUE(log.Contains("ends inside its XML text"));
     }
     // A stream cut after the XML text reads as an effect without curves.
     std::shared_ptr<CHierarchy> bare = Root().LoadParticleEffectFromStream(ReaderOf(good.substr(0, firstBlock)), 0, true);
