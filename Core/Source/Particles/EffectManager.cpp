@@ -32,17 +32,10 @@ std::string CEffectInstance2D::GetEmitterTexture(size_t index) const {
 }
 
 std::shared_ptr<CEffectManager> CEffectManager::GetInstance() {
-    static std::mutex lock;
-    static std::weak_ptr<CEffectManager> living;
-    std::lock_guard<std::mutex> guard(lock);
-    std::shared_ptr<CEffectManager> manager = living.lock();
-    if (!manager) {
-        // Kept for the process: descriptions are shared by every effect.
-        static std::shared_ptr<CEffectManager> kept = std::make_shared<CEffectManager>();
-        manager = kept;
-        living = manager;
-    }
-    return manager;
+    // Made on first use and kept for the process: descriptions are shared
+    // by every effect.
+    static const std::shared_ptr<CEffectManager> instance = std::make_shared<CEffectManager>();
+    return instance;
 }
 
 std::shared_ptr<CEffectInstance2D> CEffectManager::GetEffectInstance2D(const std::string& path, bool load) {

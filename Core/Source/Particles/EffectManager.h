@@ -26,7 +26,7 @@ private:
 
 class CEffectManager {
 public:
-    // The living registry, made on first use.
+    // The process's registry, made on first use.
     static std::shared_ptr<CEffectManager> GetInstance();
 
     // The cached description of the effect; with load set, read on a miss
