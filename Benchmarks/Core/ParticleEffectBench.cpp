@@ -2,6 +2,11 @@
 // blocks of mode 1) from a stream in memory, against parsing the same XML
 // text alone with the engine's XML node: what building the objects and
 // reading the curves add to the parse.
+//
+// Release figures at the time of writing (shared 8-core machine), for an
+// effect of 16 emitters with 80 curves (31 KB, of which 10 KB XML): loading
+// about 200 us, parsing the XML alone about 37 us. The rest is creating and
+// registering the 33 objects, setting their fields and reading 80 curves.
 
 #include "Core/Source/Curves/CurveManager.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
