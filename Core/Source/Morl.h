@@ -187,7 +187,6 @@ public:
     SLocalizationTestSettings* GetLocalizationTestSettings() override { return &m_LocalizationTest; }
     std::shared_ptr<IAudioDevice> GetAudioDevice() override;
     std::shared_ptr<CMusicManager> GetMusicManager() override;
-    bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) override;
     bool IsSimulatingDevice() override { return m_SimulatingDevice; }
     std::string GetSimulatedBuildName() override { return m_SimulatedBuildName; }
     const int32_t* GetRequestedWindowSize() override { return m_RequestedWindowSize; }
@@ -220,6 +219,31 @@ public:
     void ReleaseUnusedEntry(const MORL_GUID& id) override;
     Mutex& GetRegistryLock() override { return m_registryLock; }
     size_t GetRegisteredObjectCount() const;
+
+    // Particle effects edited as hierarchies (MorlParticles.cpp): the
+    // hierarchy as XML text after its 32-bit length, then, in particle
+    // effect mode 1, the curves of every emitter and particle object. The
+    // readers refuse lengths and counts that the bytes left cannot hold.
+    std::shared_ptr<CHierarchy> LoadParticleEffect(const std::string& fileName, int32_t option, bool flag) override;
+    std::shared_ptr<CHierarchy> LoadParticleEffectFromStream(const std::shared_ptr<IStreamReader>& reader,
+                                                             int32_t option, bool flag) override;
+    void SaveParticleEffectToStream(const std::shared_ptr<CHierarchy>& hierarchy,
+                                    const std::shared_ptr<IStreamWriter>& writer) override;
+    void SaveParticleEffect(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& folder,
+                            const std::string& fileName) override;
+    // Appends the object when its class is an emitter or particle class (not
+    // the system), then walks its children in order.
+    static void CollectParticleObjects(std::vector<std::shared_ptr<IHierarchyObject>>& out,
+                                       const std::shared_ptr<IHierarchyObject>& object);
+    // A hierarchy holding one particle system in the mode, written as
+    // folder/file (MorlResourceDeps.cpp); empty and unwritten without a folder.
+    std::shared_ptr<CHierarchy> CreateParticleEffect(const std::string& folder, const std::string& file, int32_t mode) override;
+    // The files a resource needs: frame textures of animated images, emitter
+    // textures of effects, the movie file of movie references.
+    bool GetResourceDependencies(const std::string& path, std::vector<std::string>& out) override;
+    // The sample files of a sound definition (".snd"), through the sound
+    // manager; forDevice: in the file names of the target device.
+    bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) override;
 
 private:
     std::unordered_map<MORL_GUID, std::weak_ptr<CRttiClass>, GuidHasher> m_objects;

@@ -4,6 +4,7 @@
 
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Core/Source/Atlas/MorlAtlasManager.h"
+#include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
@@ -311,6 +312,7 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     ReadLocalizationTest(root->m_LocalizationTest, *config, *fileSystem);
 
     SetLocaleSystem(CreateLocaleSystem());
+    CEffectManager::GetInstance();
     auto atlases = std::make_shared<CMorlAtlasManager>();
     SetBuildServices(loadInfo, atlases);
     atlases->Initialize();

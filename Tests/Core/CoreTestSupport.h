@@ -27,10 +27,13 @@ namespace reftest {
 // textures a hierarchy gathers, and the project tree's twenty-one further
 // classes (group, chapter, thirteen node kinds and the working-thread
 // cut-scene, the five settings objects) with the zoom scene and save
-// indicator they refer to, the non-wide 2D scene and the cursor object,
-// and the three music classes (song, song link, playlist). Tests that link
-// the core alone count on it; a new core class changes it here.
-inline constexpr int kCoreClassCount = 80;
+// indicator they refer to, the non-wide 2D scene and the cursor object;
+// the three music classes (song, song link, playlist); the particle system
+// with its emitter and particle objects; the resource description and its
+// group, the text icons object and its definitions, the difficulty settings
+// and the base progress bar. Tests that link the core alone count on it; a
+// new core class changes it here.
+inline constexpr int kCoreClassCount = 89;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -10,9 +10,9 @@ std::string Credentials::ToString(int32_t type) {
     static const char* const kNames[] = {"None",  "GameCenter",      "Facebook", "GameCircle",
                                          "Steam", "GooglePlayGames", "XboxOne"};
     if (type >= 0 && type < static_cast<int32_t>(std::size(kNames))) return kNames[type];
-    LogMessage(__FILE__, __LINE__, "zk::Credentials::ToString", 0, "Credentials::ToString: '%d' is not valid identifier.",
-               static_cast<int>(type));
-    return {};
+    LogError(__FILE__, __LINE__, "zk::Credentials::ToString", 0, "Credentials::ToString: '%d' is not valid identifier.",
+             static_cast<int>(type));
+    return kNames[0];
 }
 
 std::shared_ptr<CPredefinedGameDifficulty> CDifficultySettings::FindDifficulty(const MORL_GUID& id) const {

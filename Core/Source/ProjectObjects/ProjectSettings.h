@@ -25,7 +25,7 @@ struct Credentials {
         GooglePlayGames = 5,
         XboxOne = 6,
     };
-    // The kind's name; other values log and give the empty text.
+    // The kind's name; other values log an error and give "None".
     static std::string ToString(int32_t type);
 };
 

@@ -45,6 +45,7 @@ class IProperty;
 class IResourceInformationManager;
 class ISchemaSelection;
 class IStreamReader;
+class IStreamWriter;
 class ITextureInformationManager;
 class IXMLNode;
 class ICurveManager;
@@ -246,11 +247,6 @@ public:
     virtual SLocalizationTestSettings* GetLocalizationTestSettings() = 0;
     virtual std::shared_ptr<IAudioDevice> GetAudioDevice() = 0;
     virtual std::shared_ptr<CMusicManager> GetMusicManager() = 0;
-    // For a sound script path (extension exactly "snd"): the sound manager
-    // appends the sample files the script uses, in the target device's file
-    // names when forDevice is set; true whatever it appended. False for any
-    // other path or without a sound manager.
-    virtual bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) = 0;
     virtual bool IsSimulatingDevice() = 0;
     virtual std::string GetSimulatedBuildName() = 0;
     // Width and height the host asked for; (0, 0) when it asked for none.
@@ -264,6 +260,23 @@ public:
     // The option "UseAtlas"; a missing option is written as false.
     virtual bool IsAtlasEnabled() = 0;
     virtual void SetNamedValue(const std::string& name, int32_t value) = 0;
+
+    // Particle effects kept as hierarchies, and the files resources need.
+    virtual std::shared_ptr<CHierarchy> CreateParticleEffect(const std::string& folder, const std::string& file,
+                                                             int32_t mode) = 0;
+    virtual std::shared_ptr<CHierarchy> LoadParticleEffectFromStream(const std::shared_ptr<IStreamReader>& reader,
+                                                                     int32_t option, bool flag) = 0;
+    virtual std::shared_ptr<CHierarchy> LoadParticleEffect(const std::string& fileName, int32_t option, bool flag) = 0;
+    virtual void SaveParticleEffectToStream(const std::shared_ptr<CHierarchy>& hierarchy,
+                                            const std::shared_ptr<IStreamWriter>& writer) = 0;
+    virtual void SaveParticleEffect(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& folder,
+                                    const std::string& fileName) = 0;
+    virtual bool GetResourceDependencies(const std::string& path, std::vector<std::string>& out) = 0;
+    // For a sound script path (extension exactly "snd"): the sound manager
+    // appends the sample files the script uses, in the target device's file
+    // names when forDevice is set; true whatever it appended. False for any
+    // other path or without a sound manager.
+    virtual bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) = 0;
 };
 
 // The root's object registry: live reflected objects by their 20-byte

@@ -241,6 +241,11 @@ bool CGameLoader::ReadString(std::string& value) {
     return true;
 }
 
+bool CGameLoader::ReadBytes(void* data, uint32_t count) {
+    if (!m_reader || (count != 0 && !data)) return false;
+    return m_reader->Read(data, count) == count;
+}
+
 bool CGameLoader::ReadVarUInt(uint32_t& value) {
     value = 0;
     return m_reader && zk::ReadVarUInt(value, *m_reader) != 0;

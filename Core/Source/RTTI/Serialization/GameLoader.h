@@ -63,6 +63,8 @@ public:
     bool ReadDword(uint32_t& value);
     bool ReadString(std::string& value);
     bool ReadVarUInt(uint32_t& value);
+    // Exactly count raw bytes; false when fewer remain.
+    bool ReadBytes(void* data, uint32_t count);
     // The 16 identifier bytes; the tag word becomes 0.
     bool ReadGuid(MORL_GUID& guid);
 

@@ -1,0 +1,53 @@
+#include "Core/Source/ProjectObjects/ProjectTextIcons.h"
+
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+namespace {
+
+constexpr uint32_t kStoredWithClass = 0x08;
+// "Refresh" is a request button, never a stored state.
+constexpr uint32_t kRequestFieldFlags = 0x80000;
+constexpr const char* kImageFilter =
+    "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
+    "*.jpeg *.png)";
+
+std::shared_ptr<CDropDownList> IconClassDropDownProvider() { return CreateClassDropDownList("CTextIconDefinition"); }
+
+}  // namespace
+
+CFieldRef CTextIconDefinition::s_TextureField;
+CFieldRef CTextIconDefinition::s_BaseLineField;
+CFieldRef CProject_TextIcons::s_IconsField;
+CFieldRef CProject_TextIcons::s_RefreshField;
+
+ZK_RTTI_IMPLEMENT(CTextIconDefinition, CHierarchyObject, kStoredWithClass)
+ZK_RTTI_IMPLEMENT(CProject_TextIcons, CHierarchyObject, kClassProject)
+
+bool CTextIconDefinition::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CTextIconDefinition;
+    FieldTable<C> fields(type);
+    fields.Field("Texture", &C::m_Texture, kFieldResourceName)
+        .FileFilter(kImageFilter)
+        .Description("Name of the image file to be used as a texture.");
+    fields.Field("Ignore Font Color", &C::m_IgnoreFontColor);
+    fields.Field("Use Font Size", &C::m_UseFontSize);
+    fields.Field("Base Line", &C::m_BaseLine);
+    s_TextureField.Assign(type->FindField("Texture"));
+    s_BaseLineField.Assign(type->FindField("Base Line"));
+    return true;
+}
+
+bool CProject_TextIcons::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CProject_TextIcons;
+    FieldTable<C> fields(type);
+    fields.Plain("", "Icons", kFieldDropDown).DropDown(&IconClassDropDownProvider);
+    fields.Field("Refresh", &C::m_Refresh, kRequestFieldFlags).Description("Update icons.");
+    s_IconsField.Assign(type->FindField("Icons"));
+    s_RefreshField.Assign(type->FindField("Refresh"));
+    return true;
+}
+
+}  // namespace zk
