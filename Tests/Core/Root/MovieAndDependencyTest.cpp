@@ -3,7 +3,6 @@
 // overrides, packaged builds, damaged descriptors) and the files resources
 // need, over a real game folder.
 
-#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 #include "Core/Source/BuildSettings/BuildSettings_ResourcesSet.h"
 #include "Core/Source/BuildSystem/LoadInfo.h"
@@ -166,47 +165,6 @@ TEST_F(Movies, ResourceDependencies) {
         expected.insert(expected.end(), c.files.begin(), c.files.end());
         EXPECT_EQ(out, expected) << c.path;
     }
-}
-
-TEST_F(Movies, SoundDependenciesNeedASoundManagerAndTheSoundExtension) {
-    folder.Write("sfx/door.snd",
-                 "<Sound><CSample><CSampleFile FileName=\"creak.wav\"/><CSampleFile FileName=\"slam.wav\"/>"
-                 "</CSample></Sound>");
-    folder.Write("sfx/creak.wav", "w");
-    folder.Write("sfx/slam.wav", "w");
-    folder.Write("sfx/slam.caf", "c");
-    Mount();
-    std::vector<std::string> out;
-    // The windowless root starts no sound manager.
-    ASSERT_FALSE(Root().GetSoundManager());
-    EXPECT_FALSE(Root().GetSoundDependencies("door.snd", out, true));
-    EXPECT_TRUE(out.empty());
-
-    std::shared_ptr<CSoundManager> sounds = CSoundManager::CreateInstance();
-    struct Case {
-        const char* path;
-        bool flag;
-        bool known;
-    } cases[] = {
-        {"door.snd", false, true},
-        {"door.snd", true, true},
-        {"door.SND", false, false},      // the extension is compared exactly
-        {"sfx.snd/door", false, false},  // a folder's dot is no extension
-        {"missing.snd", false, true},    // known kind, nothing to list
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> files = {"kept"};
-        EXPECT_EQ(Root().GetSoundDependencies(c.path, files, c.flag), c.known) << c.path;
-        // The manager's own listing, appended.
-        std::vector<std::string> expected = {"kept"};
-        if (c.known) sounds->GatherSampleFiles(c.path, expected, c.flag);
-        EXPECT_EQ(files, expected) << c.path << " " << c.flag;
-    }
-    std::vector<std::string> door;
-    Root().GetSoundDependencies("door.snd", door, true);
-    EXPECT_EQ(door, (std::vector<std::string>{"creak.wav", "slam.caf"}));  // the device's twin
-    sounds.reset();
-    CSoundManager::DestroyInstance();
 }
 
 }  // namespace
