@@ -110,7 +110,7 @@ TEST(PolygonTriangulation, BadPointsAreRefused) {
         {"duplicate point", {{0, 0}, {10, 0}, {10, 0}, {10, 10}}, {}},
         {"collinear", {{0, 0}, {10, 0}, {20, 0}, {30, 0}}, {}},
         {"NaN", {{0, 0}, {10, 0}, {nan, 10}}, {}},
-        {"hole corner 0.5 from the outline's", Square(0, 0, 100), {Square(0.3f, 0.4f, 10)}},
+        {"hole corner 0.5 from the outline's", Square(0, 0, 100), {{{0.3f, 99.6f}, {20, 90}, {20, 95}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
