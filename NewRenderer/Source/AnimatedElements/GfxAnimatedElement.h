@@ -9,6 +9,7 @@
 
 namespace zk {
 
+class CGfxImage;
 class IRenderer;
 class ITexture;
 
@@ -40,7 +41,11 @@ public:
     }
     virtual void SetDuration(float seconds);
     virtual std::shared_ptr<ITexture> GetFrameTexture() { return nullptr; }
+    // The part of the frame texture that holds the picture (left, top,
+    // right, bottom).
     virtual const float* GetFrameUVRect();
+    // The image of the current frame of a frame sequence; movies have none.
+    virtual std::shared_ptr<CGfxImage> GetCurrentImage() { return nullptr; }
     virtual void OnCreated() {}
     virtual bool Create(const std::string& name) = 0;
     virtual bool OnPlay() { return true; }

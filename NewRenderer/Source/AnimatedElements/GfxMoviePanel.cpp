@@ -194,6 +194,8 @@ void CGfxMoviePanel::UpdateVB() {
     const float textureWidth = float(m_texture->GetWidth()), textureHeight = float(m_texture->GetHeight());
     m_maxU = textureWidth > 0.0f ? float(m_pictureWidth) / textureWidth : 0.0f;
     m_maxV = textureHeight > 0.0f ? float(m_pictureHeight) / textureHeight : 0.0f;
+    m_frameRect[2] = m_maxU;
+    m_frameRect[3] = m_maxV;
     const SQuadVertex quad[6] = {
         {0, 0, 0, colour, 0, 0},           {1, 0, 0, colour, m_maxU, 0}, {0, 1, 0, colour, 0, m_maxV},
         {1, 0, 0, colour, m_maxU, 0},      {1, 1, 0, colour, m_maxU, m_maxV}, {0, 1, 0, colour, 0, m_maxV},

@@ -21,6 +21,7 @@ public:
     float ConvertFrameToTime(uint32_t frame) override;
     uint32_t ConvertTimeToFrame(float seconds) override;
     std::shared_ptr<ITexture> GetFrameTexture() override { return m_texture; }
+    const float* GetFrameUVRect() override { return m_frameRect; }
     bool Create(const std::string& name) override;
     bool OnStop() override;
     bool OnSetCurrentFrame(uint32_t frame) override;
@@ -64,6 +65,7 @@ private:
     int32_t m_lastUploadedFrame = -1;
     float m_maxU = 1.0f;
     float m_maxV = 1.0f;
+    float m_frameRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace zk
