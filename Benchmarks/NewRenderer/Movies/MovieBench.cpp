@@ -75,7 +75,10 @@ Fixtures& Shared() {
 }
 
 // Every frame of the movie decoded and written into a colour texture.
-void DecodeThroughDecoder(benchmark::State& state, std::shared_ptr<CMovieDecoder> decoder, const char* name) {
+// `frameStep` is the movie's frame time as its container stores it (WebM
+// blocks carry whole milliseconds).
+void DecodeThroughDecoder(benchmark::State& state, std::shared_ptr<CMovieDecoder> decoder, const char* name,
+                          float frameStep) {
     Shared();
     if (!decoder->DoCreate(name) || !decoder->DoLoad()) {
         state.SkipWithError("load failed");
@@ -85,7 +88,7 @@ void DecodeThroughDecoder(benchmark::State& state, std::shared_ptr<CMovieDecoder
     for (auto _ : state) {
         decoder->Rewind();
         int frames = 0;
-        for (int k = 0; k < kFrames && decoder->Update(k == 0 ? 0.0f : 1.0f / kFps, false, false); ++k) {
+        for (int k = 0; k < kFrames && decoder->Update(float(k) * frameStep, true, false); ++k) {
             decoder->Render(texture);
             ++frames;
         }
@@ -97,7 +100,7 @@ void DecodeThroughDecoder(benchmark::State& state, std::shared_ptr<CMovieDecoder
 }
 
 void BM_TheoraDecoderWithConversion(benchmark::State& state) {
-    DecodeThroughDecoder(state, CreateOggDecoder(), "movie.ogv");
+    DecodeThroughDecoder(state, CreateOggDecoder(), "movie.ogv", 1.0f / kFps);
 }
 BENCHMARK(BM_TheoraDecoderWithConversion)->Unit(benchmark::kMillisecond);
 
@@ -155,7 +158,7 @@ BENCHMARK(BM_TheoraRawDecodeLoop)->Unit(benchmark::kMillisecond);
 void BM_WebmDecoderWithConversion(benchmark::State& state) {
     const bool vp9 = state.range(0) != 0;
     state.SetLabel(vp9 ? "VP9" : "VP8");
-    DecodeThroughDecoder(state, CreateWebmDecoder(), vp9 ? "vp9.webm" : "vp8.webm");
+    DecodeThroughDecoder(state, CreateWebmDecoder(), vp9 ? "vp9.webm" : "vp8.webm", float(1000 / kFps) / 1000.0f);
 }
 BENCHMARK(BM_WebmDecoderWithConversion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
