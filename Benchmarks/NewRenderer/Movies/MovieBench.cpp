@@ -76,7 +76,8 @@ Fixtures& Shared() {
 
 // Every frame of the movie decoded and written into a colour texture.
 // `frameStep` is the movie's frame time as its container stores it (WebM
-// blocks carry whole milliseconds).
+// blocks carry whole milliseconds; a hair less keeps float rounding from
+// stepping past the last frame).
 void DecodeThroughDecoder(benchmark::State& state, std::shared_ptr<CMovieDecoder> decoder, const char* name,
                           float frameStep) {
     Shared();
@@ -93,7 +94,10 @@ void DecodeThroughDecoder(benchmark::State& state, std::shared_ptr<CMovieDecoder
             ++frames;
         }
         benchmark::DoNotOptimize(texture->texels.data());
-        if (frames != kFrames) state.SkipWithError("short decode");
+        if (frames != kFrames) {
+            state.SkipWithError(("short decode: " + std::to_string(frames) + " frames").c_str());
+            break;
+        }
     }
     decoder->Unload();
     state.SetItemsProcessed(state.iterations() * kFrames);
@@ -158,7 +162,8 @@ BENCHMARK(BM_TheoraRawDecodeLoop)->Unit(benchmark::kMillisecond);
 void BM_WebmDecoderWithConversion(benchmark::State& state) {
     const bool vp9 = state.range(0) != 0;
     state.SetLabel(vp9 ? "VP9" : "VP8");
-    DecodeThroughDecoder(state, CreateWebmDecoder(), vp9 ? "vp9.webm" : "vp8.webm", float(1000 / kFps) / 1000.0f);
+    DecodeThroughDecoder(state, CreateWebmDecoder(), vp9 ? "vp9.webm" : "vp8.webm",
+                         (float(1000 / kFps) - 0.01f) / 1000.0f);
 }
 BENCHMARK(BM_WebmDecoderWithConversion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
