@@ -4,7 +4,9 @@
 // real OpenGL.
 
 #include "NewRenderer/Source/AnimatedElements/GfxMoviePanel.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/LowLevel/Helpers/OggStreaming.h"
 #include "NewRenderer/Source/LowLevel/Helpers/WebmDecoder.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
@@ -219,6 +221,57 @@ TEST(MoviePanelDevice, TextureIsMadeInColourFormatAndTheQuadCutsThePictureOut) {
         texture->Unlock();
         panel->UnloadResources();
         panel.reset();
+        renderer->Finalize();
+    }
+    SDL_DestroyWindow(window);
+}
+
+TEST(MoviePanelDevice, AnImageNamedAfterAMovieShowsItsFramesInAFrame) {
+    SDL_Window* window = SDL_CreateWindow("movie image", 0, 0, 64, 48, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr);
+    {
+        WindowHost host(window);
+        SRendererSetup setup;
+        setup.host = &host;
+        setup.type = kRendererDirectX9;
+        auto renderer = std::dynamic_pointer_cast<CGfxRenderer>(CGfxRenderer::Create(setup));
+        ASSERT_TRUE(renderer);
+        renderertest::TextureFiles files;
+        // Frame 0 dark, frame 1 bright (4 frames a second).
+        files.Write("door.ogv", EncodeTheora({SolidFrame(kW, kH, 40, 128, 128), SolidFrame(kW, kH, 200, 128, 128)}, 4));
+        ASSERT_TRUE(files.Mount());
+        auto image = std::dynamic_pointer_cast<CGfxImage2D>(renderer->CreateImage2D());
+        ASSERT_TRUE(image);
+        image->SetTextureName("door.ogv");
+        ASSERT_TRUE(image->GetAnimatedSource());
+        EXPECT_TRUE(image->HasContent());
+        image->SetSize(64, 48);
+        image->SetAlphaMode(0);
+        image->LoadResources();
+        EXPECT_EQ(image->GetImageWidth(), float(kW));
+        auto scene = std::dynamic_pointer_cast<CGfxScene2D>(renderer->CreateScene2D());
+        ASSERT_TRUE(scene);
+        scene->AddObject(std::static_pointer_cast<IGfxObject>(image));
+        IRenderer* device = CGfxRenderer::GetLowLevelRenderer();
+        auto frameLuma = [&]() {
+            SRenderPass pass;
+            pass.scenes.push_back(scene);
+            EXPECT_TRUE(renderer->AddRenderPass(pass));
+            EXPECT_TRUE(renderer->Render());
+            std::vector<uint32_t> pixels(64 * 48);
+            EXPECT_TRUE(device->GetRenderWindow()->ReadPixels(pixels.data(), int32_t(pixels.size() * 4)));
+            return int((pixels[20 * 64 + 30] >> 8) & 0xFF);  // green follows luma for grey
+        };
+        ASSERT_TRUE(image->PlayAnimation(false));
+        image->Update(0.0f);
+        const int first = frameLuma();
+        image->Update(0.5f);
+        EXPECT_EQ(image->GetAnimationFrame(), 50);
+        const int second = frameLuma();
+        EXPECT_LT(first, 60);
+        EXPECT_GT(second, 200);
+        scene.reset();
+        image.reset();
         renderer->Finalize();
     }
     SDL_DestroyWindow(window);
