@@ -38,6 +38,8 @@ PACKAGES=(
   libvorbis-dev libogg-dev libfaad-dev
   # renderer: glyphs of TrueType fonts; DejaVu Sans for the font tests
   libfreetype-dev fonts-dejavu-core
+  # movies: Ogg/Theora and WebM (VP8/VP9) decoding, YUV to RGB; polygon offsetting
+  libtheora-dev libvpx-dev libyuv-dev libpolyclipping-dev
 )
 # Tools only the scripts that remake committed fixtures need (the tests use
 # the committed files): scripts/install-deps.sh --fixture-tools.

@@ -1,11 +1,13 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxAnimatedCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxShaderCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
@@ -232,13 +234,11 @@ std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() { return std:
 std::shared_ptr<IGfxCustom2D> CGfxRenderer::CreateCustom2D() { return std::make_shared<CGfxCustom2D>(); }
 
 std::shared_ptr<IGfxShaderCustom2D> CGfxRenderer::CreateShaderCustom2D() {
-    LogUnavailable("CGfxRenderer::CreateShaderCustom2D");
-    return nullptr;
+    return std::make_shared<CGfxShaderCustom2D>();
 }
 
 std::shared_ptr<IGfxAnimatedCustom2D> CGfxRenderer::CreateAnimatedCustom2D() {
-    LogUnavailable("CGfxRenderer::CreateAnimatedCustom2D");
-    return nullptr;
+    return std::make_shared<CGfxAnimatedCustom2D>();
 }
 
 std::shared_ptr<IGfxParticleEmitter2D> CGfxRenderer::CreateParticleEmitter2D() {

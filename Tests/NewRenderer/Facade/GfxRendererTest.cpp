@@ -188,18 +188,15 @@ TEST_F(RendererTest, SmallStateAndForwards) {
 
 TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
     LogCapture log;
-    EXPECT_FALSE(m_renderer->CreateShaderCustom2D());
-    EXPECT_FALSE(m_renderer->CreateAnimatedCustom2D());
+    // The shader and animated meshes are there too.
+    EXPECT_TRUE(m_renderer->CreateShaderCustom2D());
+    EXPECT_TRUE(m_renderer->CreateAnimatedCustom2D());
     // Images are there: a name without a file gives an empty holder.
     std::shared_ptr<zk::IGfxImage> holder = m_renderer->GetImage("a.png");
     ASSERT_TRUE(holder);
     EXPECT_FALSE(holder->IsLoaded());
     const std::vector<std::string> warnings = log.Messages('w');
-    EXPECT_TRUE(Contains(warnings,
-                         "Renderer: CGfxRenderer::CreateShaderCustom2D is not available in this renderer"));
-    EXPECT_TRUE(Contains(warnings,
-                         "Renderer: CGfxRenderer::CreateAnimatedCustom2D is not available in this renderer"));
-    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings.size(), 0u);
     // The chart, image, mesh and text drawables are there; console words
     // answer false; a font needs the engine root's definitions.
     EXPECT_TRUE(m_renderer->CreateChart2D());

@@ -8,6 +8,7 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RendererFactory.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxAnimatedCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
@@ -87,7 +88,12 @@ public:
     void InvalidateGeometry() override { ++geometryRebuilds; }
     int geometryRebuilds = 0;
 };
-using CProbeAnimatedCustom2D = CProbeGfx<zk::IGfxAnimatedCustom2D>;
+// The real animated mesh drawable, counting geometry rebuilds like the probes.
+class CProbeAnimatedCustom2D : public zk::CGfxAnimatedCustom2D {
+public:
+    void InvalidateGeometry() override { ++geometryRebuilds; }
+    int geometryRebuilds = 0;
+};
 // The real particle drawable, counting geometry rebuilds like the probes.
 class CProbeParticleEmitter2D : public zk::CGfxParticleEmitter2D {
 public:

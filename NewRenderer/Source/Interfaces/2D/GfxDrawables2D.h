@@ -103,8 +103,80 @@ public:
     virtual bool SetCullMode(int mode) = 0;
     virtual int GetCullMode() const = 0;
 };
-class IGfxShaderCustom2D : public virtual IGfxObject2D {};
-class IGfxAnimatedCustom2D : public virtual IGfxObject2D {};
+// A mesh for a programmable pipeline: a named shader program, up to four
+// named textures and named shader variables.
+class IGfxShaderCustom2D : public virtual IGfxObject2D {
+public:
+    virtual void SetShaderName(const std::string& name) = 0;
+    virtual const std::string& GetShaderName() const = 0;
+    virtual bool Reserve(int type, uint32_t spare, uint32_t count) = 0;
+    virtual void Begin(int type) = 0;
+    virtual void End() = 0;
+    virtual void Clear() = 0;
+    virtual void AddVertex(float x, float y, float z) = 0;
+    virtual void AddVertex(const vec3& position) = 0;
+    virtual void AddVertex(float x, float y) = 0;
+    virtual void AddVertex(const vec2& position) = 0;
+    virtual void AddColor(const color& vertexColor) = 0;
+    virtual void AddUV(float u, float v) = 0;
+    virtual void AddUV2(float u, float v) = 0;
+    virtual void AddIndex(uint16_t index) = 0;
+    virtual void AddTriangle(uint16_t a, uint16_t b, uint16_t c) = 0;
+    virtual void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) = 0;
+    virtual int GetPrimitiveCount() const = 0;
+    virtual void SetPrimitiveCount(int count) = 0;
+    virtual bool SetTextureName(uint8_t slot, const std::string& name) = 0;
+    virtual const std::string& GetTextureName(uint8_t slot) const = 0;
+    virtual void SetTextureRepeat(uint8_t slot, bool repeat) = 0;
+    virtual bool GetTextureRepeat(uint8_t slot) const = 0;
+    virtual void SetShaderMatrices4(const std::string& name, const float* data, int count) = 0;
+    virtual void SetShaderMatrices3(const std::string& name, const float* data, int count) = 0;
+    virtual void SetShaderValues1(const std::string& name, const float* data, int count) = 0;
+    virtual void SetShaderValues0(const std::string& name, const int32_t* data, int count) = 0;
+    virtual void SetShaderMatrix4(const std::string& name, const float* data) = 0;
+    virtual void SetShaderMatrix3(const std::string& name, const float* data) = 0;
+    virtual void SetShaderValue1(const std::string& name, const float* data) = 0;
+    virtual void SetShaderValue0(const std::string& name, const int32_t* data) = 0;
+    virtual void SetShaderVarFlipY(const std::string& name) = 0;
+};
+// A mesh with one coordinate set whose texture may be a movie or a frame
+// sequence; the animation controls go to that element.
+class IGfxAnimatedCustom2D : public virtual IGfxObject2D {
+public:
+    virtual bool Reserve(int type, uint32_t vertexCount, uint32_t primitiveCount) = 0;
+    virtual bool Begin(int type) = 0;
+    virtual bool End() = 0;
+    virtual bool BeginEdit() = 0;
+    virtual bool EndEdit() = 0;
+    virtual void Clear() = 0;
+    virtual void AddVertex(float x, float y, float z) = 0;
+    virtual void AddVertex(float x, float y) = 0;
+    virtual void AddVertex(const vec3& position) = 0;
+    virtual void AddVertex(const vec2& position) = 0;
+    virtual void AddColor(const color& vertexColor) = 0;
+    virtual void AddUV(float u, float v) = 0;
+    virtual void AddIndex(uint16_t index) = 0;
+    virtual void AddTriangle(uint16_t a, uint16_t b, uint16_t c) = 0;
+    virtual void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) = 0;
+    virtual int GetPrimitiveCount() const = 0;
+    virtual void SetPrimitiveCount(int count) = 0;
+    virtual bool SetTextureName(const std::string& name) = 0;
+    virtual bool PlayAnimation(bool looped) = 0;
+    virtual bool StopAnimation() = 0;
+    virtual bool PauseAnimation() = 0;
+    virtual bool ResumeAnimation() = 0;
+    virtual bool IsAnimationPlaying() const = 0;
+    virtual bool IsAnimationPaused() const = 0;
+    virtual bool IsAnimationLooped() const = 0;
+    virtual bool SetAnimationLooped(bool looped) = 0;
+    virtual int GetAnimationFrameCount() const = 0;
+    virtual int GetAnimationFrame() const = 0;
+    virtual bool SetAnimationFrame(int frame) = 0;
+    virtual bool HasAnimationLooped() const = 0;
+    virtual bool HasAnimationFinished() const = 0;
+    virtual float AnimationFrameToTime(int frame) const = 0;
+    virtual int AnimationTimeToFrame(float seconds) const = 0;
+};
 // One particle as the effects hand it over (56 bytes).
 struct SGfxParticle {
     float x, y;

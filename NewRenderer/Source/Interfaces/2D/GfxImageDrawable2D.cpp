@@ -3,6 +3,7 @@
 
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 
+#include "NewRenderer/Source/AnimatedElements/GfxAnimatedElement.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawState2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
@@ -18,6 +19,13 @@ CGfxImage2D::~CGfxImage2D() { m_vertices.FreeVertices(); }
 
 bool CGfxImage2D::SetTextureName(const std::string& name) {
     m_textureName = name;
+    if (m_source) m_source->UnloadResources();
+    m_source = CGfxAnimatedElement::TryCreate(name);
+    if (m_source) {
+        m_source->SetColor(m_color.r, m_color.g, m_color.b, m_color.a);
+        m_source->SetUVRect(std::min(m_uv[0].x, m_uv[3].x), std::min(m_uv[0].y, m_uv[3].y),
+                            std::max(m_uv[0].x, m_uv[3].x), std::max(m_uv[0].y, m_uv[3].y));
+    }
     UpdateResources();
     m_vertices.MarkDirty();
     return false;
@@ -26,6 +34,9 @@ bool CGfxImage2D::SetTextureName(const std::string& name) {
 bool CGfxImage2D::SetUVCorners(const vec2& topLeft, const vec2& topRight, const vec2& bottomLeft,
                                const vec2& bottomRight) {
     m_uv[0] = topLeft, m_uv[1] = topRight, m_uv[2] = bottomLeft, m_uv[3] = bottomRight;
+    if (m_source)
+        m_source->SetUVRect(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+                            std::max(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y));
     m_vertices.MarkDirty();
     return true;
 }
@@ -40,11 +51,13 @@ bool CGfxImage2D::SetTiled(bool tiled) {
 }
 
 float CGfxImage2D::GetImageWidth() {
+    if (m_source) return float(m_source->GetPictureWidth());
     std::shared_ptr<IGfxImage> image = GetImage();
     return image ? float(image->GetWidth()) : 0.0f;
 }
 
 float CGfxImage2D::GetImageHeight() {
+    if (m_source) return float(m_source->GetPictureHeight());
     std::shared_ptr<IGfxImage> image = GetImage();
     return image ? float(image->GetHeight()) : 0.0f;
 }
@@ -55,7 +68,7 @@ bool CGfxImage2D::SetSize(float width, float height) {
     return true;
 }
 
-bool CGfxImage2D::HasContent() { return GetImage() != nullptr; }
+bool CGfxImage2D::HasContent() { return m_source || GetImage() != nullptr; }
 
 std::shared_ptr<IGfxImage> CGfxImage2D::GetImage() {
     if (m_image) return m_image;
@@ -65,7 +78,12 @@ std::shared_ptr<IGfxImage> CGfxImage2D::GetImage() {
 }
 
 void CGfxImage2D::UpdateResources() {
-    if (IsLoaded()) {
+    if (IsLoaded() && m_source) {
+        // The source draws with its own buffers.
+        m_vertices.FreeVertices();
+        m_image.reset();
+        m_source->LoadResources();
+    } else if (IsLoaded()) {
         if (!CGfxRenderer::GetLowLevelRenderer()) return;
         const int needed = m_clipped ? kClippedVertexCount : kVertexCount;
         if (!m_vertices.HasValidVertices() || m_vertices.GetCount() < needed) {
@@ -76,6 +94,7 @@ void CGfxImage2D::UpdateResources() {
         std::shared_ptr<IGfxImage> captured = facade ? facade->CaptureImage(m_textureName) : nullptr;
         m_image = std::dynamic_pointer_cast<CGfxImage>(captured);
     } else {
+        if (m_source) m_source->UnloadResources();
         m_vertices.FreeVertices();
         m_image.reset();
     }
@@ -92,11 +111,15 @@ bool CGfxImage2D::OnUnloadResources() {
 }
 
 void CGfxImage2D::ReleaseBuffers() {
+    if (m_source) m_source->OnReleaseTexture();
     m_vertices.FreeVertices();
     m_vertices.MarkDirty();
 }
 
-void CGfxImage2D::RebuildBuffers() { UpdateResources(); }
+void CGfxImage2D::RebuildBuffers() {
+    if (m_source) m_source->OnRecreateTexture();
+    UpdateResources();
+}
 
 void CGfxImage2D::OnImageChanged(const std::shared_ptr<IGfxImage>& image) {
     if (image && image.get() == static_cast<IGfxImage*>(m_image.get())) m_vertices.MarkDirty();
@@ -109,6 +132,7 @@ bool CGfxImage2D::ReloadBuffers() {
 }
 
 bool CGfxImage2D::SetColor(const color& tint) {
+    if (m_source) m_source->SetColor(tint.r, tint.g, tint.b, tint.a);
     m_vertices.MarkDirty();
     return CGfxObject2D::SetColor(tint);
 }
@@ -127,7 +151,8 @@ matrix4 CGfxImage2D::GetWorldTransform() const {
 
 bool CGfxImage2D::PrepareRender(IRenderer* renderer) {
     CGfxObject2D::PrepareRender(renderer);
-    if (m_vertices.IsDirty()) UpdateVertices();
+    if (m_source) m_source->PreRender();
+    else if (m_vertices.IsDirty()) UpdateVertices();
     return true;
 }
 
@@ -175,13 +200,17 @@ void CGfxImage2D::UpdateVertices() {
 
 bool CGfxImage2D::Render(IRenderer* renderer) {
     if (!renderer) return false;
-    if (m_triangleCount == 0) return true;
-    if (!m_vertices.HasValidVertices()) return false;
+    if (m_triangleCount == 0 && !m_source) return true;
+    if (!m_vertices.HasValidVertices() && !m_source) return false;
     CGfxSavedDrawState saved(*renderer);
     renderer->SetWorldTransform(GetWorldTransform());
     renderer->EnableZBuffer(false);
     ApplyAlphaMode(*renderer, m_alphaMode, m_color);
     if (m_tiled) ApplyTiling(*renderer);
+    if (m_source) {
+        m_source->Render(renderer);
+        return true;
+    }
     if (m_image) {
         if (std::shared_ptr<ITexture> alpha = m_image->GetAlphaTexture()) {
             // Stage 1 keeps stage 0's colour and multiplies in the

@@ -13,6 +13,7 @@
 
 namespace zk {
 
+class CGfxAnimatedElement;
 class CGfxImage;
 
 class CGfxImage2D : public CGfxObject2D, public virtual IGfxImage2D {
@@ -38,24 +39,26 @@ public:
     bool SetSize(float width, float height) override;
     bool HasContent() override;
     std::shared_ptr<IGfxImage> GetImage() override;
-    // Movies and stop-motion panels are the animated sources; until they
-    // exist no name attaches one, and these answer false, 0 or nothing.
-    bool PlayAnimation(bool) override { return false; }
-    bool StopAnimation() override { return false; }
-    bool PauseAnimation() override { return false; }
-    bool ResumeAnimation() override { return false; }
-    bool IsAnimationPlaying() const override { return false; }
-    bool IsAnimationPaused() const override { return false; }
-    bool IsAnimationLooped() const override { return false; }
-    bool SetAnimationLooped(bool) override { return false; }
-    int GetAnimationFrameCount() const override { return 0; }
-    int GetAnimationFrame() const override { return 0; }
-    bool SetAnimationFrame(int) override { return false; }
-    bool HasAnimationLooped() const override { return false; }
-    bool HasAnimationFinished() const override { return false; }
-    float AnimationFrameToTime(int) const override { return 0.0f; }
-    int AnimationTimeToFrame(float) const override { return 0; }
-    void SetAnimationDuration(float) override {}
+    // A movie or frame sequence named as the texture is the animated source;
+    // these drive it and answer false, 0 or nothing without one.
+    bool PlayAnimation(bool looped) override;
+    bool StopAnimation() override;
+    bool PauseAnimation() override;
+    bool ResumeAnimation() override;
+    bool IsAnimationPlaying() const override;
+    bool IsAnimationPaused() const override;
+    bool IsAnimationLooped() const override;
+    bool SetAnimationLooped(bool looped) override;
+    int GetAnimationFrameCount() const override;
+    int GetAnimationFrame() const override;
+    bool SetAnimationFrame(int frame) override;
+    bool HasAnimationLooped() const override;
+    bool HasAnimationFinished() const override;
+    float AnimationFrameToTime(int frame) const override;
+    int AnimationTimeToFrame(float seconds) const override;
+    void SetAnimationDuration(float seconds) override;
+    void Update(float elapsedSeconds) override;
+    const std::shared_ptr<CGfxAnimatedElement>& GetAnimatedSource() const { return m_source; }
 
     bool PrepareRender(IRenderer* renderer) override;
     bool Render(IRenderer* renderer) override;
@@ -84,6 +87,7 @@ private:
     float m_width = 100.0f;
     float m_height = 100.0f;
     std::shared_ptr<CGfxImage> m_image;
+    std::shared_ptr<CGfxAnimatedElement> m_source;
     CGfxBufferHandle m_vertices;
     bool m_tiled = false;
     int m_triangleCount = 0;

@@ -1,0 +1,121 @@
+#pragma once
+// The moving picture behind a front-end image: a movie or a frame sequence.
+// The base keeps playback state, frame bookkeeping, colour and view
+// rectangle; the kinds fill in the hooks.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class CGfxImage;
+class IRenderer;
+class ITexture;
+
+// Something whose playback a movie follows (typically its sound).
+class IGfxTimeSource {
+public:
+    virtual ~IGfxTimeSource() = default;
+    virtual float GetTime() = 0;
+    virtual bool IsActive() = 0;
+};
+
+class CGfxAnimatedElement {
+public:
+    virtual ~CGfxAnimatedElement() = default;
+
+    // A movie panel or stop-motion panel for the texture name, or empty.
+    static std::shared_ptr<CGfxAnimatedElement> TryCreate(const std::string& name);
+    static std::shared_ptr<CGfxAnimatedElement> TryCreateMovie(const std::string& name);
+    static std::shared_ptr<CGfxAnimatedElement> TryCreateStopMotion(const std::string& name);
+
+    virtual void SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) { (void)source; }
+    virtual float ConvertFrameToTime(uint32_t frame) {
+        (void)frame;
+        return 0.0f;
+    }
+    virtual uint32_t ConvertTimeToFrame(float seconds) {
+        (void)seconds;
+        return 0;
+    }
+    virtual void SetDuration(float seconds);
+    virtual std::shared_ptr<ITexture> GetFrameTexture() { return nullptr; }
+    // The part of the frame texture that holds the picture (left, top,
+    // right, bottom).
+    virtual const float* GetFrameUVRect();
+    // The image of the current frame of a frame sequence; movies have none.
+    virtual std::shared_ptr<CGfxImage> GetCurrentImage() { return nullptr; }
+    virtual void OnCreated() {}
+    virtual bool Create(const std::string& name) = 0;
+    virtual bool OnPlay() { return true; }
+    virtual bool OnStop() { return true; }
+    virtual bool OnPause() { return true; }
+    virtual bool OnResume() { return true; }
+    virtual bool OnSetCurrentFrame(uint32_t frame) {
+        m_currentFrame = frame;
+        return true;
+    }
+    virtual bool OnSetUVRect() { return true; }
+    virtual bool OnSetColor() { return true; }
+    virtual bool OnLoadResources() { return true; }
+    virtual bool OnUnloadResources() { return true; }
+    virtual void OnReleaseTexture() {}
+    virtual void OnRecreateTexture() {}
+    virtual bool OnUpdate(float seconds) {
+        (void)seconds;
+        return true;
+    }
+    virtual bool OnPreRender() { return true; }
+    virtual bool OnRender(IRenderer* renderer) {
+        (void)renderer;
+        return true;
+    }
+
+    bool Play(bool looped);
+    bool Stop();
+    bool Pause();
+    bool Resume();
+    bool SetLooped(bool looped);
+    bool SetCurrentFrame(uint32_t frame) { return OnSetCurrentFrame(frame); }
+    bool SetColor(float r, float g, float b, float a);
+    bool SetUVRect(float left, float top, float right, float bottom);
+    bool LoadResources();
+    bool UnloadResources();
+    bool Update(float seconds);
+    bool PreRender() { return OnPreRender(); }
+    bool Render(IRenderer* renderer) { return OnRender(renderer); }
+
+    bool IsPlaying() const { return m_playing; }
+    bool IsPaused() const { return m_paused; }
+    bool IsLooped() const { return m_looped; }
+    bool HasLooped() const { return m_hasLooped; }
+    bool HasFinished() const { return m_hasFinished; }
+    bool HasFrameChanged() const { return m_frameChanged; }
+    bool AreResourcesLoaded() const { return m_resourcesLoaded; }
+    uint32_t GetCurrentFrame() const { return m_currentFrame; }
+    uint32_t GetFrameCount() const { return m_frameCount; }
+    uint32_t GetPictureWidth() const { return m_pictureWidth; }
+    uint32_t GetPictureHeight() const { return m_pictureHeight; }
+    float GetDurationRatio() const { return m_durationRatio; }
+    const float* GetColor() const { return m_color; }
+    const float* GetViewRect() const { return m_viewRect; }
+
+protected:
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_looped = false;
+    bool m_hasLooped = false;
+    bool m_hasFinished = false;
+    bool m_frameChanged = false;
+    bool m_resourcesLoaded = false;
+    uint32_t m_frameCount = 0;
+    uint32_t m_currentFrame = 0;
+    uint32_t m_pictureWidth = 0;
+    uint32_t m_pictureHeight = 0;
+    float m_viewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    float m_color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float m_durationRatio = 1.0f;
+};
+
+}  // namespace zk

@@ -1,0 +1,346 @@
+// The WebM movie decoder: loading, the clock and decoding with libvpx, and
+// writing the picture into the panel's texture.
+
+#include "NewRenderer/Source/LowLevel/Helpers/WebmDecoder.h"
+
+#include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+#include "NewRenderer/Source/LowLevel/RendererRes.h"
+#include "NewRenderer/Source/LowLevel/TextureFormat.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
+
+#include <vpx/vp8dx.h>
+
+#include <algorithm>
+#include <array>
+
+namespace zk {
+
+namespace {
+
+struct ProfileScope {
+    explicit ProfileScope(const char* name) { Profiler::BeginSample(name); }
+    ~ProfileScope() { Profiler::EndSample(); }
+    ProfileScope(const ProfileScope&) = delete;
+    ProfileScope& operator=(const ProfileScope&) = delete;
+};
+
+}  // namespace
+
+std::shared_ptr<CMovieDecoder> CreateWebmDecoder() { return std::make_shared<CWebmDecoder>(); }
+
+const uint8_t* CWebmDecoder::AlphaTable() {
+    static const auto table = [] {
+        std::array<uint8_t, 256> values{};
+        for (int y = 0; y < 256; ++y) values[size_t(y)] = uint8_t(std::clamp((y - 16) * 255 / 224, 0, 255));
+        return values;
+    }();
+    return table.data();
+}
+
+vpx_codec_iface_t* CWebmDecoder::CodecFor(const std::string& codecId) {
+    if (codecId == "V_VP9") return vpx_codec_vp9_dx();
+    if (codecId == "V_VP8") return vpx_codec_vp8_dx();
+    return nullptr;
+}
+
+CWebmDecoder::~CWebmDecoder() {
+    // Unload destroys the codecs; a decoder dropped without it must not keep
+    // libvpx's memory.
+    DestroyCodec(m_colorCodec, m_colorCodecReady);
+    DestroyCodec(m_alphaCodec, m_alphaCodecReady);
+    m_colorReader.Close();
+    m_alphaReader.Close();
+}
+
+void CWebmDecoder::CodecError(vpx_codec_ctx_t& codec, const char* message) {
+    const char* detail = vpx_codec_error_detail(&codec);
+    if (detail)
+        RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::CodecError", "CWebmDecoder error: %s, %s (%s)", message,
+                    vpx_codec_error(&codec), detail);
+    else
+        RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::CodecError", "CWebmDecoder error: %s, %s", message,
+                    vpx_codec_error(&codec));
+}
+
+void CWebmDecoder::DestroyCodec(vpx_codec_ctx_t& codec, bool& ready) {
+    if (!ready) return;
+    if (vpx_codec_destroy(&codec) != VPX_CODEC_OK) CodecError(codec, "Failed to destroy codec");
+    codec = vpx_codec_ctx_t{};
+    ready = false;
+}
+
+bool CWebmDecoder::DoCreate(const std::string& name) {
+    if (!m_colorReader.Open(name)) return false;
+    std::unique_ptr<ebml_reader_t> parser = ebml_reader_create(&m_colorReader);
+    int code = ebml_reader_open(parser.get());
+    if (code == 0 && !ebml_element_find_child(ebml_reader_root(parser.get()), ebml_id::kSegment, code))
+        code = code != 0 ? code : kEbmlNoVideoTrack;
+    if (code != 0) {
+        parser.reset();
+        m_colorReader.Close();
+        return false;
+    }
+    m_colorReader.Close();
+
+    const std::string companion = MovieAlphaCompanionName(name);
+    auto files = CGfxFileSystem::GetInstance();
+    m_hasAlphaFile = files && files->FileExists(companion);
+    if (m_hasAlphaFile) {
+        if (!m_alphaReader.Open(companion)) return false;
+        std::unique_ptr<ebml_reader_t> alphaParser = ebml_reader_create_companion(&m_alphaReader, parser.get());
+        const int alphaCode = ebml_reader_open(alphaParser.get());
+        alphaParser.reset();
+        m_alphaReader.Close();
+        if (alphaCode != 0) return false;
+    }
+    m_needsAlphaDecoder = m_hasAlphaFile;
+    return true;
+}
+
+bool CWebmDecoder::DoLoad() {
+    const std::string colorName = m_colorReader.Name();
+    if (!m_colorReader.Open(colorName)) return false;
+    std::unique_ptr<ebml_reader_t> colorParser = ebml_reader_create(&m_colorReader);
+    if (BuildIndex(m_colorReader, nullptr, m_colorTrack, m_colorIndex) != 0) return false;
+    // The companion parser shares the colour parser's pool, so the colour
+    // parser lives on until the companion is indexed.
+    if (m_colorTrack.video.AlphaMode == 1) {
+        m_alphaInStream = true;
+        m_needsAlphaDecoder = true;
+    }
+    m_width = uint32_t(std::min<uint64_t>(m_colorTrack.video.PixelWidth, 16384));
+    m_height = uint32_t(std::min<uint64_t>(m_colorTrack.video.PixelHeight, 16384));
+    vpx_codec_iface_t* colorIface = CodecFor(m_colorTrack.CodecID);
+    if (!colorIface) {
+        RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
+                    m_colorTrack.CodecID.c_str(), colorName.c_str());
+        return false;
+    }
+    vpx_codec_dec_cfg_t config{0, m_width, m_height};
+    if (vpx_codec_dec_init(&m_colorCodec, colorIface, &config, 0) != VPX_CODEC_OK) {
+        CodecError(m_colorCodec, "Failed to initialize decoder");
+        return false;
+    }
+    m_colorCodecReady = true;
+    m_lastColorFrame = -1;
+
+    vpx_codec_iface_t* alphaIface = colorIface;
+    if (m_hasAlphaFile) {
+        const std::string alphaName = m_alphaReader.Name();
+        auto dropCompanion = [this]() {
+            m_hasAlphaFile = false;
+            m_alphaIndex.clear();
+            m_alphaReader.Close();
+        };
+        if (!m_alphaReader.Open(alphaName)) {
+            RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
+                        "Failed to parse alpha source %s for %s. Ignoring alpha!", alphaName.c_str(),
+                        colorName.c_str());
+            dropCompanion();
+        } else if (BuildIndex(m_alphaReader, colorParser.get(), m_alphaTrack, m_alphaIndex) != 0) {
+            RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Failed to parse alpha source %s. Ignoring alpha!",
+                        alphaName.c_str());
+            dropCompanion();
+        } else if (m_alphaTrack.video.PixelWidth != m_colorTrack.video.PixelWidth ||
+                   m_alphaTrack.video.PixelHeight != m_colorTrack.video.PixelHeight) {
+            RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
+                        "Alpha source %s has other size than color source %s. Ignoring alpha!", alphaName.c_str(),
+                        colorName.c_str());
+            dropCompanion();
+        } else {
+            alphaIface = CodecFor(m_alphaTrack.CodecID);
+            if (!alphaIface) {
+                RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
+                            m_alphaTrack.CodecID.c_str(), alphaName.c_str());
+                dropCompanion();
+                alphaIface = colorIface;
+            }
+        }
+        m_lastAlphaFrame = -1;
+    }
+    m_needsAlphaDecoder = m_hasAlphaFile || m_alphaInStream;
+    if (m_needsAlphaDecoder) {
+        vpx_codec_dec_cfg_t alphaConfig{1, m_width, m_height};
+        if (vpx_codec_dec_init(&m_alphaCodec, alphaIface, &alphaConfig, 0) != VPX_CODEC_OK) {
+            CodecError(m_alphaCodec, "Failed to initialize decoder");
+            return false;
+        }
+        m_alphaCodecReady = true;
+    }
+    return true;
+}
+
+bool CWebmDecoder::ReadRange(MkvReader& reader, int64_t position, int64_t size) {
+    if (size < 0 || size > kMaxFrameBytes) return false;
+    m_readBuffer.resize(size_t(size));
+    return reader.read(position, m_readBuffer.data(), uint32_t(size)) >= 0;
+}
+
+bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const std::vector<SFrameRecord>& index,
+                             int first, int last, uint64_t ns, bool withAdditions, vpx_image_t*& picture,
+                             vpx_image_t*& alphaPicture) {
+    picture = nullptr;
+    alphaPicture = nullptr;
+    bool decoded = false, decodedAddition = false;
+    const long deadline = long(uint32_t(ns));
+    for (int i = std::max(first, 0); i <= last && i < int(index.size()); ++i) {
+        const SFrameRecord& record = index[size_t(i)];
+        if (record.frames.empty()) return false;
+        for (const mkv_frame_range_t& frame : record.frames) {
+            if (frame.size == 0) continue;
+            if (!ReadRange(reader, frame.position, frame.size)) return false;
+            if (vpx_codec_decode(&codec, m_readBuffer.data(), unsigned(frame.size), nullptr, deadline) != VPX_CODEC_OK)
+                CodecError(codec, "Failed to decode frame");
+            decoded = true;
+        }
+        if (withAdditions && record.additionSize != 0 && m_alphaCodecReady) {
+            if (!ReadRange(reader, record.additionPosition, record.additionSize)) return false;
+            if (vpx_codec_decode(&m_alphaCodec, m_readBuffer.data(), unsigned(record.additionSize), nullptr,
+                                 deadline) != VPX_CODEC_OK)
+                CodecError(m_alphaCodec, "Failed to decode alpha frame");
+            decodedAddition = true;
+        }
+    }
+    auto lastImage = [](vpx_codec_ctx_t& from) {
+        vpx_image_t* image = nullptr;
+        vpx_codec_iter_t iter = nullptr;
+        while (vpx_image_t* next = vpx_codec_get_frame(&from, &iter)) image = next;
+        return image;
+    };
+    if (decoded) picture = lastImage(codec);
+    if (decodedAddition) alphaPicture = lastImage(m_alphaCodec);
+    return true;
+}
+
+bool CWebmDecoder::Update(float time, bool absolute, bool restart) {
+    ProfileScope scope("CWebmDecoder::Update");
+    if (!m_colorCodecReady) return false;
+    const float target = absolute ? time : m_currentTime + time;
+    if (target < m_currentTime) Rewind();
+    m_currentTime = target;
+    const uint64_t ns = target <= 0.0f ? 0 : uint64_t(double(target) * 1e9);
+    auto firstAtOrAfter = [ns](const std::vector<SFrameRecord>& index) {
+        return int(std::lower_bound(index.begin(), index.end(), ns,
+                                    [](const SFrameRecord& record, uint64_t value) { return record.time < value; }) -
+                   index.begin());
+    };
+    const int found = firstAtOrAfter(m_colorIndex);
+    if (found >= int(m_colorIndex.size())) return false;
+    if (restart && m_lastColorFrame >= 0) {
+        m_lastColorFrame = -1;
+        if (m_hasAlphaFile) m_lastAlphaFrame = -1;
+    }
+    vpx_image_t* picture = nullptr;
+    vpx_image_t* additionPicture = nullptr;
+    const bool additions = m_alphaInStream && !m_hasAlphaFile;
+    if (!DecodeRun(m_colorCodec, m_colorReader, m_colorIndex, m_lastColorFrame + 1, found, ns, additions, picture,
+                   additionPicture))
+        return false;
+    m_picture = picture;
+    if (additions) m_alphaPicture = additionPicture;
+    m_lastColorFrame = found;
+
+    if (m_hasAlphaFile) {
+        const int alphaFound = firstAtOrAfter(m_alphaIndex);
+        if (alphaFound >= int(m_alphaIndex.size())) return false;
+        vpx_image_t* alphaPicture = nullptr;
+        vpx_image_t* unused = nullptr;
+        if (!DecodeRun(m_alphaCodec, m_alphaReader, m_alphaIndex, m_lastAlphaFrame + 1, alphaFound, ns, false,
+                       alphaPicture, unused))
+            return false;
+        m_alphaPicture = alphaPicture;
+        m_lastAlphaFrame = alphaFound;
+    }
+    return true;
+}
+
+namespace {
+
+// An 8-bit 4:2:0 picture's planes, sized by its displayed size.
+bool PictureOf(const vpx_image_t* image, SMoviePicture& picture) {
+    if (!image || (image->fmt != VPX_IMG_FMT_I420 && image->fmt != VPX_IMG_FMT_YV12)) return false;
+    const int width = int(image->d_w), height = int(image->d_h);
+    const int chromaWidth = (width + 1) >> 1, chromaHeight = (height + 1) >> 1;
+    picture.xShift = picture.yShift = 1;
+    const int u = image->fmt == VPX_IMG_FMT_YV12 ? VPX_PLANE_V : VPX_PLANE_U;
+    const int v = image->fmt == VPX_IMG_FMT_YV12 ? VPX_PLANE_U : VPX_PLANE_V;
+    picture.y = {image->planes[VPX_PLANE_Y], image->stride[VPX_PLANE_Y], width, height};
+    picture.u = {image->planes[u], image->stride[u], chromaWidth, chromaHeight};
+    picture.v = {image->planes[v], image->stride[v], chromaWidth, chromaHeight};
+    return picture.y.data && picture.u.data && picture.v.data;
+}
+
+}  // namespace
+
+bool CWebmDecoder::Render(const std::shared_ptr<ITexture>& texture) {
+    if (!m_picture || !texture) return false;
+    const int format = texture->GetFormat();
+    if (format != kTexFormatArgb && format != kTexFormatVideo) return false;
+    ProfileScope scope("CWebmDecoder::Render");
+    SMoviePicture picture;
+    if (!PictureOf(m_picture, picture)) return false;
+    uint16_t pitch = 0;
+    uint8_t* texels = nullptr;
+    {
+        ProfileScope lock("LockTexture");
+        texels = static_cast<uint8_t*>(texture->Lock(pitch));
+    }
+    if (!texels) return true;
+    SMoviePicture alpha;
+    const bool withAlpha = PictureOf(m_alphaPicture, alpha);
+    {
+        ProfileScope decode("Decode");
+        WriteMoviePicture(texels, pitch, texture->GetWidth(), texture->GetHeight(), format, texture->IsArgb(), picture,
+                          withAlpha ? &alpha.y : nullptr, AlphaTable());
+    }
+    {
+        ProfileScope unlock("UnlockTexture");
+        texture->Unlock();
+    }
+    return true;
+}
+
+bool CWebmDecoder::Rewind() {
+    m_currentTime = 0.0f;
+    m_lastColorFrame = -1;
+    m_lastAlphaFrame = -1;
+    return true;
+}
+
+bool CWebmDecoder::Unload() {
+    m_currentTime = 0.0f;
+    m_lastColorFrame = -1;
+    m_readBuffer.clear();
+    m_readBuffer.shrink_to_fit();
+    m_colorIndex.clear();
+    m_picture = nullptr;
+    m_alphaPicture = nullptr;
+    DestroyCodec(m_colorCodec, m_colorCodecReady);
+    m_colorReader.Close();
+    if (m_hasAlphaFile) {
+        m_alphaIndex.clear();
+        m_alphaReader.Close();
+    }
+    DestroyCodec(m_alphaCodec, m_alphaCodecReady);
+    return true;
+}
+
+bool CWebmDecoder::GetSize(uint32_t& width, uint32_t& height) {
+    width = m_width;
+    height = m_height;
+    return true;
+}
+
+bool CWebmDecoder::GetTextureSize(uint32_t& width, uint32_t& height) {
+    width = m_width;
+    height = m_height;
+    return true;
+}
+
+bool CWebmDecoder::GetFrameCount(uint32_t& count) {
+    count = 0xFFFFFFFFu;
+    return false;
+}
+
+}  // namespace zk

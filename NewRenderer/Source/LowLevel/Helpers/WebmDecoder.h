@@ -1,0 +1,103 @@
+#pragma once
+// The WebM movie decoder: VP8 or VP9 video of the first video track, found
+// through the EBML reader, indexed frame by frame at load and decoded with
+// libvpx as the clock advances. Opacity comes from the stream's own alpha
+// layer (block additions) or from an alpha companion movie.
+
+#include "NewRenderer/Source/LowLevel/Helpers/EbmlReader.h"
+#include "NewRenderer/Source/LowLevel/Helpers/MovieDecoder.h"
+
+#include <vpx/vpx_decoder.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class CGfxStream;
+
+class CWebmDecoder : public CMovieDecoder {
+public:
+    // The EBML reader's byte source over a file of the renderer's file
+    // access.
+    class MkvReader : public ebml_stream_t {
+    public:
+        bool Open(const std::string& name);
+        int read(int64_t position, void* buffer, uint32_t length) override;
+        void Close();
+        bool IsOpen() const { return m_stream != nullptr; }
+        int64_t Size() const;
+        const std::string& Name() const { return m_name; }
+
+    private:
+        std::string m_name;
+        std::shared_ptr<CGfxStream> m_stream;
+    };
+
+    struct SFrameRecord {
+        uint64_t time = 0;  // nanoseconds
+        int64_t track = 0;
+        int16_t blockTimecode = 0;
+        std::vector<mkv_frame_range_t> frames;
+        int64_t additionPosition = 0;
+        int64_t additionSize = 0;
+    };
+
+    CWebmDecoder() = default;
+    ~CWebmDecoder() override;
+    CWebmDecoder(const CWebmDecoder&) = delete;
+    CWebmDecoder& operator=(const CWebmDecoder&) = delete;
+
+    bool DoLoad() override;
+    bool Unload() override;
+    bool GetSize(uint32_t& width, uint32_t& height) override;
+    bool DoCreate(const std::string& name) override;
+    bool Update(float time, bool absolute, bool restart) override;
+    bool Render(const std::shared_ptr<ITexture>& texture) override;
+    bool Rewind() override;
+    bool GetTextureSize(uint32_t& width, uint32_t& height) override;
+    bool GetFrameCount(uint32_t& count) override;
+    float GetTime() override { return m_currentTime; }
+
+    // Y 16..240 to 0..255.
+    static const uint8_t* AlphaTable();
+    // libvpx's decoder for a track's codec identifier, or null.
+    static vpx_codec_iface_t* CodecFor(const std::string& codecId);
+    // Frames larger than this are refused (no movie frame comes near it).
+    static constexpr int64_t kMaxFrameBytes = 64 << 20;
+
+private:
+    // Builds the frame index of the reader's first video track; 0 or a
+    // negative code.
+    int BuildIndex(MkvReader& reader, ebml_reader_t* owner, mkv_track_t& track, std::vector<SFrameRecord>& index);
+    bool DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const std::vector<SFrameRecord>& index, int first,
+                   int last, uint64_t ns, bool withAdditions, vpx_image_t*& picture, vpx_image_t*& alphaPicture);
+    bool ReadRange(MkvReader& reader, int64_t position, int64_t size);
+    void CodecError(vpx_codec_ctx_t& codec, const char* message);
+    void DestroyCodec(vpx_codec_ctx_t& codec, bool& ready);
+
+    MkvReader m_colorReader;
+    MkvReader m_alphaReader;
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+    bool m_alphaInStream = false;
+    bool m_hasAlphaFile = false;
+    bool m_needsAlphaDecoder = false;
+    float m_currentTime = 0.0f;
+    std::vector<uint8_t> m_readBuffer;
+    vpx_codec_ctx_t m_colorCodec{};
+    vpx_codec_ctx_t m_alphaCodec{};
+    bool m_colorCodecReady = false;
+    bool m_alphaCodecReady = false;
+    vpx_image_t* m_picture = nullptr;
+    vpx_image_t* m_alphaPicture = nullptr;
+    mkv_track_t m_colorTrack;
+    mkv_track_t m_alphaTrack;
+    std::vector<SFrameRecord> m_colorIndex;
+    std::vector<SFrameRecord> m_alphaIndex;
+    int m_lastColorFrame = -1;
+    int m_lastAlphaFrame = -1;
+};
+
+}  // namespace zk

@@ -1,0 +1,60 @@
+// The EBML reader on any bytes: open, walk the segment's information, tracks
+// and clusters as the movie decoder does. Frame ranges must be well formed
+// (a block claiming more bytes than the file holds is the caller's failed
+// read), and no read may leave the input.
+
+#include "NewRenderer/Source/LowLevel/Helpers/EbmlReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class FuzzSource : public zk::ebml_stream_t {
+public:
+    FuzzSource(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    int read(int64_t position, void* buffer, uint32_t length) override {
+        if (position < 0 || uint64_t(position) > m_size || length > m_size - uint64_t(position)) return -2;
+        std::memcpy(buffer, m_data + position, length);
+        return 0;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zk;
+    FuzzSource source(data, size);
+    auto reader = ebml_reader_create(&source);
+    if (ebml_reader_open(reader.get()) != 0) return 0;
+    int code = 0;
+    ebml_element_t* segment = ebml_element_find_child(ebml_reader_root(reader.get()), ebml_id::kSegment, code);
+    if (!segment) return 0;
+    mkv_segment_info_t info;
+    mkv_parse_segment_info(segment, info);
+    if (ebml_element_t* tracks = ebml_element_find_child(segment, ebml_id::kTracks, code)) {
+        for (ebml_element_t* entry = ebml_element_find_child(tracks, ebml_id::kTrackEntry, code); entry;
+             entry = ebml_element_next_same(entry, code)) {
+            mkv_track_t track;
+            mkv_parse_track(entry, track);
+        }
+    }
+    for (ebml_element_t* cluster = ebml_element_find_child(segment, ebml_id::kCluster, code); cluster;
+         cluster = ebml_element_next_same(cluster, code)) {
+        mkv_cluster_t parsed;
+        if (mkv_parse_cluster(cluster, parsed) != 0) break;
+        for (const mkv_block_t& block : parsed.blocks) {
+            for (const mkv_frame_range_t& frame : block.frames)
+                if (frame.size < 0 || frame.position < 0 || frame.position > INT64_MAX - frame.size) std::abort();
+            if (block.additionalSize < 0) std::abort();
+        }
+    }
+    ebml_element_release(segment);
+    return 0;
+}
