@@ -15,9 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         auto manager = zk::CProfileManager::CreateInstance();
         static auto project = std::make_shared<zk::CProject>();
-        auto settings = std::make_shared<zk::CDifficultySettings>();
-        settings->m_TutorialGroups = {"Inventory", "Map"};
-        project->SetDifficultySettings(settings);
         manager->SetProject(project);
         return true;
     }();
