@@ -3,6 +3,7 @@
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
@@ -56,7 +57,7 @@ void CProject_CustomMap::StartLoading() {
         if (m_LoadedHierarchy) m_LoadedHierarchy->SetOwner(GetObjectSelf());
     }
     if (!m_LoadedHierarchy) return;
-    io->Load(m_LoadedHierarchy, m_FileName, true);
+    io->Load(m_LoadedHierarchy, ResolveGameFilePath(m_FileName), true);
     m_LoadState = kLoading;
 }
 

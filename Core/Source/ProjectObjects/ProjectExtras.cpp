@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -59,7 +60,7 @@ void LoadZoomGroups(CProject_Hierarchy& node, const std::shared_ptr<CHierarchy>&
         CHierarchyObject* made = CHierarchyObject::From(screen->CreateObject("CZoomGroup", fileName, nullptr));
         std::shared_ptr<CZoomGroup> group = made ? rtti_pointer_cast<CZoomGroup>(made->GetSelf()) : nullptr;
         if (!group) continue;
-        screen->Load(fileName, group->GetObjectSelf());
+        screen->Load(ResolveGameFilePath(fileName), group->GetObjectSelf());
         ScopedSample findPopUp("FindPopUp");
         group->m_FileName = fileName;
         if (CHierarchyObject* popUp = FindPopUp(group.get())) {
@@ -100,10 +101,12 @@ bool CProject_Extras::HandleBackButton(bool askOnly) {
         project->GetGameContent() ? m_BackInGameSwitcher.lock() : m_BackMainMenuSwitcher.lock();
     // A switcher is what can switch to its target.
     std::shared_ptr<CFunctionDef> switchToTarget = switcher ? switcher->FindFunction("SwitchToTarget") : nullptr;
-    if (!switchToTarget) return false;
+    if (!switchToTarget || switchToTarget->GetArgumentCount() != 0 || !switchToTarget->IsCallableOn(switcher.get()))
+        return false;
     if (!askOnly) {
-        std::string result;
-        switchToTarget->CallWithTextArguments(nullptr, 0, switcher.get(), result);
+        SEventCallInfo info{switcher};
+        void* table[1] = {&info};
+        switchToTarget->Invoke(1, table, switcher.get());
     }
     return true;
 }

@@ -25,6 +25,7 @@
 
 namespace zk {
 
+class CProject_TextIcons;
 class ILocaleEditor;
 struct SAnimatedImage;
 
@@ -117,7 +118,7 @@ public:
     static CFieldRef s_BaseLineField;
 
 private:
-    class CProject_TextIcons* FindOwner();
+    CProject_TextIcons* FindOwner();
 
     std::string m_Texture;
     bool m_IgnoreFontColor = true;

@@ -5,6 +5,8 @@
 #include "Core/Source/ProjectObjects/ProjectTextIcons.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "ZarnelKernel/Source/Utilities/StringOps.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 namespace zk {
 
@@ -67,7 +69,11 @@ void CTextIconDefinition::LoadIconTexture(const std::string& fileName) {
     int width = 0;
     int height = 0;
     bool found = false;
-    if (!fileName.empty() && renderer->GetTextureSize(fileName, width, height) && width != 0 && height != 0) {
+    // The renderer draws an animated description as one picture: its
+    // frames come from the description itself.
+    const bool description = EndsWith(ToLower(fileName), ".morlimage");
+    if (!fileName.empty() && !description && renderer->GetTextureSize(fileName, width, height) && width != 0 &&
+        height != 0) {
         STextIconFrame frame;
         frame.texture = fileName;
         frame.width = width;
@@ -75,6 +81,18 @@ void CTextIconDefinition::LoadIconTexture(const std::string& fileName) {
         m_Frames.assign(1, frame);
         m_ImageWidth = width;
         m_ImageHeight = height;
+        found = true;
+    } else if (SImageSourceInfo source; !fileName.empty() && !description && GetImageSourceInfo(fileName, source) &&
+                                        source.width != 0 && source.height != 0) {
+        // A renderer that keeps no pictures (the null one) cannot measure
+        // the image: its file tells the size.
+        STextIconFrame frame;
+        frame.texture = fileName;
+        frame.width = source.width;
+        frame.height = source.height;
+        m_Frames.assign(1, frame);
+        m_ImageWidth = source.width;
+        m_ImageHeight = source.height;
         found = true;
     } else {
         SAnimatedImage image;

@@ -465,6 +465,8 @@ TEST_F(ProfileFileTest, TutorialGroupsAndDifficultyPresets) {
     EXPECT_FALSE(loaded.IsTutorialGroupSkipped("Inventory"));
     EXPECT_EQ(loaded.GetDifficultyPreset(), hard);
     EXPECT_FALSE(loaded.GetDifficultyParameters().TutorialEnabled);
+    hard.reset();
+    settings.reset();
     catalogue->Finalize();
     EXPECT_FALSE(project->GetDifficultySettings()) << "the project keeps only a weak reference";
 }

@@ -127,10 +127,17 @@ TEST(DifficultySettings, TheCatalogueLoadsFromTheProjectFile) {
     EXPECT_EQ(project->FindTutorialGroup("DEFAULT"), group);
 
     // The change event reaches what is connected to it.
-    auto counter = std::make_shared<CCallCounter>();
+    std::shared_ptr<CHierarchy> side = CMorl::Morl()->CreateHierarchy(false, false);
+    auto counter = rtti_pointer_cast<CCallCounter>(
+        CHierarchyObject::From(side->CreateObject(CCallCounter::GetStaticTypeInfo(), "Counter", nullptr))->GetSelf());
+    ASSERT_TRUE(counter);
     ASSERT_TRUE(settings->ConnectTriggerTo("OnDifficultySettingsChanged", counter, "Count"));
     settings->NotifyDifficultySettingsChanged();
     EXPECT_EQ(counter->counted, 1);
+    side->Finalize();
+    levels.clear();
+    group.reset();
+    settings.reset();
     project->Close(true);
     EXPECT_FALSE(project->GetDifficultySettings()) << "the project keeps only a weak reference";
 }

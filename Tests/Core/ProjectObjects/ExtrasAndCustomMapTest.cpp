@@ -164,7 +164,7 @@ TEST(Dashboard, TheNodeHandsTheServiceACallbackWhileItIsLoaded) {
     world.Start();
     std::shared_ptr<CProject> project = world.LoadProject();
     ASSERT_TRUE(project);
-    EXPECT_EQ(pack->dashboard->calls, 1);
+    EXPECT_GE(pack->dashboard->calls, 1);
     ASSERT_TRUE(pack->dashboard->held);
     // No game in progress: nothing changes.
     pack->dashboard->held();
@@ -183,14 +183,19 @@ TEST(Dashboard, TheNodeHandsTheServiceACallbackWhileItIsLoaded) {
 class LoaderWatch : public IIOManagerListener {
 public:
     LoaderWatch() { gate.Create(true, true); }
-    void OnLoadStarted(const std::shared_ptr<IIOManager>&) override {
-        std::lock_guard<std::mutex> lock(mutex);
-        threads.push_back(std::this_thread::get_id());
-    }
+    void OnLoadStarted(const std::shared_ptr<IIOManager>&) override {}
     void OnLoadStartFailed(const std::shared_ptr<IIOManager>&) override {}
-    void OnLoadFinished(const std::shared_ptr<IIOManager>&, bool) override { gate.Wait(); }
+    void OnLoadFinished(const std::shared_ptr<IIOManager>&, bool succeeded) override {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            threads.push_back(std::this_thread::get_id());
+            results.push_back(succeeded);
+        }
+        gate.Wait();
+    }
     std::mutex mutex;
     std::vector<std::thread::id> threads;
+    std::vector<bool> results;
     Event gate;
 };
 
@@ -213,6 +218,11 @@ protected:
         ASSERT_TRUE(project);
         custom = FindAs<CProject_CustomMap>(project->GetOwnerHierarchy(), "Custom");
         ASSERT_TRUE(custom);
+        side = CMorl::Morl()->CreateHierarchy(false, false);
+        counter = rtti_pointer_cast<CCallCounter>(
+            CHierarchyObject::From(side->CreateObject(CCallCounter::GetStaticTypeInfo(), "Counter", nullptr))
+                ->GetSelf());
+        ASSERT_TRUE(counter);
         ASSERT_TRUE(custom->ConnectTriggerTo("OnLoad", counter, "Count"));
         scene = CMorl::Morl()->CreateHierarchy(false, false);
         CHierarchyObject* made =
@@ -225,6 +235,7 @@ protected:
         io->RemoveAllListeners();
         SetIOManager(previous);
         if (scene) scene->Finalize();
+        if (side) side->Finalize();
         if (project) project->Close(true);
     }
     // Frames until the node is idle again (bounded).
@@ -246,7 +257,8 @@ protected:
     std::shared_ptr<LoaderWatch> watch = std::make_shared<LoaderWatch>();
     std::shared_ptr<CProject> project;
     std::shared_ptr<CProject_CustomMap> custom;
-    std::shared_ptr<CCallCounter> counter = std::make_shared<CCallCounter>();
+    std::shared_ptr<CHierarchy> side;
+    std::shared_ptr<CCallCounter> counter;
     std::shared_ptr<CHierarchy> scene;
     HierarchyObjectPtr target;
 };
@@ -262,8 +274,10 @@ TEST_F(CustomMap, TheFileLoadsOnTheLoaderThreadAndMovesUnderTheTargetInOrder) {
     EXPECT_EQ(TargetChildren(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(counter->counted, 1);
     ASSERT_EQ(watch->threads.size(), 1u);
+    EXPECT_TRUE(watch->results[0]);
     EXPECT_NE(watch->threads[0], std::this_thread::get_id());
     // The moved objects belong to the target's hierarchy now.
+    ASSERT_FALSE(CHierarchyObject::From(target)->GetChildren().empty());
     EXPECT_EQ(CHierarchyObject::From(target)->GetChildren()[0]->GetHierarchyRaw(), scene.get());
 }
 

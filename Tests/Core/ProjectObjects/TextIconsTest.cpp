@@ -92,7 +92,8 @@ TEST_F(TextIcons, IconsOfAProjectFileGetCodePointsKeysGlyphsAndAnimate) {
     EXPECT_EQ(coin->totalDuration, 600);
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(Text("Coin_FRAME_" + std::to_string(frame)), Utf8(coin->codePoints[static_cast<size_t>(frame)]));
-    EXPECT_EQ(Text("Coin"), "$(Coin_FRAME_0)");
+    // The icon's key expands to its current frame's character.
+    EXPECT_EQ(Text("Coin"), Utf8(coin->codePoints[0]));
     const CProject_TextIcons::SIconEntry* star = icons->FindIcon("Star");
     ASSERT_TRUE(star);
     ASSERT_EQ(star->codePoints.size(), 1u);
@@ -140,15 +141,14 @@ TEST_F(TextIcons, IconsOfAProjectFileGetCodePointsKeysGlyphsAndAnimate) {
     auto coinDefinition = FindAs<CTextIconDefinition>(project->GetOwnerHierarchy(), "Coin");
     ASSERT_TRUE(coinDefinition);
     coinDefinition->Play();
-    const std::pair<uint32_t, const char*> steps[] = {{5000, "$(Coin_FRAME_0)"}, {5150, "$(Coin_FRAME_1)"},
-                                                      {5450, "$(Coin_FRAME_2)"}, {5600, "$(Coin_FRAME_0)"},
-                                                      {5699, "$(Coin_FRAME_0)"}, {5700, "$(Coin_FRAME_1)"}};
-    for (const auto& [time, reference] : steps) {
+    const std::pair<uint32_t, int> steps[] = {{5000, 0}, {5150, 1}, {5450, 2}, {5600, 0}, {5699, 0}, {5700, 1}};
+    for (const auto& [time, frame] : steps) {
         now = time;
         icons->Update(0.016f);
-        EXPECT_EQ(Text("Coin"), reference) << time;
+        EXPECT_EQ(icons->FindIcon("Coin")->currentFrame, frame) << time;
+        EXPECT_EQ(Text("Coin"), Utf8(icons->FindIcon("Coin")->codePoints[static_cast<size_t>(frame)])) << time;
     }
-    EXPECT_EQ(Text("Star"), "$(Star_FRAME_0)") << "a still icon never moves";
+    EXPECT_EQ(Text("Star"), Utf8(star->codePoints[0])) << "a still icon never moves";
     project->Close(true);
 }
 
