@@ -155,11 +155,11 @@ TEST_F(TextIcons, IconsOfAProjectFileGetCodePointsKeysGlyphsAndAnimate) {
 // An icons object in a hierarchy of its own with n definitions of one
 // frame each (frames set directly, as the image loader would).
 struct IconSet {
-    std::shared_ptr<CHierarchy> hierarchy = CMorl::Morl()->CreateHierarchy(false, false);
+    std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<CProject_TextIcons> icons;
     std::vector<std::shared_ptr<CTextIconDefinition>> definitions;
 
-    explicit IconSet(int count) {
+    explicit IconSet(int count, bool editing = false) : hierarchy(CMorl::Morl()->CreateHierarchy(editing, false)) {
         CHierarchyObject* made =
             CHierarchyObject::From(hierarchy->CreateObject(CProject_TextIcons::GetStaticTypeInfo(), "TextIcons", nullptr));
         icons = rtti_pointer_cast<CProject_TextIcons>(made->GetSelf());
@@ -216,6 +216,33 @@ TEST_F(TextIcons, RemovedAndRenamedIconsLoseTheirKeysAtTheNextValidation) {
     set.icons->Validate();
     EXPECT_FALSE(HasKey("Icon1"));
     EXPECT_EQ(set.icons->GetIcons().size(), 1u);
+}
+
+TEST_F(TextIcons, InAnEditingHierarchyAChangedIconIsRegisteredAgainAtOnce) {
+    IconSet set(1, true);
+    set.icons->Validate();
+    ASSERT_EQ(set.icons->GetIcons()[0].codePoints.size(), 1u);
+    SAnimatedImage image;
+    image.width = image.height = 16;
+    image.sources.push_back({"dot.png", 16, 16, 0, 0});
+    image.frames = {{0, 0, 0, 8, 8, 100}, {0, 8, 8, 8, 8, 100}};
+    set.definitions[0]->SetFramesFromAnimatedImage(image);
+    EXPECT_FALSE(HasKey("Icon0_FRAME_1"));
+    set.definitions[0]->NotifyChanged();
+    EXPECT_FALSE(set.icons->IsDirty());
+    ASSERT_EQ(set.icons->GetIcons()[0].codePoints.size(), 2u);
+    EXPECT_TRUE(HasKey("Icon0_FRAME_1"));
+    EXPECT_EQ(set.icons->GetIcons()[0].totalDuration, 200);
+    EXPECT_EQ(set.icons->GetGlyphs().size(), 2u);
+    // Outside editing the same change waits for the next registration pass.
+    IconSet running(1);
+    running.icons->Validate();
+    running.definitions[0]->SetFramesFromAnimatedImage(image);
+    running.definitions[0]->NotifyChanged();
+    EXPECT_EQ(running.icons->GetIcons()[0].codePoints.size(), 1u);
+    running.icons->RefreshIcons();
+    EXPECT_EQ(running.icons->GetIcons()[0].codePoints.size(), 1u);
+    EXPECT_EQ(running.icons->GetGlyphs().size(), 1u) << "only frames with a code point get a glyph";
 }
 
 TEST_F(TextIcons, DescriptionFramesOutsideTheirSourcesAreSkipped) {
