@@ -146,6 +146,11 @@ public:
         int32_t totalDuration = 0;
         uint32_t animationStart = 0;
         bool restartRequested = false;
+        // Kept at registration so that the animation step neither locks the
+        // definition nor builds texts: each frame's duration and the text
+        // of key N that points at it.
+        std::vector<int32_t> durations;
+        std::vector<std::string> references;
     };
 
     // Room for this many icons is reserved up front.

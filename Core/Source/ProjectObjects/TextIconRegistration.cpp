@@ -175,7 +175,13 @@ void CProject_TextIcons::Validate() {
             entry.restartRequested = false;
             entry.frameCount = static_cast<int32_t>(frames.size());
             entry.totalDuration = 0;
-            for (const STextIconFrame& frame : frames) entry.totalDuration += frame.durationMs;
+            entry.durations.clear();
+            entry.references.clear();
+            for (size_t frame = 0; frame < frames.size(); ++frame) {
+                entry.totalDuration += frames[frame].durationMs;
+                entry.durations.push_back(frames[frame].durationMs);
+                entry.references.push_back(FrameReference(entry.name, static_cast<int32_t>(frame)));
+            }
             SetKeys(*editor, entry);
         }
     }
@@ -258,24 +264,22 @@ void CProject_TextIcons::Animate() {
     const uint32_t now = m_Clock ? m_Clock() : GetTickTime();
     for (SIconEntry& entry : m_Icons) {
         if (entry.state != kRegistered || entry.frameCount <= 1 || entry.totalDuration <= 0) continue;
-        std::shared_ptr<CTextIconDefinition> definition = entry.definition.lock();
-        if (!definition) continue;
+        if (entry.definition.expired()) continue;
         if (entry.restartRequested) {
             entry.animationStart = now;
             entry.restartRequested = false;
         }
-        const std::vector<STextIconFrame>& frames = definition->GetFrames();
-        const int32_t count = std::min(entry.frameCount, static_cast<int32_t>(frames.size()));
+        const int32_t count = static_cast<int32_t>(std::min(entry.durations.size(), entry.references.size()));
         int64_t t = static_cast<int64_t>(static_cast<uint32_t>(now - entry.animationStart) %
                                          static_cast<uint32_t>(entry.totalDuration));
         int32_t frame = 0;
-        while (frame < count - 1 && t >= frames[static_cast<size_t>(frame)].durationMs) {
-            t -= frames[static_cast<size_t>(frame)].durationMs;
+        while (frame < count - 1 && t >= entry.durations[static_cast<size_t>(frame)]) {
+            t -= entry.durations[static_cast<size_t>(frame)];
             ++frame;
         }
         if (frame != entry.currentFrame) {
             entry.currentFrame = frame;
-            editor->SetKey(entry.name, FrameReference(entry.name, frame));
+            editor->SetKey(entry.name, entry.references[static_cast<size_t>(frame)]);
         }
     }
 }
