@@ -31,9 +31,13 @@ namespace reftest {
 // the three music classes (song, song link, playlist); the particle system
 // with its emitter and particle objects; the resource description and its
 // group, the text icons object and its definitions, the difficulty settings
-// and the base progress bar. Tests that link the core alone count on it; a
-// new core class changes it here.
-inline constexpr int kCoreClassCount = 89;
+// and the base progress bar; the predefined difficulty level and punishment
+// definition, the tap settings, the text icon action, the resources root
+// with three texture groups and seven resource kinds, the extras, strategy
+// guide, dashboard and custom map nodes, the zoom group and pop-up content.
+// Tests that link the core alone count on it; a new core class changes it
+// here.
+inline constexpr int kCoreClassCount = 110;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

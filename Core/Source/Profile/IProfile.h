@@ -4,6 +4,7 @@
 // and objective state, and the index that names the player's save files.
 
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 
 #include <cstdint>
 #include <memory>

@@ -130,23 +130,25 @@ void CProfile::SetDefaults() {
     m_LastObjectives.clear();
     m_DifficultyParameters = SDifficultyParameters();
     m_SkippedTutorialGroups.clear();
-    if (std::shared_ptr<CDifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr) {
+    if (std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr) {
         ResetDifficultyParameters();
-        for (const std::string& group : settings->m_TutorialGroups) m_SkippedTutorialGroups[group] = false;
+        for (const std::string& group : settings->GetTutorialGroupNames()) m_SkippedTutorialGroups[group] = false;
     }
     m_SkippedTutorialGroups[kDefaultGroup] = false;
 }
 
 std::shared_ptr<CPredefinedGameDifficulty> CProfile::GetDifficultyPreset() const {
     std::shared_ptr<CProject> project = Project();
-    std::shared_ptr<CDifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
+    std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
     if (!settings || m_DifficultyParameters.DifficultyLevel.empty()) return {};
-    return settings->FindDifficulty(StringToGuid(m_DifficultyParameters.DifficultyLevel));
+    HierarchyObjectPtr level = FindObjectByGuid(StringToGuid(m_DifficultyParameters.DifficultyLevel));
+    CHierarchyObject* object = CHierarchyObject::From(level);
+    return object ? rtti_pointer_cast<CPredefinedGameDifficulty>(object->GetSelf()) : nullptr;
 }
 
 int32_t CProfile::GetDifficultyPresetIndex() const {
     std::shared_ptr<CPredefinedGameDifficulty> preset = GetDifficultyPreset();
-    return preset ? preset->m_Position : 0;
+    return preset ? preset->GetRank() : 0;
 }
 
 void CProfile::SetDifficulty(int32_t difficulty) {
@@ -277,11 +279,12 @@ void CProfile::RemoveLastObjective(const CDiaryObjective* objective) {
 
 void CProfile::ResetDifficultyParameters() {
     std::shared_ptr<CProject> project = Project();
-    std::shared_ptr<CDifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
-    if (!settings || !settings->m_DefaultDifficulty) return;
-    m_DifficultyParameters = settings->m_DefaultDifficulty->m_Parameters;
-    // A loaded difficulty names its parameters after its own identity.
-    m_DifficultyParameters.DifficultyLevel = GuidToString(settings->m_DefaultDifficulty->m_Id);
+    std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
+    std::shared_ptr<CPredefinedGameDifficulty> level = settings ? settings->GetDefaultDifficulty() : nullptr;
+    if (!level) return;
+    m_DifficultyParameters = level->GetParameters();
+    // A level loaded for editing has not named its record yet.
+    m_DifficultyParameters.DifficultyLevel = GuidToString(*level->GetGuid());
 }
 
 int32_t CProfile::ComputeHash() const {

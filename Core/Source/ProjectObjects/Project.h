@@ -29,7 +29,10 @@ namespace zk {
 
 class CHierarchy;
 class CHierarchyBinder;
+class CProject_DifficultySettings;
 class CProject_StructureHierarchy;
+class CProject_TapSettings;
+class CTutorialGroup;
 class CProject_TypedHUD;
 class CSaveIndicator;
 class CZoomScene;
@@ -204,10 +207,18 @@ public:
     // Kept for the template hierarchies registered per content kind.
     void SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy);
 
-    std::shared_ptr<CDifficultySettings> GetDifficultySettings() const { return m_DifficultySettings; }
-    void SetDifficultySettings(std::shared_ptr<CDifficultySettings> settings) {
-        m_DifficultySettings = std::move(settings);
-    }
+    // Settings objects, queries and nodes around the game
+    // (ProjectSettingsRegistry.cpp, ProjectQueries.cpp).
+    // The first live settings object registered is kept; a second one is
+    // refused with an error while the first lives.
+    void RegisterDifficultySettings(const std::shared_ptr<CProject_DifficultySettings>& settings);
+    std::shared_ptr<CProject_DifficultySettings> GetDifficultySettings() const { return m_DifficultySettingsRef.lock(); }
+    void RegisterTapSettings(const std::shared_ptr<CProject_TapSettings>& settings);
+    std::shared_ptr<CProject_TapSettings> GetTapSettings() const { return m_TapSettingsRef.lock(); }
+    // The tutorial group of that exact name from the difficulty settings.
+    std::shared_ptr<CTutorialGroup> FindTutorialGroup(const std::string& name) const;
+    // Runs a console line against the project; nothing without one loaded.
+    void ExecuteCommandLine(const char* line);
 
     // Reflected fields.
     reference_ptr<CProject_StructureHierarchy> m_StructureHierarchyNode;  // "Structure Hierarchy"
@@ -280,7 +291,8 @@ private:
     // Written by the task, taken over by the main thread once it has ended.
     std::shared_ptr<SContentLoadResult> m_PendingLoad;
     std::atomic<bool> m_ContentLoadingDone{false};
-    std::shared_ptr<CDifficultySettings> m_DifficultySettings;
+    std::weak_ptr<CProject_DifficultySettings> m_DifficultySettingsRef;
+    std::weak_ptr<CProject_TapSettings> m_TapSettingsRef;
 
     bool hierarchyLoadFlag = false;
     bool startUpOverridden = false;

@@ -15,11 +15,5 @@ std::string Credentials::ToString(int32_t type) {
     return kNames[0];
 }
 
-std::shared_ptr<CPredefinedGameDifficulty> CDifficultySettings::FindDifficulty(const MORL_GUID& id) const {
-    for (const auto& difficulty : m_Difficulties)
-        if (difficulty && difficulty->m_Id == id) return difficulty;
-    return {};
-}
-
 
 }  // namespace zk

@@ -1,6 +1,6 @@
 #pragma once
-// What the project keeps for the players: login kinds, difficulty settings
-// and presets, and its game contents. The project's own loading and game
+// What the project keeps for the players: login kinds and the difficulty
+// values record. The project's own loading and game
 // flow build on this.
 
 #include "Core/Source/RTTI/Guid.h"
@@ -52,25 +52,5 @@ struct SDifficultyParameters {
     // Identity text of the predefined difficulty these were taken from.
     std::string DifficultyLevel;
 };
-
-// One selectable difficulty of the project.
-class CPredefinedGameDifficulty {
-public:
-    MORL_GUID m_Id;
-    // Position in the project's list of difficulties.
-    int32_t m_Position = 0;
-    SDifficultyParameters m_Parameters;
-};
-
-class CDifficultySettings {
-public:
-    std::vector<std::string> m_TutorialGroups;
-    std::vector<std::shared_ptr<CPredefinedGameDifficulty>> m_Difficulties;
-    std::shared_ptr<CPredefinedGameDifficulty> m_DefaultDifficulty;
-
-    // The listed difficulty with that identity, or empty.
-    std::shared_ptr<CPredefinedGameDifficulty> FindDifficulty(const MORL_GUID& id) const;
-};
-
 
 }  // namespace zk

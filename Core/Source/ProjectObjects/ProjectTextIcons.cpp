@@ -10,6 +10,8 @@ namespace {
 constexpr uint32_t kStoredWithClass = 0x08;
 // "Refresh" is a request button, never a stored state.
 constexpr uint32_t kRequestFieldFlags = 0x80000;
+// A reference field that offers no drop-down of its own.
+constexpr uint32_t kReferenceFieldFlags = 0x40;
 constexpr const char* kImageFilter =
     "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
     "*.jpeg *.png)";
@@ -25,6 +27,7 @@ CFieldRef CProject_TextIcons::s_RefreshField;
 
 ZK_RTTI_IMPLEMENT(CTextIconDefinition, CHierarchyObject, kStoredWithClass)
 ZK_RTTI_IMPLEMENT(CProject_TextIcons, CHierarchyObject, kClassProject)
+ZK_RTTI_IMPLEMENT(CPlayTextIconAnimationAction, CActionLogic, kClassAction)
 
 bool CTextIconDefinition::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CTextIconDefinition;
@@ -47,6 +50,12 @@ bool CProject_TextIcons::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Refresh", &C::m_Refresh, kRequestFieldFlags).Description("Update icons.");
     s_IconsField.Assign(type->FindField("Icons"));
     s_RefreshField.Assign(type->FindField("Refresh"));
+    return true;
+}
+
+bool CPlayTextIconAnimationAction::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CPlayTextIconAnimationAction> fields(type);
+    fields.Field("Icon", &CPlayTextIconAnimationAction::m_Icon, kReferenceFieldFlags);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // this engine's pack creates neither an event tracker nor a game-event
 // reporter, so the forwards that use them do nothing until a pack offers one.
 
+#include <functional>
 #include <memory>
 
 namespace zk {
@@ -39,6 +40,13 @@ public:
     virtual void SetAttribute(const char* name, const char* value, int flag) = 0;
 };
 
+// The publisher's dashboard: it keeps one callback (an empty one clears it)
+// and runs it when its own screen wants the game back in the main menu.
+class IDashboardService : public IFeaturePackService {
+public:
+    virtual void SetCallback(std::function<void()> callback) = 0;
+};
+
 class IGameEventReporter {
 public:
     virtual ~IGameEventReporter() = default;
@@ -58,6 +66,8 @@ public:
     virtual std::shared_ptr<IFeaturePackService> GetService(int number, int argument) = 0;
     // Empty when the pack offers none.
     virtual std::shared_ptr<IGameEventReporter> GetGameEventReporter() = 0;
+    // Empty when the pack was made without a dashboard.
+    virtual std::shared_ptr<IDashboardService> GetDashboardService() { return nullptr; }
 };
 
 }  // namespace zk

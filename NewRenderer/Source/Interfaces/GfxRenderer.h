@@ -202,7 +202,7 @@ public:
     const std::vector<SDebugLine>& GetDebugLines() const { return m_debugLines; }
 
     // The project's text icons: stored, and handed to every font's data.
-    bool SetTextIcons(const std::vector<SFontIconInfo>& icons);
+    bool SetTextIcons(const std::vector<SFontIconInfo>& icons) override;
     std::vector<SFontIconInfo> GetTextIcons() const;
 
     // Debug overlays (GfxRendererDebug.cpp), read by tests.

@@ -126,6 +126,12 @@ public:
     virtual void ToggleDebugFlags(uint32_t flags) = 0;
     virtual bool IsDebugFlagSet(uint32_t flags) = 0;
     virtual bool GetTextureSize(const std::string& name, int& width, int& height) = 0;
+    // The project's text icons, handed to every font; a renderer without
+    // fonts keeps none.
+    virtual bool SetTextIcons(const std::vector<SFontIconInfo>& icons) {
+        (void)icons;
+        return false;
+    }
     virtual bool CollectImageGarbage() = 0;
     virtual void ClearScreen(bool clearColor, bool clearDepth) = 0;
     virtual int TakePresentTime() = 0;

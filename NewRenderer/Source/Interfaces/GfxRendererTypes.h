@@ -5,6 +5,7 @@
 // root reads the option through this table and the facade picks its back end
 // through it; nothing else maps types.
 
+#include <cstdint>
 #include <string>
 
 namespace zk {
@@ -62,5 +63,20 @@ inline const SRendererTypeRow& FindRendererTypeRow(const std::string* option) {
             if (*option == row.option) return row;
     return kRendererTypeFallbackRow;
 }
+
+// One entry of the project's text icon list.
+struct SFontIconInfo {
+    uint32_t codePoint = 0;
+    std::string imageName;
+    float descentRatio = 0.0f;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int32_t leftMargin = 0;
+    int32_t topMargin = 0;
+    int32_t rightMargin = 0;
+    int32_t bottomMargin = 0;
+    // Bit 0: the icon is drawn untinted; bit 1: fit the icon to the line.
+    uint32_t flags = 0;
+};
 
 }  // namespace zk

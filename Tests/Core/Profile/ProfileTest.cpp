@@ -6,6 +6,12 @@
 #include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/Group.h"
+#include "Core/Source/ProjectObjects/ProjectConfigObjects.h"
+#include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Tests/Support/Core/ReferencePackageDigest.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -410,16 +416,31 @@ TEST_F(ProfileFileTest, SettingChangesAreReportedWhenTheyChange) {
 }
 
 TEST_F(ProfileFileTest, TutorialGroupsAndDifficultyPresets) {
-    auto settings = std::make_shared<zk::CDifficultySettings>();
-    settings->m_TutorialGroups = {"Inventory", "Map"};
-    auto hard = std::make_shared<zk::CPredefinedGameDifficulty>();
-    hard->m_Id = zk::NewGuid();
-    hard->m_Position = 2;
-    hard->m_Parameters.MGDifficulty = 0.9f;
-    hard->m_Parameters.TutorialEnabled = false;
-    settings->m_Difficulties = {hard};
-    settings->m_DefaultDifficulty = hard;
-    project->SetDifficultySettings(settings);
+    // The catalogue lives in a hierarchy, as in a project file: two easier
+    // levels before the hard one give it rank 2.
+    std::shared_ptr<zk::CHierarchy> catalogue = zk::CMorl::Morl()->CreateHierarchy(false, false);
+    auto make = [&](const zk::ClassTypeInfoPtr& type, const std::string& name, const zk::HierarchyObjectPtr& parent) {
+        zk::CHierarchyObject* made = zk::CHierarchyObject::From(catalogue->CreateObject(type, name, parent));
+        return made ? made->GetSelf() : nullptr;
+    };
+    auto settings = zk::rtti_pointer_cast<zk::CProject_DifficultySettings>(
+        make(zk::CProject_DifficultySettings::GetStaticTypeInfo(), "Difficulty", catalogue->GetRoot()));
+    ASSERT_TRUE(settings);
+    auto groups = make(zk::CGroup::GetStaticTypeInfo(), "Tutorial Groups", settings->GetObjectSelf());
+    make(zk::CTutorialGroup::GetStaticTypeInfo(), "Inventory", zk::rtti_pointer_cast<zk::CHierarchyObject>(groups));
+    make(zk::CTutorialGroup::GetStaticTypeInfo(), "Map", zk::rtti_pointer_cast<zk::CHierarchyObject>(groups));
+    auto levels = make(zk::CGroup::GetStaticTypeInfo(), "Predefined Difficulty Settings", settings->GetObjectSelf());
+    const auto levelType = zk::CPredefinedGameDifficulty::GetStaticTypeInfo();
+    make(levelType, "Easy", zk::rtti_pointer_cast<zk::CHierarchyObject>(levels));
+    make(levelType, "Normal", zk::rtti_pointer_cast<zk::CHierarchyObject>(levels));
+    auto hard = zk::rtti_pointer_cast<zk::CPredefinedGameDifficulty>(
+        make(levelType, "Hard", zk::rtti_pointer_cast<zk::CHierarchyObject>(levels)));
+    ASSERT_TRUE(hard);
+    hard->GetParameters().MGDifficulty = 0.9f;
+    hard->GetParameters().TutorialEnabled = false;
+    ASSERT_TRUE(settings->FindProperty("Default Difficulty", "")->SetGuid(*hard->GetGuid()));
+    settings->OnLoad();
+    project->RegisterDifficultySettings(settings);
 
     auto profile = std::make_shared<CProfile>();
     EXPECT_FLOAT_EQ(profile->GetMinigameDifficulty(), 0.9f);
@@ -444,7 +465,10 @@ TEST_F(ProfileFileTest, TutorialGroupsAndDifficultyPresets) {
     EXPECT_FALSE(loaded.IsTutorialGroupSkipped("Inventory"));
     EXPECT_EQ(loaded.GetDifficultyPreset(), hard);
     EXPECT_FALSE(loaded.GetDifficultyParameters().TutorialEnabled);
-    project->SetDifficultySettings(nullptr);
+    hard.reset();
+    settings.reset();
+    catalogue->Finalize();
+    EXPECT_FALSE(project->GetDifficultySettings()) << "the project keeps only a weak reference";
 }
 
 }  // namespace

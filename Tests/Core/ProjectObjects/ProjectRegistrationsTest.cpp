@@ -13,6 +13,10 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/BaseProgressBar.h"
+#include "Tests/Support/StbReference.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,15 @@ class Registrations : public ::testing::TestWithParam<bool> {};
 TEST_P(Registrations, FieldsLoadFromTheProjectFile) {
     const bool twin = GetParam();
     ProjectWorld world;
+    // The icon's image exists: a definition whose image cannot be read
+    // clears its texture when it loads.
+    {
+        std::vector<uint8_t> pixels(4 * 4 * 4, 0x80);
+        std::vector<uint8_t> png;
+        stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, 4, 4, 4, pixels.data(), 16);
+        std::ofstream(world.Game() + "/coin.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
     {
         ProjectBuilder builder;
         auto resources = builder.Add<CProject_Resources>("resources");
@@ -59,7 +72,7 @@ TEST_P(Registrations, FieldsLoadFromTheProjectFile) {
         Set(resource, "", "ErrorMessages", "too big");
         auto icons = builder.Add<CProject_TextIcons>("TextIcons");
         auto coin = builder.Add<CTextIconDefinition>("coin", icons->GetObjectSelf());
-        Set(coin, "", "Texture", "icons/coin.png");
+        Set(coin, "", "Texture", "coin.png");
         Set(coin, "", "Ignore Font Color", "0");
         Set(coin, "", "Base Line", "2.5");
         auto difficulty = builder.Add<CProject_DifficultySettings>("Difficulty");
@@ -80,7 +93,8 @@ TEST_P(Registrations, FieldsLoadFromTheProjectFile) {
     EXPECT_TRUE(FindAs<CProject_Resources>(hierarchy, "resources"));
     auto coin = FindAs<CTextIconDefinition>(hierarchy, "coin");
     ASSERT_TRUE(coin);
-    EXPECT_EQ(coin->GetTexture(), "icons/coin.png");
+    EXPECT_EQ(coin->GetTexture(), "coin.png");
+    EXPECT_EQ(coin->GetFrames().size(), 1u);
     EXPECT_FALSE(coin->GetIgnoreFontColor());
     EXPECT_FALSE(coin->GetUseFontSize());
     EXPECT_FLOAT_EQ(coin->GetBaseLine(), 2.5f);

@@ -3,6 +3,8 @@
 // character, the characters' bitmap sources and the atlas pages they are
 // placed on. Pages become textures in the font instance.
 
+#include "NewRenderer/Source/Interfaces/GfxRendererTypes.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -66,21 +68,6 @@ struct SGlyphSource {
     SGlyphMetric* metric = nullptr;
     CFontInfo* owner = nullptr;
     std::shared_ptr<CTextureImageData> bitmap;
-    uint32_t flags = 0;
-};
-
-// One entry of the project's text icon list.
-struct SFontIconInfo {
-    uint32_t codePoint = 0;
-    std::string imageName;
-    float descentRatio = 0.0f;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    int32_t leftMargin = 0;
-    int32_t topMargin = 0;
-    int32_t rightMargin = 0;
-    int32_t bottomMargin = 0;
-    // Bit 0: the icon is drawn untinted; bit 1: fit the icon to the line.
     uint32_t flags = 0;
 };
 
