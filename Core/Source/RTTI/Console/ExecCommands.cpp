@@ -17,6 +17,11 @@ MORL_GUID& CurrentObjectId() {
     return id;
 }
 
+ConsoleCommandTable& InstalledTable() {
+    static ConsoleCommandTable table = nullptr;
+    return table;
+}
+
 std::shared_ptr<CRttiClass>& LastCreated() {
     static std::shared_ptr<CRttiClass> object;
     return object;
@@ -66,8 +71,11 @@ void exec::SetCurrentObject(const std::shared_ptr<CRttiClass>& object) {
 void CRTTISystemExec::logcreated() { CRTTISystem::LogCreatedInfo(); }
 void CRTTISystemExec::loginstances() { CRTTISystem::LogInstancesInfo(); }
 
+void SetExecCommandTable(ConsoleCommandTable table) { InstalledTable() = table; }
+
 bool exec::DeclareFields(const ClassTypeInfoPtr& type) {
-    SetFunctionDescription(DeclareFunction(type, "create", &exec::create, kFunctionTextCallable),
+    if (ConsoleCommandTable table = InstalledTable()) return table(type);
+    SetFunctionDescription(DeclareFunction(type, "create", static_cast<void (*)(const char*)>(&exec::create), kFunctionTextCallable),
                            "creates an object of the given class");
     return true;
 }
