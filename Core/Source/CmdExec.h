@@ -52,6 +52,12 @@ public:
     static void forceibcommitmode(bool enable);
 };
 
+// The renderer's GL error level lives in the renderer library, which the
+// core does not link: the program that links it installs the setter here
+// ("renderer::setgldebuglevel" does nothing until then).
+using GlErrorLevelSetter = void (*)(int level);
+void SetGlErrorLevelSetter(GlErrorLevelSetter setter);
+
 // Runs one console line for the project; the project becomes the console
 // project the commands act on. Without a project nothing runs.
 void ExecuteConsoleLine(const std::string& line, const std::shared_ptr<CProject>& project);

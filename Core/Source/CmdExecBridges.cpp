@@ -24,6 +24,11 @@ std::shared_ptr<CSoundManager> SoundManager() {
     return root ? root->GetSoundManager() : nullptr;
 }
 
+GlErrorLevelSetter& GlErrorLevel() {
+    static GlErrorLevelSetter setter = nullptr;
+    return setter;
+}
+
 void SendToRenderer(const std::string& command) {
     if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->ExecuteCommand(command);
 }
@@ -90,8 +95,10 @@ void CRendererExec::reset() {
 }
 
 void CRendererExec::setgldebuglevel(uint32_t level) {
-    if (GetRenderer()) IGfxRenderer::SetGlErrorHandlingLevel(static_cast<int>(level));
+    if (GetRenderer() && GlErrorLevel()) GlErrorLevel()(static_cast<int>(level));
 }
+
+void SetGlErrorLevelSetter(GlErrorLevelSetter setter) { GlErrorLevel() = setter; }
 
 void CRendererExec::vsync() { SendToRenderer("vsync "); }
 
