@@ -60,19 +60,9 @@ bool DemoConsoleGame::Start() {
         return false;
     }
     m_host = std::make_unique<CDemoHost>(m_window);
-    m_config = std::make_shared<zk::CConfig>((m_folder / "Demo").c_str());
-    m_config->SetString("FileSystem.RootPaths", m_folder / "Game");
-    if (!projecttest::UseDeviceProfile("windows")) {
-        ADD_FAILURE() << "no device profile";
-        return false;
-    }
-    fileSystem = std::make_shared<zk::CFileSystem>(m_config);
-    zk::SetDataServices(m_config, fileSystem);
+    if (!StartFiles()) return false;
+
     m_started = true;
-    if (!fileSystem->Initialize(true, false)) {
-        ADD_FAILURE() << "file system";
-        return false;
-    }
     zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_folder / "game.json"));
     zk::CSoundManager::CreateInstance();
     zk::CMusicManager::CreateInstance();
@@ -101,6 +91,23 @@ bool DemoConsoleGame::Start() {
     return true;
 }
 
+bool DemoConsoleGame::StartFiles() {
+    m_config = std::make_shared<zk::CConfig>((m_folder / "Demo").c_str());
+    m_config->SetString("FileSystem.RootPaths", m_folder / "Game");
+    if (!projecttest::UseDeviceProfile("windows")) {
+        ADD_FAILURE() << "no device profile";
+        return false;
+    }
+    fileSystem = std::make_shared<zk::CFileSystem>(m_config);
+    zk::SetDataServices(m_config, fileSystem);
+    m_filesStarted = true;
+    if (!fileSystem->Initialize(true, false)) {
+        ADD_FAILURE() << "file system";
+        return false;
+    }
+    return true;
+}
+
 void DemoConsoleGame::RunFrames(int count, double step) {
     for (int frame = 0; frame < count; ++frame) {
         project->UpdateProject(step);
@@ -123,11 +130,14 @@ void DemoConsoleGame::Stop() {
         zk::CSoundManager::DestroyInstance();
         zk::CMusicManager::DestroyInstance();
         zk::SetJSONManager(nullptr);
+        m_started = false;
+    }
+    if (m_filesStarted) {
         zk::SetDataServices(nullptr, nullptr);
         projecttest::ClearDeviceProfile();
         fileSystem.reset();
         m_config.reset();
-        m_started = false;
+        m_filesStarted = false;
     }
     if (m_window) SDL_DestroyWindow(m_window);
     m_window = nullptr;

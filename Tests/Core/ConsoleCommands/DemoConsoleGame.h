@@ -33,6 +33,8 @@ public:
     // Services, renderer and the project with its start-up map (false with
     // the reason in the test's failure list).
     bool Start();
+    // The option file and the file system over the game folder only.
+    bool StartFiles();
     void Stop();
     // Runs the frames the host runs: update and render.
     void RunFrames(int count, double step = 1.0 / 60.0);
@@ -50,6 +52,7 @@ private:
     SDL_Window* m_window = nullptr;
     std::unique_ptr<zk::IHost> m_host;
     bool m_started = false;
+    bool m_filesStarted = false;
     bool m_videoStarted = false;
 };
 
