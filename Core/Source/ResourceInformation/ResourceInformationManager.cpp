@@ -19,8 +19,6 @@ namespace zk {
 namespace {
 
 const char kSource[] = "Core/Source/ResourceInformation/ResourceInformationManager";
-// Text keys this long are no sound names.
-constexpr size_t kLongestSoundKey = 200;
 
 std::vector<std::shared_ptr<CHierarchyObject>> ObjectsOfKind(CHierarchy& hierarchy, const char* className) {
     std::vector<std::shared_ptr<CHierarchyObject>> out;
@@ -33,47 +31,6 @@ std::vector<std::shared_ptr<CHierarchyObject>> ObjectsOfKind(CHierarchy& hierarc
         if (typed && (!type || typed->IsKindOf(type.get()))) out.push_back(typed);
     }
     return out;
-}
-
-// A sound description and the files it plays.
-void AddSound(const std::string& file, std::vector<std::string>& sounds) {
-    IMorl* root = GetEngineRoot();
-    std::vector<std::string> dependencies;
-    if (root && root->GetSoundDependencies(file, dependencies, false))
-        sounds.insert(sounds.end(), dependencies.begin(), dependencies.end());
-    sounds.push_back(file);
-}
-
-// What the maps' objects name: dictionary keys and the sound descriptions
-// named by keys or file names.
-void CollectSoundsAndTexts(CHierarchy& hierarchy, std::vector<std::string>& sounds, std::vector<std::string>& texts) {
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
-    for (const auto& object : ObjectsOfKind(hierarchy, nullptr)) {
-        const int32_t count = object->GetPropertyCount();
-        for (int32_t i = 0; i < count; ++i) {
-            std::shared_ptr<IProperty> property = object->GetProperty(i);
-            if (!property || property->IsList()) continue;
-            const std::string value = property->GetString();
-            if (value.empty()) continue;
-            if (property->IsTextSubtype8()) {
-                texts.push_back(value);
-                if (value.size() < kLongestSoundKey && files && files->HasFile(value + ".snd"))
-                    AddSound(value + ".snd", sounds);
-            } else if (property->IsTextSubtype4() && value.find(".snd") != std::string::npos && files &&
-                       files->HasFile(value)) {
-                AddSound(value, sounds);
-            }
-        }
-    }
-}
-
-void CollectItems(CHierarchy& hierarchy, std::vector<std::string>& names, std::vector<std::string>& pictures) {
-    for (const auto& item : ObjectsOfKind(hierarchy, "CItem")) {
-        std::shared_ptr<IProperty> name = item->FindProperty("Item name", "");
-        std::shared_ptr<IProperty> picture = item->FindProperty("Texture Name", "");
-        names.push_back(name ? name->GetString() : std::string());
-        pictures.push_back(picture ? picture->GetString() : std::string());
-    }
 }
 
 }  // namespace
@@ -104,15 +61,15 @@ void CResourceInformationManager::GatherSoundsAndVoices(const std::string& proje
             std::shared_ptr<CHierarchy> hierarchy = root->CreateHierarchy(true, true);
             if (!hierarchy) continue;
             LogMessage(kSource, __LINE__, function, 0, "Hierarchy: %s", fileName.c_str());
-            if (!fileName.empty() && hierarchy->Load(fileName, true)) {
-                CollectSoundsAndTexts(*hierarchy, sounds, texts);
-                CollectItems(*hierarchy, itemNames, itemTextures);
+            if (!fileName.empty() && hierarchy->Load(ResolveGameFilePath(fileName), true)) {
+                hierarchy->GatherSoundsAndTexts(sounds, texts);
+                hierarchy->GatherItemTextures(itemNames, itemTextures);
             }
             hierarchy->Finalize();
             m_usedResources.insert(sounds.begin(), sounds.end());
             sounds.clear();
         }
-        CollectSoundsAndTexts(*own, sounds, texts);
+        own->GatherSoundsAndTexts(sounds, texts);
         m_usedResources.insert(sounds.begin(), sounds.end());
         for (const auto& song : ObjectsOfKind(*own, "CProject_Song")) {
             std::shared_ptr<IProperty> file = song->FindProperty("Filename", "");
@@ -146,7 +103,7 @@ void CResourceInformationManager::LoadUsedTextures(const std::string& fileName) 
     }
     std::shared_ptr<CHierarchy> hierarchy = root->CreateHierarchy(true, false);
     if (!hierarchy) return;
-    if (hierarchy->Load(fileName, true) && hierarchy->HasRoot()) {
+    if (hierarchy->Load(ResolveGameFilePath(fileName), true) && hierarchy->HasRoot()) {
         HierarchyObjectPtr textures = hierarchy->GetRoot()->FindChild("textures");
         HierarchyObjectPtr used = textures ? textures->FindChild("used") : nullptr;
         for (uint32_t i = 0; used && i < used->GetChildCount(); ++i)

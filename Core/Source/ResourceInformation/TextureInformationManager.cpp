@@ -3,6 +3,7 @@
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -19,10 +20,11 @@ namespace zk {
 namespace {
 
 const char kSource[] = "Core/Source/ResourceInformation/TextureInformationManager";
-// Share of each phase in the progress; the third phase is never advanced.
-// Normalised so that a complete run reports 100.
+// Share of each phase in the progress. The third phase is never advanced,
+// so the sum is taken over the others: a gathering followed by the
+// resources synchronisation reports 100 at its end.
 constexpr float kPhaseWeights[] = {0.1f, 0.8f, 0.05f, 0.05f, 0.1f};
-constexpr float kWeightSum = 1.1f;
+constexpr float kWeightSum = 1.05f;
 constexpr uint32_t kFlaggedPropertyBit = 0x20000;
 const char* const kTextureExtensions[] = {"png", "dds", "jpg", "jpeg", "bmp", "ogv", "webm", "zarnelmovie"};
 const char* const kPatternExtensions[] = {"png", "jpg", "jpeg", "dds", "bmp", "ogv", "webm", "zarnelmovie"};
@@ -243,12 +245,27 @@ void CTextureInformationManager::GatherFromFileSystem() {
         files->FindFilesByExtension(std::vector<std::string>(std::begin(kTextureExtensions), std::end(kTextureExtensions)),
                                     listed, true);
     SetPhase(kDiskScan, 0.8f);
-    for (const auto& [name, number] : listed) {
+    // The listing gives full paths; the file system knows a file by its
+    // name without folders, and so do the objects that name it.
+    std::vector<std::string> roots;
+    if (files) files->GetRootPaths(roots);
+    for (const auto& [path, number] : listed) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        std::string rootDirectory;
+        for (const std::string& rootPath : roots) {
+            std::string prefix = rootPath;
+            ToLowerInPlace(prefix);
+            if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+            if (path.rfind(prefix, 0) == 0) {
+                rootDirectory = rootPath;
+                break;
+            }
+        }
         TextureDescriptorPtr& slot = m_allTextures[name];
         if (!slot) {
             slot = std::make_shared<TextureDescriptor>(name);
             slot->fileMapValue = static_cast<int32_t>(number);
-            slot->rootDirectory = files->GetSearchDirectoryOf(name);
+            slot->rootDirectory = rootDirectory;
         }
         slot->existsOnDisk = true;
     }
@@ -309,7 +326,7 @@ void CTextureInformationManager::GatherFromProjectNode(CHierarchyObject& node, c
     if (fileName.empty() || !root) return;
     std::shared_ptr<CHierarchy> hierarchy = root->CreateHierarchy(true, false);
     if (!hierarchy) return;
-    if (hierarchy->Load(fileName, true)) GatherFromHierarchy(*hierarchy, group);
+    if (hierarchy->Load(ResolveGameFilePath(fileName), true)) GatherFromHierarchy(*hierarchy, group);
     hierarchy->Finalize();
 }
 
