@@ -225,6 +225,30 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     zk::SetLocaleSystem(previous);
 }
 
+TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
+    std::shared_ptr<zk::ILocaleSystem> previous = zk::GetLocaleSystem();
+    std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
+    ASSERT_TRUE(locale && locale->GetEditor());
+    locale->GetEditor()->ReplaceDictionary({{"GAME_TITLE", "Demo"}});
+    zk::SetLocaleSystem(locale);
+    zk::CResourceInformationManager resources;
+    zk::TestSupport::LogCapture log;
+    resources.GatherSoundsAndVoices("demo.morlproject", true, false, true);
+    const Lines messages = log.Messages('m');
+    for (const char* line : {"Gathering sounds and voices", "Hierarchy: mainmenu.morlmap", "Hierarchy: courtyard.morlmap"})
+        EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
+    // The demo has no items and no sounds: the item table is empty and the
+    // spreadsheet holds the fixed key the dictionary file has.
+    EXPECT_EQ(ReadText(m_dumps + "/hoItems.html"),
+              "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
+              "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n</table></body></html>");
+    EXPECT_EQ(ReadText(m_dumps + "/usedSoundsAndMusic.html"), "<h3>Used sounds and music</h3>");
+    const std::string sheet = ReadText(m_dumps + "/usedTexts.xml");
+    EXPECT_NE(sheet.find(">GAME_TITLE<"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find(">B_KEY<"), std::string::npos) << "named by no map";
+    zk::SetLocaleSystem(previous);
+}
+
 TEST(PictureNames, ClimbingAndAbsoluteNamesAreRefused) {
     const struct {
         const char* name;
