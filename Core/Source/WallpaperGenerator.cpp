@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace zk {
 namespace {
@@ -98,35 +99,57 @@ WallpaperGenerator::Image WallpaperGenerator::ToARGB(const Image& image) {
     return out;
 }
 
+namespace {
+
+// The window (left, top, out width x out height) of the picture resized
+// to width x height, bilinear: the same pixels a resize and a crop give.
+void ResizeWindow(const SImageData& image, int32_t width, int32_t height, int32_t left, int32_t top, SImageData& out) {
+    const float scaleX = float(image.width - 1) / float(width);
+    const float scaleY = float(image.height - 1) / float(height);
+    const size_t row = size_t(image.width) * 3;
+    // The source column and its fraction are the same on every row.
+    std::vector<size_t> columns(static_cast<size_t>(out.width));
+    std::vector<float> fractions(static_cast<size_t>(out.width));
+    for (int32_t x = 0; x < out.width; ++x) {
+        const float sx = float(x + left) * scaleX;
+        const int ix = int(sx);
+        columns[size_t(x)] = size_t(ix) * 3;
+        fractions[size_t(x)] = sx - float(ix);
+    }
+    for (int32_t y = 0; y < out.height; ++y) {
+        const float sy = float(y + top) * scaleY;
+        const int iy = int(sy);
+        const float fy = sy - float(iy);
+        const unsigned char* sourceRow = image.data + size_t(iy) * row;
+        unsigned char* target = out.data + size_t(y) * size_t(out.width) * 3;
+        for (int32_t x = 0; x < out.width; ++x, target += 3) {
+            const float fx = fractions[size_t(x)];
+            const float wa = (1 - fx) * (1 - fy), wb = fx * (1 - fy), wc = (1 - fx) * fy, wd = fx * fy;
+            const unsigned char* a = sourceRow + columns[size_t(x)];
+            const unsigned char* b = a + 3;
+            const unsigned char* c = a + row;
+            const unsigned char* d = c + 3;
+            for (int k = 0; k < 3; ++k)
+                target[k] = static_cast<unsigned char>(a[k] * wa + b[k] * wb + c[k] * wc + d[k] * wd);
+        }
+    }
+}
+
+bool CanResize(const WallpaperGenerator::Image& image, int32_t width, int32_t height) {
+    return image && image->data && image->bytesPerPixel == 3 && image->width >= 2 && image->height >= 2 &&
+           width > 0 && height > 0;
+}
+
+}  // namespace
+
 WallpaperGenerator::Image WallpaperGenerator::ResizeRGB(const Image& image, int32_t width, int32_t height) {
-    if (!image || !image->data || image->bytesPerPixel != 3 || image->width < 2 || image->height < 2 || width <= 0 ||
-        height <= 0) {
+    if (!CanResize(image, width, height)) {
         LogError(kSource, __LINE__, "zk::WallpaperGenerator::ResizeRGB", 0, "Could not resize the image");
         return image;
     }
     if (width == image->width && height == image->height) return image;
     Image out = NewImage(*image, width, height, 3, "RGB");
-    const float scaleX = float(image->width - 1) / float(width);
-    const float scaleY = float(image->height - 1) / float(height);
-    const size_t row = size_t(image->width) * 3;
-    for (int32_t y = 0; y < height; ++y) {
-        const float sy = float(y) * scaleY;
-        const int iy = int(sy);
-        const float fy = sy - float(iy);
-        for (int32_t x = 0; x < width; ++x) {
-            const float sx = float(x) * scaleX;
-            const int ix = int(sx);
-            const float fx = sx - float(ix);
-            const unsigned char* a = image->data + size_t(iy) * row + size_t(ix) * 3;
-            const unsigned char* b = a + 3;
-            const unsigned char* c = a + row;
-            const unsigned char* d = c + 3;
-            unsigned char* target = out->data + (size_t(y) * size_t(width) + size_t(x)) * 3;
-            for (int k = 0; k < 3; ++k)
-                target[k] = static_cast<unsigned char>(a[k] * (1 - fx) * (1 - fy) + b[k] * fx * (1 - fy) +
-                                                       c[k] * (1 - fx) * fy + d[k] * fx * fy);
-        }
-    }
+    ResizeWindow(*image, width, height, 0, 0, *out);
     return out;
 }
 
@@ -195,8 +218,17 @@ bool WallpaperGenerator::Generate(const std::string& background, const std::stri
         newWidth = int32_t(sourceWidth * float(height) / sourceHeight);
     else
         newHeight = int32_t(float(width) / sourceWidth * sourceHeight);
-    picture = ResizeRGB(picture, newWidth, newHeight);
-    picture = CropRGB(picture, (picture->width - width) / 2, (picture->height - height) / 2, width, height);
+    if (CanResize(picture, newWidth, newHeight) && newWidth >= width && newHeight >= height &&
+        (newWidth != picture->width || newHeight != picture->height)) {
+        // Only the centre of the scaled picture is kept: it is the only part
+        // computed, with the pixels a resize followed by the crop gives.
+        Image window = NewImage(*picture, width, height, 3, "RGB");
+        ResizeWindow(*picture, newWidth, newHeight, (newWidth - width) / 2, (newHeight - height) / 2, *window);
+        picture = window;
+    } else {
+        picture = ResizeRGB(picture, newWidth, newHeight);
+        picture = CropRGB(picture, (picture->width - width) / 2, (picture->height - height) / 2, width, height);
+    }
 
     const Image topLeft = ToARGB(LoadImage(topLeftLogo));
     const Image topRight = ToARGB(LoadImage(topRightLogo));

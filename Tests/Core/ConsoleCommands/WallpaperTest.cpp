@@ -5,6 +5,7 @@
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/WallpaperGenerator.h"
 #include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
+#include "Tests/Support/FileContents.h"
 #include "Tests/Support/StbReference.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,19 @@ TEST_F(Wallpaper, ComposedCroppedWrittenAndDecodedBack) {
     const int blue = at(1900, 1070, 2);
     EXPECT_NEAR(blue, int(60 * (1 - 128 / 255.0) + 255 * 128 / 255.0), 10);
     stbi_image_free(pixels);
+}
+
+TEST_F(Wallpaper, TheWrittenPictureIsTheCentreOfTheScaledPicture) {
+    ASSERT_TRUE(WallpaperGenerator::Generate("hall.jpg", "", "", "", "", m_out, 1920, 1080));
+    WallpaperGenerator::Image scaled =
+        WallpaperGenerator::ResizeRGB(WallpaperGenerator::ToRGB(WallpaperGenerator::LoadImage("hall.jpg")), 1920, 1440);
+    WallpaperGenerator::Image centre = WallpaperGenerator::CropRGB(scaled, 0, 180, 1920, 1080);
+    ASSERT_EQ(centre->width, 1920);
+    ASSERT_EQ(centre->height, 1080);
+    // The same encoder with the same settings: the same bytes.
+    std::vector<uint8_t> expected;
+    ASSERT_TRUE(stbi_write_jpg_to_func(&ZarnelTest::AppendEncodedBytes, &expected, 1920, 1080, 3, centre->data, 85));
+    EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_out + "/hall_1920x1080.jpg"), expected);
 }
 
 TEST_F(Wallpaper, ScalingCroppingAndBlendingRules) {
