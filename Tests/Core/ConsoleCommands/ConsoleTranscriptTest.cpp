@@ -72,6 +72,13 @@ TEST_F(DemoConsole, HelpListsEveryGlobalCommandInOrder) {
     EXPECT_EQ(sound[41], "    available static commands for type 'CSoundExec': ");
     EXPECT_EQ(sound[42], "    [00] = mute() - mute all sounds with 2 sec fadeout time");
     EXPECT_EQ(sound[53], "    [11] = setfilter( string ) - set regex filter for allowed sounds");
+    EXPECT_EQ(Run("help rtti").back(), "    [01] = loginstances()");
+    // With a current object its class's console functions follow.
+    Run("cd MainMenuScene");
+    const Lines withObject = Run("help");
+    ASSERT_GT(withObject.size(), 41u);
+    EXPECT_EQ(withObject[41], "    available commands for object 'MainMenuScene': ");
+    Run("cd ...");
     // A class text that names nothing prints only the general part.
     EXPECT_EQ(Run("help nosuchclass").size(), 41u);
 }
@@ -178,6 +185,14 @@ TEST_F(DemoConsole, GameSpeedMapAndDebugHelpers) {
     EXPECT_TRUE(zk::IsDebugHelperEnabled(0x1F));
     Run("debug");
     EXPECT_FALSE(zk::IsDebugHelperEnabled(0x1));
+
+    // Dumps of the current map and the structure, by the alias.
+    const Lines dumps = Run("saveh");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0], "Hierarchy dump saved to " + game.GameFolder() + "/hierarchy_dump.morlmap");
+    EXPECT_TRUE(std::filesystem::exists(game.GameFolder() + "/hierarchy_dump.morlmap"));
+    const Lines language = Run("language de");
+    EXPECT_NE(std::find(language.begin(), language.end(), "Selected language: de"), language.end());
 
     EXPECT_EQ(Run("mem", 'w'), (Lines{"Zarnel has not been compiled with mem manager"}));
     EXPECT_EQ(Run("crashgame", 'e'), (Lines{"crashgame called ! an invalid pointer operation will be executed now !"}));

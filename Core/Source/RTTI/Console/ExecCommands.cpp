@@ -82,11 +82,9 @@ bool exec::DeclareFields(const ClassTypeInfoPtr& type) {
 
 bool CRTTISystemExec::DeclareFields(const ClassTypeInfoPtr& type) {
     type->SetShortName("rtti");
-    SetFunctionDescription(DeclareFunction(type, "logcreated", &CRTTISystemExec::logcreated, kFunctionTextCallable),
-                           "lists the classes by instances created");
-    SetFunctionDescription(
-        DeclareFunction(type, "loginstances", &CRTTISystemExec::loginstances, kFunctionTextCallable),
-        "lists the classes by live instances and their memory");
+    // "help rtti" shows the two commands without help texts.
+    DeclareFunction(type, "logcreated", &CRTTISystemExec::logcreated, kFunctionTextCallable);
+    DeclareFunction(type, "loginstances", &CRTTISystemExec::loginstances, kFunctionTextCallable);
     return true;
 }
 
