@@ -34,10 +34,11 @@ namespace reftest {
 // and the base progress bar; the predefined difficulty level and punishment
 // definition, the tap settings, the text icon action, the resources root
 // with three texture groups and seven resource kinds, the extras, strategy
-// guide, dashboard and custom map nodes, the zoom group and pop-up content.
+// guide, dashboard and custom map nodes, the zoom group and pop-up content;
+// the console's sound and renderer classes and the screenshot generator.
 // Tests that link the core alone count on it; a new core class changes it
 // here.
-inline constexpr int kCoreClassCount = 110;
+inline constexpr int kCoreClassCount = 113;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

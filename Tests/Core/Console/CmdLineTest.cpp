@@ -115,16 +115,20 @@ TEST_F(ConsoleLine, RegistryCommandsAndObjectCreation) {
         EXPECT_TRUE(listed);
     }
     // The bare form reaches exec's functions when the current object's class
-    // has none of that name; "::" names exec directly.
+    // has none of that name; "::" names exec directly. The console creates
+    // objects in a map, and with neither a current scene object nor a
+    // project there is none to create them under.
     exec::SetCurrentObject(m_target);
     for (const char* line : {"create CLogB", "::create CLogB", "exec::create CLogB"}) {
         const int before = CLogB::GetStaticTypeInfo()->GetCreatedCount();
+        zk::TestSupport::LogCapture log;
         CRttiCmdLine::ExecuteCommand(line, nullptr);
-        EXPECT_EQ(CLogB::GetStaticTypeInfo()->GetCreatedCount(), before + 1) << line;
+        EXPECT_EQ(CLogB::GetStaticTypeInfo()->GetCreatedCount(), before) << line;
+        EXPECT_TRUE(log.Has('e', "create: Can't create instance of class 'CLogB' - There is no root object !")) << line;
     }
     zk::TestSupport::LogCapture log;
-    CRttiCmdLine::ExecuteCommand("create CAbstractShape", nullptr);
-    EXPECT_TRUE(log.Has('e', "create: Class 'CAbstractShape' is abstract !"));
+    CRttiCmdLine::ExecuteCommand("create NoSuchClass", nullptr);
+    EXPECT_TRUE(log.Has('e', "create: There is no class named 'NoSuchClass'"));
 }
 
 TEST_F(ConsoleLine, LogRunsTheCurrentObjectsOwnMethod) {

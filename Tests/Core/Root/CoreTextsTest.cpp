@@ -26,8 +26,8 @@ std::string SignatureOf(const char* className, const char* function) {
 }
 
 TEST_F(WindowlessRoot, FunctionSignatures) {
-    EXPECT_EQ(SignatureOf("CRTTISystemExec", "logcreated"), "logcreated() - lists the classes by instances created");
-    EXPECT_EQ(SignatureOf("exec", "create"), "create( string ) - creates an object of the given class");
+    EXPECT_EQ(SignatureOf("CRTTISystemExec", "logcreated"), "logcreated()");
+    EXPECT_EQ(SignatureOf("exec", "create"), "create( string ) - create instance of given class");
 }
 
 TEST_F(WindowlessRoot, DisplayTextsWithoutServicesAreTheirKeys) {

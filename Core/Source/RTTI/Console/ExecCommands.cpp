@@ -17,6 +17,11 @@ MORL_GUID& CurrentObjectId() {
     return id;
 }
 
+ConsoleCommandTable& InstalledTable() {
+    static ConsoleCommandTable table = nullptr;
+    return table;
+}
+
 std::shared_ptr<CRttiClass>& LastCreated() {
     static std::shared_ptr<CRttiClass> object;
     return object;
@@ -66,19 +71,20 @@ void exec::SetCurrentObject(const std::shared_ptr<CRttiClass>& object) {
 void CRTTISystemExec::logcreated() { CRTTISystem::LogCreatedInfo(); }
 void CRTTISystemExec::loginstances() { CRTTISystem::LogInstancesInfo(); }
 
+void SetExecCommandTable(ConsoleCommandTable table) { InstalledTable() = table; }
+
 bool exec::DeclareFields(const ClassTypeInfoPtr& type) {
-    SetFunctionDescription(DeclareFunction(type, "create", &exec::create, kFunctionTextCallable),
+    if (ConsoleCommandTable table = InstalledTable()) return table(type);
+    SetFunctionDescription(DeclareFunction(type, "create", static_cast<void (*)(const char*)>(&exec::create), kFunctionTextCallable),
                            "creates an object of the given class");
     return true;
 }
 
 bool CRTTISystemExec::DeclareFields(const ClassTypeInfoPtr& type) {
     type->SetShortName("rtti");
-    SetFunctionDescription(DeclareFunction(type, "logcreated", &CRTTISystemExec::logcreated, kFunctionTextCallable),
-                           "lists the classes by instances created");
-    SetFunctionDescription(
-        DeclareFunction(type, "loginstances", &CRTTISystemExec::loginstances, kFunctionTextCallable),
-        "lists the classes by live instances and their memory");
+    // "help rtti" shows the two commands without help texts.
+    DeclareFunction(type, "logcreated", &CRTTISystemExec::logcreated, kFunctionTextCallable);
+    DeclareFunction(type, "loginstances", &CRTTISystemExec::loginstances, kFunctionTextCallable);
     return true;
 }
 

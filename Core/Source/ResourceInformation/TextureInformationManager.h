@@ -1,0 +1,130 @@
+#pragma once
+// Which texture and movie files a project really uses: the files the file
+// system sees, against the files the objects of the project's maps name,
+// sorted into used (named and present), missing (named, absent) and unused
+// (present, named by nothing). Tools drive it through the engine root; the
+// game never does.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class CHierarchy;
+class CHierarchyObject;
+class IHierarchy;
+class IProperty;
+class IStreamWriter;
+
+struct TextureDescriptor {
+    explicit TextureDescriptor(std::string name) : fileName(std::move(name)) {}
+
+    int32_t atlasCategory = 1;
+    bool excludeFromAtlas = false;
+    bool forceCommonGroup = false;
+    std::string fileName;
+    // Atlas groups that use the texture, each once, in order of first use.
+    std::vector<std::string> groups;
+    std::string rootDirectory;
+    // Paths of the objects that use the texture, each once.
+    std::vector<std::string> users;
+    int32_t fileMapValue = 0;
+    bool fromFlaggedProperty = false;
+    bool existsOnDisk = false;
+    bool isHitmap = false;
+    float atlasDownscaleFactor = 1.0f;
+    float sceneDownscaleFactor = 1.0f;
+};
+
+using TextureDescriptorPtr = std::shared_ptr<TextureDescriptor>;
+using TextureMap = std::map<std::string, TextureDescriptorPtr>;
+
+class ITextureInformationListener {
+public:
+    virtual ~ITextureInformationListener() = default;
+    virtual void OnProgress(float percent) = 0;
+    virtual void OnFinished() = 0;
+    virtual void OnStarted() = 0;
+    virtual void OnStatus(const std::string& text) = 0;
+};
+
+class ITextureInformationManager {
+public:
+    virtual ~ITextureInformationManager() = default;
+    virtual void WriteUsedTextures(const std::shared_ptr<IStreamWriter>& stream) = 0;
+    virtual void AddListener(ITextureInformationListener* listener) = 0;
+    virtual void RemoveListener(ITextureInformationListener* listener) = 0;
+    virtual void RemoveAllListeners() = 0;
+    virtual const std::vector<std::string>& GetErrors() const = 0;
+    virtual void GetUsedTextures(std::vector<TextureDescriptorPtr>& out) = 0;
+    virtual void Clear() = 0;
+    // 0 used, 1 unused, 2 missing or unknown.
+    virtual int GetTextureGroup(const std::string& name) = 0;
+    virtual TextureDescriptorPtr FindTexture(const std::string& name) = 0;
+};
+
+class CTextureInformationManager : public ITextureInformationManager {
+public:
+    // The live instance, or a new one (kept only weakly: its holders decide
+    // how long it lives).
+    static std::shared_ptr<CTextureInformationManager> GetInstance();
+
+    void WriteUsedTextures(const std::shared_ptr<IStreamWriter>& stream) override;
+    void AddListener(ITextureInformationListener* listener) override;
+    void RemoveListener(ITextureInformationListener* listener) override;
+    void RemoveAllListeners() override;
+    const std::vector<std::string>& GetErrors() const override { return m_errors; }
+    void GetUsedTextures(std::vector<TextureDescriptorPtr>& out) override;
+    void Clear() override;
+    int GetTextureGroup(const std::string& name) override;
+    TextureDescriptorPtr FindTexture(const std::string& name) override;
+    // Gathers from the disk and from the project's maps; true when no
+    // texture is missing.
+    virtual bool GatherTextureInformation(const std::shared_ptr<IHierarchy>& project);
+
+    // One named file of an object's file-name property.
+    void AddTextureForProperty(const std::string& group, CHierarchyObject& object, const std::string& fileName,
+                               bool isHitmap, bool flagged);
+    // Writes "texturesDump.html" into "dumps/" beside the game folder.
+    void WriteTexturesDump();
+
+    const TextureMap& GetAllTextures() const { return m_allTextures; }
+    const TextureMap& GetUsedMap() const { return m_usedTextures; }
+    const TextureMap& GetUnusedMap() const { return m_unusedTextures; }
+    const TextureMap& GetMissingMap() const { return m_missingTextures; }
+
+private:
+    enum Phase { kDiskScan, kHierarchyWalk, kUnusedPhase, kFinalisation, kSynchronisation, kPhaseCount };
+
+    void GatherFromFileSystem();
+    void GatherFromHierarchies();
+    void GatherFromProjectNode(CHierarchyObject& node, const std::string& group);
+    void GatherFromHierarchy(CHierarchy& hierarchy, const std::string& group);
+    void FinalizeTextureInformation();
+    TextureDescriptorPtr AddTexture(const std::string& name, const std::string& group);
+    void SetPhase(Phase phase, float fraction);
+    void NotifyProgress();
+    void NotifyStatus(const std::string& text);
+    void ResetProgress();
+    void NotifyFinished();
+
+    std::vector<ITextureInformationListener*> m_listeners;
+    float m_phases[kPhaseCount] = {};
+    float m_lastPercent = 0.0f;
+    TextureMap m_allTextures;
+    TextureMap m_usedTextures;
+    TextureMap m_unusedTextures;
+    TextureMap m_missingTextures;
+    std::shared_ptr<IHierarchy> m_project;
+    std::vector<std::shared_ptr<CHierarchyObject>> m_visited;
+    std::vector<std::string> m_errors;
+};
+
+// Every code point lowered (the key of a texture).
+std::string ToLowerUtf8(const std::string& text);
+// "&", "<", ">" and '"' as HTML entities.
+std::string EscapeHtml(const std::string& text);
+
+}  // namespace zk
