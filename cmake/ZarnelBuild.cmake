@@ -24,6 +24,16 @@ endif()
 
 option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
+# Unity builds compile several sources of a target as one translation unit,
+# which cuts the compile time of a cold build (CI) about threefold. File-local
+# names must then be unique within a target; a source that cannot share a
+# batch sets SKIP_UNITY_BUILD_INCLUSION.
+option(ZARNEL_UNITY_BUILD "Compile the sources of each target in batches" OFF)
+if(ZARNEL_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
 # ThreadSanitizer excludes the other sanitizers, so it gets a build folder of
 # its own (build/tsan, made by scripts/test.sh) in which only the
 # thread-heavy tests are built; the main build runs them (zarnel_tsan_tests).
