@@ -29,9 +29,10 @@ option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 # names must then be unique within a target; a source that cannot share a
 # batch sets SKIP_UNITY_BUILD_INCLUSION.
 option(ZARNEL_UNITY_BUILD "Compile the sources of each target in batches" OFF)
+set(ZARNEL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch in a unity build")
 if(ZARNEL_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZARNEL_UNITY_BATCH_SIZE})
 endif()
 
 # ThreadSanitizer excludes the other sanitizers, so it gets a build folder of
