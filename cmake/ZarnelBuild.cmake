@@ -168,7 +168,11 @@ function(zarnel_add_module name)
 endfunction()
 
 # zarnel_add_test(<name> SOURCES ... LIBS ... [ENV ...])
-# One GoogleTest executable registered with CTest case by case.
+# One GoogleTest executable, registered with CTest twice: case by case
+# (label `case`, for running one case with `ctest -R`) and whole in one
+# process. scripts/test.sh runs the whole programs only: a process per case
+# cost several times the tests' own time (sanitizer start-up, windows and GL
+# contexts made anew for each case), and every case runs in the whole run.
 function(zarnel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -181,7 +185,7 @@ function(zarnel_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 LABELS case)
   # The whole program once more in one process, its tests in a random order
   # (the seed is printed): state one test leaves behind for another shows.
   add_test(NAME Shuffled.${name}

@@ -80,4 +80,7 @@ timed tsan-build cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$BUILD_DIR"
-timed ctest ctest --output-on-failure -j "$JOBS" --timeout 600
+# Each test program runs once whole (shuffled), with the fuzz and
+# ThreadSanitizer runs; the case-by-case entries (label `case`) are for
+# running single cases by hand.
+timed ctest ctest --output-on-failure -j "$JOBS" --timeout 900 -LE '^case$'

@@ -139,8 +139,19 @@ bool CGameLoader::InitLoader(const std::shared_ptr<IStreamReader>& reader) {
     uint32_t magic = 0;
     uint32_t tablePosition = 0;
     uint32_t total = 0;
+    const uint32_t headerPosition = m_stream->Tell();
     if (m_reader->Read(magic) != 4 || m_reader->Read(tablePosition) != 4 || m_reader->Read(total) != 4 ||
         magic != kChunkStreamMagic) {
+        Unbind();
+        return false;
+    }
+    // The header records the stream's whole length: a stream that ends
+    // sooner lost its last bytes, which may be the tail of the name tables
+    // (their entries carry no lengths of their own to notice it by).
+    if (uint64_t{headerPosition} + total > m_stream->GetSize()) {
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+                 "Damaged chunk stream %s: %u of its %u bytes present", m_stream->GetName(),
+                 m_stream->GetSize() - headerPosition, total);
         Unbind();
         return false;
     }
