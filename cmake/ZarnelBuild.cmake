@@ -24,6 +24,17 @@ endif()
 
 option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
+# Unity builds compile several sources of a target as one translation unit,
+# which cuts the compile time of a cold build (CI) about threefold. File-local
+# names must then be unique within a target; a source that cannot share a
+# batch sets SKIP_UNITY_BUILD_INCLUSION.
+option(ZARNEL_UNITY_BUILD "Compile the sources of each target in batches" OFF)
+set(ZARNEL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch in a unity build")
+if(ZARNEL_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZARNEL_UNITY_BATCH_SIZE})
+endif()
+
 # ThreadSanitizer excludes the other sanitizers, so it gets a build folder of
 # its own (build/tsan, made by scripts/test.sh) in which only the
 # thread-heavy tests are built; the main build runs them (zarnel_tsan_tests).
@@ -157,7 +168,11 @@ function(zarnel_add_module name)
 endfunction()
 
 # zarnel_add_test(<name> SOURCES ... LIBS ... [ENV ...])
-# One GoogleTest executable registered with CTest case by case.
+# One GoogleTest executable, registered with CTest twice: case by case
+# (label `case`, for running one case with `ctest -R`) and whole in one
+# process. scripts/test.sh runs the whole programs only: a process per case
+# cost several times the tests' own time (sanitizer start-up, windows and GL
+# contexts made anew for each case), and every case runs in the whole run.
 function(zarnel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -170,7 +185,7 @@ function(zarnel_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 LABELS case)
   # The whole program once more in one process, its tests in a random order
   # (the seed is printed): state one test leaves behind for another shows.
   add_test(NAME Shuffled.${name}

@@ -43,7 +43,8 @@ timed() {
 # matter sooner.
 TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
 timed tsan-configure cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF \
+  -DZARNEL_UNITY_BUILD=ON
 
 SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-0}"
 if [ "$SHARED" = 1 ]; then
@@ -71,11 +72,15 @@ timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DZARNEL_SANITIZE=ON \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
-  -DZARNEL_BUILD_BENCHMARKS=ON
+  -DZARNEL_BUILD_BENCHMARKS=ON \
+  -DZARNEL_UNITY_BUILD=ON
 timed test-build cmake --build "$BUILD_DIR" -j "$JOBS"
 timed tsan-build cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$BUILD_DIR"
-timed ctest ctest --output-on-failure -j "$JOBS" --timeout 600
+# Each test program runs once whole (shuffled), with the fuzz and
+# ThreadSanitizer runs; the case-by-case entries (label `case`) are for
+# running single cases by hand.
+timed ctest ctest --output-on-failure -j "$JOBS" --timeout 900 -LE '^case$'

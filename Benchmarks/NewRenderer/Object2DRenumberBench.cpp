@@ -25,7 +25,7 @@ constexpr int kGroups = 100;
 constexpr int kChildrenPerGroup = 99;  // 100 + 100 × 99 = 10,000 objects
 constexpr int kDrawablesPerObject = 3;
 constexpr int kObjects = kGroups + kGroups * kChildrenPerGroup;
-constexpr int kDrawables = kObjects * kDrawablesPerObject;
+constexpr int kRenumberDrawables = kObjects * kDrawablesPerObject;
 
 // The engine root, the renderer and one scene of 10,000 2D objects.
 struct SceneFixture {
@@ -44,7 +44,7 @@ struct SceneFixture {
                 AddDrawables(hierarchy->CreateObject("CHierarchyObject2D", "C" + std::to_string(c), group));
         }
         hierarchy->LoadResources();
-        flat.reserve(kDrawables);
+        flat.reserve(kRenumberDrawables);
         for (const HierarchyObjectPtr& object : AllObjects())
             if (CHierarchyObject2D* object2D = CHierarchyObject::From(object)->GetObject2DLink())
                 for (const auto& gfx : object2D->GetGfx()) flat.push_back(gfx);
@@ -80,7 +80,7 @@ using benchengine::AllocationsPerRun;
 
 void ReportPerDrawable(benchmark::State& state, double allocationsPerFrame) {
     state.counters["per_drawable"] =
-        benchmark::Counter(kDrawables, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(kRenumberDrawables, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = benchmark::Counter(allocationsPerFrame);
 }
 

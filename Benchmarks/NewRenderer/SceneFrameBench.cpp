@@ -26,9 +26,9 @@ namespace {
 
 using namespace zk;
 
-constexpr int kGroups = 20;
-constexpr int kChildrenPerGroup = 99;  // 20 + 20 × 99 = 2,000 objects
-constexpr int kObjects = kGroups + kGroups * kChildrenPerGroup;
+constexpr int kSceneGroups = 20;
+constexpr int kSceneChildrenPerGroup = 99;  // 20 + 20 × 99 = 2,000 objects
+constexpr int kSceneObjects = kSceneGroups + kSceneGroups * kSceneChildrenPerGroup;
 constexpr float kTimeStep = 1.0f / 60.0f;
 
 struct SceneFrame {
@@ -41,10 +41,10 @@ struct SceneFrame {
         std::shared_ptr<IGfxScene2D> created = renderer->CreateScene2D();
         gfxScene = std::dynamic_pointer_cast<CGfxScene2D>(created);
         scene->SetGfxScene(created);
-        for (int g = 0; g < kGroups; ++g) {
+        for (int g = 0; g < kSceneGroups; ++g) {
             HierarchyObjectPtr group = hierarchy->CreateObject("CHierarchyObject2D", "G" + std::to_string(g), scene);
             AddDrawable(group);
-            for (int c = 0; c < kChildrenPerGroup; ++c)
+            for (int c = 0; c < kSceneChildrenPerGroup; ++c)
                 AddDrawable(hierarchy->CreateObject("CHierarchyObject2D", "C" + std::to_string(c), group));
         }
         hierarchy->LoadResources();
@@ -81,7 +81,7 @@ void BM_SceneFrame2000(benchmark::State& state) {
     for (auto _ : state) scene.Frame();
     state.counters["drawables"] = double(scene.list.GetEntries().size());
     state.counters["allocs_per_frame"] = allocations;
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * kSceneObjects);
 }
 BENCHMARK(BM_SceneFrame2000)->Unit(benchmark::kMicrosecond);
 
@@ -105,10 +105,10 @@ struct PlainNode {
 void BM_SceneFramePlainBaseline(benchmark::State& state) {
     PlainNode root;
     std::vector<PlainDrawable*> drawables;
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kSceneGroups; ++g) {
         auto group = std::make_unique<PlainNode>();
         drawables.push_back(&group->drawable);
-        for (int c = 0; c < kChildrenPerGroup; ++c) {
+        for (int c = 0; c < kSceneChildrenPerGroup; ++c) {
             group->children.push_back(std::make_unique<PlainNode>());
             drawables.push_back(&group->children.back()->drawable);
         }
@@ -131,7 +131,7 @@ void BM_SceneFramePlainBaseline(benchmark::State& state) {
     for (auto _ : state) frame();
     state.counters["drawables"] = double(list.size());
     state.counters["allocs_per_frame"] = allocations;
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * kSceneObjects);
 }
 BENCHMARK(BM_SceneFramePlainBaseline)->Unit(benchmark::kMicrosecond);
 

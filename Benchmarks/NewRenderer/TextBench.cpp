@@ -25,19 +25,19 @@
 
 namespace {
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-constexpr const char* kFontName = "DejaVuSans.ttf";
+constexpr const char* kTextFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kTextFontName = "DejaVuSans.ttf";
 
 class FolderFiles : public zk::IGfxFileSource {
 public:
     std::shared_ptr<zk::IStreamReader> OpenFile(const std::string& name) override {
-        std::ifstream in(kFontFolder + name, std::ios::binary);
+        std::ifstream in(kTextFontFolder + name, std::ios::binary);
         if (!in) return nullptr;
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return zk::StreamReader::Create(zk::MemoryStream::Create(bytes.data(), uint32_t(bytes.size()), false, true),
                                         true);
     }
-    bool HasFile(const std::string& name) override { return std::filesystem::exists(kFontFolder + name); }
+    bool HasFile(const std::string& name) override { return std::filesystem::exists(kTextFontFolder + name); }
 };
 
 // One font definition, "Body": DejaVu Sans at 20 pixels, printable ASCII.
@@ -45,7 +45,7 @@ class OneFont : public zk::IGfxFontSource {
 public:
     bool GetFontDescription(const std::string&, zk::SGfxFontDescription& out) override {
         out = zk::SGfxFontDescription();
-        out.source = kFontName;
+        out.source = kTextFontName;
         out.size = out.genSize = 20.0f;
         return true;
     }
@@ -123,7 +123,7 @@ void BM_MeasureText1000_FreeTypeAdvancesBaseline(benchmark::State& state) {
     FT_Library library;
     FT_Face face;
     FT_Init_FreeType(&library);
-    FT_New_Face(library, (std::string(kFontFolder) + kFontName).c_str(), 0, &face);
+    FT_New_Face(library, (std::string(kTextFontFolder) + kTextFontName).c_str(), 0, &face);
     FT_Set_Char_Size(face, 0, 20 * 64, 96, 96);
     const std::string text = Text1000();
     for (auto _ : state) {

@@ -31,16 +31,16 @@ using ZarnelTest::HttpTestResponse;
 using ZarnelTest::HttpTestServer;
 
 constexpr uint64_t kLargeBody = 256ull * 1024 * 1024;
-constexpr size_t kBlock = 1024 * 1024;
+constexpr size_t kHttpBlock = 1024 * 1024;
 
 HttpTestServer& Server() {
     static HttpTestServer* server = [] {
         auto* s = new HttpTestServer(std::chrono::minutes(30));
-        const std::string block = ZarnelTest::PatternBytes(0, kBlock);
+        const std::string block = ZarnelTest::PatternBytes(0, kHttpBlock);
         s->Route("/large", [block](const HttpTestRequest&) {
             HttpTestResponse response;
             response.body = block;
-            response.bodyRepeat = static_cast<uint32_t>(kLargeBody / kBlock);
+            response.bodyRepeat = static_cast<uint32_t>(kLargeBody / kHttpBlock);
             return response;
         });
         s->RouteBody("/small", "small answer");

@@ -6,7 +6,7 @@
 namespace zk {
 namespace {
 
-const char* const kSource = "Core/Source/DeviceTypeInfo.cpp";
+const char* const kDeviceTypeInfoSource = "Core/Source/DeviceTypeInfo.cpp";
 
 // The whole text as a 32-bit integer above 0 (decimal, or hexadecimal
 // after "0x").
@@ -48,7 +48,7 @@ void ParseDisplayModes(const char* text, std::vector<SDisplayMode>& out) {
         const size_t x = piece.find('x');
         const size_t colon = piece.find(':');
         if (x == std::string::npos || colon == std::string::npos) {
-            LogError(kSource, __LINE__, "zk::ParseDisplayModes", 0,
+            LogError(kDeviceTypeInfoSource, __LINE__, "zk::ParseDisplayModes", 0,
                      "Failed to parse display modeStr \"%s\". '%c' separator is missing.", piece.c_str(),
                      x == std::string::npos ? 'x' : ':');
             continue;
@@ -58,17 +58,17 @@ void ParseDisplayModes(const char* text, std::vector<SDisplayMode>& out) {
         const std::string height = colon > x ? piece.substr(x + 1, colon - x - 1) : std::string();
         const std::string density = piece.substr(colon + 1);
         if (!ReadPositiveInt(width, mode.width)) {
-            LogError(kSource, __LINE__, "zk::ParseDisplayModes", 0,
+            LogError(kDeviceTypeInfoSource, __LINE__, "zk::ParseDisplayModes", 0,
                      "Failed to parse display modeStr \"%s\". Width is not proper positive value.", piece.c_str());
             continue;
         }
         if (!ReadPositiveInt(height, mode.height)) {
-            LogError(kSource, __LINE__, "zk::ParseDisplayModes", 0,
+            LogError(kDeviceTypeInfoSource, __LINE__, "zk::ParseDisplayModes", 0,
                      "Failed to parse display modeStr \"%s\". Height is not proper positive value.", piece.c_str());
             continue;
         }
         if (density.empty() || !ParseFloat(density, mode.density) || !(mode.density > 0.0f)) {
-            LogError(kSource, __LINE__, "zk::ParseDisplayModes", 0,
+            LogError(kDeviceTypeInfoSource, __LINE__, "zk::ParseDisplayModes", 0,
                      "Failed to parse display modeStr \"%s\". DPI is not proper positive value.", piece.c_str());
             continue;
         }

@@ -7,10 +7,10 @@
 namespace zk {
 namespace {
 
-const char* const kSource = "Core/Source/EnumerationTexts.cpp";
+const char* const kEnumerationTextsSource = "Core/Source/EnumerationTexts.cpp";
 
 std::string Unlisted(int32_t value, const char* enumeration, const char* function) {
-    LogError(kSource, __LINE__, function, 0, "%d is not proper value of %s. Failed to convert to string.", value,
+    LogError(kEnumerationTextsSource, __LINE__, function, 0, "%d is not proper value of %s. Failed to convert to string.", value,
              enumeration);
     return std::string();
 }

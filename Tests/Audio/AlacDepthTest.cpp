@@ -13,7 +13,7 @@ using namespace audiotest;
 
 namespace {
 
-std::shared_ptr<zk::IDecoder> Open(const Bytes& caf) {
+std::shared_ptr<zk::IDecoder> OpenAlac(const Bytes& caf) {
     auto file = std::make_shared<MemoryAudioFile>(caf);
     zk::cCaffDecoder prototype;
     if (!prototype.CanDecode(file)) return {};
@@ -21,7 +21,7 @@ std::shared_ptr<zk::IDecoder> Open(const Bytes& caf) {
     return decoder->Init(file) ? decoder : nullptr;
 }
 
-Bytes ReadAll(zk::IDecoder& decoder, uint32_t chunk) {
+Bytes ReadAllAlac(zk::IDecoder& decoder, uint32_t chunk) {
     Bytes out;
     Bytes part(chunk);
     for (;;) {
@@ -45,18 +45,18 @@ TEST(AlacDepth, TwentyFourBitFixturesDecodeToTheirSourceExactly) {
         ASSERT_FALSE(caf.empty());
         const Bytes pcm = FixturePattern24Pcm(f.frames, f.channels);
         for (uint32_t chunk : {1u << 20, 65536u, 997u * 3 * f.channels}) {
-            auto decoder = Open(caf);
+            auto decoder = OpenAlac(caf);
             ASSERT_TRUE(decoder);
             EXPECT_EQ(decoder->GetFormat()->bitsPerSample, 24);
             EXPECT_EQ(decoder->GetFormat()->blockAlign, 3 * f.channels);
             EXPECT_EQ(decoder->GetFormat()->avgBytesPerSec, 44100u * 3 * f.channels);
             EXPECT_EQ(decoder->GetDataSize(), pcm.size());
-            const Bytes out = ReadAll(*decoder, chunk);
+            const Bytes out = ReadAllAlac(*decoder, chunk);
             ASSERT_EQ(out.size(), pcm.size()) << chunk;
             EXPECT_EQ(out, pcm) << chunk;
         }
         // A seek into the second packet, off its first frame.
-        auto decoder = Open(caf);
+        auto decoder = OpenAlac(caf);
         ASSERT_TRUE(decoder);
         const uint32_t position = 5000 * 3 * f.channels;
         ASSERT_TRUE(decoder->Seek(position));
@@ -221,12 +221,12 @@ TEST(AlacDepth, TwentyAndThirtyTwoBitStreamsDecodeExactly) {
             }
         const Bytes caf = AlacCaf(form, frames);
         for (uint32_t chunk : {1u << 16, 101u * bytes * form.channels}) {
-            auto decoder = Open(caf);
+            auto decoder = OpenAlac(caf);
             ASSERT_TRUE(decoder);
             EXPECT_EQ(decoder->GetFormat()->bitsPerSample, bytes * 8);
             EXPECT_EQ(decoder->GetFormat()->blockAlign, bytes * form.channels);
             EXPECT_EQ(decoder->GetDataSize(), expected.size());
-            const Bytes out = ReadAll(*decoder, chunk);
+            const Bytes out = ReadAllAlac(*decoder, chunk);
             ASSERT_EQ(out.size(), expected.size()) << chunk;
             EXPECT_EQ(out, expected) << chunk;
         }
@@ -237,9 +237,9 @@ TEST(AlacDepth, UnsupportedDepthsAndShiftsAreRefused) {
     // A depth the format does not define is refused when the file opens; a
     // packet whose low bytes would be the whole sample fails when read.
     StreamForm odd{"18-bit", 18, 1, true, 0, 0, 0};
-    EXPECT_FALSE(Open(AlacCaf(odd, 100)));
+    EXPECT_FALSE(OpenAlac(AlacCaf(odd, 100)));
     StreamForm tooShifted{"16-bit with two low bytes apart", 16, 1, false, 2, 0, 0};
-    auto decoder = Open(AlacCaf(tooShifted, 100));
+    auto decoder = OpenAlac(AlacCaf(tooShifted, 100));
     ASSERT_TRUE(decoder);
     Bytes out(400);
     uint32_t delivered = 0;

@@ -1,4 +1,5 @@
 #include "Core/Source/Audio/SoundContainer.h"
+#include "Core/Source/Audio/SoundValueClamp.h"
 
 #include "Core/Source/Audio/SoundAction.h"
 #include "Core/Source/Audio/SoundWorkLog.h"
@@ -10,8 +11,6 @@
 
 namespace zk {
 namespace {
-
-float Clamp(float value, float low, float high) { return std::isnan(value) ? low : std::clamp(value, low, high); }
 
 std::shared_ptr<ISoundInstance> CreateNode(const std::string& name) {
     if (name == "CSoundContainer") return std::make_shared<CSoundContainer>();
@@ -28,7 +27,7 @@ float DrawSoundTime(float minimum, float maximum) { return minimum + (maximum - 
 // Settings shared by every node
 
 void CContainerContent::SetParentVolume(float volume) {
-    m_ParentVolume = Clamp(volume, 0.0f, 100.0f);
+    m_ParentVolume = ClampSoundValue(volume, 0.0f, 100.0f);
     SetVolume(m_Volume);
 }
 
@@ -38,7 +37,7 @@ void CContainerContent::SetParentPitch(float pitch) {
 }
 
 void CContainerContent::SetParentPan(float pan) {
-    m_ParentPan = Clamp(pan, -1.0f, 1.0f);
+    m_ParentPan = ClampSoundValue(pan, -1.0f, 1.0f);
     SetPan(m_Pan);
 }
 
@@ -120,7 +119,7 @@ bool CSample::IsActive() const {
 }
 
 void CSample::SetVolume(float volume) {
-    m_Volume = Clamp(volume, 0.0f, 100.0f);
+    m_Volume = ClampSoundValue(volume, 0.0f, 100.0f);
     for (const auto& file : m_SampleFiles) file->SetParentVolume(m_ParentVolume * m_Volume);
 }
 
@@ -130,7 +129,7 @@ void CSample::SetPitch(float pitch) {
 }
 
 void CSample::SetPan(float pan) {
-    m_Pan = Clamp(pan, -1.0f, 1.0f);
+    m_Pan = ClampSoundValue(pan, -1.0f, 1.0f);
     for (const auto& file : m_SampleFiles) file->SetParentPan(CombinePan(m_Pan, m_ParentPan));
 }
 
@@ -297,7 +296,7 @@ void CSoundContainer::PushSettingsDown() {
 }
 
 void CSoundContainer::SetVolume(float volume) {
-    m_Volume = Clamp(volume, 0.0f, 100.0f);
+    m_Volume = ClampSoundValue(volume, 0.0f, 100.0f);
     for (const auto& child : m_Children) child->SetParentVolume(m_ParentVolume * m_Volume);
 }
 
@@ -307,7 +306,7 @@ void CSoundContainer::SetPitch(float pitch) {
 }
 
 void CSoundContainer::SetPan(float pan) {
-    m_Pan = Clamp(pan, -1.0f, 1.0f);
+    m_Pan = ClampSoundValue(pan, -1.0f, 1.0f);
     for (const auto& child : m_Children) child->SetParentPan(CombinePan(m_Pan, m_ParentPan));
 }
 

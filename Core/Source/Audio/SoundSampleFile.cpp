@@ -1,4 +1,5 @@
 #include "Core/Source/Audio/SoundSampleFile.h"
+#include "Core/Source/Audio/SoundValueClamp.h"
 
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Audio/Source/Audio2/SfxBase.h"
@@ -13,8 +14,6 @@
 
 namespace zk {
 namespace {
-
-float Clamp(float value, float low, float high) { return std::isnan(value) ? low : std::clamp(value, low, high); }
 
 // The ".caf" twin of a file name: the whole extension is replaced, so
 // "x.wave" looks for "x.caf" (not "x.cafe").
@@ -83,7 +82,7 @@ void CSampleFile::SendVolume() {
 }
 
 void CSampleFile::SendPitch() {
-    if (m_Low) m_Low->SetPitch(Clamp(m_ParentPitch * m_Pitch, 0.5f, 2.0f));
+    if (m_Low) m_Low->SetPitch(ClampSoundValue(m_ParentPitch * m_Pitch, 0.5f, 2.0f));
 }
 
 void CSampleFile::SendPan() {
@@ -154,17 +153,17 @@ void CSampleFile::UnloadData() {
 }
 
 void CSampleFile::SetVolume(float volume) {
-    m_Volume = Clamp(volume, 0.0f, 1.0f);
+    m_Volume = ClampSoundValue(volume, 0.0f, 1.0f);
     SendVolume();
 }
 
 void CSampleFile::SetPitch(float pitch) {
-    m_Pitch = Clamp(pitch, 0.5f, 2.0f);
+    m_Pitch = ClampSoundValue(pitch, 0.5f, 2.0f);
     SendPitch();
 }
 
 void CSampleFile::SetPan(float pan) {
-    m_Pan = Clamp(pan, -1.0f, 1.0f);
+    m_Pan = ClampSoundValue(pan, -1.0f, 1.0f);
     SendPan();
 }
 
@@ -174,17 +173,17 @@ void CSampleFile::SetLooped(bool looped) {
 }
 
 void CSampleFile::SetParentVolume(float volume) {
-    m_ParentVolume = Clamp(volume, 0.0f, 1.0f);
+    m_ParentVolume = ClampSoundValue(volume, 0.0f, 1.0f);
     SetVolume(m_Volume);
 }
 
 void CSampleFile::SetParentPitch(float pitch) {
-    m_ParentPitch = Clamp(pitch, 0.5f, 2.0f);
+    m_ParentPitch = ClampSoundValue(pitch, 0.5f, 2.0f);
     SetPitch(m_Pitch);
 }
 
 void CSampleFile::SetParentPan(float pan) {
-    m_ParentPan = Clamp(pan, -1.0f, 1.0f);
+    m_ParentPan = ClampSoundValue(pan, -1.0f, 1.0f);
     SetPan(m_Pan);
 }
 
@@ -279,7 +278,7 @@ void CSampleFile::ForceEnd() {
 }
 
 void CSampleFile::FadeVolume(float volume, float time) {
-    const float target = Clamp(volume, 0.0f, 1.0f);
+    const float target = ClampSoundValue(volume, 0.0f, 1.0f);
     StartFade(m_ParentVolume * m_Volume, m_ParentVolume * target, time);
     m_Volume = target;
 }

@@ -15,8 +15,8 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/FunctionInfo/Function";
-const std::string kEmptyText;
+const char kFunctionSource[] = "Core/Source/FunctionInfo/Function";
+const std::string kFunctionEmptyText;
 
 MORL_GUID WithContextTag(MORL_GUID guid, const SLoadContext* context) {
     guid.tag = context ? context->instanceTag : 0;
@@ -76,7 +76,7 @@ bool FunctionBase::IsValid() const {
 const std::string& FunctionBase::GetFunctionName() const {
     const CallerBase* caller = GetCaller(false);
     const std::shared_ptr<CFunctionDef> definition = caller ? caller->GetFunctionDef() : nullptr;
-    return definition ? definition->GetName() : kEmptyText;
+    return definition ? definition->GetName() : kFunctionEmptyText;
 }
 
 MORL_GUID FunctionBase::GetTargetGuid() const {
@@ -150,7 +150,7 @@ uint32_t FunctionBase::SaveToStream(IStreamWriter& writer) const {
         written += writer.Write(uint8_t{0});
         written += writer.Write(definition->GetIdentity());
         const std::shared_ptr<CClassTypeInfo> scope = definition->GetScopeClass();
-        written += writer.Write(scope ? scope->GetName() : kEmptyText);
+        written += writer.Write(scope ? scope->GetName() : kFunctionEmptyText);
         written += writer.Write(caller->GetTargetGuid());
     } else {
         written += writer.Write(uint8_t{1});
@@ -168,12 +168,12 @@ uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const SLoadContext*
     consumed += reader.Read(version);
     consumed += reader.Read(size);
     if (consumed != kHeaderSize || size < kHeaderSize) {
-        LogError(kSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0, "Corrupt function chunk %d,%d size %u",
+        LogError(kFunctionSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0, "Corrupt function chunk %d,%d size %u",
                  type, version, size);
         return 0;
     }
     if (type != kRecordType || (version != 2 && version != 1)) {
-        LogError(kSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0, "Wrong function chunk %d,%d", type,
+        LogError(kFunctionSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0, "Wrong function chunk %d,%d", type,
                  version);
         return reader.Skip(size - kHeaderSize) == size - kHeaderSize ? size : 0;
     }

@@ -14,7 +14,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/FunctionInfo/FunctionDef";
+const char kFunctionDefSource[] = "Core/Source/FunctionInfo/FunctionDef";
 uint32_t g_functionDefSerial = 0;
 
 void DigestWord(Sha1& digest, uint32_t word) {
@@ -65,7 +65,7 @@ bool CFunctionDef::IsCallableOn(const CRttiClass* object) const {
 }
 
 void CFunctionDef::LogInitFailure(const char* what, const char* function) const {
-    LogError(kSource, __LINE__, function, 0, "Failed to init function def %s - can't resolve %s", m_name.c_str(),
+    LogError(kFunctionDefSource, __LINE__, function, 0, "Failed to init function def %s - can't resolve %s", m_name.c_str(),
              what);
 }
 

@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/FunctionInfo/RttiClassFunctions";
+const char kRttiClassFunctionsSource[] = "Core/Source/FunctionInfo/RttiClassFunctions";
 
 // The object's class is the definition's class or derives from it.
 bool BelongsTo(const CRttiClass& object, const TriggerDefPtr& definition) {
@@ -157,14 +157,14 @@ TriggerDefPtr FindConnectableTrigger(const CRttiClass& self, const std::string& 
                                      const std::shared_ptr<CRttiClass>& target, bool log, const char* function) {
     if (!target) {
         if (log)
-            LogError(kSource, __LINE__, function, 0, "Can't connect trigger - no target given for trigger %s",
+            LogError(kRttiClassFunctionsSource, __LINE__, function, 0, "Can't connect trigger - no target given for trigger %s",
                      triggerName.c_str());
         return TriggerDefPtr();
     }
     const ClassTypeInfoPtr type = self.GetClassTypeInfo();
     const TriggerDefPtr definition = type ? type->FindTriggerDef(triggerName) : TriggerDefPtr();
     if (!definition && log)
-        LogError(kSource, __LINE__, function, 0, "Can't connect trigger - no definition of trigger %s in %s",
+        LogError(kRttiClassFunctionsSource, __LINE__, function, 0, "Can't connect trigger - no definition of trigger %s in %s",
                  triggerName.c_str(), target->GetName().c_str());
     return definition;
 }
@@ -175,7 +175,7 @@ bool IsOwnTriggerDefinition(const CRttiClass& self, const TriggerDefPtr& definit
                             const std::shared_ptr<CRttiClass>& target, bool log, const char* function) {
     if (BelongsTo(self, definition)) return true;
     if (log)
-        LogError(kSource, __LINE__, function, 0, "Can't connect trigger - given definition is not from %s",
+        LogError(kRttiClassFunctionsSource, __LINE__, function, 0, "Can't connect trigger - given definition is not from %s",
                  target ? target->GetName().c_str() : "");
     return false;
 }

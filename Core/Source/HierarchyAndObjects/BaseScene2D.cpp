@@ -19,7 +19,7 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CBaseScene2D, CHierarchyObject, 0)
 
 namespace {
 
-const char kSource[] = "Core/Source/Objects/BaseScene2D";
+const char kBaseScene2DSource[] = "Core/Source/Objects/BaseScene2D";
 // Fitting leaves aspects that differ by less than this alone.
 constexpr float kAspectTolerance = 0.01f;
 
@@ -158,13 +158,13 @@ float CBaseScene2D::GetDeviceMaxZoomFactor() {
     const char* key = "MaxZoomFactor.SceneType(Location)";
     std::shared_ptr<IDeviceTypeInfo> device = GetDeviceTypeInfo();
     if (!device) {
-        LogError(kSource, __LINE__, "zk::CBaseScene2D::GetDeviceMaxZoomFactor", 0,
+        LogError(kBaseScene2DSource, __LINE__, "zk::CBaseScene2D::GetDeviceMaxZoomFactor", 0,
                  "Cannot determine max zoom factor. Device type information is not set!");
         return 1.0f;
     }
     const char* text = device->GetValue(key);
     if (!text || !*text) {
-        LogError(kSource, __LINE__, "zk::CBaseScene2D::GetDeviceMaxZoomFactor", 0,
+        LogError(kBaseScene2DSource, __LINE__, "zk::CBaseScene2D::GetDeviceMaxZoomFactor", 0,
                  "Missing device configuration key \"%s\".", key);
         return 1.0f;
     }

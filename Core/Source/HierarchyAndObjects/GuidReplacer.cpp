@@ -12,7 +12,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/HierarchyAndObjects/GuidReplacer";
+const char kGuidReplacerSource[] = "Core/Source/HierarchyAndObjects/GuidReplacer";
 
 // Holds the object registry's lock for one scan.
 class RegistryLock {
@@ -71,7 +71,7 @@ GuidReplacerPtr FromNode(const std::shared_ptr<IXMLNode>& node, uint8_t guidFlag
 GuidReplacerPtr FromLoader(CGameLoader& loader, uint8_t guidFlag) {
     uint32_t count = 0;
     if (!loader.ReadDword(count) || count > loader.GetBytesLeftInChunk() / HierarchyBinary::kGuidBytes) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::CreateGuidReplacer", 0,
+        LogError(kGuidReplacerSource, __LINE__, "zk::CHierarchy::CreateGuidReplacer", 0,
                  "Identity table of %u entries runs past its chunk", count);
         return GuidReplacerPtr();
     }
@@ -92,7 +92,7 @@ GuidReplacerPtr FromReader(IStreamReader& reader, uint8_t guidFlag, uint32_t& by
     std::shared_ptr<IStream> stream = reader.GetStream();
     const uint32_t left = stream && stream->GetSize() > stream->Tell() ? stream->GetSize() - stream->Tell() : 0;
     if (count > left / HierarchyPlain::kGuidRecordBytes) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::CreateGuidReplacer", 0,
+        LogError(kGuidReplacerSource, __LINE__, "zk::CHierarchy::CreateGuidReplacer", 0,
                  "Identity table of %u entries runs past the stream", count);
         return GuidReplacerPtr();
     }

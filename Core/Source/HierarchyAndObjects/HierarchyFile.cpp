@@ -13,7 +13,7 @@ namespace zk {
 namespace HierarchyFile {
 namespace {
 
-const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchyFile";
+const char kHierarchyFileSource[] = "Core/Source/HierarchyAndObjects/HierarchyFile";
 const char kTemporarySuffix[] = ".saving";
 constexpr uint32_t kCopyBytes = 1u << 16;
 
@@ -45,7 +45,7 @@ bool WriteReplacing(const std::string& path, const std::shared_ptr<IStream>& con
     const char* function = "zk::HierarchyFile::WriteReplacing";
     const std::string realTarget = ResolvePath(path);
     if (realTarget.empty() || !content) {
-        LogError(kSource, __LINE__, function, 0, "Can't write hierarchy file %s", path.c_str());
+        LogError(kHierarchyFileSource, __LINE__, function, 0, "Can't write hierarchy file %s", path.c_str());
         return false;
     }
     const std::string realTemporary = realTarget + kTemporarySuffix;
@@ -61,13 +61,13 @@ bool WriteReplacing(const std::string& path, const std::shared_ptr<IStream>& con
         }
     }
     if (!written) {
-        LogError(kSource, __LINE__, function, 0, "Can't write hierarchy file %s", realTemporary.c_str());
+        LogError(kHierarchyFileSource, __LINE__, function, 0, "Can't write hierarchy file %s", realTemporary.c_str());
         // Only a file this save made is removed.
         if (created) std::remove(realTemporary.c_str());
         return false;
     }
     if (!RenameFile(Utf8ToWide(realTemporary), Utf8ToWide(realTarget))) {
-        LogError(kSource, __LINE__, function, 0, "Can't replace hierarchy file %s", realTarget.c_str());
+        LogError(kHierarchyFileSource, __LINE__, function, 0, "Can't replace hierarchy file %s", realTarget.c_str());
         std::remove(realTemporary.c_str());
         return false;
     }

@@ -21,7 +21,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadBinary";
+const char kHierarchyLoadBinarySource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadBinary";
 // The smallest object chunk: a header byte and a two-byte size.
 constexpr uint32_t kMinChunkBytes = 3;
 
@@ -31,7 +31,7 @@ std::shared_ptr<IStream> ExpandChecked(const std::shared_ptr<IStream>& source, c
     const char* name = source && source->GetName() ? source->GetName() : "";
     std::shared_ptr<IStream> expanded = source ? DecompressStream(source, nullptr) : std::shared_ptr<IStream>();
     if (!expanded) {
-        LogError(kSource, __LINE__, function, 0, "Failed to load hierarchy: %s,", name);
+        LogError(kHierarchyLoadBinarySource, __LINE__, function, 0, "Failed to load hierarchy: %s,", name);
         return expanded;
     }
     std::string problem;
@@ -40,7 +40,7 @@ std::shared_ptr<IStream> ExpandChecked(const std::shared_ptr<IStream>& source, c
     case HierarchyCheck::EResult::kForeign: return std::shared_ptr<IStream>();
     case HierarchyCheck::EResult::kDamaged: break;
     }
-    LogError(kSource, __LINE__, function, 0, "Damaged hierarchy stream %s: %s - nothing loaded", name,
+    LogError(kHierarchyLoadBinarySource, __LINE__, function, 0, "Damaged hierarchy stream %s: %s - nothing loaded", name,
              problem.c_str());
     return std::shared_ptr<IStream>();
 }
@@ -59,7 +59,7 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear) {
 bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear, SLoadParams& params) {
     std::shared_ptr<IStream> stream = HierarchyFile::OpenForReading(twinPath);
     if (!stream) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::LoadFromStream", 0, "Failed to load hierarchy: %s,",
+        LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::LoadFromStream", 0, "Failed to load hierarchy: %s,",
                  twinPath.c_str());
         return false;
     }
@@ -77,7 +77,7 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObje
     const char* function = "zk::CHierarchy::LoadFromStream";
     std::shared_ptr<IStream> stream = HierarchyFile::OpenForReading(twinPath);
     if (!stream) {
-        LogError(kSource, __LINE__, function, 0, "Failed to load hierarchy: %s,", twinPath.c_str());
+        LogError(kHierarchyLoadBinarySource, __LINE__, function, 0, "Failed to load hierarchy: %s,", twinPath.c_str());
         return false;
     }
     HierarchyFile::ScopedSample sample("Load v2");
@@ -210,7 +210,7 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(CGameLoader& loader, const Hiera
     HierarchyObjectPtr object = DoCreateObject(type, guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0, "Failed to load object: %s", name.c_str());
+        LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0, "Failed to load object: %s", name.c_str());
         loader.EndChunk();
         return HierarchyObjectPtr();
     }

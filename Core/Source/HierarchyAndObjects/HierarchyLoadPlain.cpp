@@ -23,7 +23,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadPlain";
+const char kHierarchyLoadPlainSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadPlain";
 
 uint32_t Position(IStreamReader& reader) {
     std::shared_ptr<IStream> stream = reader.GetStream();
@@ -49,7 +49,7 @@ std::shared_ptr<IStream> InMemory(const std::shared_ptr<IStream>& stream) {
     return copy;
 }
 
-bool IsRootClass(const ClassTypeInfoPtr& type) {
+bool IsPlainRootClass(const ClassTypeInfoPtr& type) {
     return type && type->IsKindOf(CHierarchyRoot::GetStaticTypeInfo().get());
 }
 
@@ -88,7 +88,7 @@ bool CHierarchy::DoLoadPlainStream(const std::shared_ptr<IStreamReader>& source,
     const HierarchyCheck::EResult check = data ? HierarchyCheck::CheckPlainStream(data, problem)
                                                : HierarchyCheck::EResult::kDamaged;
     if (check == HierarchyCheck::EResult::kDamaged) {
-        LogError(kSource, __LINE__, function, 0, "Damaged object stream %s: %s - nothing loaded",
+        LogError(kHierarchyLoadPlainSource, __LINE__, function, 0, "Damaged object stream %s: %s - nothing loaded",
                  stream->GetName() ? stream->GetName() : "", problem.empty() ? "unreadable" : problem.c_str());
         return false;
     }
@@ -162,7 +162,7 @@ void CHierarchy::LoadChildrenIntoParent(IStreamReader& reader, const HierarchyOb
     reader.Read(className);
     // Only a root is left behind; any other stored object goes under the
     // parent whole, read again from its start.
-    if (!IsRootClass(CRTTISystem::FindType(className, false))) {
+    if (!IsPlainRootClass(CRTTISystem::FindType(className, false))) {
         MoveTo(reader, start);
         if (HierarchyObjectPtr object = DoLoadFromStream(reader, parent, replacer, bytesRead, false, 0, &context))
             loaded.push_back(object);
@@ -219,7 +219,7 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(IStreamReader& reader, const Hie
     HierarchyObjectPtr object = DoCreateObject(className, guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0, "Failed to load object: %s", name.c_str());
+        LogError(kHierarchyLoadPlainSource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0, "Failed to load object: %s", name.c_str());
         return HierarchyObjectPtr();
     }
     created->SetTemplateFlag(flags != 0);

@@ -18,7 +18,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadXml";
+const char kHierarchyLoadXmlSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadXml";
 const char kRootClass[] = "CHierarchyRoot";
 
 // The map file parsed into a node tree; empty (logged) when it cannot be
@@ -31,7 +31,7 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
         stream = HierarchyFile::OpenForReading(path);
     }
     if (!stream) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to load hierarchy: %s,", path.c_str());
+        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to load hierarchy: %s,", path.c_str());
         return std::shared_ptr<IXMLNode>();
     }
     std::shared_ptr<IXMLNode> node;
@@ -43,14 +43,14 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
     // comments) parses without error but is no map: loading it would clear
     // the hierarchy, and the next save would write an empty map.
     if (!node || *node->GetName() == '\0') {
-        LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to crate XML from hierarchy file: %s,",
+        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to crate XML from hierarchy file: %s,",
                  path.c_str());
         return std::shared_ptr<IXMLNode>();
     }
     // A map cut short (a copy or a write that did not finish) would load
     // as far as it goes and lose the rest on the next save.
     if (node->IsCutShort()) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::Load", 0,
+        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0,
                  "Hierarchy file %s ends inside an element: the file is incomplete", path.c_str());
         return std::shared_ptr<IXMLNode>();
     }
@@ -69,7 +69,7 @@ bool CHierarchy::Load(const std::string& path, bool clear, SLoadParams& params) 
     if (params.Loader) return LoadHierarchyFromStream(std::shared_ptr<IStreamReader>(), clear, params);
     const std::string twin = GetBinaryFileName(path);
     if ((!IsEditorMode() || IsForceBinary()) && !twin.empty() && HierarchyFile::Exists(twin)) {
-        LogMessage(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
+        LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
         return LoadFromStream(twin, clear, params);
     }
     std::shared_ptr<IXMLNode> node = ReadMapFile(path);
@@ -87,7 +87,7 @@ bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent,
     HierarchyFile::ScopedSample sample("Load");
     const std::string twin = GetBinaryFileName(path);
     if (!IsEditorMode() && !twin.empty() && HierarchyFile::Exists(twin)) {
-        LogMessage(kSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
+        LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
         return LoadFromStream(twin, parent, params);
     }
     std::shared_ptr<IXMLNode> node = ReadMapFile(path);
@@ -144,7 +144,7 @@ HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node,
     MORL_GUID guid = CharsToGuid(node->GetAttribute(HierarchyXml::kGuid));
     guid.tag = GetGuidFlag();
     if (guid.IsNull() || !IsObjectRegistered(guid)) {
-        LogError(kSource, __LINE__, function, 0, "Failed to load object! Wrong GUID! This should't happen!");
+        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0, "Failed to load object! Wrong GUID! This should't happen!");
         return HierarchyObjectPtr();
     }
     guid = replacer.Replace(guid);
@@ -153,7 +153,7 @@ HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node,
     HierarchyObjectPtr object = DoCreateObject(node->GetAttribute(HierarchyXml::kClassName), guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
-        LogError(kSource, __LINE__, function, 0, "Failed to load object: %s", name.c_str());
+        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0, "Failed to load object: %s", name.c_str());
         return HierarchyObjectPtr();
     }
     created->SetTemplateFlag(std::strcmp(node->GetAttribute(HierarchyXml::kHidden), "1") == 0);
@@ -175,7 +175,7 @@ HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node,
         DoLoadNode(child, object, replacer, depth + 1, context);
     }
     if (tooDeep)
-        LogError(kSource, __LINE__, function, 0, "Children of %s lie deeper than %u levels - not loaded",
+        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0, "Children of %s lie deeper than %u levels - not loaded",
                  name.c_str(), HierarchyXml::kMaxDepth);
     return object;
 }

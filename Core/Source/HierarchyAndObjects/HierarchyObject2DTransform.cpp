@@ -36,7 +36,7 @@ matrix4 ComposeMatrix(const vec2& pivot, const vec2& scale, float rotation, cons
     return m;
 }
 
-const vec2 kZero{0.0f, 0.0f};
+const vec2 kTransformZero{0.0f, 0.0f};
 const color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
@@ -85,14 +85,14 @@ vec2 CHierarchyObject2D::GetParentPositionAbsolute() {
         const matrix4& view = scene->GetTransformation();
         return vec2{view.m[12], view.m[13]};
     }
-    return kZero;
+    return kTransformZero;
 }
 
 color CHierarchyObject2D::GetParentColor() { return m_Parent2D ? m_Parent2D->GetInheritedColor() : kWhite; }
 
 float CHierarchyObject2D::GetParentRotation() { return m_Parent2D ? m_Parent2D->GetRotation() : 0.0f; }
 
-vec2 CHierarchyObject2D::GetParentPosition() { return m_Parent2D ? m_Parent2D->GetPosition() : kZero; }
+vec2 CHierarchyObject2D::GetParentPosition() { return m_Parent2D ? m_Parent2D->GetPosition() : kTransformZero; }
 
 vec2 CHierarchyObject2D::GetParentScale() { return m_Parent2D ? m_Parent2D->GetScale() : vec2{1.0f, 1.0f}; }
 
@@ -111,7 +111,7 @@ const matrix4& CHierarchyObject2D::GetSceneTransformation() {
 // --- Matrix and caches ----------------------------------------------------
 
 void CHierarchyObject2D::UpdateTransformation() {
-    const vec2 parentPivot = m_Parent2D ? m_Parent2D->GetPivot() : kZero;
+    const vec2 parentPivot = m_Parent2D ? m_Parent2D->GetPivot() : kTransformZero;
     m_Transformation = ComposeMatrix(m_Pivot, m_Scale, m_Rotation, m_Position + parentPivot, GetParentTransformation());
     m_TransformationDirty = false;
     UpdateGfxGeometry();
@@ -123,7 +123,7 @@ const matrix4& CHierarchyObject2D::GetTransformation() {
 }
 
 void CHierarchyObject2D::ComputeWorldMatrix(matrix4& out) {
-    const vec2 parentPivot = m_Parent2D ? m_Parent2D->GetPivot() : kZero;
+    const vec2 parentPivot = m_Parent2D ? m_Parent2D->GetPivot() : kTransformZero;
     if (!m_Parent2D) {
         out = ComposeMatrix(m_Pivot, m_Scale, m_Rotation, m_Position + parentPivot, Matrix4::Identity());
         return;

@@ -17,7 +17,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchySaveBinary";
+const char kHierarchySaveBinarySource[] = "Core/Source/HierarchyAndObjects/HierarchySaveBinary";
 
 // Writes the identities of the tree in pre-order, children in child order;
 // answers their number.
@@ -100,7 +100,7 @@ bool CHierarchy::SaveBinary(SHierarchySaveParams& params) {
 bool CHierarchy::SaveToStream(SHierarchySaveParams& params) {
     const char* function = "zk::CHierarchy::SaveToStream";
     if (!params.Saver && !params.Stream) {
-        LogError(kSource, __LINE__, function, 0, "Can't save game - no output stream");
+        LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save game - no output stream");
         return false;
     }
     // Without a saver of the caller's the chunks are gathered in memory and
@@ -114,13 +114,13 @@ bool CHierarchy::SaveToStream(SHierarchySaveParams& params) {
         params.Saver = std::make_unique<CGameSaver>();
     }
     if (!params.Saver->IsReady() && !params.Saver->Initialize(params.Stream)) {
-        LogError(kSource, __LINE__, function, 0, "Can't save game - initialize of CGameSaver failed");
+        LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save game - initialize of CGameSaver failed");
         return false;
     }
     const bool written = SaveBinary(params);
     if (!restore.output) return written;
     if (!params.Saver->Finalize() || !written) {
-        LogError(kSource, __LINE__, function, 0, "Can't save hierarchy %s as binary", GetName().c_str());
+        LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save hierarchy %s as binary", GetName().c_str());
         return false;
     }
     chunks->Seek(0, SeekBegin);

@@ -14,7 +14,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/HierarchyAndObjects/HierarchySaveXml";
+const char kHierarchySaveXmlSource[] = "Core/Source/HierarchyAndObjects/HierarchySaveXml";
 
 // The path the save writes: inside rootDir when one is given.
 bool TargetPath(const std::string& path, const std::string& rootDir, std::string& target) {
@@ -75,7 +75,7 @@ bool CHierarchy::Save(const std::string& path, const std::string& rootDir, const
                       bool recursive) {
     std::string target;
     if (!TargetPath(path, rootDir, target) || !object) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
+        LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
                  path.c_str(), rootDir.c_str());
         return false;
     }
@@ -83,7 +83,7 @@ bool CHierarchy::Save(const std::string& path, const std::string& rootDir, const
     std::shared_ptr<IStream> content = MemoryStream::Create(target.c_str());
     if (!SaveObjectToNode(node, object, recursive) || !node->SaveToStream(StreamWriter::Create(content, false)) ||
         !HierarchyFile::WriteReplacing(target, content)) {
-        LogError(kSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
+        LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
                  path.c_str(), rootDir.c_str());
         return false;
     }

@@ -26,7 +26,7 @@ IActiveWidgetsFilter* ActiveFilter() {
     return manager ? manager->GetActiveWidgetsFilter() : nullptr;
 }
 
-bool IsKind(int kind) { return kind >= 0 && kind < CInputEventsProxy::kKindCount; }
+bool IsGestureKind(int kind) { return kind >= 0 && kind < CInputEventsProxy::kKindCount; }
 
 vec2 Sum(const vec2& a, const vec2& b) { return vec2{a.x + b.x, a.y + b.y}; }
 
@@ -42,7 +42,7 @@ void CInputEventsProxy::DispatchGesture(SGestureEventInfo* info) {
     std::shared_ptr<CWidget> widget = GetWidget();
     if (!widget || !info) return;
     if (info->State == EGestureState::Failed) {
-        if (IsKind(info->GestureType)) m_failed[info->GestureType] = true;
+        if (IsGestureKind(info->GestureType)) m_failed[info->GestureType] = true;
         return;
     }
     if (info->State == EGestureState::Performed) {
@@ -220,7 +220,7 @@ void CInputEventsProxy::RotationPath(CWidget& widget, SRotationGestureEventInfo*
 
 void CInputEventsProxy::GenericPath(CWidget& widget, SGestureEventInfo* info) {
     const int kind = info->GestureType;
-    if (!IsKind(kind)) return;
+    if (!IsGestureKind(kind)) return;
     m_lastOther[kind] = *info;
     switch (info->State) {
         case EGestureState::Started:

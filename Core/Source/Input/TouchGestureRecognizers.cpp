@@ -30,7 +30,7 @@ bool OwnPointer(IGestureRecognizer& r, int& pointer, int id) {
     return false;
 }
 
-void FailFromWaiting(IGestureRecognizer& r) {
+void TouchFailFromWaiting(IGestureRecognizer& r) {
     if (IsWaiting(r.State)) r.State = EGestureState::Failed;
 }
 
@@ -43,7 +43,7 @@ void CFirstTouchGestureRecognizer::Reset() {
     m_position = {};
 }
 
-void CFirstTouchGestureRecognizer::Fail() { FailFromWaiting(*this); }
+void CFirstTouchGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CFirstTouchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed) return;
@@ -70,7 +70,7 @@ void CLongPressGestureRecognizer::Reset() {
     m_pointer = -1;
 }
 
-void CLongPressGestureRecognizer::Fail() { FailFromWaiting(*this); }
+void CLongPressGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CLongPressGestureRecognizer::Cancel() {
     if (State != EGestureState::Started) return;
@@ -143,7 +143,7 @@ void CPressGestureRecognizer::Reset() {
     m_pointer = -1;
 }
 
-void CPressGestureRecognizer::Fail() { FailFromWaiting(*this); }
+void CPressGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CPressGestureRecognizer::Cancel() {
     if (State != EGestureState::Started) return;
@@ -205,7 +205,7 @@ void CSimpleTouchGestureRecognizer::Reset() {
     m_pointer = -1;
 }
 
-void CSimpleTouchGestureRecognizer::Fail() { FailFromWaiting(*this); }
+void CSimpleTouchGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CSimpleTouchGestureRecognizer::Cancel() {
     if (!IsRunning(State)) return;

@@ -13,7 +13,7 @@ constexpr float kMinimumDistance = 1.0f;
 constexpr uint32_t kSecondPointerLimit = 1000;
 constexpr float kRotationThreshold = 0.17453294f;
 
-bool IsRunning(int state) { return state == EGestureState::Started || state == EGestureState::Updated; }
+bool IsTwoFingerRunning(int state) { return state == EGestureState::Started || state == EGestureState::Updated; }
 
 // The slot of the event's pointer, or -1 when the gesture is over or the
 // event ends it: a third pointer cancels a running gesture and fails one
@@ -23,7 +23,7 @@ int TwoFingerSlot(IGestureRecognizer& recognizer, STwoPointers& pointers, const 
     if (state == EGestureState::Ended || state == EGestureState::Cancelled || state == EGestureState::Failed) return -1;
     const int s = pointers.SlotOf(e.id);
     if (s < 0) {
-        if (IsRunning(state)) {
+        if (IsTwoFingerRunning(state)) {
             recognizer.Cancel();
         } else {
             recognizer.Fail();
@@ -78,7 +78,7 @@ void CPinchGestureRecognizer::Fail() {
 }
 
 void CPinchGestureRecognizer::Cancel() {
-    if (!IsRunning(State)) return;
+    if (!IsTwoFingerRunning(State)) return;
     m_record.State = State = EGestureState::Cancelled;
     if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
 }
@@ -122,7 +122,7 @@ void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
                 } else if (Elapsed(e.time, m_pointers.downTime[1]) > kSecondPointerLimit) {
                     State = EGestureState::Failed;
                 }
-            } else if (IsRunning(State)) {
+            } else if (IsTwoFingerRunning(State)) {
                 m_record.State = State = EGestureState::Updated;
                 m_record.Position = m_pointers.Midpoint();
                 if (m_pointers.CurrentDistance() < kMinimumDistance) {
@@ -133,7 +133,7 @@ void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
             }
             break;
         case PointerEnded:
-            if (!IsRunning(State)) {
+            if (!IsTwoFingerRunning(State)) {
                 State = EGestureState::Failed;
                 break;
             }
@@ -157,7 +157,7 @@ void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
             m_pointers.ids[1] = -1;
             break;
         case PointerCancelled:
-            if (IsRunning(State)) {
+            if (IsTwoFingerRunning(State)) {
                 Cancel();
             } else {
                 State = EGestureState::Failed;
@@ -201,7 +201,7 @@ void CRotationGestureRecognizer::Fail() {
 }
 
 void CRotationGestureRecognizer::Cancel() {
-    if (!IsRunning(State)) return;
+    if (!IsTwoFingerRunning(State)) return;
     m_record.State = State = EGestureState::Cancelled;
     if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
 }
@@ -219,7 +219,7 @@ void CRotationGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
         case PointerMoved:
         case PointerEnded:
             m_pointers.current[s] = e.position;
-            if (IsRunning(State)) {
+            if (IsTwoFingerRunning(State)) {
                 // Accumulated in wrapped steps, so crossing the x axis is no
                 // jump of 2 pi.
                 const float angle = VectorAngle(Sub(m_pointers.current[1], m_pointers.current[0]));
@@ -258,7 +258,7 @@ void CRotationGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
             }
             break;
         case PointerCancelled:
-            if (IsRunning(State)) {
+            if (IsTwoFingerRunning(State)) {
                 Cancel();
             } else {
                 State = EGestureState::Failed;

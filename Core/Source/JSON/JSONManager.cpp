@@ -15,7 +15,7 @@ namespace zk {
 
 namespace {
 
-const std::string kEmptyText;
+const std::string kJSONManagerEmptyText;
 
 // Every value becomes its text form; nested arrays and objects become
 // "array" and "object". Keys are lower-cased; of two keys that differ only
@@ -132,7 +132,7 @@ bool CJSONManager::GetValue(const std::string& key, std::string& out) {
 const std::string& CJSONManager::GetString(const std::string& key) {
     const picojson::value* value = m_impl->Choose(key);
     if (!value || !value->is<std::string>())
-        return kEmptyText;
+        return kJSONManagerEmptyText;
     return value->get<std::string>();
 }
 
@@ -146,14 +146,14 @@ int CJSONManager::GetArraySize(const std::string& key) {
 const std::string& CJSONManager::GetArrayItem(const std::string& key, int index, const std::string& field) {
     auto found = m_impl->values.find(key);
     if (found == m_impl->values.end() || !found->second.is<picojson::array>() || index < 0)
-        return kEmptyText;
+        return kJSONManagerEmptyText;
     const picojson::array& items = found->second.get<picojson::array>();
     if (static_cast<size_t>(index) >= items.size() || !items[index].is<picojson::object>())
-        return kEmptyText;
+        return kJSONManagerEmptyText;
     const picojson::object& entries = items[index].get<picojson::object>();
     auto entry = entries.find(ToLower(field));
     if (entry == entries.end() || !entry->second.is<std::string>())
-        return kEmptyText;
+        return kJSONManagerEmptyText;
     return entry->second.get<std::string>();
 }
 

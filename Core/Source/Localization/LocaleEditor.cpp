@@ -16,7 +16,7 @@ namespace zk {
 
 namespace {
 
-const std::string kEmptyText;
+const std::string kLocaleEditorEmptyText;
 
 bool IsStart(const CXMLSaxReader& reader, const char* name) {
     return !reader.IsFinished() && reader.GetType() == EXMLElement::START && reader.GetName() &&
@@ -115,7 +115,7 @@ bool CLocaleEditor::Initialize(const std::shared_ptr<CLocaleEditor>& self, const
 
 const std::string& CLocaleEditor::GetDictionaryPath() {
     std::shared_ptr<CLocaleSystem> system = m_System.lock();
-    return system ? system->GetFirstDictionaryPath() : kEmptyText;
+    return system ? system->GetFirstDictionaryPath() : kLocaleEditorEmptyText;
 }
 
 void CLocaleEditor::ClearDictionary() {

@@ -7,6 +7,7 @@
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/ProfileXmlValues.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
@@ -26,38 +27,6 @@ std::shared_ptr<CProfileManager> Manager() { return CProfileManager::GetInstance
 std::shared_ptr<CProject> Project() {
     std::shared_ptr<CProfileManager> manager = Manager();
     return manager ? manager->GetProject() : nullptr;
-}
-
-void AddValue(IXMLNode& parent, const std::string& key, const std::string& value) {
-    std::shared_ptr<IXMLNode> child = parent.AddChild();
-    child->SetName(key);
-    child->SetValue(value);
-}
-void AddBool(IXMLNode& parent, const std::string& key, bool value) { AddValue(parent, key, value ? "1" : "0"); }
-void AddInt(IXMLNode& parent, const std::string& key, int32_t value) {
-    AddValue(parent, key, StringFormat("%d", static_cast<int>(value)));
-}
-void AddFloat(IXMLNode& parent, const std::string& key, float value) {
-    AddValue(parent, key, StringFormat("%g", static_cast<double>(value)));
-}
-
-// Readers: a missing key keeps the default (and logs a warning).
-void ReadString(const IXMLNode& node, const char* key, std::string& out) {
-    std::string text;
-    if (CProfileManager::GetSubnodeValue(node, key, text)) out = text;
-}
-void ReadBool(const IXMLNode& node, const char* key, bool& out) {
-    std::string text;
-    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str()) != 0;
-}
-void ReadInt(const IXMLNode& node, const char* key, int32_t& out) {
-    std::string text;
-    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str());
-}
-void ReadFloat(const IXMLNode& node, const char* key, float& out) {
-    std::string text;
-    const ClassicNumberLocale classicNumbers;
-    if (CProfileManager::GetSubnodeValue(node, key, text)) out = static_cast<float>(std::atof(text.c_str()));
 }
 
 // Splits at "|", trimming every piece.
@@ -319,61 +288,61 @@ std::string CProfile::ToXML() {
     std::shared_ptr<IXMLNode> root = CreateXMLNode();
     root->SetName("root");
     IXMLNode& node = *root;
-    AddValue(node, "Player_name", m_PlayerName);
-    AddFloat(node, "Sound_volume", m_SoundVolume);
-    AddFloat(node, "Music_volume", m_MusicVolume);
-    AddFloat(node, "Voiceovers_volume", m_VoiceoversVolume);
-    AddFloat(node, "Gamma", m_Gamma);
-    AddBool(node, "Custom_cursor", m_CustomCursor);
-    AddInt(node, "Difficulty", m_Difficulty);
-    AddInt(node, "Save_data_index", m_SaveDataIndex);
-    AddBool(node, "Corrupted", m_Corrupted);
-    AddFloat(node, "OverallProgress", m_OverallProgress);
-    AddBool(node, "Left_handed_mode", m_LeftHandedMode);
-    AddBool(node, "CE_Content_Notify_Shown", m_CEContentNotifyShown);
-    AddBool(node, "Extras_Notify_Shown", m_ExtrasNotifyShown);
-    AddBool(node, "Voiceovers_Enabled", m_VoiceoversEnabled);
-    AddBool(node, "Vibrations_Enabled", m_VibrationsEnabled);
+    profile_xml::AddValue(node, "Player_name", m_PlayerName);
+    profile_xml::AddFloat(node, "Sound_volume", m_SoundVolume);
+    profile_xml::AddFloat(node, "Music_volume", m_MusicVolume);
+    profile_xml::AddFloat(node, "Voiceovers_volume", m_VoiceoversVolume);
+    profile_xml::AddFloat(node, "Gamma", m_Gamma);
+    profile_xml::AddBool(node, "Custom_cursor", m_CustomCursor);
+    profile_xml::AddInt(node, "Difficulty", m_Difficulty);
+    profile_xml::AddInt(node, "Save_data_index", m_SaveDataIndex);
+    profile_xml::AddBool(node, "Corrupted", m_Corrupted);
+    profile_xml::AddFloat(node, "OverallProgress", m_OverallProgress);
+    profile_xml::AddBool(node, "Left_handed_mode", m_LeftHandedMode);
+    profile_xml::AddBool(node, "CE_Content_Notify_Shown", m_CEContentNotifyShown);
+    profile_xml::AddBool(node, "Extras_Notify_Shown", m_ExtrasNotifyShown);
+    profile_xml::AddBool(node, "Voiceovers_Enabled", m_VoiceoversEnabled);
+    profile_xml::AddBool(node, "Vibrations_Enabled", m_VibrationsEnabled);
 
     std::shared_ptr<IXMLNode> settings = node.AddChild();
     settings->SetName("Difficulty_Settings");
     const SDifficultyParameters& p = m_DifficultyParameters;
-    AddFloat(*settings, "Glimmer_Interval", p.GlimmerInterval);
-    AddFloat(*settings, "MG_Skip_Time", p.MGSkipTime);
-    AddFloat(*settings, "HO_Hint_Time", p.HOHintTime);
-    AddFloat(*settings, "Hint_Time", p.HintTime);
-    AddFloat(*settings, "HO_Punish_Severity", p.HOPunishSeverity);
-    AddFloat(*settings, "MG_Difficulty", p.MGDifficulty);
-    AddFloat(*settings, "HO_Difficulty", p.HODifficulty);
-    AddFloat(*settings, "Additional_Comments", p.AdditionalComments);
-    AddInt(*settings, "HO_Clicks_To_Punish", p.HOClicksToPunish);
-    AddFloat(*settings, "HO_Click_Time_To_Punish", p.HOClickTimeToPunish);
-    AddFloat(*settings, "HO_Punishment_Time", p.HOPunishmentTime);
-    AddBool(*settings, "Glimmering_Enabled", p.GlimmeringEnabled);
-    AddBool(*settings, "HO_Sparkles", p.HOSparkles);
-    AddBool(*settings, "Tutorial_Enabled", p.TutorialEnabled);
-    AddBool(*settings, "Show_Avaliable_Actions", p.ShowAvailableActions);
-    AddBool(*settings, "Hint_And_Skip_Enabled", p.HintAndSkipEnabled);
-    AddBool(*settings, "HOPunishment_Enabled", p.HOPunishmentEnabled);
-    AddValue(*settings, "Difficulty_Level", p.DifficultyLevel);
+    profile_xml::AddFloat(*settings, "Glimmer_Interval", p.GlimmerInterval);
+    profile_xml::AddFloat(*settings, "MG_Skip_Time", p.MGSkipTime);
+    profile_xml::AddFloat(*settings, "HO_Hint_Time", p.HOHintTime);
+    profile_xml::AddFloat(*settings, "Hint_Time", p.HintTime);
+    profile_xml::AddFloat(*settings, "HO_Punish_Severity", p.HOPunishSeverity);
+    profile_xml::AddFloat(*settings, "MG_Difficulty", p.MGDifficulty);
+    profile_xml::AddFloat(*settings, "HO_Difficulty", p.HODifficulty);
+    profile_xml::AddFloat(*settings, "Additional_Comments", p.AdditionalComments);
+    profile_xml::AddInt(*settings, "HO_Clicks_To_Punish", p.HOClicksToPunish);
+    profile_xml::AddFloat(*settings, "HO_Click_Time_To_Punish", p.HOClickTimeToPunish);
+    profile_xml::AddFloat(*settings, "HO_Punishment_Time", p.HOPunishmentTime);
+    profile_xml::AddBool(*settings, "Glimmering_Enabled", p.GlimmeringEnabled);
+    profile_xml::AddBool(*settings, "HO_Sparkles", p.HOSparkles);
+    profile_xml::AddBool(*settings, "Tutorial_Enabled", p.TutorialEnabled);
+    profile_xml::AddBool(*settings, "Show_Avaliable_Actions", p.ShowAvailableActions);
+    profile_xml::AddBool(*settings, "Hint_And_Skip_Enabled", p.HintAndSkipEnabled);
+    profile_xml::AddBool(*settings, "HOPunishment_Enabled", p.HOPunishmentEnabled);
+    profile_xml::AddValue(*settings, "Difficulty_Level", p.DifficultyLevel);
 
     std::shared_ptr<IXMLNode> groups = node.AddChild();
     groups->SetName("Skipped_Tutorial_Groups");
-    for (const auto& [group, skipped] : m_SkippedTutorialGroups) AddBool(*groups, group, skipped);
+    for (const auto& [group, skipped] : m_SkippedTutorialGroups) profile_xml::AddBool(*groups, group, skipped);
 
-    AddValue(node, "LastObjectives", JoinList(m_LastObjectives));
-    AddValue(node, "EnabledGameContents", JoinList(m_EnabledGameContents));
+    profile_xml::AddValue(node, "LastObjectives", JoinList(m_LastObjectives));
+    profile_xml::AddValue(node, "EnabledGameContents", JoinList(m_EnabledGameContents));
     std::vector<std::string> contents;
     GetStartedGameContents(contents);
     for (const std::string& content : contents) {
         std::shared_ptr<IXMLNode> element = node.AddChild();
         element->SetName(content);
-        AddBool(*element, "GameStarted", IsGameContentStarted(content));
-        AddInt(*element, "GameProgress", GetGameProgress(content));
-        AddInt(*element, "GamePlayedTime", GetGamePlayedTime(content));
+        profile_xml::AddBool(*element, "GameStarted", IsGameContentStarted(content));
+        profile_xml::AddInt(*element, "GameProgress", GetGameProgress(content));
+        profile_xml::AddInt(*element, "GamePlayedTime", GetGamePlayedTime(content));
     }
-    AddValue(node, "GameContents", JoinList(contents));
-    AddInt(node, "Hash", ComputeHash());
+    profile_xml::AddValue(node, "GameContents", JoinList(contents));
+    profile_xml::AddInt(node, "Hash", ComputeHash());
     return ProfileFiles::SerializeTree(node);
 }
 
@@ -415,34 +384,34 @@ bool CProfile::LoadFromTree(const IXMLNode& node) {
     const float volume = project ? project->m_DefaultSoundVolume : 1.0f;
 
     m_PlayerName = corruptedText;
-    ReadString(node, "Player_name", m_PlayerName);
+    profile_xml::ReadString(node, "Player_name", m_PlayerName);
     if (m_PlayerName.empty()) m_PlayerName = corruptedText;
     m_SoundVolume = m_MusicVolume = m_VoiceoversVolume = volume;
-    ReadFloat(node, "Sound_volume", m_SoundVolume);
-    ReadFloat(node, "Music_volume", m_MusicVolume);
-    ReadFloat(node, "Voiceovers_volume", m_VoiceoversVolume);
+    profile_xml::ReadFloat(node, "Sound_volume", m_SoundVolume);
+    profile_xml::ReadFloat(node, "Music_volume", m_MusicVolume);
+    profile_xml::ReadFloat(node, "Voiceovers_volume", m_VoiceoversVolume);
     m_Gamma = project ? project->GetDefaultGamma() : 1.0f;
-    ReadFloat(node, "Gamma", m_Gamma);
+    profile_xml::ReadFloat(node, "Gamma", m_Gamma);
     m_CustomCursor = true;
-    ReadBool(node, "Custom_cursor", m_CustomCursor);
+    profile_xml::ReadBool(node, "Custom_cursor", m_CustomCursor);
     m_Difficulty = 0;
-    ReadInt(node, "Difficulty", m_Difficulty);
+    profile_xml::ReadInt(node, "Difficulty", m_Difficulty);
     m_SaveDataIndex = -1;
-    ReadInt(node, "Save_data_index", m_SaveDataIndex);
+    profile_xml::ReadInt(node, "Save_data_index", m_SaveDataIndex);
     m_Corrupted = true;  // a file without the key counts as damaged
-    ReadBool(node, "Corrupted", m_Corrupted);
+    profile_xml::ReadBool(node, "Corrupted", m_Corrupted);
     m_OverallProgress = 0.0f;
-    ReadFloat(node, "OverallProgress", m_OverallProgress);
+    profile_xml::ReadFloat(node, "OverallProgress", m_OverallProgress);
     m_LeftHandedMode = false;
-    ReadBool(node, "Left_handed_mode", m_LeftHandedMode);
+    profile_xml::ReadBool(node, "Left_handed_mode", m_LeftHandedMode);
     m_CEContentNotifyShown = false;
-    ReadBool(node, "CE_Content_Notify_Shown", m_CEContentNotifyShown);
+    profile_xml::ReadBool(node, "CE_Content_Notify_Shown", m_CEContentNotifyShown);
     m_ExtrasNotifyShown = false;
-    ReadBool(node, "Extras_Notify_Shown", m_ExtrasNotifyShown);
+    profile_xml::ReadBool(node, "Extras_Notify_Shown", m_ExtrasNotifyShown);
     m_VoiceoversEnabled = true;
-    ReadBool(node, "Voiceovers_Enabled", m_VoiceoversEnabled);
+    profile_xml::ReadBool(node, "Voiceovers_Enabled", m_VoiceoversEnabled);
     m_VibrationsEnabled = true;
-    ReadBool(node, "Vibrations_Enabled", m_VibrationsEnabled);
+    profile_xml::ReadBool(node, "Vibrations_Enabled", m_VibrationsEnabled);
 
     LogMessage(__FILE__, __LINE__, "zk::CProfile::LoadFromFile", 0, "Loading Profile Difficulty Settings");
     if (std::shared_ptr<IXMLNode> settings = CProfileManager::FindChildByName(node, "Difficulty_Settings")) {
@@ -451,38 +420,38 @@ bool CProfile::LoadFromTree(const IXMLNode& node) {
         p.HOPunishSeverity = p.MGDifficulty = p.HODifficulty = p.AdditionalComments = 0.0f;
         p.HOClicksToPunish = 0;
         p.HOClickTimeToPunish = p.HOPunishmentTime = 0.0f;
-        ReadFloat(*settings, "Glimmer_Interval", p.GlimmerInterval);
-        ReadFloat(*settings, "MG_Skip_Time", p.MGSkipTime);
-        ReadFloat(*settings, "HO_Hint_Time", p.HOHintTime);
-        ReadFloat(*settings, "Hint_Time", p.HintTime);
-        ReadFloat(*settings, "HO_Punish_Severity", p.HOPunishSeverity);
-        ReadFloat(*settings, "MG_Difficulty", p.MGDifficulty);
-        ReadFloat(*settings, "HO_Difficulty", p.HODifficulty);
-        ReadFloat(*settings, "Additional_Comments", p.AdditionalComments);
-        ReadInt(*settings, "HO_Clicks_To_Punish", p.HOClicksToPunish);
-        ReadFloat(*settings, "HO_Click_Time_To_Punish", p.HOClickTimeToPunish);
-        ReadFloat(*settings, "HO_Punishment_Time", p.HOPunishmentTime);
-        ReadBool(*settings, "Glimmering_Enabled", p.GlimmeringEnabled);
-        ReadBool(*settings, "HO_Sparkles", p.HOSparkles);
-        ReadBool(*settings, "Tutorial_Enabled", p.TutorialEnabled);
-        ReadBool(*settings, "Show_Avaliable_Actions", p.ShowAvailableActions);
-        ReadBool(*settings, "Hint_And_Skip_Enabled", p.HintAndSkipEnabled);
-        ReadBool(*settings, "HOPunishment_Enabled", p.HOPunishmentEnabled);
-        ReadString(*settings, "Difficulty_Level", p.DifficultyLevel);
+        profile_xml::ReadFloat(*settings, "Glimmer_Interval", p.GlimmerInterval);
+        profile_xml::ReadFloat(*settings, "MG_Skip_Time", p.MGSkipTime);
+        profile_xml::ReadFloat(*settings, "HO_Hint_Time", p.HOHintTime);
+        profile_xml::ReadFloat(*settings, "Hint_Time", p.HintTime);
+        profile_xml::ReadFloat(*settings, "HO_Punish_Severity", p.HOPunishSeverity);
+        profile_xml::ReadFloat(*settings, "MG_Difficulty", p.MGDifficulty);
+        profile_xml::ReadFloat(*settings, "HO_Difficulty", p.HODifficulty);
+        profile_xml::ReadFloat(*settings, "Additional_Comments", p.AdditionalComments);
+        profile_xml::ReadInt(*settings, "HO_Clicks_To_Punish", p.HOClicksToPunish);
+        profile_xml::ReadFloat(*settings, "HO_Click_Time_To_Punish", p.HOClickTimeToPunish);
+        profile_xml::ReadFloat(*settings, "HO_Punishment_Time", p.HOPunishmentTime);
+        profile_xml::ReadBool(*settings, "Glimmering_Enabled", p.GlimmeringEnabled);
+        profile_xml::ReadBool(*settings, "HO_Sparkles", p.HOSparkles);
+        profile_xml::ReadBool(*settings, "Tutorial_Enabled", p.TutorialEnabled);
+        profile_xml::ReadBool(*settings, "Show_Avaliable_Actions", p.ShowAvailableActions);
+        profile_xml::ReadBool(*settings, "Hint_And_Skip_Enabled", p.HintAndSkipEnabled);
+        profile_xml::ReadBool(*settings, "HOPunishment_Enabled", p.HOPunishmentEnabled);
+        profile_xml::ReadString(*settings, "Difficulty_Level", p.DifficultyLevel);
         m_DifficultyParameters = p;
     }
     if (std::shared_ptr<IXMLNode> groups = CProfileManager::FindChildByName(node, "Skipped_Tutorial_Groups"))
-        for (auto& [group, skipped] : m_SkippedTutorialGroups) ReadBool(*groups, group.c_str(), skipped);
+        for (auto& [group, skipped] : m_SkippedTutorialGroups) profile_xml::ReadBool(*groups, group.c_str(), skipped);
     LogMessage(__FILE__, __LINE__, "zk::CProfile::LoadFromFile", 0, "Loading Profile Difficulty Settings - Finished.");
 
     std::string text;
-    ReadString(node, "LastObjectives", text);
+    profile_xml::ReadString(node, "LastObjectives", text);
     for (std::string& piece : SplitList(text, false)) m_LastObjectives.push_back(std::move(piece));
     text.clear();
-    ReadString(node, "EnabledGameContents", text);
+    profile_xml::ReadString(node, "EnabledGameContents", text);
     for (std::string& piece : SplitList(text, false)) m_EnabledGameContents.push_back(std::move(piece));
     text.clear();
-    ReadString(node, "GameContents", text);
+    profile_xml::ReadString(node, "GameContents", text);
     for (const std::string& name : SplitList(text, true)) {
         if (name.empty()) continue;
         std::shared_ptr<IXMLNode> element = CProfileManager::FindChildByName(node, name);
@@ -490,15 +459,15 @@ bool CProfile::LoadFromTree(const IXMLNode& node) {
         bool started = false;
         int32_t progress = 0;
         int32_t played = 0;
-        ReadBool(*element, "GameStarted", started);
-        ReadInt(*element, "GameProgress", progress);
-        ReadInt(*element, "GamePlayedTime", played);
+        profile_xml::ReadBool(*element, "GameStarted", started);
+        profile_xml::ReadInt(*element, "GameProgress", progress);
+        profile_xml::ReadInt(*element, "GamePlayedTime", played);
         m_GameStarted.emplace(name, started);
         m_GameProgress.emplace(name, progress);
         m_GamePlayedTime.emplace(name, played);
     }
     int32_t stored = 0;
-    ReadInt(node, "Hash", stored);
+    profile_xml::ReadInt(node, "Hash", stored);
     return stored == ComputeHash();
 }
 

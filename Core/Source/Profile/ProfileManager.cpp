@@ -1,4 +1,5 @@
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/ProfileXmlValues.h"
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
@@ -43,27 +44,10 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-void AddValue(IXMLNode& parent, const std::string& key, const std::string& value) {
-    std::shared_ptr<IXMLNode> child = parent.AddChild();
-    child->SetName(key);
-    child->SetValue(value);
-}
-void AddBool(IXMLNode& parent, const std::string& key, bool value) { AddValue(parent, key, value ? "1" : "0"); }
-void AddInt(IXMLNode& parent, const std::string& key, int32_t value) {
-    AddValue(parent, key, StringFormat("%d", static_cast<int>(value)));
-}
-void ReadBool(const IXMLNode& node, const char* key, bool& out) {
-    std::string text;
-    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str()) != 0;
-}
-void ReadInt(const IXMLNode& node, const char* key, int32_t& out) {
-    std::string text;
-    if (CProfileManager::GetSubnodeValue(node, key, text)) out = std::atoi(text.c_str());
-}
-
 bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase(text, "true"); }
 
 }  // namespace
+
 
 // The one manager lives in the service table; GetProfileManager reads the
 // same slot.
@@ -138,8 +122,8 @@ bool CProfileManager::LoadGlobalSettings() {
     std::shared_ptr<IXMLNode> tree = ProfileFiles::LoadTree(GetProfilesFolder() + kGlobalFile);
     if (!tree) return false;
     bool fullScreen = true, hd = true;
-    ReadBool(*tree, "Fullscreen", fullScreen);
-    ReadBool(*tree, "HD", hd);
+    profile_xml::ReadBool(*tree, "Fullscreen", fullScreen);
+    profile_xml::ReadBool(*tree, "HD", hd);
     m_FullScreen = fullScreen;
     m_HDEnabled = hd;
     return true;
@@ -169,19 +153,19 @@ bool CProfileManager::LoadProfiles() {
     // One folder holds both groups of keys, so the global tree is also the
     // local one.
     const IXMLNode& local = *global;
-    ReadBool(*global, "Fullscreen", m_FullScreen);
-    ReadBool(*global, "Aspect_correction", m_AspectCorrection);
-    ReadBool(*global, "First_Run", m_FirstRun);
-    ReadBool(*global, "Sound_Screen_Shown", m_SoundScreenShown);
-    ReadBool(*global, "HD", m_HDEnabled);
+    profile_xml::ReadBool(*global, "Fullscreen", m_FullScreen);
+    profile_xml::ReadBool(*global, "Aspect_correction", m_AspectCorrection);
+    profile_xml::ReadBool(*global, "First_Run", m_FirstRun);
+    profile_xml::ReadBool(*global, "Sound_Screen_Shown", m_SoundScreenShown);
+    profile_xml::ReadBool(*global, "HD", m_HDEnabled);
     GetSubnodeValue(*global, "Global_User_ID", m_GlobalUserId);
-    ReadInt(*global, "settings", m_SettingsValue);
+    profile_xml::ReadInt(*global, "settings", m_SettingsValue);
 
-    ReadBool(local, "Game_Played", m_GamePlayed);
+    profile_xml::ReadBool(local, "Game_Played", m_GamePlayed);
     int32_t activeIndex = 0;
-    ReadInt(local, "Active_profile_index", activeIndex);
+    profile_xml::ReadInt(local, "Active_profile_index", activeIndex);
     int32_t recorded = 0;
-    ReadInt(local, "Profiles_count", recorded);
+    profile_xml::ReadInt(local, "Profiles_count", recorded);
     const int32_t count = std::min(recorded, m_MaxProfiles);
     if (recorded > m_MaxProfiles)
         LogWarning(__FILE__, __LINE__, function, 0,
@@ -284,20 +268,20 @@ bool CProfileManager::SaveProfiles() {
     global->SetName("root");
     // The window mode of the running host is not known here; the stored
     // choice is what the next start uses.
-    AddBool(*global, "Fullscreen", m_FullScreen);
-    AddBool(*global, "Aspect_correction", false);
-    AddBool(*global, "First_Run", false);
-    AddBool(*global, "Sound_Screen_Shown", m_SoundScreenShown);
-    AddBool(*global, "HD", m_HDEnabled);
-    AddValue(*global, "Global_User_ID", m_GlobalUserId);
-    AddInt(*global, "settings", m_SettingsValue);
-    AddBool(*global, "Game_Played", m_GamePlayed);
-    AddInt(*global, "Active_profile_index", GetActiveProfileIndex());
-    AddInt(*global, "Profiles_count", GetProfileCount());
+    profile_xml::AddBool(*global, "Fullscreen", m_FullScreen);
+    profile_xml::AddBool(*global, "Aspect_correction", false);
+    profile_xml::AddBool(*global, "First_Run", false);
+    profile_xml::AddBool(*global, "Sound_Screen_Shown", m_SoundScreenShown);
+    profile_xml::AddBool(*global, "HD", m_HDEnabled);
+    profile_xml::AddValue(*global, "Global_User_ID", m_GlobalUserId);
+    profile_xml::AddInt(*global, "settings", m_SettingsValue);
+    profile_xml::AddBool(*global, "Game_Played", m_GamePlayed);
+    profile_xml::AddInt(*global, "Active_profile_index", GetActiveProfileIndex());
+    profile_xml::AddInt(*global, "Profiles_count", GetProfileCount());
     std::string achievements;
     for (const auto& [name, completed] : m_AchievementCompletion)
         achievements += (achievements.empty() ? "" : "|") + name + "|" + (completed ? "true" : "false");
-    AddValue(*global, "Achievement_Completion", achievements);
+    profile_xml::AddValue(*global, "Achievement_Completion", achievements);
     std::shared_ptr<IXMLNode> properties = global->AddChild();
     properties->SetName("CustomProperties");
     for (const auto& [name, value] : m_GlobalProperties) {

@@ -8,8 +8,8 @@
 
 namespace zk {
 namespace {
-const char kSource[] = "Core/Source/RTTI/ClassTypeInfo";
-const std::string kEmptyText;
+const char kClassTypeInfoSource[] = "Core/Source/RTTI/ClassTypeInfo";
+const std::string kClassTypeInfoEmptyText;
 }  // namespace
 
 CClassTypeInfo::CClassTypeInfo(const char* name, uint16_t size, ClassFactory factory,
@@ -59,7 +59,7 @@ bool CClassTypeInfo::BuildPrototype(void* scratch, size_t scratchSize, SPrototyp
     if (scratch && GetSize() <= scratchSize) {
         memory = scratch;
     } else {
-        CreateInstance(prototype.created, MORL_GUID(), kEmptyText);
+        CreateInstance(prototype.created, MORL_GUID(), kClassTypeInfoEmptyText);
         prototype.object = prototype.created.get();
         if (prototype.object) return true;
         // The factory refuses classes that are not creatable; they still need
@@ -73,7 +73,7 @@ bool CClassTypeInfo::BuildPrototype(void* scratch, size_t scratchSize, SPrototyp
     // Fields address members from the object's start, which must be the
     // start of the reflected base.
     if (prototype.object && static_cast<void*>(prototype.object) != memory) {
-        LogError(kSource, __LINE__, "zk::CClassTypeInfo::BuildPrototype", 0,
+        LogError(kClassTypeInfoSource, __LINE__, "zk::CClassTypeInfo::BuildPrototype", 0,
                  "Class %s does not start with its reflected base", GetName().c_str());
         return false;
     }
@@ -143,7 +143,7 @@ void CClassTypeInfo::SetCurrentFieldCategory(const std::string& text) {
 
 const std::string& CClassTypeInfo::GetCurrentFieldCategory() {
     CRTTISystem* system = CRTTISystem::GetInstance();
-    return system ? system->GetCurrentFieldCategory() : kEmptyText;
+    return system ? system->GetCurrentFieldCategory() : kClassTypeInfoEmptyText;
 }
 
 void CClassTypeInfo::Clear() {
@@ -189,7 +189,7 @@ bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
         if (field->IsDefault(instance) || field->HasFlags(kFieldAlwaysSaved) || field->IsVector()) continue;
         // Plain fields (editor-only entries) hold no value to compare.
         if (field->GetValueType().type.expired()) continue;
-        LogError(kSource, __LINE__, "zk::CClassTypeInfo::CheckDefaults", 0,
+        LogError(kClassTypeInfoSource, __LINE__, "zk::CClassTypeInfo::CheckDefaults", 0,
                  "Default value mismatch for field %s from class %s", field->GetName().c_str(), GetName().c_str());
         result = false;
         break;

@@ -6,7 +6,7 @@
 
 namespace zk {
 namespace {
-const std::string kEmptyText;
+const std::string kPropertyEmptyText;
 constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
@@ -57,7 +57,7 @@ void cFieldPropertyBase::Bind(const std::shared_ptr<cFieldPropertyBase>& self, c
 
 const std::string& cFieldPropertyBase::GetName() {
     FieldPtr field = GetField();
-    return field ? field->GetName() : kEmptyText;
+    return field ? field->GetName() : kPropertyEmptyText;
 }
 int32_t cFieldPropertyBase::GetKind() {
     FieldPtr field = GetField();
@@ -65,11 +65,11 @@ int32_t cFieldPropertyBase::GetKind() {
 }
 const std::string& cFieldPropertyBase::GetCategory() {
     FieldPtr field = GetField();
-    return field ? field->GetCategory() : kEmptyText;
+    return field ? field->GetCategory() : kPropertyEmptyText;
 }
 const std::string& cFieldPropertyBase::GetGroup() {
     FieldPtr field = GetField();
-    return field ? field->GetGroup() : kEmptyText;
+    return field ? field->GetGroup() : kPropertyEmptyText;
 }
 std::string cFieldPropertyBase::GetObjectClassName() {
     std::shared_ptr<CRttiClass> object = GetObject();
@@ -77,19 +77,19 @@ std::string cFieldPropertyBase::GetObjectClassName() {
 }
 const std::string& cFieldPropertyBase::GetDescription() {
     FieldPtr field = GetField();
-    return field ? field->GetDescription() : kEmptyText;
+    return field ? field->GetDescription() : kPropertyEmptyText;
 }
 const std::string& cFieldPropertyBase::GetFullName() {
     FieldPtr field = GetField();
-    return field ? field->GetFullName() : kEmptyText;
+    return field ? field->GetFullName() : kPropertyEmptyText;
 }
 const std::string& cFieldPropertyBase::GetFileFilter() {
     FieldPtr field = GetField();
-    return field ? field->GetFileFilter() : kEmptyText;
+    return field ? field->GetFileFilter() : kPropertyEmptyText;
 }
 const std::string& cFieldPropertyBase::GetExtraText() {
     FieldPtr field = GetField();
-    return field ? field->GetExtraText() : kEmptyText;
+    return field ? field->GetExtraText() : kPropertyEmptyText;
 }
 
 bool cFieldPropertyBase::Read(Getter getter, void* out) {

@@ -19,7 +19,7 @@ bool CRttiClass::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 namespace {
-const std::string kEmptyText;
+const std::string kRttiClassEmptyText;
 const matrix4 kIdentity;
 }  // namespace
 
@@ -81,11 +81,11 @@ std::shared_ptr<IProperty> CRttiClass::FindProperty(const std::string& name, con
     return type ? GetProperty(type->FindPrefixedField(name, group)) : std::shared_ptr<IProperty>();
 }
 
-const std::string& CRttiClass::GetName() const { return kEmptyText; }
+const std::string& CRttiClass::GetName() const { return kRttiClassEmptyText; }
 
 const std::string& CRttiClass::GetClassName() const {
     ClassTypeInfoPtr type = GetClassTypeInfo();
-    return type ? type->GetName() : kEmptyText;
+    return type ? type->GetName() : kRttiClassEmptyText;
 }
 
 bool CRttiClass::IsPropertyGroup(const std::string& group) const {

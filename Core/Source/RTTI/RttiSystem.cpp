@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/RTTI/RttiSystem";
+const char kRttiSystemSource[] = "Core/Source/RTTI/RttiSystem";
 
 CRTTISystem* g_instance = nullptr;
 
@@ -78,7 +78,7 @@ bool CRTTISystem::_RegisterStaticTypes() {
             *keep++ = std::move(*it);
             continue;
         }
-        LogWarning(kSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "Registering of %s failed !",
+        LogWarning(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "Registering of %s failed !",
                    (*it)->GetName().c_str());
         result = false;
     }
@@ -89,7 +89,7 @@ bool CRTTISystem::_RegisterStaticTypes() {
                   return a->m_descendantCount < b->m_descendantCount;
               });
     for (const std::shared_ptr<CTypeInfo>& type : collected) type->Initialize(scratch, kScratchSize);
-    LogWarning(kSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "%d types registered in RTTI system",
+    LogWarning(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "%d types registered in RTTI system",
                static_cast<int>(collected.size()));
     std::free(scratch);
     // Signature compatibility needs the void result whatever else failed.
@@ -104,7 +104,7 @@ bool CRTTISystem::_RegisterType(const std::shared_ptr<CTypeInfo>& type, bool ini
     const std::shared_ptr<CTypeInfo> base = type->GetBaseClass();
     if (base && !base->m_registered && !_RegisterType(base, initNow)) return false;
     if (m_typeMap.find(type->GetName()) != m_typeMap.end()) {
-        LogError(kSource, __LINE__, "zk::CRTTISystem::_RegisterType", 0, "Class '%s' is already registered in RTTI !",
+        LogError(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterType", 0, "Class '%s' is already registered in RTTI !",
                  type->GetName().c_str());
         return false;
     }

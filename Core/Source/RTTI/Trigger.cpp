@@ -12,8 +12,8 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/RTTI/Trigger";
-const std::string kEmptyText;
+const char kTriggerSource[] = "Core/Source/RTTI/Trigger";
+const std::string kTriggerEmptyText;
 
 // Header of a stored trigger record; false when it is cut short or its size
 // is below the header (a corrupt record: the list stops there).
@@ -28,7 +28,7 @@ bool ReadHeader(IStreamReader& reader, uint8_t& type, uint8_t& version, uint32_t
 
 CTrigger::~CTrigger() = default;
 
-const std::string& CTrigger::GetName() const { return m_definition ? m_definition->GetName() : kEmptyText; }
+const std::string& CTrigger::GetName() const { return m_definition ? m_definition->GetName() : kTriggerEmptyText; }
 
 std::shared_ptr<CFunctionType> CTrigger::GetFunctionType() const {
     return m_definition ? m_definition->GetFunctionType() : std::shared_ptr<CFunctionType>();
@@ -42,7 +42,7 @@ bool CTrigger::ConnectFunction(const FunctionBase& callable) {
     // The callable's own signature may be longer than the trigger's; the
     // method behind it must not want more than a firing supplies.
     if (!own->IsCompatible(caller->GetFunctionType())) {
-        LogError(kSource, __LINE__, "zk::CTrigger::ConnectFunction", 0,
+        LogError(kTriggerSource, __LINE__, "zk::CTrigger::ConnectFunction", 0,
                  "Can't connect %s to trigger %s - it needs arguments the trigger does not give",
                  callable.GetFunctionName().c_str(), GetName().c_str());
         return false;
@@ -129,13 +129,13 @@ bool CTrigger::Load(IStreamReader& reader, const SLoadContext* context, uint32_t
     uint32_t size = 0;
     uint32_t consumed = 0;
     if (!ReadHeader(reader, type, version, size, consumed)) {
-        LogError(kSource, __LINE__, "zk::CTrigger::Load", 0, "Corrupt trigger chunk %d,%d size %u", type, version,
+        LogError(kTriggerSource, __LINE__, "zk::CTrigger::Load", 0, "Corrupt trigger chunk %d,%d size %u", type, version,
                  size);
         byteCount = consumed;
         return false;
     }
     if (type != kRecordType || version != kRecordVersion) {
-        LogError(kSource, __LINE__, "zk::CTrigger::Load", 0, "Wrong trigger chunk %d,%d", type, version);
+        LogError(kTriggerSource, __LINE__, "zk::CTrigger::Load", 0, "Wrong trigger chunk %d,%d", type, version);
         byteCount = consumed + reader.Skip(size - kHeaderSize);
         return false;
     }

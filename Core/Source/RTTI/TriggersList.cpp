@@ -6,7 +6,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/RTTI/TriggersList";
+const char kTriggersListSource[] = "Core/Source/RTTI/TriggersList";
 
 // The first connection of the trigger to that definition on that target.
 int32_t FindBoundConnection(CTrigger& trigger, const MORL_GUID& target, const CFunctionDef* definition) {
@@ -27,11 +27,11 @@ bool CTriggersList::Connect(const TriggerDefPtr& definition, const std::shared_p
     const FunctionDefPtr method = target->FindFunction(functionName, definition->GetFunctionType());
     if (!method) {
         if (unique)
-            LogError(kSource, __LINE__, "zk::CTriggersList::ConnectUniqueTo", 0,
+            LogError(kTriggersListSource, __LINE__, "zk::CTriggersList::ConnectUniqueTo", 0,
                      "Can't connect unique trigger - no function %s in %s", functionName.c_str(),
                      target->GetName().c_str());
         else
-            LogError(kSource, __LINE__, "zk::CTriggersList::ConnectTo", 0,
+            LogError(kTriggersListSource, __LINE__, "zk::CTriggersList::ConnectTo", 0,
                      "Can't connect trigger - no function %s in %s", functionName.c_str(), target->GetName().c_str());
         return false;
     }

@@ -1,4 +1,5 @@
 #include "Core/Source/RTTI/ValueBinary.h"
+#include "Core/Source/RTTI/ColorChannelByte.h"
 
 #include "Include/Reference/ReferencePtr.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -24,15 +25,6 @@ bool LoadRaw(IStreamReader& reader, T& value, uint32_t& bytes) {
     return true;
 }
 
-// Channel x 255 toward zero; clamped, since colours outside 0..1 (and NaN)
-// have no byte.
-uint32_t ChannelByte(float channel) {
-    const float scaled = channel * 255.0f;
-    if (!(scaled > 0.0f)) return 0;
-    if (scaled >= 255.0f) return 255;
-    return static_cast<uint32_t>(scaled);
-}
-
 }  // namespace
 
 uint32_t SaveBinaryValue(IStreamWriter& writer, bool value) { return SaveRaw(writer, value); }
@@ -50,8 +42,8 @@ uint32_t SaveBinaryValue(IStreamWriter& writer, const vec2i& value) { return Sav
 uint32_t SaveBinaryValue(IStreamWriter& writer, const vec3& value) { return SaveRaw(writer, value); }
 
 uint32_t SaveBinaryValue(IStreamWriter& writer, const color& value) {
-    const uint32_t word = (ChannelByte(value.a) << 24) | (ChannelByte(value.r) << 16) | (ChannelByte(value.g) << 8) |
-                          ChannelByte(value.b);
+    const uint32_t word = (uint32_t(ColorChannelByte(value.a)) << 24) | (uint32_t(ColorChannelByte(value.r)) << 16) |
+                          (uint32_t(ColorChannelByte(value.g)) << 8) | ColorChannelByte(value.b);
     return writer.Write(word);
 }
 

@@ -10,7 +10,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/SchemaAndProperty/DropDownList";
+const char kDropDownListSource[] = "Core/Source/SchemaAndProperty/DropDownList";
 
 bool IsListValueType(int32_t valueType) {
     return static_cast<uint32_t>(valueType - kValueInt16) <= static_cast<uint32_t>(kValueReference - kValueInt16);
@@ -46,7 +46,7 @@ void AddClassSubtree(IDropDownList& list, const CClassTypeInfo& type) {
 
 std::shared_ptr<CDropDownList> CDropDownList::Create(int32_t valueType) {
     if (!IsListValueType(valueType)) {
-        LogError(kSource, __LINE__, "zk::CDropDownList::Create", 0, "Creaing DDL with unsupported type: %s",
+        LogError(kDropDownListSource, __LINE__, "zk::CDropDownList::Create", 0, "Creaing DDL with unsupported type: %s",
                  GetValueTypeName(valueType));
         return std::shared_ptr<CDropDownList>();
     }
@@ -60,7 +60,7 @@ double CDropDownList::GetFloatValue(int32_t index) const { return At(m_floatValu
 
 int32_t CDropDownList::GetItemIndex(const std::shared_ptr<IProperty>& property) const {
     if (!IsListValueType(m_valueType)) {
-        LogError(kSource, __LINE__, "zk::CDropDownList::GetItemIndex", 0,
+        LogError(kDropDownListSource, __LINE__, "zk::CDropDownList::GetItemIndex", 0,
                  "Search for index in DDL with property of different type");
         return 0;
     }
@@ -81,7 +81,7 @@ int32_t CDropDownList::GetItemIndex(const std::shared_ptr<IProperty>& property) 
         }
     }
     if (index < 0)
-        LogError(kSource, __LINE__, "zk::CDropDownList::GetItemIndex", 0, "Property value not found in DDL!");
+        LogError(kDropDownListSource, __LINE__, "zk::CDropDownList::GetItemIndex", 0, "Property value not found in DDL!");
     return index;
 }
 

@@ -7,7 +7,7 @@
 namespace zk {
 namespace {
 
-const std::string kEmptyText;
+const std::string kPropertySelectionEmptyText;
 
 }  // namespace
 
@@ -25,17 +25,17 @@ bool CPropertySelection::WriteAll(Write write) {
 }
 
 // Texts and kind: the first property's.
-const std::string& CPropertySelection::GetName() { return First() ? First()->GetName() : kEmptyText; }
+const std::string& CPropertySelection::GetName() { return First() ? First()->GetName() : kPropertySelectionEmptyText; }
 int32_t CPropertySelection::GetKind() { return First() ? First()->GetKind() : 1; }
-const std::string& CPropertySelection::GetCategory() { return First() ? First()->GetCategory() : kEmptyText; }
-const std::string& CPropertySelection::GetGroup() { return First() ? First()->GetGroup() : kEmptyText; }
+const std::string& CPropertySelection::GetCategory() { return First() ? First()->GetCategory() : kPropertySelectionEmptyText; }
+const std::string& CPropertySelection::GetGroup() { return First() ? First()->GetGroup() : kPropertySelectionEmptyText; }
 std::string CPropertySelection::GetObjectClassName() {
     return First() ? First()->GetObjectClassName() : std::string();
 }
 const std::string& CPropertySelection::GetDescription() {
-    return First() ? First()->GetDescription() : kEmptyText;
+    return First() ? First()->GetDescription() : kPropertySelectionEmptyText;
 }
-const std::string& CPropertySelection::GetFullName() { return First() ? First()->GetFullName() : kEmptyText; }
+const std::string& CPropertySelection::GetFullName() { return First() ? First()->GetFullName() : kPropertySelectionEmptyText; }
 
 // Reads: the first property's value; the output stays as it was without one.
 void CPropertySelection::GetColor(color& out) { if (First()) First()->GetColor(out); }
@@ -157,14 +157,14 @@ float CPropertySelection::GetStep() { return First() ? First()->GetStep() : 0.1f
 float CPropertySelection::GetMinimum() { return First() ? First()->GetMinimum() : -CClassField::kFloatLimit; }
 float CPropertySelection::GetMaximum() { return First() ? First()->GetMaximum() : CClassField::kFloatLimit; }
 float CPropertySelection::GetDisplayScale() { return First() ? First()->GetDisplayScale() : 1.0f; }
-const std::string& CPropertySelection::GetFileFilter() { return First() ? First()->GetFileFilter() : kEmptyText; }
+const std::string& CPropertySelection::GetFileFilter() { return First() ? First()->GetFileFilter() : kPropertySelectionEmptyText; }
 
 bool CPropertySelection::IsDefault() {
     return std::all_of(m_properties.begin(), m_properties.end(),
                        [](const std::shared_ptr<IProperty>& property) { return property->IsDefault(); });
 }
 
-const std::string& CPropertySelection::GetExtraText() { return First() ? First()->GetExtraText() : kEmptyText; }
+const std::string& CPropertySelection::GetExtraText() { return First() ? First()->GetExtraText() : kPropertySelectionEmptyText; }
 bool CPropertySelection::AcceptsClass(IClassChecker& checker) { return First() && First()->AcceptsClass(checker); }
 ClassTypeInfoPtr CPropertySelection::GetReferenceClass() {
     return First() ? First()->GetReferenceClass() : ClassTypeInfoPtr();

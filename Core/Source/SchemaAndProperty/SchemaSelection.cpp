@@ -10,7 +10,7 @@
 namespace zk {
 namespace {
 
-const std::string kEmptyText;
+const std::string kSchemaSelectionEmptyText;
 const MORL_GUID kNullGuid;
 
 }  // namespace
@@ -52,10 +52,10 @@ std::shared_ptr<IProperty> CSchemaSelection::FindProperty(const std::string& nam
     return std::shared_ptr<IProperty>();
 }
 
-const std::string& CSchemaSelection::GetName() const { return kEmptyText; }
+const std::string& CSchemaSelection::GetName() const { return kSchemaSelectionEmptyText; }
 
 const std::string& CSchemaSelection::GetClassName() const {
-    return m_commonClass ? m_commonClass->GetName() : kEmptyText;
+    return m_commonClass ? m_commonClass->GetName() : kSchemaSelectionEmptyText;
 }
 
 bool CSchemaSelection::IsPropertyGroup(const std::string& group) const {

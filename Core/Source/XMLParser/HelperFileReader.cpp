@@ -8,7 +8,7 @@
 namespace zk {
 
 namespace {
-const char kSource[] = "Core/Source/XMLParser/HelperFileReader";
+const char kHelperFileReaderSource[] = "Core/Source/XMLParser/HelperFileReader";
 }  // namespace
 
 void HelperFileBuffer::Reset() {
@@ -42,7 +42,7 @@ bool HelperFileBuffer::OpenFile(const std::shared_ptr<IStreamReader>& reader, ui
     // One byte more than the data for the terminating zero.
     std::unique_ptr<char[]> storage(new (std::nothrow) char[static_cast<size_t>(size) + 1]);
     if (!storage) {
-        LogError(kSource, __LINE__, "zk::HelperFileBuffer::OpenFile", 0, "Can't allocate %i bytes, fail",
+        LogError(kHelperFileReaderSource, __LINE__, "zk::HelperFileBuffer::OpenFile", 0, "Can't allocate %i bytes, fail",
                  static_cast<int>(size));
         return false;
     }
@@ -56,7 +56,7 @@ bool HelperFileBuffer::OpenFile(const std::shared_ptr<IStreamReader>& reader, ui
         got += piece;
     }
     if (got != size) {
-        LogError(kSource, __LINE__, "zk::HelperFileBuffer::OpenFile", 0,
+        LogError(kHelperFileReaderSource, __LINE__, "zk::HelperFileBuffer::OpenFile", 0,
                  "Size of read buffer not match. Stream read %i bytes, should be %i", static_cast<int>(got),
                  static_cast<int>(size));
         return false;

@@ -8,7 +8,7 @@
 namespace zk {
 
 namespace {
-const char kSource[] = "Core/Source/XMLParser/XMLElement";
+const char kXMLElementSource[] = "Core/Source/XMLParser/XMLElement";
 }  // namespace
 
 const char* EXMLElement::ToString(TYPE type) {
@@ -74,7 +74,7 @@ bool SXMLAttributeList::Grow() {
     const int capacity = m_Capacity * 2;
     std::unique_ptr<SXMLAttribute[]> heap(new (std::nothrow) SXMLAttribute[static_cast<size_t>(capacity)]);
     if (!heap) {
-        LogError(kSource, __LINE__, "zk::SXMLAttributeList::Set", 0, "Can't allocate %i bytes, fail",
+        LogError(kXMLElementSource, __LINE__, "zk::SXMLAttributeList::Set", 0, "Can't allocate %i bytes, fail",
                  static_cast<int>(sizeof(SXMLAttribute)) * capacity);
         return false;
     }

@@ -10,8 +10,8 @@ namespace zk {
 
 namespace {
 
-const char kSource[] = "Core/Source/XMLParser/XMLNodeEx";
-const char kEmptyText[] = "";
+const char kXMLNodeExSource[] = "Core/Source/XMLParser/XMLNodeEx";
+const char kXMLNodeExEmptyText[] = "";
 
 // A heap copy with its terminating zero; null for an empty text.
 char* CopyText(const char* text) {
@@ -20,7 +20,7 @@ char* CopyText(const char* text) {
     const size_t length = std::strlen(text);
     char* copy = new (std::nothrow) char[length + 1];
     if (!copy) {
-        LogError(kSource, __LINE__, "zk::CXMLNodeEx::CopyText", 0, "Can't allocate %i bytes, fail",
+        LogError(kXMLNodeExSource, __LINE__, "zk::CXMLNodeEx::CopyText", 0, "Can't allocate %i bytes, fail",
                  static_cast<int>(length + 1));
         return nullptr;
     }
@@ -93,7 +93,7 @@ bool CXMLNodeEx::SaveToStream(const std::shared_ptr<IStreamWriter>& writer) {
 
 bool CXMLNodeEx::SaveToStream(const std::shared_ptr<IStreamWriter>& writer, EXMLText::TYPE form) {
     if (!writer) {
-        LogError(kSource, __LINE__, "zk::CXMLNodeEx::SaveToStream", 0, "Empty write stream pointer!");
+        LogError(kXMLNodeExSource, __LINE__, "zk::CXMLNodeEx::SaveToStream", 0, "Empty write stream pointer!");
         return false;
     }
     return CXMLNodeWriter(*writer, form).Write(*this);
@@ -241,9 +241,9 @@ void CXMLNodeEx::RemoveAttribute(const char* name) {
     m_Attributes.RemoveAt(index);
 }
 
-const char* CXMLNodeEx::GetValue() const { return m_Value ? m_Value : kEmptyText; }
+const char* CXMLNodeEx::GetValue() const { return m_Value ? m_Value : kXMLNodeExEmptyText; }
 bool CXMLNodeEx::IsValueNull() const { return m_Value == nullptr; }
-const char* CXMLNodeEx::GetName() const { return m_Name ? m_Name : kEmptyText; }
+const char* CXMLNodeEx::GetName() const { return m_Name ? m_Name : kXMLNodeExEmptyText; }
 
 bool CXMLNodeEx::IsNamed(const std::string& name) const {
     const char* own = GetName();
@@ -251,14 +251,14 @@ bool CXMLNodeEx::IsNamed(const std::string& name) const {
 }
 
 bool CXMLNodeEx::IsNamed(const char* name) const {
-    return std::strcmp(GetName(), name ? name : kEmptyText) == 0;
+    return std::strcmp(GetName(), name ? name : kXMLNodeExEmptyText) == 0;
 }
 
 const char* CXMLNodeEx::GetAttribute(const std::string& name) const { return GetAttribute(name.c_str()); }
 
 const char* CXMLNodeEx::GetAttribute(const char* name) const {
     const char* value = m_Attributes.Get(name);
-    return value ? value : kEmptyText;
+    return value ? value : kXMLNodeExEmptyText;
 }
 
 bool CXMLNodeEx::HasAttribute(const std::string& name) const { return HasAttribute(name.c_str()); }

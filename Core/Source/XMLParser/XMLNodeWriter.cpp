@@ -11,7 +11,7 @@ namespace zk {
 
 namespace {
 
-const char kSource[] = "Core/Source/XMLParser/XMLNodeWriter";
+const char kXMLNodeWriterSource[] = "Core/Source/XMLParser/XMLNodeWriter";
 
 // Text is handed to the stream in pieces of about this size.
 constexpr size_t kFlushSize = 64 * 1024;
@@ -140,7 +140,7 @@ bool CXMLNodeWriter::Flush(bool force) {
     m_Pending.clear();
     if (written != size) {
         const std::shared_ptr<IStream> stream = m_Writer.GetStream();
-        LogError(kSource, __LINE__, "zk::CXMLNodeEx::SaveToStream", 0, "Failed to write XML to '%s': %u of %u bytes",
+        LogError(kXMLNodeWriterSource, __LINE__, "zk::CXMLNodeEx::SaveToStream", 0, "Failed to write XML to '%s': %u of %u bytes",
                  stream ? stream->GetName() : "", written, size);
         m_Failed = true;
         return false;

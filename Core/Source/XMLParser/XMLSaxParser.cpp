@@ -11,7 +11,7 @@ namespace zk {
 
 namespace {
 
-const char kSource[] = "Core/Source/XMLParser/XMLSaxParser";
+const char kXMLSaxParserSource[] = "Core/Source/XMLParser/XMLSaxParser";
 
 inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -79,7 +79,7 @@ bool CXMLSaxParser::NextElement(SXMLElement& element) {
 
     if (m_Error) {
         m_ErrorPosition = PositionOf(m_FailedAt ? m_FailedAt : m_Buffer.m_Cur);
-        LogError(kSource, __LINE__, "zk::CXMLSaxParser::NextElement", 0,
+        LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::NextElement", 0,
                  "Error in '%s' XML file around the '%s' element at %i line, column %i", m_Buffer.m_Name.c_str(),
                  element.name ? element.name : "(null)", m_ErrorPosition.line, m_ErrorPosition.column);
     }
@@ -144,7 +144,7 @@ bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
                 // A CDATA section ends at "]]>": a '>' inside it is content.
                 ++cur;
                 if (!SkipPast("]]>", 3)) {
-                    LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
+                    LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
                              "Bad XML: couldn't find end of DATA section");
                     Fail(open);
                     return false;
@@ -158,7 +158,7 @@ bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
             if (cur < end && cur[-1] == '-' && *cur == '-')
                 ++cur;
             if (!SkipPast("-->", 3)) {
-                LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
+                LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
                          "Bad XML: couldn't find end of comment section");
                 Fail(open);
                 return false;
@@ -236,7 +236,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
         if (cur == end || *cur != '=') {
             if (cur < end)
                 m_Buffer.m_Prev = *cur++;
-            LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
+            LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                      "Bad XML: parameter '%s' doesn't have '=' after it's name", name);
             Fail(name);
             return false;
@@ -248,7 +248,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
     if (cur == end || (*cur != '"' && *cur != '\'')) {
         if (cur < end)
             m_Buffer.m_Prev = *cur++;
-        LogError(kSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
+        LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                  "Bad XML: parameter '%s' doesn't have apostrof in value", name);
         Fail(name);
         return false;

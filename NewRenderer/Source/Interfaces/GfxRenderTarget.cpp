@@ -10,16 +10,16 @@
 namespace zk {
 namespace {
 
-std::set<CGfxRenderTarget*>& Registry() {
+std::set<CGfxRenderTarget*>& TargetRegistry() {
     static std::set<CGfxRenderTarget*> registry;
     return registry;
 }
 
 template <typename Call>
-void ForEachLive(Call call) {
-    std::vector<CGfxRenderTarget*> snapshot(Registry().begin(), Registry().end());
+void ForEachLiveTarget(Call call) {
+    std::vector<CGfxRenderTarget*> snapshot(TargetRegistry().begin(), TargetRegistry().end());
     for (CGfxRenderTarget* target : snapshot)
-        if (Registry().count(target)) call(target);
+        if (TargetRegistry().count(target)) call(target);
 }
 
 const matrix4& Identity() {
@@ -29,8 +29,8 @@ const matrix4& Identity() {
 
 }  // namespace
 
-CGfxRenderTarget::CGfxRenderTarget() { Registry().insert(this); }
-CGfxRenderTarget::~CGfxRenderTarget() { Registry().erase(this); }
+CGfxRenderTarget::CGfxRenderTarget() { TargetRegistry().insert(this); }
+CGfxRenderTarget::~CGfxRenderTarget() { TargetRegistry().erase(this); }
 
 bool CGfxRenderTarget::Attach(const std::shared_ptr<void>&) { return false; }
 bool CGfxRenderTarget::Detach(const std::shared_ptr<void>&) { return false; }
@@ -58,14 +58,14 @@ void CGfxRenderTarget::Release() {}
 void CGfxRenderTarget::Recreate() {}
 
 void CGfxRenderTarget::ReleaseAll() {
-    ForEachLive([](CGfxRenderTarget* target) { target->Release(); });
+    ForEachLiveTarget([](CGfxRenderTarget* target) { target->Release(); });
 }
 
 void CGfxRenderTarget::RecreateAll() {
-    ForEachLive([](CGfxRenderTarget* target) { target->Recreate(); });
+    ForEachLiveTarget([](CGfxRenderTarget* target) { target->Recreate(); });
 }
 
-size_t CGfxRenderTarget::GetLiveCount() { return Registry().size(); }
+size_t CGfxRenderTarget::GetLiveCount() { return TargetRegistry().size(); }
 
 // Render window.
 

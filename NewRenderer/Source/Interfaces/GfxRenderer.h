@@ -98,7 +98,7 @@ public:
     std::shared_ptr<IGfxRenderTarget> GetMainWindow() override;
     void DrawDebugLine(const vec2& from, const vec2& to, const color& lineColor) override;
     bool ClearDebugDrawing() override;
-    bool GetDisplayModes(std::vector<SDisplayMode>& modes) override;
+    bool GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) override;
     bool SetDebugFlags(uint32_t flags, bool on) override;
     bool EnableDebugFlags(uint32_t flags) override;
     bool DisableDebugFlags(uint32_t flags) override;
@@ -229,7 +229,7 @@ public:
 
     // Display modes, largest first; the first within the bounds of that
     // adapter gives the size.
-    static bool PickDisplayMode(std::vector<SDisplayMode> modes, int maxWidth, int maxHeight, int adapter,
+    static bool PickDisplayMode(std::vector<SAdapterDisplayMode> modes, int maxWidth, int maxHeight, int adapter,
                                 int& width, int& height);
 
 private:

@@ -32,7 +32,7 @@ class IGfxImage;
 class IGfxFont;
 class IStream;
 class ITexture;
-struct SDisplayMode;
+struct SAdapterDisplayMode;
 
 // One pass of a frame: these scenes drawn into the target through the
 // viewport, keeping drawables whose key lies in [minKey, maxKey] and whose
@@ -113,7 +113,7 @@ public:
     virtual void DrawDebugText(const std::string& text, const color& textColor, float scale) = 0;
     virtual void DrawDebugLine(const vec2& from, const vec2& to, const color& lineColor) = 0;
     virtual bool ClearDebugDrawing() = 0;
-    virtual bool GetDisplayModes(std::vector<SDisplayMode>& modes) = 0;
+    virtual bool GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) = 0;
     virtual bool FindDisplayMode(int maxWidth, int maxHeight, int adapter, int& width, int& height) = 0;
     virtual bool RefreshFonts() = 0;
     virtual std::shared_ptr<IGfxImage> CreateImageFromPixels(const std::string& name, const SPixelData& pixels) = 0;

@@ -163,14 +163,14 @@ bool CGfxRenderer::SetFullScreen(bool on) {
     return true;
 }
 
-bool CGfxRenderer::PickDisplayMode(std::vector<SDisplayMode> modes, int maxWidth, int maxHeight, int adapter,
+bool CGfxRenderer::PickDisplayMode(std::vector<SAdapterDisplayMode> modes, int maxWidth, int maxHeight, int adapter,
                                    int& width, int& height) {
     if (modes.empty()) return false;
-    std::stable_sort(modes.begin(), modes.end(), [](const SDisplayMode& a, const SDisplayMode& b) {
+    std::stable_sort(modes.begin(), modes.end(), [](const SAdapterDisplayMode& a, const SAdapterDisplayMode& b) {
         if (uint32_t(a.width) != uint32_t(b.width)) return uint32_t(a.width) > uint32_t(b.width);
         return uint32_t(a.height) > uint32_t(b.height);
     });
-    for (const SDisplayMode& mode : modes) {
+    for (const SAdapterDisplayMode& mode : modes) {
         if (uint32_t(mode.width) <= uint32_t(maxWidth) && uint32_t(mode.height) <= uint32_t(maxHeight) &&
             int(mode.adapter) == adapter) {
             width = mode.width;
@@ -182,7 +182,7 @@ bool CGfxRenderer::PickDisplayMode(std::vector<SDisplayMode> modes, int maxWidth
 }
 
 bool CGfxRenderer::FindDisplayMode(int maxWidth, int maxHeight, int adapter, int& width, int& height) {
-    std::vector<SDisplayMode> modes;
+    std::vector<SAdapterDisplayMode> modes;
     if (!GetDisplayModes(modes)) return false;
     return PickDisplayMode(std::move(modes), maxWidth, maxHeight, adapter, width, height);
 }

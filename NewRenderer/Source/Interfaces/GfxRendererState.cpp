@@ -69,7 +69,7 @@ bool CGfxRenderer::ClearDebugDrawing() {
     return true;
 }
 
-bool CGfxRenderer::GetDisplayModes(std::vector<SDisplayMode>& modes) {
+bool CGfxRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) {
     return m_lowLevel && m_lowLevel->GetDisplayModes(modes);
 }
 

@@ -41,7 +41,7 @@ public:
     virtual void SetCallback(const std::weak_ptr<IRendererCallback>& callback) = 0;
     virtual void SetReadAlpha(bool keepAlpha) = 0;
     virtual bool IsAdapterLost() = 0;
-    virtual bool GetDisplayModes(std::vector<SDisplayMode>& modes) = 0;
+    virtual bool GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) = 0;
     virtual bool SetHalfPixelOffset(bool on) = 0;
     virtual bool SetFullScreen(bool on, int32_t width, int32_t height) = 0;
     virtual bool SetFullScreen(bool on) = 0;

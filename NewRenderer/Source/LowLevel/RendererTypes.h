@@ -78,12 +78,12 @@ enum : int { kBackEndDevice = 0, kBackEndNull = -1 };
 inline constexpr int kMaxTextureStages = 8;
 
 // One entry of IRenderer::GetDisplayModes.
-struct SDisplayMode {
+struct SAdapterDisplayMode {
     uint16_t adapter = 0;
     uint16_t refreshRate = 0;  // hertz
     int32_t width = 0;
     int32_t height = 0;
-    friend bool operator==(const SDisplayMode&, const SDisplayMode&) = default;
+    friend bool operator==(const SAdapterDisplayMode&, const SAdapterDisplayMode&) = default;
 };
 
 // Base of the platform's window descriptions; callers build one for the

@@ -15,7 +15,7 @@ namespace {
 std::weak_ptr<CGfxIndexBufferManager> g_indexPool;
 int16_t g_indexCheckWords = 1;
 
-void FillHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t checkWord) {
+void FillIndexHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t checkWord) {
     handle.m_id = int16_t(id);
     handle.m_count = count;
     handle.m_dirty = 1;
@@ -39,7 +39,7 @@ bool CGfxIndexBufferManager::Alloc(int32_t count, bool is32, CGfxBufferHandle& h
             continue;
         }
         if ((entry.is32 != 0) != is32 || !TakeFromFreeList(entry.freeList, count, handle.m_offset)) continue;
-        FillHandle(handle, id, count, entry.checkWord);
+        FillIndexHandle(handle, id, count, entry.checkWord);
         return true;
     }
     // Entry ids travel in 16 bits.
@@ -63,7 +63,7 @@ bool CGfxIndexBufferManager::Alloc(int32_t count, bool is32, CGfxBufferHandle& h
     else m_entries[freeSlot] = std::move(entry);
     Entry& created = m_entries[freeSlot];
     if (!TakeFromFreeList(created.freeList, count, handle.m_offset)) return false;
-    FillHandle(handle, freeSlot, count, created.checkWord);
+    FillIndexHandle(handle, freeSlot, count, created.checkWord);
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace {
 std::weak_ptr<CGfxVertexBufferManager> g_vertexPool;
 int16_t g_vertexCheckWords = 1;
 
-void FillHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t checkWord) {
+void FillVertexHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t checkWord) {
     handle.m_id = int16_t(id);
     handle.m_count = count;
     handle.m_dirty = 1;
@@ -45,7 +45,7 @@ bool CGfxVertexBufferManager::Alloc(int vertexType, int32_t count, CGfxBufferHan
             continue;
         }
         if (entry.vertexType != vertexType || !TakeFromFreeList(entry.freeList, count, handle.m_offset)) continue;
-        FillHandle(handle, id, count, entry.checkWord);
+        FillVertexHandle(handle, id, count, entry.checkWord);
         return true;
     }
     // Entry ids travel in 16 bits.
@@ -72,7 +72,7 @@ bool CGfxVertexBufferManager::Alloc(int vertexType, int32_t count, CGfxBufferHan
     else m_entries[freeSlot] = std::move(entry);
     Entry& created = m_entries[freeSlot];
     if (!TakeFromFreeList(created.freeList, count, handle.m_offset)) return false;
-    FillHandle(handle, freeSlot, count, created.checkWord);
+    FillVertexHandle(handle, freeSlot, count, created.checkWord);
     return true;
 }
 

@@ -14,14 +14,14 @@ namespace {
 
 using Times = MusicMap::PlaylistTimes;
 
-const fstest::Files kFiles = {{"left.wav", AsText(ChannelWave(2.0f, 0))}};
+const fstest::Files kBadInputFiles = {{"left.wav", AsText(ChannelWave(2.0f, 0))}};
 
 TEST(MusicBadInput, PlaylistOfDeadLinksPlaysNothing) {
     MusicMap map;
     const int lost = map.Add({"CProject_SongLink", "Lost", {{"Song", "4:4:4:4:4:4:4:4:4:4:4"}}});
     const int empty = map.Add({"CProject_SongLink", "Empty", {}});
     map.Add({"CProject_MusicPlaylist", "Dead", {{"Playlist Name", "Dead"}, {"Songs", map.Id(lost) + "|" + map.Id(empty)}}});
-    MusicRig rig(kFiles, map);
+    MusicRig rig(kBadInputFiles, map);
     ASSERT_TRUE(rig.Ready());
     auto& music = rig.Manager();
     zk::TestSupport::LogCapture log;
@@ -46,7 +46,7 @@ TEST(MusicBadInput, MissingMusicFilesAreLoggedAndTheLoopedPlaylistDoesNotHang) {
     times.delay = 0.05f;
     times.fadeOut = 0.1f;
     map.Playlist("Broken", {map.Link("LA", a), map.Link("LB", b), map.Link("LC", c)}, times);
-    MusicRig rig(kFiles, map);
+    MusicRig rig(kBadInputFiles, map);
     ASSERT_TRUE(rig.Ready());
     auto& music = rig.Manager();
     zk::TestSupport::LogCapture log;
@@ -65,7 +65,7 @@ TEST(MusicBadInput, MissingMusicFilesAreLoggedAndTheLoopedPlaylistDoesNotHang) {
 TEST(MusicBadInput, EveryFileMissingWithoutDelayStopsAtOnce) {
     MusicMap map;
     map.Playlist("Broken", {map.Link("LA", map.Song("A", "gone.ogg")), map.Link("LB", map.Song("B", ""))}, {});
-    MusicRig rig(kFiles, map);
+    MusicRig rig(kBadInputFiles, map);
     ASSERT_TRUE(rig.Ready());
     auto& music = rig.Manager();
     music.SetPlaylist(rig.Playlist("Broken"), false, false);
@@ -80,7 +80,7 @@ TEST(MusicBadInput, SongsAndPlaylistsDeletedWhilePlaying) {
     MusicMap map;
     const int l = map.Song("L", "left.wav");
     map.Playlist("Calm", {map.Link("CalmL", l)}, {});
-    MusicRig rig(kFiles, map);
+    MusicRig rig(kBadInputFiles, map);
     ASSERT_TRUE(rig.Ready());
     auto& music = rig.Manager();
     music.SetPlaylist(rig.Playlist("Calm"), false, false);
@@ -115,7 +115,7 @@ TEST(MusicBadInput, NegativeAndNonNumericTimesCountAsNone) {
         times.delay = bad;
         times.looped = false;
         map.Playlist("Odd", {map.Link("OddL", l)}, times);
-        MusicRig rig(kFiles, map);
+        MusicRig rig(kBadInputFiles, map);
         ASSERT_TRUE(rig.Ready());
         auto& music = rig.Manager();
         music.SetPlaylist(rig.Playlist("Odd"), false, false);
@@ -134,7 +134,7 @@ TEST(MusicBadInput, NegativeAndNonNumericTimesCountAsNone) {
 }
 
 TEST(MusicBadInput, EmptyArgumentsAndCallsOutOfOrderChangeNothing) {
-    MusicRig rig(kFiles, MusicMap());
+    MusicRig rig(kBadInputFiles, MusicMap());
     ASSERT_TRUE(rig.Ready());
     auto& music = rig.Manager();
     music.SetPlaylist(nullptr, true, true);

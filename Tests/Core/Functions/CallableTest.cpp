@@ -14,7 +14,7 @@
 namespace reftest {
 namespace {
 
-FunctionDefPtr Method(const char* name) { return CFnReceiver::GetStaticTypeInfo()->FindFunction(name, nullptr); }
+FunctionDefPtr ReceiverMethod(const char* name) { return CFnReceiver::GetStaticTypeInfo()->FindFunction(name, nullptr); }
 
 TEST(StoredCallable, FindsItsTargetAgainAfterUnloadAndReload) {
     const MORL_GUID id = NewGuid();
@@ -52,7 +52,7 @@ TEST(StoredCallable, FindsItsTargetAgainAfterUnloadAndReload) {
     MORL_GUID otherCopy = id;
     otherCopy.tag = 1;
     Function<void (*)()> show;
-    ASSERT_TRUE(Method("Show")->Bind(&show, otherCopy));
+    ASSERT_TRUE(ReceiverMethod("Show")->Bind(&show, otherCopy));
     EXPECT_FALSE(show.IsValid());
     Unload(again);
 }
@@ -147,10 +147,10 @@ TEST(StoredCallable, BindingRefusesMethodsTheSignatureCannotCall) {
     ASSERT_TRUE(receiver->BindFunction("SetFlag", &callable));
     CallerBase* before = callable.GetCaller(false);
     // (int, float) cannot be called with (bool); neither can a result.
-    EXPECT_FALSE(Method("Take")->Bind(&callable, *receiver->GetGuid()));
+    EXPECT_FALSE(ReceiverMethod("Take")->Bind(&callable, *receiver->GetGuid()));
     EXPECT_FALSE(receiver->BindFunction("Take", &callable));
     EXPECT_FALSE(receiver->BindFunction("Missing", &callable));
-    EXPECT_FALSE(Method("Take")->Bind(nullptr, *receiver->GetGuid()));
+    EXPECT_FALSE(ReceiverMethod("Take")->Bind(nullptr, *receiver->GetGuid()));
     EXPECT_EQ(callable.GetCaller(false), before);
     // Fewer arguments are fine: Show ignores the bool.
     EXPECT_TRUE(receiver->BindFunction("Show", &callable));
@@ -168,7 +168,7 @@ TEST(StoredCallable, BindingRefusesMethodsTheSignatureCannotCall) {
 TEST(StoredCallable, FreeFunctionsIgnoreTheTarget) {
     CallJournal().clear();
     Function<void (*)(int32_t)> callable;
-    ASSERT_TRUE(Method("Free")->Bind(&callable, NewGuid()));
+    ASSERT_TRUE(ReceiverMethod("Free")->Bind(&callable, NewGuid()));
     EXPECT_TRUE(callable.IsValid());
     EXPECT_TRUE(callable.GetTargetGuid().IsNull());
     callable(9);
@@ -210,7 +210,7 @@ TEST(StoredCallable, BoundRecordRoundTripsAndTakesTheLoadingCopysTag) {
     MORL_GUID tagged = id;
     tagged.tag = 2;
     EXPECT_EQ(loaded.GetTargetGuid(), tagged);
-    EXPECT_EQ(loaded.GetFunctionDef(), Method("Take"));
+    EXPECT_EQ(loaded.GetFunctionDef(), ReceiverMethod("Take"));
     EXPECT_FALSE(loaded.IsValid());
     auto copied = MakeLive<CFnReceiver>("copied", tagged, 2);
     loaded(5, 1.0f);
@@ -320,7 +320,7 @@ TEST(StoredCallable, LegacyIdentities) {
     std::string className;
     std::string functionName;
     ASSERT_TRUE(ParseFunctionId("void CFnReceiver::Say(const char*,)", say, className, functionName));
-    EXPECT_EQ(say, Method("Say")->GetFunctionType());
+    EXPECT_EQ(say, ReceiverMethod("Say")->GetFunctionType());
 
     // A version-1 record binds through the parsed identity.
     const MORL_GUID id = NewGuid();
@@ -333,7 +333,7 @@ TEST(StoredCallable, LegacyIdentities) {
     Function<void (*)(bool)> callable;
     auto reader = ReaderOver(record);
     EXPECT_EQ(callable.LoadFromStream(*reader, &copy), record.size());
-    EXPECT_EQ(callable.GetFunctionDef(), Method("SetFlag"));
+    EXPECT_EQ(callable.GetFunctionDef(), ReceiverMethod("SetFlag"));
     EXPECT_EQ(callable.GetTargetGuid().tag, 3u);
 }
 
@@ -371,7 +371,7 @@ TEST(StoredCallable, XmlForm) {
     legacy->SetAttribute("GUID", MORL_GUID::ToString(id).c_str());
     SLoadContext copy;
     loaded.LoadFromXml(*legacy, &copy);
-    EXPECT_EQ(loaded.GetFunctionDef(), Method("Show"));
+    EXPECT_EQ(loaded.GetFunctionDef(), ReceiverMethod("Show"));
     EXPECT_TRUE(loaded.IsValid());
     Unload(receiver);
 }

@@ -19,12 +19,12 @@ namespace {
 
 using ZarnelTest::ChildNames;
 
-std::shared_ptr<IStreamReader> ReaderOver(const std::string& bytes) {
+std::shared_ptr<IStreamReader> PlainTreeReaderOver(const std::string& bytes) {
     return StreamReader::Create(
         MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, "plain tree"), true);
 }
 
-std::string PlainBytes(CHierarchy& hierarchy, const HierarchyObjectPtr& object) {
+std::string PlainTreeBytes(CHierarchy& hierarchy, const HierarchyObjectPtr& object) {
     std::shared_ptr<IStream> stream = MemoryStream::Create("plain tree");
     EXPECT_NE(hierarchy.SaveObjectToPlainStream(StreamWriter::Create(stream, false), object), 0u);
     return std::string(reinterpret_cast<const char*>(stream->GetData()), stream->GetSize());
@@ -37,7 +37,7 @@ TEST(HierarchyPlainTree, StoredRootIsLeftBehindWhenPouredIntoAnObject) {
     const std::string path = folder / "shelf.plain";
     HierarchyHolder original;
     BuildShelf(*original);
-    ZarnelTest::WriteFileBytes(path, PlainBytes(*original, original->GetRoot()));
+    ZarnelTest::WriteFileBytes(path, PlainTreeBytes(*original, original->GetRoot()));
 
     HierarchyHolder hierarchy;
     HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
@@ -90,9 +90,9 @@ TEST(HierarchyPlainTree, TreeAndListReadingsOfOneRecord) {
         HierarchyHolder original;
         BuildShelf(*original);
         dump = Dump(*original);
-        box = PlainBytes(*original, At(*original, {"Box"}));
-        last = PlainBytes(*original, At(*original, {"Last"}));
-        root = PlainBytes(*original, original->GetRoot());
+        box = PlainTreeBytes(*original, At(*original, {"Box"}));
+        last = PlainTreeBytes(*original, At(*original, {"Last"}));
+        root = PlainTreeBytes(*original, original->GetRoot());
     }
     // Two top objects: the box's record with its identity table, a count of
     // two, and the record of the last lamp after the box's.
@@ -123,7 +123,7 @@ TEST(HierarchyPlainTree, TreeAndListReadingsOfOneRecord) {
         SCOPED_TRACE(c.what);
         HierarchyHolder hierarchy;
         HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
-        std::shared_ptr<IStreamReader> reader = ReaderOver(c.bytes);
+        std::shared_ptr<IStreamReader> reader = PlainTreeReaderOver(c.bytes);
         zk::TestSupport::LogCapture log;
         ASSERT_TRUE(c.asTree ? hierarchy->LoadFromStreamV1(reader, holder)
                              : hierarchy->LoadObjectsFromPlainStream(reader, holder));
@@ -137,7 +137,7 @@ TEST(HierarchyPlainTree, TreeAndListReadingsOfOneRecord) {
 
     // Without a parent the stored tree comes back as it was.
     HierarchyHolder copy;
-    ASSERT_TRUE(copy->LoadFromStreamV1(ReaderOver(root), HierarchyObjectPtr()));
+    ASSERT_TRUE(copy->LoadFromStreamV1(PlainTreeReaderOver(root), HierarchyObjectPtr()));
     EXPECT_EQ(Dump(*copy), dump);
 }
 
@@ -148,7 +148,7 @@ TEST(HierarchyPlainTree, DamagedOrForeignRecordAddsNothing) {
     {
         HierarchyHolder original;
         BuildShelf(*original);
-        root = PlainBytes(*original, original->GetRoot());
+        root = PlainTreeBytes(*original, original->GetRoot());
     }
     std::string damaged = root;
     const uint32_t tooMany = 100000;
@@ -169,7 +169,7 @@ TEST(HierarchyPlainTree, DamagedOrForeignRecordAddsNothing) {
         SCOPED_TRACE(c.what);
         HierarchyHolder hierarchy;
         HierarchyObjectPtr holder = hierarchy->CreateObject("CShelfLamp", "Holder", HierarchyObjectPtr());
-        std::shared_ptr<IStreamReader> reader = ReaderOver(c.bytes + "next");
+        std::shared_ptr<IStreamReader> reader = PlainTreeReaderOver(c.bytes + "next");
         zk::TestSupport::LogCapture log;
         EXPECT_FALSE(hierarchy->LoadFromStreamV1(reader, holder));
         EXPECT_EQ(holder->GetChildCount(), 0u);

@@ -16,12 +16,12 @@
 namespace shelftest {
 namespace {
 
-std::shared_ptr<IStreamReader> ReaderOver(const std::string& bytes) {
+std::shared_ptr<IStreamReader> RoundTripReaderOver(const std::string& bytes) {
     return StreamReader::Create(
         MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, "plain stream"), true);
 }
 
-std::string PlainBytes(CHierarchy& hierarchy) {
+std::string RoundTripPlainBytes(CHierarchy& hierarchy) {
     std::shared_ptr<IStream> stream = MemoryStream::Create("plain stream");
     const uint32_t written = hierarchy.SaveObjectToPlainStream(StreamWriter::Create(stream, false), hierarchy.GetRoot());
     EXPECT_EQ(written, stream->GetSize());
@@ -52,9 +52,9 @@ const Form kForms[] = {
      [](CHierarchy& h, const ZarnelTest::TempFolder& folder, const std::string&) {
          return h.LoadFromStream(folder / "shelf.morlbin", true);
      }},
-    {"plain stream", [](CHierarchy& h, const ZarnelTest::TempFolder&) { return PlainBytes(h); },
+    {"plain stream", [](CHierarchy& h, const ZarnelTest::TempFolder&) { return RoundTripPlainBytes(h); },
      [](CHierarchy& h, const ZarnelTest::TempFolder&, const std::string& bytes) {
-         return h.LoadObjectsFromPlainStream(ReaderOver(bytes), HierarchyObjectPtr());
+         return h.LoadObjectsFromPlainStream(RoundTripReaderOver(bytes), HierarchyObjectPtr());
      }},
 };
 

@@ -15,7 +15,7 @@
 namespace shelftest {
 namespace {
 
-std::string Bytes(const std::shared_ptr<IStream>& stream) {
+std::string SavedBytes(const std::shared_ptr<IStream>& stream) {
     return std::string(reinterpret_cast<const char*>(stream->GetData()), stream->GetSize());
 }
 
@@ -45,17 +45,17 @@ TEST(HierarchySaveParams, StreamOnlyParamsWriteTheTwinAndComeBackAsGiven) {
         EXPECT_EQ(params.Stream, output.writer);
         EXPECT_FALSE(params.Saver);
         // The same params save again to the same bytes, after the first.
-        const std::string first = Bytes(output.stream);
+        const std::string first = SavedBytes(output.stream);
         ASSERT_TRUE(original->SaveToStream(params));
-        EXPECT_EQ(Bytes(output.stream), first + first);
+        EXPECT_EQ(SavedBytes(output.stream), first + first);
     }
     // Every binary save shares one writer: the stream receives what the
     // file save stores.
     const std::string saved = ZarnelTest::ReadFileBytes(twin);
     ASSERT_FALSE(saved.empty());
-    EXPECT_EQ(Bytes(output.stream), saved + saved);
+    EXPECT_EQ(SavedBytes(output.stream), saved + saved);
 
-    ZarnelTest::WriteFileBytes(twin, Bytes(output.stream).substr(0, saved.size()));
+    ZarnelTest::WriteFileBytes(twin, SavedBytes(output.stream).substr(0, saved.size()));
     HierarchyHolder copy;
     ASSERT_TRUE(copy->LoadFromStream(twin, true));
     EXPECT_EQ(Dump(*copy), dump);

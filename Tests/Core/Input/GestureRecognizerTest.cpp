@@ -58,7 +58,7 @@ std::vector<std::string> RunTimeline(const TimelineCase& c, inputtest::Recording
 using Calls = std::vector<std::string>;
 using S = EGestureState;
 
-const TimelineCase kCases[] = {
+const TimelineCase kTimelineCases[] = {
     {"tapAtExactly600ms", {0}, {{'d', 1, 0, 0, 0}, {'u', 1, 0, 0, 600}}, {"tap 123 0,0"}, {{0, S::Performed}}},
     {"tapAt601msFails", {0}, {{'d', 1, 0, 0, 0}, {'u', 1, 0, 0, 601}}, {}, {{0, S::Failed}}},
     {"tapWithin04cm", {0}, {{'d', 1, 0, 0, 0}, {'m', 1, 15, 0, 10}, {'u', 1, 15, 0, 20}}, {"tap 123 0,0"}, {{0, S::Performed}}},
@@ -207,7 +207,7 @@ const TimelineCase kCases[] = {
 
 TEST(GestureRecognizerTest, Timelines) {
     auto manager = std::make_shared<inputtest::RecordingManager>();
-    for (const TimelineCase& c : kCases) {
+    for (const TimelineCase& c : kTimelineCases) {
         SCOPED_TRACE(c.name);
         std::shared_ptr<CGestureSequence> sequence;
         EXPECT_EQ(RunTimeline(c, *manager, sequence), c.calls);
@@ -222,8 +222,8 @@ TEST(GestureRecognizerTest, Timelines) {
 TEST(GestureRecognizerTest, FlickVelocityIsMovementSinceTheMotionStartOverSeconds) {
     auto manager = std::make_shared<inputtest::RecordingManager>();
     std::shared_ptr<CGestureSequence> sequence;
-    RunTimeline(kCases[17], *manager, sequence);
-    ASSERT_STREQ(kCases[17].name, "flickStraight");
+    RunTimeline(kTimelineCases[17], *manager, sequence);
+    ASSERT_STREQ(kTimelineCases[17].name, "flickStraight");
     EXPECT_NEAR(manager->lastFlickVelocity.x, (47.8f - 10.0f) / 0.15f, 0.01f);
     EXPECT_NEAR(manager->lastFlickVelocity.y, 2.0f / 0.15f, 0.01f);
     EXPECT_EQ(manager->lastPosition, (vec2{0, 0}));

@@ -9,7 +9,7 @@
 namespace obj2dtest {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kConversionPi = std::numbers::pi_v<float>;
 
 class Object2DConversionTest : public ::testing::Test {
 protected:
@@ -115,7 +115,7 @@ TEST_F(Object2DConversionTest, PointTestsAndBounds) {
     EXPECT_EQ(global[3], (vec2{130, 60}));
 
     // A quarter turn about the pivot: the upper right corner goes below.
-    box->SetRotation(kPi / 2);
+    box->SetRotation(kConversionPi / 2);
     box->GetGlobalBounds(global);
     EXPECT_TRUE(PointsNear(global[1], vec2{110, 80}, 1e-5f));
     EXPECT_TRUE(box->HitTestBounds(vec2{105, 70}));
@@ -152,8 +152,8 @@ TEST_F(Object2DConversionTest, IntersectionOfRectangles) {
         {"containing this one", {-10, -10}, 200, 200, 0, false, 0, true},
         {"crossing one edge", {90, 40}, 20, 10, 0, false, 0, true},
         {"crossing one edge, inside", {90, 40}, 20, 10, 0, true, 0, false},
-        {"turned diamond clear of the edge", {130, 50}, 30, 30, kPi / 4, false, 0, false},
-        {"turned diamond across the edge", {95, 50}, 30, 30, kPi / 4, false, 0, true},
+        {"turned diamond clear of the edge", {130, 50}, 30, 30, kConversionPi / 4, false, 0, false},
+        {"turned diamond across the edge", {95, 50}, 30, 30, kConversionPi / 4, false, 0, true},
     };
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);

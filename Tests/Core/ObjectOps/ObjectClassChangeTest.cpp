@@ -20,7 +20,7 @@ using ZarnelTest::ChildNames;
 
 using zk::TestSupport::LogCapture;
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+bool ContainsLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -136,7 +136,7 @@ TEST_F(ObjectClassChangeTest, ChildrenMoveOrGoByWhatTheNewClassKnows) {
     EXPECT_EQ(apple->GetParent(), changed);
     EXPECT_EQ(pear->GetParent(), apple);
     EXPECT_EQ(map->FindObjectByPath("Map.Hall.Crate.Apple.Pear"), pear);
-    EXPECT_TRUE(Contains(Journal(), "moved Pear under Apple 1"));
+    EXPECT_TRUE(ContainsLine(Journal(), "moved Pear under Apple 1"));
     // Dropped property groups are destroyed, not left dangling.
     for (const MORL_GUID& guid : {hideGuid, strayGuid}) {
         EXPECT_FALSE(map->FindObjectByGuid(guid));
@@ -167,7 +167,7 @@ TEST_F(ObjectClassChangeTest, UnknownOrUnsuitableClassesAreRefusedAndLogged) {
     for (const Case& c : cases) {
         LogCapture log;
         EXPECT_EQ(map->ChangeObjectClass(c.object, c.className), c.object) << c.className;
-        EXPECT_TRUE(Contains(log.Messages('e'), c.message)) << c.className;
+        EXPECT_TRUE(ContainsLine(log.Messages('e'), c.message)) << c.className;
         EXPECT_EQ(map->GetObjectCount(), objects) << c.className;
     }
     EXPECT_EQ(map->FindObjectByGuid(guid), crate);

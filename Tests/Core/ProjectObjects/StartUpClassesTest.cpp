@@ -43,7 +43,7 @@ void Set(zk::CHierarchyObject& object, const std::string& field, const std::stri
     object.OnPropertyChange(found);
 }
 
-std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererSetup& setup) {
+std::shared_ptr<zk::IGfxRenderer> CreateStartUpNullRenderer(const zk::SRendererSetup& setup) {
     zk::SRendererSetup nullSetup = setup;
     nullSetup.type = zk::kRendererNull;
     nullSetup.backEnd.clear();
@@ -123,7 +123,7 @@ TEST(NonWideScene, TheZoomLimitComesFromTheSceneOrTheDevice) {
 
 TEST(Panel, TheImageFollowsTheTextureAndTheSize) {
     const zk::RendererCreateFunction previous = zk::GetRendererFactory();
-    zk::SetRendererFactory(&CreateNullRenderer);
+    zk::SetRendererFactory(&CreateStartUpNullRenderer);
     CScreenHost host;
     ASSERT_TRUE(zk::CreateRenderer(&host, nullptr));
     {

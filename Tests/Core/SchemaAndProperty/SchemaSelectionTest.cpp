@@ -18,15 +18,15 @@
 namespace reftest {
 namespace {
 
-std::shared_ptr<CRttiClass> Create(const ClassTypeInfoPtr& type, const std::string& name = "object") {
+std::shared_ptr<CRttiClass> CreateSelectionObject(const ClassTypeInfoPtr& type, const std::string& name = "object") {
     std::shared_ptr<CRttiClass> object;
     type->CreateInstance(object, NewGuid(), name);
     return object;
 }
 
 template <class T>
-std::shared_ptr<T> Create(const std::string& name = "object") {
-    return std::static_pointer_cast<T>(Create(T::GetStaticTypeInfo(), name));
+std::shared_ptr<T> CreateSelectionObject(const std::string& name = "object") {
+    return std::static_pointer_cast<T>(CreateSelectionObject(T::GetStaticTypeInfo(), name));
 }
 
 std::vector<std::string> MergedNames(CSchemaSelection& selection) {
@@ -61,7 +61,7 @@ TEST(SchemaSelection, CommonClassIsTheMostDerivedClassAllObjectsShare) {
         std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
         std::vector<std::shared_ptr<CRttiClass>> objects;
         for (const char* name : c.classes) {
-            objects.push_back(Create(CRTTISystem::FindType(name, false)));
+            objects.push_back(CreateSelectionObject(CRTTISystem::FindType(name, false)));
             selection->AddObject(objects.back());
         }
         const std::string label = c.classes.front();
@@ -76,8 +76,8 @@ TEST(SchemaSelection, CommonClassIsTheMostDerivedClassAllObjectsShare) {
 }
 
 TEST(SchemaSelection, MergedPropertiesReadTheFirstObjectAndWriteAll) {
-    auto first = Create<CTestBasicTypes>("first");
-    auto second = Create<CTestBasicTypes>("second");
+    auto first = CreateSelectionObject<CTestBasicTypes>("first");
+    auto second = CreateSelectionObject<CTestBasicTypes>("second");
     first->m_int32 = 10;
     second->m_int32 = 20;
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
@@ -112,9 +112,9 @@ TEST(SchemaSelection, MergedPropertiesReadTheFirstObjectAndWriteAll) {
 }
 
 TEST(SchemaSelection, AgreementQueriesCompareEverySelectedValue) {
-    auto first = Create<CTestBasicTypes>();
-    auto second = Create<CTestBasicTypes>();
-    auto third = Create<CTestBasicTypes>();
+    auto first = CreateSelectionObject<CTestBasicTypes>();
+    auto second = CreateSelectionObject<CTestBasicTypes>();
+    auto third = CreateSelectionObject<CTestBasicTypes>();
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
     selection->AddObject(first);
     auto text = std::static_pointer_cast<CPropertySelection>(selection->FindProperty("String", ""));
@@ -145,7 +145,7 @@ TEST(SchemaSelection, AgreementQueriesCompareEverySelectedValue) {
 }
 
 TEST(SchemaSelection, AnObjectIsSelectedOnce) {
-    auto object = Create<CTestWidget>();
+    auto object = CreateSelectionObject<CTestWidget>();
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
     selection->AddObject(object);
     selection->AddObject(object);
@@ -156,8 +156,8 @@ TEST(SchemaSelection, AnObjectIsSelectedOnce) {
 }
 
 TEST(SchemaSelection, RemovingTheLessDerivedObjectBringsBackTheOthersOwnFields) {
-    auto label = Create<CTestLabel>("label");
-    auto widget = Create<CTestWidget>("widget");
+    auto label = CreateSelectionObject<CTestLabel>("label");
+    auto widget = CreateSelectionObject<CTestWidget>("widget");
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
     selection->AddObject(label);
     EXPECT_EQ(MergedNames(*selection), (std::vector<std::string>{"Visible", "Locked", "Order", "Text"}));
@@ -185,7 +185,7 @@ TEST(SchemaSelection, ARemovedObjectIsNoLongerReadOrWritten) {
         std::vector<std::shared_ptr<CTestBasicTypes>> objects;
         std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
         for (int i = 0; i < 3; ++i) {
-            objects.push_back(Create<CTestBasicTypes>());
+            objects.push_back(CreateSelectionObject<CTestBasicTypes>());
             objects.back()->m_int32 = 100 + i;
             selection->AddObject(objects.back());
         }
@@ -204,8 +204,8 @@ TEST(SchemaSelection, ARemovedObjectIsNoLongerReadOrWritten) {
 }
 
 TEST(SchemaSelection, DeadObjectsStayCountedUntilPrunedAndAreNeverRead) {
-    auto first = Create<CTestBasicTypes>();
-    auto second = Create<CTestBasicTypes>();
+    auto first = CreateSelectionObject<CTestBasicTypes>();
+    auto second = CreateSelectionObject<CTestBasicTypes>();
     first->m_int32 = 1;
     second->m_int32 = 2;
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
@@ -236,11 +236,11 @@ TEST(SchemaSelection, AnObjectAddedAfterTheOthersDiedIsTheOneRead) {
     const Case cases[] = {{"CTestLabel", "CTestWidget"}, {"CTestWidget", "CTestLabel"}, {"CChain6", "CChain6"}};
     for (const Case& c : cases) {
         std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
-        std::shared_ptr<CRttiClass> dying = Create(CRTTISystem::FindType(c.dead, false));
+        std::shared_ptr<CRttiClass> dying = CreateSelectionObject(CRTTISystem::FindType(c.dead, false));
         selection->AddObject(dying);
         dying.reset();
         const ClassTypeInfoPtr addedType = CRTTISystem::FindType(c.added, false);
-        std::shared_ptr<CRttiClass> added = Create(addedType);
+        std::shared_ptr<CRttiClass> added = CreateSelectionObject(addedType);
         std::shared_ptr<IProperty> visible = added->GetPropertyByName("Locked");
         ASSERT_TRUE(visible);
         visible->SetBool(true);
@@ -253,14 +253,14 @@ TEST(SchemaSelection, AnObjectAddedAfterTheOthersDiedIsTheOneRead) {
 }
 
 TEST(SchemaSelection, ASelectionWhoseObjectsAllDiedEmptiesOnTheNextRemoval) {
-    auto first = Create<CTestWidget>();
-    auto second = Create<CTestLabel>();
+    auto first = CreateSelectionObject<CTestWidget>();
+    auto second = CreateSelectionObject<CTestLabel>();
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
     selection->AddObject(first);
     selection->AddObject(second);
     first.reset();
     second.reset();
-    auto other = Create<CTestWidget>();
+    auto other = CreateSelectionObject<CTestWidget>();
     selection->RemoveObject(other);  // not selected: only the dead entries go
     EXPECT_EQ(selection->GetObjectCount(), 0);
     EXPECT_FALSE(selection->GetCommonClass());
@@ -271,8 +271,8 @@ TEST(SchemaSelection, ASelectionWhoseObjectsAllDiedEmptiesOnTheNextRemoval) {
 
 // The cached class must not outlive the objects it was found for.
 TEST(SchemaSelection, CommonClassIsEmptyOnceEverySelectedObjectDied) {
-    auto first = Create<CTestWidget>();
-    auto second = Create<CTestLabel>();
+    auto first = CreateSelectionObject<CTestWidget>();
+    auto second = CreateSelectionObject<CTestLabel>();
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
     selection->AddObject(first);
     selection->AddObject(second);
@@ -287,7 +287,7 @@ TEST(SchemaSelection, CommonClassIsEmptyOnceEverySelectedObjectDied) {
     EXPECT_EQ(selection->GetObjectCount(), 0);
     EXPECT_EQ(selection->GetPropertyCount(), 0);
     // A new object is read on its own.
-    auto door = Create<CTestDoor>("door");
+    auto door = CreateSelectionObject<CTestDoor>("door");
     selection->AddObject(door);
     EXPECT_EQ(selection->GetCommonClass(), CTestDoor::GetStaticTypeInfo());
 }
@@ -302,7 +302,7 @@ TEST(SchemaSelection, ASelectionIsNoObjectOfItsOwn) {
     EXPECT_EQ(selection->GetClassName(), "");
     EXPECT_FALSE(selection->IsPropertyGroup(""));
 
-    auto door = Create<CTestDoor>("door");
+    auto door = CreateSelectionObject<CTestDoor>("door");
     selection->AddObject(door);
     EXPECT_EQ(selection->GetName(), "");
     EXPECT_TRUE(selection->GetGuid()->IsNull());

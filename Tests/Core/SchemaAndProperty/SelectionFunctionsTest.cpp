@@ -71,7 +71,7 @@ bool CSelSlider::DeclareFields(const ClassTypeInfoPtr& type) {
 namespace {
 
 template <class T>
-std::shared_ptr<T> Create(const std::string& name) {
+std::shared_ptr<T> CreateFunctionsObject(const std::string& name) {
     std::shared_ptr<CRttiClass> object;
     T::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), name);
     return std::static_pointer_cast<T>(object);
@@ -144,12 +144,12 @@ TEST(SelectionFunctions, MethodAndTriggerTablesAreThoseOfTheSharedClass) {
 }
 
 TEST(SelectionFunctions, ShowsThePadTablesForMixedControls) {
-    auto knob = Create<CSelKnob>("knob");
-    auto slider = Create<CSelSlider>("slider");
+    auto knob = CreateFunctionsObject<CSelKnob>("knob");
+    auto slider = CreateFunctionsObject<CSelSlider>("slider");
     auto selection = CreateSchemaSelection();
     selection->AddObject(knob);
     selection->AddObject(slider);
-    auto pad = Create<CSelPad>("pad");
+    auto pad = CreateFunctionsObject<CSelPad>("pad");
     const Names methods = MethodNames(*selection);
     EXPECT_EQ(methods, MethodNames(*pad));
     EXPECT_EQ(TriggerNames(*selection), (Names{"OnPress", "OnNudge"}));
@@ -166,8 +166,8 @@ TEST(SelectionFunctions, ShowsThePadTablesForMixedControls) {
 }
 
 TEST(SelectionFunctions, NoTablesWithoutASharedClass) {
-    auto knob = Create<CSelKnob>("knob");
-    auto label = Create<CTestLabel>("label");
+    auto knob = CreateFunctionsObject<CSelKnob>("knob");
+    auto label = CreateFunctionsObject<CTestLabel>("label");
     struct Case {
         const char* what;
         std::function<void(CSchemaSelection&)> fill;
@@ -202,8 +202,8 @@ TEST(SelectionFunctions, NoTablesWithoutASharedClass) {
 }
 
 TEST(SelectionFunctions, HasNoTriggerInstancesAndCreatesNone) {
-    auto knob = Create<CSelKnob>("knob");
-    auto other = Create<CSelKnob>("other");
+    auto knob = CreateFunctionsObject<CSelKnob>("knob");
+    auto other = CreateFunctionsObject<CSelKnob>("other");
     ASSERT_NE(knob->GetOrCreateTrigger("OnPress"), nullptr);
     ASSERT_NE(other->GetOrCreateTrigger("OnTurn"), nullptr);
     auto selection = CreateSchemaSelection();
@@ -235,8 +235,8 @@ TEST(SelectionFunctions, HasNoTriggerInstancesAndCreatesNone) {
 }
 
 TEST(SelectionFunctions, SignatureQueriesAreAnsweredByTheFirstObject) {
-    auto knob = Create<CSelKnob>("knob");
-    auto slider = Create<CSelSlider>("slider");
+    auto knob = CreateFunctionsObject<CSelKnob>("knob");
+    auto slider = CreateFunctionsObject<CSelSlider>("slider");
     const auto byInt = GetSignatureOf<void (*)(int32_t)>();
     const auto byFloat = GetSignatureOf<void (*)(float)>();
     const TriggerDefPtr onNudge = CSelPad::GetStaticTypeInfo()->FindTriggerDef("OnNudge");
@@ -295,8 +295,8 @@ TEST(SelectionFunctions, SignatureQueriesAreAnsweredByTheFirstObject) {
 }
 
 TEST(SelectionFunctions, SignatureQueriesSkipAndDropObjectsThatAreGone) {
-    auto slider = Create<CSelSlider>("slider");
-    auto knob = Create<CSelKnob>("knob");
+    auto slider = CreateFunctionsObject<CSelSlider>("slider");
+    auto knob = CreateFunctionsObject<CSelKnob>("knob");
     const auto byInt = GetSignatureOf<void (*)(int32_t)>();
     auto selection = CreateSchemaSelection();
     selection->AddObject(slider);

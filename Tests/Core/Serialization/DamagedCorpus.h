@@ -105,12 +105,12 @@ struct SMutation {
     Bytes bytes;
 };
 
-// Cut after every 97th byte and in the first 64; every byte inverted; every
+// Cut after every 97th byte, in the first 64 and the last 16; every byte inverted; every
 // 13th byte set to 0x00, 0x7F, 0x80 and 0xFF.
 inline std::vector<SMutation> Mutate(const Bytes& seed) {
     std::vector<SMutation> out;
     for (size_t length = 0; length < seed.size(); ++length)
-        if (length < 64 || length % 97 == 0)
+        if (length < 64 || length % 97 == 0 || length + 16 >= seed.size())
             out.push_back({"cut-" + std::to_string(length), Bytes(seed.begin(), seed.begin() + length)});
     for (size_t at = 0; at < seed.size(); ++at) {
         Bytes flipped = seed;

@@ -17,7 +17,7 @@ namespace sertest {
 namespace {
 
 template <class T>
-std::shared_ptr<T> Make() {
+std::shared_ptr<T> MakeFormObject() {
     std::shared_ptr<CRttiClass> object;
     T::GetStaticTypeInfo()->CreateInstance(object, zk::NewGuid(), "");
     return std::static_pointer_cast<T>(object);
@@ -66,10 +66,10 @@ TEST(ObjectForms, RoundTripBothForms) {
         std::function<std::shared_ptr<CRttiClass>()> make;
     };
     const std::vector<Case> cases = {
-        {"defaults", [] { return Make<CSerialThing>(); }},
+        {"defaults", [] { return MakeFormObject<CSerialThing>(); }},
         {"scalars, group, identity and bool word",
          [] {
-             auto thing = Make<CSerialThing>();
+             auto thing = MakeFormObject<CSerialThing>();
              thing->m_count = -5;
              thing->m_weight = 0.25f;
              thing->m_label = "changed";
@@ -81,21 +81,21 @@ TEST(ObjectForms, RoundTripBothForms) {
              thing->SetBoolFields(CSerialThing::kVisibleBit | CSerialThing::kLockedBit);
              return thing;
          }},
-        {"text of 127 bytes", [] { auto t = Make<CSerialThing>(); t->m_label.assign(127, 'a'); return t; }},
-        {"text of 128 bytes", [] { auto t = Make<CSerialThing>(); t->m_label.assign(128, 'b'); return t; }},
-        {"text of 16,384 bytes", [] { auto t = Make<CSerialThing>(); t->m_label.assign(16384, 'c'); return t; }},
-        {"text of 300,000 bytes", [] { auto t = Make<CSerialThing>(); t->m_label.assign(300000, 'd'); return t; }},
+        {"text of 127 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(127, 'a'); return t; }},
+        {"text of 128 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(128, 'b'); return t; }},
+        {"text of 16,384 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(16384, 'c'); return t; }},
+        {"text of 300,000 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(300000, 'd'); return t; }},
         {"lists longer than 128 bytes",
          [] {
-             auto t = Make<CSerialThing>();
+             auto t = MakeFormObject<CSerialThing>();
              for (int i = 0; i < 1000; ++i) t->m_values.push_back(i * 7 - 300);
              t->m_names = {std::string(200, 'x'), "", "short"};
              return t;
          }},
-        {"custom data, none", [] { return Make<CSerialCustom>(); }},
+        {"custom data, none", [] { return MakeFormObject<CSerialCustom>(); }},
         {"custom data, 300 bytes",
          [] {
-             auto c = Make<CSerialCustom>();
+             auto c = MakeFormObject<CSerialCustom>();
              c->m_value = 11;
              c->m_blob.assign(300, 'q');
              return c;
@@ -113,7 +113,7 @@ TEST(ObjectForms, RoundTripBothForms) {
 }
 
 TEST(ObjectForms, FieldsLeftOutOfBinaryFormsKeepTheirValue) {
-    auto thing = Make<CSerialThing>();
+    auto thing = MakeFormObject<CSerialThing>();
     thing->m_notBinary = 5;
     for (auto form : {&ThroughChunkForm, &ThroughStreamForm}) {
         auto loaded = std::static_pointer_cast<CSerialThing>(form(thing));
@@ -165,7 +165,7 @@ TEST(ObjectForms, ChunkFormRealignsAndSkips) {
     zk::TestSupport::LogCapture log;
     CGameLoader loader;
     ASSERT_TRUE(loader.InitLoader(ReaderOver(buffer.Contents())));
-    auto thing = Make<CSerialThing>();
+    auto thing = MakeFormObject<CSerialThing>();
     thing->m_inner = 1234;
     EXPECT_TRUE(thing->Load(loader, SLoadContext()));
     EXPECT_EQ(thing->m_count, 31);
@@ -186,12 +186,12 @@ TEST(ObjectForms, ChunkFormRefusesOtherChunks) {
         saver.BeginChunk(kChunkObject, 3, false);
         saver.WriteByte(1);
         saver.EndChunk();
-        Make<CSerialPlain>()->Save(saver);
+        MakeFormObject<CSerialPlain>()->Save(saver);
         ASSERT_TRUE(saver.Finalize());
     }
     CGameLoader loader;
     ASSERT_TRUE(loader.InitLoader(ReaderOver(buffer.Contents())));
-    auto plain = Make<CSerialPlain>();
+    auto plain = MakeFormObject<CSerialPlain>();
     EXPECT_FALSE(plain->Load(loader, SLoadContext()));  // type 2: skipped
     EXPECT_EQ(loader.GetPosition(), 12u + 4u);
     EXPECT_FALSE(plain->Load(loader, SLoadContext()));  // version 3: skipped
@@ -234,14 +234,14 @@ Bytes Int(int32_t value) {
     AppendDword(bytes, static_cast<uint32_t>(value));
     return bytes;
 }
-Bytes Cat(std::initializer_list<Bytes> parts) {
+Bytes CatForms(std::initializer_list<Bytes> parts) {
     Bytes all;
     for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
 TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
-    const Bytes unknownTrigger = Cat({[] { Bytes b; AppendText(b, "OnUse"); return b; }(),
+    const Bytes unknownTrigger = CatForms({[] { Bytes b; AppendText(b, "OnUse"); return b; }(),
                                       Bytes{6, 2, 10, 0, 0, 0, 0, 0, 0, 0}});
     struct Case {
         const char* name;
@@ -253,7 +253,7 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
     const std::vector<Case> cases = {
         {"oldest record: legacy fields, a list element, an attribute-0x04 value, a trigger",
          Record(4, 1,
-                Cat({{4, 0},
+                CatForms({{4, 0},
                      LegacyField("Count", "", 0, 0, Int(12)),
                      LegacyField("Inner", "Group", 0, 0, Int(13)),
                      LegacyField("Values", "", 0, 0, Int(77)),
@@ -270,12 +270,12 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
          },
          {{'w', "Trigger CSerialThing::OnUse not found during load"}}},
         {"legacy record of another kind",
-         Record(4, 1, Cat({{1, 0}, LegacyField("Count", "", 1, 0, Int(12)), {0, 0}})), true,
+         Record(4, 1, CatForms({{1, 0}, LegacyField("Count", "", 1, 0, Int(12)), {0, 0}})), true,
          [](const CSerialThing& t) { EXPECT_EQ(t.m_count, 7); },
          {{'e', "Incompatible type for CSerialThing::Count field - can't load"}}},
         {"current record: wrong field chunk, retyped, kept-out and good fields",
          Record(4, 2,
-                Cat({{4, 0, 0, 0},
+                CatForms({{4, 0, 0, 0},
                      Record(2, 3, {1, 2, 3}),
                      CurrentField("Count", 9, Int(1)),
                      CurrentField("NotBinary", 7, Int(99)),
@@ -292,11 +292,11 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
          [](const CSerialThing& t) { EXPECT_EQ(t.m_count, 7); }, {{'e', "Wrong class chunk 5,1"}}},
         {"record size below its header", Bytes{4, 2, 3, 0, 0, 0, 0, 0}, false, [](const CSerialThing&) {},
          {{'e', "Damaged record 4,2 of 3 bytes"}}},
-        {"custom data larger than the data", Record(4, 2, Cat({{0, 0, 0, 0}, Int(5000)})), false,
+        {"custom data larger than the data", Record(4, 2, CatForms({{0, 0, 0, 0}, Int(5000)})), false,
          [](const CSerialThing&) {}, {{'e', "Custom data of 5000 bytes runs past the data"}}},
     };
     for (const Case& c : cases) {
-        auto thing = Make<CSerialThing>();
+        auto thing = MakeFormObject<CSerialThing>();
         thing->m_values = {5};
         thing->SetBoolFields(0xFF);
         zk::TestSupport::LogCapture log;
@@ -319,7 +319,7 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
 
 // References loaded into a copy of a hierarchy take the copy's identities.
 TEST(ObjectForms, LoadContextRemapsIdentities) {
-    auto thing = Make<CSerialThing>();
+    auto thing = MakeFormObject<CSerialThing>();
     const MORL_GUID stored = zk::NewGuid();
     thing->m_link.SetGuid(stored);
     SLoadContext context;
@@ -328,7 +328,7 @@ TEST(ObjectForms, LoadContextRemapsIdentities) {
     SBuffer buffer;
     uint32_t count = 0;
     thing->Save(*buffer.writer, count);
-    auto loaded = Make<CSerialThing>();
+    auto loaded = MakeFormObject<CSerialThing>();
     auto reader = ReaderOver(buffer.Contents());
     ASSERT_TRUE(loaded->Load(*reader, context, count));
     EXPECT_EQ(loaded->m_link.GetGuid(), replacement);
@@ -342,7 +342,7 @@ TEST(ObjectForms, LoadContextRemapsIdentities) {
     loader.ReadClassRef();
     MORL_GUID id;
     loader.ReadGuid(id);
-    auto fromChunks = Make<CSerialThing>();
+    auto fromChunks = MakeFormObject<CSerialThing>();
     ASSERT_TRUE(fromChunks->Load(loader, context));
     EXPECT_EQ(fromChunks->m_link.GetGuid(), replacement);
 }

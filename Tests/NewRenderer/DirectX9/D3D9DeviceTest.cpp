@@ -157,11 +157,11 @@ TEST_F(D3D9Test, FullScreenGoesThroughAResetWithTheChosenModeAndTheWindowedWishK
     ASSERT_TRUE(Start());
     const std::vector<zk::SD3D9DisplayMode> expected = {{1920, 1080, 75}, {1280, 720, 60}, {1920, 1080, 60}};
     EXPECT_EQ(renderer->GetDisplayModeList(), expected);
-    std::vector<zk::SDisplayMode> modes = {{9, 9, 9, 9}};
+    std::vector<zk::SAdapterDisplayMode> modes = {{9, 9, 9, 9}};
     EXPECT_TRUE(renderer->GetDisplayModes(modes));
     ASSERT_GE(modes.size(), 4u);
-    EXPECT_EQ(modes[0], (zk::SDisplayMode{9, 9, 9, 9}));  // appended, not cleared
-    EXPECT_EQ(modes[1], (zk::SDisplayMode{0, 75, 1920, 1080}));
+    EXPECT_EQ(modes[0], (zk::SAdapterDisplayMode{9, 9, 9, 9}));  // appended, not cleared
+    EXPECT_EQ(modes[1], (zk::SAdapterDisplayMode{0, 75, 1920, 1080}));
 
     LogCapture log;
     EXPECT_FALSE(renderer->SetFullScreen(true, 1600, 900));

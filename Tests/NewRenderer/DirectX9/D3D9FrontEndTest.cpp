@@ -14,9 +14,9 @@ namespace d3d9test {
 
 namespace {
 
-class WindowHost : public zk::IHost {
+class FrontEndWindowHost : public zk::IHost {
 public:
-    explicit WindowHost(SDL_Window* window) : m_window(window) {}
+    explicit FrontEndWindowHost(SDL_Window* window) : m_window(window) {}
     void* GetWindowHandle() override { return m_window; }
     int GetClientWidth() override { return 48; }
     int GetClientHeight() override { return 32; }
@@ -57,7 +57,7 @@ private:
 TEST(D3D9FrontEnd, AFrameOfTheFrontEndDrawsThroughTheDeviceIntoTheWindow) {
     SDL_Window* window = SDL_CreateWindow("front end", 0, 0, 48, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);
-    WindowHost host(window);
+    FrontEndWindowHost host(window);
     zk::SRendererSetup setup;
     setup.host = &host;
     setup.type = zk::kRendererDirectX9;

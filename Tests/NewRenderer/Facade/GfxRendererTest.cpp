@@ -174,7 +174,7 @@ TEST_F(RendererTest, SmallStateAndForwards) {
     EXPECT_FALSE(m_renderer->IsDebugFlagSet(0x8));
     int width = 0, height = 0;
     EXPECT_FALSE(m_renderer->GetFullScreenResolution(width, height));  // windowed
-    std::vector<zk::SDisplayMode> modes;
+    std::vector<zk::SAdapterDisplayMode> modes;
     EXPECT_TRUE(m_renderer->GetDisplayModes(modes));
     EXPECT_TRUE(modes.empty());
     EXPECT_FALSE(m_renderer->IsShaderReady(0, 0));

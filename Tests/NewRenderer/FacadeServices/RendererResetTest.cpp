@@ -141,7 +141,7 @@ TEST_F(RendererResetTest, FullScreenFollowsTheBackEndAndSurvivesAReset) {
 }
 
 TEST_F(RendererResetTest, TheLargestDisplayModeWithinTheBoundsOfTheAdapterIsChosen) {
-    const std::vector<SDisplayMode> modes = {{0, 60, 2560, 1440}, {0, 60, 1920, 1080}, {0, 75, 1920, 1200},
+    const std::vector<SAdapterDisplayMode> modes = {{0, 60, 2560, 1440}, {0, 60, 1920, 1080}, {0, 75, 1920, 1200},
                                              {0, 60, 1280, 720}};
     const struct {
         int maxWidth, maxHeight, adapter;

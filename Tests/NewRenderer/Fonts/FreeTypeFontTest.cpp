@@ -22,13 +22,13 @@ std::shared_ptr<CFreeTypeFont> OpenDejaVu(const std::shared_ptr<CFreeTypeFontLib
 }
 
 // A face opened straight from the system file, as a baseline.
-class DirectFace {
+class FreeTypeDirectFace {
 public:
-    explicit DirectFace(float size) {
+    explicit FreeTypeDirectFace(float size) {
         ok = FT_Init_FreeType(&library) == 0 && FT_New_Face(library, kSystemDejaVuSans, 0, &face) == 0 &&
              FT_Set_Char_Size(face, 0, FT_F26Dot6(size * 64), 96, 96) == 0;
     }
-    ~DirectFace() {
+    ~FreeTypeDirectFace() {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
     }
@@ -47,7 +47,7 @@ TEST(FreeTypeFont, MetricsAgreeWithDirectFreeTypeCallsOnTheSameFaceAndSize) {
         auto font = OpenDejaVu(library);
         ASSERT_TRUE(font);
         ASSERT_TRUE(font->Setup(size, 0.0f, true, false, 1.0f));
-        DirectFace direct(size);
+        FreeTypeDirectFace direct(size);
         ASSERT_TRUE(direct.ok);
         EXPECT_EQ(font->GetAscender(), direct.face->size->metrics.ascender >> 6);
         EXPECT_EQ(font->GetDescender(), direct.face->size->metrics.descender >> 6);
@@ -77,7 +77,7 @@ TEST(FreeTypeFont, AnOutlineWidensTheGlyphBoxAndMovesItsBearings) {
     ASSERT_TRUE(font);
     ASSERT_TRUE(font->Setup(20.0f, 2.5f, true, false, 1.0f));
     EXPECT_EQ(font->GetBytesPerPixel(), 4);
-    DirectFace direct(20.0f);
+    FreeTypeDirectFace direct(20.0f);
     uint32_t codePoint = 'H';
     ASSERT_EQ(font->LoadChar(codePoint), 0);
     ASSERT_EQ(FT_Load_Char(direct.face, 'H', FT_LOAD_CROP_BITMAP), 0);
@@ -136,7 +136,7 @@ TEST(FreeTypeFont, AMissingCharacterIsServedByItsReplacementAndWrittenBack) {
     auto library = CFreeTypeFontLibrary::Create();
     auto font = OpenDejaVu(library);
     ASSERT_TRUE(font->Setup(16.0f, 0.0f, true, false, 1.0f));
-    DirectFace direct(16.0f);
+    FreeTypeDirectFace direct(16.0f);
     // The Mongolian vowel separator is not in DejaVu Sans; a space stands in.
     ASSERT_EQ(FT_Get_Char_Index(direct.face, 0x180E), 0u);
     uint32_t codePoint = 0x180E;
@@ -165,7 +165,7 @@ TEST(FreeTypeFont, RenderedCoverageMatchesFreeTypesBitmap) {
     EXPECT_FALSE(font->RenderGlyph(pixels.data(), pixels.size() - 1, width, 0xFFFFFF, 0));
     ASSERT_TRUE(font->RenderGlyph(pixels.data(), pixels.size(), width, 0xFFFFFF, 0));
 
-    DirectFace direct(24.0f);
+    FreeTypeDirectFace direct(24.0f);
     ASSERT_EQ(FT_Load_Char(direct.face, 'B', FT_LOAD_CROP_BITMAP | FT_LOAD_RENDER), 0);
     const FT_Bitmap& bitmap = direct.face->glyph->bitmap;
     const auto& gamma = font->GetGammaTable();

@@ -204,7 +204,7 @@ TEST(RendererTypes, EveryTypeNumberRunsOnTheBackEndOfItsRow) {
 TEST(RendererNullBackEnd, AnswersOfTheDevicelessBackEnd) {
     NullRendererScope scope(false);
     cNullRenderer& renderer = *scope.renderer;
-    std::vector<SDisplayMode> modes;
+    std::vector<SAdapterDisplayMode> modes;
     EXPECT_TRUE(renderer.GetDisplayModes(modes));
     EXPECT_TRUE(modes.empty());
     EXPECT_EQ(renderer.GetBackEndType(), -1);

@@ -29,7 +29,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes StreamBytes(const std::shared_ptr<IStream>& stream) {
+Bytes TypedStreamBytes(const std::shared_ptr<IStream>& stream) {
     return stream->GetSize() ? Bytes(stream->GetData(), stream->GetData() + stream->GetSize()) : Bytes();
 }
 
@@ -82,7 +82,7 @@ TEST(TypedWriter, EveryOverloadWritesItsLittleEndianBytes) {
         0, 0, 0, 0, 0, 0, 0x00, 0x40,                    // double 2.0
         1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,  // record
         'r', 'a', 'w'};
-    EXPECT_EQ(StreamBytes(stream), expected);
+    EXPECT_EQ(TypedStreamBytes(stream), expected);
     EXPECT_EQ(total, expected.size());
 
     // And the reader takes the same bytes back apart.
@@ -154,7 +154,7 @@ TEST(TypedStrings, BothLengthFormsWriteAndReadTheTabledBytes) {
             EXPECT_EQ(written, prefix.size() + c.text.size());
             Bytes expected = prefix;
             expected.insert(expected.end(), c.text.begin(), c.text.end());
-            EXPECT_EQ(StreamBytes(stream), expected);
+            EXPECT_EQ(TypedStreamBytes(stream), expected);
 
             ASSERT_TRUE(stream->Seek(0, SeekBegin));
             auto reader = StreamReader::Create(stream, false);
@@ -271,7 +271,7 @@ TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
     EXPECT_EQ(writer->WriteAtPos(&size, 4, 0), 4u);
     EXPECT_EQ(stream->Tell(), 8u);
     writer->Write(uint8_t(0xEE));
-    EXPECT_EQ(StreamBytes(stream), (Bytes{0x44, 0x33, 0x22, 0x11, 'b', 'o', 'd', 'y', 0xEE}));
+    EXPECT_EQ(TypedStreamBytes(stream), (Bytes{0x44, 0x33, 0x22, 0x11, 'b', 'o', 'd', 'y', 0xEE}));
 
     // Beyond the end of a fixed block the seek fails.
     uint8_t block[4] = {};
@@ -285,7 +285,7 @@ TEST(TypedWriter, WriteAtPosPatchesAndReturnsToThePosition) {
     auto unseekable = Unseekable(memory);
     EXPECT_EQ(StreamWriter::Create(unseekable, false)->WriteAtPos(&size, 4, 0), 0u);
     EXPECT_EQ(unseekable->Tell(), 3u);
-    EXPECT_EQ(StreamBytes(memory), (Bytes{'a', 'b', 'c'}));
+    EXPECT_EQ(TypedStreamBytes(memory), (Bytes{'a', 'b', 'c'}));
     EXPECT_TRUE(log.Has('e', "decoded: Failed to write at position. Stream is not seekable."));
 }
 

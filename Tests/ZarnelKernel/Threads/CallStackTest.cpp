@@ -75,7 +75,7 @@ LineKind Classify(const std::string& line) {
     return LineKind::Other;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> SplitCallStackLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -115,7 +115,7 @@ TEST(CallStack, MaskSelectsKindsOfLines) {
             continue;
         }
         bool sawSetup = false, sawModule = false, sawFrame = false;
-        for (const std::string& line : SplitLines(text)) {
+        for (const std::string& line : SplitCallStackLines(text)) {
             switch (Classify(line)) {
                 case LineKind::Setup: sawSetup = true; break;
                 case LineKind::Module: sawModule = true; break;
@@ -131,7 +131,7 @@ TEST(CallStack, MaskSelectsKindsOfLines) {
 }
 
 TEST(CallStack, FullTextIsSetupThenModulesThenFramesFromTheCaller) {
-    const auto lines = SplitLines(CaptureStackHere(CallStackKindAll));
+    const auto lines = SplitCallStackLines(CaptureStackHere(CallStackKindAll));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_TRUE(IsSymInitLine(lines[0])) << lines[0];
     EXPECT_TRUE(IsOsVersionLine(lines[1])) << lines[1];
@@ -206,7 +206,7 @@ TEST(CallStack, FramesFromAGivenContext) {
         context.frames = frames;
         context.frameCount = 1;
         context.firstIsFault = c.firstIsFault;
-        const auto lines = SplitLines(GetCallStackText(CallStackKindFrames | CallStackKindErrors, 0, &context));
+        const auto lines = SplitCallStackLines(GetCallStackText(CallStackKindFrames | CallStackKindErrors, 0, &context));
         char address[32];
         std::snprintf(address, sizeof(address), "%p", c.frame);
         ASSERT_EQ(lines.size(), c.expectedError ? 2u : 1u);
@@ -228,7 +228,7 @@ TEST(CallStack, FramesFromAGivenContext) {
 
 TEST(CallStack, OtherThreadsAreRefusedWithAnErrorLine) {
     const std::string text = GetCallStackText(CallStackKindFrames | CallStackKindErrors, 1, nullptr);
-    const auto lines = SplitLines(text);
+    const auto lines = SplitCallStackLines(text);
     ASSERT_EQ(lines.size(), 1u) << text;
     EXPECT_EQ(lines[0].rfind("ERROR: StackWalk (other thread), GetLastError: ", 0), 0u) << lines[0];
     // The calling thread's own id is the same as no id.

@@ -46,7 +46,7 @@ __attribute__((noinline)) int ReadPastTheEndOfAMappedFile(int) {
 
 namespace {
 
-const char kThreadSource[] = "ZarnelKernel/Source/Threading/Threads_win32";
+const char kFaultThreadSource[] = "ZarnelKernel/Source/Threading/Threads_win32";
 
 struct FaultCase {
     const char* name;
@@ -120,7 +120,7 @@ void ExpectCaughtFault(const FaultCase& c, bool* framesChecked = nullptr) {
     ASSERT_EQ(entries.size(), 1u);
     const CapturedLogEntry& entry = entries[0];
     EXPECT_EQ(entry.kind, 'e');
-    EXPECT_EQ(entry.file, kThreadSource);
+    EXPECT_EQ(entry.file, kFaultThreadSource);
     EXPECT_EQ(entry.line, 274);
     EXPECT_EQ(entry.function, "ThreadExpFilter");
     EXPECT_EQ(entry.level, 0);

@@ -31,7 +31,7 @@ struct SdlDevice {
     DevicePtr device;
 };
 
-uint32_t Cursor(Buffer& buffer)
+uint32_t PlayCursor(Buffer& buffer)
 {
     uint32_t play = 0;
     EXPECT_EQ(buffer.GetCurrentPosition(&play, nullptr), Result::Ok);
@@ -67,13 +67,13 @@ TEST(SndSdlOutput, CallbackMixesWhileTheSystemLockIsHeld)
     WithinSeconds(20, [&] {
         std::lock_guard system(systemLock);
         ASSERT_EQ(buffer->Play(PlayFlags::Looping), Result::Ok);
-        const uint32_t start = Cursor(*buffer);
+        const uint32_t start = PlayCursor(*buffer);
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         uint32_t advances = 0;
         uint32_t last = start;
         while (advances < 4 && std::chrono::steady_clock::now() < deadline) {
             std::lock_guard again(systemLock);
-            const uint32_t now = Cursor(*buffer);
+            const uint32_t now = PlayCursor(*buffer);
             if (now != last)
                 ++advances;
             last = now;
@@ -116,7 +116,7 @@ TEST(SndSdlOutput, CallsFromSeveralThreadsWhileTheCallbackMixes)
                     a.SetVolume(-static_cast<int32_t>(round % 2000));
                     a.SetPan(static_cast<int32_t>(round % 2000) - 1000);
                     // Write the half the cursor is not in, as a ring refill does.
-                    const uint32_t half = Cursor(b) < b.GetSize() / 2 ? 1 : 0;
+                    const uint32_t half = PlayCursor(b) < b.GetSize() / 2 ? 1 : 0;
                     void* region = nullptr;
                     uint32_t bytes = 0;
                     if (b.Lock(half * b.GetSize() / 2, 64, &region, &bytes) == Result::Ok) {
@@ -145,11 +145,11 @@ TEST(SndSdlOutput, CallsFromSeveralThreadsWhileTheCallbackMixes)
     // Everything still answers, and a buffer still plays.
     ASSERT_EQ(buffers[0]->SetCurrentPosition(0), Result::Ok);
     ASSERT_EQ(buffers[0]->Play(PlayFlags::Looping), Result::Ok);
-    const uint32_t start = Cursor(*buffers[0]);
+    const uint32_t start = PlayCursor(*buffers[0]);
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (Cursor(*buffers[0]) == start && std::chrono::steady_clock::now() < deadline)
+    while (PlayCursor(*buffers[0]) == start && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
-    EXPECT_NE(Cursor(*buffers[0]), start);
+    EXPECT_NE(PlayCursor(*buffers[0]), start);
 }
 
 class SndSdlOutputRate : public testing::TestWithParam<uint32_t> {};

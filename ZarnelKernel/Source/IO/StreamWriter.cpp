@@ -7,7 +7,7 @@
 namespace ZK_NS {
 
 namespace {
-constexpr uint32_t kRecordSize = 20;
+constexpr uint32_t kWriterRecordSize = 20;
 }  // namespace
 
 BaseStreamWriter::~BaseStreamWriter() {
@@ -41,7 +41,7 @@ uint32_t BaseStreamWriter::Write(const void* buffer, uint32_t count) {
     return m_stream->Write(buffer, count);
 }
 
-uint32_t BaseStreamWriter::Write(const MORL_GUID* record) { return m_stream->Write(record, kRecordSize); }
+uint32_t BaseStreamWriter::Write(const MORL_GUID* record) { return m_stream->Write(record, kWriterRecordSize); }
 uint32_t BaseStreamWriter::Write(bool value) {
     const uint8_t byte = value ? 1 : 0;
     return m_stream->Write(&byte, 1);

@@ -25,7 +25,7 @@ using VirtualFileSystem::StatInfo;
 
 namespace {
 
-constexpr char kSource[] = "ZarnelKernel/Source/Network/HttpStorage";
+constexpr char kHttpStorageSource[] = "ZarnelKernel/Source/Network/HttpStorage";
 constexpr char kConnect[] = ZK_NS_STR "::HttpStorage::Connect";
 constexpr char kCreateDirectory[] = ZK_NS_STR "::HttpStorage::CreateDirectory";
 constexpr char kRemove[] = ZK_NS_STR "::HttpStorage::Remove";
@@ -97,17 +97,17 @@ void HttpStorage::ReleaseBusy() {
 
 bool HttpStorage::Connect(const char* address, const char* roots) {
     if (!address || !*address) {
-        LogError(kSource, __LINE__, kConnect, 0, "HttpStorage: Cannot connect, url is empty.");
+        LogError(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage: Cannot connect, url is empty.");
         return false;
     }
     const Uri uri{std::string(address)};
-    LogTrace(kSource, __LINE__, kConnect, 0, "HttpStorage: Connecting to \"%s\"...", uri.GetRoot().ToString().c_str());
+    LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage: Connecting to \"%s\"...", uri.GetRoot().ToString().c_str());
 
     const std::string rootsText = roots ? roots : "";
     std::vector<std::string> rootList;
     Tokenize(rootsText, rootList, ";", true, true);
     if (!rootsText.empty() && rootList.empty()) {
-        LogError(kSource, __LINE__, kConnect, 0, "HttpStorage:   Provided roots are not valid.");
+        LogError(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Provided roots are not valid.");
         return false;
     }
     if (rootsText.empty()) rootList.emplace_back();
@@ -118,12 +118,12 @@ bool HttpStorage::Connect(const char* address, const char* roots) {
 
 bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& roots) {
     if (m_client) {
-        LogError(kSource, __LINE__, kConnect, 0, "HttpStorage:   Storage is already connected.");
+        LogError(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Storage is already connected.");
         return false;
     }
     std::shared_ptr<HttpClient> client = HttpClient::Create(uri.GetRoot());
     if (!client) {
-        LogError(kSource, __LINE__, kConnect, 0, "HttpStorage:   Failed to create Http Client");
+        LogError(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Failed to create Http Client");
         return false;
     }
     // The listing is read against the new base, kept only on success.
@@ -144,14 +144,14 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
         }
         AddListing(root, rootText, listing, files, directories, lines);
     }
-    LogTrace(kSource, __LINE__, kConnect, 0, "HttpStorage:   Found %d files, %d directories, %d total",
+    LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Found %d files, %d directories, %d total",
              static_cast<int>(files), static_cast<int>(directories), static_cast<int>(lines));
     if (lines != files + directories)
-        LogTrace(kSource, __LINE__, kConnect, 0, "HttpStorage:   %d unknown nodes, will be removed on next commit",
+        LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   %d unknown nodes, will be removed on next commit",
                  static_cast<int>(lines - files - directories));
     m_client = std::move(client);
     m_root = root;
-    LogTrace(kSource, __LINE__, kConnect, 0, "HttpStorage:   Connected.");
+    LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Connected.");
     return true;
 }
 
@@ -173,7 +173,7 @@ bool HttpStorage::DownloadListing(const Uri& directory, std::string& listing) {
         const char* bytes = reinterpret_cast<const char*>(body->GetData());
         const size_t size = bytes ? body->GetSize() : 0;
         if (size > kMaxListingBytes) {
-            LogError(kSource, __LINE__, kConnect, 0, "HttpStorage:   The listing is larger than %zu bytes; refused.",
+            LogError(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   The listing is larger than %zu bytes; refused.",
                      kMaxListingBytes);
             return false;
         }
@@ -191,7 +191,7 @@ bool HttpStorage::DownloadListing(const Uri& directory, std::string& listing) {
         const uint32_t got = decoder->Read(step, sizeof step);
         if (got == 0) break;
         if (listing.size() + got > kMaxListingBytes) {
-            LogError(kSource, __LINE__, kConnect, 0,
+            LogError(kHttpStorageSource, __LINE__, kConnect, 0,
                      "HttpStorage:   The %s listing decodes to more than %zu bytes; refused.", encodingName.c_str(),
                      kMaxListingBytes);
             listing.clear();
@@ -252,7 +252,7 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
         ++files;
     });
     if (refused > 0)
-        LogError(kSource, __LINE__, kConnect, 0,
+        LogError(kHttpStorageSource, __LINE__, kConnect, 0,
                  "HttpStorage:   %u listed paths are deeper than %zu levels or longer than %zu bytes; they are left "
                  "out.",
                  static_cast<unsigned>(refused), kMaxListingPathDepth, kMaxListingPathLength);
@@ -275,7 +275,7 @@ bool HttpStorage::LoadFile(FileRecord& record) {
     if (!request) return false;
     std::shared_ptr<IStream> data = Download(*request);
     if (!data) {
-        LogTrace(kSource, __LINE__, kLoadFile, 0, "HttpStorage:   Failed to download \"%s\" (status %d, HTTP %d).",
+        LogTrace(kHttpStorageSource, __LINE__, kLoadFile, 0, "HttpStorage:   Failed to download \"%s\" (status %d, HTTP %d).",
                  request->GetUri().ToString().c_str(), static_cast<int>(request->GetStatus()),
                  request->GetStatusCode());
         return false;
@@ -360,13 +360,13 @@ void HttpStorage::OnFileClosed(HttpFile* file) {
 bool HttpStorage::CreateDirectory(const std::string& path) {
     BusyScope busy(*this);
     const std::string normalised = NormaliseStoragePath(path);
-    LogTrace(kSource, __LINE__, kCreateDirectory, 0, "HttpStorage: Creating directory \"%s\"", normalised.c_str());
+    LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage: Creating directory \"%s\"", normalised.c_str());
     if (!m_client) {
-        LogTrace(kSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   Storage is not connected.");
+        LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   Storage is not connected.");
         return false;
     }
     if (normalised.empty()) {
-        LogTrace(kSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   Path is empty.");
+        LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   Path is empty.");
         return false;
     }
     const size_t slash = normalised.rfind('/');
@@ -378,7 +378,7 @@ bool HttpStorage::CreateDirectory(const std::string& path) {
     if (!target || target->state == HttpStorageTree::NodeRemoved) {
         if (!target) target = HttpStorageTree::NewNode(name, parent);
         if (!target) {
-            LogTrace(kSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   INTERNAL ERROR: Failed to create node.");
+            LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   INTERNAL ERROR: Failed to create node.");
             return false;
         }
         HttpStorageTree::SetFileRecord(target, nullptr);
@@ -386,7 +386,7 @@ bool HttpStorage::CreateDirectory(const std::string& path) {
         return true;
     }
     if (target->file) {
-        LogTrace(kSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   File with same name already exists.");
+        LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   File with same name already exists.");
         return false;
     }
     return true;
@@ -395,23 +395,23 @@ bool HttpStorage::CreateDirectory(const std::string& path) {
 bool HttpStorage::Remove(const std::string& path) {
     BusyScope busy(*this);
     const std::string normalised = NormaliseStoragePath(path);
-    LogTrace(kSource, __LINE__, kRemove, 0, "HttpStorage: Removing \"%s\"", normalised.c_str());
+    LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage: Removing \"%s\"", normalised.c_str());
     if (!m_client) {
-        LogTrace(kSource, __LINE__, kRemove, 0, "HttpStorage:   Storage is not connected.");
+        LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage:   Storage is not connected.");
         return false;
     }
     Node* target = Lookup(normalised);
     if (!target || target->state == HttpStorageTree::NodeRemoved) {
-        LogTrace(kSource, __LINE__, kRemove, 0, "HttpStorage:   Item does not exists.");
+        LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage:   Item does not exists.");
         return false;
     }
     ScopedLock lock(m_fileLock);
     if (target->file && (target->file->readers != 0 || target->file->writers != 0)) {
-        LogTrace(kSource, __LINE__, kRemove, 0, "HttpStorage:   File is in use.");
+        LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage:   File is in use.");
         return false;
     }
     if (!target->file && !target->children.empty()) {
-        LogTrace(kSource, __LINE__, kRemove, 0, "HttpStorage:   Directory is not empty.");
+        LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage:   Directory is not empty.");
         return false;
     }
     if (target->file) HttpStorageTree::SetFileRecord(target, HttpStorageTree::NewFileRecord(target));

@@ -10,7 +10,7 @@
 namespace ZK_NS {
 namespace {
 
-const char kSourcePath[] = "ZarnelKernel/Source/Network/Uri";
+const char kUriSourcePath[] = "ZarnelKernel/Source/Network/Uri";
 
 // Character classes, one bit each; bytes 0x80 and above belong to none.
 enum : uint8_t {
@@ -283,7 +283,7 @@ Uri::Uri() { m_text = m_components.ToString(); }
 Uri::Uri(const std::string& text) {
     UriComponents parts;
     if (!Parse(text, parts)) {
-        LogError(kSourcePath, __LINE__, ZK_NS_STR "::Uri::Uri", 0, "Failed to parse URI: %s",
+        LogError(kUriSourcePath, __LINE__, ZK_NS_STR "::Uri::Uri", 0, "Failed to parse URI: %s",
                  RedactUserInfo(text).c_str());
         return;
     }
@@ -350,7 +350,7 @@ std::string Uri::Decode(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) {
-            LogError(kSourcePath, __LINE__, ZK_NS_STR "::Uri::Decode", 0, "Encoded URI is not valid: %s",
+            LogError(kUriSourcePath, __LINE__, ZK_NS_STR "::Uri::Decode", 0, "Encoded URI is not valid: %s",
                      RedactUserInfo(text).c_str());
             return {};
         }

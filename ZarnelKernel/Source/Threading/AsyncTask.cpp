@@ -7,7 +7,7 @@
 namespace ZK_NS {
 namespace {
 
-const char kSourcePath[] = "ZarnelKernel/Source/Threading/AsyncTask";
+const char kAsyncTaskSourcePath[] = "ZarnelKernel/Source/Threading/AsyncTask";
 const char kRunAsyncName[] = ZK_NS_STR "::AsyncTask::RunAsync";
 
 // The lines the two copies report their RunAsync failures with.
@@ -49,20 +49,20 @@ void AsyncTask::SetUserData(void* userData) {
 
 bool AsyncTask::RunAsync(void* userData) {
     if (m_started) {
-        LogError(kSourcePath, kLineAlreadyRunning, kRunAsyncName, 0,
+        LogError(kAsyncTaskSourcePath, kLineAlreadyRunning, kRunAsyncName, 0,
                  "Failed to run async task. Task is already running.");
         return false;
     }
     if (!m_task) return false;
 
     if (!m_startEvent.Create(true, false)) {
-        LogError(kSourcePath, kLineStartEvent, kRunAsyncName, 0,
+        LogError(kAsyncTaskSourcePath, kLineStartEvent, kRunAsyncName, 0,
                  "Failed to run async task. Start event creation failed.");
         return false;
     }
     if (!m_finishEvent.Create(true, false)) {
         m_startEvent.Close();
-        LogError(kSourcePath, kLineFinishEvent, kRunAsyncName, 0,
+        LogError(kAsyncTaskSourcePath, kLineFinishEvent, kRunAsyncName, 0,
                  "Failed to run async task. Finish event creation failed.");
         return false;
     }

@@ -13,7 +13,7 @@
 namespace ZK_NS {
 namespace {
 
-const char kSourcePath[] = "ZarnelKernel/Source/Threading/Dispatcher";
+const char kDispatcherSourcePath[] = "ZarnelKernel/Source/Threading/Dispatcher";
 
 std::atomic<Internal::DispatchClock> g_clock{nullptr};
 
@@ -124,10 +124,10 @@ void DispatchQueue::Run(Entry& entry) {
     try {
         entry.function();
     } catch (const std::exception& error) {
-        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Dispatch", 0,
+        LogError(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Dispatch", 0,
                  "Dispatcher: Event failed with error: %s", error.what());
     } catch (...) {
-        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Dispatch", 0,
+        LogError(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Dispatch", 0,
                  "Dispatcher: Event failed with an unknown error");
     }
 }
@@ -151,13 +151,13 @@ void DispatchQueue::Resume() {
             // Only the part of the suspension that followed the posting.
             const uint64_t offset = entry.postedAt - m_suspendedAt;
             shift = suspendedFor - offset;
-            LogTrace(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
+            LogTrace(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
                      "Dispatcher: Event delayed %d ms, reduced by %d ms", TraceValue(shift),
                      TraceValue(offset));
             entry.postedWhileSuspended = false;
         } else {
             shift = suspendedFor;
-            LogTrace(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
+            LogTrace(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
                      "Dispatcher: Event delayed %d ms", TraceValue(shift));
         }
         entry.due += shift;
@@ -175,7 +175,7 @@ void DispatchQueue::Close() {
         m_count.store(0, std::memory_order_release);
     }
     if (!left.empty())
-        LogError(kSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Close", 0,
+        LogError(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Close", 0,
                  "Dispatcher: There are non-dispatched events left!");
     // The functions are destroyed here, outside the lock, without being called.
 }

@@ -18,7 +18,7 @@
 namespace ZK_NS {
 namespace {
 
-const char kSourcePath[] = "ZarnelKernel/Source/Threading/Threads_win32";
+const char kThreadSourcePath[] = "ZarnelKernel/Source/Threading/Threads_win32";
 
 // Raised to this so deep library code (TLS, compression) never overflows a
 // thread asked to run on a small stack.
@@ -55,7 +55,7 @@ int32_t SafeThreadProc(RunState& state) {
     try {
         return state.routine(state.argument, state.thread);
     } catch (const std::exception& error) {
-        LogError(kSourcePath, 297, "SafeThreadProc", 0, "Thread failed with error: %s", error.what());
+        LogError(kThreadSourcePath, 297, "SafeThreadProc", 0, "Thread failed with error: %s", error.what());
         return -1;
     } catch (...) {
         return -1;
@@ -73,7 +73,7 @@ void ReportAccessViolation(const FaultRecord& fault) {
     context.frameCount = fault.frameCount;
     context.firstIsFault = true;
     const std::string stack = GetCallStackText(CallStackKindAll, 0, &context);
-    LogError(kSourcePath, 274, "ThreadExpFilter", 0, "Stack:\n%s", stack.c_str());
+    LogError(kThreadSourcePath, 274, "ThreadExpFilter", 0, "Stack:\n%s", stack.c_str());
 }
 
 void* KernelThreadStart(void* parameter) {

@@ -8,7 +8,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/RTTI/Console/ExecCommands";
+const char kExecCommandsSource[] = "Core/Source/RTTI/Console/ExecCommands";
 
 // The current object is kept by identity: it may be unloaded and loaded
 // again between two console lines.
@@ -37,15 +37,15 @@ void exec::create(const char* className) {
     const std::string name = className ? className : "";
     const ClassTypeInfoPtr type = CRTTISystem::FindType(name, true);
     if (!type) {
-        LogError(kSource, __LINE__, function, 0, "create: There is no class named '%s'", name.c_str());
+        LogError(kExecCommandsSource, __LINE__, function, 0, "create: There is no class named '%s'", name.c_str());
         return;
     }
     if (type->HasClassFlags(kClassAbstract)) {
-        LogError(kSource, __LINE__, function, 0, "create: Class '%s' is abstract !", name.c_str());
+        LogError(kExecCommandsSource, __LINE__, function, 0, "create: Class '%s' is abstract !", name.c_str());
         return;
     }
     if (type->HasClassFlags(kClassNotCreatable)) {
-        LogError(kSource, __LINE__, function, 0, "create: Class '%s' can't be created by command !", name.c_str());
+        LogError(kExecCommandsSource, __LINE__, function, 0, "create: Class '%s' can't be created by command !", name.c_str());
         return;
     }
     std::shared_ptr<CRttiClass> object;

@@ -17,7 +17,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/RTTI/Console/ExecuteCommand";
+const char kExecuteCommandSource[] = "Core/Source/RTTI/Console/ExecuteCommand";
 const char kFunction[] = "zk::CRttiCmdLine::ExecuteCommand";
 
 std::shared_ptr<CRttiClass>& CallerSlot() {
@@ -58,7 +58,7 @@ bool Offer(const std::vector<Candidate>& candidates, const std::vector<const cha
                                                        result))
             continue;
         if (!result.empty())
-            LogMessage(kSource, __LINE__, kFunction, 0, "Function '%s' returned '%s'",
+            LogMessage(kExecuteCommandSource, __LINE__, kFunction, 0, "Function '%s' returned '%s'",
                        candidate.function->GetName().c_str(), result.c_str());
         return true;
     }
@@ -114,7 +114,7 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
         if (token.text.empty() && !token.quoted) break;
         words.push_back(token.text);
         if (words.size() > kMaxArguments) {
-            LogError(kSource, __LINE__, kFunction, 0, "Console line has more than %d arguments, ignored: '%s'",
+            LogError(kExecuteCommandSource, __LINE__, kFunction, 0, "Console line has more than %d arguments, ignored: '%s'",
                      static_cast<int>(kMaxArguments), functionName.c_str());
             return;
         }
@@ -122,7 +122,7 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
 
     const ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);
     if (!type) {
-        LogError(kSource, __LINE__, kFunction, 0, "There is no class named '%s'", className.c_str());
+        LogError(kExecuteCommandSource, __LINE__, kFunction, 0, "There is no class named '%s'", className.c_str());
         return;
     }
 
@@ -146,12 +146,12 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
     const std::string searched = current ? current->GetClassName() : className;
     const std::vector<Candidate> candidates = Candidates(*type, functionName, words.size(), true);
     if (candidates.empty()) {
-        LogError(kSource, __LINE__, kFunction, 0, "There is no static function named '%s' in '%s'",
+        LogError(kExecuteCommandSource, __LINE__, kFunction, 0, "There is no static function named '%s' in '%s'",
                  functionName.c_str(), searched.c_str());
         return;
     }
     if (!Offer(candidates, table, current.get()))
-        LogError(kSource, __LINE__, kFunction, 0,
+        LogError(kExecuteCommandSource, __LINE__, kFunction, 0,
                  "There is no static function named '%s' in '%s' that match given parameters", functionName.c_str(),
                  searched.c_str());
 }

@@ -13,7 +13,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/RTTI/Console/ObjectLogs";
+const char kObjectLogsSource[] = "Core/Source/RTTI/Console/ObjectLogs";
 
 // Every registered class for which count answers non-zero, most first.
 template <class Count>
@@ -36,18 +36,18 @@ std::vector<ClassTypeInfoPtr> ClassesByCount(Count count) {
 void CRttiClass::log(const std::string&) {
     const char* function = "zk::CRttiClass::log";
     const std::string guid = GuidToString(m_guid);
-    LogMessage(kSource, __LINE__, function, 0, "Log for object '%s':", GetName().c_str());
-    LogMessage(kSource, __LINE__, function, 0, "   Class: %s", GetClassName().c_str());
-    LogMessage(kSource, __LINE__, function, 0, "   Guid: %s", guid.c_str());
-    LogMessage(kSource, __LINE__, function, 0, "   Flags: 0x%08X", m_flags);
-    LogMessage(kSource, __LINE__, function, 0, "   Bool Fields: 0x%08X", m_boolFields);
+    LogMessage(kObjectLogsSource, __LINE__, function, 0, "Log for object '%s':", GetName().c_str());
+    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Class: %s", GetClassName().c_str());
+    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Guid: %s", guid.c_str());
+    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Flags: 0x%08X", m_flags);
+    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Bool Fields: 0x%08X", m_boolFields);
 }
 
 void CRTTISystem::LogCreatedInfo() {
     const auto created = [](const CClassTypeInfo& type) { return type.GetCreatedCount(); };
     const std::vector<ClassTypeInfoPtr> classes = ClassesByCount(created);
     for (size_t i = 0; i < classes.size(); ++i)
-        LogWarning(kSource, __LINE__, "zk::CRTTISystem::LogCreatedInfo", 0, "  [%03d] %03d total instances of '%s' created",
+        LogWarning(kObjectLogsSource, __LINE__, "zk::CRTTISystem::LogCreatedInfo", 0, "  [%03d] %03d total instances of '%s' created",
                    static_cast<int>(i), classes[i]->GetCreatedCount(), classes[i]->GetName().c_str());
 }
 
@@ -61,13 +61,13 @@ void CRTTISystem::LogInstancesInfo() {
         const int64_t count = classes[i]->GetLiveCount();
         const int64_t bytes = count * classes[i]->GetSize();
         const bool small = bytes <= 4096;
-        LogWarning(kSource, __LINE__, function, 0, "  [%03d] %03d active instances of '%s' ( %d %s )",
+        LogWarning(kObjectLogsSource, __LINE__, function, 0, "  [%03d] %03d active instances of '%s' ( %d %s )",
                    static_cast<int>(i), static_cast<int>(count), classes[i]->GetName().c_str(),
                    static_cast<int>(small ? bytes : bytes / 1024), small ? "B" : "KB");
         totalCount += count;
         totalBytes += bytes;
     }
-    LogWarning(kSource, __LINE__, function, 0, "There are %d total instances created , mem usage %d KB",
+    LogWarning(kObjectLogsSource, __LINE__, function, 0, "There are %d total instances created , mem usage %d KB",
                static_cast<int>(totalCount), static_cast<int>(totalBytes / 1024));
 }
 

@@ -10,7 +10,7 @@
 
 namespace zk {
 namespace {
-const char* const kSource = "Core/Source/RTTI/Serialization/GameLoader";
+const char* const kGameLoaderSource = "Core/Source/RTTI/Serialization/GameLoader";
 // The smallest table entry: a one-byte serial and an empty name.
 constexpr uint32_t kMinEntryBytes = 2;
 
@@ -30,7 +30,7 @@ void CGameLoader::Unbind() {
 }
 
 void CGameLoader::Damaged(const char* function, const char* what) {
-    LogError(kSource, __LINE__, function, 0, "Damaged chunk stream %s: %s", m_stream ? m_stream->GetName() : "",
+    LogError(kGameLoaderSource, __LINE__, function, 0, "Damaged chunk stream %s: %s", m_stream ? m_stream->GetName() : "",
              what);
     m_damaged = true;
 }
@@ -46,14 +46,14 @@ uint32_t CGameLoader::BytesLeftInStream() const {
 
 bool CGameLoader::ReadTableHead(const char* table, STableHead& head) {
     if (m_reader->Read(head.count) != 4 || m_reader->Read(head.capacity) != 4) {
-        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
         return false;
     }
     // The capacity is the saving program's serial counter; the count is
     // bounded by the bytes that can still hold entries.
     if (head.capacity > kMaxTableCapacity || head.count > head.capacity ||
         head.count > BytesLeftInStream() / kMinEntryBytes) {
-        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
                  "The %s table announces %u entries of capacity %u - refused", table, head.count, head.capacity);
         return false;
     }
@@ -62,12 +62,12 @@ bool CGameLoader::ReadTableHead(const char* table, STableHead& head) {
 
 bool CGameLoader::ReadSerial(const char* table, uint32_t capacity, uint32_t& serial, bool& usable) {
     if (zk::ReadVarUInt(serial, *m_reader) == 0) {
-        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
         return false;
     }
     usable = serial < capacity;
     if (!usable)
-        LogWarning(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+        LogWarning(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
                    "Entry %u of the %s table lies outside its capacity %u - ignored", serial, table, capacity);
     return true;
 }
@@ -114,7 +114,7 @@ bool CGameLoader::ReadFieldTable() {
         if (std::shared_ptr<CClassTypeInfo> owner = m_classes.Find(ownerSerial)) field = owner->FindField(name);
         if (field && field->HasFlags(kFieldNoBinary)) field.reset();
         if (field && static_cast<uint32_t>(field->GetTypeCode()) != storedCode) {
-            LogWarning(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+            LogWarning(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
                        "Field %s for class %s can't be loaded - incompatible types %d!=%d", field->GetName().c_str(),
                        field->GetOwnerRaw() ? field->GetOwnerRaw()->GetName().c_str() : "",
                        static_cast<int>(storedCode), field->GetTypeCode());
@@ -139,8 +139,19 @@ bool CGameLoader::InitLoader(const std::shared_ptr<IStreamReader>& reader) {
     uint32_t magic = 0;
     uint32_t tablePosition = 0;
     uint32_t total = 0;
+    const uint32_t headerPosition = m_stream->Tell();
     if (m_reader->Read(magic) != 4 || m_reader->Read(tablePosition) != 4 || m_reader->Read(total) != 4 ||
         magic != kChunkStreamMagic) {
+        Unbind();
+        return false;
+    }
+    // The header records the stream's whole length: a stream that ends
+    // sooner lost its last bytes, which may be the tail of the name tables
+    // (their entries carry no lengths of their own to notice it by).
+    if (uint64_t{headerPosition} + total > m_stream->GetSize()) {
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
+                 "Damaged chunk stream %s: %u of its %u bytes present", m_stream->GetName(),
+                 m_stream->GetSize() - headerPosition, total);
         Unbind();
         return false;
     }
@@ -149,7 +160,7 @@ bool CGameLoader::InitLoader(const std::shared_ptr<IStreamReader>& reader) {
               m_stream->Seek(static_cast<int32_t>(tablePosition), SeekBegin);
     ok = ok && ReadClassTable() && ReadTriggerDefTable() && ReadFieldTable() && ReadFunctionDefTable();
     if (!ok) {
-        LogError(kSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "Can't read the name tables of %s",
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "Can't read the name tables of %s",
                  m_stream->GetName());
         Unbind();
         return false;
@@ -208,7 +219,7 @@ bool CGameLoader::BeginChunk(uint8_t expectedType, uint8_t& version) {
         return false;
     }
     if (m_stack.size() >= kMaxOpenChunks) {
-        LogError(kSource, __LINE__, "zk::CGameLoader::BeginChunk", 0, "Chunk nesting deeper than 100 - chunk skipped");
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::BeginChunk", 0, "Chunk nesting deeper than 100 - chunk skipped");
         m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
         return false;
     }

@@ -7,7 +7,7 @@
 
 namespace zk {
 namespace {
-const char* const kSource = "Core/Source/RTTI/Serialization/GameSaver";
+const char* const kGameSaverSource = "Core/Source/RTTI/Serialization/GameSaver";
 }  // namespace
 
 CGameSaver::CGameSaver() = default;
@@ -56,7 +56,7 @@ void CGameSaver::Count(uint32_t bytes) {
 }
 
 void CGameSaver::Fail(const char* function, const char* what) {
-    LogError(kSource, __LINE__, function, 0, "%s", what);
+    LogError(kGameSaverSource, __LINE__, function, 0, "%s", what);
     m_failed = true;
 }
 
@@ -135,7 +135,7 @@ uint32_t CGameSaver::WriteVarUInt(uint32_t value) {
 }
 
 void CGameSaver::RefuseReference(const char* function, const char* kind, uint32_t serial) {
-    LogError(kSource, __LINE__, function, 0, "Can't record %s %u in the stream's name tables", kind, serial);
+    LogError(kGameSaverSource, __LINE__, function, 0, "Can't record %s %u in the stream's name tables", kind, serial);
     WriteVarUInt(0);
 }
 
@@ -231,7 +231,7 @@ void CGameSaver::WriteFieldTable() {
 bool CGameSaver::Finalize() {
     if (!m_writer || !m_stack.empty()) return false;
     if (m_failed) {
-        LogError(kSource, __LINE__, "zk::CGameSaver::Finalize", 0, "The stream exceeded a chunk limit - not saved");
+        LogError(kGameSaverSource, __LINE__, "zk::CGameSaver::Finalize", 0, "The stream exceeded a chunk limit - not saved");
         m_writer.reset();
         ClearTables();
         return false;

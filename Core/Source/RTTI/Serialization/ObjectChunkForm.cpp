@@ -15,7 +15,7 @@
 
 namespace zk {
 namespace {
-const char* const kSource = "Core/Source/RTTI/RttiClass";
+const char* const kObjectChunkFormSource = "Core/Source/RTTI/RttiClass";
 constexpr uint8_t kObjectChunkVersion = 2;
 
 }  // namespace
@@ -89,7 +89,7 @@ bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
         std::shared_ptr<CClassField> field = loader.ReadFieldRef();
         uint32_t size = 0;
         if (!loader.ReadVarUInt(size) || size > loader.GetBytesLeftInChunk()) {
-            LogError(kSource, __LINE__, function, 0, "Damaged field entry in %s object record",
+            LogError(kObjectChunkFormSource, __LINE__, function, 0, "Damaged field entry in %s object record",
                      GetClassName().c_str());
             ok = false;
             break;
@@ -111,7 +111,7 @@ bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
             ok = trigger->Load(loader);
         } else {
             // The chunk form names triggers by reference only.
-            LogWarning(kSource, __LINE__, function, 0, "Trigger %s::%s not found during load",
+            LogWarning(kObjectChunkFormSource, __LINE__, function, 0, "Trigger %s::%s not found during load",
                        GetClassName().c_str(), "");
             ok = SkipChunkConnections(loader);
         }

@@ -16,7 +16,7 @@
 
 namespace zk {
 namespace {
-const char* const kSource = "Core/Source/RTTI/RttiClass";
+const char* const kObjectStreamFormSource = "Core/Source/RTTI/RttiClass";
 constexpr uint8_t kObjectRecord = 4;
 constexpr uint8_t kFieldRecord = 1;
 constexpr uint32_t kRecordHeaderSize = 6;
@@ -59,7 +59,7 @@ bool ReadRecordHeader(IStreamReader& reader, SRecordHeader& header, const char* 
     if (reader.Read(header.type) != 1 || reader.Read(header.version) != 1 || reader.Read(header.size) != 4)
         return false;
     if (header.size < kRecordHeaderSize) {
-        LogError(kSource, __LINE__, function, 0, "Damaged record %d,%d of %u bytes", header.type, header.version,
+        LogError(kObjectStreamFormSource, __LINE__, function, 0, "Damaged record %d,%d of %u bytes", header.type, header.version,
                  header.size);
         return false;
     }
@@ -88,7 +88,7 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
                 field->Load(&object, reader);
                 if (!context.guidMap.empty()) field->RemapReferences(&object, context.guidMap);
             } else {
-                LogError(kSource, __LINE__, function, 0, "Incompatible type for %s::%s field - can't load", className,
+                LogError(kObjectStreamFormSource, __LINE__, function, 0, "Incompatible type for %s::%s field - can't load", className,
                          field->GetName().c_str());
             }
         }
@@ -114,14 +114,14 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
                     // An old record of a list field holds one element.
                     field->LoadElement(&object, reader);
                 } else {
-                    LogError(kSource, __LINE__, function, 0, "Incompatible type for %s::%s field - can't load",
+                    LogError(kObjectStreamFormSource, __LINE__, function, 0, "Incompatible type for %s::%s field - can't load",
                              className, field->GetName().c_str());
                 }
                 if (!context.guidMap.empty()) field->RemapReferences(&object, context.guidMap);
             }
         }
     } else {
-        LogError(kSource, __LINE__, function, 0, "Wrong file chunk %d,%d", header.type, header.version);
+        LogError(kObjectStreamFormSource, __LINE__, function, 0, "Wrong file chunk %d,%d", header.type, header.version);
     }
     return MoveTo(reader, end);
 }
@@ -226,7 +226,7 @@ bool CRttiClass::Load(IStreamReader& reader, const SLoadContext& context, uint32
         return loaded;
     }
     // The caller goes on with the next record, so this one is passed over.
-    LogError(kSource, __LINE__, function, 0, "Wrong class chunk %d,%d", header.type, header.version);
+    LogError(kObjectStreamFormSource, __LINE__, function, 0, "Wrong class chunk %d,%d", header.type, header.version);
     if (!MoveTo(reader, end)) return false;
     byteCount = header.size;
     return true;
@@ -240,7 +240,7 @@ bool CRttiClass::LoadCustomData(IStreamReader& reader, const SLoadContext& conte
     std::shared_ptr<IStream> source = reader.GetStream();
     // A stored size larger than what is left is damage, not data to wait for.
     if (!source || (source->GetSize() && size > source->GetSize() - std::min(source->Tell(), source->GetSize()))) {
-        LogError(kSource, __LINE__, "zk::CRttiClass::LoadCustomData", 0, "Custom data of %u bytes runs past the data",
+        LogError(kObjectStreamFormSource, __LINE__, "zk::CRttiClass::LoadCustomData", 0, "Custom data of %u bytes runs past the data",
                  size);
         return false;
     }

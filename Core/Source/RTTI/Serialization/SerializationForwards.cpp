@@ -1,4 +1,5 @@
 #include "Core/Source/RTTI/Serialization/SerializationForwards.h"
+#include "Core/Source/RTTI/ColorChannelByte.h"
 
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
@@ -19,12 +20,6 @@ uint32_t Moved(Stream& stream, Step step) {
     return after >= before ? after - before : 0;
 }
 
-uint8_t ChannelByte(float channel) {
-    // Truncated as the word was always written; out-of-range channels are
-    // held to a byte rather than wrapping into the next channel.
-    if (!(channel > 0.0f)) return 0;  // NaN as well
-    return static_cast<uint8_t>(std::min(channel * 255.0f, 255.0f));
-}
 
 }  // namespace
 
@@ -76,9 +71,9 @@ uint32_t LoadColor(CGameLoader& stream, color& out) {
 }
 
 uint32_t SaveColor(CGameSaver& stream, const color& value) {
-    const uint32_t word = static_cast<uint32_t>(ChannelByte(value.a)) << 24 |
-                          static_cast<uint32_t>(ChannelByte(value.r)) << 16 |
-                          static_cast<uint32_t>(ChannelByte(value.g)) << 8 | ChannelByte(value.b);
+    const uint32_t word = static_cast<uint32_t>(ColorChannelByte(value.a)) << 24 |
+                          static_cast<uint32_t>(ColorChannelByte(value.r)) << 16 |
+                          static_cast<uint32_t>(ColorChannelByte(value.g)) << 8 | ColorChannelByte(value.b);
     return Moved(stream, [&] { return stream.WriteDword(word); });
 }
 

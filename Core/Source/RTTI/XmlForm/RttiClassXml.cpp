@@ -21,7 +21,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/RTTI/XmlForm/RttiClassXml";
+const char kRttiClassXmlSource[] = "Core/Source/RTTI/XmlForm/RttiClassXml";
 
 // Reads the CUSTOMDATA text ("x" and two hex digits per byte) back into the
 // blob; the buffer keeps one zero byte more than the digits fill.
@@ -40,7 +40,7 @@ void LoadCustomDataText(CRttiClass& object, const char* text, const SLoadContext
 
 bool CRttiClass::Load(const std::shared_ptr<IXMLNode>& node, const SLoadContext& context) {
     if (!node) {
-        LogError(kSource, __LINE__, "zk::CRttiClass::Load", 0, "Empty node in loading!");
+        LogError(kRttiClassXmlSource, __LINE__, "zk::CRttiClass::Load", 0, "Empty node in loading!");
         return false;
     }
     const ClassTypeInfoPtr type = GetClassTypeInfo();
@@ -69,7 +69,7 @@ void CRttiClass::LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<I
     const std::string name = dot == std::string::npos ? fullName : fullName.substr(dot + 1);
     if (name.empty()) {
         const std::string path = GetPath();
-        LogError(kSource, __LINE__, "zk::CRttiClass::LoadField", 0, "Read of property without name, object %s",
+        LogError(kRttiClassXmlSource, __LINE__, "zk::CRttiClass::LoadField", 0, "Read of property without name, object %s",
                  path.c_str());
         return;
     }

@@ -307,7 +307,7 @@ void cD3D9BaseRenderer::CheckDisplayModes() {
     object->Release();
 }
 
-bool cD3D9BaseRenderer::GetDisplayModes(std::vector<SDisplayMode>& modes) {
+bool cD3D9BaseRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) {
     gfx9::Object* object = m_module ? m_module->CreateObject(gfx9::kRuntimeVersion) : nullptr;
     if (!object) return false;
     const uint32_t adapters = object->GetAdapterCount();

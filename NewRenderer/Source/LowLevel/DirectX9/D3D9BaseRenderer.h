@@ -52,7 +52,7 @@ public:
     bool Init(const OsData& window, int32_t width, int32_t height) override;
     // The shut-down: every resource and the device released.
     bool Finalize() override;
-    bool GetDisplayModes(std::vector<SDisplayMode>& modes) override;
+    bool GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) override;
     bool SetHalfPixelOffset(bool on) override;
     bool SetFullScreen(bool on, int32_t width, int32_t height) override;
     bool SetFullScreen(bool on) override;

@@ -23,7 +23,7 @@ namespace gfx9 = plat::gfx9;
 namespace {
 
 template <class T>
-void ReleaseInterface(T*& object) {
+void ReleaseTargetInterface(T*& object) {
     if (object) object->Release();
     object = nullptr;
 }
@@ -45,8 +45,8 @@ gfx9::Surface* ReadTarget(cD3D9BaseRenderer& renderer, cD3D9RenderTarget& target
 cD3D9RenderTarget::~cD3D9RenderTarget() { ReleaseSurfaces(); }
 
 void cD3D9RenderTarget::ReleaseSurfaces() {
-    ReleaseInterface(m_depthSurface);
-    ReleaseInterface(m_colorSurface);
+    ReleaseTargetInterface(m_depthSurface);
+    ReleaseTargetInterface(m_colorSurface);
 }
 
 void cD3D9RenderTarget::ReleaseDeviceData() {
@@ -102,10 +102,10 @@ bool cD3D9BaseRenderer::CopyDataToMemTexture(cD3D9RenderTarget& target, gfx9::Su
 cD3D9RenderWindow::cD3D9RenderWindow(gfx9::WindowHandle window, bool deviceWindow)
     : m_deviceWindow(deviceWindow), m_window(window) {}
 
-cD3D9RenderWindow::~cD3D9RenderWindow() { ReleaseInterface(m_swapChain); }
+cD3D9RenderWindow::~cD3D9RenderWindow() { ReleaseTargetInterface(m_swapChain); }
 
 void cD3D9RenderWindow::ReleaseDeviceData() {
-    ReleaseInterface(m_swapChain);
+    ReleaseTargetInterface(m_swapChain);
     cD3D9RenderTarget::ReleaseDeviceData();
 }
 
@@ -172,7 +172,7 @@ bool cD3D9RenderWindow::CreateDeviceWindow(int32_t width, int32_t height) {
         }
         if (gfx9::Failed(m_swapChain->GetBackBuffer(0, gfx9::BackBufferType::Mono, &m_colorSurface))) {
             m_colorSurface = nullptr;
-            ReleaseInterface(m_swapChain);
+            ReleaseTargetInterface(m_swapChain);
             return false;
         }
         m_width = uint16_t(width);

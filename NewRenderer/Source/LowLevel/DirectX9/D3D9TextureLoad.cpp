@@ -32,7 +32,7 @@ namespace {
 constexpr uint32_t kDdsMipMapCountFlag = 0x20000;
 constexpr uint32_t kDdsMagic = 0x20534444;
 
-bool IsPowerOfTwo(uint32_t value) { return value && !(value & (value - 1)); }
+bool IsLoadPowerOfTwo(uint32_t value) { return value && !(value & (value - 1)); }
 bool SupportsNpot() {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
     return renderer && renderer->SupportsNPOT();
@@ -121,7 +121,7 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
         LogUnknownContainerCode(file, name);
         return false;
     }
-    if (file.containerKind >= 2 && !SupportsNpot() && (!IsPowerOfTwo(file.width) || !IsPowerOfTwo(file.height))) {
+    if (file.containerKind >= 2 && !SupportsNpot() && (!IsLoadPowerOfTwo(file.width) || !IsLoadPowerOfTwo(file.height))) {
         LogError(__FILE__, __LINE__, function, 0,
                  "Can't load texture %s (%dx%d), graphic driver support only power of 2 textures", name.c_str(),
                  int(file.width), int(file.height));
@@ -182,7 +182,7 @@ bool cD3D9Texture::TryLoadDXT(STextureFile& file, const std::string& name, bool 
         }
     }
     if (!ReadDdsTexture(file, name)) return false;
-    if (!SupportsNpot() && (!IsPowerOfTwo(file.width) || !IsPowerOfTwo(file.height))) return false;
+    if (!SupportsNpot() && (!IsLoadPowerOfTwo(file.width) || !IsLoadPowerOfTwo(file.height))) return false;
     const uint8_t* header = bytes.data();
     gfx9::Format format = gfx9::Format::A8R8G8B8;
     if (file.format == kTexFormatDxt1) format = gfx9::Format::DXT1;
@@ -240,7 +240,7 @@ bool cD3D9Texture::TryLoadPVR(STextureFile& file, const std::string& name, bool 
         LogError(__FILE__, __LINE__, function, 0, "Unsuported pvr file format %d", pixelFormat);
         return false;
     }
-    if (!SupportsNpot() && (!IsPowerOfTwo(file.width) || !IsPowerOfTwo(file.height))) return false;
+    if (!SupportsNpot() && (!IsLoadPowerOfTwo(file.width) || !IsLoadPowerOfTwo(file.height))) return false;
     const int width = int(file.width), height = int(file.height);
     // A header may claim fewer bits a texel than its kind decodes.
     const bool pvrtc = pixelFormat == kPvrKindPvrtc2 || pixelFormat == kPvrKindPvrtc4;
@@ -276,7 +276,7 @@ bool cD3D9Texture::TryLoadETC(STextureFile& file, const std::string& name, bool 
         return false;
     }
     if (!ReadPkmTexture(file, name)) return false;
-    if (!SupportsNpot() && (!IsPowerOfTwo(file.width) || !IsPowerOfTwo(file.height))) return false;
+    if (!SupportsNpot() && (!IsLoadPowerOfTwo(file.width) || !IsLoadPowerOfTwo(file.height))) return false;
     // The reader checked that the file holds the whole blocks of the picture.
     std::vector<uint32_t> pixels(size_t(file.width) * file.height);
     ConvertETC1(int(file.width), int(file.height), file.LevelData(0), pixels.data());
@@ -304,7 +304,7 @@ bool cD3D9Texture::TryLoadJPG(STextureFile& file, const std::string& name, bool 
     const uint64_t count = uint64_t(width) * height;
     if (width == 0 || height == 0 || samples.Elements().size() < count * uint64_t(std::max(1, info.components)))
         return false;
-    if (!SupportsNpot() && (!IsPowerOfTwo(width) || !IsPowerOfTwo(height))) return false;
+    if (!SupportsNpot() && (!IsLoadPowerOfTwo(width) || !IsLoadPowerOfTwo(height))) return false;
     std::vector<uint32_t> pixels(count, 0);
     const uint8_t* sample = samples.Elements().data();
     const bool alphaMask = name.find("_alpha") != std::string::npos;

@@ -54,7 +54,7 @@ void cNullRenderer::Resize(int32_t width, int32_t height) {
     m_currentTarget = m_defaultTarget;
 }
 
-bool cNullRenderer::GetDisplayModes(std::vector<SDisplayMode>&) { return true; }
+bool cNullRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>&) { return true; }
 bool cNullRenderer::SetHalfPixelOffset(bool) { return true; }
 bool cNullRenderer::SetVSync(bool) { return true; }
 

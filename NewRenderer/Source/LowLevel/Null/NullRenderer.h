@@ -15,7 +15,7 @@ public:
 
     bool Init(const OsData& window, int32_t width, int32_t height) override;
     bool Finalize() override;
-    bool GetDisplayModes(std::vector<SDisplayMode>& modes) override;
+    bool GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) override;
     bool SetHalfPixelOffset(bool on) override;
     bool SetFullScreen(bool on, int32_t width, int32_t height) override;
     bool SetFullScreen(bool on) override;

@@ -17,7 +17,7 @@ constexpr uint32_t kContainerMagic = FourCC('Z', 'T', 'E', 'X');
 // The container's magic in older data; read as well.
 constexpr uint32_t kContainerMagicOld = FourCC('V', 'O', 'Z', 'I');
 constexpr int kContainerVersion = 1;
-constexpr uint32_t kHeaderSize = 28;
+constexpr uint32_t kContainerHeaderSize = 28;
 
 // The format the kind and code give; false for codes no back end takes.
 bool ContainerFormat(uint8_t kind, uint32_t code, int& format) {
@@ -44,10 +44,10 @@ bool ContainerFormat(uint8_t kind, uint32_t code, int& format) {
 
 bool ReadContainerTexture(STextureFile& file, const std::string& name, bool allLevels) {
     const std::vector<uint8_t>& bytes = file.bytes;
-    if (bytes.size() < kHeaderSize) return false;
+    if (bytes.size() < kContainerHeaderSize) return false;
     const uint8_t* header = bytes.data();
     const uint32_t magic = Le32(header);
-    if ((magic != kContainerMagic && magic != kContainerMagicOld) || Le32(header + 12) < kHeaderSize ||
+    if ((magic != kContainerMagic && magic != kContainerMagicOld) || Le32(header + 12) < kContainerHeaderSize ||
         Le32(header + 8) != bytes.size())
         return false;
     const int version = Le16(header + 4);

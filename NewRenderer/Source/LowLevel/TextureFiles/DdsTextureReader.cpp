@@ -14,11 +14,11 @@ using namespace texturefile;
 
 namespace {
 constexpr uint32_t kDdsMagic = 0x20534444;  // "DDS "
-constexpr uint32_t kHeaderSize = 128;
+constexpr uint32_t kDdsHeaderSize = 128;
 }  // namespace
 
 bool ReadDdsTexture(STextureFile& file, const std::string& name) {
-    if (file.bytes.size() < kHeaderSize) return false;
+    if (file.bytes.size() < kDdsHeaderSize) return false;
     const uint8_t* header = file.bytes.data();
     const uint32_t pixelFlags = Le32(header + 80);
     if (Le32(header) != kDdsMagic || Le32(header + 4) != 124 || (pixelFlags != 4 && pixelFlags != 0x41) ||
@@ -52,7 +52,7 @@ bool ReadDdsTexture(STextureFile& file, const std::string& name) {
                                      : int64_t((uint64_t(width) + 3) / 4 * 4) * 4 * height;
     // The top level has to be there: a file cut short is no texture.
     const int64_t present = blockSize ? upload : int64_t(width) * 4 * height;
-    if (int64_t(file.bytes.size()) - int64_t(kHeaderSize) < present) return false;
+    if (int64_t(file.bytes.size()) - int64_t(kDdsHeaderSize) < present) return false;
     file.kind = ETextureFileKind::Dds;
     file.format = format;
     file.width = width;
@@ -60,7 +60,7 @@ bool ReadDdsTexture(STextureFile& file, const std::string& name) {
     file.sourceCode = fourCC;
     file.containerKind = 0;
     file.compressed = false;
-    file.levels = {{kHeaderSize, uint32_t(present), upload}};
+    file.levels = {{kDdsHeaderSize, uint32_t(present), upload}};
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace ZK_NS {
 namespace HttpRequestImpl {
 namespace {
 
-constexpr char kSource[] = "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadHost";
+constexpr char kDownloadHostSource[] = "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadHost";
 constexpr char kInitialize[] = ZK_NS_STR "::HttpRequestImpl::Host::Initialize";
 constexpr char kAddJob[] = ZK_NS_STR "::HttpRequestImpl::Host::CreateJob";
 constexpr char kWorker[] = ZK_NS_STR "::HttpRequestImpl::Host::Worker";
@@ -53,14 +53,14 @@ Host* Host::GetInstance() {
 bool Host::Initialize() {
     const CURLcode result = curl_global_init(CURL_GLOBAL_ALL);
     if (result != CURLE_OK) {
-        LogError(kSource, __LINE__, kInitialize, 0, "DownloadHost: Failed to initialize cURL: %s",
+        LogError(kDownloadHostSource, __LINE__, kInitialize, 0, "DownloadHost: Failed to initialize cURL: %s",
                  curl_easy_strerror(result));
         return false;
     }
     m_curlInitialised = true;
     m_multi = curl_multi_init();
     if (!m_multi) {
-        LogError(kSource, __LINE__, kInitialize, 0, "DownloadHost: Failed to create cURL Multi object.");
+        LogError(kDownloadHostSource, __LINE__, kInitialize, 0, "DownloadHost: Failed to create cURL Multi object.");
         return false;
     }
     return true;
@@ -205,7 +205,7 @@ void Host::AttachStartedJobs() {
         if (job->m_attached || job->GetStatus() != HttpRequestStatus::Running) continue;
         const CURLMcode result = curl_multi_add_handle(m_multi, job->m_easy);
         if (result != CURLM_OK) {
-            LogError(kSource, __LINE__, kAddJob, 0, "DownloadHost: Failed to add job: %s",
+            LogError(kDownloadHostSource, __LINE__, kAddJob, 0, "DownloadHost: Failed to add job: %s",
                      curl_multi_strerror(result));
             continue;
         }
@@ -244,7 +244,7 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
             AttachStartedJobs();
             const CURLMcode result = curl_multi_perform(m_multi, &running);
             if (result != CURLM_OK) {
-                LogError(kSource, __LINE__, kWorker, 0, "DownloadHost: Worker failed: %s",
+                LogError(kDownloadHostSource, __LINE__, kWorker, 0, "DownloadHost: Worker failed: %s",
                          curl_multi_strerror(result));
                 m_workerState = WorkerIdle;
                 return;
@@ -256,7 +256,7 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
                 Job* job = FindActiveJob(message->easy_handle);
                 if (!job) continue;  // released meanwhile
                 if (message->data.result != CURLE_OK) {
-                    LogTrace(kSource, __LINE__, kWorker, 0, "DownloadHost: Job failed: %s",
+                    LogTrace(kDownloadHostSource, __LINE__, kWorker, 0, "DownloadHost: Job failed: %s",
                              curl_easy_strerror(message->data.result));
                     failed.push_back(job);
                 } else {

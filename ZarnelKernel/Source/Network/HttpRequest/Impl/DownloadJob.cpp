@@ -15,8 +15,8 @@ namespace ZK_NS {
 namespace HttpRequestImpl {
 namespace {
 
-constexpr char kSource[] = "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadJob";
-constexpr char kInitialize[] = ZK_NS_STR "::HttpRequestImpl::Job::Initialize";
+constexpr char kJobSource[] = "ZarnelKernel/Source/Network/HttpRequest/Impl/DownloadJob";
+constexpr char kJobInitialize[] = ZK_NS_STR "::HttpRequestImpl::Job::Initialize";
 constexpr char kOnBody[] = ZK_NS_STR "::HttpRequestImpl::Job::OnBody";
 
 // Only these schemes ever reach libcurl, for the first request and for
@@ -52,13 +52,13 @@ bool Job::Initialize(const Uri& uri, const HeaderMap& headers, uint32_t offset,
 
     const std::string& scheme = uri.GetComponents().scheme;
     if (scheme != "http" && scheme != "https") {
-        LogError(kSource, __LINE__, kInitialize, 0,
+        LogError(kJobSource, __LINE__, kJobInitialize, 0,
                  "Failed to create download job: unsupported scheme \"%s\"", scheme.c_str());
         return false;
     }
     for (const auto& [name, value] : headers) {
         if (HasLineBreak(name) || HasLineBreak(value)) {
-            LogError(kSource, __LINE__, kInitialize, 0,
+            LogError(kJobSource, __LINE__, kJobInitialize, 0,
                      "Failed to create download job: header \"%s\" contains a line break",
                      HasLineBreak(name) ? "(name)" : name.c_str());
             return false;
@@ -67,7 +67,7 @@ bool Job::Initialize(const Uri& uri, const HeaderMap& headers, uint32_t offset,
 
     m_easy = curl_easy_init();
     if (!m_easy) {
-        LogError(kSource, __LINE__, kInitialize, 0, "Failed to create curl.");
+        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create curl.");
         return false;
     }
     m_uri = uri;
@@ -107,13 +107,13 @@ bool Job::SetOptions() {
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.lowSpeedTimeSeconds));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeoutMs));
     if (result != CURLE_OK) {
-        LogError(kSource, __LINE__, kInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
+        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
         return false;
     }
 
     if (m_input) {
         if (!m_input->CanRead()) {
-            LogError(kSource, __LINE__, kInitialize, 0, "Failed to create download job: input stream is unreadable");
+            LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: input stream is unreadable");
             return false;
         }
         set(CURLOPT_READFUNCTION, &Job::OnRead);
@@ -141,14 +141,14 @@ bool Job::SetOptions() {
     }
     if (result == CURLE_OK && !m_requestHeaders.empty()) {
         if (!BuildHeaderList()) {
-            LogError(kSource, __LINE__, kInitialize, 0, "Failed to create download job: %s",
+            LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: %s",
                      curl_easy_strerror(CURLE_OUT_OF_MEMORY));
             return false;
         }
         set(CURLOPT_HTTPHEADER, m_headerList);
     }
     if (result != CURLE_OK) {
-        LogError(kSource, __LINE__, kInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
+        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
         return false;
     }
     return true;
@@ -226,7 +226,7 @@ size_t Job::HandleBody(const char* data, size_t bytes) {
         if (m_output->GetData()) {
             m_memoryBytes += written;
             if (m_memoryBytes > m_memoryCap) {
-                LogError(kSource, __LINE__, kOnBody, 0,
+                LogError(kJobSource, __LINE__, kOnBody, 0,
                          "DownloadHost: Response body of \"%s\" exceeds %u bytes; transfer stopped.",
                          LoggedAddress(m_uri).c_str(), m_memoryCap);
                 return 0;
