@@ -57,7 +57,7 @@ void BM_VorbisDecoderRead(benchmark::State& state) {
 }
 BENCHMARK(BM_VorbisDecoderRead)->Unit(benchmark::kMillisecond);
 
-struct MemorySource {
+struct BenchMemorySource {
     const Bytes* bytes;
     size_t at;
 };
@@ -66,14 +66,14 @@ void BM_VorbisBareOvRead(benchmark::State& state) {
     const Bytes& ogg = VorbisFile();
     ov_callbacks callbacks;
     callbacks.read_func = [](void* dst, size_t size, size_t count, void* src) -> size_t {
-        auto* m = static_cast<MemorySource*>(src);
+        auto* m = static_cast<BenchMemorySource*>(src);
         const size_t n = std::min(size * count, m->bytes->size() - m->at);
         std::memcpy(dst, m->bytes->data() + m->at, n);
         m->at += n;
         return n;
     };
     callbacks.seek_func = [](void* src, ogg_int64_t offset, int whence) -> int {
-        auto* m = static_cast<MemorySource*>(src);
+        auto* m = static_cast<BenchMemorySource*>(src);
         const int64_t target = whence == SEEK_SET ? offset
                                : whence == SEEK_CUR ? int64_t(m->at) + offset
                                                     : int64_t(m->bytes->size()) + offset;
@@ -82,11 +82,11 @@ void BM_VorbisBareOvRead(benchmark::State& state) {
         return 0;
     };
     callbacks.close_func = nullptr;
-    callbacks.tell_func = [](void* src) -> long { return long(static_cast<MemorySource*>(src)->at); };
+    callbacks.tell_func = [](void* src) -> long { return long(static_cast<BenchMemorySource*>(src)->at); };
     Bytes out(131072);
     uint64_t bytes = 0;
     for (auto _ : state) {
-        MemorySource source{&ogg, 0};
+        BenchMemorySource source{&ogg, 0};
         OggVorbis_File file;
         ov_open_callbacks(&source, &file, nullptr, 0, callbacks);
         int section = 0;

@@ -58,7 +58,7 @@ namespace {
 // 250 groups of 199 props under the root: 50,001 objects with the root.
 constexpr int kGroups = 250;
 constexpr int kPropsPerGroup = 199;
-constexpr size_t kObjects = 1 + kGroups * (1 + kPropsPerGroup);
+constexpr size_t kLoadBenchObjects = 1 + kGroups * (1 + kPropsPerGroup);
 
 struct Files {
     std::string folder;
@@ -194,13 +194,13 @@ void BM_HierarchyLoad(benchmark::State& state) {
         const bool loaded = LoadForm(*hierarchy, files, form);
         state.PauseTiming();
         memory.End();
-        if (!loaded || !hierarchy->HasRoot() || CountObjects(hierarchy->GetRoot().get()) != kObjects)
+        if (!loaded || !hierarchy->HasRoot() || CountObjects(hierarchy->GetRoot().get()) != kLoadBenchObjects)
             state.SkipWithError("the hierarchy did not load whole");
         hierarchy->Finalize();
         hierarchy.reset();
         state.ResumeTiming();
     }
-    state.counters["objects"] = static_cast<double>(kObjects);
+    state.counters["objects"] = static_cast<double>(kLoadBenchObjects);
     state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(PathOf(files, form))) / 1048576.0;
     state.counters["peak_MiB"] = memory.MiB();
 }

@@ -28,7 +28,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/CmdExecGame";
+const char kGameCommandsSource[] = "Core/Source/CmdExecGame";
 // The debug helpers "debug" switches as one, and the two "helpers" toggles.
 constexpr uint32_t kAllDebugHelpers = 0x1F;
 constexpr uint32_t kHelperBits = 0x3;
@@ -42,7 +42,7 @@ void ListFunctions(const CClassTypeInfo& type, bool staticOnly) {
     for (const std::shared_ptr<CFunctionDef>& function : type.GetFunctions()) {
         if (!function || !(function->GetFlags() & kFunctionTextCallable)) continue;
         if (staticOnly && !function->IsStatic()) continue;
-        LogMessage(kSource, __LINE__, "zk::exec::help", 0, "    [%02d] = %s", counter++,
+        LogMessage(kGameCommandsSource, __LINE__, "zk::exec::help", 0, "    [%02d] = %s", counter++,
                    FormatFunctionSignature(*function).c_str());
     }
 }
@@ -62,18 +62,18 @@ void exec::help() { help(""); }
 
 void exec::help(const char* classText) {
     const char* function = "zk::exec::help";
-    LogMessage(kSource, __LINE__, function, 0, "Zarnel CE v%d.%d.%d in-game console help", 1, 8, 5);
-    LogMessage(kSource, __LINE__, function, 0, "    available global commands: ");
+    LogMessage(kGameCommandsSource, __LINE__, function, 0, "Zarnel CE v%d.%d.%d in-game console help", 1, 8, 5);
+    LogMessage(kGameCommandsSource, __LINE__, function, 0, "    available global commands: ");
     ListFunctions(*exec::GetStaticTypeInfo(), true);
     if (std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject()) {
-        LogMessage(kSource, __LINE__, function, 0, "    available commands for object '%s': ",
+        LogMessage(kGameCommandsSource, __LINE__, function, 0, "    available commands for object '%s': ",
                    current->GetName().c_str());
         if (ClassTypeInfoPtr type = current->GetClassTypeInfo()) ListFunctions(*type, false);
     }
     const std::string text = classText ? classText : "";
     if (text.empty()) return;
     if (ClassTypeInfoPtr type = FindClassForHelp(text)) {
-        LogMessage(kSource, __LINE__, function, 0, "    available static commands for type '%s': ",
+        LogMessage(kGameCommandsSource, __LINE__, function, 0, "    available static commands for type '%s': ",
                    type->GetName().c_str());
         ListFunctions(*type, true);
     }
@@ -84,14 +84,14 @@ void exec::achievlog() {
     if (!project) return;
     std::vector<SConsoleAchievement> achievements;
     if (!GetConsoleAchievements(*project, achievements)) {
-        LogError(kSource, __LINE__, "zk::exec::achievlog", 0, "GetProjectAchievements returned null !");
+        LogError(kGameCommandsSource, __LINE__, "zk::exec::achievlog", 0, "GetProjectAchievements returned null !");
         return;
     }
-    LogMessage(kSource, __LINE__, "zk::exec::achievlog", 0, "Listing achievements : ");
+    LogMessage(kGameCommandsSource, __LINE__, "zk::exec::achievlog", 0, "Listing achievements : ");
     const int count = static_cast<int>(achievements.size());
     for (int i = 0; i < count; ++i) {
         const SConsoleAchievement& a = achievements[size_t(i)];
-        LogMessage(kSource, __LINE__, "zk::exec::achievlog", 0,
+        LogMessage(kGameCommandsSource, __LINE__, "zk::exec::achievlog", 0,
                    "  [%02d/%02d] = IsValid = %d , IsCompleted = %d , Progress = %f , Name = %s", i + 1, count,
                    a.valid ? 1 : 0, a.completed ? 1 : 0, static_cast<double>(a.progress), a.name.c_str());
     }
@@ -101,12 +101,12 @@ void exec::achievlog() {
 // line, a screenshot script or a mapped alias must never be a way to bring
 // the game down, so no fault follows in any build.
 void exec::crashgame() {
-    LogError(kSource, __LINE__, "zk::exec::crashgame", 0,
+    LogError(kGameCommandsSource, __LINE__, "zk::exec::crashgame", 0,
              "crashgame called ! an invalid pointer operation will be executed now !");
 }
 
 void exec::mem() {
-    LogWarning(kSource, __LINE__, "zk::exec::mem", 0, "Zarnel has not been compiled with mem manager");
+    LogWarning(kGameCommandsSource, __LINE__, "zk::exec::mem", 0, "Zarnel has not been compiled with mem manager");
 }
 
 void exec::setgamespeed(float multiplier) {
@@ -114,21 +114,21 @@ void exec::setgamespeed(float multiplier) {
     std::shared_ptr<CProject> project = GetConsoleProject();
     if (!project) return;
     project->SetGameSpeed(speed);
-    LogMessage(kSource, __LINE__, "zk::exec::setgamespeed", 0, "setgamespeed : game speed set to %f",
+    LogMessage(kGameCommandsSource, __LINE__, "zk::exec::setgamespeed", 0, "setgamespeed : game speed set to %f",
                static_cast<double>(speed));
 }
 
 void exec::getgamespeed() {
     std::shared_ptr<CProject> project = GetConsoleProject();
     if (!project) return;
-    LogMessage(kSource, __LINE__, "zk::exec::getgamespeed", 0, "setgamespeed : current game speed is %f",
+    LogMessage(kGameCommandsSource, __LINE__, "zk::exec::getgamespeed", 0, "setgamespeed : current game speed is %f",
                static_cast<double>(project->GetGameSpeed()));
 }
 
 void exec::sleepandresume() {
     std::shared_ptr<CProject> project = GetConsoleProject();
     if (!project) return;
-    LogMessage(kSource, __LINE__, "zk::exec::sleepandresume", 0,
+    LogMessage(kGameCommandsSource, __LINE__, "zk::exec::sleepandresume", 0,
                "sleepandresume: Simulate enter background and resume.");
     SimulateBackgroundAndResume(*project);
 }

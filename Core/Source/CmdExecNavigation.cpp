@@ -20,7 +20,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/CmdExecNavigation";
+const char kNavigationSource[] = "Core/Source/CmdExecNavigation";
 // A listing never goes deeper than this below its start.
 constexpr int kDeepestListing = 20;
 
@@ -37,11 +37,11 @@ std::shared_ptr<CHierarchyObject> AsObject(const HierarchyObjectPtr& object) {
 
 void Enter(const char* command, const std::shared_ptr<CHierarchyObject>& target) {
     exec::SetCurrentObject(target);
-    LogMessage(kSource, __LINE__, "zk::exec::cd", 0, "%s: Entered '%s'", command, target->GetName().c_str());
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::cd", 0, "%s: Entered '%s'", command, target->GetName().c_str());
 }
 
 void Erase(const std::shared_ptr<CHierarchyObject>& target) {
-    LogMessage(kSource, __LINE__, "zk::exec::rm", 0, "rm: Erasing '%s'", target->GetName().c_str());
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::rm", 0, "rm: Erasing '%s'", target->GetName().c_str());
     if (std::shared_ptr<CHierarchy> hierarchy = HierarchyOf(*target))
         hierarchy->DestroyObject(target->GetObjectSelf());
 }
@@ -56,7 +56,7 @@ void EnterWidgetAt(const vec2& position) {
         Enter("cdm", widget);
         return;
     }
-    LogMessage(kSource, __LINE__, "zk::exec::cdm", 0, "cdm: There is no active widget under %g:%g", position.x,
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::cdm", 0, "cdm: There is no active widget under %g:%g", position.x,
                position.y);
 }
 
@@ -68,7 +68,7 @@ std::shared_ptr<CHierarchyObject> exec::GetObject(const char* command, const std
     if (!base) base = GetConsoleDefaultObject();
     if (!base) return nullptr;
     if (std::shared_ptr<CHierarchyObject> child = AsObject(base->FindChild(text))) return child;
-    LogMessage(kSource, __LINE__, "zk::exec::GetObject", 0, "%s: There is no child named '%s' in '%s'", command,
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: There is no child named '%s' in '%s'", command,
                text.c_str(), base->GetName().c_str());
     return nullptr;
 }
@@ -77,17 +77,17 @@ std::shared_ptr<CHierarchyObject> exec::GetObject(const char* command, int index
     std::shared_ptr<CHierarchyObject> base = GetCurrentHierarchyObject();
     if (!base) base = GetConsoleDefaultObject();
     if (!base) {
-        LogMessage(kSource, __LINE__, "zk::exec::GetObject", 0, "%s: There is no current object", command);
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: There is no current object", command);
         return nullptr;
     }
     const int count = static_cast<int>(base->GetChildCount());
     if (count == 0) {
-        LogMessage(kSource, __LINE__, "zk::exec::GetObject", 0, "%s: There are no children in object '%s'", command,
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: There are no children in object '%s'", command,
                    base->GetPath().c_str());
         return nullptr;
     }
     if (index >= 1 && index <= count) return AsObject(base->GetChild(static_cast<uint32_t>(index - 1)));
-    LogMessage(kSource, __LINE__, "zk::exec::GetObject", 0, "%s: Index %d is out of bounds (1-%d)", command, index,
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: Index %d is out of bounds (1-%d)", command, index,
                count);
     return nullptr;
 }
@@ -96,14 +96,14 @@ void exec::cd(const char* nameText) {
     const std::string name = nameText ? nameText : "";
     if (name == "...") {
         SetCurrentObject(nullptr);
-        LogMessage(kSource, __LINE__, "zk::exec::cd", 0, "cd: Returned to root");
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::cd", 0, "cd: Returned to root");
         return;
     }
     if (name == "..") {
         std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject();
         std::shared_ptr<CHierarchyObject> parent = current ? AsObject(current->GetParent()) : nullptr;
         SetCurrentObject(parent);
-        LogMessage(kSource, __LINE__, "zk::exec::cd", 0, "cd: Returned to '%s'",
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::cd", 0, "cd: Returned to '%s'",
                    parent ? parent->GetName().c_str() : "root");
         return;
     }
@@ -118,7 +118,7 @@ void exec::cd(const char* nameText) {
         Enter("cd", target);
         return;
     }
-    LogMessage(kSource, __LINE__, "zk::exec::cd", 0, "cd: There is no child named '%s' in '%s'", name.c_str(),
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::cd", 0, "cd: There is no child named '%s' in '%s'", name.c_str(),
                base->GetName().c_str());
 }
 
@@ -146,19 +146,19 @@ void exec::DoLS(const std::shared_ptr<CHierarchyObject>& object, int level, int 
     deepest = std::min(deepest, kDeepestListing);
     const int indentation = std::max(level, 0);
     if (!object) {
-        if (level <= 0) LogWarning(kSource, __LINE__, "zk::exec::DoLS", 0, "There is no object to list from !");
+        if (level <= 0) LogWarning(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "There is no object to list from !");
         return;
     }
     if (level < 1) {
         std::shared_ptr<CHierarchy> hierarchy = HierarchyOf(*object);
-        LogMessage(kSource, __LINE__, "zk::exec::DoLS", 0, "List for '%s' from hierarchy '%s':",
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "List for '%s' from hierarchy '%s':",
                    object->GetPath().c_str(), hierarchy ? hierarchy->GetName().c_str() : "");
     }
     const int count = static_cast<int>(object->GetChildCount());
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<CHierarchyObject> child = AsObject(object->GetChild(static_cast<uint32_t>(i)));
         if (!child) continue;
-        LogMessage(kSource, __LINE__, "zk::exec::DoLS", 0, "%*c[%02d/%02d] = '%s'", indentation * 4 + 4, ' ', i + 1,
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "%*c[%02d/%02d] = '%s'", indentation * 4 + 4, ' ', i + 1,
                    count, child->GetName().c_str());
         if (indentation < deepest) DoLS(child, indentation + 1, deepest);
     }
@@ -169,22 +169,22 @@ void exec::create(const char* classText, const char* nameText) {
     const std::string className = classText ? classText : "";
     const ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);
     if (!type) {
-        LogError(kSource, __LINE__, function, 0, "create: There is no class named '%s'", className.c_str());
+        LogError(kNavigationSource, __LINE__, function, 0, "create: There is no class named '%s'", className.c_str());
         return;
     }
     std::shared_ptr<CHierarchyObject> parent = GetCurrentHierarchyObject();
     if (!parent) parent = GetConsoleDefaultObject();
     if (!parent) {
-        LogError(kSource, __LINE__, function, 0,
+        LogError(kNavigationSource, __LINE__, function, 0,
                  "create: Can't create instance of class '%s' - There is no root object !", className.c_str());
         return;
     }
     if (type->HasClassFlags(kClassAbstract)) {
-        LogError(kSource, __LINE__, function, 0, "create: Class '%s' is abstract !", className.c_str());
+        LogError(kNavigationSource, __LINE__, function, 0, "create: Class '%s' is abstract !", className.c_str());
         return;
     }
     if (type->HasClassFlags(kClassNotCreatable)) {
-        LogError(kSource, __LINE__, function, 0, "create: Class '%s' can't be created by command !",
+        LogError(kNavigationSource, __LINE__, function, 0, "create: Class '%s' can't be created by command !",
                  className.c_str());
         return;
     }
@@ -193,17 +193,17 @@ void exec::create(const char* classText, const char* nameText) {
         hierarchy ? AsObject(hierarchy->CreateObject(type, nameText ? nameText : "", parent->GetObjectSelf()))
                   : nullptr;
     if (!created) {
-        LogError(kSource, __LINE__, function, 0, "create: Create instance of class'%s' failed !", className.c_str());
+        LogError(kNavigationSource, __LINE__, function, 0, "create: Create instance of class'%s' failed !", className.c_str());
         return;
     }
-    LogMessage(kSource, __LINE__, function, 0, "create: Instance of class '%s' with name '%s' has been created",
+    LogMessage(kNavigationSource, __LINE__, function, 0, "create: Instance of class '%s' with name '%s' has been created",
                created->GetClassName().c_str(), created->GetName().c_str());
 }
 
 void exec::rm() {
     std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject();
     if (!current) {
-        LogMessage(kSource, __LINE__, "zk::exec::rm", 0, "rm: There is no current object");
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::rm", 0, "rm: There is no current object");
         return;
     }
     Erase(current);

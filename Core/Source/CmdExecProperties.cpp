@@ -15,7 +15,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/CmdExecProperties";
+const char kPropertiesSource[] = "Core/Source/CmdExecProperties";
 
 // The class fields carry no static storage in this engine: every field
 // lives in its object, so the static forms find the field and say so.
@@ -38,17 +38,17 @@ FieldPtr LookUpStaticField(const char* command, const std::string& className, co
     if (separator != ".") return nullptr;
     const ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);
     if (!type) {
-        LogError(kSource, __LINE__, "zk::exec::getp", 0, "%s: there is no class '%s'", command, className.c_str());
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "%s: there is no class '%s'", command, className.c_str());
         return nullptr;
     }
     FieldPtr field = FindClassField(*type, qualifier, name);
     if (!field) {
-        LogError(kSource, __LINE__, "zk::exec::getp", 0, "%s: there is no field '%s.%s' in class '%s'", command,
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "%s: there is no field '%s.%s' in class '%s'", command,
                  qualifier.c_str(), name.c_str(), type->GetName().c_str());
         return nullptr;
     }
     if (!IsStaticField(*field)) {
-        LogError(kSource, __LINE__, "zk::exec::getp", 0, "%s: field '%s.%s' is not static", command,
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "%s: field '%s.%s' is not static", command,
                  qualifier.c_str(), name.c_str());
         return nullptr;
     }
@@ -61,12 +61,12 @@ std::shared_ptr<IProperty> exec::GetObjectProperty(const char* command, const st
                                                    const std::string& objectPath) {
     std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject();
     if (!current) {
-        LogMessage(kSource, __LINE__, "zk::exec::GetObjectProperty", 0, "%s: There is no current object", command);
+        LogMessage(kPropertiesSource, __LINE__, "zk::exec::GetObjectProperty", 0, "%s: There is no current object", command);
         return nullptr;
     }
     if (std::shared_ptr<IProperty> found = current->FindProperty(property, objectPath)) return found;
     const std::string shown = objectPath.empty() ? property : objectPath + "." + property;
-    LogMessage(kSource, __LINE__, "zk::exec::GetObjectProperty", 0, "%s: There is no property '%s' in '%s' object",
+    LogMessage(kPropertiesSource, __LINE__, "zk::exec::GetObjectProperty", 0, "%s: There is no property '%s' in '%s' object",
                command, shown.c_str(), current->GetName().c_str());
     return nullptr;
 }
@@ -75,11 +75,11 @@ void exec::listp() {
     const char* function = "zk::exec::listp";
     std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject();
     if (!current) {
-        LogMessage(kSource, __LINE__, function, 0, "listp: There is no current object");
+        LogMessage(kPropertiesSource, __LINE__, function, 0, "listp: There is no current object");
         return;
     }
     const ClassTypeInfoPtr type = current->GetClassTypeInfo();
-    LogMessage(kSource, __LINE__, function, 0, "List of properties for '%s' (%s): ", current->GetName().c_str(),
+    LogMessage(kPropertiesSource, __LINE__, function, 0, "List of properties for '%s' (%s): ", current->GetName().c_str(),
                type ? type->GetName().c_str() : "");
     if (!type) return;
     const size_t count = type->GetFieldCount();
@@ -89,7 +89,7 @@ void exec::listp() {
         std::shared_ptr<CTypeInfo> valueType = field->GetValueType().type.lock();
         std::shared_ptr<CClassTypeInfo> owner = field->GetOwner();
         const std::string qualifier = field->GetGroup().empty() ? "" : field->GetGroup() + ".";
-        LogMessage(kSource, __LINE__, function, 0, "  [%02d/%02d] %s %s::%s%s", static_cast<int>(i),
+        LogMessage(kPropertiesSource, __LINE__, function, 0, "  [%02d/%02d] %s %s::%s%s", static_cast<int>(i),
                    static_cast<int>(count), valueType ? valueType->GetName().c_str() : "<NULL>",
                    owner ? owner->GetName().c_str() : "", qualifier.c_str(), field->GetName().c_str());
     }
@@ -99,7 +99,7 @@ void exec::getallp() {
     const char* function = "zk::exec::getallp";
     std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject();
     if (!current) {
-        LogMessage(kSource, __LINE__, function, 0, "getallp: There is no current object");
+        LogMessage(kPropertiesSource, __LINE__, function, 0, "getallp: There is no current object");
         return;
     }
     const int32_t count = current->GetPropertyCount();
@@ -107,7 +107,7 @@ void exec::getallp() {
         std::shared_ptr<IProperty> property = current->GetProperty(i);
         if (!property || property->GetKind() == 0 || property->GetKind() == 1) continue;
         FieldPtr field = property->GetField();
-        LogMessage(kSource, __LINE__, function, 0, "getallp: value of '%s'= '%s'",
+        LogMessage(kPropertiesSource, __LINE__, function, 0, "getallp: value of '%s'= '%s'",
                    field ? field->GetName().c_str() : property->GetName().c_str(), property->GetString().c_str());
     }
 }
@@ -115,14 +115,14 @@ void exec::getallp() {
 void exec::getallp(const char* className) {
     const ClassTypeInfoPtr type = CRTTISystem::FindType(Text(className), true);
     if (!type) {
-        LogError(kSource, __LINE__, "zk::exec::getallp", 0, "getp: there is no class '%s'", Text(className).c_str());
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getallp", 0, "getp: there is no class '%s'", Text(className).c_str());
         return;
     }
     // Only static fields are listed, and fields here are never static.
     for (size_t i = 0; i < type->GetFieldCount(); ++i) {
         FieldPtr field = type->GetField(i);
         if (field && IsStaticField(*field))
-            LogMessage(kSource, __LINE__, "zk::exec::getallp", 0, "getallp: value of '%s'= '%s'",
+            LogMessage(kPropertiesSource, __LINE__, "zk::exec::getallp", 0, "getallp: value of '%s'= '%s'",
                        field->GetName().c_str(), "");
     }
 }
@@ -132,7 +132,7 @@ void exec::getp(const char* property) { getp("", property); }
 void exec::getp(const char* objectPath, const char* property) {
     if (std::shared_ptr<IProperty> found = GetObjectProperty("getp", Text(property), Text(objectPath))) {
         FieldPtr field = found->GetField();
-        LogMessage(kSource, __LINE__, "zk::exec::getp", 0, "getp: value of '%s'= '%s'",
+        LogMessage(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "getp: value of '%s'= '%s'",
                    field ? field->GetName().c_str() : found->GetName().c_str(), found->GetString().c_str());
     }
 }
@@ -150,9 +150,9 @@ void exec::setp(const char* property, const char* value) { setp("", property, va
 void exec::setp(const char* objectPath, const char* property, const char* value) {
     std::shared_ptr<IProperty> found = GetObjectProperty("setp", Text(property), Text(objectPath));
     if (!found) return;
-    LogMessage(kSource, __LINE__, "zk::exec::setp", 0, "setp: Old value = '%s'", found->GetString().c_str());
+    LogMessage(kPropertiesSource, __LINE__, "zk::exec::setp", 0, "setp: Old value = '%s'", found->GetString().c_str());
     found->SetFromText(Text(value));
-    LogMessage(kSource, __LINE__, "zk::exec::setp", 0, "setp: New value = '%s'", found->GetString().c_str());
+    LogMessage(kPropertiesSource, __LINE__, "zk::exec::setp", 0, "setp: New value = '%s'", found->GetString().c_str());
 }
 
 void exec::setp(const char* className, const char* separator, const char* field, const char* value) {

@@ -21,7 +21,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/WallpaperGenerator";
+const char kWallpaperSource[] = "Core/Source/WallpaperGenerator";
 constexpr int kJpegQuality = 85;
 
 WallpaperGenerator::Image NewImage(const SImageData& like, int32_t width, int32_t height, int32_t channels,
@@ -61,18 +61,18 @@ WallpaperGenerator::Image WallpaperGenerator::LoadImage(const std::string& path)
     if (path.empty()) return nullptr;
     std::shared_ptr<IFileSystem> files = GetFileSystem();
     if (!files || !files->HasFile(path)) {
-        LogError(kSource, __LINE__, function, 0, "File does not exist: %s", path.c_str());
+        LogError(kWallpaperSource, __LINE__, function, 0, "File does not exist: %s", path.c_str());
         return nullptr;
     }
     std::shared_ptr<IStreamReader> reader = files->ReadStream(path);
     if (!reader) {
-        LogError(kSource, __LINE__, function, 0, "Could not read the file: %s", path.c_str());
+        LogError(kWallpaperSource, __LINE__, function, 0, "Could not read the file: %s", path.c_str());
         return nullptr;
     }
     const std::string extension = LowerExtension(path);
     if (extension == "jpg") return JPG::Load(reader);
     if (extension == "png") return PNG::Load(reader);
-    LogError(kSource, __LINE__, function, 0, "Only png and jpg files are supported");
+    LogError(kWallpaperSource, __LINE__, function, 0, "Only png and jpg files are supported");
     return nullptr;
 }
 
@@ -144,7 +144,7 @@ bool CanResize(const WallpaperGenerator::Image& image, int32_t width, int32_t he
 
 WallpaperGenerator::Image WallpaperGenerator::ResizeRGB(const Image& image, int32_t width, int32_t height) {
     if (!CanResize(image, width, height)) {
-        LogError(kSource, __LINE__, "zk::WallpaperGenerator::ResizeRGB", 0, "Could not resize the image");
+        LogError(kWallpaperSource, __LINE__, "zk::WallpaperGenerator::ResizeRGB", 0, "Could not resize the image");
         return image;
     }
     if (width == image->width && height == image->height) return image;
@@ -158,7 +158,7 @@ WallpaperGenerator::Image WallpaperGenerator::CropRGB(const Image& image, int32_
     if (!image || !image->data || image->bytesPerPixel != 3 || x < 0 || y < 0 || x >= image->width ||
         y >= image->height || width <= 0 || height <= 0 || int64_t(x) + width > image->width ||
         int64_t(y) + height > image->height) {
-        LogError(kSource, __LINE__, "zk::WallpaperGenerator::CropRGB", 0, "Could not crop the image");
+        LogError(kWallpaperSource, __LINE__, "zk::WallpaperGenerator::CropRGB", 0, "Could not crop the image");
         return image;
     }
     if (x == 0 && y == 0 && width == image->width && height == image->height) return image;
@@ -175,7 +175,7 @@ void WallpaperGenerator::PutLogoOnBackground(const Image& background, const Imag
         return;
     if (x < 0 || y < 0 || x >= background->width || y >= background->height ||
         int64_t(x) + logo->width > background->width || int64_t(y) + logo->height > background->height) {
-        LogError(kSource, __LINE__, "zk::WallpaperGenerator::PutLogoOnBackground", 0,
+        LogError(kWallpaperSource, __LINE__, "zk::WallpaperGenerator::PutLogoOnBackground", 0,
                  "Could not place the logo on given position");
         return;
     }

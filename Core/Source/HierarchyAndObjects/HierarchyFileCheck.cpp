@@ -13,7 +13,7 @@ namespace HierarchyCheck {
 namespace {
 
 // The smallest chunk: a header byte and a two-byte size.
-constexpr uint32_t kMinChunkBytes = 3;
+constexpr uint32_t kCheckMinChunkBytes = 3;
 
 // A read-only view of the same bytes, so the caller's position stays.
 std::shared_ptr<IStream> ViewOf(const std::shared_ptr<IStream>& data, uint32_t from) {
@@ -84,7 +84,7 @@ private:
             uint32_t children = 0;
             if (!m_loader.ReadVarUInt(children) || !InsideChunk(start, left))
                 return Damaged("child count cut short");
-            if (children > m_loader.GetBytesLeftInChunk() / kMinChunkBytes)
+            if (children > m_loader.GetBytesLeftInChunk() / kCheckMinChunkBytes)
                 return Damaged("child count larger than the data");
             if (children > 0 && depth + 3 > kMaxOpenChunks) return Damaged("objects nested too deep");
             for (uint32_t i = 0; i < children; ++i)

@@ -23,7 +23,7 @@ namespace {
 
 const char kHierarchyLoadBinarySource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadBinary";
 // The smallest object chunk: a header byte and a two-byte size.
-constexpr uint32_t kMinChunkBytes = 3;
+constexpr uint32_t kLoadMinChunkBytes = 3;
 
 // The twin's chunk stream in memory, checked; empty (logged) when it cannot
 // be expanded or is damaged, and (silently) when it holds no hierarchy.
@@ -175,7 +175,7 @@ void CHierarchy::LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObje
     if (loader.BeginChunk(kChunkObject, fieldsVersion)) loader.EndChunk();
     if (loader.ReadVarUInt(children)) {
         for (uint32_t i = 0; i < children && !loader.IsDamaged(); ++i) {
-            if (loader.GetBytesLeftInChunk() < kMinChunkBytes) break;
+            if (loader.GetBytesLeftInChunk() < kLoadMinChunkBytes) break;
             if (HierarchyObjectPtr object = DoLoadFromStream(loader, parent, replacer, false, &context))
                 loaded.push_back(object);
         }
@@ -226,7 +226,7 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(CGameLoader& loader, const Hiera
         // Damage found while reading ends the walk; the checks before the
         // load make that rare.
         for (uint32_t i = 0; i < children && !loader.IsDamaged(); ++i) {
-            if (loader.GetBytesLeftInChunk() < kMinChunkBytes) break;
+            if (loader.GetBytesLeftInChunk() < kLoadMinChunkBytes) break;
             DoLoadFromStream(loader, object, replacer, false, context);
         }
     }

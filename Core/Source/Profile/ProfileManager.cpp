@@ -17,6 +17,7 @@
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/StringOps.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <algorithm>
@@ -32,17 +33,6 @@ const char kCheatCodeOption[] = "Profiles.CheatAccessCode";
 constexpr int32_t kMaxProfileFiles = 100;
 
 bool g_CheatMode = false;
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase(text, "true"); }
 

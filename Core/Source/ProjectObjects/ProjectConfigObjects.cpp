@@ -9,12 +9,11 @@
 
 namespace zk {
 
-static constexpr uint32_t kStoredWithClass = 0x08;
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_Settings, CHierarchyObject, kClassProject)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_PortingSettings, CHierarchyObject, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CPlatformGroupBinding, CHierarchyObject, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CTutorialGroup, CHierarchyObject, kStoredWithClass)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_PortingSettings, CHierarchyObject, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CPlatformGroupBinding, CHierarchyObject, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CTutorialGroup, CHierarchyObject, kClassFlag8)
 ZK_RTTI_IMPLEMENT(CRenderEffectsConfig, CHierarchyObject, kClassProject)
 
 bool CRenderEffectsConfig::DeclareFields(const ClassTypeInfoPtr& type) {

@@ -10,7 +10,6 @@ namespace zk {
 
 namespace {
 
-constexpr uint32_t kStoredWithClass = 0x08;
 // A reference field that offers no drop-down of its own.
 constexpr uint32_t kReferenceFieldFlags = 0x40;
 constexpr const char* kValuesGroup = "DifficultySettings";
@@ -37,8 +36,8 @@ CFieldRef CProject_DifficultySettings::s_PunishmentDefinitionsField;
 CFieldRef CProject_DifficultySettings::s_PredefinedDifficultiesField;
 CFieldRef CProject_DifficultySettings::s_TutorialGroupsField;
 
-ZK_RTTI_IMPLEMENT(CPredefinedGameDifficulty, CHierarchyObject, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT(CHOPunishmentDefinition, CHierarchyObject, kClassProject | kStoredWithClass)
+ZK_RTTI_IMPLEMENT(CPredefinedGameDifficulty, CHierarchyObject, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT(CHOPunishmentDefinition, CHierarchyObject, kClassProject | kClassFlag8)
 ZK_RTTI_IMPLEMENT(CProject_DifficultySettings, CHierarchyObject, kClassProject)
 
 bool CPredefinedGameDifficulty::DeclareFields(const ClassTypeInfoPtr& type) {

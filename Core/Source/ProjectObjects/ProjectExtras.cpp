@@ -16,14 +16,6 @@ namespace zk {
 
 namespace {
 
-class ScopedSample {
-public:
-    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
-    ~ScopedSample() { Profiler::EndSample(); }
-    ScopedSample(const ScopedSample&) = delete;
-    ScopedSample& operator=(const ScopedSample&) = delete;
-};
-
 // Walks down first children to the first object of exactly the pop-up class.
 CHierarchyObject* FindPopUp(CHierarchyObject* group) {
     const CTypeInfo* popUp = CPopUpContent::GetStaticTypeInfo().get();
@@ -52,7 +44,7 @@ void LoadZoomGroups(CProject_Hierarchy& node, const std::shared_ptr<CHierarchy>&
     if (!screen || node.GetChildCount() == 0) return;
     const CTypeInfo* zoomType = CProject_Zoom::GetStaticTypeInfo().get();
     for (uint32_t i = 0; i < node.GetChildCount(); ++i) {
-        ScopedSample sample("Add zoom group");
+        Profiler::ScopedSample sample("Add zoom group");
         CHierarchyObject* child = CHierarchyObject::From(node.GetChild(i));
         if (!child || !child->IsKindOf(zoomType)) break;
         const std::string fileName = static_cast<CProject_Zoom*>(child)->GetFileName();
@@ -61,22 +53,22 @@ void LoadZoomGroups(CProject_Hierarchy& node, const std::shared_ptr<CHierarchy>&
         std::shared_ptr<CZoomGroup> group = made ? rtti_pointer_cast<CZoomGroup>(made->GetSelf()) : nullptr;
         if (!group) continue;
         screen->Load(ResolveGameFilePath(fileName), group->GetObjectSelf());
-        ScopedSample findPopUp("FindPopUp");
+        Profiler::ScopedSample findPopUp("FindPopUp");
         group->m_FileName = fileName;
         if (CHierarchyObject* popUp = FindPopUp(group.get())) {
-            ScopedSample hide("Hide popUp");
+            Profiler::ScopedSample hide("Hide popUp");
             static_cast<CPopUpContent*>(popUp)->SetVisible(false);
         }
     }
 }
 
 void CProject_Extras::LoadExtras(const std::shared_ptr<CHierarchy>& screen) {
-    ScopedSample sample("LoadExtras");
+    Profiler::ScopedSample sample("LoadExtras");
     LoadZoomGroups(*this, screen);
 }
 
 void CProject_StrategyGuide::LoadStrategyGuide(const std::shared_ptr<CHierarchy>& screen) {
-    ScopedSample sample("LoadStrategyGuide");
+    Profiler::ScopedSample sample("LoadStrategyGuide");
     LoadZoomGroups(*this, screen);
 }
 

@@ -48,11 +48,6 @@ int64_t MillisecondsSince(uint64_t start) {
     return frequency ? static_cast<int64_t>((GetPerformanceCounter() - start) * 1000u / frequency) : 0;
 }
 
-struct ScopedSample {
-    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
-    ~ScopedSample() { Profiler::EndSample(); }
-};
-
 }  // namespace
 
 void CProject::RequestInputReset() { InputResetRequested().store(true); }
@@ -63,10 +58,10 @@ void CProject::UpdateProject(double elapsedSeconds) {
     const float fstep = static_cast<float>(step);
     std::shared_ptr<IInput> input = GetInput();
     {
-        ScopedSample sample("CProject::UpdateProject");
+        Profiler::ScopedSample sample("CProject::UpdateProject");
         if (!fastForwardRunning && InputResetRequested().exchange(false) && input) input->ResetState(true);
         if (currentHierarchy && input) {
-            ScopedSample inputSample("Update Input");
+            Profiler::ScopedSample inputSample("Update Input");
             input->ProcessQueuedEvents(structureHierarchy);
             input->UpdateGamepadVibrations(fstep);
         }
@@ -77,11 +72,11 @@ void CProject::UpdateProject(double elapsedSeconds) {
         }
         std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
         if (own) {
-            ScopedSample projectSample("Update Project Hierarchy");
+            Profiler::ScopedSample projectSample("Update Project Hierarchy");
             own->Update(fstep);
         }
         {
-            ScopedSample menuSample("Update InGameMenu");
+            Profiler::ScopedSample menuSample("Update InGameMenu");
             const bool held = fastForwardRunning ? false : UpdateInGameMenu(fstep);
             if (held != inGameMenuActive) {
                 inGameMenuActive = held;
@@ -91,7 +86,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
         FireTrigger(UpdateWorkingThreadTrigger());
         if (!own || !own->IsEditorMode()) {
             {
-                ScopedSample soundSample("Update SoundManager");
+                Profiler::ScopedSample soundSample("Update SoundManager");
                 if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance())
                     sound->Update(inGameMenuActive ? 0.0f : fstep);
             }
@@ -107,7 +102,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
         if (trigger->GetConnectionCount() > 0)
             LogWarning(__FILE__, __LINE__, "zk::CProject::UpdateProject", 0, "Something is connected to SwitchMap");
     if (currentHierarchy) {
-        ScopedSample sceneSample("CProject::UpdateProject 2");
+        Profiler::ScopedSample sceneSample("CProject::UpdateProject 2");
         const uint64_t sceneStart = GetPerformanceCounter();
         if (structureHierarchy) structureHierarchy->Update(fstep);
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(inGameMenuActive ? 0.0f : fstep);
@@ -163,7 +158,7 @@ void CProject::UpdatePointerAreaCursor() {
 int64_t CProject::RenderProject() {
     const uint64_t start = GetPerformanceCounter();
     if (!fastForwardRunning) {
-        ScopedSample sample("CProject::RenderProject");
+        Profiler::ScopedSample sample("CProject::RenderProject");
         if (structureHierarchy) {
             int64_t present = 0;
             structureHierarchy->Render(preRenderDuration, drawDuration, present);

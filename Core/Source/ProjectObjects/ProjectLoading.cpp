@@ -47,11 +47,6 @@ namespace {
 constexpr const char* kLoadProject = "zk::CProject::LoadProject";
 constexpr const char* kDoLoadProject = "zk::CProject::DoLoadProject";
 
-struct ScopedSample {
-    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
-    ~ScopedSample() { Profiler::EndSample(); }
-};
-
 bool TextIsTrue(const std::string& text) {
     if (text == "1") return true;
     if (text.size() != 4) return false;
@@ -94,7 +89,7 @@ void CProject::LoadNodeNow(SProjectHierarchyEntry& entry) {
 }
 
 void CProject::LoadProject() {
-    ScopedSample sample("LoadProject");
+    Profiler::ScopedSample sample("LoadProject");
     // 1. Profiles.
     if (std::shared_ptr<CProfileManager> manager = CProfileManager::GetInstance()) {
         manager->SetGameName(m_GameName);
@@ -197,7 +192,7 @@ void CProject::CreateNodeHierarchies() {
 }
 
 void CProject::DoLoadProject() {
-    ScopedSample sample("DoLoadProject");
+    Profiler::ScopedSample sample("DoLoadProject");
     SContentLoadResult* pending = m_PendingLoad.get();
     if (!pending) return;
     if (pending->async) {

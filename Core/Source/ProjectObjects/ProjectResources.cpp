@@ -7,7 +7,6 @@
 namespace zk {
 
 namespace {
-constexpr uint32_t kStoredWithClass = 0x08;
 constexpr uint32_t kResourceFieldFlags = 1;
 
 std::shared_ptr<CDropDownList> SoundCategories() {
@@ -35,18 +34,18 @@ std::shared_ptr<CDropDownList> ScaleChoices() {
 }  // namespace
 
 ZK_RTTI_IMPLEMENT(CProject_ResourcesRoot, CHierarchyRoot, kClassProject)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_Resources, CHierarchyObject, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureResources, CProject_Resources, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureResourcesUsed, CProject_Resources, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureResourcesUnused, CProject_Resources, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT(CProject_Resource, CHierarchyObject, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_FontResource, CProject_Resource, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_LocalizedTextResource, CProject_Resource, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureAtlasResource, CProject_Resource, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_SpineSkeletonResource, CProject_Resource, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT(CProject_SoundResource, CProject_Resource, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT(CProject_VideoResource, CProject_Resource, kClassProject | kStoredWithClass)
-ZK_RTTI_IMPLEMENT(CProject_TextureResource, CProject_Resource, kClassProject | kStoredWithClass)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_Resources, CHierarchyObject, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureResources, CProject_Resources, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureResourcesUsed, CProject_Resources, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureResourcesUnused, CProject_Resources, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT(CProject_Resource, CHierarchyObject, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_FontResource, CProject_Resource, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_LocalizedTextResource, CProject_Resource, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_TextureAtlasResource, CProject_Resource, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_SpineSkeletonResource, CProject_Resource, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT(CProject_SoundResource, CProject_Resource, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT(CProject_VideoResource, CProject_Resource, kClassProject | kClassFlag8)
+ZK_RTTI_IMPLEMENT(CProject_TextureResource, CProject_Resource, kClassProject | kClassFlag8)
 
 bool CProject_ResourcesRoot::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CProject_ResourcesRoot> fields(type);

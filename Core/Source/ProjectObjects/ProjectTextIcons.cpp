@@ -7,7 +7,6 @@ namespace zk {
 
 namespace {
 
-constexpr uint32_t kStoredWithClass = 0x08;
 // "Refresh" is a request button, never a stored state.
 constexpr uint32_t kRequestFieldFlags = 0x80000;
 // A reference field that offers no drop-down of its own.
@@ -25,7 +24,7 @@ CFieldRef CTextIconDefinition::s_BaseLineField;
 CFieldRef CProject_TextIcons::s_IconsField;
 CFieldRef CProject_TextIcons::s_RefreshField;
 
-ZK_RTTI_IMPLEMENT(CTextIconDefinition, CHierarchyObject, kStoredWithClass)
+ZK_RTTI_IMPLEMENT(CTextIconDefinition, CHierarchyObject, kClassFlag8)
 ZK_RTTI_IMPLEMENT(CProject_TextIcons, CHierarchyObject, kClassProject)
 ZK_RTTI_IMPLEMENT(CPlayTextIconAnimationAction, CActionLogic, kClassAction)
 

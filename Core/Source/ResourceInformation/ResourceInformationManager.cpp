@@ -18,7 +18,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/ResourceInformation/ResourceInformationManager";
+const char kResourceInfoSource[] = "Core/Source/ResourceInformation/ResourceInformationManager";
 
 std::vector<std::shared_ptr<CHierarchyObject>> ObjectsOfKind(CHierarchy& hierarchy, const char* className) {
     std::vector<std::shared_ptr<CHierarchyObject>> out;
@@ -48,7 +48,7 @@ void CResourceInformationManager::GatherAll(const std::string& projectFile) {
 void CResourceInformationManager::GatherSoundsAndVoices(const std::string& projectFile, bool writeItemsReport,
                                                         bool copyItemImages, bool writeSoundsAndTextsReports) {
     const char* function = "zk::CResourceInformationManager::GatherSoundsAndVoices";
-    LogMessage(kSource, __LINE__, function, 0, "Gathering sounds and voices");
+    LogMessage(kResourceInfoSource, __LINE__, function, 0, "Gathering sounds and voices");
     std::shared_ptr<CProject> project = LoadProjectFile(projectFile, false, false);
     IMorl* root = GetEngineRoot();
     if (!project || !root) return;
@@ -60,7 +60,7 @@ void CResourceInformationManager::GatherSoundsAndVoices(const std::string& proje
             const std::string fileName = file ? file->GetString() : std::string();
             std::shared_ptr<CHierarchy> hierarchy = root->CreateHierarchy(true, true);
             if (!hierarchy) continue;
-            LogMessage(kSource, __LINE__, function, 0, "Hierarchy: %s", fileName.c_str());
+            LogMessage(kResourceInfoSource, __LINE__, function, 0, "Hierarchy: %s", fileName.c_str());
             if (!fileName.empty() && hierarchy->Load(ResolveGameFilePath(fileName), true)) {
                 hierarchy->GatherSoundsAndTexts(sounds, texts);
                 hierarchy->GatherItemTextures(itemNames, itemTextures);
@@ -118,7 +118,7 @@ void CResourceInformationManager::ResolveFilename(const std::string& name, std::
         return;
     }
     if (!ResolveMovieFile(name, out, kMovieByDevice)) out = name;
-    LogMessage(kSource, __LINE__, "zk::CResourceInformationManager::ResolveFilename", 0, "ResolveFilename %s %s",
+    LogMessage(kResourceInfoSource, __LINE__, "zk::CResourceInformationManager::ResolveFilename", 0, "ResolveFilename %s %s",
                name.c_str(), out.c_str());
 }
 

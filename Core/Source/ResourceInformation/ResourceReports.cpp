@@ -22,16 +22,12 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/ResourceInformation/ResourceReports";
+const char kReportsSource[] = "Core/Source/ResourceInformation/ResourceReports";
 const char kDumps[] = "dumps/";
 const char kSpreadsheet[] = "urn:schemas-microsoft-com:office:spreadsheet";
 const char kSpreadsheetExcel[] = "urn:schemas-microsoft-com:office:excel";
 // Keys every game's texts need, whatever its maps name.
 const char* const kFixedKeys[] = {"GAME_TITLE", "GAME_TITLE_SE", "GAME_ALREADY_RUN", "CORRUPTED_DATA"};
-
-void WriteText(IStreamWriter& stream, const std::string& text) {
-    stream.Write(text.data(), static_cast<uint32_t>(text.size()));
-}
 
 std::shared_ptr<IStreamWriter> OpenReport(const std::string& name, const std::string& folder = kDumps) {
     std::shared_ptr<IFileSystem> files = GetFileSystem();
@@ -52,7 +48,7 @@ std::shared_ptr<IXMLNode> Child(const std::shared_ptr<IXMLNode>& parent, const c
 
 void CopyPicture(IFileSystem& files, const std::string& picture) {
     if (!IsContainedPictureName(picture)) {
-        LogError(kSource, __LINE__, "zk::CResourceInformationManager::WriteHoItemsReport", 0,
+        LogError(kReportsSource, __LINE__, "zk::CResourceInformationManager::WriteHoItemsReport", 0,
                  "Refused to copy the picture \"%s\": the name leaves the pictures folder.", picture.c_str());
         return;
     }
@@ -91,8 +87,8 @@ bool IsContainedPictureName(const std::string& name) {
 void CResourceInformationManager::WriteSoundsAndTextsReports(const std::string&, std::vector<std::string>& texts,
                                                              const std::vector<std::string>&) {
     if (std::shared_ptr<IStreamWriter> report = OpenReport("usedSoundsAndMusic.html")) {
-        WriteText(*report, "<h3>Used sounds and music</h3>");
-        for (const std::string& name : m_usedResources) WriteText(*report, EscapeHtml(name) + "</br>");
+        WriteReportText(*report, "<h3>Used sounds and music</h3>");
+        for (const std::string& name : m_usedResources) WriteReportText(*report, EscapeHtml(name) + "</br>");
         report->Close();
     }
     std::shared_ptr<IFileSystem> files = GetFileSystem();
@@ -136,7 +132,7 @@ void CResourceInformationManager::WriteSoundsAndTextsReports(const std::string&,
             data->SetValue(text.c_str());
         }
     }
-    WriteText(*sheet, "<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n");
+    WriteReportText(*sheet, "<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n");
     book->SaveToStream(sheet);
     sheet->Close();
 }
@@ -146,7 +142,7 @@ void CResourceInformationManager::WriteHoItemsReport(const std::string&, const s
     std::shared_ptr<ILocaleSystem> locale = GetLocaleSystem();
     std::shared_ptr<IStreamWriter> report = OpenReport("hoItems.html");
     if (!report) return;
-    WriteText(*report,
+    WriteReportText(*report,
               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
               "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n");
     std::set<std::string> written;
@@ -157,13 +153,13 @@ void CResourceInformationManager::WriteHoItemsReport(const std::string&, const s
         const std::string text = DictionaryText(locale.get(), name);
         if (!written.insert(name + "\t" + text + "\t" + picture + "\n").second) continue;
         pictures.push_back(picture);
-        WriteText(*report, "<tr><td>" + EscapeHtml(name) + "</td><td>" + EscapeHtml(text) +
+        WriteReportText(*report, "<tr><td>" + EscapeHtml(name) + "</td><td>" + EscapeHtml(text) +
                                "</td><td><img src=\"images/_" + EscapeHtml(picture) + "\" /></td></tr>\n");
     }
     std::shared_ptr<IFileSystem> files = GetFileSystem();
     if (copyImages && files)
         for (const std::string& picture : pictures) CopyPicture(*files, picture);
-    WriteText(*report, "</table></body></html>");
+    WriteReportText(*report, "</table></body></html>");
     report->Close();
 }
 

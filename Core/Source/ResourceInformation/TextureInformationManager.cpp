@@ -9,6 +9,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
 
@@ -19,7 +20,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/ResourceInformation/TextureInformationManager";
+const char kTextureInfoSource[] = "Core/Source/ResourceInformation/TextureInformationManager";
 // Share of each phase in the progress. The third phase is never advanced,
 // so the sum is taken over the others: a gathering followed by the
 // resources synchronisation reports 100 at its end.
@@ -124,6 +125,10 @@ std::string ToLowerUtf8(const std::string& text) {
         i += length;
     }
     return out;
+}
+
+void WriteReportText(IStreamWriter& stream, const std::string& text) {
+    stream.Write(text.data(), static_cast<uint32_t>(text.size()));
 }
 
 std::string EscapeHtml(const std::string& text) {
@@ -370,7 +375,7 @@ void CTextureInformationManager::AddTextureForProperty(const std::string& givenG
         const std::set<std::string> distinct(dependencies.begin(), dependencies.end());
         for (const std::string& dependency : distinct) {
             if (effect && Contains(dependency, ".dds")) {
-                LogError(kSource, __LINE__, "zk::CTextureInformationManager::AddTextureForProperty", 0,
+                LogError(kTextureInfoSource, __LINE__, "zk::CTextureInformationManager::AddTextureForProperty", 0,
                          "Effect texture shoud not be in dds format %s", dependency.c_str());
                 continue;
             }

@@ -126,5 +126,7 @@ private:
 std::string ToLowerUtf8(const std::string& text);
 // "&", "<", ">" and '"' as HTML entities.
 std::string EscapeHtml(const std::string& text);
+// Text into a report as it is (callers escape what came from data).
+void WriteReportText(IStreamWriter& stream, const std::string& text);
 
 }  // namespace zk

@@ -12,12 +12,8 @@
 namespace zk {
 namespace {
 
-void WriteText(IStreamWriter& stream, const std::string& text) {
-    stream.Write(text.data(), static_cast<uint32_t>(text.size()));
-}
-
 // One list item; keys come from data and go through the HTML escape.
-void WriteItem(IStreamWriter& stream, const std::string& key) { WriteText(stream, "<li>" + EscapeHtml(key) + "</li>"); }
+void WriteItem(IStreamWriter& stream, const std::string& key) { WriteReportText(stream, "<li>" + EscapeHtml(key) + "</li>"); }
 
 }  // namespace
 
@@ -41,17 +37,17 @@ void CTextureInformationManager::WriteTexturesDump() {
     std::shared_ptr<IStreamWriter> report =
         files ? files->WriteStream("texturesDump.html", "dumps/", OutsideRootdirs) : nullptr;
     if (!report) return;
-    WriteText(*report, "<h3>Texture raport</h3></br><br><h4>Missing textures</h4><ul>");
+    WriteReportText(*report, "<h3>Texture raport</h3></br><br><h4>Missing textures</h4><ul>");
     for (const auto& [key, descriptor] : m_missingTextures) WriteItem(*report, key);
-    WriteText(*report, "</ul><h4 color=\"darkorange\">Unused textures</h4><ul>");
+    WriteReportText(*report, "</ul><h4 color=\"darkorange\">Unused textures</h4><ul>");
     for (const auto& [key, descriptor] : m_unusedTextures) {
         // Textures that already live in an atlas folder are not reported.
         if (!files->HasFile(key) || files->GetFilePath(key).find("/atlas/") != std::string::npos) continue;
         WriteItem(*report, key);
     }
-    WriteText(*report, "</ul><h4 color=\"green\">Used textures</h4><ul>");
+    WriteReportText(*report, "</ul><h4 color=\"green\">Used textures</h4><ul>");
     for (const auto& [key, descriptor] : m_usedTextures) WriteItem(*report, key);
-    WriteText(*report, "</ul>");
+    WriteReportText(*report, "</ul>");
     report->Close();
 }
 

@@ -20,7 +20,7 @@
 namespace zk {
 namespace {
 
-const char kSource[] = "Core/Source/ScreenshotGenerator/ScreenshotGenerator";
+const char kScreenshotSource[] = "Core/Source/ScreenshotGenerator/ScreenshotGenerator";
 // Function keys F13 to F24 map to the key codes 94 to 105.
 constexpr int kFirstKey = 13;
 constexpr int kLastKey = 24;
@@ -42,14 +42,14 @@ SScriptState& State() {
     return state;
 }
 
-void Say(const std::string& text) { LogWarning(kSource, __LINE__, "zk::CScreenshotGenerator", 0, "%s", text.c_str()); }
+void Say(const std::string& text) { LogWarning(kScreenshotSource, __LINE__, "zk::CScreenshotGenerator", 0, "%s", text.c_str()); }
 
 // The argument of the command at the front; false (and the script ends)
 // when the script stops before it.
 bool TakeArgument(const std::string& command, std::string& out) {
     SScriptState& state = State();
     if (state.tokens.empty()) {
-        LogError(kSource, __LINE__, "zk::CScreenshotGenerator::ExecuteNextCommand", 0,
+        LogError(kScreenshotSource, __LINE__, "zk::CScreenshotGenerator::ExecuteNextCommand", 0,
                  "Screenshot script ends before the argument of '%s'; the script ends here.", command.c_str());
         return false;
     }
@@ -62,7 +62,7 @@ void Goto(const std::string& cheat) {
     // A quote would end the quoted word and add words of its own to the
     // console line.
     if (cheat.find('"') != std::string::npos) {
-        LogError(kSource, __LINE__, "zk::CScreenshotGenerator::ExecuteNextCommand", 0,
+        LogError(kScreenshotSource, __LINE__, "zk::CScreenshotGenerator::ExecuteNextCommand", 0,
                  "Screenshot script: a level name with a quote is refused");
         return;
     }
@@ -127,14 +127,14 @@ int ScreenshotKeyCode(const std::string& name) {
 
 void CScreenshotGenerator::Start(const std::string& scriptFile) {
     const char* function = "zk::CScreenshotGenerator::Start";
-    LogMessage(kSource, __LINE__, function, 0, "Starting screenshot generation...");
+    LogMessage(kScreenshotSource, __LINE__, function, 0, "Starting screenshot generation...");
     std::shared_ptr<IFileSystem> files = GetFileSystem();
     std::shared_ptr<IStreamReader> reader = files ? files->ReadStream(scriptFile) : nullptr;
     if (!reader) {
-        LogError(kSource, __LINE__, function, 0, "%s", ("Can't open " + scriptFile + " for reading!").c_str());
+        LogError(kScreenshotSource, __LINE__, function, 0, "%s", ("Can't open " + scriptFile + " for reading!").c_str());
         return;
     }
-    LogMessage(kSource, __LINE__, function, 0, "%s", ("Found file " + scriptFile + ". Parsing...").c_str());
+    LogMessage(kScreenshotSource, __LINE__, function, 0, "%s", ("Found file " + scriptFile + ". Parsing...").c_str());
     if (std::shared_ptr<CProfileManager> profiles = CProfileManager::GetInstance())
         if (std::shared_ptr<IProfile> profile = profiles->GetActiveProfile()) profile->SetDifficulty(kScriptDifficulty);
     for (std::string& token : SplitScreenshotScript(reader->ReadAll())) State().tokens.push_back(std::move(token));
@@ -162,7 +162,7 @@ void CScreenshotGenerator::ExecuteNextCommand() {
         Say("Taking screenshot!");
     } else {
         // The next token is tried on the next turn: a stray word stalls nothing.
-        LogWarning(kSource, __LINE__, "zk::CScreenshotGenerator::ExecuteNextCommand", 0, "%s",
+        LogWarning(kScreenshotSource, __LINE__, "zk::CScreenshotGenerator::ExecuteNextCommand", 0, "%s",
                    ("Screenshot script: '" + command + "' is no command, skipped").c_str());
     }
 }

@@ -15,13 +15,6 @@ namespace zk {
 
 namespace {
 
-struct ProfileScope {
-    explicit ProfileScope(const char* name) { Profiler::BeginSample(name); }
-    ~ProfileScope() { Profiler::EndSample(); }
-    ProfileScope(const ProfileScope&) = delete;
-    ProfileScope& operator=(const ProfileScope&) = delete;
-};
-
 struct SQuadVertex {
     float x, y, z;
     uint32_t colour;
@@ -157,7 +150,7 @@ float CGfxMoviePanel::AdvanceSyncClock(float clock, float dt, float sourceTime) 
 }
 
 bool CGfxMoviePanel::OnUpdate(float seconds) {
-    ProfileScope scope("CGfxMoviePanel::OnUpdate");
+    Profiler::ScopedSample scope("CGfxMoviePanel::OnUpdate");
     bool synced = false;
     if (m_syncSource) {
         if (!m_syncSource->IsActive()) m_syncSource.reset();
@@ -207,7 +200,7 @@ void CGfxMoviePanel::UpdateVB() {
 }
 
 bool CGfxMoviePanel::OnPreRender() {
-    ProfileScope scope("CGfxMoviePanel::OnPreRender");
+    Profiler::ScopedSample scope("CGfxMoviePanel::OnPreRender");
     if (!m_decoderReady && m_decoder && m_decoder->IsReady()) {
         m_decoderReady = true;
         m_decoder->GetSize(m_pictureWidth, m_pictureHeight);
@@ -239,7 +232,7 @@ bool CGfxMoviePanel::OnPreRender() {
 }
 
 bool CGfxMoviePanel::OnRender(IRenderer* renderer) {
-    ProfileScope scope("CGfxMoviePanel::OnRender");
+    Profiler::ScopedSample scope("CGfxMoviePanel::OnRender");
     if (!renderer || !m_vertices.HasValidVertices() || !m_texture) return false;
     if (m_decoder && m_decoder->RenderDirect(renderer)) return true;
     renderer->SetTexture(0, m_texture);

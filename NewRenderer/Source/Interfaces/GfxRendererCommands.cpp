@@ -16,7 +16,7 @@
 namespace zk {
 namespace {
 
-constexpr uint32_t kDebugFlagFrameChart = 2;
+constexpr uint32_t kCommandFrameChartFlag = 2;
 
 // Words at every space after the leading ones: two spaces give an empty word,
 // a trailing space an empty last word.
@@ -97,7 +97,7 @@ bool CGfxRenderer::ExecuteCommand(const std::string& command) {
         return BackEndType(words[1], type) && SwitchRenderer(type);
     }
     if (verb == "fpschart") {
-        ToggleDebugFlags(kDebugFlagFrameChart);
+        ToggleDebugFlags(kCommandFrameChartFlag);
         return false;
     }
     if (verb == "vsync" && m_lowLevel) {

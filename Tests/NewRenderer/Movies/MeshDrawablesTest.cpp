@@ -51,9 +51,9 @@ protected:
     renderertest::TextureFiles files;
 };
 
-class WindowHost : public IHost {
+class MeshWindowHost : public IHost {
 public:
-    explicit WindowHost(SDL_Window* window) : m_window(window) {}
+    explicit MeshWindowHost(SDL_Window* window) : m_window(window) {}
     void* GetWindowHandle() override { return m_window; }
     int GetClientWidth() override { return 32; }
     int GetClientHeight() override { return 32; }
@@ -173,7 +173,7 @@ TEST(MeshDrawablesDevice, ShaderMeshDrawsNothingAndAnimatedMeshShowsTheMovie) {
     SDL_Window* window = SDL_CreateWindow("meshes", 0, 0, 32, 32, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);
     {
-        WindowHost host(window);
+        MeshWindowHost host(window);
         SRendererSetup setup;
         setup.host = &host;
         setup.type = kRendererDirectX9;

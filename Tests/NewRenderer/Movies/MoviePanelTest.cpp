@@ -24,11 +24,11 @@ using namespace movietest;
 
 namespace {
 
-constexpr int kW = 64, kH = 48;
+constexpr int kPanelW = 64, kPanelH = 48;
 
 std::vector<YuvFrame> CountingFrames(int count) {
     std::vector<YuvFrame> frames;
-    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(kW, kH, uint8_t(30 + 20 * k), 90, 170));
+    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(kPanelW, kPanelH, uint8_t(30 + 20 * k), 90, 170));
     return frames;
 }
 
@@ -58,7 +58,7 @@ TEST_F(MoviePanel, FactoryPrefersWebmThenOgvAndNeedsAMovieExtension) {
     ASSERT_TRUE(ogv);
     EXPECT_TRUE(std::dynamic_pointer_cast<COggDecoder>(ogv->GetDecoder()));
 
-    files.Write("intro.webm", WriteWebm("V_VP8", kW, kH, 4, EncodeVpx(CountingFrames(2), false, 4)));
+    files.Write("intro.webm", WriteWebm("V_VP8", kPanelW, kPanelH, 4, EncodeVpx(CountingFrames(2), false, 4)));
     ASSERT_TRUE(files.Mount());
     auto webm = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi"));
     ASSERT_TRUE(webm);
@@ -86,7 +86,7 @@ TEST_F(MoviePanel, PlaybackStateAndTheEndOfAMovie) {
     ASSERT_TRUE(panel->LoadResources());
     EXPECT_FALSE(panel->LoadResources());
     EXPECT_EQ(panel->GetFrameCount(), 0xFFFFFFFFu);
-    EXPECT_EQ(panel->GetPictureWidth(), uint32_t(kW));
+    EXPECT_EQ(panel->GetPictureWidth(), uint32_t(kPanelW));
 
     EXPECT_FALSE(panel->Resume());
     ASSERT_TRUE(panel->Play(false));
@@ -169,9 +169,9 @@ TEST_F(MoviePanel, SyncSourceDrivesTheMovieUntilItStops) {
 
 namespace {
 
-class WindowHost : public IHost {
+class PanelWindowHost : public IHost {
 public:
-    explicit WindowHost(SDL_Window* window) : m_window(window) {}
+    explicit PanelWindowHost(SDL_Window* window) : m_window(window) {}
     void* GetWindowHandle() override { return m_window; }
     int GetClientWidth() override { return 64; }
     int GetClientHeight() override { return 48; }
@@ -186,7 +186,7 @@ TEST(MoviePanelDevice, TextureIsMadeInColourFormatAndTheQuadCutsThePictureOut) {
     SDL_Window* window = SDL_CreateWindow("movie", 0, 0, 64, 48, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);
     {
-        WindowHost host(window);
+        PanelWindowHost host(window);
         SRendererSetup setup;
         setup.host = &host;
         setup.type = kRendererDirectX9;
@@ -230,7 +230,7 @@ TEST(MoviePanelDevice, AnImageNamedAfterAMovieShowsItsFramesInAFrame) {
     SDL_Window* window = SDL_CreateWindow("movie image", 0, 0, 64, 48, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);
     {
-        WindowHost host(window);
+        PanelWindowHost host(window);
         SRendererSetup setup;
         setup.host = &host;
         setup.type = kRendererDirectX9;
@@ -238,7 +238,7 @@ TEST(MoviePanelDevice, AnImageNamedAfterAMovieShowsItsFramesInAFrame) {
         ASSERT_TRUE(renderer);
         renderertest::TextureFiles files;
         // Frame 0 dark, frame 1 bright (4 frames a second).
-        files.Write("door.ogv", EncodeTheora({SolidFrame(kW, kH, 40, 128, 128), SolidFrame(kW, kH, 200, 128, 128)}, 4));
+        files.Write("door.ogv", EncodeTheora({SolidFrame(kPanelW, kPanelH, 40, 128, 128), SolidFrame(kPanelW, kPanelH, 200, 128, 128)}, 4));
         ASSERT_TRUE(files.Mount());
         auto image = std::dynamic_pointer_cast<CGfxImage2D>(renderer->CreateImage2D());
         ASSERT_TRUE(image);
@@ -248,7 +248,7 @@ TEST(MoviePanelDevice, AnImageNamedAfterAMovieShowsItsFramesInAFrame) {
         image->SetSize(64, 48);
         image->SetAlphaMode(0);
         image->LoadResources();
-        EXPECT_EQ(image->GetImageWidth(), float(kW));
+        EXPECT_EQ(image->GetImageWidth(), float(kPanelW));
         auto scene = std::dynamic_pointer_cast<CGfxScene2D>(renderer->CreateScene2D());
         ASSERT_TRUE(scene);
         scene->AddObject(std::static_pointer_cast<IGfxObject>(image));

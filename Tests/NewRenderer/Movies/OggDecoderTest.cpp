@@ -17,7 +17,7 @@ using namespace movietest;
 
 namespace {
 
-constexpr int kW = 64, kH = 48;
+constexpr int kOggW = 64, kOggH = 48;
 
 struct OggMovie {
     renderertest::TextureFiles files;
@@ -29,14 +29,14 @@ struct OggMovie {
     }
 };
 
-void ExpectNear(int actual, int expected, int tolerance, const char* what) {
+void ExpectOggNear(int actual, int expected, int tolerance, const char* what) {
     EXPECT_LE(std::abs(actual - expected), tolerance) << what << ": " << actual << " vs " << expected;
 }
 
 // Frame k has Y = 30 + 20 k, so a texel tells which frame is shown.
 std::vector<YuvFrame> CountingFrames(int count) {
     std::vector<YuvFrame> frames;
-    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(kW, kH, uint8_t(30 + 20 * k), 90, 170));
+    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(kOggW, kOggH, uint8_t(30 + 20 * k), 90, 170));
     return frames;
 }
 
@@ -50,36 +50,36 @@ int FrameShown(MemoryTexture& texture, CMovieDecoder& decoder) {
 
 TEST(OggDecoder, SolidFrameGivesItsYuvInPackedTexelsAndOpaqueAlpha) {
     OggMovie movie;
-    movie.files.Write("solid.ogv", EncodeTheora({SolidFrame(kW, kH, 100, 60, 200)}, 4));
+    movie.files.Write("solid.ogv", EncodeTheora({SolidFrame(kOggW, kOggH, 100, 60, 200)}, 4));
     ASSERT_TRUE(movie.Load("solid.ogv"));
     uint32_t w = 0, h = 0;
     ASSERT_TRUE(movie.decoder->GetSize(w, h));
-    EXPECT_EQ(w, uint32_t(kW));
-    EXPECT_EQ(h, uint32_t(kH));
+    EXPECT_EQ(w, uint32_t(kOggW));
+    EXPECT_EQ(h, uint32_t(kOggH));
     uint32_t count = 0;
     EXPECT_TRUE(movie.decoder->GetFrameCount(count));
     EXPECT_EQ(count, 0xFFFFFFFFu);
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
 
-    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kW + 16, kH + 16);
+    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kOggW + 16, kOggH + 16);
     ASSERT_TRUE(movie.decoder->Render(texture));
-    for (auto [x, y] : {std::pair{0, 0}, {kW - 1, kH - 1}, {31, 20}}) {
+    for (auto [x, y] : {std::pair{0, 0}, {kOggW - 1, kOggH - 1}, {31, 20}}) {
         const uint8_t* t = texture->Texel(x, y);
-        ExpectNear(t[0], 100, 2, "Y");
-        ExpectNear(t[1], 60, 2, "U");
-        ExpectNear(t[2], 200, 2, "V");
+        ExpectOggNear(t[0], 100, 2, "Y");
+        ExpectOggNear(t[1], 60, 2, "U");
+        ExpectOggNear(t[2], 200, 2, "V");
         EXPECT_EQ(t[3], 255);
     }
     // One extra column and row repeat the edge; nothing beyond is written.
-    EXPECT_EQ(std::memcmp(texture->Texel(kW, 3), texture->Texel(kW - 1, 3), 4), 0);
-    EXPECT_EQ(std::memcmp(texture->Texel(7, kH), texture->Texel(7, kH - 1), 4), 0);
-    EXPECT_EQ(texture->Texel(kW + 1, 3)[0], 0xCD);
-    EXPECT_EQ(texture->Texel(7, kH + 1)[0], 0xCD);
+    EXPECT_EQ(std::memcmp(texture->Texel(kOggW, 3), texture->Texel(kOggW - 1, 3), 4), 0);
+    EXPECT_EQ(std::memcmp(texture->Texel(7, kOggH), texture->Texel(7, kOggH - 1), 4), 0);
+    EXPECT_EQ(texture->Texel(kOggW + 1, 3)[0], 0xCD);
+    EXPECT_EQ(texture->Texel(7, kOggH + 1)[0], 0xCD);
 }
 
 TEST(OggDecoder, ArgbTexturesGetLibyuvColoursInTheirByteOrder) {
     OggMovie movie;
-    movie.files.Write("solid.ogv", EncodeTheora({SolidFrame(kW, kH, 120, 80, 180)}, 4));
+    movie.files.Write("solid.ogv", EncodeTheora({SolidFrame(kOggW, kOggH, 120, 80, 180)}, 4));
     ASSERT_TRUE(movie.Load("solid.ogv"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
     // The colour libyuv gives for these samples.
@@ -88,23 +88,23 @@ TEST(OggDecoder, ArgbTexturesGetLibyuvColoursInTheirByteOrder) {
     libyuv::I420ToARGB(y, 2, u, 1, v, 1, argb, 8, 2, 2);
     libyuv::I420ToABGR(y, 2, u, 1, v, 1, abgr, 8, 2, 2);
     for (bool isArgb : {true, false}) {
-        auto texture = std::make_shared<MemoryTexture>(kTexFormatArgb, kW, kH, isArgb);
+        auto texture = std::make_shared<MemoryTexture>(kTexFormatArgb, kOggW, kOggH, isArgb);
         ASSERT_TRUE(movie.decoder->Render(texture));
         const uint8_t* expected = isArgb ? argb : abgr;
         const uint8_t* t = texture->Texel(10, 10);
-        for (int c = 0; c < 3; ++c) ExpectNear(t[c], expected[c], 4, isArgb ? "argb" : "abgr");
+        for (int c = 0; c < 3; ++c) ExpectOggNear(t[c], expected[c], 4, isArgb ? "argb" : "abgr");
         EXPECT_EQ(t[3], 255);
     }
 }
 
 TEST(OggDecoder, GradientKeepsItsSamplesAcrossTheRow) {
     OggMovie movie;
-    movie.files.Write("ramp.ogv", EncodeTheora({GradientFrame(kW, kH, 20, 3)}, 4));
+    movie.files.Write("ramp.ogv", EncodeTheora({GradientFrame(kOggW, kOggH, 20, 3)}, 4));
     ASSERT_TRUE(movie.Load("ramp.ogv"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
-    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kW, kH);
+    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kOggW, kOggH);
     ASSERT_TRUE(movie.decoder->Render(texture));
-    for (int x = 0; x < kW; x += 7) ExpectNear(texture->Texel(x, 24)[0], 20 + 3 * x, 4, "ramp");
+    for (int x = 0; x < kOggW; x += 7) ExpectOggNear(texture->Texel(x, 24)[0], 20 + 3 * x, 4, "ramp");
 }
 
 TEST(OggDecoder, AlphaTableAndCompanionOpacity) {
@@ -117,30 +117,30 @@ TEST(OggDecoder, AlphaTableAndCompanionOpacity) {
     EXPECT_EQ(table[255], 255);
 
     OggMovie movie;
-    movie.files.Write("ghost.ogv", EncodeTheora({SolidFrame(kW, kH, 100, 60, 200)}, 4));
-    movie.files.Write("ghost_alpha.ogv", EncodeTheora({GradientFrame(kW, kH, 16, 3)}, 4));
+    movie.files.Write("ghost.ogv", EncodeTheora({SolidFrame(kOggW, kOggH, 100, 60, 200)}, 4));
+    movie.files.Write("ghost_alpha.ogv", EncodeTheora({GradientFrame(kOggW, kOggH, 16, 3)}, 4));
     TestSupport::LogCapture log;
     ASSERT_TRUE(movie.Load("ghost.ogv"));
     EXPECT_TRUE(log.Has('e', "OGV ghost.ogv has alpha!"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
-    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kW, kH);
+    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kOggW, kOggH);
     ASSERT_TRUE(movie.decoder->Render(texture));
     // Alpha follows the companion's brightness through the table.
-    for (int x : {0, 20, 40, 60}) ExpectNear(texture->Texel(x, 10)[3], table[16 + 3 * x], 6, "alpha");
+    for (int x : {0, 20, 40, 60}) ExpectOggNear(texture->Texel(x, 10)[3], table[16 + 3 * x], 6, "alpha");
     EXPECT_LT(texture->Texel(0, 10)[3], 8);
     EXPECT_GT(texture->Texel(60, 10)[3], 200);
 }
 
 TEST(OggDecoder, CompanionOfAnotherSizePlaysOpaqueWithItsLine) {
     OggMovie movie;
-    movie.files.Write("odd.ogv", EncodeTheora({SolidFrame(kW, kH, 100, 60, 200)}, 4));
+    movie.files.Write("odd.ogv", EncodeTheora({SolidFrame(kOggW, kOggH, 100, 60, 200)}, 4));
     movie.files.Write("odd_alpha.ogv", EncodeTheora({SolidFrame(32, 32, 16, 128, 128)}, 4));
     TestSupport::LogCapture log;
     ASSERT_TRUE(movie.Load("odd.ogv"));
     EXPECT_TRUE(log.Has('e', "Renderer: Alpha source odd_alpha.ogv has other size than color source odd.ogv. Ignoring alpha!"))
         << (log.Messages('e').empty() ? "" : log.Messages('e').back());
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
-    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kW, kH);
+    auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kOggW, kOggH);
     ASSERT_TRUE(movie.decoder->Render(texture));
     EXPECT_EQ(texture->Texel(10, 10)[3], 255);
 }
@@ -149,7 +149,7 @@ TEST(OggDecoder, HalfSecondUpdatesThenAnAbsoluteUpdateRewinds) {
     OggMovie movie;
     movie.files.Write("count.ogv", EncodeTheora(CountingFrames(8), 4));  // 2 s at 4 fps
     ASSERT_TRUE(movie.Load("count.ogv"));
-    MemoryTexture texture(kTexFormatVideo, kW, kH);
+    MemoryTexture texture(kTexFormatVideo, kOggW, kOggH);
 
     ASSERT_TRUE(movie.decoder->Update(0.5f, false, false));
     EXPECT_FLOAT_EQ(movie.decoder->GetTime(), 0.5f);
@@ -171,10 +171,10 @@ TEST(OggDecoder, HalfSecondUpdatesThenAnAbsoluteUpdateRewinds) {
 
 TEST(OggDecoder, RefusesOtherTextureFormatsWithoutLocking) {
     OggMovie movie;
-    movie.files.Write("solid.ogv", EncodeTheora({SolidFrame(kW, kH, 100, 60, 200)}, 4));
+    movie.files.Write("solid.ogv", EncodeTheora({SolidFrame(kOggW, kOggH, 100, 60, 200)}, 4));
     ASSERT_TRUE(movie.Load("solid.ogv"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
-    auto texture = std::make_shared<MemoryTexture>(kTexFormatDxt3, kW, kH);
+    auto texture = std::make_shared<MemoryTexture>(kTexFormatDxt3, kOggW, kOggH);
     EXPECT_FALSE(movie.decoder->Render(texture));
     EXPECT_EQ(texture->locks, 0);
     EXPECT_FALSE(movie.decoder->Render(nullptr));
@@ -182,7 +182,7 @@ TEST(OggDecoder, RefusesOtherTextureFormatsWithoutLocking) {
 
 TEST(OggDecoder, SmallerTextureGetsAClampedCopy) {
     OggMovie movie;
-    movie.files.Write("solid.ogv", EncodeTheora({GradientFrame(kW, kH, 20, 3)}, 4));
+    movie.files.Write("solid.ogv", EncodeTheora({GradientFrame(kOggW, kOggH, 20, 3)}, 4));
     ASSERT_TRUE(movie.Load("solid.ogv"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
     for (int format : {kTexFormatVideo, kTexFormatArgb}) {
@@ -215,7 +215,7 @@ TEST(OggDecoder, TruncatedAndBrokenFilesFailTheLoad) {
         OggMovie movie;
         movie.files.Write("cut.ogv", Bytes(good.begin(), good.begin() + ptrdiff_t(cut)));
         if (!movie.Load("cut.ogv")) continue;
-        auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kW, kH);
+        auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kOggW, kOggH);
         for (int step = 0; step < 4 && movie.decoder->Update(0.25f, false, false); ++step)
             movie.decoder->Render(texture);
     }

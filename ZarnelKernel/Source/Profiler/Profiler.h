@@ -22,6 +22,14 @@ void BeginSample(const char* name);
 // BeginSample of the same thread; an unpaired call is counted and shows in
 // the report.
 void EndSample();
+// A sample open for the lifetime of a scope.
+class ScopedSample {
+public:
+    explicit ScopedSample(const char* name) { BeginSample(name); }
+    ~ScopedSample() { EndSample(); }
+    ScopedSample(const ScopedSample&) = delete;
+    ScopedSample& operator=(const ScopedSample&) = delete;
+};
 // The profiler of this kernel copy, created on first use. Null once it has
 // been destroyed at process exit.
 Internal::ProfilerDetails::ProfilerImpl* GetProfiler();

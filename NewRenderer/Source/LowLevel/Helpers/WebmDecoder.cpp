@@ -18,13 +18,6 @@ namespace zk {
 
 namespace {
 
-struct ProfileScope {
-    explicit ProfileScope(const char* name) { Profiler::BeginSample(name); }
-    ~ProfileScope() { Profiler::EndSample(); }
-    ProfileScope(const ProfileScope&) = delete;
-    ProfileScope& operator=(const ProfileScope&) = delete;
-};
-
 }  // namespace
 
 std::shared_ptr<CMovieDecoder> CreateWebmDecoder() { return std::make_shared<CWebmDecoder>(); }
@@ -214,7 +207,7 @@ bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const st
 }
 
 bool CWebmDecoder::Update(float time, bool absolute, bool restart) {
-    ProfileScope scope("CWebmDecoder::Update");
+    Profiler::ScopedSample scope("CWebmDecoder::Update");
     if (!m_colorCodecReady) return false;
     const float target = absolute ? time : m_currentTime + time;
     if (target < m_currentTime) Rewind();
@@ -277,25 +270,25 @@ bool CWebmDecoder::Render(const std::shared_ptr<ITexture>& texture) {
     if (!m_picture || !texture) return false;
     const int format = texture->GetFormat();
     if (format != kTexFormatArgb && format != kTexFormatVideo) return false;
-    ProfileScope scope("CWebmDecoder::Render");
+    Profiler::ScopedSample scope("CWebmDecoder::Render");
     SMoviePicture picture;
     if (!PictureOf(m_picture, picture)) return false;
     uint16_t pitch = 0;
     uint8_t* texels = nullptr;
     {
-        ProfileScope lock("LockTexture");
+        Profiler::ScopedSample lock("LockTexture");
         texels = static_cast<uint8_t*>(texture->Lock(pitch));
     }
     if (!texels) return true;
     SMoviePicture alpha;
     const bool withAlpha = PictureOf(m_alphaPicture, alpha);
     {
-        ProfileScope decode("Decode");
+        Profiler::ScopedSample decode("Decode");
         WriteMoviePicture(texels, pitch, texture->GetWidth(), texture->GetHeight(), format, texture->IsArgb(), picture,
                           withAlpha ? &alpha.y : nullptr, AlphaTable());
     }
     {
-        ProfileScope unlock("UnlockTexture");
+        Profiler::ScopedSample unlock("UnlockTexture");
         texture->Unlock();
     }
     return true;
