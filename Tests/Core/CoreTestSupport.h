@@ -33,7 +33,7 @@ namespace reftest {
 // group, the text icons object and its definitions, the difficulty settings
 // and the base progress bar. Tests that link the core alone count on it; a
 // new core class changes it here.
-inline constexpr int kCoreClassCount = 89;
+inline constexpr int kCoreClassCount = 91;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
