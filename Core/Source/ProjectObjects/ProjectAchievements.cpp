@@ -234,8 +234,14 @@ bool CProject_Achievements::LoadStateFile(const std::string& path) {
                  "Achievements file %s names classes that are not achievements; refused", path.c_str());
         return false;
     }
+    // A document without the state's objects is no state.
     stateHierarchy->Clear();
-    if (!stateHierarchy->LoadHierarchyFromNode(document.root, true)) return false;
+    if (!stateHierarchy->LoadHierarchyFromNode(document.root, true) || !stateHierarchy->HasRoot()) {
+        LogWarning(__FILE__, __LINE__, "zk::CProject_Achievements::LoadState", 0,
+                   "Achievements file %s holds no achievements", path.c_str());
+        stateHierarchy->Clear();
+        return false;
+    }
     if (m_KeepCompletedGlobal && m_container) m_container->ApplyGlobalCompleted();
     return true;
 }
