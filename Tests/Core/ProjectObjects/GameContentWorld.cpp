@@ -24,6 +24,9 @@ GameContentWorld::GameContentWorld(const std::string& gameJson, int probes,
         file.Node<zk::CProject_Location>("Pond", "pond.morlmap", game);
         file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", game);
         game->m_StartupHierarchy = garden;
+        // The cut-scene during which the working thread loads or saves.
+        auto loading = file.Add<zk::CProject_CutSceneWorkingThread>("Loading");
+        loading->m_Content = game;
         file.SaveProject(world.Game());
     }
     world.Start();
