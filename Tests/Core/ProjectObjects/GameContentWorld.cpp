@@ -32,6 +32,11 @@ GameContentWorld::GameContentWorld(const std::string& gameJson, int probes,
     world.Start();
 }
 
+GameContentWorld::GameContentWorld(const std::string& existingRoot, const std::string& existingDataHome)
+    : world(ProjectWorld::Existing{existingRoot, existingDataHome}) {
+    world.Start();
+}
+
 GameContentWorld::~GameContentWorld() { Close(); }
 
 void GameContentWorld::Open() {

@@ -17,6 +17,8 @@ public:
     // gameJson: "game.json"; probes: how many extra probes each map gets.
     explicit GameContentWorld(const std::string& gameJson = "{}", int probes = 0,
                               const std::map<std::string, std::string>& options = {});
+    // The world another process of this test made (see ProjectWorld).
+    GameContentWorld(const std::string& existingRoot, const std::string& existingDataHome);
     ~GameContentWorld();
 
     // Reads the project file and loads it; the content becomes current.
