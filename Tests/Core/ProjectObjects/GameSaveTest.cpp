@@ -16,7 +16,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <chrono>
 #include <functional>
+#include <random>
 
 #include <unistd.h>
 
@@ -328,6 +330,99 @@ TEST(GameLoad, ClosingInAContentSavesTheGame) {
     game.content->LoadGame(true);
     ASSERT_TRUE(game.Probe("garden.morlmap", "Rose"));
     EXPECT_EQ(game.Probe("garden.morlmap", "Rose")->m_Value, 77);
+}
+
+}  // namespace
+}  // namespace projecttest
+
+namespace projecttest {
+namespace {
+
+// The complete save of the main package replaced by a damaged one; the
+// backup stays whole.
+void ReplaceCompleteSave(GameContentWorld& game, const std::string& bytes) {
+    auto creator = std::make_shared<zk::CPackageCreator>(game.saveName, game.world.ProfilesFolder() + "/", false, true);
+    std::shared_ptr<zk::IStream> entry = zk::MemoryStream::Create((game.saveName + "_CompleteSave.bin").c_str());
+    if (!bytes.empty()) entry->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    entry->Seek(0, zk::SeekBegin);
+    ASSERT_TRUE(creator->AddFile(entry));
+    ASSERT_TRUE(creator->SavePackage());
+}
+
+std::string Compress(const std::string& plain) {
+    std::shared_ptr<zk::IStream> source =
+        zk::MemoryStream::Create(plain.data(), static_cast<uint32_t>(plain.size()), false, true, "plain");
+    std::shared_ptr<zk::IStream> packed = zk::CompressStream(source, nullptr);
+    return std::string(reinterpret_cast<const char*>(packed->GetData()), packed->GetSize());
+}
+
+void PutDword(std::string& bytes, size_t at, uint32_t value) {
+    if (at + 4 <= bytes.size()) std::memcpy(bytes.data() + at, &value, 4);
+}
+
+// Damaged complete saves, made on purpose and at random: every load falls
+// back to the backup, in bounded time, without a crash.
+TEST(GameSave, DamagedCompleteSavesNeverCrashOrHang) {
+    GameContentWorld game;
+    game.Open();
+    game.content->LoadGame(false);
+    game.Probe("garden.morlmap", "Rose")->m_Value = 5;
+    ASSERT_TRUE(game.content->SaveGame(false));
+    game.content->UnloadGame();
+    std::string compressed;
+    {
+        zk::CSaveGamePackage package;
+        const std::string main = game.MainPackage();
+        ASSERT_TRUE(package.Open(main.substr(0, main.size() - 4), game.saveName + "_"));
+        std::shared_ptr<zk::IStream> entry = package.ReadEntry(game.saveName + "_CompleteSave.bin");
+        compressed.assign(reinterpret_cast<const char*>(entry->GetData()), entry->GetSize());
+    }
+    std::shared_ptr<zk::IStream> expanded = zk::DecompressStream(
+        zk::MemoryStream::Create(compressed.data(), static_cast<uint32_t>(compressed.size()), false, true, "c"), nullptr);
+    const std::string plain(reinterpret_cast<const char*>(expanded->GetData()), expanded->GetSize());
+
+    std::vector<std::pair<std::string, std::string>> damaged;
+    {
+        std::string count = plain;
+        PutDword(count, 16, 0xFFFFFFFFu);  // header 12 bytes, outer chunk header 4
+        damaged.emplace_back("impossible count", Compress(count));
+        std::string chunk = plain;
+        chunk[13] = chunk[14] = chunk[15] = static_cast<char>(0xFF);
+        damaged.emplace_back("chunk past the end", Compress(chunk));
+        std::string claimed = compressed;
+        PutDword(claimed, 8, 0x7FFFFFFFu);
+        damaged.emplace_back("2 GiB claimed", claimed);
+        std::string big = compressed;
+        PutDword(big, 8, 17u << 20);
+        damaged.emplace_back("17 MiB claimed", big);
+        damaged.emplace_back("truncated", compressed.substr(0, compressed.size() - 9));
+        damaged.emplace_back("plain bytes", plain.substr(0, plain.size() / 3));
+        damaged.emplace_back("empty", "");
+    }
+    std::mt19937 random(34);
+    for (int i = 0; i < 60; ++i) {
+        std::string bytes = (i % 2) ? compressed : plain;
+        const int flips = 1 + static_cast<int>(random() % 8);
+        for (int f = 0; f < flips; ++f) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+        if (i % 5 == 4) bytes.resize(random() % bytes.size());
+        damaged.emplace_back("random " + std::to_string(i), (i % 2) ? bytes : Compress(bytes));
+    }
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        ReplaceCompleteSave(game, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        game.content->LoadGame(true);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        // Made damage is always caught and the backup's state comes back; a
+        // random flip may also leave a readable save of other values (a
+        // renamed field reads as its default, a chunk of another kind is
+        // passed over), which is loaded as it stands.
+        if (name.rfind("random", 0) != 0) {
+            ASSERT_TRUE(game.Probe("garden.morlmap", "Rose"));
+            EXPECT_EQ(game.Probe("garden.morlmap", "Rose")->m_Value, 5);
+        }
+        game.content->UnloadGame();
+    }
 }
 
 }  // namespace
