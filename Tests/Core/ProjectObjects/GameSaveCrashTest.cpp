@@ -72,6 +72,13 @@ pid_t StartSaver(int reportEnd, int readEnd, const std::string& root, const std:
     return result == 0 ? pid : -1;
 }
 
+bool HasTemporaryPackage(const std::string& folder) {
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error))
+        if (file.path().extension() == ".part") return true;
+    return false;
+}
+
 bool ReadReport(int fd, int32_t& saved, int milliseconds) {
     pollfd ready{fd, POLLIN, 0};
     if (poll(&ready, 1, milliseconds) <= 0) return false;
@@ -101,9 +108,18 @@ TEST(GameSaveCrash, KilledWhileSavingLeavesThePreviousOrTheNewSave) {
         ASSERT_TRUE(ReadReport(report[0], first, 120000)) << "the saver never finished a save";
         ASSERT_TRUE(ReadReport(report[0], second, 120000));
         const auto oneSave = std::chrono::steady_clock::now() - firstAt;
-        // Somewhere inside the next save.
-        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(oneSave) *
-                                    (random() % 1000) / 1000);
+        if (round % 2 == 0) {
+            // Somewhere inside the next save.
+            std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(oneSave) *
+                                        (random() % 1000) / 1000);
+        } else {
+            // While the package file is being written: once its temporary
+            // file shows, a little later.
+            const auto until = std::chrono::steady_clock::now() + oneSave * 3;
+            while (std::chrono::steady_clock::now() < until && !HasTemporaryPackage(game.world.ProfilesFolder()))
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        }
         int32_t last = second;
         for (int32_t more = 0; ReadReport(report[0], more, 0);) last = more;
         kill(child, SIGKILL);
@@ -112,8 +128,7 @@ TEST(GameSaveCrash, KilledWhileSavingLeavesThePreviousOrTheNewSave) {
         for (int32_t more = 0; ReadReport(report[0], more, 0);) last = more;
         close(report[0]);
         ASSERT_TRUE(WIFSIGNALED(status));
-        for (const auto& file : std::filesystem::directory_iterator(game.world.ProfilesFolder()))
-            midWrite += file.path().extension() == ".part";
+        midWrite += HasTemporaryPackage(game.world.ProfilesFolder());
         ASSERT_GT(last, onDisk);
 
         game.content->UnloadGame();
