@@ -124,6 +124,7 @@ void CProject_GameContent::PollAsyncLoading(const SEventCallInfo&) {
         // the main thread; the task only reads the maps.
         if (BeginLoad()) {
             m_PendingLoad = std::make_shared<SLoadState>();
+            PrepareLoadNames(*m_PendingLoad);
             auto self = rtti_pointer_cast<CProject_GameContent>(GetSelf());
             loadTask = StartJob(self, [readSave](CProject_GameContent& content, std::shared_ptr<IAsyncTask> task) {
                 content.LoadGame(std::move(task), readSave);

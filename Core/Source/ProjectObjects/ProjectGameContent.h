@@ -164,6 +164,7 @@ private:
     // the profile; false when the game is already loaded.
     bool BeginLoad();
     bool LoadMaps(bool useSave, SLoadState& state);
+    void PrepareLoadNames(SLoadState& state);
     void FinishLoad(SLoadState& state);
     bool ReadSavedMaps(CGameLoader& loader, std::map<std::string, std::shared_ptr<CHierarchy>>& saved,
                        std::shared_ptr<CHierarchy>& zooms, SLoadState& state);

@@ -31,6 +31,12 @@ struct CProject_GameContent::SLoadState {
     bool packageRead = false;       // a save package was read
     bool fromBackup = false;        // ... and it was the backup
     std::string entryPrefix;        // main save name + "_" when a package was read
+    // Settled on the main thread before the maps are read (the profile
+    // manager may make a profile for them).
+    bool namesReady = false;
+    std::string mainName;
+    std::string backupName;
+    std::string folder;
     std::shared_ptr<CProject> project;
     std::shared_ptr<CProject_Hierarchy> startNode;  // the map that holds the HUD scene
     bool hudFound = false;

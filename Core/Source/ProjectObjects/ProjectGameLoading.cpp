@@ -101,6 +101,16 @@ bool CProject_GameContent::BeginLoad() {
     return !m_GameLoaded;
 }
 
+void CProject_GameContent::PrepareLoadNames(SLoadState& state) {
+    std::shared_ptr<CProject> project = state.project ? state.project : FindOwningProject(*this);
+    if (project) {
+        state.mainName = project->GetSaveName(GetContentName(), false);
+        state.backupName = project->GetSaveName(GetContentName(), true);
+    }
+    state.folder = ProfilesFolderPath();
+    state.namesReady = true;
+}
+
 std::shared_ptr<CProject_Hierarchy> CProject_GameContent::LoadGame(bool useSave) {
     if (!BeginLoad()) return m_LastStartNode;
     GameJobs::ScopedSample sample("DoLoadGame");
@@ -125,9 +135,10 @@ bool CProject_GameContent::LoadMaps(bool useSave, SLoadState& state) {
         GameJobs::ScopedSample binarySample("LOAD BINARY SAVE");
         bool loaded = false;
         if (useSave) {
-            const std::string folder = ProfilesFolderPath();
-            const std::string mainName = state.project->GetSaveName(GetContentName(), false);
-            const std::string backupName = state.project->GetSaveName(GetContentName(), true);
+            if (!state.namesReady) PrepareLoadNames(state);
+            const std::string folder = state.folder;
+            const std::string mainName = state.mainName;
+            const std::string backupName = state.backupName;
             const std::string prefix = mainName + "_";
             for (const std::string& name : {mainName, backupName}) {
                 if (loaded || folder.empty() || mainName.empty()) break;

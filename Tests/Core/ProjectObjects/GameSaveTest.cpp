@@ -427,3 +427,21 @@ TEST(GameSave, DamagedCompleteSavesNeverCrashOrHang) {
 
 }  // namespace
 }  // namespace projecttest
+
+namespace projecttest {
+namespace {
+
+TEST(GameLoad, ReturningToTheMainMenuNeedsAContent) {
+    GameContentWorld game;
+    game.Open();
+    game.project->SetGameContent(nullptr);
+    game.project->ReturnToMainMenu();
+    EXPECT_FALSE(game.project->IsMainMenuRequested());
+    game.project->SetGameContent(game.content);
+    game.content->LoadGame(false);
+    game.project->ReturnToMainMenu();
+    EXPECT_TRUE(game.project->IsMainMenuRequested());
+}
+
+}  // namespace
+}  // namespace projecttest
