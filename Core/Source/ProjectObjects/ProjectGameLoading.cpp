@@ -8,6 +8,7 @@
 // the game half restored.
 
 #include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/Property.h"
@@ -449,6 +450,7 @@ void CProject_GameContent::UnloadGame() {
     m_GameLoaded = false;
     m_GameFinished = false;
     LogMessage(__FILE__, __LINE__, function, 3, "Game content unloaded");
+    CComment::PauseCurrentCommentSound(true, false);
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (finished) {
         std::shared_ptr<IProfileManager> manager = GetProfileManager();
