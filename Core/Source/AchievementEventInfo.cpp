@@ -18,7 +18,9 @@ SAchievementEventInfo::SAchievementEventInfo(const SAchievementEventInfo& other,
       time(time),
       hasTime(true),
       event(other.event),
-      attribute(other.attribute) {}
+      attribute(other.attribute),
+      reserved(other.reserved),
+      delayed(other.delayed) {}
 
 std::string SAchievementEventInfo::ToString(const SAchievementEventInfo& info) {
     const int hundredths = static_cast<int>(info.time * 100.0f);

@@ -142,10 +142,6 @@ long Find(const std::vector<LogLine>& lines, const std::string& text, long from 
 // Error lines of other parts of the engine that a start of this game
 // folder still writes; each is a fault of its own part, not of the host.
 const char* const kKnownEngineErrors[] = {
-    // The file layer refuses the profiles folder's own "program_data:" paths,
-    // so the profiles cannot be written at the end.
-    "Refused path \"program_data:/profile/",
-    "Can't write profile file program_data:/profile/",
     "ProfileManager: Failed to create global configuration file.",
     // The device back end logs its read-back surface as an error.
     "Renderer: Creating new mem surface",

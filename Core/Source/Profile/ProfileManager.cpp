@@ -82,7 +82,10 @@ std::string CProfileManager::Translate(const std::string& key) const {
 
 std::string CProfileManager::GetProfilesFolder() const {
     if (m_ProfilesInGameFolder) return "profile/";
-    return "program_data:" + m_DataFolderName + "/profile/";
+    // The prefix names the data folder itself: a game without a folder name
+    // of its own keeps "profile/" straight in it ("program_data:/..." would
+    // name the file-system root, which the file layer rightly refuses).
+    return "program_data:" + (m_DataFolderName.empty() ? std::string() : m_DataFolderName + "/") + "profile/";
 }
 
 std::string CProfileManager::ProfileFileName(int32_t n) {

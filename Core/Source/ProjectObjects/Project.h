@@ -30,6 +30,7 @@ namespace zk {
 class CHierarchy;
 class CHierarchyBinder;
 class CProject_DifficultySettings;
+class CProject_Achievements;
 class CProject_StructureHierarchy;
 class CProject_TapSettings;
 class CTutorialGroup;
@@ -220,6 +221,30 @@ public:
     // Runs a console line against the project; nothing without one loaded.
     void ExecuteCommandLine(const char* line);
 
+    // Saving and loading games, the working thread and the achievements
+    // (ProjectSaving.cpp, ProjectGameLoading.cpp, ProjectCutSceneThread.cpp,
+    // ProjectAchievements.cpp).
+    bool SaveCurrentGame(bool deferred);
+    // "Save_" + content name as a file-name token + the profile's two-digit
+    // number ("_bak" added for the backup); empty for a profile without one.
+    std::string GetSaveName(const std::string& contentName, bool backup);
+    // Asks the frame for a switch to the node unless a switch is pending.
+    void ScheduleSwitch(std::shared_ptr<CProject_Hierarchy> node);
+    std::shared_ptr<CProject_Hierarchy> GetScheduledSwitch() const {
+        return scheduledRequested ? scheduledNode.lock() : nullptr;
+    }
+    void ReturnToMainMenu();
+    bool IsMainMenuRequested() const { return mainMenuRequested; }
+    bool IsAutoSaveRequested() const { return autoSaveRequested; }
+    uint32_t GetPlayTimeAtLastSave() const { return playTimeAtLastSave; }
+    std::shared_ptr<CProject_Achievements> GetAchievements() const;
+    // Whether a working-thread job holds the map switches back.
+    bool IsWorkingThreadBusy();
+    // Closing: the save of the game being left and its unloading.
+    void SaveAndUnloadOnClose();
+    // An achievement event of category Level about the current node.
+    void NotifyLevelEvent(int32_t event);
+
     // Reflected fields.
     reference_ptr<CProject_StructureHierarchy> m_StructureHierarchyNode;  // "Structure Hierarchy"
     reference_ptr<CProject_Hierarchy> m_StartUpHierarchy;                 // "StartUp Hierarchy"
@@ -307,6 +332,13 @@ private:
     int nativeWidth = 0;
     int nativeHeight = 0;
     int m_ForcedContentKind = CProject_GameContent::kNoContentKind;
+
+    // Saving, the working thread's switch request and the main-menu request.
+    bool autoSaveRequested = false;
+    bool mainMenuRequested = false;
+    bool scheduledRequested = false;
+    std::weak_ptr<CProject_Hierarchy> scheduledNode;
+    uint32_t playTimeAtLastSave = 0;
 
     // Frame state.
     float gameSpeed = 1.0f;

@@ -12,6 +12,7 @@
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
@@ -108,6 +109,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(inGameMenuActive ? 0.0f : fstep);
         sceneUpdateDuration = MillisecondsSince(sceneStart);
     }
+    if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements()) achievements->ProcessQueue();
     DestroyDeferredObjects();
     updateDuration = MillisecondsSince(start);
 }

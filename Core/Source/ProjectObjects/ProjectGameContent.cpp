@@ -144,19 +144,6 @@ std::shared_ptr<CHierarchy> CProject_GameContent::GetHierarchyForNode(const CPro
     return found == m_CachedMaps.end() ? nullptr : found->second.hierarchy;
 }
 
-bool CProject_GameContent::LoadGame(bool) {
-    std::shared_ptr<CProject> project = FindOwningProject(*this);
-    if (!project) return false;
-    for (auto& [id, entry] : m_CachedMaps) {
-        if (!entry.reloadOnEnter || entry.hierarchy) continue;
-        std::shared_ptr<CProject_Hierarchy> node = m_CachedNodes[id].lock();
-        entry.hierarchy = project->CreateNodeHierarchy(node);
-        if (entry.hierarchy) entry.hierarchy->Load(ResolveGameFilePath(entry.fileName), true);
-    }
-    m_GameLoaded = true;
-    return true;
-}
-
 bool CProject_GameContent::IsStarted() {
     std::shared_ptr<IProfileManager> manager = GetProfileManager();
     std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;

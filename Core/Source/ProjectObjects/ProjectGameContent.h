@@ -6,6 +6,7 @@
 
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,8 +15,11 @@
 
 namespace zk {
 
+class CGameLoader;
 class CHierarchy;
 class CProject_CutSceneWorkingThread;
+class IAsyncTask;
+struct SEventCallInfo;
 class CProject_HUD;
 class IHierarchy;
 
@@ -89,15 +93,43 @@ public:
     std::shared_ptr<CProject_HUD> GetHUDNode() const { return m_HUDNode; }
     const std::string& GetHUDFileName() const { return m_HUDFileName; }
 
-    // Bodies belong to the asynchronous load and save jobs; until those
-    // exist the polls have nothing to look at.
-    void PollAsyncLoading() {}
-    void PollAsyncSaving() {}
-    // Starts the content's game: its maps are loaded from their files (the
-    // save is read by game loading proper, which builds on this).
-    bool LoadGame(bool useSave);
+    // Saving (ProjectSaving.cpp): deferred only records the play time; the
+    // package is written by the next save that is not deferred. False when
+    // nothing was written (skipped or failed; the previous files stay).
+    bool SaveGame(bool deferred);
+    // The save job's body on a task thread: writes what the main thread
+    // prepared when it started the job.
+    bool SaveGame(std::shared_ptr<IAsyncTask> task);
+    // Loading and unloading (ProjectGameLoading.cpp). LoadGame answers the
+    // node where play starts (empty when none).
+    std::shared_ptr<CProject_Hierarchy> LoadGame(bool useSave);
+    // The load job's body on a task thread: only the maps are read there;
+    // the rest of LoadGame runs when the poll sees the job finished.
+    void LoadGame(std::shared_ptr<IAsyncTask> task, bool readSave);
+    void UnloadGame();
     // Waits for this content's running load or save job.
-    void WaitForAsyncTask() {}
+    void WaitForAsyncTask();
+    // (node name, zoom file) of the node's zoom children.
+    using ZoomFileList = std::vector<std::pair<std::string, std::string>>;
+    void CollectZoomFiles(const std::shared_ptr<CProject_Hierarchy>& node, ZoomFileList& out);
+    void LoadLinks(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<CProject_Hierarchy>& node,
+                   std::vector<std::string>& zoomFiles, CGameLoader* loader);
+    void RegisterSavedZooms(const std::shared_ptr<CHierarchy>& hierarchy,
+                            const std::shared_ptr<CProject_Hierarchy>& node, std::vector<std::string>& zoomFiles);
+    void UnloadHUD();
+    std::shared_ptr<CHierarchy> GetHUDHierarchy() const { return m_HUDHierarchy; }
+    void SetHUDHierarchy(std::shared_ptr<CHierarchy> hud) { m_HUDHierarchy = std::move(hud); }
+    std::shared_ptr<CHierarchy> GetZoomsHierarchy() const { return m_ZoomsHierarchy; }
+    HierarchyObjectPtr GetHUDSceneObject() const { return m_HUDSceneObject; }
+    std::shared_ptr<CProject_Hierarchy> GetLastStartNode() const { return m_LastStartNode; }
+    size_t GetZoomGroupCount() const { return m_ZoomGroups.size(); }
+    // The cut-scene working thread's polls (ProjectCutSceneThread.cpp).
+    void PollAsyncLoading(const SEventCallInfo& info);
+    void PollAsyncSaving(const SEventCallInfo& info);
+    float GetLoadProgress() const { return loadProgress.load(); }
+    bool IsJobRunning() const;
+    // Game time in milliseconds, as achievement events are stamped with it.
+    uint32_t GetGameTime() const { return m_PlayTime; }
 
     reference_ptr<CProject_CutSceneWorkingThread> m_NewGame;     // "New Game"
     reference_ptr<CProject_CutSceneWorkingThread> m_FromSave;    // "From Save"
@@ -122,6 +154,41 @@ private:
     std::map<MORL_GUID, std::weak_ptr<CProject_Hierarchy>> m_CachedNodes;
     std::shared_ptr<CProject_HUD> m_HUDNode;
     std::string m_HUDFileName;
+
+    // Game loading and saving.
+    struct SSaveJob;
+    struct SLoadState;
+    bool WriteSave(const SSaveJob& job);
+    bool PrepareSave(bool deferred, SSaveJob& job);
+    // Steps of a load that belong to the main thread: the play time from
+    // the profile; false when the game is already loaded.
+    bool BeginLoad();
+    bool LoadMaps(bool useSave, SLoadState& state);
+    void PrepareLoadNames(SLoadState& state);
+    void FinishLoad(SLoadState& state);
+    bool ReadSavedMaps(CGameLoader& loader, std::map<std::string, std::shared_ptr<CHierarchy>>& saved,
+                       std::shared_ptr<CHierarchy>& zooms, SLoadState& state);
+    void LoadFromBinarySave(std::map<std::string, std::shared_ptr<CHierarchy>>& saved,
+                            std::shared_ptr<CHierarchy> zooms, SLoadState& state);
+    void LoadFromMapFiles(SLoadState& state);
+    void RestoreZooms(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<CProject_Hierarchy>& node,
+                      SProjectHierarchyEntry& entry, SLoadState& state);
+    void SearchHUDScene(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<CProject_Hierarchy>& node,
+                        SLoadState& state);
+    void LoadHUDFrom(const std::string& entryName, SLoadState& state);
+    std::shared_ptr<CHierarchy> m_HUDHierarchy;
+    std::shared_ptr<CHierarchy> m_ZoomsHierarchy;
+    HierarchyObjectPtr m_HUDSceneObject;
+    std::shared_ptr<CProject_Hierarchy> m_LastStartNode;
+    std::map<std::string, HierarchyObjectPtr> m_ZoomGroups;
+    bool m_TimingFlag = false;
+    // The working thread's jobs; what a job reads was prepared on the main
+    // thread before it started, what it leaves is taken over by the poll.
+    std::shared_ptr<IAsyncTask> loadTask;
+    std::shared_ptr<IAsyncTask> saveTask;
+    std::atomic<float> loadProgress{0.0f};
+    std::shared_ptr<SSaveJob> m_PendingSave;
+    std::shared_ptr<SLoadState> m_PendingLoad;
 };
 
 }  // namespace zk

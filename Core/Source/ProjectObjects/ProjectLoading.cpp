@@ -17,6 +17,7 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectLandingPage.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
@@ -187,6 +188,13 @@ void CProject::CreateNodeHierarchies() {
         if (IsA<CProject_Templates>(node.get())) {
             LoadNodeNow(entry);
             AddTemplatesHierarchy(hierarchy);
+        }
+        // The achievements' state objects are read at once: events may come
+        // from the first frame on.
+        if (auto achievements = rtti_pointer_cast<CProject_Achievements>(node->GetSelf())) {
+            achievementsNode = node;
+            LoadNodeNow(entry);
+            achievements->SetStateHierarchy(hierarchy);
         }
     }
 }

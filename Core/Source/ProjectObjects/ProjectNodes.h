@@ -47,10 +47,6 @@ ZK_PROJECT_PLAIN_NODE(CProject_Items, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_LandingPage, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_Templates, CProject_Hierarchy)
 
-// The cut-scene during which the working thread loads and saves; its own
-// fields and the thread come with game loading and saving.
-ZK_PROJECT_PLAIN_NODE(CProject_CutSceneWorkingThread, CProject_CutScene)
-
 #undef ZK_PROJECT_PLAIN_NODE
 
 // A HUD used for some location types: registers with its project while
@@ -86,3 +82,6 @@ public:
 };
 
 }  // namespace zk
+
+// The cut-scene during which the working thread loads or saves a content.
+#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"

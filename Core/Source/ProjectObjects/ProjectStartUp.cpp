@@ -1,6 +1,7 @@
 // Entering the first map, replacing the start-up node, closing the project,
 // and the small map operations they share with map switching.
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
@@ -121,6 +122,7 @@ std::shared_ptr<IHierarchy> CProject::LoadStartUpHierarchy() {
     currentNode = start;
     if (start->GetFileName().empty()) return currentHierarchy;
     EnterStartNode(start);
+    if (IsGameContentNode(start.get())) NotifyLevelEvent(EAchievementEvent::Enter);
     return currentHierarchy;
 }
 
@@ -176,15 +178,7 @@ void CProject::Close(bool skipSurveyPage) {
     const std::string redirect = JsonText("url_redirect");
     if (!redirect.empty()) OpenWebAddress(redirect);
 
-    // Saving the game comes with game saving; here a loaded content game
-    // ends.
-    std::vector<std::shared_ptr<CHierarchy>> contentMaps;
-    if (currentNode && gameLoaded && currentGameContent) {
-        for (const auto& [id, entry] : currentGameContent->GetCachedMaps())
-            if (entry.hierarchy) contentMaps.push_back(entry.hierarchy);
-        currentGameContent->SetGameLoaded(false);
-        gameLoaded = false;
-    }
+    SaveAndUnloadOnClose();
     currentNode.reset();
 
     // Saving profiles is wanted only when a game was running here.
@@ -208,8 +202,6 @@ void CProject::Close(bool skipSurveyPage) {
     }
     nodeHierarchies.clear();
     m_EntryNodes.clear();
-    for (const std::shared_ptr<CHierarchy>& map : contentMaps)
-        if (map != current) map->Finalize();
     if (current) {
         current->Finalize();
         SetCurrentHierarchy(nullptr);

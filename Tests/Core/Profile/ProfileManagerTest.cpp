@@ -503,3 +503,28 @@ TEST_F(ProfileManagerTest, KilledWhileSavingLeavesAWholeSet) {
 
 }  // namespace
 }  // namespace proftest
+
+namespace proftest {
+namespace {
+
+// A game that gives the manager no data folder name of its own keeps its
+// profiles in the data folder's "profile": the folder resolves, and the
+// profiles are written there and read back.
+TEST_F(ProfileManagerTest, WithoutADataFolderNameProfilesLiveInTheDataFolder) {
+    manager->SetDataFolderName("");
+    EXPECT_EQ(manager->GetProfilesFolder(), "program_data:profile/");
+    const std::string folder = zk::ResolvePath(manager->GetProfilesFolder());
+    ASSERT_FALSE(folder.empty()) << "the file layer accepts the manager's own folder";
+    EXPECT_EQ(folder.rfind(zk::ResolvePath("program_data:"), 0), 0u) << folder;
+    ASSERT_TRUE(manager->CreateNewProfile("Solo", false));
+    ASSERT_TRUE(manager->SaveProfiles());
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + zk::CProfileManager::ProfileFileName(1)));
+    Start({});
+    manager->SetDataFolderName("");
+    ASSERT_TRUE(manager->LoadProfiles());
+    ASSERT_TRUE(manager->FindProfile("Solo"));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace proftest

@@ -187,13 +187,13 @@ TEST(ProjectFile, ClassesUnknownHereAreLoggedAndTheirSiblingsLoad) {
     const std::string path = world.Game() + "/project.morlproject";
     std::string text = ZarnelTest::ReadFileBytes(path);
     for (size_t at = text.find("CFrameProbe"); at != std::string::npos; at = text.find("CFrameProbe", at))
-        text.replace(at, 11, "CProject_Achievements");
+        text.replace(at, 11, "CProject_Unregistered");
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(path, text));
     world.Start();
     LogCapture log;
     std::shared_ptr<zk::CProject> project = world.LoadProject();
     ASSERT_TRUE(project);
-    EXPECT_TRUE(log.Has('e', "Failed to find class: CProject_Achievements"));
+    EXPECT_TRUE(log.Has('e', "Failed to find class: CProject_Unregistered"));
     EXPECT_TRUE(FindNamed(project->GetOwnerHierarchy(), "Before"));
     EXPECT_TRUE(FindNamed(project->GetOwnerHierarchy(), "After"));
     project->Close(true);

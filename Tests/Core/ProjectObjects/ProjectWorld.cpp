@@ -83,6 +83,12 @@ ProjectWorld::ProjectWorld(const std::map<std::string, std::string>& options, co
     m_folder.Write("Game/game.json", gameJson);
 }
 
+ProjectWorld::ProjectWorld(const Existing& existing)
+    : m_folder("zarnel-project"), m_host(std::make_unique<CWindowHost>()), m_existingRoot(existing.root) {
+    m_dataHome = existing.dataHome;
+    setenv("XDG_DATA_HOME", m_dataHome.c_str(), 1);
+}
+
 void ProjectWorld::WriteMap(const std::string& name, const std::vector<std::string>& probes, bool twin) {
     FileBuilder map;
     int value = 0;
@@ -94,7 +100,7 @@ void ProjectWorld::WriteMap(const std::string& name, const std::vector<std::stri
 }
 
 void ProjectWorld::Start() {
-    auto config = std::make_shared<zk::CConfig>((m_folder / "game").c_str());
+    auto config = std::make_shared<zk::CConfig>((Root() + "/game").c_str());
     fileSystem = std::make_shared<zk::CFileSystem>(config);
     zk::SetDataServices(config, fileSystem);
     ASSERT_TRUE(fileSystem->Initialize(false, false));
@@ -108,7 +114,7 @@ void ProjectWorld::Start() {
     zk::SetInput(input);
     std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
     // A data folder of its own per world: profiles never carry over.
-    manager->SetDataFolderName(m_folder.Root().substr(m_folder.Root().rfind('/') + 1));
+    manager->SetDataFolderName(Root().substr(Root().rfind('/') + 1));
     m_started = true;
 }
 

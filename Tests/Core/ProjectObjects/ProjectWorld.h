@@ -72,12 +72,20 @@ public:
     // options: extra option-file entries; gameJson: the text of "game.json".
     explicit ProjectWorld(const std::map<std::string, std::string>& options = {},
                           const std::string& gameJson = "{}");
+    // The world another process of this test made: its folder (Root()) and
+    // data home; nothing is written.
+    struct Existing {
+        std::string root;
+        std::string dataHome;
+    };
+    explicit ProjectWorld(const Existing& existing);
     ~ProjectWorld();
     ProjectWorld(const ProjectWorld&) = delete;
     ProjectWorld& operator=(const ProjectWorld&) = delete;
 
     // The game folder files are written to.
-    std::string Game() const { return m_folder / "Game"; }
+    std::string Game() const { return Root() + "/Game"; }
+    std::string Root() const { return m_existingRoot.empty() ? m_folder.Root() : m_existingRoot; }
     // Writes a map file with probes named by the list (each with its index
     // as "Value"); answers nothing.
     void WriteMap(const std::string& name, const std::vector<std::string>& probes, bool twin = false);
@@ -97,6 +105,7 @@ private:
     std::unique_ptr<zk::IHost> m_host;
     bool m_started = false;
     std::string m_dataHome;
+    std::string m_existingRoot;
 };
 
 // The first object of the hierarchy with this name, anywhere in the tree.

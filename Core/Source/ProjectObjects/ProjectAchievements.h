@@ -1,0 +1,95 @@
+#pragma once
+// CProject_Achievements: the project's single entry point for achievement
+// events. Any thread may notify; the main thread delivers the queue once per
+// frame to the achievement container, delayed events first. The node also
+// keeps the achievements' state per player profile in a state file (".ach")
+// with a backup (".bak"), written through a temporary file and renamed.
+
+#include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
+#include "ZarnelKernel/Source/Threading/Mutex.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ProfileMonitor;
+
+namespace zk {
+
+class CAchievementContainer;
+class CHierarchy;
+
+// The context of the state when no profile is active; never written.
+inline constexpr const char* kDefaultAchievementContext = "{5D1E3C2A-7B44-4E0F-9A61-3C0D2B8E4F17}";
+
+class CProject_Achievements : public CProject_Hierarchy {
+    ZK_RTTI_CLASS(CProject_Achievements)
+public:
+    CProject_Achievements() = default;
+    ~CProject_Achievements() override;
+
+    // Thread-safe.
+    void Notify(const SAchievementEventInfo& event);
+    // Main thread: delivers the queued events.
+    void ProcessQueue();
+    void BroadcastQueue(std::deque<SAchievementEventInfo>& pending, std::deque<SAchievementEventInfo>& delayedOut,
+                        bool& saveNeeded, bool& changed);
+
+    void SetContainer(std::shared_ptr<CAchievementContainer> container) { m_container = std::move(container); }
+    std::shared_ptr<CAchievementContainer> GetContainer() const { return m_container; }
+
+    void SaveState();
+    void LoadState();
+    void LoadDefaultState();
+    void RefreshContext();
+    std::string GetContextId() const;
+    const std::string& GetLoadedContextId() const { return contextId; }
+    void Initialize();
+    void ApplyNotificationPositions();
+    // A delivery asked for the state to be written and it has not been yet.
+    bool IsSaveNeeded() const { return m_saveNeeded; }
+
+    // The hierarchy holding the state objects (given by project loading).
+    void SetStateHierarchy(std::shared_ptr<CHierarchy> hierarchy);
+    std::shared_ptr<CHierarchy> GetStateHierarchy() const { return stateHierarchy; }
+    // Drops the loaded state without writing it (the profile is gone).
+    void ForgetContext();
+    // "<hex of the identifier>.ach".
+    static std::string StateFileName(const std::string& contextId);
+    // The game time events are stamped with; the main thread publishes it.
+    void PublishGameTime(uint32_t milliseconds, bool allowAchievements, bool hasContent);
+    size_t GetQueuedCount();
+
+    void Uninitialize() override;
+    void OnCreate(bool loading) override;
+    void OnLoad() override;
+    void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
+
+    int32_t m_PrimaryType = 0;             // "Primary Type"
+    bool m_KeepCompletedGlobal = false;    // "Keep Completed Global"
+
+private:
+    bool LoadStateFile(const std::string& path);
+    std::string StatePath() const;
+
+    int32_t previousPrimaryType = 0;
+    std::shared_ptr<CHierarchy> stateHierarchy;
+    std::shared_ptr<CAchievementContainer> m_container;
+    std::deque<SAchievementEventInfo> queue;
+    Mutex queueLock;
+    std::string contextId;
+    std::shared_ptr<ProfileMonitor> profileMonitor;
+    bool m_saveNeeded = false;
+    size_t m_handledCount = 0;
+    std::vector<std::string> m_allowedClasses;
+    std::string m_defaultState;  // the XML of the node's own file
+    std::atomic<uint32_t> m_gameTime{0};
+    std::atomic<bool> m_allowAchievements{true};
+    std::atomic<bool> m_hasContent{false};
+};
+
+}  // namespace zk
