@@ -104,6 +104,8 @@ public:
 
     const std::shared_ptr<ICursorImpl>& GetImpl() const { return m_Impl; }
     bool IsStreamingMode() const { return m_StreamingMode; }
+    // The seconds all frames' Update calls have given so far.
+    double GetTime() const { return m_UpdatedTime; }
     // The hot spot the request's type gives (offsets from the image centre).
     static vec2 CalculateHotSpot(const SCursorDescription& request);
 
@@ -124,6 +126,7 @@ private:
     bool m_CustomPresetMode = true;
     bool m_Shown = true;
     bool m_StreamingMode = false;
+    double m_UpdatedTime = 0.0;
 };
 
 }  // namespace zk

@@ -215,6 +215,7 @@ SCursorDescription& CCursor::GetCurrentCursorEntry() {
 }
 
 void CCursor::Update(float seconds) {
+    m_UpdatedTime += seconds;
     if (m_Impl && GetCurrentCursor().DisplayMode == CursorShownAsSystem) m_Impl->Animate(seconds);
 }
 
