@@ -153,8 +153,9 @@ bool CGfxStopMotionPanel::Create(const std::string& name) {
     SStopMotionDescription description;
     if (!reader(name, description)) return false;
     if (!CreateFromDescription(description)) return false;
+    // The front end answers an empty stand-in for a name it cannot find.
     std::shared_ptr<IGfxImage> first = LookUpImage(m_ImageNames.front());
-    if (!first) return false;
+    if (!first || first->GetWidth() == 0 || first->GetHeight() == 0) return false;
     if (m_PictureWidth == 0 && m_PictureHeight == 0) {
         const SStopMotionFrame& f = m_Frames.front();
         m_PictureWidth = uint32_t(float(first->GetWidth()) * (f.u1 - f.u0) + 0.5f);
