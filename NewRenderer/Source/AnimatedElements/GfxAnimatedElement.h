@@ -1,7 +1,7 @@
 #pragma once
-// The moving picture behind a front-end image: playback state, frame
-// bookkeeping, a colour and a view rectangle, and the hooks each kind of
-// element fills in (the stop-motion panel here).
+// The moving picture behind a front-end image: a movie or a frame sequence.
+// The base keeps playback state, frame bookkeeping, colour and view
+// rectangle; the kinds fill in the hooks.
 
 #include <cstdint>
 #include <memory>
@@ -9,19 +9,43 @@
 
 namespace zk {
 
+class CGfxImage;
 class IRenderer;
 class ITexture;
+
+// Something whose playback a movie follows (typically its sound).
+class IGfxTimeSource {
+public:
+    virtual ~IGfxTimeSource() = default;
+    virtual float GetTime() = 0;
+    virtual bool IsActive() = 0;
+};
 
 class CGfxAnimatedElement {
 public:
     virtual ~CGfxAnimatedElement() = default;
 
-    virtual float ConvertFrameToTime(uint32_t) const { return 0.0f; }
-    virtual uint32_t ConvertTimeToFrame(float) const { return 0; }
-    // Stretches the natural length to the seconds (both at least 0.0001).
+    // A movie panel or stop-motion panel for the texture name, or empty.
+    static std::shared_ptr<CGfxAnimatedElement> TryCreate(const std::string& name);
+    static std::shared_ptr<CGfxAnimatedElement> TryCreateMovie(const std::string& name);
+    static std::shared_ptr<CGfxAnimatedElement> TryCreateStopMotion(const std::string& name);
+
+    virtual void SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) { (void)source; }
+    virtual float ConvertFrameToTime(uint32_t frame) {
+        (void)frame;
+        return 0.0f;
+    }
+    virtual uint32_t ConvertTimeToFrame(float seconds) {
+        (void)seconds;
+        return 0;
+    }
     virtual void SetDuration(float seconds);
     virtual std::shared_ptr<ITexture> GetFrameTexture() { return nullptr; }
-    virtual void GetFrameUVRect(float uv[4]);
+    // The part of the frame texture that holds the picture (left, top,
+    // right, bottom).
+    virtual const float* GetFrameUVRect();
+    // The image of the current frame of a frame sequence; movies have none.
+    virtual std::shared_ptr<CGfxImage> GetCurrentImage() { return nullptr; }
     virtual void OnCreated() {}
     virtual bool Create(const std::string& name) = 0;
     virtual bool OnPlay() { return true; }
@@ -29,7 +53,7 @@ public:
     virtual bool OnPause() { return true; }
     virtual bool OnResume() { return true; }
     virtual bool OnSetCurrentFrame(uint32_t frame) {
-        m_CurrentFrame = frame;
+        m_currentFrame = frame;
         return true;
     }
     virtual bool OnSetUVRect() { return true; }
@@ -38,18 +62,21 @@ public:
     virtual bool OnUnloadResources() { return true; }
     virtual void OnReleaseTexture() {}
     virtual void OnRecreateTexture() {}
-    virtual bool OnUpdate(float) { return true; }
+    virtual bool OnUpdate(float seconds) {
+        (void)seconds;
+        return true;
+    }
     virtual bool OnPreRender() { return true; }
-    virtual bool OnRender(IRenderer&) { return true; }
+    virtual bool OnRender(IRenderer* renderer) {
+        (void)renderer;
+        return true;
+    }
 
     bool Play(bool looped);
     bool Stop();
     bool Pause();
     bool Resume();
-    bool SetLooped(bool looped) {
-        m_Looped = looped;
-        return true;
-    }
+    bool SetLooped(bool looped);
     bool SetCurrentFrame(uint32_t frame) { return OnSetCurrentFrame(frame); }
     bool SetColor(float r, float g, float b, float a);
     bool SetUVRect(float left, float top, float right, float bottom);
@@ -57,35 +84,38 @@ public:
     bool UnloadResources();
     bool Update(float seconds);
     bool PreRender() { return OnPreRender(); }
-    bool Render(IRenderer& renderer) { return OnRender(renderer); }
+    bool Render(IRenderer* renderer) { return OnRender(renderer); }
 
-    bool IsPlaying() const { return m_Playing; }
-    bool IsPaused() const { return m_Paused; }
-    bool IsLooped() const { return m_Looped; }
-    bool HasLooped() const { return m_HasLooped; }
-    bool HasFinished() const { return m_HasFinished; }
-    bool HasFrameChanged() const { return m_FrameChanged; }
-    uint32_t GetCurrentFrame() const { return m_CurrentFrame; }
-    uint32_t GetFrameCount() const { return m_FrameCount; }
-    uint32_t GetPictureWidth() const { return m_PictureWidth; }
-    uint32_t GetPictureHeight() const { return m_PictureHeight; }
-    float GetDurationRatio() const { return m_DurationRatio; }
+    bool IsPlaying() const { return m_playing; }
+    bool IsPaused() const { return m_paused; }
+    bool IsLooped() const { return m_looped; }
+    bool HasLooped() const { return m_hasLooped; }
+    bool HasFinished() const { return m_hasFinished; }
+    bool HasFrameChanged() const { return m_frameChanged; }
+    bool AreResourcesLoaded() const { return m_resourcesLoaded; }
+    uint32_t GetCurrentFrame() const { return m_currentFrame; }
+    uint32_t GetFrameCount() const { return m_frameCount; }
+    uint32_t GetPictureWidth() const { return m_pictureWidth; }
+    uint32_t GetPictureHeight() const { return m_pictureHeight; }
+    float GetDurationRatio() const { return m_durationRatio; }
+    const float* GetColor() const { return m_color; }
+    const float* GetViewRect() const { return m_viewRect; }
 
 protected:
-    bool m_Playing = false;
-    bool m_Paused = false;
-    bool m_Looped = false;
-    bool m_HasLooped = false;
-    bool m_HasFinished = false;
-    bool m_FrameChanged = false;
-    bool m_ResourcesLoaded = false;
-    uint32_t m_FrameCount = 0;
-    uint32_t m_CurrentFrame = 0;
-    uint32_t m_PictureWidth = 0;
-    uint32_t m_PictureHeight = 0;
-    float m_ViewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};  // left, top, right, bottom
-    float m_Color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    float m_DurationRatio = 1.0f;
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_looped = false;
+    bool m_hasLooped = false;
+    bool m_hasFinished = false;
+    bool m_frameChanged = false;
+    bool m_resourcesLoaded = false;
+    uint32_t m_frameCount = 0;
+    uint32_t m_currentFrame = 0;
+    uint32_t m_pictureWidth = 0;
+    uint32_t m_pictureHeight = 0;
+    float m_viewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    float m_color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float m_durationRatio = 1.0f;
 };
 
 }  // namespace zk

@@ -51,10 +51,11 @@ public:
     };
     static_assert(sizeof(SVertex) == 24);
 
-    float ConvertFrameToTime(uint32_t frame) const override;
-    uint32_t ConvertTimeToFrame(float seconds) const override;
+    float ConvertFrameToTime(uint32_t frame) override;
+    uint32_t ConvertTimeToFrame(float seconds) override;
     std::shared_ptr<ITexture> GetFrameTexture() override;
-    void GetFrameUVRect(float uv[4]) override;
+    const float* GetFrameUVRect() override;
+    std::shared_ptr<CGfxImage> GetCurrentImage() override;
     bool Create(const std::string& name) override;
     bool OnSetCurrentFrame(uint32_t frame) override;
     bool OnSetUVRect() override;
@@ -65,7 +66,7 @@ public:
     void OnRecreateTexture() override;
     bool OnUpdate(float seconds) override;
     bool OnPreRender() override;
-    bool OnRender(IRenderer& renderer) override;
+    bool OnRender(IRenderer* renderer) override;
 
     // Takes a read description; false without frames. The first image must
     // exist when the panel is made through Create.
@@ -99,6 +100,7 @@ private:
     CGfxBufferHandle m_VertexRange;
     std::vector<std::shared_ptr<IGfxImage>> m_Images;
     std::array<SVertex, 12> m_Vertices{};
+    float m_FrameUV[4] = {0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace zk
