@@ -10,6 +10,7 @@
 #include "Core/Source/Cursor/WindowsCursorImpl.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/JSON/JSONManager.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
@@ -103,6 +104,40 @@ TEST_F(CursorServiceTest, ThePresetHas161FieldsAndResolvesTypeNames) {
     const zk::SCursorDescription top = world.cursor->GetCurrentCursor();
     EXPECT_EQ(top.HotSpot, (zk::vec2{16, 16}));
     EXPECT_EQ(top.DisplayMode, zk::CursorShownAsSystem);
+}
+
+TEST_F(CursorServiceTest, PresetsLoadedFromAHierarchyFileRegisterThemselves) {
+    const std::string path = world.folder.Path("presets.morlmap");
+    {
+        std::shared_ptr<zk::CHierarchy> original = zk::CMorl::Instance()->CreateHierarchy(false, false);
+        original->SetName("presets");
+        const char* names[] = {"Normal", "Custom"};
+        for (const char* name : names) {
+            zk::HierarchyObjectPtr made =
+                original->CreateObject(zk::CCursorPreset::GetStaticTypeInfo(), name, original->GetRoot());
+            auto* preset = dynamic_cast<zk::CCursorPreset*>(made.get());
+            ASSERT_TRUE(preset);
+            auto type = zk::CCursorPreset::GetStaticTypeInfo();
+            const bool custom = std::string(name) == "Custom";
+            ASSERT_TRUE(type->FindField("Custom Preset")->FromString(preset, custom ? "1" : "0", 0));
+            ASSERT_TRUE(type->FindField("Hand")->FromString(preset, custom ? "arrow.png" : "hand.png", 0));
+            ASSERT_TRUE(type->FindField("Hand HotSpot Type")->FromString(preset, "8", 0));
+        }
+        ASSERT_TRUE(original->Save(path, ""));
+        original->Finalize();
+    }
+    UseSimulator();
+    std::shared_ptr<zk::CHierarchy> loaded = zk::CMorl::Instance()->CreateHierarchy(false, false);
+    ASSERT_TRUE(loaded->Load(path, true));
+    EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "hand.png");
+    EXPECT_EQ(world.cursor->GetCursorImageName("Hand", true), "arrow.png");
+    ASSERT_TRUE(world.cursor->SetCursor(1, "Hand"));
+    EXPECT_EQ(world.cursor->GetCurrentCursor().ImageName, "arrow.png") << "custom mode is on at first";
+    EXPECT_EQ(world.cursor->GetCurrentCursor().HotSpot, (zk::vec2{16, 16}));
+    world.cursor->SetCustomPresetMode(false);
+    EXPECT_EQ(world.cursor->GetCurrentCursor().ImageName, "hand.png");
+    loaded->Finalize();
+    EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "") << "unregistered when uninitialised";
 }
 
 TEST_F(CursorServiceTest, LayersTheLargestWins) {
