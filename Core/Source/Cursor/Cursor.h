@@ -103,6 +103,8 @@ public:
     void OnPointerLeft() override;
 
     const std::shared_ptr<ICursorImpl>& GetImpl() const { return m_Impl; }
+    // Whether the preset holds the normal or the custom registration.
+    bool IsRegistered(const CCursorPreset* preset) const;
     bool IsStreamingMode() const { return m_StreamingMode; }
     // The seconds all frames' Update calls have given so far.
     double GetTime() const { return m_UpdatedTime; }

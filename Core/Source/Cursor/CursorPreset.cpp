@@ -60,6 +60,9 @@ void CCursorPreset::Uninitialize() {
     CHierarchyObject::Uninitialize();
     std::shared_ptr<ICursor> cursor = GetCursor();
     if (!cursor) return;
+    // A preset the service refused must not clear the one it kept.
+    auto* service = dynamic_cast<CCursor*>(cursor.get());
+    if (service && !service->IsRegistered(this)) return;
     if (m_CustomPreset)
         cursor->SetCustomCursorPreset(nullptr);
     else

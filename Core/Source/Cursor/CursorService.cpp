@@ -151,6 +151,10 @@ bool CCursor::RegisterPreset(std::weak_ptr<CCursorPreset>& slot, const std::shar
     return true;
 }
 
+bool CCursor::IsRegistered(const CCursorPreset* preset) const {
+    return preset && (m_Preset.lock().get() == preset || m_CustomPreset.lock().get() == preset);
+}
+
 void CCursor::SetCursorPreset(const std::shared_ptr<CCursorPreset>& preset) {
     RegisterPreset(m_Preset, preset, "Cursor preset already exists", false);
 }

@@ -180,6 +180,10 @@ TEST_F(CursorServiceTest, ASecondLivePresetIsRefused) {
     EXPECT_TRUE(log.Has('w', "Cursor preset already exists"));
     world.cursor->SetCustomPresetMode(false);
     EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "hand.png") << "the first one stays";
+    presets->DestroyObject(second->GetObjectSelf());
+    EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "hand.png") << "the refused one leaves it";
+    second = AddPreset(false);
+    ASSERT_TRUE(second);
     world.cursor->SetCursorPreset(nullptr);
     EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "");
     log.Clear();
