@@ -36,10 +36,10 @@ namespace reftest {
 // with three texture groups and seven resource kinds, the extras, strategy
 // guide, dashboard and custom map nodes, the zoom group and pop-up content;
 // the console's sound and renderer classes and the screenshot generator;
-// the achievements node and the achievement container.
+// the achievements node and the achievement container; the cursor preset.
 // Tests that link the core alone count on it; a new core class changes it
 // here.
-inline constexpr int kCoreClassCount = 115;
+inline constexpr int kCoreClassCount = 116;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -52,6 +52,8 @@ Handle CreateCursorHandle(const uint32_t* pixels, int width, int height, int hot
 }
 
 void DestroyCursorHandle(Handle handle) {
+    // Shutting the video down frees every cursor already.
+    if (!VideoRunning()) return;
     SystemCursors& cache = Cache();
     SDL_Cursor* cursor = ToSdl(handle);
     if (!cursor || cursor == cache.arrow || cursor == cache.hand || cursor == SDL_GetDefaultCursor()) return;

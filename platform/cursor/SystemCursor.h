@@ -27,6 +27,7 @@ uint32_t ToArgb(uint32_t pixel);
 // spot (clamped into the image). Null when the driver cannot make cursors,
 // or for an empty or oversized image.
 Handle CreateCursorHandle(const uint32_t* pixels, int width, int height, int hotX, int hotY);
+// Nothing once the video is shut down (which freed the cursors).
 void DestroyCursorHandle(Handle handle);
 
 enum class SystemCursor { Arrow, Hand };

@@ -3,6 +3,7 @@
 // dialogs, cut-scenes, minigames) restrict it: a stack of filters by kind,
 // the highest kind present deciding, plus widgets that hit tests skip.
 
+#include "Core/Source/Input/InputDebugLine.h"
 #include "Core/Source/RTTI/Guid.h"
 
 #include <list>
@@ -75,6 +76,8 @@ public:
     void FilterGestures(const std::shared_ptr<CWidget>& widget, std::set<int>& gestures) override;
 
     static std::string GetFilterName(int kind);
+    // The active filter and the ignored widgets, for the debug overlay.
+    void AppendDebugLines(std::vector<SInputDebugLine>& lines);
     size_t GetFilterCount() const { return m_filters.size(); }
 
 private:

@@ -7,10 +7,12 @@
 // leave, release and cancel its widget is still owed.
 
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Input/InputDebugLine.h"
 
 #include <array>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace zk {
 
@@ -44,6 +46,9 @@ public:
     bool IsFastGrabBlocked() const { return m_fastGrabBlocked; }
     // The kinds running on the widget.
     std::set<int> GetActiveGestureKinds();
+    // Hover, item, buttons and gestures on the widget, for the debug
+    // overlay; nothing once the widget is gone.
+    void AppendDebugLines(int sequenceKey, std::vector<SInputDebugLine>& lines);
 
     void Enter(const std::shared_ptr<CWidget>& previous, const vec2& position);
     void Leave(const std::shared_ptr<CWidget>& next, const vec2& position);

@@ -1,5 +1,6 @@
 #include "Core/Source/Input/InputState.h"
 
+#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Input/GestureSequence.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
@@ -392,9 +393,18 @@ void CInputState::UpdateSystemPinch(const SSystemGestureInfo& g, CWidgetsInputMa
     }
 }
 
-// Re-applying and hiding the cursor object belongs to the cursor service,
-// which has no such operations yet.
-void CInputState::SetPointerInside(bool inside) { m_pointerInside = inside; }
+// Entering the window applies the cursor again; leaving hides the image
+// cursor object (the system pointer hides by itself outside).
+void CInputState::SetPointerInside(bool inside) {
+    if (inside == m_pointerInside) return;
+    m_pointerInside = inside;
+    std::shared_ptr<ICursor> cursor = GetCursor();
+    if (!cursor) return;
+    if (inside)
+        cursor->RefreshCursor();
+    else
+        cursor->OnPointerLeft();
+}
 
 void CInputState::RetireSequences(CWidgetsInputManager& listener) {
     std::vector<std::shared_ptr<CGestureSequence>> retired;

@@ -79,10 +79,6 @@ bool CNewInput::IsTouchAvailable() {
     return (m_deviceCapabilities & CapabilityTouch) != 0 || (m_emulationMode.load() & 2) != 0;
 }
 
-// The emulation modes' own switching comes with touch emulation; the mode
-// is kept so the queue's conversion step sees it.
-void CNewInput::SetEmulationMode(int mode) { m_emulationMode = mode; }
-
 bool CNewInput::ShowVirtualKeyboard(int kind) {
     if (std::shared_ptr<ILowLevelInputSource> source = m_source.lock()) {
         m_virtualKeyboardShown = source->ShowVirtualKeyboard(kind);

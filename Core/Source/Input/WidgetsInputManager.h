@@ -126,8 +126,13 @@ public:
     void GetOwnerGestures(int sequenceKey, std::set<int>& kinds) override;
     bool IsOwnerAlive(int sequenceKey) override { return m_activeKeys.count(sequenceKey) != 0; }
     void ReleaseOwner(int sequenceKey) override;
-    // The debug overlay comes with the input debugging tools.
-    void DrawDebugInfo() override {}
+    // The input state as lines of the renderer's debug text, while the
+    // debug helpers 1 and 4 are on.
+    void DrawDebugInfo() override;
+    // The same lines, whatever the helpers; DrawDebugLines answers how many
+    // were drawn.
+    void CollectDebugInfo(std::vector<SInputDebugLine>& lines);
+    int DrawDebugLines();
     void GetActiveGestures(std::vector<std::shared_ptr<SActiveGesturesInfo>>& out) override;
     void SetGrabProxyTarget(const std::shared_ptr<CWidget>& widget) override;
 

@@ -80,7 +80,7 @@ TEST(InputObjectTest, CapabilitiesAndPrimaryDevice) {
         {1 | 8, 0, 8, true, true, false, false, 8},
         {1 | 8, 0, 0, true, true, false, false, 1},
         {8 | 4, 0, 1, false, true, false, true, 8},
-        {1, 2, 1, false, true, false, false, 8},
+        {1, 0x22, 1, false, true, false, false, 8},
     };
     for (const Case& c : cases) {
         inputtest::ScopedInput input;
