@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace zk {
 
@@ -136,8 +137,10 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
                 child->m_Parser = m_Parser;
                 child->m_Name = element.name;
                 child->m_Attributes = element.attributes;
-                current->m_Children.push_back(child);
-                current = child.get();
+                CXMLNodeEx* added = child.get();
+                // Moved in: a copy would count the reference up and down again.
+                current->m_Children.push_back(std::move(child));
+                current = added;
             }
             open.push_back(current);
             break;
