@@ -138,7 +138,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
         return HierarchyObjectPtr();
     }
     std::shared_ptr<CHierarchyObject> owned(created, object);
-    m_Objects[guid] = owned;
+    HoldObject(guid, owned);
     RegisterObject(created);
     object->Initialize(this);
     object->OnCreate(loading);
@@ -269,7 +269,7 @@ void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyO
     if (!detached) DoRemoveChild(target->GetParent(), object);
     target->Uninitialize();
     const MORL_GUID guid = *target->GetGuid();
-    m_Objects.erase(guid);
+    DropObject(guid, true);
     if (unregister) UnregisterObject(target->GetSelf());
 }
 
@@ -282,7 +282,7 @@ void CHierarchy::DoRemoveChild(const HierarchyObjectPtr& parent, const Hierarchy
 
 void CHierarchy::DoRemoveRoot(const HierarchyObjectPtr& object) {
     if (!object || !m_Root || static_cast<IHierarchyObject*>(m_Root) != object.get()) return;
-    m_Objects.erase(*object->GetGuid());
+    DropObject(*object->GetGuid(), false);
     m_Root = nullptr;
 }
 
@@ -334,7 +334,7 @@ void CHierarchy::Clear() {
              it.Next()) {
             CHierarchyObject* target = CHierarchyObject::From(object);
             if (!target || !target->IsInitialized()) continue;
-            m_Objects.erase(*target->GetGuid());
+            DropObject(*target->GetGuid(), true);
             target->Uninitialize();
             UnregisterObject(target->GetSelf());
         }
@@ -355,6 +355,7 @@ void CHierarchy::Clear() {
             target->SetObjectFlag(kObjectInitialized, false);
         }
         UnregisterObject(entry.second);
+        KeepUntilWalkEnds(entry.second, true);
     }
 }
 
@@ -389,7 +390,9 @@ void CHierarchy::UpdateHierarchy(const HierarchyObjectPtr& root, float timeStep)
     m_InUpdate = true;
     if (root) root->Update(timeStep);
     m_InUpdate = outer;
-    if (!outer) DestroyQueuedObjects();
+    if (outer) return;
+    DestroyQueuedObjects();
+    ReleaseWalkKept();
 }
 
 void CHierarchy::PreRender() {

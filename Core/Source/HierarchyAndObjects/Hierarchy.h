@@ -381,6 +381,21 @@ public:
     // owns.
     bool HoldsObject(const MORL_GUID& guid) const;
     size_t GetObjectCount() const;
+
+    // While an update walk runs, an object the id map lets go of stays alive
+    // until the walk ends, so the walk can call children it reaches through
+    // the live child list without holding each one. The caller holds the
+    // structure lock; destroyed: the object was torn down (a walk passes it
+    // over), not handed on.
+    void KeepUntilWalkEnds(std::shared_ptr<CHierarchyObject> object, bool destroyed);
+    // Whether the object was torn down during the running walk.
+    bool WasDestroyedDuringWalk(const CHierarchyObject* object) const;
+    // Holds the object under the identity, keeping a replaced one alive for
+    // the running walk.
+    void HoldObject(const MORL_GUID& guid, const std::shared_ptr<CHierarchyObject>& object);
+    // Lets go of the object held under the identity (kept for the running
+    // walk).
+    void DropObject(const MORL_GUID& guid, bool destroyed);
     const std::vector<MORL_GUID>& GetDestroyQueue() const { return m_DestroyQueue; }
 
 private:
@@ -392,6 +407,12 @@ private:
     ObjectMap m_Objects;
     std::vector<MORL_GUID> m_DestroyQueue;
     bool m_InUpdate = false;
+    struct SKeptObject {
+        std::shared_ptr<CHierarchyObject> object;
+        bool destroyed;
+    };
+    std::vector<SKeptObject> m_WalkKept;
+    void ReleaseWalkKept();
     float m_Time = 0.0f;
     float m_LastTimeStep = 0.0f;
     bool m_EditorMode = false;

@@ -193,6 +193,10 @@ HierarchyObjectPtr CHierarchyObject::GetRoot() {
 
 void CHierarchyObject::Update(float timeStep) {
     if (m_Children.empty() || !m_Hierarchy) return;
+    UpdateChildren(timeStep);
+}
+
+[[gnu::noinline]] void CHierarchyObject::UpdateChildren(float timeStep) {
     CHierarchy* hierarchy = m_Hierarchy;
     SChildIteration* record = hierarchy->AcquireChildIteration();
     record->snapshotted = false;
@@ -202,11 +206,25 @@ void CHierarchyObject::Update(float timeStep) {
     m_ChildIteration = record;
     while (record->cursor < record->end) {
         const size_t index = record->cursor++;
-        // The child is held for its own update, so nothing it does can free
-        // it under the call.
-        std::shared_ptr<CRttiClass> child =
-            record->snapshotted ? record->snapshot[index].lock() : m_Children[index]->m_self.lock();
-        if (child) static_cast<CHierarchyObject*>(child.get())->Update(timeStep);
+        if (!record->snapshotted) {
+            CHierarchyObject* child = m_Children[index];
+            // A child of a hierarchy that is walking cannot be freed under
+            // its own update: whatever the id map lets go of lives until the
+            // walk ends. Any other child is held for its update.
+            if (child->m_Hierarchy == hierarchy && hierarchy->IsInUpdate()) {
+                child->Update(timeStep);
+                continue;
+            }
+            if (std::shared_ptr<CRttiClass> held = child->m_self.lock())
+                static_cast<CHierarchyObject*>(held.get())->Update(timeStep);
+            continue;
+        }
+        // The list changed: a child destroyed meanwhile is passed over.
+        std::shared_ptr<CRttiClass> held = record->snapshot[index].lock();
+        if (!held) continue;
+        CHierarchyObject* child = static_cast<CHierarchyObject*>(held.get());
+        if (child->m_Hierarchy == nullptr && hierarchy->WasDestroyedDuringWalk(child)) continue;
+        child->Update(timeStep);
     }
     m_ChildIteration = outer;
     record->snapshot.clear();

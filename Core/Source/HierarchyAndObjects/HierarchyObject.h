@@ -232,6 +232,9 @@ public:
 protected:
     // Takes the snapshot of a running child walk before the list changes.
     void DetachChildIteration();
+    // The walk over the children that Update does when there are any; apart,
+    // so that a leaf's update is a test and a return.
+    void UpdateChildren(float timeStep);
 
     std::string m_Name;
     CHierarchy* m_Hierarchy = nullptr;

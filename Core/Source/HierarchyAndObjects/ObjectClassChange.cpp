@@ -128,7 +128,7 @@ HierarchyObjectPtr CHierarchy::ChangeObjectClass(const HierarchyObjectPtr& objec
                  className.c_str());
         // The creation may have replaced the old object's entries already.
         ScopedLock lock(GetHierarchyStructureLock());
-        m_Objects[guid] = oldHeld;
+        HoldObject(guid, oldHeld);
         RegisterObject(oldHeld->GetSelf());
         return object;
     }
@@ -169,9 +169,9 @@ HierarchyObjectPtr CHierarchy::ChangeObjectClass(const HierarchyObjectPtr& objec
         // successor's entry is put back afterwards; the registry keeps naming
         // the successor.
         ScopedLock lock(GetHierarchyStructureLock());
-        m_Objects[guid] = oldHeld;
+        HoldObject(guid, oldHeld);
         DoDestroyObject(object, false, false);
-        m_Objects[guid] = newHeld;
+        HoldObject(guid, newHeld);
     }
     created->Rename(name);
     const int32_t steps = static_cast<int32_t>(childCount) - index - 1;

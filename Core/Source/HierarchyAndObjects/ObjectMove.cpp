@@ -131,12 +131,13 @@ bool CHierarchy::MoveObjectToHierarchy(const HierarchyObjectPtr& object, const H
             auto it = m_Objects.find(guid);
             if (it != m_Objects.end() && it->second.get() == owned) {
                 held = it->second;
+                KeepUntilWalkEnds(held, false);
                 m_Objects.erase(it);
             } else {
                 held = std::shared_ptr<CHierarchyObject>(entry, owned);
             }
             owned->m_Hierarchy = destination;
-            destination->m_Objects[guid] = held;
+            destination->HoldObject(guid, held);
         }
         {
             CScopedProfilerSample add("Add as child");

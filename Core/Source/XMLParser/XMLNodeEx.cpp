@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace zk {
 
@@ -60,6 +61,12 @@ void CXMLNodeEx::FreeText(const char* text) const {
 }
 
 void CXMLNodeEx::FreeOwnTexts() {
+    if (!m_OwnsTexts) {
+        m_Name = m_Value = nullptr;
+        m_Attributes.Clear();
+        return;
+    }
+    m_OwnsTexts = false;
     FreeText(m_Name);
     FreeText(m_Value);
     m_Name = m_Value = nullptr;
@@ -121,6 +128,26 @@ bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, ui
 // document was cut short.
 bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
     std::vector<CXMLNodeEx*> open{this};
+    // The children of open elements wait in one list, each element's after
+    // its own start index, and move into their parent's list when it closes:
+    // one allocation of the right size per parent instead of a growing list.
+    std::vector<std::shared_ptr<CXMLNodeEx>> pending;
+    std::vector<size_t> starts{0};
+    auto close = [&] {
+        CXMLNodeEx* node = open.back();
+        const size_t first = starts.back();
+        if (first < pending.size()) {
+            node->m_Children.reserve(node->m_Children.size() + (pending.size() - first));
+            for (size_t i = first; i < pending.size(); ++i) node->m_Children.push_back(std::move(pending[i]));
+            pending.resize(first);
+        }
+        open.pop_back();
+        starts.pop_back();
+    };
+    // Whatever is still open keeps the children read so far.
+    auto closeAll = [&] {
+        while (!open.empty()) close();
+    };
     CXMLNodeEx* current = this;
     bool firstStart = true;
     SXMLElement element;
@@ -136,17 +163,24 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
                 child->m_Parser = m_Parser;
                 child->m_Name = element.name;
                 child->m_Attributes = element.attributes;
-                current->m_Children.push_back(child);
-                current = child.get();
+                CXMLNodeEx* added = child.get();
+                // Moved, not copied: a copy would count the reference up and
+                // down again.
+                if (open.empty())
+                    current->m_Children.push_back(std::move(child));
+                else
+                    pending.push_back(std::move(child));
+                current = added;
             }
             open.push_back(current);
+            starts.push_back(pending.size());
             break;
         case EXMLElement::TEXT:
             // A text cut short by a zero byte in the input is no text.
             current->m_Value = *element.text ? element.text : nullptr;
             if (open.empty())
                 return false;
-            open.pop_back();
+            close();
             if (open.empty())
                 return false;
             current = open.back();
@@ -154,16 +188,18 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
         case EXMLElement::END:
             if (open.empty())
                 return false;
-            open.pop_back();
+            close();
             current = open.empty() ? this : open.back();
             break;
         default: break;
         }
     }
+    // The stack holds this node alone once every element has been closed.
+    const bool cutShort = open.size() > 1;
+    closeAll();
     if (parser.HasError())
         return false;
-    // The stack holds this node alone once every element has been closed.
-    m_CutShort = open.size() > 1;
+    m_CutShort = cutShort;
     return true;
 }
 
@@ -206,16 +242,19 @@ void CXMLNodeEx::RemoveChild(int index) {
 void CXMLNodeEx::SetValue(const char* text) {
     FreeText(m_Value);
     m_Value = CopyText(text);
+    m_OwnsTexts = true;
 }
 
 void CXMLNodeEx::SetName(const char* text) {
     FreeText(m_Name);
     m_Name = CopyText(text);
+    m_OwnsTexts = true;
 }
 
 void CXMLNodeEx::SetAttribute(const char* name, const char* value) {
     if (!name || !*name)
         return;
+    m_OwnsTexts = true;
     const int index = m_Attributes.Find(name);
     if (index >= 0) {
         FreeText(m_Attributes[index].value);

@@ -68,6 +68,9 @@ private:
 
     std::shared_ptr<CXMLSaxParser> m_Parser;
     bool m_CutShort = false;
+    // Some text was replaced by a heap copy: a loaded node that was never
+    // edited has nothing of its own to free.
+    bool m_OwnsTexts = false;
     const char* m_Name = nullptr;
     const char* m_Value = nullptr;
     SXMLAttributeList m_Attributes;

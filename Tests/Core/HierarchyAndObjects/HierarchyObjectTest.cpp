@@ -204,6 +204,22 @@ TEST_F(SceneObjectTest, ChildDestroyedOutsideTheOwnUpdateIsPassedOver) {
     other->Finalize();
 }
 
+TEST_F(SceneObjectTest, ObjectsClearedDuringAnUpdateLiveUntilTheWalkEnds) {
+    // Only the hierarchy holds these objects: clearing it from inside an
+    // update must not free the updating one (its update goes on after the
+    // handler) nor let the walk reach the cleared sibling.
+    HierarchyObjectPtr parent = Make("P", nullptr);
+    std::weak_ptr<IHierarchyObject> lamp = Make("Lamp", parent);
+    std::weak_ptr<IHierarchyObject> after = Make("After", parent);
+    As<CTestLamp>(lamp.lock())->onUpdate = [this] { map->Clear(); };
+    parent.reset();
+    map->Update(1.0f);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"update P 1.000000", "update Lamp 1.000000"}));
+    EXPECT_TRUE(lamp.expired());
+    EXPECT_TRUE(after.expired());
+    EXPECT_EQ(map->GetObjectCount(), 0u);
+}
+
 TEST_F(SceneObjectTest, UpdateReusesItsWalkRecords) {
     HierarchyObjectPtr a = Make("A", nullptr);
     HierarchyObjectPtr b = Make("B", a);
