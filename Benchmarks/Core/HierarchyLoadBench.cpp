@@ -56,9 +56,9 @@ bool CLoadBenchProp::DeclareFields(const ClassTypeInfoPtr& type) {
 namespace {
 
 // 250 groups of 199 props under the root: 50,001 objects with the root.
-constexpr int kGroups = 250;
+constexpr int kLoadBenchGroups = 250;
 constexpr int kPropsPerGroup = 199;
-constexpr size_t kLoadBenchObjects = 1 + kGroups * (1 + kPropsPerGroup);
+constexpr size_t kLoadBenchObjects = 1 + kLoadBenchGroups * (1 + kPropsPerGroup);
 
 struct Files {
     std::string folder;
@@ -80,7 +80,7 @@ size_t CountObjects(IHierarchyObject* object) {
 void Build(CHierarchy& hierarchy) {
     HierarchyObjectPtr root = hierarchy.GetRoot();
     int serial = 0;
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kLoadBenchGroups; ++g) {
         HierarchyObjectPtr group = hierarchy.CreateObject("CLoadBenchProp", "Group_" + std::to_string(g), root);
         std::shared_ptr<CLoadBenchProp> previous;
         for (int p = 0; p < kPropsPerGroup; ++p, ++serial) {

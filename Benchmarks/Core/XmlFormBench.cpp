@@ -23,10 +23,10 @@ using namespace zk;
 
 namespace {
 
-constexpr uint32_t kObjects = 10000;
+constexpr uint32_t kXmlFormObjects = 10000;
 
 std::vector<std::shared_ptr<CRttiClass>> MakeObjects() {
-    return benchrecord::MakeBenchRecords(kObjects, "record <", "> & co");
+    return benchrecord::MakeBenchRecords(kXmlFormObjects, "record <", "> & co");
 }
 
 const std::vector<std::shared_ptr<CRttiClass>>& Objects() {
@@ -56,16 +56,16 @@ std::shared_ptr<IStream> SaveDocument() {
     return Print(root);
 }
 
-void Report(benchmark::State& state, uint64_t bytes) {
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["bytes/object"] = static_cast<double>(bytes) / kObjects;
+void XmlFormReport(benchmark::State& state, uint64_t bytes) {
+    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(kXmlFormObjects), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["bytes/object"] = static_cast<double>(bytes) / kXmlFormObjects;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
 void BM_XmlFormSave(benchmark::State& state) {
     uint64_t bytes = 0;
     for (auto _ : state) bytes = SaveDocument()->GetSize();
-    Report(state, bytes);
+    XmlFormReport(state, bytes);
 }
 BENCHMARK(BM_XmlFormSave)->Unit(benchmark::kMillisecond);
 
@@ -74,7 +74,7 @@ void BM_XmlPrintOnly(benchmark::State& state) {
     std::shared_ptr<IXMLNode> tree = Parse(SaveDocument());
     uint64_t bytes = 0;
     for (auto _ : state) bytes = Print(tree)->GetSize();
-    Report(state, bytes);
+    XmlFormReport(state, bytes);
 }
 BENCHMARK(BM_XmlPrintOnly)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +85,7 @@ void BM_XmlFormLoad(benchmark::State& state) {
         std::shared_ptr<IXMLNode> root = Parse(document);
         for (int i = 0; i < root->GetChildCount(); ++i) Objects()[i]->Load(root->GetChild(i), context);
     }
-    Report(state, document->GetSize());
+    XmlFormReport(state, document->GetSize());
 }
 BENCHMARK(BM_XmlFormLoad)->Unit(benchmark::kMillisecond);
 
@@ -93,7 +93,7 @@ BENCHMARK(BM_XmlFormLoad)->Unit(benchmark::kMillisecond);
 void BM_XmlParseOnly(benchmark::State& state) {
     const std::shared_ptr<IStream> document = SaveDocument();
     for (auto _ : state) benchmark::DoNotOptimize(Parse(document));
-    Report(state, document->GetSize());
+    XmlFormReport(state, document->GetSize());
 }
 BENCHMARK(BM_XmlParseOnly)->Unit(benchmark::kMillisecond);
 

@@ -34,11 +34,6 @@ namespace {
 constexpr const char* kLoadGame = "zk::CProject_GameContent::LoadGame";
 constexpr const char* kHUDSceneName = "HUDScene";
 
-template <class T>
-bool IsA(const CHierarchyObject* object) {
-    return object && T::GetStaticTypeInfo() && object->IsKindOf(T::GetStaticTypeInfo().get());
-}
-
 bool IsOfClassNamed(const CHierarchyObject* object, const char* className) {
     IMorl* root = GetEngineRoot();
     std::shared_ptr<CClassTypeInfo> type = root ? root->FindClassType(className) : nullptr;
@@ -58,7 +53,7 @@ std::string GetText(CHierarchyObject* object, const char* property) {
 }
 
 bool IsZoomHolder(const CProject_Hierarchy* node) {
-    return node && (IsA<CProject_Location>(node) || IsA<CProject_MiniGame>(node) || IsA<CProject_HOGame>(node));
+    return node && (rtti_is_kind_of<CProject_Location>(node) || rtti_is_kind_of<CProject_MiniGame>(node) || rtti_is_kind_of<CProject_HOGame>(node));
 }
 
 bool IsCustomMap(const CProject_Hierarchy* node) {
@@ -374,8 +369,8 @@ void CProject_GameContent::LoadLinks(const std::shared_ptr<CHierarchy>& hierarch
                                      const std::shared_ptr<CProject_Hierarchy>& node,
                                      std::vector<std::string>& zoomFiles, CGameLoader*) {
     if (!IsZoomHolder(node.get()) || !hierarchy) return;
-    const bool location = IsA<CProject_Location>(node.get());
-    const bool hiddenObject = IsA<CProject_HOGame>(node.get());
+    const bool location = rtti_is_kind_of<CProject_Location>(node.get());
+    const bool hiddenObject = rtti_is_kind_of<CProject_HOGame>(node.get());
     std::shared_ptr<CHierarchy> target = hiddenObject ? hierarchy : m_ZoomsHierarchy;
     if (!target) return;
     HierarchyObjectPtr parent;

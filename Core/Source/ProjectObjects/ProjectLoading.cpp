@@ -60,11 +60,6 @@ bool TextIsTrue(const std::string& text) {
     return true;
 }
 
-template <class T>
-bool IsA(CHierarchyObject* object) {
-    return object && T::GetStaticTypeInfo() && object->IsKindOf(T::GetStaticTypeInfo().get());
-}
-
 }  // namespace
 
 std::shared_ptr<CHierarchy> CProject::NewLinkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node) {
@@ -169,7 +164,7 @@ void CProject::CreateNodeHierarchies() {
     const ClassTypeInfoPtr& typedHUD = CProject_TypedHUD::GetStaticTypeInfo();
     for (int i = 0; found && i < found->GetCount(); ++i) {
         auto node = rtti_pointer_cast<CProject_Hierarchy>(std::static_pointer_cast<CRttiClass>(found->GetObject(i)));
-        if (!node || IsA<CProject_Zoom>(node.get())) continue;
+        if (!node || rtti_is_kind_of<CProject_Zoom>(node.get())) continue;
         const std::string fileName = node->GetFileName();
         if (fileName.empty() || IsGameContentNode(node.get())) continue;
         std::shared_ptr<CHierarchy> hierarchy = NewLinkedHierarchy(node);
@@ -185,7 +180,7 @@ void CProject::CreateNodeHierarchies() {
             if (isMainMenu) mainMenuNode = node;
         }
         if (node->GetClassTypeInfo() == typedHUD) LoadNodeNow(entry);
-        if (IsA<CProject_Templates>(node.get())) {
+        if (rtti_is_kind_of<CProject_Templates>(node.get())) {
             LoadNodeNow(entry);
             AddTemplatesHierarchy(hierarchy);
         }

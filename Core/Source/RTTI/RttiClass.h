@@ -412,6 +412,12 @@ std::shared_ptr<T> rtti_pointer_cast(const std::shared_ptr<CRttiClass>& object) 
     return std::shared_ptr<T>();
 }
 
+// Whether the object is of T's class or derived from it (false for null).
+template <class T>
+bool rtti_is_kind_of(const CRttiClass* object) {
+    return object && T::GetStaticTypeInfo() && object->IsKindOf(T::GetStaticTypeInfo().get());
+}
+
 // The factory every class uses: allocates with the class's operator new,
 // constructs, shares, sets the self reference, identity and name.
 template <class T>

@@ -47,7 +47,7 @@ vec2 Lerp(const vec2& a, const vec2& b, float f) { return {a.x + (b.x - a.x) * f
 
 // Cuts the parts outside 0..1, moving the texture coordinates with the
 // edges; false when the quad lies wholly outside.
-bool Clip(Quad& q) {
+bool ClipQuad(Quad& q) {
     bool visible = true;
     if (q.left < 0.0f) {
         const float f = -q.left / (q.right - q.left);
@@ -281,7 +281,7 @@ void CGfxStopMotionPanel::UpdateVB() {
         q.top = (q.top - view[1]) / viewHeight, q.bottom = (q.bottom - view[1]) / viewHeight;
         if (view[0] > view[2] || view[1] > view[3]) m_Hidden = true;
         // An empty frame shows nothing (and would divide by zero below).
-        if (!(q.right > q.left && q.bottom > q.top) || !Clip(q)) m_Hidden = true;
+        if (!(q.right > q.left && q.bottom > q.top) || !ClipQuad(q)) m_Hidden = true;
     }
     const float alpha = m_color[3];
     const float p = m_BlendProgress;

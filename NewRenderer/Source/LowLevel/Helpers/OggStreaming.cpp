@@ -299,7 +299,7 @@ bool COggDecoder::Rewind() {
 namespace {
 
 // The picture region of a decoded frame, clamped to its planes.
-SMoviePicture PictureOf(const th_info& info, th_ycbcr_buffer buffer) {
+SMoviePicture TheoraPictureOf(const th_info& info, th_ycbcr_buffer buffer) {
     SMoviePicture picture;
     picture.xShift = (info.pixel_fmt == TH_PF_444) ? 0 : 1;
     picture.yShift = (info.pixel_fmt == TH_PF_420) ? 1 : 0;
@@ -346,9 +346,9 @@ bool COggDecoder::Render(const std::shared_ptr<ITexture>& texture) {
     uint16_t pitch = 0;
     auto* texels = static_cast<uint8_t*>(texture->Lock(pitch));
     if (!texels) return true;
-    const SMoviePicture picture = PictureOf(color->info, colorBuffer);
+    const SMoviePicture picture = TheoraPictureOf(color->info, colorBuffer);
     SMoviePlane alphaPlane;
-    if (alpha) alphaPlane = PictureOf(alpha->info, alphaBuffer).y;
+    if (alpha) alphaPlane = TheoraPictureOf(alpha->info, alphaBuffer).y;
     WriteMoviePicture(texels, pitch, texture->GetWidth(), texture->GetHeight(), format, texture->IsArgb(), picture,
                       alpha ? &alphaPlane : nullptr, AlphaTable());
     texture->Unlock();

@@ -251,7 +251,7 @@ bool CWebmDecoder::Update(float time, bool absolute, bool restart) {
 namespace {
 
 // An 8-bit 4:2:0 picture's planes, sized by its displayed size.
-bool PictureOf(const vpx_image_t* image, SMoviePicture& picture) {
+bool VpxPictureOf(const vpx_image_t* image, SMoviePicture& picture) {
     if (!image || (image->fmt != VPX_IMG_FMT_I420 && image->fmt != VPX_IMG_FMT_YV12)) return false;
     const int width = int(image->d_w), height = int(image->d_h);
     const int chromaWidth = (width + 1) >> 1, chromaHeight = (height + 1) >> 1;
@@ -272,7 +272,7 @@ bool CWebmDecoder::Render(const std::shared_ptr<ITexture>& texture) {
     if (format != kTexFormatArgb && format != kTexFormatVideo) return false;
     Profiler::ScopedSample scope("CWebmDecoder::Render");
     SMoviePicture picture;
-    if (!PictureOf(m_picture, picture)) return false;
+    if (!VpxPictureOf(m_picture, picture)) return false;
     uint16_t pitch = 0;
     uint8_t* texels = nullptr;
     {
@@ -281,7 +281,7 @@ bool CWebmDecoder::Render(const std::shared_ptr<ITexture>& texture) {
     }
     if (!texels) return true;
     SMoviePicture alpha;
-    const bool withAlpha = PictureOf(m_alphaPicture, alpha);
+    const bool withAlpha = VpxPictureOf(m_alphaPicture, alpha);
     {
         Profiler::ScopedSample decode("Decode");
         WriteMoviePicture(texels, pitch, texture->GetWidth(), texture->GetHeight(), format, texture->IsArgb(), picture,
