@@ -264,7 +264,9 @@ void CGamepadInputAction::InvokingStep() {
         if (child->GetName().compare(0, name.size(), name) != 0) continue;
         std::shared_ptr<CTimer> timer = rtti_pointer_cast<CTimer>(child->GetSelf());
         if (!timer || !timer->IsActive()) continue;
-        Invoking(timer->GetProgress());
+        // Exactly 1 only when the time has run out: rounding can bring the
+        // progress to 1 a frame early, which would invoke twice.
+        Invoking(timer->GetTimeLeft() <= 0.0f ? 1.0f : std::min(timer->GetProgress(), 0.99999994f));
         return;
     }
 }
