@@ -33,7 +33,9 @@ namespace reftest {
 // group, the text icons object and its definitions, the difficulty settings
 // and the base progress bar. Tests that link the core alone count on it; a
 // new core class changes it here.
-inline constexpr int kCoreClassCount = 89;
+inline constexpr int kCoreClassCount = 89
+    // The gamepad controllers, actions, selectors and the snap cursor.
+    + 13;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -79,6 +79,7 @@ public:
     void SetPriorityList(const std::vector<int32_t>& list) { m_PriorityList = list; }
     void SetGlobalActionsPriorityList(const std::vector<int32_t>& list) { m_GlobalActionsPriorityList = list; }
     void SetButtonIcon(int32_t button, const std::string& file);
+    void SetGlobalActionsList(const std::shared_ptr<CRttiClass>& list) { m_GlobalActionsList = list; }
 
     // Stable priority order of keys against a list: keys not in the list
     // first, by ascending value; listed keys by their first position.
