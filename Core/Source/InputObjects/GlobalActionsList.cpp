@@ -4,6 +4,7 @@
 
 #include "Core/Source/EngineEnumerations.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/InputObjects/GamepadDefinitions.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/InputObjects/GamepadInputAction.h"
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
@@ -49,12 +50,20 @@ void CProject_GamepadInput::UpdateGlobalActionsList() {
             const std::string& text = action->GetActionDescription();
             if (keys.find(text) == keys.end()) {
                 m_GlobalRows.push_back(
-                    {text, GetActionIcon(*action), BoolToString(action->IsHighlighted()), std::string()});
+                    {text, GetActionIcon(*action), BoolToString(action->IsHighlighted()), std::string(), {}});
                 keys[text] = action->GetButtonKey();
             } else {
                 // Two actions of one text share a row only through a pair
                 // definition of their inputs; without one the second is left out.
-                continue;
+                std::shared_ptr<CPairGamepadButtons> pair = FindPairGamepadButtons(keys[text], action->GetButtonKey());
+                if (!pair) continue;
+                for (SGlobalRow& row : m_GlobalRows) {
+                    if (row.text != text) continue;
+                    row.icon.clear();
+                    if (pair->GetMappingFilter() == "icon") row.icon = pair->GetIconTexture();
+                    else row.extra[pair->GetMappingFilter()] = pair->GetIconTexture();
+                    break;
+                }
             }
         }
         if (std::shared_ptr<CWidgetGamepadInputAction> widgetAction =

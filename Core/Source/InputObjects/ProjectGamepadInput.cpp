@@ -202,7 +202,7 @@ void CProject_GamepadInput::RefreshInputStack() {
 }
 
 std::shared_ptr<CGamepadInput> CProject_GamepadInput::FindActiveController() {
-    const ClassTypeInfoPtr cursorType = CRTTISystem::FindType("CGamepadCursor", false);
+    const ClassTypeInfoPtr cursorType = CRTTISystem::FindType("CGamepadCursor", true);
     if (!cursorType) return nullptr;
     for (const std::shared_ptr<CGamepadInput>& controller : GetStack()) {
         if (!controller->IsKindOf(cursorType.get())) continue;

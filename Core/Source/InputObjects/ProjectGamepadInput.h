@@ -11,13 +11,15 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zk {
 
-class CGamepadCursor;
+class CClassGlobalGamepadInput;
+class CPairGamepadButtons;
 class CGamepadInput;
 class CGamepadInputAction;
 class CWidget;
@@ -50,6 +52,12 @@ public:
     void GatherFontNames(std::vector<std::string>& names);
     void AddLabelFontName(const std::string& font);
 
+    // Class-global inputs and button pairs of the definition lists.
+    std::shared_ptr<CClassGlobalGamepadInput> FindClassGlobalInput(const std::shared_ptr<CHierarchyObject>& object);
+    void RegisterClassInstance(const std::shared_ptr<CHierarchyObject>& object);
+    void UnregisterClassInstance(const std::shared_ptr<CHierarchyObject>& object);
+    std::shared_ptr<CPairGamepadButtons> FindPairGamepadButtons(int32_t first, int32_t second);
+
     // The global actions list.
     void UpdateGlobalActionsList();
     void RefreshGlobalActionIfListed(const std::shared_ptr<CGamepadInputAction>& action);
@@ -73,6 +81,8 @@ public:
         std::string icon;
         std::string highlight;
         std::string progress;
+        // Further properties a pair definition maps its icon to.
+        std::map<std::string, std::string> extra;
     };
     const std::vector<SGlobalRow>& GetGlobalRows() const { return m_GlobalRows; }
 

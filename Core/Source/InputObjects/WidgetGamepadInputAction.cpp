@@ -131,7 +131,7 @@ void CSubmenuWidgetGamepadInputAction::OnOwnerCancelled() {
 }
 
 std::shared_ptr<CWidget> CMahjongShuffleGamepadInputAction::FindShuffleButton() {
-    const ClassTypeInfoPtr type = CRTTISystem::FindType("CMahjongShuffleButton", false);
+    const ClassTypeInfoPtr type = CRTTISystem::FindType("CMahjongShuffleButton", true);
     CHierarchy* hierarchy = GetHierarchyRaw();
     if (!type || !hierarchy) return nullptr;
     std::shared_ptr<IHierarchyObjectCollection> found = hierarchy->GetObjectsOfClass(type);
