@@ -34,8 +34,8 @@ namespace reftest {
 // and the base progress bar. Tests that link the core alone count on it; a
 // new core class changes it here.
 inline constexpr int kCoreClassCount = 89
-    // The gamepad controllers, actions, selectors, snap cursor and definitions.
-    + 18;
+    // The gamepad controllers, actions, selectors, snap cursor, definitions and vibration objects.
+    + 20;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -9,7 +9,9 @@
 #include "Tests/GameApp/Pad/VirtualGamepad.h"
 
 #include "Core/Source/Input/LowLevelInputSource.h"
+#include "Core/Source/InputObjects/GamepadVibration.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
+#include "Core/Source/RTTI/ClassField.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,46 @@ TEST(GamepadPlay, AVirtualPadPressInvokesTheActionAndTheWidgetsGamepadHook) {
     pad.Button(SDL_CONTROLLER_BUTTON_A, true);
     scene.Frame();
     EXPECT_EQ(GamepadJournal().size(), released + 1);
+    scene.input->SetLowLevelInputSource(nullptr);
+}
+
+TEST(GamepadPlay, VibrationObjectsReachTheVirtualPadsMotors) {
+    std::shared_ptr<GamepadInput> pads = GamepadInput::Create();
+    ASSERT_TRUE(pads);
+    VirtualGamepad pad;
+    ASSERT_TRUE(pad.IsAttached());
+    gamepadtest::GamepadScene scene;
+    auto source = std::make_shared<PadSource>(pads);
+    scene.input->SetLowLevelInputSource(source);
+    ASSERT_TRUE(scene.Build([](CHierarchy& h) {
+        AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
+        AddAs<CGamepadVibrateAction>(h, "CGamepadVibrateAction", "Rumble")->SetMotors(1.0f, 0.5f, 0.3f);
+        AddAs<CGamepadVibrator>(h, "CGamepadVibrator", "Vibrator");
+    }));
+    pads->RefreshConnections();
+    pad.Button(SDL_CONTROLLER_BUTTON_A, true);  // pairs the pad
+    scene.Frame();
+    ASSERT_EQ(scene.input->GetActiveGamepad(), 0);
+
+    EXPECT_FALSE(scene.Find<CGamepadVibrateAction>("Rumble")->FireAction());  // no "OnFired"
+    scene.Frame();
+    ASSERT_FALSE(pad.rumble.empty());
+    EXPECT_EQ(pad.rumble.back(), std::make_pair(uint16_t(65535), uint16_t(32767)));
+    scene.input->UpdateGamepadVibrations(0.35f);
+    scene.Frame();
+    EXPECT_EQ(pad.rumble.back(), std::make_pair(uint16_t(0), uint16_t(0)));
+
+    // A speed change of the vibrator vibrates for 0.2 s.
+    auto vibrator = scene.Find<CGamepadVibrator>("Vibrator");
+    std::shared_ptr<CClassField> low = vibrator->GetClassTypeInfo()->FindField("Low Freq Speed");
+    ASSERT_TRUE(low);
+    ASSERT_TRUE(low->FromString(static_cast<CRttiClass*>(vibrator.get()), "0.25", 0));
+    vibrator->OnPropertyChange(low);
+    scene.Frame();
+    EXPECT_EQ(pad.rumble.back().first, uint16_t(16383));
+    scene.input->UpdateGamepadVibrations(0.25f);
+    scene.Frame();
+    EXPECT_EQ(pad.rumble.back(), std::make_pair(uint16_t(0), uint16_t(0)));
     scene.input->SetLowLevelInputSource(nullptr);
 }
 
