@@ -4,7 +4,15 @@
 // against a brute-force nearest search; rebuilding the global actions list
 // of 40 actions against sorting and keying the same 40 records by hand.
 //
-// Release figures: see the report of the change that added this file.
+// Release build, this machine (shared with other builds): the stack refresh
+// 580 us for 500 actions against 4.7 us for the plain walk; the refresh also
+// sets every controller's and action's blocked state, re-collects each
+// controller's action list from its children, refreshes every action's
+// presentation twice and re-registers it with the input manager (a list
+// search each), which the walk does not do. Choosing in a direction over 500
+// candidates 20 us against 4.1 us for the nearest search (two atan2 and a
+// wrap per candidate). The global list of 40 actions (12 rows) 3.3 us
+// against 4.2 us for sorting and keying 40 records by hand.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/NewInput.h"

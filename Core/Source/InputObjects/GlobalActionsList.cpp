@@ -80,6 +80,7 @@ void CProject_GamepadInput::UpdateGlobalActionsList() {
 }
 
 void CProject_GamepadInput::RefreshGlobalActionIfListed(const std::shared_ptr<CGamepadInputAction>& action) {
+    if (m_RefreshingStack) return;
     for (const std::weak_ptr<CGamepadInputAction>& entry : m_GlobalActions) {
         if (entry.lock() == action) {
             UpdateGlobalActionsList();

@@ -169,6 +169,8 @@ std::vector<std::shared_ptr<CGamepadInputAction>> CProject_GamepadInput::GetGlob
 
 void CProject_GamepadInput::RefreshInputStack() {
     m_GlobalActions.clear();
+    const bool nested = m_RefreshingStack;
+    m_RefreshingStack = true;
     // A locked copy: the refresh may change the stack.
     const std::vector<std::shared_ptr<CGamepadInput>> stack = GetStack();
     bool blocking = false;
@@ -198,6 +200,7 @@ void CProject_GamepadInput::RefreshInputStack() {
         blocking = blocking || controller->BlocksInputStack();
         if (blocking && !blockRoot) blockRoot = controller->GetControllerRoot();
     }
+    m_RefreshingStack = nested;
     UpdateGlobalActionsList();
 }
 

@@ -114,6 +114,9 @@ private:
     std::shared_ptr<CGamepadInputAction> m_CloseUpAction;
     reference_ptr<CWidget> m_PadDisconnectedDialog;    // "Pad Disconnected Dialog"
     std::vector<SGlobalRow> m_GlobalRows;
+    // While the stack refresh runs, the list is rebuilt once at its end
+    // rather than for every listed action whose presentation it refreshes.
+    bool m_RefreshingStack = false;
 };
 
 }  // namespace zk
