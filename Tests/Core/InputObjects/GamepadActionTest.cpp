@@ -329,3 +329,57 @@ TEST_F(WidgetActionTest, AShuffleActionWithoutAShuffleButtonNeverActs) {
 
 }  // namespace
 }  // namespace gamepadtest
+
+namespace gamepadtest {
+namespace {
+
+// A submenu action on X opens the controller "Sub" (a new-object panel's,
+// type 5) and owns it: a block closes the submenu 0.01 s later, and
+// switching the opening action off closes an open submenu at once.
+class SubmenuTest : public GamepadActionTest {
+protected:
+    void BuildSubmenu() {
+        Build("CSubmenuWidgetGamepadInputAction", [](CHierarchy& h, CGamepadInputAction& a) {
+            auto* panel = AddAs<CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Panel");
+            panel->m_DeclaredType = 5;
+            auto* sub = AddAs<CGamepadInput>(h, "CGamepadInput", "Sub");
+            sub->SetActivationObject(panel->GetSelf());
+            sub->SetBlockInputStack(false);
+            auto& s = dynamic_cast<CSubmenuWidgetGamepadInputAction&>(a);
+            s.SetInput(3, 0, 0);
+            s.SetPerformAction(false);
+            s.SetSubmenu(sub->GetSelf());
+            AddProbe(h, &a, "OnSubmenuOpen", "s");
+        });
+        sub = scene.Find<CGamepadInput>("Sub");
+        // A widget action under a plain controller needs a usable widget; the
+        // test switches it on by hand.
+        action->SetActivatedFlag(true);
+        controller->RefreshActionPresentation();
+    }
+    std::shared_ptr<CGamepadInput> sub;
+};
+
+TEST_F(SubmenuTest, TheSubmenuIsOwnedAndClosedWhenBlockedOrWhenItsOpenerGoes) {
+    BuildSubmenu();
+    scene.Press(3);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{T, "fired OnSubmenuOpen_s"}));
+    EXPECT_TRUE(sub->IsActive());
+    EXPECT_EQ(sub->GetOwner(), action);
+
+    Journal().clear();
+    sub->SetBlocked(true);
+    EXPECT_TRUE(Journal().empty());
+    scene.Advance(0.05f);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Panel cancel 5"}));
+
+    Journal().clear();
+    sub->SetBlocked(false);
+    action->SetActivated(false);  // the opener goes: the open submenu closes, no "OnReleased"
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Panel cancel 5"}));
+    sub->DeactivateGamepadInput();
+    EXPECT_FALSE(sub->GetOwner());
+}
+
+}  // namespace
+}  // namespace gamepadtest
