@@ -36,10 +36,12 @@ namespace reftest {
 // with three texture groups and seven resource kinds, the extras, strategy
 // guide, dashboard and custom map nodes, the zoom group and pop-up content;
 // the console's sound and renderer classes and the screenshot generator;
-// the achievements node and the achievement container; the cursor preset.
+// the achievements node and the achievement container; the cursor preset;
+// the gamepad controllers, actions, selectors, snap cursor, definitions and
+// vibration objects (20).
 // Tests that link the core alone count on it; a new core class changes it
 // here.
-inline constexpr int kCoreClassCount = 116;
+inline constexpr int kCoreClassCount = 136;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -176,6 +176,15 @@ public:
     virtual void OnGamepadButtonUp(int32_t, int32_t) {}
     virtual void OnGamepadTrigger(int32_t, int32_t, float) {}
     virtual void OnGamepadStick(int32_t, int32_t, const vec2&) {}
+    // Gamepad controllers: the events (kind, event name) with which this
+    // object switches a controller of the given input type on, off, into
+    // pause and out of it; answers the input type the controller takes.
+    virtual int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>&, int32_t type) {
+        return type;
+    }
+    // Closes the object for a gamepad controller of the given input type
+    // (cancelled or accepted); objects that can be closed so implement it.
+    virtual void CloseForGamepad(int32_t, bool) {}
 
     // Drawables: only 2D objects hold them; here each call logs a warning
     // with the class name and adds or removes nothing (ObjectGfx.cpp).

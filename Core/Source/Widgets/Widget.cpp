@@ -20,6 +20,7 @@ const char* const kTriggerNames[] = {
     "OnMouseClick",           "OnMouseLeftClick",       "OnMouseRightClick",      "OnMouseMiddleClick",
     "OnRotateStart",          "OnRotateUpdate",         "OnRotateEnd",            "OnRotateCancel",
     "OnZoomStart",            "OnZoomUpdate",           "OnZoomEnd",              "OnZoomCancel",
+    "OnAccessChanged",        "OnGamepadSelect",        "OnGamepadDeselect",
 };
 
 }  // namespace
@@ -33,7 +34,9 @@ bool CWidget::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 void CWidget::SetEnabled(bool enabled) {
+    const uint32_t before = m_WidgetFlags;
     m_WidgetFlags = enabled ? (m_WidgetFlags | kEnabledBit) : (m_WidgetFlags & ~kEnabledBit);
+    if (before != m_WidgetFlags) FireTrigger("OnAccessChanged");
 }
 
 void CWidget::SetInputEnabled(bool enabled) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace zk {
 
@@ -18,6 +20,12 @@ struct SGestureEventInfo;
 struct SGrabGestureEventInfo;
 struct SPinchGestureEventInfo;
 struct SRotationGestureEventInfo;
+
+// A widget's text and icon texture for one of its gamepad actions.
+struct SGamepadActionTexts {
+    std::string text;
+    std::string icon;
+};
 
 // One typed character, as the key dispatch hands it to widgets.
 struct SKeyboardChar {
@@ -119,6 +127,15 @@ public:
     virtual void OnItemGrabOver(const std::shared_ptr<CWidget>&, SGrabGestureEventInfo*) {}
     virtual void OnItemGrabLeave(const std::shared_ptr<CWidget>&, SGrabGestureEventInfo*) {}
     virtual void OnItemGrabDropped(const std::shared_ptr<CWidget>&, SGrabGestureEventInfo*) {}
+
+    // Gamepad play: the gamepad actions (EGamepadInputAction values) the
+    // widget supports, its text and icon for one of them, and performing one
+    // (true when handled). The base supports none.
+    virtual void GetGamepadActions(std::vector<int32_t>&) {}
+    virtual void GetGamepadActionTexts(int32_t, SGamepadActionTexts&) {}
+    virtual bool HandleGamepadAction(int32_t) { return false; }
+    // Showing or hiding a widget changes whether it can be used: "OnAccessChanged".
+    void SetVisible(bool visible) override;
 
     // Whether the object is a widget (of this class or a derived one).
     static CWidget* From(IHierarchyObject* object);

@@ -1,0 +1,140 @@
+// The project's list of the usable actions that have no presentation of
+// their own: one row per distinct text, in the priority order of the
+// actions' inputs.
+
+#include "Core/Source/EngineEnumerations.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/InputObjects/GamepadDefinitions.h"
+#include "Core/Source/InputObjects/GamepadInput.h"
+#include "Core/Source/InputObjects/GamepadInputAction.h"
+#include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
+#include "Core/Source/InputObjects/ProjectGamepadInput.h"
+#include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
+#include "Core/Source/Widgets/Widget.h"
+#include "ZarnelKernel/Source/Utilities/ValueFormat.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zk {
+
+std::string CProject_GamepadInput::GetActionIcon(const CGamepadInputAction& action) const {
+    if (action.GetButton() != 0) {
+        const int32_t b = action.GetButton();
+        return b >= 0 && b < 19 ? m_ButtonIcons[b] : std::string();
+    }
+    if (action.GetTrigger() != 0) {
+        const int32_t t = action.GetTrigger();
+        return t >= 0 && t < 3 ? m_TriggerIcons[t] : std::string();
+    }
+    const int32_t s = action.GetThumbstick();
+    return s >= 0 && s < 3 ? m_ThumbstickIcons[s] : std::string();
+}
+
+void CProject_GamepadInput::UpdateGlobalActionsList() {
+    std::vector<std::shared_ptr<CGamepadInputAction>> actions = GetGlobalActions();
+    if (!actions.empty())
+        std::stable_sort(actions.begin(), actions.end(),
+                         [this](const std::shared_ptr<CGamepadInputAction>& a,
+                                const std::shared_ptr<CGamepadInputAction>& b) {
+                             return PriorityLess(m_GlobalActionsPriorityList, a->GetButtonKey(), b->GetButtonKey());
+                         });
+    std::map<std::string, int32_t> keys;
+    std::shared_ptr<CRttiClass> list = m_GlobalActionsList.lock();
+    if (!list) return;
+    m_GlobalRows.clear();
+    m_SwitchBackAction.reset();
+    m_CloseUpAction.reset();
+    for (const std::shared_ptr<CGamepadInputAction>& action : actions) {
+        if (action->IsActivated() && !action->IsBlocked()) {
+            const std::string& text = action->GetActionDescription();
+            if (keys.find(text) == keys.end()) {
+                m_GlobalRows.push_back(
+                    {text, GetActionIcon(*action), BoolToString(action->IsHighlighted()), std::string(), {}});
+                keys[text] = action->GetButtonKey();
+            } else {
+                // Two actions of one text share a row only through a pair
+                // definition of their inputs; without one the second is left out.
+                std::shared_ptr<CPairGamepadButtons> pair = FindPairGamepadButtons(keys[text], action->GetButtonKey());
+                if (!pair) continue;
+                for (SGlobalRow& row : m_GlobalRows) {
+                    if (row.text != text) continue;
+                    row.icon.clear();
+                    if (pair->GetMappingFilter() == "icon") row.icon = pair->GetIconTexture();
+                    else row.extra[pair->GetMappingFilter()] = pair->GetIconTexture();
+                    break;
+                }
+            }
+        }
+        if (std::shared_ptr<CWidgetGamepadInputAction> widgetAction =
+                rtti_pointer_cast<CWidgetGamepadInputAction>(action->GetSelf())) {
+            if (GamepadInputActionToString(widgetAction->GetAction()) == "SwitchBack") m_SwitchBackAction = action;
+        }
+        if (rtti_pointer_cast<CCancelOwnerGamepadInputAction>(action->GetSelf())) {
+            std::shared_ptr<CGamepadInput> owner = action->GetOwnerController();
+            if (owner && owner->GetInputType() == EGamepadInputType::ZoomFrame) m_CloseUpAction = action;
+        }
+    }
+    if (CHierarchyObject* listObject = From(std::dynamic_pointer_cast<IHierarchyObject>(list)))
+        if (CHierarchyObject2D* object2D = listObject->GetObject2DLink()) object2D->SetTreeRenderLayer(14);
+}
+
+void CProject_GamepadInput::RefreshGlobalActionIfListed(const std::shared_ptr<CGamepadInputAction>& action) {
+    if (m_RefreshingStack) return;
+    for (const std::weak_ptr<CGamepadInputAction>& entry : m_GlobalActions) {
+        if (entry.lock() == action) {
+            UpdateGlobalActionsList();
+            return;
+        }
+    }
+}
+
+namespace {
+
+bool IsListed(const std::vector<std::shared_ptr<CGamepadInputAction>>& list,
+              const std::shared_ptr<CGamepadInputAction>& action) {
+    return std::find(list.begin(), list.end(), action) != list.end();
+}
+
+}  // namespace
+
+void CProject_GamepadInput::SetGlobalActionHighlight(const std::shared_ptr<CGamepadInputAction>& action, bool on) {
+    if (!m_GlobalActionsList.lock() || !action || !action->IsActivated() || !IsListed(GetGlobalActions(), action))
+        return;
+    for (SGlobalRow& row : m_GlobalRows) {
+        if (row.text != action->GetActionDescription()) continue;
+        row.highlight = BoolToString(on);
+        return;
+    }
+}
+
+void CProject_GamepadInput::SetGlobalActionProgress(const std::shared_ptr<CGamepadInputAction>& action,
+                                                    float progress) {
+    if (!m_GlobalActionsList.lock() || !action || !action->IsActivated() || !IsListed(GetGlobalActions(), action))
+        return;
+    for (SGlobalRow& row : m_GlobalRows) {
+        if (row.text != action->GetActionDescription()) continue;
+        row.progress = FloatToString(progress == 1.0f ? 0.0f : progress);
+        return;
+    }
+}
+
+std::shared_ptr<CWidget> CProject_GamepadInput::GetGlobalActionIconWidget(
+    const std::shared_ptr<CGamepadInputAction>&) {
+    // Rows of the list are described, not built as widgets of their own.
+    return nullptr;
+}
+
+std::shared_ptr<CWidget> CProject_GamepadInput::GetSwitchBackActionWidget() {
+    if (m_SwitchBackAction)
+        if (std::shared_ptr<CWidget> widget = m_SwitchBackAction->GetPresentationWidget()) return widget;
+    return GetGlobalActionIconWidget(m_SwitchBackAction);
+}
+
+std::shared_ptr<CWidget> CProject_GamepadInput::GetCloseUpActionWidget() {
+    if (m_CloseUpAction)
+        if (std::shared_ptr<CWidget> widget = m_CloseUpAction->GetPresentationWidget()) return widget;
+    return GetGlobalActionIconWidget(m_CloseUpAction);
+}
+
+}  // namespace zk
