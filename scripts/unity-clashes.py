@@ -15,8 +15,8 @@ import sys
 DEFINITION = re.compile(
     r'^(?:static\s+)?(?:inline\s+)?(?:constexpr|const)\s+[\w:<>,\s*&]+?\s\**(\w+)\s*(?:\[[^\]]*\])*\s*(?:=|\{)'
     r'|^(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?::[^{;]*)?\{'
-    r'|^using\s+(\w+)\s*='
-    r'|^(?:static\s+)?(?:inline\s+)?(?:[\w:<>,*&]+\s+)+?\**&?(\w+)\s*\([^;]*$')
+    r'|^(?:static\s+)?(?:inline\s+)?(?:template\s*<[^>]*>\s*)?(?:[\w:<>,*&]+\s+)+?\**&?(\w+)\s*\('
+    r'(?:[^;]*$|.*\)\s*(?:const\s*)?(?:noexcept\s*)?\{)')
 INCLUDE = re.compile(r'#include\s+"([^"]+)"')
 
 
@@ -33,7 +33,7 @@ def names_of(source):
         if name in ('main', 'operator', 'if', 'for', 'while', 'switch', 'return', 'namespace'):
             continue
         # Out-of-class member definitions (Class::Name) are not file-local.
-        if '::' + name in line or line.split('(')[0].count('::'):
+        if re.search(r'::\s*~?' + name + r'\b', line):
             continue
         found.add(name)
     return found

@@ -25,12 +25,12 @@ namespace {
 
 constexpr uint32_t kXmlFormObjects = 10000;
 
-std::vector<std::shared_ptr<CRttiClass>> MakeObjects() {
+std::vector<std::shared_ptr<CRttiClass>> MakeXmlFormObjects() {
     return benchrecord::MakeBenchRecords(kXmlFormObjects, "record <", "> & co");
 }
 
-const std::vector<std::shared_ptr<CRttiClass>>& Objects() {
-    static const std::vector<std::shared_ptr<CRttiClass>> objects = MakeObjects();
+const std::vector<std::shared_ptr<CRttiClass>>& XmlFormObjects() {
+    static const std::vector<std::shared_ptr<CRttiClass>> objects = MakeXmlFormObjects();
     return objects;
 }
 
@@ -48,7 +48,7 @@ std::shared_ptr<IXMLNode> Parse(const std::shared_ptr<IStream>& stream) {
 std::shared_ptr<IStream> SaveDocument() {
     std::shared_ptr<IXMLNode> root = CreateXMLNode();
     root->SetName("OBJECTS");
-    for (const auto& object : Objects()) {
+    for (const auto& object : XmlFormObjects()) {
         std::shared_ptr<IXMLNode> element = root->AddChild();
         element->SetName("OBJECT");
         object->Save(element);
@@ -83,7 +83,7 @@ void BM_XmlFormLoad(benchmark::State& state) {
     const SLoadContext context;
     for (auto _ : state) {
         std::shared_ptr<IXMLNode> root = Parse(document);
-        for (int i = 0; i < root->GetChildCount(); ++i) Objects()[i]->Load(root->GetChild(i), context);
+        for (int i = 0; i < root->GetChildCount(); ++i) XmlFormObjects()[i]->Load(root->GetChild(i), context);
     }
     XmlFormReport(state, document->GetSize());
 }

@@ -21,7 +21,6 @@ ZK_RTTI_IMPLEMENT(CGamepadInput, CHierarchyObject, 0)
 namespace {
 
 std::shared_ptr<CDropDownList> GamepadActionClasses() { return CreateClassDropDownList("CGamepadInputAction"); }
-std::shared_ptr<CDropDownList> ActionLogicClasses() { return CreateClassDropDownList("CActionLogic"); }
 
 // A dialog closes through its hierarchy, which runs its accept or cancel hook.
 void HideActivationDialog(const std::shared_ptr<CHierarchyObject>& activation, bool cancel) {
@@ -31,6 +30,9 @@ void HideActivationDialog(const std::shared_ptr<CHierarchyObject>& activation, b
 }
 
 }  // namespace
+
+// Action logic classes a gamepad input, action or selector may name.
+std::shared_ptr<CDropDownList> ActionLogicClasses() { return CreateClassDropDownList("CActionLogic"); }
 
 bool CGamepadInput::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CGamepadInput;

@@ -100,4 +100,8 @@ std::shared_ptr<CWidgetsInputManager> GetGamepadListenerManager();
 // The controller the object is or is under; empty when none.
 std::shared_ptr<CGamepadInput> SharedGamepadInput(CGamepadInput* input);
 
+class CDropDownList;
+// The drop-down of action logic classes the gamepad objects offer.
+std::shared_ptr<CDropDownList> ActionLogicClasses();
+
 }  // namespace zk

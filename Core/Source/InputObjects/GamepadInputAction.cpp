@@ -24,7 +24,6 @@ ZK_RTTI_IMPLEMENT(CGamepadInputAction, CHierarchyObject, 8)
 
 namespace {
 
-std::shared_ptr<CDropDownList> ActionLogicClasses() { return CreateClassDropDownList("CActionLogic"); }
 
 }  // namespace
 

@@ -24,7 +24,6 @@ constexpr int32_t kSelect = 1;
 constexpr int32_t kDeselect = 2;
 constexpr int32_t kMiss = 23;
 
-std::shared_ptr<CDropDownList> ActionLogicClasses() { return CreateClassDropDownList("CActionLogic"); }
 
 }  // namespace
 

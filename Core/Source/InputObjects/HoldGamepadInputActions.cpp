@@ -14,7 +14,6 @@ ZK_RTTI_IMPLEMENT(CHighlightGamepadInputAction, CActionLogic, 0)
 
 namespace {
 
-std::shared_ptr<CDropDownList> ActionLogicClasses() { return CreateClassDropDownList("CActionLogic"); }
 
 }  // namespace
 

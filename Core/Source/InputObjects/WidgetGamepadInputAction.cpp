@@ -19,7 +19,6 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CMahjongShuffleGamepadInputAction, CWidgetGamepadInp
 
 namespace {
 
-std::shared_ptr<CDropDownList> ActionLogicClasses() { return CreateClassDropDownList("CActionLogic"); }
 
 }  // namespace
 

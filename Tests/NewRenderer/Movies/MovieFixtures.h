@@ -38,6 +38,13 @@ inline YuvFrame SolidFrame(int width, int height, uint8_t y, uint8_t u, uint8_t 
     return frame;
 }
 
+// Frames whose luma steps up by 20 from 30: each frame tells its index.
+inline std::vector<YuvFrame> CountingFrames(int count, int width, int height) {
+    std::vector<YuvFrame> frames;
+    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(width, height, uint8_t(30 + 20 * k), 90, 170));
+    return frames;
+}
+
 // Y rising left to right by `step` per column from `start`; flat chroma.
 inline YuvFrame GradientFrame(int width, int height, int start, int step) {
     YuvFrame frame = SolidFrame(width, height, 0, 128, 128);

@@ -26,12 +26,6 @@ namespace {
 
 constexpr int kPanelW = 64, kPanelH = 48;
 
-std::vector<YuvFrame> CountingFrames(int count) {
-    std::vector<YuvFrame> frames;
-    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(kPanelW, kPanelH, uint8_t(30 + 20 * k), 90, 170));
-    return frames;
-}
-
 class MoviePanel : public rendertest::RendererTest {
 protected:
     void SetUp() override {
@@ -52,13 +46,13 @@ public:
 }  // namespace
 
 TEST_F(MoviePanel, FactoryPrefersWebmThenOgvAndNeedsAMovieExtension) {
-    files.Write("intro.ogv", EncodeTheora(CountingFrames(2), 4));
+    files.Write("intro.ogv", EncodeTheora(CountingFrames(2, kPanelW, kPanelH), 4));
     ASSERT_TRUE(files.Mount());
     auto ogv = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi"));
     ASSERT_TRUE(ogv);
     EXPECT_TRUE(std::dynamic_pointer_cast<COggDecoder>(ogv->GetDecoder()));
 
-    files.Write("intro.webm", WriteWebm("V_VP8", kPanelW, kPanelH, 4, EncodeVpx(CountingFrames(2), false, 4)));
+    files.Write("intro.webm", WriteWebm("V_VP8", kPanelW, kPanelH, 4, EncodeVpx(CountingFrames(2, kPanelW, kPanelH), false, 4)));
     ASSERT_TRUE(files.Mount());
     auto webm = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi"));
     ASSERT_TRUE(webm);
@@ -69,7 +63,7 @@ TEST_F(MoviePanel, FactoryPrefersWebmThenOgvAndNeedsAMovieExtension) {
 
     // A WebM that fails to open hides the Ogg beside it.
     files.Write("broken.webm", Bytes(64, 0));
-    files.Write("broken.ogv", EncodeTheora(CountingFrames(2), 4));
+    files.Write("broken.ogv", EncodeTheora(CountingFrames(2, kPanelW, kPanelH), 4));
     ASSERT_TRUE(files.Mount());
     EXPECT_FALSE(CGfxAnimatedElement::TryCreate("broken.ogv"));
     // A ".bink" movie has no decoder and never plays.
@@ -79,7 +73,7 @@ TEST_F(MoviePanel, FactoryPrefersWebmThenOgvAndNeedsAMovieExtension) {
 }
 
 TEST_F(MoviePanel, PlaybackStateAndTheEndOfAMovie) {
-    files.Write("clip.ogv", EncodeTheora(CountingFrames(4), 4));  // 1 s
+    files.Write("clip.ogv", EncodeTheora(CountingFrames(4, kPanelW, kPanelH), 4));  // 1 s
     ASSERT_TRUE(files.Mount());
     auto panel = CGfxAnimatedElement::TryCreate("clip.ogv");
     ASSERT_TRUE(panel);
@@ -123,7 +117,7 @@ TEST_F(MoviePanel, PlaybackStateAndTheEndOfAMovie) {
 }
 
 TEST_F(MoviePanel, FramesAreHundredthsOfASecondScaledByTheDuration) {
-    files.Write("clip.ogv", EncodeTheora(CountingFrames(4), 4));
+    files.Write("clip.ogv", EncodeTheora(CountingFrames(4, kPanelW, kPanelH), 4));
     ASSERT_TRUE(files.Mount());
     auto panel = CGfxAnimatedElement::TryCreate("clip.ogv");
     ASSERT_TRUE(panel);
@@ -151,7 +145,7 @@ TEST(MoviePanelClock, SyncClockFollowsTheSourceTenthOfASecondBehind) {
 }
 
 TEST_F(MoviePanel, SyncSourceDrivesTheMovieUntilItStops) {
-    files.Write("clip.ogv", EncodeTheora(CountingFrames(8), 4));  // 2 s
+    files.Write("clip.ogv", EncodeTheora(CountingFrames(8, kPanelW, kPanelH), 4));  // 2 s
     ASSERT_TRUE(files.Mount());
     auto panel = CGfxAnimatedElement::TryCreate("clip.ogv");
     ASSERT_TRUE(panel);

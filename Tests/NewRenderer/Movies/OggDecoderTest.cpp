@@ -34,12 +34,6 @@ void ExpectOggNear(int actual, int expected, int tolerance, const char* what) {
 }
 
 // Frame k has Y = 30 + 20 k, so a texel tells which frame is shown.
-std::vector<YuvFrame> CountingFrames(int count) {
-    std::vector<YuvFrame> frames;
-    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(kOggW, kOggH, uint8_t(30 + 20 * k), 90, 170));
-    return frames;
-}
-
 int FrameShown(MemoryTexture& texture, CMovieDecoder& decoder) {
     std::shared_ptr<ITexture> shared(&texture, [](ITexture*) {});
     if (!decoder.Render(shared)) return -1;
@@ -147,7 +141,7 @@ TEST(OggDecoder, CompanionOfAnotherSizePlaysOpaqueWithItsLine) {
 
 TEST(OggDecoder, HalfSecondUpdatesThenAnAbsoluteUpdateRewinds) {
     OggMovie movie;
-    movie.files.Write("count.ogv", EncodeTheora(CountingFrames(8), 4));  // 2 s at 4 fps
+    movie.files.Write("count.ogv", EncodeTheora(CountingFrames(8, kOggW, kOggH), 4));  // 2 s at 4 fps
     ASSERT_TRUE(movie.Load("count.ogv"));
     MemoryTexture texture(kTexFormatVideo, kOggW, kOggH);
 
@@ -201,7 +195,7 @@ TEST(OggDecoder, CompanionNames) {
 }
 
 TEST(OggDecoder, TruncatedAndBrokenFilesFailTheLoad) {
-    const Bytes good = EncodeTheora(CountingFrames(3), 4);
+    const Bytes good = EncodeTheora(CountingFrames(3, kOggW, kOggH), 4);
     ASSERT_GT(good.size(), 200u);
     // Cut inside the headers: no decoder, a failed load.
     for (size_t cut : {size_t(0), size_t(20), size_t(60), size_t(120)}) {

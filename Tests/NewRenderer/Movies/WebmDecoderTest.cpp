@@ -39,12 +39,6 @@ Bytes Movie(bool vp9, const std::vector<YuvFrame>& frames, const std::vector<Yuv
     return WriteWebm(vp9 ? "V_VP9" : "V_VP8", frames[0].width, frames[0].height, kFps, packets, alphaPackets);
 }
 
-std::vector<YuvFrame> CountingFrames(int count) {
-    std::vector<YuvFrame> frames;
-    for (int k = 0; k < count; ++k) frames.push_back(SolidFrame(kWebmW, kWebmH, uint8_t(30 + 20 * k), 90, 170));
-    return frames;
-}
-
 class WebmCodecs : public ::testing::TestWithParam<bool> {};
 
 }  // namespace
@@ -127,7 +121,7 @@ TEST(WebmDecoder, CompanionOfAnotherSizePlaysOpaqueWithItsLine) {
 
 TEST(WebmDecoder, HalfSecondUpdatesThenAnAbsoluteUpdateRewinds) {
     WebmMovie movie;
-    movie.files.Write("count.webm", Movie(false, CountingFrames(8)));  // frames at 0, 0.25 ... 1.75 s
+    movie.files.Write("count.webm", Movie(false, CountingFrames(8, kWebmW, kWebmH)));  // frames at 0, 0.25 ... 1.75 s
     ASSERT_TRUE(movie.Load("count.webm"));
     auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kWebmW, kWebmH);
     auto shown = [&]() {
@@ -194,7 +188,7 @@ TEST(WebmDecoder, RefusedFiles) {
 }
 
 TEST(WebmDecoder, TruncatedMoviesNeverReadOutsideTheFile) {
-    const Bytes good = Movie(false, CountingFrames(3), CountingFrames(3));
+    const Bytes good = Movie(false, CountingFrames(3, kWebmW, kWebmH), CountingFrames(3, kWebmW, kWebmH));
     for (size_t cut = 0; cut < good.size(); cut += 53) {
         WebmMovie movie;
         movie.files.Write("cut.webm", Bytes(good.begin(), good.begin() + ptrdiff_t(cut)));
