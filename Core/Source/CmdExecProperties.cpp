@@ -21,7 +21,7 @@ const char kPropertiesSource[] = "Core/Source/CmdExecProperties";
 // lives in its object, so the static forms find the field and say so.
 bool IsStaticField(const CClassField&) { return false; }
 
-std::string Text(const char* text) { return text ? text : ""; }
+std::string TextOf(const char* text) { return text ? text : ""; }
 
 FieldPtr FindClassField(const CClassTypeInfo& type, const std::string& qualifier, const std::string& name) {
     for (size_t i = 0; i < type.GetFieldCount(); ++i) {
@@ -113,9 +113,9 @@ void exec::getallp() {
 }
 
 void exec::getallp(const char* className) {
-    const ClassTypeInfoPtr type = CRTTISystem::FindType(Text(className), true);
+    const ClassTypeInfoPtr type = CRTTISystem::FindType(TextOf(className), true);
     if (!type) {
-        LogError(kPropertiesSource, __LINE__, "zk::exec::getallp", 0, "getp: there is no class '%s'", Text(className).c_str());
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getallp", 0, "getp: there is no class '%s'", TextOf(className).c_str());
         return;
     }
     // Only static fields are listed, and fields here are never static.
@@ -130,7 +130,7 @@ void exec::getallp(const char* className) {
 void exec::getp(const char* property) { getp("", property); }
 
 void exec::getp(const char* objectPath, const char* property) {
-    if (std::shared_ptr<IProperty> found = GetObjectProperty("getp", Text(property), Text(objectPath))) {
+    if (std::shared_ptr<IProperty> found = GetObjectProperty("getp", TextOf(property), TextOf(objectPath))) {
         FieldPtr field = found->GetField();
         LogMessage(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "getp: value of '%s'= '%s'",
                    field ? field->GetName().c_str() : found->GetName().c_str(), found->GetString().c_str());
@@ -142,16 +142,16 @@ void exec::getp(const char* className, const char* separator, const char* field)
 }
 
 void exec::getp(const char* className, const char* separator, const char* qualifier, const char* field) {
-    LookUpStaticField("getp", Text(className), Text(separator), Text(qualifier), Text(field));
+    LookUpStaticField("getp", TextOf(className), TextOf(separator), TextOf(qualifier), TextOf(field));
 }
 
 void exec::setp(const char* property, const char* value) { setp("", property, value); }
 
 void exec::setp(const char* objectPath, const char* property, const char* value) {
-    std::shared_ptr<IProperty> found = GetObjectProperty("setp", Text(property), Text(objectPath));
+    std::shared_ptr<IProperty> found = GetObjectProperty("setp", TextOf(property), TextOf(objectPath));
     if (!found) return;
     LogMessage(kPropertiesSource, __LINE__, "zk::exec::setp", 0, "setp: Old value = '%s'", found->GetString().c_str());
-    found->SetFromText(Text(value));
+    found->SetFromText(TextOf(value));
     LogMessage(kPropertiesSource, __LINE__, "zk::exec::setp", 0, "setp: New value = '%s'", found->GetString().c_str());
 }
 
@@ -161,7 +161,7 @@ void exec::setp(const char* className, const char* separator, const char* field,
 
 void exec::setp(const char* className, const char* separator, const char* qualifier, const char* field,
                 const char*) {
-    LookUpStaticField("setp", Text(className), Text(separator), Text(qualifier), Text(field));
+    LookUpStaticField("setp", TextOf(className), TextOf(separator), TextOf(qualifier), TextOf(field));
 }
 
 }  // namespace zk
