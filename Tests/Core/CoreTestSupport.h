@@ -31,9 +31,11 @@ namespace reftest {
 // the three music classes (song, song link, playlist); the particle system
 // with its emitter and particle objects; the resource description and its
 // group, the text icons object and its definitions, the difficulty settings
-// and the base progress bar. Tests that link the core alone count on it; a
-// new core class changes it here.
-inline constexpr int kCoreClassCount = 89;
+// and the base progress bar; the hierarchy switcher with its five kinds
+// (location, back, exit-game, force-new-game, extras) and the fader
+// scenario. Tests that link the core alone count on it; a new core class
+// changes it here.
+inline constexpr int kCoreClassCount = 96;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -27,8 +27,10 @@
 
 namespace zk {
 
+class CFaderScenario;
 class CHierarchy;
 class CHierarchyBinder;
+class CHierarchySwitcher;
 class CProject_StructureHierarchy;
 class CProject_TypedHUD;
 class CSaveIndicator;
@@ -119,9 +121,59 @@ public:
     void UpdatePointerAreaCursor();
     // Raised when the application gains focus: the next frame resets input.
     static void RequestInputReset();
+    // Reflected "NotifyOnFadeOutEnd": the sender is the fader that ended.
     void NotifyOnFadeOutEnd(const SEventCallInfo& info);
     void OnInGameMenuDialogHide(const SEventCallInfo& info);
     void DoSwitchMap();
+
+    // Map switching (ProjectMapSwitching.cpp, ProjectSwitchRequests.cpp),
+    // faders (ProjectFaders.cpp), the HUD and zooms across switches
+    // (ProjectHudAndZooms.cpp).
+    struct SMapSwitchRequest {
+        bool useFader = false;
+        std::weak_ptr<CHierarchySwitcher> switcher;
+        std::shared_ptr<CProject_Hierarchy> target;
+        bool switchOnSave = false;
+        bool newGameRequested = false;
+    };
+    bool GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutContent, bool clearActive);
+    void RefreshSwitchers();
+    void DoFindBackHierarchy();
+    void UpdateBackSwitchers();
+    void RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader);
+    void RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& node);
+    void RequestMainMenu() { mainMenuRequested = true; }
+    void ScheduleSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node);
+    bool IsSwitchToOtherContent(CProject_Hierarchy* current, CProject_Hierarchy* target) const;
+    void UnloadCurrentGame();
+    void ReleaseCursorObject(const std::shared_ptr<IHierarchy>& hierarchy);
+    static HierarchyObjectPtr FindTopScene(const std::shared_ptr<IHierarchy>& hierarchy);
+    void RecreateMarkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node);
+    void MarkHierarchyForReload(const std::shared_ptr<CProject_Hierarchy>& node);
+    const SMapSwitchRequest& GetPendingSwitch() const { return m_PendingSwitch; }
+    std::vector<std::shared_ptr<CHierarchySwitcher>> GetSwitchers() const;
+    std::shared_ptr<CProject_Hierarchy> GetBackHierarchy() const { return backHierarchy; }
+    std::shared_ptr<CHierarchyObject> GetCursorObject() const { return cursorObject.lock(); }
+    bool IsHardwareKeysReady() const { return hardwareKeysReady; }
+    void SetFadersDisabled(bool disabled) { fadersDisabled = disabled; }
+    void RequestAutoSave();
+    bool IsAutoSaveRequested() const { return autoSaveRequested; }
+
+    void RegisterFader(const std::shared_ptr<CFaderScenario>& fader);
+    void UnregisterFader(CFaderScenario& fader);
+    std::shared_ptr<CFaderScenario> GetFader(int direction, int kind) const;
+    float GetFaderDuration(int direction, int kind) const;
+    void PlayFader(int direction, const std::shared_ptr<CProject_Hierarchy>& node);
+    // Direct form of the reflected "NotifyOnFadeOutEnd" (fader may be empty).
+    void NotifyOnFadeOutEnd(const std::shared_ptr<CFaderScenario>& fader);
+    bool IsWaitingForFadeOut() const { return waitingForFadeOut; }
+    void HighlightSwitchers(bool force);
+
+    void MoveHUDAndInGameMenu(bool loadIfMissing, bool moveZooms);
+    void EnsureEventTrackingSession(const std::shared_ptr<CHierarchy>& hierarchy);
+    void DoMoveZoomsOnHUD();
+    HierarchyObjectPtr DoRemoveZooms(bool removeAll);
+    std::shared_ptr<CZoomScene> GetZoomScene(const std::shared_ptr<CProject_Hierarchy>& node);
 
     // Typed HUD nodes register while loaded.
     void RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud);
@@ -250,6 +302,39 @@ private:
     void EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node);
 
     std::shared_ptr<CHierarchy> m_OwnHierarchy;
+
+    // Map switching, faders, HUD and zooms.
+    void PickMapSwitch();
+    void CloseOpenedZoomFor(const std::shared_ptr<CProject_Hierarchy>& target);
+    void SwitchPerContentState(const std::shared_ptr<CProject_Hierarchy>& previous,
+                               std::shared_ptr<CProject_Hierarchy>& target,
+                               const std::shared_ptr<CHierarchySwitcher>& switcher, bool forceNewGame);
+    void EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& target,
+                           const std::shared_ptr<CHierarchySwitcher>& switcher,
+                           const std::shared_ptr<CProject_Chapter>& chapter);
+    SMapSwitchRequest m_PendingSwitch;
+    reference_ptr<CProject_Hierarchy> requestedNode;
+    bool requestedNodeFader = false;
+    reference_ptr<CProject_Hierarchy> cheatNode;
+    bool mainMenuRequested = false;
+    bool scheduledRequested = false;
+    std::weak_ptr<CProject_Hierarchy> scheduledNode;
+    std::vector<std::weak_ptr<CHierarchySwitcher>> switchers;
+    std::shared_ptr<CProject_Hierarchy> backHierarchy;
+    std::shared_ptr<CProject_Hierarchy> extrasReturnNode;
+    std::shared_ptr<CProject_Hierarchy> extrasSwitchTarget;
+    std::shared_ptr<CProject_Hierarchy> extrasLeftNode;
+    std::shared_ptr<CProject_Chapter> currentChapter;
+    std::weak_ptr<CHierarchyObject> cursorObject;
+    bool openedFromGameMenu = false;
+    bool showMenuAfterFadeIn = false;
+    bool autoSaveRequested = false;
+    bool fadersDisabled = false;
+    bool hardwareKeysReady = false;
+    bool waitingForFadeOut = false;
+    bool fastForwardWithResources = true;
+    std::weak_ptr<CFaderScenario> fadeInFaders[4];
+    std::weak_ptr<CFaderScenario> fadeOutFaders[4];
     // Current map.
     std::shared_ptr<CProject_Hierarchy> currentNode;
     std::shared_ptr<IHierarchy> currentHierarchy;
@@ -272,8 +357,6 @@ private:
     // registered; until then no node is one.
     std::shared_ptr<CProject_Hierarchy> achievementsNode;
     std::vector<std::weak_ptr<CProject_TypedHUD>> typedHUDs;
-    std::vector<std::weak_ptr<IHierarchyObject>> m_Switchers;
-    std::weak_ptr<CHierarchyObject> m_CursorObject;
     std::shared_ptr<IAsyncTask> asyncLoadingTask;
     // The host's "Project Loading" activity; the Linux host returns no token.
     std::shared_ptr<void> loadingActivity;

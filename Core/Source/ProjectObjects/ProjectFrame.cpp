@@ -100,6 +100,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
         // No switch is picked while the contents still load; once they are
         // done their results are taken over here.
         FinishContentLoading(false);
+        PickMapSwitch();
     }
     FireTrigger(SwitchMapTrigger());
     ClearTriggerConnections(SwitchMapTrigger());
