@@ -21,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -335,6 +336,8 @@ private:
     bool fastForwardWithResources = true;
     std::weak_ptr<CFaderScenario> fadeInFaders[4];
     std::weak_ptr<CFaderScenario> fadeOutFaders[4];
+    // Maps loaded on the content task register their faders from there.
+    mutable std::mutex m_FaderLock;
     // Current map.
     std::shared_ptr<CProject_Hierarchy> currentNode;
     std::shared_ptr<IHierarchy> currentHierarchy;

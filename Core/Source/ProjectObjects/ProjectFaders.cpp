@@ -40,6 +40,7 @@ int FaderKindOfNode(CProject_Hierarchy* node) {
 
 std::shared_ptr<CFaderScenario> CProject::GetFader(int direction, int kind) const {
     if (!ValidSlot(direction, kind)) return nullptr;
+    std::lock_guard<std::mutex> lock(m_FaderLock);
     return (direction == 0 ? fadeInFaders : fadeOutFaders)[kind].lock();
 }
 
@@ -67,7 +68,10 @@ void CProject::RegisterFader(const std::shared_ptr<CFaderScenario>& fader) {
         LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "  previous: %s", previous->GetPath().c_str());
         LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "  new:      %s", fader->GetPath().c_str());
     }
-    (direction == 0 ? fadeInFaders : fadeOutFaders)[kind] = fader;
+    {
+        std::lock_guard<std::mutex> lock(m_FaderLock);
+        (direction == 0 ? fadeInFaders : fadeOutFaders)[kind] = fader;
+    }
     LogMessage(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "Scenario was registered: %s",
                fader->GetPath().c_str());
 }
@@ -77,7 +81,10 @@ void CProject::UnregisterFader(CFaderScenario& fader) {
     const int direction = fader.GetDirection();
     std::shared_ptr<CFaderScenario> registered = GetFader(direction, kind);
     if (registered.get() == &fader) {
-        (direction == 0 ? fadeInFaders : fadeOutFaders)[kind].reset();
+        {
+            std::lock_guard<std::mutex> lock(m_FaderLock);
+            (direction == 0 ? fadeInFaders : fadeOutFaders)[kind].reset();
+        }
         LogMessage(__FILE__, __LINE__, "zk::CProject::UnregisterFader", 0, "Scenario was unregistered: %s",
                    fader.GetPath().c_str());
         return;
