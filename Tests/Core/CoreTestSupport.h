@@ -33,9 +33,9 @@ namespace reftest {
 // group, the text icons object and its definitions, the difficulty settings
 // and the base progress bar; the hierarchy switcher with its five kinds
 // (location, back, exit-game, force-new-game, extras) and the fader
-// scenario. Tests that link the core alone count on it; a new core class
-// changes it here.
-inline constexpr int kCoreClassCount = 96;
+// scenario; the game object and the HUD. Tests that link the core alone
+// count on it; a new core class changes it here.
+inline constexpr int kCoreClassCount = 98;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -35,6 +35,7 @@ class CHierarchySwitcher;
 class CProject_StructureHierarchy;
 class CProject_TypedHUD;
 class CSaveIndicator;
+struct SHintAction;
 class CZoomScene;
 class IGfxChart2D;
 class IHierarchy;
@@ -175,6 +176,21 @@ public:
     void DoMoveZoomsOnHUD();
     HierarchyObjectPtr DoRemoveZooms(bool removeAll);
     std::shared_ptr<CZoomScene> GetZoomScene(const std::shared_ptr<CProject_Hierarchy>& node);
+
+    // Fast-forward (ProjectFastForward.cpp): the game plays itself by
+    // taking the hint system's next action each frame.
+    bool FastForward(std::shared_ptr<CHierarchyObject> target, bool withResources);
+    virtual void InvokeNextFastForwardStep();
+    void StopFastForward();
+    bool DoFastForwardStep();
+    void ExecuteFastForwardStep(std::shared_ptr<SHintAction> action);
+    void FastForwardReport();
+    void FastForwardBeforeSaveGame(int extraModes);
+    // The step-limited run of the cheat.
+    void StartStepLimitedFastForward(int steps);
+    int GetFastForwardStep() const { return fastForwardStep; }
+    int GetFastForwardIdleSteps() const { return fastForwardIdleSteps; }
+    bool IsFastForwardWithResources() const { return fastForwardWithResources; }
 
     // Typed HUD nodes register while loaded.
     void RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud);
@@ -336,6 +352,24 @@ private:
     bool fastForwardWithResources = true;
     std::weak_ptr<CFaderScenario> fadeInFaders[4];
     std::weak_ptr<CFaderScenario> fadeOutFaders[4];
+    // Fast-forward state.
+    bool fastForwardSingleStep = false;
+    bool fastForwardStepLimited = false;
+    int fastForwardIdleSteps = 0;
+    int fastForwardStep = 0;
+    int fastForwardStepLimit = 0;
+    std::weak_ptr<CHierarchyObject> fastForwardTarget;
+    int ffFirstStep = 0;
+    int ffLastStep = 0;
+    int ffCollectedObjects = 0;
+    int ffActiveElements = 0;
+    int ffMinigames = 0;
+    int ffHOs = 0;
+    int ffSwitchers = 0;
+    int ffZooms = 0;
+    int ffHintsOnMap = 0;
+    int ffOther = 0;
+    int ffSkipped = 0;
     // Maps loaded on the content task register their faders from there.
     mutable std::mutex m_FaderLock;
     // Current map.

@@ -114,6 +114,12 @@ void CProject::UpdateProject(double elapsedSeconds) {
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(inGameMenuActive ? 0.0f : fstep);
         sceneUpdateDuration = MillisecondsSince(sceneStart);
     }
+    if (fastForwardRunning) {
+        ScopedSample ffSample("FF");
+        if (DoFastForwardStep())
+            if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy))
+                map->FastForward(8);
+    }
     DestroyDeferredObjects();
     updateDuration = MillisecondsSince(start);
 }
@@ -163,7 +169,7 @@ void CProject::UpdatePointerAreaCursor() {
 
 int64_t CProject::RenderProject() {
     const uint64_t start = GetPerformanceCounter();
-    if (!fastForwardRunning) {
+    if (!fastForwardRunning || fastForwardWithResources) {
         ScopedSample sample("CProject::RenderProject");
         if (structureHierarchy) {
             int64_t present = 0;

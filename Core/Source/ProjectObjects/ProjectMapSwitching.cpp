@@ -188,7 +188,11 @@ void CProject::SwitchPerContentState(const std::shared_ptr<CProject_Hierarchy>& 
         if (!rtti_pointer_cast<CProject_CutSceneWorkingThread>(target ? target->GetSelf() : nullptr) ||
             savesDisabled) {
             LogMessage(__FILE__, __LINE__, kDoSwitchMap, 0, "Save saves");
+            if (!savesDisabled) FastForwardBeforeSaveGame(0);
             UnloadCurrentGame();
+        } else {
+            // The working thread saves; the content stays loaded for it.
+            FastForwardBeforeSaveGame(0);
         }
         backHierarchy.reset();
         return;
