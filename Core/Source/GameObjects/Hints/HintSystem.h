@@ -14,22 +14,23 @@ namespace zk {
 // One thing a hint points at: its kind says what to do with the target and
 // the item.
 struct SHintAction {
+    // Kinds, with the hint logic's search that yields each.
     enum EKind : int {
-        CollectObject = 0,
-        Use = 1,
-        UseItemOnObject = 2,
-        Minigame = 3,
-        HoInstance = 4,
-        ZoomSwitcher = 5,
-        NoSwitcherObject = 6,
-        LocationSwitcher = 7,
-        CloseZoom = 8,
-        MapHint = 9,
-        UseItemV2OnObject = 10,
-        CustomOnTarget = 11,
+        CollectObject = 0,       // SearchFor_CollectObject
+        Use = 1,                 // SearchFor_UseHint
+        UseItemOnObject = 2,     // SearchFor_UseItemOnObjectHint
+        Minigame = 3,            // SearchFor_MinigameHint
+        HoInstance = 4,          // SearchFor_HoInstanceHint
+        ZoomSwitcher = 5,        // SearchHintOnLocationSwitchers, a zoom switcher
+        NoSwitcherObject = 6,    // SearchHintOnLocationSwitchers, no switcher object
+        LocationSwitcher = 7,    // SearchHintOnLocationSwitchers, a location switcher
+        CloseZoom = 8,           // SearchHintOnCloseZoom
+        MapHint = 9,             // the map hint, the last resort
+        UseItemV2OnObject = 10,  // SearchFor_UseItemV2OnObjectHint
+        CustomOnTarget = 11,     // SearchFor_CustomHint
         CustomWithItem = 12,
         Custom = 13,
-        CollectElement = 14,
+        CollectElement = 14,     // SearchFor_CollectObject, second form
     };
     int kind = CollectObject;
     std::weak_ptr<CHierarchyObject> target;
