@@ -38,10 +38,12 @@ namespace reftest {
 // the console's sound and renderer classes and the screenshot generator;
 // the achievements node and the achievement container; the cursor preset;
 // the gamepad controllers, actions, selectors, snap cursor, definitions and
-// vibration objects (20).
+// vibration objects (20); the hierarchy switcher with its five kinds
+// (location, back, exit-game, force-new-game, extras) and the fader
+// scenario; the game object and the HUD.
 // Tests that link the core alone count on it; a new core class changes it
 // here.
-inline constexpr int kCoreClassCount = 136;
+inline constexpr int kCoreClassCount = 145;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -59,7 +59,8 @@ bool CProject::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareTrigger<void (*)()>(type, "SwitchMap");
     DeclareTrigger<void (*)()>(type, "OnShowDialog");
     DeclareTrigger<void (*)()>(type, "OnHideDialog");
-    DeclareFunction(type, "NotifyOnFadeOutEnd", &C::NotifyOnFadeOutEnd);
+    DeclareFunction(type, "NotifyOnFadeOutEnd",
+                    static_cast<void (C::*)(const SEventCallInfo&)>(&C::NotifyOnFadeOutEnd));
     DeclareFunction(type, "OnInGameMenuDialogHide", &C::OnInGameMenuDialogHide);
     DeclareFunction(type, "DoSwitchMap", &C::DoSwitchMap);
     DeclareTrigger<void (*)()>(type, "UpdateWorkingThread");

@@ -21,21 +21,25 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zk {
 
+class CFaderScenario;
 class CHierarchy;
 class CHierarchyBinder;
 class CProject_DifficultySettings;
 class CProject_Achievements;
+class CHierarchySwitcher;
 class CProject_StructureHierarchy;
 class CProject_TapSettings;
 class CTutorialGroup;
 class CProject_TypedHUD;
 class CSaveIndicator;
+struct SHintAction;
 class CZoomScene;
 class IGfxChart2D;
 class IHierarchy;
@@ -123,9 +127,74 @@ public:
     void UpdatePointerAreaCursor();
     // Raised when the application gains focus: the next frame resets input.
     static void RequestInputReset();
+    // Reflected "NotifyOnFadeOutEnd": the sender is the fader that ended.
     void NotifyOnFadeOutEnd(const SEventCallInfo& info);
     void OnInGameMenuDialogHide(const SEventCallInfo& info);
     void DoSwitchMap();
+
+    // Map switching (ProjectMapSwitching.cpp, ProjectSwitchRequests.cpp),
+    // faders (ProjectFaders.cpp), the HUD and zooms across switches
+    // (ProjectHudAndZooms.cpp).
+    struct SMapSwitchRequest {
+        bool useFader = false;
+        std::weak_ptr<CHierarchySwitcher> switcher;
+        std::shared_ptr<CProject_Hierarchy> target;
+        bool switchOnSave = false;
+        bool newGameRequested = false;
+    };
+    bool GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutContent, bool clearActive);
+    void RefreshSwitchers();
+    void DoFindBackHierarchy();
+    void UpdateBackSwitchers();
+    void RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader);
+    void RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& node);
+    void RequestMainMenu() { mainMenuRequested = true; }
+    void ScheduleSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node);
+    bool IsSwitchToOtherContent(CProject_Hierarchy* current, CProject_Hierarchy* target) const;
+    void UnloadCurrentGame();
+    void ReleaseCursorObject(const std::shared_ptr<IHierarchy>& hierarchy);
+    static HierarchyObjectPtr FindTopScene(const std::shared_ptr<IHierarchy>& hierarchy);
+    void RecreateMarkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node);
+    void MarkHierarchyForReload(const std::shared_ptr<CProject_Hierarchy>& node);
+    const SMapSwitchRequest& GetPendingSwitch() const { return m_PendingSwitch; }
+    std::vector<std::shared_ptr<CHierarchySwitcher>> GetSwitchers() const;
+    std::shared_ptr<CProject_Hierarchy> GetBackHierarchy() const { return backHierarchy; }
+    std::shared_ptr<CHierarchyObject> GetCursorObject() const { return cursorObject.lock(); }
+    bool IsHardwareKeysReady() const { return hardwareKeysReady; }
+    void SetFadersDisabled(bool disabled) { fadersDisabled = disabled; }
+    void RequestAutoSave();
+    bool IsAutoSaveRequested() const { return autoSaveRequested; }
+
+    void RegisterFader(const std::shared_ptr<CFaderScenario>& fader);
+    void UnregisterFader(CFaderScenario& fader);
+    std::shared_ptr<CFaderScenario> GetFader(int direction, int kind) const;
+    float GetFaderDuration(int direction, int kind) const;
+    void PlayFader(int direction, const std::shared_ptr<CProject_Hierarchy>& node);
+    // Direct form of the reflected "NotifyOnFadeOutEnd" (fader may be empty).
+    void NotifyOnFadeOutEnd(const std::shared_ptr<CFaderScenario>& fader);
+    bool IsWaitingForFadeOut() const { return waitingForFadeOut; }
+    void HighlightSwitchers(bool force);
+
+    void MoveHUDAndInGameMenu(bool loadIfMissing, bool moveZooms);
+    void EnsureEventTrackingSession(const std::shared_ptr<CHierarchy>& hierarchy);
+    void DoMoveZoomsOnHUD();
+    HierarchyObjectPtr DoRemoveZooms(bool removeAll);
+    std::shared_ptr<CZoomScene> GetZoomScene(const std::shared_ptr<CProject_Hierarchy>& node);
+
+    // Fast-forward (ProjectFastForward.cpp): the game plays itself by
+    // taking the hint system's next action each frame.
+    bool FastForward(std::shared_ptr<CHierarchyObject> target, bool withResources);
+    virtual void InvokeNextFastForwardStep();
+    void StopFastForward();
+    bool DoFastForwardStep();
+    void ExecuteFastForwardStep(std::shared_ptr<SHintAction> action);
+    void FastForwardReport();
+    void FastForwardBeforeSaveGame(int extraModes);
+    // The step-limited run of the cheat.
+    void StartStepLimitedFastForward(int steps);
+    int GetFastForwardStep() const { return fastForwardStep; }
+    int GetFastForwardIdleSteps() const { return fastForwardIdleSteps; }
+    bool IsFastForwardWithResources() const { return fastForwardWithResources; }
 
     // Typed HUD nodes register while loaded.
     void RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud);
@@ -286,6 +355,59 @@ private:
     void EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node);
 
     std::shared_ptr<CHierarchy> m_OwnHierarchy;
+
+    // Map switching, faders, HUD and zooms.
+    void PickMapSwitch();
+    void CloseOpenedZoomFor(const std::shared_ptr<CProject_Hierarchy>& target);
+    void SwitchPerContentState(const std::shared_ptr<CProject_Hierarchy>& previous,
+                               std::shared_ptr<CProject_Hierarchy>& target,
+                               const std::shared_ptr<CHierarchySwitcher>& switcher, bool forceNewGame);
+    void EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& target,
+                           const std::shared_ptr<CHierarchySwitcher>& switcher,
+                           const std::shared_ptr<CProject_Chapter>& chapter);
+    SMapSwitchRequest m_PendingSwitch;
+    reference_ptr<CProject_Hierarchy> requestedNode;
+    bool requestedNodeFader = false;
+    reference_ptr<CProject_Hierarchy> cheatNode;
+    bool mainMenuRequested = false;
+    bool scheduledRequested = false;
+    std::weak_ptr<CProject_Hierarchy> scheduledNode;
+    std::vector<std::weak_ptr<CHierarchySwitcher>> switchers;
+    std::shared_ptr<CProject_Hierarchy> backHierarchy;
+    std::shared_ptr<CProject_Hierarchy> extrasReturnNode;
+    std::shared_ptr<CProject_Hierarchy> extrasSwitchTarget;
+    std::shared_ptr<CProject_Hierarchy> extrasLeftNode;
+    std::shared_ptr<CProject_Chapter> currentChapter;
+    std::weak_ptr<CHierarchyObject> cursorObject;
+    bool openedFromGameMenu = false;
+    bool showMenuAfterFadeIn = false;
+    bool autoSaveRequested = false;
+    bool fadersDisabled = false;
+    bool hardwareKeysReady = false;
+    bool waitingForFadeOut = false;
+    bool fastForwardWithResources = true;
+    std::weak_ptr<CFaderScenario> fadeInFaders[4];
+    std::weak_ptr<CFaderScenario> fadeOutFaders[4];
+    // Fast-forward state.
+    bool fastForwardSingleStep = false;
+    bool fastForwardStepLimited = false;
+    int fastForwardIdleSteps = 0;
+    int fastForwardStep = 0;
+    int fastForwardStepLimit = 0;
+    std::weak_ptr<CHierarchyObject> fastForwardTarget;
+    int ffFirstStep = 0;
+    int ffLastStep = 0;
+    int ffCollectedObjects = 0;
+    int ffActiveElements = 0;
+    int ffMinigames = 0;
+    int ffHOs = 0;
+    int ffSwitchers = 0;
+    int ffZooms = 0;
+    int ffHintsOnMap = 0;
+    int ffOther = 0;
+    int ffSkipped = 0;
+    // Maps loaded on the content task register their faders from there.
+    mutable std::mutex m_FaderLock;
     // Current map.
     std::shared_ptr<CProject_Hierarchy> currentNode;
     std::shared_ptr<IHierarchy> currentHierarchy;
@@ -308,8 +430,6 @@ private:
     // registered; until then no node is one.
     std::shared_ptr<CProject_Hierarchy> achievementsNode;
     std::vector<std::weak_ptr<CProject_TypedHUD>> typedHUDs;
-    std::vector<std::weak_ptr<IHierarchyObject>> m_Switchers;
-    std::weak_ptr<CHierarchyObject> m_CursorObject;
     std::shared_ptr<IAsyncTask> asyncLoadingTask;
     // The host's "Project Loading" activity; the Linux host returns no token.
     std::shared_ptr<void> loadingActivity;

@@ -96,6 +96,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
         // No switch is picked while the contents still load; once they are
         // done their results are taken over here.
         FinishContentLoading(false);
+        PickMapSwitch();
     }
     FireTrigger(SwitchMapTrigger());
     ClearTriggerConnections(SwitchMapTrigger());
@@ -110,6 +111,12 @@ void CProject::UpdateProject(double elapsedSeconds) {
         sceneUpdateDuration = MillisecondsSince(sceneStart);
     }
     if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements()) achievements->ProcessQueue();
+    if (fastForwardRunning) {
+        Profiler::ScopedSample ffSample("FF");
+        if (DoFastForwardStep())
+            if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy))
+                map->FastForward(8);
+    }
     DestroyDeferredObjects();
     updateDuration = MillisecondsSince(start);
 }
@@ -159,7 +166,7 @@ void CProject::UpdatePointerAreaCursor() {
 
 int64_t CProject::RenderProject() {
     const uint64_t start = GetPerformanceCounter();
-    if (!fastForwardRunning) {
+    if (!fastForwardRunning || fastForwardWithResources) {
         Profiler::ScopedSample sample("CProject::RenderProject");
         if (structureHierarchy) {
             int64_t present = 0;

@@ -21,6 +21,7 @@ class CProject_CutSceneWorkingThread;
 class IAsyncTask;
 struct SEventCallInfo;
 class CProject_HUD;
+class CZoomScene;
 class IHierarchy;
 
 // A hierarchy the project or a content keeps for a node.
@@ -131,6 +132,20 @@ public:
     // Game time in milliseconds, as achievement events are stamped with it.
     uint32_t GetGameTime() const { return m_PlayTime; }
 
+    // The HUD that travels from map to map (ProjectGameContentHud.cpp).
+    // The name the HUD loads from: the saved copy when game loading set one,
+    // else the HUD node's own file; empty: the content has no HUD.
+    std::string GetHUDEntryName() const { return m_HUDEntryName.empty() ? m_HUDFileName : m_HUDEntryName; }
+    void SetHUDEntryName(const std::string& name) { m_HUDEntryName = name; }
+    void DoLoadHUD();
+    std::shared_ptr<CHierarchyObject> GetHUDScene() const { return m_HUDScene.lock(); }
+    void SetHUDScene(const std::shared_ptr<CHierarchyObject>& scene) { m_HUDScene = scene; }
+    std::shared_ptr<CHierarchy> GetHUDHierarchy() const { return m_HUDHierarchy; }
+    // Finalizes and releases the HUD's own hierarchy once the HUD moved out.
+    void UnloadHUD();
+    std::shared_ptr<CProject_Hierarchy> FindNodeOfHierarchy(const std::shared_ptr<IHierarchy>& hierarchy) const;
+    std::shared_ptr<CZoomScene> GetZoomSceneForHierarchy(const std::shared_ptr<IHierarchy>& hierarchy) const;
+
     reference_ptr<CProject_CutSceneWorkingThread> m_NewGame;     // "New Game"
     reference_ptr<CProject_CutSceneWorkingThread> m_FromSave;    // "From Save"
     reference_ptr<CProject_Hierarchy> m_StartupHierarchy;        // "Startup Hierarchy"
@@ -153,6 +168,10 @@ private:
     std::map<MORL_GUID, SProjectHierarchyEntry> m_CachedMaps;
     std::map<MORL_GUID, std::weak_ptr<CProject_Hierarchy>> m_CachedNodes;
     std::shared_ptr<CProject_HUD> m_HUDNode;
+    // The HUD across map switches.
+    std::string m_HUDEntryName;
+    std::shared_ptr<CHierarchy> m_HUDHierarchy;
+    std::weak_ptr<CHierarchyObject> m_HUDScene;
     std::string m_HUDFileName;
 
     // Game loading and saving.

@@ -59,6 +59,11 @@ public:
     void Uninitialize() override;
     bool IsAttached() const { return m_Attached; }
     void SetAttached(bool attached) { m_Attached = attached; }
+    // Binding to the maps a switch enters (ProjectTypedHUDBinding.cpp).
+    bool AcceptsNode(const std::shared_ptr<CProject_Hierarchy>& node) const;
+    void AttachToNode(const std::shared_ptr<CProject_Hierarchy>& node);
+    void DetachForNode(const std::shared_ptr<CProject_Hierarchy>& target,
+                       const std::shared_ptr<CProject_Hierarchy>& current);
 
     reference_ptr<CHierarchyBinder> hierarchyBinder;  // "Hierarchy Binder"
     std::vector<std::string> m_LocationTypes;            // "Location Types"

@@ -23,7 +23,6 @@ namespace zk {
 namespace {
 
 constexpr const char* kCursorObjectName = "CCursorObject";
-constexpr const char* kSwitcherClassName = "CHierarchySwitcher";
 
 // Addresses from "game.json" open only as web pages.
 void OpenWebAddress(const std::string& address) {
@@ -68,7 +67,7 @@ void CProject::SetCurrentHierarchy(const std::shared_ptr<CHierarchy>& hierarchy)
 }
 
 void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) {
-    m_CursorObject.reset();
+    cursorObject.reset();
     std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy);
     if (!map || !map->HasRoot()) return;
     CHierarchyObject* root = CHierarchyObject::From(map->GetRoot());
@@ -83,20 +82,10 @@ void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) 
     if (!cursor || cursor->GetClassName() != kCursorObjectName)
         cursor = CHierarchyObject::From(map->CreateObject(kCursorObjectName, kCursorObjectName, scene->GetObjectSelf()));
     if (cursor && cursor->GetClassName() == kCursorObjectName)
-        m_CursorObject = rtti_pointer_cast<CHierarchyObject>(cursor->GetSelf());
+        cursorObject = rtti_pointer_cast<CHierarchyObject>(cursor->GetSelf());
 }
 
-void CProject::ReleaseCursorObject() { m_CursorObject.reset(); }
-
-void CProject::FindSwitchers() {
-    m_Switchers.clear();
-    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
-    IMorl* root = GetEngineRoot();
-    ClassTypeInfoPtr switcher = root ? root->FindClassType(kSwitcherClassName) : nullptr;
-    if (!map || !switcher) return;
-    std::shared_ptr<IHierarchyObjectCollection> found = map->GetObjectsOfClass(switcher);
-    for (int i = 0; found && i < found->GetCount(); ++i) m_Switchers.push_back(found->GetObject(i));
-}
+void CProject::ReleaseCursorObject() { cursorObject.reset(); }
 
 EProjectSceneKind CProject::GetCurrentNodeKind() { return GetSceneKindOfNode(currentNode.get()); }
 
@@ -189,7 +178,7 @@ void CProject::Close(bool skipSurveyPage) {
             LogError(__FILE__, __LINE__, "zk::CProject::Close", 0,
                      "Failed to save profiles - lack of profile manager!");
     }
-    m_Switchers.clear();
+    switchers.clear();
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (current) current->UnloadResources();
     for (auto& [id, entry] : nodeHierarchies) {
@@ -215,12 +204,6 @@ void CProject::Close(bool skipSurveyPage) {
     m_OwnHierarchy.reset();
 }
 
-void CProject::NotifyOnFadeOutEnd(const SEventCallInfo&) {
-    ConnectUniqueTriggerTo("SwitchMap", GetSelf(), "DoSwitchMap");
-}
-
 void CProject::OnInGameMenuDialogHide(const SEventCallInfo&) {}
-
-void CProject::DoSwitchMap() { isSwitchingMap = false; }
 
 }  // namespace zk

@@ -14,6 +14,8 @@
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Localization/LocaleEditor.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -350,6 +352,71 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
     // at the error level itself.
     for (const std::string& error : log.Messages('e'))
         if (error != "Renderer: Creating new mem surface") ADD_FAILURE() << "error line: " << error;
+}
+
+// A left click as the window delivers it: the queue takes it at the next
+// frame and the widget under the pointer gets it.
+void ClickAt(const std::shared_ptr<zk::CNewInput>& input, const zk::vec2& screen) {
+    std::shared_ptr<zk::CLowLevelInput> queue = input->GetLowLevelInput();
+    ASSERT_TRUE(queue);
+    queue->MouseMove(screen, 0);
+    queue->MouseDown(screen, 0, 0);
+    queue->MouseUp(screen, 0, 0);
+}
+
+TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
+    LogCapture log;
+    DemoGame game;
+    game.Start();
+    if (HasFatalFailure()) return;
+    std::string startup;
+    ASSERT_TRUE(game.config->GetString("STARTUP_PROJECT", startup));
+    std::shared_ptr<zk::CProject> project = zk::LoadProjectFile(startup, false, false);
+    ASSERT_TRUE(project);
+    project->LoadProject();
+    auto menu = std::dynamic_pointer_cast<zk::CHierarchy>(project->LoadStartUpHierarchy());
+    ASSERT_TRUE(menu);
+    auto play = FindAs<zk::CHierarchySwitcher>(menu, "Play");
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(play->GetTarget());
+    EXPECT_EQ(play->GetTarget()->GetName(), "Courtyard") << "the map refers to the project's node";
+    ASSERT_EQ(project->GetSwitchers().size(), 1u);
+
+    // The painted button of the menu, in the middle: design (512, 466) on
+    // the 1280 x 768 screen that the 1024 x 768 design is stretched over.
+    ClickAt(game.input, zk::vec2{640.0f, 466.0f});
+    for (int frame = 0; frame < 5 && project->GetCurrentNode()->GetName() != "Courtyard"; ++frame) {
+        project->UpdateProject(1.0 / 60.0);
+        project->RenderProject();
+    }
+    ASSERT_EQ(project->GetCurrentNode()->GetName(), "Courtyard");
+    EXPECT_TRUE(project->IsGameLoaded());
+    EXPECT_FALSE(project->IsInMainMenu());
+    auto courtyard = std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
+    ASSERT_TRUE(courtyard);
+    auto back = FindAs<zk::CHierarchySwitcher>(courtyard, "Back");
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->GetImage());
+    EXPECT_EQ(back->GetImage()->GetTextureName(), "back.png");
+    EXPECT_TRUE(FindAs<zk::CCursorObject>(courtyard, "CCursorObject")) << "the entered map gets the cursor object";
+
+    // The back button in the lower left corner: design (112, 704).
+    ClickAt(game.input, zk::vec2{140.0f, 704.0f});
+    for (int frame = 0; frame < 5 && project->GetCurrentNode()->GetName() != "MainMenu"; ++frame) {
+        project->UpdateProject(1.0 / 60.0);
+        project->RenderProject();
+    }
+    ASSERT_EQ(project->GetCurrentNode()->GetName(), "MainMenu");
+    EXPECT_FALSE(project->IsGameLoaded()) << "leaving the content ends its game";
+    EXPECT_TRUE(project->IsInMainMenu());
+    EXPECT_EQ(project->GetCurrentHierarchy(), menu);
+    EXPECT_EQ(log.Count("Switch done!"), 2u);
+    project->Close(true);
+    // The demo has no zoom scene: each switch says so when it looks for the
+    // zoom to close; nothing else is an error.
+    for (const std::string& error : log.Messages('e'))
+        if (error != "Renderer: Creating new mem surface" && error != "Zooms scene not found")
+            ADD_FAILURE() << "error line: " << error;
 }
 
 }  // namespace projecttest

@@ -1,0 +1,86 @@
+// The HUD and the zooms across map switches: the content's "HUDScene" moves
+// into each entered map; the zoom scene a map opens its zooms in is chosen
+// here, and a switch hides it or drops its zooms.
+
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+namespace zk {
+
+void CProject::MoveHUDAndInGameMenu(bool loadIfMissing, bool moveZooms) {
+    std::shared_ptr<CHierarchyObject> hudScene = currentGameContent ? currentGameContent->GetHUDScene() : nullptr;
+    if (!hudScene || !currentHierarchy) {
+        if (currentHierarchy && loadIfMissing && currentGameContent) {
+            currentGameContent->DoLoadHUD();
+            MoveHUDAndInGameMenu(false, moveZooms);
+        }
+        return;
+    }
+    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
+    std::shared_ptr<CHierarchy> from = hudScene->GetOwnerHierarchy();
+    if (current && from && from != current && current->HasRoot()) {
+        from->MoveObjectToHierarchy(hudScene->GetObjectSelf(), current->GetRoot());
+        MoveObjectLast(FindObjectNamed(current, kTopScene2DName));
+        // Once the HUD lives in a map its own hierarchy is left empty.
+        if (from == currentGameContent->GetHUDHierarchy()) currentGameContent->UnloadHUD();
+    }
+    if (moveZooms) DoMoveZoomsOnHUD();
+}
+
+void CProject::EnsureEventTrackingSession(const std::shared_ptr<CHierarchy>& hierarchy) {
+    // The session object comes from the feature pack's event tracking; no
+    // feature pack is loaded by this engine yet, so no HUD gets one.
+    (void)hierarchy;
+}
+
+void CProject::DoMoveZoomsOnHUD() {
+    std::shared_ptr<CProject_GameContent> content = currentNode ? FindGameContentOfNode(currentNode.get()) : nullptr;
+    if (!content || content != currentGameContent)
+        LogWarning(__FILE__, __LINE__, "zk::CProject::DoMoveZoomsOnHUD", 0, "Try to move zooms to map out of current game");
+}
+
+HierarchyObjectPtr CProject::DoRemoveZooms(bool removeAll) {
+    std::shared_ptr<CHierarchyObject> mapHudScene = FindObjectNamed(currentHierarchy, kHUDSceneName);
+    std::shared_ptr<CZoomScene> zoomScene = GetZoomScene(currentNode);
+    if (zoomScene) zoomScene->SetVisible(false);
+    if (removeAll && mapHudScene && zoomScene) {
+        LogMessage(__FILE__, __LINE__, "zk::CProject::DoRemoveZooms", 0, "Remove Zooms from scene: %s",
+                   zoomScene->GetClassName().c_str());
+        zoomScene->RemoveZooms();
+    }
+    return mapHudScene ? mapHudScene->GetObjectSelf() : nullptr;
+}
+
+std::shared_ptr<CZoomScene> CProject::GetZoomScene(const std::shared_ptr<CProject_Hierarchy>& node) {
+    const char* function = "zk::CProject::GetZoomScene";
+    if (!node) return m_CommonZoomScene.lock();
+    if (std::shared_ptr<CZoomScene> custom = node->m_CustomZoomScene.lock()) {
+        LogMessage(__FILE__, __LINE__, function, 0, "Map has its own zoom scene");
+        return custom;
+    }
+    const bool inContent = IsGameContentNode(node.get());
+    if (inContent) {
+        if (std::shared_ptr<CZoomScene> common = m_CommonZoomScene.lock()) return common;
+        LogWarning(__FILE__, __LINE__, function, 0, "Main zooms scene isn't set, search for zooms scene will occur");
+        LogWarning(__FILE__, __LINE__, function, 0, "You should set zooms scene in project properties");
+    }
+    if (std::shared_ptr<CHierarchyObject> hudScene = FindObjectNamed(currentHierarchy, kHUDSceneName)) {
+        std::vector<std::shared_ptr<CZoomScene>> scenes;
+        hudScene->CollectDescendants(scenes);
+        if (!scenes.empty()) return scenes.front();
+    }
+    if (!inContent) {
+        std::shared_ptr<CHierarchy> own = GetHierarchyForNode(node.get());
+        for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
+            if (own && scene->GetOwnerHierarchy() == own && scene->IsVisible()) return scene;
+    }
+    LogError(__FILE__, __LINE__, function, 0, "Zooms scene not found");
+    return nullptr;
+}
+
+}  // namespace zk

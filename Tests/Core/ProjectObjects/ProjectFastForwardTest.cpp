@@ -1,0 +1,247 @@
+// Fast-forward over real maps against a scripted hint search: idle steps,
+// single steps, step limits, unknown kinds, the report, switchers taken by
+// the run, and the run past a cut-scene before a save.
+
+#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+
+#include "Core/Source/GameObjects/GameObject.h"
+#include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/Objects/HierarchySwitcher.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace projecttest {
+namespace {
+
+// Answers each search with the next scripted list; nothing once the script
+// is done.
+class ScriptedHints : public zk::CHintSystem {
+public:
+    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+        ++searches;
+        if (script.empty()) return false;
+        std::shared_ptr<zk::SHintAction> next = script.front();
+        script.pop_front();
+        if (!next) return false;
+        actions.push_back(next);
+        return true;
+    }
+    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+        ++seededSearches;
+        return SearchFastForwardHint(actions);
+    }
+    // An empty entry is a search that finds nothing.
+    std::deque<std::shared_ptr<zk::SHintAction>> script;
+    int searches = 0;
+    int seededSearches = 0;
+};
+
+std::shared_ptr<zk::SHintAction> Action(int kind, const std::shared_ptr<zk::CHierarchyObject>& target) {
+    auto action = std::make_shared<zk::SHintAction>();
+    action->kind = kind;
+    action->target = target;
+    return action;
+}
+
+//   level1: "Chest" (game object), ToLevel2 -> Level2
+//   level2: "Door" (game object)
+//   cut:    CutDone -> Level2
+//   hud:    "HUDScene" with the HUD
+struct FastForwardGame {
+    ProjectWorld world;
+    std::shared_ptr<zk::CProject> project;
+    std::shared_ptr<ScriptedHints> hints = std::make_shared<ScriptedHints>();
+
+    FastForwardGame() {
+        {
+            ProjectBuilder file;
+            auto content = file.Add<zk::CProject_GameContent>("Content_SE");
+            content->m_GameContentMigrated = true;
+            auto level1 = file.Node<zk::CProject_Location>("Level1", "level1.morlmap", content);
+            auto level2 = file.Node<zk::CProject_Location>("Level2", "level2.morlmap", content);
+            file.Node<zk::CProject_CutScene>("Cut", "cut.morlmap", content);
+            file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", content);
+            file.project->m_StartUpHierarchy = level1;
+
+            FileBuilder map1;
+            auto scene1 = map1.Add<zk::CNonWideScene2D>("Level1Scene");
+            map1.Add<zk::CGameObject>("Chest", scene1);
+            map1.Add<zk::CLocationSwitcher>("ToLevel2", scene1)->m_Target = level2;
+            map1.Save(world.Game(), "level1.morlmap");
+            FileBuilder map2;
+            auto scene2 = map2.Add<zk::CNonWideScene2D>("Level2Scene");
+            map2.Add<zk::CGameObject>("Door", scene2);
+            map2.Save(world.Game(), "level2.morlmap");
+            FileBuilder cut;
+            auto cutScene = cut.Add<zk::CNonWideScene2D>("CutScene");
+            cut.Add<zk::CLocationSwitcher>("CutDone", cutScene)->m_Target = level2;
+            cut.Save(world.Game(), "cut.morlmap");
+            FileBuilder hud;
+            auto hudScene = hud.Add<zk::CNonWideScene2D>("HUDScene");
+            hud.Add<zk::CHUD>("HUD", hudScene);
+            hud.Save(world.Game(), "hud.morlmap");
+            file.SaveProject(world.Game());
+        }
+        world.Start();
+        zk::CHintSystem::SetInstance(hints);
+        project = world.LoadProject();
+        if (!project) return;
+        project->LoadProject();
+        project->LoadStartUpHierarchy();
+        // The start in a content brings the HUD into the first map.
+        project->MoveHUDAndInGameMenu(true, true);
+    }
+    ~FastForwardGame() {
+        if (project) project->Close(true);
+        zk::CHintSystem::SetInstance(nullptr);
+    }
+    std::shared_ptr<zk::CHierarchy> Current() const {
+        return std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
+    }
+    std::shared_ptr<zk::CGameObject> Object(const std::string& name) const {
+        return FindAs<zk::CGameObject>(Current(), name);
+    }
+    std::string NodeName() const { return project->GetCurrentNode() ? project->GetCurrentNode()->GetName() : ""; }
+    void Frame() const { project->UpdateProject(0.05); }
+    // Runs frames while fast-forward runs, at most the given number.
+    int RunFrames(int limit) const {
+        int frames = 0;
+        while (project->IsFastForwarding() && frames < limit) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST(FastForward, ThirtyIdleStepsKeepRunningTheThirtyFirstStopsWithAReport) {
+    LogCapture log;
+    FastForwardGame game;
+    ASSERT_TRUE(game.project);
+    ASSERT_TRUE(zk::GetActiveHUD()) << "the HUD came with the game";
+    auto chest = game.Object("Chest");
+    ASSERT_TRUE(chest);
+    // Twenty idle steps, one action, then nothing: the action resets the
+    // count, so the run ends 31 idle steps after it.
+    for (int i = 0; i < 20; ++i) game.hints->script.push_back(nullptr);
+    game.hints->script.push_back(Action(zk::SHintAction::CollectObject, chest));
+    game.project->FastForward(nullptr, true);
+    const int frames = game.RunFrames(100);
+    EXPECT_EQ(frames, 20 + 1 + 31);
+    EXPECT_FALSE(game.project->IsFastForwarding());
+    EXPECT_EQ(chest->GetInteractionCount(), 1);
+    EXPECT_EQ(log.Count("FastForward Rewind"), 51u);
+    EXPECT_TRUE(log.Has('e', "HintSystem found no action to take! Stop FastForward!"));
+    EXPECT_TRUE(log.Has('m', "-- Fast Forward Report --"));
+    EXPECT_TRUE(log.Has('m', "Steps:\t0\t-\t52"));
+    EXPECT_TRUE(log.Has('m', "Collected objects:\t1"));
+    EXPECT_TRUE(log.Has('m', "Skipped:\t51"));
+
+    // The counters start again from zero; the step range goes on.
+    game.project->FastForwardReport();
+    EXPECT_TRUE(log.Has('m', "Skipped:\t0"));
+    EXPECT_TRUE(log.Has('m', "Steps:\t0\t-\t52"));
+}
+
+TEST(FastForward, OneStepRunsExactlyOnePerformedAction) {
+    LogCapture log;
+    FastForwardGame game;
+    ASSERT_TRUE(game.project);
+    auto chest = game.Object("Chest");
+    ASSERT_TRUE(chest);
+    game.hints->script = {nullptr, nullptr, Action(zk::SHintAction::HoInstance, chest),
+                          Action(zk::SHintAction::CollectObject, chest)};
+    game.project->InvokeNextFastForwardStep();
+    EXPECT_TRUE(log.Has('m', "Next fast forward step"));
+    EXPECT_EQ(game.RunFrames(10), 3) << "searches that find nothing do not count as the step";
+    EXPECT_EQ(chest->GetActivationCount(), 1);
+    EXPECT_EQ(chest->GetInteractionCount(), 0);
+    EXPECT_FALSE(log.Contains("-- Fast Forward Report --")) << "a single step writes no report";
+}
+
+TEST(FastForward, AStepLimitedRunStopsAtItsLimitWithTheSeededSearch) {
+    LogCapture log;
+    FastForwardGame game;
+    ASSERT_TRUE(game.project);
+    auto chest = game.Object("Chest");
+    for (int i = 0; i < 10; ++i) game.hints->script.push_back(Action(zk::SHintAction::Use, chest));
+    game.project->StartStepLimitedFastForward(4);
+    EXPECT_FALSE(game.project->IsFastForwardWithResources());
+    EXPECT_EQ(game.RunFrames(20), 5) << "four steps, and the fifth frame finds the limit reached";
+    EXPECT_EQ(chest->GetInteractionCount(), 4);
+    EXPECT_EQ(game.hints->seededSearches, 4);
+    EXPECT_EQ(game.project->GetFastForwardStep(), 4);
+    EXPECT_FALSE(log.Contains("-- Fast Forward Report --"));
+}
+
+TEST(FastForward, TheTargetsStopConditionsAndUnknownKindsEndTheRun) {
+    LogCapture log;
+    FastForwardGame game;
+    ASSERT_TRUE(game.project);
+    auto chest = game.Object("Chest");
+    // An object without stop conditions counts as one whose conditions
+    // hold: the first step ends the run, without a report.
+    game.hints->script = {Action(zk::SHintAction::CollectObject, chest)};
+    game.project->FastForward(chest, true);
+    EXPECT_EQ(game.RunFrames(10), 1);
+    EXPECT_EQ(chest->GetInteractionCount(), 0);
+    EXPECT_FALSE(log.Contains("-- Fast Forward Report --"));
+
+    game.hints->script = {Action(99, chest)};
+    game.project->FastForward(nullptr, true);
+    EXPECT_EQ(game.RunFrames(10), 1);
+    EXPECT_TRUE(log.Has('e', "HintSystem returned unknown action! Stop FastForward!"));
+    EXPECT_TRUE(log.Has('m', "-- Fast Forward Report --"));
+}
+
+TEST(FastForward, ASwitcherTakenByTheRunMovesTheGameOn) {
+    FastForwardGame game;
+    ASSERT_TRUE(game.project);
+    ASSERT_EQ(game.NodeName(), "Level1");
+    auto toLevel2 = FindAs<zk::CHierarchyObject>(game.Current(), "ToLevel2");
+    ASSERT_TRUE(toLevel2);
+    game.hints->script = {Action(zk::SHintAction::LocationSwitcher, toLevel2), nullptr};
+    game.project->FastForward(nullptr, true);
+    game.Frame();  // the hint is taken
+    game.Frame();  // the switch runs
+    EXPECT_EQ(game.NodeName(), "Level2");
+    EXPECT_TRUE(FindNamed(game.Current(), "HUDScene")) << "the HUD travels along";
+    game.project->StopFastForward();
+    EXPECT_FALSE(game.project->IsFastForwarding());
+}
+
+TEST(FastForward, BeforeASaveTheGameLeavesACutSceneForTheNextLocation) {
+    LogCapture log;
+    FastForwardGame game;
+    ASSERT_TRUE(game.project);
+    auto cut = FindAs<zk::CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Cut");
+    ASSERT_TRUE(cut);
+    game.project->RequestSwitchTo(cut, false);
+    game.Frame();
+    ASSERT_EQ(game.NodeName(), "Cut");
+    auto done = FindAs<zk::CHierarchySwitcher>(game.Current(), "CutDone");
+    ASSERT_TRUE(done);
+    done->SwitchToTarget();
+    game.project->FastForwardBeforeSaveGame(0);
+    EXPECT_EQ(game.NodeName(), "Level2");
+    EXPECT_TRUE(log.Has('m', "Save: next time game will start from level2.morlmap"));
+    EXPECT_TRUE(FindNamed(game.Current(), "HUDScene"));
+
+    // A finished game is saved as it stands.
+    game.project->RequestSwitchTo(cut, false);
+    game.Frame();
+    ASSERT_EQ(game.NodeName(), "Cut");
+    FindAs<zk::CHierarchySwitcher>(game.Current(), "CutDone")->SwitchToTarget();
+    game.project->GetGameContent()->GameFinished();
+    game.project->FastForwardBeforeSaveGame(0);
+    EXPECT_EQ(game.NodeName(), "Cut");
+}
+
+}  // namespace
+}  // namespace projecttest
