@@ -8,15 +8,6 @@
 namespace zk {
 namespace HierarchyFile {
 
-// One profiler sample for the length of a scope.
-class ScopedSample {
-public:
-    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
-    ~ScopedSample() { Profiler::EndSample(); }
-    ScopedSample(const ScopedSample&) = delete;
-    ScopedSample& operator=(const ScopedSample&) = delete;
-};
-
 // The text after the last "/" or "\", cut before its last ".".
 inline std::string BaseName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");

@@ -7,7 +7,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
-#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/Services/Services.h"
@@ -47,12 +47,12 @@ void CHierarchy::Render(uint64_t& preRenderTime, uint64_t& renderTime, int64_t& 
     // The pre-render numbers the drawables from 1 in tree order.
     renderer->SetOrderNumber(1);
     {
-        CScopedProfilerSample sample("Hierarchy::PreRender");
+        Profiler::ScopedSample sample("Hierarchy::PreRender");
         const uint64_t start = GetPerformanceCounter();
         PreRender();
         preRenderTime = ElapsedMilliseconds(start);
     }
-    CScopedProfilerSample sample("Hierarchy::Render");
+    Profiler::ScopedSample sample("Hierarchy::Render");
     for (const auto& weak : m_RenderTargets)
         if (std::shared_ptr<IRenderTargetHolder> holder = weak.lock())
             if (std::shared_ptr<IGfxRenderTarget> target = holder->GetHeldRenderTarget()) target->Register();

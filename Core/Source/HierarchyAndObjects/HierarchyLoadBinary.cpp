@@ -63,7 +63,7 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear, SLoadPa
                  twinPath.c_str());
         return false;
     }
-    HierarchyFile::ScopedSample sample("Load from bin");
+    Profiler::ScopedSample sample("Load from bin");
     return LoadHierarchyFromStream(StreamReader::Create(stream, true), clear, params);
 }
 
@@ -80,7 +80,7 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObje
         LogError(kHierarchyLoadBinarySource, __LINE__, function, 0, "Failed to load hierarchy: %s,", twinPath.c_str());
         return false;
     }
-    HierarchyFile::ScopedSample sample("Load v2");
+    Profiler::ScopedSample sample("Load v2");
     std::shared_ptr<IStream> chunks = ExpandChecked(stream, function);
     CGameLoader loader;
     if (!chunks || !loader.InitLoader(StreamReader::Create(chunks, false))) return false;
@@ -95,7 +95,7 @@ bool CHierarchy::LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& s
 bool CHierarchy::LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream, bool clear,
                                          SLoadParams& params) {
     ScopedLock lock(GetHierarchyStructureLock());
-    HierarchyFile::ScopedSample sample("Load v2");
+    Profiler::ScopedSample sample("Load v2");
     if (params.Loader) {
         if (clear) Clear();
         return LoadObjectsFromChunks(*params.Loader, HierarchyObjectPtr(), params);
@@ -124,7 +124,7 @@ bool CHierarchy::LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjec
     }
     std::shared_ptr<CGuidReplacer> replacer;
     {
-        HierarchyFile::ScopedSample sample("CreateGuidReplacer from stream");
+        Profiler::ScopedSample sample("CreateGuidReplacer from stream");
         replacer = CreateGuidReplacer(loader);
     }
     uint32_t marker = 0;

@@ -74,7 +74,7 @@ void CHierarchy::CallOnLoadResources(const HierarchyObjectPtr& object) {
 void CHierarchy::FinishLoad(const std::vector<HierarchyObjectPtr>& loaded,
                             const std::shared_ptr<CGuidReplacer>& replacer, SLoadParams& params) {
     {
-        HierarchyFile::ScopedSample sample("DoCallOnLoad");
+        Profiler::ScopedSample sample("DoCallOnLoad");
         for (const HierarchyObjectPtr& object : loaded) CallOnLoad(object, *replacer);
     }
     if (AreResourcesLoaded())

@@ -27,7 +27,7 @@ const char kRootClass[] = "CHierarchyRoot";
 std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
     std::shared_ptr<IStream> stream;
     {
-        HierarchyFile::ScopedSample sample("Load from file");
+        Profiler::ScopedSample sample("Load from file");
         stream = HierarchyFile::OpenForReading(path);
     }
     if (!stream) {
@@ -36,7 +36,7 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
     }
     std::shared_ptr<IXMLNode> node;
     {
-        HierarchyFile::ScopedSample sample("parse XML");
+        Profiler::ScopedSample sample("parse XML");
         node = LoadXMLNode(StreamReader::Create(stream, true), 0);
     }
     // Text that holds no element at all (not XML, or only a declaration and
@@ -74,7 +74,7 @@ bool CHierarchy::Load(const std::string& path, bool clear, SLoadParams& params) 
     }
     std::shared_ptr<IXMLNode> node = ReadMapFile(path);
     if (!node) return false;
-    HierarchyFile::ScopedSample sample("load from xml");
+    Profiler::ScopedSample sample("load from xml");
     return LoadHierarchyFromNode(node, clear, params);
 }
 
@@ -84,7 +84,7 @@ bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent)
 }
 
 bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent, SLoadParams& params) {
-    HierarchyFile::ScopedSample sample("Load");
+    Profiler::ScopedSample sample("Load");
     const std::string twin = GetBinaryFileName(path);
     if (!IsEditorMode() && !twin.empty() && HierarchyFile::Exists(twin)) {
         LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
@@ -119,7 +119,7 @@ bool CHierarchy::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, cons
     const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, GetGuidFlag());
     std::vector<HierarchyObjectPtr> loaded;
     {
-        HierarchyFile::ScopedSample sample("DoLoadNode");
+        Profiler::ScopedSample sample("DoLoadNode");
         // A whole map poured into an object leaves its root behind: the
         // root's children become the parent's.
         std::shared_ptr<IXMLNode> source = node;

@@ -5,7 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
-#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -30,7 +30,7 @@ void CollectCandidates(const HierarchyObjectPtr& root, std::vector<std::weak_ptr
 }  // namespace
 
 void CHierarchy::EnterLocation() {
-    CScopedProfilerSample sample("CHierarchy::EnterLocation");
+    Profiler::ScopedSample sample("CHierarchy::EnterLocation");
     if (m_InLocation) {
         LogWarning(__FILE__, __LINE__, "zk::CHierarchy::EnterLocation", 3,
                    "EnterLocation, second call without LeaveLocation");
@@ -65,7 +65,7 @@ void CHierarchy::FastForward(int mode) {
     // No press, drag or gesture in progress survives a fast-forward.
     if (std::shared_ptr<IInput> input = GetInput()) input->ResetState(true);
     {
-        CScopedProfilerSample sample("FastForward");
+        Profiler::ScopedSample sample("FastForward");
         std::vector<std::weak_ptr<IHierarchyObject>> candidates;
         CollectCandidates(GetRoot(), candidates);
         m_ObjectListFresh = true;

@@ -9,7 +9,7 @@
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
-#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
@@ -156,7 +156,7 @@ void CHierarchyObject2D::SetGfxScene(const std::shared_ptr<IGfxScene2D>& scene, 
 }
 
 void CHierarchyObject2D::LoadResources() {
-    CScopedProfilerSample sample("HierarchyObject2D::LoadResources");
+    Profiler::ScopedSample sample("HierarchyObject2D::LoadResources");
     for (const std::shared_ptr<IGfxObject2D>& gfx : m_Gfx)
         if (gfx) gfx->LoadResources();
 }

@@ -11,7 +11,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -124,7 +124,7 @@ void CHierarchy::GatherMissingTextKeys(std::string& report) {
 }
 
 void CHierarchy::LoadResources() {
-    CScopedProfilerSample sample("CHierarchy::LoadResources");
+    Profiler::ScopedSample sample("CHierarchy::LoadResources");
     if (m_ResourcesLoaded) {
         LogWarning(__FILE__, __LINE__, "zk::CHierarchy::LoadResources", 0, "%s", "Repeated try to load resources");
         return;
@@ -132,18 +132,18 @@ void CHierarchy::LoadResources() {
     m_ResourcesLoaded = true;
     HierarchyObjectPtr root = m_Root ? m_Root->GetObjectSelf() : HierarchyObjectPtr();
     {
-        CScopedProfilerSample load("Hierarchy: Call LoadResources");
+        Profiler::ScopedSample load("Hierarchy: Call LoadResources");
         WalkUndelayed(root, [](IHierarchyObject& object) { object.LoadResources(); });
     }
     {
-        CScopedProfilerSample notify("Hierarchy: Call OnLoadResources");
+        Profiler::ScopedSample notify("Hierarchy: Call OnLoadResources");
         WalkUndelayed(root, [](IHierarchyObject& object) { object.OnLoadResources(); });
     }
 }
 
 void CHierarchy::UnloadResources() {
     if (!m_ResourcesLoaded) return;
-    CScopedProfilerSample sample("UnloadResources");
+    Profiler::ScopedSample sample("UnloadResources");
     std::vector<HierarchyObjectPtr> objects;
     GetAllObjects(objects);
     for (const auto& object : objects) object->UnloadResources();

@@ -79,7 +79,7 @@ bool CHierarchy::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& obj
 bool CHierarchy::SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr& object) {
     CHierarchyObject* top = CHierarchyObject::From(object);
     if (!top || !saver.IsReady()) return false;
-    HierarchyFile::ScopedSample sample("SaveBinary v2");
+    Profiler::ScopedSample sample("SaveBinary v2");
     SetSaveFlag(false);
     if (!saver.BeginChunk(HierarchyBinary::kHierarchyChunk, HierarchyBinary::kVersion, false)) return false;
     const uint32_t countPosition = saver.GetPosition();

@@ -50,7 +50,7 @@ bool CHierarchy::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const Hierarc
 bool CHierarchy::SaveObjectToNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
                                   bool recursive) {
     if (!node || !object) return false;
-    HierarchyFile::ScopedSample sample("SAVE");
+    Profiler::ScopedSample sample("SAVE");
     SetSaveFlag(false);
     node->SetName(HierarchyXml::kHierarchy);
     return DoSaveNode(node->AddChild(), object, recursive);
@@ -62,7 +62,7 @@ bool CHierarchy::SaveHierarchyToNode(const std::shared_ptr<IXMLNode>& node) {
 
 bool CHierarchy::SaveToXmlStream(const std::shared_ptr<IStreamWriter>& stream) {
     if (!stream) return false;
-    HierarchyFile::ScopedSample sample("__SAVE__");
+    Profiler::ScopedSample sample("__SAVE__");
     std::shared_ptr<IXMLNode> node = CreateXMLNode();
     return SaveHierarchyToNode(node) && node->SaveToStream(stream);
 }

@@ -3,7 +3,7 @@
 // its place; between hierarchies the subtree also changes owner, and its
 // resources follow the target's resource state.
 
-#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
@@ -42,7 +42,7 @@ void CHierarchy::CollectSubtree(const HierarchyObjectPtr& object, std::vector<Hi
 }
 
 void CHierarchy::DoCallOnParentMoved(const HierarchyObjectPtr& object) {
-    CScopedProfilerSample sample("DoCallOnParentMoved");
+    Profiler::ScopedSample sample("DoCallOnParentMoved");
     CallOnParentMoved(object, object, 1);
 }
 
@@ -104,7 +104,7 @@ bool CHierarchy::MoveObjectToHierarchy(const HierarchyObjectPtr& object, const H
         return false;
     if (!IsMovableUnder(target, object, parent, newParent)) return false;
 
-    CScopedProfilerSample sample("MoveObjectToHierarchy");
+    Profiler::ScopedSample sample("MoveObjectToHierarchy");
     CHierarchy* destination = parent->m_Hierarchy;
     std::vector<HierarchyObjectPtr> moved;
     {
@@ -117,11 +117,11 @@ bool CHierarchy::MoveObjectToHierarchy(const HierarchyObjectPtr& object, const H
             return false;
         }
         {
-            CScopedProfilerSample collect("Get objects to move");
+            Profiler::ScopedSample collect("Get objects to move");
             CollectSubtree(object, moved);
         }
         {
-            CScopedProfilerSample remove("Remove from old parent");
+            Profiler::ScopedSample remove("Remove from old parent");
             DoRemoveChild(target->GetParent(), object);
         }
         for (const HierarchyObjectPtr& entry : moved) {
@@ -140,14 +140,14 @@ bool CHierarchy::MoveObjectToHierarchy(const HierarchyObjectPtr& object, const H
             destination->HoldObject(guid, held);
         }
         {
-            CScopedProfilerSample add("Add as child");
+            Profiler::ScopedSample add("Add as child");
             destination->DoAddChild(newParent, object);
         }
         destination->DoCallOnParentMoved(object);
         m_ObjectListFresh = false;
         destination->m_ObjectListFresh = false;
     }
-    CScopedProfilerSample resources("Call Res Events");
+    Profiler::ScopedSample resources("Call Res Events");
     if (m_ResourcesLoaded != destination->m_ResourcesLoaded) {
         const bool load = destination->m_ResourcesLoaded;
         for (const HierarchyObjectPtr& entry : moved) {

@@ -149,7 +149,6 @@ public:
     void RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader);
     void RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& node);
     void RequestMainMenu() { mainMenuRequested = true; }
-    void ScheduleSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node);
     bool IsSwitchToOtherContent(CProject_Hierarchy* current, CProject_Hierarchy* target) const;
     void UnloadCurrentGame();
     void ReleaseCursorObject(const std::shared_ptr<IHierarchy>& hierarchy);
@@ -304,7 +303,6 @@ public:
     }
     void ReturnToMainMenu();
     bool IsMainMenuRequested() const { return mainMenuRequested; }
-    bool IsAutoSaveRequested() const { return autoSaveRequested; }
     uint32_t GetPlayTimeAtLastSave() const { return playTimeAtLastSave; }
     std::shared_ptr<CProject_Achievements> GetAchievements() const;
     // Whether a working-thread job holds the map switches back.
@@ -453,11 +451,7 @@ private:
     int nativeHeight = 0;
     int m_ForcedContentKind = CProject_GameContent::kNoContentKind;
 
-    // Saving, the working thread's switch request and the main-menu request.
-    bool autoSaveRequested = false;
-    bool mainMenuRequested = false;
-    bool scheduledRequested = false;
-    std::weak_ptr<CProject_Hierarchy> scheduledNode;
+    // Play time when the game was last saved.
     uint32_t playTimeAtLastSave = 0;
 
     // Frame state.

@@ -11,7 +11,7 @@
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
-#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -76,7 +76,7 @@ void CProject::StopFastForward() {
 
 bool CProject::DoFastForwardStep() {
     if (!GetActiveHUD() || !gameLoaded) return false;
-    CScopedProfilerSample sample("DoFastForwardStep");
+    Profiler::ScopedSample sample("DoFastForwardStep");
     auto stop = [this]() {
         fastForwardRunning = false;
         LoadResourcesOf(currentHierarchy);
@@ -136,7 +136,7 @@ bool CProject::DoFastForwardStep() {
 
 void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
     if (!action) return;
-    CScopedProfilerSample sample("ExecuteFastForwardStep");
+    Profiler::ScopedSample sample("ExecuteFastForwardStep");
     switch (action->kind) {
         case SHintAction::CollectObject:
             ++ffCollectedObjects;
@@ -233,10 +233,10 @@ void CProject::FastForwardBeforeSaveGame(int extraModes) {
         structureHierarchy->EnterLocation();
         FastForwardMap(currentHierarchy, extraModes | 3);
     }
-    CScopedProfilerSample sample("Prepare save");
+    Profiler::ScopedSample sample("Prepare save");
     FastForwardMap(currentHierarchy, extraModes | 3);
     {
-        CScopedProfilerSample leave("LeaveLocation");
+        Profiler::ScopedSample leave("LeaveLocation");
         structureHierarchy->LeaveLocation();
         FastForwardMap(currentHierarchy, extraModes | 5);
     }

@@ -117,8 +117,6 @@ public:
                    std::vector<std::string>& zoomFiles, CGameLoader* loader);
     void RegisterSavedZooms(const std::shared_ptr<CHierarchy>& hierarchy,
                             const std::shared_ptr<CProject_Hierarchy>& node, std::vector<std::string>& zoomFiles);
-    void UnloadHUD();
-    std::shared_ptr<CHierarchy> GetHUDHierarchy() const { return m_HUDHierarchy; }
     void SetHUDHierarchy(std::shared_ptr<CHierarchy> hud) { m_HUDHierarchy = std::move(hud); }
     std::shared_ptr<CHierarchy> GetZoomsHierarchy() const { return m_ZoomsHierarchy; }
     HierarchyObjectPtr GetHUDSceneObject() const { return m_HUDSceneObject; }
@@ -195,7 +193,6 @@ private:
     void SearchHUDScene(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<CProject_Hierarchy>& node,
                         SLoadState& state);
     void LoadHUDFrom(const std::string& entryName, SLoadState& state);
-    std::shared_ptr<CHierarchy> m_HUDHierarchy;
     std::shared_ptr<CHierarchy> m_ZoomsHierarchy;
     HierarchyObjectPtr m_HUDSceneObject;
     std::shared_ptr<CProject_Hierarchy> m_LastStartNode;

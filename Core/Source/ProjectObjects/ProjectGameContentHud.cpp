@@ -3,7 +3,7 @@
 // then moves into each map the player enters.
 
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/HierarchyAndObjects/ObjectMove.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -19,7 +19,7 @@ namespace zk {
 void CProject_GameContent::DoLoadHUD() {
     const std::string entryName = GetHUDEntryName();
     if (entryName.empty()) return;
-    CScopedProfilerSample sample("DoLoadHUD");
+    Profiler::ScopedSample sample("DoLoadHUD");
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (!project || !m_HUDNode) return;
     if (m_HUDHierarchy) m_HUDHierarchy->Finalize();

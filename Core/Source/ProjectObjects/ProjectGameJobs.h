@@ -48,13 +48,6 @@ struct CProject_GameContent::SLoadState {
 
 namespace GameJobs {
 
-struct ScopedSample {
-    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
-    ~ScopedSample() { Profiler::EndSample(); }
-    ScopedSample(const ScopedSample&) = delete;
-    ScopedSample& operator=(const ScopedSample&) = delete;
-};
-
 inline int MicrosecondsSince(uint64_t start) {
     const uint64_t frequency = GetPerformanceFrequency();
     return frequency ? static_cast<int>((GetPerformanceCounter() - start) * 1000000u / frequency) : 0;

@@ -109,7 +109,7 @@ void CProject_GameContent::PrepareLoadNames(SLoadState& state) {
 
 std::shared_ptr<CProject_Hierarchy> CProject_GameContent::LoadGame(bool useSave) {
     if (!BeginLoad()) return m_LastStartNode;
-    GameJobs::ScopedSample sample("DoLoadGame");
+    Profiler::ScopedSample sample("DoLoadGame");
     SLoadState state;
     LoadMaps(useSave, state);
     FinishLoad(state);
@@ -128,7 +128,7 @@ bool CProject_GameContent::LoadMaps(bool useSave, SLoadState& state) {
     if (!state.project) return false;
     state.loadStart = GetPerformanceCounter();
     {
-        GameJobs::ScopedSample binarySample("LOAD BINARY SAVE");
+        Profiler::ScopedSample binarySample("LOAD BINARY SAVE");
         bool loaded = false;
         if (useSave) {
             if (!state.namesReady) PrepareLoadNames(state);
@@ -150,7 +150,7 @@ bool CProject_GameContent::LoadMaps(bool useSave, SLoadState& state) {
                 if (!OpenCompleteSave(package.ReadEntry(entry), loader, entry)) continue;
                 std::map<std::string, std::shared_ptr<CHierarchy>> saved;
                 std::shared_ptr<CHierarchy> zooms;
-                GameJobs::ScopedSample hierarchiesSample("Load hierarchies");
+                Profiler::ScopedSample hierarchiesSample("Load hierarchies");
                 if (!ReadSavedMaps(loader, saved, zooms, state)) {
                     for (auto& [savedName, hierarchy] : saved) hierarchy->Finalize();
                     if (zooms) zooms->Finalize();
@@ -172,7 +172,7 @@ bool CProject_GameContent::LoadMaps(bool useSave, SLoadState& state) {
             }
         }
         if (!loaded) {
-            GameJobs::ScopedSample hierarchiesSample("Load hierarchies");
+            Profiler::ScopedSample hierarchiesSample("Load hierarchies");
             LoadFromMapFiles(state);
         }
     }
@@ -418,18 +418,12 @@ void CProject_GameContent::RegisterSavedZooms(const std::shared_ptr<CHierarchy>&
     }
 }
 
-void CProject_GameContent::UnloadHUD() {
-    if (!m_HUDHierarchy) return;
-    m_HUDHierarchy->Finalize();
-    m_HUDHierarchy.reset();
-}
-
 void CProject_GameContent::UnloadGame() {
     const char* function = "zk::CProject_GameContent::UnloadGame";
     LogMessage(__FILE__, __LINE__, function, 3, "Unloading game content");
-    GameJobs::ScopedSample sample("Unload game");
+    Profiler::ScopedSample sample("Unload game");
     {
-        GameJobs::ScopedSample finalizeSample("Finalize game maps");
+        Profiler::ScopedSample finalizeSample("Finalize game maps");
         for (auto& [id, entry] : m_CachedMaps) {
             if (!entry.hierarchy) continue;
             entry.hierarchy->UnloadResources();

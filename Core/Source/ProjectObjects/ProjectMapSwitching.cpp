@@ -26,11 +26,6 @@ namespace {
 
 constexpr const char* kDoSwitchMap = "zk::CProject::DoSwitchMap";
 
-struct ScopedSample {
-    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
-    ~ScopedSample() { Profiler::EndSample(); }
-};
-
 bool InsideDialog(CHierarchyObject& object) {
     for (CHierarchyObject* ancestor = object.GetParentRaw(); ancestor; ancestor = ancestor->GetParentRaw())
         if (ancestor->IsKindOf(CDialog::GetStaticTypeInfo().get())) return true;
@@ -90,7 +85,7 @@ void CProject::DoSwitchMap() {
         }
     }
     LogMessage(__FILE__, __LINE__, kDoSwitchMap, 0, "Starting switch map");
-    ScopedSample sample("DoSwitchMap");
+    Profiler::ScopedSample sample("DoSwitchMap");
     if (currentNode && IsGameContentNode(currentNode.get())) CloseOpenedZoomFor(m_PendingSwitch.target);
 
     std::shared_ptr<CProject_Hierarchy> target = m_PendingSwitch.target;
@@ -104,23 +99,23 @@ void CProject::DoSwitchMap() {
 
     std::shared_ptr<CHierarchy> leaving = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (leaving) {
-        ScopedSample step("Call FastForward");
+        Profiler::ScopedSample step("Call FastForward");
         leaving->FastForward(2);
     }
     if (currentNode && IsGameContentNode(currentNode.get())) CloseOpenedZoomFor(target);
     if (structureHierarchy) {
-        ScopedSample step("Call LeaveLocation");
+        Profiler::ScopedSample step("Call LeaveLocation");
         structureHierarchy->LeaveLocation();
     }
     if (leaving) {
-        ScopedSample step("Call FastForward");
+        Profiler::ScopedSample step("Call FastForward");
         leaving->FastForward(4);
     }
     ClearActiveWidgets();
     if (leaving) leaving->UnloadResources();
     if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->FreeUnusedBuffers(false);
     {
-        ScopedSample step("Remove zooms");
+        Profiler::ScopedSample step("Remove zooms");
         bool removeAll = true;
         if (currentNode && IsGameContentNode(currentNode.get())) {
             if (!target || !IsGameContentNode(target.get()))
@@ -228,7 +223,7 @@ void CProject::EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& targ
     const bool inContent = IsGameContentNode(target.get());
     const std::string& className = target->GetClassName();
     if (inContent && className != "CProject_Hierarchy" && className != "CProject_CutScene") {
-        ScopedSample step("Move HUD and InGameMenu");
+        Profiler::ScopedSample step("Move HUD and InGameMenu");
         MoveHUDAndInGameMenu(true, true);
     }
     for (const std::weak_ptr<CProject_TypedHUD>& weak : typedHUDs)
@@ -236,11 +231,11 @@ void CProject::EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& targ
     CreateCursorObject(currentHierarchy);
     std::shared_ptr<CHierarchy> entered = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (!fastForwardRunning || fastForwardWithResources) {
-        ScopedSample step("Call LoadRes");
+        Profiler::ScopedSample step("Call LoadRes");
         if (entered) entered->LoadResources();
     }
     {
-        ScopedSample step("FindSwitchers");
+        Profiler::ScopedSample step("FindSwitchers");
         FindSwitchers();
         UpdateBackSwitchers();
     }
@@ -256,7 +251,7 @@ void CProject::EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& targ
     target->OnEnter(currentGameContent);
     MarkHierarchyForReload(target);
     if (structureHierarchy) {
-        ScopedSample step("Call EnterLocation");
+        Profiler::ScopedSample step("Call EnterLocation");
         structureHierarchy->EnterLocation();
     }
     RequestInputReset();

@@ -64,7 +64,7 @@ bool WriteCompleteSave(const std::shared_ptr<IStream>& memory, const std::shared
     if (!params.Saver->Initialize(writer)) return false;
     if (!params.Saver->BeginChunk(kChunkSaveGame, 0, false)) return false;
     params.Saver->SetContext(project);
-    GameJobs::ScopedSample sample("Save hierarchies");
+    Profiler::ScopedSample sample("Save hierarchies");
     const uint32_t countPosition = params.Saver->GetPosition();
     bool written = params.Saver->WriteDword(0);
     uint32_t count = 0;
@@ -172,7 +172,7 @@ bool CProject_GameContent::WriteSave(const SSaveJob& job) {
     std::shared_ptr<IStream> compressed;
     std::shared_ptr<IStream> hudEntry;
     {
-        GameJobs::ScopedSample sample("BINARY SAVE");
+        Profiler::ScopedSample sample("BINARY SAVE");
         start = GetPerformanceCounter();
         if (m_HUDHierarchy) {
             hudEntry = MemoryStream::Create((job.saveName + "_" + m_HUDFileName).c_str());
@@ -190,7 +190,7 @@ bool CProject_GameContent::WriteSave(const SSaveJob& job) {
                      packagePath.c_str());
             return false;
         }
-        GameJobs::ScopedSample compressSample("Compress binary save");
+        Profiler::ScopedSample compressSample("Compress binary save");
         const uint64_t compressStart = GetPerformanceCounter();
         memory->Seek(0, SeekBegin);
         const std::string entryName = job.saveName + "_" + GameJobs::kCompleteSaveSuffix;

@@ -20,20 +20,6 @@
 
 namespace zk {
 
-namespace {
-
-struct ScopedSample {
-    explicit ScopedSample(const char* name) { Profiler::BeginSample(name); }
-    ~ScopedSample() { Profiler::EndSample(); }
-};
-
-bool WorkingThreadBusy(CProject& project) {
-    std::shared_ptr<CTrigger> trigger = project.FindTrigger("UpdateWorkingThread");
-    return trigger && trigger->GetConnectionCount() > 0;
-}
-
-}  // namespace
-
 void CProject::RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader) {
     if (!node) return;
     requestedNode = std::static_pointer_cast<CRttiClass>(node);
@@ -44,17 +30,11 @@ void CProject::RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& nod
     if (node) cheatNode = std::static_pointer_cast<CRttiClass>(node);
 }
 
-void CProject::ScheduleSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node) {
-    if (!node) return;
-    scheduledNode = node;
-    scheduledRequested = true;
-}
-
 void CProject::PickMapSwitch() {
     m_PendingSwitch.newGameRequested = false;
     // A job of the working thread uses the content a switch would load,
     // unload or save: every request waits in its member until it is done.
-    if (asyncLoadingTask || WorkingThreadBusy(*this)) return;
+    if (asyncLoadingTask || IsWorkingThreadBusy()) return;
     bool found = false;
     auto take = [this](const std::shared_ptr<CProject_Hierarchy>& target) {
         m_PendingSwitch.target = target;
@@ -91,7 +71,7 @@ void CProject::PickMapSwitch() {
             found = true;
         }
     } else if (currentHierarchy && m_PendingSwitch.switcher.expired()) {
-        ScopedSample sample("GetActiveSwitcher");
+        Profiler::ScopedSample sample("GetActiveSwitcher");
         found = GetActiveSwitcher(m_PendingSwitch, false, true);
     }
     if (!found) return;
@@ -107,7 +87,7 @@ void CProject::PickMapSwitch() {
 }
 
 bool CProject::GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutContent, bool clearActive) {
-    if (WorkingThreadBusy(*this)) return false;
+    if (IsWorkingThreadBusy()) return false;
     for (const std::weak_ptr<CHierarchySwitcher>& weak : switchers) {
         std::shared_ptr<CHierarchySwitcher> switcher = weak.lock();
         if (!switcher || !switcher->GetActiveFlag()) continue;

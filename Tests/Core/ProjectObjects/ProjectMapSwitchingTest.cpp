@@ -323,7 +323,7 @@ TEST(MapSwitching, RequestsArePickedInTheirOrderOneSwitchPerFrame) {
     ASSERT_TRUE(game.project);
     // All four at once: the engagement request, the cheat, the main menu and
     // the scheduled one, plus a switcher that waits behind them.
-    game.project->ScheduleSwitchTo(game.Node("Level2"));
+    game.project->ScheduleSwitch(game.Node("Level2"));
     game.project->RequestMainMenu();
     game.project->RequestCheatSwitch(game.Node("Level1"));
     game.project->RequestSwitchTo(game.Node("Outside"), false);
@@ -347,7 +347,7 @@ TEST(MapSwitching, RequestsArePickedInTheirOrderOneSwitchPerFrame) {
     // cleared the stale activation of its switcher.
     game.Frame();
     EXPECT_EQ(CurrentNodeName(game.project), "MainMenu");
-    game.project->ScheduleSwitchTo(game.Node("Level2"));
+    game.project->ScheduleSwitch(game.Node("Level2"));
     game.Frame();
     EXPECT_EQ(CurrentNodeName(game.project), "Level2");
     EXPECT_EQ(log.Count("Load saves"), 1u) << "any other entry reads the save";
