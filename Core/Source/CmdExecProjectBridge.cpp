@@ -1,7 +1,8 @@
 // The console's requests to the project, expressed with what the project
 // offers today: the level switch enters the node the way the start-up map is
-// entered; the save request and the achievements wait for the project's own
-// operations (the project keeps no save request or achievements list yet).
+// entered (the cheat jump takes it over once cheats exist); the save request
+// is the project's auto-save request; the achievements wait for the
+// achievement list of the container.
 
 #include "Core/Source/CmdExecProjectBridge.h"
 
@@ -29,7 +30,8 @@ void RequestConsoleSave(CProject& project) {
     if (project.AreSavesDisabled()) return;
     std::shared_ptr<CProject_GameContent> content = project.GetGameContent();
     if (!content || content->IsSaveDisabled()) return;
-    LogWarning(__FILE__, __LINE__, "zk::exec::savegame", 0, "savegame: the project takes no save request yet");
+    // The save happens at the project's next save point.
+    project.RequestAutoSave();
 }
 
 void SimulateBackgroundAndResume(CProject& project) {

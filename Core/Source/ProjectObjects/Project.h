@@ -161,6 +161,11 @@ public:
     std::shared_ptr<CHierarchyObject> GetCursorObject() const { return cursorObject.lock(); }
     bool IsHardwareKeysReady() const { return hardwareKeysReady; }
     void SetFadersDisabled(bool disabled) { fadersDisabled = disabled; }
+    bool AreFadersDisabled() const { return fadersDisabled; }
+    bool SetHardwareKeysReady() {
+        hardwareKeysReady = true;
+        return true;
+    }
     void RequestAutoSave();
     bool IsAutoSaveRequested() const { return autoSaveRequested; }
 

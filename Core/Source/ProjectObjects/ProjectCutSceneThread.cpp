@@ -105,7 +105,7 @@ void CProject_CutSceneWorkingThread::OnLoad() {
 
 void CProject::ScheduleSwitch(std::shared_ptr<CProject_Hierarchy> node) {
     // A switch already on its way keeps its target.
-    if (isSwitchingMap || scheduledRequested) return;
+    if (m_PendingSwitch.target) return;
     scheduledNode = node;
     scheduledRequested = true;
 }
@@ -164,7 +164,7 @@ void CProject_GameContent::PollAsyncSaving(const SEventCallInfo&) {
     FireTrigger(kJobCompleted);
     if (project) project->DisconnectTrigger(kUpdateWorkingThread, GetSelf(), "PollAsyncSaving");
     // The content left for the cut-scene goes once its save is written.
-    if (project && project->GetGameContent().get() == this) UnloadGame();
+    if (project) project->UnloadCurrentGame();
     saveTask.reset();
 }
 

@@ -120,12 +120,9 @@ void CProject_Dashboard::RegisterCallback() {
 }
 
 void CProject_Dashboard::ReturnToMainMenu() {
-    std::shared_ptr<CProject> project = GetScene();
-    if (!project) return;
-    std::shared_ptr<CProject_GameContent> content = project->GetGameContent();
-    if (!content) return;
-    content->WaitForAsyncTask();
-    project->HideTopDialog();
+    // Waits for the content's job, hides the top dialog and asks the frame
+    // for the main menu.
+    if (std::shared_ptr<CProject> project = GetScene()) project->ReturnToMainMenu();
 }
 
 void CProject_Dashboard::OnLoad() {

@@ -16,6 +16,7 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectGameJobs.h"
@@ -32,7 +33,6 @@ namespace zk {
 namespace {
 
 constexpr const char* kLoadGame = "zk::CProject_GameContent::LoadGame";
-constexpr const char* kHUDSceneName = "HUDScene";
 
 bool IsOfClassNamed(const CHierarchyObject* object, const char* className) {
     IMorl* root = GetEngineRoot();

@@ -170,24 +170,25 @@ void CProject::SwitchPerContentState(const std::shared_ptr<CProject_Hierarchy>& 
             currentGameContent->LoadGame(false);
         } else {
             LogMessage(__FILE__, __LINE__, kDoSwitchMap, 0, "Load saves");
-            // Landing on the node where the saved game stood comes with
-            // reading the save; the maps load here.
-            currentGameContent->LoadGame(true);
+            // The game lands where the saved game stood.
+            if (std::shared_ptr<CProject_Hierarchy> saved = currentGameContent->LoadGame(true)) target = saved;
         }
         gameLoaded = true;
         return;
     }
     if (otherContent) {
-        // Leaving the content (saving the game on the way out belongs to
-        // game saving, which hooks in here).
         if (!rtti_pointer_cast<CProject_CutSceneWorkingThread>(target ? target->GetSelf() : nullptr) ||
             savesDisabled) {
             LogMessage(__FILE__, __LINE__, kDoSwitchMap, 0, "Save saves");
-            if (!savesDisabled) FastForwardBeforeSaveGame(0);
+            if (!savesDisabled) {
+                FastForwardBeforeSaveGame(0);
+                SaveCurrentGame(false);
+            }
             UnloadCurrentGame();
         } else {
             // The working thread saves; the content stays loaded for it.
             FastForwardBeforeSaveGame(0);
+            SaveCurrentGame(true);
         }
         backHierarchy.reset();
         return;
@@ -243,8 +244,8 @@ void CProject::EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& targ
     const bool cutScene = target->IsKindOf(CProject_CutScene::GetStaticTypeInfo().get());
     if (!savesDisabled && autoSaveRequested && !fastForwardRunning && inContent && !target->CanEnterFromGame() &&
         !cutScene) {
-        // The save itself is game saving's; the request is taken here.
         LogMessage(__FILE__, __LINE__, kDoSwitchMap, 0, "Auto save");
+        SaveCurrentGame(false);
         autoSaveRequested = false;
     }
     if (chapter && chapter != currentChapter) currentChapter = chapter;
@@ -260,7 +261,7 @@ void CProject::EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& targ
 
 void CProject::UnloadCurrentGame() {
     if (!gameLoaded) return;
-    if (currentGameContent) currentGameContent->SetGameLoaded(false);
+    if (currentGameContent) currentGameContent->UnloadGame();
     ClearActiveWidgets();
     currentGameContent.reset();
     gameLoaded = false;

@@ -12,6 +12,8 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -83,9 +85,15 @@ void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) 
         cursor = CHierarchyObject::From(map->CreateObject(kCursorObjectName, kCursorObjectName, scene->GetObjectSelf()));
     if (cursor && cursor->GetClassName() == kCursorObjectName)
         cursorObject = rtti_pointer_cast<CHierarchyObject>(cursor->GetSelf());
+    // The cursor shows image cursors through it.
+    if (std::shared_ptr<ICursor> service = GetCursor())
+        service->SetCursorObject(cursor ? rtti_pointer_cast<CCursorObject>(cursor->GetSelf()) : nullptr);
 }
 
-void CProject::ReleaseCursorObject() { cursorObject.reset(); }
+void CProject::ReleaseCursorObject() {
+    if (std::shared_ptr<ICursor> service = GetCursor()) service->SetCursorObject(nullptr);
+    cursorObject.reset();
+}
 
 EProjectSceneKind CProject::GetCurrentNodeKind() { return GetSceneKindOfNode(currentNode.get()); }
 

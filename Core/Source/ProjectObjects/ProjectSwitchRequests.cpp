@@ -15,6 +15,7 @@
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Cursor/Cursor.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -174,6 +175,7 @@ HierarchyObjectPtr CProject::FindTopScene(const std::shared_ptr<IHierarchy>& hie
 }
 
 void CProject::ReleaseCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) {
+    if (std::shared_ptr<ICursor> service = GetCursor()) service->SetCursorObject(nullptr);
     std::shared_ptr<CHierarchyObject> cursor = cursorObject.lock();
     std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy);
     if (cursor && map) map->DestroyObject(*cursor->GetGuid());

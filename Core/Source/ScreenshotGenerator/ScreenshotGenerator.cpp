@@ -22,8 +22,8 @@ namespace {
 
 const char kScreenshotSource[] = "Core/Source/ScreenshotGenerator/ScreenshotGenerator";
 // Function keys F13 to F24 map to the key codes 94 to 105.
-constexpr int kFirstKey = 13;
-constexpr int kLastKey = 24;
+constexpr int kFirstFunctionKey = 13;
+constexpr int kLastFunctionKey = 24;
 constexpr int kKeyCodeOffset = 81;
 // A script's player plays on this difficulty.
 constexpr int32_t kScriptDifficulty = 3;
@@ -121,7 +121,7 @@ int ScreenshotKeyCode(const std::string& name) {
     if (!*digits) return -1;
     char* end = nullptr;
     const long n = std::strtol(digits, &end, hex ? 16 : 10);
-    if (*end || n < kFirstKey || n > kLastKey) return -1;
+    if (*end || n < kFirstFunctionKey || n > kLastFunctionKey) return -1;
     return static_cast<int>(n) + kKeyCodeOffset;
 }
 

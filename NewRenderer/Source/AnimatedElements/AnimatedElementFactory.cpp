@@ -1,8 +1,10 @@
-// Which animated element a texture name makes: a movie panel over the
-// decoder of the first movie file that exists beside the name.
+// Which animated element a texture name makes: a stop-motion panel for an
+// animated-image description, else a movie panel over the decoder of the
+// first movie file that exists beside the name.
 
 #include "NewRenderer/Source/AnimatedElements/GfxAnimatedElement.h"
 #include "NewRenderer/Source/AnimatedElements/GfxMoviePanel.h"
+#include "NewRenderer/Source/AnimatedElements/GfxStopMotionPanel.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/Helpers/MovieDecoder.h"
 
@@ -14,10 +16,11 @@ std::shared_ptr<CGfxAnimatedElement> CGfxAnimatedElement::TryCreate(const std::s
 }
 
 std::shared_ptr<CGfxAnimatedElement> CGfxAnimatedElement::TryCreateStopMotion(const std::string& name) {
-    // Frame sequences (".morlimage") are the stop-motion panel's, which this
-    // build does not have yet.
-    (void)name;
-    return nullptr;
+    if (name.find(".morlimage") == std::string::npos) return nullptr;
+    auto panel = std::make_shared<CGfxStopMotionPanel>();
+    if (!panel->Create(name)) return nullptr;
+    panel->OnCreated();
+    return panel;
 }
 
 std::shared_ptr<CGfxAnimatedElement> CGfxAnimatedElement::TryCreateMovie(const std::string& name) {
