@@ -96,15 +96,17 @@ TEST_F(DemoConsole, NavigationAndPropertiesWalkTheMainMenu) {
     EXPECT_EQ(Run("cd MainMenuScene"), (Lines{"cd: Entered 'MainMenuScene'"}));
     auto scene = std::dynamic_pointer_cast<zk::CHierarchyObject>(zk::exec::GetCurrentObject());
     ASSERT_TRUE(scene);
-    // The background panel and the cursor object the project put there.
-    ASSERT_EQ(scene->GetChildCount(), 2u);
+    // The background panel, the Play switcher and the cursor object the
+    // project put there.
+    ASSERT_EQ(scene->GetChildCount(), 3u);
     const Lines listing = Run("ls 5");
-    ASSERT_EQ(listing.size(), 3u);
-    EXPECT_EQ(listing[1], "    [01/02] = 'Background'");
-    EXPECT_EQ(listing[2], "    [02/02] = 'CCursorObject'");
+    ASSERT_EQ(listing.size(), 4u);
+    EXPECT_EQ(listing[1], "    [01/03] = 'Background'");
+    EXPECT_EQ(listing[2], "    [02/03] = 'Play'");
+    EXPECT_EQ(listing[3], "    [03/03] = 'CCursorObject'");
 
-    EXPECT_EQ(Run("cdi 0"), (Lines{"cdi: Index 0 is out of bounds (1-2)"}));
-    EXPECT_EQ(Run("cdi 3"), (Lines{"cdi: Index 3 is out of bounds (1-2)"}));
+    EXPECT_EQ(Run("cdi 0"), (Lines{"cdi: Index 0 is out of bounds (1-3)"}));
+    EXPECT_EQ(Run("cdi 4"), (Lines{"cdi: Index 4 is out of bounds (1-3)"}));
     EXPECT_EQ(Run("cd Nobody"), (Lines{"cd: There is no child named 'Nobody' in 'MainMenuScene'"}));
     EXPECT_EQ(Run("cdi 1"), (Lines{"cdi: Entered 'Background'"}));
     EXPECT_EQ(Run("getp \"Texture Name\""), (Lines{"getp: value of 'Texture Name'= 'mainmenu.png'"}));
@@ -130,11 +132,11 @@ TEST_F(DemoConsole, NavigationAndPropertiesWalkTheMainMenu) {
     EXPECT_EQ(Run("cd .."), (Lines{"cd: Returned to 'MainMenuScene'"}));
     EXPECT_EQ(Run("create CPanel Extra"),
               (Lines{"create: Instance of class 'CPanel' with name 'Extra' has been created"}));
-    EXPECT_EQ(scene->GetChildCount(), 3u);
+    EXPECT_EQ(scene->GetChildCount(), 4u);
     EXPECT_EQ(Run("create CSoundExec", 'e'), (Lines{"create: Class 'CSoundExec' is abstract !"}));
     EXPECT_EQ(Run("create NoClass", 'e'), (Lines{"create: There is no class named 'NoClass'"}));
     EXPECT_EQ(Run("rm Extra"), (Lines{"rm: Erasing 'Extra'"}));
-    EXPECT_EQ(scene->GetChildCount(), 2u);
+    EXPECT_EQ(scene->GetChildCount(), 3u);
     EXPECT_FALSE(scene->FindChild("Extra"));
 
     // An identity text enters an object anywhere.

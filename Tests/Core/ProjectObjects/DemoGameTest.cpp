@@ -195,6 +195,17 @@ private:
 
 }  // namespace
 
+// Error lines the demo's run writes by design: the device's read-back notes
+// its memory surface; the demo has no zoom scene, and each switch says so
+// when it looks for the zoom to close; the demo ships no cursor pictures and
+// the offscreen driver makes no system cursors, so the cursor service says
+// it falls back to the arrow; a game load reports its time at error level.
+bool IsExpectedDemoError(const std::string& line) {
+    return line == "Renderer: Creating new mem surface" || line == "Zooms scene not found" ||
+           line == "Failed to load cursor image: Default" || line == "Failed to ser cursor: Default" ||
+           line.rfind("Load time = ", 0) == 0;
+}
+
 TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     DemoGame game;
     auto config = std::make_shared<zk::CConfig>((game.Root() + "/Demo").c_str());
@@ -348,10 +359,9 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
         EXPECT_GE(found, 0) << "\"" << line << "\" after entry " << at;
         if (found >= 0) at = found + 1;
     }
-    // No error line; the device's read-back above notes its memory surface
-    // at the error level itself.
+    // No error line but the expected ones (see IsExpectedDemoError).
     for (const std::string& error : log.Messages('e'))
-        if (error != "Renderer: Creating new mem surface") ADD_FAILURE() << "error line: " << error;
+        if (!IsExpectedDemoError(error)) ADD_FAILURE() << "error line: " << error;
 }
 
 // A left click as the window delivers it: the queue takes it at the next
@@ -412,11 +422,8 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_EQ(project->GetCurrentHierarchy(), menu);
     EXPECT_EQ(log.Count("Switch done!"), 2u);
     project->Close(true);
-    // The demo has no zoom scene: each switch says so when it looks for the
-    // zoom to close; nothing else is an error.
     for (const std::string& error : log.Messages('e'))
-        if (error != "Renderer: Creating new mem surface" && error != "Zooms scene not found")
-            ADD_FAILURE() << "error line: " << error;
+        if (!IsExpectedDemoError(error)) ADD_FAILURE() << "error line: " << error;
 }
 
 }  // namespace projecttest

@@ -349,8 +349,10 @@ TEST(MapSwitching, RequestsArePickedInTheirOrderOneSwitchPerFrame) {
     EXPECT_EQ(CurrentNodeName(game.project), "MainMenu");
     game.project->ScheduleSwitch(game.Node("Level2"));
     game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "Level2");
+    // Leaving the content for the main menu saved the game at Level1: any
+    // other entry reads the save and lands where the saved game stood.
     EXPECT_EQ(log.Count("Load saves"), 1u) << "any other entry reads the save";
+    EXPECT_EQ(CurrentNodeName(game.project), "Level1");
 }
 
 TEST(MapSwitching, ATargetWithoutAMapLogsAndFramesGoOn) {
