@@ -1,4 +1,5 @@
 #include "Core/Source/InputObjects/GamepadSelector.h"
+#include "Core/Source/InputObjects/GamepadInput.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
