@@ -391,6 +391,12 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     ASSERT_TRUE(play->GetTarget());
     EXPECT_EQ(play->GetTarget()->GetName(), "Courtyard") << "the map refers to the project's node";
     ASSERT_EQ(project->GetSwitchers().size(), 1u);
+    // The project handed its cursor object to the cursor: a scaled cursor,
+    // never a system one, shows as that object's picture.
+    std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_TRUE(cursor->SetCursor(5, "play.png", zk::vec2{2.0f, 2.0f}));
+    cursor->RemoveCursor(5);
 
     // The painted button of the menu, in the middle: design (512, 466) on
     // the 1280 x 768 screen that the 1024 x 768 design is stretched over.
@@ -421,6 +427,10 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_TRUE(project->IsInMainMenu());
     EXPECT_EQ(project->GetCurrentHierarchy(), menu);
     EXPECT_EQ(log.Count("Switch done!"), 2u);
+    // Without its object the cursor has nowhere to show a scaled picture.
+    project->ReleaseCursorObject();
+    EXPECT_FALSE(cursor->SetCursor(5, "play.png", zk::vec2{2.0f, 2.0f}));
+    cursor->RemoveCursor(5);
     project->Close(true);
     for (const std::string& error : log.Messages('e'))
         if (!IsExpectedDemoError(error)) ADD_FAILURE() << "error line: " << error;
