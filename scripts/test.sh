@@ -11,6 +11,7 @@
 #   (Tests/Fuzz as a project of its own); CTest runs each for a bounded time.
 # - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
 #   what they link (the target ZarnelTsanTests).
+# All three are unity builds (cmake/ZarnelBuild.cmake).
 #
 # ZARNEL_SHARED_SANITIZER_BUILD=1 (two builds): build/test is made by clang
 # and builds the fuzz targets as well, its kernel and core libraries carrying
@@ -53,7 +54,7 @@ if [ "$SHARED" = 1 ]; then
 else
   FUZZ_DIR="${ZARNEL_FUZZ_BUILD_DIR:-build/fuzz}"
   timed fuzz-configure cmake -S Tests/Fuzz -B "$FUZZ_DIR" -G Ninja \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARNEL_UNITY_BUILD=ON
   timed fuzz-build cmake --build "$FUZZ_DIR" -j "$JOBS"
   FUZZ_DIR="$(cd "$FUZZ_DIR" && pwd)"
   COMPILER_ARGS=(-DZARNEL_FUZZ_BUILD_DIR="$FUZZ_DIR")

@@ -246,6 +246,27 @@ TEST(ImageDecoder, RequestedComponentsOutsideOneToFourAreRefusedWithALogLine) {
     EXPECT_EQ(capture.Messages('e').size(), 2u);
 }
 
+TEST(ImageDecoder, ATopDownBitmapOfMillionsOfRowsIsRefusedFromItsHeader) {
+    // 72 bytes describing an 8 x 16,580,862 top-down bitmap (negative
+    // height): decoding it would fill half a gigabyte from nothing.
+    const Bytes bitmap{0x42, 0x4d, 0x46, 0, 0, 0, 0, 0, 0, 0, 0x3e, 0, 0, 0, 0x28, 0, 0, 0, 0x08, 0, 0, 0,
+                       0x02, 0xff, 0x02, 0xff, 0x01, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0xff, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0, 0, 0,
+                       0, 0, 0xa5, 0, 0, 0, 0x5a, 0, 0, 0};
+    ASSERT_EQ(bitmap.size(), 72u);
+    LogCapture capture;
+    ImageInfo info;
+    zk::Util::ImageVectorOutputBuffer<unsigned char> output;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(zk::Util::DecodeImage(bitmap.data(), bitmap.size(), output, info, 4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(output.GetSize(), 0u);
+    capture.Stop();
+    ASSERT_EQ(capture.Messages('e').size(), 1u);
+    EXPECT_NE(capture.Messages('e')[0].find("8 x 16580862 pixels is refused"), std::string::npos)
+        << capture.Messages('e')[0];
+}
+
 TEST(ImageDecoder, UnrecognisedOrShortSourcesFailToDecode) {
     struct Case {
         const char* name;

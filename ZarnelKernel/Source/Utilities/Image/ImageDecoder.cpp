@@ -45,7 +45,11 @@ bool InfoFromStb(const Internal::StbPicture& picture, ImageInfo& info) {
     }
     info.pixelsPerUnitX = DensityValue(picture.pixelsPerUnitX);
     info.pixelsPerUnitY = DensityValue(picture.pixelsPerUnitY);
-    return SetSizes(info, picture.width, picture.height, picture.components);
+    // A bitmap stored top-down announces a negative height and decodes to as
+    // many rows as its absolute value, which the limits must see.
+    int64_t height = picture.height;
+    if (info.format == ImageFormatBmp && height < 0) height = -height;
+    return SetSizes(info, picture.width, height, picture.components);
 }
 
 bool InfoFromBpg(const Internal::BpgHeaderStart& start, ImageInfo& info) {
