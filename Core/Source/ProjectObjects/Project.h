@@ -113,7 +113,6 @@ public:
     void CollectHierarchyNodes(std::vector<std::shared_ptr<CProject_Hierarchy>>& out);
     // The hierarchy's cursor object for the engine's cursor, when it has one.
     void CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy);
-    void ReleaseCursorObject();
     // Collects the current map's switchers.
     void FindSwitchers();
     EProjectSceneKind GetCurrentNodeKind();

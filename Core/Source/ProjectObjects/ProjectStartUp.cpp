@@ -90,11 +90,6 @@ void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) 
         service->SetCursorObject(cursor ? rtti_pointer_cast<CCursorObject>(cursor->GetSelf()) : nullptr);
 }
 
-void CProject::ReleaseCursorObject() {
-    if (std::shared_ptr<ICursor> service = GetCursor()) service->SetCursorObject(nullptr);
-    cursorObject.reset();
-}
-
 EProjectSceneKind CProject::GetCurrentNodeKind() { return GetSceneKindOfNode(currentNode.get()); }
 
 std::shared_ptr<IHierarchy> CProject::LoadStartUpHierarchy() {

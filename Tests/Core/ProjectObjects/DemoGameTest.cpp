@@ -428,7 +428,7 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_EQ(project->GetCurrentHierarchy(), menu);
     EXPECT_EQ(log.Count("Switch done!"), 2u);
     // Without its object the cursor has nowhere to show a scaled picture.
-    project->ReleaseCursorObject();
+    project->ReleaseCursorObject(project->GetCurrentHierarchy());
     EXPECT_FALSE(cursor->SetCursor(5, "play.png", zk::vec2{2.0f, 2.0f}));
     cursor->RemoveCursor(5);
     project->Close(true);
