@@ -27,13 +27,10 @@ option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 # Unity builds compile several sources of a target as one translation unit,
 # which cuts the compile time of a cold build (CI) about threefold. File-local
 # names must then be unique within a target; a source that cannot share a
-# batch sets SKIP_UNITY_BUILD_INCLUSION.
+# batch sets SKIP_UNITY_BUILD_INCLUSION. The batches are made by
+# zarnel_unity_batches() at the end of the configuration.
 option(ZARNEL_UNITY_BUILD "Compile the sources of each target in batches" OFF)
 set(ZARNEL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch in a unity build")
-if(ZARNEL_UNITY_BUILD)
-  set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZARNEL_UNITY_BATCH_SIZE})
-endif()
 
 # ThreadSanitizer excludes the other sanitizers, so it gets a build folder of
 # its own (build/tsan, made by scripts/test.sh) in which only the
@@ -90,6 +87,36 @@ endif()
 
 # The call-stack text names functions through the dynamic symbol table.
 add_link_options(-rdynamic)
+
+# Shared engine libraries (test builds): the 120-odd test programs then each
+# link their own objects against the libraries in moments, instead of every
+# one copying the whole engine in, which made linking the larger part of a
+# cold test build. Every engine library becomes shared together, so each
+# library's statics (logger, registries, hosts) still exist once per process.
+# A shared library loads whole, so class registrations survive as they do
+# with whole archives; --no-as-needed keeps a library that only registers
+# classes from being dropped.
+option(ZARNEL_SHARED_LIBS "Build the engine's libraries as shared libraries" OFF)
+if(ZARNEL_SHARED_LIBS)
+  set(ZARNEL_LIBRARY_TYPE SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_link_options(LINKER:--no-as-needed)
+else()
+  set(ZARNEL_LIBRARY_TYPE STATIC)
+endif()
+
+# lld links large sanitizer programs several times faster than the default
+# linker.
+find_program(ZARNEL_LLD ld.lld)
+if(ZARNEL_LLD)
+  set(ZARNEL_USE_LLD_DEFAULT ON)
+else()
+  set(ZARNEL_USE_LLD_DEFAULT OFF)
+endif()
+option(ZARNEL_USE_LLD "Link with lld" ${ZARNEL_USE_LLD_DEFAULT})
+if(ZARNEL_USE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
@@ -162,9 +189,13 @@ endfunction()
 # the real archive <name>_lib whole; consumers simply link <name>.
 function(zarnel_add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  add_library(${name}_lib STATIC ${ARG_SOURCES})
+  add_library(${name}_lib ${ZARNEL_LIBRARY_TYPE} ${ARG_SOURCES})
   add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
+  if(ZARNEL_SHARED_LIBS)
+    target_link_libraries(${name} INTERFACE ${name}_lib)
+  else()
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
+  endif()
 endfunction()
 
 # zarnel_add_test(<name> SOURCES ... LIBS ... [ENV ...])
@@ -243,4 +274,86 @@ function(zarnel_add_kernel_copy_tests name)
       add_dependencies(${name}${suffix} ${probe_name}${suffix})
     endif()
   endforeach()
+endfunction()
+
+# zarnel_unity_batches(<folder>)
+# Batches the C++ sources of every compiled target defined in <folder> and its
+# subfolders (ZARNEL_UNITY_BUILD). CMake's own unity files include each source
+# by its absolute path, so a clone in another folder misses the compiler
+# cache on every batch; these name each source relative to the batch file,
+# so that every clone compiles byte-identical batches. Sources with options
+# of their own, generated ones and those marked SKIP_UNITY_BUILD_INCLUSION
+# keep their own unit.
+function(zarnel_unity_batches folder)
+  if(NOT ZARNEL_UNITY_BUILD)
+    return()
+  endif()
+  get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      zarnel_unity_batch_target(${target})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    zarnel_unity_batches("${subfolder}")
+  endforeach()
+endfunction()
+
+function(zarnel_unity_batch_target target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(batchable "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+      continue()
+    endif()
+    get_source_file_property(skip "${source}" TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    get_source_file_property(generated "${source}" TARGET_DIRECTORY ${target} GENERATED)
+    get_source_file_property(options "${source}" TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+    get_source_file_property(definitions "${source}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+    get_source_file_property(flags "${source}" TARGET_DIRECTORY ${target} COMPILE_FLAGS)
+    if(skip OR generated OR options OR definitions OR flags)
+      continue()
+    endif()
+    get_filename_component(absolute "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+    list(APPEND batchable "${absolute}")
+  endforeach()
+  # A single source gets its batch as well: a file two targets of one folder
+  # share is then compiled the same way in both.
+  if(NOT batchable)
+    return()
+  endif()
+  set(unity_dir "${binary_dir}/CMakeFiles/${target}.dir/ZarnelUnity")
+  set(batch_files "")
+  set(index 0)
+  set(in_batch 0)
+  set(content "")
+  foreach(absolute IN LISTS batchable)
+    file(RELATIVE_PATH relative "${unity_dir}" "${absolute}")
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR in_batch "${in_batch} + 1")
+    if(in_batch EQUAL ZARNEL_UNITY_BATCH_SIZE)
+      zarnel_write_unity_batch("${unity_dir}/unity_${index}.cpp" "${content}")
+      list(APPEND batch_files "${unity_dir}/unity_${index}.cpp")
+      math(EXPR index "${index} + 1")
+      set(in_batch 0)
+      set(content "")
+    endif()
+  endforeach()
+  if(in_batch GREATER 0)
+    zarnel_write_unity_batch("${unity_dir}/unity_${index}.cpp" "${content}")
+    list(APPEND batch_files "${unity_dir}/unity_${index}.cpp")
+  endif()
+  set_source_files_properties(${batchable} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batch_files})
+endfunction()
+
+# Written only when the text changes, so that configuring again rebuilds
+# nothing.
+function(zarnel_write_unity_batch path content)
+  set(ZARNEL_UNITY_CONTENT "${content}")
+  file(CONFIGURE OUTPUT "${path}" CONTENT "/* made by zarnel_unity_batches */\n@ZARNEL_UNITY_CONTENT@" @ONLY)
 endfunction()

@@ -3,21 +3,22 @@
 # sanitizer configurations and runs CTest once, which ends with its summary
 # line.
 #
-# Three builds by default:
-# - build/test: g++ with AddressSanitizer and UndefinedBehaviorSanitizer,
-#   everything; it registers the fuzz and thread-sanitizer runs, so CTest's
-#   summary stays last.
-# - build/fuzz: clang with libFuzzer, ASan and UBSan, the fuzz targets only
-#   (Tests/Fuzz as a project of its own); CTest runs each for a bounded time.
+# Two builds by default:
+# - build/test: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
+#   everything, the fuzz targets included: the kernel and core libraries
+#   carry libFuzzer's coverage instrumentation and serve the tests and the
+#   fuzzers alike, so one compilation covers both. It registers the
+#   thread-sanitizer runs, so CTest's summary stays last.
 # - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
 #   what they link (the target ZarnelTsanTests).
-# All three are unity builds (cmake/ZarnelBuild.cmake).
+# Both are unity builds whose batch files name their sources relatively, so
+# a clone in another folder hits the compiler cache, and link the engine's
+# libraries as shared libraries, so that each test program links in moments
+# (cmake/ZarnelBuild.cmake).
 #
-# ZARNEL_SHARED_SANITIZER_BUILD=1 (two builds): build/test is made by clang
-# and builds the fuzz targets as well, its kernel and core libraries carrying
-# libFuzzer's coverage instrumentation, so the fuzz build folder goes away.
-# Every test passed this way before the latest modules landed; it becomes
-# the default once the whole suite has passed it again.
+# ZARNEL_SHARED_SANITIZER_BUILD=0 (three builds): build/test is made by g++
+# and the fuzz targets by clang in build/fuzz (Tests/Fuzz as a project of its
+# own).
 #
 # ZARNEL_TIME_LOG=<file> appends the wall and CPU time of each build step to
 # <file> (scripts/measure-ci.sh reads it).
@@ -45,9 +46,9 @@ timed() {
 TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
 timed tsan-configure cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF \
-  -DZARNEL_UNITY_BUILD=ON
+  -DZARNEL_UNITY_BUILD=ON -DZARNEL_SHARED_LIBS=ON
 
-SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-0}"
+SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-1}"
 if [ "$SHARED" = 1 ]; then
   COMPILER_ARGS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARNEL_FUZZ=ON)
   OTHER_COMPILER='/(c|g)[+][+]$'
@@ -74,7 +75,8 @@ timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DZARNEL_SANITIZE=ON \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
   -DZARNEL_BUILD_BENCHMARKS=ON \
-  -DZARNEL_UNITY_BUILD=ON
+  -DZARNEL_UNITY_BUILD=ON \
+  -DZARNEL_SHARED_LIBS=ON
 timed test-build cmake --build "$BUILD_DIR" -j "$JOBS"
 timed tsan-build cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 

@@ -3,7 +3,7 @@
 
 A unity build compiles the sources of a batch as one translation unit, so
 two files that each define, say, a constant kSource in an unnamed namespace
-no longer compile. This reads the batch files CMake generated in a build
+no longer compile. This reads the batch files the configuration wrote in a build
 folder and prints such names before the compiler meets them.
 
 Usage: scripts/unity-clashes.py [build folder]   (default build/test)
@@ -42,10 +42,11 @@ def names_of(source):
 def main():
     build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else 'build/test')
     clashes = 0
-    for batch in sorted(build.rglob('Unity/unity_*_cxx.cxx')):
+    for batch in sorted(build.rglob('ZarnelUnity/unity_*.cpp')):
         owners = {}
         for included in INCLUDE.findall(batch.read_text()):
-            path = pathlib.Path(included)
+            # Batches name their sources relative to themselves.
+            path = (batch.parent / included).resolve()
             if not path.exists():
                 continue
             for name in names_of(path):
