@@ -8,6 +8,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Core/Source/ProjectObjects/ProjectResources.h"
+#include "Core/Source/ResourceInformation/ResourceInformationManager.h"
 #include "Core/Source/ResourceInformation/TextureInformationManager.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
@@ -276,6 +277,11 @@ TEST_F(ResourceHierarchy, ExportGoesToTheGameDataFolderAndStaysInside) {
     reader.LoadUsedTextures(written);
     EXPECT_EQ(reader.GetUsedMap().size(), 3u);
     EXPECT_TRUE(reader.GetUsedMap().count("mainmenu.png"));
+    // The resource information manager learns the used files from it too.
+    zk::CResourceInformationManager resources;
+    resources.LoadUsedTextures(written);
+    EXPECT_TRUE(resources.IsResourceUsed("courtyard.png"));
+    EXPECT_FALSE(resources.IsResourceUsed("play.png"));
 
     // A name that climbs out of the data folder is not written; the tree is
     // still handed out.
