@@ -13,6 +13,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Console/CmdLine.h"
 #include "Core/Source/RTTI/RttiSystem.h"
