@@ -9,10 +9,13 @@
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/FunctionInfo/FunctionSignature.h"
+#include "Core/Source/GameObjects/Achievements/Achievement.h"
+#include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -80,20 +83,29 @@ void exec::help(const char* classText) {
 }
 
 void exec::achievlog() {
+    const char* function = "zk::exec::achievlog";
     std::shared_ptr<CProject> project = GetConsoleProject();
     if (!project) return;
-    std::vector<SConsoleAchievement> achievements;
-    if (!GetConsoleAchievements(*project, achievements)) {
-        LogError(kGameCommandsSource, __LINE__, "zk::exec::achievlog", 0, "GetProjectAchievements returned null !");
+    std::shared_ptr<CProject_Achievements> achievements = project->GetAchievements();
+    if (!achievements) {
+        LogError(kGameCommandsSource, __LINE__, function, 0, "GetProjectAchievements returned null !");
         return;
     }
-    LogMessage(kGameCommandsSource, __LINE__, "zk::exec::achievlog", 0, "Listing achievements : ");
-    const int count = static_cast<int>(achievements.size());
+    std::shared_ptr<CAchievementContainer> container = achievements->GetContainer();
+    if (!container) {
+        LogError(kGameCommandsSource, __LINE__, function, 0, "GetContainer returned null !");
+        return;
+    }
+    LogMessage(kGameCommandsSource, __LINE__, function, 0, "Listing achievements : ");
+    // A copy: nothing the listing triggers may disturb the container's list.
+    const AchievementList listed = container->GetActiveAchievements();
+    const int count = static_cast<int>(listed.size());
     for (int i = 0; i < count; ++i) {
-        const SConsoleAchievement& a = achievements[size_t(i)];
-        LogMessage(kGameCommandsSource, __LINE__, "zk::exec::achievlog", 0,
+        const CAchievement& a = *listed[size_t(i)];
+        LogMessage(kGameCommandsSource, __LINE__, function, 0,
                    "  [%02d/%02d] = IsValid = %d , IsCompleted = %d , Progress = %f , Name = %s", i + 1, count,
-                   a.valid ? 1 : 0, a.completed ? 1 : 0, static_cast<double>(a.progress), a.name.c_str());
+                   a.IsInitialized() ? 1 : 0, a.IsCompleted() ? 1 : 0, static_cast<double>(a.GetProgress()),
+                   a.GetName().c_str());
     }
 }
 

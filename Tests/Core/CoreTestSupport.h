@@ -40,10 +40,10 @@ namespace reftest {
 // the gamepad controllers, actions, selectors, snap cursor, definitions and
 // vibration objects (20); the hierarchy switcher with its five kinds
 // (location, back, exit-game, force-new-game, extras) and the fader
-// scenario; the game object and the HUD.
+// scenario; the game object and the HUD; the achievement.
 // Tests that link the core alone count on it; a new core class changes it
 // here.
-inline constexpr int kCoreClassCount = 145;
+inline constexpr int kCoreClassCount = 146;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

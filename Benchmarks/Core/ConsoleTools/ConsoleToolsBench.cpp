@@ -4,11 +4,16 @@
 // - a console line (parse, look up, convert, call) against a direct call of
 //   the same command;
 // - a 1920 x 1080 wallpaper against stb_image load + stb resize + stb JPEG
-//   write of the same picture.
+//   write of the same picture;
+// - the resources hierarchy of those 10,000 files (gathered and mirrored
+//   into a new tree, or brought in step again) against the directory listing
+//   put into a plain tree of named nodes.
 
 #include "Core/Source/CmdExec.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Console/CmdLine.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -135,6 +140,82 @@ void BM_RecursiveDirectoryListing(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kPictures));
 }
 BENCHMARK(BM_RecursiveDirectoryListing)->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<zk::CHierarchyObject> UnusedTextureFolder(const std::shared_ptr<zk::CHierarchy>& hierarchy) {
+    auto resources = std::dynamic_pointer_cast<zk::CHierarchyObject>(hierarchy->GetRoot());
+    auto textures = resources ? resources->FindChild("textures") : nullptr;
+    return textures ? std::dynamic_pointer_cast<zk::CHierarchyObject>(textures->FindChild("unused")) : nullptr;
+}
+
+// Gathering plus a new texture tree of one resource object per picture.
+void BM_PrepareResourcesHierarchy(benchmark::State& state) {
+    Engine engine;
+    size_t found = 0;
+    for (auto _ : state) {
+        zk::CTextureInformationManager textures;
+        std::shared_ptr<zk::CHierarchy> hierarchy = engine.root.CreateHierarchy(true, false);
+        textures.PrepareResourcesHierarchy(hierarchy, nullptr);
+        std::shared_ptr<zk::CHierarchyObject> unused = UnusedTextureFolder(hierarchy);
+        found = unused ? unused->GetChildCount() : 0;
+        hierarchy->Finalize();
+    }
+    if (found != kPictures) state.SkipWithError("not every picture has its resource object");
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kPictures));
+}
+BENCHMARK(BM_PrepareResourcesHierarchy)->Unit(benchmark::kMillisecond);
+
+// The steady case: gathering again and bringing an existing tree in step.
+void BM_SynchronizeResourcesHierarchy(benchmark::State& state) {
+    Engine engine;
+    zk::CTextureInformationManager textures;
+    std::shared_ptr<zk::CHierarchy> hierarchy = engine.root.CreateHierarchy(true, false);
+    textures.PrepareResourcesHierarchy(hierarchy, nullptr);
+    for (auto _ : state) textures.PrepareResourcesHierarchy(hierarchy, nullptr);
+    std::shared_ptr<zk::CHierarchyObject> unused = UnusedTextureFolder(hierarchy);
+    if (!unused || unused->GetChildCount() != kPictures) state.SkipWithError("the tree lost resource objects");
+    hierarchy->Finalize();
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kPictures));
+}
+BENCHMARK(BM_SynchronizeResourcesHierarchy)->Unit(benchmark::kMillisecond);
+
+// The listing put into a plain tree: root, "textures", the three groups and
+// one named node per picture.
+struct PlainResourceNode {
+    std::string name;
+    std::vector<std::unique_ptr<PlainResourceNode>> children;
+    PlainResourceNode* Add(std::string childName) {
+        children.push_back(std::make_unique<PlainResourceNode>());
+        children.back()->name = std::move(childName);
+        return children.back().get();
+    }
+};
+
+void BM_PlainResourcesTree(benchmark::State& state) {
+    const std::string root = Folder().root;
+    size_t found = 0;
+    for (auto _ : state) {
+        std::map<std::string, uint32_t> pictures;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            std::string name = entry.path().filename().string();
+            for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+            const std::string extension = name.substr(name.rfind('.') + 1);
+            if (extension == "png" || extension == "jpg") pictures.emplace(name, uint32_t(entry.file_size()));
+        }
+        PlainResourceNode tree;
+        tree.name = "resources";
+        PlainResourceNode* textures = tree.Add("textures");
+        textures->Add("used");
+        PlainResourceNode* unused = textures->Add("unused");
+        textures->Add("missing");
+        for (const auto& [name, size] : pictures) unused->Add(name);
+        found = unused->children.size();
+        benchmark::DoNotOptimize(tree);
+    }
+    if (found != kPictures) state.SkipWithError("not every picture was found");
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kPictures));
+}
+BENCHMARK(BM_PlainResourcesTree)->Unit(benchmark::kMillisecond);
 
 void BM_ConsoleLine(benchmark::State& state) {
     Engine engine;

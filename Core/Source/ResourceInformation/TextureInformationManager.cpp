@@ -14,8 +14,13 @@
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstring>
+#include <cwctype>
 #include <set>
+
+#include <locale.h>
+#include <wctype.h>
 
 namespace zk {
 namespace {
@@ -88,6 +93,14 @@ std::string ZoomAtlasGroupName(CHierarchyObject& node) {
     return node.GetPath();
 }
 
+// The wide-character lower-case mapping of Unicode, whatever locale the
+// process runs in (the "C" locale would lower ASCII only).
+char32_t LowerCodePoint(char32_t point) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    const wint_t wide = static_cast<wint_t>(point);
+    return static_cast<char32_t>(unicode ? towlower_l(wide, unicode) : std::towlower(wide));
+}
+
 }  // namespace
 
 std::string ToLowerUtf8(const std::string& text) {
@@ -103,7 +116,7 @@ std::string ToLowerUtf8(const std::string& text) {
         }
         char32_t point = lead & (0xFF >> (length + 1));
         for (size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        const char32_t lowered = static_cast<char32_t>(std::towlower(static_cast<wint_t>(point)));
+        const char32_t lowered = LowerCodePoint(point);
         // Lowering keeps the encoded length for the letters it changes here;
         // a letter whose lower form is longer or shorter is kept as it is.
         const size_t loweredLength = lowered < 0x80 ? 1 : lowered < 0x800 ? 2 : lowered < 0x10000 ? 3 : 4;

@@ -53,7 +53,20 @@ public:
 class ITextureInformationManager {
 public:
     virtual ~ITextureInformationManager() = default;
+    // The resources hierarchy of the file, or empty unless it holds exactly
+    // one resources root.
+    virtual std::shared_ptr<IHierarchy> LoadResourcesHierarchy(const std::string& fileName) = 0;
+    // Fills the used map from the used-texture list, else from the used
+    // folder of the resources hierarchy in the file.
+    virtual void LoadUsedTextures(const std::string& fileName) = 0;
     virtual void WriteUsedTextures(const std::shared_ptr<IStreamWriter>& stream) = 0;
+    // A new resources hierarchy prepared from the project and saved under the
+    // name into the game's data folder.
+    virtual std::shared_ptr<IHierarchy> ExportResourcesHierarchy(const std::string& hierarchyName,
+                                                                 const std::shared_ptr<IHierarchy>& project) = 0;
+    // Gathers from the project and brings the target's texture tree in step.
+    virtual std::shared_ptr<IHierarchy> PrepareResourcesHierarchy(const std::shared_ptr<IHierarchy>& target,
+                                                                  const std::shared_ptr<IHierarchy>& project) = 0;
     virtual void AddListener(ITextureInformationListener* listener) = 0;
     virtual void RemoveListener(ITextureInformationListener* listener) = 0;
     virtual void RemoveAllListeners() = 0;
@@ -71,7 +84,13 @@ public:
     // how long it lives).
     static std::shared_ptr<CTextureInformationManager> GetInstance();
 
+    std::shared_ptr<IHierarchy> LoadResourcesHierarchy(const std::string& fileName) override;
+    void LoadUsedTextures(const std::string& fileName) override;
     void WriteUsedTextures(const std::shared_ptr<IStreamWriter>& stream) override;
+    std::shared_ptr<IHierarchy> ExportResourcesHierarchy(const std::string& hierarchyName,
+                                                         const std::shared_ptr<IHierarchy>& project) override;
+    std::shared_ptr<IHierarchy> PrepareResourcesHierarchy(const std::shared_ptr<IHierarchy>& target,
+                                                          const std::shared_ptr<IHierarchy>& project) override;
     void AddListener(ITextureInformationListener* listener) override;
     void RemoveListener(ITextureInformationListener* listener) override;
     void RemoveAllListeners() override;
@@ -83,6 +102,20 @@ public:
     // Gathers from the disk and from the project's maps; true when no
     // texture is missing.
     virtual bool GatherTextureInformation(const std::shared_ptr<IHierarchy>& project);
+    // Brings the "textures" folder under the resources root in step with the
+    // last gathering, and the atlas settings of its objects back into the
+    // descriptors.
+    virtual void SynchronizeTextureResources(const std::shared_ptr<CHierarchyObject>& resourcesRoot);
+
+    // Moves a resource object under the group folder (0 used, 1 unused,
+    // 2 missing) of "textures", keeping its sub-folder path.
+    void MoveObjectToGroup(const std::shared_ptr<CHierarchyObject>& textures, int group,
+                           const std::shared_ptr<CHierarchyObject>& object);
+    void CreateTextureResources(const std::shared_ptr<CHierarchyObject>& resourcesRoot);
+    void UpdateTextureResources(const std::shared_ptr<CHierarchyObject>& textures);
+    // The group of the folder that holds the object (2 when it is none of
+    // the three).
+    static int GetResourceGroup(CHierarchyObject& object);
 
     // One named file of an object's file-name property.
     void AddTextureForProperty(const std::string& group, CHierarchyObject& object, const std::string& fileName,
@@ -98,6 +131,7 @@ public:
 private:
     enum Phase { kDiskScan, kHierarchyWalk, kUnusedPhase, kFinalisation, kSynchronisation, kPhaseCount };
 
+    const TextureMap& GroupMap(int group) const;
     void GatherFromFileSystem();
     void GatherFromHierarchies();
     void GatherFromProjectNode(CHierarchyObject& node, const std::string& group);

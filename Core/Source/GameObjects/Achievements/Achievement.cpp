@@ -1,0 +1,67 @@
+#include "Core/Source/GameObjects/Achievements/Achievement.h"
+
+#include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+namespace {
+// Saved with the object: the player's progress is game state.
+constexpr uint32_t kAchievementStateField = 1;
+}  // namespace
+
+ZK_RTTI_IMPLEMENT(CAchievement, CHierarchyObject, 0)
+
+bool CAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CAchievement> fields(type);
+    fields.Field("Progress", &CAchievement::m_Progress, kAchievementStateField)
+        .Category("Description")
+        .Description("Progress from 0 to 1; 1 means completed.");
+    return true;
+}
+
+void CAchievement::OnCreate(bool loading) {
+    CHierarchyObject::OnCreate(loading);
+    if (!loading) InitializeAchievement();
+}
+
+void CAchievement::OnLoad() {
+    CHierarchyObject::OnLoad();
+    InitializeAchievement();
+}
+
+void CAchievement::InitializeAchievement() {
+    m_Registered = true;
+    RegisterWithContainer();
+}
+
+// A registered achievement follows its object into the new container.
+void CAchievement::SetParent(const HierarchyObjectPtr& parent) {
+    if (m_Registered) UnregisterFromContainer();
+    CHierarchyObject::SetParent(parent);
+    if (m_Registered) RegisterWithContainer();
+}
+
+void CAchievement::Uninitialize() {
+    UnregisterFromContainer();
+    m_Registered = false;
+    CHierarchyObject::Uninitialize();
+}
+
+std::shared_ptr<CAchievementContainer> CAchievement::FindContainer() {
+    for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent())
+        if (auto container = std::dynamic_pointer_cast<CAchievementContainer>(at)) return container;
+    return nullptr;
+}
+
+void CAchievement::RegisterWithContainer() {
+    if (std::shared_ptr<CAchievementContainer> container = FindContainer())
+        container->AddAchievement(std::dynamic_pointer_cast<CAchievement>(GetObjectSelf()));
+}
+
+void CAchievement::UnregisterFromContainer() {
+    if (std::shared_ptr<CAchievementContainer> container = FindContainer())
+        container->RemoveAchievement(std::dynamic_pointer_cast<CAchievement>(GetObjectSelf()));
+}
+
+}  // namespace zk
