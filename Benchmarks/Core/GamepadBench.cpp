@@ -21,6 +21,8 @@
 #include "Core/Source/InputObjects/GamepadSnapCursor.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/ListContainer.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +50,13 @@ struct StackScene {
         SetInput(input);
         gamepad = Make<CProject_GamepadInput>(*hierarchy, "CProject_GamepadInput", "Gamepad", hierarchy->GetRoot());
         gamepad->OnLoad();
-        list = Make<CWidget>(*hierarchy, "CWidget", "List", hierarchy->GetRoot());
+        list = Make<CListContainer>(*hierarchy, "CListContainer", "List", hierarchy->GetRoot());
+        auto row = Make<CWidget>(*hierarchy, "CWidget", "Row", list->GetObjectSelf());
+        row->SetHeight(20.0f);
+        for (const char* cell : {"Icon", "Text", "Glow"}) Make<CPanel>(*hierarchy, "CPanel", cell, row->GetObjectSelf());
+        list->SetTemplate(row);
+        for (const char* mapping : {"icon=Icon->Texture Name", "text=Text->Texture Name", "highlight=Glow->Texture Name"})
+            list->AddMapping(mapping);
         gamepad->SetGlobalActionsList(list);
         gamepad->SetPriorityList({0, 1, 2, 3});
         for (int c = 0; c < controllers; ++c) {
@@ -76,7 +84,7 @@ struct StackScene {
     std::shared_ptr<CNewInput> input = CNewInput::Create();
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<CProject_GamepadInput> gamepad;
-    std::shared_ptr<CWidget> list;
+    std::shared_ptr<CListContainer> list;
     std::vector<std::shared_ptr<CGamepadInput>> controllers_;
 };
 
@@ -114,7 +122,7 @@ void BM_UpdateGlobalActionsList40(benchmark::State& state) {
     for (auto& controller : scene.controllers_) controller->SetBlockInputStack(false);
     scene.gamepad->RefreshInputStack();
     for (auto _ : state) scene.gamepad->UpdateGlobalActionsList();
-    state.counters["rows"] = static_cast<double>(scene.gamepad->GetGlobalRows().size());
+    state.counters["rows"] = static_cast<double>(scene.list->GetItemCount());
 }
 BENCHMARK(BM_UpdateGlobalActionsList40)->Unit(benchmark::kMicrosecond);
 
@@ -131,6 +139,24 @@ void BM_SortAndKey40(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortAndKey40)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same sort and keying, with each new text's row kept as a
+// plain map of its three values instead of a widget copied from a template.
+void BM_PlainRows40(benchmark::State& state) {
+    std::vector<std::pair<int32_t, std::string>> records;
+    for (int i = 0; i < 40; ++i) records.emplace_back(1 + i % 18, "Action " + std::to_string((i * 7) % 23));
+    for (auto _ : state) {
+        auto copy = records;
+        std::stable_sort(copy.begin(), copy.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::map<std::string, int32_t> keys;
+        std::vector<std::map<std::string, std::string>> rows;
+        for (auto& r : copy)
+            if (keys.emplace(r.second, r.first).second)
+                rows.push_back({{"icon", "b" + std::to_string(r.first) + ".png"}, {"text", r.second}, {"highlight", "0"}});
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_PlainRows40)->Unit(benchmark::kMicrosecond);
 
 struct CandidateScene {
     CandidateScene() {

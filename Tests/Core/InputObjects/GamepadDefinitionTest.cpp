@@ -1,6 +1,7 @@
 // The definition objects of the project's gamepad object (class-global
 // inputs and button pairs) and the hold and highlight actions.
 
+#include "ActionListSupport.h"
 #include "GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
@@ -63,7 +64,7 @@ TEST_F(DefinitionTest, ClassGlobalInputsFollowTheRegisteredObjectsOfTheirClass) 
 TEST_F(DefinitionTest, APairDefinitionGivesTwoActionsOfOneTextACombinedIcon) {
     ASSERT_TRUE(scene.Build([](CHierarchy& h) {
         auto* gamepad = AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
-        gamepad->SetGlobalActionsList(AddAs<CWidget>(h, "CWidget", "List")->GetSelf());
+        gamepad->SetGlobalActionsList(AddActionList(h)->GetSelf());
         gamepad->SetButtonIcon(11, "lb.png");
         auto* pair = AddAs<CPairGamepadButtons>(h, "CPairGamepadButtons", "Pair Gamepad Buttons Definitions_Bumpers",
                                                 gamepad);
@@ -80,8 +81,7 @@ TEST_F(DefinitionTest, APairDefinitionGivesTwoActionsOfOneTextACombinedIcon) {
     ASSERT_TRUE(gamepad->FindPairGamepadButtons(12, 11));
     EXPECT_FALSE(gamepad->FindPairGamepadButtons(11, 11));
     scene.Find<CGamepadInput>("C")->ActivateGamepadInput();
-    ASSERT_EQ(gamepad->GetGlobalRows().size(), 1u);
-    EXPECT_EQ(gamepad->GetGlobalRows()[0].icon, "bumpers.png");
+    EXPECT_EQ(ListRows(*gamepad->GetGlobalActionsList()), (std::vector<std::string>{"Turn page|bumpers.png|0"}));
 }
 
 TEST_F(DefinitionTest, TheHoldActionWrapsPressAndReleaseAndADeactivationEndsNoHold) {
