@@ -11,6 +11,8 @@
 #include "Core/Source/InputObjects/GamepadPicker.h"
 #include "Core/Source/InputObjects/HoldGamepadInputActions.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,32 @@ TEST_F(PickerTest, APickerWithoutSelectActionLeavesTheTargetsSelectedStateAlone)
     picker->ActivateGamepadInput();
     EXPECT_TRUE(GamepadJournal().empty());  // no select hook
     EXPECT_TRUE(scene.Find<CGamepadInputAction>("Gamepad Actions_Press")->IsActivated());
+}
+
+TEST_F(PickerTest, ChangingTheTargetFieldConnectsTheNewTargetAndReappliesItsActions) {
+    ASSERT_TRUE(scene.Build([](CHierarchy& h) {
+        AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
+        auto* first = AddPickable(h, "First", {0, 0});
+        auto* second = AddPickable(h, "Second", {100, 0});
+        second->m_Supported = {1, 2};
+        auto* picker = AddAs<CGamepadPicker>(h, "CGamepadPicker", "Picker");
+        picker->SetTarget(CWidget::Cast(first->GetObjectSelf()));
+        AddPressAction(h, picker);
+    }));
+    auto picker = scene.Find<CGamepadPicker>("Picker");
+    auto second = scene.Find<CGamepadProbeWidget>("Second");
+    auto press = scene.Find<CGamepadInputAction>("Gamepad Actions_Press");
+    picker->ActivateGamepadInput();
+    ASSERT_TRUE(press->IsActivated());
+    std::shared_ptr<CClassField> field = picker->GetClassTypeInfo()->FindField("Target");
+    ASSERT_TRUE(field);
+    field->FromString(static_cast<CRttiClass*>(picker.get()), MORL_GUID::ToString(*second->GetGuid()), 0);
+    picker->FirePropertyChange(field);
+    EXPECT_EQ(picker->GetTarget(), second);
+    EXPECT_FALSE(press->IsActivated());  // the new target offers no press
+    second->m_Supported = {1, 2, 3};
+    second->SetVisible(false);  // its access changes now reach the picker
+    EXPECT_TRUE(press->IsActivated());
 }
 
 TEST_F(PickerTest, AClassGlobalDefinitionAimsItsPickerAtTheNewestRegisteredObject) {
