@@ -2,17 +2,22 @@
 // actions each) against a plain walk over the same actions collecting the
 // used inputs; the snap cursor's choice in a direction over 500 candidates
 // against a brute-force nearest search; rebuilding the global actions list
-// of 40 actions against sorting and keying the same 40 records by hand.
+// of 40 actions in its list container against sorting and keying the same
+// 40 records by hand, and against that plus keeping each row as a plain map.
 //
-// Release build, this machine (shared with other builds): the stack refresh
-// 580 us for 500 actions against 4.7 us for the plain walk; the refresh also
+// Release build, this machine (shared with other builds), CPU times: the
+// stack refresh 990 us for 500 actions against 3.9 us for the plain walk
+// (it ends with a rebuild of the global list, 23 rows here); the refresh also
 // sets every controller's and action's blocked state, re-collects each
 // controller's action list from its children, refreshes every action's
 // presentation twice and re-registers it with the input manager (a list
 // search each), which the walk does not do. Choosing in a direction over 500
-// candidates 20 us against 4.1 us for the nearest search (two atan2 and a
-// wrap per candidate). The global list of 40 actions (12 rows) 3.3 us
-// against 4.2 us for sorting and keying 40 records by hand.
+// candidates 19 us against 3.5 us for the nearest search (two atan2 and a
+// wrap per candidate). The global list of 40 actions (12 rows) 208 us
+// against 4.6 us for sorting and keying and 12.7 us with plain row maps:
+// each rebuild removes the 12 row widgets and copies the template (a row
+// with four cells) 12 times through the hierarchy, and writes every mapped
+// value through its reflected field.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/NewInput.h"
@@ -21,6 +26,8 @@
 #include "Core/Source/InputObjects/GamepadSnapCursor.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/ListContainer.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +55,13 @@ struct StackScene {
         SetInput(input);
         gamepad = Make<CProject_GamepadInput>(*hierarchy, "CProject_GamepadInput", "Gamepad", hierarchy->GetRoot());
         gamepad->OnLoad();
-        list = Make<CWidget>(*hierarchy, "CWidget", "List", hierarchy->GetRoot());
+        list = Make<CListContainer>(*hierarchy, "CListContainer", "List", hierarchy->GetRoot());
+        auto row = Make<CWidget>(*hierarchy, "CWidget", "Row", list->GetObjectSelf());
+        row->SetHeight(20.0f);
+        for (const char* cell : {"Icon", "Text", "Glow"}) Make<CPanel>(*hierarchy, "CPanel", cell, row->GetObjectSelf());
+        list->SetTemplate(row);
+        for (const char* mapping : {"icon=Icon->Texture Name", "text=Text->Texture Name", "highlight=Glow->Texture Name"})
+            list->AddMapping(mapping);
         gamepad->SetGlobalActionsList(list);
         gamepad->SetPriorityList({0, 1, 2, 3});
         for (int c = 0; c < controllers; ++c) {
@@ -76,7 +89,7 @@ struct StackScene {
     std::shared_ptr<CNewInput> input = CNewInput::Create();
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<CProject_GamepadInput> gamepad;
-    std::shared_ptr<CWidget> list;
+    std::shared_ptr<CListContainer> list;
     std::vector<std::shared_ptr<CGamepadInput>> controllers_;
 };
 
@@ -114,7 +127,7 @@ void BM_UpdateGlobalActionsList40(benchmark::State& state) {
     for (auto& controller : scene.controllers_) controller->SetBlockInputStack(false);
     scene.gamepad->RefreshInputStack();
     for (auto _ : state) scene.gamepad->UpdateGlobalActionsList();
-    state.counters["rows"] = static_cast<double>(scene.gamepad->GetGlobalRows().size());
+    state.counters["rows"] = static_cast<double>(scene.list->GetItemCount());
 }
 BENCHMARK(BM_UpdateGlobalActionsList40)->Unit(benchmark::kMicrosecond);
 
@@ -131,6 +144,24 @@ void BM_SortAndKey40(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortAndKey40)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same sort and keying, with each new text's row kept as a
+// plain map of its three values instead of a widget copied from a template.
+void BM_PlainRows40(benchmark::State& state) {
+    std::vector<std::pair<int32_t, std::string>> records;
+    for (int i = 0; i < 40; ++i) records.emplace_back(1 + i % 18, "Action " + std::to_string((i * 7) % 23));
+    for (auto _ : state) {
+        auto copy = records;
+        std::stable_sort(copy.begin(), copy.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::map<std::string, int32_t> keys;
+        std::vector<std::map<std::string, std::string>> rows;
+        for (auto& r : copy)
+            if (keys.emplace(r.second, r.first).second)
+                rows.push_back({{"icon", "b" + std::to_string(r.first) + ".png"}, {"text", r.second}, {"highlight", "0"}});
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_PlainRows40)->Unit(benchmark::kMicrosecond);
 
 struct CandidateScene {
     CandidateScene() {

@@ -17,7 +17,7 @@ namespace {
 #define MUSIC_MESSAGE(function, tag, ...) \
     LogMessage(__FILE__, __LINE__, "zk::CMusicManager::" function, tag, __VA_ARGS__)
 
-float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float ClampMusicVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 int32_t Platform() {
     IMorl* root = GetEngineRoot();
@@ -82,12 +82,12 @@ void CMusicManager::ApplyVolume() {
 }
 
 void CMusicManager::SetBaseVolume(float volume) {
-    m_BaseVolume = ClampVolume(volume);
+    m_BaseVolume = ClampMusicVolume(volume);
     ApplyVolume();
 }
 
 void CMusicManager::SetVolume(float volume) {
-    m_Volume = ClampVolume(volume);
+    m_Volume = ClampMusicVolume(volume);
     ApplyVolume();
 }
 

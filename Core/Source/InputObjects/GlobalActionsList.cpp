@@ -3,13 +3,13 @@
 // actions' inputs.
 
 #include "Core/Source/EngineEnumerations.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/InputObjects/GamepadInputAction.h"
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
+#include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Utilities/ValueFormat.h"
 
@@ -31,6 +31,10 @@ std::string CProject_GamepadInput::GetActionIcon(const CGamepadInputAction& acti
     return s >= 0 && s < 3 ? m_ThumbstickIcons[s] : std::string();
 }
 
+std::shared_ptr<CListContainer> CProject_GamepadInput::GetGlobalActionsList() const {
+    return m_GlobalActionsList.lock();
+}
+
 void CProject_GamepadInput::UpdateGlobalActionsList() {
     std::vector<std::shared_ptr<CGamepadInputAction>> actions = GetGlobalActions();
     if (!actions.empty())
@@ -40,30 +44,30 @@ void CProject_GamepadInput::UpdateGlobalActionsList() {
                              return PriorityLess(m_GlobalActionsPriorityList, a->GetButtonKey(), b->GetButtonKey());
                          });
     std::map<std::string, int32_t> keys;
-    std::shared_ptr<CRttiClass> list = m_GlobalActionsList.lock();
+    std::shared_ptr<CListContainer> list = GetGlobalActionsList();
     if (!list) return;
-    m_GlobalRows.clear();
+    list->Clear();
     m_SwitchBackAction.reset();
     m_CloseUpAction.reset();
     for (const std::shared_ptr<CGamepadInputAction>& action : actions) {
         if (action->IsActivated() && !action->IsBlocked()) {
             const std::string& text = action->GetActionDescription();
             if (keys.find(text) == keys.end()) {
-                m_GlobalRows.push_back(
-                    {text, GetActionIcon(*action), BoolToString(action->IsHighlighted()), std::string(), {}});
+                list->AddItem({{"icon", GetActionIcon(*action)},
+                               {"text", text},
+                               {"highlight", BoolToString(action->IsHighlighted())}});
                 keys[text] = action->GetButtonKey();
             } else {
                 // Two actions of one text share a row only through a pair
                 // definition of their inputs; without one the second is left out.
                 std::shared_ptr<CPairGamepadButtons> pair = FindPairGamepadButtons(keys[text], action->GetButtonKey());
                 if (!pair) continue;
-                for (SGlobalRow& row : m_GlobalRows) {
-                    if (row.text != text) continue;
-                    row.icon.clear();
-                    if (pair->GetMappingFilter() == "icon") row.icon = pair->GetIconTexture();
-                    else row.extra[pair->GetMappingFilter()] = pair->GetIconTexture();
-                    break;
-                }
+                // The filter names the property that shows the pair's icon;
+                // "icon" itself puts it in place of the single icon.
+                CListContainer::ItemValues values{{"icon", std::string()}};
+                values[pair->GetMappingFilter()] = pair->GetIconTexture();
+                const int32_t row = list->FindItemIndex("text", text);
+                if (row >= 0) list->UpdateItem(row, values);
             }
         }
         if (std::shared_ptr<CWidgetGamepadInputAction> widgetAction =
@@ -75,8 +79,7 @@ void CProject_GamepadInput::UpdateGlobalActionsList() {
             if (owner && owner->GetInputType() == EGamepadInputType::ZoomFrame) m_CloseUpAction = action;
         }
     }
-    if (CHierarchyObject* listObject = From(std::dynamic_pointer_cast<IHierarchyObject>(list)))
-        if (CHierarchyObject2D* object2D = listObject->GetObject2DLink()) object2D->SetTreeRenderLayer(14);
+    list->SetTreeRenderLayer(14);
 }
 
 void CProject_GamepadInput::RefreshGlobalActionIfListed(const std::shared_ptr<CGamepadInputAction>& action) {
@@ -91,38 +94,37 @@ void CProject_GamepadInput::RefreshGlobalActionIfListed(const std::shared_ptr<CG
 
 namespace {
 
-bool IsListed(const std::vector<std::shared_ptr<CGamepadInputAction>>& list,
-              const std::shared_ptr<CGamepadInputAction>& action) {
+bool IsListedGlobalAction(const std::vector<std::shared_ptr<CGamepadInputAction>>& list,
+                          const std::shared_ptr<CGamepadInputAction>& action) {
     return std::find(list.begin(), list.end(), action) != list.end();
 }
 
 }  // namespace
 
+// The row that shows an activated global action: the row of its text.
+int32_t CProject_GamepadInput::FindGlobalActionRow(const std::shared_ptr<CGamepadInputAction>& action) {
+    std::shared_ptr<CListContainer> list = GetGlobalActionsList();
+    if (!list || !action || !action->IsActivated() || !IsListedGlobalAction(GetGlobalActions(), action)) return -1;
+    return list->FindItemIndex("text", action->GetActionDescription());
+}
+
 void CProject_GamepadInput::SetGlobalActionHighlight(const std::shared_ptr<CGamepadInputAction>& action, bool on) {
-    if (!m_GlobalActionsList.lock() || !action || !action->IsActivated() || !IsListed(GetGlobalActions(), action))
-        return;
-    for (SGlobalRow& row : m_GlobalRows) {
-        if (row.text != action->GetActionDescription()) continue;
-        row.highlight = BoolToString(on);
-        return;
-    }
+    const int32_t row = FindGlobalActionRow(action);
+    if (row >= 0) GetGlobalActionsList()->UpdateItem(row, {{"highlight", BoolToString(on)}});
 }
 
 void CProject_GamepadInput::SetGlobalActionProgress(const std::shared_ptr<CGamepadInputAction>& action,
                                                     float progress) {
-    if (!m_GlobalActionsList.lock() || !action || !action->IsActivated() || !IsListed(GetGlobalActions(), action))
-        return;
-    for (SGlobalRow& row : m_GlobalRows) {
-        if (row.text != action->GetActionDescription()) continue;
-        row.progress = FloatToString(progress == 1.0f ? 0.0f : progress);
-        return;
-    }
+    const int32_t row = FindGlobalActionRow(action);
+    if (row >= 0) GetGlobalActionsList()->UpdateItem(row, {{"progress", FloatToString(progress == 1.0f ? 0.0f : progress)}});
 }
 
 std::shared_ptr<CWidget> CProject_GamepadInput::GetGlobalActionIconWidget(
-    const std::shared_ptr<CGamepadInputAction>&) {
-    // Rows of the list are described, not built as widgets of their own.
-    return nullptr;
+    const std::shared_ptr<CGamepadInputAction>& action) {
+    const int32_t row = FindGlobalActionRow(action);
+    if (row < 0) return nullptr;
+    std::shared_ptr<CHierarchyObject> icon = GetGlobalActionsList()->FindItemChild(row, {{"icon", std::string()}});
+    return icon ? CWidget::Cast(icon->GetObjectSelf()) : nullptr;
 }
 
 std::shared_ptr<CWidget> CProject_GamepadInput::GetSwitchBackActionWidget() {

@@ -1,5 +1,6 @@
 #include "Core/Source/InputObjects/HoldGamepadInputActions.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
+#include "Core/Source/InputObjects/GamepadPicker.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -12,11 +13,6 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CHoldGamepadInputAction, CGamepadInputAction, 8)
 ZK_RTTI_IMPLEMENT(CPickNextGamepadInputAction, CGamepadInputAction, 0)
 ZK_RTTI_IMPLEMENT(CHighlightGamepadInputAction, CActionLogic, 0)
-
-namespace {
-
-
-}  // namespace
 
 bool CHoldGamepadInputAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CHoldGamepadInputAction> fields(type);
@@ -73,9 +69,14 @@ std::string CPickNextGamepadInputAction::GetDebugDescription() {
 void CPickNextGamepadInputAction::Invoke() {
     std::shared_ptr<CRttiClass> keep = GetSelf();
     CGamepadInputAction::Invoke();
-    // Stepping a multi-target picker belongs to the pickers, which are not
-    // part of the engine yet; until then only the invocation happens, as
-    // under any controller that is not such a picker.
+    // Under any other controller only the invocation happens.
+    CHierarchyObject* found = From(FindAncestor(CGamepadMultiPicker::GetStaticTypeInfo()));
+    std::shared_ptr<CGamepadMultiPicker> picker = found ? rtti_pointer_cast<CGamepadMultiPicker>(found->GetSelf()) : nullptr;
+    if (!picker) return;
+    if (m_Previous)
+        picker->SelectPrevious();
+    else
+        picker->SelectNext();
 }
 
 bool CHighlightGamepadInputAction::DoFireAction() {

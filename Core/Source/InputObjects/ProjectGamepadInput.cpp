@@ -5,6 +5,7 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/InputObjects/GamepadInputAction.h"
+#include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

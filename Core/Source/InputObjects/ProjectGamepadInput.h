@@ -11,7 +11,6 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@ class CClassGlobalGamepadInput;
 class CPairGamepadButtons;
 class CGamepadInput;
 class CGamepadInputAction;
+class CListContainer;
 class CWidget;
 
 class CProject_GamepadInput : public CHierarchyObject {
@@ -75,16 +75,9 @@ public:
     std::vector<std::shared_ptr<CGamepadInput>> GetStack() const;
     // The live global actions, in the order the last stack refresh found them.
     std::vector<std::shared_ptr<CGamepadInputAction>> GetGlobalActions() const;
-    // The rows the last rebuild made: text, icon and highlight of each.
-    struct SGlobalRow {
-        std::string text;
-        std::string icon;
-        std::string highlight;
-        std::string progress;
-        // Further properties a pair definition maps its icon to.
-        std::map<std::string, std::string> extra;
-    };
-    const std::vector<SGlobalRow>& GetGlobalRows() const { return m_GlobalRows; }
+    std::shared_ptr<CListContainer> GetGlobalActionsList() const;
+    // The row of the list that shows an activated global action; -1 when none.
+    int32_t FindGlobalActionRow(const std::shared_ptr<CGamepadInputAction>& action);
 
     void SetPriorityList(const std::vector<int32_t>& list) { m_PriorityList = list; }
     void SetGlobalActionsPriorityList(const std::vector<int32_t>& list) { m_GlobalActionsPriorityList = list; }
@@ -96,7 +89,7 @@ public:
     static bool PriorityLess(const std::vector<int32_t>& list, int32_t a, int32_t b);
 
 private:
-    reference_ptr<CHierarchyObject> m_GlobalActionsList;  // "Global Actions List"
+    reference_ptr<CListContainer> m_GlobalActionsList;   // "Global Actions List"
     reference_ptr<CGamepadInput> m_DialogInput;           // "Dialog Input"
     reference_ptr<CGamepadInput> m_CutsceneInput;         // "Cutscene Input"
     std::array<std::string, 19> m_ButtonIcons;
@@ -113,7 +106,6 @@ private:
     std::shared_ptr<CGamepadInputAction> m_SwitchBackAction;
     std::shared_ptr<CGamepadInputAction> m_CloseUpAction;
     reference_ptr<CWidget> m_PadDisconnectedDialog;    // "Pad Disconnected Dialog"
-    std::vector<SGlobalRow> m_GlobalRows;
     // While the stack refresh runs, the list is rebuilt once at its end
     // rather than for every listed action whose presentation it refreshes.
     bool m_RefreshingStack = false;

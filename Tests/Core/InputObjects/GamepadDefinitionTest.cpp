@@ -1,6 +1,7 @@
 // The definition objects of the project's gamepad object (class-global
 // inputs and button pairs) and the hold and highlight actions.
 
+#include "ActionListSupport.h"
 #include "GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
@@ -60,28 +61,39 @@ TEST_F(DefinitionTest, ClassGlobalInputsFollowTheRegisteredObjectsOfTheirClass) 
     EXPECT_TRUE(gamepad->GetStack().empty());
 }
 
+// Two bumper actions of one text; the pair's texture goes to the property
+// its filter names, and the shared row's single icon is cleared.
+struct PairFilterCase {
+    const char* filter;
+    const char* row;  // text|icon|highlight of the one row
+};
+
 TEST_F(DefinitionTest, APairDefinitionGivesTwoActionsOfOneTextACombinedIcon) {
-    ASSERT_TRUE(scene.Build([](CHierarchy& h) {
-        auto* gamepad = AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
-        gamepad->SetGlobalActionsList(AddAs<CWidget>(h, "CWidget", "List")->GetSelf());
-        gamepad->SetButtonIcon(11, "lb.png");
-        auto* pair = AddAs<CPairGamepadButtons>(h, "CPairGamepadButtons", "Pair Gamepad Buttons Definitions_Bumpers",
-                                                gamepad);
-        pair->Set(12, 11, "bumpers.png", "icon");
-        auto* c = AddAs<CGamepadInput>(h, "CGamepadInput", "C");
-        for (int button : {11, 12}) {
-            auto* a = AddAs<CGamepadInputAction>(h, "CGamepadInputAction", "Gamepad Actions_" + std::to_string(button), c);
-            a->SetInput(button, 0, 0);
-            a->SetDescription("Turn page");
-        }
-    }));
-    auto gamepad = CProject_GamepadInput::GetInstance();
-    ASSERT_TRUE(gamepad->FindPairGamepadButtons(11, 12));
-    ASSERT_TRUE(gamepad->FindPairGamepadButtons(12, 11));
-    EXPECT_FALSE(gamepad->FindPairGamepadButtons(11, 11));
-    scene.Find<CGamepadInput>("C")->ActivateGamepadInput();
-    ASSERT_EQ(gamepad->GetGlobalRows().size(), 1u);
-    EXPECT_EQ(gamepad->GetGlobalRows()[0].icon, "bumpers.png");
+    const PairFilterCase cases[] = {{"icon", "Turn page|bumpers.png|0"}, {"highlight", "Turn page||bumpers.png"}};
+    for (const PairFilterCase& c : cases) {
+        GamepadScene pairScene;
+        ASSERT_TRUE(pairScene.Build([&](CHierarchy& h) {
+            auto* gamepad = AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
+            gamepad->SetGlobalActionsList(AddActionList(h)->GetSelf());
+            gamepad->SetButtonIcon(11, "lb.png");
+            auto* pair = AddAs<CPairGamepadButtons>(h, "CPairGamepadButtons",
+                                                    "Pair Gamepad Buttons Definitions_Bumpers", gamepad);
+            pair->Set(12, 11, "bumpers.png", c.filter);
+            auto* controller = AddAs<CGamepadInput>(h, "CGamepadInput", "C");
+            for (int button : {11, 12}) {
+                auto* a = AddAs<CGamepadInputAction>(h, "CGamepadInputAction",
+                                                     "Gamepad Actions_" + std::to_string(button), controller);
+                a->SetInput(button, 0, 0);
+                a->SetDescription("Turn page");
+            }
+        }));
+        auto gamepad = CProject_GamepadInput::GetInstance();
+        ASSERT_TRUE(gamepad->FindPairGamepadButtons(11, 12));
+        ASSERT_TRUE(gamepad->FindPairGamepadButtons(12, 11));
+        EXPECT_FALSE(gamepad->FindPairGamepadButtons(11, 11));
+        pairScene.Find<CGamepadInput>("C")->ActivateGamepadInput();
+        EXPECT_EQ(ListRows(*gamepad->GetGlobalActionsList()), (std::vector<std::string>{c.row})) << c.filter;
+    }
 }
 
 TEST_F(DefinitionTest, TheHoldActionWrapsPressAndReleaseAndADeactivationEndsNoHold) {

@@ -3,6 +3,7 @@
 // the priority of the actions' inputs, with highlight and hold progress;
 // the switch-back and close-up actions the hint system asks for.
 
+#include "ActionListSupport.h"
 #include "GamepadScene.h"
 
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
@@ -29,7 +30,7 @@ protected:
             auto* gamepad = AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
             gamepad->SetGlobalActionsPriorityList(priority);
             for (int b = 1; b < 19; ++b) gamepad->SetButtonIcon(b, "b" + std::to_string(b) + ".png");
-            auto* list = AddAs<CWidget>(h, "CWidget", "List");
+            auto* list = AddActionList(h);
             gamepad->SetGlobalActionsList(list->GetSelf());
             auto* c = AddAs<CGamepadInput>(h, "CGamepadInput", "C");
             c->SetInputType(type);
@@ -50,11 +51,7 @@ protected:
         controller = scene.Find<CGamepadInput>("C");
         controller->ActivateGamepadInput();
     }
-    std::vector<std::string> Rows() {
-        std::vector<std::string> rows;
-        for (const auto& row : gamepad->GetGlobalRows()) rows.push_back(row.text + "|" + row.icon + "|" + row.highlight);
-        return rows;
-    }
+    std::vector<std::string> Rows() { return ListRows(*gamepad->GetGlobalActionsList()); }
 
     GamepadScene scene;
     std::shared_ptr<CProject_GamepadInput> gamepad;
@@ -93,10 +90,31 @@ TEST_F(PresentationTest, BlockedAndHiddenActionsHaveNoRowAndTheRolesAreRemembere
     EXPECT_TRUE(Rows().empty());
 }
 
+TEST_F(PresentationTest, TheHintLookupsFindTheRowsIconUnlessTheActionHasAWidgetOfItsOwn) {
+    BuildList({{"Back", 1, 0, 0, "Back"}, {"Cancel", 2, 0, 0, "Close"}}, {}, 2);
+    auto back = scene.Find<CGamepadInputAction>("Gamepad Actions_Back");
+    auto cancel = scene.Find<CGamepadInputAction>("Gamepad Actions_Cancel");
+    std::shared_ptr<CWidget> icon = gamepad->GetGlobalActionIconWidget(cancel);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetName(), "Icon");
+    EXPECT_EQ(icon->GetParentRaw()->GetName(), "item_1");
+    EXPECT_EQ(gamepad->GetCloseUpActionWidget(), icon);
+    EXPECT_EQ(gamepad->GetSwitchBackActionWidget()->GetParentRaw()->GetName(), "item_0");
+    EXPECT_FALSE(gamepad->GetGlobalActionIconWidget(nullptr));
+
+    auto list = scene.Find<CWidget>("List");
+    back->SetPresentationWidget(list);
+    EXPECT_EQ(gamepad->GetSwitchBackActionWidget(), list);
+    gamepad->SetGlobalActionsList(nullptr);
+    gamepad->RefreshInputStack();
+    EXPECT_EQ(gamepad->GetSwitchBackActionWidget(), list);  // remembered from the last rebuild with a list
+    EXPECT_FALSE(gamepad->GetCloseUpActionWidget());
+}
+
 TEST_F(PresentationTest, OwnWidgetsShowWhileUsableAndTheHoldReportsProgressInTheRow) {
     ASSERT_TRUE(scene.Build([&](CHierarchy& h) {
         AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad")
-            ->SetGlobalActionsList(AddAs<CWidget>(h, "CWidget", "List")->GetSelf());
+            ->SetGlobalActionsList(AddActionList(h)->GetSelf());
         auto* c = AddAs<CGamepadInput>(h, "CGamepadInput", "C");
         c->SetAllowAnyGamepad(true);
         auto* own = AddAs<CGamepadInputAction>(h, "CGamepadInputAction", "Gamepad Actions_Own", c);
@@ -121,10 +139,10 @@ TEST_F(PresentationTest, OwnWidgetsShowWhileUsableAndTheHoldReportsProgressInThe
     EXPECT_TRUE(scene.Find<CWidget>("Glow")->IsVisible());
     scene.Press(2);
     scene.Advance(0.5f, 0.25f);
-    ASSERT_EQ(gamepad->GetGlobalRows().size(), 1u);
-    EXPECT_EQ(gamepad->GetGlobalRows()[0].progress, "0.5");
+    CListContainer& list = *gamepad->GetGlobalActionsList();
+    EXPECT_EQ(ListRows(list, true), (std::vector<std::string>{"Hold me||0|0.5"}));
     scene.ReleaseButton(2);
-    EXPECT_EQ(gamepad->GetGlobalRows()[0].progress, "0");
+    EXPECT_EQ(ListRows(list, true), (std::vector<std::string>{"Hold me||0|0"}));
     controller->SetBlocked(true);
     EXPECT_FALSE(shown->IsVisible());
 }

@@ -10,6 +10,7 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CGamepadProbeOwner, CWidget, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CGamepadProbeAction, CActionLogic, 0)
 ZK_RTTI_IMPLEMENT(CGamepadProbeWidget, CWidget, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CGamepadProbeBackSwitcher, CBackSwitcher, 0)
 
 std::vector<std::string>& GamepadJournal() {
     static std::vector<std::string> journal;
@@ -61,6 +62,16 @@ void CGamepadProbeWidget::GetGamepadActionTexts(int32_t action, SGamepadActionTe
 bool CGamepadProbeWidget::HandleGamepadAction(int32_t action) {
     GamepadJournal().push_back(GetName() + " handle " + std::to_string(action));
     return std::find(m_Supported.begin(), m_Supported.end(), action) != m_Supported.end();
+}
+
+void CGamepadProbeBackSwitcher::GetGamepadActions(std::vector<int32_t>& actions) {
+    actions.push_back(1);
+    actions.push_back(9);
+}
+
+bool CGamepadProbeBackSwitcher::HandleGamepadAction(int32_t action) {
+    GamepadJournal().push_back(GetName() + " handle " + std::to_string(action));
+    return action == 1 || action == 9;
 }
 
 }  // namespace zk

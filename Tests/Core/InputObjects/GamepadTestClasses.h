@@ -5,6 +5,7 @@
 // widget that supports chosen gamepad actions and records performing them.
 
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <string>
@@ -41,6 +42,14 @@ public:
     bool HandleGamepadAction(int32_t action) override;
     std::vector<int32_t> m_Supported;
     std::string m_SelectText;
+};
+
+// A way back that offers "SwitchBack" (and Select); records performing them.
+class CGamepadProbeBackSwitcher : public CBackSwitcher {
+    ZK_RTTI_CLASS(CGamepadProbeBackSwitcher)
+public:
+    void GetGamepadActions(std::vector<int32_t>& actions) override;
+    bool HandleGamepadAction(int32_t action) override;
 };
 
 }  // namespace zk

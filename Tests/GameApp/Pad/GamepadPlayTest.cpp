@@ -6,9 +6,9 @@
 
 #include "GameApp/Source/Pad/GamepadInput.h"
 #include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/GameApp/Pad/PadSource.h"
 #include "Tests/GameApp/Pad/VirtualGamepad.h"
 
-#include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/InputObjects/GamepadVibration.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -20,29 +20,8 @@ namespace {
 using namespace zk;
 using gamepadtest::AddAs;
 using gamepadtest::AddProbe;
+using padtest::PadSource;
 using padtest::VirtualGamepad;
-
-class PadSource : public ILowLevelInputSource {
-public:
-    explicit PadSource(std::shared_ptr<GamepadInput> pads) : m_pads(std::move(pads)) {}
-    void SetLowLevelInput(std::shared_ptr<ILowLevelInput> input) override { m_listener = std::move(input); }
-    int GetDeviceCapabilities() override { return CapabilityGamepad; }
-    void Update() override { m_pads->Poll(m_listener); }
-    void SetCursorPosition(const vec2&) override {}
-    vec2 GetCursorPosition() override { return {}; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const vec2&) override { return false; }
-    bool IsPointerInWindow() override { return false; }
-    vec2 GetScreenSize() override { return {100, 100}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 1; }
-    void SetGamepadVibration(const SGamepadVibration& vibration) override { m_pads->SetVibration(vibration); }
-
-private:
-    std::shared_ptr<GamepadInput> m_pads;
-    std::shared_ptr<ILowLevelInput> m_listener;
-};
 
 TEST(GamepadPlay, AVirtualPadPressInvokesTheActionAndTheWidgetsGamepadHook) {
     std::shared_ptr<GamepadInput> pads = GamepadInput::Create();  // starts the pad support first
