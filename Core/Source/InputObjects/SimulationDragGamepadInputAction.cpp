@@ -2,6 +2,7 @@
 
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -68,10 +69,17 @@ void CSimulationDragGamepadInputAction::Update(float timeStep) {
 void CSimulationDragGamepadInputAction::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CGamepadInputAction::OnPropertyChange(field);
     if (!field || !IsHierarchyLocked()) return;
-    if (field->GetName() == "Minimum shift")
-        m_MinimumShift = std::clamp(m_MinimumShift, 0.0f, 1.0f);
-    else if (field->GetName() == "Force" && m_Force < 0.0f)
+    const std::string& name = field->GetName();
+    if (name == "Minimum shift" && !(m_MinimumShift >= 0.0f && m_MinimumShift <= 1.0f))
+        m_MinimumShift = m_MinimumShift > 1.0f ? 1.0f : 0.0f;  // NaN becomes 0
+    else if (name == "Force" && !(m_Force >= 0.0f))
         m_Force = 0.0f;
+    else
+        return;
+    // The editor shows the corrected value.
+    IMorl* root = GetEngineRoot();
+    CEditorModeDispatcher* editors = root ? root->GetEditorModeDispatcher() : nullptr;
+    if (editors) editors->OnPropertyChanged(GetObjectSelf(), GetPropertyByName(name));
 }
 
 void CSimulationDragGamepadInputAction::OnGamepadStick(int32_t pad, int32_t index, const vec2& value) {

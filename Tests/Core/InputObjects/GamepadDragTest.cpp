@@ -14,6 +14,8 @@
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Services/EngineRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +268,26 @@ TEST_F(GamepadDragTest, DeselectionEndsTheDragAndADeletedTargetIsNoCrash) {
     EXPECT_TRUE(GamepadJournal().empty());
 }
 
+// Records the names of the properties reported changed.
+class ChangedPropertiesEditor : public IEditorModeListner {
+public:
+    void OnObjectRemoved(const std::shared_ptr<IHierarchyObject>&) override {}
+    void OnObjectAdded(const std::shared_ptr<IHierarchyObject>&) override {}
+    void OnPropertyChanged(const std::shared_ptr<IHierarchyObject>&, const std::shared_ptr<IProperty>& p) override {
+        changed.push_back(p ? p->GetName() : "-");
+    }
+    void OnParentChanged(const std::shared_ptr<IHierarchyObject>&, const std::shared_ptr<IHierarchyObject>&,
+                         const std::shared_ptr<CHierarchy>&) override {}
+    void OnObjectMovedUp(const std::shared_ptr<IHierarchyObject>&) override {}
+    void OnObjectMovedDown(const std::shared_ptr<IHierarchyObject>&) override {}
+    void OnObjectRenamed(const std::shared_ptr<IHierarchyObject>&) override {}
+    void ShowMessage(int32_t, const std::string&, const std::string&) override {}
+    std::vector<std::string> changed;
+};
+
 TEST_F(GamepadDragTest, EditingClampsMinimumShiftAndForce) {
+    auto editor = std::make_shared<ChangedPropertiesEditor>();
+    CMorl::Morl()->AddEditorModeListener(editor);
     std::shared_ptr<CHierarchy> editing = CMorl::Morl()->CreateHierarchy(true, false);
     auto drag = rtti_pointer_cast<CSpringDragGamepadInputAction>(
         CHierarchyObject::From(editing->CreateObject("CSpringDragGamepadInputAction", "Drag", editing->GetRoot()))
@@ -282,6 +303,11 @@ TEST_F(GamepadDragTest, EditingClampsMinimumShiftAndForce) {
     drag->SetMinimumShift(-0.5f);
     drag->OnPropertyChange(type->FindField("Minimum shift"));
     EXPECT_FLOAT_EQ(drag->GetMinimumShift(), 0.0f);
+    drag->SetForce(12.0f);
+    drag->OnPropertyChange(type->FindField("Force"));  // nothing to correct, nothing reported
+    EXPECT_FLOAT_EQ(drag->GetForce(), 12.0f);
+    EXPECT_EQ(editor->changed, (std::vector<std::string>{"Minimum shift", "Force", "Minimum shift"}));
+    CMorl::Morl()->RemoveEditorModeListener(editor);
     editing->Finalize();
 }
 
