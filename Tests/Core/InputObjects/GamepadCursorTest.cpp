@@ -132,6 +132,10 @@ TEST_F(GamepadCursorTest, TheActiveElementFollowsTheFollowWidgetWhenThereIsOne) 
     CProject_GamepadInput::GetInstance()->SetActiveElement(piece);
     scene.Advance(0.05f);
     EXPECT_EQ(piece->GetPositionAbsolute(), (vec2{40, 60}));
+    // A reference that no longer resolves: the element follows the cursor.
+    scene.scene->DestroyObject(std::static_pointer_cast<IHierarchyObject>(scene.Find<CWidget>("Follow")));
+    scene.Advance(0.05f);
+    EXPECT_EQ(piece->GetPositionAbsolute(), widget->GetPositionAbsolute());
 }
 
 TEST_F(GamepadCursorTest, AimingCountsRingSamplesAndTheCentreWins) {
