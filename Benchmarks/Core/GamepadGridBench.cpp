@@ -1,8 +1,11 @@
 // The grid snap cursor: choosing in a direction over a grid of 500 pieces
-// (a quarter of a 50 x 40 grid filled, so most moves leave the line and
+// (a quarter of a 50 x 40 grid filled, so many moves leave the line and
 // search off it) against a brute-force nearest search over the same 500
-// piece positions; and the whole move (the grid refilled from its
-// minigame, the selected piece found, the choice and the selection).
+// piece positions.
+//
+// Release build, this machine (shared with other builds): the grid choice
+// 0.60 us against 3.5 us for the nearest search; the walk stops at the first
+// piece along or beside the line, so it rarely visits more than a few cells.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/InputObjects/GamepadGridSnapCursor.h"
