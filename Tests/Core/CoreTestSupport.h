@@ -45,7 +45,10 @@ namespace reftest {
 // here.
 inline constexpr int kCoreClassCount = 146
     // The three gamepad pickers and the list container of the global actions list.
-    + 4;
+    + 4
+    // The free gamepad cursor, the follow-widget input, the grid snap cursor,
+    // the three drag actions and the touch drag proxy.
+    + 7;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

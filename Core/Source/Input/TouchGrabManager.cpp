@@ -1,11 +1,53 @@
 #include "Core/Source/Input/TouchGrabManager.h"
 
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Input/ActiveWidgetsFilter.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/TouchDragProxy.h"
+#include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
+namespace {
+
+std::weak_ptr<ITouchGrabInventory>& TouchGrabInventorySlot() {
+    static std::weak_ptr<ITouchGrabInventory> inventory;
+    return inventory;
+}
+
+// Filter kind of inventory items: the proxy stays touchable while an
+// inventory filter is active.
+constexpr int kTouchGrabItemFilterKind = 3;
+
+void HandProxyGeometry(CTouchDragProxy& proxy, CWidget& hand, bool withScale) {
+    proxy.SetWidth(hand.GetWidth());
+    proxy.SetHeight(hand.GetHeight());
+    if (withScale)
+        proxy.SetScale(hand.GetScale());
+    else
+        proxy.SetPivot(hand.GetPivot());
+    proxy.SetPositionAbsolute(hand.GetPositionAbsolute());
+    proxy.SetRotationAbsolute(hand.GetRotationAbsolute());
+}
+
+}  // namespace
+
+void SetTouchGrabInventory(const std::shared_ptr<ITouchGrabInventory>& inventory) {
+    TouchGrabInventorySlot() = inventory;
+}
+
+std::shared_ptr<ITouchGrabInventory> GetTouchGrabInventory() { return TouchGrabInventorySlot().lock(); }
+
+CTouchGrabManager::~CTouchGrabManager() {
+    if (!m_heldWidget.expired())
+        ZK_LOG_ERROR(0, "GrabManager: Object still grabbed when destoying GrabManager");
+}
+
 void CTouchGrabManager::CancelGrab() {
     if (std::shared_ptr<CWidget> held = m_heldWidget.lock()) {
+        m_heldWidget.reset();
         SGrabGestureEventInfo record;
         held->ProcessGrabCancel(&record);
     }
@@ -16,19 +58,94 @@ void CTouchGrabManager::CancelGrab() {
 void CTouchGrabManager::ReleaseGrab(const std::shared_ptr<CWidget>& widget, bool removeProxy) {
     std::shared_ptr<CWidget> held = m_heldWidget.lock();
     if (!held || held != widget) return;
+    m_heldWidget.reset();
     SGrabGestureEventInfo record;
     held->ProcessGrabCancel(&record);
-    m_heldWidget.reset();
     if (removeProxy) RemoveProxy();
 }
 
-bool CTouchGrabManager::TouchGrab(const std::shared_ptr<CWidget>&, const vec2&) { return false; }
+void CTouchGrabManager::RemoveProxy() {
+    std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock();
+    m_proxy.reset();
+    if (!proxy) return;
+    if (CHierarchy* hierarchy = proxy->GetHierarchyRaw()) hierarchy->PassToProject(proxy->GetObjectSelf());
+}
 
-bool CTouchGrabManager::OnTouchGesture(SGestureEventInfo*, const std::shared_ptr<CWidget>&) { return false; }
+bool CTouchGrabManager::TouchGrab(const std::shared_ptr<CWidget>& widget, const vec2& position) {
+    if (std::shared_ptr<CWidget> held = m_heldWidget.lock()) {
+        SGrabGestureEventInfo record;
+        record.InputDevice = 8;
+        record.Mode = 3;
+        record.Position = position;
+        record.TargetWidget = widget;
+        record.HoverWidget = widget;
+        held->ProcessGrabEnd(&record);
+        if (!record.KeepGrab) {
+            m_heldWidget.reset();
+            RemoveProxy();
+        }
+        return true;
+    }
+    m_heldWidget.reset();
+    if (!widget || !widget->IsTouchGrabbedByProxy()) return false;
+    SGrabGestureEventInfo record;
+    record.InputDevice = 8;
+    record.Mode = 3;
+    record.Position = position;
+    record.HoverWidget = widget;
+    widget->ProcessGrabStart(&record);
+    m_heldWidget = widget;
+    std::shared_ptr<ITouchGrabInventory> inventory = GetTouchGrabInventory();
+    if (inventory && inventory->IsItemObject(widget)) ShowProxyFor(widget);
+    return true;
+}
 
-void CTouchGrabManager::SetProxyTarget(const std::shared_ptr<CWidget>&) {}
+void CTouchGrabManager::ShowProxyFor(const std::shared_ptr<CWidget>& item) {
+    std::shared_ptr<ITouchGrabInventory> inventory = GetTouchGrabInventory();
+    std::shared_ptr<CWidget> hand = inventory ? inventory->GetHandWidget() : nullptr;
+    // Without a hand widget there is nowhere to lay the proxy: the item is
+    // held and dropped by tap only.
+    if (!hand) return;
+    std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock();
+    if (!proxy) {
+        CHierarchyObject* parent = hand->GetParentRaw();
+        if (!parent) return;
+        proxy = rtti_pointer_cast<CTouchDragProxy>(
+            std::static_pointer_cast<CRttiClass>(parent->CreateChild("CTouchDragProxy", "TGMDragProxy")));
+        if (!proxy) {
+            ZK_LOG_ERROR(0, "GrabManager: the drag proxy could not be created");
+            return;
+        }
+        m_proxy = proxy;
+    }
+    proxy->SetVisible(true);
+    proxy->SetInputEnabled(true);
+    HandProxyGeometry(*proxy, *hand, false);
+    if (std::shared_ptr<IInput> input = GetInput())
+        if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
+            manager->GetActiveWidgetsFilter()->AddActiveWidget(proxy, kTouchGrabItemFilterKind);
+    proxy->SetTarget(item);
+}
 
-// Nothing makes a substitute yet, so there is none to remove.
-void CTouchGrabManager::RemoveProxy() { m_proxy.reset(); }
+bool CTouchGrabManager::OnTouchGesture(SGestureEventInfo* info, const std::shared_ptr<CWidget>& widget) {
+    if (!info || info->InputDevice != 8) return false;
+    if (info->GestureType != EGestureType::Drag) return false;
+    std::shared_ptr<CWidget> held = m_heldWidget.lock();
+    std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock();
+    if (widget && held) {
+        ReleaseGrab(held, widget != proxy);
+        return true;
+    }
+    if (proxy && proxy->IsVisible()) {
+        std::shared_ptr<ITouchGrabInventory> inventory = GetTouchGrabInventory();
+        if (std::shared_ptr<CWidget> hand = inventory ? inventory->GetHandWidget() : nullptr)
+            HandProxyGeometry(*proxy, *hand, true);
+    }
+    return false;
+}
+
+void CTouchGrabManager::SetProxyTarget(const std::shared_ptr<CWidget>& widget) {
+    if (std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock()) proxy->SetTarget(widget);
+}
 
 }  // namespace zk

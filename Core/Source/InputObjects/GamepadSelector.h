@@ -37,6 +37,9 @@ public:
     bool Select(const std::shared_ptr<CWidget>& widget);
     bool RefreshActions(const std::shared_ptr<CWidget>& widget);
     void RefreshCursorVisibility();
+    // Selects the project's active element when there is one; no element
+    // leaves the selection as it is.
+    void SelectActiveElement();
 
     std::shared_ptr<CWidget> GetSelected() const { return m_Selected.lock(); }
     std::shared_ptr<CWidget> GetCursorWidget() const;

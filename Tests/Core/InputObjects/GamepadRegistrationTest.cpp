@@ -49,6 +49,12 @@ const GamepadRegisteredClass kGamepadClasses[] = {
     {"CGamepadMultiPicker", "CGamepadSelector", 0},
     {"CGamepadPicker", "CGamepadSelector", 0},
     // Cursors, the grid snap cursor and the drag actions.
+    {"CGamepadCursor", "CGamepadSelector", 0},
+    {"CGamepadCursorFollowWidgetInput", "CGamepadSelector", 0},
+    {"CGamepadGridSnapCursor", "CGamepadSnapCursor", 0},
+    {"CRotateDragGamepadInputAction", "CSimulationDragGamepadInputAction", 0},
+    {"CSimulationDragGamepadInputAction", "CGamepadInputAction", 0xc},
+    {"CSpringDragGamepadInputAction", "CSimulationDragGamepadInputAction", 8},
 };
 
 TEST(GamepadRegistration, EveryClassHasItsBaseAndFlags) {
