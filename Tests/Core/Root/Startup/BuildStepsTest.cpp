@@ -7,6 +7,7 @@
 #include "Core/Source/BuildSettings/BuildSettings.h"
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 #include "Core/Source/BuildSystem/LoadInfo.h"
+#include "Core/Source/Config/Config.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlLocalizationTestFolder.h"
@@ -140,14 +141,17 @@ TEST(EngineStartUpBuildSteps, FontsAndRendererFollowTheBuildsResourceSet) {
     EXPECT_EQ(caption.source, "sd.ttf");
     EXPECT_FLOAT_EQ(caption.genSize, 10.0f);
 
+    // The host's renderer setting gives way to atlases only.
     struct Case {
         int setting;
-        int expected;  // atlases are on (the default "UseAtlas")
+        int useAtlas;
+        int expected;
     };
-    for (const Case& c : {Case{1, 0}, Case{0, 0}}) {
+    for (const Case& c : {Case{1, 1, 0}, Case{0, 1, 0}, Case{1, 0, 1}, Case{2, 0, 2}}) {
+        root->GetConfig()->SetInt("UseAtlas", c.useAtlas);
         game.description.rendererOption = c.setting;
         zk::StartupSteps::ConfigureRenderer(*root, game.description);
-        EXPECT_EQ(game.description.rendererOption, c.expected) << c.setting;
+        EXPECT_EQ(game.description.rendererOption, c.expected) << c.setting << " " << c.useAtlas;
     }
     EXPECT_TRUE(renderer->IsDebugFlagSet(zk::StartupSteps::kRendererFlagGenerateFonts));
     zk::DestroyMorl();
@@ -172,6 +176,11 @@ TEST(EngineStartUpBuildSteps, HighResolutionSwitchedOffReadsTheLoadInformationAg
     zk::StartupSteps::ApplyBuildProfiles(*root, *profiles, height);
     EXPECT_EQ(height, 1080);
     EXPECT_EQ(ChosenFontScript(), "hd.morlfont");
+    // Its set's fonts are baked: the renderer reads their files.
+    std::shared_ptr<zk::IGfxRenderer> renderer = root->GetRenderer();
+    ASSERT_TRUE(renderer);
+    zk::StartupSteps::ConfigureRenderer(*root, game.description);
+    EXPECT_FALSE(renderer->IsDebugFlagSet(zk::StartupSteps::kRendererFlagGenerateFonts));
 
     // The player switched it off: no target height, and the load information
     // read again from the game's file chooses the standard device's set.
@@ -179,6 +188,8 @@ TEST(EngineStartUpBuildSteps, HighResolutionSwitchedOffReadsTheLoadInformationAg
     zk::StartupSteps::ApplyBuildProfiles(*root, *profiles, height);
     EXPECT_EQ(height, 0);
     EXPECT_EQ(ChosenFontScript(), "sd.morlfont");
+    zk::StartupSteps::ConfigureRenderer(*root, game.description);
+    EXPECT_TRUE(renderer->IsDebugFlagSet(zk::StartupSteps::kRendererFlagGenerateFonts));
     zk::DestroyMorl();
 }
 
