@@ -13,6 +13,7 @@
 #include "Core/Source/MorlLocalizationTestFolder.h"
 #include "Core/Source/MorlStartup.h"
 #include "Core/Source/MorlStartupBuildSteps.h"
+#include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -154,6 +155,8 @@ TEST(EngineStartUpBuildSteps, FontsAndRendererFollowTheBuildsResourceSet) {
         EXPECT_EQ(game.description.rendererOption, c.expected) << c.setting << " " << c.useAtlas;
     }
     EXPECT_TRUE(renderer->IsDebugFlagSet(zk::StartupSteps::kRendererFlagGenerateFonts));
+    // The renderer's flags outlive it: the next start-up begins without.
+    renderer->DisableDebugFlags(zk::StartupSteps::kRendererFlagGenerateFonts);
     zk::DestroyMorl();
 }
 
@@ -190,6 +193,8 @@ TEST(EngineStartUpBuildSteps, HighResolutionSwitchedOffReadsTheLoadInformationAg
     EXPECT_EQ(ChosenFontScript(), "sd.morlfont");
     zk::StartupSteps::ConfigureRenderer(*root, game.description);
     EXPECT_TRUE(renderer->IsDebugFlagSet(zk::StartupSteps::kRendererFlagGenerateFonts));
+    // The renderer's flags outlive it: the next start-up begins without.
+    renderer->DisableDebugFlags(zk::StartupSteps::kRendererFlagGenerateFonts);
     zk::DestroyMorl();
 }
 
@@ -233,6 +238,41 @@ TEST(EngineStartUpBuildSteps, LocalisationTestCollectsTheGlyphFilesPerLanguage) 
     EXPECT_NE(std::find(fonts.begin(), fonts.end(), "title_de"), fonts.end());
     zk::DestroyMorl();
     fs::remove_all(zk::LocalizationTestFolder::Path());
+}
+
+}  // namespace
+}  // namespace startuptest
+
+namespace startuptest {
+namespace {
+
+TEST(EngineStartUpBuildSteps, ASimulatedBuildHandsItsTagsToThePortingManager) {
+    struct Case {
+        const char* build;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"default", true}, Case{"no_such_build", false}}) {
+        GameFolder game;
+        game.description.simulatedBuild = c.build;
+        zk::GetPortingManager()->SetPreferredTags({"before"});
+        const size_t mark = ReadLogFile().size();
+        zk::IMorl* started = nullptr;
+        zk::CreateMorl(&started, &game.description);
+        ASSERT_TRUE(started) << c.build;
+        const std::string line = std::string("Simulation of build ") + c.build + (c.enabled ? " enabled" : " failed");
+        std::string missing;
+        EXPECT_TRUE(InOrder(LogSince(mark), {"Configuring for \"windows\" device.", line, "Zarnel core was created"},
+                            &missing))
+            << c.build << ": " << missing;
+        EXPECT_EQ(started->GetSimulatedBuildName(), c.enabled ? c.build : "") << c.build;
+        // The default build names no tags of its own: the list is replaced
+        // by its empty one; a refused simulation leaves it alone.
+        EXPECT_EQ(zk::GetPortingManager()->GetPreferredTags(),
+                  c.enabled ? std::vector<std::string>{} : std::vector<std::string>{"before"})
+            << c.build;
+        zk::DestroyMorl();
+    }
+    zk::GetPortingManager()->SetPreferredTags({});
 }
 
 }  // namespace
