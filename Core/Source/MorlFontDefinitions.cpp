@@ -3,6 +3,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/MorlLocalizationTestFolder.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -178,13 +179,17 @@ void CMorl::InitializeFonts(const std::string& scriptName, const std::string& la
 void CMorl::LoadLocalizationTestFonts(const std::string& scriptName) {
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
     if (!fileSystem) return;
+    const bool generate = m_LocalizationTest.useAtlas;
+    LocalizationTestFolder::Prepare(*fileSystem);
     const std::string remembered = fileSystem->GetLanguage();
     LoadFontScriptFile(kEngineFontScript, remembered, 1.0f, false, false);
     for (const std::string& language : m_LocalizationTest.languages) {
         fileSystem->SetLanguage(language);
-        LoadFontScriptFile(kEngineFontScript, language, 1.0f, true, m_LocalizationTest.useAtlas);
-        LoadFontScriptFile(scriptName, language, 1.0f, true, m_LocalizationTest.useAtlas);
+        LoadFontScriptFile(kEngineFontScript, language, 1.0f, true, generate);
+        LoadFontScriptFile(scriptName, language, 1.0f, true, generate);
+        if (generate) LocalizationTestFolder::CopyGeneratedFiles(*fileSystem, language);
     }
+    if (generate) LocalizationTestFolder::Mount(*fileSystem);
     fileSystem->SetLanguage(remembered);
 }
 

@@ -24,6 +24,7 @@
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
+#include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -106,48 +107,6 @@ std::string ChooseStartupProject(const HostDescription& description, IConfig& co
         config.SetString("STARTUP_PROJECT", project);
     }
     return project;
-}
-
-void SimulateBuild(CMorl& root, const HostDescription& description) {
-    const char* name = description.simulatedBuild;
-    std::shared_ptr<IBuildSystem> builds = root.GetBuildSystem();
-    std::shared_ptr<CBuildSettings_Build> build = builds ? builds->GetBuild(name) : nullptr;
-    std::shared_ptr<ILoadInfo> loadInfo = root.GetLoadInfo(false);
-    const char* profile = description.deviceProfile ? description.deviceProfile : "windows";
-    if (build && loadInfo &&
-        loadInfo->LoadFromBuild(build, profile, description.language ? description.language : "") &&
-        loadInfo->IsValid()) {
-        LogMessage(__FILE__, __LINE__, kInit, 1, "Simulation of build %s enabled", name);
-        return;
-    }
-    LogMessage(__FILE__, __LINE__, kInit, 1, "Simulation of build %s failed", name);
-}
-
-// Steps that need the load information of a real build: the HD height and
-// the packages its resource set adds.
-void ApplyBuildProfiles(CMorl& root, int32_t& hdTargetHeight) {
-    std::shared_ptr<ILoadInfo> loadInfo = root.GetLoadInfo(true);
-    std::shared_ptr<CBuildSettings_LoadInfo> settings = loadInfo ? loadInfo->GetBuildLoadInfo() : nullptr;
-    if (!settings) return;
-    if (settings->IsHDAvailable()) {
-        if (std::shared_ptr<IDeviceTypeInfo> device = root.GetDeviceTypeInfo()) {
-            const std::string profile = device->GetName();
-            auto endsWith = [&](const char* tail) {
-                const std::string t = tail;
-                return profile.size() >= t.size() && profile.compare(profile.size() - t.size(), t.size(), t) == 0;
-            };
-            if (endsWith("_1080p"))
-                hdTargetHeight = 1080;
-            else if (endsWith("_900p"))
-                hdTargetHeight = 900;
-        }
-    }
-    std::vector<std::string> packages;
-    std::vector<std::string> languagePackages;
-    std::shared_ptr<IFileSystem> fileSystem = root.GetFileSystem();
-    if (!fileSystem || !loadInfo->GetPackageLists(packages, languagePackages)) return;
-    for (const std::string& package : packages) fileSystem->AddRootDirInGame(package, false, false, false);
-    for (const std::string& package : languagePackages) fileSystem->AddRootDirInGame(package, true, false, false);
 }
 
 void ReadLocalizationTest(SLocalizationTestSettings& test, IConfig& config, IFileSystem& fileSystem) {
@@ -280,10 +239,8 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     device.reset();
 
     const std::string project = ChooseStartupProject(description, *config, *fileSystem);
-    if (description.simulatedBuild) {
-        SimulateBuild(*root, description);
-        if (root->GetLoadInfo(true)) root->m_SimulatedBuildName = description.simulatedBuild;
-    }
+    if (description.simulatedBuild && StartupSteps::SimulateBuild(*root, description))
+        root->m_SimulatedBuildName = description.simulatedBuild;
 
     std::shared_ptr<CNewInput> input = CNewInput::Create();
     SetInput(input);
@@ -293,6 +250,7 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     if (curves) curves->Load();
     SetTextureInformationManager(CTextureInformationManager::GetInstance());
     SetResourceInformationManager(CResourceInformationManager::GetInstance());
+    RegisterAllClasses();
 
     SProjectIdentity identity;
     if (root->ReadProjectIdentity(project, identity) && description.host) {
@@ -305,8 +263,10 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     if (!profiles) profiles = CProfileManager::CreateInstance();
     if (profiles && !root->IsRunningInEditor()) {
         profiles->SetGameName(identity.gameName);
+        profiles->SetDataFolderName(identity.editionSuffix);
+        profiles->SetHostName(description.host ? description.host->GetCompanyName() : std::string());
         profiles->LoadProfiles();
-        ApplyBuildProfiles(*root, root->m_HdTargetHeight);
+        StartupSteps::ApplyBuildProfiles(*root, *profiles, root->m_HdTargetHeight);
     }
 
     ReadLocalizationTest(root->m_LocalizationTest, *config, *fileSystem);
@@ -320,12 +280,9 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     SetEventReporter(std::make_shared<CEventReporter>());
 
     LoadObjectLibraries(*root, description);
-    root->InitializeFonts(std::string(), std::string(), 1.0f);
+    StartupSteps::InitializeFonts(*root);
 
-    if (CreateRenderer(description.host, root)) {
-        if (std::shared_ptr<IGfxRenderer> renderer = root->GetRenderer())
-            if (description.rendererOption != 0 && root->IsAtlasEnabled()) description.rendererOption = 0;
-    }
+    if (CreateRenderer(description.host, root)) StartupSteps::ConfigureRenderer(*root, description);
     StartAudio(*root, config.get());
 
     LogWarning(__FILE__, __LINE__, kInit, 3, "Zarnel core was created");

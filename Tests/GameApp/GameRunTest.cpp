@@ -9,14 +9,20 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sys/stat.h>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -114,6 +120,7 @@ public:
     }
     const std::string& Program() const { return m_program; }
     std::string Path(const std::string& relative) const { return m_temp.Path(relative); }
+    void Write(const std::string& relative, std::string_view bytes) const { m_temp.Write(relative, bytes); }
 
 private:
     ZarnelTest::TempFolder m_temp;
@@ -145,8 +152,6 @@ const char* const kKnownEngineErrors[] = {
     "ProfileManager: Failed to create global configuration file.",
     // The device back end logs its read-back surface as an error.
     "Renderer: Creating new mem surface",
-    // The device back end on setting the intermediate texture as target.
-    "DirectX error in function 'cD3D9BaseRenderer::DoSetRenderTarget'",
     // The project finalises its start-up node's hierarchy twice at load.
     "Attempt to finalize already finalized hierarchy!",
 };
@@ -273,6 +278,125 @@ TEST(GameRun, ASecondInstanceIsRefusedAndSigtermEndsTheFirstInOrder) {
     EXPECT_EQ(firstRun.exitCode, 0) << firstRun.log;
     const auto lines = ParseLog(firstRun.log);
     EXPECT_GT(Find(lines, "Closing the game window.", Find(lines, "Timer was reseted.")), 0) << firstRun.log;
+}
+
+// A project whose view is wider than the offscreen screen: the 1024 x 768
+// window shows a 1280 x 768 view letterboxed (its narrowest aspect is 5:3).
+constexpr const char* kWideViewProject = R"(<?xml version="1.0"?>
+<HIERARCHY>
+  <OBJECT CLASSNAME="CProject" GUID="1701147236:1:2:0:0:0:0:0:0:0:1" NAME="Fixture">
+    <SCHEMA>
+      <PROPERTY NAME="StartUp Hierarchy">1701147236:1:2:0:0:0:0:0:0:0:2</PROPERTY>
+      <PROPERTY NAME="Game name">fixture</PROPERTY>
+      <PROPERTY NAME="Native Resolution">1</PROPERTY>
+      <PROPERTY NAME="Min Clip Aspect">1.66667</PROPERTY>
+    </SCHEMA>
+    <OBJECT CLASSNAME="CProject_Hierarchy" GUID="1701147236:1:2:0:0:0:0:0:0:0:2" NAME="Start">
+      <SCHEMA>
+        <PROPERTY NAME="Filename">start.morlmap</PROPERTY>
+        <PROPERTY NAME="Is Main Menu">1</PROPERTY>
+      </SCHEMA>
+    </OBJECT>
+  </OBJECT>
+</HIERARCHY>
+)";
+
+// A scene whose visible rectangle is the whole 1280 x 768 view (it may
+// take the view's aspect), filled with one picture of that size.
+constexpr const char* kPictureMap = R"(<?xml version="1.0"?>
+<HIERARCHY>
+  <OBJECT CLASSNAME="CHierarchyRoot" GUID="1701147236:1:2:0:0:0:0:0:0:0:16" NAME="Root">
+    <OBJECT CLASSNAME="CNonWideScene2D" GUID="1701147236:1:2:0:0:0:0:0:0:0:17" NAME="Scene">
+      <SCHEMA>
+        <PROPERTY NAME="Visible rect.Top left">0:0</PROPERTY>
+        <PROPERTY NAME="Visible rect.Bottom right">1280:768</PROPERTY>
+        <PROPERTY NAME="Visible rect.Allow deformation">1</PROPERTY>
+      </SCHEMA>
+      <OBJECT CLASSNAME="CPanel" GUID="1701147236:1:2:0:0:0:0:0:0:0:18" NAME="Picture">
+        <SCHEMA>
+          <PROPERTY NAME="Texture Name">edges.png</PROPERTY>
+          <PROPERTY NAME="Width">1280</PROPERTY>
+          <PROPERTY NAME="Height">768</PROPERTY>
+        </SCHEMA>
+      </OBJECT>
+    </OBJECT>
+  </OBJECT>
+</HIERARCHY>
+)";
+
+// 1280 x 768: a red band down the left edge, a blue one down the right and
+// green between, so that a crop loses a band and a wrong scale changes one.
+std::string EdgesPicture() {
+    constexpr int kWidth = 1280, kHeight = 768, kBand = 128;
+    std::vector<unsigned char> rgb(size_t(kWidth) * kHeight * 3);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            unsigned char* p = rgb.data() + (size_t(y) * kWidth + x) * 3;
+            p[0] = x < kBand ? 255 : 0;
+            p[1] = x >= kBand && x < kWidth - kBand ? 255 : 0;
+            p[2] = x >= kWidth - kBand ? 255 : 0;
+        }
+    std::string png;
+    stbi_write_png_to_func([](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+    }, &png, kWidth, kHeight, 3, rgb.data(), kWidth * 3);
+    return png;
+}
+
+// The smallest rectangle holding every pixel the test asks about.
+struct PixelBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    void Add(int x, int y) {
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
+    bool Empty() const { return right < 0; }
+};
+
+TEST(GameRun, AWindowSmallerThanTheViewShowsTheWholeViewLetterboxed) {
+    GameFolder folder;
+    folder.Write("game/Game/fixture.morlproject", kWideViewProject);
+    folder.Write("game/Game/start.morlmap", kPictureMap);
+    folder.Write("game/Game/edges.png", EdgesPicture());
+    const std::string picture = folder.Path("frame.png");
+    const GameRun run = folder.Run({{"ZARNEL_HOST_FRAMES", "20"}, {"ZARNEL_HOST_PICTURE", picture}});
+    REQUIRE_ENGINE_START_UP(run);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("    intermTexSize: 1280,768"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("    intermTexFitToWindow: 0"), std::string::npos) << run.log;
+    // The view's target changes every frame; none of them is refused.
+    EXPECT_EQ(run.log.find("DoSetRenderTarget"), std::string::npos) << run.log;
+
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(picture.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << picture;
+    ASSERT_EQ(width, 1024);
+    ASSERT_EQ(height, 768);
+    PixelBox drawn, red, green, blue;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = pixels + (size_t(y) * width + x) * 4;
+            const bool r = p[0] > 160, g = p[1] > 160, b = p[2] > 160;
+            if (r || g || b) drawn.Add(x, y);
+            if (r && !g && !b) red.Add(x, y);
+            if (g && !r && !b) green.Add(x, y);
+            if (b && !r && !g) blue.Add(x, y);
+        }
+    stbi_image_free(pixels);
+    ASSERT_FALSE(red.Empty());
+    ASSERT_FALSE(green.Empty());
+    ASSERT_FALSE(blue.Empty());
+    // The whole view, scaled by 0.8 to 1024 x 614 between bars of 77 lines:
+    // each band keeps its 102 scaled columns at its own edge.
+    const int tolerance = 3;
+    EXPECT_NEAR(drawn.top, 77, tolerance);
+    EXPECT_NEAR(drawn.bottom, 690, tolerance);
+    EXPECT_EQ(drawn.left, 0);
+    EXPECT_EQ(drawn.right, 1023);
+    EXPECT_EQ(red.left, 0);
+    EXPECT_NEAR(red.right + 1, 102, tolerance);
+    EXPECT_EQ(blue.right, 1023);
+    EXPECT_NEAR(blue.right - blue.left + 1, 102, tolerance);
+    EXPECT_NEAR(green.bottom - green.top, 613, tolerance);
 }
 
 // The demo game beside the built executable (its option file is there when

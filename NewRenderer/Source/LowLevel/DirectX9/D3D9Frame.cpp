@@ -171,7 +171,9 @@ void cD3D9BaseRenderer::ReloadResources() {
     InitRenderWindow();
     if (std::shared_ptr<IRendererCallback> callback = m_callback.lock()) callback->OnRendererEvent(1);
     ForceStates();
-    CheckDXCall(m_device->SetViewport(&m_cacheViewport), __FILE__, "cD3D9BaseRenderer::ReloadResources", __LINE__);
+    // A reset leaves the viewport on the whole back buffer, whose size may
+    // have changed; the cache takes it over as it does on a target change.
+    CheckDXCall(m_device->GetViewport(&m_cacheViewport), __FILE__, "cD3D9BaseRenderer::ReloadResources", __LINE__);
     DoSetProjTransform(m_projection);
     DoSetViewTransform(m_view);
     DoSetWorldTransform(m_world);

@@ -28,8 +28,12 @@ void cD3D9BaseRenderer::DoSetRenderTarget(const std::shared_ptr<IRenderTarget>& 
         D3D9_CHECK(m_device->SetDepthStencilSurface(target == m_defaultTarget ? deviceTarget->GetDepthSurface()
                                                                                 : nullptr),
                    function);
-    // The device resets its viewport when the target changes.
-    D3D9_CHECK(m_device->SetViewport(&m_cacheViewport), function);
+    // The device resets its viewport to the whole new target. The cache
+    // mirrors that; the renderer's own viewport is applied again before the
+    // next clear or draw when it differs. Applying the old cached one here
+    // would be refused on a smaller target (the intermediate texture's on
+    // the window) and leave the cache saying what the device does not have.
+    D3D9_CHECK(m_device->GetViewport(&m_cacheViewport), function);
 }
 
 void cD3D9BaseRenderer::DoSetTexture(uint8_t stage, const std::shared_ptr<ITexture>& texture) {
