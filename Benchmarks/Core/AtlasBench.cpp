@@ -1,7 +1,8 @@
 // Atlas descriptors for 20,000 textures: the binary chunks against the XML
 // fallback holding the same records, each read from memory into a fresh
-// manager. Then the uv lookup of a loaded manager (ordered map by name,
-// lower-casing the query) against a plain hash map of the same rectangles.
+// manager. Then the uv lookup of a loaded manager (an open-addressed table by
+// name, matching the query lower-cased without copying it) against a plain
+// hash map of the same rectangles.
 //
 // Figures beside each case: sanitized Debug build (-O1, ASan+UBSan) on the
 // development machine; a Release build is expected to be several times faster.

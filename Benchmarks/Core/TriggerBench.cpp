@@ -100,6 +100,24 @@ void BM_StdFunctionLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
 
+// The floor the trigger's safety sets: the same loop, each call holding its
+// target through a weak reference for the length of the call, as a firing
+// does (a method may unload its own object).
+void BM_StdFunctionLoopHoldingTargets(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    std::vector<std::function<void()>> handlers;
+    for (const auto& receiver : scene.receivers)
+        handlers.emplace_back([target = std::weak_ptr<CBenchReceiver>(receiver)] {
+            if (const std::shared_ptr<CBenchReceiver> held = target.lock()) held->Hit();
+        });
+    for (auto _ : state) {
+        for (const auto& handler : handlers) handler();
+        benchmark::ClobberMemory();
+    }
+    if (scene.Hits() != static_cast<int64_t>(state.iterations()) * state.range(0)) state.SkipWithError("missed calls");
+}
+BENCHMARK(BM_StdFunctionLoopHoldingTargets)->Arg(1)->Arg(10)->Arg(100);
+
 void BM_StoredCallableCall(benchmark::State& state) {
     Scene scene(1);
     Function<void (*)()> callable;

@@ -1,8 +1,9 @@
 // One frame of a 2D scene of 2,000 objects (20 groups of 99 children, one
 // drawable each) on the null back end: the update walk, the pre-render
-// renumbering, and gathering the scene's drawables into a render list sorted
-// by key. Heap allocations per frame are counted in an untimed pass after
-// warm-up (none are expected).
+// renumbering (which also adds the scene's render pass), and gathering the
+// scene's drawables into a render list sorted by key; the frame ends by
+// clearing its passes, as drawing them does. Heap allocations per frame are
+// counted in an untimed pass after warm-up (none are expected).
 // Baseline: the same three steps on plain structures of the same shape - a
 // recursive virtual update, consecutive numbers over a flat list of
 // drawables, and their keys gathered into a vector and sorted.
@@ -62,6 +63,8 @@ struct SceneFrame {
         gfxScene->GatherObjects(list);
         list.Sort();
         benchmark::DoNotOptimize(list.GetEntries().data());
+        // A frame's passes last until the renderer has drawn them.
+        renderer->ClearRenderPasses();
     }
 
     std::shared_ptr<IGfxRenderer> renderer;

@@ -31,20 +31,21 @@ void CMorlAtlasManager::Initialize() {
         LoadAtlases();
 }
 
-void CMorlAtlasManager::Clear() { m_Textures.clear(); }
+void CMorlAtlasManager::Clear() { m_Textures.Clear(); }
 
 void CMorlAtlasManager::Store(const std::string& name, std::shared_ptr<atlas_data> record) {
-    m_Textures[name] = std::move(*record);
+    if (atlas_data* stored = m_Textures.FindOrAdd(name)) {
+        *stored = std::move(*record);
+        return;
+    }
+    LogError(__FILE__, __LINE__, "zk::CMorlAtlasManager::Store", 0, "Atlas table full, texture %s left out",
+             name.c_str());
 }
 
-const atlas_data* CMorlAtlasManager::Find(const std::string& name) const {
-    auto found = m_Textures.find(std::string_view(name));
-    return found == m_Textures.end() ? nullptr : &found->second;
-}
+const atlas_data* CMorlAtlasManager::Find(const std::string& name) const { return m_Textures.Find(name); }
 
 const atlas_data* CMorlAtlasManager::FindLowered(const std::string& name) const {
-    auto found = m_Textures.find(SAtlasLoweredName{name});
-    return found == m_Textures.end() ? nullptr : &found->second;
+    return m_Textures.FindLowered(name);
 }
 
 bool CMorlAtlasManager::HasTexture(const std::string& name) { return FindLowered(name) != nullptr; }

@@ -1,16 +1,15 @@
 #pragma once
-// The engine's atlas manager: an ordered table from texture name to its
+// The engine's atlas manager: a table from texture name to its
 // atlas record, filled from the binary descriptors (".zarnelatlas") and,
 // without load information, from their XML fallbacks.
 //
 // Descriptors are outside data: every size and count in them is checked
 // against the bytes that are really there before it is followed.
 
-#include "Core/Source/Atlas/AtlasNameHash.h"
+#include "Core/Source/Atlas/AtlasNameTable.h"
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
-#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -59,7 +58,7 @@ public:
     bool LoadDescriptorsFromXml(const std::string& path);
     bool LoadDescriptorsFromXml(const std::shared_ptr<IStreamReader>& reader);
 
-    size_t GetTextureCount() const { return m_Textures.size(); }
+    size_t GetTextureCount() const { return m_Textures.Size(); }
 
 private:
     // Chunk readers; each answers the bytes it consumed, never more than
@@ -76,8 +75,7 @@ private:
     const atlas_data* FindLowered(const std::string& name) const;
     static bool ComputeWideOffsets(atlas_rect* rects, uint32_t& width, uint32_t& height);
 
-    // Records live in the map's nodes: one memory access less per look-up.
-    std::unordered_map<std::string, atlas_data, SAtlasNameHash, SAtlasNameEqual> m_Textures;
+    CAtlasNameTable m_Textures;
     const atlas_rect m_WholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
     const std::string m_Empty;
 };

@@ -249,9 +249,11 @@ void CBaseScene2D::PreRender() {
     if (!m_GfxScene || FindEnclosingScene()) return;
     std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
     if (!renderer) return;
-    SRenderPass pass;
+    // One pass kept per thread: its scene list is reused from frame to frame.
+    thread_local SRenderPass pass;
     pass.scenes.push_back(m_GfxScene);
     renderer->AddRenderPass(pass);
+    pass.scenes.clear();
 }
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/HierarchyAndObjects/Object2DGfxUpdate.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
@@ -25,6 +26,13 @@ namespace {
 
 bool IsFinalizing(const CHierarchy* hierarchy) { return hierarchy && hierarchy->IsFinalizing(); }
 bool ResourcesLoaded(const CHierarchy* hierarchy) { return hierarchy && hierarchy->AreResourcesLoaded(); }
+
+// Empties an object's drawable list; drawables whose owner is updating them
+// stay alive until that update ends.
+void ClearGfxKeepingUpdated(const void* owner, std::vector<std::shared_ptr<IGfxObject2D>>& list) {
+    for (const std::shared_ptr<IGfxObject2D>& gfx : list) CGfxUpdateScope::KeepRemoved(owner, gfx);
+    list.clear();
+}
 
 // The renderer when the engine runs with one.
 std::shared_ptr<IGfxRenderer> ActiveRenderer() {
@@ -135,12 +143,14 @@ void CHierarchyObject2D::RemoveGfx(const std::shared_ptr<IGfxObject2D>& gfx) { R
 void CHierarchyObject2D::RemoveImage2D(const std::shared_ptr<IGfxObject2D>& gfx) {
     if (IsFinalizing(m_Hierarchy)) return;
     auto it = std::find(m_Gfx.begin(), m_Gfx.end(), gfx);
-    if (it != m_Gfx.end()) m_Gfx.erase(it);
+    if (it == m_Gfx.end()) return;
+    CGfxUpdateScope::KeepRemoved(this, *it);
+    m_Gfx.erase(it);
 }
 
 void CHierarchyObject2D::RemoveAllGfx() {
     if (!IsFinalizing(m_Hierarchy) && FindParentScene()) SetGfxScene(std::shared_ptr<IGfxScene2D>(), false);
-    m_Gfx.clear();
+    ClearGfxKeepingUpdated(this, m_Gfx);
 }
 
 void CHierarchyObject2D::SetGfxScene(const std::shared_ptr<IGfxScene2D>& scene, bool recursive) {
@@ -207,7 +217,7 @@ void CHierarchyObject2D::Uninitialize() {
     // While the hierarchy is finalised the renderer-side scenes go with it;
     // only the list is dropped.
     if (!IsFinalizing(m_Hierarchy) && !m_GfxScene.expired()) SetGfxScene(std::shared_ptr<IGfxScene2D>(), false);
-    m_Gfx.clear();
+    ClearGfxKeepingUpdated(this, m_Gfx);
     CVisibleObject::Uninitialize();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
+#include "Core/Source/HierarchyAndObjects/Object2DGfxUpdate.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 
 namespace zk {
@@ -51,8 +52,14 @@ void CHierarchyObject2D::Update(float timeStep) {
         if (m_Flight && !m_Flight->IsRunning()) m_Flight.reset();
     }
     RefreshDirtyCaches();
-    for (size_t i = 0; i < m_Gfx.size(); ++i)
-        if (const std::shared_ptr<IGfxObject2D> gfx = m_Gfx[i]) gfx->Update(timeStep);
+    if (!m_Gfx.empty()) {
+        // Called without holding each drawable (two atomic operations per
+        // drawable per frame): one removed meanwhile stays alive until the
+        // scope ends.
+        CGfxUpdateScope scope(this);
+        for (size_t i = 0; i < m_Gfx.size(); ++i)
+            if (IGfxObject2D* gfx = m_Gfx[i].get()) gfx->Update(timeStep);
+    }
     CHierarchyObject::Update(timeStep);
 }
 

@@ -290,6 +290,11 @@ private:
     vec2i m_overlayOffset{0, 0};
     bool m_vsync = true;
     std::vector<SRenderPass> m_passes;
+    // Scene lists of cleared passes, emptied but with their storage, for the
+    // next frame's passes: a steady frame adds passes without allocating.
+    std::vector<std::vector<std::shared_ptr<IGfxScene>>> m_spareSceneLists;
+    // An empty scene list, a spare one when there is one.
+    std::vector<std::shared_ptr<IGfxScene>> TakeSpareSceneList();
     std::shared_ptr<IGfxRenderWindow> m_mainWindow;
     std::shared_ptr<IGfxViewport> m_mainViewport;
     std::shared_ptr<ITexture> m_missingTexture;

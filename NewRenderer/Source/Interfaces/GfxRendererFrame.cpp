@@ -34,12 +34,26 @@ CGfxScene2D* AsScene2D(const std::shared_ptr<IGfxScene>& scene) { return dynamic
 
 }  // namespace
 
+std::vector<std::shared_ptr<IGfxScene>> CGfxRenderer::TakeSpareSceneList() {
+    if (m_spareSceneLists.empty()) return {};
+    std::vector<std::shared_ptr<IGfxScene>> list = std::move(m_spareSceneLists.back());
+    m_spareSceneLists.pop_back();
+    return list;
+}
+
 bool CGfxRenderer::AddRenderPass(const SRenderPass& pass) {
     if (pass.scenes.empty()) return false;
-    m_passes.push_back(pass);
-    SRenderPass& added = m_passes.back();
-    if (!added.target) added.target = m_mainWindow;
-    if (!added.viewport) added.viewport = m_mainViewport;
+    // Built aside first: the pass given may be one of the list's own.
+    SRenderPass added;
+    added.scenes = TakeSpareSceneList();
+    added.scenes.assign(pass.scenes.begin(), pass.scenes.end());
+    added.target = pass.target ? pass.target : m_mainWindow;
+    added.viewport = pass.viewport ? pass.viewport : m_mainViewport;
+    added.minKey = pass.minKey;
+    added.maxKey = pass.maxKey;
+    added.channelMask = pass.channelMask;
+    added.tag = pass.tag;
+    m_passes.push_back(std::move(added));
     return true;
 }
 
@@ -48,7 +62,13 @@ int CGfxRenderer::RemoveRenderPasses(uint8_t tag) {
     return static_cast<int>(m_passes.size());
 }
 
-void CGfxRenderer::ClearRenderPasses() { m_passes.clear(); }
+void CGfxRenderer::ClearRenderPasses() {
+    for (SRenderPass& pass : m_passes) {
+        pass.scenes.clear();
+        m_spareSceneLists.push_back(std::move(pass.scenes));
+    }
+    m_passes.clear();
+}
 
 void CGfxRenderer::QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target) { m_queuedTargets.push_back(target); }
 
@@ -87,8 +107,9 @@ bool CGfxRenderer::Render() {
             SRenderPass window;
             window.target = m_mainWindow;
             window.viewport = m_mainViewport;
+            window.scenes = TakeSpareSceneList();
             window.scenes.push_back(m_intermediateScene);
-            m_passes.push_back(window);
+            m_passes.push_back(std::move(window));
 
             std::shared_ptr<IRenderTarget> screen = renderer->GetRenderWindow();
             const int screenWidth = screen ? screen->GetWidth() : 0;

@@ -44,25 +44,25 @@ uint32_t GetCommitFlags() { return g_commitFlags; }
 
 bool CGfxBufferHandle::AllocVertices(int vertexType, int32_t count) {
     FreeVertices();
-    std::shared_ptr<CGfxVertexBufferManager> pool = CGfxVertexBufferManager::GetInstance();
+    CGfxVertexBufferManager* pool = CGfxVertexBufferManager::GetCurrent();
     return pool && pool->Alloc(vertexType, count, *this);
 }
 
 bool CGfxBufferHandle::AllocIndices(int32_t count, bool is32) {
     FreeIndices();
-    std::shared_ptr<CGfxIndexBufferManager> pool = CGfxIndexBufferManager::GetInstance();
+    CGfxIndexBufferManager* pool = CGfxIndexBufferManager::GetCurrent();
     return pool && pool->Alloc(count, is32, *this);
 }
 
 void CGfxBufferHandle::FreeVertices() {
     if (m_id != -1)
-        if (std::shared_ptr<CGfxVertexBufferManager> pool = CGfxVertexBufferManager::GetInstance()) pool->Free(*this);
+        if (CGfxVertexBufferManager* pool = CGfxVertexBufferManager::GetCurrent()) pool->Free(*this);
     Reset(*this);
 }
 
 void CGfxBufferHandle::FreeIndices() {
     if (m_id != -1)
-        if (std::shared_ptr<CGfxIndexBufferManager> pool = CGfxIndexBufferManager::GetInstance()) pool->Free(*this);
+        if (CGfxIndexBufferManager* pool = CGfxIndexBufferManager::GetCurrent()) pool->Free(*this);
     Reset(*this);
 }
 

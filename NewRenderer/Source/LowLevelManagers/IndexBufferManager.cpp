@@ -13,6 +13,7 @@ namespace zk {
 
 namespace {
 std::weak_ptr<CGfxIndexBufferManager> g_indexPool;
+CGfxIndexBufferManager* g_indexPoolCurrent = nullptr;
 int16_t g_indexCheckWords = 1;
 
 void FillIndexHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t checkWord) {
@@ -25,7 +26,14 @@ void FillIndexHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t
 
 void CGfxIndexBufferManager::SetInstance(const std::shared_ptr<CGfxIndexBufferManager>& instance) {
     g_indexPool = instance;
+    g_indexPoolCurrent = instance.get();
 }
+
+CGfxIndexBufferManager::~CGfxIndexBufferManager() {
+    if (g_indexPoolCurrent == this) g_indexPoolCurrent = nullptr;
+}
+
+CGfxIndexBufferManager* CGfxIndexBufferManager::GetCurrent() { return g_indexPoolCurrent; }
 
 std::shared_ptr<CGfxIndexBufferManager> CGfxIndexBufferManager::GetInstance() { return g_indexPool.lock(); }
 

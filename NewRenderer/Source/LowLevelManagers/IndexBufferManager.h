@@ -23,8 +23,16 @@ public:
         FreeList freeList;
     };
 
+    CGfxIndexBufferManager() = default;
+    ~CGfxIndexBufferManager();
+    CGfxIndexBufferManager(const CGfxIndexBufferManager&) = delete;
+    CGfxIndexBufferManager& operator=(const CGfxIndexBufferManager&) = delete;
+
     static void SetInstance(const std::shared_ptr<CGfxIndexBufferManager>& instance);
     static std::shared_ptr<CGfxIndexBufferManager> GetInstance();
+    // The instance without taking a reference, for the handles' allocations
+    // and releases (main thread, like the pool); null once it is gone.
+    static CGfxIndexBufferManager* GetCurrent();
 
     bool Alloc(int32_t count, bool is32, CGfxBufferHandle& handle);
     bool Free(CGfxBufferHandle& handle);

@@ -14,6 +14,7 @@ namespace zk {
 
 namespace {
 std::weak_ptr<CGfxVertexBufferManager> g_vertexPool;
+CGfxVertexBufferManager* g_vertexPoolCurrent = nullptr;
 int16_t g_vertexCheckWords = 1;
 
 void FillVertexHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t checkWord) {
@@ -31,7 +32,14 @@ CGfxVertexBufferManager::CGfxVertexBufferManager() {
 
 void CGfxVertexBufferManager::SetInstance(const std::shared_ptr<CGfxVertexBufferManager>& instance) {
     g_vertexPool = instance;
+    g_vertexPoolCurrent = instance.get();
 }
+
+CGfxVertexBufferManager::~CGfxVertexBufferManager() {
+    if (g_vertexPoolCurrent == this) g_vertexPoolCurrent = nullptr;
+}
+
+CGfxVertexBufferManager* CGfxVertexBufferManager::GetCurrent() { return g_vertexPoolCurrent; }
 
 std::shared_ptr<CGfxVertexBufferManager> CGfxVertexBufferManager::GetInstance() { return g_vertexPool.lock(); }
 

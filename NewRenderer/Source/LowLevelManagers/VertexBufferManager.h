@@ -25,9 +25,15 @@ public:
     };
 
     CGfxVertexBufferManager();
+    ~CGfxVertexBufferManager();
+    CGfxVertexBufferManager(const CGfxVertexBufferManager&) = delete;
+    CGfxVertexBufferManager& operator=(const CGfxVertexBufferManager&) = delete;
 
     static void SetInstance(const std::shared_ptr<CGfxVertexBufferManager>& instance);
     static std::shared_ptr<CGfxVertexBufferManager> GetInstance();
+    // The instance without taking a reference, for the handles' allocations
+    // and releases (main thread, like the pool); null once it is gone.
+    static CGfxVertexBufferManager* GetCurrent();
 
     bool Alloc(int vertexType, int32_t count, CGfxBufferHandle& handle);
     bool Free(CGfxBufferHandle& handle);

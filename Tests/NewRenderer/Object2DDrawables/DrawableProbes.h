@@ -18,6 +18,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,15 @@ template <class Interface>
 class CProbeGfx : public zk::CGfxObject2D, public Interface {
 public:
     void InvalidateGeometry() override { ++geometryRebuilds; }
+    // Runs onUpdate, when set, from inside the drawable's update.
+    void Update(float elapsedSeconds) override {
+        zk::CGfxObject2D::Update(elapsedSeconds);
+        ++updates;
+        if (onUpdate) onUpdate();
+    }
     int geometryRebuilds = 0;
+    int updates = 0;
+    std::function<void()> onUpdate;
 };
 
 class CProbeImage2D : public CProbeGfx<zk::IGfxImage2D> {

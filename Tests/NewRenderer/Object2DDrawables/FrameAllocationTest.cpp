@@ -1,0 +1,117 @@
+// A steady frame of a 2D scene allocates nothing once warm: the update walk,
+// the pre-render numbering with the scene's render pass, gathering the
+// drawables into a sorted list, and clearing the frame's passes. A process of
+// its own, because it replaces operator new to count allocations.
+
+#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderList.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
+#include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<bool> g_frameCounting{false};
+std::atomic<long long> g_frameAllocations{0};
+
+void CountFrameAllocation() {
+    if (g_frameCounting.load(std::memory_order_relaxed)) g_frameAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+// Every plain form, so that each allocation meets its own release.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+    CountFrameAllocation();
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    CountFrameAllocation();
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+
+namespace drawtest {
+namespace {
+
+using namespace zk;
+
+long long FrameAllocationsDuring(const std::function<void()>& work) {
+    g_frameAllocations = 0;
+    g_frameCounting = true;
+    work();
+    g_frameCounting = false;
+    return g_frameAllocations.load();
+}
+
+TEST(FrameAllocations, NoneOnceTheSceneIsWarm) {
+    CEngineRenderer engine;
+    ASSERT_TRUE(engine.IsCreated());
+    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
+    auto* facade = dynamic_cast<CGfxRenderer*>(renderer.get());
+    ASSERT_NE(facade, nullptr);
+    std::shared_ptr<CHierarchy> hierarchy = ZarnelTest::MakeHierarchy("Frame");
+    auto scene = rtti_pointer_cast<CBaseScene2D>(
+        std::static_pointer_cast<CRttiClass>(hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr)));
+    ASSERT_TRUE(scene);
+    std::shared_ptr<IGfxScene2D> created = renderer->CreateScene2D();
+    auto gfxScene = std::dynamic_pointer_cast<CGfxScene2D>(created);
+    ASSERT_TRUE(gfxScene);
+    scene->SetGfxScene(created);
+    // 5 groups of 20 objects, one drawable each.
+    for (int g = 0; g < 5; ++g) {
+        HierarchyObjectPtr group = hierarchy->CreateObject("CHierarchyObject2D", "G" + std::to_string(g), scene);
+        CHierarchyObject::From(group)->GetObject2DLink()->CreateCustom2D();
+        for (int c = 0; c < 19; ++c)
+            CHierarchyObject::From(hierarchy->CreateObject("CHierarchyObject2D", "C" + std::to_string(c), group))
+                ->GetObject2DLink()
+                ->CreateCustom2D();
+    }
+    // Drawables are gathered once their resources are loaded.
+    hierarchy->LoadResources();
+    CGfxRenderList list;
+    size_t passes = 0;
+    auto frame = [&] {
+        hierarchy->Update(1.0f / 60.0f);
+        renderer->SetOrderNumber(1);
+        hierarchy->PreRender();
+        passes = facade->GetRenderPasses().size();
+        list.Clear();
+        gfxScene->GatherObjects(list);
+        list.Sort();
+        renderer->ClearRenderPasses();
+    };
+    // The first frames size the walk records, the pass lists and the render list.
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(FrameAllocationsDuring([&] {
+                  for (int i = 0; i < 10; ++i) frame();
+              }),
+              0);
+    // The frame did its work: one pass for the scene, every drawable gathered.
+    EXPECT_EQ(passes, 1u);
+    EXPECT_EQ(list.GetEntries().size(), 100u);
+    hierarchy->Finalize();
+}
+
+}  // namespace
+}  // namespace drawtest
