@@ -305,6 +305,8 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     if (!profiles) profiles = CProfileManager::CreateInstance();
     if (profiles && !root->IsRunningInEditor()) {
         profiles->SetGameName(identity.gameName);
+        // Each edition keeps its own profiles.
+        profiles->SetDataFolderName(identity.editionSuffix);
         profiles->LoadProfiles();
         ApplyBuildProfiles(*root, root->m_HdTargetHeight);
     }
