@@ -108,6 +108,8 @@ void BM_MapSwitch_Project(benchmark::State& state) {
         game.project->UpdateProject(1.0 / 60.0);
         next = 1 - next;
     }
+    // Every switch must have landed: the last target is the current node.
+    if (game.project->GetCurrentNode() != game.nodes[1 - next]) state.SkipWithError("the switches did not land");
     state.counters["objects"] = kSwitchMapObjects;
 }
 BENCHMARK(BM_MapSwitch_Project)->Unit(benchmark::kMicrosecond);
