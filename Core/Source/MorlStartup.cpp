@@ -263,6 +263,7 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     if (!profiles) profiles = CProfileManager::CreateInstance();
     if (profiles && !root->IsRunningInEditor()) {
         profiles->SetGameName(identity.gameName);
+        // Each edition keeps its own profiles.
         profiles->SetDataFolderName(identity.editionSuffix);
         profiles->SetHostName(description.host ? description.host->GetCompanyName() : std::string());
         profiles->LoadProfiles();

@@ -48,7 +48,9 @@ inline constexpr int kCoreClassCount = 146
     + 4
     // The free gamepad cursor, the follow-widget input, the grid snap cursor,
     // the three drag actions and the touch drag proxy.
-    + 7;
+    + 7
+    // The game map, the hint-logic hook and the notification position pair.
+    + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

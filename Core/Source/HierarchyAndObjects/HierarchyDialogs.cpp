@@ -38,7 +38,7 @@ void CHierarchy::RemoveDialog(const std::shared_ptr<CDialog>& dialog) {
     for (size_t i = m_DialogStack.size(); i-- > 0;) {
         if (m_DialogStack[i].lock() != dialog) continue;
         m_DialogStack.erase(m_DialogStack.begin() + static_cast<std::ptrdiff_t>(i));
-        if (std::shared_ptr<CProject> project = ProjectOf(*this)) project->OnHideDialog(m_DialogStack.empty());
+        if (std::shared_ptr<CProject> project = ProjectOf(*this)) project->OnDialogHidden(m_DialogStack.empty());
         return;
     }
 }

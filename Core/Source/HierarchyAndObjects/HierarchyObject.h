@@ -198,6 +198,17 @@ public:
     // The event of the outermost FireActions in progress, empty when none.
     static std::string GetCurrentEventName();
     static int GetFiringDepth();
+
+    // Achievement reports (HierarchyObjectAchievements.cpp): an event about
+    // object, sent by sender to the achievements of the sender's project;
+    // nothing without a project or achievements. A negative time means
+    // none: the achievements stamp the event with the game time.
+    static void NotifyAchievementEvent(const HierarchyObjectPtr& sender, int32_t event, int32_t category,
+                                       const HierarchyObjectPtr& object, float time);
+    static void NotifyAchievementValue(const HierarchyObjectPtr& sender, int32_t event, int32_t category,
+                                       float time);
+    static void NotifyAchievementResult(const HierarchyObjectPtr& sender, int32_t event, int32_t attribute,
+                                        int32_t category, const HierarchyObjectPtr& object, float time);
     // Nested FireActions deeper than this are refused with a log line, so an
     // action chain that fires its own event cannot exhaust the stack.
     static constexpr int kMaxFiringDepth = 64;

@@ -190,10 +190,6 @@ void CProject::OnShowDialog(bool firstDialog) {
     if (firstDialog) FireTrigger("OnOpenDialog");
 }
 
-void CProject::OnHideDialog(bool stackEmpty) {
-    if (stackEmpty) FireTrigger("OnHideDialog");
-}
-
 void CProject::RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud) {
     if (!hud) return;
     for (const auto& known : typedHUDs)

@@ -78,7 +78,8 @@ public:
     // The dialog stack of a hierarchy of the project changed: the first
     // dialog opened fires "OnOpenDialog"; the last one gone, "OnHideDialog".
     virtual void OnShowDialog(bool firstDialog);
-    virtual void OnHideDialog(bool stackEmpty);
+    // ProjectDialogHidden.cpp.
+    virtual void OnDialogHidden(bool lastDialog);
 
     // Loading (ProjectLoading.cpp).
     void DoLoadProject();

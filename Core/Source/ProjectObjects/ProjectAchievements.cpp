@@ -8,6 +8,7 @@
 #include "Core/Source/ProjectObjects/ProfileMonitor.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Core/Source/XMLParser/XmlDocument.h"
@@ -22,6 +23,11 @@ namespace zk {
 namespace {
 
 constexpr const char* kPrimaryType = "Primary Type";
+constexpr const char* kNotificationPositions = "Notification Positions";
+
+std::shared_ptr<CDropDownList> NotificationPositionClasses() {
+    return CreateClassDropDownList("CServiceNotificationPositionPair");
+}
 constexpr const char* kNotify = "zk::CProject_Achievements::Notify";
 constexpr const char* kProcess = "zk::CProject_Achievements::ProcessQueue";
 
@@ -51,6 +57,9 @@ bool CProject_Achievements::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field(kPrimaryType, &C::m_PrimaryType);
     fields.Field("Keep Completed Global", &C::m_KeepCompletedGlobal)
         .Description("Check to keep completed achievement global.");
+    fields.Plain("", kNotificationPositions, kFieldDropDown)
+        .DropDown(&NotificationPositionClasses)
+        .Description("Where native achievement notification should be presented.");
     return true;
 }
 
@@ -292,7 +301,6 @@ void CProject_Achievements::Initialize() {
     ApplyNotificationPositions();
 }
 
-void CProject_Achievements::ApplyNotificationPositions() {}
 
 void CProject_Achievements::Uninitialize() {
     CProject_Hierarchy::Uninitialize();
@@ -327,6 +335,7 @@ void CProject_Achievements::OnPropertyChange(const std::shared_ptr<CClassField>&
         LoadState();
         if (m_container) m_container->RefreshAchievements();
     }
+    if (field && field->GetName() == kNotificationPositions) ApplyNotificationPositions();
     CProject_Hierarchy::OnPropertyChange(field);
 }
 

@@ -4,12 +4,15 @@
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -175,8 +178,10 @@ void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
                 }
             break;
         case SHintAction::MapHint:
-            // Travel on the map comes with the map objects; counted.
             ++ffHintsOnMap;
+            if (std::shared_ptr<CGameMap> map =
+                    action->mapObject ? rtti_pointer_cast<CGameMap>(action->mapObject->GetSelf()) : nullptr)
+                map->PerformHintTravel();
             break;
         case SHintAction::UseItemV2OnObject:
             ++ffActiveElements;
@@ -188,6 +193,16 @@ void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
         case SHintAction::Custom:
             // Without a hint hook the step is counted and does nothing.
             ++ffOther;
+            if (!action->hintHook) break;
+            if (action->kind == SHintAction::CustomOnTarget) {
+                std::shared_ptr<CHierarchyObject> target = action->target.lock();
+                action->hintHook->ExecuteHintOn(target ? target->GetObjectSelf() : nullptr);
+            } else if (action->kind == SHintAction::CustomWithItem) {
+                std::shared_ptr<CHierarchyObject> item = action->item.lock();
+                action->hintHook->ExecuteHintWith(item ? item->GetObjectSelf() : nullptr);
+            } else {
+                action->hintHook->ExecuteHint();
+            }
             break;
         case SHintAction::CollectElement:
             ++ffCollectedObjects;
@@ -208,15 +223,15 @@ void CProject::FastForwardReport() {
     LogMessage(__FILE__, __LINE__, function, 0, "-- Fast Forward Report --");
     LogMessage(__FILE__, __LINE__, function, 0, "Steps:\t%d\t-\t%d", ffFirstStep, ffLastStep);
     const struct {
-        const char* name;
+        const char* format;
         int* counter;
-    } counters[] = {{"Collected objects", &ffCollectedObjects}, {"Active elements", &ffActiveElements},
-                    {"Minigames", &ffMinigames},                {"HOs", &ffHOs},
-                    {"Switchers", &ffSwitchers},                {"Zooms", &ffZooms},
-                    {"Hints on map", &ffHintsOnMap},            {"Other", &ffOther},
-                    {"Skipped", &ffSkipped}};
+    } counters[] = {{"Minigame:\t\t%d", &ffMinigames},        {"HO:\t\t\t%d", &ffHOs},
+                    {"Switchers:\t\t%d", &ffSwitchers},       {"Zoom:\t\t%d", &ffZooms},
+                    {"Collect object\t%d", &ffCollectedObjects}, {"AE:\t\t\t%d", &ffActiveElements},
+                    {"Hint on map:\t%d", &ffHintsOnMap},       {"Other:\t\t%d", &ffOther},
+                    {"Skipped:\t\t%d", &ffSkipped}};
     for (const auto& counter : counters) {
-        LogMessage(__FILE__, __LINE__, function, 0, "%s:\t%d", counter.name, *counter.counter);
+        LogMessage(__FILE__, __LINE__, function, 0, counter.format, *counter.counter);
         *counter.counter = 0;
     }
 }
@@ -284,9 +299,12 @@ void CProject::FastForwardBeforeSaveGame(int extraModes) {
         FastForwardMap(currentHierarchy, extraModes | 3);
         structureHierarchy->LeaveLocation();
         FastForwardMap(currentHierarchy, extraModes | 5);
+        // What the maps passed reported counts before the save.
+        if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements()) achievements->ProcessQueue();
         request = SMapSwitchRequest{};
         run = GetActiveSwitcher(request, true, true);
     }
+    if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements()) achievements->ProcessQueue();
 }
 
 }  // namespace zk

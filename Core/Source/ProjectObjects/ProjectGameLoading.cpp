@@ -24,6 +24,7 @@
 #include "Core/Source/ProjectObjects/SaveGamePackage.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/GameContentReports.h"
 #include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -345,6 +346,7 @@ void CProject_GameContent::FinishLoad(SLoadState& state) {
         GameStarted();
         startedNow = true;
     }
+    ReportGameContentOpened(GetKind(), GetContentName());
     m_TimingFlag = true;
     const float seconds = static_cast<float>(m_PlayTime) * 0.001f;
     NotifyGameEvent(state.project, EAchievementEvent::Enter, true, seconds);
@@ -446,7 +448,9 @@ void CProject_GameContent::UnloadGame() {
         if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
             profile->EndGameContent(GetContentName());
         NotifyGameEvent(project, EAchievementEvent::Finish, false, 0.0f);
+        ReportGameContentCompleted(GetKind(), GetContentName());
     }
+    ReportGameContentClosed(GetKind(), GetContentName());
     m_TimingFlag = false;
     NotifyGameEvent(project, EAchievementEvent::Leave, false, 0.0f);
     if (std::shared_ptr<CProject_Achievements> achievements = project ? project->GetAchievements() : nullptr)

@@ -2,6 +2,8 @@
 // the game content when the switch leaves or enters one, bind the new map,
 // bring the HUD along, enter it and fade in. Main thread only.
 
+#include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
@@ -40,6 +42,13 @@ void ClearActiveWidgets() {
     std::shared_ptr<IInput> input = GetInput();
     std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
     if (widgets) widgets->GetActiveWidgetsFilter()->ClearAllFilters();
+}
+
+// The project reports entering and leaving levels and chapters; no time:
+// the achievements stamp the game time.
+void NotifySwitchAchievement(CProject& project, int32_t event, int32_t category, CHierarchyObject* node) {
+    CHierarchyObject::NotifyAchievementEvent(project.GetObjectSelf(), event, category,
+                                             node ? node->GetObjectSelf() : nullptr, -1.0f);
 }
 
 }  // namespace
@@ -133,11 +142,16 @@ void CProject::DoSwitchMap() {
     for (const std::weak_ptr<CProject_TypedHUD>& weak : typedHUDs)
         if (std::shared_ptr<CProject_TypedHUD> hud = weak.lock()) hud->DetachForNode(target, currentNode);
 
+    if (currentNode && IsGameContentNode(currentNode.get()))
+        NotifySwitchAchievement(*this, EAchievementEvent::Leave, EAchievementCategory::Level, currentNode.get());
     std::shared_ptr<CProject_Chapter> chapter;
     if (target && IsGameContentNode(target.get()))
         chapter = rtti_pointer_cast<CProject_Chapter>(
             std::static_pointer_cast<CRttiClass>(target->FindAncestor(CProject_Chapter::GetStaticTypeInfo())));
-    if (currentChapter && currentChapter != chapter) currentChapter.reset();
+    if (currentChapter && currentChapter != chapter) {
+        NotifySwitchAchievement(*this, EAchievementEvent::Leave, EAchievementCategory::Chapter, currentChapter.get());
+        currentChapter.reset();
+    }
 
     SwitchPerContentState(currentNode, target, switcher, forceNewGame);
 
@@ -214,8 +228,11 @@ void CProject::SwitchPerContentState(const std::shared_ptr<CProject_Hierarchy>& 
     }
     if (previousInContent && target->CanEnterFromGame() && switcher)
         openedFromGameMenu = switcher->ShowsInGameMenuOnBack();
-    if (targetInContent && previousFromGame && previous->GetClassName() != "CProject_StrategyGuide")
+    if (targetInContent && previousFromGame && previous->GetClassName() != "CProject_StrategyGuide") {
         showMenuAfterFadeIn = openedFromGameMenu;
+        // The extras' sounds stop and are kept aside while the game comes back.
+        if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->StopAllSounds();
+    }
 }
 
 void CProject::EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& target,
@@ -248,7 +265,11 @@ void CProject::EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& targ
         SaveCurrentGame(false);
         autoSaveRequested = false;
     }
-    if (chapter && chapter != currentChapter) currentChapter = chapter;
+    if (chapter && chapter != currentChapter) {
+        NotifySwitchAchievement(*this, EAchievementEvent::Enter, EAchievementCategory::Chapter, chapter.get());
+        currentChapter = chapter;
+    }
+    if (inContent) NotifySwitchAchievement(*this, EAchievementEvent::Enter, EAchievementCategory::Level, target.get());
     target->OnEnter(currentGameContent);
     MarkHierarchyForReload(target);
     if (structureHierarchy) {

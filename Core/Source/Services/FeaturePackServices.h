@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zk {
 
@@ -20,6 +21,9 @@ inline constexpr int kFeaturePackReportingArgument = 1;
 class IFeaturePackService {
 public:
     virtual ~IFeaturePackService() = default;
+    // Where the service presents its own achievement notifications; services
+    // without such notifications ignore it.
+    virtual void SetNotificationPosition(int /*position*/) {}
 };
 
 // Service 15: counts the game's events for the publisher.
@@ -54,6 +58,23 @@ public:
     virtual void OnItemEvent() = 0;
 };
 
+// The pack's event-reporting service: how a player's game runs, by content.
+// kind is the content's kind number, name its name.
+class IFeaturePackEventReporter {
+public:
+    virtual ~IFeaturePackEventReporter() = default;
+    virtual void ReportGameContentOpened(int kind, const std::string& name) = 0;
+    virtual void StopTimedPlayReport(int kind, const std::string& name) = 0;
+    virtual void StartTimedPlayReport(int kind, const std::string& name) = 0;
+    virtual void ReportGameContentClosed(int kind, const std::string& name) = 0;
+    virtual void ReportGameContentCompleted(int kind, const std::string& name) = 0;
+    virtual void OnEnterBackground() = 0;
+    virtual void OnEnterForeground() = 0;
+    virtual void CommitEventTracking() = 0;
+    virtual bool IsOverlayShown() = 0;
+    virtual void HideOverlay() = 0;
+};
+
 class IFeaturePack {
 public:
     virtual ~IFeaturePack() = default;
@@ -68,6 +89,10 @@ public:
     virtual std::shared_ptr<IGameEventReporter> GetGameEventReporter() = 0;
     // Empty when the pack was made without a dashboard.
     virtual std::shared_ptr<IDashboardService> GetDashboardService() { return nullptr; }
+    // Empty when the pack offers no event reporting.
+    virtual std::shared_ptr<IFeaturePackEventReporter> GetEventReporter() { return nullptr; }
+    // The service of that name; empty when the pack has none.
+    virtual std::shared_ptr<IFeaturePackService> FindService(const std::string& /*name*/) { return nullptr; }
 };
 
 }  // namespace zk

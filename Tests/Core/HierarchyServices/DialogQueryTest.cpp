@@ -28,9 +28,9 @@ public:
         Journal().push_back(std::string("show ") + (firstDialog ? "first" : "over"));
         CProject::OnShowDialog(firstDialog);
     }
-    void OnHideDialog(bool stackEmpty) override {
-        Journal().push_back(std::string("hide ") + (stackEmpty ? "empty" : "left"));
-        CProject::OnHideDialog(stackEmpty);
+    void OnDialogHidden(bool lastDialog) override {
+        Journal().push_back(std::string("hide ") + (lastDialog ? "empty" : "left"));
+        CProject::OnDialogHidden(lastDialog);
     }
 };
 

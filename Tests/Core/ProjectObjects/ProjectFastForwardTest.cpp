@@ -6,7 +6,10 @@
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Include/RTTI/ClassRegistration.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 
@@ -17,6 +20,33 @@
 #include <string>
 
 namespace projecttest {
+
+// A hint hook that notes what it was asked to do.
+class CNotingHintHook : public zk::CHintLogicObjectHook {
+    ZK_RTTI_CLASS(CNotingHintHook)
+public:
+    CNotingHintHook() = default;
+    bool ExecuteHint() override {
+        calls.push_back("hint");
+        return true;
+    }
+    bool ExecuteHintWith(const zk::HierarchyObjectPtr& object) override {
+        calls.push_back("with " + NameOf(object));
+        return true;
+    }
+    bool ExecuteHintOn(const zk::HierarchyObjectPtr& object) override {
+        calls.push_back("on " + NameOf(object));
+        return true;
+    }
+    static std::string NameOf(const zk::HierarchyObjectPtr& object) {
+        zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
+        return held ? held->GetName() : "-";
+    }
+    std::vector<std::string> calls;
+};
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CNotingHintHook, zk::CHintLogicObjectHook, 0)
+
 namespace {
 
 // Answers each search with the next scripted list; nothing once the script
@@ -72,6 +102,8 @@ struct FastForwardGame {
             FileBuilder map1;
             auto scene1 = map1.Add<zk::CNonWideScene2D>("Level1Scene");
             map1.Add<zk::CGameObject>("Chest", scene1);
+            map1.Add<zk::CGameMap>("TravelMap", scene1);
+            map1.Add<CNotingHintHook>("Hook", scene1);
             map1.Add<zk::CLocationSwitcher>("ToLevel2", scene1)->m_Target = level2;
             map1.Save(world.Game(), "level1.morlmap");
             FileBuilder map2;
@@ -140,12 +172,12 @@ TEST(FastForward, ThirtyIdleStepsKeepRunningTheThirtyFirstStopsWithAReport) {
     EXPECT_TRUE(log.Has('e', "HintSystem found no action to take! Stop FastForward!"));
     EXPECT_TRUE(log.Has('m', "-- Fast Forward Report --"));
     EXPECT_TRUE(log.Has('m', "Steps:\t0\t-\t52"));
-    EXPECT_TRUE(log.Has('m', "Collected objects:\t1"));
-    EXPECT_TRUE(log.Has('m', "Skipped:\t51"));
+    EXPECT_TRUE(log.Has('m', "Collect object\t1"));
+    EXPECT_TRUE(log.Has('m', "Skipped:\t\t51"));
 
     // The counters start again from zero; the step range goes on.
     game.project->FastForwardReport();
-    EXPECT_TRUE(log.Has('m', "Skipped:\t0"));
+    EXPECT_TRUE(log.Has('m', "Skipped:\t\t0"));
     EXPECT_TRUE(log.Has('m', "Steps:\t0\t-\t52"));
 }
 
@@ -241,6 +273,39 @@ TEST(FastForward, BeforeASaveTheGameLeavesACutSceneForTheNextLocation) {
     game.project->GetGameContent()->GameFinished();
     game.project->FastForwardBeforeSaveGame(0);
     EXPECT_EQ(game.NodeName(), "Cut");
+}
+
+TEST(FastForward, MapHintsTravelAndHintHooksPerformTheirHints) {
+    LogCapture log;
+    FastForwardGame game;
+    ASSERT_TRUE(game.project);
+    auto chest = game.Object("Chest");
+    auto hook = FindAs<CNotingHintHook>(game.Current(), "Hook");
+    auto map = FindAs<zk::CGameMap>(game.Current(), "TravelMap");
+    auto level2 = FindAs<zk::CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Level2");
+    ASSERT_TRUE(chest && hook && map && level2);
+    map->SetHintTravelTarget(level2);
+
+    auto custom = [&](int kind, bool withHook) {
+        auto action = Action(kind, chest);
+        action->item = chest;
+        if (withHook) action->hintHook = hook;
+        return action;
+    };
+    game.hints->script.push_back(custom(zk::SHintAction::CustomOnTarget, true));
+    game.hints->script.push_back(custom(zk::SHintAction::CustomWithItem, true));
+    game.hints->script.push_back(custom(zk::SHintAction::Custom, true));
+    game.hints->script.push_back(custom(zk::SHintAction::Custom, false));  // no hook: counted only
+    auto travel = Action(zk::SHintAction::MapHint, nullptr);
+    travel->mapObject = map;
+    game.hints->script.push_back(travel);
+    game.project->FastForward(nullptr, true);
+    for (int i = 0; i < 7; ++i) game.Frame();
+    EXPECT_EQ(hook->calls, (std::vector<std::string>{"on Chest", "with Chest", "hint"}));
+    EXPECT_EQ(game.NodeName(), "Level2") << "the map hint's travel took the game to its location";
+    game.project->StopFastForward();
+    EXPECT_TRUE(log.Has('m', "Other:\t\t4"));
+    EXPECT_TRUE(log.Has('m', "Hint on map:\t1"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 namespace zk {
 
+class CHintLogicObjectHook;
+
 // One thing a hint points at: its kind says what to do with the target and
 // the item.
 struct SHintAction {
@@ -35,6 +37,10 @@ struct SHintAction {
     int kind = CollectObject;
     std::weak_ptr<CHierarchyObject> target;
     std::weak_ptr<CHierarchyObject> item;
+    // The map object of a map hint (kind 9) and the hook of a custom hint
+    // (kinds 11 to 13).
+    std::shared_ptr<CHierarchyObject> mapObject;
+    std::shared_ptr<CHintLogicObjectHook> hintHook;
 };
 
 class CHintSystem {

@@ -1,0 +1,9 @@
+#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
+
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CHintLogicObjectHook, CHierarchyObject, 0)
+
+}  // namespace zk

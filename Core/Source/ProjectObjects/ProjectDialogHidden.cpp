@@ -1,0 +1,39 @@
+// The last dialog over the game has gone: the game's input, cursor and
+// sounds come back before the project's "OnHideDialog" fires.
+
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/Services/Services.h"
+
+namespace zk {
+
+namespace {
+
+// The layer a dialog's cursor request sits on.
+constexpr int kDialogCursorLayer = 17;
+
+IActiveWidgetsFilter* ProjectWidgetsFilter() {
+    std::shared_ptr<IInput> input = GetInput();
+    std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
+    return widgets ? widgets->GetActiveWidgetsFilter() : nullptr;
+}
+
+}  // namespace
+
+void CProject::OnDialogHidden(bool lastDialog) {
+    if (!lastDialog) return;
+    if (currentNode && IsGameContentNode(currentNode.get())) {
+        if (IActiveWidgetsFilter* filter = ProjectWidgetsFilter()) filter->ClearAllFilters();
+        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(kDialogCursorLayer);
+        if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->PauseAll(false);
+    }
+    FireTrigger("OnHideDialog");
+    // The dialogs' restriction of the widgets is lifted.
+    if (IActiveWidgetsFilter* filter = ProjectWidgetsFilter()) filter->ClearFilter(FilterDialog);
+}
+
+}  // namespace zk
