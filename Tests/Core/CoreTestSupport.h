@@ -43,7 +43,7 @@ namespace reftest {
 // scenario; the game object and the HUD.
 // Tests that link the core alone count on it; a new core class changes it
 // here.
-inline constexpr int kCoreClassCount = 145;
+inline constexpr int kCoreClassCount = 147;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
