@@ -14,6 +14,8 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RTTI/TriggerDef.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
@@ -187,6 +189,25 @@ void BM_WindowChangedPlainWalkBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowChangedPlainWalkBaseline)->Unit(benchmark::kMicrosecond);
 
+// The same walk looking the method up by name on every object: what the
+// per-class table of the window-change walk saves.
+void LookUpPerObject(CHierarchyObject* object, const std::shared_ptr<CFunctionType>& signature, int& found) {
+    if (object->GetClassTypeInfoRaw()->FindFunction("OnWindowChanged", signature)) ++found;
+    for (CHierarchyObject* child : object->GetChildren()) LookUpPerObject(child, signature, found);
+}
+
+void BM_WindowChangedLookupPerObject(benchmark::State& state) {
+    AroundGame game;
+    auto signature = CProject::GetStaticTypeInfo()->FindTriggerDef("OnWindowChanged")->GetFunctionType();
+    int found = 0;
+    for (auto _ : state)
+        for (const auto& hierarchy : game.shown)
+            if (hierarchy) LookUpPerObject(CHierarchyObject::From(hierarchy->GetRoot()), signature, found);
+    benchmark::DoNotOptimize(found);
+    state.counters["objects"] = static_cast<double>(game.CountShown());
+}
+BENCHMARK(BM_WindowChangedLookupPerObject)->Unit(benchmark::kMicrosecond);
+
 void BM_CheatJumpOffered(benchmark::State& state) {
     AroundGame game;
     for (auto _ : state) benchmark::DoNotOptimize(game.project->JumpToCheatLocation("no such level"));
@@ -212,4 +233,12 @@ BENCHMARK(BM_CheatPlainWalkBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The engine's start-up: every class queued by static initialisation.
+    if (!zk::CRTTISystem::RegisterStaticTypes()) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

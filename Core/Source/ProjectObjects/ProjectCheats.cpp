@@ -51,9 +51,16 @@ const std::vector<int>& CheatKeyList() {
 // Cheat texts compare as bytes: same length, same bytes, case kept.
 bool NodeHasCheat(const CProject_Hierarchy& node, const std::string& cheat) { return node.m_Cheat == cheat; }
 
-void CollectTreeDepthFirst(CHierarchyObject* object, std::vector<std::shared_ptr<CHierarchyObject>>& out) {
+// An object offered the text, kept alive while the others are asked (a
+// reaction may remove objects).
+struct SCheatTarget {
+    std::shared_ptr<CRttiClass> keep;
+    CHierarchyObject* object;
+};
+
+void CollectTreeDepthFirst(CHierarchyObject* object, std::vector<SCheatTarget>& out) {
     if (!object) return;
-    if (auto self = rtti_pointer_cast<CHierarchyObject>(object->GetSelf())) out.push_back(std::move(self));
+    if (std::shared_ptr<CRttiClass> self = object->GetSelf()) out.push_back({std::move(self), object});
     for (CHierarchyObject* child : object->GetChildren()) CollectTreeDepthFirst(child, out);
 }
 
@@ -140,12 +147,16 @@ std::shared_ptr<CProject_Hierarchy> CProject_GameContent::ExecuteCheats(const st
         }
     }
     // No node has the text: the objects of the loaded maps may react to it.
-    std::vector<std::shared_ptr<CHierarchyObject>> objects;
+    std::vector<SCheatTarget> objects;
+    size_t total = 0;
+    for (const auto& [id, entry] : m_CachedMaps)
+        if (entry.hierarchy) total += entry.hierarchy->GetObjectCount();
+    objects.reserve(total);
     for (const auto& [id, entry] : m_CachedMaps) {
         if (!entry.hierarchy) continue;
         CollectTreeDepthFirst(CHierarchyObject::From(entry.hierarchy->GetRoot()), objects);
     }
-    for (const std::shared_ptr<CHierarchyObject>& object : objects) object->ExecuteCheat(cheat);
+    for (const SCheatTarget& target : objects) target.object->ExecuteCheat(cheat);
     return nullptr;
 }
 
