@@ -112,6 +112,8 @@ void CProject::FeedPerformanceChart() {
 }
 
 bool CProject::JumpToCheatLocation(const std::string& cheat) {
+    // The contents are searched once their loading has been taken over.
+    FinishContentLoading(false);
     std::shared_ptr<CProject_Hierarchy> candidate;
     for (const auto& [id, entry] : nodeHierarchies) {
         auto found = m_EntryNodes.find(id);

@@ -165,13 +165,15 @@ TEST_F(DemoConsole, GameSpeedMapAndDebugHelpers) {
         if (node->GetName() == "Courtyard") courtyard = node;
     ASSERT_TRUE(courtyard);
     courtyard->m_Cheat = "court";
+    // The contents are known once their loading has ended.
+    for (int frame = 0; frame < 600 && game.project->IsContentLoading(); ++frame) game.RunFrames(1);
     Run("map nowhere");
     EXPECT_EQ(game.project->GetCurrentNode()->GetName(), "MainMenu");
     Run("map court");
-    // The jump is asked for; a frame makes the switch once the project's
-    // content loading has ended.
+    // The jump is asked for; the next frame makes the switch.
     EXPECT_EQ(game.project->GetCurrentNode()->GetName(), "MainMenu");
-    for (int frame = 0; frame < 600 && game.project->GetCurrentNode() != courtyard; ++frame) game.RunFrames(1);
+    EXPECT_EQ(game.project->GetCheatNode(), courtyard);
+    game.RunFrames(1);
     ASSERT_EQ(game.project->GetCurrentNode(), courtyard);
     std::shared_ptr<zk::CHierarchy> map = Map();
     ASSERT_TRUE(map);
