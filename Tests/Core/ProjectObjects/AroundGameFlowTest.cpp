@@ -359,6 +359,26 @@ TEST(AroundGameBackground, TheBackgroundSavesOnlyWhenTheLastSaveIsOldEnough) {
     EXPECT_EQ(game.project->GetPlayTimeAtLastSave(), 100000u);
 }
 
+TEST(AroundGameBackground, AnotherContentHasNoRecentSave) {
+    AroundGame game("Level1");
+    ASSERT_TRUE(game.project);
+    auto content = game.project->GetGameContent();
+    content->SetPlayTime(60000);
+    game.project->SaveCurrentGame(false);
+    game.project->EnterForeground(false);
+    // A content with less play time than the one saved last: its time is
+    // not compared with the other's.
+    auto other = std::make_shared<zk::CProject_GameContent>("Other");
+    game.project->AddGameContent(other);
+    other->SetPlayTime(20000);
+    game.project->SetGameContent(other);
+    LogCapture log;
+    EXPECT_TRUE(game.project->SaveGameProgressOnEnterBackground(0));
+    EXPECT_TRUE(log.Has('m', "Save game progress."));
+    game.project->SetGameContent(content);
+    game.project->EnterForeground(false);
+}
+
 TEST(AroundGameBackground, InTheMainMenuNothingIsSaved) {
     AroundGame game("MainMenu");
     ASSERT_TRUE(game.project);
