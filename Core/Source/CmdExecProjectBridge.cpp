@@ -1,29 +1,17 @@
-// The console's requests to the project, expressed with what the project
-// offers today: the level switch enters the node the way the start-up map is
-// entered (the cheat jump takes it over once cheats exist); the save request
+// The console's requests to the project: the level switch is the project's
+// cheat jump (the frame after it switches); the save request
 // is the project's auto-save request; the achievements wait for the
 // achievement list of the container.
 
 #include "Core/Source/CmdExecProjectBridge.h"
 
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
 bool SwitchConsoleMapByCheat(CProject& project, const std::string& cheat) {
-    std::vector<std::shared_ptr<CProject_Hierarchy>> nodes;
-    project.CollectHierarchyNodes(nodes);
-    for (const std::shared_ptr<CProject_Hierarchy>& node : nodes) {
-        if (!node || node->m_Cheat != cheat) continue;
-        if (auto previous = std::dynamic_pointer_cast<CHierarchy>(project.GetCurrentHierarchy())) previous->UnloadResources();
-        if (!project.SetStartUpHierarchy(node->GetPath())) return false;
-        project.LoadStartUpHierarchy();
-        project.FindSwitchers();
-        return project.GetCurrentNode() == node;
-    }
-    return false;
+    return project.JumpToCheatLocation(cheat);
 }
 
 void RequestConsoleSave(CProject& project) {
@@ -35,8 +23,8 @@ void RequestConsoleSave(CProject& project) {
 }
 
 void SimulateBackgroundAndResume(CProject& project) {
-    project.SetInBackground(true);
-    project.SetInBackground(false);
+    project.EnterBackground(true);
+    project.EnterForeground(true);
 }
 
 bool IsConsoleAutomaticRun(CProject&) { return false; }

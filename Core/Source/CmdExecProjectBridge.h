@@ -18,8 +18,8 @@ struct SConsoleAchievement {
     std::string name;
 };
 
-// Switches to the level whose "Cheat" property is the text; nothing when no
-// node has it. True when a level was entered.
+// Asks for the switch to the level whose "Cheat" property is the text; the
+// next frame makes it. Nothing when no node has it; true when one was found.
 bool SwitchConsoleMapByCheat(CProject& project, const std::string& cheat);
 // Asks for a save at the project's next save point.
 void RequestConsoleSave(CProject& project);

@@ -133,9 +133,8 @@ void CMorl::NotifyWindowSizeChanged() {
             view = textureSize;
         }
     }
-    // The project's view size (its objects' layout) follows here once the
-    // project keeps one.
-    (void)view;
+    // The project keeps the view size and its objects re-lay themselves out.
+    project->NotifyWindowChanged(view);
 
     const char* function = "zk::CMorl::NotifyWindowSizeChanged";
     LogMessage(__FILE__, __LINE__, function, 0, "Configuring size:");

@@ -7,6 +7,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Platform/CallStack.h"
 #include "ZarnelKernel/Source/Platform/FaultGuard.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
@@ -139,15 +140,19 @@ void Application::Focus(bool focused) {
         m_focused = true;
         zk::ResumeDispatcher();
         if (m_inputSource) m_inputSource->NotifyFocusGained();
-        // The project's focus notification joins here once the project has
-        // one.
+        if (m_project) m_project->OnApplicationFocus(true);
     } else if (!focused && m_focused) {
         zk::LogTrace(__FILE__, __LINE__, "Application::Focus", 0, "Application lost focus.");
         zk::SuspendDispatcher();
         m_focused = false;
         m_forcedFrame = true;
         if (m_root && m_inputSource) m_inputSource->NotifyFocusLost();
-        // With a project, the option "SHOW_MENU_ON_LOST_FOCUS" opens the
-        // in-game menu here once the project can show it.
+        if (m_project) {
+            // The in-game menu opens unless the option says no (absent: yes).
+            bool showMenu = true;
+            if (std::shared_ptr<zk::IConfig> config = zk::GetConfig()) config->GetBool("SHOW_MENU_ON_LOST_FOCUS", showMenu);
+            if (showMenu && !IsWebPageVisible()) m_project->ShowInGameMenuDialog(true);
+            m_project->OnApplicationFocus(false);
+        }
     }
 }

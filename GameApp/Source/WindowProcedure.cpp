@@ -180,8 +180,7 @@ intptr_t Application::OnKey(const Msg& msg) {
     const bool down = msg.kind == MsgKind::KeyDown || msg.kind == MsgKind::SysKeyDown;
     const bool ctrl = GetAsyncKeyState(VK::Control);
     if (msg.kind == MsgKind::KeyUp && msg.key == VK::Snapshot && m_project) {
-        // The screenshot of the next rendered frame is requested here once
-        // the project offers the request.
+        zk::RequestScreenshot();
         return 0;
     }
     if (down && msg.key == VK::F4 && msg.altDown && !ctrl) {

@@ -50,7 +50,9 @@ inline constexpr int kCoreClassCount = 146
     // the three drag actions and the touch drag proxy.
     + 7
     // The game map, the hint-logic hook and the notification position pair.
-    + 3;
+    + 3
+    // The in-game menu and quit question dialogs.
+    + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

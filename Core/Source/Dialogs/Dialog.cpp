@@ -9,6 +9,9 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CDialog, CWidget, 0)
 
 bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CDialog> fields(type);
+    fields.Field("Permanent Dialog", &CDialog::m_PermanentDialog)
+        .Description("When selected, dialog will not hide when entering background.");
     DeclareTrigger<void (*)()>(type, "OnOpen");
     DeclareTrigger<void (*)()>(type, "OnAccept");
     DeclareTrigger<void (*)()>(type, "OnCancel");
@@ -42,9 +45,11 @@ void CDialog::FinishClosing() {
     if (!m_Closing) return;
     m_Closing = false;
     Hide();
-    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
+    std::shared_ptr<CHierarchy> hierarchy = m_StackHierarchy.lock();
+    if (!hierarchy) hierarchy = GetOwnerHierarchy();
     std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
     if (hierarchy && self) hierarchy->RemoveDialog(self);
+    OnClosed();
 }
 
 }  // namespace zk

@@ -29,12 +29,27 @@ public:
     // with their "Pausing Game" field).
     virtual bool IsPausingGame() const { return m_PausingGame; }
     void SetPausingGame(bool pausing) { m_PausingGame = pausing; }
+    // Answers to the project's keys: Escape and back close every dialog;
+    // Enter only those that say so.
+    virtual bool CanCancelWithKey() { return true; }
+    virtual bool CanAcceptWithKey() { return false; }
+    // "Permanent Dialog": shown again after the application's background.
+    virtual bool IsPermanent() { return m_PermanentDialog; }
+    bool m_PermanentDialog = false;
 
     void Update(float timeStep) override;
+    // The hierarchy whose dialog stack shows the dialog (it may live in
+    // another one, such as the project's dialogs map); it leaves that stack.
+    void SetStackHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) { m_StackHierarchy = hierarchy; }
+
+protected:
+    // Off the stack and hidden.
+    virtual void OnClosed() {}
 
 private:
     void FinishClosing();
 
+    std::weak_ptr<CHierarchy> m_StackHierarchy;
     bool m_Closing = false;
     bool m_PausingGame = false;
     float m_CloseTimeLeft = 0.0f;

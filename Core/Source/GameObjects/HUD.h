@@ -18,6 +18,8 @@ public:
     void Uninitialize() override;
     // Whether the player can use it now (shown and enabled).
     virtual bool IsActive() { return IsVisible() && IsEnabled(); }
+    // The application came back from the background.
+    virtual void OnEnterForeground() {}
 };
 
 // The HUD loaded last that is still alive; empty without one.

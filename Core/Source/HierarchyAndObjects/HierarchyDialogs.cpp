@@ -27,6 +27,7 @@ void CHierarchy::ShowDialog(const std::shared_ptr<CDialog>& dialog, float showTi
         }
     }
     m_DialogStack.push_back(dialog);
+    dialog->SetStackHierarchy(GetSelf());
     dialog->StartShowing(showTime);
     dialog->FireActions("OnOpen");
     dialog->FireTrigger("OnOpen");

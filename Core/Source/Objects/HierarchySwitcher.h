@@ -33,8 +33,14 @@ public:
     // Whether the player can use it now.
     virtual bool IsActive() { return IsVisible() && IsEnabled(); }
     // Plays the hint highlight; counted so that the hint aid can be seen.
-    virtual void ShowHighlight() { ++m_HighlightCount; }
+    virtual void ShowHighlight() {
+        ++m_HighlightCount;
+        m_Highlighted = true;
+    }
     int GetHighlightCount() const { return m_HighlightCount; }
+    // The highlight stays until the player acts elsewhere.
+    virtual bool IsHighlighted() const { return m_Highlighted; }
+    virtual void RemoveHighlight() { m_Highlighted = false; }
 
     std::shared_ptr<CProject_Hierarchy> GetTarget() const;
     virtual void SetTarget(const std::shared_ptr<CProject_Hierarchy>& target);
@@ -50,6 +56,7 @@ public:
 private:
     bool m_SwitchOnSave = false;
     int m_HighlightCount = 0;
+    bool m_Highlighted = false;
 };
 
 class CLocationSwitcher : public CHierarchySwitcher {

@@ -186,9 +186,7 @@ void CProject::HideTopDialog() {
     if (std::shared_ptr<CDialog> top = current->GetTopDialog()) current->HideDialog(top, false, 0.0f);
 }
 
-void CProject::OnShowDialog(bool firstDialog) {
-    if (firstDialog) FireTrigger("OnOpenDialog");
-}
+void CProject::OnShowDialog(bool firstDialog) { OnDialogShown(firstDialog); }
 
 void CProject::RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud) {
     if (!hud) return;

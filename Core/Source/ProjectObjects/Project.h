@@ -29,6 +29,8 @@
 namespace zk {
 
 class CFaderScenario;
+class CDialog;
+class CProject_GamepadInput;
 class CHierarchy;
 class CHierarchyBinder;
 class CProject_DifficultySettings;
@@ -317,6 +319,46 @@ public:
     // An achievement event of category Level about the current node.
     void NotifyLevelEvent(int32_t event);
 
+    // Around the game: focus, background and window changes
+    // (ProjectBackground.cpp, ProjectWindowChanged.cpp); the in-game menu,
+    // dialogs, keys and taps (ProjectInGameMenu.cpp, ProjectHardwareKeys.cpp,
+    // ProjectTaps.cpp); the cheats (ProjectCheats.cpp).
+    void OnApplicationFocus(bool focused);
+    std::shared_ptr<CProject_GamepadInput> FindGamepadInput();
+    void EnterBackground(bool showMenu);
+    void EnterForeground(bool showMenu);
+    virtual bool SaveGameProgressOnEnterBackground(int extraModes);
+    virtual void SaveProgress();
+    void NotifyWindowChanged(const vec2i& size);
+    bool IsInBackground() const { return inBackground; }
+    size_t GetSavedPermanentDialogCount() const { return savedPermanentDialogs.size(); }
+    int GetBackgroundSaveMinPlayTime() const { return backgroundSaveMinPlayTime; }
+    bool ShowInGameMenuDialog(bool noFade);
+    HierarchyObjectPtr FindInGameMenuDialog();
+    HierarchyObjectPtr FindContentObjectOfClass(const std::string& className);
+    void ShowBadScreenSizeDialog();
+    void OnDialogShown(bool firstDialog);
+    bool IsInGameMenuDialogShown() const { return inGameMenuDialogShown; }
+    void OnKeyDown(int32_t key, int32_t modifiers, bool handled) override;
+    void OnTextInput(int32_t character, bool handled) override;
+    void OnTap(const std::shared_ptr<CWidget>& object, const vec2& position) override;
+    void OnGestureStart(const std::shared_ptr<CWidget>& object, SGestureEventInfo* info) override;
+    void OnGesturePerformed(const std::shared_ptr<CWidget>& object, SGestureEventInfo* info) override;
+    virtual void HandleHardwareKey(int32_t key, int32_t modifiers, bool handled);
+    void HandleGesture(int32_t kind, const std::shared_ptr<CWidget>& object, const vec2& position);
+    bool ShowTapIndicator(const std::string& eventName, const vec2& position);
+    void ClearSwitcherHighlights(const std::shared_ptr<CHierarchyObject>& except);
+    bool IsAnySwitcherHighlighted();
+    bool IsCurrentNodeHOGame();
+    int GetMissTapCount() const { return missTapCount; }
+    void ExecuteCheats();
+    virtual bool JumpToCheatLocation(const std::string& cheat);
+    std::shared_ptr<IGfxChart2D> GetPerformanceChart() const { return performanceChart; }
+    std::shared_ptr<CProject_Hierarchy> GetCheatNode() const { return cheatNode.lock(); }
+    // The project hears every key, tap and the one-two-three gesture from
+    // loading until closing.
+    void ListenToInput(bool listen);
+
     // Reflected fields.
     reference_ptr<CProject_StructureHierarchy> m_StructureHierarchyNode;  // "Structure Hierarchy"
     reference_ptr<CProject_Hierarchy> m_StartUpHierarchy;                 // "StartUp Hierarchy"
@@ -459,6 +501,17 @@ private:
     // Play time when the game was last saved.
     uint32_t playTimeAtLastSave = 0;
 
+    // Around the game.
+    void FeedPerformanceChart();
+    bool HandleBackKeyCase(int32_t key, bool handled);
+    std::vector<reference_ptr<CDialog>> savedPermanentDialogs;
+    int backgroundSaveMinPlayTime = 30000;
+    bool inGameMenuDialogShown = false;
+    int missTapCount = 0;
+    // The content whose play time playTimeAtLastSave is; another content
+    // has no recent save.
+    std::weak_ptr<CProject_GameContent> m_PlayTimeSaveContent;
+
     // Frame state.
     float gameSpeed = 1.0f;
     bool inGameMenuActive = false;
@@ -481,6 +534,9 @@ std::shared_ptr<CProject> GetCurrentProject();
 // The current project's native resolution in whole pixels; 1024 x 768
 // without a project.
 std::pair<int, int> GetProjectScreenSize();
+
+// The host's Print Screen: the renderer captures its next frame. Always true.
+bool RequestScreenshot();
 
 // The project of the object's hierarchy when it is a CProject.
 std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object);

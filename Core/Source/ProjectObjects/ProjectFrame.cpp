@@ -54,6 +54,7 @@ int64_t MillisecondsSince(uint64_t start) {
 void CProject::RequestInputReset() { InputResetRequested().store(true); }
 
 void CProject::UpdateProject(double elapsedSeconds) {
+    FeedPerformanceChart();
     const uint64_t start = GetPerformanceCounter();
     const double step = elapsedSeconds * gameSpeed;
     const float fstep = static_cast<float>(step);
@@ -67,6 +68,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
             input->UpdateGamepadVibrations(fstep);
         }
         UpdatePointerAreaCursor();
+        ExecuteCheats();
         if (renderToBitmapCountdown > 0.0f) {
             renderToBitmapCountdown -= fstep;
             if (renderToBitmapCountdown <= 0.0f) QueryRenderToBitmap();
@@ -82,6 +84,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
             if (held != inGameMenuActive) {
                 inGameMenuActive = held;
                 if (hierarchyBinder) hierarchyBinder->SetFrozen(held);
+                if (currentGameContent) currentGameContent->UpdatePlayTimer();
             }
         }
         FireTrigger(UpdateWorkingThreadTrigger());

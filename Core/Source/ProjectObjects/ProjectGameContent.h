@@ -88,6 +88,13 @@ public:
         m_ApplicationActive = !inactive;
     }
     bool IsGameLoaded() const { return m_GameLoaded; }
+    // The timed play report (ProjectGameContentPlayTimer.cpp): open while a
+    // game is loaded, the application is active and no menu holds the game.
+    void UpdatePlayTimer();
+    bool IsPlayTimerRunning() const { return m_TimingFlag; }
+    bool IsApplicationActive() const { return m_ApplicationActive; }
+    // The jump by cheat text within this content's maps (ProjectCheats.cpp).
+    std::shared_ptr<CProject_Hierarchy> ExecuteCheats(const std::string& cheat);
     void SetGameLoaded(bool loaded) { m_GameLoaded = loaded; }
 
     const std::map<MORL_GUID, SProjectHierarchyEntry>& GetCachedMaps() const { return m_CachedMaps; }

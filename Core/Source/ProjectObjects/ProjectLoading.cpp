@@ -142,8 +142,8 @@ void CProject::LoadProject() {
         DoLoadProject();
         FinishContentLoading(false);
     }
-    // 5. The project's gestures belong to its cheat and key handling; the
-    // widgets input manager keeps no gesture listeners yet.
+    // 5. The project hears the keys and taps, and the gesture of its cheat.
+    ListenToInput(true);
     // 6. Sales model.
     std::string salesModel;
     std::shared_ptr<IJSONManager> json = GetJSONManager();

@@ -104,6 +104,7 @@ bool CProject::SaveCurrentGame(bool deferred) {
     if (indicator) indicator->BeginSave();
     autoSaveRequested = false;
     playTimeAtLastSave = currentGameContent ? currentGameContent->GetPlayTime() : 0;
+    m_PlayTimeSaveContent = currentGameContent;
     if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) sound->ForceEndAllSounds();
     bool saved = false;
     if (currentGameContent) saved = currentGameContent->SaveGame(deferred);

@@ -160,6 +160,7 @@ void CProject::Close(bool skipSurveyPage) {
     // Finalising the project's own hierarchy releases the project's object.
     std::shared_ptr<CRttiClass> keepAlive = GetSelf();
     if (std::shared_ptr<IInput> input = GetInput()) input->ResetState(true);
+    ListenToInput(false);
     FinishContentLoading(true);
     for (const auto& weak : gameContents)
         if (std::shared_ptr<CProject_GameContent> content = weak.lock()) content->WaitForAsyncTask();
@@ -206,7 +207,5 @@ void CProject::Close(bool skipSurveyPage) {
     if (own) own->Finalize();
     m_OwnHierarchy.reset();
 }
-
-void CProject::OnInGameMenuDialogHide(const SEventCallInfo&) {}
 
 }  // namespace zk

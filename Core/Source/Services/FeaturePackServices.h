@@ -36,6 +36,8 @@ public:
     virtual void ReportUseHint(const char* minigame) = 0;
     virtual void ReportMinigameEnd(const char* minigame) = 0;
     virtual void ReportActionEvent() = 0;
+    // Sends the events counted so far (when the application leaves).
+    virtual void CommitEvents() {}
 };
 
 // Service 17 (argument 1): attributes attached to every report.
@@ -56,6 +58,14 @@ public:
     virtual ~IGameEventReporter() = default;
     virtual void OnLocationEntered() = 0;
     virtual void OnItemEvent() = 0;
+    // Around the game: the timed play report of a content (kind, name),
+    // the application leaving and returning, and the pack's own overlay.
+    virtual void StartTimedPlayReport(int /*kind*/, const char* /*name*/) {}
+    virtual void StopTimedPlayReport(int /*kind*/, const char* /*name*/) {}
+    virtual void OnEnterBackground() {}
+    virtual void OnEnterForeground() {}
+    virtual bool IsOverlayShown() { return false; }
+    virtual void HideOverlay() {}
 };
 
 // The pack's event-reporting service: how a player's game runs, by content.

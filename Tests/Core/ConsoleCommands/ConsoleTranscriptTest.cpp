@@ -165,9 +165,15 @@ TEST_F(DemoConsole, GameSpeedMapAndDebugHelpers) {
         if (node->GetName() == "Courtyard") courtyard = node;
     ASSERT_TRUE(courtyard);
     courtyard->m_Cheat = "court";
+    // The contents are known once their loading has ended.
+    for (int frame = 0; frame < 600 && game.project->IsContentLoading(); ++frame) game.RunFrames(1);
     Run("map nowhere");
     EXPECT_EQ(game.project->GetCurrentNode()->GetName(), "MainMenu");
     Run("map court");
+    // The jump is asked for; the next frame makes the switch.
+    EXPECT_EQ(game.project->GetCurrentNode()->GetName(), "MainMenu");
+    EXPECT_EQ(game.project->GetCheatNode(), courtyard);
+    game.RunFrames(1);
     ASSERT_EQ(game.project->GetCurrentNode(), courtyard);
     std::shared_ptr<zk::CHierarchy> map = Map();
     ASSERT_TRUE(map);
@@ -198,7 +204,11 @@ TEST_F(DemoConsole, GameSpeedMapAndDebugHelpers) {
 
     EXPECT_EQ(Run("mem", 'w'), (Lines{"Zarnel has not been compiled with mem manager"}));
     EXPECT_EQ(Run("crashgame", 'e'), (Lines{"crashgame called ! an invalid pointer operation will be executed now !"}));
-    EXPECT_EQ(Run("sleepandresume"), (Lines{"sleepandresume: Simulate enter background and resume."}));
+    // The background and foreground round trip follows the command's line.
+    const Lines resume = Run("sleepandresume");
+    ASSERT_FALSE(resume.empty());
+    EXPECT_EQ(resume[0], "sleepandresume: Simulate enter background and resume.");
+    EXPECT_NE(std::find(resume.begin(), resume.end(), "Commit event tracking Service"), resume.end());
 }
 
 // The mute controller of the engine's audio devices over a back end that

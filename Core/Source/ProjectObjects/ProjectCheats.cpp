@@ -1,0 +1,177 @@
+// Testers' aids: F6 shows and removes the frame-time chart in cheat mode,
+// the console's "map" jumps to the node whose cheat text it names (the
+// content's objects are offered the text when no node has it), and the
+// one-two-three gesture offers the cheat keys to touch devices.
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
+#include "Core/Source/Services/Services.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxChart2DInterface.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zk {
+namespace {
+
+constexpr int kPerformanceChartKey = 87;  // F6
+constexpr int32_t kGestureOneTwoThree = 22;
+constexpr uint32_t kChartRenderGroup = 15;
+constexpr uint32_t kChartOrder = 168000;
+constexpr uint32_t kChartSeries = 5;
+constexpr uint32_t kChartSamples = 301;
+
+// Update outside the scene, scene update, render outside the draw, draw
+// less the frame ending, frame ending.
+const std::array<color, kChartSeries>& ChartSeriesColors() {
+    static const std::array<color, kChartSeries> colors = {{
+        {0.0f, 139.0f / 255.0f, 139.0f / 255.0f, 0.6f},
+        {107.0f / 255.0f, 142.0f / 255.0f, 35.0f / 255.0f, 0.6f},
+        {106.0f / 255.0f, 90.0f / 255.0f, 205.0f / 255.0f, 0.6f},
+        {1.0f, 69.0f / 255.0f, 0.0f, 0.6f},
+        {0.8f, 0.8f, 0.0f, 0.6f},
+    }};
+    return colors;
+}
+
+// Tab, N, F, S, H, F1 to F12, Left, Down, Up, Right.
+const std::vector<int>& CheatKeyList() {
+    static const std::vector<int> keys = {20, 49, 41, 54, 43, 82, 83, 84, 85, 86, 87, 88,
+                                          89, 90, 91, 92, 93, 5,  7,  6,  4};
+    return keys;
+}
+
+// Cheat texts compare as bytes: same length, same bytes, case kept.
+bool NodeHasCheat(const CProject_Hierarchy& node, const std::string& cheat) { return node.m_Cheat == cheat; }
+
+// An object offered the text, kept alive while the others are asked (a
+// reaction may remove objects).
+struct SCheatTarget {
+    std::shared_ptr<CRttiClass> keep;
+    CHierarchyObject* object;
+};
+
+void CollectTreeDepthFirst(CHierarchyObject* object, std::vector<SCheatTarget>& out) {
+    if (!object) return;
+    if (std::shared_ptr<CRttiClass> self = object->GetSelf()) out.push_back({std::move(self), object});
+    for (CHierarchyObject* child : object->GetChildren()) CollectTreeDepthFirst(child, out);
+}
+
+}  // namespace
+
+void CProject::ExecuteCheats() {
+    // The engine's in-game console is never shown, so it never owns the keys.
+    if (!CProfileManager::AreCheatsEnabled()) return;
+    std::shared_ptr<IInput> input = GetInput();
+    if (!input || !input->WasKeyReleased(kPerformanceChartKey)) return;
+    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
+    if (!renderer) return;
+    std::shared_ptr<IGfxScene2D> scene = renderer->GetMainScene();
+    if (performanceChart) {
+        if (scene) scene->RemoveObject(performanceChart);
+        performanceChart.reset();
+        return;
+    }
+    performanceChart = renderer->CreateChart2D();
+    if (!performanceChart) return;
+    if (scene) scene->AddObject(performanceChart);
+    performanceChart->SetRenderGroup(kChartRenderGroup);
+    performanceChart->SetOrder(kChartOrder);
+    performanceChart->SetVisible(true);
+    matrix4 transform;
+    transform.m[12] = 30.0f;
+    transform.m[13] = 30.0f;
+    performanceChart->SetTransform(transform);
+    performanceChart->SetWidth(300.0f);
+    performanceChart->SetHeight(200.0f);
+    performanceChart->SetStacked(true);
+    performanceChart->SetBandCount(10);
+    performanceChart->SetMinValue(0);
+    performanceChart->SetMaxValue(100);
+    performanceChart->InitSeries(kChartSeries, kChartSamples);
+    for (uint32_t series = 0; series < kChartSeries; ++series)
+        performanceChart->SetSeriesColor(series, ChartSeriesColors()[series]);
+}
+
+void CProject::FeedPerformanceChart() {
+    if (!performanceChart) return;
+    const int64_t draw = static_cast<int64_t>(drawDuration);
+    performanceChart->SetValue(0, static_cast<int32_t>(updateDuration - sceneUpdateDuration));
+    performanceChart->SetValue(1, static_cast<int32_t>(sceneUpdateDuration));
+    performanceChart->SetValue(2, static_cast<int32_t>(renderDuration - draw));
+    performanceChart->SetValue(3, static_cast<int32_t>(draw - rendererCounter));
+    performanceChart->SetValue(4, static_cast<int32_t>(rendererCounter));
+    performanceChart->Advance(1);
+}
+
+bool CProject::JumpToCheatLocation(const std::string& cheat) {
+    // The contents are searched once their loading has been taken over.
+    FinishContentLoading(false);
+    std::shared_ptr<CProject_Hierarchy> candidate;
+    for (const auto& [id, entry] : nodeHierarchies) {
+        auto found = m_EntryNodes.find(id);
+        std::shared_ptr<CProject_Hierarchy> node = found != m_EntryNodes.end() ? found->second.lock() : nullptr;
+        if (node && NodeHasCheat(*node, cheat)) {
+            candidate = node;
+            break;
+        }
+    }
+    if (currentNode && IsGameContentNode(currentNode.get())) {
+        if (currentGameContent)
+            if (std::shared_ptr<CProject_Hierarchy> node = currentGameContent->ExecuteCheats(cheat)) candidate = node;
+    } else {
+        for (const std::shared_ptr<CProject_GameContent>& content : GetGameContents()) {
+            if (std::shared_ptr<CProject_Hierarchy> node = content->ExecuteCheats(cheat)) {
+                candidate = node;
+                break;
+            }
+        }
+    }
+    if (!candidate) return false;
+    RequestCheatSwitch(candidate);
+    return true;
+}
+
+std::shared_ptr<CProject_Hierarchy> CProject_GameContent::ExecuteCheats(const std::string& cheat) {
+    for (const auto& [id, entry] : m_CachedMaps) {
+        auto found = m_CachedNodes.find(id);
+        std::shared_ptr<CProject_Hierarchy> node = found != m_CachedNodes.end() ? found->second.lock() : nullptr;
+        if (node && NodeHasCheat(*node, cheat)) {
+            LogMessage(__FILE__, __LINE__, "zk::CProject_GameContent::ExecuteCheats", 0, "Cheat in game content!!!");
+            return node;
+        }
+    }
+    // No node has the text: the objects of the loaded maps may react to it.
+    std::vector<SCheatTarget> objects;
+    size_t total = 0;
+    for (const auto& [id, entry] : m_CachedMaps)
+        if (entry.hierarchy) total += entry.hierarchy->GetObjectCount();
+    objects.reserve(total);
+    for (const auto& [id, entry] : m_CachedMaps) {
+        if (!entry.hierarchy) continue;
+        CollectTreeDepthFirst(CHierarchyObject::From(entry.hierarchy->GetRoot()), objects);
+    }
+    for (const SCheatTarget& target : objects) target.object->ExecuteCheat(cheat);
+    return nullptr;
+}
+
+void CProject::OnGesturePerformed(const std::shared_ptr<CWidget>& object, SGestureEventInfo* info) {
+    if (!info) return;
+    if (info->GestureType == kGestureOneTwoThree && CProfileManager::AreCheatsEnabled()) {
+        // The cheat keys go to the platform's low-level input source; the
+        // desktop source takes no key registrations, so the list is only
+        // logged here.
+        LogMessage(__FILE__, __LINE__, "zk::CProject::OnGesturePerformed", 0, "Cheat keys offered: %d",
+                   static_cast<int>(CheatKeyList().size()));
+    }
+    HandleGesture(info->GestureType, object, info->Position);
+}
+
+}  // namespace zk
