@@ -29,9 +29,4 @@ void SimulateBackgroundAndResume(CProject& project) {
 
 bool IsConsoleAutomaticRun(CProject&) { return false; }
 
-bool GetConsoleAchievements(CProject&, std::vector<SConsoleAchievement>& out) {
-    out.clear();
-    return false;
-}
-
 }  // namespace zk
