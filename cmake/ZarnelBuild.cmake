@@ -30,7 +30,7 @@ option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 # batch sets SKIP_UNITY_BUILD_INCLUSION. The batches are made by
 # zarnel_unity_batches() at the end of the configuration.
 option(ZARNEL_UNITY_BUILD "Compile the sources of each target in batches" OFF)
-set(ZARNEL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch in a unity build")
+set(ZARNEL_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch in a unity build")
 
 # ThreadSanitizer excludes the other sanitizers, so it gets a build folder of
 # its own (build/tsan, made by scripts/test.sh) in which only the
@@ -326,7 +326,7 @@ function(zarnel_unity_batch_target target)
   if(NOT batchable)
     return()
   endif()
-  set(unity_dir "${binary_dir}/CMakeFiles/${target}.dir/ZarnelUnity")
+  set(unity_dir "${binary_dir}/ZarnelUnity/${target}")
   set(batch_files "")
   set(index 0)
   set(in_batch 0)

@@ -42,7 +42,7 @@ def names_of(source):
 def main():
     build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else 'build/test')
     clashes = 0
-    for batch in sorted(build.rglob('ZarnelUnity/unity_*.cpp')):
+    for batch in sorted(b for b in build.rglob('unity_*.cpp') if b.parent.parent.name == 'ZarnelUnity'):
         owners = {}
         for included in INCLUDE.findall(batch.read_text()):
             # Batches name their sources relative to themselves.

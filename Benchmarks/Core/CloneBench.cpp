@@ -56,7 +56,7 @@ constexpr int kRows = 10;
 constexpr int kPiecesPerRow = 99;
 constexpr int kObjects = 1 + kRows * (1 + kPiecesPerRow);
 
-std::shared_ptr<CCloneBenchPiece> Make(CHierarchy& hierarchy, const HierarchyObjectPtr& parent, const std::string& name,
+std::shared_ptr<CCloneBenchPiece> MakeClonePiece(CHierarchy& hierarchy, const HierarchyObjectPtr& parent, const std::string& name,
                                        int serial) {
     auto piece = rtti_pointer_cast<CCloneBenchPiece>(
         CHierarchyObject::From(hierarchy.CreateObject("CCloneBenchPiece", name, parent))->GetSelf());
@@ -67,19 +67,19 @@ std::shared_ptr<CCloneBenchPiece> Make(CHierarchy& hierarchy, const HierarchyObj
 }
 
 HierarchyObjectPtr BuildBoard(CHierarchy& hierarchy, const HierarchyObjectPtr& parent) {
-    auto board = Make(hierarchy, parent, "Board", 0);
+    auto board = MakeClonePiece(hierarchy, parent, "Board", 0);
     int serial = 1;
     for (int row = 0; row < kRows; ++row) {
-        auto line = Make(hierarchy, board->GetObjectSelf(), "Row" + std::to_string(row), serial++);
+        auto line = MakeClonePiece(hierarchy, board->GetObjectSelf(), "Row" + std::to_string(row), serial++);
         for (int i = 0; i < kPiecesPerRow; ++i)
-            Make(hierarchy, line->GetObjectSelf(), "P" + std::to_string(i), serial++)->m_link = line;
+            MakeClonePiece(hierarchy, line->GetObjectSelf(), "P" + std::to_string(i), serial++)->m_link = line;
     }
     return board->GetObjectSelf();
 }
 
-size_t CountObjects(CHierarchyObject* object) {
+size_t CountClonedObjects(CHierarchyObject* object) {
     size_t count = 1;
-    for (CHierarchyObject* child : object->GetChildren()) count += CountObjects(child);
+    for (CHierarchyObject* child : object->GetChildren()) count += CountClonedObjects(child);
     return count;
 }
 
@@ -104,7 +104,7 @@ void BM_CloneSubtree(benchmark::State& state) {
         HierarchyObjectPtr copy =
             stream ? hierarchy->CloneObjectThroughStream(board, target) : hierarchy->CloneObject(board, target);
         state.PauseTiming();
-        if (!copy || CountObjects(CHierarchyObject::From(copy)) != static_cast<size_t>(kObjects))
+        if (!copy || CountClonedObjects(CHierarchyObject::From(copy)) != static_cast<size_t>(kObjects))
             state.SkipWithError("the copy is not whole");
         hierarchy->DestroyObject(copy);
         state.ResumeTiming();

@@ -25,7 +25,7 @@ std::vector<Window*>& LiveWindows() {
 constexpr int32_t kDefaultWidth = 800;
 constexpr int32_t kDefaultHeight = 600;
 
-Msg MessageFor(Window* window, MsgKind kind) {
+Msg WindowMessageFor(Window* window, MsgKind kind) {
     Msg msg;
     msg.window = window;
     msg.kind = kind;
@@ -131,7 +131,7 @@ Window* CreateWindow(const CreateParams& params) {
     window->openGL = openGL;
     LiveWindows().push_back(window);
 
-    Msg msg = MessageFor(window, MsgKind::NcCreate);
+    Msg msg = WindowMessageFor(window, MsgKind::NcCreate);
     msg.createParam = params.createParam;
     SendMessage(msg);
     msg.kind = MsgKind::Create;
@@ -147,8 +147,8 @@ Window* CreateWindow(const CreateParams& params) {
 bool DestroyWindow(Window* window) {
     if (!IsWindow(window) || window->destroying) return false;
     window->destroying = true;
-    SendMessage(MessageFor(window, MsgKind::Destroy));
-    SendMessage(MessageFor(window, MsgKind::NcDestroy));
+    SendMessage(WindowMessageFor(window, MsgKind::Destroy));
+    SendMessage(WindowMessageFor(window, MsgKind::NcDestroy));
     std::erase(LiveWindows(), window);
     internal::ForgetWindowMessages(window);  // after leaving the list: the last one resets input
     internal::ForgetWindowInput(window);

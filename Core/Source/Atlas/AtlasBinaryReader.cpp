@@ -36,7 +36,7 @@ bool ReadU32(SAtlasBytes& in, uint32_t& value) {
     return true;
 }
 
-bool ReadFloat(SAtlasBytes& in, float& value) {
+bool ReadAtlasFloat(SAtlasBytes& in, float& value) {
     uint32_t bits = 0;
     if (!ReadU32(in, bits)) return false;
     std::memcpy(&value, &bits, 4);
@@ -178,7 +178,7 @@ uint32_t CMorlAtlasManager::LoadAtlasFromStream(SAtlasBytes& in) {
     float width = 0.0f;
     float height = 0.0f;
     uint32_t count = 0;
-    if (!ReadString(body, name) || !ReadFloat(body, width) || !ReadFloat(body, height) || !ReadU32(body, count)) {
+    if (!ReadString(body, name) || !ReadAtlasFloat(body, width) || !ReadAtlasFloat(body, height) || !ReadU32(body, count)) {
         LogCutShort(kFunction, "ATLASTEXTURE_CHUNK");
         return SkipChunk(in, start, header);
     }
@@ -213,8 +213,8 @@ uint32_t CMorlAtlasManager::LoadTextureFromStream(SAtlasBytes& in, const std::st
     fields.atlasWidth = atlasWidth;
     fields.atlasHeight = atlasHeight;
     uint8_t rotated = 0;
-    if (!ReadString(body, fields.name) || !ReadFloat(body, fields.left) || !ReadFloat(body, fields.right) ||
-        !ReadFloat(body, fields.top) || !ReadFloat(body, fields.bottom) || !ReadU8(body, rotated)) {
+    if (!ReadString(body, fields.name) || !ReadAtlasFloat(body, fields.left) || !ReadAtlasFloat(body, fields.right) ||
+        !ReadAtlasFloat(body, fields.top) || !ReadAtlasFloat(body, fields.bottom) || !ReadU8(body, rotated)) {
         LogCutShort(kFunction, "TEXTURE_CHUNK");
         return SkipChunk(in, start, header);
     }

@@ -12,8 +12,8 @@ namespace zk {
 namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-constexpr uint64_t kMaxSide = 16384;
-constexpr uint64_t kMaxPixels = uint64_t(64) * 1024 * 1024;
+constexpr uint64_t kPngMaxSide = 16384;
+constexpr uint64_t kPngMaxPixels = uint64_t(64) * 1024 * 1024;
 
 uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 unsigned Be16(const uint8_t* p) { return unsigned(p[0]) << 8 | p[1]; }
@@ -72,7 +72,7 @@ bool PngDecoder::ReadHeader(const uint8_t* in, size_t size) {
         default: return error = 31, false;
     }
     // Sizes from the file drive every allocation: bounded before any.
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || uint64_t(width) * height > kMaxPixels)
+    if (width == 0 || height == 0 || width > kPngMaxSide || height > kPngMaxSide || uint64_t(width) * height > kPngMaxPixels)
         return error = kErrorTooLarge, false;
     return true;
 }

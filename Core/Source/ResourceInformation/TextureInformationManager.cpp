@@ -37,7 +37,7 @@ const char* const kPatternExtensions[] = {"png", "jpg", "jpeg", "dds", "bmp", "o
 const char* const kNodeClasses[] = {"CProject_Location", "CProject_HUD", "CProject_InGameMenu", "CProject_Hierarchy",
                                     "CProject_CutScene"};
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool TextContains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // A file name ending somewhere in "<name>.<extension>" with a name of
 // characters a file name may hold.
@@ -381,13 +381,13 @@ void CTextureInformationManager::AddTextureForProperty(const std::string& givenG
     };
     IMorl* root = GetEngineRoot();
     std::shared_ptr<IFileSystem> files = GetFileSystem();
-    const bool effect = Contains(fileName, ".zarneleffect") || Contains(fileName, ".morl_effect");
-    if (Contains(fileName, ".morlimage") || effect) {
+    const bool effect = TextContains(fileName, ".zarneleffect") || TextContains(fileName, ".morl_effect");
+    if (TextContains(fileName, ".morlimage") || effect) {
         std::vector<std::string> dependencies;
         if (!root || !root->GetResourceDependencies(fileName, dependencies)) return;
         const std::set<std::string> distinct(dependencies.begin(), dependencies.end());
         for (const std::string& dependency : distinct) {
-            if (effect && Contains(dependency, ".dds")) {
+            if (effect && TextContains(dependency, ".dds")) {
                 LogError(kTextureInfoSource, __LINE__, "zk::CTextureInformationManager::AddTextureForProperty", 0,
                          "Effect texture shoud not be in dds format %s", dependency.c_str());
                 continue;
@@ -397,18 +397,18 @@ void CTextureInformationManager::AddTextureForProperty(const std::string& givenG
         }
         return;
     }
-    if (Contains(fileName, ".zarnelmovie")) {
+    if (TextContains(fileName, ".zarnelmovie")) {
         addUser(AddTexture(fileName, group));
         return;
     }
-    if (Contains(fileName, ".ogv") || Contains(fileName, ".webm")) {
+    if (TextContains(fileName, ".ogv") || TextContains(fileName, ".webm")) {
         const std::string descriptorName = fileName.substr(0, fileName.rfind('.')) + ".zarnelmovie";
         addUser(AddTexture(files && files->HasFile(descriptorName) ? descriptorName : fileName, group));
         return;
     }
     // Lip-sync characters name their textures in a file of their own, which
     // this engine has no reader for yet: they add nothing.
-    if (Contains(fileName, ".lipchar")) return;
+    if (TextContains(fileName, ".lipchar")) return;
     TextureDescriptorPtr descriptor = AddTexture(fileName, group);
     if (!descriptor) return;
     descriptor->fromFlaggedProperty = flagged;

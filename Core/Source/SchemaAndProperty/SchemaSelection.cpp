@@ -11,7 +11,7 @@ namespace zk {
 namespace {
 
 const std::string kSchemaSelectionEmptyText;
-const MORL_GUID kNullGuid;
+const MORL_GUID kNoSelectionGuid;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ std::shared_ptr<CSchemaSelection> CreateSchemaSelection() {
     return selection;
 }
 
-const MORL_GUID* CSchemaSelection::GetGuid() const { return &kNullGuid; }
-const MORL_GUID* CSchemaSelection::GetSelectionId() const { return &kNullGuid; }
+const MORL_GUID* CSchemaSelection::GetGuid() const { return &kNoSelectionGuid; }
+const MORL_GUID* CSchemaSelection::GetSelectionId() const { return &kNoSelectionGuid; }
 
 std::shared_ptr<CPropertySelection> CSchemaSelection::GetMergedProperty(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) >= m_mergedProperties.size())

@@ -15,7 +15,7 @@ namespace {
 using namespace zk;
 using TestSupport::LogCapture;
 
-Bytes Pattern(size_t size) {
+Bytes FileBytePattern(size_t size) {
     Bytes bytes(size);
     for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i * 31 + 7);
     return bytes;
@@ -23,7 +23,7 @@ Bytes Pattern(size_t size) {
 
 TEST(GfxFileSystem, AFileLoadedIntoMemoryStartsAtZeroWithAllItsBytes) {
     TextureFiles files;
-    const Bytes content = Pattern(10000);
+    const Bytes content = FileBytePattern(10000);
     files.Write("movie.bin", content);
     ASSERT_TRUE(files.Mount());
     std::shared_ptr<CGfxStream> stream = files.Gfx().Open("movie.bin", true);
@@ -43,7 +43,7 @@ TEST(GfxFileSystem, AFileLoadedIntoMemoryStartsAtZeroWithAllItsBytes) {
 
 TEST(GfxFileSystem, APlainStreamReadsTheEngineStreamWithoutACopy) {
     TextureFiles files;
-    const Bytes content = Pattern(300);
+    const Bytes content = FileBytePattern(300);
     files.Write("font.bin", content);
     ASSERT_TRUE(files.Mount());
     std::shared_ptr<CGfxStream> stream = files.Gfx().Open("font.bin", false);
@@ -68,7 +68,7 @@ TEST(GfxFileSystem, AnEmptyFileInMemoryIsOpenWithoutACopy) {
 
 TEST(GfxFileSystem, AMissingFileIsLoggedAndEmpty) {
     TextureFiles files;
-    files.Write("present.bin", Pattern(4));
+    files.Write("present.bin", FileBytePattern(4));
     ASSERT_TRUE(files.Mount());
     LogCapture log;
     EXPECT_FALSE(files.Gfx().Open("absent.png", true));
@@ -97,7 +97,7 @@ TEST(GfxFileSystem, WithoutAnEngineFileSystemFilesExistButNothingOpens) {
 
 TEST(GfxFileSystem, AReaderOpenedElsewhereCanBeWrapped) {
     TextureFiles files;
-    const Bytes content = Pattern(64);
+    const Bytes content = FileBytePattern(64);
     files.Write("level.bin", content);
     ASSERT_TRUE(files.Mount());
     std::shared_ptr<CGfxStream> opened = files.Gfx().Open("level.bin", false);

@@ -24,7 +24,7 @@ enum : uint8_t {
 };
 
 constexpr bool IsAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsUriDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 constexpr bool In(std::string_view set, unsigned char c) {
     for (char member : set)
@@ -38,7 +38,7 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
     constexpr std::string_view kSubDelimiters = "!$&'*+,;={}";
     for (int i = 0; i < 128; ++i) {
         const unsigned char c = static_cast<unsigned char>(i);
-        const bool alnum = IsAlpha(c) || IsDigit(c);
+        const bool alnum = IsAlpha(c) || IsUriDigit(c);
         const bool unreserved = alnum || In("-._~", c);
         const bool common = unreserved || In(kSubDelimiters, c) || c == '%';
         uint8_t bits = 0;
@@ -112,7 +112,7 @@ bool Parse(std::string_view text, UriComponents& out) {
             // digit after it belongs to the host.
             size_t hostEnd = end;
             size_t scan = end - 1;
-            while (scan > begin && IsDigit(static_cast<unsigned char>(text[scan]))) --scan;
+            while (scan > begin && IsUriDigit(static_cast<unsigned char>(text[scan]))) --scan;
             if (text[scan] == ':' && scan + 1 < end) {
                 hostEnd = scan;
                 parts.port = ParsePort(text.substr(scan + 1, end - scan - 1));

@@ -16,13 +16,13 @@
 namespace ZK_NS {
 namespace {
 
-constexpr std::string_view kProgramDataPrefix = "program_data:";
+constexpr std::string_view kProgramDataLocation = "program_data:";
 
 // A location prefix other than "program_data:" ("cloud:", "data:" ...):
 // resolving such a path would name a file of that literal name in the
 // working folder, which is never the file meant.
 bool HasForeignLocationPrefix(std::string_view path) {
-    if (path.substr(0, kProgramDataPrefix.size()) == kProgramDataPrefix) return false;
+    if (path.substr(0, kProgramDataLocation.size()) == kProgramDataLocation) return false;
     const size_t colon = path.find(':');
     // One letter before the colon is a drive.
     if (colon == std::string_view::npos || colon < 2) return false;

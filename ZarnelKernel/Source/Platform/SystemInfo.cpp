@@ -17,18 +17,18 @@
 namespace ZK_NS {
 namespace {
 
-bool EnvironmentSet(const char* name) {
+bool EnvironmentVariableSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
 }
 
 bool HasDisplay() {
-    if (EnvironmentSet("ZARNEL_HEADLESS")) return false;
+    if (EnvironmentVariableSet("ZARNEL_HEADLESS")) return false;
     // A box would still open on the desktop behind these drivers and wait.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
         return false;
-    return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
+    return EnvironmentVariableSet("DISPLAY") || EnvironmentVariableSet("WAYLAND_DISPLAY");
 }
 
 bool FillRandom(uint8_t* bytes, size_t count) {

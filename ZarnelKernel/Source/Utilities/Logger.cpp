@@ -27,16 +27,16 @@ struct LoggerSlot {
 };
 
 // Never destroyed: log calls may come from destructors of other statics.
-LoggerSlot& Slot() {
+LoggerSlot& TheLoggerSlot() {
     static LoggerSlot* slot = new LoggerSlot();
     return *slot;
 }
 
 // The creation mutex exists once static initialisation is done.
-[[maybe_unused]] LoggerSlot& g_slotReady = Slot();
+[[maybe_unused]] LoggerSlot& g_slotReady = TheLoggerSlot();
 
 void ExitHook() {
-    LoggerSlot& slot = Slot();
+    LoggerSlot& slot = TheLoggerSlot();
     ScopedLock lock(slot.creationMutex);
     std::shared_ptr<LoggerImpl> logger = slot.logger.exchange(nullptr);
     if (logger) {
@@ -56,7 +56,7 @@ void ExitHook() {
 __attribute__((format(printf, 6, 0))) void LogLate(int kind, const char* file, int line,
                                                    const char* function, int level,
                                                    const char* format, va_list args) {
-    LoggerSlot& slot = Slot();
+    LoggerSlot& slot = TheLoggerSlot();
     unsigned mask;
     uint32_t creationTime;
     {
@@ -91,7 +91,7 @@ __attribute__((format(printf, 6, 0))) void LogEntry(int kind, const char* file, 
 }  // namespace
 
 std::shared_ptr<LoggerImpl> Logger::Instance() {
-    LoggerSlot& slot = Slot();
+    LoggerSlot& slot = TheLoggerSlot();
     std::shared_ptr<LoggerImpl> logger = slot.logger.load();
     if (logger) return logger;
 

@@ -20,7 +20,7 @@ namespace {
 constexpr int kStages = 8;
 const std::string kNoName;
 
-std::shared_ptr<CGfxImage> CaptureByName(const std::string& name) {
+std::shared_ptr<CGfxImage> CaptureShaderSourceImage(const std::string& name) {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     if (!facade || name.empty()) return nullptr;
     return std::dynamic_pointer_cast<CGfxImage>(facade->CaptureImage(name));
@@ -143,7 +143,7 @@ void CGfxShaderCustom2D::CaptureTextures() {
         m_textures.assign(kSlots, nullptr);
         return;
     }
-    for (int slot = 0; slot < kSlots; ++slot) m_textures[size_t(slot)] = CaptureByName(m_textureNames[size_t(slot)]);
+    for (int slot = 0; slot < kSlots; ++slot) m_textures[size_t(slot)] = CaptureShaderSourceImage(m_textureNames[size_t(slot)]);
 }
 
 bool CGfxShaderCustom2D::SetTextureName(uint8_t slot, const std::string& name) {

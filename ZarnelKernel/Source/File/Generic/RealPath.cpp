@@ -34,7 +34,7 @@ ListingCache& Cache() {
     return cache;
 }
 
-bool Exists(const std::string& path) {
+bool PathEntryExists(const std::string& path) {
     struct stat info;
     return lstat(path.c_str(), &info) == 0;
 }
@@ -88,7 +88,7 @@ std::string ToRealPath(const std::string& path) {
 }
 
 std::string FindPathIgnoringCase(const std::string& path) {
-    if (path.empty() || Exists(path))
+    if (path.empty() || PathEntryExists(path))
         return path;
 
     // Split into components, keeping a leading "/" as the root.
@@ -108,7 +108,7 @@ std::string FindPathIgnoringCase(const std::string& path) {
         const std::string& part = parts[i];
         const bool last = i + 1 == parts.size();
         std::string candidate = current + part;
-        if (part != "." && part != ".." && !Exists(candidate)) {
+        if (part != "." && part != ".." && !PathEntryExists(candidate)) {
             std::string match = MatchInFolder(current, part);
             if (!match.empty())
                 candidate = current + match;
