@@ -14,7 +14,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -429,6 +431,59 @@ TEST(GameRun, TheDemoShowsItsMainMenuPicture) {
     EXPECT_GT(width, 0);
     EXPECT_GT(colours.size(), 16u);
     EXPECT_LT(black, size_t(width) * size_t(height) / 10);
+}
+
+// A 4:3 screen gives the wide demo project a 4:3 view (its narrowest clip
+// aspect allows it), so the 1024 x 768 menu fills the window at 1:1: the
+// read-back must be the menu picture itself, not a widened left part of it.
+TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
+    const std::string program = ZARNEL_GAME_EXECUTABLE;
+    if (!fs::exists(program + ".morl")) GTEST_SKIP() << "no demo data beside " << program;
+    ZarnelTest::TempFolder temp("demo-whole", ZARNEL_GAME_TEST_ROOT);
+    temp.MakeFolder("run");
+    ::chmod(temp.Path("run").c_str(), 0700);
+    const std::string picture = temp.Path("frame.png");
+    const GameRun run = RunGame(program, temp.Root(), temp.Path("log.txt"),
+                                {{"ZARNEL_HOST_FRAMES", "30"}, {"ZARNEL_HOST_PICTURE", picture},
+                                 {"XDG_RUNTIME_DIR", temp.Path("run")}, {"XDG_DATA_HOME", temp.Path("data")},
+                                 {"HOME", temp.Path("data")}});
+    REQUIRE_ENGINE_START_UP(run);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("    window size: 1024,768"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("    intermTexSize: 1024,768"), std::string::npos) << run.log;
+
+    const std::string menuPath = (fs::path(program).parent_path() / "Game" / "mainmenu.png").string();
+    int menuWidth = 0, menuHeight = 0, width = 0, height = 0, channels = 0;
+    unsigned char* menu = stbi_load(menuPath.c_str(), &menuWidth, &menuHeight, &channels, 4);
+    ASSERT_NE(menu, nullptr) << menuPath;
+    unsigned char* pixels = stbi_load(picture.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << picture;
+    ASSERT_EQ(width, 1024);
+    ASSERT_EQ(height, 768);
+    ASSERT_EQ(menuWidth, width);
+    ASSERT_EQ(menuHeight, height);
+    auto at = [](const unsigned char* image, int x, int y) {
+        const unsigned char* p = image + (size_t(y) * 1024 + size_t(x)) * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto near = [](std::array<int, 3> a, std::array<int, 3> b) {
+        return std::abs(a[0] - b[0]) <= 8 && std::abs(a[1] - b[1]) <= 8 && std::abs(a[2] - b[2]) <= 8;
+    };
+    // Points that a crop or a widened copy moves: the moon's centre and its
+    // left and right rims, the window's right edge beside it (sky, not moon),
+    // the top band, the title's first stroke and the button's corners.
+    const int points[][2] = {{860, 300}, {795, 300}, {925, 300}, {1020, 300}, {1023, 10}, {512, 5},
+                             {355, 130}, {395, 425}, {628, 508}, {0, 767}, {1023, 767}};
+    for (const auto& point : points)
+        EXPECT_TRUE(near(at(pixels, point[0], point[1]), at(menu, point[0], point[1])))
+            << "at " << point[0] << "," << point[1];
+    // And the whole picture: almost every pixel as in the menu picture.
+    size_t differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) differing += !near(at(pixels, x, y), at(menu, x, y));
+    EXPECT_LT(differing, size_t(width) * size_t(height) / 100);
+    stbi_image_free(pixels);
+    stbi_image_free(menu);
 }
 
 }  // namespace

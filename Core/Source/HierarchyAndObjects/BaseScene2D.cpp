@@ -129,6 +129,7 @@ void CBaseScene2D::SetViewSize(const vec2& size) {
 void CBaseScene2D::RebuildTransformation() {
     m_TransformationDirty = false;
     const vec2 screen = GetScreenSize();
+    m_TransformationScreen = screen;
     // An empty view would divide by zero: it maps nothing until it has a size.
     if (m_ViewSize.x <= 0.0f || m_ViewSize.y <= 0.0f) return;
     matrix4 view;
@@ -243,6 +244,7 @@ void CBaseScene2D::OnLoad() {
 }
 
 void CBaseScene2D::PreRender() {
+    if (!(GetScreenSize() == m_TransformationScreen)) MarkTransformationDirty();
     if (m_TransformationDirty) RebuildTransformation();
     CHierarchyObject::PreRender();
     // A nested scene is drawn as a sub-scene of its parent's.

@@ -84,6 +84,9 @@ private:
     vec2 m_ViewOffset{0.0f, 0.0f};
     vec2 m_ViewSize{1024.0f, 768.0f};
     bool m_TransformationDirty = false;
+    // The screen size the view matrix was built for: a view size the root
+    // reports later (a resized window) rebuilds it.
+    vec2 m_TransformationScreen{0.0f, 0.0f};
 };
 
 }  // namespace zk

@@ -154,7 +154,14 @@ float CProject::GetScreenScrollSpeed() {
     return project ? project->m_ScreenScrollSpeed : 300.0f;
 }
 
+// The size the game is laid out in now: the project's native size at load,
+// then each view size the root reports (a 4:3 window gives a 4:3 view even
+// for a wide project). Scenes and widgets map their rectangles onto it.
 std::pair<int, int> GetProjectScreenSize() {
+    std::shared_ptr<CProject> project = GetCurrentProject();
+    if (project && project->GetNativeWidth() > 0 && project->GetNativeHeight() > 0)
+        return {project->GetNativeWidth(), project->GetNativeHeight()};
+    // Before its load the project has no size yet: its native resolution.
     const float* resolution = CProject::GetNativeResolution();
     return {static_cast<int>(resolution[0] + 0.5f), static_cast<int>(resolution[1] + 0.5f)};
 }

@@ -374,6 +374,40 @@ void ClickAt(const std::shared_ptr<zk::CNewInput>& input, const zk::vec2& screen
     queue->MouseUp(screen, 0, 0);
 }
 
+// Each view size the root reports re-maps the menu's scene at the next
+// frame: its 1024-wide view is drawn across the whole new view, never with
+// the scale of the size it was first drawn at.
+TEST(DemoGame, TheMenuSceneFollowsEachReportedViewSize) {
+    LogCapture log;
+    DemoGame game;
+    game.Start();
+    if (HasFatalFailure()) return;
+    std::string startup;
+    ASSERT_TRUE(game.config->GetString("STARTUP_PROJECT", startup));
+    std::shared_ptr<zk::CProject> project = zk::LoadProjectFile(startup, false, false);
+    ASSERT_TRUE(project);
+    project->LoadProject();
+    auto map = std::dynamic_pointer_cast<zk::CHierarchy>(project->LoadStartUpHierarchy());
+    ASSERT_TRUE(map);
+    auto scene = FindAs<zk::CNonWideScene2D>(map, "MainMenuScene");
+    ASSERT_TRUE(scene);
+    EXPECT_FLOAT_EQ(scene->GetTransformation().m[0], 1280.0f / 1024.0f);
+    const struct {
+        zk::vec2i view;
+        float scaleX;
+    } cases[] = {{{1024, 768}, 1.0f}, {{1229, 768}, 1229.0f / 1024.0f}, {{1280, 768}, 1.25f}, {{1024, 768}, 1.0f}};
+    for (const auto& c : cases) {
+        project->NotifyWindowChanged(c.view);
+        project->UpdateProject(1.0 / 60.0);
+        EXPECT_GE(project->RenderProject(), 0);
+        EXPECT_FLOAT_EQ(scene->GetTransformation().m[0], c.scaleX) << c.view.x;
+        EXPECT_FLOAT_EQ(scene->GetTransformation().m[5], 1.0f) << c.view.x;
+    }
+    project->Close(true);
+    project.reset();
+    map.reset();
+}
+
 TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     LogCapture log;
     DemoGame game;

@@ -176,6 +176,25 @@ TEST(ProjectFile, DefaultsGiveTheMiddleResolutionAndSavesOffWithoutTheOption) {
     project->Close(true);
 }
 
+// Scenes map their rectangles onto the screen size, so it follows each view
+// size the root reports (a 4:3 window gives a 4:3 view), not the native one.
+TEST(ProjectFile, TheScreenSizeFollowsTheReportedViewSize) {
+    ProjectWorld world(std::map<std::string, std::string>{{"USE_SAVE", "0"}});
+    ProjectBuilder file;
+    file.SaveProject(world.Game());
+    world.Start();
+    std::shared_ptr<zk::CProject> project = world.LoadProject();
+    ASSERT_TRUE(project);
+    const std::pair<int, int> views[] = {{1024, 768}, {1229, 768}, {1280, 768}, {960, 768}};
+    for (const std::pair<int, int>& view : views) {
+        project->NotifyWindowChanged({view.first, view.second});
+        EXPECT_EQ(zk::GetProjectScreenSize(), view);
+        // The native resolution itself stays the project's choice.
+        EXPECT_FLOAT_EQ(zk::CProject::GetNativeResolution()[0], 1280.0f);
+    }
+    project->Close(true);
+}
+
 TEST(ProjectFile, ClassesUnknownHereAreLoggedAndTheirSiblingsLoad) {
     ProjectWorld world;
     ProjectBuilder file;
