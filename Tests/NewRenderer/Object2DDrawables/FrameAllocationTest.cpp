@@ -1,7 +1,7 @@
 // A steady frame of a 2D scene allocates nothing once warm: the update walk,
 // the pre-render numbering with the scene's render pass, gathering the
 // drawables into a sorted list, and clearing the frame's passes. A process of
-// its own, because it replaces operator new to count allocations.
+// its own, because the allocation count replaces operator new.
 
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -12,57 +12,17 @@
 #include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 
+#include "Tests/Support/AllocationCount.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
-
-namespace {
-
-std::atomic<bool> g_frameCounting{false};
-std::atomic<long long> g_frameAllocations{0};
-
-void CountFrameAllocation() {
-    if (g_frameCounting.load(std::memory_order_relaxed)) g_frameAllocations.fetch_add(1, std::memory_order_relaxed);
-}
-
-}  // namespace
-
-// Every plain form, so that each allocation meets its own release.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-    CountFrameAllocation();
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    CountFrameAllocation();
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace drawtest {
 namespace {
 
 using namespace zk;
-
-long long FrameAllocationsDuring(const std::function<void()>& work) {
-    g_frameAllocations = 0;
-    g_frameCounting = true;
-    work();
-    g_frameCounting = false;
-    return g_frameAllocations.load();
-}
 
 TEST(FrameAllocations, NoneOnceTheSceneIsWarm) {
     CEngineRenderer engine;
@@ -103,7 +63,7 @@ TEST(FrameAllocations, NoneOnceTheSceneIsWarm) {
     };
     // The first frames size the walk records, the pass lists and the render list.
     for (int i = 0; i < 3; ++i) frame();
-    EXPECT_EQ(FrameAllocationsDuring([&] {
+    EXPECT_EQ(ZarnelTest::AllocationsDuring([&] {
                   for (int i = 0; i < 10; ++i) frame();
               }),
               0);
