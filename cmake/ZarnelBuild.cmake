@@ -186,7 +186,8 @@ endfunction()
 # A module library whose objects must all reach the executable: libraries that
 # hold self-registering reflected classes would otherwise lose every class
 # that nothing references directly. <name> is an interface target that links
-# the real archive <name>_lib whole; consumers simply link <name>.
+# the real library <name>_lib whole (an archive, or with ZARNEL_SHARED_LIBS a
+# shared library, which loads whole); consumers simply link <name>.
 function(zarnel_add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
   add_library(${name}_lib ${ZARNEL_LIBRARY_TYPE} ${ARG_SOURCES})
