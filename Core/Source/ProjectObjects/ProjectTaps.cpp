@@ -78,6 +78,9 @@ bool CProject::ShowTapIndicator(const std::string& eventName, const vec2& positi
     HierarchyObjectPtr topScene = FindTopScene(currentHierarchy);
     std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (!topScene || !map) return false;
+    // A game without the template shows no feedback, and says nothing about it.
+    if (!templatesHierarchy && m_KindTemplates.empty()) return false;
+    if (!FindTemplate("TapIndicator", GetGameContentKind())) return false;
     CHierarchyObject* made = CHierarchyObject::From(map->CreateFromTemplate(eventName, "TapIndicator", topScene));
     std::shared_ptr<CTapIndicator> indicator = made ? rtti_pointer_cast<CTapIndicator>(made->GetSelf()) : nullptr;
     if (!indicator) return false;

@@ -119,14 +119,14 @@ struct DialogsGame {
     std::shared_ptr<zk::CProject> project;
     std::shared_ptr<CRegisteringSource> source = std::make_shared<CRegisteringSource>();
 
-    explicit DialogsGame(const std::string& start)
+    explicit DialogsGame(const std::string& start, bool withTemplates = true)
         : world(std::map<std::string, std::string>{{"USE_SAVE", "1"}, {"Profiles.CheatAccessCode", "tester"}}) {
         {
             ProjectBuilder file;
             auto menu = file.Node<zk::CProject_Hierarchy>("MainMenu", "menu.morlmap");
             menu->m_IsMainMenu = true;
             file.Node<zk::CProject_Dialogs>("Dialogs", "dialogs.morlmap");
-            file.Node<zk::CProject_Templates>("Templates", "templates.morlmap");
+            if (withTemplates) file.Node<zk::CProject_Templates>("Templates", "templates.morlmap");
             auto content = file.Add<zk::CProject_GameContent>("Content_SE");
             content->m_GameContentMigrated = true;
             auto level1 = file.Node<zk::CProject_Location>("Level1", "level1.morlmap", content);
@@ -306,6 +306,17 @@ TEST(TapIndicator, NoIndicatorWhileTheMenuHoldsTheGame) {
     ASSERT_FALSE(game.project->IsInGameMenuActive());
     EXPECT_TRUE(game.project->ShowTapIndicator("OnTap", {1, 1}));
     EXPECT_EQ(game.Indicators().size(), 1u);
+}
+
+TEST(TapIndicator, WithoutTheTemplateATapShowsNothingAndSaysNothing) {
+    DialogsGame game("Level1", false);
+    ASSERT_TRUE(game.project);
+    LogCapture log;
+    EXPECT_FALSE(game.project->ShowTapIndicator("OnTap", {1, 1}));
+    game.project->OnTap(nullptr, {1, 1});
+    EXPECT_EQ(game.project->GetMissTapCount(), 1);
+    EXPECT_TRUE(game.Indicators().empty());
+    EXPECT_TRUE(log.Messages('e').empty());
 }
 
 TEST(TapIndicator, TheIndicatorWaitsForItsEndSource) {
