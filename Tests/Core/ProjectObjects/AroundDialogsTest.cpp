@@ -24,6 +24,8 @@
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "Core/Source/Services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -414,6 +416,20 @@ TEST(CheatGesture, TheOneTwoThreeGestureOffersTheCheatKeysOnlyInCheatMode) {
     EXPECT_FALSE(zk::GetInput()->RegisterKeys(keys)) << "declined";
     game.source->takesKeys = true;
     EXPECT_TRUE(zk::GetInput()->RegisterKeys(keys));
+}
+
+// --- The renderer around the background ------------------------------------
+
+TEST(RendererBackground, TheRendererRestsFromTheBackgroundUntilTheForeground) {
+    DialogsGame game("Level1");
+    ASSERT_TRUE(game.project);
+    auto renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::GetRenderer());
+    ASSERT_TRUE(renderer);
+    game.project->EnterBackground(true);
+    EXPECT_TRUE(renderer->IsInBackground());
+    game.project->EnterForeground(true);
+    EXPECT_FALSE(renderer->IsInBackground());
+    EXPECT_EQ(game.TopDialogName(), "Menu") << "the return shows the menu";
 }
 
 // --- Dialogs closing outside a game ----------------------------------------
