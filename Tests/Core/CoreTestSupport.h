@@ -52,7 +52,9 @@ inline constexpr int kCoreClassCount = 146
     // The game map, the hint-logic hook and the notification position pair.
     + 3
     // The in-game menu and quit question dialogs.
-    + 2;
+    + 2
+    // The tap indicator.
+    + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 
@@ -62,6 +63,9 @@ public:
     virtual float GetGamepadTrigger(int gamepad, int index) = 0;
     virtual vec2 GetGamepadStick(int gamepad, int index) = 0;
     virtual void SetGamepadVibration(const SGamepadVibration& vibration) = 0;
+    // Hands the keys to the attached source (false without one, or when it
+    // declines them).
+    virtual bool RegisterKeys(const std::vector<int>& keys) = 0;
 };
 
 // The input object the root made; empty before that, after shut-down and in

@@ -5,6 +5,7 @@
 #include "Core/Source/Input/LowLevelEvent.h"
 
 #include <memory>
+#include <vector>
 
 namespace zk {
 
@@ -29,6 +30,12 @@ public:
     // 1 mouse or 8 touch.
     virtual int GetPrimaryInputDevice() = 0;
     virtual void SetGamepadVibration(const SGamepadVibration& vibration) = 0;
+    // Keys (engine key codes) a touch device should offer as buttons; true
+    // when the source took them. Desktop sources have a keyboard and decline.
+    virtual bool RegisterKeys(const std::vector<int>& keys) {
+        (void)keys;
+        return false;
+    }
 };
 
 }  // namespace zk

@@ -6,6 +6,7 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/Input/InputState.h"
+#include "Core/Source/Input/LowLevelInputSource.h"
 
 #include <atomic>
 #include <memory>
@@ -66,6 +67,10 @@ public:
     float GetGamepadTrigger(int gamepad, int index) override { return m_inputState.GetGamepadTrigger(gamepad, index); }
     vec2 GetGamepadStick(int gamepad, int index) override { return m_inputState.GetGamepadStick(gamepad, index); }
     void SetGamepadVibration(const SGamepadVibration& vibration) override { m_inputState.SetGamepadVibration(vibration); }
+    bool RegisterKeys(const std::vector<int>& keys) override {
+        std::shared_ptr<ILowLevelInputSource> source = m_source.lock();
+        return source && source->RegisterKeys(keys);
+    }
 
     std::shared_ptr<CLowLevelInput> GetLowLevelInput() const { return m_lowLevelInput; }
     CInputState& GetInputState() { return m_inputState; }

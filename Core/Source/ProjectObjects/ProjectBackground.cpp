@@ -93,6 +93,7 @@ void CProject::EnterBackground(bool showMenu) {
     std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
     if (renderer) renderer->FreeUnusedBuffers(false);
     if (audio) audio->Suspend();
+    if (renderer) renderer->OnEnterBackground();
 }
 
 bool CProject::SaveGameProgressOnEnterBackground(int extraModes) {
@@ -131,6 +132,7 @@ void CProject::SaveProgress() {
 
 void CProject::EnterForeground(bool showMenu) {
     const char* function = "zk::CProject::EnterForeground";
+    if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->OnEnterForeground();
     std::shared_ptr<IAudioDevice> audio = GetAudioDevice();
     if (audio) audio->Resume();
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(GetCurrentHierarchy());

@@ -165,11 +165,9 @@ std::shared_ptr<CProject_Hierarchy> CProject_GameContent::ExecuteCheats(const st
 void CProject::OnGesturePerformed(const std::shared_ptr<CWidget>& object, SGestureEventInfo* info) {
     if (!info) return;
     if (info->GestureType == kGestureOneTwoThree && CProfileManager::AreCheatsEnabled()) {
-        // The cheat keys go to the platform's low-level input source; the
-        // desktop source takes no key registrations, so the list is only
-        // logged here.
-        LogMessage(__FILE__, __LINE__, "zk::CProject::OnGesturePerformed", 0, "Cheat keys offered: %d",
-                   static_cast<int>(CheatKeyList().size()));
+        // A touch device offers the cheat keys as buttons; a desktop source
+        // declines them, and the answer changes nothing here.
+        if (std::shared_ptr<IInput> input = GetInput()) input->RegisterKeys(CheatKeyList());
     }
     HandleGesture(info->GestureType, object, info->Position);
 }

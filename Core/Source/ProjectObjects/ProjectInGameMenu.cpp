@@ -2,6 +2,7 @@
 // request (keys, focus loss, background), dialogs found by class in the
 // dialogs hierarchies, and what follows when the first dialog of a map opens.
 
+#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -75,6 +76,21 @@ void CProject::ShowBadScreenSizeDialog() {
     if (dialog && current) current->ShowDialog(dialog, kDialogFadeTime);
 }
 
+namespace {
+
+// While a dialog is up only widgets take pointer input (set, not added, so a
+// missed hide does not pile the entry up).
+void RestrictInputToDialogs() {
+    std::shared_ptr<IInput> input = GetInput();
+    std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
+    IActiveWidgetsFilter* filter = widgets ? widgets->GetActiveWidgetsFilter() : nullptr;
+    if (!filter) return;
+    filter->ClearActiveClasses(FilterDialog);
+    filter->AddActiveClass("CWidget", FilterDialog);
+}
+
+}  // namespace
+
 void CProject::OnDialogShown(bool firstDialog) {
     RefreshSwitchers();
     if (!firstDialog) return;
@@ -88,6 +104,11 @@ void CProject::OnDialogShown(bool firstDialog) {
     } else {
         FireTrigger("OnShowDialog");
     }
+    // The game's sounds hold while a dialog is over a game content, and only
+    // widgets take pointer input while any dialog is up.
+    if (currentNode && IsGameContentNode(currentNode.get()))
+        if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->PauseAll(true);
+    RestrictInputToDialogs();
 }
 
 }  // namespace zk

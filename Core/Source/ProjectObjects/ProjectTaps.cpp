@@ -3,10 +3,12 @@
 // the configured run of missed taps (cleared again by any other gesture).
 
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
+#include "Core/Source/Objects/TapIndicator.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
@@ -36,6 +38,11 @@ void CProject::HandleGesture(int32_t kind, const std::shared_ptr<CWidget>& objec
         // The HUD's own buttons are not taps on the scene.
         std::shared_ptr<CHUD> hud = GetActiveHUD();
         if (hud && (object == hud || object->IsDescendantOf(hud->GetObjectSelf()))) return;
+        // Nor are the hint system's buttons.
+        if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) {
+            const std::shared_ptr<CHierarchyObject> tapped = object;
+            if (tapped == hints->GetHintButton() || tapped == hints->GetSecondButton()) return;
+        }
     } else {
         if (kind == kGestureDrag || kind == kGesturePinch || kind == kGestureSceneDrag) ClearSwitcherHighlights(nullptr);
         if (kind != kGestureTap) return;
@@ -70,13 +77,15 @@ bool CProject::ShowTapIndicator(const std::string& eventName, const vec2& positi
     if (inGameMenuActive || !currentHierarchy) return false;
     HierarchyObjectPtr topScene = FindTopScene(currentHierarchy);
     std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
-    // Without the indicator class nothing made from the template can be one.
-    ClassTypeInfoPtr indicatorType = CRTTISystem::FindType("CTapIndicator", false);
-    if (!topScene || !map || !indicatorType) return false;
+    if (!topScene || !map) return false;
+    // A game without the template shows no feedback, and says nothing about it.
+    if (!templatesHierarchy && m_KindTemplates.empty()) return false;
+    if (!FindTemplate("TapIndicator", GetGameContentKind())) return false;
     CHierarchyObject* made = CHierarchyObject::From(map->CreateFromTemplate(eventName, "TapIndicator", topScene));
-    if (!made || !made->IsKindOf(indicatorType.get())) return false;
-    if (auto placed = rtti_pointer_cast<CHierarchyObject2D>(made->GetSelf())) placed->SetPositionAbsolute(position);
-    made->FireActions("OnPlay");
+    std::shared_ptr<CTapIndicator> indicator = made ? rtti_pointer_cast<CTapIndicator>(made->GetSelf()) : nullptr;
+    if (!indicator) return false;
+    indicator->SetPositionAbsolute(position);
+    indicator->FireActions("OnPlay");
     return true;
 }
 

@@ -87,6 +87,10 @@ public:
     // State and simple services (GfxRendererState.cpp).
     int GetUsedTextureMemory() override;
     bool FreeUnusedBuffers(bool flush) override;
+    // GfxRendererBackground.cpp.
+    void OnEnterBackground() override;
+    void OnEnterForeground() override;
+    bool IsInBackground() const { return m_inBackground; }
     void PaintWindow() override;
     int GetRendererType() override { return m_currentType; }
     bool GetVSync() override { return m_vsync; }
@@ -257,6 +261,8 @@ private:
     // Re-creates the back end of that type after a lost device.
     bool DoResetRenderer(int type);
     void RecordFrameTime();
+    // A frame asked for in the background: drops what was queued for it.
+    bool SkipFrameInBackground();
     void PrepareOverlayCopy(int pictureWidth, int pictureHeight);
     void LogUnavailable(const char* function);
 
@@ -284,6 +290,7 @@ private:
     bool m_snapshotRequest = false;
     bool m_mainWindowHookRequest = false;
     bool m_active = true;
+    bool m_inBackground = false;
     bool m_autoResetRequest = false;
     std::shared_ptr<CGfxScene2D> m_mainScene;
     std::shared_ptr<IGfxCustom2D> m_debugQuad;

@@ -74,6 +74,7 @@ void CGfxRenderer::QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target) 
 
 bool CGfxRenderer::Render() {
     if (!m_active) return true;
+    if (m_inBackground) return SkipFrameInBackground();
 
     bool autoReset = false;
     if (m_autoResetRequest) {

@@ -78,6 +78,10 @@ public:
     virtual std::shared_ptr<IGfxChart2D> CreateChart2D() = 0;
     virtual int GetUsedTextureMemory() = 0;
     virtual bool FreeUnusedBuffers(bool flush) = 0;
+    // The application goes to the background and comes back: no device work
+    // (no frame is drawn) in between.
+    virtual void OnEnterBackground() = 0;
+    virtual void OnEnterForeground() = 0;
     virtual void PaintWindow() = 0;
     virtual void RequestWindowSnapshot() = 0;
     virtual void RequestMainWindowCallback() = 0;

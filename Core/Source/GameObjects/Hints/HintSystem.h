@@ -55,6 +55,20 @@ public:
     virtual bool SearchFastForwardHint(std::vector<std::shared_ptr<SHintAction>>& actions);
     // The same with the stored seed of the step-limited runs.
     virtual bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<SHintAction>>& actions);
+
+    // "Hint button" and the second button object the hint system refers to
+    // (the inactive hint button); taps on them are no taps on the scene.
+    void SetHintButtons(const std::shared_ptr<CHierarchyObject>& hintButton,
+                        const std::shared_ptr<CHierarchyObject>& secondButton) {
+        m_HintButton = hintButton;
+        m_SecondButton = secondButton;
+    }
+    std::shared_ptr<CHierarchyObject> GetHintButton() const { return m_HintButton.lock(); }
+    std::shared_ptr<CHierarchyObject> GetSecondButton() const { return m_SecondButton.lock(); }
+
+private:
+    std::weak_ptr<CHierarchyObject> m_HintButton;
+    std::weak_ptr<CHierarchyObject> m_SecondButton;
 };
 
 }  // namespace zk
