@@ -52,7 +52,11 @@ inline constexpr int kCoreClassCount = 146
     // The game map, the hint-logic hook and the notification position pair.
     + 3
     // The in-game menu and quit question dialogs.
-    + 2;
+    + 2
+    // The cut-scene invoker, the tutorial, the extras page and its container,
+    // the game map pointer, the inventory and its item panel, the profile
+    // and create-new-profile dialogs, the diary and its button.
+    + 11;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
