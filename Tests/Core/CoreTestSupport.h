@@ -55,8 +55,9 @@ inline constexpr int kCoreClassCount = 146
     + 2
     // The cut-scene invoker, the tutorial, the extras page and its container,
     // the game map pointer, the inventory and its item panel, the profile
-    // and create-new-profile dialogs, the diary and its button.
-    + 11;
+    // and create-new-profile dialogs, the diary and its button, the
+    // hidden-object inventory, instance and minigame base.
+    + 14;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

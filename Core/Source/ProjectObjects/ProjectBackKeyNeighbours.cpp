@@ -1,11 +1,13 @@
 // Escape and the back key on what the scene holds besides dialogs and zooms:
 // a playing cut-scene is skipped, a running tutorial or the shown travel map,
-// the open diary and the item panel each take the back key before the zooms
-// and the in-game menu do, and the extras screen goes back one page.
+// the open diary, the shown replacement game of a hidden-object scene and the
+// item panel each take the back key before the zooms and the in-game menu
+// do, and the extras screen goes back one page.
 
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/Inventory.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
@@ -110,6 +112,12 @@ bool CProject::HandleBackKeyOnNeighbours(int32_t key) {
         } else {
             diary->CloseDiary();
         }
+        return true;
+    }
+    std::shared_ptr<CHOInventory> hoInventory = CHOInventory::GetActiveInventory();
+    if (hoInventory && hoInventory->IsHoReplacementGameAvailable() && hoInventory->IsHoReplacementGameActive()) {
+        DropPointerInteraction();
+        hoInventory->HideHoReplacementGame();
         return true;
     }
     std::shared_ptr<CInventory> inventory = CInventory::GetInstance();

@@ -2,7 +2,8 @@
 // cut-scene plays inside it) and the new-profile dialog's way back to the
 // profile list; then the scene's cases in their order, each taking the key
 // before the later ones: a playing cut-scene, the tutorial, the travel map,
-// the diary, the item panel, the open zoom (letting go of the item in hand),
+// the diary, the replacement game of a hidden-object scene, the item panel,
+// the open zoom (letting go of the item in hand),
 // the extras pages; and the item in hand let go when a dialog opens.
 
 #include "Tests/Core/ProjectObjects/ProjectWorld.h"
@@ -12,6 +13,9 @@
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
+#include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HOMinigames.h"
 #include "Core/Source/GameObjects/Inventory.h"
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
@@ -48,7 +52,8 @@ constexpr int kUnpickedFaderDirection = 5;
 //   level1:  Level1Scene with Invoker (its custom skip button SkipButton),
 //            Tutorial, Map (shown through MapPointer), LocalDialog holding
 //            DialogInvoker, Inventory (its item panel ItemPanel), Key (an
-//            item); HUDScene with the zoom scene Zooms, its zoom contents
+//            item), HOInventory with the instance HOScene and its HO
+//            minigame Mahjong; HUDScene with the zoom scene Zooms, its zoom contents
 //            ZoomContent (holding the diary Diary) and OtherZoom, the diary
 //            button DiaryButton and its open scenario OpenScenario
 //   cut:     CutInvoker with CutSkipButton; "Back: Switch To Main Menu"
@@ -98,6 +103,9 @@ struct BackKeyGame {
             auto inventory = level1Map.Add<zk::CInventory>("Inventory", scene);
             inventory->m_ItemPanel = level1Map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
             level1Map.Add<zk::CItem>("Key", scene);
+            level1Map.Add<zk::CHOInventory>("HOInventory", scene);
+            level1Map.Add<zk::CHOInstance>("HOScene", scene)->m_HoMinigame =
+                level1Map.Add<zk::CHoMinigameBase>("Mahjong", scene);
             auto hudScene = level1Map.Add<zk::CNonWideScene2D>("HUDScene");
             auto zooms = level1Map.Add<zk::CZoomScene>("Zooms", hudScene);
             auto zoomContent = level1Map.Add<zk::CPanel>("ZoomContent", zooms);
@@ -196,6 +204,7 @@ struct SceneState {
     bool menuShown;
     bool mapShown;
     bool diaryOpenWanted;  // the diary button still wants the diary open
+    bool replacementShown;
     bool panelShown;
     bool zoomOpen;
     bool itemInHand;
@@ -208,6 +217,7 @@ SceneState ReadScene(const BackKeyGame& game) {
             game.project->IsInGameMenuDialogShown(),
             game.In<zk::CGameMap>("Map")->IsMapVisible(),
             game.In<zk::CDiaryButton>("DiaryButton")->IsTargetDiaryOpen(),
+            game.In<zk::CHoMinigameBase>("Mahjong")->IsMinigameShown(),
             game.In<zk::CNewObjectPanel>("ItemPanel")->IsShown(),
             zooms && zooms->GetOpenedZoomContent() != nullptr,
             inventory && inventory->GetItemInHand() != nullptr};
@@ -215,7 +225,7 @@ SceneState ReadScene(const BackKeyGame& game) {
 
 // Everything a later case would answer is set up: a playing cut-scene whose
 // skip button shows, a running tutorial, the shown map, the open diary, the
-// item panel, an open zoom and an item in hand. Each row takes away what
+// shown replacement game of a running hidden-object scene, the item panel, an open zoom and an item in hand. Each row takes away what
 // comes before its case; the back key must then act on that case alone.
 TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
     struct Row {
@@ -227,42 +237,53 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
     const auto endTutorial = [](BackKeyGame& g) { g.In<zk::CTutorialObject>("Tutorial")->DeactivateTutorial(); };
     const auto hideMap = [](BackKeyGame& g) { g.In<zk::CGameMap>("Map")->HideMap(true); };
     const auto closeDiary = [](BackKeyGame& g) { g.In<zk::CDiary>("Diary")->SetVisible(false); };
+    const auto hideReplacement = [](BackKeyGame& g) { g.In<zk::CHoMinigameBase>("Mahjong")->HideMinigame(); };
     const auto hidePanel = [](BackKeyGame& g) { g.In<zk::CNewObjectPanel>("ItemPanel")->DropToInventory(); };
     const Row rows[] = {
-        // invoker, menu, map, diary, panel, zoom, item
-        {"the playing cut-scene is skipped", [](BackKeyGame&) {}, {false, false, true, true, true, true, true}},
+        // invoker, menu, map, diary, replacement game, panel, zoom, item
+        {"the playing cut-scene is skipped", [](BackKeyGame&) {}, {false, false, true, true, true, true, true, true}},
         // The menu is a dialog: opening it lets go of the item in hand.
-        {"the tutorial opens the in-game menu", stopInvoker, {false, true, true, true, true, true, false}},
+        {"the tutorial opens the in-game menu", stopInvoker, {false, true, true, true, true, true, true, false}},
         {"the shown map is hidden",
          [&](BackKeyGame& g) {
              stopInvoker(g);
              endTutorial(g);
          },
-         {false, false, false, true, true, true, true}},
+         {false, false, false, true, true, true, true, true}},
         {"the open diary closes through its button",
          [&](BackKeyGame& g) {
              stopInvoker(g);
              endTutorial(g);
              hideMap(g);
          },
-         {false, false, false, false, true, true, true}},
+         {false, false, false, false, true, true, true, true}},
+        {"the replacement game is hidden",
+         [&](BackKeyGame& g) {
+             stopInvoker(g);
+             endTutorial(g);
+             hideMap(g);
+             closeDiary(g);
+         },
+         {false, false, false, true, false, true, true, true}},
         {"the item panel is hidden before the zoom closes",
          [&](BackKeyGame& g) {
              stopInvoker(g);
              endTutorial(g);
              hideMap(g);
              closeDiary(g);
+             hideReplacement(g);
          },
-         {false, false, false, true, false, true, true}},
+         {false, false, false, true, false, false, true, true}},
         {"the zoom closes and the item in hand is let go",
          [&](BackKeyGame& g) {
              stopInvoker(g);
              endTutorial(g);
              hideMap(g);
              closeDiary(g);
+             hideReplacement(g);
              hidePanel(g);
          },
-         {false, false, false, true, false, false, false}},
+         {false, false, false, true, false, false, false, false}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -278,6 +299,9 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
         auto diary = game.In<zk::CDiary>("Diary");
         diary->SetVisible(true);
         game.In<zk::CDiaryButton>("DiaryButton")->m_TargetDiaryOpen = true;
+        game.In<zk::CHOInstance>("HOScene")->StartHoGame();
+        ASSERT_EQ(zk::CHOInventory::GetActiveInventory(), game.In<zk::CHOInventory>("HOInventory"));
+        game.In<zk::CHoMinigameBase>("Mahjong")->ShowMinigame();
         game.In<zk::CNewObjectPanel>("ItemPanel")->ShowPanel();
         game.In<zk::CZoomScene>("Zooms")->OpenZoom(FindNamed(game.Current(), "OtherZoom"));
         game.In<zk::CInventory>("Inventory")->GrabItemToHand(game.In<zk::CItem>("Key"));
@@ -289,6 +313,7 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
         EXPECT_EQ(s.menuShown, row.expected.menuShown);
         EXPECT_EQ(s.mapShown, row.expected.mapShown);
         EXPECT_EQ(s.diaryOpenWanted, row.expected.diaryOpenWanted);
+        EXPECT_EQ(s.replacementShown, row.expected.replacementShown);
         EXPECT_EQ(s.panelShown, row.expected.panelShown);
         EXPECT_EQ(s.zoomOpen, row.expected.zoomOpen);
         EXPECT_EQ(s.itemInHand, row.expected.itemInHand);
