@@ -27,6 +27,7 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 #include "Core/Source/Widgets/Panel.h"
 
@@ -46,8 +47,8 @@ constexpr int kBackKey = 132;
 // A scenario direction no fader slot takes, so the project never plays it.
 constexpr int kUnpickedFaderDirection = 5;
 
-// A main menu, a dialogs map, an extras screen and a content with a location
-// and a cut-scene:
+// A main menu, a dialogs map, an extras screen and a content with a location,
+// a cut-scene and a working-thread cut-scene that runs no job:
 //   dialogs: Menu (in-game menu), Quit, NewProfile, Profiles
 //   level1:  Level1Scene with Invoker (its custom skip button SkipButton),
 //            Tutorial, Map (shown through MapPointer), LocalDialog holding
@@ -57,6 +58,7 @@ constexpr int kUnpickedFaderDirection = 5;
 //            ZoomContent (holding the diary Diary) and OtherZoom, the diary
 //            button DiaryButton and its open scenario OpenScenario
 //   cut:     CutInvoker with CutSkipButton; "Back: Switch To Main Menu"
+//   thread:  ThreadInvoker with ThreadSkipButton
 //   extras:  Pages (Root, Child, Grandchild; Grandchild active) and
 //            ExtrasInvoker
 struct BackKeyGame {
@@ -75,6 +77,8 @@ struct BackKeyGame {
             content->m_GameContentMigrated = true;
             auto level1 = file.Node<zk::CProject_Location>("Level1", "level1.morlmap", content);
             file.Node<zk::CProject_CutScene>("Cut", "cut.morlmap", content)->m_BackSwitchToMainMenu = true;
+            // Neither loading nor saving: the node only shows its cut-scene.
+            file.Node<zk::CProject_CutSceneWorkingThread>("Thread", "thread.morlmap", content)->m_JobType = 2;
             content->m_StartupHierarchy = level1;
 
             FileBuilder menuMap;
@@ -123,6 +127,12 @@ struct BackKeyGame {
             cutMap.Add<zk::CCutsceneInvoker>("CutInvoker", cutScene)->m_CustomSkipButton =
                 cutMap.Add<zk::CWidget>("CutSkipButton", cutScene);
             cutMap.Save(world.Game(), "cut.morlmap");
+
+            FileBuilder threadMap;
+            auto threadScene = threadMap.Add<zk::CNonWideScene2D>("ThreadScene");
+            threadMap.Add<zk::CCutsceneInvoker>("ThreadInvoker", threadScene)->m_CustomSkipButton =
+                threadMap.Add<zk::CWidget>("ThreadSkipButton", threadScene);
+            threadMap.Save(world.Game(), "thread.morlmap");
 
             FileBuilder extras;
             auto extrasScene = extras.Add<zk::CNonWideScene2D>("ExtrasScene");
@@ -364,6 +374,24 @@ TEST(BackKeyCases, ACutSceneNodeSkipsItsCutSceneOrGoesBackToTheMainMenu) {
 
     game.Key(kBackKey);
     EXPECT_TRUE(game.project->IsMainMenuRequested()) << "nothing plays: the node's way back";
+}
+
+TEST(BackKeyCases, AWorkingThreadNodeAlsoWantsTheSkipButtonShown) {
+    BackKeyGame game;
+    ASSERT_TRUE(game.project);
+    game.Switch("Level1");
+    game.Switch("Thread");
+    ASSERT_EQ(game.CurrentNodeName(), "Thread");
+    auto invoker = game.In<zk::CCutsceneInvoker>("ThreadInvoker");
+    ASSERT_TRUE(invoker);
+    auto skipButton = game.In<zk::CWidget>("ThreadSkipButton");
+    skipButton->SetVisible(false);
+    invoker->PlayCutscene();
+    game.Key(kBackKey);
+    EXPECT_TRUE(invoker->IsPlaying()) << "its skip button is hidden";
+    skipButton->SetVisible(true);
+    game.Key(kBackKey);
+    EXPECT_FALSE(invoker->IsPlaying());
 }
 
 TEST(BackKeyCases, ACutScenePlayingInsideTheTopDialogTakesTheKeyBeforeIt) {
