@@ -54,7 +54,12 @@ inline constexpr int kCoreClassCount = 146
     // The in-game menu and quit question dialogs.
     + 2
     // The tap indicator.
-    + 1;
+    + 1
+    // The cut-scene invoker, the tutorial, the extras page and its container,
+    // the game map pointer, the inventory and its item panel, the profile
+    // and create-new-profile dialogs, the diary and its button, the
+    // hidden-object inventory, instance and minigame base.
+    + 14;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -35,7 +35,7 @@ public:
     virtual void Play();
     // Ends a playing fader at once ("OnEnd" fires).
     void FastForward() override;
-    bool IsPlaying() const { return m_Playing; }
+    bool IsPlaying() const override { return m_Playing; }
     int GetPlayCount() const { return m_PlayCount; }
 
     int32_t m_Direction = kFadeIn;    // "Direction"

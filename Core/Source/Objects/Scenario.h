@@ -12,6 +12,8 @@ class CScenario : public CHierarchyObject {
 
 public:
     CScenario() = default;
+    // Whether it is playing now; kinds that play override it.
+    virtual bool IsPlaying() const { return false; }
 };
 
 class CScenarioEx : public CScenario {

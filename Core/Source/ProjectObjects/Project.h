@@ -504,6 +504,11 @@ private:
     // Around the game.
     void FeedPerformanceChart();
     bool HandleBackKeyCase(int32_t key, bool handled);
+    // Escape and the back key on the scene's neighbours: a playing cut-scene,
+    // the tutorial, the travel map, the diary, the replacement game, the item
+    // panel; then the extras pages. True when one of them took the key.
+    bool HandleBackKeyOnNeighbours(int32_t key);
+    bool HandleBackKeyOnExtrasPages();
     std::vector<reference_ptr<CDialog>> savedPermanentDialogs;
     int backgroundSaveMinPlayTime = 30000;
     bool inGameMenuDialogShown = false;

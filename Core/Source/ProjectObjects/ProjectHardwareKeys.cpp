@@ -1,15 +1,20 @@
 // The project is the last listener of the keys: Enter accepts the top dialog
-// that takes it, Escape and the back key close the top dialog or walk the
-// cases of the current scene (zooms, the node's own back action, the in-game
-// menu, the main menu's quit question), and Alt+Enter switches between
-// window and full screen when the host offers the other mode.
+// that takes it, Escape and the back key close the top dialog (unless a
+// cut-scene plays inside it) or walk the cases of the current scene (a
+// playing cut-scene, the scene's neighbours, zooms, the extras pages, the
+// node's own back action, the in-game menu, the main menu's quit question),
+// and Alt+Enter switches between window and full screen when the host
+// offers the other mode.
 
+#include "Core/Source/Dialogs/CreateNewProfileDialog.h"
 #include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectBackKeys.h"
 #include "Core/Source/Services/AroundGameReports.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
@@ -28,12 +33,6 @@ constexpr int kWindowModeWindowed = 0;
 constexpr int kWindowModeFullScreen = 1;
 constexpr float kKeyDialogFadeTime = 0.125f;
 
-void DropPointerInteraction() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
-    if (widgets) widgets->AbortGrabs();
-}
-
 // Window and full screen swap only into a mode the host lists.
 void ToggleFullScreen() {
     IHost* host = GetHost();
@@ -49,6 +48,12 @@ void ToggleFullScreen() {
 }
 
 }  // namespace
+
+void DropPointerInteraction() {
+    std::shared_ptr<IInput> input = GetInput();
+    std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
+    if (widgets) widgets->AbortGrabs();
+}
 
 void CProject::ListenToInput(bool listen) {
     std::shared_ptr<IInput> input = GetInput();
@@ -76,10 +81,12 @@ void CProject::HandleHardwareKey(int32_t key, int32_t, bool handled) {
         return;
     }
     if (key != kKeyEscape && key != kKeyBack) return;
-    // No cut-scene invoker class is registered in this engine, so no
-    // playing cut-scene takes the key before the dialogs.
-    if (top) {
+    // A cut-scene playing inside the top dialog gets the key before it.
+    std::shared_ptr<CCutsceneInvoker> invoker = FindPlayingCutsceneInvoker(current);
+    if (top && !(invoker && invoker->IsDescendantOf(top))) {
         if (top->CanCancelWithKey() && !top->IsClosing()) current->HideDialog(top, true, kKeyDialogFadeTime);
+        if (std::shared_ptr<CCreateNewProfileDialog> naming = rtti_pointer_cast<CCreateNewProfileDialog>(top))
+            naming->OnBack(current);
         return;
     }
     HandleBackKeyCase(key, handled);
@@ -89,20 +96,19 @@ bool CProject::HandleBackKeyCase(int32_t key, bool handled) {
     const bool back = key == kKeyBack;
     const EProjectSceneKind kind = GetCurrentNodeKind();
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
-    if (kind == EProjectSceneKind::Cutscene && back) {
-        if (currentNode && currentNode->BackSwitchesToMainMenu()) mainMenuRequested = true;
-        return true;
-    }
-    // Zooms: the open close-up closes first, once the keys are ready; in a
-    // game only the back key closes it.
+    if (HandleBackKeyOnNeighbours(key)) return true;
+    // Zooms: the open close-up closes first, once the keys are ready, and
+    // the item in hand is let go; in a game only the back key closes it.
     std::shared_ptr<CZoomScene> zoomScene = GetZoomScene(currentNode);
     if (zoomScene && zoomScene->GetOpenedZoomContent() && (back || !currentGameContent)) {
         if (hardwareKeysReady) {
             DropPointerInteraction();
+            DropItemInHandWithoutReturn();
             zoomScene->CloseOpenedZoom(false);
         }
         return true;
     }
+    if (HandleBackKeyOnExtrasPages()) return true;
     if (currentNode && currentNode->HandleBackButton(true)) {
         currentNode->HandleBackButton(false);
         return true;

@@ -10,6 +10,7 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectBackKeys.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -101,6 +102,8 @@ void CProject::OnDialogShown(bool firstDialog) {
             if (std::shared_ptr<IInput> input = GetInput())
                 if (std::shared_ptr<CWidgetsInputManager> widgets = input->GetWidgetsInputManager())
                     widgets->AbortGrabs();
+        // The item in hand is let go where it is: the dialog takes over.
+        DropItemInHandWithoutReturn();
     } else {
         FireTrigger("OnShowDialog");
     }

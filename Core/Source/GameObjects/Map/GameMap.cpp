@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CGameMap, CHierarchyObject, 0)
+ZK_RTTI_IMPLEMENT(CGameMap, CHierarchyObject, 0)
 
 bool CGameMap::PerformHintTravel() {
     std::shared_ptr<CProject_Hierarchy> target = m_HintTravelTarget.lock();

@@ -1,14 +1,19 @@
 #pragma once
-// CGameMap: the travel map of a game. This form knows one thing: the
-// location a map hint points at, and travelling there (a switch request to
-// the project) when a hint is performed for the player.
+// CGameMap: the travel map of a game. This form knows the location a map
+// hint points at, and travelling there (a switch request to the project)
+// when a hint is performed for the player; whether the map is shown ("Map
+// Visible") and hiding it. CGameMapPointer names the map of another
+// hierarchy; FindInHierarchy prefers it to a map object.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+
+#include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
 
 namespace zk {
 
+class CHierarchy;
 class CProject_Hierarchy;
 
 class CGameMap : public CHierarchyObject {
@@ -23,8 +28,29 @@ public:
     // target or a project.
     virtual bool PerformHintTravel();
 
+    bool IsMapVisible() const { return m_MapVisible; }
+    // Starts showing or hiding; the transition itself comes with the rest of
+    // the map, so both end at once ("Show/Hide Start Action" and "... End
+    // Action" fire in order).
+    void ShowMap(bool immediate);
+    void HideMap(bool immediate);
+    // The map of a hierarchy: the first map pointer's map (possibly empty),
+    // else the first map object, else empty.
+    static std::shared_ptr<CGameMap> FindInHierarchy(const std::shared_ptr<CHierarchy>& hierarchy);
+
+    bool m_MapVisible = false;  // "Map Visible"
+
 private:
     std::weak_ptr<CProject_Hierarchy> m_HintTravelTarget;
+};
+
+class CGameMapPointer : public CHierarchyObject {
+    ZK_RTTI_CLASS(CGameMapPointer)
+public:
+    CGameMapPointer() = default;
+    std::shared_ptr<CGameMap> GetGameMap() const { return m_GameMap.lock(); }
+
+    reference_ptr<CGameMap> m_GameMap;  // "Game Map"
 };
 
 }  // namespace zk

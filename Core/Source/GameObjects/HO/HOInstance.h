@@ -1,0 +1,41 @@
+#pragma once
+// CHOInstance: one hidden-object scene as the player plays it. This form
+// keeps whether it runs, handing itself to the full-screen inventory when it
+// starts, and its HO minigame (the replacement game): whether there is one,
+// whether it is shown, pausing it. The items, the search and minigame
+// hierarchies come with the rest of the class.
+
+#include "Core/Source/Widgets/Panel.h"
+
+#include "Include/Reference/ReferencePtr.h"
+
+#include <memory>
+
+namespace zk {
+
+class CHoMinigameBase;
+
+class CHOInstance : public CPanel {
+    ZK_RTTI_CLASS(CHOInstance)
+
+public:
+    CHOInstance() noexcept = default;
+
+    // Runs the instance through the inventory of its kind.
+    virtual void StartHoGame();
+    virtual bool IsActive() const { return m_Running; }
+    void StopHoGame() { m_Running = false; }
+
+    std::shared_ptr<CHoMinigameBase> GetHoMinigameBase() const { return m_HoMinigame.lock(); }
+    bool HasHoMinigame() const { return GetHoMinigameBase() != nullptr; }
+    bool IsHoMinigameShown() const;
+    // Pauses and hides the HO minigame; false without one.
+    bool PauseHoMinigame();
+
+    reference_ptr<CHoMinigameBase> m_HoMinigame;  // "Ho Minigame"
+
+private:
+    bool m_Running = false;
+};
+
+}  // namespace zk

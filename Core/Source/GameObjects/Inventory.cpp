@@ -1,0 +1,67 @@
+#include "Core/Source/GameObjects/Inventory.h"
+
+#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
+#include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CInventory, CPanel, 0)
+
+bool CInventory::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CInventory> fields(type);
+    fields.Field("Item panel", &CInventory::m_ItemPanel);
+    DeclareTrigger<void (*)()>(type, "OnGrabItemToHand");
+    DeclareTrigger<void (*)()>(type, "OnItemUseEnd");
+    DeclareFunction(type, "DropSelected", &CInventory::DropSelected);
+    return true;
+}
+
+namespace {
+
+// Main thread only: the bar lives in the HUD.
+std::weak_ptr<CInventory>& LiveInventory() {
+    static std::weak_ptr<CInventory> inventory;
+    return inventory;
+}
+
+}  // namespace
+
+std::shared_ptr<CInventory> CInventory::GetInstance() { return LiveInventory().lock(); }
+
+void CInventory::Initialize(CHierarchy* hierarchy) {
+    CPanel::Initialize(hierarchy);
+    LiveInventory() = rtti_pointer_cast<CInventory>(GetSelf());
+}
+
+void CInventory::Uninitialize() {
+    m_ItemInHand.reset();
+    if (LiveInventory().lock().get() == this) LiveInventory().reset();
+    CPanel::Uninitialize();
+}
+
+void CInventory::GrabItemToHand(const std::shared_ptr<CItem>& item) {
+    m_ItemInHand = item;
+    LogMessage(__FILE__, __LINE__, "zk::CInventory::GrabItemToHand", 0, "Grabbing item %s",
+               item ? item->GetName().c_str() : "");
+    FireTrigger("OnGrabItemToHand");
+}
+
+void CInventory::DropItemInHand(bool, bool) {
+    std::shared_ptr<CItem> item = m_ItemInHand.lock();
+    if (!item) return;
+    m_ItemInHand.reset();
+    FireTrigger("OnItemUseEnd");
+    FireActions("OnItemDrop");
+    item->FireActions("OnItemDrop");
+}
+
+std::shared_ptr<CNewObjectPanel> CInventory::GetItemPanel() const {
+    std::shared_ptr<CHierarchyObject> panel = m_ItemPanel.lock();
+    return panel ? rtti_pointer_cast<CNewObjectPanel>(panel->GetSelf()) : nullptr;
+}
+
+}  // namespace zk

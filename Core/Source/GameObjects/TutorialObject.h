@@ -1,0 +1,24 @@
+#pragma once
+// CTutorialObject: the widget that teaches the player one step of the game.
+// This form keeps the process-wide active tutorial: activating a tutorial
+// makes it the active one, deactivating clears it, and other subsystems ask
+// whether any tutorial is active (the back key then opens the in-game menu).
+// Showing, input narrowing and the tutorial groups come with the rest.
+
+#include "Core/Source/Widgets/Widget.h"
+
+namespace zk {
+
+class CTutorialObject : public CWidget {
+    ZK_RTTI_CLASS(CTutorialObject)
+
+public:
+    CTutorialObject() noexcept = default;
+
+    virtual void ActivateTutorial();
+    virtual void DeactivateTutorial();
+    // The tutorial activated last still lives.
+    static bool IsAnyTutorialActive();
+};
+
+}  // namespace zk
