@@ -149,9 +149,11 @@ void Application::Focus(bool focused) {
         if (m_root && m_inputSource) m_inputSource->NotifyFocusLost();
         if (m_project) {
             // The in-game menu opens unless the option says no (absent: yes).
+            // Not for the pause of a window being sized or moved: the player
+            // is still at the game and goes on when letting go.
             bool showMenu = true;
             if (std::shared_ptr<zk::IConfig> config = zk::GetConfig()) config->GetBool("SHOW_MENU_ON_LOST_FOCUS", showMenu);
-            if (showMenu && !IsWebPageVisible()) m_project->ShowInGameMenuDialog(true);
+            if (showMenu && !m_inSizeMove && !IsWebPageVisible()) m_project->ShowInGameMenuDialog(true);
             m_project->OnApplicationFocus(false);
         }
     }

@@ -1,0 +1,373 @@
+// The real application on the demo game beside this program, run by its own
+// message loop: the player clicks "PLAY" into the courtyard, then the window
+// loses the focus (or is sized or moved). What the loop renders while the
+// game is away and whether the in-game menu opens are watched from the
+// dispatch pass that follows each frame; every event goes through SDL's real
+// queue or the shell's message queue.
+#include "Tests/GameApp/DemoHostSupport.h"
+#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/LogCapture.h"
+
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
+#include "Core/Source/Services/Services.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+#include "platform/shell/MessageQueue.h"
+#include "platform/shell/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using HostTest::g_counter;
+using HostTest::kMillisecond;
+using HostTest::kSecond;
+
+// The "PLAY" button's middle: the demo's menu fills the 1024 x 768 window 1:1.
+constexpr int kPlayX = 512;
+constexpr int kPlayY = 466;
+// Passes the script waits at most for a step before it gives up and closes.
+constexpr int kStepLimit = 300;
+// Passes the window stays in its size or move.
+constexpr int kSizeMovePasses = 5;
+
+enum class AwayBy { FocusLost, SizeMove };
+
+struct FocusCase {
+    const char* name;
+    const char* option;  // null: not in the option file
+    AwayBy away;
+    bool menuShown;
+};
+
+void PrintTo(const FocusCase& focusCase, std::ostream* out) { *out << focusCase.name; }
+
+// What the script saw; checked after the loop has ended.
+struct Seen {
+    int clientWidthAtClick = 0;
+    int clientHeightAtClick = 0;
+    bool enteredCourtyard = false;
+    bool menuBefore = true;
+    uint64_t renderedBefore = 0;
+    // Dispatch passes and rendered frames while the game was away (paused
+    // and not focused).
+    int passesAway = 0;
+    uint64_t renderedAway = 0;
+    bool forcedFramePendingAfterIt = true;
+    bool menuShownAway = false;
+    bool menuIsTopDialogAway = false;
+    bool contentActiveAway = true;
+    bool focusedAgain = false;
+    // The step of the second frame back: the stopped timer skipped the time
+    // away.
+    double stepAfterReturn = 0.0;
+    bool menuClosedByEscape = false;
+    bool gaveUp = false;
+};
+
+std::shared_ptr<zk::CHierarchy> CurrentMap(const std::shared_ptr<zk::CProject>& project) {
+    return project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+}
+
+std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
+    std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
+    return node ? node->GetName() : std::string();
+}
+
+// The steps of one run, taken one per dispatch pass (after each frame) on
+// the main thread. The injected frame counter moves 16 ms per pass.
+class FocusScript : public std::enable_shared_from_this<FocusScript> {
+public:
+    FocusScript(Application& application, const FocusCase& focusCase, Seen& seen)
+        : m_app(application), m_case(focusCase), m_seen(seen) {}
+    ~FocusScript() {
+        if (m_waker.joinable()) m_waker.join();
+    }
+
+    // A step left queued when the loop has ended finds the script gone.
+    void Schedule() {
+        zk::PostToMainThread([weak = weak_from_this()] {
+            if (std::shared_ptr<FocusScript> script = weak.lock(); script && script->Step()) script->Schedule();
+        });
+    }
+
+private:
+    enum class State { Menu, Switching, Settling, Away, Back, Closing };
+
+    uint32_t WindowId() const {
+        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_app.GetWindow())));
+    }
+    void PushWindowEvent(uint8_t windowEvent) const {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = WindowId();
+        event.window.event = windowEvent;
+        SDL_PushEvent(&event);
+    }
+    void PushClick(int x, int y) const {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = WindowId();
+        event.motion.x = x;
+        event.motion.y = y;
+        SDL_PushEvent(&event);
+        event = {};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.windowID = WindowId();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = SDL_PRESSED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+        event.type = SDL_MOUSEBUTTONUP;
+        event.button.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+    void PushKey(SDL_Keycode key, SDL_Scancode scancode) const {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = WindowId();
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = scancode;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+    void PostSizeMove(plat::shell::MsgKind kind) const {
+        plat::shell::Msg msg;
+        msg.window = m_app.GetWindow();
+        msg.kind = kind;
+        plat::shell::PostMessage(msg);
+    }
+    void Close() {
+        PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        m_state = State::Closing;
+    }
+    bool Away() const { return m_app.IsPaused() && !m_app.IsFocused(); }
+
+    // False once nothing more is to be done.
+    bool Step() {
+        g_counter += 16 * kMillisecond;
+        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
+        if (m_state == State::Closing) return false;
+        if (++m_passesInState > kStepLimit) {
+            m_seen.gaveUp = true;
+            Close();
+            return false;
+        }
+        switch (m_state) {
+            case State::Menu:
+                // A few frames of the main menu first, as a player looks.
+                if (m_passesInState < 10 || CurrentNodeName(project) != "MainMenu") return true;
+                m_seen.clientWidthAtClick = m_app.GetClientWidth();
+                m_seen.clientHeightAtClick = m_app.GetClientHeight();
+                PushClick(kPlayX, kPlayY);
+                Enter(State::Switching);
+                return true;
+            case State::Switching:
+                if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap()) return true;
+                m_seen.enteredCourtyard = true;
+                Enter(State::Settling);
+                return true;
+            case State::Settling: {
+                // The switch's fade has run out.
+                if (m_passesInState < 30) return true;
+                std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
+                m_seen.menuBefore = project->IsInGameMenuDialogShown() || (map && map->GetTopDialog());
+                m_seen.renderedBefore = m_app.GetRenderedFrameCount();
+                if (m_case.away == AwayBy::FocusLost) {
+                    // The loop will wait for messages; another thread wakes
+                    // it a few times, then gives the focus back.
+                    m_waker = std::thread(&FocusScript::WakeThenFocus, this, WindowId());
+                    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                } else {
+                    PostSizeMove(plat::shell::MsgKind::EnterSizeMove);
+                }
+                Enter(State::Away);
+                return true;
+            }
+            case State::Away:
+                if (Away()) {
+                    if (++m_seen.passesAway == 1) WatchTheForcedFrame(project);
+                    m_seen.renderedAway = m_app.GetRenderedFrameCount() - m_seen.renderedBefore;
+                    if (m_case.away == AwayBy::FocusLost) {
+                        SignalTheForcedFrame();
+                    } else if (m_seen.passesAway == kSizeMovePasses) {
+                        PostSizeMove(plat::shell::MsgKind::ExitSizeMove);
+                    }
+                    return true;
+                }
+                if (m_seen.passesAway == 0) return true;  // the event is still on its way
+                m_seen.focusedAgain = m_app.IsFocused() && !m_app.IsPaused();
+                Enter(State::Back);
+                return true;
+            case State::Back:
+                if (m_passesInState == 1) m_seen.stepAfterReturn = m_app.GetFrameStep();
+                // Escape closes the menu the focus loss opened. Not in the
+                // first frame back: the project resets its input on the
+                // focus's return, and a key of that moment is gone with it.
+                if (m_passesInState == 3 && m_case.menuShown) PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+                if (m_case.menuShown) {
+                    if (project->IsInGameMenuDialogShown()) return true;
+                    std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
+                    m_seen.menuClosedByEscape = map && !map->GetTopDialog();
+                }
+                if (m_passesInState < 5) return true;
+                Close();
+                return false;
+            case State::Closing:
+                return false;
+        }
+        return false;
+    }
+
+    void WatchTheForcedFrame(const std::shared_ptr<zk::CProject>& project) {
+        m_seen.forcedFramePendingAfterIt = m_app.IsForcedFramePending();
+        m_seen.menuShownAway = project->IsInGameMenuDialogShown();
+        std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
+        std::shared_ptr<zk::CDialog> top = map ? map->GetTopDialog() : nullptr;
+        m_seen.menuIsTopDialogAway = top && top->IsExactKindOf(zk::CInGameMenuDialog::GetStaticTypeInfo().get());
+        std::shared_ptr<zk::CProject_GameContent> content = project->GetGameContent();
+        m_seen.contentActiveAway = content && content->IsApplicationActive();
+    }
+
+    void SignalTheForcedFrame() {
+        std::lock_guard<std::mutex> lock(m_forcedLock);
+        m_forcedSeen = true;
+        m_forcedSignal.notify_all();
+    }
+
+    // Other thread (SDL's queue takes events from any thread). It starts once
+    // the forced frame has been seen, or after a while without it, so that a
+    // loop that never renders it still gets its focus back and ends.
+    void WakeThenFocus(uint32_t windowId) {
+        {
+            std::unique_lock<std::mutex> lock(m_forcedLock);
+            m_forcedSignal.wait_for(lock, std::chrono::seconds(10), [this] { return m_forcedSeen; });
+        }
+        for (int i = 0; i < 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.windowID = windowId;
+            motion.motion.x = 100 + i;
+            motion.motion.y = 100;
+            SDL_PushEvent(&motion);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        SDL_Event focus{};
+        focus.type = SDL_WINDOWEVENT;
+        focus.window.windowID = windowId;
+        focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        SDL_PushEvent(&focus);
+    }
+
+    void Enter(State state) {
+        m_state = state;
+        m_passesInState = 0;
+    }
+
+    Application& m_app;
+    const FocusCase& m_case;
+    Seen& m_seen;
+    State m_state = State::Menu;
+    int m_passesInState = 0;
+    std::thread m_waker;
+    std::mutex m_forcedLock;
+    std::condition_variable m_forcedSignal;
+    bool m_forcedSeen = false;
+};
+
+class DemoFocus : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(DemoFocus, OneForcedFrameAndTheMenuAsTheOptionSays) {
+    const FocusCase& focusCase = GetParam();
+    HostTest::PrivateFolders folders;
+    zk::TestSupport::LogCapture log;
+    g_counter = kSecond;
+    Application::SetTimerCounterForTesting(&HostTest::ReadCounter);
+    Seen seen;
+    int exitCode = -1;
+    {
+        std::shared_ptr<Application> application = Application::Create(0, nullptr);
+        Application::SetTimerCounterForTesting(nullptr);
+        ASSERT_TRUE(application) << "the demo game beside this program did not start";
+        std::shared_ptr<zk::IConfig> config = zk::GetConfig();
+        ASSERT_TRUE(config);
+        std::string unused;
+        ASSERT_FALSE(config->GetString("SHOW_MENU_ON_LOST_FOCUS", unused)) << "the demo's option file leaves it out";
+        if (focusCase.option) config->SetString("SHOW_MENU_ON_LOST_FOCUS", focusCase.option);
+
+        auto script = std::make_shared<FocusScript>(*application, focusCase, seen);
+        script->Schedule();
+        exitCode = application->Run();
+    }
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(seen.clientWidthAtClick, 1024) << "the click on PLAY assumes the menu at 1:1";
+    EXPECT_EQ(seen.clientHeightAtClick, 768);
+    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";
+    ASSERT_TRUE(seen.enteredCourtyard);
+    EXPECT_FALSE(seen.menuBefore);
+    // Exactly one frame while away: the forced one, which is owed no more.
+    EXPECT_EQ(seen.renderedAway, 1u);
+    EXPECT_FALSE(seen.forcedFramePendingAfterIt);
+    if (focusCase.away == AwayBy::FocusLost) {
+        // The loop waited for messages: the woken loop ran no frame.
+        EXPECT_EQ(seen.passesAway, 1);
+    } else {
+        // An active window keeps its loop running, but draws nothing more.
+        EXPECT_EQ(seen.passesAway, kSizeMovePasses);
+    }
+    EXPECT_EQ(seen.menuShownAway, focusCase.menuShown);
+    EXPECT_EQ(seen.menuIsTopDialogAway, focusCase.menuShown);
+    EXPECT_EQ(log.Count("ShowInGameMenu"), focusCase.menuShown ? 1u : 0u);
+    EXPECT_FALSE(seen.contentActiveAway) << "the content learns of the focus loss in every case";
+    EXPECT_TRUE(seen.focusedAgain);
+    EXPECT_NEAR(seen.stepAfterReturn, 0.016, 1e-9);
+    if (focusCase.menuShown) EXPECT_TRUE(seen.menuClosedByEscape);
+    // After the switch into the courtyard the focus was lost once and came
+    // back once; the window's close ended the loop after it. (The start-up's
+    // switch to full screen on the small offscreen screen is a pause of its
+    // own, before any content.)
+    const auto entries = log.Entries();
+    long entered = -1, got = -1, closing = -1;
+    int lostInCourtyard = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string& message = entries[i].message;
+        if (message == "Switch done!" && entered < 0) entered = long(i);
+        if (entered < 0) continue;
+        if (message == "Application lost focus.") ++lostInCourtyard;
+        if (message == "Application got focus." && got < 0) got = long(i);
+        if (message == "Closing the game window." && got >= 0 && closing < 0) closing = long(i);
+    }
+    EXPECT_GE(entered, 0);
+    EXPECT_EQ(lostInCourtyard, 1);
+    EXPECT_GT(got, entered);
+    EXPECT_GT(closing, got);
+    for (const std::string& error : log.Messages('e')) EXPECT_NE(error, "InGameMenuDialog not found!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionAndWindow, DemoFocus,
+    ::testing::Values(FocusCase{"OptionAbsent", nullptr, AwayBy::FocusLost, true},
+                      FocusCase{"OptionOn", "1", AwayBy::FocusLost, true},
+                      FocusCase{"OptionOff", "0", AwayBy::FocusLost, false},
+                      FocusCase{"SizeOrMove", nullptr, AwayBy::SizeMove, false}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "Tests/GameApp/DemoHostSupport.h"
+
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace HostTest {
+
+PrivateFolders::PrivateFolders() : m_temp("demo-host") {
+    m_temp.MakeFolder("run");
+    m_temp.MakeFolder("data");
+    setenv("XDG_RUNTIME_DIR", m_temp.Path("run").c_str(), 1);
+    setenv("XDG_DATA_HOME", m_temp.Path("data").c_str(), 1);
+    setenv("HOME", m_temp.Path("data").c_str(), 1);
+}
+
+void AfterFrames(int frames, std::function<void()> action) {
+    zk::PostToMainThread([frames, action = std::move(action)]() mutable {
+        if (frames <= 1)
+            action();
+        else
+            AfterFrames(frames - 1, std::move(action));
+    });
+}
+
+}  // namespace HostTest
