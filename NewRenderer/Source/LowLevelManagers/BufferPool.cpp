@@ -14,7 +14,7 @@ bool FreeList::Overlaps(int32_t offset, int32_t count) const {
     if (count <= 0) return false;
     // Items the list never saw are not free.
     const int64_t first = std::max<int64_t>(offset, 0);
-    const int64_t last = std::min<int64_t>(int64_t(offset) + count, int64_t(m_edgeCounts.size()));
+    const int64_t last = std::min<int64_t>(int64_t(offset) + count, int64_t(m_itemCount));
     if (first >= last) return false;
     const freelistbins::ItemWordSpan span = freelistbins::SpanOfItems(size_t(first), size_t(last));
     if (m_freeItems[span.firstWord] & span.firstMask) return true;
@@ -38,7 +38,6 @@ bool TakeFromFreeList(FreeList& list, int32_t count, int32_t& offset) {
     list.MarkItems(taken.first, count, false);
     if (taken.second > count) {
         const FreeRange rest{taken.first + count, taken.second - count};
-        list.SetEdges(rest);
         list.File(rest);
     }
     return true;
@@ -49,20 +48,19 @@ void ReturnToFreeList(FreeList& list, int32_t offset, int32_t count) {
     list.CoverItems(int64_t(offset) + count);
     FreeRange merged{offset, count};
     // A free item just before the range is the last of a free range, one just
-    // after it the first of one: both carry their range's count.
+    // after it the first of one.
     if (offset > 0 && list.IsFreeItem(offset - 1)) {
-        const int32_t before = list.m_edgeCounts[size_t(offset) - 1];
+        const int32_t before = list.CountEndingAt(offset - 1);
         merged = {offset - before, before + count};
         list.Unfile({merged.first, before});
     }
     const int32_t after = offset + count;
     if (list.IsFreeItem(after)) {
-        const int32_t afterCount = list.m_edgeCounts[size_t(after)];
+        const int32_t afterCount = list.CountStartingAt(after);
         list.Unfile({after, afterCount});
         merged.second += afterCount;
     }
     list.MarkItems(offset, count, true);
-    list.SetEdges(merged);
     list.File(merged);
 }
 

@@ -5,9 +5,9 @@
 // of the classes that hold any, so that best fit looks at one bin and one
 // bitmap word or two. Each bin is kept sorted by count, then offset, so
 // walking the bins in class order shows the whole list in that order.
-// A bit per item marks the free ones and each free range's first and last
-// items carry its count: a freed range finds its neighbours, and a returned
-// range is checked, by offset without a search.
+// A bit per item marks the free ones, and a bit per 64 items the groups
+// that are wholly free: a freed range finds its neighbours' extent, and a
+// returned range is checked, by offset without a search.
 
 #include <array>
 #include <cstddef>
@@ -91,16 +91,16 @@ private:
     // range holds count items.
     bool TakeBestFit(int32_t count, FreeRange& taken);
 
-    // Free items and range edges (FreeListBins.h).
+    // Free items (FreeListBins.h).
     bool IsFreeItem(int32_t item) const {
-        return size_t(item) < m_edgeCounts.size() && (m_freeItems[size_t(item) >> 6] >> (item & 63)) & 1;
+        return size_t(item) < m_itemCount && (m_freeItems[size_t(item) >> 6] >> (item & 63)) & 1;
     }
+    // The count of the free range whose last (first) item this is, from the
+    // item bits.
+    int32_t CountEndingAt(int32_t last) const;
+    int32_t CountStartingAt(int32_t first) const;
     void CoverItems(int64_t end);
     void MarkItems(int32_t offset, int32_t count, bool free);
-    void SetEdges(const FreeRange& range) {
-        m_edgeCounts[size_t(range.first)] = range.second;
-        m_edgeCounts[size_t(range.first) + size_t(range.second) - 1] = range.second;
-    }
 
     // Each bin sorted by count, then offset, from the largest to the
     // smallest: the best fit of a bin is at its back.
@@ -108,11 +108,12 @@ private:
     std::array<uint64_t, kClassCount / 64> m_classBits{};
     uint64_t m_classWordBits = 0;  // bit w: m_classBits[w] is not zero
     size_t m_rangeCount = 0;
-    // One bit per item the list has seen, set while the item is free.
+    // One bit per item the list has seen, set while the item is free, and
+    // one bit per word of those, set while all its 64 items are free (never
+    // for the last word when the items end inside it).
+    size_t m_itemCount = 0;
     std::vector<uint64_t> m_freeItems;
-    // At a free range's first and last items: its count. Other entries are
-    // stale and never read.
-    std::vector<int32_t> m_edgeCounts;
+    std::vector<uint64_t> m_freeWords;
 };
 
 // Best fit: the smallest range that holds count items gives up its front;

@@ -133,16 +133,12 @@ inline bool FreeList::TakeBestFit(int32_t count, FreeRange& taken) {
     return true;
 }
 
-inline void FreeList::CoverItems(int64_t end) {
-    if (end <= int64_t(m_edgeCounts.size())) return;
-    m_edgeCounts.resize(size_t(end));
-    m_freeItems.resize((size_t(end) + 63) >> 6);
-}
+namespace freelistbins {
 
-inline void FreeList::MarkItems(int32_t offset, int32_t count, bool free) {
-    const freelistbins::ItemWordSpan span = freelistbins::SpanOfItems(size_t(offset), size_t(offset) + size_t(count));
-    uint64_t* words = m_freeItems.data();
-    if (free) {
+// Sets or clears the bits [first, last) of words (first < last).
+inline void SetBitRange(uint64_t* words, size_t first, size_t last, bool on) {
+    const ItemWordSpan span = SpanOfItems(first, last);
+    if (on) {
         words[span.firstWord] |= span.firstMask;
         for (size_t w = span.firstWord + 1; w < span.lastWord; ++w) words[w] = ~uint64_t(0);
         words[span.lastWord] |= span.lastMask;
@@ -150,6 +146,75 @@ inline void FreeList::MarkItems(int32_t offset, int32_t count, bool free) {
         words[span.firstWord] &= ~span.firstMask;
         for (size_t w = span.firstWord + 1; w < span.lastWord; ++w) words[w] = 0;
         words[span.lastWord] &= ~span.lastMask;
+    }
+}
+
+}  // namespace freelistbins
+
+inline int32_t FreeList::CountEndingAt(int32_t last) const {
+    // Most ranges are short: the last taken item before last in its word
+    // ends the count.
+    const size_t word = size_t(last) >> 6;
+    const unsigned bit = unsigned(last) & 63;
+    const uint64_t below = bit == 63 ? ~uint64_t(0) : (uint64_t(1) << (bit + 1)) - 1;
+    const uint64_t taken = ~m_freeItems[word] & below;
+    if (taken) return int32_t(bit) - (63 - std::countl_zero(taken));
+    // Else back over the wholly free words to the last word that is not.
+    size_t start = 0;
+    if (word > 0) {
+        size_t group = (word - 1) >> 6;
+        const unsigned inGroup = unsigned(word - 1) & 63;
+        uint64_t partial = ~m_freeWords[group] & (inGroup == 63 ? ~uint64_t(0) : (uint64_t(1) << (inGroup + 1)) - 1);
+        while (!partial && group > 0) partial = ~m_freeWords[--group];
+        if (partial) {
+            const size_t partialWord = (group << 6) + size_t(63 - std::countl_zero(partial));
+            start = (partialWord << 6) + size_t(64 - std::countl_zero(~m_freeItems[partialWord]));
+        }
+    }
+    return int32_t(size_t(last) + 1 - start);
+}
+
+inline int32_t FreeList::CountStartingAt(int32_t first) const {
+    // Items past the list's end read as taken, so a range at the end stops
+    // there.
+    const size_t word = size_t(first) >> 6;
+    const unsigned bit = unsigned(first) & 63;
+    const uint64_t taken = ~m_freeItems[word] & (~uint64_t(0) << bit);
+    if (taken) return std::countr_zero(taken) - int32_t(bit);
+    // Else on over the wholly free words to the first word that is not.
+    size_t end = m_freeItems.size() << 6;
+    const size_t next = word + 1;
+    size_t group = next >> 6;
+    if (group < m_freeWords.size()) {
+        uint64_t partial = ~m_freeWords[group] & (~uint64_t(0) << (next & 63));
+        while (!partial && group + 1 < m_freeWords.size()) partial = ~m_freeWords[++group];
+        if (partial) {
+            const size_t partialWord = (group << 6) + size_t(std::countr_zero(partial));
+            if (partialWord < m_freeItems.size())
+                end = (partialWord << 6) + size_t(std::countr_zero(~m_freeItems[partialWord]));
+        }
+    }
+    return int32_t(end - size_t(first));
+}
+
+inline void FreeList::CoverItems(int64_t end) {
+    if (end <= int64_t(m_itemCount)) return;
+    m_itemCount = size_t(end);
+    m_freeItems.resize((m_itemCount + 63) >> 6);
+    m_freeWords.resize((m_freeItems.size() + 63) >> 6);
+}
+
+inline void FreeList::MarkItems(int32_t offset, int32_t count, bool free) {
+    const size_t first = size_t(offset), last = size_t(offset) + size_t(count);
+    freelistbins::SetBitRange(m_freeItems.data(), first, last, free);
+    // The words wholly inside the range become wholly free or not; the two
+    // at its ends are looked at.
+    const size_t firstWord = first >> 6, lastWord = (last - 1) >> 6;
+    if (firstWord + 1 < lastWord) freelistbins::SetBitRange(m_freeWords.data(), firstWord + 1, lastWord, free);
+    for (const size_t w : {firstWord, lastWord}) {
+        const uint64_t bit = uint64_t(1) << (w & 63);
+        if (m_freeItems[w] == ~uint64_t(0)) m_freeWords[w >> 6] |= bit;
+        else m_freeWords[w >> 6] &= ~bit;
     }
 }
 

@@ -84,6 +84,7 @@ const RandomUseCase kRandomUseCases[] = {
     {"a small buffer that often has no room", 44, 500, 1, 120, 2000, 0.4},
     {"mostly taking, zero-item requests too", 55, 8000, 0, 90, 1500, 0.3},
     {"mostly returning", 66, 8000, 1, 300, 2500, 0.7},
+    {"ranges over many whole 64-item words", 77, 8192, 1, 3000, 800, 0.5},
 };
 
 class FreeListRandomUse : public testing::TestWithParam<RandomUseCase> {};
