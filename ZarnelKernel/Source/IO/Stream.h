@@ -171,15 +171,17 @@ protected:
     uint32_t ReadFixed(T& value) {
         static_assert(sizeof(T) <= sizeof(uint64_t));
         IStream::SMemoryWindow* window = m_memoryWindow;
-        if (size_t(window->end - window->cursor) >= sizeof(T)) {
+        if (size_t(window->end - window->cursor) >= sizeof(T)) [[likely]] {
             std::memcpy(&value, window->cursor, sizeof(T));
             window->cursor += sizeof(T);
             return uint32_t(sizeof(T));
         }
+        // The buffer starts as the value, so that as with a direct read the
+        // bytes that arrive replace the value's first bytes and the rest stay.
         uint64_t bytes = 0;
+        std::memcpy(&bytes, &value, sizeof(T));
         const uint32_t got = ReadFixedPiece(bytes, uint32_t(sizeof(T)));
-        // As a direct read would: the bytes that arrived land in the value.
-        std::memcpy(&value, &bytes, got < sizeof(T) ? got : sizeof(T));
+        std::memcpy(&value, &bytes, sizeof(T));
         return got;
     }
     // Read(buffer, count) of up to 8 bytes into bytes; never more than count.
