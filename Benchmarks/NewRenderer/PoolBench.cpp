@@ -98,18 +98,26 @@ void BM_PoolFreeListAfterRandomOperations(benchmark::State& state) {
     const std::vector<int32_t> counts = RandomCounts(100000);
     const std::vector<int> slots = RandomSlots(100000);
     for (auto _ : state) {
-        PoolSetUp setUp;
+        // The renderer, the pool and the handles are set up and torn down
+        // outside the timed part: only the operations count.
+        state.PauseTiming();
+        auto setUp = std::make_unique<PoolSetUp>();
         std::vector<zk::CGfxBufferHandle> handles(kWindow);
+        state.ResumeTiming();
         for (size_t i = 0; i < counts.size(); ++i) {
             zk::CGfxBufferHandle& handle = handles[size_t(slots[i])];
             if (handle.GetId() >= 0) handle.FreeVertices();
             else handle.AllocVertices(zk::kVertexType2D, counts[i]);
         }
+        state.PauseTiming();
         size_t freeRanges = 0;
-        for (const auto& entry : setUp.pool->GetEntries()) freeRanges += entry.freeList.size();
+        for (const auto& entry : setUp->pool->GetEntries()) freeRanges += entry.freeList.size();
         state.counters["free_ranges"] = double(freeRanges);
-        state.counters["buffers"] = double(setUp.pool->GetEntries().size());
+        state.counters["buffers"] = double(setUp->pool->GetEntries().size());
         for (zk::CGfxBufferHandle& handle : handles) handle.FreeVertices();
+        handles.clear();
+        setUp.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(counts.size()));
 }

@@ -328,3 +328,64 @@ TEST(TypedFactories, CloseStreamOnDestroyClosesTheFileForEveryone) {
     EXPECT_EQ(back, "saved");
     EXPECT_EQ(StreamReader::CreateForFile(temp / "missing.bin", 0, 0, 0), nullptr);
 }
+
+// Fixed-width reads near the end, from a memory stream's block and through a
+// stream without one: the same counts, values and positions. Bytes that
+// arrive land in the value's first bytes, the rest keep what it held.
+TEST(TypedReader, FixedWidthReadsAtTheEndMatchWithAndWithoutTheMemoryBlock) {
+    struct Case {
+        Bytes bytes;
+        uint32_t skip;
+        uint32_t got;
+        uint32_t value;
+        uint32_t tell;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6}, 0, 4, 0x04030201u, 4},
+        {{1, 2, 3, 4, 5, 6}, 2, 4, 0x06050403u, 6},  // ends exactly at the end
+        {{1, 2, 3, 4, 5, 6}, 3, 3, 0xAA060504u, 6},  // one byte short
+        {{1, 2, 3, 4, 5, 6}, 5, 1, 0xAABBCC06u, 6},
+        {{1, 2, 3, 4, 5, 6}, 6, 0, 0xAABBCCDDu, 6},  // nothing left
+        {{}, 0, 0, 0xAABBCCDDu, 0},
+    };
+    for (bool inMemory : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (inMemory ? "memory" : "no block") << " skip " << c.skip);
+            auto memory = StreamOf(c.bytes);
+            auto stream = inMemory ? memory : Unseekable(memory);
+            auto reader = StreamReader::Create(stream, false);
+            ASSERT_EQ(reader->Skip(c.skip), c.skip);
+            uint32_t value = 0xAABBCCDDu;
+            EXPECT_EQ(reader->Read(value), c.got);
+            EXPECT_EQ(value, c.value);
+            EXPECT_EQ(stream->Tell(), c.tell);
+        }
+    }
+}
+
+// The reader reads where the stream stands, whoever moved it, and a block
+// that shrinks below the position leaves nothing to read.
+TEST(TypedReader, FixedWidthReadsFollowTheStreamsOwnMoves) {
+    auto stream = MemoryStream::Create("moves");
+    auto writer = StreamWriter::Create(stream, false);
+    for (uint16_t i = 0; i < 8; ++i) writer->Write(uint16_t(0x100 * i + i));
+    auto reader = StreamReader::Create(stream, false);
+    uint16_t value = 0;
+    ASSERT_TRUE(stream->Seek(2, SeekBegin));
+    EXPECT_EQ(reader->Read(value), 2u);
+    EXPECT_EQ(value, 0x0101);
+    EXPECT_EQ(stream->ReadByte(), 0x02);
+    EXPECT_EQ(reader->Read(value), 2u);
+    EXPECT_EQ(value, 0x0302);  // the second byte of item 2, the first of item 3
+    EXPECT_EQ(stream->Tell(), 7u);
+    // Growing moves the block; reads go on from the same position.
+    ASSERT_TRUE(stream->Seek(0, SeekEnd));
+    writer->WriteBytes(std::string(4096, 'x'));
+    ASSERT_TRUE(stream->Seek(14, SeekBegin));
+    EXPECT_EQ(reader->Read(value), 2u);
+    EXPECT_EQ(value, 0x0707);
+    EXPECT_TRUE(stream->SetSize(10));
+    EXPECT_EQ(reader->Read(value), 0u);
+    EXPECT_EQ(value, 0x0707);
+    EXPECT_EQ(stream->Tell(), 10u);
+}

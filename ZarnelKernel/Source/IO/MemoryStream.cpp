@@ -13,16 +13,14 @@ public:
     // Owned and growable, size bytes of zeros.
     MemoryStreamImpl(uint32_t size, bool canWrite, const char* name)
         : m_buffer(size), m_name(name ? name : ""), m_canWrite(canWrite), m_growable(true) {
-        m_window.size = size;
-        m_window.data = m_buffer.empty() ? nullptr : m_buffer.data();
+        Place(m_buffer.empty() ? nullptr : m_buffer.data(), size, 0);
         m_memoryWindow = &m_window;
     }
 
     // Over the caller's block: fixed size, not owned.
     MemoryStreamImpl(const void* data, uint32_t length, bool canWrite, const char* name)
         : m_name(name ? name : ""), m_canWrite(canWrite), m_growable(false) {
-        m_window.data = static_cast<uint8_t*>(const_cast<void*>(data));
-        m_window.size = length;
+        Place(static_cast<uint8_t*>(const_cast<void*>(data)), length, 0);
         m_memoryWindow = &m_window;
     }
 
@@ -35,14 +33,14 @@ public:
         return stream;
     }
 
-    uint8_t* GetData() override { return m_window.data; }
+    uint8_t* GetData() override { return m_data; }
     void Close() override {}
 
     uint32_t Read(void* buffer, uint32_t count) override {
-        const uint32_t n = std::min(count, m_window.size - m_window.position);
+        const uint32_t n = std::min(count, m_size - Position());
         if (n) {
-            std::memcpy(buffer, m_window.data + m_window.position, n);
-            m_window.position += n;
+            std::memcpy(buffer, m_window.cursor, n);
+            m_window.cursor += n;
         }
         return n;
     }
@@ -53,16 +51,16 @@ public:
         if (!m_growable && !m_canWrite)
             return 0;
         uint32_t n = count;
-        if (count > m_window.size - m_window.position) {
-            if (m_growable && uint64_t(m_window.position) + count <= UINT32_MAX) {
-                Resize(m_window.position + count);
+        if (count > m_size - Position()) {
+            if (m_growable && uint64_t(Position()) + count <= UINT32_MAX) {
+                Resize(Position() + count);
             } else {
-                n = m_window.size - m_window.position;
+                n = m_size - Position();
             }
         }
         if (n) {
-            std::memcpy(m_window.data + m_window.position, buffer, n);
-            m_window.position += n;
+            std::memcpy(m_window.cursor, buffer, n);
+            m_window.cursor += n;
         }
         return n;
     }
@@ -71,18 +69,18 @@ public:
         int64_t target;
         switch (origin) {
         case SeekBegin: target = offset; break;
-        case SeekCurrent: target = int64_t(m_window.position) + offset; break;
-        case SeekEnd: target = int64_t(m_window.size) + offset; break;
+        case SeekCurrent: target = int64_t(Position()) + offset; break;
+        case SeekEnd: target = int64_t(m_size) + offset; break;
         default: return false;
         }
-        if (target < 0 || target > int64_t(m_window.size))
+        if (target < 0 || target > int64_t(m_size))
             return false;
-        m_window.position = static_cast<uint32_t>(target);
+        m_window.cursor = m_data + target;
         return true;
     }
 
-    uint32_t Tell() override { return m_window.position; }
-    bool CanRead() override { return m_window.position < m_window.size; }
+    uint32_t Tell() override { return Position(); }
+    bool CanRead() override { return Position() < m_size; }
     bool CanWrite() override { return m_canWrite; }
     bool IsSeekable() override { return true; }
 
@@ -90,24 +88,36 @@ public:
         if (!m_growable)
             return false;
         Resize(size);
-        m_window.position = std::min(m_window.position, m_window.size);
         return true;
     }
 
-    uint32_t GetSize() override { return m_window.size; }
+    uint32_t GetSize() override { return m_size; }
     bool IsDirect() override { return true; }
     const char* GetName() override { return m_name.c_str(); }
 
 private:
+    uint32_t Position() const { return uint32_t(m_window.cursor - m_data); }
+
+    // The block, its size and the position, which a shrinking size pulls
+    // back to the new end.
+    void Place(uint8_t* data, uint32_t size, uint32_t position) {
+        m_data = data;
+        m_size = size;
+        m_window.cursor = m_data + std::min(position, size);
+        m_window.end = m_data + size;
+    }
+
     void Resize(uint32_t size) {
+        const uint32_t position = Position();
         m_buffer.resize(size);
-        m_window.size = size;
-        m_window.data = m_buffer.empty() ? nullptr : m_buffer.data();
+        Place(m_buffer.empty() ? nullptr : m_buffer.data(), size, position);
     }
 
     std::vector<uint8_t> m_buffer;
-    // Block, size and position; readers see it through the stream's memory
-    // window.
+    uint8_t* m_data = nullptr;
+    uint32_t m_size = 0;
+    // The position as a pointer into the block and the block's end; readers
+    // see it through the stream's memory window.
     SMemoryWindow m_window;
     std::string m_name;
     bool m_canWrite = false;

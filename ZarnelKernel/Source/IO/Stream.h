@@ -50,13 +50,13 @@ enum SeekOrigin : int {
 
 class IStream : public NonCopyable {
 public:
-    // A stream whose bytes lie in one block of memory shows the block and its
-    // position here, so that readers take small fixed-width values without a
-    // call per value. position never exceeds size.
+    // A stream whose bytes lie in one block of memory shows its unread part
+    // here, so that readers take small fixed-width values without a call per
+    // value: the next byte to read and the end of the block. cursor never
+    // passes end.
     struct SMemoryWindow {
-        uint8_t* data = nullptr;
-        uint32_t size = 0;
-        uint32_t position = 0;
+        uint8_t* cursor = nullptr;
+        uint8_t* end = nullptr;
     };
 
     virtual ~IStream() = default;
@@ -163,19 +163,35 @@ public:
     virtual bool IsEOF() = 0;
 
 protected:
+    // One bounds check and one load from the window. Everything else (the
+    // window's end, streams without one) takes the call below, which fills a
+    // buffer of its own: the value's address never escapes, so callers'
+    // loops can keep it in a register.
     template <class T>
     uint32_t ReadFixed(T& value) {
-        if (IStream::SMemoryWindow* window = m_memoryWindow;
-            window && window->size - window->position >= sizeof(T)) {
-            std::memcpy(&value, window->data + window->position, sizeof(T));
-            window->position += uint32_t(sizeof(T));
+        static_assert(sizeof(T) <= sizeof(uint64_t));
+        IStream::SMemoryWindow* window = m_memoryWindow;
+        if (size_t(window->end - window->cursor) >= sizeof(T)) [[likely]] {
+            std::memcpy(&value, window->cursor, sizeof(T));
+            window->cursor += sizeof(T);
             return uint32_t(sizeof(T));
         }
-        return Read(static_cast<void*>(&value), uint32_t(sizeof(T)));
+        // The buffer starts as the value, so that as with a direct read the
+        // bytes that arrive replace the value's first bytes and the rest stay.
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, &value, sizeof(T));
+        const uint32_t got = ReadFixedPiece(bytes, uint32_t(sizeof(T)));
+        std::memcpy(&value, &bytes, sizeof(T));
+        return got;
     }
+    // Read(buffer, count) of up to 8 bytes into bytes; never more than count.
+    uint32_t ReadFixedPiece(uint64_t& bytes, uint32_t count);
 
-    // The stream's memory window, set when the reader is bound to its stream.
-    IStream::SMemoryWindow* m_memoryWindow = nullptr;
+    // The stream's memory window, set when the reader is bound to its stream;
+    // an empty one (never written) for streams without one, so that the hot
+    // path needs no null check.
+    inline static IStream::SMemoryWindow s_noMemoryWindow{};
+    IStream::SMemoryWindow* m_memoryWindow = &s_noMemoryWindow;
 };
 
 // Typed writing; every operation returns the number of bytes written.

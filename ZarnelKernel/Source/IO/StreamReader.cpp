@@ -28,7 +28,8 @@ bool BaseStreamReader::Initialize(const std::shared_ptr<IStreamReader>& self,
         return false;
     m_self = self;
     m_stream = stream;
-    m_memoryWindow = stream->GetMemoryWindow();
+    IStream::SMemoryWindow* window = stream->GetMemoryWindow();
+    m_memoryWindow = window ? window : &s_noMemoryWindow;
     m_closeStreamOnDestroy = closeStreamOnDestroy;
     return true;
 }
@@ -47,6 +48,11 @@ void BaseStreamReader::Close() {
 
 uint32_t BaseStreamReader::Read(void* buffer, uint32_t count) {
     return m_stream->Read(buffer, count);
+}
+
+uint32_t IStreamReader::ReadFixedPiece(uint64_t& bytes, uint32_t count) {
+    const uint32_t got = Read(&bytes, std::min<uint32_t>(count, sizeof bytes));
+    return std::min(got, count);
 }
 
 uint32_t BaseStreamReader::Read(MORL_GUID* record) { return m_stream->Read(record, kRecordSize); }

@@ -161,8 +161,8 @@ uint32_t DeflateStreamImpl::RunCodec(uint8_t* target, uint32_t room) {
     IStream::SMemoryWindow* window = m_inner->GetMemoryWindow();
     while (!m_ended && m_error == DecodeError::None && z.avail_out == room) {
         if (window) {
-            z.next_in = window->data + window->position;
-            z.avail_in = window->size - window->position;
+            z.next_in = window->cursor;
+            z.avail_in = uInt(window->end - window->cursor);
         } else if (z.avail_in == 0) {
             z.next_in = m_input.data();
             z.avail_in = m_inner->Read(m_input.data(), uint32_t(m_input.size()));
@@ -173,7 +173,7 @@ uint32_t DeflateStreamImpl::RunCodec(uint8_t* target, uint32_t room) {
                                : deflate(&z, m_inner->IsEOF() ? Z_FINISH : Z_NO_FLUSH);
         const bool inputLeft = z.avail_in != 0;
         if (window) {
-            window->position += offered - z.avail_in;
+            window->cursor += offered - z.avail_in;
             z.avail_in = 0;
         }
         if (result == Z_STREAM_END) {
