@@ -47,6 +47,8 @@ public:
 
     // any: whatever its state; otherwise only a bound caller (else null).
     CallerBase* GetCaller(bool any) const;
+    // The caller whatever its state (never null but while being destroyed).
+    CallerBase* GetCallerRaw() const { return m_caller; }
     void Invoke(uint32_t count, void* const* table);
     // Calls when bound and the target is live now; true when called.
     bool InvokeIfValid(uint32_t count, void* const* table);

@@ -1,0 +1,131 @@
+#include "Core/Source/FunctionInfo/CallHold.h"
+
+#include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/Services/RegistryGeneration.h"
+
+#include <linux/membarrier.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#if defined(__SANITIZE_THREAD__)
+#define ZK_CALL_HOLD_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZK_CALL_HOLD_OFF 1
+#endif
+#endif
+
+namespace zk {
+
+thread_local constinit uint8_t t_callHoldRole = 0;
+std::atomic<uint32_t> g_callHoldDepth{0};
+std::atomic<bool> g_callHoldPending{false};
+
+namespace {
+
+std::atomic<bool> g_callHoldClaimed{false};
+
+// Objects waiting for the holding thread's outermost scope to end: its own
+// (only it touches them) and those other threads handed over.
+std::vector<CRttiClass*>& HolderWaiting() {
+    static std::vector<CRttiClass*>* waiting = new std::vector<CRttiClass*>();
+    return *waiting;
+}
+std::mutex& HandedOverLock() {
+    static std::mutex* lock = new std::mutex();
+    return *lock;
+}
+std::vector<CRttiClass*>& HandedOver() {
+    static std::vector<CRttiClass*>* waiting = new std::vector<CRttiClass*>();
+    return *waiting;
+}
+
+bool RegisterCallHoldBarrier() {
+#ifdef ZK_CALL_HOLD_OFF
+    return false;
+#else
+    return syscall(__NR_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
+#endif
+}
+
+// Every running thread of the process passes a full memory barrier.
+void CallHoldBarrier() { syscall(__NR_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0); }
+
+void DeleteFromOtherThread(CRttiClass* object) {
+    CallHoldBarrier();
+    if (g_callHoldDepth.load(std::memory_order_acquire) == 0) {
+        delete object;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(HandedOverLock());
+        HandedOver().push_back(object);
+        g_callHoldPending.store(true, std::memory_order_relaxed);
+    }
+    // The holding thread may have left its scope before it could see the
+    // hand-over: when it is out now, the object is deleted here. Only this
+    // object: others handed over may be newer than the scope seen left.
+    CallHoldBarrier();
+    if (g_callHoldDepth.load(std::memory_order_acquire) != 0) return;
+    bool mine = false;
+    {
+        std::lock_guard<std::mutex> lock(HandedOverLock());
+        std::vector<CRttiClass*>& waiting = HandedOver();
+        const auto it = std::find(waiting.begin(), waiting.end(), object);
+        if (it != waiting.end()) {
+            waiting.erase(it);
+            mine = true;
+        }
+    }
+    if (mine) delete object;
+}
+
+}  // namespace
+
+uint8_t ClaimCallHoldThread() {
+    uint8_t role = 2;
+    bool expected = false;
+    if (g_callHoldClaimed.compare_exchange_strong(expected, true) && RegisterCallHoldBarrier()) role = 1;
+    t_callHoldRole = role;
+    return role;
+}
+
+void ReleaseCallHoldPending() {
+    g_callHoldPending.store(false, std::memory_order_relaxed);
+    std::vector<CRttiClass*> waiting;
+    waiting.swap(HolderWaiting());
+    {
+        std::lock_guard<std::mutex> lock(HandedOverLock());
+        std::vector<CRttiClass*>& handed = HandedOver();
+        waiting.insert(waiting.end(), handed.begin(), handed.end());
+        handed.clear();
+    }
+    // A destructor may release more objects: with no scope open they are
+    // deleted at once.
+    for (CRttiClass* object : waiting) delete object;
+}
+
+void SCallHoldDeleter::operator()(CRttiClass* object) const {
+    if (!remembered.load(std::memory_order_acquire)) {
+        delete object;
+        return;
+    }
+    // A caller remembers this pointer: it must look the target up again.
+    AdvanceRegistryGeneration();
+    if (t_callHoldRole != 1) {
+        DeleteFromOtherThread(object);
+        return;
+    }
+    if (g_callHoldDepth.load(std::memory_order_relaxed) == 0) {
+        delete object;
+        return;
+    }
+    HolderWaiting().push_back(object);
+    g_callHoldPending.store(true, std::memory_order_relaxed);
+}
+
+}  // namespace zk
