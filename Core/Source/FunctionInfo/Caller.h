@@ -3,8 +3,10 @@
 // definition and, for methods, the target by its 20-byte identity; it finds
 // the target through the engine root's registry (remembering the answer
 // until the registry changes), so it never dangles and works again once an
-// object of the same identity is loaded. Callers are
-// shared by copies of a callable through a plain (main-thread) count.
+// object of the same identity is loaded. On the holding thread the answer is
+// a raw pointer kept alive for each call by CCallHoldScope (CallHold.h).
+// Callers are shared by copies of a callable through a plain (main-thread)
+// count.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/Services/RegistryGeneration.h"
