@@ -46,7 +46,7 @@ public:
         const int32_t result = FireConnections(*list, count, table);
         if (--m_firing == 0) {
             m_currentInUse = false;
-            m_replaced.clear();
+            if (!m_replaced.empty()) m_replaced.clear();
         }
         return result;
     }
