@@ -29,20 +29,29 @@ namespace {
 
 std::atomic<bool> g_callHoldClaimed{false};
 
+// An object whose deletion waits, and what finishes it.
+struct SPutOffDeletion {
+    CRttiClass* object;
+    void (*finish)(CRttiClass*);
+    bool operator==(const SPutOffDeletion& other) const { return object == other.object; }
+};
+
 // Objects waiting for the holding thread's outermost scope to end: its own
 // (only it touches them) and those other threads handed over.
-std::vector<CRttiClass*>& HolderWaiting() {
-    static std::vector<CRttiClass*>* waiting = new std::vector<CRttiClass*>();
+std::vector<SPutOffDeletion>& HolderWaiting() {
+    static std::vector<SPutOffDeletion>* waiting = new std::vector<SPutOffDeletion>();
     return *waiting;
 }
 std::mutex& HandedOverLock() {
     static std::mutex* lock = new std::mutex();
     return *lock;
 }
-std::vector<CRttiClass*>& HandedOver() {
-    static std::vector<CRttiClass*>* waiting = new std::vector<CRttiClass*>();
+std::vector<SPutOffDeletion>& HandedOver() {
+    static std::vector<SPutOffDeletion>* waiting = new std::vector<SPutOffDeletion>();
     return *waiting;
 }
+
+void DeleteHeldObject(CRttiClass* object) { delete object; }
 
 bool RegisterCallHoldBarrier() {
 #ifdef ZK_CALL_HOLD_OFF
@@ -55,33 +64,32 @@ bool RegisterCallHoldBarrier() {
 // Every running thread of the process passes a full memory barrier.
 void CallHoldBarrier() { syscall(__NR_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0); }
 
-void DeleteFromOtherThread(CRttiClass* object) {
+// True when the deletion was put off.
+bool PutOffFromOtherThread(const SPutOffDeletion& waiting) {
     CallHoldBarrier();
-    if (g_callHoldDepth.load(std::memory_order_acquire) == 0) {
-        delete object;
-        return;
-    }
+    if (g_callHoldDepth.load(std::memory_order_acquire) == 0) return false;
     {
         std::lock_guard<std::mutex> lock(HandedOverLock());
-        HandedOver().push_back(object);
+        HandedOver().push_back(waiting);
         g_callHoldPending.store(true, std::memory_order_relaxed);
     }
     // The holding thread may have left its scope before it could see the
-    // hand-over: when it is out now, the object is deleted here. Only this
+    // hand-over: when it is out now, the object is finished here. Only this
     // object: others handed over may be newer than the scope seen left.
     CallHoldBarrier();
-    if (g_callHoldDepth.load(std::memory_order_acquire) != 0) return;
+    if (g_callHoldDepth.load(std::memory_order_acquire) != 0) return true;
     bool mine = false;
     {
         std::lock_guard<std::mutex> lock(HandedOverLock());
-        std::vector<CRttiClass*>& waiting = HandedOver();
-        const auto it = std::find(waiting.begin(), waiting.end(), object);
-        if (it != waiting.end()) {
-            waiting.erase(it);
+        std::vector<SPutOffDeletion>& handed = HandedOver();
+        const auto it = std::find(handed.begin(), handed.end(), waiting);
+        if (it != handed.end()) {
+            handed.erase(it);
             mine = true;
         }
     }
-    if (mine) delete object;
+    if (mine) waiting.finish(waiting.object);
+    return true;
 }
 
 }  // namespace
@@ -96,36 +104,32 @@ uint8_t ClaimCallHoldThread() {
 
 void ReleaseCallHoldPending() {
     g_callHoldPending.store(false, std::memory_order_relaxed);
-    std::vector<CRttiClass*> waiting;
+    std::vector<SPutOffDeletion> waiting;
     waiting.swap(HolderWaiting());
     {
         std::lock_guard<std::mutex> lock(HandedOverLock());
-        std::vector<CRttiClass*>& handed = HandedOver();
+        std::vector<SPutOffDeletion>& handed = HandedOver();
         waiting.insert(waiting.end(), handed.begin(), handed.end());
         handed.clear();
     }
     // A destructor may release more objects: with no scope open they are
     // deleted at once.
-    for (CRttiClass* object : waiting) delete object;
+    for (const SPutOffDeletion& entry : waiting) entry.finish(entry.object);
+}
+
+bool PutOffDeletion(CRttiClass* object, bool remembered, void (*finish)(CRttiClass*)) {
+    if (!remembered) return false;
+    // A caller remembers this pointer: it must look the target up again.
+    AdvanceRegistryGeneration();
+    if (t_callHoldRole != 1) return PutOffFromOtherThread({object, finish});
+    if (g_callHoldDepth.load(std::memory_order_relaxed) == 0) return false;
+    HolderWaiting().push_back({object, finish});
+    g_callHoldPending.store(true, std::memory_order_relaxed);
+    return true;
 }
 
 void SCallHoldDeleter::operator()(CRttiClass* object) const {
-    if (!remembered.load(std::memory_order_acquire)) {
-        delete object;
-        return;
-    }
-    // A caller remembers this pointer: it must look the target up again.
-    AdvanceRegistryGeneration();
-    if (t_callHoldRole != 1) {
-        DeleteFromOtherThread(object);
-        return;
-    }
-    if (g_callHoldDepth.load(std::memory_order_relaxed) == 0) {
-        delete object;
-        return;
-    }
-    HolderWaiting().push_back(object);
-    g_callHoldPending.store(true, std::memory_order_relaxed);
+    if (!PutOffDeletion(object, remembered.load(std::memory_order_acquire), &DeleteHeldObject)) delete object;
 }
 
 }  // namespace zk

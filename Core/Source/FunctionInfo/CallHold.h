@@ -53,6 +53,11 @@ extern std::atomic<uint32_t> g_callHoldDepth;
 extern std::atomic<bool> g_callHoldPending;
 
 uint8_t ClaimCallHoldThread();
+// Where the last reference of an object went: true when its deletion is put
+// off (finish then runs later, on the holding thread or on this one); false
+// when the caller finishes it now. remembered: a caller remembered the object
+// (SCallHoldDeleter::remembered); only such objects are put off.
+bool PutOffDeletion(CRttiClass* object, bool remembered, void (*finish)(CRttiClass*));
 // Deletes what waited for the outermost scope to end.
 void ReleaseCallHoldPending();
 
