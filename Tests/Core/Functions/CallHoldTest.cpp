@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -176,6 +177,42 @@ TEST_F(CallHoldFixture, AnotherThreadReleasesTargetsDuringTheCall) {
     std::thread outside([this] { receivers[2].reset(); });
     outside.join();
     EXPECT_EQ(destroyed.size(), 3u);
+}
+
+// Many targets let go of by another thread at any moment while the firings
+// run: every call lands on a live object and every object dies.
+TEST(CallHoldStress, TargetsReleasedOnAnotherThreadWhileFiring) {
+    constexpr int kTargets = 200;
+    auto sender = MakeLive<CFnSender>("sender");
+    std::atomic<int> dead{0};
+    std::vector<std::shared_ptr<CFnReceiver>> targets;
+    for (int i = 0; i < kTargets; ++i) {
+        targets.push_back(MakeLive<CFnReceiver>("t" + std::to_string(i)));
+        targets.back()->onDestroy = [&dead] { dead.fetch_add(1); };
+        ASSERT_TRUE(sender->ConnectTriggerTo("OnClick", targets.back(), "Quiet"));
+    }
+    sender->FireTrigger("OnClick");
+    std::atomic<bool> started{false};
+    std::thread other([&targets, &started] {
+        std::vector<std::shared_ptr<CFnReceiver>> mine = std::move(targets);
+        started = true;
+        for (auto& target : mine) {
+            target.reset();
+            std::this_thread::yield();
+        }
+    });
+    while (!started.load()) std::this_thread::yield();
+    int firings = 0;
+    while (dead.load() < kTargets && firings < 1000000) {
+        CallJournal().clear();
+        sender->FireTrigger("OnClick");
+        ++firings;
+    }
+    other.join();
+    CallJournal().clear();
+    EXPECT_EQ(sender->FireTrigger("OnClick"), kTriggerNothingCalled);
+    EXPECT_EQ(dead.load(), kTargets);
+    Unload(sender);
 }
 
 }  // namespace
