@@ -3,8 +3,8 @@
 // stored callable naming a target by identity and a method by definition.
 // Firing calls the connections in connection order, over the list as it was
 // when the firing began, so handlers may connect, disconnect or fire while it
-// runs. The typed half
-// (the connection list of one signature) is in TriggerImpl.h.
+// runs. The typed half (the connection list of one signature) is in
+// TriggerImpl.h.
 
 #include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/FunctionInfo/Function.h"

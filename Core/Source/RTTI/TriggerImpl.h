@@ -53,7 +53,11 @@ public:
 
 protected:
     void AppendConnection(const FunctionBase& callable) override {
-        static_cast<FunctionBase&>(Writable().emplace_back()) = callable;
+        // The callable may be one of this list's own connections, which the
+        // append can move.
+        Function<Sig> copy;
+        static_cast<FunctionBase&>(copy) = callable;
+        Writable().push_back(copy);
     }
     bool HoldsCaller(const CallerBase* caller) const override {
         for (const Function<Sig>& connection : *m_connections)

@@ -179,6 +179,26 @@ TEST_F(CallHoldFixture, AnotherThreadReleasesTargetsDuringTheCall) {
     EXPECT_EQ(destroyed.size(), 3u);
 }
 
+// Appending a trigger's own connections to it moves the list they are read
+// from; during a firing the firing's list stays as it was.
+TEST_F(CallHoldFixture, ATriggerCopiesItsOwnConnectionsAlsoWhileFiring) {
+    const TriggerInstancePtr trigger = sender->FindTrigger("OnClick");
+    ASSERT_TRUE(trigger);
+    EXPECT_TRUE(trigger->CopyConnectionsFrom(trigger, false));
+    EXPECT_EQ(trigger->GetConnectionCount(), 6u);
+    const CallHoldJournal six{"a.Act", "b.Act", "c.Act", "a.Act", "b.Act", "c.Act"};
+    EXPECT_EQ(Fire(), six);
+    bool done = false;
+    receivers[0]->action = [&trigger, &done](CFnReceiver&) {
+        if (done) return;
+        done = true;
+        EXPECT_TRUE(trigger->CopyConnectionsFrom(trigger, false));
+    };
+    EXPECT_EQ(Fire(), six);
+    EXPECT_EQ(trigger->GetConnectionCount(), 12u);
+    EXPECT_EQ(Fire().size(), 12u);
+}
+
 // Many targets let go of by another thread at any moment while the firings
 // run: every call lands on a live object and every object dies.
 TEST(CallHoldStress, TargetsReleasedOnAnotherThreadWhileFiring) {
