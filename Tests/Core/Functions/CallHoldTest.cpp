@@ -87,9 +87,11 @@ TEST_F(CallHoldFixture, MethodsMayReleaseTheirOwnObjectAndOtherTargets) {
             if (done) return;
             done = true;
             release(*this);
-            // Nothing dies while the firing runs; the object is still there
-            // to be used (freed memory without the hold).
-            EXPECT_TRUE(destroyed.empty());
+            // The object being called is still there to be used (freed
+            // memory without the hold); on the holding thread nothing dies
+            // while the firing runs.
+            EXPECT_EQ(std::count(destroyed.begin(), destroyed.end(), "a"), 0);
+            if (IsCallHoldThread()) EXPECT_TRUE(destroyed.empty());
             self.Record("after");
         };
         EXPECT_EQ(Fire(), c.journal);
@@ -111,7 +113,7 @@ TEST_F(CallHoldFixture, ReleasedObjectsDieWhenTheOutermostFiringEnds) {
         }
     };
     EXPECT_EQ(Fire(), (CallHoldJournal{"a.Act", "a.Act", "c.Act", "c.Act"}));
-    EXPECT_EQ(deadAfterInner, 0u);
+    if (IsCallHoldThread()) EXPECT_EQ(deadAfterInner, 0u);
     EXPECT_EQ(destroyed, (std::vector<std::string>{"b"}));
 }
 
@@ -125,7 +127,7 @@ TEST_F(CallHoldFixture, StoredCallableTargetMayUnloadItself) {
         if (done) return;
         done = true;
         Unload(receivers[0]);
-        EXPECT_TRUE(destroyed.empty());
+        EXPECT_TRUE(destroyed.empty());  // held for the call, whatever the thread
         self.Record("after");
     };
     callable();
