@@ -10,7 +10,7 @@
 // No holding thread where the process-wide barrier is missing, nor under
 // ThreadSanitizer (which cannot see it): every call then holds its target
 // through a weak reference.
-#if 1 || !defined(__linux__) || defined(__SANITIZE_THREAD__)
+#if !defined(__linux__) || defined(__SANITIZE_THREAD__)
 #define ZK_CALL_HOLD_OFF 1
 #elif defined(__has_feature)
 #if __has_feature(thread_sanitizer)
