@@ -1,6 +1,5 @@
 #include "Core/Source/FunctionInfo/Function.h"
 
-#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -96,16 +95,9 @@ CallerBase* FunctionBase::GetCaller(bool any) const {
     return m_caller && m_caller->IsBound() ? m_caller : nullptr;
 }
 
-void FunctionBase::Invoke(uint32_t count, void* const* table) {
+void FunctionBase::InvokeThroughCaller(uint32_t count, void* const* table) {
     CallerBase* caller = m_caller;
     if (!caller) return;
-    if (IsCallHoldThread()) {
-        CCallHoldScope scope;
-        // Nothing of the caller is read once the method runs, so a call that
-        // resets this callable needs no reference to it.
-        bool called = false;
-        if (caller->CallHeld(count, table, called)) return;
-    }
     // The call may reset or reassign this callable; its caller stays alive
     // until the call returns.
     caller->AddRef();
