@@ -125,6 +125,10 @@ void ReleaseCallHoldPending() {
     // A destructor may release more objects: with no scope open they are
     // deleted at once.
     for (const SPutOffDeletion& entry : waiting) entry.finish(entry.object);
+    // The grown capacity is kept, so later firings that release objects do
+    // not allocate for it again.
+    waiting.clear();
+    if (HolderWaiting().empty()) HolderWaiting().swap(waiting);
 }
 
 bool PutOffDeletion(CRttiClass* object, bool remembered, void (*finish)(CRttiClass*)) {

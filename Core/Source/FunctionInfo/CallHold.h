@@ -5,23 +5,27 @@
 //
 // Objects made by the class factories are deleted through SCallHoldDeleter.
 // One thread, the holding thread (the first that calls through a callable),
-// may remember targets as raw pointers; while it runs inside a
-// CCallHoldScope (a firing, a callable call) every object whose last
-// reference goes away is deleted only when the outermost scope ends, so a
-// method may unload its own object or other targets and the call still
-// finishes on live memory. A remembered pointer is used only while the
-// registry generation is the one it was remembered at: the deleter of an
-// object a caller remembered advances that generation before anything else.
-//
-// Other threads: their deleter advances the generation, then runs a
-// process-wide memory barrier (membarrier), then reads the holding thread's
-// scope depth. The holding thread enters a scope with a plain store and then
-// reads the generation; the barrier orders both sides, so either the holding
-// thread sees the new generation (and looks the target up again, finding it
-// dead) or the deleter sees the scope and hands the object to the holding
-// thread, which deletes it when its scope ends. Without a working barrier
-// (and under ThreadSanitizer, which cannot see it) no thread holds: every
-// call holds its target through a weak reference instead.
+// may remember targets as raw pointers, and uses one only inside a
+// CCallHoldScope (a firing, a callable call) and only while the registry
+// generation is still the one it was remembered at. Why that is safe:
+// - The registry keeps weak entries, so an unchanged registry does not prove
+//   an object alive: the deleter of an object a caller remembered advances
+//   the generation before anything else. Objects no caller remembered have
+//   no raw pointer anywhere and die at once.
+// - On the holding thread, while a scope is open such an object is not
+//   deleted but waits until the outermost scope ends, so a method may unload
+//   its own object or other targets and the call still finishes on live
+//   memory; later calls see the new generation and look the target up again.
+// - Another thread's deleter advances the generation, runs a process-wide
+//   memory barrier (membarrier) and then reads the holding thread's scope
+//   depth; the holding thread opens a scope with a plain store and then reads
+//   the generation. The barrier orders both sides: either the holding thread
+//   sees the new generation (and finds the target dead) or the deleter sees
+//   the open scope and hands the object over, to be deleted when the scope
+//   ends (or by the deleter itself if, after a second barrier, no scope is
+//   open any more).
+// Without the barrier (other systems, and ThreadSanitizer, which cannot see
+// it) no thread holds: every call holds its target through a weak reference.
 
 #include <atomic>
 #include <cstdint>
