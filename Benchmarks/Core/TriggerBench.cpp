@@ -1,8 +1,9 @@
 // Firing a trigger against calling the same methods through a plain list of
-// std::function: the trigger snapshots its connection list, checks each
-// connection is still held, and finds each target through the engine root's
-// registry (remembered until the registry changes), holding it for the call.
-// Also one stored-callable call against one std::function.
+// std::function: the trigger walks its connection list (copied only when a
+// handler changes it during the firing) and calls each target remembered from
+// the engine root's registry while the registry generation is unchanged; a
+// target released during the firing is deleted when the firing ends. Also one
+// stored-callable call against one std::function.
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -100,9 +101,9 @@ void BM_StdFunctionLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
 
-// The floor the trigger's safety sets: the same loop, each call holding its
-// target through a weak reference for the length of the call, as a firing
-// does (a method may unload its own object).
+// For comparison: the same loop, each call holding its target through a weak
+// reference for the length of the call (what a firing did before targets
+// released during it were put off to its end).
 void BM_StdFunctionLoopHoldingTargets(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     std::vector<std::function<void()>> handlers;

@@ -1,5 +1,6 @@
 #include "Core/Source/FunctionInfo/Caller.h"
 
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/RegistryGeneration.h"
 #include "Core/Source/RTTI/RttiClass.h"
@@ -55,14 +56,40 @@ std::shared_ptr<CRttiClass> CMethodCaller::ResolveTarget() const {
 
 bool CMethodCaller::IsValid() const { return ResolveTarget() != nullptr; }
 
-void CMethodCaller::Call(uint32_t count, void* const* table) {
-    // Held for the call: the method may unload its own object.
-    if (const std::shared_ptr<CRttiClass> target = ResolveTarget()) m_definition->Invoke(count, table, target.get());
-}
+void CMethodCaller::Call(uint32_t count, void* const* table) { CallIfValid(count, table); }
 
 bool CMethodCaller::CallIfValid(uint32_t count, void* const* table) {
+    if (!m_definition) return false;
+    if (IsCallHoldThread()) {
+        CCallHoldScope scope;
+        return CallInScope(count, table);
+    }
+    // Held for the call: the method may unload its own object.
     const std::shared_ptr<CRttiClass> target = ResolveTarget();
     if (!target) return false;
+    m_definition->Invoke(count, table, target.get());
+    return true;
+}
+
+bool CMethodCaller::CallInScope(uint32_t count, void* const* table) {
+    bool called = false;
+    if (CallHeld(count, table, called)) return called;
+    // Read before the look-up: a change racing with it leaves an older
+    // generation, and the next call looks up again.
+    const uint64_t generation = GetRegistryGeneration();
+    const std::shared_ptr<CRttiClass> target = ResolveTarget();
+    if (!target) {
+        m_heldTarget = nullptr;
+        m_heldAt = generation;
+        return false;
+    }
+    // Only objects whose deletion the scope can put off are remembered raw;
+    // the others are held through the weak reference on every call.
+    if (SCallHoldDeleter* deleter = std::get_deleter<SCallHoldDeleter>(target)) {
+        deleter->remembered.store(true, std::memory_order_relaxed);
+        m_heldTarget = target.get();
+        m_heldAt = generation;
+    }
     m_definition->Invoke(count, table, target.get());
     return true;
 }

@@ -3,10 +3,13 @@
 // definition and, for methods, the target by its 20-byte identity; it finds
 // the target through the engine root's registry (remembering the answer
 // until the registry changes), so it never dangles and works again once an
-// object of the same identity is loaded. Callers are
-// shared by copies of a callable through a plain (main-thread) count.
+// object of the same identity is loaded. On the holding thread the answer is
+// a raw pointer kept alive for each call by CCallHoldScope (CallHold.h).
+// Callers are shared by copies of a callable through a plain (main-thread)
+// count.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/Services/RegistryGeneration.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +42,26 @@ public:
     void Release();
     int32_t GetRefCount() const { return m_refCount; }
 
+    // The call through a target remembered as a raw pointer (see
+    // CallHold.h): only on the holding thread inside a CCallHoldScope. False
+    // when nothing is remembered at the current registry generation (call
+    // CallIfValid then); otherwise called tells whether the target was there.
+    bool CallHeld(uint32_t count, void* const* table, bool& called) const {
+        if (m_heldAt != GetRegistryGeneration()) return false;
+        called = m_heldTarget != nullptr;
+        if (called) m_heldDefinition->Invoke(count, table, m_heldTarget);
+        return true;
+    }
+
 protected:
     CallerBase() = default;
+
+    // What a method caller remembered on the holding thread: the target
+    // (null: no target) of the definition, and the registry generation it
+    // holds at (0: none).
+    CFunctionDef* m_heldDefinition = nullptr;
+    CRttiClass* m_heldTarget = nullptr;
+    uint64_t m_heldAt = 0;
 
 private:
     int32_t m_refCount = 0;
@@ -50,13 +71,16 @@ private:
 // The caller of a method: target identity and definition.
 class CMethodCaller : public CallerBase {
 public:
-    CMethodCaller(const MORL_GUID& target, CFunctionDef* definition) : m_target(target), m_definition(definition) {}
+    CMethodCaller(const MORL_GUID& target, CFunctionDef* definition) : m_target(target), m_definition(definition) {
+        m_heldDefinition = definition;
+    }
 
     std::shared_ptr<CFunctionDef> GetFunctionDef() const override;
     const MORL_GUID* GetTargetGuid() const override { return &m_target; }
     void SetTargetGuid(const MORL_GUID& target) override {
         m_target = target;
         m_resolvedAt = 0;
+        m_heldAt = 0;
     }
     bool IsValid() const override;
     bool IsBound() const override { return m_definition != nullptr; }
@@ -67,6 +91,10 @@ public:
     std::shared_ptr<CRttiClass> ResolveTarget() const;
 
 private:
+    // The call on the holding thread, inside a scope: through the
+    // remembered target, or looking it up and remembering it.
+    bool CallInScope(uint32_t count, void* const* table);
+
     MORL_GUID m_target;
     CFunctionDef* m_definition;
     // The last answer of the registry (empty when the identity named no

@@ -95,11 +95,11 @@ CallerBase* FunctionBase::GetCaller(bool any) const {
     return m_caller && m_caller->IsBound() ? m_caller : nullptr;
 }
 
-void FunctionBase::Invoke(uint32_t count, void* const* table) {
-    // The call may reset or reassign this callable; its caller stays alive
-    // until the call returns.
+void FunctionBase::InvokeThroughCaller(uint32_t count, void* const* table) {
     CallerBase* caller = m_caller;
     if (!caller) return;
+    // The call may reset or reassign this callable; its caller stays alive
+    // until the call returns.
     caller->AddRef();
     caller->Invoke(count, table);
     caller->Release();

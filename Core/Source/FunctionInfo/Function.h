@@ -5,6 +5,7 @@
 // saved and loaded. The typed classes are in Include/RTTI/FunctionObject.h;
 // everything that does not depend on the signature is here, compiled once.
 
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/FunctionInfo/Caller.h"
 
 #include <cstdint>
@@ -47,7 +48,21 @@ public:
 
     // any: whatever its state; otherwise only a bound caller (else null).
     CallerBase* GetCaller(bool any) const;
-    void Invoke(uint32_t count, void* const* table);
+    // The caller whatever its state (never null but while being destroyed).
+    CallerBase* GetCallerRaw() const { return m_caller; }
+    void Invoke(uint32_t count, void* const* table) {
+        // On the holding thread a remembered target is called here; nothing
+        // of the caller is read once the method runs, so a call that resets
+        // this callable needs no reference to it.
+        if (m_caller && IsCallHoldThread()) {
+            CCallHoldScope scope;
+            bool called = false;
+            if (m_caller->CallHeld(count, table, called)) return;
+        }
+        InvokeThroughCaller(count, table);
+    }
+    // The call through the caller's own look-up.
+    void InvokeThroughCaller(uint32_t count, void* const* table);
     // Calls when bound and the target is live now; true when called.
     bool InvokeIfValid(uint32_t count, void* const* table);
     // Accepts a caller whose method this signature can call (a null caller

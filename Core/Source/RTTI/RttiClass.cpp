@@ -1,5 +1,6 @@
 #include "Core/Source/RTTI/RttiClass.h"
 
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -46,7 +47,9 @@ CRttiClass::~CRttiClass() = default;
 
 void CRttiClass::AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
                               const std::string& name) {
-    out = std::shared_ptr<CRttiClass>(object);
+    // The deleter lets a firing put off the deletion of a target it calls
+    // (see Core/Source/FunctionInfo/CallHold.h).
+    out = std::shared_ptr<CRttiClass>(object, SCallHoldDeleter());
     object->m_self = out;
     object->m_guid = id;
     object->SetName(name);

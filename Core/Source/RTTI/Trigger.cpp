@@ -91,24 +91,6 @@ bool CTrigger::GetConnectableFunctions(const std::shared_ptr<CRttiClass>& target
     return target && target->FindFunctionsBySignature(GetFunctionType(), names);
 }
 
-int32_t CTrigger::FireSnapshot(CallerBase* const* callers, uint32_t size, uint32_t count, void* const* table) {
-    for (uint32_t i = 0; i < size; ++i)
-        if (callers[i]) callers[i]->AddRef();
-    bool called = false;
-    for (uint32_t i = 0; i < size; ++i) {
-        CallerBase* caller = callers[i];
-        if (!caller || !caller->IsBound()) continue;
-        // Most often the connection is still where it stood.
-        const uint32_t connections = GetConnectionCount();
-        bool held = i < connections && GetConnectionAt(i)->GetCaller(true) == caller;
-        for (uint32_t j = 0; !held && j < connections; ++j) held = GetConnectionAt(j)->GetCaller(true) == caller;
-        if (held) called |= caller->CallIfValid(count, table);
-    }
-    for (uint32_t i = 0; i < size; ++i)
-        if (callers[i]) callers[i]->Release();
-    return called ? kTriggerCalled : kTriggerNothingCalled;
-}
-
 void CTrigger::Save(IStreamWriter& writer, uint32_t& byteCount) {
     const std::shared_ptr<IStream> stream = writer.GetStream();
     const uint32_t start = stream ? stream->Tell() : 0;

@@ -1,10 +1,12 @@
 #pragma once
 // Trigger instances: one event of one object with its connections, each a
 // stored callable naming a target by identity and a method by definition.
-// Firing calls the connections in connection order, over a copy of the list,
-// so handlers may connect, disconnect or fire while it runs. The typed half
-// (the connection list of one signature) is in TriggerImpl.h.
+// Firing calls the connections in connection order, over the list as it was
+// when the firing began, so handlers may connect, disconnect or fire while it
+// runs. The typed half (the connection list of one signature) is in
+// TriggerImpl.h.
 
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/RTTI/TriggerDef.h"
 
@@ -108,12 +110,39 @@ protected:
     // Appends a copy sharing the callable's caller; the signatures are
     // checked by the caller.
     virtual void AppendConnection(const FunctionBase& callable) = 0;
-    // Connections a firing snapshots without touching the heap.
-    static constexpr uint32_t kSmallSnapshot = 16;
-    // Calls the callers a firing began with, in order: each while this
-    // trigger still holds it (in any connection) and its target is live.
-    // Each is kept alive for the walk. The firing's result.
-    int32_t FireSnapshot(CallerBase* const* callers, uint32_t size, uint32_t count, void* const* table);
+    // Calls the connections of one list, in order: the current list, or one
+    // a change during the firing replaced (then each only while the current
+    // list still holds its caller). The firing's result.
+    template <class List>
+    int32_t FireConnections(const List& list, uint32_t count, void* const* table) {
+        bool called = false;
+        if (IsCallHoldThread()) {
+            // One scope for the whole firing: no target called by raw
+            // pointer is deleted before it ends (see CallHold.h).
+            CCallHoldScope scope;
+            for (const auto& connection : list) called |= FireOne(&list, connection.GetCallerRaw(), count, table, true);
+        } else {
+            for (const auto& connection : list) called |= FireOne(&list, connection.GetCallerRaw(), count, table, false);
+        }
+        return called ? kTriggerCalled : kTriggerNothingCalled;
+    }
+    bool FireOne(const void* list, CallerBase* caller, uint32_t count, void* const* table, bool held) {
+        if (!caller || (list != m_currentList && !HoldsCaller(caller))) return false;
+        bool called = false;
+        if (held && caller->CallHeld(count, table, called)) return called;
+        return caller->CallIfValid(count, table);
+    }
+    // Whether the current list holds the caller.
+    virtual bool HoldsCaller(const CallerBase* caller) const = 0;
+
+    // The current connection list (a firing compares the list it walks with
+    // it). Lists are copied on write while a firing walks them and freed when
+    // the trigger's outermost firing ends, so a firing needs no copy of its
+    // own and a replaced list's callers stay alive until it is done.
+    const void* m_currentList = nullptr;
+    // Firings of this trigger running, and whether one walks the current list.
+    uint32_t m_firing = 0;
+    bool m_currentInUse = false;
 
 private:
     std::shared_ptr<ITriggerDef> m_definition;

@@ -14,44 +14,76 @@ namespace zk {
 template <class Sig>
 class CTriggerImpl final : public CTrigger {
 public:
-    using CTrigger::CTrigger;
+    explicit CTriggerImpl(const std::shared_ptr<ITriggerDef>& definition)
+        : CTrigger(definition), m_connections(std::make_unique<List>()) {
+        m_currentList = m_connections.get();
+    }
 
-    uint32_t GetConnectionCount() const override { return static_cast<uint32_t>(m_connections.size()); }
+    uint32_t GetConnectionCount() const override { return static_cast<uint32_t>(m_connections->size()); }
+    // The connection may be changed through the pointer: a list a firing
+    // walks is copied first.
     FunctionBase* GetConnectionAt(uint32_t index) override {
-        return index < m_connections.size() ? &m_connections[index] : nullptr;
+        if (index >= m_connections->size()) return nullptr;
+        return &Writable()[index];
     }
     bool RemoveConnection(uint32_t index) override {
-        if (index >= m_connections.size()) return false;
-        m_connections.erase(m_connections.begin() + index);
+        if (index >= m_connections->size()) return false;
+        List& list = Writable();
+        list.erase(list.begin() + index);
         return true;
     }
-    void ClearConnections() override { m_connections.clear(); }
-    FunctionBase* CreateConnection() override { return &m_connections.emplace_back(); }
+    void ClearConnections() override { Writable().clear(); }
+    FunctionBase* CreateConnection() override { return &Writable().emplace_back(); }
 
     int32_t Fire(uint32_t count, void* const* table) override {
         if (count < 1 + ArgumentCountOf<Sig>) return kTriggerShortTable;
-        // Handlers may change the list while it is walked: walk the callers
-        // as they were (each kept alive for the walk), and call only what is
-        // still connected.
-        const uint32_t size = static_cast<uint32_t>(m_connections.size());
-        CallerBase* small[kSmallSnapshot];
-        std::vector<CallerBase*> large;
-        CallerBase** snapshot = small;
-        if (size > kSmallSnapshot) {
-            large.resize(size);
-            snapshot = large.data();
+        // Handlers may change the list while it is walked: the walk goes on
+        // over the list it began with (a change copies it first) and calls
+        // only what the current list still holds.
+        const List* list = m_connections.get();
+        m_currentInUse = true;
+        ++m_firing;
+        const int32_t result = FireConnections(*list, count, table);
+        if (--m_firing == 0) {
+            m_currentInUse = false;
+            if (!m_replaced.empty()) m_replaced.clear();
         }
-        for (uint32_t i = 0; i < size; ++i) snapshot[i] = m_connections[i].GetCaller(true);
-        return FireSnapshot(snapshot, size, count, table);
+        return result;
     }
 
 protected:
     void AppendConnection(const FunctionBase& callable) override {
-        static_cast<FunctionBase&>(m_connections.emplace_back()) = callable;
+        // The callable may be one of this list's own connections, which the
+        // append can move.
+        Function<Sig> copy;
+        static_cast<FunctionBase&>(copy) = callable;
+        Writable().push_back(copy);
+    }
+    bool HoldsCaller(const CallerBase* caller) const override {
+        for (const Function<Sig>& connection : *m_connections)
+            if (connection.GetCallerRaw() == caller) return true;
+        return false;
     }
 
 private:
-    std::vector<Function<Sig>> m_connections;
+    using List = std::vector<Function<Sig>>;
+
+    // The current list, copied first when a running firing walks it.
+    List& Writable() {
+        if (m_currentInUse) {
+            auto copy = std::make_unique<List>(*m_connections);
+            m_replaced.push_back(std::move(m_connections));
+            m_connections = std::move(copy);
+            m_currentList = m_connections.get();
+            m_currentInUse = false;
+        }
+        return *m_connections;
+    }
+
+    std::unique_ptr<List> m_connections;
+    // Lists replaced while firings walk them; freed when the outermost
+    // firing of this trigger ends.
+    std::vector<std::unique_ptr<List>> m_replaced;
 };
 
 template <class Sig>

@@ -17,6 +17,9 @@ class CFnReceiver : public CTestNode {
     ZK_RTTI_CLASS(CFnReceiver)
 
 public:
+    ~CFnReceiver() override {
+        if (onDestroy) onDestroy();
+    }
     void Show() { Record("Show"); }
     void SetFlag(bool on) { Record(std::string("SetFlag ") + (on ? "true" : "false")); }
     void Move(const vec2& to) { Record("Move " + std::to_string(to.x) + ":" + std::to_string(to.y)); }
@@ -40,6 +43,8 @@ public:
 
     std::vector<std::string> calls;
     std::function<void(CFnReceiver&)> action;
+    // Run by the destructor.
+    std::function<void()> onDestroy;
 };
 
 class CFnReceiverChild : public CFnReceiver {
