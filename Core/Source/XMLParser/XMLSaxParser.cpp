@@ -18,6 +18,39 @@ inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 // Bytes that end a tag name: white space, '>' and '/'.
 inline bool EndsTagName(char c) { return IsSpace(c) || c == '>' || c == '/'; }
 
+// Most runs the parser looks across are a few bytes long (values, the
+// indentation between tags), where a plain loop beats a library call.
+constexpr ptrdiff_t kXMLSaxShortRun = 16;
+
+// The first c in [from, end), or null.
+inline char* FindXMLByte(char* from, char* end, char c) {
+    char* const stop = end - from > kXMLSaxShortRun ? from + kXMLSaxShortRun : end;
+    for (; from < stop; ++from)
+        if (*from == c)
+            return from;
+    if (from == end)
+        return nullptr;
+    return static_cast<char*>(std::memchr(from, c, static_cast<size_t>(end - from)));
+}
+
+// The first c in [from, end), or null; mayHoldReference is cleared when the
+// bytes before it surely hold no '&'.
+inline char* FindXMLByteNotingReferences(char* from, char* end, char c, bool& mayHoldReference) {
+    char* const stop = end - from > kXMLSaxShortRun ? from + kXMLSaxShortRun : end;
+    bool ampersand = false;
+    for (; from < stop; ++from) {
+        if (*from == c) {
+            mayHoldReference = ampersand;
+            return from;
+        }
+        ampersand |= *from == '&';
+    }
+    mayHoldReference = true;
+    if (from == end)
+        return nullptr;
+    return static_cast<char*>(std::memchr(from, c, static_cast<size_t>(end - from)));
+}
+
 }  // namespace
 
 CXMLSaxParser::~CXMLSaxParser() = default;
@@ -92,9 +125,11 @@ void CXMLSaxParser::Fail(const char* at) {
 }
 
 void CXMLSaxParser::SkipSpace() {
-    char*& cur = m_Buffer.m_Cur;
-    while (cur < m_Buffer.m_End && IsSpace(*cur))
-        m_Buffer.m_Prev = *cur++;
+    char* cur = m_Buffer.m_Cur;
+    char* const end = m_Buffer.m_End;
+    while (cur < end && IsSpace(*cur))
+        ++cur;
+    m_Buffer.m_Cur = cur;
 }
 
 void CXMLSaxParser::RememberHiddenLineFeed(const char* at) { m_HiddenLineFeeds.push_back(at); }
@@ -108,7 +143,6 @@ bool CXMLSaxParser::SkipPast(const char* marker, size_t length) {
         return false;
     }
     cur += found + length;
-    m_Buffer.m_Prev = cur[-1];
     return true;
 }
 
@@ -121,13 +155,12 @@ bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
     char* const end = m_Buffer.m_End;
     for (;;) {
         // Everything outside tags that is not reported as text is skipped.
-        char* open = static_cast<char*>(std::memchr(cur, '<', static_cast<size_t>(end - cur)));
+        char* open = FindXMLByte(cur, end, '<');
         if (!open) {
             cur = end;  // the normal end of a document
             return false;
         }
         cur = open + 1;
-        m_Buffer.m_Prev = '<';
         if (cur == end)
             return false;
 
@@ -204,12 +237,12 @@ bool CXMLSaxParser::ParseStartTag(SXMLElement& element) {
             return true;
         }
         if (*cur == '>') {
-            m_Buffer.m_Prev = *cur++;
+            ++cur;
             m_State = kAfterStartTag;
             return true;
         }
         if (*cur == '/') {
-            m_Buffer.m_Prev = *cur++;
+            ++cur;
             m_PendingName = element.name;
             m_State = kPendingEnd;
             return true;
@@ -235,19 +268,19 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
         SkipSpace();
         if (cur == end || *cur != '=') {
             if (cur < end)
-                m_Buffer.m_Prev = *cur++;
+                ++cur;
             LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                      "Bad XML: parameter '%s' doesn't have '=' after it's name", name);
             Fail(name);
             return false;
         }
-        m_Buffer.m_Prev = *cur++;
+        ++cur;
     }
 
     SkipSpace();
     if (cur == end || (*cur != '"' && *cur != '\'')) {
         if (cur < end)
-            m_Buffer.m_Prev = *cur++;
+            ++cur;
         LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                  "Bad XML: parameter '%s' doesn't have apostrof in value", name);
         Fail(name);
@@ -256,7 +289,8 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
     const char quote = *cur++;
     char* value = cur;
     // The value runs to the same quote; without one, to the end of the input.
-    char* close = static_cast<char*>(std::memchr(cur, quote, static_cast<size_t>(end - cur)));
+    bool mayHoldReference = true;
+    char* close = FindXMLByteNotingReferences(cur, end, quote, mayHoldReference);
     if (close) {
         cur = close;
         TerminateAtCursor();
@@ -264,7 +298,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
         cur = end;
         close = end;
     }
-    if (m_DecodeReferences)
+    if (m_DecodeReferences && mayHoldReference)
         DecodeInPlace(value, static_cast<size_t>(close - value));
 
     element.attributes.Set(name, value);
@@ -287,7 +321,8 @@ bool CXMLSaxParser::ParseContent(SXMLElement& element) {
     element.text = text;
     // The '<' after the text is overwritten, so the tag it opened is skipped
     // by the next step: a text closes its element.
-    char* open = static_cast<char*>(std::memchr(cur, '<', static_cast<size_t>(end - cur)));
+    bool mayHoldReference = true;
+    char* open = FindXMLByteNotingReferences(cur, end, '<', mayHoldReference);
     if (open) {
         cur = open;
         TerminateAtCursor();
@@ -296,7 +331,8 @@ bool CXMLSaxParser::ParseContent(SXMLElement& element) {
         open = end;
     }
     m_State = kExpectTag;
-    if (m_DecodeReferences)
+    // The white space skipped before cur holds no reference.
+    if (m_DecodeReferences && mayHoldReference)
         DecodeInPlace(text, static_cast<size_t>(open - text));
     return true;
 }
@@ -306,7 +342,7 @@ bool CXMLSaxParser::ParseTagEnd(SXMLElement& element, bool pending) {
     char* const end = m_Buffer.m_End;
     // Any bytes between the name and '>' stay part of the name.
     element.name = cur;
-    char* close = static_cast<char*>(std::memchr(cur, '>', static_cast<size_t>(end - cur)));
+    char* close = FindXMLByte(cur, end, '>');
     if (close) {
         cur = close;
         TerminateAtCursor();
