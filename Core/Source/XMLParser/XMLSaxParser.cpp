@@ -4,6 +4,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -19,26 +20,40 @@ inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 inline bool EndsTagName(char c) { return IsSpace(c) || c == '>' || c == '/'; }
 
 // Most runs the parser looks across are a few bytes long (values, the
-// indentation between tags), where a plain loop beats a library call.
-constexpr ptrdiff_t kXMLSaxShortRun = 16;
+// indentation between tags), where eight bytes compared at a time beat both
+// a byte loop and a library call.
+constexpr uint64_t kXMLSaxOnes = 0x0101010101010101ull;
+constexpr uint64_t kXMLSaxHighBits = 0x8080808080808080ull;
 
-// The first c in [from, end), or null.
-inline char* FindXMLByte(char* from, char* end, char c) {
-    char* const stop = end - from > kXMLSaxShortRun ? from + kXMLSaxShortRun : end;
-    for (; from < stop; ++from)
-        if (*from == c)
-            return from;
-    if (from == end)
-        return nullptr;
-    return static_cast<char*>(std::memchr(from, c, static_cast<size_t>(end - from)));
+// High bit set in each byte of word equal to c's byte; exact up to the first
+// match (bytes after it may report false matches).
+inline uint64_t XMLBytesEqual(uint64_t word, uint64_t pattern) {
+    const uint64_t x = word ^ pattern;
+    return (x - kXMLSaxOnes) & ~x & kXMLSaxHighBits;
 }
 
 // The first c in [from, end), or null; mayHoldReference is cleared when the
-// bytes before it surely hold no '&'.
+// bytes before it surely hold no '&' (set when they may).
 inline char* FindXMLByteNotingReferences(char* from, char* end, char c, bool& mayHoldReference) {
-    char* const stop = end - from > kXMLSaxShortRun ? from + kXMLSaxShortRun : end;
-    bool ampersand = false;
-    for (; from < stop; ++from) {
+    const uint64_t pattern = kXMLSaxOnes * static_cast<unsigned char>(c);
+    const uint64_t ampersands = kXMLSaxOnes * static_cast<unsigned char>('&');
+    uint64_t seen = 0;
+    while (end - from >= 8) {
+        uint64_t word;
+        std::memcpy(&word, from, sizeof word);
+        const uint64_t hit = XMLBytesEqual(word, pattern);
+        const uint64_t amp = XMLBytesEqual(word, ampersands);
+        if (hit) {
+            // Only an '&' below the first hit counts (the lowest '&' bit is
+            // exact).
+            mayHoldReference = seen || (amp & ((hit & (~hit + 1)) - 1));
+            return from + (__builtin_ctzll(hit) >> 3);
+        }
+        seen |= amp;
+        from += 8;
+    }
+    bool ampersand = seen != 0;
+    for (; from < end; ++from) {
         if (*from == c) {
             mayHoldReference = ampersand;
             return from;
@@ -46,9 +61,13 @@ inline char* FindXMLByteNotingReferences(char* from, char* end, char c, bool& ma
         ampersand |= *from == '&';
     }
     mayHoldReference = true;
-    if (from == end)
-        return nullptr;
-    return static_cast<char*>(std::memchr(from, c, static_cast<size_t>(end - from)));
+    return nullptr;
+}
+
+// The first c in [from, end), or null.
+inline char* FindXMLByte(char* from, char* end, char c) {
+    bool ignored = true;
+    return FindXMLByteNotingReferences(from, end, c, ignored);
 }
 
 }  // namespace
