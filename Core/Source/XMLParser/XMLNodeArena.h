@@ -8,7 +8,8 @@
 // Nodes hand themselves out as shared pointers that share the arena's
 // ownership, so a node held by a caller keeps the whole arena alive.
 // Storage is never reused while the arena lives: a removed child's place is
-// given back with the tree.
+// given back with the tree. A few of the largest blocks outlive their tree,
+// for the next large one (see the cache in XMLNodeArena.cpp).
 
 #include "Core/Source/XMLParser/XMLSaxParser.h"
 
@@ -27,6 +28,10 @@ public:
     ~CXMLNodeArena();
     CXMLNodeArena(const CXMLNodeArena&) = delete;
     CXMLNodeArena& operator=(const CXMLNodeArena&) = delete;
+
+    // Frees the largest blocks kept from trees that went (memory running
+    // low, or a measure of what one tree takes).
+    static void ReleaseKeptBlocks();
 
     // The parser that reads the tree's document; its buffer holds the loaded
     // texts.
@@ -51,6 +56,7 @@ public:
 private:
     struct Block {
         Block* previous;
+        size_t size;
     };
 
     void* Allocate(size_t bytes, size_t alignment) {

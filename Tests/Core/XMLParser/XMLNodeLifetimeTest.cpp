@@ -182,5 +182,33 @@ TEST(XMLNodeLifetime, DeepestNodeOfADeepTreeOutlivesItsRoot) {
     EXPECT_EQ(Written(*built), "<d>last</d>\n");
 }
 
+// Large trees take their largest blocks from those earlier large trees left;
+// a block goes back only with its tree, so a held node of one tree survives
+// the loads of the next ones.
+TEST(XMLNodeLifetime, LargeTreesReuseBlocksOnlyOfTreesThatWent) {
+    constexpr int kElements = 80000;
+    auto document = [](char mark) {
+        std::string xml = "<r>";
+        for (int i = 0; i < kElements; ++i)
+            xml += std::string("<e k=\"") + mark + std::to_string(i) + "\"/>";
+        return xml + "</r>";
+    };
+    auto first = LoadTree(document('a'));
+    std::shared_ptr<zk::IXMLNode> held = first->GetChild(kElements - 1);
+    first.reset();
+    for (const char mark : {'b', 'c', 'd'}) {
+        auto next = LoadTree(document(mark));
+        ASSERT_EQ(next->GetChildCount(), kElements);
+        EXPECT_STREQ(next->GetChildAt(kElements - 1)->GetAttribute("k"),
+                     (mark + std::to_string(kElements - 1)).c_str());
+        EXPECT_STREQ(held->GetAttribute("k"), ("a" + std::to_string(kElements - 1)).c_str());
+    }
+    held.reset();
+    auto last = LoadTree(document('e'));
+    EXPECT_STREQ(last->GetChildAt(kElements / 2)->GetAttribute("k"), ("e" + std::to_string(kElements / 2)).c_str());
+    last.reset();
+    zk::CXMLNodeArena::ReleaseKeptBlocks();
+}
+
 }  // namespace
 }  // namespace xmltest
