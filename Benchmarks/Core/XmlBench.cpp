@@ -129,9 +129,11 @@ BENCHMARK(BM_XmlSaxParserEvents)->ArgName("decode")->Arg(0)->Arg(1)->Unit(benchm
 
 void BM_XmlNodeTreeLoad(benchmark::State& state) {
     const Document& document = SampleDocument();
-    // Heap of one load, measured before the timed loop.
+    // Heap of one load, measured before the timed loop (without the blocks
+    // earlier trees left for reuse).
     size_t perLoad = 0;
     {
+        zk::CXMLNodeArena::ReleaseKeptBlocks();
         auto root = std::make_shared<zk::CXMLNodeEx>();
         const size_t before = LiveHeapBytes();
         root->LoadFromStream(ReaderOf(document.text), 0);

@@ -15,7 +15,6 @@ void HelperFileBuffer::Reset() {
     m_Storage.reset();
     m_Name.clear();
     m_Start = m_End = m_Cur = nullptr;
-    m_Prev = 0;
 }
 
 bool HelperFileBuffer::Contains(const char* text) const {
@@ -66,7 +65,6 @@ bool HelperFileBuffer::OpenFile(const std::shared_ptr<IStreamReader>& reader, ui
     m_Storage = std::move(storage);
     m_Start = m_Cur = m_Storage.get();
     m_End = m_Start + size;
-    m_Prev = 0;
     const char* name = stream->GetName();
     m_Name = name ? name : "";
     return true;

@@ -30,9 +30,8 @@ public:
     // without losing its last character.
     char* m_Start = nullptr;
     char* m_End = nullptr;
-    // The next byte to read, and the byte read last.
+    // The next byte to read.
     char* m_Cur = nullptr;
-    char m_Prev = 0;
 
 private:
     std::unique_ptr<char[]> m_Storage;

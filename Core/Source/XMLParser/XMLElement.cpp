@@ -35,15 +35,16 @@ SXMLAttributeList& SXMLAttributeList::operator=(const SXMLAttributeList& other) 
     return *this;
 }
 
-int SXMLAttributeList::Find(const char* name) const {
+int FindXMLAttribute(const SXMLAttribute* pairs, int count, const char* name) {
     if (!name)
         return -1;
-    const SXMLAttribute* pairs = Data();
-    for (int i = 0; i < m_Count; ++i)
+    for (int i = 0; i < count; ++i)
         if (pairs[i].name && pairs[i].name[0] == name[0] && std::strcmp(pairs[i].name, name) == 0)
             return i;
     return -1;
 }
+
+int SXMLAttributeList::Find(const char* name) const { return FindXMLAttribute(Data(), m_Count, name); }
 
 const char* SXMLAttributeList::Get(const char* name) const {
     const int index = Find(name);

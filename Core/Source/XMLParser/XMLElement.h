@@ -23,6 +23,10 @@ struct SXMLAttribute {
     const char* value = nullptr;
 };
 
+// Index of the pair with that name among count pairs, or -1 (also for a
+// null name).
+int FindXMLAttribute(const SXMLAttribute* pairs, int count, const char* name);
+
 // Ordered (name, value) pairs. Five pairs live in place; beyond that the
 // capacity doubles (10, 20, ...) on the heap. Names compare byte-wise and
 // case-sensitively. The list stores pointers only; whoever fills it owns the

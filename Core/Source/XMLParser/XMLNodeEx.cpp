@@ -3,6 +3,7 @@
 #include "Core/Source/XMLParser/XMLNodeWriter.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -13,6 +14,8 @@ namespace {
 
 const char kXMLNodeExSource[] = "Core/Source/XMLParser/XMLNodeEx";
 const char kXMLNodeExEmptyText[] = "";
+// The first list an edit makes holds this many entries; lists then double.
+constexpr uint32_t kXMLNodeExFirstListSize = 4;
 
 // A heap copy with its terminating zero; null for an empty text.
 char* CopyText(const char* text) {
@@ -39,58 +42,71 @@ const char* EXMLText::ToString(TYPE form) {
     return "UNKNOWN";
 }
 
-CXMLNodeEx::~CXMLNodeEx() {
-    FreeOwnTexts();
-    // Children that nobody else holds are taken apart here, one level at a
-    // time, so that a deep tree does not recurse through its destructors.
-    std::vector<std::shared_ptr<CXMLNodeEx>> pending = std::move(m_Children);
-    while (!pending.empty()) {
-        std::shared_ptr<CXMLNodeEx> node = std::move(pending.back());
-        pending.pop_back();
-        if (node.use_count() == 1) {
-            for (std::shared_ptr<CXMLNodeEx>& child : node->m_Children)
-                pending.push_back(std::move(child));
-            node->m_Children.clear();
-        }
-    }
-}
+// The children live in the arena and go with it; an arena of this node's own
+// goes with the last pointer to one of its nodes.
+CXMLNodeEx::~CXMLNodeEx() { FreeOwnTexts(); }
 
 void CXMLNodeEx::FreeText(const char* text) const {
-    if (text && !(m_Parser && m_Parser->OwnsText(text)))
+    if (text && !(m_Arena && m_Arena->OwnsText(text)))
         delete[] text;
 }
 
 void CXMLNodeEx::FreeOwnTexts() {
-    if (!m_OwnsTexts) {
-        m_Name = m_Value = nullptr;
-        m_Attributes.Clear();
-        return;
+    if (m_OwnsTexts) {
+        m_OwnsTexts = false;
+        FreeText(m_Name);
+        FreeText(m_Value);
+        for (uint32_t i = 0; i < m_AttributeCount; ++i) {
+            FreeText(m_Attributes[i].name);
+            FreeText(m_Attributes[i].value);
+        }
     }
-    m_OwnsTexts = false;
-    FreeText(m_Name);
-    FreeText(m_Value);
     m_Name = m_Value = nullptr;
-    for (int i = 0; i < m_Attributes.GetCount(); ++i) {
-        FreeText(m_Attributes[i].name);
-        FreeText(m_Attributes[i].value);
+    m_AttributeCount = 0;
+}
+
+void CXMLNodeEx::NeedTeardown() {
+    if (m_Home && !m_InTeardown) {
+        m_InTeardown = true;
+        m_Home->KeepForTeardown(this);
     }
-    m_Attributes.Clear();
+}
+
+void CXMLNodeEx::MarkOwnsTexts() {
+    m_OwnsTexts = true;
+    NeedTeardown();
+}
+
+void CXMLNodeEx::UseNewArena(std::shared_ptr<CXMLNodeArena> arena) {
+    m_Arena = arena.get();
+    m_OwnArena = std::move(arena);
+    NeedTeardown();
+}
+
+bool CXMLNodeEx::EnsureArena() {
+    if (!m_Arena)
+        UseNewArena(std::make_shared<CXMLNodeArena>());
+    return true;
 }
 
 void CXMLNodeEx::Clear() {
-    FreeOwnTexts();
-    std::vector<std::shared_ptr<CXMLNodeEx>> pending = std::move(m_Children);
-    m_Children.clear();
-    m_Parser.reset();
-    m_CutShort = false;
+    // Arenas are let go after the walk: they may hold nodes it still visits.
+    std::vector<std::shared_ptr<CXMLNodeArena>> released;
+    std::vector<CXMLNodeEx*> pending{this};
     while (!pending.empty()) {
-        std::shared_ptr<CXMLNodeEx> node = std::move(pending.back());
+        CXMLNodeEx* node = pending.back();
         pending.pop_back();
         node->FreeOwnTexts();
-        for (std::shared_ptr<CXMLNodeEx>& child : node->m_Children)
-            pending.push_back(std::move(child));
-        node->m_Children.clear();
-        node->m_Parser.reset();
+        pending.insert(pending.end(), node->m_Children, node->m_Children + node->m_ChildCount);
+        // The lists lie in the arena being let go, or are simply left there.
+        node->m_Children = nullptr;
+        node->m_ChildCount = node->m_ChildCapacity = 0;
+        node->m_Attributes = nullptr;
+        node->m_AttributeCapacity = 0;
+        node->m_CutShort = false;
+        if (node->m_OwnArena)
+            released.push_back(std::move(node->m_OwnArena));
+        node->m_Arena = node->m_Home;
     }
 }
 
@@ -106,178 +122,122 @@ bool CXMLNodeEx::SaveToStream(const std::shared_ptr<IStreamWriter>& writer, EXML
     return CXMLNodeWriter(*writer, form).Write(*this);
 }
 
-bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, uint32_t size) {
-    return LoadFromStream(reader, size, EXMLText::ESCAPED);
+std::shared_ptr<IXMLNode> CXMLNodeEx::Share(CXMLNodeEx* child) const {
+    if (m_OwnArena)
+        return std::shared_ptr<IXMLNode>(m_OwnArena, child);
+    return std::shared_ptr<IXMLNode>(m_Arena->shared_from_this(), child);
 }
 
-bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, uint32_t size,
-                                EXMLText::TYPE form) {
-    Clear();
-    auto parser = std::make_shared<CXMLSaxParser>();
-    parser->SetDecodeReferences(form == EXMLText::ESCAPED);
-    m_Parser = parser;
-    if (!parser->Open(reader, size))
+bool CXMLNodeEx::ReserveChildren(uint32_t count) {
+    if (count <= m_ChildCapacity)
+        return true;
+    CXMLNodeEx** list = m_Arena->NewArray<CXMLNodeEx*>(count);
+    if (!list)
         return false;
-    return Build(*parser);
+    if (m_ChildCount)
+        std::memcpy(list, m_Children, sizeof(CXMLNodeEx*) * m_ChildCount);
+    m_Children = list;
+    m_ChildCapacity = count;
+    return true;
 }
 
-// Builds the tree from the parser's events with a stack of open nodes. A
-// text closes its element (the parser reports no end tag after it); a second
-// top-level element becomes a child of the first; elements still open at the
-// end of the input are kept as they are, and the node remembers that the
-// document was cut short.
-bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
-    std::vector<CXMLNodeEx*> open{this};
-    // The children of open elements wait in one list, each element's after
-    // its own start index, and move into their parent's list when it closes:
-    // one allocation of the right size per parent instead of a growing list.
-    std::vector<std::shared_ptr<CXMLNodeEx>> pending;
-    std::vector<size_t> starts{0};
-    auto close = [&] {
-        CXMLNodeEx* node = open.back();
-        const size_t first = starts.back();
-        if (first < pending.size()) {
-            node->m_Children.reserve(node->m_Children.size() + (pending.size() - first));
-            for (size_t i = first; i < pending.size(); ++i) node->m_Children.push_back(std::move(pending[i]));
-            pending.resize(first);
-        }
-        open.pop_back();
-        starts.pop_back();
-    };
-    // Whatever is still open keeps the children read so far.
-    auto closeAll = [&] {
-        while (!open.empty()) close();
-    };
-    CXMLNodeEx* current = this;
-    bool firstStart = true;
-    SXMLElement element;
-    while (parser.NextElement(element)) {
-        switch (element.type) {
-        case EXMLElement::START:
-            if (firstStart) {
-                firstStart = false;
-                m_Name = element.name;
-                m_Attributes = element.attributes;
-            } else {
-                auto child = std::make_shared<CXMLNodeEx>();
-                child->m_Parser = m_Parser;
-                child->m_Name = element.name;
-                child->m_Attributes = element.attributes;
-                CXMLNodeEx* added = child.get();
-                // Moved, not copied: a copy would count the reference up and
-                // down again.
-                if (open.empty())
-                    current->m_Children.push_back(std::move(child));
-                else
-                    pending.push_back(std::move(child));
-                current = added;
-            }
-            open.push_back(current);
-            starts.push_back(pending.size());
-            break;
-        case EXMLElement::TEXT:
-            // A text cut short by a zero byte in the input is no text.
-            current->m_Value = *element.text ? element.text : nullptr;
-            if (open.empty())
-                return false;
-            close();
-            if (open.empty())
-                return false;
-            current = open.back();
-            break;
-        case EXMLElement::END:
-            if (open.empty())
-                return false;
-            close();
-            current = open.empty() ? this : open.back();
-            break;
-        default: break;
-        }
-    }
-    // The stack holds this node alone once every element has been closed.
-    const bool cutShort = open.size() > 1;
-    closeAll();
-    if (parser.HasError())
+bool CXMLNodeEx::ReserveAttributes(uint32_t count) {
+    if (count <= m_AttributeCapacity)
+        return true;
+    SXMLAttribute* list = m_Arena->NewArray<SXMLAttribute>(count);
+    if (!list)
         return false;
-    m_CutShort = cutShort;
+    if (m_AttributeCount)
+        std::memcpy(list, m_Attributes, sizeof(SXMLAttribute) * m_AttributeCount);
+    m_Attributes = list;
+    m_AttributeCapacity = count;
     return true;
 }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::AddChild() {
-    auto child = std::make_shared<CXMLNodeEx>();
-    m_Children.push_back(child);
-    return child;
+    if (!EnsureArena())
+        return nullptr;
+    if (m_ChildCount == m_ChildCapacity &&
+        !ReserveChildren(std::max(kXMLNodeExFirstListSize, m_ChildCapacity * 2)))
+        return nullptr;
+    CXMLNodeEx* child = m_Arena->NewNode();
+    if (!child)
+        return nullptr;
+    m_Children[m_ChildCount++] = child;
+    return Share(child);
 }
 
-int CXMLNodeEx::GetChildCount() const { return static_cast<int>(m_Children.size()); }
+int CXMLNodeEx::GetChildCount() const { return static_cast<int>(m_ChildCount); }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::GetChild(int index) const {
     if (index < 0 || index >= GetChildCount())
         return nullptr;
-    return m_Children[static_cast<size_t>(index)];
+    return Share(m_Children[index]);
 }
 
 IXMLNode* CXMLNodeEx::GetChildAt(int index) const {
     if (index < 0 || index >= GetChildCount())
         return nullptr;
-    return m_Children[static_cast<size_t>(index)].get();
+    return m_Children[index];
 }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::FindChild(const char* name, int n) const {
     if (n < 0)
         return nullptr;
-    for (const std::shared_ptr<CXMLNodeEx>& child : m_Children)
-        if (child->IsNamed(name) && n-- == 0)
-            return child;
+    for (uint32_t i = 0; i < m_ChildCount; ++i)
+        if (m_Children[i]->IsNamed(name) && n-- == 0)
+            return Share(m_Children[i]);
     return nullptr;
 }
 
 void CXMLNodeEx::RemoveChild(int index) {
     if (index < 0 || index >= GetChildCount())
         return;
-    m_Children[static_cast<size_t>(index)]->Clear();
-    m_Children.erase(m_Children.begin() + index);
+    m_Children[index]->Clear();
+    std::memmove(m_Children + index, m_Children + index + 1,
+                 sizeof(CXMLNodeEx*) * (m_ChildCount - static_cast<uint32_t>(index) - 1));
+    --m_ChildCount;
 }
 
 void CXMLNodeEx::SetValue(const char* text) {
     FreeText(m_Value);
     m_Value = CopyText(text);
-    m_OwnsTexts = true;
+    MarkOwnsTexts();
 }
 
 void CXMLNodeEx::SetName(const char* text) {
     FreeText(m_Name);
     m_Name = CopyText(text);
-    m_OwnsTexts = true;
+    MarkOwnsTexts();
 }
 
 void CXMLNodeEx::SetAttribute(const char* name, const char* value) {
     if (!name || !*name)
         return;
-    m_OwnsTexts = true;
-    const int index = m_Attributes.Find(name);
+    MarkOwnsTexts();
+    const int index = FindXMLAttribute(m_Attributes, static_cast<int>(m_AttributeCount), name);
     if (index >= 0) {
         FreeText(m_Attributes[index].value);
         m_Attributes[index].value = CopyText(value);
         return;
     }
+    if (m_AttributeCount == m_AttributeCapacity &&
+        !(EnsureArena() && ReserveAttributes(std::max(kXMLNodeExFirstListSize, m_AttributeCapacity * 2))))
+        return;
     char* nameCopy = CopyText(name);
     if (!nameCopy)
         return;
-    char* valueCopy = CopyText(value);
-    if (m_Attributes.Set(nameCopy, valueCopy) < 0) {
-        delete[] nameCopy;
-        delete[] valueCopy;
-    }
+    m_Attributes[m_AttributeCount++] = SXMLAttribute{nameCopy, CopyText(value)};
 }
 
 void CXMLNodeEx::RemoveAttribute(const char* name) {
-    const int index = m_Attributes.Find(name);
+    const int index = FindXMLAttribute(m_Attributes, static_cast<int>(m_AttributeCount), name);
     if (index < 0)
         return;
     FreeText(m_Attributes[index].name);
     FreeText(m_Attributes[index].value);
-    m_Attributes.RemoveAt(index);
+    // The last pair takes the removed one's place.
+    m_Attributes[index] = m_Attributes[--m_AttributeCount];
 }
 
 const char* CXMLNodeEx::GetValue() const { return m_Value ? m_Value : kXMLNodeExEmptyText; }
@@ -296,11 +256,14 @@ bool CXMLNodeEx::IsNamed(const char* name) const {
 const char* CXMLNodeEx::GetAttribute(const std::string& name) const { return GetAttribute(name.c_str()); }
 
 const char* CXMLNodeEx::GetAttribute(const char* name) const {
-    const char* value = m_Attributes.Get(name);
+    const int index = FindXMLAttribute(m_Attributes, static_cast<int>(m_AttributeCount), name);
+    const char* value = index < 0 ? nullptr : m_Attributes[index].value;
     return value ? value : kXMLNodeExEmptyText;
 }
 
 bool CXMLNodeEx::HasAttribute(const std::string& name) const { return HasAttribute(name.c_str()); }
-bool CXMLNodeEx::HasAttribute(const char* name) const { return m_Attributes.Find(name) >= 0; }
+bool CXMLNodeEx::HasAttribute(const char* name) const {
+    return FindXMLAttribute(m_Attributes, static_cast<int>(m_AttributeCount), name) >= 0;
+}
 
 }  // namespace zk

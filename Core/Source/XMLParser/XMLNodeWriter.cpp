@@ -41,7 +41,7 @@ bool CXMLNodeWriter::Write(const CXMLNodeEx& root) {
         open.push_back({&root, 0, 0});
     while (!open.empty() && !m_Failed) {
         Frame& top = open.back();
-        if (top.next < top.node->m_Children.size()) {
+        if (top.next < top.node->m_ChildCount) {
             const CXMLNodeEx& child = *top.node->m_Children[top.next++];
             const int depth = top.depth + 1;
             if (Open(child, depth))
@@ -62,7 +62,7 @@ bool CXMLNodeWriter::Open(const CXMLNodeEx& node, int depth) {
     m_Pending += node.m_Name;
     const bool hasValue = HasText(node.m_Value);
     const bool hasChildren = HasWrittenChildren(node);
-    for (int i = 0; i < node.m_Attributes.GetCount(); ++i) {
+    for (uint32_t i = 0; i < node.m_AttributeCount; ++i) {
         m_Pending += ' ';
         m_Pending += node.m_Attributes[i].name ? node.m_Attributes[i].name : "";
         m_Pending += "=\"";
@@ -88,8 +88,8 @@ bool CXMLNodeWriter::Open(const CXMLNodeEx& node, int depth) {
 bool CXMLNodeWriter::HasWrittenChildren(const CXMLNodeEx& node) {
     // Children without a name are left out, so a node whose children all
     // lack one is written as childless and reads back the same.
-    for (const std::shared_ptr<CXMLNodeEx>& child : node.m_Children)
-        if (HasText(child->m_Name))
+    for (uint32_t i = 0; i < node.m_ChildCount; ++i)
+        if (HasText(node.m_Children[i]->m_Name))
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -17,6 +18,57 @@ inline bool IsSpace(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // Bytes that end a tag name: white space, '>' and '/'.
 inline bool EndsTagName(char c) { return IsSpace(c) || c == '>' || c == '/'; }
+
+// Most runs the parser looks across are a few bytes long (values, the
+// indentation between tags), where eight bytes compared at a time beat both
+// a byte loop and a library call.
+constexpr uint64_t kXMLSaxOnes = 0x0101010101010101ull;
+constexpr uint64_t kXMLSaxHighBits = 0x8080808080808080ull;
+
+// High bit set in each byte of word equal to c's byte; exact up to the first
+// match (bytes after it may report false matches).
+inline uint64_t XMLBytesEqual(uint64_t word, uint64_t pattern) {
+    const uint64_t x = word ^ pattern;
+    return (x - kXMLSaxOnes) & ~x & kXMLSaxHighBits;
+}
+
+// The first c in [from, end), or null; mayHoldReference is cleared when the
+// bytes before it surely hold no '&' (set when they may).
+inline char* FindXMLByteNotingReferences(char* from, char* end, char c, bool& mayHoldReference) {
+    const uint64_t pattern = kXMLSaxOnes * static_cast<unsigned char>(c);
+    const uint64_t ampersands = kXMLSaxOnes * static_cast<unsigned char>('&');
+    uint64_t seen = 0;
+    while (end - from >= 8) {
+        uint64_t word;
+        std::memcpy(&word, from, sizeof word);
+        const uint64_t hit = XMLBytesEqual(word, pattern);
+        const uint64_t amp = XMLBytesEqual(word, ampersands);
+        if (hit) {
+            // Only an '&' below the first hit counts (the lowest '&' bit is
+            // exact).
+            mayHoldReference = seen || (amp & ((hit & (~hit + 1)) - 1));
+            return from + (__builtin_ctzll(hit) >> 3);
+        }
+        seen |= amp;
+        from += 8;
+    }
+    bool ampersand = seen != 0;
+    for (; from < end; ++from) {
+        if (*from == c) {
+            mayHoldReference = ampersand;
+            return from;
+        }
+        ampersand |= *from == '&';
+    }
+    mayHoldReference = true;
+    return nullptr;
+}
+
+// The first c in [from, end), or null.
+inline char* FindXMLByte(char* from, char* end, char c) {
+    bool ignored = true;
+    return FindXMLByteNotingReferences(from, end, c, ignored);
+}
 
 }  // namespace
 
@@ -92,9 +144,11 @@ void CXMLSaxParser::Fail(const char* at) {
 }
 
 void CXMLSaxParser::SkipSpace() {
-    char*& cur = m_Buffer.m_Cur;
-    while (cur < m_Buffer.m_End && IsSpace(*cur))
-        m_Buffer.m_Prev = *cur++;
+    char* cur = m_Buffer.m_Cur;
+    char* const end = m_Buffer.m_End;
+    while (cur < end && IsSpace(*cur))
+        ++cur;
+    m_Buffer.m_Cur = cur;
 }
 
 void CXMLSaxParser::RememberHiddenLineFeed(const char* at) { m_HiddenLineFeeds.push_back(at); }
@@ -108,7 +162,6 @@ bool CXMLSaxParser::SkipPast(const char* marker, size_t length) {
         return false;
     }
     cur += found + length;
-    m_Buffer.m_Prev = cur[-1];
     return true;
 }
 
@@ -121,13 +174,12 @@ bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
     char* const end = m_Buffer.m_End;
     for (;;) {
         // Everything outside tags that is not reported as text is skipped.
-        char* open = static_cast<char*>(std::memchr(cur, '<', static_cast<size_t>(end - cur)));
+        char* open = FindXMLByte(cur, end, '<');
         if (!open) {
             cur = end;  // the normal end of a document
             return false;
         }
         cur = open + 1;
-        m_Buffer.m_Prev = '<';
         if (cur == end)
             return false;
 
@@ -204,12 +256,12 @@ bool CXMLSaxParser::ParseStartTag(SXMLElement& element) {
             return true;
         }
         if (*cur == '>') {
-            m_Buffer.m_Prev = *cur++;
+            ++cur;
             m_State = kAfterStartTag;
             return true;
         }
         if (*cur == '/') {
-            m_Buffer.m_Prev = *cur++;
+            ++cur;
             m_PendingName = element.name;
             m_State = kPendingEnd;
             return true;
@@ -235,19 +287,19 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
         SkipSpace();
         if (cur == end || *cur != '=') {
             if (cur < end)
-                m_Buffer.m_Prev = *cur++;
+                ++cur;
             LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                      "Bad XML: parameter '%s' doesn't have '=' after it's name", name);
             Fail(name);
             return false;
         }
-        m_Buffer.m_Prev = *cur++;
+        ++cur;
     }
 
     SkipSpace();
     if (cur == end || (*cur != '"' && *cur != '\'')) {
         if (cur < end)
-            m_Buffer.m_Prev = *cur++;
+            ++cur;
         LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                  "Bad XML: parameter '%s' doesn't have apostrof in value", name);
         Fail(name);
@@ -256,7 +308,8 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
     const char quote = *cur++;
     char* value = cur;
     // The value runs to the same quote; without one, to the end of the input.
-    char* close = static_cast<char*>(std::memchr(cur, quote, static_cast<size_t>(end - cur)));
+    bool mayHoldReference = true;
+    char* close = FindXMLByteNotingReferences(cur, end, quote, mayHoldReference);
     if (close) {
         cur = close;
         TerminateAtCursor();
@@ -264,7 +317,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
         cur = end;
         close = end;
     }
-    if (m_DecodeReferences)
+    if (m_DecodeReferences && mayHoldReference)
         DecodeInPlace(value, static_cast<size_t>(close - value));
 
     element.attributes.Set(name, value);
@@ -287,7 +340,8 @@ bool CXMLSaxParser::ParseContent(SXMLElement& element) {
     element.text = text;
     // The '<' after the text is overwritten, so the tag it opened is skipped
     // by the next step: a text closes its element.
-    char* open = static_cast<char*>(std::memchr(cur, '<', static_cast<size_t>(end - cur)));
+    bool mayHoldReference = true;
+    char* open = FindXMLByteNotingReferences(cur, end, '<', mayHoldReference);
     if (open) {
         cur = open;
         TerminateAtCursor();
@@ -296,7 +350,8 @@ bool CXMLSaxParser::ParseContent(SXMLElement& element) {
         open = end;
     }
     m_State = kExpectTag;
-    if (m_DecodeReferences)
+    // The white space skipped before cur holds no reference.
+    if (m_DecodeReferences && mayHoldReference)
         DecodeInPlace(text, static_cast<size_t>(open - text));
     return true;
 }
@@ -306,7 +361,7 @@ bool CXMLSaxParser::ParseTagEnd(SXMLElement& element, bool pending) {
     char* const end = m_Buffer.m_End;
     // Any bytes between the name and '>' stay part of the name.
     element.name = cur;
-    char* close = static_cast<char*>(std::memchr(cur, '>', static_cast<size_t>(end - cur)));
+    char* close = FindXMLByte(cur, end, '>');
     if (close) {
         cur = close;
         TerminateAtCursor();

@@ -75,7 +75,6 @@ private:
     // Writes a zero over the delimiter at m_Cur and steps past it.
     void TerminateAtCursor() {
         char*& cur = m_Buffer.m_Cur;
-        m_Buffer.m_Prev = *cur;
         if (*cur == '\n') [[unlikely]]
             RememberHiddenLineFeed(cur);
         *cur++ = 0;

@@ -85,6 +85,31 @@ TEST(XMLSaxParser, DecodesReferencesWhenAsked) {
     }
 }
 
+// Values and texts are scanned several bytes at a time: a reference at any
+// place in a run of any length, before or after the run's end within the
+// same bytes, is decoded where it lies and only there.
+TEST(XMLSaxParser, DecodesReferencesAtEveryPlaceOfARun) {
+    for (size_t length = 0; length <= 20; ++length) {
+        for (size_t at = 0; at <= length; ++at) {
+            const std::string plain(length, 'x');
+            const std::string written = plain.substr(0, at) + "&amp;" + plain.substr(at);
+            const std::string decoded = plain.substr(0, at) + "&" + plain.substr(at);
+            // The neighbour holds a reference right after the first value's
+            // closing quote, and the second text one after its '<'.
+            const std::string xml = "<a k=\"" + written + "\" n=\"&lt;\" p=\"" + plain + "\">" + written +
+                                    "</a><b>y" + plain + "</b><c>&gt;</c>";
+            EXPECT_EQ(EventsOf(xml, true),
+                      "S(a k=" + decoded + " n=< p=" + plain + ") T(" + decoded + ") S(b) T(y" + plain +
+                          ") S(c) T(>)")
+                << xml;
+            EXPECT_EQ(EventsOf(xml, false),
+                      "S(a k=" + written + " n=&lt; p=" + plain + ") T(" + written + ") S(b) T(y" + plain +
+                          ") S(c) T(&gt;)")
+                << xml;
+        }
+    }
+}
+
 TEST(XMLSaxParser, AttributeListGrowsBeyondItsInlinePairs) {
     std::string xml = "<a";
     std::string expected = "S(a";
