@@ -15,6 +15,8 @@ bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareTrigger<void (*)()>(type, "OnOpen");
     DeclareTrigger<void (*)()>(type, "OnAccept");
     DeclareTrigger<void (*)()>(type, "OnCancel");
+    DeclareTrigger<void (*)()>(type, "OnDialogHide");
+    DeclareTrigger<void (*)()>(type, "OnDialogHiden");
     return true;
 }
 
@@ -44,11 +46,8 @@ void CDialog::Update(float timeStep) {
 void CDialog::FinishClosing() {
     if (!m_Closing) return;
     m_Closing = false;
+    // Hide takes the dialog off its stack and home.
     Hide();
-    std::shared_ptr<CHierarchy> hierarchy = m_StackHierarchy.lock();
-    if (!hierarchy) hierarchy = GetOwnerHierarchy();
-    std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
-    if (hierarchy && self) hierarchy->RemoveDialog(self);
     OnClosed();
 }
 
