@@ -1,5 +1,6 @@
 #include "Core/Source/Dialogs/Dialog.h"
 
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -12,6 +13,10 @@ bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDialog> fields(type);
     fields.Field("Permanent Dialog", &CDialog::m_PermanentDialog)
         .Description("When selected, dialog will not hide when entering background.");
+    // The action lists the dialog fires as it opens, answers and closes.
+    for (const char* event : {"OnCancel", "OnAccept", "OnOpen", "OnDialogOpenStart", "OnDialogOpened",
+                              "OnDialogCloseStart", "OnDialogClosed"})
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     DeclareTrigger<void (*)()>(type, "OnOpen");
     DeclareTrigger<void (*)()>(type, "OnAccept");
     DeclareTrigger<void (*)()>(type, "OnCancel");
