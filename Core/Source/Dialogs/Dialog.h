@@ -1,8 +1,10 @@
 #pragma once
 // CDialog: a widget that a hierarchy shows modally on its dialog stack.
-// This is the part the hierarchy relies on: starting to show and to close
-// (over a fade time, or at once for 0), the closing test, the accept and
-// cancel hooks, and taking itself off the stack once it has closed.
+// Its own show and hide entries bring it into the current map (which draws
+// it) and home again; below them is the part the hierarchy relies on:
+// starting to show and to close (over a fade time, or at once for 0), the
+// closing test, the accept and cancel hooks, and taking itself off the
+// stack once it has closed.
 
 #include "Core/Source/Widgets/Widget.h"
 
