@@ -25,6 +25,7 @@ FONT = {
     "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
     "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
     "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
     "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
     "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
     "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
@@ -33,21 +34,32 @@ FONT = {
 
 
 class Picture:
-    def __init__(self, width, height, colour=(0, 0, 0)):
+    """RGB, or RGBA when alpha is set: colours are then (r, g, b) for opaque
+    or (r, g, b, a)."""
+
+    def __init__(self, width, height, colour=(0, 0, 0), alpha=False):
         self.width = width
         self.height = height
-        self.rows = [bytearray(bytes(colour) * width) for _ in range(height)]
+        self.channels = 4 if alpha else 3
+        self.rows = [bytearray(self.pixel(colour) * width) for _ in range(height)]
+
+    def pixel(self, colour):
+        if self.channels == 4 and len(colour) == 3:
+            colour = tuple(colour) + (255,)
+        return bytes(colour[:self.channels])
 
     def put(self, x, y, colour):
         if 0 <= x < self.width and 0 <= y < self.height:
-            self.rows[y][3 * x:3 * x + 3] = bytes(colour)
+            n = self.channels
+            self.rows[y][n * x:n * x + n] = self.pixel(colour)
 
     def rect(self, left, top, right, bottom, colour):
         left, right = max(left, 0), min(right, self.width)
         if right <= left:
             return
+        n = self.channels
         for y in range(max(top, 0), min(bottom, self.height)):
-            self.rows[y][3 * left:3 * right] = bytes(colour) * (right - left)
+            self.rows[y][n * left:n * right] = self.pixel(colour) * (right - left)
 
     def vertical_gradient(self, top_colour, bottom_colour, top=0, bottom=None):
         bottom = self.height if bottom is None else bottom
@@ -91,7 +103,8 @@ class Picture:
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        colour_type = 6 if self.channels == 4 else 2
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, colour_type, 0, 0, 0)
         with open(path, "wb") as out:
             out.write(b"\x89PNG\r\n\x1a\n")
             out.write(chunk(b"IHDR", header))
@@ -140,12 +153,24 @@ def button(width, height, words, colour):
     return picture
 
 
+def menu_panel():
+    # The in-game menu: a dark, slightly see-through box with a light frame.
+    width, height = 400, 240
+    picture = Picture(width, height, (230, 220, 170), alpha=True)
+    picture.rect(6, 6, width - 6, height - 6, (16, 20, 40, 224))
+    picture.text((width - Picture.text_width("PAUSED", 8)) // 2, 56, "PAUSED", 8, (240, 220, 120))
+    hint = "ESC TO RESUME"
+    picture.text((width - Picture.text_width(hint, 4)) // 2, 156, hint, 4, (220, 226, 240))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
     courtyard().save(os.path.join(GAME, "courtyard.png"))
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
+    menu_panel().save(os.path.join(GAME, "menu.png"))
 
 
 if __name__ == "__main__":

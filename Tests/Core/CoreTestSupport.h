@@ -59,7 +59,9 @@ inline constexpr int kCoreClassCount = 146
     // the game map pointer, the inventory and its item panel, the profile
     // and create-new-profile dialogs, the diary and its button, the
     // hidden-object inventory, instance and minigame base.
-    + 14;
+    + 14
+    // The wide 2D scene (the scene dialogs are shown in).
+    + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -3,7 +3,9 @@
 // loses the focus (or is sized or moved). What the loop renders while the
 // game is away and whether the in-game menu opens are watched from the
 // dispatch pass that follows each frame; every event goes through SDL's real
-// queue or the shell's message queue.
+// queue or the shell's message queue. The presented frames are read back
+// from the renderer: the in-game menu's picture must be on the screen while
+// it is open, and the courtyard again once Escape has closed it.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -23,6 +25,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -42,6 +46,56 @@ constexpr int kPlayY = 466;
 constexpr int kStepLimit = 300;
 // Passes the window stays in its size or move.
 constexpr int kSizeMovePasses = 5;
+
+// Where the demo's in-game menu sits (its dialogs map: a 400 x 240 picture
+// at 312, 264): a point of its light frame and one of its dark body, and a
+// point of the courtyard well away from it.
+constexpr int kMenuFrameX = 315, kMenuFrameY = 384;
+constexpr int kMenuBodyX = 332, kMenuBodyY = 284;
+constexpr int kOutsideX = 100, kOutsideY = 600;
+
+// Three pixels of a presented frame, as 0xRRGGBB.
+struct Spots {
+    bool read = false;
+    uint32_t frame = 0;
+    uint32_t body = 0;
+    uint32_t outside = 0;
+};
+
+Spots ReadSpots() {
+    Spots spots;
+    HostTest::PresentedFrame frame;
+    if (!HostTest::ReadPresentedFrame(frame) || !frame.Has(kOutsideX, kOutsideY) ||
+        !frame.Has(kMenuFrameX, kMenuFrameY))
+        return spots;
+    spots.read = true;
+    spots.frame = frame.At(kMenuFrameX, kMenuFrameY) & 0xFFFFFFu;
+    spots.body = frame.At(kMenuBodyX, kMenuBodyY) & 0xFFFFFFu;
+    spots.outside = frame.At(kOutsideX, kOutsideY) & 0xFFFFFFu;
+    return spots;
+}
+
+int Channel(uint32_t colour, int shift) { return int((colour >> shift) & 0xFFu); }
+
+// Each channel within the tolerance of the wanted 0xRRGGBB.
+bool Near(uint32_t colour, uint32_t wanted, int tolerance = 12) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(Channel(colour, shift) - Channel(wanted, shift)) > tolerance) return false;
+    return true;
+}
+
+// The menu's body: dark blue, a little of what is behind showing through.
+bool IsMenuBody(uint32_t colour) {
+    return Channel(colour, 16) < 60 && Channel(colour, 8) < 60 && Channel(colour, 0) < 80;
+}
+
+constexpr uint32_t kMenuFrameColour = 0xE6DCAAu;  // 230, 220, 170
+
+std::string Hex(uint32_t colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06X", unsigned(colour));
+    return text;
+}
 
 enum class AwayBy { FocusLost, SizeMove };
 
@@ -75,6 +129,11 @@ struct Seen {
     double stepAfterReturn = 0.0;
     bool menuClosedByEscape = false;
     bool gaveUp = false;
+    // The frame presented before the focus loss, the one presented while
+    // away, and one presented after the return (after Escape closed the menu).
+    Spots before;
+    Spots away;
+    Spots after;
 };
 
 std::shared_ptr<zk::CHierarchy> CurrentMap(const std::shared_ptr<zk::CProject>& project) {
@@ -190,6 +249,7 @@ private:
                 std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
                 m_seen.menuBefore = project->IsInGameMenuDialogShown() || (map && map->GetTopDialog());
                 m_seen.renderedBefore = m_app.GetRenderedFrameCount();
+                m_seen.before = ReadSpots();
                 if (m_case.away == AwayBy::FocusLost) {
                     // The loop will wait for messages; another thread wakes
                     // it a few times, then gives the focus back.
@@ -226,8 +286,12 @@ private:
                     if (project->IsInGameMenuDialogShown()) return true;
                     std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
                     m_seen.menuClosedByEscape = map && !map->GetTopDialog();
+                    // A frame is drawn after the one in which it closed.
+                    if (m_closedAtPass == 0) m_closedAtPass = m_passesInState;
+                    if (m_passesInState < m_closedAtPass + 2) return true;
                 }
                 if (m_passesInState < 5) return true;
+                m_seen.after = ReadSpots();
                 Close();
                 return false;
             case State::Closing:
@@ -238,6 +302,7 @@ private:
 
     void WatchTheForcedFrame(const std::shared_ptr<zk::CProject>& project) {
         m_seen.forcedFramePendingAfterIt = m_app.IsForcedFramePending();
+        m_seen.away = ReadSpots();
         m_seen.menuShownAway = project->IsInGameMenuDialogShown();
         std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
         std::shared_ptr<zk::CDialog> top = map ? map->GetTopDialog() : nullptr;
@@ -287,6 +352,7 @@ private:
     Seen& m_seen;
     State m_state = State::Menu;
     int m_passesInState = 0;
+    int m_closedAtPass = 0;
     std::thread m_waker;
     std::mutex m_forcedLock;
     std::condition_variable m_forcedSignal;
@@ -360,6 +426,23 @@ TEST_P(DemoFocus, OneForcedFrameAndTheMenuAsTheOptionSays) {
     EXPECT_GT(got, entered);
     EXPECT_GT(closing, got);
     for (const std::string& error : log.Messages('e')) EXPECT_NE(error, "InGameMenuDialog not found!");
+
+    // What the player saw: the courtyard, then the menu's picture over it
+    // while away when the menu opened, then the courtyard again.
+    ASSERT_TRUE(seen.before.read && seen.away.read && seen.after.read) << "the renderer read its window back";
+    EXPECT_FALSE(IsMenuBody(seen.before.body)) << Hex(seen.before.body) << ": no menu before the focus loss";
+    EXPECT_FALSE(Near(seen.before.frame, kMenuFrameColour)) << Hex(seen.before.frame);
+    if (focusCase.menuShown) {
+        EXPECT_TRUE(Near(seen.away.frame, kMenuFrameColour)) << Hex(seen.away.frame) << ": the menu's frame";
+        EXPECT_TRUE(IsMenuBody(seen.away.body)) << Hex(seen.away.body) << ": the menu's body";
+    } else {
+        EXPECT_TRUE(Near(seen.away.frame, seen.before.frame, 2)) << Hex(seen.away.frame);
+        EXPECT_TRUE(Near(seen.away.body, seen.before.body, 2)) << Hex(seen.away.body);
+    }
+    EXPECT_TRUE(Near(seen.away.outside, seen.before.outside, 2)) << "the courtyard around it is drawn as before";
+    EXPECT_TRUE(Near(seen.after.frame, seen.before.frame, 2)) << Hex(seen.after.frame) << ": the courtyard is back";
+    EXPECT_TRUE(Near(seen.after.body, seen.before.body, 2)) << Hex(seen.after.body);
+    EXPECT_TRUE(Near(seen.after.outside, seen.before.outside, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(

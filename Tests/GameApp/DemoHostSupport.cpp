@@ -1,5 +1,7 @@
 #include "Tests/GameApp/DemoHostSupport.h"
 
+#include "Core/Source/Services/Services.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 
 #include <cstdlib>
@@ -22,6 +24,14 @@ void AfterFrames(int frames, std::function<void()> action) {
         else
             AfterFrames(frames - 1, std::move(action));
     });
+}
+
+bool ReadPresentedFrame(PresentedFrame& frame) {
+    std::shared_ptr<zk::IGfxRenderer> renderer = zk::GetRenderer();
+    if (!renderer) return false;
+    frame = PresentedFrame();
+    return renderer->ReadTargetPixels(renderer->GetMainWindow(), frame.width, frame.height, frame.pixels) &&
+           frame.width > 0 && frame.height > 0 && frame.pixels.size() >= size_t(frame.width) * size_t(frame.height);
 }
 
 }  // namespace HostTest

@@ -6,7 +6,9 @@
 
 #include "Tests/Support/TempFolder.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace HostTest {
 
@@ -21,5 +23,17 @@ private:
 // Runs the action in the dispatch pass after the given number of further
 // frames (main thread).
 void AfterFrames(int frames, std::function<void()> action);
+
+// The frame the renderer last presented in its main window, read back as
+// the headless run does for its picture: A8R8G8B8 words, rows from the top.
+struct PresentedFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    bool Has(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    uint32_t At(int x, int y) const { return Has(x, y) ? pixels[size_t(y) * size_t(width) + size_t(x)] : 0; }
+};
+// False when there is no renderer or it cannot read its window back.
+bool ReadPresentedFrame(PresentedFrame& frame);
 
 }  // namespace HostTest

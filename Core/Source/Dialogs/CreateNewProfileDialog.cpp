@@ -26,7 +26,7 @@ void CCreateNewProfileDialog::OnBack(const std::shared_ptr<CHierarchy>& shownIn)
     std::shared_ptr<CProject> project = GetCurrentProject();
     CHierarchyObject* found = project ? CHierarchyObject::From(project->FindContentObjectOfClass("CProfileDialog")) : nullptr;
     std::shared_ptr<CProfileDialog> list = found ? rtti_pointer_cast<CProfileDialog>(found->GetSelf()) : nullptr;
-    if (list) shownIn->ShowDialog(list, kProfileListFadeTime);
+    if (list) list->ShowDialog(shownIn, kProfileListFadeTime);
 }
 
 }  // namespace zk

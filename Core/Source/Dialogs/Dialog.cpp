@@ -1,5 +1,6 @@
 #include "Core/Source/Dialogs/Dialog.h"
 
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -12,9 +13,15 @@ bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDialog> fields(type);
     fields.Field("Permanent Dialog", &CDialog::m_PermanentDialog)
         .Description("When selected, dialog will not hide when entering background.");
+    // The action lists the dialog fires as it opens, answers and closes.
+    for (const char* event : {"OnCancel", "OnAccept", "OnOpen", "OnDialogOpenStart", "OnDialogOpened",
+                              "OnDialogCloseStart", "OnDialogClosed"})
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     DeclareTrigger<void (*)()>(type, "OnOpen");
     DeclareTrigger<void (*)()>(type, "OnAccept");
     DeclareTrigger<void (*)()>(type, "OnCancel");
+    DeclareTrigger<void (*)()>(type, "OnDialogHide");
+    DeclareTrigger<void (*)()>(type, "OnDialogHiden");
     return true;
 }
 
@@ -44,11 +51,8 @@ void CDialog::Update(float timeStep) {
 void CDialog::FinishClosing() {
     if (!m_Closing) return;
     m_Closing = false;
+    // Hide takes the dialog off its stack and home.
     Hide();
-    std::shared_ptr<CHierarchy> hierarchy = m_StackHierarchy.lock();
-    if (!hierarchy) hierarchy = GetOwnerHierarchy();
-    std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
-    if (hierarchy && self) hierarchy->RemoveDialog(self);
     OnClosed();
 }
 

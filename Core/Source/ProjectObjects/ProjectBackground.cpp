@@ -154,7 +154,7 @@ void CProject::EnterForeground(bool showMenu) {
                     LogError(__FILE__, __LINE__, function, 0, "Failed to restore %d! Aborting", static_cast<int>(i));
                     break;
                 }
-                current->ShowDialog(dialog, 0.0f);
+                dialog->ShowDialog(current, 0.0f);
             }
         }
     }

@@ -77,14 +77,14 @@ void CProject::HandleHardwareKey(int32_t key, int32_t, bool handled) {
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     std::shared_ptr<CDialog> top = current ? current->GetTopDialog() : nullptr;
     if (key == kKeyEnter) {
-        if (top && !top->IsClosing() && top->CanAcceptWithKey()) current->HideDialog(top, false, kKeyDialogFadeTime);
+        if (top && !top->IsClosing() && top->CanAcceptWithKey()) top->HideDialog(false, kKeyDialogFadeTime);
         return;
     }
     if (key != kKeyEscape && key != kKeyBack) return;
     // A cut-scene playing inside the top dialog gets the key before it.
     std::shared_ptr<CCutsceneInvoker> invoker = FindPlayingCutsceneInvoker(current);
     if (top && !(invoker && invoker->IsDescendantOf(top))) {
-        if (top->CanCancelWithKey() && !top->IsClosing()) current->HideDialog(top, true, kKeyDialogFadeTime);
+        if (top->CanCancelWithKey() && !top->IsClosing()) top->HideDialog(true, kKeyDialogFadeTime);
         if (std::shared_ptr<CCreateNewProfileDialog> naming = rtti_pointer_cast<CCreateNewProfileDialog>(top))
             naming->OnBack(current);
         return;
@@ -130,7 +130,7 @@ bool CProject::HandleBackKeyCase(int32_t key, bool handled) {
     if (kind == EProjectSceneKind::Mainmenu || (currentNode && currentNode->BackExitsGame())) {
         CHierarchyObject* found = CHierarchyObject::From(FindContentObjectOfClass("CQuestionQuitDialog"));
         std::shared_ptr<CDialog> quit = found ? rtti_pointer_cast<CDialog>(found->GetSelf()) : nullptr;
-        if (quit && current) current->ShowDialog(quit, kKeyDialogFadeTime);
+        if (quit && current) quit->ShowDialog(current, kKeyDialogFadeTime);
         return true;
     }
     return false;

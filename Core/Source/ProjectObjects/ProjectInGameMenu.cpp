@@ -45,7 +45,7 @@ bool CProject::ShowInGameMenuDialog(bool noFade) {
         return false;
     }
     if (!current) return false;
-    current->ShowDialog(menu, noFade ? 0.0f : kDialogFadeTime);
+    menu->ShowDialog(current, noFade ? 0.0f : kDialogFadeTime);
     inGameMenuDialogShown = true;
     menu->ConnectUniqueTriggerTo("OnHide", GetSelf(), "OnInGameMenuDialogHide");
     return true;
@@ -74,7 +74,7 @@ HierarchyObjectPtr CProject::FindContentObjectOfClass(const std::string& classNa
 void CProject::ShowBadScreenSizeDialog() {
     std::shared_ptr<CDialog> dialog = AsDialog(FindContentObjectOfClass("CInfoBadScreenSizeDialog"));
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
-    if (dialog && current) current->ShowDialog(dialog, kDialogFadeTime);
+    if (dialog && current) dialog->ShowDialog(current, kDialogFadeTime);
 }
 
 namespace {

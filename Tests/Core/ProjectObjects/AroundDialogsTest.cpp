@@ -205,7 +205,9 @@ struct DialogsGame {
     // The tap indicators under the top scene, by name.
     std::vector<std::shared_ptr<zk::CTapIndicator>> Indicators() const {
         std::vector<std::shared_ptr<zk::CTapIndicator>> found;
-        auto top = FindAs<zk::CHierarchyObject>(Current(), "TopScene2D");
+        // The last scene of the map: "TopScene2D", or the dialogs scene once
+        // a dialog from the dialogs map has been shown there.
+        zk::CHierarchyObject* top = zk::CHierarchyObject::From(zk::CProject::FindTopScene(Current()));
         if (!top) return found;
         for (zk::CHierarchyObject* child : top->GetChildren())
             if (auto indicator = zk::rtti_pointer_cast<zk::CTapIndicator>(child->GetSelf()))
@@ -295,6 +297,9 @@ TEST(TapIndicator, ATapMakesTheIndicatorWhereThePlayerTappedAndItGoesWithoutAnEn
 TEST(TapIndicator, NoIndicatorWhileTheMenuHoldsTheGame) {
     DialogsGame game("Level1");
     ASSERT_TRUE(game.project);
+    // Taken before it is shown: while shown it lives in the current map.
+    auto menu = game.Dialog("Menu");
+    ASSERT_TRUE(menu);
     ASSERT_TRUE(game.project->ShowInGameMenuDialog(true));
     game.Frames(1);
     ASSERT_TRUE(game.project->IsInGameMenuActive());
@@ -303,7 +308,7 @@ TEST(TapIndicator, NoIndicatorWhileTheMenuHoldsTheGame) {
     EXPECT_TRUE(game.Indicators().empty());
     EXPECT_TRUE(CTapNoteAction::Fired().empty());
     // With the menu gone taps show it again.
-    game.Current()->RemoveDialog(game.Dialog("Menu"));
+    game.Current()->RemoveDialog(menu);
     game.Frames(1);
     ASSERT_FALSE(game.project->IsInGameMenuActive());
     EXPECT_TRUE(game.project->ShowTapIndicator("OnTap", {1, 1}));
@@ -437,6 +442,9 @@ TEST(RendererBackground, TheRendererRestsFromTheBackgroundUntilTheForeground) {
 TEST(DialogsOutsideAGame, EscapeClosesTheQuitQuestionOfTheMainMenuWithinItsFade) {
     DialogsGame game("MainMenu");
     ASSERT_TRUE(game.project);
+    // Taken before it is shown: while shown it lives in the current map.
+    auto quit = game.Dialog("Quit");
+    ASSERT_TRUE(quit);
     game.Frames(1);
     game.source->queue->KeyDown(kEscapeKey, 0);
     game.Frames(1);
@@ -446,8 +454,7 @@ TEST(DialogsOutsideAGame, EscapeClosesTheQuitQuestionOfTheMainMenuWithinItsFade)
     game.Frames(4);
     game.source->queue->KeyDown(kEscapeKey, 0);
     game.Frames(1);
-    auto quit = game.Dialog("Quit");
-    ASSERT_TRUE(quit && quit->IsClosing());
+    ASSERT_TRUE(quit->IsClosing());
     // 0.125 s of fade at 0.05 s a frame: gone after three frames.
     game.Frames(3);
     EXPECT_EQ(game.TopDialogName(), "(none)");

@@ -484,13 +484,14 @@ TEST(AroundGameKeys, EscapeInTheMainMenuAsksWhetherToQuitUnlessAWidgetTookIt) {
     AroundGame game("MainMenu");
     ASSERT_TRUE(game.project);
     ASSERT_EQ(game.CurrentNodeName(), "MainMenu");
+    // Taken before it is shown: while shown it lives in the current map.
+    auto quit = game.Dialog("Quit");
+    ASSERT_TRUE(quit);
     game.project->OnKeyDown(kEscape, 0, true);
     EXPECT_EQ(game.TopDialogName(), "(none)") << "handled by a widget";
     game.Press(kEscape);
     EXPECT_EQ(game.TopDialogName(), "Quit");
     game.Press(kEscape);
-    auto quit = game.Dialog("Quit");
-    ASSERT_TRUE(quit);
     EXPECT_TRUE(quit->IsClosing()) << "Escape closes the question";
 }
 
