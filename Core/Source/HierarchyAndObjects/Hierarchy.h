@@ -14,6 +14,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/GuidTable.h"
 #include "Core/Source/RTTI/RttiClass.h"
 
 #include <cstdint>
@@ -71,7 +72,7 @@ private:
 
 class CHierarchy : public IHierarchy {
 public:
-    using ObjectMap = std::unordered_map<MORL_GUID, std::shared_ptr<CHierarchyObject>, GuidHasher>;
+    using ObjectMap = TGuidTable<std::shared_ptr<CHierarchyObject>>;
 
     CHierarchy(bool editorMode, bool forceBinary);
     ~CHierarchy() override;

@@ -44,12 +44,12 @@ void ReleaseReflectedObject(CClassTypeInfo* type, void* memory) {
 
 CRttiClass::~CRttiClass() = default;
 
-void CRttiClass::AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
-                              const std::string& name) {
-    out = std::shared_ptr<CRttiClass>(object);
-    object->m_self = out;
-    object->m_guid = id;
-    object->SetName(name);
+void CRttiClass::AdoptCreated(std::shared_ptr<CRttiClass>&& object, std::shared_ptr<CRttiClass>& out,
+                              const MORL_GUID& id, const std::string& name) {
+    out = std::move(object);
+    out->m_self = out;
+    out->m_guid = id;
+    out->SetName(name);
 }
 
 int32_t CRttiClass::GetPropertyCount() const {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zk {
@@ -399,10 +400,10 @@ protected:
 private:
     template <class T>
     friend void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
-    // What every factory shares: shares the new object, sets its
+    // What every factory shares: hands out the new object, sets its
     // self reference, identity and name.
-    static void AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
-                             const std::string& name);
+    static void AdoptCreated(std::shared_ptr<CRttiClass>&& object, std::shared_ptr<CRttiClass>& out,
+                             const MORL_GUID& id, const std::string& name);
 };
 
 // The object as T when it is of T's class or derived from it.
@@ -418,11 +419,37 @@ bool rtti_is_kind_of(const CRttiClass* object) {
     return object && T::GetStaticTypeInfo() && object->IsKindOf(T::GetStaticTypeInfo().get());
 }
 
-// The factory every class uses: allocates with the class's operator new,
-// constructs, shares, sets the self reference, identity and name.
+// Objects and their shared counts share one allocation (objects are made by
+// the hundred thousand when a scene loads). Releasing an object counts it out
+// of its class's live objects, as the class-level operator delete does for
+// objects deleted on their own.
+template <class T>
+struct SReflectedObjectAllocator {
+    using value_type = T;
+    SReflectedObjectAllocator() = default;
+    template <class U>
+    SReflectedObjectAllocator(const SReflectedObjectAllocator<U>&) noexcept {}
+    T* allocate(size_t count) {
+        return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t(alignof(T))));
+    }
+    void deallocate(T* memory, size_t) noexcept { ::operator delete(memory, std::align_val_t(alignof(T))); }
+    template <class U>
+    void destroy(U* object) {
+        object->~U();
+        if constexpr (std::is_base_of_v<CRttiClass, U>)
+            if (CClassTypeInfo* type = U::s_classTypeInfoRaw) type->DecInstanceCount();
+    }
+    template <class U>
+    friend bool operator==(const SReflectedObjectAllocator&, const SReflectedObjectAllocator<U>&) {
+        return true;
+    }
+};
+
+// The factory every class uses: constructs in one block with the shared
+// counts, sets the self reference, identity and name.
 template <class T>
 void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name) {
-    CRttiClass::AdoptCreated(new T(), out, id, name);
+    CRttiClass::AdoptCreated(std::allocate_shared<T>(SReflectedObjectAllocator<T>()), out, id, name);
 }
 
 template <class T>
