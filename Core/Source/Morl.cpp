@@ -157,6 +157,14 @@ void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
     }
 }
 
+void CMorl::PrefetchEntry(const MORL_GUID& id, bool entry) {
+    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
+    if (entry)
+        m_objects.PrefetchEntry(id);
+    else
+        m_objects.Prefetch(id);
+}
+
 size_t CMorl::GetRegisteredObjectCount() const {
     std::shared_lock<std::shared_mutex> access(m_objectsAccess);
     return m_objects.size();

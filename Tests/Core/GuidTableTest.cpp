@@ -170,9 +170,9 @@ TEST(GuidTable, EraseDuringIterationVisitsEveryEntryOnce) {
 }
 
 // Keys that share one hash fill whole groups: erasing from a full group
-// leaves tombstones, which a later rebuild at the same size clears instead
-// of growing the table.
-TEST(GuidTable, TombstonesFromFullGroupsAreClearedWithoutGrowing) {
+// leaves tombstones, which colliding newcomers reuse; once the tombstones
+// outnumber the live keys, the next insertion clears them in place.
+TEST(GuidTable, TombstonesFromFullGroupsAreReusedThenCleared) {
     std::mt19937 random(1);
     IntTable table;
     std::vector<MORL_GUID> keys;
@@ -180,12 +180,12 @@ TEST(GuidTable, TombstonesFromFullGroupsAreClearedWithoutGrowing) {
     for (uint32_t i = 0; i < 100; ++i) table[keys[i]] = static_cast<int>(i);
     const size_t capacity = table.capacity();
     EXPECT_EQ(table.tombstones(), 0u);
-    for (uint32_t i = 0; i < 90; ++i) table.erase(keys[i]);
-    EXPECT_GT(table.tombstones(), 0u);
-    EXPECT_EQ(table.size(), 10u);
 
-    // Colliding newcomers reuse the tombstones on their path.
+    // A few gone from the full groups: tombstones, reused by newcomers on
+    // the same path.
+    for (uint32_t i = 0; i < 12; ++i) table.erase(keys[i]);
     const size_t tombstones = table.tombstones();
+    EXPECT_GT(tombstones, 0u);
     for (uint32_t round = 0; round < 500; ++round) {
         const MORL_GUID key = MakeTableKey(EKeys::SameHash, 1000 + round, random);
         table[key] = 1;
@@ -195,6 +195,16 @@ TEST(GuidTable, TombstonesFromFullGroupsAreClearedWithoutGrowing) {
     EXPECT_EQ(table.tombstones(), tombstones);
     EXPECT_EQ(table.capacity(), capacity);
 
+    // Most gone: the next insertion drops the tombstones, without growing.
+    for (uint32_t i = 12; i < 90; ++i) table.erase(keys[i]);
+    EXPECT_GT(table.tombstones(), tombstones);
+    EXPECT_EQ(table.size(), 10u);
+    const MORL_GUID newcomer = MakeTableKey(EKeys::Random, 0, random);
+    table[newcomer] = 5;
+    EXPECT_EQ(table.tombstones(), 0u);
+    EXPECT_EQ(table.capacity(), capacity);
+    EXPECT_EQ(table.size(), 11u);
+    EXPECT_EQ(table.find(newcomer)->second, 5);
     for (uint32_t i = 90; i < 100; ++i) EXPECT_EQ(table.find(keys[i])->second, static_cast<int>(i));
     for (uint32_t i = 0; i < 90; ++i) EXPECT_EQ(table.count(keys[i]), 0u);
 }

@@ -14,7 +14,8 @@
 //
 // Erasing leaves a tombstone only in a group that has been full (a probe may
 // have passed through it); otherwise the entry becomes empty again.
-// Tombstones are cleared when the table rebuilds itself instead of growing.
+// Tombstones are cleared when the table rebuilds itself instead of growing,
+// and in place by an insertion that finds them outnumbering the live entries.
 // Entries never move except when the table grows or rebuilds (an insertion),
 // so erasing while iterating is safe: erase(iterator) answers the next entry.
 // Not synchronised: the owners lock around it as they did around the map.
@@ -27,6 +28,7 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -133,6 +135,27 @@ public:
         return 1;
     }
 
+    // Hints that the key is about to be looked up or inserted: Prefetch
+    // starts loading the control bytes of the key's first group,
+    // PrefetchEntry (once those have arrived) the entry the key holds or
+    // would take there. Callers issue them ahead of other work, so that the
+    // cache misses of several tables overlap with it.
+    void Prefetch(const MORL_GUID& key) const {
+        if (m_capacity == 0) return;
+        __builtin_prefetch(m_control + (Hash(key).group & GroupMask()) * kGroupWidth);
+    }
+    void PrefetchEntry(const MORL_GUID& key) const {
+        if (m_capacity == 0) return;
+        const SHash hash = Hash(key);
+        const size_t group = (hash.group & GroupMask()) * kGroupWidth;
+        uint32_t match = MatchByte(m_control + group, hash.control);
+        if (!match) match = MatchFree(m_control + group);
+        if (!match) return;
+        const char* entry = reinterpret_cast<const char*>(&m_entries[group + LowestBit(match)]);
+        __builtin_prefetch(entry, 1);
+        __builtin_prefetch(entry + sizeof(Entry) - 1, 1);
+    }
+
     // Empties the table and keeps its size.
     void clear() {
         if (m_capacity == 0) return;
@@ -219,6 +242,10 @@ private:
         const size_t found = FindIndex(key);
         if (found != m_capacity) return found;
         if (m_capacity == 0) Rebuild(kGroupWidth);
+        // A table emptied after being full (a scene unloaded) keeps its
+        // tombstones; they go before it fills again, in place.
+        const size_t tombstoneCount = tombstones();
+        if (tombstoneCount >= m_capacity / 16 && tombstoneCount > m_size * 2) DropTombstones();
         size_t index = FreeIndexFor(key);
         if (m_control[index] == kEmpty && m_growthLeft == 0) {
             // Full: rebuild at the same size when tombstones take much of
@@ -275,6 +302,25 @@ private:
             oldEntries[i].~Entry();
         }
         Free(oldControl, oldEntries);
+    }
+
+    // Moves the live entries aside and puts them back into the emptied
+    // arrays: no allocation of the table's size, cheap while few are live.
+    void DropTombstones() {
+        std::vector<Entry> live;
+        live.reserve(m_size);
+        for (size_t i = 0; i < m_capacity; ++i) {
+            if (!IsFull(m_control[i])) continue;
+            live.push_back(std::move(m_entries[i]));
+            m_entries[i].~Entry();
+        }
+        std::memset(m_control, kEmpty, m_capacity);
+        m_growthLeft = MaxLoad(m_capacity) - m_size;
+        for (Entry& entry : live) {
+            const size_t index = FreeIndexFor(entry.first);
+            m_control[index] = Hash(entry.first).control;
+            new (&m_entries[index]) Entry(std::move(entry));
+        }
     }
 
     void Release() {

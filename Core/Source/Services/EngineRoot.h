@@ -291,6 +291,11 @@ public:
     virtual void ResetRegistryEntry(const MORL_GUID& id) = 0;
     virtual void ReleaseUnusedEntry(const MORL_GUID& id) = 0;
     virtual Mutex& GetRegistryLock() = 0;
+    // A hint that the identity is about to be registered or unregistered:
+    // starts loading the table's control bytes for it (entry false) or, once
+    // those are in, its entry. Lets the hierarchy overlap the registry's
+    // cache misses with its own work; does nothing by default.
+    virtual void PrefetchEntry(const MORL_GUID&, bool) {}
 };
 
 // The root of this process, or null before it exists and after it is gone.
@@ -309,6 +314,8 @@ void ResetRegistryEntry(const MORL_GUID& id);
 // Removes the entry of the identity when it holds no live object: a
 // reservation made for an object that was never created.
 void ReleaseUnusedRegistryEntry(const MORL_GUID& id);
+// The registry's PrefetchEntry hint; no lock is needed around it.
+void PrefetchRegistryEntry(const MORL_GUID& id, bool entry);
 void LockObjectRegistry();
 void UnlockObjectRegistry();
 // The live object registered under the identity, looked up under the
