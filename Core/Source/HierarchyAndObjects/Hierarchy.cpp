@@ -114,7 +114,6 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
     // The identity's places in the two tables start loading while the name
     // is checked and the object made.
     m_Objects.Prefetch(guid);
-    PrefetchRegistryEntry(guid, false);
     std::string uniqueName = name;
     if (parent && parent->FindChild(name)) uniqueName = MakeUniqueChildName(parent, name);
     m_Objects.PrefetchEntry(guid);
@@ -265,7 +264,7 @@ void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyO
     while (!target->m_Children.empty()) {
         PrefetchForDestroy(target->m_Children);
         HierarchyObjectPtr child = target->m_Children.front()->GetObjectSelf();
-        if (!child || !HoldsObject(*child->GetGuid())) {
+        if (!child || m_Objects.count(*child->GetGuid()) == 0) {
             // Not ours to destroy (or already dying): only detach it.
             target->RemChild(0u);
             continue;

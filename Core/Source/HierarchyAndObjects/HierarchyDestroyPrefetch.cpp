@@ -16,7 +16,6 @@ void CHierarchy::PrefetchForDestroy(const std::vector<CHierarchyObject*>& childr
     if (count > 2) {
         const MORL_GUID& guid = children[2]->m_guid;
         m_Objects.Prefetch(guid);
-        PrefetchRegistryEntry(guid, false);
     }
     if (count > 1) {
         const MORL_GUID& guid = children[1]->m_guid;
