@@ -157,12 +157,9 @@ void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
     }
 }
 
-void CMorl::PrefetchEntry(const MORL_GUID& id, bool entry) {
+void CMorl::PrefetchEntry(const MORL_GUID& id) {
     std::shared_lock<std::shared_mutex> access(m_objectsAccess);
-    if (entry)
-        m_objects.PrefetchEntry(id);
-    else
-        m_objects.Prefetch(id);
+    m_objects.PrefetchEntry(id);
 }
 
 size_t CMorl::GetRegisteredObjectCount() const {

@@ -219,7 +219,7 @@ public:
     void ResetRegistryEntry(const MORL_GUID& id) override;
     void ReleaseUnusedEntry(const MORL_GUID& id) override;
     Mutex& GetRegistryLock() override { return m_registryLock; }
-    void PrefetchEntry(const MORL_GUID& id, bool entry) override;
+    void PrefetchEntry(const MORL_GUID& id) override;
     size_t GetRegisteredObjectCount() const;
 
     // Particle effects edited as hierarchies (MorlParticles.cpp): the

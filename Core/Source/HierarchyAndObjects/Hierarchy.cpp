@@ -117,7 +117,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
     std::string uniqueName = name;
     if (parent && parent->FindChild(name)) uniqueName = MakeUniqueChildName(parent, name);
     m_Objects.PrefetchEntry(guid);
-    PrefetchRegistryEntry(guid, true);
+    PrefetchRegistryEntry(guid);
     if (loading && m_Objects.count(guid) != 0) {
         const std::string text = MORL_GUID::ToString(guid);
         LogError(__FILE__, __LINE__, "zk::CHierarchy::DoCreateObject", 0,

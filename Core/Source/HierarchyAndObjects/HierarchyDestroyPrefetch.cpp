@@ -20,7 +20,7 @@ void CHierarchy::PrefetchForDestroy(const std::vector<CHierarchyObject*>& childr
     if (count > 1) {
         const MORL_GUID& guid = children[1]->m_guid;
         m_Objects.PrefetchEntry(guid);
-        PrefetchRegistryEntry(guid, true);
+        PrefetchRegistryEntry(guid);
     }
 }
 

@@ -292,10 +292,10 @@ public:
     virtual void ReleaseUnusedEntry(const MORL_GUID& id) = 0;
     virtual Mutex& GetRegistryLock() = 0;
     // A hint that the identity is about to be registered or unregistered:
-    // starts loading the table's control bytes for it (entry false) or, once
-    // those are in, its entry. Lets the hierarchy overlap the registry's
-    // cache misses with its own work; does nothing by default.
-    virtual void PrefetchEntry(const MORL_GUID&, bool) {}
+    // starts loading the entry it holds or would take, so that the hierarchy
+    // overlaps the registry's cache miss with its own work. Does nothing by
+    // default.
+    virtual void PrefetchEntry(const MORL_GUID&) {}
 };
 
 // The root of this process, or null before it exists and after it is gone.
@@ -315,7 +315,7 @@ void ResetRegistryEntry(const MORL_GUID& id);
 // reservation made for an object that was never created.
 void ReleaseUnusedRegistryEntry(const MORL_GUID& id);
 // The registry's PrefetchEntry hint; no lock is needed around it.
-void PrefetchRegistryEntry(const MORL_GUID& id, bool entry);
+void PrefetchRegistryEntry(const MORL_GUID& id);
 void LockObjectRegistry();
 void UnlockObjectRegistry();
 // The live object registered under the identity, looked up under the

@@ -63,8 +63,8 @@ void UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
     }
 }
 
-void PrefetchRegistryEntry(const MORL_GUID& id, bool entry) {
-    if (IObjectRegistry* registry = Registry()) registry->PrefetchEntry(id, entry);
+void PrefetchRegistryEntry(const MORL_GUID& id) {
+    if (IObjectRegistry* registry = Registry()) registry->PrefetchEntry(id);
 }
 
 bool IsObjectRegistered(const MORL_GUID& id) {
