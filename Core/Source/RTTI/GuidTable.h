@@ -36,6 +36,23 @@
 
 namespace zk {
 
+// Starts loading the cache line of the address. An instruction of its own on
+// x86: g++ 12 drops __builtin_prefetch of an address loaded through a
+// reference as dead code.
+inline void PrefetchCacheLine(const void* address, bool forWrite) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (forWrite)
+        asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(address)));
+    else
+        asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#else
+    if (forWrite)
+        __builtin_prefetch(address, 1);
+    else
+        __builtin_prefetch(address, 0);
+#endif
+}
+
 template <class Value>
 class TGuidTable {
 public:
@@ -142,7 +159,7 @@ public:
     // cache misses of several tables overlap with it.
     void Prefetch(const MORL_GUID& key) const {
         if (m_capacity == 0) return;
-        __builtin_prefetch(m_control + (Hash(key).group & GroupMask()) * kGroupWidth);
+        PrefetchCacheLine(m_control + (Hash(key).group & GroupMask()) * kGroupWidth, false);
     }
     void PrefetchEntry(const MORL_GUID& key) const {
         if (m_capacity == 0) return;
@@ -152,8 +169,8 @@ public:
         if (!match) match = MatchFree(m_control + group);
         if (!match) return;
         const char* entry = reinterpret_cast<const char*>(&m_entries[group + LowestBit(match)]);
-        __builtin_prefetch(entry, 1);
-        __builtin_prefetch(entry + sizeof(Entry) - 1, 1);
+        PrefetchCacheLine(entry, true);
+        PrefetchCacheLine(entry + sizeof(Entry) - 1, true);
     }
 
     // Empties the table and keeps its size.
