@@ -3,11 +3,13 @@
 // That the walk allocates nothing once warm is proven by
 // Tests/Core/HierarchyAndObjects/UpdateAllocationTest.cpp.
 //
-// Release figures at the time of writing (shared 8-core machine): create and
-// destroy 100,000 objects about 410 ms against 30 ms for the bare map; the
-// update walk of 10,000 objects about 180 us against 39 us for the plain
-// loop (the walk holds each child alive for its update and survives changes
-// of the list).
+// Release figures at the time of writing (shared 8-core machine, medians of
+// five, both in one run): create and destroy 100,000 objects about 95 ms
+// against 22-30 ms for the bare map (3.4-4.3x; every object passes through
+// two identity tables, the hierarchy's and the registry's, under their
+// locks); the update walk of 10,000 objects about 27 us against 23 us for
+// the plain loop (the walk holds each child alive for its update and
+// survives changes of the list).
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"

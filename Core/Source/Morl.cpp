@@ -157,6 +157,11 @@ void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
     }
 }
 
+void CMorl::PrefetchEntry(const MORL_GUID& id) {
+    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
+    m_objects.PrefetchEntry(id);
+}
+
 size_t CMorl::GetRegisteredObjectCount() const {
     std::shared_lock<std::shared_mutex> access(m_objectsAccess);
     return m_objects.size();

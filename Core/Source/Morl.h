@@ -7,6 +7,7 @@
 
 #include "Core/Source/FontDescription.h"
 #include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/GuidTable.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/HostDescription.h"
 #include "Core/Source/Services/Services.h"
@@ -218,6 +219,7 @@ public:
     void ResetRegistryEntry(const MORL_GUID& id) override;
     void ReleaseUnusedEntry(const MORL_GUID& id) override;
     Mutex& GetRegistryLock() override { return m_registryLock; }
+    void PrefetchEntry(const MORL_GUID& id) override;
     size_t GetRegisteredObjectCount() const;
 
     // Particle effects edited as hierarchies (MorlParticles.cpp): the
@@ -246,7 +248,7 @@ public:
     bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) override;
 
 private:
-    std::unordered_map<MORL_GUID, std::weak_ptr<CRttiClass>, GuidHasher> m_objects;
+    TGuidTable<std::weak_ptr<CRttiClass>> m_objects;
     mutable std::shared_mutex m_objectsAccess;
     Mutex m_registryLock;
     bool m_initialized = false;

@@ -1,6 +1,5 @@
 #include "Core/Source/FunctionInfo/CallHold.h"
 
-#include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/Services/RegistryGeneration.h"
 
 #include <algorithm>
@@ -55,8 +54,6 @@ std::vector<SPutOffDeletion>& HandedOver() {
     static std::vector<SPutOffDeletion>* waiting = new std::vector<SPutOffDeletion>();
     return *waiting;
 }
-
-void DeleteHeldObject(CRttiClass* object) { delete object; }
 
 bool RegisterCallHoldBarrier() {
 #ifdef ZK_CALL_HOLD_OFF
@@ -140,10 +137,6 @@ bool PutOffDeletion(CRttiClass* object, bool remembered, void (*finish)(CRttiCla
     HolderWaiting().push_back({object, finish});
     g_callHoldPending.store(true, std::memory_order_relaxed);
     return true;
-}
-
-void SCallHoldDeleter::operator()(CRttiClass* object) const {
-    if (!PutOffDeletion(object, remembered.load(std::memory_order_acquire), &DeleteHeldObject)) delete object;
 }
 
 }  // namespace zk

@@ -3,27 +3,31 @@
 // target's reference count (an atomic read-modify-write per call costs
 // several times the call itself).
 //
-// Objects made by the class factories are deleted through SCallHoldDeleter.
+// Objects made by the class factories are released through their
+// allocator (SReflectedObjectAllocator), which asks PutOffDeletion first.
 // One thread, the holding thread (the first that calls through a callable),
 // may remember targets as raw pointers, and uses one only inside a
 // CCallHoldScope (a firing, a callable call) and only while the registry
 // generation is still the one it was remembered at. Why that is safe:
 // - The registry keeps weak entries, so an unchanged registry does not prove
-//   an object alive: the deleter of an object a caller remembered advances
-//   the generation before anything else. Objects no caller remembered have
+//   an object alive: releasing an object a caller remembered advances the
+//   generation before anything else. Objects no caller remembered have
 //   no raw pointer anywhere and die at once.
 // - On the holding thread, while a scope is open such an object is not
 //   deleted but waits until the outermost scope ends, so a method may unload
 //   its own object or other targets and the call still finishes on live
 //   memory; later calls see the new generation and look the target up again.
-// - Another thread's deleter advances the generation, runs a process-wide
+// - Another thread's release advances the generation, runs a process-wide
 //   memory barrier (membarrier) and then reads the holding thread's scope
 //   depth; the holding thread opens a scope with a plain store and then reads
 //   the generation. The barrier orders both sides: either the holding thread
-//   sees the new generation (and finds the target dead) or the deleter sees
+//   sees the new generation (and finds the target dead) or the release sees
 //   the open scope and hands the object over, to be deleted when the scope
-//   ends (or by the deleter itself if, after a second barrier, no scope is
-//   open any more).
+//   ends (or by the releasing thread itself if, after a second barrier, no
+//   scope is open any more).
+// - A put-off object's block (object and shared counts are one allocation)
+//   stays allocated through the object's own weak self reference until its
+//   destructor has run.
 // Without the barrier (other systems, and ThreadSanitizer, which cannot see
 // it) no thread holds: every call holds its target through a weak reference.
 
@@ -33,21 +37,6 @@
 namespace zk {
 
 class CRttiClass;
-
-// The shared pointer deleter of reflected objects made by the class
-// factories.
-struct SCallHoldDeleter {
-    SCallHoldDeleter() = default;
-    // Copies start unremembered (the deleter is copied into the control
-    // block before any caller sees the object).
-    SCallHoldDeleter(const SCallHoldDeleter&) noexcept {}
-    SCallHoldDeleter& operator=(const SCallHoldDeleter&) = delete;
-    void operator()(CRttiClass* object) const;
-
-    // Set (by the holding thread, holding a strong reference) when a caller
-    // remembers the object's raw pointer.
-    mutable std::atomic<bool> remembered{false};
-};
 
 // 0: not asked yet, 1: the holding thread, 2: any other thread.
 extern thread_local constinit uint8_t t_callHoldRole;
@@ -60,7 +49,7 @@ uint8_t ClaimCallHoldThread();
 // Where the last reference of an object went: true when its deletion is put
 // off (finish then runs later, on the holding thread or on this one); false
 // when the caller finishes it now. remembered: a caller remembered the object
-// (SCallHoldDeleter::remembered); only such objects are put off.
+// (CRttiClass::IsCallHoldRemembered); only such objects are put off.
 bool PutOffDeletion(CRttiClass* object, bool remembered, void (*finish)(CRttiClass*));
 // Deletes what waited for the outermost scope to end.
 void ReleaseCallHoldPending();

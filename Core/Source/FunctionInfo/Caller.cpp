@@ -85,8 +85,8 @@ bool CMethodCaller::CallInScope(uint32_t count, void* const* table) {
     }
     // Only objects whose deletion the scope can put off are remembered raw;
     // the others are held through the weak reference on every call.
-    if (SCallHoldDeleter* deleter = std::get_deleter<SCallHoldDeleter>(target)) {
-        deleter->remembered.store(true, std::memory_order_relaxed);
+    if (target->CanCallHold()) {
+        target->MarkCallHoldRemembered();
         m_heldTarget = target.get();
         m_heldAt = generation;
     }

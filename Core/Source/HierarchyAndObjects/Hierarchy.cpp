@@ -111,8 +111,13 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
                                               bool loading) {
     ScopedLock lock(GetHierarchyStructureLock());
     if (!classInfo) return HierarchyObjectPtr();
+    // The identity's places in the two tables start loading while the name
+    // is checked and the object made.
+    m_Objects.Prefetch(guid);
     std::string uniqueName = name;
     if (parent && parent->FindChild(name)) uniqueName = MakeUniqueChildName(parent, name);
+    m_Objects.PrefetchEntry(guid);
+    PrefetchRegistryEntry(guid);
     if (loading && m_Objects.count(guid) != 0) {
         const std::string text = MORL_GUID::ToString(guid);
         LogError(__FILE__, __LINE__, "zk::CHierarchy::DoCreateObject", 0,
@@ -257,8 +262,9 @@ void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyO
             if (std::shared_ptr<CWidget> widget = CWidget::Cast(object)) manager->ReleaseWidget(widget);
     if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectRemoved(object);
     while (!target->m_Children.empty()) {
+        PrefetchForDestroy(target->m_Children);
         HierarchyObjectPtr child = target->m_Children.front()->GetObjectSelf();
-        if (!child || !HoldsObject(*child->GetGuid())) {
+        if (!child || m_Objects.count(*child->GetGuid()) == 0) {
             // Not ours to destroy (or already dying): only detach it.
             target->RemChild(0u);
             continue;

@@ -14,6 +14,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/GuidTable.h"
 #include "Core/Source/RTTI/RttiClass.h"
 
 #include <cstdint>
@@ -71,7 +72,7 @@ private:
 
 class CHierarchy : public IHierarchy {
 public:
-    using ObjectMap = std::unordered_map<MORL_GUID, std::shared_ptr<CHierarchyObject>, GuidHasher>;
+    using ObjectMap = TGuidTable<std::shared_ptr<CHierarchyObject>>;
 
     CHierarchy(bool editorMode, bool forceBinary);
     ~CHierarchy() override;
@@ -363,6 +364,10 @@ public:
     // The same for an object already known to be live and held here.
     void DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyObject* target, bool unregister,
                            bool detached);
+    // Children are destroyed from the front: while the first goes, the
+    // table entries of the next ones start loading (the caller holds the
+    // structure lock).
+    void PrefetchForDestroy(const std::vector<CHierarchyObject*>& children) const;
     void DoRemoveChild(const HierarchyObjectPtr& parent, const HierarchyObjectPtr& object);
     void DoRemoveRoot(const HierarchyObjectPtr& object);
     // Tells every descendant of a moved object that an ancestor moved.

@@ -51,14 +51,6 @@ MORL_GUID CharsToGuid(const char* text) {
 
 MORL_GUID StringToGuid(const std::string& text) { return CharsToGuid(text.c_str()); }
 
-uint32_t HashGuid(const MORL_GUID& guid) {
-    // The identity bytes mix as ((d4[2] << 24) | d4[7]) ^ ((d2 << 16) | d3)
-    // ^ d1; the tag joins so copies of one hierarchy spread apart too.
-    const uint32_t a = (static_cast<uint32_t>(guid.data4[2]) << 24) | guid.data4[7];
-    const uint32_t b = (static_cast<uint32_t>(guid.data2) << 16) | guid.data3;
-    return a ^ b ^ guid.data1 ^ (guid.tag * 0x9E3779B1u);
-}
-
 void NewGuid(MORL_GUID& out) {
     uint8_t bytes[16] = {};
     CreateGuid(bytes);  // logs when the system has no random source

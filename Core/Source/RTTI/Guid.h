@@ -47,8 +47,15 @@ std::string GuidToString(const MORL_GUID& guid);
 MORL_GUID CharsToGuid(const char* text);
 MORL_GUID StringToGuid(const std::string& text);
 
-// Hash over all twenty bytes, for identity-keyed tables.
-uint32_t HashGuid(const MORL_GUID& guid);
+// Hash for identity-keyed tables; inline, as every look-up of the object
+// tables computes it.
+inline uint32_t HashGuid(const MORL_GUID& guid) {
+    // The identity bytes mix as ((d4[2] << 24) | d4[7]) ^ ((d2 << 16) | d3)
+    // ^ d1; the tag joins so copies of one hierarchy spread apart too.
+    const uint32_t a = (static_cast<uint32_t>(guid.data4[2]) << 24) | guid.data4[7];
+    const uint32_t b = (static_cast<uint32_t>(guid.data2) << 16) | guid.data3;
+    return a ^ b ^ guid.data1 ^ (guid.tag * 0x9E3779B1u);
+}
 
 // While a hierarchy is read, a stored identity that is already live gets a
 // fresh one; this map, one per load, records the pairs. The replacement of

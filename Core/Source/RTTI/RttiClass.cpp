@@ -45,14 +45,15 @@ void ReleaseReflectedObject(CClassTypeInfo* type, void* memory) {
 
 CRttiClass::~CRttiClass() = default;
 
-void CRttiClass::AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
-                              const std::string& name) {
-    // The deleter lets a firing put off the deletion of a target it calls
-    // (see Core/Source/FunctionInfo/CallHold.h).
-    out = std::shared_ptr<CRttiClass>(object, SCallHoldDeleter());
-    object->m_self = out;
-    object->m_guid = id;
-    object->SetName(name);
+void CRttiClass::AdoptCreated(std::shared_ptr<CRttiClass>&& object, std::shared_ptr<CRttiClass>& out,
+                              const MORL_GUID& id, const std::string& name) {
+    out = std::move(object);
+    out->m_self = out;
+    out->m_guid = id;
+    // The factory's allocator can put off this object's deletion while a
+    // firing calls it (see Core/Source/FunctionInfo/CallHold.h).
+    out->m_callHoldable = true;
+    out->SetName(name);
 }
 
 int32_t CRttiClass::GetPropertyCount() const {

@@ -8,6 +8,7 @@
 // start: IProperties -> ISchema -> IHierarchyObject -> CNullImplClass ->
 // CRttiClass. Fields address members from that start.
 
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zk {
@@ -241,6 +243,14 @@ public:
     // Strong reference to the object; empty when expired or never set
     // (prototypes).
     std::shared_ptr<CRttiClass> GetSelf() const { return m_self.lock(); }
+    const std::weak_ptr<CRttiClass>& GetWeakSelf() const { return m_self; }
+
+    // Stored callables may remember the address of an object made by a
+    // class factory (its deletion can be put off while a firing calls it);
+    // once remembered, its deletion goes through the call hold.
+    bool CanCallHold() const { return m_callHoldable; }
+    void MarkCallHoldRemembered() const { m_callHoldRemembered.store(true, std::memory_order_relaxed); }
+    bool IsCallHoldRemembered() const { return m_callHoldRemembered.load(std::memory_order_acquire); }
     std::shared_ptr<IProperty> GetPropertyByName(const std::string& name) { return FindProperty(name, std::string()); }
 
     const MORL_GUID* GetGuid() const override { return &m_guid; }
@@ -397,12 +407,15 @@ protected:
     uint32_t m_flags = 0;
 
 private:
+    mutable std::atomic<bool> m_callHoldRemembered{false};
+    bool m_callHoldable = false;
+
     template <class T>
     friend void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
-    // What every factory shares: shares the new object, sets its
+    // What every factory shares: hands out the new object, sets its
     // self reference, identity and name.
-    static void AdoptCreated(CRttiClass* object, std::shared_ptr<CRttiClass>& out, const MORL_GUID& id,
-                             const std::string& name);
+    static void AdoptCreated(std::shared_ptr<CRttiClass>&& object, std::shared_ptr<CRttiClass>& out,
+                             const MORL_GUID& id, const std::string& name);
 };
 
 // The object as T when it is of T's class or derived from it.
@@ -418,11 +431,52 @@ bool rtti_is_kind_of(const CRttiClass* object) {
     return object && T::GetStaticTypeInfo() && object->IsKindOf(T::GetStaticTypeInfo().get());
 }
 
-// The factory every class uses: allocates with the class's operator new,
-// constructs, shares, sets the self reference, identity and name.
+// Objects and their shared counts share one allocation (objects are made by
+// the hundred thousand when a scene loads). Releasing an object counts it out
+// of its class's live objects, as the class-level operator delete does for
+// objects deleted on their own.
+template <class T>
+struct SReflectedObjectAllocator {
+    using value_type = T;
+    SReflectedObjectAllocator() = default;
+    template <class U>
+    SReflectedObjectAllocator(const SReflectedObjectAllocator<U>&) noexcept {}
+    T* allocate(size_t count) {
+        return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t(alignof(T))));
+    }
+    void deallocate(T* memory, size_t) noexcept { ::operator delete(memory, std::align_val_t(alignof(T))); }
+    template <class U>
+    void destroy(U* object) {
+        if constexpr (std::is_base_of_v<CRttiClass, U>) {
+            if (PutOffDeletion(object, object->IsCallHoldRemembered(), &FinishPutOff<U>)) return;
+            Finish<U>(object);
+        } else {
+            object->~U();
+        }
+    }
+    template <class U>
+    static void Finish(CRttiClass* object) {
+        static_cast<U*>(object)->~U();
+        if (CClassTypeInfo* type = U::s_classTypeInfoRaw) type->DecInstanceCount();
+    }
+    // A put-off object's block is kept by its own weak self reference only:
+    // a copy keeps it allocated until the destructor has returned.
+    template <class U>
+    static void FinishPutOff(CRttiClass* object) {
+        const std::weak_ptr<CRttiClass> block = object->GetWeakSelf();
+        Finish<U>(object);
+    }
+    template <class U>
+    friend bool operator==(const SReflectedObjectAllocator&, const SReflectedObjectAllocator<U>&) {
+        return true;
+    }
+};
+
+// The factory every class uses: constructs in one block with the shared
+// counts, sets the self reference, identity and name.
 template <class T>
 void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name) {
-    CRttiClass::AdoptCreated(new T(), out, id, name);
+    CRttiClass::AdoptCreated(std::allocate_shared<T>(SReflectedObjectAllocator<T>()), out, id, name);
 }
 
 template <class T>

@@ -291,6 +291,11 @@ public:
     virtual void ResetRegistryEntry(const MORL_GUID& id) = 0;
     virtual void ReleaseUnusedEntry(const MORL_GUID& id) = 0;
     virtual Mutex& GetRegistryLock() = 0;
+    // A hint that the identity is about to be registered or unregistered:
+    // starts loading the entry it holds or would take, so that the hierarchy
+    // overlaps the registry's cache miss with its own work. Does nothing by
+    // default.
+    virtual void PrefetchEntry(const MORL_GUID&) {}
 };
 
 // The root of this process, or null before it exists and after it is gone.
@@ -309,6 +314,8 @@ void ResetRegistryEntry(const MORL_GUID& id);
 // Removes the entry of the identity when it holds no live object: a
 // reservation made for an object that was never created.
 void ReleaseUnusedRegistryEntry(const MORL_GUID& id);
+// The registry's PrefetchEntry hint; no lock is needed around it.
+void PrefetchRegistryEntry(const MORL_GUID& id);
 void LockObjectRegistry();
 void UnlockObjectRegistry();
 // The live object registered under the identity, looked up under the

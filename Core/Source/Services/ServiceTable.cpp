@@ -63,6 +63,10 @@ void UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
     }
 }
 
+void PrefetchRegistryEntry(const MORL_GUID& id) {
+    if (IObjectRegistry* registry = Registry()) registry->PrefetchEntry(id);
+}
+
 bool IsObjectRegistered(const MORL_GUID& id) {
     IObjectRegistry* registry = Registry();
     return registry && registry->IsObjectRegistered(id);

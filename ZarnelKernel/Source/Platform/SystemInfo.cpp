@@ -50,7 +50,7 @@ bool FillRandom(uint8_t* bytes, size_t count) {
 // when used up. A forked child starts with an empty block, so it never
 // repeats the identifiers its parent is about to make.
 struct SRandomBlock {
-    uint8_t bytes[512];
+    uint8_t bytes[4096];
     size_t next = sizeof(bytes);
 };
 
