@@ -24,6 +24,10 @@ void CHOInstance::StartHoGame() {
     inventory->StartHoGame(rtti_pointer_cast<CHOInstance>(GetSelf()));
 }
 
+std::shared_ptr<CHoMinigameBase> CHOInstance::GetHoMinigameBase() const { return m_HoMinigame.lock(); }
+
+bool CHOInstance::HasHoMinigame() const { return GetHoMinigameBase() != nullptr; }
+
 bool CHOInstance::IsHoMinigameShown() const {
     std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase();
     return minigame && minigame->IsMinigameShown();

@@ -26,8 +26,8 @@ public:
     virtual bool IsActive() const { return m_Running; }
     void StopHoGame() { m_Running = false; }
 
-    std::shared_ptr<CHoMinigameBase> GetHoMinigameBase() const { return m_HoMinigame.lock(); }
-    bool HasHoMinigame() const { return GetHoMinigameBase() != nullptr; }
+    std::shared_ptr<CHoMinigameBase> GetHoMinigameBase() const;
+    bool HasHoMinigame() const;
     bool IsHoMinigameShown() const;
     // Pauses and hides the HO minigame; false without one.
     bool PauseHoMinigame();
