@@ -1,27 +1,11 @@
 #include "Core/Source/FunctionInfo/CallHold.h"
 
 #include "Core/Source/Services/RegistryGeneration.h"
+#include "ZarnelKernel/Source/Threading/ProcessBarrier.h"
 
 #include <algorithm>
 #include <mutex>
 #include <vector>
-
-// No holding thread where the process-wide barrier is missing, nor under
-// ThreadSanitizer (which cannot see it): every call then holds its target
-// through a weak reference.
-#if !defined(__linux__) || defined(__SANITIZE_THREAD__)
-#define ZK_CALL_HOLD_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZK_CALL_HOLD_OFF 1
-#endif
-#endif
-
-#ifndef ZK_CALL_HOLD_OFF
-#include <linux/membarrier.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace zk {
 
@@ -55,25 +39,9 @@ std::vector<SPutOffDeletion>& HandedOver() {
     return *waiting;
 }
 
-bool RegisterCallHoldBarrier() {
-#ifdef ZK_CALL_HOLD_OFF
-    return false;
-#else
-    return syscall(__NR_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
-#endif
-}
-
-// Every running thread of the process passes a full memory barrier. Only
-// reached once a holding thread registered it.
-void CallHoldBarrier() {
-#ifndef ZK_CALL_HOLD_OFF
-    syscall(__NR_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0);
-#endif
-}
-
 // True when the deletion was put off.
 bool PutOffFromOtherThread(const SPutOffDeletion& waiting) {
-    CallHoldBarrier();
+    ProcessBarrier();
     if (g_callHoldDepth.load(std::memory_order_acquire) == 0) return false;
     {
         std::lock_guard<std::mutex> lock(HandedOverLock());
@@ -83,7 +51,7 @@ bool PutOffFromOtherThread(const SPutOffDeletion& waiting) {
     // The holding thread may have left its scope before it could see the
     // hand-over: when it is out now, the object is finished here. Only this
     // object: others handed over may be newer than the scope seen left.
-    CallHoldBarrier();
+    ProcessBarrier();
     if (g_callHoldDepth.load(std::memory_order_acquire) != 0) return true;
     bool mine = false;
     {
@@ -104,7 +72,7 @@ bool PutOffFromOtherThread(const SPutOffDeletion& waiting) {
 uint8_t ClaimCallHoldThread() {
     uint8_t role = 2;
     bool expected = false;
-    if (g_callHoldClaimed.compare_exchange_strong(expected, true) && RegisterCallHoldBarrier()) role = 1;
+    if (g_callHoldClaimed.compare_exchange_strong(expected, true) && RegisterProcessBarrier()) role = 1;
     t_callHoldRole = role;
     return role;
 }
