@@ -1,6 +1,7 @@
 #include "Core/Source/Morl.h"
 
 #include "Core/Source/Config/Config.h"
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -47,6 +48,10 @@ CMorl::CMorl() {
     }
     SetEngineRoot(this, this);
     zk::GetPortingManager()->SetLeftHandedQuery(&ActiveProfileIsLeftHanded);
+    // The thread that makes the root runs the frames: it becomes the one that
+    // calls stored callables' targets without counting references, before a
+    // loading thread can ask first.
+    IsCallHoldThread();
 }
 
 CMorl::~CMorl() {

@@ -1,13 +1,18 @@
 // The engine root's life in a process of its own: before it exists, while it
 // starts up (registering the queued classes) and after it is gone.
 
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Include/Reference/ReferencePtr.h"
 #include "Tests/Core/CoreTestSupport.h"
 
+#include "ZarnelKernel/Source/Threading/ProcessBarrier.h"
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace reftest {
 namespace {
@@ -51,6 +56,17 @@ TEST(EngineRoot, StartsRegistersAndEnds) {
     LogCapture log;
     EXPECT_EQ(CMorl::Morl(), nullptr);
     EXPECT_TRUE(log.Has('e', "Try to get IMorl before initialization"));
+}
+
+// The root's thread runs the frames, so it is the one that calls remembered
+// targets without counting references, even when another thread asks first.
+TEST(EngineRoot, ItsThreadHoldsCallTargets) {
+    { CMorl root; }
+    bool workerHolds = true;
+    std::thread([&workerHolds] { workerHolds = IsCallHoldThread(); }).join();
+    EXPECT_FALSE(workerHolds);
+    // Where the process-wide barrier is missing (ThreadSanitizer) no thread holds.
+    EXPECT_EQ(IsCallHoldThread(), RegisterProcessBarrier());
 }
 
 }  // namespace
