@@ -5,7 +5,7 @@
 //
 // Objects made by the class factories are released through their
 // allocator (SReflectedObjectAllocator), which asks PutOffDeletion first.
-// One thread, the holding thread (the first that calls through a callable),
+// One thread, the holding thread (the engine root's, else the first that asks),
 // may remember targets as raw pointers, and uses one only inside a
 // CCallHoldScope (a firing, a callable call) and only while the registry
 // generation is still the one it was remembered at. Why that is safe:
