@@ -128,28 +128,18 @@ bool CProject::UpdateInGameMenu(float step) {
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (!current) return false;
     const bool holdsGame = currentNode && IsGameContentNode(currentNode.get());
-    // The binder gives the map a zero step while the game is held, so the
-    // menu animates through this call. Outside a game the dialogs of the
-    // dialogs maps still need it: no other update reaches those maps, and a
-    // dialog fading out there would never finish closing.
-    const auto needsStep = [this, holdsGame, step](const HierarchyObjectPtr& dialog) {
-        if (!dialog || step == 0.0f) return false;
-        if (holdsGame) return true;
-        CHierarchyObject* object = CHierarchyObject::From(dialog);
-        std::shared_ptr<CHierarchy> owner = object ? object->GetOwnerHierarchy() : nullptr;
-        for (const auto& [kind, dialogs] : dialogHierarchies)
-            if (owner && owner == dialogs) return true;
-        return false;
-    };
     std::vector<HierarchyObjectPtr> menuStack;
     current->GetDialogsFrom(m_InGameMenuClassName, true, menuStack);
     if (!menuStack.empty()) {
-        for (const HierarchyObjectPtr& dialog : menuStack)
-            if (needsStep(dialog)) dialog->Update(step);
+        // The binder gives the map a zero step while the game is held, so
+        // the menu animates through this call.
+        if (step != 0.0f && holdsGame)
+            for (const HierarchyObjectPtr& dialog : menuStack)
+                if (dialog) dialog->Update(step);
         return holdsGame;
     }
-    if (std::shared_ptr<CDialog> top = current->GetTopDialog())
-        if (needsStep(top->GetObjectSelf())) top->Update(step);
+    if (step != 0.0f && holdsGame)
+        if (std::shared_ptr<CDialog> top = current->GetTopDialog()) top->Update(step);
     std::vector<HierarchyObjectPtr> shown;
     current->GetDialogsFrom("CDialog", false, shown);
     for (const HierarchyObjectPtr& object : shown) {
