@@ -124,9 +124,6 @@ bool TakeFromFreeList(FreeList& list, int32_t count, int32_t& offset);
 // starts right after it. The range must not overlap a free one (the pools
 // check with Overlaps first).
 void ReturnToFreeList(FreeList& list, int32_t offset, int32_t count);
-// The list keeps itself in order as it changes; kept for callers that still
-// ask for it.
-inline void SortFreeList(FreeList&) {}
 
 // A check word for a new pool entry: counts up from 1 and wraps back to 1
 // before turning negative.

@@ -90,7 +90,6 @@ TEST_F(BufferPool, FreeMergesWithTheRangeBeforeAndTheRangeAfter) {
     };
     for (const Case& c : cases) {
         FreeList list = c.before;
-        SortFreeList(list);
         ReturnToFreeList(list, c.offset, c.count);
         EXPECT_EQ(list, c.after) << c.offset;
     }
