@@ -74,7 +74,7 @@ void BM_VorbisBareOvRead(benchmark::State& state) {
     };
     callbacks.seek_func = [](void* src, ogg_int64_t offset, int whence) -> int {
         auto* m = static_cast<BenchMemorySource*>(src);
-        const int64_t target = whence == SEEK_SET ? offset
+        const int64_t target = whence == SEEK_SET   ? offset
                                : whence == SEEK_CUR ? int64_t(m->at) + offset
                                                     : int64_t(m->bytes->size()) + offset;
         if (target < 0 || target > int64_t(m->bytes->size())) return -1;
@@ -127,12 +127,12 @@ BENCHMARK(BM_Ima4Decode);
 void BM_Ima4PlainScalarLoop(benchmark::State& state) {
     static const int indexTable[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
     static const int stepTable[89] = {
-        7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-        31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-        130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-        544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-        2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-        9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+        7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+        31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+        130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+        544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+        2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+        9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
     const Bytes& packets = Ima4Packets();
     std::vector<int16_t> out(64 * 128 * 2);
     for (auto _ : state) {
@@ -243,7 +243,8 @@ void BM_WorkingPassSixteenStreams(benchmark::State& state) {
         zk::cAudioLockGuard lock(system->GetLock());
         const auto start = std::chrono::steady_clock::now();
         system->Update();
-        const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double micros =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, micros);
         total += micros;
         durations.push_back(micros);

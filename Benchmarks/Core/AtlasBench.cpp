@@ -112,8 +112,7 @@ BENCHMARK(BM_AtlasGetUV);
 // 2,858 lookups, against ~6.2 ms for GetUV above).
 void BM_AtlasGetUVBaselineHashMap(benchmark::State& state) {
     std::unordered_map<std::string, zk::atlas_rect> table;
-    for (uint32_t i = 0; i < kTextures; ++i)
-        table[TextureName(i)] = {static_cast<float>(i), 0.0f, 1.0f, 1.0f};
+    for (uint32_t i = 0; i < kTextures; ++i) table[TextureName(i)] = {static_cast<float>(i), 0.0f, 1.0f, 1.0f};
     const std::vector<std::string> names = QueryNames();
     for (auto _ : state)
         for (const std::string& name : names) benchmark::DoNotOptimize(table.find(name)->second.left);

@@ -56,8 +56,8 @@ constexpr int kRows = 10;
 constexpr int kPiecesPerRow = 99;
 constexpr int kObjects = 1 + kRows * (1 + kPiecesPerRow);
 
-std::shared_ptr<CCloneBenchPiece> MakeClonePiece(CHierarchy& hierarchy, const HierarchyObjectPtr& parent, const std::string& name,
-                                       int serial) {
+std::shared_ptr<CCloneBenchPiece> MakeClonePiece(CHierarchy& hierarchy, const HierarchyObjectPtr& parent,
+                                                 const std::string& name, int serial) {
     auto piece = rtti_pointer_cast<CCloneBenchPiece>(
         CHierarchyObject::From(hierarchy.CreateObject("CCloneBenchPiece", name, parent))->GetSelf());
     piece->m_count = serial;

@@ -13,8 +13,7 @@ namespace {
 
 std::shared_ptr<zk::CCatmulRomSpline> MakeCurve(int knots) {
     auto curve = std::make_shared<zk::CCatmulRomSpline>("bench", "curve");
-    for (int k = 0; k < knots; ++k)
-        curve->AddKnot({static_cast<float>(k), static_cast<float>((k * 7919) % 13)});
+    for (int k = 0; k < knots; ++k) curve->AddKnot({static_cast<float>(k), static_cast<float>((k * 7919) % 13)});
     curve->Refine(true);
     return curve;
 }
@@ -31,8 +30,7 @@ void BM_CurveSampleExact(benchmark::State& state) {
     auto curve = MakeCurve(static_cast<int>(state.range(0)));
     const std::vector<float> inputs = Inputs(curve->GetMaxX());
     size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(curve->Sample(inputs[i++ & 4095]));
+    for (auto _ : state) benchmark::DoNotOptimize(curve->Sample(inputs[i++ & 4095]));
 }
 BENCHMARK(BM_CurveSampleExact)->Arg(4)->Arg(16)->Arg(64);
 
@@ -40,8 +38,7 @@ void BM_CurveSampleTable(benchmark::State& state) {
     auto curve = MakeCurve(static_cast<int>(state.range(0)));
     const std::vector<float> inputs = Inputs(curve->GetMaxX());
     size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(curve->SampleFast(inputs[i++ & 4095]));
+    for (auto _ : state) benchmark::DoNotOptimize(curve->SampleFast(inputs[i++ & 4095]));
     state.counters["table"] = static_cast<double>(curve->GetLookupTable().size());
 }
 BENCHMARK(BM_CurveSampleTable)->Arg(4)->Arg(16)->Arg(64);

@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <unordered_set>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -83,8 +83,7 @@ void BM_LocaleExpandAfterChange(benchmark::State& state) {
         state.PauseTiming();
         d.system->GetEditor()->SetKey("EDITED", "x");
         state.ResumeTiming();
-        for (const std::string& key : d.referenceKeys)
-            d.system->Translate(key, out);
+        for (const std::string& key : d.referenceKeys) d.system->Translate(key, out);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(d.referenceKeys.size()));
@@ -94,8 +93,7 @@ BENCHMARK(BM_LocaleExpandAfterChange)->Unit(benchmark::kMicrosecond);
 void BM_LocaleExpandTextInline(benchmark::State& state) {
     Dictionary& d = Shared();
     const std::string text = "Hello $(" + Key(5) + ") and $(json:absent)";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(d.system->ExpandText(text));
+    for (auto _ : state) benchmark::DoNotOptimize(d.system->ExpandText(text));
 }
 BENCHMARK(BM_LocaleExpandTextInline);
 

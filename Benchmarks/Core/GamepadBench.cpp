@@ -58,19 +58,23 @@ struct StackScene {
         list = Make<CListContainer>(*hierarchy, "CListContainer", "List", hierarchy->GetRoot());
         auto row = Make<CWidget>(*hierarchy, "CWidget", "Row", list->GetObjectSelf());
         row->SetHeight(20.0f);
-        for (const char* cell : {"Icon", "Text", "Glow"}) Make<CPanel>(*hierarchy, "CPanel", cell, row->GetObjectSelf());
+        for (const char* cell : {"Icon", "Text", "Glow"})
+            Make<CPanel>(*hierarchy, "CPanel", cell, row->GetObjectSelf());
         list->SetTemplate(row);
-        for (const char* mapping : {"icon=Icon->Texture Name", "text=Text->Texture Name", "highlight=Glow->Texture Name"})
+        for (const char* mapping :
+             {"icon=Icon->Texture Name", "text=Text->Texture Name", "highlight=Glow->Texture Name"})
             list->AddMapping(mapping);
         gamepad->SetGlobalActionsList(list);
         gamepad->SetPriorityList({0, 1, 2, 3});
         for (int c = 0; c < controllers; ++c) {
-            auto controller = Make<CGamepadInput>(*hierarchy, "CGamepadInput", "C" + std::to_string(c), hierarchy->GetRoot());
+            auto controller =
+                Make<CGamepadInput>(*hierarchy, "CGamepadInput", "C" + std::to_string(c), hierarchy->GetRoot());
             controller->SetInputType(c % 5);
             controller->SetBlockInputStack(c % 7 == 0);
             for (int a = 0; a < actions; ++a) {
-                auto action = Make<CGamepadInputAction>(*hierarchy, "CGamepadInputAction",
-                                                        "Gamepad Actions_" + std::to_string(a), controller->GetObjectSelf());
+                auto action =
+                    Make<CGamepadInputAction>(*hierarchy, "CGamepadInputAction", "Gamepad Actions_" + std::to_string(a),
+                                              controller->GetObjectSelf());
                 action->SetInput(1 + (a + c) % 18, 0, 0);
                 action->SetDescription("Action " + std::to_string((a * 7 + c) % 23));
             }
@@ -157,7 +161,8 @@ void BM_PlainRows40(benchmark::State& state) {
         std::vector<std::map<std::string, std::string>> rows;
         for (auto& r : copy)
             if (keys.emplace(r.second, r.first).second)
-                rows.push_back({{"icon", "b" + std::to_string(r.first) + ".png"}, {"text", r.second}, {"highlight", "0"}});
+                rows.push_back(
+                    {{"icon", "b" + std::to_string(r.first) + ".png"}, {"text", r.second}, {"highlight", "0"}});
         benchmark::DoNotOptimize(rows.data());
     }
 }

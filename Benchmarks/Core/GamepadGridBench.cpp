@@ -63,8 +63,8 @@ void BM_GridChooseInDirection500(benchmark::State& state) {
         const auto& [column, row] = scene.cells[next % scene.cells.size()];
         const float angle = kGridBenchAngles[next % 5];
         scene.cursor->SetCell(column, row);
-        auto chosen = scene.cursor->ChooseInGrid(scene.grid, column, row, angle,
-                                                 scene.cursor->DirectionFromAngle(angle));
+        auto chosen =
+            scene.cursor->ChooseInGrid(scene.grid, column, row, angle, scene.cursor->DirectionFromAngle(angle));
         benchmark::DoNotOptimize(chosen);
         ++next;
     }

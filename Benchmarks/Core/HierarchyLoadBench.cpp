@@ -170,13 +170,15 @@ const std::string& PathOf(const Files& files, int form) {
 
 bool LoadForm(CHierarchy& hierarchy, const Files& files, int form) {
     switch (form) {
-    case kMap: return hierarchy.Load(files.map, true);
-    case kTwin: return hierarchy.LoadFromStream(files.twin, true);
-    default: {
-        std::shared_ptr<IStreamReader> reader =
-            StreamReader::CreateForFile(files.plain, FileModeRead, FileLocationExecutable, FileBufferingAuto);
-        return hierarchy.LoadObjectsFromPlainStream(reader, HierarchyObjectPtr());
-    }
+        case kMap:
+            return hierarchy.Load(files.map, true);
+        case kTwin:
+            return hierarchy.LoadFromStream(files.twin, true);
+        default: {
+            std::shared_ptr<IStreamReader> reader =
+                StreamReader::CreateForFile(files.plain, FileModeRead, FileLocationExecutable, FileBufferingAuto);
+            return hierarchy.LoadObjectsFromPlainStream(reader, HierarchyObjectPtr());
+        }
     }
 }
 
@@ -204,7 +206,12 @@ void BM_HierarchyLoad(benchmark::State& state) {
     state.counters["file_MiB"] = static_cast<double>(std::filesystem::file_size(PathOf(files, form))) / 1048576.0;
     state.counters["peak_MiB"] = memory.MiB();
 }
-BENCHMARK(BM_HierarchyLoad)->ArgName("map0_twin1_plain2")->Arg(kMap)->Arg(kTwin)->Arg(kPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HierarchyLoad)
+    ->ArgName("map0_twin1_plain2")
+    ->Arg(kMap)
+    ->Arg(kTwin)
+    ->Arg(kPlain)
+    ->Unit(benchmark::kMillisecond);
 
 // Baseline: the same file read whole with fread.
 void BM_HierarchyFileFread(benchmark::State& state) {
@@ -219,7 +226,12 @@ void BM_HierarchyFileFread(benchmark::State& state) {
     }
     state.counters["peak_MiB"] = memory.MiB();
 }
-BENCHMARK(BM_HierarchyFileFread)->ArgName("map0_twin1_plain2")->Arg(kMap)->Arg(kTwin)->Arg(kPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HierarchyFileFread)
+    ->ArgName("map0_twin1_plain2")
+    ->Arg(kMap)
+    ->Arg(kTwin)
+    ->Arg(kPlain)
+    ->Unit(benchmark::kMillisecond);
 
 // Baseline: fread of the map and a bare rapidxml parse of it (no objects).
 void BM_HierarchyMapRapidXml(benchmark::State& state) {

@@ -134,9 +134,7 @@ void RunStroke(benchmark::State& state, const std::set<int>& kinds) {
 }
 
 // Tap 0 to four-finger tap 10, with the second drag the grab brings: 12.
-void BM_ProcessStroke12Recognizers(benchmark::State& state) {
-    RunStroke(state, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-}
+void BM_ProcessStroke12Recognizers(benchmark::State& state) { RunStroke(state, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 BENCHMARK(BM_ProcessStroke12Recognizers)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same records, the sequence without recognisers.

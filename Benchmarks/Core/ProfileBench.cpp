@@ -28,7 +28,8 @@ struct ProfilesFixture {
         manager->SetProject(project);
         manager->SetDataFolderName("bench");
         for (int i = 0; i < 10; ++i) {
-            auto profile = std::dynamic_pointer_cast<zk::CProfile>(manager->CreateNewProfile("Player " + std::to_string(i), false));
+            auto profile = std::dynamic_pointer_cast<zk::CProfile>(
+                manager->CreateNewProfile("Player " + std::to_string(i), false));
             profile->StartGameContent("Main");
             for (int step = 0; step < i * 10; ++step) profile->PushProgress("Main", step / 100.0f);
         }
@@ -75,9 +76,9 @@ void BM_ProfilesTruncatingSaveAndLoad(benchmark::State& state) {
         int loaded = 0;
         for (int n = 1; n <= 10; ++n) {
             zk::CProfile profile;
-            loaded += profile.LoadProfile(world.manager->GetProfilesFolder() + zk::CProfileManager::ProfileFileName(n),
-                                          world.manager->GetProfilesFolder() +
-                                              zk::CProfileManager::ProfileBackupFileName(n));
+            loaded +=
+                profile.LoadProfile(world.manager->GetProfilesFolder() + zk::CProfileManager::ProfileFileName(n),
+                                    world.manager->GetProfilesFolder() + zk::CProfileManager::ProfileBackupFileName(n));
         }
         benchmark::DoNotOptimize(loaded);
     }

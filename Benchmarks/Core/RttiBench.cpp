@@ -8,11 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -257,12 +257,13 @@ int main(int argc, char** argv) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const HeapSnapshot after;
     g_counting = false;
-    std::printf("Start-up registration of %zu types (%d generated classes): %s, %.2f ms, %lld allocations, "
-                "%lld bytes kept; heap at main (static initialisation, mostly the queued type infos): %lld bytes "
-                "in %lld allocations\n",
-                CRTTISystem::GetTypeCount(), kClassCount, registered ? "ok" : "FAILED", milliseconds,
-                after.allocations - atMain.allocations, after.liveBytes - atMain.liveBytes, atMain.liveBytes,
-                atMain.allocations);
+    std::printf(
+        "Start-up registration of %zu types (%d generated classes): %s, %.2f ms, %lld allocations, "
+        "%lld bytes kept; heap at main (static initialisation, mostly the queued type infos): %lld bytes "
+        "in %lld allocations\n",
+        CRTTISystem::GetTypeCount(), kClassCount, registered ? "ok" : "FAILED", milliseconds,
+        after.allocations - atMain.allocations, after.liveBytes - atMain.liveBytes, atMain.liveBytes,
+        atMain.allocations);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

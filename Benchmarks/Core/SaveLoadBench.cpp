@@ -28,7 +28,9 @@ namespace {
 
 constexpr uint32_t kObjects = 100000;
 
-std::vector<std::shared_ptr<CRttiClass>> MakeObjects() { return benchrecord::MakeBenchRecords(kObjects, "record ", ""); }
+std::vector<std::shared_ptr<CRttiClass>> MakeObjects() {
+    return benchrecord::MakeBenchRecords(kObjects, "record ", "");
+}
 
 const std::vector<std::shared_ptr<CRttiClass>>& Objects() {
     static const std::vector<std::shared_ptr<CRttiClass>> objects = MakeObjects();

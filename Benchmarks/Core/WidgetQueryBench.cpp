@@ -74,8 +74,8 @@ void BM_WidgetBoundsScan1000(benchmark::State& state) {
         widgets.push_back(panel);
         for (int b = 0; b < 99; ++b)
             widgets.push_back(MakeWidget(*hierarchy, "Button" + std::to_string(b), panel,
-                                         static_cast<float>(b % 9) * 22.0f, static_cast<float>(b / 9) * 34.0f,
-                                         20.0f, 30.0f));
+                                         static_cast<float>(b % 9) * 22.0f, static_cast<float>(b / 9) * 34.0f, 20.0f,
+                                         30.0f));
     }
     std::vector<vec2> points;
     for (int i = 0; i < 256; ++i)

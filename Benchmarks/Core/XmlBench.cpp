@@ -113,16 +113,13 @@ void BM_XmlSaxParserEvents(benchmark::State& state) {
     for (auto _ : state) {
         zk::CXMLSaxParser parser;
         parser.SetDecodeReferences(decode);
-        if (!parser.Open(ReaderOf(document.text), 0))
-            state.SkipWithError("open failed");
+        if (!parser.Open(ReaderOf(document.text), 0)) state.SkipWithError("open failed");
         zk::SXMLElement element;
         starts = 0;
-        while (parser.NextElement(element))
-            starts += element.type == zk::EXMLElement::START;
+        while (parser.NextElement(element)) starts += element.type == zk::EXMLElement::START;
         benchmark::DoNotOptimize(starts);
     }
-    if (starts != document.elements)
-        state.SkipWithError("unexpected element count");
+    if (starts != document.elements) state.SkipWithError("unexpected element count");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.text.size()));
 }
 BENCHMARK(BM_XmlSaxParserEvents)->ArgName("decode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -141,8 +138,7 @@ void BM_XmlNodeTreeLoad(benchmark::State& state) {
     }
     for (auto _ : state) {
         auto root = std::make_shared<zk::CXMLNodeEx>();
-        if (!root->LoadFromStream(ReaderOf(document.text), 0))
-            state.SkipWithError("load failed");
+        if (!root->LoadFromStream(ReaderOf(document.text), 0)) state.SkipWithError("load failed");
         state.PauseTiming();
         root.reset();
         state.ResumeTiming();

@@ -57,7 +57,8 @@ std::shared_ptr<IStream> SaveDocument() {
 }
 
 void XmlFormReport(benchmark::State& state, uint64_t bytes) {
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(kXmlFormObjects), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(kXmlFormObjects), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["bytes/object"] = static_cast<double>(bytes) / kXmlFormObjects;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }

@@ -29,8 +29,8 @@ public:
         std::vector<uint8_t> pixels(32 * 32 * 4);
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 7);
         stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, 32, 32, 4, pixels.data(), 32 * 4);
-        std::ofstream(m_root + "/hand.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                     std::streamsize(png.size()));
+        std::ofstream(m_root + "/hand.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
         config->SetString("FileSystem.RootPaths", m_root);
         config->SetString("FileSystem.NoPacks", "1");

@@ -9,14 +9,14 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -71,8 +71,8 @@ std::string g_self;
 // The bare program: a GL window, then n frames of poll, clear and swap.
 int BareProgram(int frames, bool vsync) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768,
-                                          SDL_WINDOW_OPENGL);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
     // The game asks for vertical sync; the second baseline does the same.
@@ -127,11 +127,31 @@ void StartToFirstFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(PerFrame<RunGame, 100, 1100>)->Name("GameLoop/DemoFrame")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PerFrame<RunBare, 100, 20100>)->Name("GameLoop/BareSdlPollAndSwap")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PerFrame<RunBareVsync, 100, 1100>)->Name("GameLoop/BareSdlPollAndSwapVsync")->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StartToFirstFrame<RunGame>)->Name("StartToFirstFrame/Demo")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(StartToFirstFrame<RunBare>)->Name("StartToFirstFrame/BareSdl")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PerFrame<RunGame, 100, 1100>)
+    ->Name("GameLoop/DemoFrame")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PerFrame<RunBare, 100, 20100>)
+    ->Name("GameLoop/BareSdlPollAndSwap")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PerFrame<RunBareVsync, 100, 1100>)
+    ->Name("GameLoop/BareSdlPollAndSwapVsync")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartToFirstFrame<RunGame>)
+    ->Name("StartToFirstFrame/Demo")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToFirstFrame<RunBare>)
+    ->Name("StartToFirstFrame/BareSdl")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,8 +33,8 @@ struct SceneFixture {
         renderer = benchengine::SharedRenderer();
         hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
         hierarchy->SetName("Bench");
-        auto scene = std::static_pointer_cast<CBaseScene2D>(std::static_pointer_cast<CRttiClass>(
-            hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr)));
+        auto scene = std::static_pointer_cast<CBaseScene2D>(
+            std::static_pointer_cast<CRttiClass>(hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr)));
         gfxScene = renderer->CreateScene2D();
         scene->SetGfxScene(gfxScene);
         for (int g = 0; g < kGroups; ++g) {
@@ -79,8 +79,8 @@ SceneFixture& Fixture() {
 using benchengine::AllocationsPerRun;
 
 void ReportPerDrawable(benchmark::State& state, double allocationsPerFrame) {
-    state.counters["per_drawable"] =
-        benchmark::Counter(kRenumberDrawables, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_drawable"] = benchmark::Counter(
+        kRenumberDrawables, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = benchmark::Counter(allocationsPerFrame);
 }
 

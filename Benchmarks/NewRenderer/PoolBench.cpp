@@ -37,7 +37,8 @@ std::vector<int> RandomSlots(size_t n) {
 }
 
 struct PoolSetUp {
-    PoolSetUp() : renderer(std::make_shared<zk::cNullRenderer>()), pool(std::make_shared<zk::CGfxVertexBufferManager>()) {
+    PoolSetUp()
+        : renderer(std::make_shared<zk::cNullRenderer>()), pool(std::make_shared<zk::CGfxVertexBufferManager>()) {
         renderer->Init(zk::OsWinData(), 64, 64);
         zk::CGfxVertexBufferManager::SetInstance(pool);
     }
@@ -106,8 +107,10 @@ void BM_PoolFreeListAfterRandomOperations(benchmark::State& state) {
         state.ResumeTiming();
         for (size_t i = 0; i < counts.size(); ++i) {
             zk::CGfxBufferHandle& handle = handles[size_t(slots[i])];
-            if (handle.GetId() >= 0) handle.FreeVertices();
-            else handle.AllocVertices(zk::kVertexType2D, counts[i]);
+            if (handle.GetId() >= 0)
+                handle.FreeVertices();
+            else
+                handle.AllocVertices(zk::kVertexType2D, counts[i]);
         }
         state.PauseTiming();
         size_t freeRanges = 0;

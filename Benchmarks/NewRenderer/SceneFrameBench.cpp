@@ -37,8 +37,8 @@ struct SceneFrame {
         renderer = benchengine::SharedRenderer();
         hierarchy = CMorl::Instance()->CreateHierarchy(false, false);
         hierarchy->SetName("Frame");
-        auto scene = std::static_pointer_cast<CBaseScene2D>(std::static_pointer_cast<CRttiClass>(
-            hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr)));
+        auto scene = std::static_pointer_cast<CBaseScene2D>(
+            std::static_pointer_cast<CRttiClass>(hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr)));
         std::shared_ptr<IGfxScene2D> created = renderer->CreateScene2D();
         gfxScene = std::dynamic_pointer_cast<CGfxScene2D>(created);
         scene->SetGfxScene(created);
@@ -124,9 +124,9 @@ void BM_SceneFramePlainBaseline(benchmark::State& state) {
         uint32_t next = 1;
         for (PlainDrawable* drawable : drawables) drawable->order = next++;
         list.clear();
-        for (PlainDrawable* drawable : drawables) list.emplace_back(MakeGfxOrderKey(drawable->order, drawable->group), drawable);
-        std::sort(list.begin(), list.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (PlainDrawable* drawable : drawables)
+            list.emplace_back(MakeGfxOrderKey(drawable->order, drawable->group), drawable);
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         benchmark::DoNotOptimize(list.data());
     };
     frame();

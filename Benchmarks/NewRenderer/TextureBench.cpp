@@ -164,7 +164,8 @@ void BM_ContainerRead(benchmark::State& state) {
         zk::STextureFile file;
         file.bytes = container;
         std::vector<uint8_t> raw;
-        if (!zk::ReadContainerTexture(file, "bench.ztex") || !zk::UnpackContainerLevel(file, 0, int(file.width), int(file.height), raw, "bench.ztex"))
+        if (!zk::ReadContainerTexture(file, "bench.ztex") ||
+            !zk::UnpackContainerLevel(file, 0, int(file.width), int(file.height), raw, "bench.ztex"))
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(raw.data());
     }

@@ -30,8 +30,7 @@ const Bytes& SampleData() {
         std::vector<std::string> words;
         for (int i = 0; i < 2000; ++i) {
             std::string word;
-            for (int n = 2 + rng() % 8; n > 0; --n)
-                word += static_cast<char>('a' + rng() % 26);
+            for (int n = 2 + rng() % 8; n > 0; --n) word += static_cast<char>('a' + rng() % 26);
             words.push_back(word);
         }
         Bytes out;
@@ -63,9 +62,9 @@ const RawBlocks& SampleRawBlocks() {
         for (size_t at = 0; at < data.size(); at += kBlock) {
             const int length = static_cast<int>(std::min(kBlock, data.size() - at));
             Bytes block(LZ4_compressBound(length));
-            const int size = LZ4_compress_default(reinterpret_cast<const char*>(data.data() + at),
-                                                  reinterpret_cast<char*>(block.data()), length,
-                                                  static_cast<int>(block.size()));
+            const int size =
+                LZ4_compress_default(reinterpret_cast<const char*>(data.data() + at),
+                                     reinterpret_cast<char*>(block.data()), length, static_cast<int>(block.size()));
             block.resize(size);
             out.compressedBytes += block.size();
             out.blocks.push_back(std::move(block));
@@ -174,8 +173,7 @@ static void BM_GZipStreamRead(benchmark::State& state) {
     for (auto _ : state) {
         auto stream = zk::GZipStream::Create(StreamOver(gzip), false);
         size_t at = 0;
-        while (const uint32_t got = stream->Read(out.data() + at, 65536))
-            at += got;
+        while (const uint32_t got = stream->Read(out.data() + at, 65536)) at += got;
         benchmark::DoNotOptimize(out.data());
     }
     SetBytes(state, data.size());
@@ -189,8 +187,7 @@ static void BM_DeflateStreamRead(benchmark::State& state) {
     for (auto _ : state) {
         auto stream = zk::DeflateStream::Create(StreamOver(zlibData), false);
         size_t at = 0;
-        while (const uint32_t got = stream->Read(out.data() + at, 65536))
-            at += got;
+        while (const uint32_t got = stream->Read(out.data() + at, 65536)) at += got;
         benchmark::DoNotOptimize(out.data());
     }
     SetBytes(state, data.size());

@@ -94,9 +94,10 @@ void BM_DownloadHostLargeBody(benchmark::State& state) {
         // The callback runs right after the status is stored.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (finishedAt.load() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        transferMs += std::chrono::duration<double, std::milli>(
-                          std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(finishedAt.load())) -
-                          start).count();
+        transferMs +=
+            std::chrono::duration<double, std::milli>(
+                std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(finishedAt.load())) - start)
+                .count();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kLargeBody));
     state.counters["transfer_ms"] = transferMs / double(state.iterations());

@@ -26,7 +26,8 @@ const std::vector<uint8_t>& Png(int side, int components) {
             size_t pixel = i / components;
             pixels[i] = static_cast<uint8_t>((pixel % side) + (pixel / side) * (i % components + 1) + (noise >> 29));
         }
-        stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, side, side, components, pixels.data(), side * components);
+        stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, side, side, components, pixels.data(),
+                               side * components);
     }
     return png;
 }

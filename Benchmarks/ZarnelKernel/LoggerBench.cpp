@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -89,8 +89,8 @@ void BM_FprintfFflushPerLine(benchmark::State& state) {
     }
     int frame = 0;
     for (auto _ : state) {
-        std::fprintf(file, "[%-35s][%4d][%-45s][%3d:%02d.%02d]:%s:%d: frame %d took %.2f ms: %s\n",
-                     "FrameTimer.cpp", 120, kFunction, 0, 0, 0, "I", 0, ++frame, 16.67, kText);
+        std::fprintf(file, "[%-35s][%4d][%-45s][%3d:%02d.%02d]:%s:%d: frame %d took %.2f ms: %s\n", "FrameTimer.cpp",
+                     120, kFunction, 0, 0, 0, "I", 0, ++frame, 16.67, kText);
         std::fflush(file);
     }
     std::fclose(file);
@@ -132,8 +132,7 @@ void BM_LogMessageEntryPointDefault(benchmark::State& state) {
         return;
     }
     int frame = 0;
-    for (auto _ : state)
-        zk::LogMessage(kFile, 120, kFunction, 0, "frame %d took %.2f ms: %s", ++frame, 16.67, kText);
+    for (auto _ : state) zk::LogMessage(kFile, 120, kFunction, 0, "frame %d took %.2f ms: %s", ++frame, 16.67, kText);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LogMessageEntryPointDefault);

@@ -70,8 +70,7 @@ static void BM_ProfilerPoolMemoryPerMillionSamples(benchmark::State& state) {
         using zk::Internal::ProfilerDetails::SampleNode;
         using zk::Internal::ProfilerDetails::SampleNodePool;
         state.counters["pool_blocks"] = static_cast<double>(blocks);
-        state.counters["pool_bytes"] =
-            static_cast<double>(blocks * SampleNodePool::kBlockSize * sizeof(SampleNode));
+        state.counters["pool_bytes"] = static_cast<double>(blocks * SampleNodePool::kBlockSize * sizeof(SampleNode));
     }
 }
 BENCHMARK(BM_ProfilerPoolMemoryPerMillionSamples)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -24,9 +24,8 @@ public:
     explicit BenchFolder(bool inMemory) {
         std::error_code error;
         const bool memory = inMemory && std::filesystem::is_directory("/dev/shm", error);
-        std::string pattern =
-            (memory ? std::string("/dev/shm") : std::filesystem::temp_directory_path().string()) +
-            "/zarnel-store-bench-XXXXXX";
+        std::string pattern = (memory ? std::string("/dev/shm") : std::filesystem::temp_directory_path().string()) +
+                              "/zarnel-store-bench-XXXXXX";
         if (mkdtemp(pattern.data())) m_root = pattern;
     }
     ~BenchFolder() {
@@ -179,7 +178,7 @@ static void BM_StoreFileSizeFor10000Keys(benchmark::State& state) {
             auto store = zk::SqliteStore::GetStore(path.c_str());
             for (int k = 0; k < 10000; ++k) store->SetInt("Bench", ("key" + std::to_string(k)).c_str(), k);
         }
-        struct stat info{};
+        struct stat info {};
         stat(path.c_str(), &info);
         state.counters["file_bytes"] = static_cast<double>(info.st_size);
         state.counters["bytes_per_key"] = static_cast<double>(info.st_size) / 10000.0;

@@ -33,11 +33,9 @@ public:
         copyPath = path + ".copy";
         std::vector<char> bytes(kFileSize);
         std::mt19937 random(1);
-        for (char& b : bytes)
-            b = static_cast<char>(random());
+        for (char& b : bytes) b = static_cast<char>(random());
         if (fd >= 0) {
-            if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-                path.clear();
+            if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) path.clear();
             close(fd);
         }
     }
@@ -74,8 +72,7 @@ void BM_FreadBaseline(benchmark::State& state) {
     std::vector<char> buffer(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         FILE* file = std::fopen(path.c_str(), "rb");
-        while (std::fread(buffer.data(), 1, buffer.size(), file) != 0)
-            benchmark::DoNotOptimize(buffer.data());
+        while (std::fread(buffer.data(), 1, buffer.size(), file) != 0) benchmark::DoNotOptimize(buffer.data());
         std::fclose(file);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFileSize));
@@ -90,8 +87,7 @@ void BM_ReadSyscallBaseline(benchmark::State& state) {
     std::vector<char> buffer(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        while (read(fd, buffer.data(), buffer.size()) > 0)
-            benchmark::DoNotOptimize(buffer.data());
+        while (read(fd, buffer.data(), buffer.size()) > 0) benchmark::DoNotOptimize(buffer.data());
         close(fd);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kFileSize));
@@ -102,8 +98,7 @@ constexpr uint32_t kWords = 1 << 20;
 
 std::vector<uint32_t> Words() {
     std::vector<uint32_t> words(kWords);
-    for (uint32_t i = 0; i < kWords; ++i)
-        words[i] = i * 2654435761u;
+    for (uint32_t i = 0; i < kWords; ++i) words[i] = i * 2654435761u;
     return words;
 }
 
@@ -160,8 +155,7 @@ void BM_FreadFwriteCopyBaseline(benchmark::State& state) {
         FILE* in = std::fopen(file.path.c_str(), "rb");
         FILE* out = std::fopen(file.copyPath.c_str(), "wb");
         size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, in)) != 0)
-            std::fwrite(buffer, 1, got, out);
+        while ((got = std::fread(buffer, 1, sizeof buffer, in)) != 0) std::fwrite(buffer, 1, got, out);
         std::fclose(in);
         std::fclose(out);
     }

@@ -24,8 +24,8 @@ SAchievementEventInfo::SAchievementEventInfo(const SAchievementEventInfo& other,
 
 std::string SAchievementEventInfo::ToString(const SAchievementEventInfo& info) {
     const int hundredths = static_cast<int>(info.time * 100.0f);
-    std::string text = Format("Game event %3d:%02d:%02d: ", hundredths / 6000, (hundredths / 100) % 60,
-                              hundredths % 100);
+    std::string text =
+        Format("Game event %3d:%02d:%02d: ", hundredths / 6000, (hundredths / 100) % 60, hundredths % 100);
     if (info.attribute != 0) text += EAchievementEventAttribute::ToString(info.attribute) + " ";
     text += EAchievementEvent::ToString(info.event) + " ";
     if (info.object) text += "\"" + info.object->GetName() + "\" ";

@@ -13,13 +13,12 @@ class CRttiClass;
 
 // Values of the achievement enumerations that game flow sends.
 namespace EAchievementEvent {
-inline constexpr int32_t None = 0, Enter = 1, Leave = 2, Start = 3, Finish = 4, Collect = 5, Use = 6,
-                         Invite = 7, Move = 8, Retry = 9, Change = 16;
+inline constexpr int32_t None = 0, Enter = 1, Leave = 2, Start = 3, Finish = 4, Collect = 5, Use = 6, Invite = 7,
+                         Move = 8, Retry = 9, Change = 16;
 }
 namespace EAchievementCategory {
-inline constexpr int32_t Unknown = 0, Achievement = 1, Action = 2, Friend = 3, Game = 4, HiddenObject = 5,
-                         Hint = 6, Item = 7, Level = 8, Minigame = 9, Difficulty = 10, Cutscene = 11,
-                         Chapter = 12;
+inline constexpr int32_t Unknown = 0, Achievement = 1, Action = 2, Friend = 3, Game = 4, HiddenObject = 5, Hint = 6,
+                         Item = 7, Level = 8, Minigame = 9, Difficulty = 10, Cutscene = 11, Chapter = 12;
 }
 
 struct SAchievementEventInfo {

@@ -9,19 +9,73 @@ namespace zk {
 namespace {
 
 const char* const kSettings1 =
-    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; Dictionaries=text.xml,text_CreditsMiddleware.xml; DPI=96.0";
+    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; "
+    "Dictionaries=text.xml,text_CreditsMiddleware.xml; DPI=96.0";
 const char* const kSettings2 =
-    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; Dictionaries=text.xml; DPI=96.0";
+    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; "
+    "Dictionaries=text.xml; DPI=96.0";
 const char* const kSettings3 =
-    "LowResourcesResolution                   = 480:320; AtlasDownscaleFactor.SceneType(Location) = 0.63; AtlasDownscaleFactor.SceneType(HO)       = 0.63; AtlasDownscaleFactor.SceneType(Cutscene) = 0.42; AtlasDownscaleFactor.SceneType(Minigame) = 0.63; AtlasDownscaleFactor.SceneType(Diary)    = 0.5; AtlasDownscaleFactor.SceneType(Zoom)     = 0.5; AtlasDownscaleFactor.SceneType(Mainmenu) = 0.42; AtlasDownscaleFactor.SceneType(Dialog)   = 0.63; MaxZoomFactor.SceneType(Location)        = 2.0; MaxZoomFactor.SceneType(HO)              = 2.0; MaxZoomFactor.SceneType(Cutscene)        = 1.0; MaxZoomFactor.SceneType(Minigame)        = 1.0; MaxZoomFactor.SceneType(Diary)           = 1.0; MaxZoomFactor.SceneType(Zoom)            = 1.0; MaxZoomFactor.SceneType(Mainmenu)        = 1.0; MaxZoomFactor.SceneType(Dialog)          = 1.0; DragOffset                               = -40:-50; Dictionaries                             = text.xml,text_ios.xml; DPI                                      = 163.0; MaxVideoSize                             = 512:512;";
+    "LowResourcesResolution                   = 480:320; AtlasDownscaleFactor.SceneType(Location) = 0.63; "
+    "AtlasDownscaleFactor.SceneType(HO)       = 0.63; AtlasDownscaleFactor.SceneType(Cutscene) = 0.42; "
+    "AtlasDownscaleFactor.SceneType(Minigame) = 0.63; AtlasDownscaleFactor.SceneType(Diary)    = 0.5; "
+    "AtlasDownscaleFactor.SceneType(Zoom)     = 0.5; AtlasDownscaleFactor.SceneType(Mainmenu) = 0.42; "
+    "AtlasDownscaleFactor.SceneType(Dialog)   = 0.63; MaxZoomFactor.SceneType(Location)        = 2.0; "
+    "MaxZoomFactor.SceneType(HO)              = 2.0; MaxZoomFactor.SceneType(Cutscene)        = 1.0; "
+    "MaxZoomFactor.SceneType(Minigame)        = 1.0; MaxZoomFactor.SceneType(Diary)           = 1.0; "
+    "MaxZoomFactor.SceneType(Zoom)            = 1.0; MaxZoomFactor.SceneType(Mainmenu)        = 1.0; "
+    "MaxZoomFactor.SceneType(Dialog)          = 1.0; DragOffset                               = -40:-50; Dictionaries  "
+    "                           = text.xml,text_ios.xml; DPI                                      = 163.0; "
+    "MaxVideoSize                             = 512:512;";
 const char* const kSettings4 =
-    "AtlasDownscaleFactor.SceneType(Location) = 1.0; AtlasDownscaleFactor.SceneType(HO)       = 1.0; AtlasDownscaleFactor.SceneType(Cutscene) = 0.84; AtlasDownscaleFactor.SceneType(Minigame) = 1.0; AtlasDownscaleFactor.SceneType(Diary)    = 0.84; AtlasDownscaleFactor.SceneType(Zoom)     = 1.0; AtlasDownscaleFactor.SceneType(Mainmenu) = 0.84; AtlasDownscaleFactor.SceneType(Dialog)   = 1.0; MaxZoomFactor.SceneType(Location)        = 2.0; MaxZoomFactor.SceneType(HO)              = 2.0; MaxZoomFactor.SceneType(Cutscene)        = 1.0; MaxZoomFactor.SceneType(Minigame)        = 1.0; MaxZoomFactor.SceneType(Diary)           = 1.0; MaxZoomFactor.SceneType(Zoom)            = 1.0; MaxZoomFactor.SceneType(Mainmenu)        = 1.0; MaxZoomFactor.SceneType(Dialog)          = 1.0; DragOffset                               = -80:-100; Dictionaries                             = text.xml,text_ios.xml; DPI                                      = 326.0; MaxVideoSize                             = 512:512;";
+    "AtlasDownscaleFactor.SceneType(Location) = 1.0; AtlasDownscaleFactor.SceneType(HO)       = 1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene) = 0.84; AtlasDownscaleFactor.SceneType(Minigame) = 1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)    = 0.84; AtlasDownscaleFactor.SceneType(Zoom)     = 1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu) = 0.84; AtlasDownscaleFactor.SceneType(Dialog)   = 1.0; "
+    "MaxZoomFactor.SceneType(Location)        = 2.0; MaxZoomFactor.SceneType(HO)              = 2.0; "
+    "MaxZoomFactor.SceneType(Cutscene)        = 1.0; MaxZoomFactor.SceneType(Minigame)        = 1.0; "
+    "MaxZoomFactor.SceneType(Diary)           = 1.0; MaxZoomFactor.SceneType(Zoom)            = 1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)        = 1.0; MaxZoomFactor.SceneType(Dialog)          = 1.0; DragOffset        "
+    "                       = -80:-100; Dictionaries                             = text.xml,text_ios.xml; DPI          "
+    "                            = 326.0; MaxVideoSize                             = 512:512;";
 const char* const kSettings5 =
-    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-35:-35; Dictionaries=text.xml,text_ios.xml; DPI=132.0; MaxVideoSize=512:512;";
+    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-35:-35; "
+    "Dictionaries=text.xml,text_ios.xml; DPI=132.0; MaxVideoSize=512:512;";
 const char* const kSettings6 =
-    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-70:-70; Dictionaries=text.xml,text_ios.xml; DPI=264.0; MaxVideoSize=512:512;";
+    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-70:-70; "
+    "Dictionaries=text.xml,text_ios.xml; DPI=264.0; MaxVideoSize=512:512;";
 const char* const kSettings7 =
-    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-35:-35; Dictionaries=text.xml,text_ios.xml,text_metro.xml; DPI=149.0; MaxVideoSize=1024:1024;";
+    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-35:-35; "
+    "Dictionaries=text.xml,text_ios.xml,text_metro.xml; DPI=149.0; MaxVideoSize=1024:1024;";
 const char* const kSettings8 =
     "DragOffset=-40:-40; Dictionaries=text.xml,text_ios.xml; DPI=181.0; MaxVideoSize=512:512;";
 const char* const kSettings9 =
@@ -32,34 +86,63 @@ const char* const kSettings11 =
     "DragOffset=-40:-40; Dictionaries=text.xml,text_ios.xml; DPI=169.0; MaxVideoSize=512:512;";
 const char* const kSettings12 =
     "DragOffset=-60:-60; Dictionaries=text.xml,text_ios.xml; DPI=149.0; MaxVideoSize=512:512;";
-const char* const kSettings13 =
-    "DragOffset=-40:-40; Dictionaries=text.xml; DPI=233.0; MaxVideoSize=512:512;";
-const char* const kSettings14 =
-    "DragOffset=-70:-70; Dictionaries=text.xml; DPI=332.0; MaxVideoSize=512:512;";
-const char* const kSettings15 =
-    "DragOffset=-50:-50; Dictionaries=text.xml; DPI=170.0; MaxVideoSize=512:512;";
+const char* const kSettings13 = "DragOffset=-40:-40; Dictionaries=text.xml; DPI=233.0; MaxVideoSize=512:512;";
+const char* const kSettings14 = "DragOffset=-70:-70; Dictionaries=text.xml; DPI=332.0; MaxVideoSize=512:512;";
+const char* const kSettings15 = "DragOffset=-50:-50; Dictionaries=text.xml; DPI=170.0; MaxVideoSize=512:512;";
 const char* const kSettings16 =
-    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; Dictionaries=text.xml; DPI=96.0; HD=1; SDDevice=windows";
+    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; "
+    "Dictionaries=text.xml; DPI=96.0; HD=1; SDDevice=windows";
 const char* const kSettings17 =
-    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; Dictionaries=text.xml; DPI=96.0; HD=1; SDDevice=macosx";
-const char* const kSettings18 =
-    "DragOffset=-70:-70; Dictionaries=text.xml; DPI=356.0; MaxVideoSize=512:512;";
-const char* const kSettings19 =
-    "DragOffset=-70:-70; Dictionaries=text.xml; DPI=330.0";
-const char* const kSettings20 =
-    "DragOffset=-70:-70; Dictionaries=text.xml; DPI=306.0; MaxVideoSize=512:512;";
+    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; "
+    "Dictionaries=text.xml; DPI=96.0; HD=1; SDDevice=macosx";
+const char* const kSettings18 = "DragOffset=-70:-70; Dictionaries=text.xml; DPI=356.0; MaxVideoSize=512:512;";
+const char* const kSettings19 = "DragOffset=-70:-70; Dictionaries=text.xml; DPI=330.0";
+const char* const kSettings20 = "DragOffset=-70:-70; Dictionaries=text.xml; DPI=306.0; MaxVideoSize=512:512;";
 const char* const kSettings21 =
-    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; Dictionaries=text.xml; DPI=96.0; HD=1; SDDevice=linux";
+    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; "
+    "Dictionaries=text.xml; DPI=96.0; HD=1; SDDevice=linux";
 const char* const kSettings22 =
     "DragOffset=-80:-80; Dictionaries=text.xml,text_ios.xml; DPI=216.0; MaxVideoSize=512:512;";
 const char* const kSettings23 =
-    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; Dictionaries=text.xml; DPI=96.0; HD=1";
+    "AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.0; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=0:0; "
+    "Dictionaries=text.xml; DPI=96.0; HD=1";
 const char* const kSettings24 =
     "DragOffset=-80:-100; Dictionaries=text.xml,text_ios.xml; DPI=326.0; MaxVideoSize=512:512;";
 const char* const kSettings25 =
     "DragOffset=-80:-100; Dictionaries=text.xml,text_ios.xml; DPI=401.0; MaxVideoSize=512:512;";
 const char* const kSettings26 =
-    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-35:-35; Dictionaries=text.xml,text_ios.xml,text_metro.xml; DPI=149.0; MaxVideoSize=1024:1024; HD=1; SDDevice=metro;";
+    "LowResourcesResolution=0:0; AtlasDownscaleFactor.SceneType(Location)=1.0; AtlasDownscaleFactor.SceneType(HO)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Cutscene)=1.0; AtlasDownscaleFactor.SceneType(Minigame)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Diary)=1.0; AtlasDownscaleFactor.SceneType(Zoom)=1.0; "
+    "AtlasDownscaleFactor.SceneType(Mainmenu)=1.0; AtlasDownscaleFactor.SceneType(Dialog)=1.0; "
+    "MaxZoomFactor.SceneType(Location)=1.0; MaxZoomFactor.SceneType(HO)=1.8; MaxZoomFactor.SceneType(Cutscene)=1.0; "
+    "MaxZoomFactor.SceneType(Minigame)=1.0; MaxZoomFactor.SceneType(Diary)=1.0; MaxZoomFactor.SceneType(Zoom)=1.0; "
+    "MaxZoomFactor.SceneType(Mainmenu)=1.0; MaxZoomFactor.SceneType(Dialog)=1.0; DragOffset=-35:-35; "
+    "Dictionaries=text.xml,text_ios.xml,text_metro.xml; DPI=149.0; MaxVideoSize=1024:1024; HD=1; SDDevice=metro;";
 const char* const kSettings27 =
     "DragOffset=-70:-70; Dictionaries=text.xml,text_ios.xml; DPI=264.0; MaxVideoSize=512:512;";
 

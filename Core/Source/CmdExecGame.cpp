@@ -69,15 +69,15 @@ void exec::help(const char* classText) {
     LogMessage(kGameCommandsSource, __LINE__, function, 0, "    available global commands: ");
     ListFunctions(*exec::GetStaticTypeInfo(), true);
     if (std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject()) {
-        LogMessage(kGameCommandsSource, __LINE__, function, 0, "    available commands for object '%s': ",
-                   current->GetName().c_str());
+        LogMessage(kGameCommandsSource, __LINE__, function, 0,
+                   "    available commands for object '%s': ", current->GetName().c_str());
         if (ClassTypeInfoPtr type = current->GetClassTypeInfo()) ListFunctions(*type, false);
     }
     const std::string text = classText ? classText : "";
     if (text.empty()) return;
     if (ClassTypeInfoPtr type = FindClassForHelp(text)) {
-        LogMessage(kGameCommandsSource, __LINE__, function, 0, "    available static commands for type '%s': ",
-                   type->GetName().c_str());
+        LogMessage(kGameCommandsSource, __LINE__, function, 0,
+                   "    available static commands for type '%s': ", type->GetName().c_str());
         ListFunctions(*type, true);
     }
 }

@@ -42,8 +42,7 @@ void Enter(const char* command, const std::shared_ptr<CHierarchyObject>& target)
 
 void Erase(const std::shared_ptr<CHierarchyObject>& target) {
     LogMessage(kNavigationSource, __LINE__, "zk::exec::rm", 0, "rm: Erasing '%s'", target->GetName().c_str());
-    if (std::shared_ptr<CHierarchy> hierarchy = HierarchyOf(*target))
-        hierarchy->DestroyObject(target->GetObjectSelf());
+    if (std::shared_ptr<CHierarchy> hierarchy = HierarchyOf(*target)) hierarchy->DestroyObject(target->GetObjectSelf());
 }
 
 // A position under the console project's current map.
@@ -56,8 +55,8 @@ void EnterWidgetAt(const vec2& position) {
         Enter("cdm", widget);
         return;
     }
-    LogMessage(kNavigationSource, __LINE__, "zk::exec::cdm", 0, "cdm: There is no active widget under %g:%g", position.x,
-               position.y);
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::cdm", 0, "cdm: There is no active widget under %g:%g",
+               position.x, position.y);
 }
 
 }  // namespace
@@ -68,8 +67,8 @@ std::shared_ptr<CHierarchyObject> exec::GetObject(const char* command, const std
     if (!base) base = GetConsoleDefaultObject();
     if (!base) return nullptr;
     if (std::shared_ptr<CHierarchyObject> child = AsObject(base->FindChild(text))) return child;
-    LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: There is no child named '%s' in '%s'", command,
-               text.c_str(), base->GetName().c_str());
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: There is no child named '%s' in '%s'",
+               command, text.c_str(), base->GetName().c_str());
     return nullptr;
 }
 
@@ -82,13 +81,13 @@ std::shared_ptr<CHierarchyObject> exec::GetObject(const char* command, int index
     }
     const int count = static_cast<int>(base->GetChildCount());
     if (count == 0) {
-        LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: There are no children in object '%s'", command,
-                   base->GetPath().c_str());
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: There are no children in object '%s'",
+                   command, base->GetPath().c_str());
         return nullptr;
     }
     if (index >= 1 && index <= count) return AsObject(base->GetChild(static_cast<uint32_t>(index - 1)));
-    LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: Index %d is out of bounds (1-%d)", command, index,
-               count);
+    LogMessage(kNavigationSource, __LINE__, "zk::exec::GetObject", 0, "%s: Index %d is out of bounds (1-%d)", command,
+               index, count);
     return nullptr;
 }
 
@@ -146,20 +145,22 @@ void exec::DoLS(const std::shared_ptr<CHierarchyObject>& object, int level, int 
     deepest = std::min(deepest, kDeepestListing);
     const int indentation = std::max(level, 0);
     if (!object) {
-        if (level <= 0) LogWarning(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "There is no object to list from !");
+        if (level <= 0)
+            LogWarning(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "There is no object to list from !");
         return;
     }
     if (level < 1) {
         std::shared_ptr<CHierarchy> hierarchy = HierarchyOf(*object);
-        LogMessage(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "List for '%s' from hierarchy '%s':",
-                   object->GetPath().c_str(), hierarchy ? hierarchy->GetName().c_str() : "");
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::DoLS", 0,
+                   "List for '%s' from hierarchy '%s':", object->GetPath().c_str(),
+                   hierarchy ? hierarchy->GetName().c_str() : "");
     }
     const int count = static_cast<int>(object->GetChildCount());
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<CHierarchyObject> child = AsObject(object->GetChild(static_cast<uint32_t>(i)));
         if (!child) continue;
-        LogMessage(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "%*c[%02d/%02d] = '%s'", indentation * 4 + 4, ' ', i + 1,
-                   count, child->GetName().c_str());
+        LogMessage(kNavigationSource, __LINE__, "zk::exec::DoLS", 0, "%*c[%02d/%02d] = '%s'", indentation * 4 + 4, ' ',
+                   i + 1, count, child->GetName().c_str());
         if (indentation < deepest) DoLS(child, indentation + 1, deepest);
     }
 }
@@ -193,11 +194,13 @@ void exec::create(const char* classText, const char* nameText) {
         hierarchy ? AsObject(hierarchy->CreateObject(type, nameText ? nameText : "", parent->GetObjectSelf()))
                   : nullptr;
     if (!created) {
-        LogError(kNavigationSource, __LINE__, function, 0, "create: Create instance of class'%s' failed !", className.c_str());
+        LogError(kNavigationSource, __LINE__, function, 0, "create: Create instance of class'%s' failed !",
+                 className.c_str());
         return;
     }
-    LogMessage(kNavigationSource, __LINE__, function, 0, "create: Instance of class '%s' with name '%s' has been created",
-               created->GetClassName().c_str(), created->GetName().c_str());
+    LogMessage(kNavigationSource, __LINE__, function, 0,
+               "create: Instance of class '%s' with name '%s' has been created", created->GetClassName().c_str(),
+               created->GetName().c_str());
 }
 
 void exec::rm() {

@@ -10,9 +10,7 @@
 
 namespace zk {
 
-bool SwitchConsoleMapByCheat(CProject& project, const std::string& cheat) {
-    return project.JumpToCheatLocation(cheat);
-}
+bool SwitchConsoleMapByCheat(CProject& project, const std::string& cheat) { return project.JumpToCheatLocation(cheat); }
 
 void RequestConsoleSave(CProject& project) {
     if (project.AreSavesDisabled()) return;

@@ -38,13 +38,14 @@ FieldPtr LookUpStaticField(const char* command, const std::string& className, co
     if (separator != ".") return nullptr;
     const ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);
     if (!type) {
-        LogError(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "%s: there is no class '%s'", command, className.c_str());
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "%s: there is no class '%s'", command,
+                 className.c_str());
         return nullptr;
     }
     FieldPtr field = FindClassField(*type, qualifier, name);
     if (!field) {
-        LogError(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "%s: there is no field '%s.%s' in class '%s'", command,
-                 qualifier.c_str(), name.c_str(), type->GetName().c_str());
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getp", 0, "%s: there is no field '%s.%s' in class '%s'",
+                 command, qualifier.c_str(), name.c_str(), type->GetName().c_str());
         return nullptr;
     }
     if (!IsStaticField(*field)) {
@@ -61,13 +62,14 @@ std::shared_ptr<IProperty> exec::GetObjectProperty(const char* command, const st
                                                    const std::string& objectPath) {
     std::shared_ptr<CHierarchyObject> current = GetCurrentHierarchyObject();
     if (!current) {
-        LogMessage(kPropertiesSource, __LINE__, "zk::exec::GetObjectProperty", 0, "%s: There is no current object", command);
+        LogMessage(kPropertiesSource, __LINE__, "zk::exec::GetObjectProperty", 0, "%s: There is no current object",
+                   command);
         return nullptr;
     }
     if (std::shared_ptr<IProperty> found = current->FindProperty(property, objectPath)) return found;
     const std::string shown = objectPath.empty() ? property : objectPath + "." + property;
-    LogMessage(kPropertiesSource, __LINE__, "zk::exec::GetObjectProperty", 0, "%s: There is no property '%s' in '%s' object",
-               command, shown.c_str(), current->GetName().c_str());
+    LogMessage(kPropertiesSource, __LINE__, "zk::exec::GetObjectProperty", 0,
+               "%s: There is no property '%s' in '%s' object", command, shown.c_str(), current->GetName().c_str());
     return nullptr;
 }
 
@@ -79,8 +81,8 @@ void exec::listp() {
         return;
     }
     const ClassTypeInfoPtr type = current->GetClassTypeInfo();
-    LogMessage(kPropertiesSource, __LINE__, function, 0, "List of properties for '%s' (%s): ", current->GetName().c_str(),
-               type ? type->GetName().c_str() : "");
+    LogMessage(kPropertiesSource, __LINE__, function, 0,
+               "List of properties for '%s' (%s): ", current->GetName().c_str(), type ? type->GetName().c_str() : "");
     if (!type) return;
     const size_t count = type->GetFieldCount();
     for (size_t i = 0; i < count; ++i) {
@@ -115,7 +117,8 @@ void exec::getallp() {
 void exec::getallp(const char* className) {
     const ClassTypeInfoPtr type = CRTTISystem::FindType(TextOf(className), true);
     if (!type) {
-        LogError(kPropertiesSource, __LINE__, "zk::exec::getallp", 0, "getp: there is no class '%s'", TextOf(className).c_str());
+        LogError(kPropertiesSource, __LINE__, "zk::exec::getallp", 0, "getp: there is no class '%s'",
+                 TextOf(className).c_str());
         return;
     }
     // Only static fields are listed, and fields here are never static.
@@ -159,8 +162,7 @@ void exec::setp(const char* className, const char* separator, const char* field,
     setp(className, separator, "", field, value);
 }
 
-void exec::setp(const char* className, const char* separator, const char* qualifier, const char* field,
-                const char*) {
+void exec::setp(const char* className, const char* separator, const char* qualifier, const char* field, const char*) {
     LookUpStaticField("setp", TextOf(className), TextOf(separator), TextOf(qualifier), TextOf(field));
 }
 

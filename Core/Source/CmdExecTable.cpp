@@ -36,7 +36,8 @@ bool DeclareExecCommands(const ClassTypeInfoPtr& t) {
     Command(t, "rmi", &exec::rmi, "delete child hierarchy object with given index and all objects under it");
     Command(t, "listp", &exec::listp, "list all properties of current object");
     Command(t, "getallp", static_cast<void (*)()>(&exec::getallp), "display value of all properties of current object");
-    Command(t, "getallp", static_cast<void (*)(Text)>(&exec::getallp), "display value of all static fields of given class");
+    Command(t, "getallp", static_cast<void (*)(Text)>(&exec::getallp),
+            "display value of all static fields of given class");
     Command(t, "getp", static_cast<void (*)(Text)>(&exec::getp), "display value of given property");
     Command(t, "getp", static_cast<void (*)(Text, Text)>(&exec::getp), "display value of given property");
     Command(t, "getp", static_cast<void (*)(Text, Text, Text)>(&exec::getp),

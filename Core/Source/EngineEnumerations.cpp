@@ -22,8 +22,8 @@ const char* const kPlatforms[] = {"Windows", "Mac OS X", "iOS",   "Android", "Me
 const char* const kSceneTypes[] = {"Location", "HO",     "Cutscene",    "Minigame", "Diary", "Zoom",
                                    "Mainmenu", "Dialog", "Unspecified", "HUD",      "Items"};
 const char* const kTextureContainers[] = {"DDS", "PVR", "PKM", "JPG"};
-const char* const kTextureFormats[] = {"DXT5", "A8R8G8B8", "OGLPVRTC4", "OGL4444",
-                                       "OGL8888", "ETC1", "OGLPVRTC2", "JPG"};
+const char* const kTextureFormats[] = {"DXT5",    "A8R8G8B8", "OGLPVRTC4", "OGL4444",
+                                       "OGL8888", "ETC1",     "OGLPVRTC2", "JPG"};
 const char* const kSoundCategories[] = {"Sound", "VoiceOver", "Music"};
 const char* const kSoundContainers[] = {"WAV", "OGG", "CAF", "M4A"};
 const char* const kSoundCodecs[] = {"PCM", "Vorbis", "AAC", "IMA4", "ALAC"};
@@ -61,21 +61,64 @@ const std::string kSoundCategoryNames[] = {"Sound", "VoiceOver", "Music"};
 const std::string kCompressionNames[] = {"Compressed", "Optimize For Size", "Optimize For Size (gradients)",
                                          "Best Quality", "Optimize For Size (alpha)"};
 const std::string kDifficultyNames[] = {"EASY", "MEDIUM", "HARD"};
-const std::string kGamepadButtonNames[] = {
-    "None",           "A",           "B",          "X",           "Y",
-    "DpadUp",         "DpadDown",    "DpadLeft",   "DpadRight",   "LeftThumbstick",
-    "RightThumbstick", "LeftBumper", "RightBumper", "LeftTrigger", "RightTrigger",
-    "Menu",           "View",        "LeftThumbstickShift", "RightThumbstickShift"};
+const std::string kGamepadButtonNames[] = {"None",
+                                           "A",
+                                           "B",
+                                           "X",
+                                           "Y",
+                                           "DpadUp",
+                                           "DpadDown",
+                                           "DpadLeft",
+                                           "DpadRight",
+                                           "LeftThumbstick",
+                                           "RightThumbstick",
+                                           "LeftBumper",
+                                           "RightBumper",
+                                           "LeftTrigger",
+                                           "RightTrigger",
+                                           "Menu",
+                                           "View",
+                                           "LeftThumbstickShift",
+                                           "RightThumbstickShift"};
 const std::string kGamepadStickNames[] = {"None", "LeftThumbstick", "RightThumbstick"};
 const std::string kGamepadTriggerNames[] = {"None", "LeftTrigger", "RightTrigger"};
 const std::string kQualityLevelNames[] = {"VeryLow", "Low", "Default", "High", "VeryHigh"};
-const std::string kGamepadInputActionNames[] = {
-    "None",       "Select",      "Deselect",     "Press",           "SlideLeft",           "SlideRight",
-    "Check",      "Switch",      "SwitchCloseUp", "SwitchBack",     "Zoom",                "Pick",
-    "Examine",    "UseItem",     "Skip",         "Grab",            "PutBack",             "UseItemV2",
-    "View",       "ViewEnd",     "TabLeft",      "TabRight",        "PickHO",              "Miss",
-    "Step",       "UseItemEmptyInv", "UseItemEmptyIhosInv", "MoveLeft", "MoveRight",       "MoveUp",
-    "MoveDown",   "RotateCW",    "RotateCCW",    "ShowMinigameHelp", "HideMinigameHelp",   "Talk"};
+const std::string kGamepadInputActionNames[] = {"None",
+                                                "Select",
+                                                "Deselect",
+                                                "Press",
+                                                "SlideLeft",
+                                                "SlideRight",
+                                                "Check",
+                                                "Switch",
+                                                "SwitchCloseUp",
+                                                "SwitchBack",
+                                                "Zoom",
+                                                "Pick",
+                                                "Examine",
+                                                "UseItem",
+                                                "Skip",
+                                                "Grab",
+                                                "PutBack",
+                                                "UseItemV2",
+                                                "View",
+                                                "ViewEnd",
+                                                "TabLeft",
+                                                "TabRight",
+                                                "PickHO",
+                                                "Miss",
+                                                "Step",
+                                                "UseItemEmptyInv",
+                                                "UseItemEmptyIhosInv",
+                                                "MoveLeft",
+                                                "MoveRight",
+                                                "MoveUp",
+                                                "MoveDown",
+                                                "RotateCW",
+                                                "RotateCCW",
+                                                "ShowMinigameHelp",
+                                                "HideMinigameHelp",
+                                                "Talk"};
 
 }  // namespace
 
@@ -91,7 +134,9 @@ const std::string& GamepadInputActionToString(int32_t value) { return StoredName
 int32_t NextCompressionStep(int32_t value) { return value >= 0 && value <= 4 ? value + 1 : 1; }
 
 uint32_t ColorToARGB(const color& value) {
-    const auto channel = [](float component) { return static_cast<uint32_t>(static_cast<int32_t>(component * 255.0f)); };
+    const auto channel = [](float component) {
+        return static_cast<uint32_t>(static_cast<int32_t>(component * 255.0f));
+    };
     return (channel(value.a) << 24) | ((channel(value.r) & 0xFF) << 16) | ((channel(value.g) & 0xFF) << 8) |
            (channel(value.b) & 0xFF);
 }
@@ -101,18 +146,30 @@ int32_t TriggerToButton(int32_t trigger) { return trigger == 1 ? 13 : trigger ==
 
 std::string WidgetsFilterKindToString(int32_t kind) {
     switch (kind) {
-        case 0: return "EVIDENCE";
-        case 1: return "MINIGAME";
-        case 2: return "HO_PUNISH";
-        case 3: return "INV_ITEM";
-        case 5: return "MATCHMANY";
-        case 6: return "CUTSCENE";
-        case 7: return "CURSOR_ANIMATION";
-        case 8: return "SUDDEN_ZOOM";
-        case 9: return "MAPSWITCH";
-        case 10: return "TUTORIAL";
-        case 11: return "DIALOG";
-        default: return "UNKNOWN";
+        case 0:
+            return "EVIDENCE";
+        case 1:
+            return "MINIGAME";
+        case 2:
+            return "HO_PUNISH";
+        case 3:
+            return "INV_ITEM";
+        case 5:
+            return "MATCHMANY";
+        case 6:
+            return "CUTSCENE";
+        case 7:
+            return "CURSOR_ANIMATION";
+        case 8:
+            return "SUDDEN_ZOOM";
+        case 9:
+            return "MAPSWITCH";
+        case 10:
+            return "TUTORIAL";
+        case 11:
+            return "DIALOG";
+        default:
+            return "UNKNOWN";
     }
 }
 

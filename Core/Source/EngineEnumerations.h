@@ -11,7 +11,18 @@
 namespace zk {
 
 namespace EPlatform {
-enum : int32_t { Windows = 0, MacOSX = 1, iOS = 2, Android = 3, Metro = 4, Phone8 = 5, QNX = 6, Tizen = 7, Linux = 8, Durango = 9 };
+enum : int32_t {
+    Windows = 0,
+    MacOSX = 1,
+    iOS = 2,
+    Android = 3,
+    Metro = 4,
+    Phone8 = 5,
+    QNX = 6,
+    Tizen = 7,
+    Linux = 8,
+    Durango = 9
+};
 constexpr int32_t kCount = 10;
 // "UNKNOWN" outside the table.
 const char* ToString(int32_t value);

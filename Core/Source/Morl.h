@@ -97,8 +97,8 @@ public:
     bool WriteFontDescription(IXMLNode* parent, const std::string& name, const SFontDescription& description);
     bool UpdateFontScriptGenSizes(const std::string& fileName, const std::string& targetFolder, float scale);
     void InitializeFonts(const std::string& scriptName, const std::string& language, float scale);
-    bool LoadFontScriptFile(const std::string& fileName, const std::string& language, float scale,
-                            bool suffixNames, bool suffixSources);
+    bool LoadFontScriptFile(const std::string& fileName, const std::string& language, float scale, bool suffixNames,
+                            bool suffixSources);
     bool ParseFontNode(const IXMLNode* element, float scale, const std::string& nameSuffix,
                        const std::string& sourceSuffix);
     // Loads a project file (its binary twin when present) and hands back its
@@ -239,7 +239,8 @@ public:
                                        const std::shared_ptr<IHierarchyObject>& object);
     // A hierarchy holding one particle system in the mode, written as
     // folder/file (MorlResourceDeps.cpp); empty and unwritten without a folder.
-    std::shared_ptr<CHierarchy> CreateParticleEffect(const std::string& folder, const std::string& file, int32_t mode) override;
+    std::shared_ptr<CHierarchy> CreateParticleEffect(const std::string& folder, const std::string& file,
+                                                     int32_t mode) override;
     // The files a resource needs: frame textures of animated images, emitter
     // textures of effects, the movie file of movie references.
     bool GetResourceDependencies(const std::string& path, std::vector<std::string>& out) override;

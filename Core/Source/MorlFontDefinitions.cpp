@@ -3,8 +3,8 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/MorlLocalizationTestFolder.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/MorlLocalizationTestFolder.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
@@ -51,7 +51,7 @@ std::shared_ptr<IXMLNode> OpenFontScript(CMorl& root, const std::string& fileNam
 // The font's characters join those of its face.
 void AddFaceCharacters(std::map<SFontFaceKey, std::unordered_set<uint32_t>>& faces, const SFontDescription& font) {
     faces[SFontFaceKey{font.source, font.genSize, font.outlineSize}].insert(font.characters.begin(),
-                                                                           font.characters.end());
+                                                                            font.characters.end());
 }
 
 }  // namespace
@@ -73,7 +73,8 @@ bool CMorl::ReadFontDescription(const IXMLNode* element, float scale, SFontDescr
         out.baselineYOffset = static_cast<float>(std::atoi(element->GetAttribute("baselineyoffset")));
     if (element->HasAttribute("characterwidthoffset"))
         out.characterWidthOffset = static_cast<float>(std::atoi(element->GetAttribute("characterwidthoffset")));
-    out.shadowOffset = element->HasAttribute("shadowoffset") ? ParseVec2(element->GetAttribute("shadowoffset")) : vec2{};
+    out.shadowOffset =
+        element->HasAttribute("shadowoffset") ? ParseVec2(element->GetAttribute("shadowoffset")) : vec2{};
     out.hasShadow = out.shadowOffset.x != 0.0f || out.shadowOffset.y != 0.0f;
     out.shadowColor = element->HasAttribute("shadowcolor") ? CharsToColor(element->GetAttribute("shadowcolor"))
                                                            : color{0.0f, 0.0f, 0.0f, 1.0f};
@@ -85,7 +86,9 @@ bool CMorl::WriteFontDescription(IXMLNode* parent, const std::string& name, cons
     std::shared_ptr<IXMLNode> element = parent->AddChild();
     if (!element) return false;
     element->SetName("font");
-    auto set = [&](const char* attribute, const std::string& value) { element->SetAttribute(attribute, value.c_str()); };
+    auto set = [&](const char* attribute, const std::string& value) {
+        element->SetAttribute(attribute, value.c_str());
+    };
     set("name", name);
     set("source", font.source);
     set("size", Format("%g", font.size));
@@ -101,8 +104,8 @@ bool CMorl::WriteFontDescription(IXMLNode* parent, const std::string& name, cons
         char buffer[160];
         std::snprintf(buffer, sizeof(buffer), "%g:%g", font.shadowOffset.x, font.shadowOffset.y);
         set("shadowoffset", buffer);
-        std::snprintf(buffer, sizeof(buffer), "%g:%g:%g:%g", font.shadowColor.r, font.shadowColor.g,
-                      font.shadowColor.b, font.shadowColor.a);
+        std::snprintf(buffer, sizeof(buffer), "%g:%g:%g:%g", font.shadowColor.r, font.shadowColor.g, font.shadowColor.b,
+                      font.shadowColor.a);
         set("shadowcolor", buffer);
     }
     if (font.dynamic) set("dynamic", "true");
@@ -132,8 +135,8 @@ bool CMorl::ParseFontNode(const IXMLNode* element, float scale, const std::strin
     return true;
 }
 
-bool CMorl::LoadFontScriptFile(const std::string& fileName, const std::string& language, float scale,
-                               bool suffixNames, bool suffixSources) {
+bool CMorl::LoadFontScriptFile(const std::string& fileName, const std::string& language, float scale, bool suffixNames,
+                               bool suffixSources) {
     std::shared_ptr<IXMLNode> document = OpenFontScript(*this, fileName);
     if (!document) return false;
     const std::string nameSuffix = suffixNames ? "_" + language : std::string();

@@ -54,8 +54,8 @@ bool CMorl::UpdateFont(const std::string& name, const SFontDescription& descript
     it->second = description;
     it->second.characters = std::move(characters);
     const SFontDescription& stored = it->second;
-    m_FontCharacters[SFontFaceKey{stored.source, stored.genSize, stored.outlineSize}].insert(
-        stored.characters.begin(), stored.characters.end());
+    m_FontCharacters[SFontFaceKey{stored.source, stored.genSize, stored.outlineSize}].insert(stored.characters.begin(),
+                                                                                             stored.characters.end());
     return true;
 }
 

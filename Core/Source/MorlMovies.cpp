@@ -35,8 +35,7 @@ bool Matches(const IXMLNode& child, int selector, const IDeviceTypeInfo& device)
     if (!EqualsNoCaseChars(child.GetName(), "override")) return false;
     if (selector == kMovieByDevice)
         return child.HasAttribute("device") && EqualsNoCaseChars(child.GetAttribute("device"), device.GetName());
-    return child.HasAttribute("quality") &&
-           EqualsNoCase(child.GetAttribute("quality"), QualityLevelToString(selector));
+    return child.HasAttribute("quality") && EqualsNoCase(child.GetAttribute("quality"), QualityLevelToString(selector));
 }
 
 }  // namespace

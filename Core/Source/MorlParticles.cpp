@@ -70,7 +70,8 @@ const char* StreamName(const std::shared_ptr<IStreamReader>& reader) {
 // The XML text of the effect: straight from a stream that can tell its size,
 // else copied in bounded pieces, so that a length beyond the data never sizes
 // an allocation. False when the text is not all there.
-bool ReadEffectXml(const std::shared_ptr<IStreamReader>& reader, uint32_t length, const std::shared_ptr<IXMLNode>& node) {
+bool ReadEffectXml(const std::shared_ptr<IStreamReader>& reader, uint32_t length,
+                   const std::shared_ptr<IXMLNode>& node) {
     std::shared_ptr<IStream> stream = reader->GetStream();
     if (stream && stream->IsSeekable()) {
         node->LoadFromStream(reader, length);
@@ -193,8 +194,7 @@ std::shared_ptr<CHierarchy> CMorl::LoadParticleEffectFromStream(const std::share
     if (!node) return hierarchy;
     // A length of 0 holds no text (the node would read the rest of the stream).
     if (xmlLength > 0 && !ReadEffectXml(reader, static_cast<uint32_t>(xmlLength), node)) {
-        LogError(__FILE__, __LINE__, kLoadFunction, 0, "%s: effect data ends inside its XML text",
-                 StreamName(reader));
+        LogError(__FILE__, __LINE__, kLoadFunction, 0, "%s: effect data ends inside its XML text", StreamName(reader));
         hierarchy->Finalize();
         return nullptr;
     }
@@ -250,7 +250,8 @@ void CMorl::SaveParticleEffectToStream(const std::shared_ptr<CHierarchy>& hierar
         }
         writer->Write(static_cast<int32_t>(used.size()));
         for (const std::string& name : used) {
-            const std::vector<std::shared_ptr<ICurve>> curves = emitter ? emitter->GetCurves(name) : particle->GetCurves(name);
+            const std::vector<std::shared_ptr<ICurve>> curves =
+                emitter ? emitter->GetCurves(name) : particle->GetCurves(name);
             writer->Write(name);
             writer->Write(static_cast<int32_t>(curves.size()));
             for (const std::shared_ptr<ICurve>& curve : curves) {

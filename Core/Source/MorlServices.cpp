@@ -18,9 +18,9 @@
 #include "Core/Source/SchemaAndProperty/SchemaSelection.h"
 #include "Core/Source/Services/ObjectLibrary.h"
 #include "Core/Source/Services/Regex.h"
-#include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cstdlib>
 
@@ -69,9 +69,7 @@ std::shared_ptr<IBuildSystem> CMorl::GetBuildSystem() { return zk::GetBuildSyste
 std::shared_ptr<ILoadInfo> CMorl::GetLoadInfo(bool onlyWhenLoaded) { return zk::GetLoadInfo(onlyWhenLoaded); }
 std::shared_ptr<CPortingManager> CMorl::GetPortingManager() { return zk::GetPortingManager(); }
 
-std::shared_ptr<IDropDownList> CMorl::CreateDropDownList(int32_t valueType) {
-    return CDropDownList::Create(valueType);
-}
+std::shared_ptr<IDropDownList> CMorl::CreateDropDownList(int32_t valueType) { return CDropDownList::Create(valueType); }
 
 std::shared_ptr<CClassTypeInfo> CMorl::FindClassType(const std::string& name) {
     return CRTTISystem::FindType(name, true);
@@ -109,8 +107,8 @@ bool CMorl::GetTextureSize(const std::string& name, int32_t& width, int32_t& hei
 
 void CMorl::LoadExternalObjectsStaticLibrary(std::shared_ptr<IObjectLibrary> library) {
     if (!library) return;
-    LogMessage(__FILE__, __LINE__, "zk::CMorl::LoadExternalObjectsStaticLibrary", 1, "Objects static library loaded %s!",
-               library->GetName().c_str());
+    LogMessage(__FILE__, __LINE__, "zk::CMorl::LoadExternalObjectsStaticLibrary", 1,
+               "Objects static library loaded %s!", library->GetName().c_str());
     AddLoadedObjectLibrary(library);
     // The library's classes were registered when it was made.
     LogMessage(__FILE__, __LINE__, "zk::CMorl::LoadExternalObjectsStaticLibrary", 3, "Refresh BuildClasses");

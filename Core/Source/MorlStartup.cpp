@@ -4,7 +4,6 @@
 
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Core/Source/Atlas/MorlAtlasManager.h"
-#include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
@@ -25,6 +24,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
 #include "Core/Source/MorlStartupBuildSteps.h"
+#include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -277,7 +277,8 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     auto atlases = std::make_shared<CMorlAtlasManager>();
     SetBuildServices(loadInfo, atlases);
     atlases->Initialize();
-    if (description.bundleIdentifier && description.host) description.host->SetApplicationId(description.bundleIdentifier);
+    if (description.bundleIdentifier && description.host)
+        description.host->SetApplicationId(description.bundleIdentifier);
     SetEventReporter(std::make_shared<CEventReporter>());
 
     LoadObjectLibraries(*root, description);

@@ -49,7 +49,8 @@ bool FirstDisplayMode(SDisplayMode& mode) {
 void CMorl::GetPreferedWindowSettings(int32_t& mode, vec2i& size) {
     std::shared_ptr<CProject> project = GetCurrentProject();
     if (!project) {
-        LogError(__FILE__, __LINE__, "zk::CMorl::GetPreferedWindowSettings", 0, "Can't deduce prefered window settings");
+        LogError(__FILE__, __LINE__, "zk::CMorl::GetPreferedWindowSettings", 0,
+                 "Can't deduce prefered window settings");
         mode = 0;
         size = {1024, 768};
         return;

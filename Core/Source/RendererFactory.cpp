@@ -3,10 +3,10 @@
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/FontDescription.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/FontDescription.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 

@@ -32,8 +32,8 @@ bool LoadXmlDocument(const std::string& fileName, SXmlDocument& document) {
     }
     const std::string bytes = reader->ReadAll();
     if (!ParseXmlDocument(bytes.data(), bytes.size(), document)) {
-        LogError(__FILE__, __LINE__, "zk::LoadXmlDocument", 0, "Failed to parse XML file \"%s\": %s",
-                 fileName.c_str(), document.error.c_str());
+        LogError(__FILE__, __LINE__, "zk::LoadXmlDocument", 0, "Failed to parse XML file \"%s\": %s", fileName.c_str(),
+                 document.error.c_str());
         return false;
     }
     return true;

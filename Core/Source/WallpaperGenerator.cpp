@@ -136,8 +136,8 @@ void ResizeWindow(const SImageData& image, int32_t width, int32_t height, int32_
 }
 
 bool CanResize(const WallpaperGenerator::Image& image, int32_t width, int32_t height) {
-    return image && image->data && image->bytesPerPixel == 3 && image->width >= 2 && image->height >= 2 &&
-           width > 0 && height > 0;
+    return image && image->data && image->bytesPerPixel == 3 && image->width >= 2 && image->height >= 2 && width > 0 &&
+           height > 0;
 }
 
 }  // namespace

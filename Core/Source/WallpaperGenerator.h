@@ -30,10 +30,9 @@ public:
     static void PutLogoOnBackground(const Image& background, const Image& logo, int32_t x, int32_t y);
     // Composes the wallpaper and writes folder + base name + "_WxH.jpg".
     // True when the file was written.
-    static bool Generate(const std::string& background, const std::string& topLeftLogo,
-                         const std::string& topRightLogo, const std::string& bottomLeftLogo,
-                         const std::string& bottomRightLogo, const std::string& folder, int32_t width,
-                         int32_t height);
+    static bool Generate(const std::string& background, const std::string& topLeftLogo, const std::string& topRightLogo,
+                         const std::string& bottomLeftLogo, const std::string& bottomRightLogo,
+                         const std::string& folder, int32_t width, int32_t height);
     // The path Generate writes to.
     static std::string OutputPath(const std::string& background, const std::string& folder, int32_t width,
                                   int32_t height);

@@ -2,8 +2,6 @@
 #include "GameApp/Source/Application.h"
 #include "GameApp/Source/Web/WebHostImpl.h"
 
-#include "GameApp/Source/DeviceProfileChoice.h"
-#include "GameApp/Source/LowLevelInputSource.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/Input/Input.h"
@@ -13,6 +11,8 @@
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Core/Source/Services/ReportForwards.h"
 #include "Core/Source/Services/Services.h"
+#include "GameApp/Source/DeviceProfileChoice.h"
+#include "GameApp/Source/LowLevelInputSource.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -66,9 +66,7 @@ bool Application::CreateMainWindow() {
     return true;
 }
 
-void Application::CreateInputSource() {
-    m_inputSource = Win32LowLevelInputSource::Create(m_window);
-}
+void Application::CreateInputSource() { m_inputSource = Win32LowLevelInputSource::Create(m_window); }
 
 bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /*argc*/, char** /*argv*/) {
     const char* function = "Application::Initialize";
@@ -169,9 +167,7 @@ std::shared_ptr<zk::IWebHost> Application::GetWebHost() {
 
 bool Application::IsWebPageVisible() const { return m_webHost && m_webHost->IsVisible(); }
 
-std::shared_ptr<zk::IFeaturePack> Application::GetFeaturePack() {
-    return m_root ? m_root->GetFeaturePack() : nullptr;
-}
+std::shared_ptr<zk::IFeaturePack> Application::GetFeaturePack() { return m_root ? m_root->GetFeaturePack() : nullptr; }
 
 bool Application::IsRunningInBackground() {
     // The project's run-in-background query answers here once the project

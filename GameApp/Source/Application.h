@@ -10,9 +10,9 @@
 // ApplicationLoop.cpp (loop, frame, pause, activation and focus),
 // WindowProcedure.cpp (the window's messages). Main thread only.
 
+#include "Core/Source/Services/HostDescription.h"
 #include "GameApp/Source/FrameTimer.h"
 #include "GameApp/Source/HeadlessRun.h"
-#include "Core/Source/Services/HostDescription.h"
 #include "ZarnelKernel/Source/Platform/BaseHost.h"
 #include "platform/shell/AccessibilityKeys.h"
 #include "platform/shell/InstanceLock.h"

@@ -2,12 +2,12 @@
 #include "GameApp/Source/Application.h"
 #include "GameApp/Source/Web/WebHostImpl.h"
 
-#include "GameApp/Source/LowLevelInputSource.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Core/Source/Services/Services.h"
+#include "GameApp/Source/LowLevelInputSource.h"
 #include "ZarnelKernel/Source/Platform/CallStack.h"
 #include "ZarnelKernel/Source/Platform/FaultGuard.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
@@ -71,8 +71,7 @@ void Application::Tick() {
         [](void* context) {
             auto* application = static_cast<Application*>(context);
             const bool background = application->IsRunningInBackground();
-            application->m_timer.Tick(application->m_totalTime, application->m_absoluteTime,
-                                      application->m_frameStep);
+            application->m_timer.Tick(application->m_totalTime, application->m_absoluteTime, application->m_frameStep);
             const bool forced = application->m_forcedFrame;
             if (application->m_frameStep > 0.0 || forced || background)
                 application->Update(static_cast<float>(application->m_frameStep));
@@ -152,7 +151,8 @@ void Application::Focus(bool focused) {
             // Not for the pause of a window being sized or moved: the player
             // is still at the game and goes on when letting go.
             bool showMenu = true;
-            if (std::shared_ptr<zk::IConfig> config = zk::GetConfig()) config->GetBool("SHOW_MENU_ON_LOST_FOCUS", showMenu);
+            if (std::shared_ptr<zk::IConfig> config = zk::GetConfig())
+                config->GetBool("SHOW_MENU_ON_LOST_FOCUS", showMenu);
             if (showMenu && !m_inSizeMove && !IsWebPageVisible()) m_project->ShowInGameMenuDialog(true);
             m_project->OnApplicationFocus(false);
         }

@@ -2,10 +2,10 @@
 // single-instance lock.
 #include "GameApp/Source/Application.h"
 
-#include "GameApp/Source/WindowTitle.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
+#include "GameApp/Source/WindowTitle.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
@@ -46,7 +46,8 @@ void Application::ApplyWindowMode(int mode) {
             renderer->SetFullScreenSize({screenWidth, screenHeight});
             if (renderer->SetFullScreen(true)) {
                 int width = 0, height = 0;
-                if (renderer->GetFullScreenResolution(width, height) && (width != screenWidth || height != screenHeight))
+                if (renderer->GetFullScreenResolution(width, height) &&
+                    (width != screenWidth || height != screenHeight))
                     SetWindowPos(m_window, 0, 0, width, height);
                 m_windowMode = kFullScreen;
             } else {

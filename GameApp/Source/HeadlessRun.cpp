@@ -25,11 +25,11 @@ HeadlessRun::HeadlessRun() {
 bool HeadlessRun::OnFrameRendered(uint64_t renderedFrames) {
     if (m_done || m_frameLimit == 0 || renderedFrames < m_frameLimit) return false;
     m_done = true;
-    zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0,
-                   "Frame limit %llu reached.", static_cast<unsigned long long>(m_frameLimit));
+    zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0, "Frame limit %llu reached.",
+                   static_cast<unsigned long long>(m_frameLimit));
     if (!m_picturePath.empty() && WritePresentedFrame(m_picturePath))
-        zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0,
-                       "Presented frame written to %s", m_picturePath.c_str());
+        zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0, "Presented frame written to %s",
+                       m_picturePath.c_str());
     return true;
 }
 
@@ -43,8 +43,8 @@ bool WritePresentedFrame(const std::string& path) {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
-    if (!renderer->ReadTargetPixels(renderer->GetMainWindow(), width, height, pixels) || width <= 0 ||
-        height <= 0 || pixels.size() < size_t(width) * size_t(height)) {
+    if (!renderer->ReadTargetPixels(renderer->GetMainWindow(), width, height, pixels) || width <= 0 || height <= 0 ||
+        pixels.size() < size_t(width) * size_t(height)) {
         zk::LogError(__FILE__, __LINE__, function, 0, "The renderer could not read its window back.");
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include "Core/Source/Input/LowLevelInput.h"
 #include "GameApp/Source/Pad/GamepadInput.h"
-#include "platform/shell/MessageQueue.h"
 #include "platform/shell/InputState.h"
+#include "platform/shell/MessageQueue.h"
 #include "platform/shell/Window.h"
 
 namespace {
@@ -13,10 +13,18 @@ using plat::shell::VK;
 
 bool IsModifierKey(VK key) {
     switch (key) {
-        case VK::Shift: case VK::Control: case VK::Menu:
-        case VK::LShift: case VK::RShift: case VK::LControl: case VK::RControl: case VK::LMenu: case VK::RMenu:
+        case VK::Shift:
+        case VK::Control:
+        case VK::Menu:
+        case VK::LShift:
+        case VK::RShift:
+        case VK::LControl:
+        case VK::RControl:
+        case VK::LMenu:
+        case VK::RMenu:
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -156,15 +164,22 @@ int Win32LowLevelInputSource::GetModifiers() {
 
 bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
     switch (msg.kind) {
-        case MsgKind::KeyDown: case MsgKind::SysKeyDown: return HandleKey(msg, true);
-        case MsgKind::KeyUp: case MsgKind::SysKeyUp: return HandleKey(msg, false);
+        case MsgKind::KeyDown:
+        case MsgKind::SysKeyDown:
+            return HandleKey(msg, true);
+        case MsgKind::KeyUp:
+        case MsgKind::SysKeyUp:
+            return HandleKey(msg, false);
         case MsgKind::Char:
             if (m_listener) m_listener->Char(int(msg.character));
             return true;
         case MsgKind::MouseMove:
-        case MsgKind::LButtonDown: case MsgKind::LButtonUp:
-        case MsgKind::RButtonDown: case MsgKind::RButtonUp:
-        case MsgKind::MButtonDown: case MsgKind::MButtonUp:
+        case MsgKind::LButtonDown:
+        case MsgKind::LButtonUp:
+        case MsgKind::RButtonDown:
+        case MsgKind::RButtonUp:
+        case MsgKind::MButtonDown:
+        case MsgKind::MButtonUp:
         case MsgKind::MouseWheel:
             return HandleMouse(msg);
         case MsgKind::Touch:
@@ -174,7 +189,8 @@ bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
             if (msg.timerId != reinterpret_cast<uintptr_t>(this) || msg.window != m_window) return false;
             CheckGamepads();
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -223,17 +239,30 @@ bool Win32LowLevelInputSource::HandleMouse(const plat::shell::Msg& msg) {
         case MsgKind::MouseMove:
             if (m_listener) m_listener->MouseMove(position, modifiers);
             break;
-        case MsgKind::LButtonDown: buttonDown(0, m_leftDown); break;
-        case MsgKind::RButtonDown: buttonDown(1, m_rightDown); break;
-        case MsgKind::MButtonDown: buttonDown(2, m_middleDown); break;
-        case MsgKind::LButtonUp: buttonUp(0, m_leftDown); break;
-        case MsgKind::RButtonUp: buttonUp(1, m_rightDown); break;
-        case MsgKind::MButtonUp: buttonUp(2, m_middleDown); break;
+        case MsgKind::LButtonDown:
+            buttonDown(0, m_leftDown);
+            break;
+        case MsgKind::RButtonDown:
+            buttonDown(1, m_rightDown);
+            break;
+        case MsgKind::MButtonDown:
+            buttonDown(2, m_middleDown);
+            break;
+        case MsgKind::LButtonUp:
+            buttonUp(0, m_leftDown);
+            break;
+        case MsgKind::RButtonUp:
+            buttonUp(1, m_rightDown);
+            break;
+        case MsgKind::MButtonUp:
+            buttonUp(2, m_middleDown);
+            break;
         case MsgKind::MouseWheel:
             // One notch (120) is 72.
             if (m_listener) m_listener->MouseWheel(float(msg.wheelDelta) / 120.0f * 72.0f, modifiers);
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }
@@ -263,39 +292,80 @@ int Win32LowLevelInputSource::TranslateVirtualKey(VK key) {
     if (in(VK::Numpad0, VK::Numpad9)) return 72 + (k - int(VK::Numpad0));
     if (in(VK::F1, VK::F24)) return 82 + (k - int(VK::F1));
     switch (key) {
-        case VK::LButton: return 1;
-        case VK::RButton: return 2;
-        case VK::MButton: return 3;
-        case VK::Back: return 10;
-        case VK::Tab: return 20;
-        case VK::Return: return 19;
-        case VK::Shift: case VK::LShift: case VK::RShift: return 14;
-        case VK::Control: case VK::LControl: case VK::RControl: return 13;
-        case VK::Menu: case VK::LMenu: case VK::RMenu: return 12;
-        case VK::Capital: return 21;
-        case VK::Escape: return 23;
-        case VK::Space: return 18;
-        case VK::Prior: return 24;
-        case VK::Next: return 25;
-        case VK::End: return 27;
-        case VK::Home: return 26;
-        case VK::Left: return 5;
-        case VK::Up: return 6;
-        case VK::Right: return 4;
-        case VK::Down: return 7;
-        case VK::Snapshot: return 17;
-        case VK::Insert: return 22;
-        case VK::Delete: return 11;
-        case VK::LWin: case VK::RWin: return 8;
-        case VK::Multiply: return 28;
-        case VK::Add: return 29;
-        case VK::Separator: return 30;
-        case VK::Subtract: return 31;
-        case VK::Decimal: return 32;
-        case VK::Divide: return 33;
-        case VK::OemComma: return 34;
-        case VK::OemPeriod: return 35;
-        case VK::OemBackquote: return 107;
-        default: return 136;
+        case VK::LButton:
+            return 1;
+        case VK::RButton:
+            return 2;
+        case VK::MButton:
+            return 3;
+        case VK::Back:
+            return 10;
+        case VK::Tab:
+            return 20;
+        case VK::Return:
+            return 19;
+        case VK::Shift:
+        case VK::LShift:
+        case VK::RShift:
+            return 14;
+        case VK::Control:
+        case VK::LControl:
+        case VK::RControl:
+            return 13;
+        case VK::Menu:
+        case VK::LMenu:
+        case VK::RMenu:
+            return 12;
+        case VK::Capital:
+            return 21;
+        case VK::Escape:
+            return 23;
+        case VK::Space:
+            return 18;
+        case VK::Prior:
+            return 24;
+        case VK::Next:
+            return 25;
+        case VK::End:
+            return 27;
+        case VK::Home:
+            return 26;
+        case VK::Left:
+            return 5;
+        case VK::Up:
+            return 6;
+        case VK::Right:
+            return 4;
+        case VK::Down:
+            return 7;
+        case VK::Snapshot:
+            return 17;
+        case VK::Insert:
+            return 22;
+        case VK::Delete:
+            return 11;
+        case VK::LWin:
+        case VK::RWin:
+            return 8;
+        case VK::Multiply:
+            return 28;
+        case VK::Add:
+            return 29;
+        case VK::Separator:
+            return 30;
+        case VK::Subtract:
+            return 31;
+        case VK::Decimal:
+            return 32;
+        case VK::Divide:
+            return 33;
+        case VK::OemComma:
+            return 34;
+        case VK::OemPeriod:
+            return 35;
+        case VK::OemBackquote:
+            return 107;
+        default:
+            return 136;
     }
 }

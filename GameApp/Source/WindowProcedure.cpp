@@ -2,9 +2,9 @@
 #include "GameApp/Source/Application.h"
 #include "GameApp/Source/Web/WebHostImpl.h"
 
-#include "GameApp/Source/LowLevelInputSource.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "GameApp/Source/LowLevelInputSource.h"
 #include "ZarnelKernel/Source/Platform/CallStack.h"
 #include "ZarnelKernel/Source/Platform/FaultGuard.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -83,7 +83,8 @@ intptr_t Application::WndProc(const Msg& msg) {
             OnActivateApp(msg.active);
             return 0;
         case MsgKind::NcActivate:
-            zk::LogTrace(__FILE__, __LINE__, "Application::WndProc", 0, "WM_NCACTIVATE: %s", msg.active ? "TRUE" : "FALSE");
+            zk::LogTrace(__FILE__, __LINE__, "Application::WndProc", 0, "WM_NCACTIVATE: %s",
+                         msg.active ? "TRUE" : "FALSE");
             if (!msg.active) {
                 if (m_activationStage == 0) {
                     m_activationStage = 1;
@@ -95,7 +96,10 @@ intptr_t Application::WndProc(const Msg& msg) {
                 }
             }
             return byDefault();
-        case MsgKind::KeyDown: case MsgKind::KeyUp: case MsgKind::SysKeyDown: case MsgKind::SysKeyUp:
+        case MsgKind::KeyDown:
+        case MsgKind::KeyUp:
+        case MsgKind::SysKeyDown:
+        case MsgKind::SysKeyUp:
             return OnKey(msg);
         case MsgKind::SysCommand:
             if (msg.sysCommand == SysCommandCode::KeyMenu) return 0;
@@ -104,7 +108,10 @@ intptr_t Application::WndProc(const Msg& msg) {
                  msg.sysCommand == SysCommandCode::Maximize))
                 return 0;
             return byDefault();
-        case MsgKind::LButtonDown: case MsgKind::RButtonDown: case MsgKind::MButtonDown: case MsgKind::XButtonDown:
+        case MsgKind::LButtonDown:
+        case MsgKind::RButtonDown:
+        case MsgKind::MButtonDown:
+        case MsgKind::XButtonDown:
             SetFocus(msg.window);
             return 0;
         case MsgKind::PowerBroadcast:
@@ -127,9 +134,15 @@ intptr_t Application::WndProc(const Msg& msg) {
 void Application::OnSize(const Msg& msg) {
     const char* function = "Application::WndProc";
     switch (msg.sizeType) {
-        case SizeType::Restored: zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_RESTORED"); break;
-        case SizeType::Minimized: zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_MINIMIZED"); break;
-        case SizeType::Maximized: zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_MAXIMIZED"); break;
+        case SizeType::Restored:
+            zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_RESTORED");
+            break;
+        case SizeType::Minimized:
+            zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_MINIMIZED");
+            break;
+        case SizeType::Maximized:
+            zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_MAXIMIZED");
+            break;
     }
     if (m_webHost) m_webHost->Resize(msg.width, msg.height);
     if (msg.sizeType == SizeType::Minimized) {
@@ -193,7 +206,8 @@ intptr_t Application::OnKey(const Msg& msg) {
 
 intptr_t Application::OnPowerBroadcast(const Msg& msg) {
     switch (msg.power) {
-        case PowerEvent::QuerySuspend: return 1;
+        case PowerEvent::QuerySuspend:
+            return 1;
         case PowerEvent::Suspend:
             zk::LogMessage(__FILE__, __LINE__, "Application::WndProc", 0, "Windows is suspending");
             if (m_root) m_root->OnOSPowerChange(0);

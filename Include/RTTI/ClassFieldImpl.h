@@ -49,22 +49,70 @@ struct FieldValueTraits<std::vector<E>> {
     static std::shared_ptr<CTypeInfo> Type() { return FieldValueTraits<E>::Type(); }
 };
 
-template <> inline bool FieldValueTraits<bool>::FromVariant(const IVariant& v, bool& out) { return v.GetAsBool(&out); }
-template <> inline bool FieldValueTraits<char>::FromVariant(const IVariant& v, char& out) { return v.GetAsChar(&out); }
-template <> inline bool FieldValueTraits<uint8_t>::FromVariant(const IVariant& v, uint8_t& out) { return v.GetAsByte(&out); }
-template <> inline bool FieldValueTraits<int16_t>::FromVariant(const IVariant& v, int16_t& out) { return v.GetAsInt16(&out); }
-template <> inline bool FieldValueTraits<uint16_t>::FromVariant(const IVariant& v, uint16_t& out) { return v.GetAsUInt16(&out); }
-template <> inline bool FieldValueTraits<int32_t>::FromVariant(const IVariant& v, int32_t& out) { return v.GetAsInt32(&out); }
-template <> inline bool FieldValueTraits<uint32_t>::FromVariant(const IVariant& v, uint32_t& out) { return v.GetAsUInt32(&out); }
-template <> inline bool FieldValueTraits<float>::FromVariant(const IVariant& v, float& out) { return v.GetAsFloat(&out); }
-template <> inline bool FieldValueTraits<double>::FromVariant(const IVariant& v, double& out) { return v.GetAsDouble(&out); }
-template <> inline bool FieldValueTraits<std::string>::FromVariant(const IVariant& v, std::string& out) { return v.GetAsString(&out); }
-template <> inline bool FieldValueTraits<vec2>::FromVariant(const IVariant& v, vec2& out) { return v.GetAsVec2(&out); }
-template <> inline bool FieldValueTraits<vec2i>::FromVariant(const IVariant& v, vec2i& out) { return v.GetAsVec2i(&out); }
-template <> inline bool FieldValueTraits<vec3>::FromVariant(const IVariant& v, vec3& out) { return v.GetAsVec3(&out); }
-template <> inline bool FieldValueTraits<color>::FromVariant(const IVariant& v, color& out) { return v.GetAsColor(&out); }
-template <> inline bool FieldValueTraits<quaternion>::FromVariant(const IVariant& v, quaternion& out) { return v.GetAsQuaternion(&out); }
-template <> inline bool FieldValueTraits<MORL_GUID>::FromVariant(const IVariant& v, MORL_GUID& out) { return v.GetAsGuid(&out); }
+template <>
+inline bool FieldValueTraits<bool>::FromVariant(const IVariant& v, bool& out) {
+    return v.GetAsBool(&out);
+}
+template <>
+inline bool FieldValueTraits<char>::FromVariant(const IVariant& v, char& out) {
+    return v.GetAsChar(&out);
+}
+template <>
+inline bool FieldValueTraits<uint8_t>::FromVariant(const IVariant& v, uint8_t& out) {
+    return v.GetAsByte(&out);
+}
+template <>
+inline bool FieldValueTraits<int16_t>::FromVariant(const IVariant& v, int16_t& out) {
+    return v.GetAsInt16(&out);
+}
+template <>
+inline bool FieldValueTraits<uint16_t>::FromVariant(const IVariant& v, uint16_t& out) {
+    return v.GetAsUInt16(&out);
+}
+template <>
+inline bool FieldValueTraits<int32_t>::FromVariant(const IVariant& v, int32_t& out) {
+    return v.GetAsInt32(&out);
+}
+template <>
+inline bool FieldValueTraits<uint32_t>::FromVariant(const IVariant& v, uint32_t& out) {
+    return v.GetAsUInt32(&out);
+}
+template <>
+inline bool FieldValueTraits<float>::FromVariant(const IVariant& v, float& out) {
+    return v.GetAsFloat(&out);
+}
+template <>
+inline bool FieldValueTraits<double>::FromVariant(const IVariant& v, double& out) {
+    return v.GetAsDouble(&out);
+}
+template <>
+inline bool FieldValueTraits<std::string>::FromVariant(const IVariant& v, std::string& out) {
+    return v.GetAsString(&out);
+}
+template <>
+inline bool FieldValueTraits<vec2>::FromVariant(const IVariant& v, vec2& out) {
+    return v.GetAsVec2(&out);
+}
+template <>
+inline bool FieldValueTraits<vec2i>::FromVariant(const IVariant& v, vec2i& out) {
+    return v.GetAsVec2i(&out);
+}
+template <>
+inline bool FieldValueTraits<vec3>::FromVariant(const IVariant& v, vec3& out) {
+    return v.GetAsVec3(&out);
+}
+template <>
+inline bool FieldValueTraits<color>::FromVariant(const IVariant& v, color& out) {
+    return v.GetAsColor(&out);
+}
+template <>
+inline bool FieldValueTraits<quaternion>::FromVariant(const IVariant& v, quaternion& out) {
+    return v.GetAsQuaternion(&out);
+}
+template <>
+inline bool FieldValueTraits<MORL_GUID>::FromVariant(const IVariant& v, MORL_GUID& out) {
+    return v.GetAsGuid(&out);
+}
 
 // Element helpers shared by the families.
 template <class T>
@@ -123,8 +171,7 @@ public:
     void* GetStorageAddress(void* object) const override { return Member(object); }
 
 protected:
-    cClassSimpleFieldImplBase(const std::string& group, const std::string& name, uint16_t offset,
-                              uint16_t innerOffset)
+    cClassSimpleFieldImplBase(const std::string& group, const std::string& name, uint16_t offset, uint16_t innerOffset)
         : CClassField(group, name, offset, 1) {
         m_innerOffset = innerOffset;
     }
@@ -607,9 +654,7 @@ private:
         this->m_flags |= kFieldNoBinary;
     }
     bool IsSet(T word) const { return (static_cast<uint32_t>(word) & this->m_mask) != 0; }
-    void Assign(T& word, bool on) const {
-        word = static_cast<T>(on ? (word | this->m_mask) : (word & ~this->m_mask));
-    }
+    void Assign(T& word, bool on) const { word = static_cast<T>(on ? (word | this->m_mask) : (word & ~this->m_mask)); }
 
     bool m_default = false;
 };
@@ -634,17 +679,18 @@ FieldPtr CreateBitField(const char* group, const char* name, uint16_t offset, ui
 
 // The families of the basic types are compiled once, in the core; class
 // definition files only call them.
-#define ZK_FIELD_SIMPLE_TYPES(X) \
-    X(bool) X(int16_t) X(uint16_t) X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) \
-    X(vec3) X(color) X(quaternion) X(MORL_GUID)
+#define ZK_FIELD_SIMPLE_TYPES(X)                                                                                      \
+    X(bool)                                                                                                           \
+    X(int16_t) X(uint16_t) X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) X(vec3) X(color) \
+        X(quaternion) X(MORL_GUID)
 #define ZK_FIELD_LIST_TYPES(X) \
     X(int32_t) X(uint32_t) X(uint16_t) X(float) X(char) X(std::string) X(vec2) X(color) X(MORL_GUID)
 
 #ifndef ZK_FIELD_IMPL_INSTANTIATE
-#define ZK_EXTERN_SIMPLE_FIELD(T)                  \
+#define ZK_EXTERN_SIMPLE_FIELD(T)                      \
     extern template class cClassSimpleFieldImpl<T, 1>; \
     extern template FieldPtr CreateField<T, 1>(const char*, const char*, uint16_t, uint16_t);
-#define ZK_EXTERN_LIST_FIELD(T)                                \
+#define ZK_EXTERN_LIST_FIELD(T)                                     \
     extern template class cClassVectorFieldImpl<std::vector<T>, 1>; \
     extern template FieldPtr CreateField<std::vector<T>, 1>(const char*, const char*, uint16_t, uint16_t);
 ZK_FIELD_SIMPLE_TYPES(ZK_EXTERN_SIMPLE_FIELD)

@@ -56,16 +56,15 @@ constexpr uint16_t ClassSizeOf() {
 }  // namespace zk
 
 // Full form: registered name, base routine, field-table routine and flags.
-#define ZK_RTTI_IMPLEMENT_EX(ClassName, TypeName, SetBase, FieldTableRoutine, Flags)                   \
-    const ::zk::SClassRoutines ClassName::s_classRoutines = {SetBase, FieldTableRoutine};             \
-    ::zk::ClassTypeInfoPtr ClassName::s_classTypeInfo = ::zk::CClassTypeInfo::Create(                  \
-        TypeName, ::zk::ClassSizeOf<ClassName>(), &::zk::CreateReflectedObject<ClassName>,             \
-        &::zk::ConstructReflectedObject<ClassName>, &ClassName::s_classRoutines, Flags);               \
-    ::zk::CClassTypeInfo* ClassName::s_classTypeInfoRaw = ClassName::s_classTypeInfo.get();            \
-    ::zk::CTypeRegistration ClassName::s_typeRegistration(ClassName::s_classTypeInfo,                 \
-                                                          &ClassName::s_classTypeInfoRaw);            \
-    ::zk::ClassTypeInfoPtr ClassName::GetClassTypeInfo() const { return s_classTypeInfo; }             \
-    ::zk::CClassTypeInfo* ClassName::GetClassTypeInfoRaw() const { return s_classTypeInfoRaw; }        \
+#define ZK_RTTI_IMPLEMENT_EX(ClassName, TypeName, SetBase, FieldTableRoutine, Flags)                                   \
+    const ::zk::SClassRoutines ClassName::s_classRoutines = {SetBase, FieldTableRoutine};                              \
+    ::zk::ClassTypeInfoPtr ClassName::s_classTypeInfo = ::zk::CClassTypeInfo::Create(                                  \
+        TypeName, ::zk::ClassSizeOf<ClassName>(), &::zk::CreateReflectedObject<ClassName>,                             \
+        &::zk::ConstructReflectedObject<ClassName>, &ClassName::s_classRoutines, Flags);                               \
+    ::zk::CClassTypeInfo* ClassName::s_classTypeInfoRaw = ClassName::s_classTypeInfo.get();                            \
+    ::zk::CTypeRegistration ClassName::s_typeRegistration(ClassName::s_classTypeInfo, &ClassName::s_classTypeInfoRaw); \
+    ::zk::ClassTypeInfoPtr ClassName::GetClassTypeInfo() const { return s_classTypeInfo; }                             \
+    ::zk::CClassTypeInfo* ClassName::GetClassTypeInfoRaw() const { return s_classTypeInfoRaw; }                        \
     void ClassName::operator delete(void* memory) { ::zk::ReleaseReflectedObject(s_classTypeInfoRaw, memory); }
 
 #define ZK_RTTI_IMPLEMENT(ClassName, BaseName, Flags) \

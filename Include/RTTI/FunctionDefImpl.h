@@ -5,9 +5,9 @@
 // argument table, binding and the text conversions of console calls.
 
 #include "Core/Source/FunctionInfo/Function.h"
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Include/RTTI/FunctionTypes.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdlib>
 #include <string>
@@ -19,9 +19,9 @@ namespace zk {
 
 // Argument types a console call can fill from text.
 template <class S>
-constexpr bool kTextConvertible = std::is_same_v<S, const char*> || std::is_same_v<S, std::string> ||
-                                  std::is_same_v<S, int32_t> || std::is_same_v<S, uint32_t> ||
-                                  std::is_same_v<S, float> || std::is_same_v<S, bool> || std::is_same_v<S, vec2>;
+constexpr bool kTextConvertible =
+    std::is_same_v<S, const char*> || std::is_same_v<S, std::string> || std::is_same_v<S, int32_t> ||
+    std::is_same_v<S, uint32_t> || std::is_same_v<S, float> || std::is_same_v<S, bool> || std::is_same_v<S, vec2>;
 
 template <class S>
 S ArgumentFromText(const char* text) {

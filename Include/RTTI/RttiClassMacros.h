@@ -31,18 +31,17 @@ void ReleaseReflectedObject(CClassTypeInfo* type, void* memory);
 // First in the class body. Leaves the access at private. GetClassTypeInfo is
 // defined in the class's definition file, which makes that file the one home
 // of the class's virtual table.
-#define ZK_RTTI_CLASS(ClassName)                                                   \
-public:                                                                            \
-    using ThisClass = ClassName;                                                   \
+#define ZK_RTTI_CLASS(ClassName)                                                         \
+public:                                                                                  \
+    using ThisClass = ClassName;                                                         \
     static const ::zk::ClassTypeInfoPtr& GetStaticTypeInfo() { return s_classTypeInfo; } \
-    ::zk::ClassTypeInfoPtr GetClassTypeInfo() const override;                      \
-    ::zk::CClassTypeInfo* GetClassTypeInfoRaw() const override;                    \
-    static bool DeclareFields(const ::zk::ClassTypeInfoPtr& type);                 \
-    static void operator delete(void* memory);                                     \
-    static ::zk::ClassTypeInfoPtr s_classTypeInfo;                                 \
-    static ::zk::CClassTypeInfo* s_classTypeInfoRaw;                               \
-    static const ::zk::SClassRoutines s_classRoutines;                             \
-    static ::zk::CTypeRegistration s_typeRegistration;                             \
-                                                                                   \
+    ::zk::ClassTypeInfoPtr GetClassTypeInfo() const override;                            \
+    ::zk::CClassTypeInfo* GetClassTypeInfoRaw() const override;                          \
+    static bool DeclareFields(const ::zk::ClassTypeInfoPtr& type);                       \
+    static void operator delete(void* memory);                                           \
+    static ::zk::ClassTypeInfoPtr s_classTypeInfo;                                       \
+    static ::zk::CClassTypeInfo* s_classTypeInfoRaw;                                     \
+    static const ::zk::SClassRoutines s_classRoutines;                                   \
+    static ::zk::CTypeRegistration s_typeRegistration;                                   \
+                                                                                         \
 private:
-

@@ -184,8 +184,9 @@ size_t MemRead(void* dst, size_t size, size_t count, void* src) {
 }
 int MemSeek(void* src, ogg_int64_t offset, int whence) {
     auto* m = static_cast<MemorySource*>(src);
-    int64_t target = whence == SEEK_SET ? offset : whence == SEEK_CUR ? int64_t(m->at) + offset
-                                                                      : int64_t(m->bytes->size()) + offset;
+    int64_t target = whence == SEEK_SET   ? offset
+                     : whence == SEEK_CUR ? int64_t(m->at) + offset
+                                          : int64_t(m->bytes->size()) + offset;
     if (target < 0 || target > int64_t(m->bytes->size())) return -1;
     m->at = size_t(target);
     return 0;
@@ -212,13 +213,13 @@ Bytes DecodeVorbisReference(const Bytes& ogg) {
 
 namespace {
 const int8_t kImaIndex[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
-const int16_t kImaStep[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+const int16_t kImaStep[89] = {7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,   21,    23,
+                              25,    28,    31,    34,    37,    41,    45,    50,    55,    60,    66,   73,    80,
+                              88,    97,    107,   118,   130,   143,   157,   173,   190,   209,   230,  253,   279,
+                              307,   337,   371,   408,   449,   494,   544,   598,   658,   724,   796,  876,   963,
+                              1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,  2272,  2499,  2749, 3024,  3327,
+                              3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,  9493, 10442, 11487,
+                              12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 }  // namespace
 
 Ima4File EncodeIma4Caf(const Bytes& pcm, uint16_t channels, uint32_t rate) {
@@ -251,9 +252,15 @@ Ima4File EncodeIma4Caf(const Bytes& pcm, uint16_t channels, uint32_t rate) {
                     diff = -diff;
                 }
                 int32_t tmp = step;
-                if (diff >= tmp) { code |= 4; diff -= tmp; }
+                if (diff >= tmp) {
+                    code |= 4;
+                    diff -= tmp;
+                }
                 tmp >>= 1;
-                if (diff >= tmp) { code |= 2; diff -= tmp; }
+                if (diff >= tmp) {
+                    code |= 2;
+                    diff -= tmp;
+                }
                 tmp >>= 1;
                 if (diff >= tmp) code |= 1;
                 int32_t delta = step >> 3;

@@ -27,8 +27,8 @@ struct WaveSpec {
     uint16_t channels = 2;
     uint32_t rate = 44100;
     uint16_t bits = 16;
-    int32_t blockAlign = -1;   // -1: channels x bits / 8
-    uint32_t fmtExtra = 0;     // extension bytes after the 16 of "fmt "
+    int32_t blockAlign = -1;     // -1: channels x bits / 8
+    uint32_t fmtExtra = 0;       // extension bytes after the 16 of "fmt "
     uint32_t chunksBetween = 0;  // "junk" chunks between "fmt " and "data"
     int64_t dataSizeField = -1;  // -1: the real size
     bool dataBeforeFmt = false;

@@ -7,8 +7,8 @@
 namespace {
 
 TEST(AudioConversions, VolumePanAndPitchTables) {
-    const std::pair<float, int32_t> volumes[] = {{0.0f, -10000}, {1.0f, 0}, {0.5f, -693}, {0.25f, -1386},
-                                                 {-1.0f, -10000}, {0.00001f, -10000}};
+    const std::pair<float, int32_t> volumes[] = {{0.0f, -10000}, {1.0f, 0},       {0.5f, -693},
+                                                 {0.25f, -1386}, {-1.0f, -10000}, {0.00001f, -10000}};
     for (auto [volume, hundredths] : volumes) EXPECT_EQ(zk::VolumeToHundredths(volume), hundredths) << volume;
     const std::pair<float, int32_t> pans[] = {{-1.0f, -10000}, {0.0f, 0}, {1.0f, 10000}, {0.5f, 693}, {-0.5f, -693}};
     for (auto [pan, hundredths] : pans) EXPECT_EQ(zk::PanToHundredths(pan), hundredths) << pan;

@@ -15,8 +15,8 @@ namespace {
 Bytes RoundedTo16(const Bytes& pcm24) {
     Bytes pcm;
     for (size_t i = 0; i + 2 < pcm24.size(); i += 3) {
-        const int32_t value = int32_t(uint32_t(pcm24[i]) << 8 | uint32_t(pcm24[i + 1]) << 16 |
-                                      uint32_t(pcm24[i + 2]) << 24) >> 8;
+        const int32_t value =
+            int32_t(uint32_t(pcm24[i]) << 8 | uint32_t(pcm24[i + 1]) << 16 | uint32_t(pcm24[i + 2]) << 24) >> 8;
         const long rounded = std::lrint(double(value) / 256.0);
         pcm.push_back(uint8_t(rounded));
         pcm.push_back(uint8_t(uint16_t(rounded) >> 8));

@@ -35,8 +35,8 @@ TEST(AudioDeepSamples, TwentyFourAndThirtyTwoBitSoundsPlayWholeAndStreamed) {
             spec.bits = bits;
             const Bytes wave = MakeWave(Widen(pcm, bits), spec);
             for (bool stream : {false, true}) {
-                SCOPED_TRACE(testing::Message() << bits << "-bit, " << channels << " channels"
-                                                << (stream ? ", streamed" : ", whole"));
+                SCOPED_TRACE(testing::Message()
+                             << bits << "-bit, " << channels << " channels" << (stream ? ", streamed" : ", whole"));
                 auto sound = rig.Load("deep.wav", wave, stream);
                 ASSERT_TRUE(sound);
                 const BufferFacts facts = FactsOf(AudioRig::BufferOf(sound));

@@ -48,9 +48,10 @@ TEST(EngineFileAdapter, SoundsInsideAPackagePlayLikeLooseOnes) {
     const Bytes wave = MakeWave(pcm);
     const Bytes ogg = EncodeVorbis(TonePcm(30000, 2, 44100, 440), 2, 44100);
     const std::string package = rig.Folder().Path("Sounds");
-    ASSERT_TRUE(fstest::WritePackage(package + "/voices", {{"line.wav", std::string(wave.begin(), wave.end())},
-                                                           {"theme.ogg", std::string(ogg.begin(), ogg.end())}},
-                                     false, false));
+    ASSERT_TRUE(fstest::WritePackage(
+        package + "/voices",
+        {{"line.wav", std::string(wave.begin(), wave.end())}, {"theme.ogg", std::string(ogg.begin(), ogg.end())}},
+        false, false));
     ASSERT_TRUE(rig.FileSystem()->LoadPackage(package + "/voices", true));
     auto sound = rig.Device()->CreateSound();
     ASSERT_TRUE(sound->Load("line.wav"));

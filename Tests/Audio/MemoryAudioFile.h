@@ -37,10 +37,17 @@ public:
     int32_t Seek(int32_t offset, int32_t origin) override {
         int64_t target;
         switch (origin) {
-            case 0: target = offset; break;
-            case 1: target = int64_t(m_Position) + offset; break;
-            case 2: target = int64_t(GetSize()) + offset; break;
-            default: return -1;
+            case 0:
+                target = offset;
+                break;
+            case 1:
+                target = int64_t(m_Position) + offset;
+                break;
+            case 2:
+                target = int64_t(GetSize()) + offset;
+                break;
+            default:
+                return -1;
         }
         return SeekTo(target < 0 || target > GetSize() ? -1 : static_cast<int32_t>(target));
     }

@@ -42,9 +42,8 @@ TEST(AudioPlayback, StreamingFollowsTheSizeThresholds) {
     AudioRig rig;
     ASSERT_TRUE(rig.Ready());
     const Threshold cases[] = {
-        {262144, true, false},  {262145, true, true},    {262145, false, false},
-        {300000, false, false}, {5242880, false, false}, {5242880, true, true},
-        {5242881, false, true}, {6000000, false, true},
+        {262144, true, false},   {262145, true, true},  {262145, false, false}, {300000, false, false},
+        {5242880, false, false}, {5242880, true, true}, {5242881, false, true}, {6000000, false, true},
     };
     for (const Threshold& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bytes << " requested " << c.requested);

@@ -2,15 +2,15 @@
 // file is written, the lock is free, controllers do nothing from then on and
 // the game goes on.
 
-#include "Tests/Audio/AudioTestSupport.h"
 #include "Audio/Source/Audio2/DecoderBase.h"
+#include "Tests/Audio/AudioTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 using namespace audiotest;

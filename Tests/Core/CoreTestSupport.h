@@ -44,31 +44,31 @@ namespace reftest {
 // Tests that link the core alone count on it; a new core class changes it
 // here.
 inline constexpr int kCoreClassCount = 146
-    // The three gamepad pickers and the list container of the global actions list.
-    + 4
-    // The free gamepad cursor, the follow-widget input, the grid snap cursor,
-    // the three drag actions and the touch drag proxy.
-    + 7
-    // The game map, the hint-logic hook and the notification position pair.
-    + 3
-    // The in-game menu and quit question dialogs.
-    + 2
-    // The tap indicator.
-    + 1
-    // The cut-scene invoker, the tutorial, the extras page and its container,
-    // the game map pointer, the inventory and its item panel, the profile
-    // and create-new-profile dialogs, the diary and its button, the
-    // hidden-object inventory, instance and minigame base.
-    + 14
-    // The wide 2D scene (the scene dialogs are shown in).
-    + 1;
+                                       // The three gamepad pickers and the list container of the global actions list.
+                                       + 4
+                                       // The free gamepad cursor, the follow-widget input, the grid snap cursor,
+                                       // the three drag actions and the touch drag proxy.
+                                       + 7
+                                       // The game map, the hint-logic hook and the notification position pair.
+                                       + 3
+                                       // The in-game menu and quit question dialogs.
+                                       + 2
+                                       // The tap indicator.
+                                       + 1
+                                       // The cut-scene invoker, the tutorial, the extras page and its container,
+                                       // the game map pointer, the inventory and its item panel, the profile
+                                       // and create-new-profile dialogs, the diary and its button, the
+                                       // hidden-object inventory, instance and minigame base.
+                                       + 14
+                                       // The wide 2D scene (the scene dialogs are shown in).
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
-using zk::TestSupport::CapturedLogEntry;
-using zk::TestSupport::LogCapture;
 using ZarnelTest::StartupLog;
 using ZarnelTest::StartupResult;
 using ZarnelTest::TempFolder;
+using zk::TestSupport::CapturedLogEntry;
+using zk::TestSupport::LogCapture;
 
 }  // namespace reftest

@@ -6,16 +6,16 @@
 #include "Core/Source/RTTI/Variant.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/TestLibrary/TestClasses.h"
+#include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
-#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <fstream>
 #include <functional>
-#include <sys/resource.h>
 
 namespace reftest {
 namespace {
@@ -120,11 +120,8 @@ TEST(FieldText, ListTextForms) {
         const char* output;
     };
     const Case cases[] = {
-        {"3|4|5", 3, "3|4|5"},
-        {"", 1, "0"},  // one element converted from the empty text
-        {"7|", 2, "7|0"},
-        {"|", 2, "0|0"},
-        {"x|12abc", 2, "0|12"},
+        {"3|4|5", 3, "3|4|5"}, {"", 1, "0"},  // one element converted from the empty text
+        {"7|", 2, "7|0"},      {"|", 2, "0|0"}, {"x|12abc", 2, "0|12"},
     };
     FieldPtr field = FieldOf(BasicTypes(), "Int List");
     for (const Case& c : cases) {
@@ -177,7 +174,8 @@ TEST(FieldText, MalformedNumbersGiveTheAtoiAndAtofResults) {
 
 TEST(FieldDefaults, DefaultsComeFromTheConstructor) {
     CTestBasicTypes fresh;
-    for (const FieldPtr& field : BasicTypes()->GetFields()) EXPECT_TRUE(field->IsDefault(&fresh)) << field->GetFullName();
+    for (const FieldPtr& field : BasicTypes()->GetFields())
+        EXPECT_TRUE(field->IsDefault(&fresh)) << field->GetFullName();
     auto int32Field = std::dynamic_pointer_cast<cClassSimpleFieldImpl<int32_t, 1>>(FieldOf(BasicTypes(), "Int32"));
     ASSERT_TRUE(int32Field);
     EXPECT_EQ(int32Field->GetDefault(), -123456);
@@ -241,12 +239,18 @@ TEST(FieldBinary, ValueFormsAndSizes) {
         {"Int16", "-2", std::string("\xFE\xFF", 2)},
         {"Int32", "1", std::string("\x01\x00\x00\x00", 4)},
         {"Float", "1", std::string("\x00\x00\x80\x3F", 4)},
-        {"String", "abc", std::string("\x03" "abc", 4)},
+        {"String", "abc",
+         std::string("\x03"
+                     "abc",
+                     4)},
         {"Vec2i", "1:2", std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8)},
         // 0xAARRGGBB: alpha 0.5 -> 127, red 1 -> 255, green 0.2 -> 51, blue 0.
         {"Color", "1:0.2:0:0.5", std::string("\x00\x33\xFF\x7F", 4)},
         {"Int List", "1|2", std::string("\x02\x00\x00\x00\x01\x00\x00\x00\x02\x00\x00\x00", 12)},
-        {"Char List", "65|66", std::string("\x02\x00\x00\x00" "AB", 6)},
+        {"Char List", "65|66",
+         std::string("\x02\x00\x00\x00"
+                     "AB",
+                     6)},
         {"String List", "x", std::string("\x01\x00\x00\x00\x01x", 6)},
     };
     TempFolder temp;
@@ -287,7 +291,9 @@ TEST(FieldBinary, CutValuesLeaveTheMemberAlone) {
     };
     const Case cases[] = {
         {"Int32", std::string("\x01\x02", 2)},
-        {"String", std::string("\x64" "only ten..", 11)},  // announces 100
+        {"String", std::string("\x64"
+                               "only ten..",
+                               11)},  // announces 100
         {"Guid", std::string(12, '\x01')},
         {"Color", std::string("\xFF", 1)},
         {"Vec3", std::string(8, '\0')},
@@ -316,7 +322,8 @@ TEST(FieldBinary, AListCountPastItsDataIsRefusedWithoutAHugeAllocation) {
     TempFolder temp;
     const std::string path = temp / "list.bin";
     // Announces 4,294,967,295 elements; three follow.
-    ZarnelTest::WriteFileBytes(path, std::string("\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 16));
+    ZarnelTest::WriteFileBytes(path,
+                               std::string("\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 16));
     const long peakBefore = PeakResidentKilobytes();
     CTestBasicTypes object;
     object.m_intList = {42};
@@ -326,8 +333,9 @@ TEST(FieldBinary, AListCountPastItsDataIsRefusedWithoutAHugeAllocation) {
     ASSERT_TRUE(reader);
     EXPECT_EQ(field->Load(&object, *reader), 16u);
     EXPECT_TRUE(object.m_intList.empty());
-    EXPECT_TRUE(log.Has('e', "List field Int List announces 4294967295 elements but its data ends after 3; "
-                              "the list is not loaded"));
+    EXPECT_TRUE(log.Has('e',
+                        "List field Int List announces 4294967295 elements but its data ends after 3; "
+                        "the list is not loaded"));
     // Reserving the announced count would need 16 GiB.
     EXPECT_LT(PeakResidentKilobytes() - peakBefore, 64 * 1024);
 

@@ -132,14 +132,15 @@ TEST_P(GuidTableCases, MatchesAnOrderedMapThroughGrowthErasureAndReinsertion) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeySets, GuidTableCases,
-    testing::Values(SGuidTableCase{"RandomFew", EKeys::Random, 10, 3},
-                    SGuidTableCase{"RandomMany", EKeys::Random, 20000, 2},
-                    SGuidTableCase{"AllCollide", EKeys::SameHash, 600, 3},
-                    SGuidTableCase{"TagCopies", EKeys::TagCopies, 4000, 5},
-                    SGuidTableCase{"Sequential", EKeys::Sequential, 5000, 1}),
-    [](const testing::TestParamInfo<SGuidTableCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(KeySets, GuidTableCases,
+                         testing::Values(SGuidTableCase{"RandomFew", EKeys::Random, 10, 3},
+                                         SGuidTableCase{"RandomMany", EKeys::Random, 20000, 2},
+                                         SGuidTableCase{"AllCollide", EKeys::SameHash, 600, 3},
+                                         SGuidTableCase{"TagCopies", EKeys::TagCopies, 4000, 5},
+                                         SGuidTableCase{"Sequential", EKeys::Sequential, 5000, 1}),
+                         [](const testing::TestParamInfo<SGuidTableCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Erasing while iterating: each entry is seen once, the chosen ones go, the
 // rest stay; for every key set.

@@ -45,7 +45,11 @@ TEST_F(Properties, AChangeNotifiesTheObjectOnceAndAnEqualValueNotAtAll) {
         {"text", [&] { return width->SetString("12"); }, 12, 2},
         {"float converted to the same", [&] { return width->SetFloat(12.9f); }, 12, 2},
         {"from text", [&] { return width->SetFromText("-4"); }, -4, 3},
-        {"unconvertible", [&] { return !width->SetVec2(vec2{1, 2}); }, -4, 3},
+        {"unconvertible",
+         [&] {
+             return !width->SetVec2(vec2{1, 2});
+         },
+         -4, 3},
     };
     for (const Step& step : steps) {
         EXPECT_TRUE(step.set()) << step.what;

@@ -73,12 +73,17 @@ TEST(TypeRegistry, BasicTypesAreFoundOnlyAsTypes) {
         int32_t editorKind;
     };
     const Row rows[] = {
-        {"TNone", 0, 0, 0},   {"void", 1, 0, 0},      {"bool", 2, 1, 5},      {"byte", 3, 1, 0},
-        {"char", 4, 1, 0},    {"int16", 5, 2, 0},     {"uint16", 6, 2, 0},    {"int32", 7, 4, 2},
-        {"uint32", 8, 4, 2},  {"float", 9, 4, 3},     {"double", 10, 8, 4},   {"MORL_GUID", 12, 20, 1},
-        {"vec2", 14, 8, 8},   {"vec3", 15, 12, 9},    {"color", 16, 16, 11},  {"quaternion", 17, 16, 10},
-        {"int64", 18, 8, 0},  {"uint64", 19, 8, 0},   {"matrix3", 21, 36, 0}, {"matrix4", 22, 64, 0},
-        {"vec2i", 23, 8, 0},  {"SGestureEventInfo", 0, 0, 1},
+        {"TNone", 0, 0, 0},     {"void", 1, 0, 0},
+        {"bool", 2, 1, 5},      {"byte", 3, 1, 0},
+        {"char", 4, 1, 0},      {"int16", 5, 2, 0},
+        {"uint16", 6, 2, 0},    {"int32", 7, 4, 2},
+        {"uint32", 8, 4, 2},    {"float", 9, 4, 3},
+        {"double", 10, 8, 4},   {"MORL_GUID", 12, 20, 1},
+        {"vec2", 14, 8, 8},     {"vec3", 15, 12, 9},
+        {"color", 16, 16, 11},  {"quaternion", 17, 16, 10},
+        {"int64", 18, 8, 0},    {"uint64", 19, 8, 0},
+        {"matrix3", 21, 36, 0}, {"matrix4", 22, 64, 0},
+        {"vec2i", 23, 8, 0},    {"SGestureEventInfo", 0, 0, 1},
     };
     for (const Row& row : rows) {
         std::shared_ptr<CTypeInfo> type = CRTTISystem::GetType(row.name);
@@ -139,13 +144,13 @@ TEST(TypeRegistry, KindTestsAndDistances) {
         int32_t distance;
     };
     const Row rows[] = {
-        {"CChain6", "CChain6", true, 0},      {"CChain6", "CChain5", true, 1},
-        {"CChain6", "CChain4", true, 2},      {"CChain6", "CTestNode", true, 6},
-        {"CChain6", "CRttiClass", true, 7},   {"CSiblingA", "CChain2", true, 1},
-        {"CSiblingA", "CSiblingB", false, -1}, {"CChain3", "CSiblingA", false, -1},
-        {"CChain2", "CSiblingA", false, -1},  {"CChain1", "CChain6", false, -1},
+        {"CChain6", "CChain6", true, 0},        {"CChain6", "CChain5", true, 1},
+        {"CChain6", "CChain4", true, 2},        {"CChain6", "CTestNode", true, 6},
+        {"CChain6", "CRttiClass", true, 7},     {"CSiblingA", "CChain2", true, 1},
+        {"CSiblingA", "CSiblingB", false, -1},  {"CChain3", "CSiblingA", false, -1},
+        {"CChain2", "CSiblingA", false, -1},    {"CChain1", "CChain6", false, -1},
         {"CTestLabel", "CTestWidget", true, 1}, {"CTestAction", "CTestWidget", false, -1},
-        {"int32", "CRttiClass", false, -1},   {"CRttiClass", "int32", false, -1},
+        {"int32", "CRttiClass", false, -1},     {"CRttiClass", "int32", false, -1},
     };
     for (const Row& row : rows) {
         auto type = CRTTISystem::GetType(row.type);
@@ -166,8 +171,7 @@ TEST(TypeRegistry, ChildListsRunNewestRegistrationFirst) {
     std::map<const CTypeInfo*, size_t> order;
     const auto types = RegisteredTypes();
     for (size_t i = 0; i < types.size(); ++i) order[types[i].get()] = i;
-    for (size_t i = 1; i < children.size(); ++i)
-        EXPECT_GT(order[children[i - 1].get()], order[children[i].get()]);
+    for (size_t i = 1; i < children.size(); ++i) EXPECT_GT(order[children[i - 1].get()], order[children[i].get()]);
     EXPECT_EQ(chain2->GetDescendantCount(), 6);
     EXPECT_EQ(chain2->GetDepth(), 3);
 }
@@ -176,8 +180,7 @@ TEST(TypeRegistry, LateRegistrationAndUnregistrationKeepTheNumbering) {
     CRTTISystem* registry = CRTTISystem::GetInstance();
     ASSERT_TRUE(registry);
     static const SClassRoutines routines = {&SetBaseClassRoutine<CChain2>, &DeclareNoFields};
-    ClassTypeInfoPtr late = CClassTypeInfo::Create("CLateChild", sizeof(CChain2),
-                                                   &CreateReflectedObject<CChain2>,
+    ClassTypeInfoPtr late = CClassTypeInfo::Create("CLateChild", sizeof(CChain2), &CreateReflectedObject<CChain2>,
                                                    &ConstructReflectedObject<CChain2>, &routines, 0);
     ClassTypeInfoPtr chain2 = CChain2::GetStaticTypeInfo();
     const int32_t descendantsBefore = chain2->GetDescendantCount();
@@ -210,7 +213,7 @@ TEST(TypeRegistry, LookUpByLegacyAndShortNames) {
         {"tcon", true, "CTestConsole"},
         {"tcon", false, nullptr},
         {"int32", false, nullptr},
-        {"ctestdoor", true, nullptr},            // names are case-sensitive
+        {"ctestdoor", true, nullptr},  // names are case-sensitive
         {"NoSuchClass", true, nullptr},
         {"", true, nullptr},
     };
@@ -374,8 +377,8 @@ TEST(TypeRegistry, FunctionSignaturesAreInterned) {
 
 TEST(TypeRegistry, ValueTypeNames) {
     const std::pair<int32_t, const char*> rows[] = {
-        {0, "NONE"}, {1, "VOID"}, {2, "BOOL"}, {7, "INT32"}, {11, "string"}, {12, "GUID"}, {13, "REFERENCE"},
-        {17, "QUATERION"}, {19, "UINT64"}, {20, ""}, {23, ""}, {24, "NONE"}, {-1, "NONE"},
+        {0, "NONE"},       {1, "VOID"},    {2, "BOOL"}, {7, "INT32"}, {11, "string"}, {12, "GUID"}, {13, "REFERENCE"},
+        {17, "QUATERION"}, {19, "UINT64"}, {20, ""},    {23, ""},     {24, "NONE"},   {-1, "NONE"},
     };
     for (const auto& [code, name] : rows) EXPECT_STREQ(GetValueTypeName(code), name) << code;
 }

@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string names[3];
         zk::atlas_rect rects[3];
         uint32_t width = 0, height = 0;
-        atlases.GetWideTextureInfo(name, atlases.GetWideTextureCount(name) == 3 ? 3 : 1, names, rects, width,
-                                   height);
+        atlases.GetWideTextureInfo(name, atlases.GetWideTextureCount(name) == 3 ? 3 : 1, names, rects, width, height);
     }
     return 0;
 }

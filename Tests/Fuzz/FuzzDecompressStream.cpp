@@ -25,8 +25,7 @@ public:
         return count;
     }
     bool Seek(int32_t offset, int origin) override {
-        if (origin != zk::SeekBegin || offset < 0 || static_cast<uint32_t>(offset) > size)
-            return false;
+        if (origin != zk::SeekBegin || offset < 0 || static_cast<uint32_t>(offset) > size) return false;
         position = static_cast<uint32_t>(offset);
         return true;
     }
@@ -60,8 +59,7 @@ uint32_t DeclaredTotal(const uint8_t* data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > 1u << 20)
-        return 0;
+    if (size > 1u << 20) return 0;
     const bool hasMagic = size >= 4 && std::memcmp(data, "\x55\x5E\xAA\xC0", 4) == 0;
 
     // The input is lent read-only: the reader must never write into it.
@@ -72,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // to exactly the declared total.
         if (!hasMagic && (result->GetSize() != size || (size && std::memcmp(result->GetData(), data, size) != 0)))
             __builtin_trap();
-        if (hasMagic && size >= 12 && result->GetSize() != DeclaredTotal(data))
-            __builtin_trap();
+        if (hasMagic && size >= 12 && result->GetSize() != DeclaredTotal(data)) __builtin_trap();
     }
 
     std::vector<uint8_t> block(1000);
@@ -85,7 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plainSource->Initialize(plainSource, source, true, false, true);
     auto sink = std::make_shared<CountingSink>();
     const bool sinkOk = zk::ReadCompressedBlocks(plainSource, sink);
-    if (sinkOk != static_cast<bool>(result))
-        __builtin_trap();
+    if (sinkOk != static_cast<bool>(result)) __builtin_trap();
     return 0;
 }

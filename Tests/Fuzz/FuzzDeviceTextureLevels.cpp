@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!zk::ReadTextureFile(file, "fuzz")) return 0;
     if (file.levels.empty()) __builtin_trap();
     switch (file.kind) {
-        case zk::ETextureFileKind::Container: PrepareContainer(file); break;
+        case zk::ETextureFileKind::Container:
+            PrepareContainer(file);
+            break;
         case zk::ETextureFileKind::Pkm: {
             // The reader promised the whole blocks; the loader decodes them in place.
             if (file.width > 4096 || file.height > 4096) break;
@@ -71,8 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // The loader refuses a level shorter than its kind decodes.
             if (file.levels[0].size < zk::PvrtcDataSize(int(file.width), int(file.height), kind == 8 ? 2 : 4)) break;
             std::vector<uint32_t> pixels(size_t(file.width) * file.height);
-            if (kind == 8) zk::ConvertPVRTC2(int(file.width), int(file.height), file.LevelData(0), pixels.data());
-            else zk::ConvertPVRTC4(int(file.width), int(file.height), file.LevelData(0), pixels.data());
+            if (kind == 8)
+                zk::ConvertPVRTC2(int(file.width), int(file.height), file.LevelData(0), pixels.data());
+            else
+                zk::ConvertPVRTC4(int(file.width), int(file.height), file.LevelData(0), pixels.data());
             break;
         }
         default:

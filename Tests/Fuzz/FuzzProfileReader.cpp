@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto manager = zk::CProfileManager::CreateInstance();
         static auto project = std::make_shared<zk::CProject>();
         static std::shared_ptr<zk::CHierarchy> catalogue = root->CreateHierarchy(false, false);
-        zk::HierarchyObjectPtr settings = catalogue->CreateObject(
-            zk::CProject_DifficultySettings::GetStaticTypeInfo(), "Difficulty", nullptr);
+        zk::HierarchyObjectPtr settings =
+            catalogue->CreateObject(zk::CProject_DifficultySettings::GetStaticTypeInfo(), "Difficulty", nullptr);
         zk::HierarchyObjectPtr groups =
             catalogue->CreateObject(zk::CGroup::GetStaticTypeInfo(), "Tutorial Groups", settings);
         for (const char* name : {"Inventory", "Map"})

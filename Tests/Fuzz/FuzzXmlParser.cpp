@@ -20,8 +20,7 @@ std::shared_ptr<zk::IStreamReader> ReaderOver(const void* data, size_t size) {
 
 std::string Written(zk::IXMLNode& node) {
     auto stream = zk::MemoryStream::Create("fuzz-out.xml");
-    if (!node.SaveToStream(zk::StreamWriter::Create(stream, false)))
-        __builtin_trap();
+    if (!node.SaveToStream(zk::StreamWriter::Create(stream, false))) __builtin_trap();
     return std::string(reinterpret_cast<const char*>(stream->GetData()), stream->GetSize());
 }
 
@@ -34,10 +33,8 @@ bool HasUnwritableShape(const zk::IXMLNode& root) {
     while (!open.empty()) {
         const zk::IXMLNode* node = open.back();
         open.pop_back();
-        if (!node->IsValueNull() && (node->GetChildCount() > 0 || std::strchr(node->GetName(), '<')))
-            return true;
-        for (int i = 0; i < node->GetChildCount(); ++i)
-            open.push_back(node->GetChildAt(i));
+        if (!node->IsValueNull() && (node->GetChildCount() > 0 || std::strchr(node->GetName(), '<'))) return true;
+        for (int i = 0; i < node->GetChildCount(); ++i) open.push_back(node->GetChildAt(i));
     }
     return false;
 }
@@ -45,15 +42,13 @@ bool HasUnwritableShape(const zk::IXMLNode& root) {
 void ParseEvents(const uint8_t* data, size_t size, bool decode) {
     zk::CXMLSaxParser parser;
     parser.SetDecodeReferences(decode);
-    if (!parser.Open(ReaderOver(data, size), 0))
-        return;
+    if (!parser.Open(ReaderOver(data, size), 0)) return;
     zk::SXMLElement element;
     while (parser.NextElement(element)) {
         // Every text handed out lies in the buffer and is terminated there.
         const char* texts[] = {element.name, element.text};
         for (const char* text : texts)
-            if (text && !parser.OwnsText(text + std::strlen(text)))
-                __builtin_trap();
+            if (text && !parser.OwnsText(text + std::strlen(text))) __builtin_trap();
         for (int i = 0; i < element.attributes.GetCount(); ++i)
             if (!parser.OwnsText(element.attributes[i].value + std::strlen(element.attributes[i].value)))
                 __builtin_trap();
@@ -62,11 +57,9 @@ void ParseEvents(const uint8_t* data, size_t size, bool decode) {
 
 void WalkWithReader(const uint8_t* data, size_t size) {
     auto parser = std::make_shared<zk::CXMLSaxParser>();
-    if (!parser->Open(ReaderOver(data, size), 0))
-        return;
+    if (!parser->Open(ReaderOver(data, size), 0)) return;
     zk::CXMLSaxReader reader;
-    if (!reader.Attach(parser))
-        return;
+    if (!reader.Attach(parser)) return;
     reader.Next();
     reader.Skip();
     reader.Seek(zk::EXMLElement::START, "no-such-element", true);
@@ -76,20 +69,16 @@ void RoundTripTree(const uint8_t* data, size_t size) {
     zk::CXMLNodeEx first;
     first.LoadFromStream(ReaderOver(data, size), 0);
     const std::string once = Written(first);
-    if (once.empty() || HasUnwritableShape(first))
-        return;
+    if (once.empty() || HasUnwritableShape(first)) return;
     zk::CXMLNodeEx second;
-    if (!second.LoadFromStream(ReaderOver(once.data(), once.size()), 0))
-        __builtin_trap();
-    if (Written(second) != once)
-        __builtin_trap();
+    if (!second.LoadFromStream(ReaderOver(once.data(), once.size()), 0)) __builtin_trap();
+    if (Written(second) != once) __builtin_trap();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > 1u << 20)
-        return 0;
+    if (size > 1u << 20) return 0;
     ParseEvents(data, size, false);
     ParseEvents(data, size, true);
     WalkWithReader(data, size);

@@ -10,8 +10,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > 1u << 20)
-        return 0;
+    if (size > 1u << 20) return 0;
     auto archive = zkprv::MemoryStream::Create(data, static_cast<uint32_t>(size), false, false, "fuzz.zip");
     std::vector<zkprv::ZipEntryInfo> entries;
     zkprv::ListZipEntries(archive, entries);
@@ -21,22 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t opened = 0;
     for (const auto& entry : entries) {
         // Listed data always lies inside the archive.
-        if (uint64_t{entry.dataOffset} + entry.compressedSize > size)
-            __builtin_trap();
-        if (++opened > 32)
-            break;
+        if (uint64_t{entry.dataOffset} + entry.compressedSize > size) __builtin_trap();
+        if (++opened > 32) break;
         archive->Seek(0, zkprv::SeekBegin);
         std::shared_ptr<zkprv::IStream> stream =
             zkprv::RangeStream::Create(archive, entry.dataOffset, entry.compressedSize, &lock, true);
-        if (stream && entry.compressed)
-            stream = zkprv::DeflateStream::Create(stream, false);
-        if (!stream)
-            continue;
+        if (stream && entry.compressed) stream = zkprv::DeflateStream::Create(stream, false);
+        if (!stream) continue;
         // Bounded: a small archive may still expand a lot.
         for (size_t total = 0; total < (1u << 22);) {
             const uint32_t got = stream->Read(buffer, sizeof buffer);
-            if (got == 0)
-                break;
+            if (got == 0) break;
             total += got;
         }
     }

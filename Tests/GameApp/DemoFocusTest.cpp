@@ -445,12 +445,11 @@ TEST_P(DemoFocus, OneForcedFrameAndTheMenuAsTheOptionSays) {
     EXPECT_TRUE(Near(seen.after.outside, seen.before.outside, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OptionAndWindow, DemoFocus,
-    ::testing::Values(FocusCase{"OptionAbsent", nullptr, AwayBy::FocusLost, true},
-                      FocusCase{"OptionOn", "1", AwayBy::FocusLost, true},
-                      FocusCase{"OptionOff", "0", AwayBy::FocusLost, false},
-                      FocusCase{"SizeOrMove", nullptr, AwayBy::SizeMove, false}),
-    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OptionAndWindow, DemoFocus,
+                         ::testing::Values(FocusCase{"OptionAbsent", nullptr, AwayBy::FocusLost, true},
+                                           FocusCase{"OptionOn", "1", AwayBy::FocusLost, true},
+                                           FocusCase{"OptionOff", "0", AwayBy::FocusLost, false},
+                                           FocusCase{"SizeOrMove", nullptr, AwayBy::SizeMove, false}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

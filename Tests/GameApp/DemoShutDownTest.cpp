@@ -83,8 +83,7 @@ TEST_P(DemoShutDown, EndsTheLoopThenClosesTheProjectThenTheRootThenTheLock) {
     EXPECT_GT(rootFinalised, mapFinalised);
 }
 
-INSTANTIATE_TEST_SUITE_P(CloseButtonAndSigterm, DemoShutDown,
-                         ::testing::Values(EndedBy::CloseButton, EndedBy::Sigterm),
+INSTANTIATE_TEST_SUITE_P(CloseButtonAndSigterm, DemoShutDown, ::testing::Values(EndedBy::CloseButton, EndedBy::Sigterm),
                          [](const ::testing::TestParamInfo<EndedBy>& info) {
                              return std::string(info.param == EndedBy::CloseButton ? "CloseButton" : "Sigterm");
                          });

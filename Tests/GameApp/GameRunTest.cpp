@@ -13,15 +13,15 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sys/stat.h>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -136,9 +136,10 @@ bool SkipWithoutEngineStartUp(const GameRun& run) {
            run.log.find("Device is not set.") != std::string::npos;
 }
 
-#define REQUIRE_ENGINE_START_UP(run)                                                        \
-    if (SkipWithoutEngineStartUp(run)) GTEST_SKIP() << "the engine root of this build does " \
-                                                       "not start its services"
+#define REQUIRE_ENGINE_START_UP(run)                      \
+    if (SkipWithoutEngineStartUp(run))                    \
+    GTEST_SKIP() << "the engine root of this build does " \
+                    "not start its services"
 
 // The index of the first line at or after `from` whose message holds the
 // text; -1 when none.
@@ -339,9 +340,11 @@ std::string EdgesPicture() {
             p[2] = x >= kWidth - kBand ? 255 : 0;
         }
     std::string png;
-    stbi_write_png_to_func([](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
-    }, &png, kWidth, kHeight, 3, rgb.data(), kWidth * 3);
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+        },
+        &png, kWidth, kHeight, 3, rgb.data(), kWidth * 3);
     return png;
 }
 
@@ -411,8 +414,10 @@ TEST(GameRun, TheDemoShowsItsMainMenuPicture) {
     ::chmod(temp.Path("run").c_str(), 0700);
     const std::string picture = temp.Path("frame.png");
     const GameRun run = RunGame(program, temp.Root(), temp.Path("log.txt"),
-                                {{"ZARNEL_HOST_FRAMES", "30"}, {"ZARNEL_HOST_PICTURE", picture},
-                                 {"XDG_RUNTIME_DIR", temp.Path("run")}, {"XDG_DATA_HOME", temp.Path("data")},
+                                {{"ZARNEL_HOST_FRAMES", "30"},
+                                 {"ZARNEL_HOST_PICTURE", picture},
+                                 {"XDG_RUNTIME_DIR", temp.Path("run")},
+                                 {"XDG_DATA_HOME", temp.Path("data")},
                                  {"HOME", temp.Path("data")}});
     REQUIRE_ENGINE_START_UP(run);
     ASSERT_EQ(run.exitCode, 0) << run.log;
@@ -444,8 +449,10 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     ::chmod(temp.Path("run").c_str(), 0700);
     const std::string picture = temp.Path("frame.png");
     const GameRun run = RunGame(program, temp.Root(), temp.Path("log.txt"),
-                                {{"ZARNEL_HOST_FRAMES", "30"}, {"ZARNEL_HOST_PICTURE", picture},
-                                 {"XDG_RUNTIME_DIR", temp.Path("run")}, {"XDG_DATA_HOME", temp.Path("data")},
+                                {{"ZARNEL_HOST_FRAMES", "30"},
+                                 {"ZARNEL_HOST_PICTURE", picture},
+                                 {"XDG_RUNTIME_DIR", temp.Path("run")},
+                                 {"XDG_DATA_HOME", temp.Path("data")},
                                  {"HOME", temp.Path("data")}});
     REQUIRE_ENGINE_START_UP(run);
     ASSERT_EQ(run.exitCode, 0) << run.log;
@@ -473,7 +480,7 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     // left and right rims, the window's right edge beside it (sky, not moon),
     // the top band, the title's first stroke and the button's corners.
     const int points[][2] = {{860, 300}, {795, 300}, {925, 300}, {1020, 300}, {1023, 10}, {512, 5},
-                             {355, 130}, {395, 425}, {628, 508}, {0, 767}, {1023, 767}};
+                             {355, 130}, {395, 425}, {628, 508}, {0, 767},    {1023, 767}};
     for (const auto& point : points)
         EXPECT_TRUE(near(at(pixels, point[0], point[1]), at(menu, point[0], point[1])))
             << "at " << point[0] << "," << point[1];

@@ -1,14 +1,14 @@
 // The application's loop, pause count, focus and shut-down requests, on its
 // real window with a frame-timer counter the test moves.
-#include "Tests/GameApp/HostTestSupport.h"
 #include "GameApp/Source/LowLevelInputSource.h"
+#include "Tests/GameApp/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
-#include "platform/shell/InstanceLock.h"
-#include "platform/shell/Window.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
 #include "platform/shell/InputState.h"
+#include "platform/shell/InstanceLock.h"
 #include "platform/shell/MessageQueue.h"
 #include "platform/shell/ResumeDetector.h"
-#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+#include "platform/shell/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +144,12 @@ TEST_P(HostShutDown, EndsTheLoopInOrder) {
     ASSERT_TRUE(host.Created());
     zk::TestSupport::LogCapture log;
     switch (GetParam()) {
-        case 0: host.PushWindowEvent(SDL_WINDOWEVENT_CLOSE); break;
-        case 1: std::raise(SIGTERM); break;
+        case 0:
+            host.PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+            break;
+        case 1:
+            std::raise(SIGTERM);
+            break;
         case 2: {
             SDL_Event key{};
             key.type = SDL_KEYDOWN;

@@ -39,14 +39,33 @@ uint32_t WindowedApplication::WindowId() const {
 void WindowedApplication::Push(SDL_Event event) const {
     const uint32_t id = WindowId();
     switch (event.type) {
-        case SDL_WINDOWEVENT: event.window.windowID = id; break;
-        case SDL_KEYDOWN: case SDL_KEYUP: event.key.windowID = id; break;
-        case SDL_TEXTINPUT: event.text.windowID = id; break;
-        case SDL_MOUSEMOTION: event.motion.windowID = id; break;
-        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: event.button.windowID = id; break;
-        case SDL_MOUSEWHEEL: event.wheel.windowID = id; break;
-        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION: event.tfinger.windowID = id; break;
-        default: break;
+        case SDL_WINDOWEVENT:
+            event.window.windowID = id;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            event.key.windowID = id;
+            break;
+        case SDL_TEXTINPUT:
+            event.text.windowID = id;
+            break;
+        case SDL_MOUSEMOTION:
+            event.motion.windowID = id;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            event.button.windowID = id;
+            break;
+        case SDL_MOUSEWHEEL:
+            event.wheel.windowID = id;
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            event.tfinger.windowID = id;
+            break;
+        default:
+            break;
     }
     SDL_PushEvent(&event);
 }

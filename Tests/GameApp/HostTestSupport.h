@@ -4,8 +4,8 @@
 // frame-timer counter, and SDL events pushed into the real queue and pumped
 // through the application's window procedure.
 
-#include "GameApp/Source/Application.h"
 #include "Core/Source/Input/LowLevelInput.h"
+#include "GameApp/Source/Application.h"
 
 #include <SDL.h>
 

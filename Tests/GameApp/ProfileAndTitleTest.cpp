@@ -13,9 +13,8 @@ TEST(DeviceProfileChoice, ByPrimaryScreenHeight) {
         int height;
         const char* profile;
     } cases[] = {
-        {0, "windows"},         {768, "windows"},       {899, "windows"},
-        {900, "windows_900p"},  {1079, "windows_900p"}, {1080, "windows_1080p"},
-        {2160, "windows_1080p"}, {-1, "windows"},
+        {0, "windows"},         {768, "windows"},        {899, "windows"},        {900, "windows_900p"},
+        {1079, "windows_900p"}, {1080, "windows_1080p"}, {2160, "windows_1080p"}, {-1, "windows"},
     };
     for (const auto& c : cases) EXPECT_STREQ(GameApp::ChooseDeviceProfile(c.height), c.profile) << c.height;
 }

@@ -24,8 +24,7 @@ CommaDecimalLocale::CommaDecimalLocale() {
     if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
     m_compiled = std::make_unique<TempFolder>("zarnel-locale");
     if (!m_compiled->Made()) return;
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + m_compiled->Path("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + m_compiled->Path("de_DE.UTF-8") + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 || !std::filesystem::exists(m_compiled->Path("de_DE.UTF-8"))) return;
     setenv("LOCPATH", m_compiled->Root().c_str(), 1);
     TrySet("de_DE.UTF-8");

@@ -7,11 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 namespace ZarnelTest {
 namespace {
@@ -110,8 +110,7 @@ bool HttpTestServer::Start() {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_listener, 256) != 0 ||
+    if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listener, 256) != 0 ||
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         close(m_listener);
         m_listener = -1;
@@ -158,8 +157,8 @@ size_t HttpTestServer::RequestCount() const {
 
 size_t HttpTestServer::RequestCount(const std::string& path) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return static_cast<size_t>(std::count_if(m_requests.begin(), m_requests.end(),
-                                             [&](const HttpTestRequest& r) { return r.path == path; }));
+    return static_cast<size_t>(
+        std::count_if(m_requests.begin(), m_requests.end(), [&](const HttpTestRequest& r) { return r.path == path; }));
 }
 
 std::vector<HttpTestRequest> HttpTestServer::Requests() const {
@@ -212,8 +211,8 @@ void HttpTestServer::ServeConnection(std::shared_ptr<Connection> connection) {
             m_requests.push_back(request);
         }
         m_requestArrived.notify_all();
-        HttpTestResponse response = handler ? handler(request)
-                                            : HttpTestResponse::Text(404, "Not Found", "no route for " + request.path);
+        HttpTestResponse response =
+            handler ? handler(request) : HttpTestResponse::Text(404, "Not Found", "no route for " + request.path);
         if (!SendResponse(*connection, request, response)) break;
         if (response.close || !response.raw.empty() || response.omitContentLength || response.stall ||
             EqualsNoCase(request.Header("Connection"), "close"))
@@ -362,8 +361,7 @@ bool HttpTestServer::SendResponse(Connection& connection, const HttpTestRequest&
     if (!response.raw.empty()) return SendAll(connection.fd, response.raw.data(), response.raw.size(), running);
 
     const bool generated = response.generatedSize != 0;
-    const uint64_t bodySize =
-        generated ? response.generatedSize : uint64_t(response.body.size()) * response.bodyRepeat;
+    const uint64_t bodySize = generated ? response.generatedSize : uint64_t(response.body.size()) * response.bodyRepeat;
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n";
     for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
     if (!response.omitContentLength) head += "Content-Length: " + std::to_string(bodySize) + "\r\n";
@@ -391,8 +389,7 @@ bool HttpTestServer::SendResponse(Connection& connection, const HttpTestRequest&
         }
         if (!SendAll(connection.fd, data, n, running)) return false;
         sent += n;
-        if (response.sliceDelayMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(response.sliceDelayMs));
+        if (response.sliceDelayMs) std::this_thread::sleep_for(std::chrono::milliseconds(response.sliceDelayMs));
     }
     if (response.stall) {
         const auto until = Clock::now() + std::chrono::milliseconds(response.stallMs);

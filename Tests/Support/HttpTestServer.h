@@ -30,8 +30,8 @@ struct HttpTestRequest {
     std::string path;    // target without the query
     std::string version;
     HttpTestHeaders headers;
-    std::string body;     // de-chunked when it came chunked
-    bool chunked = false; // the body came with Transfer-Encoding: chunked
+    std::string body;      // de-chunked when it came chunked
+    bool chunked = false;  // the body came with Transfer-Encoding: chunked
 
     // First value of the header (case-insensitive name), or "" when absent.
     std::string Header(const std::string& name) const;
@@ -84,8 +84,7 @@ public:
     // Routes are matched on the path (without the query), exactly.
     void Route(const std::string& path, HttpTestHandler handler);
     // Serves the given body for GET and HEAD.
-    void RouteBody(const std::string& path, const std::string& body,
-                   const HttpTestHeaders& headers = {});
+    void RouteBody(const std::string& path, const std::string& body, const HttpTestHeaders& headers = {});
 
     bool Start();
     // Closes the listener and every connection and joins all threads.
@@ -111,8 +110,7 @@ private:
     void AcceptLoop();
     void ServeConnection(std::shared_ptr<Connection> connection);
     bool ReadRequest(Connection& connection, std::string& buffer, HttpTestRequest& request);
-    bool SendResponse(Connection& connection, const HttpTestRequest& request,
-                      const HttpTestResponse& response);
+    bool SendResponse(Connection& connection, const HttpTestRequest& request, const HttpTestResponse& response);
     bool Running() const;
 
     const std::chrono::milliseconds m_lifetime;

@@ -5,9 +5,9 @@
 
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
-#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -2,27 +2,26 @@
 
 #include "Tests/Support/FileContents.h"
 
-#include <atomic>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <signal.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
 ProbeResult RunProbe(const std::string& program, const std::string& workingDirectory,
-                     const std::vector<std::string>& environment,
-                     const std::vector<std::string>& arguments) {
+                     const std::vector<std::string>& environment, const std::vector<std::string>& arguments) {
     ProbeResult result;
     // Output goes to files beside the working directory, so the directory
     // itself holds only what the probe wrote there.
@@ -84,8 +83,7 @@ ProbeResult RunProbe(const std::string& program, const std::string& workingDirec
 std::vector<std::string> ListFolder(const std::string& path) {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(path, ignored))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(path, ignored)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

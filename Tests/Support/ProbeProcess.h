@@ -18,8 +18,7 @@ struct ProbeResult {
 using ZarnelTest::TempFolder;
 
 ProbeResult RunProbe(const std::string& program, const std::string& workingDirectory,
-                     const std::vector<std::string>& environment,
-                     const std::vector<std::string>& arguments);
+                     const std::vector<std::string>& environment, const std::vector<std::string>& arguments);
 
 // Names of the entries of a folder, sorted.
 std::vector<std::string> ListFolder(const std::string& path);

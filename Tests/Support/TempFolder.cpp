@@ -17,7 +17,10 @@ TempFolder::TempFolder(const std::string& prefix, const std::string& parent) {
     if (base.empty()) base = std::filesystem::temp_directory_path(error);
     if (error) base = "/tmp";
     std::string pattern = (base / (prefix + "-XXXXXX")).string();
-    if (char* made = mkdtemp(pattern.data())) { m_root = made; return; }
+    if (char* made = mkdtemp(pattern.data())) {
+        m_root = made;
+        return;
+    }
     fprintf(stderr, "TempFolder: mkdtemp(%s) failed: %s\n", pattern.c_str(), strerror(errno));
 }
 

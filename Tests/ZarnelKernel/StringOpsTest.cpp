@@ -123,7 +123,8 @@ TEST(BitsAndCurves, EaseAndDirections) {
         vec2 v;
         int32_t direction;
     };
-    const Case cases[] = {{{1, 1}, 4}, {{0, -3}, 2}, {{2, 1}, 1}, {{-2, 1}, 0}, {{0, 5}, 3}, {{0, 0}, 4}, {{-1, -1}, 4}};
+    const Case cases[] = {{{1, 1}, 4}, {{0, -3}, 2}, {{2, 1}, 1},  {{-2, 1}, 0},
+                          {{0, 5}, 3}, {{0, 0}, 4},  {{-1, -1}, 4}};
     for (const Case& c : cases) EXPECT_EQ(VectorToDirection(c.v), c.direction) << c.v.x << "," << c.v.y;
     bool value = true;
     EXPECT_TRUE(ParseBoolArgument("", value));

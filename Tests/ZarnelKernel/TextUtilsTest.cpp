@@ -1,8 +1,8 @@
 // Text utilities: the edge behaviour here is part of the engine's data
 // formats (configuration values, profiles, stored field text, URLs, logs).
 
-#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 #include "Tests/Support/CommaDecimalLocale.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +28,20 @@ TEST(TextUtf8, IsValidUtf8AcceptsWellFormedAndRejectsMalformed) {
     const Case cases[] = {
         {"", true},
         {"plain ascii", true},
-        {"caf\xC3\xA9", true},                    // é
-        {"\xE2\x82\xAC", true},                    // €
-        {"\xF0\x9F\x98\x80", true},                // U+1F600
-        {"\xF4\x8F\xBF\xBF", true},                // U+10FFFF, the last code point
+        {"caf\xC3\xA9", true},       // é
+        {"\xE2\x82\xAC", true},      // €
+        {"\xF0\x9F\x98\x80", true},  // U+1F600
+        {"\xF4\x8F\xBF\xBF", true},  // U+10FFFF, the last code point
         {"nul\0inside"s, true},
-        {"\xA9", false},                           // lone continuation byte
-        {"\xC3", false},                           // cut short at the end
-        {"\xE2\x82", false},                       // cut short at the end
-        {"\xC3\x28", false},                       // bad continuation byte
-        {"\xC0\xAF", false},                       // overlong "/"
-        {"\xE0\x80\xAF", false},                   // overlong "/"
-        {"\xED\xA0\x80", false},                   // encoded surrogate U+D800
-        {"\xF4\x90\x80\x80", false},               // above U+10FFFF
-        {"\xF8\x88\x80\x80\x80", false},           // five-byte form
+        {"\xA9", false},                  // lone continuation byte
+        {"\xC3", false},                  // cut short at the end
+        {"\xE2\x82", false},              // cut short at the end
+        {"\xC3\x28", false},              // bad continuation byte
+        {"\xC0\xAF", false},              // overlong "/"
+        {"\xE0\x80\xAF", false},          // overlong "/"
+        {"\xED\xA0\x80", false},          // encoded surrogate U+D800
+        {"\xF4\x90\x80\x80", false},      // above U+10FFFF
+        {"\xF8\x88\x80\x80\x80", false},  // five-byte form
         {"\xFF", false},
     };
     for (const Case& c : cases) {
@@ -58,15 +58,30 @@ TEST(TextUtf8, Windows1250MapsKnownCharacters) {
         char32_t codePoint;
     };
     const Case cases[] = {
-        {0x41, U'A'},      {0x7F, 0x7F},       {0x80, 0x20AC},  // euro sign
-        {0x8A, 0x0160},    {0x9A, 0x0161},     {0x8E, 0x017D},  // Š š Ž
-        {0xB9, 0x0105},    {0xA5, 0x0104},     {0xA3, 0x0141},  // ą Ą Ł
-        {0xE8, 0x010D},    {0xC8, 0x010C},     {0xF8, 0x0159},  // č Č ř
-        {0xA0, 0x00A0},    {0xFF, 0x02D9},     {0xE9, 0x00E9},  // nbsp, dot above, é
-        {0x96, 0x2013},    {0x99, 0x2122},     {0xD5, 0x0150},  // en dash, ™, Ő
+        {0x41, U'A'},
+        {0x7F, 0x7F},
+        {0x80, 0x20AC},  // euro sign
+        {0x8A, 0x0160},
+        {0x9A, 0x0161},
+        {0x8E, 0x017D},  // Š š Ž
+        {0xB9, 0x0105},
+        {0xA5, 0x0104},
+        {0xA3, 0x0141},  // ą Ą Ł
+        {0xE8, 0x010D},
+        {0xC8, 0x010C},
+        {0xF8, 0x0159},  // č Č ř
+        {0xA0, 0x00A0},
+        {0xFF, 0x02D9},
+        {0xE9, 0x00E9},  // nbsp, dot above, é
+        {0x96, 0x2013},
+        {0x99, 0x2122},
+        {0xD5, 0x0150},  // en dash, ™, Ő
         // Positions the code page leaves unassigned keep their own value.
-        {0x81, 0x81},      {0x83, 0x83},       {0x88, 0x88},
-        {0x90, 0x90},      {0x98, 0x98},
+        {0x81, 0x81},
+        {0x83, 0x83},
+        {0x88, 0x88},
+        {0x90, 0x90},
+        {0x98, 0x98},
     };
     for (const Case& c : cases) {
         const std::string in(1, static_cast<char>(c.byte));
@@ -121,7 +136,6 @@ TEST(TextEscape, EscapeHtml) {
     }
 }
 
-
 // ---------------------------------------------------------------------------
 // Formatting and number text
 
@@ -163,7 +177,8 @@ void CheckParse(const char* what, Fn parse, std::initializer_list<std::tuple<std
 }
 
 void ParseIntTable() {
-    CheckParse<int32_t>("ParseInt", [](std::string_view t, int32_t& o) { return zk::ParseInt(t, o); },
+    CheckParse<int32_t>(
+        "ParseInt", [](std::string_view t, int32_t& o) { return zk::ParseInt(t, o); },
         {
             {"0", true, 0},
             {"42", true, 42},
@@ -199,7 +214,8 @@ void ParseIntTable() {
 TEST(TextParse, ParseInt) { ParseIntTable(); }
 
 void ParseInt64Table() {
-    CheckParse<int64_t>("ParseInt64", [](std::string_view t, int64_t& o) { return zk::ParseInt64(t, o); },
+    CheckParse<int64_t>(
+        "ParseInt64", [](std::string_view t, int64_t& o) { return zk::ParseInt64(t, o); },
         {
             {"2147483648", true, 2147483648LL},
             {"9223372036854775807", true, INT64_MAX},
@@ -221,7 +237,8 @@ void ParseInt64Table() {
 TEST(TextParse, ParseInt64) { ParseInt64Table(); }
 
 void ParseFloatTable() {
-    CheckParse<float>("ParseFloat", [](std::string_view t, float& o) { return zk::ParseFloat(t, o); },
+    CheckParse<float>(
+        "ParseFloat", [](std::string_view t, float& o) { return zk::ParseFloat(t, o); },
         {
             {"1.5", true, 1.5f},
             {"-0.25", true, -0.25f},
@@ -241,7 +258,8 @@ void ParseFloatTable() {
 TEST(TextParse, ParseFloat) { ParseFloatTable(); }
 
 void ParseBoolTable() {
-    CheckParse<bool>("ParseBool", [](std::string_view t, bool& o) { return zk::ParseBool(t, o); },
+    CheckParse<bool>(
+        "ParseBool", [](std::string_view t, bool& o) { return zk::ParseBool(t, o); },
         {
             {"1", true, true},
             {"true", true, true},
@@ -269,7 +287,8 @@ void ParseBoolTable() {
 TEST(TextParse, ParseBool) { ParseBoolTable(); }
 
 TEST(TextParse, ParseHexDigitsAndLiterals) {
-    CheckParse<uint32_t>("ParseHexDigits", [](std::string_view t, uint32_t& o) { return zk::ParseHexDigits(t, o); },
+    CheckParse<uint32_t>(
+        "ParseHexDigits", [](std::string_view t, uint32_t& o) { return zk::ParseHexDigits(t, o); },
         {
             {"", true, 0u},
             {"ff", true, 255u},
@@ -280,8 +299,8 @@ TEST(TextParse, ParseHexDigitsAndLiterals) {
             {"0x1", false, 0u},
         },
         777u);
-    CheckParse<uint64_t>("ParseHexDigits64",
-        [](std::string_view t, uint64_t& o) { return zk::ParseHexDigits64(t, o); },
+    CheckParse<uint64_t>(
+        "ParseHexDigits64", [](std::string_view t, uint64_t& o) { return zk::ParseHexDigits64(t, o); },
         {
             {"FFFFFFFFFFFFFFFF", true, UINT64_MAX},
             {"123456789abcdef0", true, 0x123456789ABCDEF0ull},
@@ -296,10 +315,9 @@ TEST(TextParse, ParseHexDigitsAndLiterals) {
         uint32_t value;
     };
     const Case cases[] = {
-        {"0x1F", true, true, 31},   {"0X1f", true, true, 31},    {"x1F", false, true, 31},
-        {"X12", false, true, 0x12}, {"x1F", true, false, 0},     {"0x1F", false, false, 0},
-        {"0x", true, false, 0},     {"x1", false, false, 0},     {"0xZZ", true, false, 0},
-        {"", false, false, 0},
+        {"0x1F", true, true, 31}, {"0X1f", true, true, 31},  {"x1F", false, true, 31}, {"X12", false, true, 0x12},
+        {"x1F", true, false, 0},  {"0x1F", false, false, 0}, {"0x", true, false, 0},   {"x1", false, false, 0},
+        {"0xZZ", true, false, 0}, {"", false, false, 0},
     };
     for (const Case& c : cases) {
         uint32_t out = 777;
@@ -334,17 +352,11 @@ TEST(TextUtf8, DecodeUtf8CharReadsOneCharacterAndStaysInBounds) {
         size_t advance;
     };
     const Case cases[] = {
-        {"A", 0x41, 1},
-        {"\xC3\xA9", 0xE9, 2},
-        {"\xE2\x82\xAC", 0x20AC, 3},
-        {"\xF0\x9F\x98\x80", 0x1F600, 4},
-        {"\xA9", 0xA9, 1},          // stray continuation byte stands alone
-        {"\xFF", 0xFF, 1},
-        {"\xF8\x80", 0xF8, 1},
-        {"\xC3\x28", 0xE8, 2},      // continuation bytes are not checked
-        {"\xC3", 0xC3, 1},          // cut short: the lead byte alone
-        {"\xE2\x82", 0xE2, 1},
-        {"\xF0\x9F\x98", 0xF0, 1},
+        {"A", 0x41, 1},        {"\xC3\xA9", 0xE9, 2},     {"\xE2\x82\xAC", 0x20AC, 3}, {"\xF0\x9F\x98\x80", 0x1F600, 4},
+        {"\xA9", 0xA9, 1},  // stray continuation byte stands alone
+        {"\xFF", 0xFF, 1},     {"\xF8\x80", 0xF8, 1},     {"\xC3\x28", 0xE8, 2},  // continuation bytes are not checked
+        {"\xC3", 0xC3, 1},                                                        // cut short: the lead byte alone
+        {"\xE2\x82", 0xE2, 1}, {"\xF0\x9F\x98", 0xF0, 1},
     };
     for (const Case& c : cases) {
         const auto block = ExactCopy(c.bytes);
@@ -423,9 +435,9 @@ TEST(TextUtf8, WideConversionUsesSurrogatePairs) {
     const Case cases[] = {
         {u"", ""},
         {u"A\u00E9\u20AC", "A\xC3\xA9\xE2\x82\xAC"},
-        {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},           // U+1F600
-        {u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},           // U+10FFFF
-        {u"x\xD800\xDC00y", "x\xF0\x90\x80\x80y"},       // U+10000
+        {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},      // U+1F600
+        {u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},      // U+10FFFF
+        {u"x\xD800\xDC00y", "x\xF0\x90\x80\x80y"},  // U+10000
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zk::WideToUtf8(c.wide), c.utf8) << testing::PrintToString(c.utf8);
@@ -433,7 +445,10 @@ TEST(TextUtf8, WideConversionUsesSurrogatePairs) {
     }
 
     // Lone or reversed halves are kept as they are, both ways.
-    const std::u16string lone[] = {u"\xD800", u"\xDC00", u"\xD800" u"A", u"\xDE00\xD83D", u"a\xDBFF"};
+    const std::u16string lone[] = {u"\xD800", u"\xDC00",
+                                   u"\xD800"
+                                   u"A",
+                                   u"\xDE00\xD83D", u"a\xDBFF"};
     for (const std::u16string& wide : lone) {
         const std::string utf8 = zk::WideToUtf8(wide);
         EXPECT_EQ(zk::Utf8ToWide(utf8), wide);
@@ -460,11 +475,11 @@ TEST(TextCase, MapsWholeCodePointsWhateverTheProcessLocale) {
     };
     const Case cases[] = {
         {"abcxyz 123 !?", "ABCXYZ 123 !?"},
-        {"caf\xC3\xA9", "CAF\xC3\x89"},                                             // é
+        {"caf\xC3\xA9", "CAF\xC3\x89"},                                            // é
         {"\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "\xC5\xBB\xC3\x93\xC5\x81\xC4\x86"},  // żółć
-        {"\xCE\xB1\xCE\xB2\xCE\xB3", "\xCE\x91\xCE\x92\xCE\x93"},                   // αβγ
-        {"\xD0\xBF\xD1\x80\xD0\xB8", "\xD0\x9F\xD0\xA0\xD0\x98"},                   // при
-        {"\xF0\x90\x90\xA8", "\xF0\x90\x90\x80"},                                   // Deseret U+10428 / U+10400
+        {"\xCE\xB1\xCE\xB2\xCE\xB3", "\xCE\x91\xCE\x92\xCE\x93"},                  // αβγ
+        {"\xD0\xBF\xD1\x80\xD0\xB8", "\xD0\x9F\xD0\xA0\xD0\x98"},                  // при
+        {"\xF0\x90\x90\xA8", "\xF0\x90\x90\x80"},                                  // Deseret U+10428 / U+10400
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zk::ToUpper(c.lower), c.upper) << c.lower;
@@ -559,8 +574,8 @@ TEST(TextSplit, Tokenize) {
     for (const Case& c : cases) {
         List out = {"left", "over"};
         zk::Tokenize(c.text, out, c.delimiters, c.trim, c.skipEmpty);
-        EXPECT_EQ(out, c.tokens) << testing::PrintToString(std::string(c.text)) << " trim " << c.trim
-                                 << " skip " << c.skipEmpty;
+        EXPECT_EQ(out, c.tokens) << testing::PrintToString(std::string(c.text)) << " trim " << c.trim << " skip "
+                                 << c.skipEmpty;
     }
 }
 
@@ -623,9 +638,9 @@ TEST(TextHex, HexLiteralToBytes) {
         {"0X0a0B", 2, true, true, {0x0A, 0x0B}},
         {"x0102", 4, false, true, {0x01, 0x02, 0x00, 0x00}},
         {"X0102", 2, false, true, {0x01, 0x02}},
-        {"0x010", 3, true, true, {0x01, 0x00, 0x00}},        // a lone last digit is ignored
-        {"0x01020304", 2, true, true, {0x01, 0x02}},         // stops when the buffer is full
-        {"0xzz1g", 2, true, true, {0x00, 0x10}},             // non-digits count as 0
+        {"0x010", 3, true, true, {0x01, 0x00, 0x00}},  // a lone last digit is ignored
+        {"0x01020304", 2, true, true, {0x01, 0x02}},   // stops when the buffer is full
+        {"0xzz1g", 2, true, true, {0x00, 0x10}},       // non-digits count as 0
         {"0x", 2, true, true, {0x00, 0x00}},
         {"0x0102", 4, false, false, {0xEE, 0xEE, 0xEE, 0xEE}},
         {"x0102", 4, true, false, {0xEE, 0xEE, 0xEE, 0xEE}},
@@ -752,10 +767,11 @@ TEST(HashString, PublishedFnv1aValues) {
         uint32_t hash;
     };
     const Case cases[] = {
-        {"", 0x811C9DC5u},       {"a", 0xE40C292Cu},     {"b", 0xE70C2DE5u},
-        {"c", 0xE60C2C52u},      {"fo", 0x6222E842u},    {"foo", 0xA9F37ED7u},
-        {"foob", 0x3F5076EFu},   {"fooba", 0x39AAA18Au}, {"foobar", 0xBF9CF968u},
-        {"chongo was here!\n", 0xD49930D5u},
+        {"", 0x811C9DC5u},       {"a", 0xE40C292Cu},
+        {"b", 0xE70C2DE5u},      {"c", 0xE60C2C52u},
+        {"fo", 0x6222E842u},     {"foo", 0xA9F37ED7u},
+        {"foob", 0x3F5076EFu},   {"fooba", 0x39AAA18Au},
+        {"foobar", 0xBF9CF968u}, {"chongo was here!\n", 0xD49930D5u},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zk::HashString(c.text), c.hash) << c.text;

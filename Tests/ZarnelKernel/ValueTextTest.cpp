@@ -64,10 +64,10 @@ TEST(ValueParse, Booleans) {
         bool string;
         bool chars;
     };
-    const Case cases[] = {{"1", true, true},      {"true", true, true},  {"TRUE", true, true},
-                          {"TrUe", true, true},   {"yes", false, false}, {"Total", false, true},
-                          {"t", false, true},     {"10", false, true},   {"", false, false},
-                          {"0", false, false},    {"false", false, false}, {"true ", false, true}};
+    const Case cases[] = {{"1", true, true},    {"true", true, true},    {"TRUE", true, true},
+                          {"TrUe", true, true}, {"yes", false, false},   {"Total", false, true},
+                          {"t", false, true},   {"10", false, true},     {"", false, false},
+                          {"0", false, false},  {"false", false, false}, {"true ", false, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(StringToBool(c.text), c.string) << c.text;
         EXPECT_EQ(CharsToBool(c.text), c.chars) << c.text;
@@ -93,8 +93,8 @@ TEST(ValueParse, CompoundValues) {
         const char* text;
         vec2 expected;
     };
-    const Vec2Case vec2Cases[] = {{"5", {0, 0}},          {"1:2:3", {1, 2}}, {"-80:-100", {-80, -100}},
-                                  {":", {0, 0}},          {"a:b", {0, 0}},   {"1.5:", {1.5f, 0}},
+    const Vec2Case vec2Cases[] = {{"5", {0, 0}}, {"1:2:3", {1, 2}}, {"-80:-100", {-80, -100}},
+                                  {":", {0, 0}}, {"a:b", {0, 0}},   {"1.5:", {1.5f, 0}},
                                   {"", {0, 0}}};
     for (const Vec2Case& c : vec2Cases) {
         EXPECT_EQ(StringToVec2(c.text), c.expected) << c.text;

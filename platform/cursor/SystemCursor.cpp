@@ -38,15 +38,15 @@ uint32_t ToArgb(uint32_t pixel) {
 }
 
 Handle CreateCursorHandle(const uint32_t* pixels, int width, int height, int hotX, int hotY) {
-    if (!pixels || width <= 0 || height <= 0 || width > kMaxCursorWidth || height > kMaxCursorHeight)
-        return nullptr;
+    if (!pixels || width <= 0 || height <= 0 || width > kMaxCursorWidth || height > kMaxCursorHeight) return nullptr;
     if (!VideoRunning()) return nullptr;
     std::vector<uint32_t> argb(static_cast<size_t>(width) * static_cast<size_t>(height));
     std::transform(pixels, pixels + argb.size(), argb.begin(), &ToArgb);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(hotX, 0, width - 1), std::clamp(hotY, 0, height - 1));
+    SDL_Cursor* cursor =
+        SDL_CreateColorCursor(surface, std::clamp(hotX, 0, width - 1), std::clamp(hotY, 0, height - 1));
     SDL_FreeSurface(surface);
     return FromSdl(cursor);
 }
@@ -67,7 +67,8 @@ Handle GetSystemCursor(SystemCursor which) {
     bool& tried = which == SystemCursor::Arrow ? cache.triedArrow : cache.triedHand;
     if (!tried) {
         tried = true;
-        cursor = SDL_CreateSystemCursor(which == SystemCursor::Arrow ? SDL_SYSTEM_CURSOR_ARROW : SDL_SYSTEM_CURSOR_HAND);
+        cursor =
+            SDL_CreateSystemCursor(which == SystemCursor::Arrow ? SDL_SYSTEM_CURSOR_ARROW : SDL_SYSTEM_CURSOR_HAND);
     }
     return FromSdl(cursor ? cursor : SDL_GetDefaultCursor());
 }

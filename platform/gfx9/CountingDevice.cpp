@@ -24,8 +24,8 @@ CountingDevice::CountingDevice(Device* inner) : inner_(inner) { inner_->AddRef()
 CountingDevice::~CountingDevice() { inner_->Release(); }
 
 std::size_t CountingDevice::Count(DeviceMethod method) const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(),
-                                                  [&](const DeviceCall& c) { return c.method == method; }));
+    return static_cast<std::size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const DeviceCall& c) { return c.method == method; }));
 }
 
 std::size_t CountingDevice::Count(DeviceMethod method, std::uint32_t state) const {
@@ -179,8 +179,7 @@ Result CountingDevice::GetSwapChain(std::uint32_t index, SwapChain** out) {
     Record(DeviceMethod::GetSwapChain, DeviceCall::kNoState, index);
     return inner_->GetSwapChain(index, out);
 }
-Result CountingDevice::GetBackBuffer(std::uint32_t swapChain, std::uint32_t index, BackBufferType type,
-                                     Surface** out) {
+Result CountingDevice::GetBackBuffer(std::uint32_t swapChain, std::uint32_t index, BackBufferType type, Surface** out) {
     Record(DeviceMethod::GetBackBuffer, DeviceCall::kNoState, index);
     return inner_->GetBackBuffer(swapChain, index, type, out);
 }

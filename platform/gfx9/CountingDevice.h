@@ -9,20 +9,21 @@
 
 namespace plat::gfx9 {
 
-#define GFX9_DEVICE_METHODS(X)                                                                                \
-    X(TestCooperativeLevel) X(Reset) X(Present) X(BeginScene) X(EndScene) X(Clear) X(SetRenderState)         \
-    X(GetRenderState) X(SetSamplerState) X(GetSamplerState) X(SetTextureStageState) X(GetTextureStageState) \
-    X(SetTexture) X(GetTexture) X(SetTransform) X(GetTransform) X(SetViewport) X(GetViewport) X(SetMaterial) \
-    X(GetMaterial) X(SetFVF) X(GetFVF) X(SetStreamSource) X(SetIndices) X(DrawPrimitive)                     \
-    X(DrawIndexedPrimitive) X(CreateTexture) X(CreateVertexBuffer) X(CreateIndexBuffer)                      \
-    X(CreateOffscreenPlainSurface) X(CreateAdditionalSwapChain) X(CreateQuery) X(GetSwapChain)               \
-    X(GetBackBuffer) X(SetRenderTarget) X(GetRenderTarget) X(SetDepthStencilSurface) X(GetRenderTargetData)
+#define GFX9_DEVICE_METHODS(X)                                                                                         \
+    X(TestCooperativeLevel)                                                                                            \
+    X(Reset) X(Present) X(BeginScene) X(EndScene) X(Clear) X(SetRenderState) X(GetRenderState) X(SetSamplerState)      \
+        X(GetSamplerState) X(SetTextureStageState) X(GetTextureStageState) X(SetTexture) X(GetTexture) X(SetTransform) \
+            X(GetTransform) X(SetViewport) X(GetViewport) X(SetMaterial) X(GetMaterial) X(SetFVF) X(GetFVF)            \
+                X(SetStreamSource) X(SetIndices) X(DrawPrimitive) X(DrawIndexedPrimitive) X(CreateTexture)             \
+                    X(CreateVertexBuffer) X(CreateIndexBuffer) X(CreateOffscreenPlainSurface)                          \
+                        X(CreateAdditionalSwapChain) X(CreateQuery) X(GetSwapChain) X(GetBackBuffer)                   \
+                            X(SetRenderTarget) X(GetRenderTarget) X(SetDepthStencilSurface) X(GetRenderTargetData)
 
 enum class DeviceMethod : std::uint32_t {
 #define GFX9_METHOD_ENUM(name) name,
     GFX9_DEVICE_METHODS(GFX9_METHOD_ENUM)
 #undef GFX9_METHOD_ENUM
-    Count
+        Count
 };
 
 const char* DeviceMethodName(DeviceMethod method);

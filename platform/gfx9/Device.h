@@ -26,8 +26,7 @@ public:
     virtual Result Reset(PresentParameters* params) = 0;
     // Shows the back buffer. Only whole-buffer presents: rectangles and dirty
     // regions must be null; destWindow may be null or the device window.
-    virtual Result Present(const Rect* source, const Rect* dest, WindowHandle destWindow,
-                           const void* dirtyRegion) = 0;
+    virtual Result Present(const Rect* source, const Rect* dest, WindowHandle destWindow, const void* dirtyRegion) = 0;
 
     // Frame.
     virtual Result BeginScene() = 0;
@@ -64,21 +63,20 @@ public:
                                         std::uint32_t primitiveCount) = 0;
 
     // Resources. levels 0 = a full chain.
-    virtual Result CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
-                                 std::uint32_t usage, Format format, Pool pool, Texture** out) = 0;
+    virtual Result CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
+                                 Format format, Pool pool, Texture** out) = 0;
     virtual Result CreateVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, Pool pool,
                                       VertexBuffer** out) = 0;
     virtual Result CreateIndexBuffer(std::uint32_t length, std::uint32_t usage, Format format, Pool pool,
                                      IndexBuffer** out) = 0;
-    virtual Result CreateOffscreenPlainSurface(std::uint32_t width, std::uint32_t height, Format format,
-                                               Pool pool, Surface** out) = 0;
+    virtual Result CreateOffscreenPlainSurface(std::uint32_t width, std::uint32_t height, Format format, Pool pool,
+                                               Surface** out) = 0;
     virtual Result CreateAdditionalSwapChain(PresentParameters* params, SwapChain** out) = 0;
     virtual Result CreateQuery(QueryType type, Query** out) = 0;
 
     // Targets and read-back.
     virtual Result GetSwapChain(std::uint32_t index, SwapChain** out) = 0;
-    virtual Result GetBackBuffer(std::uint32_t swapChain, std::uint32_t index, BackBufferType type,
-                                 Surface** out) = 0;
+    virtual Result GetBackBuffer(std::uint32_t swapChain, std::uint32_t index, BackBufferType type, Surface** out) = 0;
     virtual Result SetRenderTarget(std::uint32_t index, Surface* surface) = 0;
     virtual Result GetRenderTarget(std::uint32_t index, Surface** out) = 0;
     // Only null: the layer has no depth surfaces.

@@ -19,9 +19,7 @@ std::uint32_t RowPitch(Format f, std::uint32_t width) {
     return width * PixelBytes(f);
 }
 
-std::uint32_t RowCount(Format f, std::uint32_t height) {
-    return IsCompressedFormat(f) ? (height + 3) / 4 : height;
-}
+std::uint32_t RowCount(Format f, std::uint32_t height) { return IsCompressedFormat(f) ? (height + 3) / 4 : height; }
 
 std::uint32_t LevelBytes(Format f, std::uint32_t width, std::uint32_t height) {
     return RowPitch(f, width) * RowCount(f, height);

@@ -23,8 +23,6 @@ std::atomic<std::uint32_t> glErrorsSeen{0};
 
 std::uint32_t GlErrorsSeen() { return glErrorsSeen.load(); }
 
-
-
 GlDevice::GlDevice(Object* object, const Caps& caps, WindowHandle window)
     : object_(object), caps_(caps), window_(window), owner_(std::this_thread::get_id()) {
     object_->AddRef();
@@ -50,13 +48,12 @@ Result GlDevice::Create(Object* object, const Caps& caps, WindowHandle focusWind
 Result GlDevice::ValidatePresentParameters(const PresentParameters& p, bool forDevice) const {
     const bool formatOk = p.backBufferFormat == Format::X8R8G8B8 || p.backBufferFormat == Format::A8R8G8B8 ||
                           p.backBufferFormat == Format::Unknown;
-    const bool intervalOk = p.presentationInterval == PresentInterval::Default ||
-                            p.presentationInterval == PresentInterval::Immediate ||
-                            (p.presentationInterval == PresentInterval::One &&
-                             (caps_.presentationIntervals & PresentInterval::One));
-    if (!formatOk || p.backBufferCount > 1 || p.multiSampleType != MultiSample::None ||
-        p.multiSampleQuality != 0 || p.swapEffect >= SwapEffect::Count || !intervalOk ||
-        p.backBufferWidth > caps_.maxTextureWidth || p.backBufferHeight > caps_.maxTextureHeight ||
+    const bool intervalOk =
+        p.presentationInterval == PresentInterval::Default || p.presentationInterval == PresentInterval::Immediate ||
+        (p.presentationInterval == PresentInterval::One && (caps_.presentationIntervals & PresentInterval::One));
+    if (!formatOk || p.backBufferCount > 1 || p.multiSampleType != MultiSample::None || p.multiSampleQuality != 0 ||
+        p.swapEffect >= SwapEffect::Count || !intervalOk || p.backBufferWidth > caps_.maxTextureWidth ||
+        p.backBufferHeight > caps_.maxTextureHeight ||
         (!p.windowed && forDevice && (p.backBufferWidth == 0 || p.backBufferHeight == 0))) {
         GFX9_LOG_ERROR("invalid presentation parameters");
         return Result::InvalidCall;
@@ -114,8 +111,9 @@ Result GlDevice::Init(PresentParameters* params) {
     RebindRenderTarget();
     while (gl_.GetError() != GL_NO_ERROR) {
     }
-    GFX9_LOG_MESSAGE("device created on '%s' (%ux%u, clip control %s)", object_->GetRuntime()->Driver().renderer.c_str(),
-                     params->backBufferWidth, params->backBufferHeight, clipControl_ ? "yes" : "no");
+    GFX9_LOG_MESSAGE("device created on '%s' (%ux%u, clip control %s)",
+                     object_->GetRuntime()->Driver().renderer.c_str(), params->backBufferWidth,
+                     params->backBufferHeight, clipControl_ ? "yes" : "no");
     return Result::Ok;
 }
 
@@ -144,8 +142,10 @@ void GlDevice::SetDefaultStates() {
         if (s.texture) s.texture->Release();
         s = StageState{};
         const bool first = i == 0;
-        s.tss[static_cast<std::size_t>(TSS::ColorOp)] = static_cast<std::uint32_t>(first ? TOP::Modulate : TOP::Disable);
-        s.tss[static_cast<std::size_t>(TSS::AlphaOp)] = static_cast<std::uint32_t>(first ? TOP::SelectArg1 : TOP::Disable);
+        s.tss[static_cast<std::size_t>(TSS::ColorOp)] =
+            static_cast<std::uint32_t>(first ? TOP::Modulate : TOP::Disable);
+        s.tss[static_cast<std::size_t>(TSS::AlphaOp)] =
+            static_cast<std::uint32_t>(first ? TOP::SelectArg1 : TOP::Disable);
         s.tss[static_cast<std::size_t>(TSS::ColorArg1)] = static_cast<std::uint32_t>(TA::Texture);
         s.tss[static_cast<std::size_t>(TSS::ColorArg2)] = static_cast<std::uint32_t>(TA::Current);
         s.tss[static_cast<std::size_t>(TSS::AlphaArg1)] = static_cast<std::uint32_t>(TA::Texture);
@@ -355,7 +355,8 @@ Result GlDevice::Clear(std::uint32_t count, const Rect* rects, std::uint32_t fla
     if (count == 0) {
         clearBox(vx0, vy0, vx1, vy1);
     } else {
-        for (std::uint32_t i = 0; i < count; ++i) clearBox(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
+        for (std::uint32_t i = 0; i < count; ++i)
+            clearBox(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
     }
     gl_.Disable(GL_SCISSOR_TEST);
     return Result::Ok;
@@ -363,9 +364,12 @@ Result GlDevice::Clear(std::uint32_t count, const Rect* rects, std::uint32_t fla
 
 bool GlDevice::IsOwnSurface(Surface* surface) const {
     switch (surface->kind_) {
-        case Surface::Kind::TextureLevel: return surface->texture_->device_ == this;
-        case Surface::Kind::BackBuffer: return surface->chain_->device_ == this || surface->chain_ == implicit_;
-        case Surface::Kind::Plain: return surface->plain_->device_ == this;
+        case Surface::Kind::TextureLevel:
+            return surface->texture_->device_ == this;
+        case Surface::Kind::BackBuffer:
+            return surface->chain_->device_ == this || surface->chain_ == implicit_;
+        case Surface::Kind::Plain:
+            return surface->plain_->device_ == this;
     }
     return false;
 }
@@ -414,9 +418,8 @@ Result GlDevice::SetDepthStencilSurface(Surface* surface) {
 Result GlDevice::GetRenderTargetData(Surface* renderTarget, Surface* destination) {
     GFX9_ENTER("GetRenderTargetData");
     if (!renderTarget || !destination || !IsOwnSurface(renderTarget) || !IsOwnSurface(destination) ||
-        !renderTarget->IsRenderTarget() || destination->kind_ != Surface::Kind::Plain ||
-        destination->plain_->locked_ || renderTarget->Width() != destination->Width() ||
-        renderTarget->Height() != destination->Height() ||
+        !renderTarget->IsRenderTarget() || destination->kind_ != Surface::Kind::Plain || destination->plain_->locked_ ||
+        renderTarget->Width() != destination->Width() || renderTarget->Height() != destination->Height() ||
         renderTarget->SurfaceFormat() != destination->SurfaceFormat())
         return Result::InvalidCall;
     if (coop_ != Coop::Ok) return Result::DeviceLost;

@@ -110,8 +110,15 @@ private:
         bool operator==(const UnitSetup&) const = default;
     };
     enum Dirty : std::uint32_t {
-        DirtyBlend = 1, DirtyAlphaTest = 2, DirtyRaster = 4, DirtyLighting = 8, DirtyStages = 16,
-        DirtyTransforms = 32, DirtyViewport = 64, DirtyArrays = 128, DirtyAll = 255
+        DirtyBlend = 1,
+        DirtyAlphaTest = 2,
+        DirtyRaster = 4,
+        DirtyLighting = 8,
+        DirtyStages = 16,
+        DirtyTransforms = 32,
+        DirtyViewport = 64,
+        DirtyArrays = 128,
+        DirtyAll = 255
     };
 
     GlDevice(Object* object, const Caps& caps, WindowHandle window);

@@ -16,19 +16,26 @@ namespace {
 std::uint64_t ElementCount(PrimitiveType type, std::uint32_t count) {
     const std::uint64_t c = count;
     switch (type) {
-        case PrimitiveType::PointList: return c;
-        case PrimitiveType::LineList: return c * 2;
-        case PrimitiveType::LineStrip: return c + 1;
-        case PrimitiveType::TriangleList: return c * 3;
+        case PrimitiveType::PointList:
+            return c;
+        case PrimitiveType::LineList:
+            return c * 2;
+        case PrimitiveType::LineStrip:
+            return c + 1;
+        case PrimitiveType::TriangleList:
+            return c * 3;
         case PrimitiveType::TriangleStrip:
-        case PrimitiveType::TriangleFan: return c + 2;
-        case PrimitiveType::Count: break;
+        case PrimitiveType::TriangleFan:
+            return c + 2;
+        case PrimitiveType::Count:
+            break;
     }
     return 0;
 }
 
 GLenum GlMode(PrimitiveType type) {
-    static const GLenum table[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
+    static const GLenum table[] = {GL_POINTS,    GL_LINES,          GL_LINE_STRIP,
+                                   GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
     return table[static_cast<std::size_t>(type)];
 }
 

@@ -12,5 +12,7 @@
     struct ErrorCheck {                                \
         GlDevice* device;                              \
         ~ErrorCheck() { device->CheckGlErrors(name); } \
-    } errorCheck { this }
+    } errorCheck {                                     \
+        this                                           \
+    }
 #endif

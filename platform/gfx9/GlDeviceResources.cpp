@@ -41,10 +41,9 @@ Result GlDevice::CreateTexture(std::uint32_t width, std::uint32_t height, std::u
         format >= Format::Count || !IsTextureFormat(format) || pool >= Pool::Count || (usage & ~Usage::Mask) ||
         levels > chain || ((caps_.textureCaps & TextureCaps::Pow2) && !(IsPowerOfTwo(width) && IsPowerOfTwo(height))) ||
         (renderTarget && (pool != Pool::Default || !IsRenderTargetFormat(format) || levels > 1)) ||
-        (!renderTarget && pool == Pool::Default) ||
-        (IsCompressedFormat(format) && (width % 4 || height % 4))) {
-        GFX9_LOG_ERROR("CreateTexture: invalid %ux%u texture (format %u, pool %u, usage 0x%X, %u levels)", width, height,
-                       static_cast<unsigned>(format), static_cast<unsigned>(pool), usage, levels);
+        (!renderTarget && pool == Pool::Default) || (IsCompressedFormat(format) && (width % 4 || height % 4))) {
+        GFX9_LOG_ERROR("CreateTexture: invalid %ux%u texture (format %u, pool %u, usage 0x%X, %u levels)", width,
+                       height, static_cast<unsigned>(format), static_cast<unsigned>(pool), usage, levels);
         return Result::InvalidCall;
     }
     if (IsCompressedFormat(format) && !object_->GetRuntime()->Driver().s3tc) return Result::NotAvailable;
@@ -125,7 +124,7 @@ Result GlDevice::CreateQuery(QueryType type, Query** out) {
     GFX9_ENTER("CreateQuery");
     if (type >= QueryType::Count) return Result::InvalidCall;
     if (type != QueryType::Event) return Result::NotAvailable;  // no resource statistics
-    if (!out) return Result::Ok;  // asks whether the kind exists
+    if (!out) return Result::Ok;                                // asks whether the kind exists
     *out = new Query(this, type);
     return Result::Ok;
 }

@@ -9,8 +9,6 @@
 
 namespace plat::gfx9 {
 
-
-
 namespace {
 
 template <typename E>
@@ -26,17 +24,26 @@ bool RenderStateValueValid(RS state, std::uint32_t v) {
         case RS::AlphaTestEnable:
         case RS::AlphaBlendEnable:
         case RS::Lighting:
-        case RS::ColorVertex: return v <= 1;
-        case RS::FillMode: return v < Idx(Fill::Count);
-        case RS::CullMode: return v < Idx(Cull::Count);
-        case RS::AlphaFunc: return v < Idx(Cmp::Count);
-        case RS::AlphaRef: return v <= 255;
+        case RS::ColorVertex:
+            return v <= 1;
+        case RS::FillMode:
+            return v < Idx(Fill::Count);
+        case RS::CullMode:
+            return v < Idx(Cull::Count);
+        case RS::AlphaFunc:
+            return v < Idx(Cmp::Count);
+        case RS::AlphaRef:
+            return v <= 255;
         case RS::SrcBlend:
-        case RS::DestBlend: return v < Idx(Blend::Count);
-        case RS::BlendOp: return v < Idx(BlendOp::Count);
+        case RS::DestBlend:
+            return v < Idx(Blend::Count);
+        case RS::BlendOp:
+            return v < Idx(BlendOp::Count);
         case RS::BlendFactor:
-        case RS::Ambient: return true;
-        case RS::Count: break;
+        case RS::Ambient:
+            return true;
+        case RS::Count:
+            break;
     }
     return false;
 }
@@ -47,30 +54,40 @@ std::uint32_t RenderStateGroup(RS state) {
         case RS::SrcBlend:
         case RS::DestBlend:
         case RS::BlendOp:
-        case RS::BlendFactor: return 1;   // blend
+        case RS::BlendFactor:
+            return 1;  // blend
         case RS::AlphaTestEnable:
         case RS::AlphaFunc:
-        case RS::AlphaRef: return 2;      // alpha test
+        case RS::AlphaRef:
+            return 2;  // alpha test
         case RS::FillMode:
-        case RS::CullMode: return 4;      // raster
+        case RS::CullMode:
+            return 4;  // raster
         case RS::Lighting:
         case RS::Ambient:
-        case RS::ColorVertex: return 8;   // lighting
-        default: return 0;                // kept only (no depth buffer)
+        case RS::ColorVertex:
+            return 8;  // lighting
+        default:
+            return 0;  // kept only (no depth buffer)
     }
 }
 
 bool StageValueValid(TSS state, std::uint32_t v) {
     switch (state) {
         case TSS::ColorOp:
-        case TSS::AlphaOp: return v < Idx(TOP::Count);
+        case TSS::AlphaOp:
+            return v < Idx(TOP::Count);
         case TSS::ColorArg1:
         case TSS::ColorArg2:
         case TSS::AlphaArg1:
-        case TSS::AlphaArg2: return v < Idx(TA::Count);
-        case TSS::TexCoordIndex: return v < kMaxStages;
-        case TSS::Constant: return true;
-        case TSS::Count: break;
+        case TSS::AlphaArg2:
+            return v < Idx(TA::Count);
+        case TSS::TexCoordIndex:
+            return v < kMaxStages;
+        case TSS::Constant:
+            return true;
+        case TSS::Count:
+            break;
     }
     return false;
 }
@@ -78,11 +95,14 @@ bool StageValueValid(TSS state, std::uint32_t v) {
 bool SamplerValueValid(SAMP state, std::uint32_t v) {
     switch (state) {
         case SAMP::AddressU:
-        case SAMP::AddressV: return v < Idx(TextureAddress::Count);
+        case SAMP::AddressV:
+            return v < Idx(TextureAddress::Count);
         case SAMP::MagFilter:
         case SAMP::MinFilter:
-        case SAMP::MipFilter: return v < Idx(TextureFilter::Count);
-        case SAMP::Count: break;
+        case SAMP::MipFilter:
+            return v < Idx(TextureFilter::Count);
+        case SAMP::Count:
+            break;
     }
     return false;
 }
@@ -95,9 +115,12 @@ void Unpack(Color c, float out[4]) {
 }
 
 GLenum GlBlend(std::uint32_t b) {
-    static const GLenum table[] = {GL_ZERO,       GL_ONE,           GL_SRC_COLOR,          GL_ONE_MINUS_SRC_COLOR,
-                                   GL_SRC_ALPHA,  GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA,   GL_ONE_MINUS_DST_ALPHA,
-                                   GL_DST_COLOR,  GL_ONE_MINUS_DST_COLOR, GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR};
+    static const GLenum table[] = {GL_ZERO,           GL_ONE,
+                                   GL_SRC_COLOR,      GL_ONE_MINUS_SRC_COLOR,
+                                   GL_SRC_ALPHA,      GL_ONE_MINUS_SRC_ALPHA,
+                                   GL_DST_ALPHA,      GL_ONE_MINUS_DST_ALPHA,
+                                   GL_DST_COLOR,      GL_ONE_MINUS_DST_COLOR,
+                                   GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR};
     return table[b];
 }
 
@@ -107,18 +130,23 @@ GLenum GlBlendOp(std::uint32_t op) {
 }
 
 GLenum GlCmp(std::uint32_t c) {
-    static const GLenum table[] = {GL_NEVER,    GL_LESS,     GL_EQUAL,  GL_LEQUAL,
-                                   GL_GREATER,  GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    static const GLenum table[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return table[c];
 }
 
 GLenum GlSource(std::uint32_t arg) {
     switch (static_cast<TA>(arg)) {
-        case TA::Diffuse: return GL_PRIMARY_COLOR;
-        case TA::Current: return GL_PREVIOUS;
-        case TA::Texture: return GL_TEXTURE;
-        case TA::Constant: return GL_CONSTANT;
-        case TA::Count: break;
+        case TA::Diffuse:
+            return GL_PRIMARY_COLOR;
+        case TA::Current:
+            return GL_PREVIOUS;
+        case TA::Texture:
+            return GL_TEXTURE;
+        case TA::Constant:
+            return GL_CONSTANT;
+        case TA::Count:
+            break;
     }
     return GL_PREVIOUS;
 }
@@ -274,8 +302,10 @@ void GlDevice::Flush() {
 }
 
 void GlDevice::ApplyBlend() {
-    if (rs(RS::AlphaBlendEnable)) gl_.Enable(GL_BLEND);
-    else gl_.Disable(GL_BLEND);
+    if (rs(RS::AlphaBlendEnable))
+        gl_.Enable(GL_BLEND);
+    else
+        gl_.Disable(GL_BLEND);
     gl_.BlendFunc(GlBlend(rs(RS::SrcBlend)), GlBlend(rs(RS::DestBlend)));
     gl_.BlendEquation(GlBlendOp(rs(RS::BlendOp)));
     float c[4];
@@ -284,8 +314,10 @@ void GlDevice::ApplyBlend() {
 }
 
 void GlDevice::ApplyAlphaTest() {
-    if (rs(RS::AlphaTestEnable)) gl_.Enable(GL_ALPHA_TEST);
-    else gl_.Disable(GL_ALPHA_TEST);
+    if (rs(RS::AlphaTestEnable))
+        gl_.Enable(GL_ALPHA_TEST);
+    else
+        gl_.Disable(GL_ALPHA_TEST);
     gl_.AlphaFunc(GlCmp(rs(RS::AlphaFunc)), static_cast<float>(rs(RS::AlphaRef)) / 255.0f);
 }
 
@@ -294,10 +326,19 @@ void GlDevice::ApplyRaster() {
     gl_.PolygonMode(GL_FRONT_AND_BACK, fill[rs(RS::FillMode)]);
     // Clockwise triangles are front faces, so culling counter-clockwise ones culls the back.
     switch (static_cast<Cull>(rs(RS::CullMode))) {
-        case Cull::None: gl_.Disable(GL_CULL_FACE); break;
-        case Cull::CW: gl_.Enable(GL_CULL_FACE); gl_.CullFace(GL_FRONT); break;
-        case Cull::CCW: gl_.Enable(GL_CULL_FACE); gl_.CullFace(GL_BACK); break;
-        case Cull::Count: break;
+        case Cull::None:
+            gl_.Disable(GL_CULL_FACE);
+            break;
+        case Cull::CW:
+            gl_.Enable(GL_CULL_FACE);
+            gl_.CullFace(GL_FRONT);
+            break;
+        case Cull::CCW:
+            gl_.Enable(GL_CULL_FACE);
+            gl_.CullFace(GL_BACK);
+            break;
+        case Cull::Count:
+            break;
     }
 }
 
@@ -323,7 +364,8 @@ void GlDevice::ApplyLighting() {
     material(GL_DIFFUSE, material_.diffuse);
     material(GL_SPECULAR, material_.specular);
     material(GL_EMISSION, material_.emissive);
-    gl_.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, material_.power < 0 ? 0 : (material_.power > 128 ? 128 : material_.power));
+    gl_.Materialf(GL_FRONT_AND_BACK, GL_SHININESS,
+                  material_.power < 0 ? 0 : (material_.power > 128 ? 128 : material_.power));
     if (rs(RS::ColorVertex) && (fvf_ & FVF::Diffuse)) {
         gl_.ColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
         gl_.Enable(GL_COLOR_MATERIAL);
@@ -336,8 +378,10 @@ void GlDevice::ApplySampler(std::uint32_t stage, Texture* texture) {
     const bool minLinear = linear(samp[Idx(SAMP::MinFilter)]);
     const std::uint32_t mip = texture->levels_ > 1 ? samp[Idx(SAMP::MipFilter)] : 0;
     GLint min = minLinear ? GL_LINEAR : GL_NEAREST;
-    if (mip == static_cast<std::uint32_t>(TextureFilter::Point)) min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-    else if (mip >= static_cast<std::uint32_t>(TextureFilter::Linear)) min = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    if (mip == static_cast<std::uint32_t>(TextureFilter::Point))
+        min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    else if (mip >= static_cast<std::uint32_t>(TextureFilter::Linear))
+        min = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
     const GLint mag = linear(samp[Idx(SAMP::MagFilter)]) ? GL_LINEAR : GL_NEAREST;
     static const GLint wrap[] = {GL_REPEAT, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE};
     const GLint s = wrap[samp[Idx(SAMP::AddressU)]], t = wrap[samp[Idx(SAMP::AddressV)]];
@@ -365,14 +409,34 @@ void GlDevice::ApplyStages() {
             setup.texture = texture ? texture->glName_ : blackTexture_;
             auto combine = [](std::uint32_t op, std::uint32_t arg1, std::uint32_t arg2, int& mode, int& s0, int& s1) {
                 switch (static_cast<TOP>(op)) {
-                    case TOP::SelectArg1: mode = GL_REPLACE; s0 = static_cast<int>(GlSource(arg1)); s1 = 0; return;
-                    case TOP::SelectArg2: mode = GL_REPLACE; s0 = static_cast<int>(GlSource(arg2)); s1 = 0; return;
-                    case TOP::Modulate: mode = GL_MODULATE; break;
-                    case TOP::Add: mode = GL_ADD; break;
-                    case TOP::Subtract: mode = GL_SUBTRACT; break;
-                    case TOP::BlendTextureAlpha: mode = GL_INTERPOLATE; break;
+                    case TOP::SelectArg1:
+                        mode = GL_REPLACE;
+                        s0 = static_cast<int>(GlSource(arg1));
+                        s1 = 0;
+                        return;
+                    case TOP::SelectArg2:
+                        mode = GL_REPLACE;
+                        s0 = static_cast<int>(GlSource(arg2));
+                        s1 = 0;
+                        return;
+                    case TOP::Modulate:
+                        mode = GL_MODULATE;
+                        break;
+                    case TOP::Add:
+                        mode = GL_ADD;
+                        break;
+                    case TOP::Subtract:
+                        mode = GL_SUBTRACT;
+                        break;
+                    case TOP::BlendTextureAlpha:
+                        mode = GL_INTERPOLATE;
+                        break;
                     case TOP::Disable:
-                    case TOP::Count: mode = GL_REPLACE; s0 = GL_PREVIOUS; s1 = 0; return;
+                    case TOP::Count:
+                        mode = GL_REPLACE;
+                        s0 = GL_PREVIOUS;
+                        s1 = 0;
+                        return;
                 }
                 s0 = static_cast<int>(GlSource(arg1));
                 s1 = static_cast<int>(GlSource(arg2));

@@ -12,19 +12,20 @@
 
 namespace plat::gfx9 {
 
-#define GFX9_GL_REQUIRED(X)                                                                       \
-    X(Enable) X(Disable) X(GetError) X(GetString) X(GetIntegerv) X(Viewport) X(Scissor)          \
-    X(ClearColor) X(Clear) X(ColorMask) X(BlendFunc) X(AlphaFunc) X(CullFace) X(FrontFace)       \
-    X(PolygonMode) X(MatrixMode) X(LoadMatrixf) X(LightModelfv) X(LightModeli) X(Materialfv)     \
-    X(Materialf) X(ColorMaterial) X(Color4f) X(Normal3f) X(TexEnvi) X(TexEnvfv) X(TexParameteri) \
-    X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexImage2D) X(TexSubImage2D)               \
-    X(PixelStorei) X(ReadPixels) X(VertexPointer) X(NormalPointer) X(ColorPointer)               \
-    X(TexCoordPointer) X(EnableClientState) X(DisableClientState) X(DrawArrays) X(DrawElements)  \
-    X(Finish) X(Flush) X(ActiveTexture) X(ClientActiveTexture) X(MultiTexCoord4f)                \
-    X(CompressedTexImage2D) X(CompressedTexSubImage2D) X(BlendEquation) X(BlendColor)            \
-    X(SecondaryColorPointer) X(GenBuffers) X(DeleteBuffers) X(BindBuffer) X(BufferData)          \
-    X(BufferSubData) X(GenFramebuffers) X(DeleteFramebuffers) X(BindFramebuffer)                 \
-    X(FramebufferTexture2D) X(CheckFramebufferStatus) X(BlitFramebuffer) X(GenerateMipmap)
+#define GFX9_GL_REQUIRED(X)                                                                                            \
+    X(Enable)                                                                                                          \
+    X(Disable) X(GetError) X(GetString) X(GetIntegerv) X(Viewport) X(Scissor) X(ClearColor) X(Clear) X(ColorMask)      \
+        X(BlendFunc) X(AlphaFunc) X(CullFace) X(FrontFace) X(PolygonMode) X(MatrixMode) X(LoadMatrixf) X(LightModelfv) \
+            X(LightModeli) X(Materialfv) X(Materialf) X(ColorMaterial) X(Color4f) X(Normal3f) X(TexEnvi) X(TexEnvfv)   \
+                X(TexParameteri) X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexImage2D) X(TexSubImage2D)        \
+                    X(PixelStorei) X(ReadPixels) X(VertexPointer) X(NormalPointer) X(ColorPointer) X(TexCoordPointer)  \
+                        X(EnableClientState) X(DisableClientState) X(DrawArrays) X(DrawElements) X(Finish) X(Flush)    \
+                            X(ActiveTexture) X(ClientActiveTexture) X(MultiTexCoord4f) X(CompressedTexImage2D)         \
+                                X(CompressedTexSubImage2D) X(BlendEquation) X(BlendColor) X(SecondaryColorPointer)     \
+                                    X(GenBuffers) X(DeleteBuffers) X(BindBuffer) X(BufferData) X(BufferSubData)        \
+                                        X(GenFramebuffers) X(DeleteFramebuffers) X(BindFramebuffer)                    \
+                                            X(FramebufferTexture2D) X(CheckFramebufferStatus) X(BlitFramebuffer)       \
+                                                X(GenerateMipmap)
 
 #define GFX9_GL_OPTIONAL(X) X(ClipControl)
 

@@ -93,13 +93,13 @@ Result Object::GetDeviceCaps(std::uint32_t adapter, DevType type, Caps* out) {
     return Result::Ok;
 }
 
-Result Object::CreateDevice(std::uint32_t adapter, DevType type, WindowHandle focusWindow,
-                            std::uint32_t behaviourFlags, PresentParameters* params, Device** out) {
+Result Object::CreateDevice(std::uint32_t adapter, DevType type, WindowHandle focusWindow, std::uint32_t behaviourFlags,
+                            PresentParameters* params, Device** out) {
     if (!out) return Result::InvalidCall;
     *out = nullptr;
-    const std::uint32_t vertexBits = behaviourFlags & (Create::SoftwareVertexProcessing |
-                                                       Create::HardwareVertexProcessing |
-                                                       Create::MixedVertexProcessing);
+    const std::uint32_t vertexBits =
+        behaviourFlags &
+        (Create::SoftwareVertexProcessing | Create::HardwareVertexProcessing | Create::MixedVertexProcessing);
     if (!params || adapter >= GetAdapterCount() || type >= DevType::Count || (behaviourFlags & ~Create::Mask) ||
         (vertexBits & (vertexBits - 1)) || vertexBits == 0) {
         GFX9_LOG_ERROR("CreateDevice: invalid arguments");

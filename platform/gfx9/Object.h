@@ -28,8 +28,8 @@ public:
 
     // Creates a GL context on the presentation window (or the focus window)
     // and a device over it; the device belongs to the calling thread.
-    Result CreateDevice(std::uint32_t adapter, DevType type, WindowHandle focusWindow,
-                        std::uint32_t behaviourFlags, PresentParameters* params, Device** out);
+    Result CreateDevice(std::uint32_t adapter, DevType type, WindowHandle focusWindow, std::uint32_t behaviourFlags,
+                        PresentParameters* params, Device** out);
 
     Runtime* GetRuntime() const { return runtime_; }
 

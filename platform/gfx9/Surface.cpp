@@ -14,45 +14,60 @@ std::uint32_t Surface::Release() { return container_->Release(); }
 
 bool Surface::IsRenderTarget() const {
     switch (kind_) {
-        case Kind::TextureLevel: return (texture_->usage_ & Usage::RenderTarget) && level_ == 0 && texture_->fbo_;
-        case Kind::BackBuffer: return chain_->fbo_ != 0;
-        case Kind::Plain: return false;
+        case Kind::TextureLevel:
+            return (texture_->usage_ & Usage::RenderTarget) && level_ == 0 && texture_->fbo_;
+        case Kind::BackBuffer:
+            return chain_->fbo_ != 0;
+        case Kind::Plain:
+            return false;
     }
     return false;
 }
 
 std::uint32_t Surface::Fbo() const {
     switch (kind_) {
-        case Kind::TextureLevel: return texture_->fbo_;
-        case Kind::BackBuffer: return chain_->fbo_;
-        case Kind::Plain: return 0;
+        case Kind::TextureLevel:
+            return texture_->fbo_;
+        case Kind::BackBuffer:
+            return chain_->fbo_;
+        case Kind::Plain:
+            return 0;
     }
     return 0;
 }
 
 std::uint32_t Surface::Width() const {
     switch (kind_) {
-        case Kind::TextureLevel: return texture_->LevelWidth(level_);
-        case Kind::BackBuffer: return chain_->params_.backBufferWidth;
-        case Kind::Plain: return plain_->width_;
+        case Kind::TextureLevel:
+            return texture_->LevelWidth(level_);
+        case Kind::BackBuffer:
+            return chain_->params_.backBufferWidth;
+        case Kind::Plain:
+            return plain_->width_;
     }
     return 0;
 }
 
 std::uint32_t Surface::Height() const {
     switch (kind_) {
-        case Kind::TextureLevel: return texture_->LevelHeight(level_);
-        case Kind::BackBuffer: return chain_->params_.backBufferHeight;
-        case Kind::Plain: return plain_->height_;
+        case Kind::TextureLevel:
+            return texture_->LevelHeight(level_);
+        case Kind::BackBuffer:
+            return chain_->params_.backBufferHeight;
+        case Kind::Plain:
+            return plain_->height_;
     }
     return 0;
 }
 
 Format Surface::SurfaceFormat() const {
     switch (kind_) {
-        case Kind::TextureLevel: return texture_->format_;
-        case Kind::BackBuffer: return chain_->params_.backBufferFormat;
-        case Kind::Plain: return plain_->format_;
+        case Kind::TextureLevel:
+            return texture_->format_;
+        case Kind::BackBuffer:
+            return chain_->params_.backBufferFormat;
+        case Kind::Plain:
+            return plain_->format_;
     }
     return Format::Unknown;
 }
@@ -60,7 +75,8 @@ Format Surface::SurfaceFormat() const {
 Result Surface::GetDesc(SurfaceDesc* out) {
     if (!out) return Result::InvalidCall;
     switch (kind_) {
-        case Kind::TextureLevel: return texture_->GetLevelDesc(level_, out);
+        case Kind::TextureLevel:
+            return texture_->GetLevelDesc(level_, out);
         case Kind::BackBuffer:
             *out = SurfaceDesc{SurfaceFormat(), Usage::RenderTarget, Pool::Default, Width(), Height()};
             return Result::Ok;

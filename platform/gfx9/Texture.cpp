@@ -17,21 +17,32 @@ struct GlFormat {
 };
 GlFormat ToGl(Format f) {
     switch (f) {
-        case Format::A8R8G8B8: return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
-        case Format::X8R8G8B8: return {GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
-        case Format::A8: return {GL_ALPHA8, GL_ALPHA, GL_UNSIGNED_BYTE};
-        case Format::DXT1: return {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0};
-        case Format::DXT3: return {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0};
-        case Format::DXT5: return {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0};
-        default: return {0, 0, 0};
+        case Format::A8R8G8B8:
+            return {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
+        case Format::X8R8G8B8:
+            return {GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV};
+        case Format::A8:
+            return {GL_ALPHA8, GL_ALPHA, GL_UNSIGNED_BYTE};
+        case Format::DXT1:
+            return {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0};
+        case Format::DXT3:
+            return {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0};
+        case Format::DXT5:
+            return {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0};
+        default:
+            return {0, 0, 0};
     }
 }
 }  // namespace
 
-Texture::Texture(GlDevice* device, std::uint32_t width, std::uint32_t height, std::uint32_t levels,
-                 std::uint32_t usage, Format format, Pool pool)
+Texture::Texture(GlDevice* device, std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
+                 Format format, Pool pool)
     : Resource(device, pool, pool == Pool::Default),
-      width_(width), height_(height), levels_(levels), usage_(usage), format_(format) {}
+      width_(width),
+      height_(height),
+      levels_(levels),
+      usage_(usage),
+      format_(format) {}
 
 Texture::~Texture() {
     ReleaseGlOnDestruction();
@@ -45,7 +56,8 @@ Result Texture::CreateGl() {
     const GlFunctions& gl = device_->Gl();
     if (pool_ != Pool::Default) {
         copies_.resize(levels_);
-        for (std::uint32_t l = 0; l < levels_; ++l) copies_[l].assign(LevelBytes(format_, LevelWidth(l), LevelHeight(l)), 0);
+        for (std::uint32_t l = 0; l < levels_; ++l)
+            copies_[l].assign(LevelBytes(format_, LevelWidth(l), LevelHeight(l)), 0);
     }
     if (pool_ == Pool::SystemMem) return Result::Ok;
     const GlFormat f = ToGl(format_);
@@ -112,14 +124,14 @@ Result Texture::LockRect(std::uint32_t level, LockedRect* out, const Rect* rect,
             return Result::InvalidCall;
         x = static_cast<std::uint32_t>(rect->left);
         y = static_cast<std::uint32_t>(rect->top);
-        if (IsCompressedFormat(format_) && ((x % 4) || (y % 4) ||
-                                            (rect->right % 4 && static_cast<std::uint32_t>(rect->right) != w) ||
-                                            (rect->bottom % 4 && static_cast<std::uint32_t>(rect->bottom) != h)))
+        if (IsCompressedFormat(format_) &&
+            ((x % 4) || (y % 4) || (rect->right % 4 && static_cast<std::uint32_t>(rect->right) != w) ||
+             (rect->bottom % 4 && static_cast<std::uint32_t>(rect->bottom) != h)))
             return Result::InvalidCall;
     }
     const std::uint32_t pitch = RowPitch(format_, w);
     const std::uint32_t offset = IsCompressedFormat(format_) ? (y / 4) * pitch + (x / 4) * BlockBytes(format_)
-                                                              : y * pitch + x * PixelBytes(format_);
+                                                             : y * pitch + x * PixelBytes(format_);
     out->pitch = static_cast<std::int32_t>(pitch);
     out->bits = copies_[level].data() + offset;
     lockedLevels_ |= 1u << level;
@@ -157,8 +169,7 @@ void Texture::Upload(std::uint32_t level) {
         gl.CompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLenum>(f.internal), w, h, 0,
                                 static_cast<GLsizei>(copies_[level].size()), copies_[level].data());
     } else {
-        gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, w, h, f.format, f.type,
-                         copies_[level].data());
+        gl.TexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, w, h, f.format, f.type, copies_[level].data());
     }
 }
 

@@ -31,8 +31,8 @@ public:
 private:
     friend class GlDevice;
     friend class Surface;
-    Texture(GlDevice* device, std::uint32_t width, std::uint32_t height, std::uint32_t levels,
-            std::uint32_t usage, Format format, Pool pool);
+    Texture(GlDevice* device, std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
+            Format format, Pool pool);
     ~Texture() override;
     Result CreateGl();
     void ReleaseGl() override;

@@ -11,17 +11,15 @@ struct SDL_Window;
 
 namespace plat::gfx9 {
 
-using WindowHandle = SDL_Window*;    // an SDL window created with SDL_WINDOW_OPENGL
-using Monitor = std::uintptr_t;      // display index + 1; 0 = none
-using Color = std::uint32_t;         // A8R8G8B8: alpha in the top byte, then red, green, blue
+using WindowHandle = SDL_Window*;  // an SDL window created with SDL_WINDOW_OPENGL
+using Monitor = std::uintptr_t;    // display index + 1; 0 = none
+using Color = std::uint32_t;       // A8R8G8B8: alpha in the top byte, then red, green, blue
 
 constexpr std::uint32_t kRuntimeVersion = 32;  // the version CreateObject accepts
 constexpr std::uint32_t kMaxStages = 8;        // texture stages and samplers
 
 // Pixel and index formats.
-enum class Format : std::uint32_t {
-    Unknown, A8R8G8B8, X8R8G8B8, A8, DXT1, DXT3, DXT5, Index16, Index32, D24S8, Count
-};
+enum class Format : std::uint32_t { Unknown, A8R8G8B8, X8R8G8B8, A8, DXT1, DXT3, DXT5, Index16, Index32, D24S8, Count };
 
 enum class Pool : std::uint32_t { Default, Managed, SystemMem, Count };
 
@@ -86,7 +84,13 @@ constexpr std::uint32_t MaxTexSets = 2;
 }  // namespace FVF
 
 enum class PrimitiveType : std::uint32_t {
-    PointList, LineList, LineStrip, TriangleList, TriangleStrip, TriangleFan, Count
+    PointList,
+    LineList,
+    LineStrip,
+    TriangleList,
+    TriangleStrip,
+    TriangleFan,
+    Count
 };
 
 enum class TransformState : std::uint32_t { World, View, Projection, Count };
@@ -113,12 +117,21 @@ enum class RS : std::uint32_t {
 
 enum class Fill : std::uint32_t { Point, Wireframe, Solid, Count };
 enum class Cull : std::uint32_t { None, CW, CCW, Count };
-enum class Cmp : std::uint32_t {
-    Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always, Count
-};
+enum class Cmp : std::uint32_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always, Count };
 enum class Blend : std::uint32_t {
-    Zero, One, SrcColor, InvSrcColor, SrcAlpha, InvSrcAlpha, DestAlpha, InvDestAlpha,
-    DestColor, InvDestColor, BlendFactor, InvBlendFactor, Count
+    Zero,
+    One,
+    SrcColor,
+    InvSrcColor,
+    SrcAlpha,
+    InvSrcAlpha,
+    DestAlpha,
+    InvDestAlpha,
+    DestColor,
+    InvDestColor,
+    BlendFactor,
+    InvBlendFactor,
+    Count
 };
 enum class BlendOp : std::uint32_t { Add, Subtract, RevSubtract, Min, Max, Count };
 
@@ -130,11 +143,17 @@ enum class TextureFilter : std::uint32_t { None, Point, Linear, Anisotropic, Cou
 
 // Texture stage states.
 enum class TSS : std::uint32_t {
-    ColorOp, ColorArg1, ColorArg2, AlphaOp, AlphaArg1, AlphaArg2, TexCoordIndex, Constant, Count
+    ColorOp,
+    ColorArg1,
+    ColorArg2,
+    AlphaOp,
+    AlphaArg1,
+    AlphaArg2,
+    TexCoordIndex,
+    Constant,
+    Count
 };
-enum class TOP : std::uint32_t {
-    Disable, SelectArg1, SelectArg2, Modulate, Add, Subtract, BlendTextureAlpha, Count
-};
+enum class TOP : std::uint32_t { Disable, SelectArg1, SelectArg2, Modulate, Add, Subtract, BlendTextureAlpha, Count };
 enum class TA : std::uint32_t { Diffuse, Current, Texture, Constant, Count };
 
 enum class QueryType : std::uint32_t { Event, ResourceManager, Count };
@@ -183,9 +202,9 @@ struct DisplayMode {
 };
 
 struct AdapterIdentifier {
-    std::string driver;        // GL version text
-    std::string description;   // GL renderer text
-    std::string deviceName;    // the display's name
+    std::string driver;       // GL version text
+    std::string description;  // GL renderer text
+    std::string deviceName;   // the display's name
     std::uint32_t driverVersionHigh = 0;
     std::uint32_t driverVersionLow = 0;
     std::uint32_t vendorId = 0;
@@ -195,7 +214,7 @@ struct AdapterIdentifier {
 };
 
 struct PresentParameters {
-    std::uint32_t backBufferWidth = 0;   // 0: the window's drawable size (windowed)
+    std::uint32_t backBufferWidth = 0;  // 0: the window's drawable size (windowed)
     std::uint32_t backBufferHeight = 0;
     Format backBufferFormat = Format::X8R8G8B8;
     std::uint32_t backBufferCount = 1;

@@ -13,8 +13,7 @@ std::unique_ptr<Runtime> Runtime::Load() {
     // game asks for them; SDL would otherwise hold back their changes.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        zk::LogError(__FILE__, __LINE__, "plat::pad::Runtime::Load", 0, "No gamepad support: %s",
-                     SDL_GetError());
+        zk::LogError(__FILE__, __LINE__, "plat::pad::Runtime::Load", 0, "No gamepad support: %s", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<Runtime> runtime(new Runtime);
@@ -102,8 +101,7 @@ Result Runtime::GetCapabilities(uint32_t userIndex, uint32_t /*flags*/, Capabili
     capabilities.gamepad.leftTrigger = capabilities.gamepad.rightTrigger = 0xFF;
     capabilities.gamepad.thumbLX = capabilities.gamepad.thumbLY = -1;
     capabilities.gamepad.thumbRX = capabilities.gamepad.thumbRY = -1;
-    if (SDL_GameControllerHasRumble(slot->controller))
-        capabilities.vibration = Vibration{0xFFFF, 0xFFFF};
+    if (SDL_GameControllerHasRumble(slot->controller)) capabilities.vibration = Vibration{0xFFFF, 0xFFFF};
     return Result::Success;
 }
 

@@ -18,8 +18,8 @@ std::optional<std::string> GetText() {
 bool SetText(const std::string& text) {
     if (!internal::EnsureVideo()) return false;
     if (SDL_SetClipboardText(text.c_str()) != 0) {
-        zk::LogWarning(__FILE__, __LINE__, "plat::shell::Clipboard::SetText", 0,
-                       "The clipboard refused the text: %s", SDL_GetError());
+        zk::LogWarning(__FILE__, __LINE__, "plat::shell::Clipboard::SetText", 0, "The clipboard refused the text: %s",
+                       SDL_GetError());
         return false;
     }
     return true;

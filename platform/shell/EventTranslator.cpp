@@ -31,22 +31,33 @@ Window* InputWindow(uint32_t nativeId) {
 // The characters the system adds to these key presses.
 char16_t ControlCharacter(VK key) {
     switch (key) {
-        case VK::Back: return 8;
-        case VK::Tab: return 9;
-        case VK::Return: return 13;
-        case VK::Escape: return 27;
-        default: return 0;
+        case VK::Back:
+            return 8;
+        case VK::Tab:
+            return 9;
+        case VK::Return:
+            return 13;
+        case VK::Escape:
+            return 27;
+        default:
+            return 0;
     }
 }
 
 uint16_t ButtonBit(uint8_t button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return MouseKeyLButton;
-        case SDL_BUTTON_RIGHT: return MouseKeyRButton;
-        case SDL_BUTTON_MIDDLE: return MouseKeyMButton;
-        case SDL_BUTTON_X1: return MouseKeyXButton1;
-        case SDL_BUTTON_X2: return MouseKeyXButton2;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return MouseKeyLButton;
+        case SDL_BUTTON_RIGHT:
+            return MouseKeyRButton;
+        case SDL_BUTTON_MIDDLE:
+            return MouseKeyMButton;
+        case SDL_BUTTON_X1:
+            return MouseKeyXButton1;
+        case SDL_BUTTON_X2:
+            return MouseKeyXButton2;
+        default:
+            return 0;
     }
 }
 
@@ -56,21 +67,35 @@ void EventTranslator::Translate(const SDL_Event& event, std::deque<Msg>& out) {
     t_eventTime = event.common.timestamp;
     switch (event.type) {
         case SDL_QUIT:
-            if (Window* window = internal::DefaultInputWindow())
-                out.push_back(MessageFor(window, MsgKind::Close));
+            if (Window* window = internal::DefaultInputWindow()) out.push_back(MessageFor(window, MsgKind::Close));
             break;
-        case SDL_WINDOWEVENT: TranslateWindowEvent(event.window, out); break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event.window, out);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: TranslateKey(event.key, out); break;
-        case SDL_TEXTINPUT: TranslateText(event.text, out); break;
-        case SDL_MOUSEMOTION: TranslateMotion(event.motion, out); break;
+        case SDL_KEYUP:
+            TranslateKey(event.key, out);
+            break;
+        case SDL_TEXTINPUT:
+            TranslateText(event.text, out);
+            break;
+        case SDL_MOUSEMOTION:
+            TranslateMotion(event.motion, out);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: TranslateButton(event.button, out); break;
-        case SDL_MOUSEWHEEL: TranslateWheel(event.wheel, out); break;
+        case SDL_MOUSEBUTTONUP:
+            TranslateButton(event.button, out);
+            break;
+        case SDL_MOUSEWHEEL:
+            TranslateWheel(event.wheel, out);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: TranslateFinger(event.tfinger, event.type, out); break;
-        default: break;
+        case SDL_FINGERMOTION:
+            TranslateFinger(event.tfinger, event.type, out);
+            break;
+        default:
+            break;
     }
 }
 
@@ -96,13 +121,21 @@ void EventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event, std::de
     const Uint32 flags = SDL_GetWindowFlags(window->native);
     const SizeType shown = (flags & SDL_WINDOW_MAXIMIZED) ? SizeType::Maximized : SizeType::Restored;
     switch (event.event) {
-        case SDL_WINDOWEVENT_SHOWN: currentSize(shown); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            currentSize(shown);
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!(flags & SDL_WINDOW_MINIMIZED)) size(shown, event.data1, event.data2);
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: size(SizeType::Minimized, 0, 0); break;
-        case SDL_WINDOWEVENT_MAXIMIZED: currentSize(SizeType::Maximized); break;
-        case SDL_WINDOWEVENT_RESTORED: currentSize(SizeType::Restored); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            size(SizeType::Minimized, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            currentSize(SizeType::Maximized);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            currentSize(SizeType::Restored);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             Msg msg = MessageFor(window, MsgKind::ActivateApp);
@@ -110,10 +143,17 @@ void EventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event, std::de
             out.push_back(msg);
             break;
         }
-        case SDL_WINDOWEVENT_EXPOSED: out.push_back(MessageFor(window, MsgKind::Paint)); break;
-        case SDL_WINDOWEVENT_LEAVE: out.push_back(MessageFor(window, MsgKind::MouseLeave)); break;
-        case SDL_WINDOWEVENT_CLOSE: out.push_back(MessageFor(window, MsgKind::Close)); break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            out.push_back(MessageFor(window, MsgKind::Paint));
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            out.push_back(MessageFor(window, MsgKind::MouseLeave));
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            out.push_back(MessageFor(window, MsgKind::Close));
+            break;
+        default:
+            break;
     }
 }
 
@@ -185,10 +225,18 @@ void EventTranslator::TranslateButton(const SDL_MouseButtonEvent& event, std::de
 
     MsgKind kind = MsgKind::None;
     switch (event.button) {
-        case SDL_BUTTON_LEFT: kind = down ? MsgKind::LButtonDown : MsgKind::LButtonUp; break;
-        case SDL_BUTTON_RIGHT: kind = down ? MsgKind::RButtonDown : MsgKind::RButtonUp; break;
-        case SDL_BUTTON_MIDDLE: kind = down ? MsgKind::MButtonDown : MsgKind::MButtonUp; break;
-        default: kind = down ? MsgKind::XButtonDown : MsgKind::XButtonUp; break;
+        case SDL_BUTTON_LEFT:
+            kind = down ? MsgKind::LButtonDown : MsgKind::LButtonUp;
+            break;
+        case SDL_BUTTON_RIGHT:
+            kind = down ? MsgKind::RButtonDown : MsgKind::RButtonUp;
+            break;
+        case SDL_BUTTON_MIDDLE:
+            kind = down ? MsgKind::MButtonDown : MsgKind::MButtonUp;
+            break;
+        default:
+            kind = down ? MsgKind::XButtonDown : MsgKind::XButtonUp;
+            break;
     }
     Msg msg = MessageFor(window, kind);
     msg.x = event.x;
@@ -218,8 +266,7 @@ void EventTranslator::TranslateWheel(const SDL_MouseWheelEvent& event, std::dequ
     out.push_back(msg);
 }
 
-void EventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, uint32_t type,
-                                      std::deque<Msg>& out) {
+void EventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, uint32_t type, std::deque<Msg>& out) {
     TouchIdTable::Contact contact;
     uint16_t flags = 0;
     if (type == SDL_FINGERDOWN) {

@@ -39,10 +39,14 @@ bool GetAsyncKeyState(VK key) {
     const auto& table = KeyTable();
     auto held = [&](VK k) { return table[static_cast<size_t>(k)]; };
     switch (key) {
-        case VK::Shift: return held(VK::LShift) || held(VK::RShift);
-        case VK::Control: return held(VK::LControl) || held(VK::RControl);
-        case VK::Menu: return held(VK::LMenu) || held(VK::RMenu);
-        default: return key < VK::Count && held(key);
+        case VK::Shift:
+            return held(VK::LShift) || held(VK::RShift);
+        case VK::Control:
+            return held(VK::LControl) || held(VK::RControl);
+        case VK::Menu:
+            return held(VK::LMenu) || held(VK::RMenu);
+        default:
+            return key < VK::Count && held(key);
     }
 }
 

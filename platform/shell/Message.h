@@ -12,33 +12,39 @@ class Window;
 
 enum class MsgKind : uint16_t {
     None,
-    NcCreate,     // first message of CreateWindow; createParam set
-    Create,       // createParam set; a result of -1 makes CreateWindow fail
-    Destroy,      // sent by DestroyWindow
-    NcDestroy,    // the last message a window receives
-    Close,        // the close button, the system's quit request
-    Quit,         // ends GetMessage; exitCode set; never dispatched
-    Size,         // sizeType, width, height (client pixels)
+    NcCreate,   // first message of CreateWindow; createParam set
+    Create,     // createParam set; a result of -1 makes CreateWindow fail
+    Destroy,    // sent by DestroyWindow
+    NcDestroy,  // the last message a window receives
+    Close,      // the close button, the system's quit request
+    Quit,       // ends GetMessage; exitCode set; never dispatched
+    Size,       // sizeType, width, height (client pixels)
     Paint,
-    ActivateApp,  // active
-    NcActivate,   // active; not produced on this platform
+    ActivateApp,    // active
+    NcActivate,     // active; not produced on this platform
     EnterSizeMove,  // not produced on this platform
     ExitSizeMove,   // not produced on this platform
     SysCommand,     // sysCommand; not produced on this platform (no system menu)
-    KeyDown, KeyUp,        // key, altDown, repeat
-    SysKeyDown, SysKeyUp,  // the same while Alt is held (and for Alt itself)
-    Char,         // character: one UTF-16 unit
-    MouseMove,    // x, y (client pixels), mouseKeys, fromTouch
-    LButtonDown, LButtonUp,
-    RButtonDown, RButtonUp,
-    MButtonDown, MButtonUp,
-    XButtonDown, XButtonUp,  // xButton 1 or 2
-    MouseWheel,   // wheelDelta: 120 a notch, positive away from the user; x, y
+    KeyDown,
+    KeyUp,  // key, altDown, repeat
+    SysKeyDown,
+    SysKeyUp,   // the same while Alt is held (and for Alt itself)
+    Char,       // character: one UTF-16 unit
+    MouseMove,  // x, y (client pixels), mouseKeys, fromTouch
+    LButtonDown,
+    LButtonUp,
+    RButtonDown,
+    RButtonUp,
+    MButtonDown,
+    MButtonUp,
+    XButtonDown,
+    XButtonUp,   // xButton 1 or 2
+    MouseWheel,  // wheelDelta: 120 a notch, positive away from the user; x, y
     MouseLeave,
-    Touch,        // touch: one contact
-    Timer,        // timerId
+    Touch,           // touch: one contact
+    Timer,           // timerId
     PowerBroadcast,  // power
-    User,         // userCode, userParam: posted by the application
+    User,            // userCode, userParam: posted by the application
 };
 
 enum class SizeType : uint8_t { Restored, Minimized, Maximized };

@@ -24,7 +24,7 @@ constexpr int kWakeSliceMs = 1000;
 struct Queue {
     std::deque<Msg> pending;  // main thread
     std::mutex postedLock;
-    std::deque<Msg> posted;   // any thread
+    std::deque<Msg> posted;              // any thread
     std::atomic<bool> anyPosted{false};  // spares the lock while nothing is posted
     std::atomic<uint32_t> wakeType{0};
     TimerList timers;

@@ -22,9 +22,7 @@ int64_t ResumeDetector::SuspendedTimeNs() {
     return boot - (before + (after - before) / 2);
 }
 
-ResumeDetector::ResumeDetector(Reading reading) : m_reading(std::move(reading)) {
-    m_last = m_reading();
-}
+ResumeDetector::ResumeDetector(Reading reading) : m_reading(std::move(reading)) { m_last = m_reading(); }
 
 bool ResumeDetector::Check() {
     const int64_t now = m_reading();

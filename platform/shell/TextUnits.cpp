@@ -36,8 +36,7 @@ std::u16string Utf8ToUtf16Units(std::string_view utf8) {
             }
             point = (point << 6) | (next & 0x3F);
         }
-        if (valid && (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)))
-            valid = false;
+        if (valid && (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))) valid = false;
         if (!valid) {
             units.push_back(u'\xFFFD');
             i += used;  // skip the lead and the continuation bytes read so far

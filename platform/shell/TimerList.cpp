@@ -17,9 +17,8 @@ void TimerList::Set(Window* window, uintptr_t id, uint32_t intervalMs, Clock::ti
 }
 
 bool TimerList::Kill(Window* window, uintptr_t id) {
-    const auto it = std::find_if(m_timers.begin(), m_timers.end(), [&](const Entry& entry) {
-        return entry.window == window && entry.id == id;
-    });
+    const auto it = std::find_if(m_timers.begin(), m_timers.end(),
+                                 [&](const Entry& entry) { return entry.window == window && entry.id == id; });
     if (it == m_timers.end()) return false;
     m_timers.erase(it);
     return true;

@@ -4,8 +4,7 @@ namespace plat::shell {
 
 int TouchIdTable::IndexOf(int64_t device, int64_t finger) const {
     for (size_t i = 0; i < kSize; ++i)
-        if (m_slots[i].used && m_slots[i].device == device && m_slots[i].finger == finger)
-            return static_cast<int>(i);
+        if (m_slots[i].used && m_slots[i].device == device && m_slots[i].finger == finger) return static_cast<int>(i);
     return -1;
 }
 

@@ -46,8 +46,8 @@ bool EnsureVideo() {
         // to end from outside (a signal), which also arrives as Close.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            zk::LogError(__FILE__, __LINE__, "plat::shell::EnsureVideo", 0,
-                         "Video subsystem unavailable: %s", SDL_GetError());
+            zk::LogError(__FILE__, __LINE__, "plat::shell::EnsureVideo", 0, "Video subsystem unavailable: %s",
+                         SDL_GetError());
             return false;
         }
         return true;
@@ -90,8 +90,8 @@ bool UnregisterWindowClass(const std::string& name) {
 Window* CreateWindow(const CreateParams& params) {
     const auto found = Classes().find(params.className);
     if (found == Classes().end()) {
-        zk::LogError(__FILE__, __LINE__, "plat::shell::CreateWindow", 0,
-                     "No window class named \"%s\".", params.className.c_str());
+        zk::LogError(__FILE__, __LINE__, "plat::shell::CreateWindow", 0, "No window class named \"%s\".",
+                     params.className.c_str());
         return nullptr;
     }
     if (!internal::EnsureVideo()) return nullptr;
@@ -117,8 +117,8 @@ Window* CreateWindow(const CreateParams& params) {
         native = SDL_CreateWindow(params.title.c_str(), x, y, width, height, flags);
     }
     if (!native) {
-        zk::LogError(__FILE__, __LINE__, "plat::shell::CreateWindow", 0,
-                     "The system refused the window: %s", SDL_GetError());
+        zk::LogError(__FILE__, __LINE__, "plat::shell::CreateWindow", 0, "The system refused the window: %s",
+                     SDL_GetError());
         return nullptr;
     }
 
@@ -166,11 +166,23 @@ bool IsWindow(const Window* window) {
 void ShowWindow(Window* window, ShowCommand command) {
     if (!IsWindow(window)) return;
     switch (command) {
-        case ShowCommand::Hide: SDL_HideWindow(window->native); break;
-        case ShowCommand::Normal: SDL_ShowWindow(window->native); SDL_RestoreWindow(window->native); break;
-        case ShowCommand::Minimize: SDL_MinimizeWindow(window->native); break;
-        case ShowCommand::Maximize: SDL_ShowWindow(window->native); SDL_MaximizeWindow(window->native); break;
-        case ShowCommand::Restore: SDL_RestoreWindow(window->native); break;
+        case ShowCommand::Hide:
+            SDL_HideWindow(window->native);
+            break;
+        case ShowCommand::Normal:
+            SDL_ShowWindow(window->native);
+            SDL_RestoreWindow(window->native);
+            break;
+        case ShowCommand::Minimize:
+            SDL_MinimizeWindow(window->native);
+            break;
+        case ShowCommand::Maximize:
+            SDL_ShowWindow(window->native);
+            SDL_MaximizeWindow(window->native);
+            break;
+        case ShowCommand::Restore:
+            SDL_RestoreWindow(window->native);
+            break;
     }
 }
 
@@ -188,9 +200,7 @@ void SetWindowStyle(Window* window, WindowStyle style) {
     SDL_SetWindowBordered(window->native, style == WindowStyle::Windowed ? SDL_TRUE : SDL_FALSE);
 }
 
-WindowStyle GetWindowStyle(const Window* window) {
-    return IsWindow(window) ? window->style : WindowStyle::Windowed;
-}
+WindowStyle GetWindowStyle(const Window* window) { return IsWindow(window) ? window->style : WindowStyle::Windowed; }
 
 Rect AdjustWindowRect(const Rect& client, WindowStyle /*style*/) { return client; }
 

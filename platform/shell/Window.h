@@ -86,8 +86,7 @@ Rect GetWindowRect(const Window* window);  // position on the screen, client siz
 bool ClientToScreen(const Window* window, int32_t& x, int32_t& y);
 
 enum SetPosFlag : uint32_t { SetPosNoMove = 1, SetPosNoSize = 2 };
-void SetWindowPos(Window* window, int32_t x, int32_t y, int32_t width, int32_t height,
-                  uint32_t flags = 0);
+void SetWindowPos(Window* window, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t flags = 0);
 
 // Gives the window the keyboard focus (raises it).
 void SetFocus(Window* window);

@@ -25,8 +25,8 @@ public:
     // end it wraps: the first region ends at the end of the buffer, the second
     // starts at its beginning (both pointers are then needed). Offset beyond
     // the buffer, zero bytes or more bytes than the buffer holds: InvalidCall.
-    Result Lock(uint32_t offset, uint32_t bytes, void** first, uint32_t* firstBytes,
-                void** second = nullptr, uint32_t* secondBytes = nullptr);
+    Result Lock(uint32_t offset, uint32_t bytes, void** first, uint32_t* firstBytes, void** second = nullptr,
+                uint32_t* secondBytes = nullptr);
     // Ends a write; the regions and counts written (at most those locked).
     Result Unlock(void* first, uint32_t firstBytes, void* second = nullptr, uint32_t secondBytes = 0);
 
@@ -67,8 +67,7 @@ public:
 
 private:
     friend class Device;
-    Buffer(std::shared_ptr<Mixer> mixer, std::shared_ptr<SampleBlock> block,
-           const WaveFormat& format, uint32_t caps);
+    Buffer(std::shared_ptr<Mixer> mixer, std::shared_ptr<SampleBlock> block, const WaveFormat& format, uint32_t caps);
     ~Buffer();
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;

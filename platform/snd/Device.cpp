@@ -12,65 +12,48 @@ namespace plat::snd {
 
 namespace {
 
-bool IsPlayableFormat(const WaveFormat& format)
-{
+bool IsPlayableFormat(const WaveFormat& format) {
     return format.formatTag == FormatTagPcm && (format.channels == 1 || format.channels == 2) &&
            (format.bitsPerSample == 8 || format.bitsPerSample == 16 || format.bitsPerSample == 24 ||
-            format.bitsPerSample == 32) && format.samplesPerSec != 0 &&
-           format.blockAlign == format.channels * format.bitsPerSample / 8;
+            format.bitsPerSample == 32) &&
+           format.samplesPerSec != 0 && format.blockAlign == format.channels * format.bitsPerSample / 8;
 }
 
 }  // namespace
 
 Device::Device(std::shared_ptr<Mixer> mixer, std::unique_ptr<Output> output, ManualOutput* manual)
-    : mixer_(std::move(mixer)), output_(std::move(output)), manual_(manual)
-{
-}
+    : mixer_(std::move(mixer)), output_(std::move(output)), manual_(manual) {}
 
 // The output goes first: an SDL device is closed, which waits for its
 // callback, before the mixer may go.
-Device::~Device()
-{
-    output_.reset();
-}
+Device::~Device() { output_.reset(); }
 
-uint32_t Device::AddRef()
-{
-    return references_.fetch_add(1, std::memory_order_relaxed) + 1;
-}
+uint32_t Device::AddRef() { return references_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
-uint32_t Device::Release()
-{
+uint32_t Device::Release() {
     const uint32_t left = references_.fetch_sub(1, std::memory_order_acq_rel) - 1;
-    if (left == 0)
-        delete this;
+    if (left == 0) delete this;
     return left;
 }
 
-uint32_t Device::GetOutputRate() const
-{
-    return mixer_->GetOutputRate();
-}
+uint32_t Device::GetOutputRate() const { return mixer_->GetOutputRate(); }
 
-Result Device::SetCooperativeLevel(const void* window, CooperativeLevel level)
-{
-    if (window == nullptr ||
-        (level != CooperativeLevel::Normal && level != CooperativeLevel::Priority)) {
+Result Device::SetCooperativeLevel(const void* window, CooperativeLevel level) {
+    if (window == nullptr || (level != CooperativeLevel::Normal && level != CooperativeLevel::Priority)) {
         ZK_LOG_WARNING(1, "Sound cooperative level refused: no window or an unknown level");
         return Result::InvalidCall;
     }
     return Result::Ok;
 }
 
-Result Device::CreateSoundBuffer(const BufferDesc& desc, Buffer** buffer)
-{
-    if (buffer == nullptr)
-        return Result::InvalidCall;
+Result Device::CreateSoundBuffer(const BufferDesc& desc, Buffer** buffer) {
+    if (buffer == nullptr) return Result::InvalidCall;
     *buffer = nullptr;
     const WaveFormat* format = desc.format;
     if (format == nullptr || !IsPlayableFormat(*format)) {
-        ZK_LOG_WARNING(1, "Sound buffer refused: not 8- or 16-bit PCM with 1 or 2 channels, a rate "
-                          "and a matching block alignment");
+        ZK_LOG_WARNING(1,
+                       "Sound buffer refused: not 8- or 16-bit PCM with 1 or 2 channels, a rate "
+                       "and a matching block alignment");
         return Result::InvalidCall;
     }
     if ((desc.flags & ~BufferCaps::All) != 0 || desc.bufferBytes < MinBufferBytes ||
@@ -89,10 +72,8 @@ Result Device::CreateSoundBuffer(const BufferDesc& desc, Buffer** buffer)
     return Result::Ok;
 }
 
-Result Device::DuplicateSoundBuffer(Buffer* original, Buffer** duplicate)
-{
-    if (duplicate == nullptr)
-        return Result::InvalidCall;
+Result Device::DuplicateSoundBuffer(Buffer* original, Buffer** duplicate) {
+    if (duplicate == nullptr) return Result::InvalidCall;
     *duplicate = nullptr;
     if (original == nullptr || original->mixer_ != mixer_) {
         ZK_LOG_WARNING(1, "Sound buffer duplicate refused: no buffer of this device");

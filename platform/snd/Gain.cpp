@@ -7,16 +7,13 @@
 
 namespace plat::snd {
 
-float GainFromVolume(int32_t volume)
-{
+float GainFromVolume(int32_t volume) {
     volume = std::clamp(volume, VolumeMin, VolumeMax);
-    if (volume == VolumeMin)
-        return 0.0f;
+    if (volume == VolumeMin) return 0.0f;
     return static_cast<float>(std::exp(volume / 1000.0));
 }
 
-void GainsFromPan(int32_t pan, float& left, float& right)
-{
+void GainsFromPan(int32_t pan, float& left, float& right) {
     pan = std::clamp(pan, PanLeft, PanRight);
     left = 1.0f;
     right = 1.0f;

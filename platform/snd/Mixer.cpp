@@ -5,29 +5,21 @@
 
 namespace plat::snd {
 
-Mixer::Mixer(uint32_t outputRate) : outputRate_(outputRate)
-{
-    playing_.reserve(64);
-}
+Mixer::Mixer(uint32_t outputRate) : outputRate_(outputRate) { playing_.reserve(64); }
 
-void Mixer::AddPlaying(Voice* voice)
-{
-    if (voice->inMixer)
-        return;
+void Mixer::AddPlaying(Voice* voice) {
+    if (voice->inMixer) return;
     voice->inMixer = true;
     playing_.push_back(voice);
 }
 
-void Mixer::RemovePlaying(Voice* voice)
-{
-    if (!voice->inMixer)
-        return;
+void Mixer::RemovePlaying(Voice* voice) {
+    if (!voice->inMixer) return;
     voice->inMixer = false;
     playing_.erase(std::find(playing_.begin(), playing_.end(), voice));
 }
 
-void Mixer::Mix(int16_t* out, uint32_t frames)
-{
+void Mixer::Mix(int16_t* out, uint32_t frames) {
     float accumulator[BlockFrames * 2];
     while (frames > 0) {
         const uint32_t count = std::min(frames, BlockFrames);
@@ -35,8 +27,7 @@ void Mixer::Mix(int16_t* out, uint32_t frames)
         {
             std::lock_guard lock(mutex_);
             for (Voice* voice : playing_) {
-                if (!voice->MixInto(accumulator, count))
-                    voice->inMixer = false;
+                if (!voice->MixInto(accumulator, count)) voice->inMixer = false;
             }
             std::erase_if(playing_, [](const Voice* voice) { return !voice->inMixer; });
         }

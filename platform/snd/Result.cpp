@@ -2,14 +2,18 @@
 
 namespace plat::snd {
 
-const char* ResultName(Result result)
-{
+const char* ResultName(Result result) {
     switch (result) {
-    case Result::Ok: return "Ok";
-    case Result::InvalidCall: return "InvalidCall";
-    case Result::OutOfMemory: return "OutOfMemory";
-    case Result::ControlUnavailable: return "ControlUnavailable";
-    case Result::NoDriver: return "NoDriver";
+        case Result::Ok:
+            return "Ok";
+        case Result::InvalidCall:
+            return "InvalidCall";
+        case Result::OutOfMemory:
+            return "OutOfMemory";
+        case Result::ControlUnavailable:
+            return "ControlUnavailable";
+        case Result::NoDriver:
+            return "NoDriver";
     }
     return "Unknown";
 }

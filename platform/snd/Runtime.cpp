@@ -20,15 +20,10 @@ DeviceConfig defaultConfig;
 
 }  // namespace
 
-Runtime::~Runtime()
-{
-    Unload();
-}
+Runtime::~Runtime() { Unload(); }
 
-bool Runtime::Load()
-{
-    if (loaded_)
-        return true;
+bool Runtime::Load() {
+    if (loaded_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ZK_LOG_ERROR(1, "No usable audio driver: %s", SDL_GetError());
         return false;
@@ -37,30 +32,24 @@ bool Runtime::Load()
     return true;
 }
 
-void Runtime::Unload()
-{
-    if (!loaded_)
-        return;
+void Runtime::Unload() {
+    if (!loaded_) return;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     loaded_ = false;
 }
 
-void Runtime::SetDefaultConfig(const DeviceConfig& config)
-{
+void Runtime::SetDefaultConfig(const DeviceConfig& config) {
     std::lock_guard lock(defaultConfigMutex);
     defaultConfig = config;
 }
 
-DeviceConfig Runtime::GetDefaultConfig()
-{
+DeviceConfig Runtime::GetDefaultConfig() {
     std::lock_guard lock(defaultConfigMutex);
     return defaultConfig;
 }
 
-Result Runtime::CreateDevice(const DeviceConfig* config, Device** device)
-{
-    if (device == nullptr)
-        return Result::InvalidCall;
+Result Runtime::CreateDevice(const DeviceConfig* config, Device** device) {
+    if (device == nullptr) return Result::InvalidCall;
     *device = nullptr;
     const DeviceConfig chosen = config != nullptr ? *config : GetDefaultConfig();
     if (chosen.rate == 0 || chosen.frames == 0 || chosen.frames > 0x8000) {
@@ -79,8 +68,7 @@ Result Runtime::CreateDevice(const DeviceConfig* config, Device** device)
         return Result::Ok;
     }
     std::unique_ptr<SdlOutput> output = SdlOutput::Open(chosen.rate, chosen.frames);
-    if (output == nullptr)
-        return Result::NoDriver;
+    if (output == nullptr) return Result::NoDriver;
     auto mixer = std::make_shared<Mixer>(output->GetRate());
     output->Start(mixer);
     *device = new Device(std::move(mixer), std::move(output), nullptr);

@@ -8,8 +8,7 @@
 
 namespace plat::snd {
 
-std::unique_ptr<SdlOutput> SdlOutput::Open(uint32_t rate, uint32_t frames)
-{
+std::unique_ptr<SdlOutput> SdlOutput::Open(uint32_t rate, uint32_t frames) {
     std::unique_ptr<SdlOutput> output(new SdlOutput());
     SDL_AudioSpec wanted{};
     wanted.freq = static_cast<int>(rate);
@@ -27,28 +26,24 @@ std::unique_ptr<SdlOutput> SdlOutput::Open(uint32_t rate, uint32_t frames)
         ZK_LOG_ERROR(1, "Can't open the audio output: %s", SDL_GetError());
         return {};
     }
-    ZK_LOG_MESSAGE(2, "Audio output '%s' opened: %d Hz, %u frames a callback",
-                   SDL_GetCurrentAudioDriver(), obtained.freq, unsigned(obtained.samples));
+    ZK_LOG_MESSAGE(2, "Audio output '%s' opened: %d Hz, %u frames a callback", SDL_GetCurrentAudioDriver(),
+                   obtained.freq, unsigned(obtained.samples));
     output->device_ = device;
     output->rate_ = static_cast<uint32_t>(obtained.freq);
     return output;
 }
 
-SdlOutput::~SdlOutput()
-{
-    if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+SdlOutput::~SdlOutput() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
-void SdlOutput::Start(std::shared_ptr<Mixer> mixer)
-{
+void SdlOutput::Start(std::shared_ptr<Mixer> mixer) {
     mixer_ = std::move(mixer);
     SDL_PauseAudioDevice(device_, 0);
 }
 
 // SDL's audio thread. Takes only the mixer's mutex (see Mixer.h).
-void SdlOutput::Callback(void* self, uint8_t* stream, int bytes)
-{
+void SdlOutput::Callback(void* self, uint8_t* stream, int bytes) {
     auto* output = static_cast<SdlOutput*>(self);
     const uint32_t frames = static_cast<uint32_t>(bytes) / (2 * sizeof(int16_t));
     if (output->mixer_ == nullptr) {

@@ -8,7 +8,7 @@ namespace plat::snd {
 
 enum class Result : int32_t {
     Ok = 0,
-    InvalidCall = -1,         // bad argument or a call the object's state does not allow
+    InvalidCall = -1,  // bad argument or a call the object's state does not allow
     OutOfMemory = -2,
     ControlUnavailable = -3,  // volume, pan or frequency of a buffer created without that control
     NoDriver = -4,            // no audio output could be opened
@@ -20,11 +20,11 @@ const char* ResultName(Result result);
 // Uncompressed PCM, 8-bit unsigned or 16-bit signed little-endian samples,
 // one or two interleaved channels; the field order of the engine's own record.
 struct WaveFormat {
-    uint16_t formatTag = 0;       // FormatTagPcm
+    uint16_t formatTag = 0;  // FormatTagPcm
     uint16_t channels = 0;
     uint32_t samplesPerSec = 0;
     uint32_t avgBytesPerSec = 0;
-    uint16_t blockAlign = 0;      // bytes per frame
+    uint16_t blockAlign = 0;  // bytes per frame
     uint16_t bitsPerSample = 0;
     uint16_t extraSize = 0;
 };
@@ -41,8 +41,8 @@ constexpr uint32_t All = CtrlFrequency | CtrlPan | CtrlVolume | GetCurrentPositi
 }  // namespace BufferCaps
 
 struct BufferDesc {
-    uint32_t flags = 0;             // BufferCaps bits
-    uint32_t bufferBytes = 0;       // MinBufferBytes .. MaxBufferBytes, at least one frame
+    uint32_t flags = 0;        // BufferCaps bits
+    uint32_t bufferBytes = 0;  // MinBufferBytes .. MaxBufferBytes, at least one frame
     const WaveFormat* format = nullptr;
 };
 constexpr uint32_t MinBufferBytes = 1;
@@ -57,7 +57,7 @@ constexpr uint32_t Looping = 1u << 0;
 namespace Status {
 constexpr uint32_t Playing = 1u << 0;
 constexpr uint32_t Looping = 1u << 1;
-}
+}  // namespace Status
 
 // Volume in hundredths of a decibel of the engine's scale (see Gain.h),
 // pan likewise: negative attenuates the right channel, positive the left.
@@ -65,7 +65,7 @@ constexpr int32_t VolumeMin = -10000;  // silence
 constexpr int32_t VolumeMax = 0;       // unity
 constexpr int32_t PanLeft = -10000;    // right channel silent
 constexpr int32_t PanCenter = 0;
-constexpr int32_t PanRight = 10000;    // left channel silent
+constexpr int32_t PanRight = 10000;  // left channel silent
 
 // Playback frequencies outside this range are clamped to it.
 constexpr uint32_t FrequencyMin = 100;

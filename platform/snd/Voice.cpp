@@ -17,20 +17,20 @@ struct Packed24 {
 };
 
 template <int Bits>
-using SampleOf = std::conditional_t<
-    Bits == 16, int16_t,
-    std::conditional_t<Bits == 24, Packed24, std::conditional_t<Bits == 32, int32_t, uint8_t>>>;
+using SampleOf =
+    std::conditional_t<Bits == 16, int16_t,
+                       std::conditional_t<Bits == 24, Packed24, std::conditional_t<Bits == 32, int32_t, uint8_t>>>;
 
 // A sample as a float on the 16-bit scale (8-bit samples are unsigned;
 // deeper ones keep their low bits as a fraction).
 template <int Bits>
-inline float ToFloat(SampleOf<Bits> sample)
-{
+inline float ToFloat(SampleOf<Bits> sample) {
     if constexpr (Bits == 16) {
         return static_cast<float>(sample);
     } else if constexpr (Bits == 24) {
         const int32_t value = static_cast<int32_t>(uint32_t(sample.bytes[0]) << 8 | uint32_t(sample.bytes[1]) << 16 |
-                                                   uint32_t(sample.bytes[2]) << 24) >> 8;
+                                                   uint32_t(sample.bytes[2]) << 24) >>
+                              8;
         return static_cast<float>(value) * (1.0f / 256.0f);
     } else if constexpr (Bits == 32) {
         return static_cast<float>(sample) * (1.0f / 65536.0f);
@@ -40,8 +40,7 @@ inline float ToFloat(SampleOf<Bits> sample)
 }
 
 template <int Bits, int Channels>
-inline void LoadFrame(const SampleOf<Bits>* __restrict source, uint32_t frame, float& left, float& right)
-{
+inline void LoadFrame(const SampleOf<Bits>* __restrict source, uint32_t frame, float& left, float& right) {
     left = ToFloat<Bits>(source[size_t(frame) * Channels]);
     right = Channels == 1 ? left : ToFloat<Bits>(source[size_t(frame) * Channels + 1]);
 }
@@ -50,11 +49,9 @@ inline void LoadFrame(const SampleOf<Bits>* __restrict source, uint32_t frame, f
 // source values exactly. (The sample bytes and the float mix never overlap;
 // saying so lets the loops be vectorised.)
 template <int Bits, int Channels>
-void MixDirect(const uint8_t* __restrict data, uint32_t frame, uint32_t count, float gainLeft,
-               float gainRight, float* __restrict mix)
-{
-    const SampleOf<Bits>* __restrict source =
-        reinterpret_cast<const SampleOf<Bits>*>(data) + size_t(frame) * Channels;
+void MixDirect(const uint8_t* __restrict data, uint32_t frame, uint32_t count, float gainLeft, float gainRight,
+               float* __restrict mix) {
+    const SampleOf<Bits>* __restrict source = reinterpret_cast<const SampleOf<Bits>*>(data) + size_t(frame) * Channels;
     for (size_t i = 0; i < count; ++i) {
         const float left = ToFloat<Bits>(source[i * Channels]);
         const float right = Channels == 1 ? left : ToFloat<Bits>(source[i * Channels + 1]);
@@ -67,10 +64,8 @@ void MixDirect(const uint8_t* __restrict data, uint32_t frame, uint32_t count, f
 // run must not reach; the neighbour of its last frame is `edgeFrame` (the
 // first frame of a looping ring, else the last frame itself).
 template <int Bits, int Channels>
-void MixInterpolated(const uint8_t* __restrict data, uint64_t& position, uint64_t step,
-                     uint32_t count, uint32_t limit, uint32_t edgeFrame, float gainLeft,
-                     float gainRight, float* __restrict mix)
-{
+void MixInterpolated(const uint8_t* __restrict data, uint64_t& position, uint64_t step, uint32_t count, uint32_t limit,
+                     uint32_t edgeFrame, float gainLeft, float gainRight, float* __restrict mix) {
     const uint64_t inner = uint64_t(limit - 1) << 32;
     uint32_t innerCount = 0;
     if (position < inner)
@@ -103,29 +98,26 @@ void MixInterpolated(const uint8_t* __restrict data, uint64_t& position, uint64_
 }
 
 template <int Bits, int Channels>
-void MixRun(Voice& voice, uint32_t count, uint32_t limit, uint32_t edgeFrame, float* mix)
-{
+void MixRun(Voice& voice, uint32_t count, uint32_t limit, uint32_t edgeFrame, float* mix) {
     const uint8_t* data = voice.block->bytes.get();
     if (voice.step == One && static_cast<uint32_t>(voice.position) == 0) {
-        MixDirect<Bits, Channels>(data, static_cast<uint32_t>(voice.position >> 32), count,
-                                  voice.gainLeft, voice.gainRight, mix);
+        MixDirect<Bits, Channels>(data, static_cast<uint32_t>(voice.position >> 32), count, voice.gainLeft,
+                                  voice.gainRight, mix);
         voice.position += uint64_t(count) << 32;
     } else {
-        MixInterpolated<Bits, Channels>(data, voice.position, voice.step, count, limit, edgeFrame,
-                                        voice.gainLeft, voice.gainRight, mix);
+        MixInterpolated<Bits, Channels>(data, voice.position, voice.step, count, limit, edgeFrame, voice.gainLeft,
+                                        voice.gainRight, mix);
     }
 }
 
 }  // namespace
 
-void Voice::SetFrequency(uint32_t frequency)
-{
+void Voice::SetFrequency(uint32_t frequency) {
     frequency = std::clamp(frequency, FrequencyMin, FrequencyMax);
     step = (uint64_t(frequency) << 32) / outputRate;
 }
 
-bool Voice::MixInto(float* mix, uint32_t frames)
-{
+bool Voice::MixInto(float* mix, uint32_t frames) {
     uint32_t done = 0;
     while (done < frames) {
         uint32_t limit = frameCount;

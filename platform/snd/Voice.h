@@ -17,10 +17,10 @@ struct SampleBlock {
 
 struct Voice {
     std::shared_ptr<SampleBlock> block;
-    uint16_t channels = 0;      // 1 or 2
-    uint16_t bitsPerSample = 0; // 8, 16, 24 or 32
+    uint16_t channels = 0;       // 1 or 2
+    uint16_t bitsPerSample = 0;  // 8, 16, 24 or 32
     uint16_t blockAlign = 0;
-    uint32_t frameCount = 0;    // whole frames in the block (at least 1)
+    uint32_t frameCount = 0;  // whole frames in the block (at least 1)
     uint32_t outputRate = 0;
 
     // Source position in frames, 32.32 fixed point, always below frameCount.
@@ -32,7 +32,7 @@ struct Voice {
 
     bool playing = false;
     bool looping = false;
-    bool inMixer = false;       // listed among the mixer's playing voices
+    bool inMixer = false;  // listed among the mixer's playing voices
     // Stop mark: playback ends when the cursor next arrives at this frame,
     // 1..frameCount (frame 0 is kept as frameCount, the same point of the ring).
     bool markArmed = false;

@@ -18,7 +18,9 @@ constexpr uint32_t kMeanClamp = 0xffff;
 
 enum ElementTag : uint32_t { kSce = 0, kCpe = 1, kCce = 2, kLfe = 3, kDse = 4, kPce = 5, kFil = 6, kEnd = 7 };
 
-uint32_t ReadBig32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t ReadBig32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 uint32_t LeadingZeros(uint32_t value) { return value ? static_cast<uint32_t>(__builtin_clz(value)) : 32; }
 
@@ -140,7 +142,9 @@ bool DecodeResidues(BitReader& bits, const GolombParams& params, int32_t* out, u
     return true;
 }
 
-bool IsSupportedDepth(uint32_t bitDepth) { return bitDepth == 16 || bitDepth == 20 || bitDepth == 24 || bitDepth == 32; }
+bool IsSupportedDepth(uint32_t bitDepth) {
+    return bitDepth == 16 || bitDepth == 20 || bitDepth == 24 || bitDepth == 32;
+}
 
 int32_t SignOf(int32_t value) { return (value > 0) - (value < 0); }
 
@@ -150,8 +154,8 @@ int32_t SignExtend(int64_t value, uint32_t bits) {
 }
 
 // Undoes the adaptive prediction: residues in, samples out.
-void Unpredict(const int32_t* residues, int32_t* out, uint32_t count, int16_t* coefs, uint32_t order,
-               uint32_t chanBits, uint32_t denShift) {
+void Unpredict(const int32_t* residues, int32_t* out, uint32_t count, int16_t* coefs, uint32_t order, uint32_t chanBits,
+               uint32_t denShift) {
     if (count == 0) return;
     out[0] = residues[0];
     if (order == 0) {
@@ -211,8 +215,8 @@ void ReadChannelParams(BitReader& bits, ChannelParams& p) {
 
 bool DecodeChannel(BitReader& bits, const SAlacConfig& config, ChannelParams& p, int32_t* residues, int32_t* out,
                    uint32_t count, uint32_t chanBits) {
-    GolombParams params{config.mb, (uint32_t(config.pb) * p.pbFactor) / 4, config.kb,
-                        (1u << config.kb) - 1, config.maxRun};
+    GolombParams params{config.mb, (uint32_t(config.pb) * p.pbFactor) / 4, config.kb, (1u << config.kb) - 1,
+                        config.maxRun};
     if (!DecodeResidues(bits, params, residues, count, chanBits)) return false;
     if (p.mode == 0) {
         Unpredict(residues, out, count, p.coefs, p.order, chanBits, p.denShift);
@@ -295,7 +299,7 @@ int32_t ALACDecoder::Decode(const uint8_t* packet, uint32_t packetBytes, uint8_t
         if (tag == kSce || tag == kLfe || tag == kCpe) {
             const uint32_t elementChannels = tag == kCpe ? 2 : 1;
             if (channelIndex + elementChannels > channels) return -1;
-            bits.Read(4);  // element instance
+            bits.Read(4);   // element instance
             bits.Read(12);  // unused
             const uint32_t header = bits.Read(4);
             const bool partialFrame = header >> 3;

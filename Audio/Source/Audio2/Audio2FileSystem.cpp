@@ -41,12 +41,16 @@ bool CAudio2File::Skip(uint32_t count) {
 int32_t CAudio2File::Seek(int32_t offset, int32_t origin) {
     if (!m_Stream) return -1;
     switch (origin) {
-        case 0: return SeekTo(offset);
-        case 1: return SeekTo(static_cast<int32_t>(std::clamp<int64_t>(int64_t(Tell()) + offset, -1, INT32_MAX)));
+        case 0:
+            return SeekTo(offset);
+        case 1:
+            return SeekTo(static_cast<int32_t>(std::clamp<int64_t>(int64_t(Tell()) + offset, -1, INT32_MAX)));
         // Counted from the end as the C library does (the offset is added),
         // so both file kinds behave alike for the decoders.
-        case 2: return SeekTo(static_cast<int32_t>(std::clamp<int64_t>(int64_t(GetSize()) + offset, -1, INT32_MAX)));
-        default: return -1;
+        case 2:
+            return SeekTo(static_cast<int32_t>(std::clamp<int64_t>(int64_t(GetSize()) + offset, -1, INT32_MAX)));
+        default:
+            return -1;
     }
 }
 

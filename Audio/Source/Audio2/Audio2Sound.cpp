@@ -8,7 +8,9 @@ namespace zk {
 
 CAudio2Sound::CAudio2Sound(std::weak_ptr<IAudioSystem> system, std::shared_ptr<ISoundControler> controller,
                            float duration, bool streamed)
-    : m_Controller(std::move(controller)), m_AudioSystem(std::move(system)), m_Duration(duration),
+    : m_Controller(std::move(controller)),
+      m_AudioSystem(std::move(system)),
+      m_Duration(duration),
       m_Streamed(streamed) {}
 
 bool CAudio2Sound::Load(const std::string& name) {

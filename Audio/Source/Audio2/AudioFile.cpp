@@ -51,10 +51,17 @@ int32_t cAudioFile::Seek(int32_t offset, int32_t origin) {
     if (!m_File) return -1;
     int whence;
     switch (origin) {
-        case 0: whence = SEEK_SET; break;
-        case 1: whence = SEEK_CUR; break;
-        case 2: whence = SEEK_END; break;
-        default: return -1;
+        case 0:
+            whence = SEEK_SET;
+            break;
+        case 1:
+            whence = SEEK_CUR;
+            break;
+        case 2:
+            whence = SEEK_END;
+            break;
+        default:
+            return -1;
     }
     return std::fseek(m_File, offset, whence) == 0 ? 0 : -1;
 }

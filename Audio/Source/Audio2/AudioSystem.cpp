@@ -72,10 +72,18 @@ void cAudioSystem::Log(int type, const char* format, ...) {
     va_end(arguments);
     const char* function = "zk::cAudioSystem::Log";
     switch (type) {
-        case 0: LogMessage("AudioSystem", __LINE__, function, 0, "%s", text); break;
-        case 1: LogWarning("AudioSystem", __LINE__, function, 0, "%s", text); break;
-        case 2: LogError("AudioSystem", __LINE__, function, 0, "%s", text); break;
-        default: LogError("AudioSystem", __LINE__, function, 0, "!!! CRITICAL !!! %s", text); break;
+        case 0:
+            LogMessage("AudioSystem", __LINE__, function, 0, "%s", text);
+            break;
+        case 1:
+            LogWarning("AudioSystem", __LINE__, function, 0, "%s", text);
+            break;
+        case 2:
+            LogError("AudioSystem", __LINE__, function, 0, "%s", text);
+            break;
+        default:
+            LogError("AudioSystem", __LINE__, function, 0, "!!! CRITICAL !!! %s", text);
+            break;
     }
 }
 

@@ -96,8 +96,7 @@ std::shared_ptr<IDecoder> cCaffDecoder::CreateInstance() { return std::make_shar
 bool cCaffDecoder::IsCaffFile(IAudioFile& file) {
     uint8_t header[8];
     if (!ReadExactly(file, header, 8)) return false;
-    return std::memcmp(header, "caff", 4) == 0 && header[4] == 0 && header[5] == 1 && header[6] == 0 &&
-           header[7] == 0;
+    return std::memcmp(header, "caff", 4) == 0 && header[4] == 0 && header[5] == 1 && header[6] == 0 && header[7] == 0;
 }
 
 bool cCaffDecoder::ReadPacketSizes(const uint8_t* table, uint32_t tableBytes, uint32_t count,
@@ -207,10 +206,16 @@ bool cCaffDecoder::CanDecode(const std::shared_ptr<IAudioFile>& file) {
     bool accepted = IsCaffFile(*file) && ParseChunks(*file, chunks, false) && chunks.hasDesc;
     if (accepted) {
         switch (chunks.formatId) {
-            case kIma4: accepted = IsPlainIma4(chunks); break;
-            case kAac: break;
-            case kAlac: accepted = chunks.hasKuki && chunks.hasPakt && chunks.hasData && HasAlacCookie(*file, chunks); break;
-            default: accepted = false;
+            case kIma4:
+                accepted = IsPlainIma4(chunks);
+                break;
+            case kAac:
+                break;
+            case kAlac:
+                accepted = chunks.hasKuki && chunks.hasPakt && chunks.hasData && HasAlacCookie(*file, chunks);
+                break;
+            default:
+                accepted = false;
         }
     }
     file->SeekTo(start);
@@ -296,14 +301,21 @@ bool cCaffDecoder::Init(const std::shared_ptr<IAudioFile>& file) {
     m_Chunks = SCaffChunks();
     bool ok = IsCaffFile(*file) && ParseChunks(*file, m_Chunks, true) && m_Chunks.hasDesc && m_Chunks.hasData &&
               m_Chunks.framesPerPacket != 0 && m_Chunks.framesPerPacket <= kMaxFramesPerPacket &&
-              m_Chunks.channelsPerFrame >= 1 && m_Chunks.channelsPerFrame <= 8 &&
-              m_Chunks.sampleRate >= 1 && m_Chunks.sampleRate <= 384000;
+              m_Chunks.channelsPerFrame >= 1 && m_Chunks.channelsPerFrame <= 8 && m_Chunks.sampleRate >= 1 &&
+              m_Chunks.sampleRate <= 384000;
     if (ok) {
         switch (m_Chunks.formatId) {
-            case kAlac: ok = InitAlac(); break;
-            case kIma4: ok = InitIma4(); break;
-            case kAac: ok = InitAac(); break;
-            default: ok = false;
+            case kAlac:
+                ok = InitAlac();
+                break;
+            case kIma4:
+                ok = InitIma4();
+                break;
+            case kAac:
+                ok = InitAac();
+                break;
+            default:
+                ok = false;
         }
     }
     // Packet tables that point past the packets, or packets too many for the
@@ -311,8 +323,8 @@ bool cCaffDecoder::Init(const std::shared_ptr<IAudioFile>& file) {
     if (ok && m_Chunks.formatId != kIma4) {
         const uint32_t count = m_PacketCount;
         ok = count <= m_Chunks.packetSizes.size() &&
-             (count == 0 || uint64_t(m_Chunks.packetOffsets[count - 1]) + m_Chunks.packetSizes[count - 1] <=
-                                m_Chunks.dataSize);
+             (count == 0 ||
+              uint64_t(m_Chunks.packetOffsets[count - 1]) + m_Chunks.packetSizes[count - 1] <= m_Chunks.dataSize);
     }
     if (ok) {
         m_Format.formatTag = kPcmFormatTag;
@@ -458,10 +470,17 @@ bool cCaffDecoder::Read(void* destination, uint32_t count, uint32_t* delivered) 
     uint8_t* out = static_cast<uint8_t*>(destination);
     bool ended = false;
     switch (m_Chunks.formatId) {
-        case kAlac: ended = ReadAlac(out, count, skip, done); break;
-        case kAac: ended = ReadAac(out, count, skip, done); break;
-        case kIma4: ended = ReadIma4(out, count, skip, done); break;
-        default: ended = true;
+        case kAlac:
+            ended = ReadAlac(out, count, skip, done);
+            break;
+        case kAac:
+            ended = ReadAac(out, count, skip, done);
+            break;
+        case kIma4:
+            ended = ReadIma4(out, count, skip, done);
+            break;
+        default:
+            ended = true;
     }
     if (delivered) *delivered = done;
     if (m_Chunks.formatId == kAac) {
@@ -483,8 +502,8 @@ bool cCaffDecoder::Read(void* destination, uint32_t count, uint32_t* delivered) 
             }
             m_CurrentPacket = packet;
             m_FrameOffset = offset;
-            const uint32_t fileOffset = m_Chunks.formatId == kIma4 ? m_Chunks.bytesPerPacket * packet
-                                                                   : m_Chunks.packetOffsets[packet];
+            const uint32_t fileOffset =
+                m_Chunks.formatId == kIma4 ? m_Chunks.bytesPerPacket * packet : m_Chunks.packetOffsets[packet];
             m_File->SeekTo(static_cast<int32_t>(m_Chunks.dataOffset + fileOffset));
         } else {
             m_FrameOffset = offset;
@@ -501,9 +520,14 @@ bool cCaffDecoder::Seek(uint32_t position) {
     uint32_t fileOffset;
     switch (m_Chunks.formatId) {
         case kAlac:
-        case kAac: fileOffset = m_Chunks.packetOffsets[packet]; break;
-        case kIma4: fileOffset = m_Chunks.bytesPerPacket * packet; break;
-        default: return false;
+        case kAac:
+            fileOffset = m_Chunks.packetOffsets[packet];
+            break;
+        case kIma4:
+            fileOffset = m_Chunks.bytesPerPacket * packet;
+            break;
+        default:
+            return false;
     }
     // A seek to where the reads stand keeps the carried IMA4 state.
     const uint32_t offset = frames % m_Chunks.framesPerPacket;
@@ -514,8 +538,8 @@ bool cCaffDecoder::Seek(uint32_t position) {
 }
 
 uint32_t cCaffDecoder::Tell() {
-    const uint64_t frames = uint64_t(m_CurrentPacket) * m_Chunks.framesPerPacket +
-                            (m_Chunks.formatId == kAac ? 0 : m_FrameOffset);
+    const uint64_t frames =
+        uint64_t(m_CurrentPacket) * m_Chunks.framesPerPacket + (m_Chunks.formatId == kAac ? 0 : m_FrameOffset);
     return static_cast<uint32_t>(frames * m_Format.blockAlign);
 }
 

@@ -36,8 +36,8 @@ bool cDSSoundBuffer::CreateDeviceBuffer(uint32_t bytes, cAudioSystem* system, co
     wave.blockAlign = format->blockAlign;
     wave.bitsPerSample = format->bitsPerSample;
     BufferDesc desc;
-    desc.flags = BufferCaps::CtrlFrequency | BufferCaps::CtrlPan | BufferCaps::CtrlVolume |
-                 BufferCaps::GetCurrentPosition2;
+    desc.flags =
+        BufferCaps::CtrlFrequency | BufferCaps::CtrlPan | BufferCaps::CtrlVolume | BufferCaps::GetCurrentPosition2;
     desc.bufferBytes = (bytes + 1) & ~1u;
     desc.format = &wave;
     Buffer* made = nullptr;

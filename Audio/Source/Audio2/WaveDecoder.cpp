@@ -72,8 +72,8 @@ bool cWaveDecoder::CanDecode(const std::shared_ptr<IAudioFile>& file) {
     const int32_t start = file->Tell();
     SPcmFormat scratch;
     uint32_t dataSize = 0;
-    const bool accepted = IsRiffWave(*file) && ReadFormatChunk(*file, scratch) &&
-                          FindChunk(*file, "data", kDataBudget, dataSize);
+    const bool accepted =
+        IsRiffWave(*file) && ReadFormatChunk(*file, scratch) && FindChunk(*file, "data", kDataBudget, dataSize);
     file->SeekTo(start);
     return accepted;
 }

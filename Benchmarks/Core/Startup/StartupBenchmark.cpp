@@ -13,9 +13,9 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "Core/Source/XMLParser/XMLNode.h"
-#include "ZarnelKernel/Source/Platform/BaseHost.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Platform/BaseHost.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -74,7 +74,8 @@ std::string FontScript() {
     std::string text = "<fontscript>\n";
     for (int i = 0; i < kFontCount; ++i)
         text += "  <font name=\"Font" + std::to_string(i) + "\" source=\"face" + std::to_string(i % 4) +
-                ".ttf\" size=\"" + std::to_string(10 + i % 20) + "\" shadowoffset=\"1:1\" shadowcolor=\"0:0:0:0.5\"/>\n";
+                ".ttf\" size=\"" + std::to_string(10 + i % 20) +
+                "\" shadowoffset=\"1:1\" shadowcolor=\"0:0:0:0.5\"/>\n";
     return text + "</fontscript>\n";
 }
 
@@ -87,7 +88,8 @@ struct Game {
         folder.Write("Game/text.xml",
                      "<?xml version=\"1.0\"?><Workbook><Worksheet><Table><Row><Cell><Data>GREETING</Data></Cell>"
                      "<Cell><Data>Hello</Data></Cell></Row></Table></Worksheet></Workbook>\n");
-        folder.Write("Game/morl.morlfont", "<fontscript><font name=\"Console\" source=\"c.ttf\" size=\"10\"/></fontscript>");
+        folder.Write("Game/morl.morlfont",
+                     "<fontscript><font name=\"Console\" source=\"c.ttf\" size=\"10\"/></fontscript>");
         folder.Write("Game/fonts.morlfont", FontScript());
         optionBase = folder.Path("game");
         rootPaths = folder.Path("Game");
@@ -102,7 +104,8 @@ struct Game {
         zk::CreateMorl(&root, &description);
         if (root) {
             std::shared_ptr<zk::CHierarchy> hierarchy = root->CreateHierarchy(false, false);
-            zk::HierarchyObjectPtr made = hierarchy->CreateObject(zk::CProject::GetStaticTypeInfo(), "Project", nullptr);
+            zk::HierarchyObjectPtr made =
+                hierarchy->CreateObject(zk::CProject::GetStaticTypeInfo(), "Project", nullptr);
             if (zk::CHierarchyObject* object = zk::CHierarchyObject::From(made))
                 object->GetPropertyByName("Game name")->SetString("BenchGame");
             hierarchy->Save("project.morlproject", rootPaths);
@@ -176,8 +179,8 @@ void BM_FontScriptLoad(benchmark::State& state) {
     for (auto _ : state) root->InitializeFonts("fonts.morlfont", "en", 1.0f);
     if (root->GetFontNames().size() != kFontCount + 1) state.SkipWithError("fonts missing");
     state.SetItemsProcessed(state.iterations());
-    state.counters["fonts/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * (kFontCount + 1),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["fonts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * (kFontCount + 1), benchmark::Counter::kIsRate);
     zk::DestroyMorl();
 }
 BENCHMARK(BM_FontScriptLoad);
@@ -192,8 +195,8 @@ void BM_BaselineFontScriptXmlOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(zk::LoadXMLNode(reader, 0));
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["fonts/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFontCount,
-                                                   benchmark::Counter::kIsRate);
+    state.counters["fonts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFontCount, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BaselineFontScriptXmlOnly);
 

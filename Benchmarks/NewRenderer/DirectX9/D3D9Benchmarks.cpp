@@ -55,7 +55,8 @@ void PutLe32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
 std::vector<uint8_t> Dxt5Level(uint32_t side, uint32_t seed) {
     const uint32_t blocks = std::max(1u, side / 4) * std::max(1u, side / 4);
     std::vector<uint8_t> bytes(size_t(blocks) * 16);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t((i * 2654435761u + seed) >> ((i & 3) * 3) & (i % 16 < 8 ? 0x0F : 0xFF));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t((i * 2654435761u + seed) >> ((i & 3) * 3) & (i % 16 < 8 ? 0x0F : 0xFF));
     return bytes;
 }
 
@@ -224,8 +225,12 @@ std::vector<SpriteVertex> Sprites() {
         const float y = float((seed >> 8) % (kHeight - kSpriteSide));
         const float x1 = x + kSpriteSide, y1 = y + kSpriteSide;
         const uint32_t c = 0xC0FFFFFF;
-        vertices.insert(vertices.end(), {{x, y, 0, c, 0, 0}, {x1, y, 0, c, 1, 0}, {x1, y1, 0, c, 1, 1},
-                                         {x, y, 0, c, 0, 0}, {x1, y1, 0, c, 1, 1}, {x, y1, 0, c, 0, 1}});
+        vertices.insert(vertices.end(), {{x, y, 0, c, 0, 0},
+                                         {x1, y, 0, c, 1, 0},
+                                         {x1, y1, 0, c, 1, 1},
+                                         {x, y, 0, c, 0, 0},
+                                         {x1, y1, 0, c, 1, 1},
+                                         {x, y1, 0, c, 0, 1}});
     }
     return vertices;
 }

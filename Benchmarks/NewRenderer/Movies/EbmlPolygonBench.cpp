@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <polyclipping/clipper.hpp>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -25,7 +25,8 @@ using namespace zktest;
 const std::string& BigMovie() {
     static const std::string path = [] {
         const std::string name =
-            (std::filesystem::temp_directory_path() / ("zarnel-ebml-bench-" + std::to_string(getpid()) + ".webm")).string();
+            (std::filesystem::temp_directory_path() / ("zarnel-ebml-bench-" + std::to_string(getpid()) + ".webm"))
+                .string();
         Bytes clusters;
         const Bytes frame(17000, 0x5A);
         uint64_t ms = 0;
@@ -39,8 +40,10 @@ const std::string& BigMovie() {
             clusters.insert(clusters.end(), cluster.begin(), cluster.end());
             ms += 1000;
         }
-        const Bytes file = Cat({EbmlHeader(), Element(0x18538067, Cat({InfoElement(), Element(0x1654AE6B,
-                                                      VideoTrackEntry(1, "V_VP8", 640, 360)), clusters}))});
+        const Bytes file =
+            Cat({EbmlHeader(),
+                 Element(0x18538067,
+                         Cat({InfoElement(), Element(0x1654AE6B, VideoTrackEntry(1, "V_VP8", 640, 360)), clusters}))});
         FILE* out = std::fopen(name.c_str(), "wb");
         std::fwrite(file.data(), 1, file.size(), out);
         std::fclose(out);

@@ -40,8 +40,12 @@ std::vector<Vertex> SpriteVertices() {
         const float y = static_cast<float>((seed >> 8) % (kHeight - kSprite));
         const float x1 = x + kSprite, y1 = y + kSprite;
         const std::uint32_t c = 0xC0FFFFFF;
-        v.insert(v.end(), {{x, y, 0, c, 0, 0}, {x1, y, 0, c, 1, 0}, {x1, y1, 0, c, 1, 1},
-                           {x, y, 0, c, 0, 0}, {x1, y1, 0, c, 1, 1}, {x, y1, 0, c, 0, 1}});
+        v.insert(v.end(), {{x, y, 0, c, 0, 0},
+                           {x1, y, 0, c, 1, 0},
+                           {x1, y1, 0, c, 1, 1},
+                           {x, y, 0, c, 0, 0},
+                           {x1, y1, 0, c, 1, 1},
+                           {x, y1, 0, c, 0, 1}});
     }
     return v;
 }
@@ -240,8 +244,10 @@ void BM_RawGlStateChange(benchmark::State& state) {
     bool on = false;
     for (auto _ : state) {
         on = !on;
-        if (on) r.gl.Enable(GL_BLEND);
-        else r.gl.Disable(GL_BLEND);
+        if (on)
+            r.gl.Enable(GL_BLEND);
+        else
+            r.gl.Disable(GL_BLEND);
         if (draw) r.gl.DrawArrays(GL_POINTS, 0, 1);
     }
     r.gl.Enable(GL_BLEND);
@@ -306,7 +312,8 @@ void BM_RawGlTexSubImage(benchmark::State& state) {
     r.gl.BindTexture(GL_TEXTURE_2D, r.upload);
     r.gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kUpload, kUpload, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     for (auto _ : state)
-        r.gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kUpload, kUpload, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+        r.gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kUpload, kUpload, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                           pixels.data());
     r.gl.Finish();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
 }

@@ -20,13 +20,12 @@ constexpr uint32_t Rate = 44100;
 constexpr uint32_t Voices = 32;
 constexpr uint32_t FrameBytes = 4;  // 16-bit stereo
 
-std::vector<int16_t> Noise(uint32_t frames, uint32_t seed)
-{
+std::vector<int16_t> Noise(uint32_t frames, uint32_t seed) {
     std::vector<int16_t> pcm(size_t(frames) * 2);
     uint32_t state = seed * 2654435761u + 1;
     for (int16_t& sample : pcm) {
         state = state * 1664525u + 1013904223u;
-        sample = static_cast<int16_t>(state >> 20) ;  // within +-2048: 32 voices stay in range
+        sample = static_cast<int16_t>(state >> 20);  // within +-2048: 32 voices stay in range
     }
     return pcm;
 }
@@ -34,8 +33,7 @@ std::vector<int16_t> Noise(uint32_t frames, uint32_t seed)
 // 32 looping one-second buffers on a manual device; `resample` gives each a
 // frequency of its own between 22 and 66 kHz, otherwise they play at 44.1 kHz.
 struct Scene {
-    explicit Scene(bool resample)
-    {
+    explicit Scene(bool resample) {
         runtime.Load();
         DeviceConfig config;
         config.output = OutputKind::Manual;
@@ -54,16 +52,13 @@ struct Scene {
             buffer->Unlock(region, bytes);
             buffer->SetVolume(-static_cast<int32_t>(i * 50));
             buffer->SetPan(static_cast<int32_t>(i * 300) - 4800);
-            if (resample)
-                buffer->SetFrequency(22050 + i * 1400 + 7);
+            if (resample) buffer->SetFrequency(22050 + i * 1400 + 7);
             buffer->Play(PlayFlags::Looping);
             buffers.push_back(buffer);
         }
     }
-    ~Scene()
-    {
-        for (Buffer* buffer : buffers)
-            buffer->Release();
+    ~Scene() {
+        for (Buffer* buffer : buffers) buffer->Release();
         device->Release();
     }
     Runtime runtime;
@@ -71,14 +66,12 @@ struct Scene {
     std::vector<Buffer*> buffers;
 };
 
-void ReportPerFrame(benchmark::State& state)
-{
-    state.counters["ns_per_frame"] = benchmark::Counter(
-        double(Rate), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+void ReportPerFrame(benchmark::State& state) {
+    state.counters["ns_per_frame"] =
+        benchmark::Counter(double(Rate), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void MixOneSecond(benchmark::State& state, bool resample)
-{
+void MixOneSecond(benchmark::State& state, bool resample) {
     Scene scene(resample);
     std::vector<int16_t> out(size_t(Rate) * 2);
     for (auto _ : state) {
@@ -93,11 +86,9 @@ void BM_Mix32VoicesOwnRate(benchmark::State& state) { MixOneSecond(state, false)
 void BM_Mix32VoicesResampled(benchmark::State& state) { MixOneSecond(state, true); }
 
 // Baseline: copying the same 32 seconds of PCM, voice after voice.
-void BM_MemcpySamePcm(benchmark::State& state)
-{
+void BM_MemcpySamePcm(benchmark::State& state) {
     std::vector<std::vector<int16_t>> sources;
-    for (uint32_t i = 0; i < Voices; ++i)
-        sources.push_back(Noise(Rate, i));
+    for (uint32_t i = 0; i < Voices; ++i) sources.push_back(Noise(Rate, i));
     std::vector<int16_t> out(size_t(Rate) * 2);
     for (auto _ : state) {
         for (const std::vector<int16_t>& source : sources) {

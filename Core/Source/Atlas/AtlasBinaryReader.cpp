@@ -89,8 +89,7 @@ void LogCutShort(const char* function, const char* chunk) {
 }
 
 void LogCountBeyondData(const char* function, const char* chunk, uint32_t count, uint32_t read) {
-    LogError(__FILE__, __LINE__, function, 0, "Atlas chunk %s announces %u children but holds %u", chunk, count,
-             read);
+    LogError(__FILE__, __LINE__, function, 0, "Atlas chunk %s announces %u children but holds %u", chunk, count, read);
 }
 
 }  // namespace
@@ -169,8 +168,7 @@ uint32_t CMorlAtlasManager::LoadAtlasFromStream(SAtlasBytes& in) {
     SChunkHeader header;
     if (!ReadChunkHeader(in, header, kFunction)) return in.pos - start;
     if (header.id != ATLASTEXTURE_CHUNK || header.version != kAtlasTextureVersion) {
-        LogError(__FILE__, __LINE__, kFunction, 0, "Expected ATLASTEXTURE_CHUNK in version %d",
-                 kAtlasTextureVersion);
+        LogError(__FILE__, __LINE__, kFunction, 0, "Expected ATLASTEXTURE_CHUNK in version %d", kAtlasTextureVersion);
         return SkipChunk(in, start, header);
     }
     SAtlasBytes body = Body(in, start, header);
@@ -178,7 +176,8 @@ uint32_t CMorlAtlasManager::LoadAtlasFromStream(SAtlasBytes& in) {
     float width = 0.0f;
     float height = 0.0f;
     uint32_t count = 0;
-    if (!ReadString(body, name) || !ReadAtlasFloat(body, width) || !ReadAtlasFloat(body, height) || !ReadU32(body, count)) {
+    if (!ReadString(body, name) || !ReadAtlasFloat(body, width) || !ReadAtlasFloat(body, height) ||
+        !ReadU32(body, count)) {
         LogCutShort(kFunction, "ATLASTEXTURE_CHUNK");
         return SkipChunk(in, start, header);
     }

@@ -12,18 +12,15 @@ void CAtlasDescriptorWriter::Begin(uint8_t id, uint8_t version) {
 }
 
 void CAtlasDescriptorWriter::End() {
-    if (m_Open.empty())
-        return;
+    if (m_Open.empty()) return;
     const size_t start = m_Open.back();
     m_Open.pop_back();
     const uint32_t size = static_cast<uint32_t>(m_Bytes.size() - start);
-    for (int i = 0; i < 4; ++i)
-        m_Bytes[start + 2 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) m_Bytes[start + 2 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
 }
 
 void CAtlasDescriptorWriter::PutU32(uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        m_Bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i) m_Bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 void CAtlasDescriptorWriter::PutFloat(float value) {
@@ -47,8 +44,7 @@ void CAtlasDescriptorWriter::BeginPack(uint32_t atlasCount) {
     PutU32(atlasCount);
 }
 
-void CAtlasDescriptorWriter::BeginAtlas(const std::string& name, float width, float height,
-                                        uint32_t textureCount) {
+void CAtlasDescriptorWriter::BeginAtlas(const std::string& name, float width, float height, uint32_t textureCount) {
     Begin(ATLASTEXTURE_CHUNK, kAtlasTextureVersion);
     PutString(name);
     PutFloat(width);

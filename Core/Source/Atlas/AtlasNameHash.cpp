@@ -33,8 +33,7 @@ uint64_t WordAt(std::string_view text, size_t offset) {
         std::memcpy(&word, text.data() + text.size() - 8, 8);
         return word >> (8 * (8 - left));
     }
-    for (size_t i = 0; i < left; ++i)
-        word |= uint64_t(uint8_t(text[offset + i])) << (8 * i);
+    for (size_t i = 0; i < left; ++i) word |= uint64_t(uint8_t(text[offset + i])) << (8 * i);
     return word;
 }
 
@@ -52,11 +51,9 @@ size_t SAtlasNameHash::operator()(std::string_view name) const {
 }
 
 bool SAtlasNameEqual::operator()(SAtlasLoweredName query, std::string_view stored) const {
-    if (query.text.size() != stored.size())
-        return false;
+    if (query.text.size() != stored.size()) return false;
     for (size_t offset = 0; offset < stored.size(); offset += 8)
-        if (LowerWord(WordAt(query.text, offset)) != WordAt(stored, offset))
-            return false;
+        if (LowerWord(WordAt(query.text, offset)) != WordAt(stored, offset)) return false;
     return true;
 }
 

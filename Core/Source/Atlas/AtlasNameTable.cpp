@@ -35,8 +35,8 @@ const CAtlasNameTable::SSlot* CAtlasNameTable::Probe(std::string_view name, uint
 }
 
 const atlas_data* CAtlasNameTable::Find(std::string_view name) const {
-    const SSlot* slot = Probe(name, SAtlasNameHash{}(name),
-                              [](std::string_view a, std::string_view b) { return a == b; });
+    const SSlot* slot =
+        Probe(name, SAtlasNameHash{}(name), [](std::string_view a, std::string_view b) { return a == b; });
     return slot && slot->record ? &m_records[slot->record - 1] : nullptr;
 }
 

@@ -21,14 +21,12 @@ std::string AtlasLowerAscii(const std::string& text) {
 void CMorlAtlasManager::Initialize() {
     std::shared_ptr<IConfig> config = GetConfig();
     bool useAtlas = false;
-    if (!config)
-        return;
+    if (!config) return;
     if (!config->GetBool("UseAtlas", useAtlas)) {
         config->SetBool("UseAtlas", false);
         return;
     }
-    if (useAtlas)
-        LoadAtlases();
+    if (useAtlas) LoadAtlases();
 }
 
 void CMorlAtlasManager::Clear() { m_Textures.Clear(); }
@@ -44,9 +42,7 @@ void CMorlAtlasManager::Store(const std::string& name, std::shared_ptr<atlas_dat
 
 const atlas_data* CMorlAtlasManager::Find(const std::string& name) const { return m_Textures.Find(name); }
 
-const atlas_data* CMorlAtlasManager::FindLowered(const std::string& name) const {
-    return m_Textures.FindLowered(name);
-}
+const atlas_data* CMorlAtlasManager::FindLowered(const std::string& name) const { return m_Textures.FindLowered(name); }
 
 bool CMorlAtlasManager::HasTexture(const std::string& name) { return FindLowered(name) != nullptr; }
 
@@ -62,8 +58,7 @@ const atlas_rect& CMorlAtlasManager::GetUV(const std::string& name) {
 
 atlas_rect CMorlAtlasManager::MapUV(const std::string& name, const atlas_rect& sub) {
     const atlas_data* record = FindLowered(name);
-    if (!record)
-        return m_WholeTexture;
+    if (!record) return m_WholeTexture;
     const atlas_rect& uv = record->uv;
     const float w = uv.right - uv.left;
     const float h = uv.bottom - uv.top;
@@ -76,8 +71,7 @@ atlas_rect CMorlAtlasManager::MapUV(const std::string& name, const atlas_rect& s
 
 std::shared_ptr<uv_transformer> CMorlAtlasManager::CreateUVTransformer(const std::string& name) {
     const atlas_data* record = FindLowered(name);
-    if (!record)
-        return nullptr;
+    if (!record) return nullptr;
     auto transformer = std::make_shared<uv_transformer>();
     transformer->uv = record->uv;
     transformer->rotated = record->rotated;
@@ -89,12 +83,10 @@ bool CMorlAtlasManager::IsRotated(const std::string& name) {
     return record && record->rotated;
 }
 
-bool CMorlAtlasManager::GetTextureInfo(const std::string& name, std::string& atlasName, atlas_rect& uv,
-                                       bool& rotated, uint32_t& width, uint32_t& height, uint32_t& uniWidth,
-                                       uint32_t& uniHeight) {
+bool CMorlAtlasManager::GetTextureInfo(const std::string& name, std::string& atlasName, atlas_rect& uv, bool& rotated,
+                                       uint32_t& width, uint32_t& height, uint32_t& uniWidth, uint32_t& uniHeight) {
     const atlas_data* record = Find(name);
-    if (!record)
-        return false;
+    if (!record) return false;
     atlasName = record->atlasName;
     uv = record->uv;
     rotated = record->rotated;
@@ -106,15 +98,13 @@ bool CMorlAtlasManager::GetTextureInfo(const std::string& name, std::string& atl
 }
 
 int CMorlAtlasManager::GetWideTextureCount(const std::string& name) {
-    if (HasTexture(name))
-        return 1;
-    if (HasTexture(name + "_center"))
-        return 3;
+    if (HasTexture(name)) return 1;
+    if (HasTexture(name + "_center")) return 3;
     return 0;
 }
 
-bool CMorlAtlasManager::GetWideTextureInfo(const std::string& name, int count, std::string* names,
-                                           atlas_rect* rects, uint32_t& width, uint32_t& height) {
+bool CMorlAtlasManager::GetWideTextureInfo(const std::string& name, int count, std::string* names, atlas_rect* rects,
+                                           uint32_t& width, uint32_t& height) {
     static constexpr const char* kFunction = "zk::CMorlAtlasManager::GetWideTextureInfo";
     if (count == 1) {
         names[0] = name;
@@ -138,8 +128,7 @@ bool CMorlAtlasManager::GetWideTextureInfo(const std::string& name, int count, s
         height = part->height;
         rects[i] = {0.0f, 0.0f, static_cast<float>(part->width), static_cast<float>(part->height)};
     }
-    if (count == 1)
-        return true;
+    if (count == 1) return true;
     if (!ComputeWideOffsets(rects, width, height)) {
         LogError(__FILE__, __LINE__, kFunction, 0, "Filed to get WideTexture info. Error calculating offsets for: %s",
                  name.c_str());
@@ -154,8 +143,7 @@ bool CMorlAtlasManager::ComputeWideOffsets(atlas_rect* rects, uint32_t& width, u
     const int64_t left = pixels(rects[0]);
     const int64_t right = pixels(rects[1]);
     const int64_t center = pixels(rects[2]);
-    if (left < 2 || right < 2)
-        return false;
+    if (left < 2 || right < 2) return false;
     const int64_t h = static_cast<int64_t>(rects[2].bottom - rects[2].top + 0.5f);
     width = static_cast<uint32_t>(left + center + right - 4);
     height = static_cast<uint32_t>(h);
@@ -169,8 +157,7 @@ bool CMorlAtlasManager::ComputeWideOffsets(atlas_rect* rects, uint32_t& width, u
 void CMorlAtlasManager::LoadAtlases() {
     Clear();
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
-    if (!fileSystem)
-        return;
+    if (!fileSystem) return;
     const std::string language = fileSystem->GetLanguage();
 
     std::vector<std::string> packages;
@@ -189,8 +176,7 @@ void CMorlAtlasManager::LoadAtlases() {
         return;
     }
     for (const std::string& base : {std::string("atlas"), language + "atlas"}) {
-        if (!LoadDescriptorsFromStream(base + ".zarnelatlas"))
-            LoadDescriptorsFromXml(base + ".xml");
+        if (!LoadDescriptorsFromStream(base + ".zarnelatlas")) LoadDescriptorsFromXml(base + ".xml");
     }
 }
 

@@ -37,16 +37,16 @@ public:
     atlas_rect MapUV(const std::string& name, const atlas_rect& sub) override;
     std::shared_ptr<uv_transformer> CreateUVTransformer(const std::string& name) override;
     bool IsRotated(const std::string& name) override;
-    bool GetTextureInfo(const std::string& name, std::string& atlasName, atlas_rect& uv, bool& rotated,
-                        uint32_t& width, uint32_t& height, uint32_t& uniWidth, uint32_t& uniHeight) override;
+    bool GetTextureInfo(const std::string& name, std::string& atlasName, atlas_rect& uv, bool& rotated, uint32_t& width,
+                        uint32_t& height, uint32_t& uniWidth, uint32_t& uniHeight) override;
     void LoadAtlases() override;
     int GetWideTextureCount(const std::string& name) override;
 
     // count 1: the texture itself; count 3: name_left, name_center and
     // name_right laid side by side, overlapping by 2 pixels. names and rects
     // must hold count entries; width and height receive the whole size.
-    bool GetWideTextureInfo(const std::string& name, int count, std::string* names, atlas_rect* rects,
-                            uint32_t& width, uint32_t& height);
+    bool GetWideTextureInfo(const std::string& name, int count, std::string* names, atlas_rect* rects, uint32_t& width,
+                            uint32_t& height);
 
     // Binary descriptors: the file of that name through the file system, or
     // the descriptor bytes of an open reader. False when the file is
@@ -65,8 +65,7 @@ private:
     // the bytes left in its parent.
     uint32_t LoadPackFromStream(SAtlasBytes& in);
     uint32_t LoadAtlasFromStream(SAtlasBytes& in);
-    uint32_t LoadTextureFromStream(SAtlasBytes& in, const std::string& atlasName, float atlasWidth,
-                                   float atlasHeight);
+    uint32_t LoadTextureFromStream(SAtlasBytes& in, const std::string& atlasName, float atlasWidth, float atlasHeight);
     bool LoadPackFromXml(CXMLSaxReader& reader);
     bool LoadAtlasFromXml(CXMLSaxReader& reader);
 

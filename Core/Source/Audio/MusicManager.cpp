@@ -131,7 +131,8 @@ void CMusicManager::Play() {
     if (!playlist) return;
     std::shared_ptr<CProject_Song> song = m_CurrentSong.lock();
     if (!song) {
-        MUSIC_MESSAGE("Play", 0, "Song isn't set yet ... setting from playlist %s", playlist->GetPlaylistName().c_str());
+        MUSIC_MESSAGE("Play", 0, "Song isn't set yet ... setting from playlist %s",
+                      playlist->GetPlaylistName().c_str());
         TakeSongsFrom(playlist);
         song = m_CurrentSong.lock();
     }

@@ -80,9 +80,9 @@ void CProject_Song::UnloadAudioData() {
 }
 
 bool CProject_Song::Play(bool loop, float fadeInTime, float delay, float startPosition) {
-    LogMessage(__FILE__, __LINE__, "zk::CProject_Song::Play",
-               0, "Play on song %s with fade %f delay %f loop %d start position %f", GetName().c_str(),
-               double(fadeInTime), double(delay), int(loop), double(startPosition));
+    LogMessage(__FILE__, __LINE__, "zk::CProject_Song::Play", 0,
+               "Play on song %s with fade %f delay %f loop %d start position %f", GetName().c_str(), double(fadeInTime),
+               double(delay), int(loop), double(startPosition));
     if (IsFadingOut()) {
         m_PendingFadeInTime = fadeInTime;
         m_PendingDelay = delay;

@@ -194,7 +194,8 @@ void CSample::SetId(int16_t id) {
 std::shared_ptr<ISoundInstance> CSample::Clone(bool withData) const {
     auto copy = std::make_shared<CSample>();
     copy->CopySettingsFrom(*this);
-    for (const auto& file : m_SampleFiles) copy->m_SampleFiles.push_back(std::make_shared<CSampleFile>(*file, withData));
+    for (const auto& file : m_SampleFiles)
+        copy->m_SampleFiles.push_back(std::make_shared<CSampleFile>(*file, withData));
     return copy;
 }
 
@@ -334,16 +335,16 @@ void CSoundContainer::SetFadeOutTime(float time) {
 }
 
 void CSoundContainer::FadeVolume(float volume, float time) {
-    m_Modifiers.erase(std::remove_if(m_Modifiers.begin(), m_Modifiers.end(),
-                                     [](const auto& m) { return !m || m->GetKind() == 0; }),
-                      m_Modifiers.end());
+    m_Modifiers.erase(
+        std::remove_if(m_Modifiers.begin(), m_Modifiers.end(), [](const auto& m) { return !m || m->GetKind() == 0; }),
+        m_Modifiers.end());
     m_Modifiers.push_back(std::make_shared<CSoundModifierFade>(this, m_Volume, volume, time));
 }
 
 void CSoundContainer::MovePan(float pan, float time) {
-    m_Modifiers.erase(std::remove_if(m_Modifiers.begin(), m_Modifiers.end(),
-                                     [](const auto& m) { return !m || m->GetKind() == 1; }),
-                      m_Modifiers.end());
+    m_Modifiers.erase(
+        std::remove_if(m_Modifiers.begin(), m_Modifiers.end(), [](const auto& m) { return !m || m->GetKind() == 1; }),
+        m_Modifiers.end());
     m_Modifiers.push_back(std::make_shared<CSoundModifierMovePan>(this, m_Pan, pan, time));
 }
 

@@ -70,7 +70,9 @@ void CSoundManager::WriteDebugLine(const std::string& line) {
     m_DebugStream->Write(text.data(), uint32_t(text.size()));
 }
 
-bool CSoundManager::PassesFilter(const std::string& name) const { return m_Filter.empty() || RegexMatch(m_Filter, name); }
+bool CSoundManager::PassesFilter(const std::string& name) const {
+    return m_Filter.empty() || RegexMatch(m_Filter, name);
+}
 
 // Playing
 
@@ -312,7 +314,8 @@ void CSoundManager::DrawOverlay() const {
     std::shared_ptr<IGfxRenderer> renderer = root ? root->GetRenderer() : nullptr;
     if (!renderer) return;
     std::string playing, paused;
-    for (const auto& instance : m_Playing) (instance->IsPausedByOwner() ? paused : playing) += " " + instance->GetName();
+    for (const auto& instance : m_Playing)
+        (instance->IsPausedByOwner() ? paused : playing) += " " + instance->GetName();
     if (!playing.empty()) renderer->DrawDebugText("PLAYING SOUNDS:" + playing, color{1, 1, 0, 1}, 1.0f);
     if (!paused.empty()) renderer->DrawDebugText("PAUSED SOUNDS:" + paused, color{0, 0, 1, 1}, 1.0f);
 }
@@ -437,8 +440,7 @@ bool CSoundManager::GatherSampleFiles(const std::string& name, std::vector<std::
     std::shared_ptr<IDeviceTypeInfo> device = root ? root->GetDeviceTypeInfo() : nullptr;
     const char* typeName = device ? device->GetName() : nullptr;
     const std::string deviceName = typeName ? typeName : "";
-    const bool cafPlatform =
-        (root && root->GetPlatform() == 2) || deviceName == "kindle_fire" || deviceName == "metro";
+    const bool cafPlatform = (root && root->GetPlatform() == 2) || deviceName == "kindle_fire" || deviceName == "metro";
     if (!cafPlatform) return true;
     for (size_t i = first; i < list.size(); ++i) {
         std::string& file = list[i];

@@ -52,11 +52,22 @@ bool ReadSoundBool(const IXMLNode& element, const char* name, bool fallback) {
 CSampleFile::CSampleFile() { CreateLowSound(); }
 
 CSampleFile::CSampleFile(const CSampleFile& source, bool withData)
-    : m_Pitch(source.m_Pitch), m_Pan(source.m_Pan), m_Volume(source.m_Volume), m_ParentPitch(source.m_ParentPitch),
-      m_ParentPan(source.m_ParentPan), m_ParentVolume(source.m_ParentVolume), m_Master(source.m_Master),
-      m_Looped(source.m_Looped), m_FadeInTime(source.m_FadeInTime), m_FadeOutTime(source.m_FadeOutTime),
-      m_ForcedEndTime(source.m_ForcedEndTime), m_OwnFadeIn(source.m_OwnFadeIn), m_OwnFadeOut(source.m_OwnFadeOut),
-      m_OwnForcedEnd(source.m_OwnForcedEnd), m_Depth(source.m_Depth), m_Id(source.m_Id) {
+    : m_Pitch(source.m_Pitch),
+      m_Pan(source.m_Pan),
+      m_Volume(source.m_Volume),
+      m_ParentPitch(source.m_ParentPitch),
+      m_ParentPan(source.m_ParentPan),
+      m_ParentVolume(source.m_ParentVolume),
+      m_Master(source.m_Master),
+      m_Looped(source.m_Looped),
+      m_FadeInTime(source.m_FadeInTime),
+      m_FadeOutTime(source.m_FadeOutTime),
+      m_ForcedEndTime(source.m_ForcedEndTime),
+      m_OwnFadeIn(source.m_OwnFadeIn),
+      m_OwnFadeOut(source.m_OwnFadeOut),
+      m_OwnForcedEnd(source.m_OwnForcedEnd),
+      m_Depth(source.m_Depth),
+      m_Id(source.m_Id) {
     m_FileName = source.m_FileName;
     if (withData && source.m_Low && source.m_Low->IsLoaded()) {
         if (std::shared_ptr<ISoundLow> shared = source.m_Low->Clone()) {

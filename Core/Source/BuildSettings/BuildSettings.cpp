@@ -54,7 +54,8 @@ void CBuildSettings::FireAllPropertyChanges() {
     for (const FieldPtr& field : fields) FirePropertyChange(field);
 }
 
-CBuildSettings_BuildDefinitions::CBuildSettings_BuildDefinitions() noexcept : m_MultivalueGroups{"Tablet", "Smallscreen"} {}
+CBuildSettings_BuildDefinitions::CBuildSettings_BuildDefinitions() noexcept
+    : m_MultivalueGroups{"Tablet", "Smallscreen"} {}
 
 bool CBuildSettings_BuildDefinitions::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBuildSettings_BuildDefinitions> fields(type);
@@ -73,7 +74,8 @@ void CBuildSettings_ResSetDefinitions::GetPossibleChildren(PossibleChildren& chi
 
 bool CBuildSettings_ResSetGroup::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBuildSettings_ResSetGroup> fields(type);
-    fields.Field("Target platform", &CBuildSettings_ResSetGroup::m_TargetPlatform, kBuildFieldChoice | kBuildFieldEdited)
+    fields
+        .Field("Target platform", &CBuildSettings_ResSetGroup::m_TargetPlatform, kBuildFieldChoice | kBuildFieldEdited)
         .Description("Platform on which this resources settings should be applied");
     return true;
 }

@@ -20,11 +20,11 @@ using PossibleChildren = std::vector<std::pair<std::string, std::string>>;
 
 // Attribute flags the build settings give their fields.
 enum EBuildSettingsFieldFlags : uint32_t {
-    kBuildFieldInternal = 0x1,     // filled by the build tools
-    kBuildFieldFilePath = 0x4,     // text edited as a file path (with a filter)
+    kBuildFieldInternal = 0x1,  // filled by the build tools
+    kBuildFieldFilePath = 0x4,  // text edited as a file path (with a filter)
     kBuildFieldEdited = 0x20,
-    kBuildFieldChoice = 0x40,      // value chosen from an editor-supplied list
-    kBuildFieldButton = 0x80000,   // no value; pressing it reports the field as changed
+    kBuildFieldChoice = 0x40,     // value chosen from an editor-supplied list
+    kBuildFieldButton = 0x80000,  // no value; pressing it reports the field as changed
 };
 
 class CBuildSettings : public CHierarchyObject {

@@ -1,8 +1,8 @@
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 
 #include "Core/Source/EngineEnumerations.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
@@ -32,8 +32,9 @@ bool CBuildSettings_Build::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Multivalue Groups", &C::m_MultivalueGroups, kBuildFieldChoice | kBuildFieldEdited)
         .Description("Multivalue properties groups used, in order of priority");
     fields.Field("Resources Sets Group", &C::m_ResourcesSetsGroup, kBuildFieldEdited)
-        .Description("Reference to resources sets group object. That object must have same target platform as this "
-                     "build");
+        .Description(
+            "Reference to resources sets group object. That object must have same target platform as this "
+            "build");
     return true;
 }
 

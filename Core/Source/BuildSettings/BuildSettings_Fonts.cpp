@@ -2,8 +2,8 @@
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FontDescription.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -55,8 +55,9 @@ bool CBuildSettings_Fonts::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Font definitions filename (*.morlfont). File should contain font definition for all languages");
     fields.Field("Dafault GenSize Factor", &C::m_GenSizeFactor, kBuildFieldEdited)
         .Precision(5)
-        .Description("Default scale of fonts for this resources set. This can be overwritten by gensize setting for "
-                     "specific font");
+        .Description(
+            "Default scale of fonts for this resources set. This can be overwritten by gensize setting for "
+            "specific font");
     fields.Field("Font Atlas Format", "Use Zarnel Texture Format", &C::m_FontUseZarnelTextureFormat, kBuildFieldEdited)
         .Description("Use Zarnel Texture Format instead of pvr or dds");
     fields.Plain("", "Clear redundant gensizes", kBuildFieldButton | kBuildFieldEdited);

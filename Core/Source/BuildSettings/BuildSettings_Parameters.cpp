@@ -17,8 +17,9 @@ bool CBuildSettings_Parameters::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Loc Kit", &C::m_LocKit, edited)
         .Description("Enable localization kit mode. Command line param: -LOC_KIT 1");
     fields.Field("Final quality", &C::m_FinalQuality, edited)
-        .Description("Use best quality for compressed resources. If disabled preparing packages will be faster. "
-                     "Command line param: -FINAL_QUALITY 1 (-FINAL_PACKAGE 1)");
+        .Description(
+            "Use best quality for compressed resources. If disabled preparing packages will be faster. "
+            "Command line param: -FINAL_QUALITY 1 (-FINAL_PACKAGE 1)");
     fields.Field("Languages", &C::m_Languages, edited)
         .Description("Languages prepared in this build. Set 'all' to prepare all avaliable languages");
     fields.Field("Publisher", &C::m_Publisher, edited).Description("");
@@ -29,8 +30,9 @@ bool CBuildSettings_Parameters::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Strategy guide", &C::m_StrategyGuide, edited)
         .Description("Include strategy guide in CE build. Command line param: -STRATEGY_GUIDE 1");
     fields.Field("Landing page", &C::m_LandingPage, edited)
-        .Description("Reference to object in project (with type CProject_LandingPage) which should be shown at app "
-                     "start");
+        .Description(
+            "Reference to object in project (with type CProject_LandingPage) which should be shown at app "
+            "start");
     fields.Field("Engagement screen", &C::m_EngagementScreen, edited)
         .Description("Reference to map used for engage user and input controllers");
     fields.Field("Rate My App Mode", &C::m_RateMyAppMode, kBuildFieldChoice | edited)
@@ -45,8 +47,9 @@ bool CBuildSettings_Parameters::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Tracking Percentage", &C::m_TrackingPercentage, edited)
         .Description("Percentage of tracked users. Command line param: -REPORTING_PERCENTAGE 0-100");
     fields.Field("Tracking Period", &C::m_TrackingPeriod, edited)
-        .Description("Period counted in days when event tracking is enabled (max value 28). Command line param: "
-                     "-REPORTING_PERIOD 0-28");
+        .Description(
+            "Period counted in days when event tracking is enabled (max value 28). Command line param: "
+            "-REPORTING_PERIOD 0-28");
     return true;
 }
 

@@ -64,9 +64,11 @@ bool CBuildSettings_Textures::DeclareFields(const ClassTypeInfoPtr& type) {
         fields.At<bool>(group, "Square Only", at(offsetof(SAtlasFormat, m_SquareOnly)))
             .Description("Allow only square size of atlas texture");
         if (kind == kAlphaKind) {
-            fields.At<int32_t>(group, "Color Downscale", at(offsetof(SAtlasFormat, m_ColorDownscale)), kBuildFieldChoice)
+            fields
+                .At<int32_t>(group, "Color Downscale", at(offsetof(SAtlasFormat, m_ColorDownscale)), kBuildFieldChoice)
                 .Description("Downscale factor for color atlas");
-            fields.At<int32_t>(group, "Alpha Downscale", at(offsetof(SAtlasFormat, m_AlphaDownscale)), kBuildFieldChoice)
+            fields
+                .At<int32_t>(group, "Alpha Downscale", at(offsetof(SAtlasFormat, m_AlphaDownscale)), kBuildFieldChoice)
                 .Description("Downscale factor for alpha atlas");
         }
     }
@@ -90,7 +92,8 @@ bool CBuildSettings_Textures::DeclareFields(const ClassTypeInfoPtr& type) {
             .Step(0.1f)
             .Description("Specifies how much the scene can be zoomed by the user");
     }
-    fields.Field("Items", "Item Slot Scale", &C::m_ItemSlotScale).Description("Scale of item slots in relation to scene");
+    fields.Field("Items", "Item Slot Scale", &C::m_ItemSlotScale)
+        .Description("Scale of item slots in relation to scene");
     fields.Field("Item Slot Scale Default", &C::m_ItemSlotScaleDefault, kBuildFieldInternal);
     return true;
 }
@@ -113,9 +116,9 @@ void CBuildSettings_Textures::OnLoad() {
 
 void CBuildSettings_Textures::UpdateDownscaleFields() {
     const SAtlasFormat& alpha = m_AtlasFormats[kAlphaKind];
-    const bool editable = (alpha.m_ContainerFormat == ETextureContainer::PKM &&
-                           alpha.m_TextureFormat == ETextureFormat::ETC1) ||
-                          IsJpg(alpha);
+    const bool editable =
+        (alpha.m_ContainerFormat == ETextureContainer::PKM && alpha.m_TextureFormat == ETextureFormat::ETC1) ||
+        IsJpg(alpha);
     SetPropertyActive(kColorDownscale, editable);
     SetPropertyActive(kAlphaDownscale, editable);
 }
@@ -132,8 +135,7 @@ void CBuildSettings_Textures::OnPropertyChange(const std::shared_ptr<CClassField
                 if (format.m_TextureQuality < 1 || format.m_TextureQuality > 100) format.m_TextureQuality = 95;
         if (formatField)
             for (int32_t kind = 0; kind < ETextureCompression::kCount; ++kind)
-                SetPropertyActive(TextureCompressionToString(kind) + ".Texture quality",
-                                  IsJpg(m_AtlasFormats[kind]));
+                SetPropertyActive(TextureCompressionToString(kind) + ".Texture quality", IsJpg(m_AtlasFormats[kind]));
     }
     CBuildSettings_ResourcesSetBase::OnPropertyChange(field);
 }

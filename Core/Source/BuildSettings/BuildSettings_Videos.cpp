@@ -28,8 +28,9 @@ void DeclareMovieRecord(BuildSettingsFieldTable<C>& fields, M C::*record, const 
     fields.template At<int32_t>(group, "Codec profile", base + offsetof(SVideoSettings, m_CodecProfile), choice)
         .Description("Choose best profile your target devices support. Applies only to certain codecs");
     fields.template At<int32_t>(group, "Codec level", base + offsetof(SVideoSettings, m_CodecLevel), edited)
-        .Description("Set of constraints that indicate a degree of required decoder performance. Applies only to "
-                     "certain codecs");
+        .Description(
+            "Set of constraints that indicate a degree of required decoder performance. Applies only to "
+            "certain codecs");
     fields.template At<int32_t>(group, "Reference frames", base + offsetof(SVideoSettings, m_ReferenceFrames), edited)
         .Description("Applies only to certain codecs");
     fields.template At<int32_t>(group, "Reference bitrate", base + offsetof(SVideoSettings, m_ReferenceBitrate), edited)
@@ -40,7 +41,8 @@ void DeclareMovieRecord(BuildSettingsFieldTable<C>& fields, M C::*record, const 
         .Description("Max bitrate tolerance");
     fields.template At<int32_t>(group, "Max buffer size", base + offsetof(SVideoSettings, m_MaxBufferSize), edited)
         .Description("Ratecontrol buffer size");
-    fields.template At<float>(group, "Scale from original", base + offsetof(SVideoSettings, m_ScaleFromOriginal), edited)
+    fields
+        .template At<float>(group, "Scale from original", base + offsetof(SVideoSettings, m_ScaleFromOriginal), edited)
         .Precision(4)
         .Description("Scale of a target movies in reference to its originals");
     fields.template At<bool>(group, "Outside packages", base + offsetof(SVideoSettings, m_OutsidePackages), edited)

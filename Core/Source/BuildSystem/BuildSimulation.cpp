@@ -4,8 +4,8 @@
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 #include "Core/Source/BuildSystem/IBuildSystem.h"
 #include "Core/Source/BuildSystem/ILoadInfo.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/PortingManager.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <mutex>

@@ -32,8 +32,7 @@ bool IsAbsolute(const std::string& path) { return !path.empty() && path[0] == '/
 std::string GetBuildsPathForProject(const std::string& projectPath) {
     const size_t slash = projectPath.find_last_of('/');
     const size_t dot = projectPath.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return projectPath + ".zarnelbuilds";
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return projectPath + ".zarnelbuilds";
     return projectPath.substr(0, dot + 1) + "zarnelbuilds";
 }
 
@@ -90,7 +89,8 @@ void CBuildSystem::Save() {
 std::shared_ptr<CBuildSettings_Build> CBuildSystem::GetBuild(const std::string& name) {
     HierarchyObjectPtr builds = m_BuildDefinitions.lock();
     if (!builds || !m_Hierarchy) return nullptr;
-    if (std::shared_ptr<CBuildSettings_Build> build = AsBuildObject<CBuildSettings_Build>(builds->FindChild(name))) return build;
+    if (std::shared_ptr<CBuildSettings_Build> build = AsBuildObject<CBuildSettings_Build>(builds->FindChild(name)))
+        return build;
     if (name.compare(0, 7, "default") == 0 && name.size() >= 7) return CreateDefaultBuild(name);
     return nullptr;
 }

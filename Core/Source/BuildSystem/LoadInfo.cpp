@@ -5,9 +5,9 @@
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -58,8 +58,7 @@ bool CLoadInfo::LoadFromStream(const std::shared_ptr<IStreamReader>& stream) {
     m_Hierarchy = NewHierarchy(false);
     if (!m_Hierarchy) return false;
     if (!m_Hierarchy->LoadHierarchyFromStream(stream, true)) {
-        LogError(__FILE__, __LINE__, "zk::CLoadInfo::LoadFromStream", 1, "Can't read load information %s",
-                 kFileName);
+        LogError(__FILE__, __LINE__, "zk::CLoadInfo::LoadFromStream", 1, "Can't read load information %s", kFileName);
         return false;
     }
     HierarchyObjectPtr root = m_Hierarchy->HasRoot() ? m_Hierarchy->GetRoot() : HierarchyObjectPtr();
@@ -92,7 +91,8 @@ bool CLoadInfo::PrepareFromBuild(const std::shared_ptr<CBuildSettings_Build>& bu
     HierarchyObjectPtr root = m_Hierarchy->GetRoot();
     HierarchyObjectPtr copy = m_Hierarchy->CloneObjectThroughStream(build->GetObjectSelf(), root);
     if (!LoadInfoAs<CBuildSettings_Build>(copy)) return false;
-    m_BuildLoadInfo = LoadInfoAs<CBuildSettings_LoadInfo>(m_Hierarchy->ChangeObjectClass(copy, "CBuildSettings_LoadInfo"));
+    m_BuildLoadInfo =
+        LoadInfoAs<CBuildSettings_LoadInfo>(m_Hierarchy->ChangeObjectClass(copy, "CBuildSettings_LoadInfo"));
     if (!m_BuildLoadInfo) return false;
 
     std::shared_ptr<CBuildSettings_ResSetGroup> group = m_BuildLoadInfo->GetResourcesSetsGroup();
@@ -105,7 +105,8 @@ bool CLoadInfo::PrepareFromBuild(const std::shared_ptr<CBuildSettings_Build>& bu
     for (uint32_t i = 0; i < groupCopy->GetChildCount(); ++i) {
         HierarchyObjectPtr child = groupCopy->GetChild(i);
         if (!LoadInfoAs<CBuildSettings_ResourcesSet>(child)) return false;
-        if (!LoadInfoAs<CBuildSettings_ResSetLoadInfo>(m_Hierarchy->ChangeObjectClass(child, "CBuildSettings_ResSetLoadInfo")))
+        if (!LoadInfoAs<CBuildSettings_ResSetLoadInfo>(
+                m_Hierarchy->ChangeObjectClass(child, "CBuildSettings_ResSetLoadInfo")))
             return false;
     }
     return true;

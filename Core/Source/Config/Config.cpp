@@ -29,13 +29,12 @@ void CConfig::ReadConfigData(const IXMLNode& node, const std::string& prefix) {
         if (name.empty()) return;
         const std::string key = prefix.empty() ? name : prefix + "." + name;
         if (!node.IsValueNull()) {
-            LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 3, "Loading option: %s = %s",
-                       name.c_str(), node.GetValue());
+            LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 3, "Loading option: %s = %s", name.c_str(),
+                       node.GetValue());
             m_options.emplace(key, node.GetValue());
             return;
         }
-        LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 0, "Loading option group: %s",
-                   name.c_str());
+        LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 0, "Loading option group: %s", name.c_str());
         for (int i = 0; i < node.GetChildCount(); ++i)
             if (const IXMLNode* child = node.GetChildAt(i)) ReadConfigData(*child, key);
         return;

@@ -8,8 +8,8 @@
 // group whose name prefixes its children's names with "group.". Every other
 // element is a plain container. The first occurrence of a name wins.
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace zk {

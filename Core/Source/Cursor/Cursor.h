@@ -81,8 +81,7 @@ public:
     SCursorDescription GetCurrentCursor() override;
     SCursorDescription GetCursor(int layer) override;
     bool SetCursor(const SCursorDescription& request) override;
-    bool SetCursor(int layer, const std::string& name, const vec2& scale, const vec2& hotSpot,
-                   float rotation) override;
+    bool SetCursor(int layer, const std::string& name, const vec2& scale, const vec2& hotSpot, float rotation) override;
     bool SetCursor(int layer, const std::string& name, const vec2& scale) override;
     bool SetCursor(int layer, const std::string& name) override;
     bool SetCursorType(int layer, int cursorType) override;

@@ -25,8 +25,8 @@ enum ECursorDisplayMode : int32_t {
 };
 
 struct SCursorDescription {
-    std::string Name;       // a cursor type, an image file, "system", or empty for none
-    std::string ImageName;  // the preset's image for a type name; shown when not empty
+    std::string Name;            // a cursor type, an image file, "system", or empty for none
+    std::string ImageName;       // the preset's image for a type name; shown when not empty
     vec2 HotSpot{-1.0f, -1.0f};  // offset from the image centre, pixels, y down
     int32_t HotSpotType = 0;
     vec2 HintContextOffset{0.0f, 0.0f};

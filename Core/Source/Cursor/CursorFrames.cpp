@@ -68,8 +68,7 @@ bool ICursorImpl::CutFrame(const uint8_t* pixels, int bytesPerPixel, int width, 
                            float right, float bottom, const color& tint, SCursorFrame& out) {
     if (!pixels || width <= 0 || height <= 0 || (bytesPerPixel != 3 && bytesPerPixel != 4)) return false;
     // Rectangles come from data: anything outside the image is refused.
-    if (!(left >= 0.0f && top >= 0.0f && right <= 1.0f && bottom <= 1.0f && left < right && top < bottom))
-        return false;
+    if (!(left >= 0.0f && top >= 0.0f && right <= 1.0f && bottom <= 1.0f && left < right && top < bottom)) return false;
     const int x0 = RoundHalfUp(float(width) * left);
     const int y0 = RoundHalfUp(float(height) * top);
     const int w = std::min(RoundHalfUp((right - left) * float(width)), width - x0);

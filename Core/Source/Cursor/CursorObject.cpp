@@ -55,7 +55,8 @@ bool CCursorObject::LoadImage(const std::string& name, const vec2& hotSpot, cons
     m_CurrentImage->SetSize(m_ImageSize.x, m_ImageSize.y);
     m_CurrentImage->SetVisible(m_CursorVisible);
     m_CurrentImage->SetColor(tint);
-    SetPivot({float(int(hotSpot.x + m_ImageSize.x / 2.0f + 0.5f)), float(int(hotSpot.y + m_ImageSize.y / 2.0f + 0.5f))});
+    SetPivot(
+        {float(int(hotSpot.x + m_ImageSize.x / 2.0f + 0.5f)), float(int(hotSpot.y + m_ImageSize.y / 2.0f + 0.5f))});
     SetScale(scale);
     SetRotationAbsolute(rotation);
     return true;

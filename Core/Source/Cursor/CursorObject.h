@@ -24,8 +24,7 @@ public:
 
     // Shows the image as the cursor with the hot spot (an offset from the
     // image centre) on the object's position; false without the image.
-    bool LoadImage(const std::string& name, const vec2& hotSpot, const vec2& scale, float rotation,
-                   const color& tint);
+    bool LoadImage(const std::string& name, const vec2& hotSpot, const vec2& scale, float rotation, const color& tint);
     void SetVisible(bool visible);
     bool IsCursorVisible() const { return m_CursorVisible; }
     vec2 GetImageSize() const { return m_ImageSize; }

@@ -32,8 +32,8 @@ bool CCursorPreset::DeclareFields(const ClassTypeInfoPtr& type) {
         const std::string& name = GetCursorTypeName(i);
         const uint16_t entry = static_cast<uint16_t>(entries + i * sizeof(E));
         auto at = [entry](uint16_t member) { return static_cast<uint16_t>(entry + member); };
-        fields.Add(CreateField<std::string, 1>("", name.c_str(), at(MemberOffset<E>(&E::ImageName)), 0),
-                   kFilePickerFlags)
+        fields
+            .Add(CreateField<std::string, 1>("", name.c_str(), at(MemberOffset<E>(&E::ImageName)), 0), kFilePickerFlags)
             .FileFilter("Cur (*.cur)");
         fields.Add(CreateField<vec2, 1>("", (name + " HotSpot").c_str(), at(MemberOffset<E>(&E::HotSpot)), 0), 0);
         fields.Add(CreateField<vec2, 1>("", (name + " Hint Context Offset").c_str(),

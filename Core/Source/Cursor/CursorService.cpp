@@ -185,8 +185,7 @@ vec2 CCursor::GetCursorSize() {
         std::shared_ptr<CCursorObject> object = m_CursorObject.lock();
         return object ? object->GetImageSize() : vec2{};
     }
-    if (m_Impl->IsCursorLoaded())
-        return {float(m_Impl->GetCurrentWidth()), float(m_Impl->GetCurrentHeight())};
+    if (m_Impl->IsCursorLoaded()) return {float(m_Impl->GetCurrentWidth()), float(m_Impl->GetCurrentHeight())};
     return {float(m_Impl->GetMaxWidth()), float(m_Impl->GetMaxHeight())};
 }
 

@@ -17,20 +17,15 @@ constexpr uint32_t kMaxNameLength = 4096;
 
 }  // namespace
 
-CCatmulRomSpline::CCatmulRomSpline(const std::string& packName, const std::string& name)
-    : CCurve(packName, name) {}
+CCatmulRomSpline::CCatmulRomSpline(const std::string& packName, const std::string& name) : CCurve(packName, name) {}
 
 float CCatmulRomSpline::Sample(float x) {
     const size_t n = m_Knots.size();
-    if (n == 0)
-        return 0.0f;
+    if (n == 0) return 0.0f;
     size_t i = 0;
-    while (i < n && !(x <= m_Knots[i].x))
-        ++i;
-    if (i == 0)
-        return m_Knots[0].y;
-    if (i == n)
-        return m_Knots[n - 1].y;
+    while (i < n && !(x <= m_Knots[i].x)) ++i;
+    if (i == 0) return m_Knots[0].y;
+    if (i == n) return m_Knots[n - 1].y;
     const vec2& p0 = m_Knots[i < 2 ? 0 : i - 2];
     const vec2& p1 = m_Knots[i - 1];
     const vec2& p2 = m_Knots[i];
@@ -51,9 +46,8 @@ void CCatmulRomSpline::UpdateBounds() {
     m_MinX = m_Knots.front().x;
     m_MaxX = m_Knots.back().x;
     const float range = m_MaxX - m_MinX;
-    m_SamplesPerUnit = (range != 0.0f && !m_LookupTable.empty())
-                           ? static_cast<float>(m_LookupTable.size() - 1) / range
-                           : 0.0f;
+    m_SamplesPerUnit =
+        (range != 0.0f && !m_LookupTable.empty()) ? static_cast<float>(m_LookupTable.size() - 1) / range : 0.0f;
     m_MinY = std::numeric_limits<float>::max();
     m_MaxY = std::numeric_limits<float>::lowest();
     for (const vec2& knot : m_Knots) {
@@ -92,11 +86,9 @@ void CCatmulRomSpline::SetKnot(int index, const vec2& knot, bool resort) {
                    "Attempt to set knot %d of curve %s outside the allowed range", index, m_Name.c_str());
         return;
     }
-    if (static_cast<size_t>(index) >= m_Knots.size())
-        m_Knots.resize(static_cast<size_t>(index) + 1, vec2{0.0f, 0.0f});
+    if (static_cast<size_t>(index) >= m_Knots.size()) m_Knots.resize(static_cast<size_t>(index) + 1, vec2{0.0f, 0.0f});
     m_Knots[static_cast<size_t>(index)] = knot;
-    if (resort)
-        Rebuild();
+    if (resort) Rebuild();
 }
 
 void CCatmulRomSpline::DeleteKnot(int index) {
@@ -128,8 +120,7 @@ void CCatmulRomSpline::Refine(bool adaptive) {
     int size = adaptive ? m_MinTableSize : static_cast<int>(m_LookupTable.size());
     for (;;) {
         BuildLookupTable(size);
-        if (!adaptive || size >= m_MaxTableSize)
-            return;
+        if (!adaptive || size >= m_MaxTableSize) return;
         bool fits = true;
         for (size_t j = 0; j < m_Knots.size() && fits; ++j) {
             const vec2& a = m_Knots[j];
@@ -137,44 +128,36 @@ void CCatmulRomSpline::Refine(bool adaptive) {
                 fits = false;
             } else if (j + 1 < m_Knots.size()) {
                 const vec2& b = m_Knots[j + 1];
-                if (std::fabs((a.y + b.y) / 2.0f - Sample((a.x + b.x) / 2.0f)) > m_Tolerance)
-                    fits = false;
+                if (std::fabs((a.y + b.y) / 2.0f - Sample((a.x + b.x) / 2.0f)) > m_Tolerance) fits = false;
             }
         }
-        if (fits)
-            return;
+        if (fits) return;
         ++size;
     }
 }
 
 bool CCatmulRomSpline::ReadFromStream(const std::shared_ptr<IStreamReader>& reader) {
-    if (!reader)
-        return false;
+    if (!reader) return false;
     ScopedLock lock(m_Lock);
     std::string name;
     int32_t tableSize = 0;
     float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;
     int32_t knotCount = 0;
     uint32_t nameLength = 0;
-    if (reader->Read(nameLength) != 4)
-        return false;
+    if (reader->Read(nameLength) != 4) return false;
     // A name longer than any curve name is a damaged record; never size a
     // buffer from it.
-    if (nameLength > kMaxNameLength)
-        return false;
+    if (nameLength > kMaxNameLength) return false;
     name.resize(nameLength);
-    if (reader->Read(name.data(), nameLength) != nameLength)
+    if (reader->Read(name.data(), nameLength) != nameLength) return false;
+    if (reader->Read(tableSize) != 4 || reader->Read(minX) != 4 || reader->Read(maxX) != 4 || reader->Read(minY) != 4 ||
+        reader->Read(maxY) != 4 || reader->Read(knotCount) != 4)
         return false;
-    if (reader->Read(tableSize) != 4 || reader->Read(minX) != 4 || reader->Read(maxX) != 4 ||
-        reader->Read(minY) != 4 || reader->Read(maxY) != 4 || reader->Read(knotCount) != 4)
-        return false;
-    if (tableSize < 0 || tableSize > kMaxTableSize || knotCount < 0 || knotCount > kMaxKnotCount)
-        return false;
+    if (tableSize < 0 || tableSize > kMaxTableSize || knotCount < 0 || knotCount > kMaxKnotCount) return false;
     std::vector<vec2> knots;
     for (int32_t k = 0; k < knotCount; ++k) {
         vec2 knot{};
-        if (reader->Read(knot.x) != 4 || reader->Read(knot.y) != 4)
-            return false;
+        if (reader->Read(knot.x) != 4 || reader->Read(knot.y) != 4) return false;
         knots.push_back(knot);
     }
     m_Name = name;
@@ -185,17 +168,15 @@ bool CCatmulRomSpline::ReadFromStream(const std::shared_ptr<IStreamReader>& read
     m_Knots = std::move(knots);
     m_LookupTable.clear();
     m_SamplesPerUnit = 0.0f;
-    if (!m_Knots.empty())
-        BuildLookupTable(tableSize);
+    if (!m_Knots.empty()) BuildLookupTable(tableSize);
     return true;
 }
 
 bool CCatmulRomSpline::WriteToStream(const std::shared_ptr<IStreamWriter>& writer) {
-    if (!writer)
-        return false;
+    if (!writer) return false;
     ScopedLock lock(m_Lock);
-    const uint32_t size = kBodyFixedBytes + static_cast<uint32_t>(m_Name.size()) +
-                          static_cast<uint32_t>(m_Knots.size()) * 8;
+    const uint32_t size =
+        kBodyFixedBytes + static_cast<uint32_t>(m_Name.size()) + static_cast<uint32_t>(m_Knots.size()) * 8;
     uint32_t written = 0;
     written += writer->Write(static_cast<int32_t>(GetType()));
     written += writer->Write(size);

@@ -5,9 +5,9 @@
 // rebuilds. CCurve is the abstract base: it holds the bounds and the table
 // but cannot be sampled.
 
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <memory>
 #include <string>

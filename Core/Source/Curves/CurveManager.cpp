@@ -14,16 +14,13 @@ namespace zk {
 
 namespace {
 
-
 bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
         if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
         if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
+        if (x != y) return false;
     }
     return true;
 }
@@ -55,8 +52,7 @@ enum class RecordResult {
 };
 
 const char* SourceName(const std::shared_ptr<IStreamReader>& reader, const std::string& packName) {
-    if (!packName.empty())
-        return packName.c_str();
+    if (!packName.empty()) return packName.c_str();
     std::shared_ptr<IStream> stream = reader->GetStream();
     return stream ? stream->GetName() : "";
 }
@@ -72,8 +68,7 @@ bool ReadExactly(IStreamReader& reader, uint32_t count, std::string& out) {
         out.resize(at + want);
         const uint32_t got = reader.Read(out.data() + at, want);
         out.resize(at + got);
-        if (got != want)
-            return false;
+        if (got != want) return false;
     }
     return true;
 }
@@ -83,32 +78,27 @@ RecordResult ReadRecord(const std::shared_ptr<IStreamReader>& reader, const std:
     curve.reset();
     int32_t type = 0;
     uint32_t size = 0;
-    if (reader->Read(type) != 4 || reader->Read(size) != 4)
-        return RecordResult::Truncated;
+    if (reader->Read(type) != 4 || reader->Read(size) != 4) return RecordResult::Truncated;
     // A size beyond the data (or beyond a seek offset) cannot be skipped
     // soundly: seeking would wrap or land past the end.
     std::shared_ptr<IStream> stream = reader->GetStream();
-    if (size > 0x7FFFFFFFu)
-        return RecordResult::Truncated;
+    if (size > 0x7FFFFFFFu) return RecordResult::Truncated;
     if (stream && stream->IsSeekable()) {
         const uint32_t total = stream->GetSize();
         const uint32_t position = stream->Tell();
-        if (position > total || size > total - position)
-            return RecordResult::Truncated;
+        if (position > total || size > total - position) return RecordResult::Truncated;
     }
     if (type != kCurveTypeCatmullRom)
         return reader->Skip(size) == size ? RecordResult::Skipped : RecordResult::Truncated;
     std::string body;
-    if (!ReadExactly(*reader, size, body))
-        return RecordResult::Truncated;
+    if (!ReadExactly(*reader, size, body)) return RecordResult::Truncated;
     // The body is read from its own bytes: a record whose counts disagree
     // with its size cannot read into the next one.
-    std::shared_ptr<IStream> memory =
-        MemoryStream::Create(body.data(), static_cast<uint32_t>(body.size()), false, true, SourceName(reader, packName));
+    std::shared_ptr<IStream> memory = MemoryStream::Create(body.data(), static_cast<uint32_t>(body.size()), false, true,
+                                                           SourceName(reader, packName));
     std::shared_ptr<IStreamReader> bodyReader = StreamReader::Create(memory, false);
     auto spline = std::make_shared<CCatmulRomSpline>(packName, std::string());
-    if (!bodyReader || !spline->ReadFromStream(bodyReader))
-        return RecordResult::Damaged;
+    if (!bodyReader || !spline->ReadFromStream(bodyReader)) return RecordResult::Damaged;
     curve = spline;
     return RecordResult::Curve;
 }
@@ -131,22 +121,19 @@ std::shared_ptr<CCurveManager> CCurveManager::GetInstance() {
 
 std::shared_ptr<ICurve> CCurveManager::CreateCurveOfType(const std::string& packName, const std::string& curveName,
                                                          int type) {
-    if (type != kCurveTypeCatmullRom)
-        return nullptr;
+    if (type != kCurveTypeCatmullRom) return nullptr;
     return std::make_shared<CCatmulRomSpline>(packName, curveName);
 }
 
 std::shared_ptr<ICurve> CCurveManager::LoadCurve(const std::shared_ptr<IStreamReader>& reader) {
     std::shared_ptr<ICurveManager> manager = GetCurveManager();
-    if (!manager || !reader)
-        return nullptr;
+    if (!manager || !reader) return nullptr;
     return manager->CreateCurveFromStream(reader, std::string());
 }
 
 CCurveManager::SPack& CCurveManager::FindOrAddPack(const std::string& name) {
     for (SPack& pack : m_Packs)
-        if (pack.name == name)
-            return pack;
+        if (pack.name == name) return pack;
     m_Packs.push_back(SPack{name, {}});
     return m_Packs.back();
 }
@@ -161,8 +148,7 @@ std::shared_ptr<ICurve> CCurveManager::CreateCurve(const std::string& packName, 
 
 std::shared_ptr<ICurve> CCurveManager::CreateCurveFromStream(const std::shared_ptr<IStreamReader>& reader,
                                                              const std::string& packName) {
-    if (!reader)
-        return nullptr;
+    if (!reader) return nullptr;
     std::shared_ptr<ICurve> curve;
     LogRecordFailure(ReadRecord(reader, packName, curve), SourceName(reader, packName));
     return curve;
@@ -171,8 +157,8 @@ std::shared_ptr<ICurve> CCurveManager::CreateCurveFromStream(const std::shared_p
 void CCurveManager::LoadPackFromReader(const std::string& fileName, const std::shared_ptr<IStreamReader>& reader) {
     int32_t count = 0;
     if (reader->Read(count) != 4) {
-        LogError(__FILE__, __LINE__, "zk::CCurveManager::LoadPack", 0,
-                 "Curves package %s has no curve count", fileName.c_str());
+        LogError(__FILE__, __LINE__, "zk::CCurveManager::LoadPack", 0, "Curves package %s has no curve count",
+                 fileName.c_str());
         return;
     }
     const std::string packName = ToLowerAsciiCopy(fileName);
@@ -182,8 +168,7 @@ void CCurveManager::LoadPackFromReader(const std::string& fileName, const std::s
         LogRecordFailure(result, fileName.c_str());
         // A record cut off by the end of the file adds nothing; the count
         // cannot be trusted past it.
-        if (result == RecordResult::Truncated)
-            return;
+        if (result == RecordResult::Truncated) return;
         FindOrAddPack(packName).curves.push_back(curve);
     }
 }
@@ -192,8 +177,7 @@ std::shared_ptr<ICurve> CCurveManager::GetCurve(int index) {
     int remaining = index;
     if (index >= 0) {
         for (SPack& pack : m_Packs) {
-            if (remaining < static_cast<int>(pack.curves.size()))
-                return pack.curves[static_cast<size_t>(remaining)];
+            if (remaining < static_cast<int>(pack.curves.size())) return pack.curves[static_cast<size_t>(remaining)];
             remaining -= static_cast<int>(pack.curves.size());
         }
     }
@@ -204,8 +188,7 @@ std::shared_ptr<ICurve> CCurveManager::GetCurve(int index) {
 std::shared_ptr<ICurve> CCurveManager::GetCurve(const std::string& name) {
     for (SPack& pack : m_Packs)
         for (const std::shared_ptr<ICurve>& curve : pack.curves)
-            if (curve && EqualsNoCaseAscii(curve->GetName(), name))
-                return curve;
+            if (curve && EqualsNoCaseAscii(curve->GetName(), name)) return curve;
     LogWarning(__FILE__, __LINE__, "zk::CCurveManager::GetCurve", 0, "Attempt to get curve with invalid name: %s",
                name.c_str());
     return nullptr;
@@ -213,8 +196,7 @@ std::shared_ptr<ICurve> CCurveManager::GetCurve(const std::string& name) {
 
 int CCurveManager::GetCurveCount() {
     size_t count = 0;
-    for (const SPack& pack : m_Packs)
-        count += pack.curves.size();
+    for (const SPack& pack : m_Packs) count += pack.curves.size();
     return static_cast<int>(count);
 }
 
@@ -223,8 +205,7 @@ void CCurveManager::DeleteCurve(const std::string& name) {
         for (auto it = pack.curves.begin(); it != pack.curves.end(); ++it) {
             if (*it && EqualsNoCaseAscii((*it)->GetName(), name)) {
                 pack.curves.erase(it);
-                LogMessage(__FILE__, __LINE__, "zk::CCurveManager::DeleteCurve", 0, "Curve deleted: %s",
-                           name.c_str());
+                LogMessage(__FILE__, __LINE__, "zk::CCurveManager::DeleteCurve", 0, "Curve deleted: %s", name.c_str());
                 return;
             }
         }
@@ -246,8 +227,7 @@ std::vector<std::string> CCurveManager::FindPackNames(const std::string& text) {
             continue;
         }
         size_t end = at;
-        while (end < text.size() && kForbidden.find(text[end]) == std::string::npos)
-            ++end;
+        while (end < text.size() && kForbidden.find(text[end]) == std::string::npos) ++end;
         const std::string run = text.substr(at, end - at);
         const size_t suffix = run.rfind(kSuffix);
         if (suffix == std::string::npos || suffix == 0) {
@@ -266,8 +246,7 @@ void CCurveManager::Load() {
     std::shared_ptr<IConfig> config = GetConfig();
     std::string packs;
     if (config && config->GetString("CurvePacks", packs) && !packs.empty()) {
-        for (const std::string& name : FindPackNames(packs))
-            LoadPack(name);
+        for (const std::string& name : FindPackNames(packs)) LoadPack(name);
         LogMessage(__FILE__, __LINE__, "zk::CCurveManager::Load", 0, "Curves loading ended");
     }
 }
@@ -297,18 +276,15 @@ bool CCurveManager::ForceSave(const std::string& packName) {
                  packName.c_str());
         return false;
     }
-    if (pack.curves.empty())
-        return true;
+    if (pack.curves.empty()) return true;
     // Empty entries (records of unknown type) have nothing to write; the
     // count covers only the records that follow.
     int32_t count = 0;
-    for (const std::shared_ptr<ICurve>& curve : pack.curves)
-        count += curve ? 1 : 0;
+    for (const std::shared_ptr<ICurve>& curve : pack.curves) count += curve ? 1 : 0;
     writer->Write(count);
     bool written = true;
     for (const std::shared_ptr<ICurve>& curve : pack.curves)
-        if (curve)
-            written = curve->WriteToStream(writer) && written;
+        if (curve) written = curve->WriteToStream(writer) && written;
     return written;
 }
 
@@ -316,10 +292,8 @@ int CCurveManager::SaveAll() {
     // By index: saving may append nothing, but the names are copied first
     // so that the loop does not depend on the vector staying put.
     std::vector<std::string> names;
-    for (const SPack& pack : m_Packs)
-        names.push_back(pack.name);
-    for (const std::string& name : names)
-        ForceSave(name);
+    for (const SPack& pack : m_Packs) names.push_back(pack.name);
+    for (const std::string& name : names) ForceSave(name);
     return static_cast<int>(names.size());
 }
 

@@ -17,7 +17,7 @@ public:
     // A new curve appended to the pack (the pack is appended first when
     // missing); empty, and an empty entry appended, for a type other than 1.
     virtual std::shared_ptr<ICurve> CreateCurve(const std::string& packName, const std::string& curveName,
-                                                 int type) = 0;
+                                                int type) = 0;
     virtual void Load() = 0;
     virtual bool ForceSave(const std::string& packName) = 0;
     // Packs written, in order; answers the number of packs.
@@ -55,8 +55,7 @@ public:
     CCurveManager(const CCurveManager&) = delete;
     CCurveManager& operator=(const CCurveManager&) = delete;
 
-    std::shared_ptr<ICurve> CreateCurve(const std::string& packName, const std::string& curveName,
-                                        int type) override;
+    std::shared_ptr<ICurve> CreateCurve(const std::string& packName, const std::string& curveName, int type) override;
     void Load() override;
     bool ForceSave(const std::string& packName) override;
     int SaveAll() override;

@@ -16,19 +16,18 @@ std::string ResolveOnDisk(const std::string& path) {
 bool IsFolderOnDisk(const std::string& path) {
     std::string resolved = ResolveOnDisk(path);
     while (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
-    struct stat info{};
+    struct stat info {};
     return !resolved.empty() && stat(resolved.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool IsFileOnDisk(const std::string& path) {
     const std::string resolved = ResolveOnDisk(path);
-    struct stat info{};
+    struct stat info {};
     return !resolved.empty() && stat(resolved.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool IsSafeDataPath(const std::string& name) {
-    bool safe = !name.empty() && name.front() != '/' && name.front() != '\\' &&
-                name.find(':') == std::string::npos;
+    bool safe = !name.empty() && name.front() != '/' && name.front() != '\\' && name.find(':') == std::string::npos;
     // No part may be "..": "a/../../x" climbs out as surely as "../x".
     for (size_t start = 0; safe && start <= name.size();) {
         size_t end = name.find_first_of("/\\", start);

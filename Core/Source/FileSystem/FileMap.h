@@ -62,9 +62,7 @@ public:
     uint32_t GetCount() const { return m_count; }
     // Registration order: First() up to a null Next.
     SFileEntry* First() const { return m_sentinel.next == &m_sentinel ? nullptr : m_sentinel.next; }
-    SFileEntry* Next(const SFileEntry* entry) const {
-        return entry->next == &m_sentinel ? nullptr : entry->next;
-    }
+    SFileEntry* Next(const SFileEntry* entry) const { return entry->next == &m_sentinel ? nullptr : entry->next; }
 
 private:
     static constexpr size_t kBlockSize = 256;

@@ -30,9 +30,7 @@ bool CFileNamePattern::Compile(const std::string& pattern) {
     return true;
 }
 
-bool CFileNamePattern::Matches(const char* name) const {
-    return m_impl && std::regex_search(name, m_impl->expression);
-}
+bool CFileNamePattern::Matches(const char* name) const { return m_impl && std::regex_search(name, m_impl->expression); }
 
 }  // namespace zk
 #pragma GCC diagnostic pop

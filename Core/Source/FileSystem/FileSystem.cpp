@@ -16,7 +16,6 @@
 
 #include <filesystem>
 
-
 namespace zk {
 namespace {
 
@@ -166,8 +165,8 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamOutsideRootDirs(const std
 }
 
 std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamInsideRootDirs(const std::string& name,
-                                                                      const std::string& folder,
-                                                                      std::string target, uint32_t flags) {
+                                                                      const std::string& folder, std::string target,
+                                                                      uint32_t flags) {
     const char* function = "zk::CFileSystem::WriteStreamInsideRootDirs";
     if (flags & AllowDuplicateInRoots) {
         LogError(__FILE__, __LINE__, function, 1,
@@ -240,8 +239,7 @@ void CFileSystem::FindFiles(const std::string& pattern, FileRecordList& out, boo
         if (expression.Matches(entry->name)) out.emplace_back(entry->path, entry->size);
 }
 
-void CFileSystem::FindFilesByExtension(const std::vector<std::string>& extensions, FileRecordList& out,
-                                       bool clear) {
+void CFileSystem::FindFilesByExtension(const std::vector<std::string>& extensions, FileRecordList& out, bool clear) {
     if (clear) out.clear();
     for (const SFileEntry* entry = m_fileMap.First(); entry; entry = m_fileMap.Next(entry)) {
         const std::string path = entry->path;

@@ -55,16 +55,15 @@ public:
                                                uint32_t flags) override;
     std::shared_ptr<IStreamReader> ReadStream(const std::string& name, bool toMemory) override;
     std::shared_ptr<IStreamReader> ReadStream(const std::string& name) override;
-    std::shared_ptr<IPackageFactory> CreatePackage(const std::string& name, const std::string& folder,
-                                                   bool encrypt, bool hash) override;
+    std::shared_ptr<IPackageFactory> CreatePackage(const std::string& name, const std::string& folder, bool encrypt,
+                                                   bool hash) override;
     bool HasFile(const std::string& name) override;
     std::string GetFilePath(const std::string& name) override;
     void Rescan(const std::shared_ptr<IStreamWriter>& report) override;
     bool CreateDirectoryInRoots(const std::string& path) override;
     bool CreateDirectory(const std::string& path) override;
     void FindFiles(const std::string& pattern, FileRecordList& out, bool clear) override;
-    void FindFilesByExtension(const std::vector<std::string>& extensions, FileRecordList& out,
-                              bool clear) override;
+    void FindFilesByExtension(const std::vector<std::string>& extensions, FileRecordList& out, bool clear) override;
     bool DeleteFile(const std::string& path) override;
     bool DeleteFile(const std::string& folder, const std::string& name) override;
     void DeleteDirectory(const std::string& path) override;
@@ -97,8 +96,7 @@ public:
     void SetLogMissingFiles(bool on) override;
     void AddPackage(const std::string& name, bool rescan) override;
     void RemovePackage(const std::string& name, bool rescan) override;
-    bool AddRootDirInGame(const std::string& path, bool languagePackage, bool absolute,
-                          bool optional) override;
+    bool AddRootDirInGame(const std::string& path, bool languagePackage, bool absolute, bool optional) override;
 
     // Registers every file under folder, breadth first; later files replace
     // earlier ones of the same name.

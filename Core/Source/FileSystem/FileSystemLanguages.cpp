@@ -56,8 +56,9 @@ void CFileSystem::FillLanguageList(const std::string& prefix) {
                 const std::string path = prefix + package;
                 const size_t dot = path.rfind('.');
                 const size_t slash = path.find_last_of("/\\");
-                const std::string bare =
-                    dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
+                const std::string bare = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                             ? path.substr(0, dot)
+                                             : path;
                 available = available && (IsFileOnDisk(path) || IsFileOnDisk(bare + "/packageInfo.bin"));
             }
             if (available) m_languages.push_back(code);
@@ -121,8 +122,7 @@ void CFileSystem::PickLanguage() {
 
 void CFileSystem::SetLanguage(const std::string& code) {
     if (!IsUsableLanguageCode(code)) {
-        LogError(__FILE__, __LINE__, "zk::CFileSystem::SetLanguage", 0, "Refused language code \"%s\"",
-                 code.c_str());
+        LogError(__FILE__, __LINE__, "zk::CFileSystem::SetLanguage", 0, "Refused language code \"%s\"", code.c_str());
         return;
     }
     m_language = code;

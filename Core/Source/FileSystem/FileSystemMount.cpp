@@ -74,7 +74,9 @@ bool CFileSystem::ReadOptionBool(const char* name, bool fallback) {
     return value;
 }
 
-std::string CFileSystem::GetPrefix() const { return m_rootPaths.empty() ? std::string() : DirectoryPart(m_rootPaths[0]); }
+std::string CFileSystem::GetPrefix() const {
+    return m_rootPaths.empty() ? std::string() : DirectoryPart(m_rootPaths[0]);
+}
 
 std::string CFileSystem::GetSuffix() const { return m_lowResources ? "_lores" : "_hires"; }
 
@@ -126,9 +128,9 @@ bool CFileSystem::SearchRootDirs() {
         const std::string main = prefix + "Game";
         if (IsLooseDirectory(main) || !LoadPackage(main, false)) {
             LogMessage(__FILE__, __LINE__, kMount, 0, "Main loose package loaded: %s", "Game");
-            if (std::shared_ptr<IStreamReader> reader = ZK_NS::StreamReader::CreateForFile(
-                    prefix + "Game/loadinfo.morlbin", ZK_NS::FileModeRead, ZK_NS::FileLocationExecutable,
-                    ZK_NS::FileBufferingAuto))
+            if (std::shared_ptr<IStreamReader> reader =
+                    ZK_NS::StreamReader::CreateForFile(prefix + "Game/loadinfo.morlbin", ZK_NS::FileModeRead,
+                                                       ZK_NS::FileLocationExecutable, ZK_NS::FileBufferingAuto))
                 if (m_loadInfo) m_loadInfo->LoadFromStream(reader);
         } else {
             LogMessage(__FILE__, __LINE__, kMount, 0, "Main package loaded: %s", "Game.mor");
@@ -168,8 +170,7 @@ bool CFileSystem::SearchRootDirs() {
         // file: a language shipped only as Game_fr.mor is still mounted.
         std::vector<std::string> kept;
         for (const std::string& candidate : candidates)
-            if (IsFolderOnDisk(candidate) || (!noPacks && IsFileOnDisk(candidate + ".mor")))
-                kept.push_back(candidate);
+            if (IsFolderOnDisk(candidate) || (!noPacks && IsFileOnDisk(candidate + ".mor"))) kept.push_back(candidate);
         if (kept != m_searchDirectories) {
             std::vector<std::string> added, removed;
             for (const std::string& folder : kept)
@@ -179,8 +180,7 @@ bool CFileSystem::SearchRootDirs() {
             if (!added.empty()) LogMessage(__FILE__, __LINE__, kMount, 0, "Adding search directories:");
             for (const std::string& folder : added) LogMessage(__FILE__, __LINE__, kMount, 0, "  %s", folder.c_str());
             if (!removed.empty()) LogMessage(__FILE__, __LINE__, kMount, 0, "Removing search directories:");
-            for (const std::string& folder : removed)
-                LogMessage(__FILE__, __LINE__, kMount, 0, "  %s", folder.c_str());
+            for (const std::string& folder : removed) LogMessage(__FILE__, __LINE__, kMount, 0, "  %s", folder.c_str());
             m_searchDirectories = std::move(kept);
         }
         m_searchDirectories.erase(std::unique(m_searchDirectories.begin(), m_searchDirectories.end()),
@@ -222,7 +222,8 @@ void CFileSystem::FindProjectFile() {
     }
     for (const SFileEntry* entry = m_fileMap.First(); entry; entry = m_fileMap.Next(entry)) {
         const std::string_view name = entry->name;
-        if (name.find(".morlbinproj") != std::string_view::npos || name.find(".morlproject") != std::string_view::npos) {
+        if (name.find(".morlbinproj") != std::string_view::npos ||
+            name.find(".morlproject") != std::string_view::npos) {
             m_projectFileName = entry->name;
             return;
         }
@@ -295,8 +296,8 @@ bool CFileSystem::AddRootDirInGame(const std::string& path, bool languagePackage
     }
     if (!onlyPacks && IsFileOnDisk(full + "/packageInfo.bin")) {
         AddFilesFromDir(full);
-        LogMessage(__FILE__, __LINE__, "zk::CFileSystem::AddRootDirInGame", 1,
-                   "Loose package added to file system: %s", path.c_str());
+        LogMessage(__FILE__, __LINE__, "zk::CFileSystem::AddRootDirInGame", 1, "Loose package added to file system: %s",
+                   path.c_str());
         added = true;
     }
     if (optional || added) return true;

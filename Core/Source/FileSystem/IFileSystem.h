@@ -80,8 +80,7 @@ public:
     virtual void FindFiles(const std::string& pattern, FileRecordList& out, bool clear) = 0;
     // Registered paths whose extension equals one of the given ones ignoring
     // ASCII case; paths are given in ASCII lower case.
-    virtual void FindFilesByExtension(const std::vector<std::string>& extensions, FileRecordList& out,
-                                      bool clear) = 0;
+    virtual void FindFilesByExtension(const std::vector<std::string>& extensions, FileRecordList& out, bool clear) = 0;
     virtual bool DeleteFile(const std::string& path) = 0;
     virtual bool DeleteFile(const std::string& folder, const std::string& name) = 0;
     virtual void DeleteDirectory(const std::string& path) = 0;
@@ -127,8 +126,7 @@ public:
     virtual void AddPackage(const std::string& name, bool rescan) = 0;
     virtual void RemovePackage(const std::string& name, bool rescan) = 0;
     // Mounts one more package or loose package folder while the game runs.
-    virtual bool AddRootDirInGame(const std::string& path, bool languagePackage, bool absolute,
-                                  bool optional) = 0;
+    virtual bool AddRootDirInGame(const std::string& path, bool languagePackage, bool absolute, bool optional) = 0;
 };
 
 }  // namespace zk

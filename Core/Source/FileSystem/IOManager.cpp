@@ -53,7 +53,8 @@ std::shared_ptr<CIOManager> CIOManager::GetInstance() {
                                      [] { return std::shared_ptr<CIOManager>(new CIOManager()); });
 }
 
-bool CIOManager::LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
+bool CIOManager::LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy,
+                                const std::shared_ptr<IStreamReader>& stream,
                                 const std::shared_ptr<IHierarchyObject>& object) {
     return RequestLoad(kLoadStreamUnderObject, hierarchy, std::string(), stream, nullptr, object);
 }
@@ -63,8 +64,8 @@ bool CIOManager::Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::s
     return RequestLoad(kLoadPathUnderObject, hierarchy, path, nullptr, nullptr, object);
 }
 
-bool CIOManager::LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
-                                bool flag) {
+bool CIOManager::LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy,
+                                const std::shared_ptr<IStreamReader>& stream, bool flag) {
     return RequestLoad(kLoadStreamWithFlag, hierarchy, std::string(), stream, &flag, nullptr);
 }
 
@@ -99,8 +100,7 @@ bool CIOManager::StartLoad(SIORequest& request) {
         return false;
     }
     std::shared_ptr<IIOManager> manager = request.manager;
-    for (const std::shared_ptr<IIOManagerListener>& listener : m_Listeners)
-        listener->OnLoadStarted(manager);
+    for (const std::shared_ptr<IIOManagerListener>& listener : m_Listeners) listener->OnLoadStarted(manager);
     bool started = false;
     {
         ScopedLock lock(m_StartLock);
@@ -111,8 +111,7 @@ bool CIOManager::StartLoad(SIORequest& request) {
         request.taken->Wait();
         return true;
     }
-    for (const std::shared_ptr<IIOManagerListener>& listener : m_Listeners)
-        listener->OnLoadStartFailed(manager);
+    for (const std::shared_ptr<IIOManagerListener>& listener : m_Listeners) listener->OnLoadStartFailed(manager);
     m_Idle.Set();
     return false;
 }
@@ -132,15 +131,24 @@ int32_t CIOManager::LoaderThreadBody(void* argument, Thread* thread) {
 
     bool succeeded = false;
     switch (kind) {
-    case kLoadPathWithFlag: succeeded = hierarchy->Load(path, flag); break;
-    case kLoadStreamWithFlag: succeeded = stream && hierarchy->LoadHierarchyFromStream(stream, flag); break;
-    case kLoadPathUnderObject: succeeded = hierarchy->Load(path, object); break;
-    case kLoadStreamUnderObject: succeeded = stream && hierarchy->LoadObjectsFromPlainStream(stream, object); break;
-    case kLoadResources:
-        hierarchy->LoadResources();
-        succeeded = true;
-        break;
-    default: break;
+        case kLoadPathWithFlag:
+            succeeded = hierarchy->Load(path, flag);
+            break;
+        case kLoadStreamWithFlag:
+            succeeded = stream && hierarchy->LoadHierarchyFromStream(stream, flag);
+            break;
+        case kLoadPathUnderObject:
+            succeeded = hierarchy->Load(path, object);
+            break;
+        case kLoadStreamUnderObject:
+            succeeded = stream && hierarchy->LoadObjectsFromPlainStream(stream, object);
+            break;
+        case kLoadResources:
+            hierarchy->LoadResources();
+            succeeded = true;
+            break;
+        default:
+            break;
     }
 
     // The job's references go before the manager turns idle: whoever waits
@@ -212,8 +220,7 @@ void CIOManager::WaitForIdle() {
 }
 
 void CIOManager::AddListener(const std::shared_ptr<IIOManagerListener>& listener) {
-    if (!listener)
-        return;
+    if (!listener) return;
     if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) == m_Listeners.end())
         m_Listeners.push_back(listener);
 }

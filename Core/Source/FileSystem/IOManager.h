@@ -36,12 +36,13 @@ public:
     virtual ~IIOManager() = default;
     // Each answers whether the job's thread started, not whether the load
     // or save succeeded.
-    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
+    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy,
+                                const std::shared_ptr<IStreamReader>& stream,
                                 const std::shared_ptr<IHierarchyObject>& object) = 0;
     virtual bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path,
                       const std::shared_ptr<IHierarchyObject>& object) = 0;
-    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamReader>& stream,
-                                bool flag) = 0;
+    virtual bool LoadFromStream(const std::shared_ptr<CHierarchy>& hierarchy,
+                                const std::shared_ptr<IStreamReader>& stream, bool flag) = 0;
     virtual bool Load(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& path, bool flag) = 0;
     virtual bool LoadResources(const std::shared_ptr<CHierarchy>& hierarchy) = 0;
     virtual bool Save(const std::shared_ptr<CHierarchy>& hierarchy, const std::shared_ptr<IStreamWriter>& stream) = 0;

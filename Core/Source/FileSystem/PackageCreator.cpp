@@ -84,8 +84,8 @@ bool CPackageCreator::AddFile(const std::shared_ptr<IStream>& source) {
     if (!m_package || !source) return false;
     const std::string name(CFileMap::NamePart(source->GetName()));
     if (name.size() >= kPackageNameSize) {
-        LogError(__FILE__, __LINE__, "zk::CPackageCreator::AddFile", 0,
-                 "File name %s is too long for a package entry", name.c_str());
+        LogError(__FILE__, __LINE__, "zk::CPackageCreator::AddFile", 0, "File name %s is too long for a package entry",
+                 name.c_str());
         return false;
     }
     SPackageEntry entry;
@@ -104,8 +104,7 @@ bool CPackageCreator::AddFile(const std::shared_ptr<IStream>& source) {
     }
     const uint32_t length = memory->GetSize();
     if (length != size) {
-        LogError(__FILE__, __LINE__, "zk::CPackageCreator::AddFile", 0, "Could not read all of %s",
-                 source->GetName());
+        LogError(__FILE__, __LINE__, "zk::CPackageCreator::AddFile", 0, "Could not read all of %s", source->GetName());
         return false;
     }
     return length == 0 || WriteData(memory->GetData(), length);
@@ -119,9 +118,8 @@ bool CPackageCreator::SavePackage() {
     const uint32_t digest = m_hash ? m_digest.GetValue() : kPackageNoDigestMarker;
     const uint32_t start = m_hash ? m_digest.GetStartIndex() : kPackageNoStartMarker;
     const uint8_t trailer[kPackageTrailerSize] = {
-        static_cast<uint8_t>(digest),       static_cast<uint8_t>(digest >> 8),
-        static_cast<uint8_t>(digest >> 16), static_cast<uint8_t>(digest >> 24),
-        static_cast<uint8_t>(start),        static_cast<uint8_t>(start >> 8),
+        static_cast<uint8_t>(digest),       static_cast<uint8_t>(digest >> 8), static_cast<uint8_t>(digest >> 16),
+        static_cast<uint8_t>(digest >> 24), static_cast<uint8_t>(start),       static_cast<uint8_t>(start >> 8),
         static_cast<uint8_t>(start >> 16),  static_cast<uint8_t>(start >> 24)};
     const bool written = m_package->Write(trailer, kPackageTrailerSize) == kPackageTrailerSize;
     m_package->Close();

@@ -12,8 +12,7 @@ std::shared_ptr<IStream> CPackageFileStream::Create(const SFileEntry* entry) {
     if (!entry || !entry->package) return nullptr;
     if (entry->package->IsForgotten()) {
         LogError(__FILE__, __LINE__, "zk::CPackageFileStream::Create", 0,
-                 "Package %s is no longer mounted; %s cannot be read", entry->package->GetName().c_str(),
-                 entry->name);
+                 "Package %s is no longer mounted; %s cannot be read", entry->package->GetName().c_str(), entry->name);
         return nullptr;
     }
     auto stream = std::make_shared<CPackageFileStream>();
@@ -44,10 +43,17 @@ bool CPackageFileStream::Seek(int32_t offset, int origin) {
     if (!m_open) return false;
     int64_t target;
     switch (origin) {
-        case ZK_NS::SeekBegin: target = offset; break;
-        case ZK_NS::SeekCurrent: target = static_cast<int64_t>(m_position) + offset; break;
-        case ZK_NS::SeekEnd: target = static_cast<int64_t>(m_size) + offset; break;
-        default: return false;
+        case ZK_NS::SeekBegin:
+            target = offset;
+            break;
+        case ZK_NS::SeekCurrent:
+            target = static_cast<int64_t>(m_position) + offset;
+            break;
+        case ZK_NS::SeekEnd:
+            target = static_cast<int64_t>(m_size) + offset;
+            break;
+        default:
+            return false;
     }
     if (target < 0 || target > static_cast<int64_t>(m_size)) return false;
     m_position = static_cast<uint32_t>(target);

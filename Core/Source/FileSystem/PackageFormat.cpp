@@ -52,9 +52,7 @@ void CPackageHash::Update(const void* bytes, uint32_t length) {
     m_tableIndex = i;
 }
 
-void CPackageHash::UpdateString(const std::string& text) {
-    Update(text.data(), static_cast<uint32_t>(text.size()));
-}
+void CPackageHash::UpdateString(const std::string& text) { Update(text.data(), static_cast<uint32_t>(text.size())); }
 
 void CPackageHash::UpdateU32(uint32_t value) {
     const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),

@@ -37,8 +37,9 @@ inline constexpr uint32_t kPackageNoStartMarker = 0xFFFFFFFFu;
 // The digest's fixed inputs: mixing table, initial value and 24-bit fill
 // pattern. Packages and profiles written by the engine depend on these values.
 inline constexpr uint32_t kPackageHashTableSize = 20;
-inline constexpr uint8_t kPackageHashMixTable[kPackageHashTableSize] = {
-    0x3B, 0xC1, 0x5E, 0x92, 0x07, 0xD4, 0x6A, 0xF3, 0x28, 0x8D, 0x41, 0xBE, 0x19, 0x75, 0xE6, 0x0C, 0xA3, 0x57, 0xCA, 0x64};
+inline constexpr uint8_t kPackageHashMixTable[kPackageHashTableSize] = {0x3B, 0xC1, 0x5E, 0x92, 0x07, 0xD4, 0x6A,
+                                                                        0xF3, 0x28, 0x8D, 0x41, 0xBE, 0x19, 0x75,
+                                                                        0xE6, 0x0C, 0xA3, 0x57, 0xCA, 0x64};
 inline constexpr uint32_t kPackageHashInitialValue = 0x6D4F524Cu;
 inline constexpr uint32_t kPackageHashFillPattern = 0x00B7E151u;
 

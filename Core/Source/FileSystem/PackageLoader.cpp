@@ -139,14 +139,13 @@ bool CPackageLoader::AddToFileMapHeader(CFileMap& fileMap, const SPackageHeader&
         // A table that cannot fit before the trailer is a damaged header.
         if (header.entryCount > (dataEnd - kPackageHeaderSize) / kPackageEntrySize) {
             LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1,
-                     "Package %s announces %u entries, more than it can hold", m_name.c_str(),
-                     header.entryCount);
+                     "Package %s announces %u entries, more than it can hold", m_name.c_str(), header.entryCount);
             return false;
         }
         for (uint32_t i = 0; i < header.entryCount; ++i) {
             if (!ReadEntry(entry)) {
-                LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1,
-                         "Package is corrupted: %s", m_name.c_str());
+                LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1, "Package is corrupted: %s",
+                         m_name.c_str());
                 return false;
             }
             Register(fileMap, entry, fileSize);

@@ -1,9 +1,9 @@
 #include "Core/Source/FunctionInfo/Caller.h"
 
 #include "Core/Source/FunctionInfo/CallHold.h"
+#include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/RegistryGeneration.h"
-#include "Core/Source/RTTI/RttiClass.h"
 
 namespace zk {
 namespace {

@@ -168,8 +168,8 @@ uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const SLoadContext*
     consumed += reader.Read(version);
     consumed += reader.Read(size);
     if (consumed != kHeaderSize || size < kHeaderSize) {
-        LogError(kFunctionSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0, "Corrupt function chunk %d,%d size %u",
-                 type, version, size);
+        LogError(kFunctionSource, __LINE__, "zk::FunctionBase::LoadFromStream", 0,
+                 "Corrupt function chunk %d,%d size %u", type, version, size);
         return 0;
     }
     if (type != kRecordType || (version != 2 && version != 1)) {

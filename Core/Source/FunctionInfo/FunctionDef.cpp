@@ -1,10 +1,10 @@
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "ZarnelKernel/Source/Utilities/Sha1.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
@@ -65,8 +65,8 @@ bool CFunctionDef::IsCallableOn(const CRttiClass* object) const {
 }
 
 void CFunctionDef::LogInitFailure(const char* what, const char* function) const {
-    LogError(kFunctionDefSource, __LINE__, function, 0, "Failed to init function def %s - can't resolve %s", m_name.c_str(),
-             what);
+    LogError(kFunctionDefSource, __LINE__, function, 0, "Failed to init function def %s - can't resolve %s",
+             m_name.c_str(), what);
 }
 
 bool CFunctionDef::FinishInit(const std::shared_ptr<CTypeInfo>& scope, const char* function) {

@@ -142,7 +142,9 @@ int32_t FireWithSelf(const TriggerInstancePtr& trigger, const std::shared_ptr<CR
 }
 }  // namespace
 
-int32_t CRttiClass::FireTrigger(const TriggerDefPtr& definition) { return FireWithSelf(FindTrigger(definition), GetSelf()); }
+int32_t CRttiClass::FireTrigger(const TriggerDefPtr& definition) {
+    return FireWithSelf(FindTrigger(definition), GetSelf());
+}
 
 int32_t CRttiClass::FireTrigger(const std::string& triggerName) {
     return FireWithSelf(FindTrigger(triggerName), GetSelf());
@@ -157,15 +159,16 @@ TriggerDefPtr FindConnectableTrigger(const CRttiClass& self, const std::string& 
                                      const std::shared_ptr<CRttiClass>& target, bool log, const char* function) {
     if (!target) {
         if (log)
-            LogError(kRttiClassFunctionsSource, __LINE__, function, 0, "Can't connect trigger - no target given for trigger %s",
-                     triggerName.c_str());
+            LogError(kRttiClassFunctionsSource, __LINE__, function, 0,
+                     "Can't connect trigger - no target given for trigger %s", triggerName.c_str());
         return TriggerDefPtr();
     }
     const ClassTypeInfoPtr type = self.GetClassTypeInfo();
     const TriggerDefPtr definition = type ? type->FindTriggerDef(triggerName) : TriggerDefPtr();
     if (!definition && log)
-        LogError(kRttiClassFunctionsSource, __LINE__, function, 0, "Can't connect trigger - no definition of trigger %s in %s",
-                 triggerName.c_str(), target->GetName().c_str());
+        LogError(kRttiClassFunctionsSource, __LINE__, function, 0,
+                 "Can't connect trigger - no definition of trigger %s in %s", triggerName.c_str(),
+                 target->GetName().c_str());
     return definition;
 }
 
@@ -175,8 +178,8 @@ bool IsOwnTriggerDefinition(const CRttiClass& self, const TriggerDefPtr& definit
                             const std::shared_ptr<CRttiClass>& target, bool log, const char* function) {
     if (BelongsTo(self, definition)) return true;
     if (log)
-        LogError(kRttiClassFunctionsSource, __LINE__, function, 0, "Can't connect trigger - given definition is not from %s",
-                 target ? target->GetName().c_str() : "");
+        LogError(kRttiClassFunctionsSource, __LINE__, function, 0,
+                 "Can't connect trigger - given definition is not from %s", target ? target->GetName().c_str() : "");
     return false;
 }
 
@@ -264,18 +267,17 @@ bool CRttiClass::ClearTriggerConnections(const std::string& triggerName) {
 }
 
 bool CRttiClass::DisconnectMatching(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
-                                    const std::string& functionName,
-                                    const std::shared_ptr<CFunctionType>& signature) {
+                                    const std::string& functionName, const std::shared_ptr<CFunctionType>& signature) {
     if (!m_triggers) return false;
     bool removed = false;
     for (TriggerInstancePtr trigger = m_triggers->GetHead(); trigger; trigger = trigger->m_next) {
         if (definition && trigger->GetDefinition() != definition) continue;
         for (uint32_t i = 0; i < trigger->GetConnectionCount();) {
             const FunctionBase* connection = trigger->GetConnectionAt(i);
-            const bool matches = (functionName.empty() || connection->GetFunctionName() == functionName) &&
-                                 (!target || connection->GetTargetGuid() == *target->GetGuid()) &&
-                                 (!signature || (connection->GetFunctionType() &&
-                                                 connection->GetFunctionType()->IsEqual(signature)));
+            const bool matches =
+                (functionName.empty() || connection->GetFunctionName() == functionName) &&
+                (!target || connection->GetTargetGuid() == *target->GetGuid()) &&
+                (!signature || (connection->GetFunctionType() && connection->GetFunctionType()->IsEqual(signature)));
             if (matches) {
                 trigger->RemoveConnection(i);
                 removed = true;

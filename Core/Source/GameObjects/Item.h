@@ -15,9 +15,9 @@ public:
     CItem() = default;
 
 private:
-    std::string m_ItemName;  // "Item name"
+    std::string m_ItemName;      // "Item name"
     std::string m_MultipleName;  // "Item name (multiple instances)"
-    std::string m_TextureName;  // "Texture Name"
+    std::string m_TextureName;   // "Texture Name"
 };
 
 }  // namespace zk

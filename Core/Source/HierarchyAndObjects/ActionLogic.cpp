@@ -23,14 +23,12 @@ bool CCondition::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-
 bool CActionLogic::FireAction() {
     if (!CheckConditions("Conditions", IsAllConditionsRequired())) return false;
     const bool result = DoFireAction();
     if (result) FireTrigger("OnFired");
     return result;
 }
-
 
 bool CCondition::IsFulfilled() { return CheckCondition() != IsInverted(); }
 

@@ -1,8 +1,8 @@
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
 
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -28,8 +28,7 @@ public:
 CGuidReplacer::~CGuidReplacer() {
     if (m_Reserved.empty()) return;
     RegistryLock lock;
-    for (const MORL_GUID& guid : m_Reserved)
-        ReleaseUnusedRegistryEntry(guid);
+    for (const MORL_GUID& guid : m_Reserved) ReleaseUnusedRegistryEntry(guid);
 }
 
 namespace HierarchyIds {

@@ -8,11 +8,11 @@
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
-#include "Core/Source/Widgets/Widget.h"
 #include "Core/Source/Objects/RenderController.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
@@ -90,8 +90,7 @@ HierarchyObjectPtr CHierarchy::CreateObject(const std::string& className, const 
 }
 
 HierarchyObjectPtr CHierarchy::DoCreateObject(const std::string& className, const MORL_GUID& guid,
-                                              const std::string& name, const HierarchyObjectPtr& parent,
-                                              bool loading) {
+                                              const std::string& name, const HierarchyObjectPtr& parent, bool loading) {
     ScopedLock lock(GetHierarchyStructureLock());
     ClassTypeInfoPtr classInfo = CRTTISystem::FindType(className, true);
     if (!classInfo) {
@@ -99,16 +98,15 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const std::string& className, cons
                  className.c_str());
         if (CEditorModeDispatcher* dispatcher = Dispatcher())
             dispatcher->ShowMessage(1, "Missing class",
-                               "Class: " + className + "doesn't exist." + "Object: " + name +
-                                   " would be deleted from map.\n" + "Probably you have old program build.");
+                                    "Class: " + className + "doesn't exist." + "Object: " + name +
+                                        " would be deleted from map.\n" + "Probably you have old program build.");
         return HierarchyObjectPtr();
     }
     return DoCreateObject(classInfo, guid, name, parent, loading);
 }
 
 HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo, const MORL_GUID& guid,
-                                              const std::string& name, const HierarchyObjectPtr& parent,
-                                              bool loading) {
+                                              const std::string& name, const HierarchyObjectPtr& parent, bool loading) {
     ScopedLock lock(GetHierarchyStructureLock());
     if (!classInfo) return HierarchyObjectPtr();
     // The identity's places in the two tables start loading while the name
@@ -126,9 +124,9 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
             m_DuplicateGuidReported = true;
             if (CEditorModeDispatcher* dispatcher = Dispatcher())
                 dispatcher->ShowMessage(2, "Duplicated GUID",
-                                   "Hierarchy " + m_Name + " contains objects with duplicated GUIDs.\n" +
-                                       "Duplicated objects will be omitted during load.\n" +
-                                       "Check log for list of duplicated GUIDs.");
+                                        "Hierarchy " + m_Name + " contains objects with duplicated GUIDs.\n" +
+                                            "Duplicated objects will be omitted during load.\n" +
+                                            "Check log for list of duplicated GUIDs.");
         }
         return HierarchyObjectPtr();
     }
@@ -305,7 +303,8 @@ void CHierarchy::DestroyQueuedObjects() {
     objects.reserve(queue.size());
     for (const MORL_GUID& guid : queue) {
         auto held = m_Objects.find(guid);
-        HierarchyObjectPtr object = held != m_Objects.end() ? HierarchyObjectPtr(held->second) : zk::FindObjectByGuid(guid);
+        HierarchyObjectPtr object =
+            held != m_Objects.end() ? HierarchyObjectPtr(held->second) : zk::FindObjectByGuid(guid);
         if (CHierarchyObject* target = CHierarchyObject::From(object)) objects.push_back({DepthOf(target), object});
     }
     std::stable_sort(objects.begin(), objects.end(),
@@ -320,8 +319,7 @@ void CHierarchy::DestroyQueuedObjects() {
     }
 }
 
-void CHierarchy::CallOnParentMoved(const HierarchyObjectPtr& moved, const HierarchyObjectPtr& object,
-                                   int32_t depth) {
+void CHierarchy::CallOnParentMoved(const HierarchyObjectPtr& moved, const HierarchyObjectPtr& object, int32_t depth) {
     CHierarchyObject* owner = CHierarchyObject::From(object);
     if (!owner) return;
     const std::vector<CHierarchyObject*> children = owner->GetChildren();

@@ -24,7 +24,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-#include <vector>
 
 namespace zk {
 
@@ -155,9 +154,10 @@ public:
                                              const HierarchyObjectPtr& object);
     // From the reader's position; the position ends after the record.
     // Every stored object goes under the parent (or is placed as a root).
-    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent);
-    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
-                                            SLoadParams& params);
+    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream,
+                                            const HierarchyObjectPtr& parent);
+    virtual bool LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream,
+                                            const HierarchyObjectPtr& parent, SLoadParams& params);
     // The same record read as one stored tree: without a parent its top
     // object is loaded; under a parent a stored root's children are poured
     // into the parent and the root left behind (any other top object goes
@@ -357,13 +357,12 @@ public:
     // refused, OnCreate hears it).
     HierarchyObjectPtr DoCreateObject(const std::string& className, const MORL_GUID& guid, const std::string& name,
                                       const HierarchyObjectPtr& parent, bool loading);
-    HierarchyObjectPtr DoCreateObject(const ClassTypeInfoPtr& classInfo, const MORL_GUID& guid,
-                                      const std::string& name, const HierarchyObjectPtr& parent, bool loading);
+    HierarchyObjectPtr DoCreateObject(const ClassTypeInfoPtr& classInfo, const MORL_GUID& guid, const std::string& name,
+                                      const HierarchyObjectPtr& parent, bool loading);
     void DoAddChild(const HierarchyObjectPtr& parent, const HierarchyObjectPtr& child);
     void DoDestroyObject(const HierarchyObjectPtr& object, bool unregister, bool detached);
     // The same for an object already known to be live and held here.
-    void DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyObject* target, bool unregister,
-                           bool detached);
+    void DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyObject* target, bool unregister, bool detached);
     // Children are destroyed from the front: while the first goes, the
     // table entries of the next ones start loading (the caller holds the
     // structure lock).

@@ -7,7 +7,6 @@ namespace zk {
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHierarchyBinder, CHierarchyObject, 0)
 
-
 void CHierarchyBinder::ReleaseHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
     if (m_BoundHierarchy == hierarchy) m_BoundHierarchy.reset();
 }

@@ -5,8 +5,8 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"

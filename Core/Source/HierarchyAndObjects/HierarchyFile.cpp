@@ -52,8 +52,8 @@ bool WriteReplacing(const std::string& path, const std::shared_ptr<IStream>& con
     bool created = false;
     bool written = false;
     {
-        std::shared_ptr<IStream> file = FileStream::OpenWrite(realTemporary, FileLocationExecutable,
-                                                              FileBufferingBuffered);
+        std::shared_ptr<IStream> file =
+            FileStream::OpenWrite(realTemporary, FileLocationExecutable, FileBufferingBuffered);
         if (file) {
             created = true;
             written = CopyAll(*content, *file);

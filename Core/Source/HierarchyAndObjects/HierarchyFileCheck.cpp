@@ -82,8 +82,7 @@ private:
                 return Damaged("damaged field chunk");
             }
             uint32_t children = 0;
-            if (!m_loader.ReadVarUInt(children) || !InsideChunk(start, left))
-                return Damaged("child count cut short");
+            if (!m_loader.ReadVarUInt(children) || !InsideChunk(start, left)) return Damaged("child count cut short");
             if (children > m_loader.GetBytesLeftInChunk() / kCheckMinChunkBytes)
                 return Damaged("child count larger than the data");
             if (children > 0 && depth + 3 > kMaxOpenChunks) return Damaged("objects nested too deep");

@@ -7,7 +7,6 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
-#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/Services/Services.h"
@@ -15,6 +14,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 
 #include <algorithm>
 
@@ -70,19 +70,17 @@ void CHierarchy::AddRenderTarget(const std::shared_ptr<IRenderTargetHolder>& hol
 }
 
 void CHierarchy::RemoveRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder) {
-    m_RenderTargets.erase(std::remove_if(m_RenderTargets.begin(), m_RenderTargets.end(),
-                                         [&](const std::weak_ptr<IRenderTargetHolder>& entry) {
-                                             return entry.lock() == holder;
-                                         }),
-                          m_RenderTargets.end());
+    m_RenderTargets.erase(
+        std::remove_if(m_RenderTargets.begin(), m_RenderTargets.end(),
+                       [&](const std::weak_ptr<IRenderTargetHolder>& entry) { return entry.lock() == holder; }),
+        m_RenderTargets.end());
 }
 
 size_t CHierarchy::GetRenderTargetCount() {
-    m_RenderTargets.erase(std::remove_if(m_RenderTargets.begin(), m_RenderTargets.end(),
-                                         [](const std::weak_ptr<IRenderTargetHolder>& entry) {
-                                             return entry.expired();
-                                         }),
-                          m_RenderTargets.end());
+    m_RenderTargets.erase(
+        std::remove_if(m_RenderTargets.begin(), m_RenderTargets.end(),
+                       [](const std::weak_ptr<IRenderTargetHolder>& entry) { return entry.expired(); }),
+        m_RenderTargets.end());
     return m_RenderTargets.size();
 }
 

@@ -11,8 +11,8 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
@@ -36,12 +36,15 @@ std::shared_ptr<IStream> ExpandChecked(const std::shared_ptr<IStream>& source, c
     }
     std::string problem;
     switch (HierarchyCheck::CheckChunkStream(expanded, problem)) {
-    case HierarchyCheck::EResult::kValid: return expanded;
-    case HierarchyCheck::EResult::kForeign: return std::shared_ptr<IStream>();
-    case HierarchyCheck::EResult::kDamaged: break;
+        case HierarchyCheck::EResult::kValid:
+            return expanded;
+        case HierarchyCheck::EResult::kForeign:
+            return std::shared_ptr<IStream>();
+        case HierarchyCheck::EResult::kDamaged:
+            break;
     }
-    LogError(kHierarchyLoadBinarySource, __LINE__, function, 0, "Damaged hierarchy stream %s: %s - nothing loaded", name,
-             problem.c_str());
+    LogError(kHierarchyLoadBinarySource, __LINE__, function, 0, "Damaged hierarchy stream %s: %s - nothing loaded",
+             name, problem.c_str());
     return std::shared_ptr<IStream>();
 }
 
@@ -59,8 +62,8 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear) {
 bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear, SLoadParams& params) {
     std::shared_ptr<IStream> stream = HierarchyFile::OpenForReading(twinPath);
     if (!stream) {
-        LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::LoadFromStream", 0, "Failed to load hierarchy: %s,",
-                 twinPath.c_str());
+        LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::LoadFromStream", 0,
+                 "Failed to load hierarchy: %s,", twinPath.c_str());
         return false;
     }
     Profiler::ScopedSample sample("Load from bin");
@@ -72,8 +75,7 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObje
     return LoadFromStream(twinPath, parent, params);
 }
 
-bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObjectPtr& parent,
-                                SLoadParams& params) {
+bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObjectPtr& parent, SLoadParams& params) {
     const char* function = "zk::CHierarchy::LoadFromStream";
     std::shared_ptr<IStream> stream = HierarchyFile::OpenForReading(twinPath);
     if (!stream) {
@@ -102,8 +104,8 @@ bool CHierarchy::LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& s
     }
     // Cleared only once the data is known to load: a damaged twin leaves
     // the previous content.
-    std::shared_ptr<IStream> chunks =
-        ExpandChecked(stream ? stream->GetStream() : std::shared_ptr<IStream>(), "zk::CHierarchy::LoadHierarchyFromStream");
+    std::shared_ptr<IStream> chunks = ExpandChecked(stream ? stream->GetStream() : std::shared_ptr<IStream>(),
+                                                    "zk::CHierarchy::LoadHierarchyFromStream");
     CGameLoader loader;
     if (!chunks || !loader.InitLoader(StreamReader::Create(chunks, false))) return false;
     if (clear) Clear();
@@ -138,8 +140,7 @@ bool CHierarchy::LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjec
         const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, GetGuidFlag());
         if (parent) {
             LoadChildrenIntoParent(loader, parent, *replacer, context, loaded);
-        } else if (HierarchyObjectPtr object =
-                       DoLoadFromStream(loader, parent, *replacer, params.RootOnly, &context)) {
+        } else if (HierarchyObjectPtr object = DoLoadFromStream(loader, parent, *replacer, params.RootOnly, &context)) {
             loaded.push_back(object);
         }
     }
@@ -161,7 +162,7 @@ void CHierarchy::LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObje
         loader.EndChunk();
         loader.Seek(static_cast<int32_t>(start) - static_cast<int32_t>(loader.GetPosition()));
         if (HierarchyObjectPtr object = DoLoadFromStream(loader, parent, replacer, false, &context))
-                loaded.push_back(object);
+            loaded.push_back(object);
         return;
     }
     std::string name;
@@ -210,7 +211,8 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(CGameLoader& loader, const Hiera
     HierarchyObjectPtr object = DoCreateObject(type, guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
-        LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0, "Failed to load object: %s", name.c_str());
+        LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0,
+                 "Failed to load object: %s", name.c_str());
         loader.EndChunk();
         return HierarchyObjectPtr();
     }

@@ -16,9 +16,7 @@ namespace zk {
 namespace {
 
 // Object references, and lists of them, are rewritten through the map.
-bool IsReferenceField(const CClassField& field) {
-    return (field.GetEditorKind() & ~kEditorList) == kEditorReference;
-}
+bool IsReferenceField(const CClassField& field) { return (field.GetEditorKind() & ~kEditorList) == kEditorReference; }
 
 void FixReferences(CHierarchyObject& object, const CGuidReplacer& replacer) {
     if (replacer.GetMap().empty()) return;

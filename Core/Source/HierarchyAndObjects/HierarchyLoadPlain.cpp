@@ -11,8 +11,8 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
@@ -85,8 +85,8 @@ bool CHierarchy::DoLoadPlainStream(const std::shared_ptr<IStreamReader>& source,
     const uint32_t callerStart = stream->Tell();
     std::shared_ptr<IStream> data = InMemory(stream);
     std::string problem;
-    const HierarchyCheck::EResult check = data ? HierarchyCheck::CheckPlainStream(data, problem)
-                                               : HierarchyCheck::EResult::kDamaged;
+    const HierarchyCheck::EResult check =
+        data ? HierarchyCheck::CheckPlainStream(data, problem) : HierarchyCheck::EResult::kDamaged;
     if (check == HierarchyCheck::EResult::kDamaged) {
         LogError(kHierarchyLoadPlainSource, __LINE__, function, 0, "Damaged object stream %s: %s - nothing loaded",
                  stream->GetName() ? stream->GetName() : "", problem.empty() ? "unreadable" : problem.c_str());
@@ -219,7 +219,8 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(IStreamReader& reader, const Hie
     HierarchyObjectPtr object = DoCreateObject(className, guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
-        LogError(kHierarchyLoadPlainSource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0, "Failed to load object: %s", name.c_str());
+        LogError(kHierarchyLoadPlainSource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0,
+                 "Failed to load object: %s", name.c_str());
         return HierarchyObjectPtr();
     }
     created->SetTemplateFlag(flags != 0);

@@ -31,7 +31,8 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
         stream = HierarchyFile::OpenForReading(path);
     }
     if (!stream) {
-        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to load hierarchy: %s,", path.c_str());
+        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to load hierarchy: %s,",
+                 path.c_str());
         return std::shared_ptr<IXMLNode>();
     }
     std::shared_ptr<IXMLNode> node;
@@ -43,8 +44,8 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
     // comments) parses without error but is no map: loading it would clear
     // the hierarchy, and the next save would write an empty map.
     if (!node || *node->GetName() == '\0') {
-        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Failed to crate XML from hierarchy file: %s,",
-                 path.c_str());
+        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0,
+                 "Failed to crate XML from hierarchy file: %s,", path.c_str());
         return std::shared_ptr<IXMLNode>();
     }
     // A map cut short (a copy or a write that did not finish) would load
@@ -69,7 +70,8 @@ bool CHierarchy::Load(const std::string& path, bool clear, SLoadParams& params) 
     if (params.Loader) return LoadHierarchyFromStream(std::shared_ptr<IStreamReader>(), clear, params);
     const std::string twin = GetBinaryFileName(path);
     if ((!IsEditorMode() || IsForceBinary()) && !twin.empty() && HierarchyFile::Exists(twin)) {
-        LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
+        LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s",
+                   twin.c_str());
         return LoadFromStream(twin, clear, params);
     }
     std::shared_ptr<IXMLNode> node = ReadMapFile(path);
@@ -87,7 +89,8 @@ bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent,
     Profiler::ScopedSample sample("Load");
     const std::string twin = GetBinaryFileName(path);
     if (!IsEditorMode() && !twin.empty() && HierarchyFile::Exists(twin)) {
-        LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s", twin.c_str());
+        LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s",
+                   twin.c_str());
         return LoadFromStream(twin, parent, params);
     }
     std::shared_ptr<IXMLNode> node = ReadMapFile(path);
@@ -138,13 +141,13 @@ bool CHierarchy::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, cons
 }
 
 HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
-                                          const CGuidReplacer& replacer, uint32_t depth,
-                                          const SLoadContext* context) {
+                                          const CGuidReplacer& replacer, uint32_t depth, const SLoadContext* context) {
     const char* function = "zk::CHierarchy::DoLoadNode";
     MORL_GUID guid = CharsToGuid(node->GetAttribute(HierarchyXml::kGuid));
     guid.tag = GetGuidFlag();
     if (guid.IsNull() || !IsObjectRegistered(guid)) {
-        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0, "Failed to load object! Wrong GUID! This should't happen!");
+        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0,
+                 "Failed to load object! Wrong GUID! This should't happen!");
         return HierarchyObjectPtr();
     }
     guid = replacer.Replace(guid);
@@ -175,8 +178,8 @@ HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node,
         DoLoadNode(child, object, replacer, depth + 1, context);
     }
     if (tooDeep)
-        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0, "Children of %s lie deeper than %u levels - not loaded",
-                 name.c_str(), HierarchyXml::kMaxDepth);
+        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0,
+                 "Children of %s lie deeper than %u levels - not loaded", name.c_str(), HierarchyXml::kMaxDepth);
     return object;
 }
 

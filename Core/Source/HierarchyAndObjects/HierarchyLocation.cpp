@@ -5,10 +5,10 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
-#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <string>
@@ -95,8 +95,7 @@ void CHierarchy::FastForward(int mode) {
 
 void CHierarchy::PassToProject(const HierarchyObjectPtr& object) {
     if (!object) return;
-    std::shared_ptr<CProject> project =
-        rtti_pointer_cast<CProject>(std::static_pointer_cast<CRttiClass>(GetProject()));
+    std::shared_ptr<CProject> project = rtti_pointer_cast<CProject>(std::static_pointer_cast<CRttiClass>(GetProject()));
     if (project) {
         project->PassObject(object);
         return;

@@ -6,8 +6,8 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -76,9 +76,7 @@ std::string CHierarchyObject::GetPath() const {
     return GetName();
 }
 
-HierarchyObjectPtr CHierarchyObject::GetParent() {
-    return m_Parent ? m_Parent->GetObjectSelf() : HierarchyObjectPtr();
-}
+HierarchyObjectPtr CHierarchyObject::GetParent() { return m_Parent ? m_Parent->GetObjectSelf() : HierarchyObjectPtr(); }
 
 HierarchyObjectPtr CHierarchyObject::FindChild(const std::string& name) {
     for (CHierarchyObject* child : m_Children)

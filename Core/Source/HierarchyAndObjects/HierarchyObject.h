@@ -9,9 +9,9 @@
 // (SceneGraphState.h); readers take no lock.
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Include/RTTI/RttiClassMacros.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -205,8 +205,7 @@ public:
     // none: the achievements stamp the event with the game time.
     static void NotifyAchievementEvent(const HierarchyObjectPtr& sender, int32_t event, int32_t category,
                                        const HierarchyObjectPtr& object, float time);
-    static void NotifyAchievementValue(const HierarchyObjectPtr& sender, int32_t event, int32_t category,
-                                       float time);
+    static void NotifyAchievementValue(const HierarchyObjectPtr& sender, int32_t event, int32_t category, float time);
     static void NotifyAchievementResult(const HierarchyObjectPtr& sender, int32_t event, int32_t attribute,
                                         int32_t category, const HierarchyObjectPtr& object, float time);
     // Nested FireActions deeper than this are refused with a log line, so an
@@ -219,8 +218,8 @@ public:
     // (ObjectTimers.cpp).
     bool SetTimer(const std::string& name, const std::string& functionName, float interval, bool useFastForward,
                   bool onUpdated, bool looped);
-    bool DoSetTimer(const std::string& name, const std::shared_ptr<CRttiClass>& target,
-                    const std::string& functionName, float interval, bool useFastForward, bool onUpdated, bool looped);
+    bool DoSetTimer(const std::string& name, const std::shared_ptr<CRttiClass>& target, const std::string& functionName,
+                    float interval, bool useFastForward, bool onUpdated, bool looped);
     void KillTimer(const std::string& name);
     std::shared_ptr<CModifier> CreateModifier(const std::string& name, float duration);
 

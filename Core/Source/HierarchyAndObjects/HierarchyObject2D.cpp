@@ -58,7 +58,8 @@ bool CHierarchyObject2D::DeclareFields(const ClassTypeInfoPtr& type) {
         "X and Y for Width and Height respectively.");
     // Stored in radians although the editor text speaks of degrees.
     FieldDeclaration rotation = fields.Field("Transformation", "Rotation", &C::m_Rotation, kFieldRotation);
-    rotation.Precision(2).Step(0.01f).Description("The rotation angle of this object in degrees, relative to the parent.");
+    rotation.Precision(2).Step(0.01f).Description(
+        "The rotation angle of this object in degrees, relative to the parent.");
 
     fields.Category("|General|Graphics");
     FieldDeclaration width = fields.Field("Width", &C::m_Width, kFieldEditable);
@@ -68,13 +69,15 @@ bool CHierarchyObject2D::DeclareFields(const ClassTypeInfoPtr& type) {
 
     fields.Category("");
     FieldDeclaration colorField = fields.Field("Color", &C::m_Color);
-    colorField.Category("Graphics").Description(
-        "The color of the object expressed in RGBA. Select the color value from the pallete or edit the primaries "
-        "directly.");
+    colorField.Category("Graphics")
+        .Description(
+            "The color of the object expressed in RGBA. Select the color value from the pallete or edit the primaries "
+            "directly.");
     FieldDeclaration forceColor = fields.Bit("Force Color", &C::m_boolFields, kForceColorBit);
-    forceColor.Category("Graphics").Description(
-        "Select this flag to enforce color value of this object and it's children. It must be enabled to allow "
-        "fading the visibility on alpha channel.");
+    forceColor.Category("Graphics")
+        .Description(
+            "Select this flag to enforce color value of this object and it's children. It must be enabled to allow "
+            "fading the visibility on alpha channel.");
     FieldDeclaration pivotInCenter = fields.Bit("Pivot In Center", &C::m_boolFields, kPivotInCenterBit);
     pivotInCenter.Description("Automatically place and keep the pivot in the center of the object.");
 
@@ -207,9 +210,7 @@ void CHierarchyObject2D::SetPivotInCenter(bool on) {
     FirePropertyChange(g_pivotInCenterField.Get());
 }
 
-void CHierarchyObject2D::SetPositionAbsolute(const vec2& position) {
-    MoveAbsolute(position - GetPositionAbsolute());
-}
+void CHierarchyObject2D::SetPositionAbsolute(const vec2& position) { MoveAbsolute(position - GetPositionAbsolute()); }
 
 void CHierarchyObject2D::SetRotationAbsolute(float rotation) { AddRotation(rotation - GetRotationAbsolute()); }
 

@@ -168,8 +168,7 @@ void CHierarchyObject2D::AlignWithin(const vec2& offset, int32_t anchor) {
     }
     const float ox = handle.mirroredX ? -dx : 0.0f;
     const float oy = handle.mirroredY ? -dy : 0.0f;
-    if (std::fabs(ox) > kFloatEpsilon || std::fabs(oy) > kFloatEpsilon)
-        MoveAbsolute(LocalToGlobalVector(vec2{ox, oy}));
+    if (std::fabs(ox) > kFloatEpsilon || std::fabs(oy) > kFloatEpsilon) MoveAbsolute(LocalToGlobalVector(vec2{ox, oy}));
 }
 
 int32_t GetRotationDegrees(CHierarchyObject2D& object) {

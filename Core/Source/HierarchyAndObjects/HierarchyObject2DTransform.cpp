@@ -15,8 +15,7 @@ namespace {
 // the local factors only ever fill the 2D block and the translation row, so
 // the product with the parent takes two rows of it (and its translation)
 // instead of four full matrix products.
-matrix4 ComposeMatrix(const vec2& pivot, const vec2& scale, float rotation, const vec2& placed,
-                      const matrix4& parent) {
+matrix4 ComposeMatrix(const vec2& pivot, const vec2& scale, float rotation, const vec2& placed, const matrix4& parent) {
     const float c = std::cos(rotation);
     const float s = std::sin(rotation);
     const float l00 = scale.x * c;
@@ -75,9 +74,7 @@ void CHierarchyObject2D::InvalidateTransformations() {
 
 // --- Parent queries -----------------------------------------------------
 
-float CHierarchyObject2D::GetParentRotationAbsolute() {
-    return m_Parent2D ? m_Parent2D->GetRotationAbsolute() : 0.0f;
-}
+float CHierarchyObject2D::GetParentRotationAbsolute() { return m_Parent2D ? m_Parent2D->GetRotationAbsolute() : 0.0f; }
 
 vec2 CHierarchyObject2D::GetParentPositionAbsolute() {
     if (m_Parent2D) return m_Parent2D->GetPositionAbsolute();

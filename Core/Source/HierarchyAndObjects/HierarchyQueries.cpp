@@ -58,11 +58,10 @@ void CHierarchy::AddToRenderList(const HierarchyObjectPtr& object) {
 }
 
 void CHierarchy::RemoveFromRenderList(const HierarchyObjectPtr& object) {
-    m_RenderList.erase(std::remove_if(m_RenderList.begin(), m_RenderList.end(),
-                                      [&](const std::weak_ptr<IHierarchyObject>& entry) {
-                                          return entry.lock() == object;
-                                      }),
-                       m_RenderList.end());
+    m_RenderList.erase(
+        std::remove_if(m_RenderList.begin(), m_RenderList.end(),
+                       [&](const std::weak_ptr<IHierarchyObject>& entry) { return entry.lock() == object; }),
+        m_RenderList.end());
 }
 
 void CHierarchy::PurgeRenderList() {

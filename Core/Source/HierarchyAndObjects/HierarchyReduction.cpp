@@ -64,9 +64,7 @@ bool ParentHasEventNamed(IHierarchyObject& parent, const std::string& name) {
     return false;
 }
 
-bool IsHiddenGroup(const IHierarchyObject& object) {
-    return object.GetTemplateFlag() && IsExactly<CGroup>(object);
-}
+bool IsHiddenGroup(const IHierarchyObject& object) { return object.GetTemplateFlag() && IsExactly<CGroup>(object); }
 
 void StripGroupsAndFilters(CHierarchy& hierarchy, const ObjectRefs& refs) {
     for (const auto& ref : refs) {
@@ -110,8 +108,8 @@ void DissolveEventGroups(CHierarchy& hierarchy, const ObjectRefs& refs) {
             if (!movable) break;
             movable->Rename(group->GetName() + "_" + child->GetName());
             if (!movable->MoveTo(parent)) {
-                LogError(__FILE__, __LINE__, "zk::CHierarchy::BuildHierarchy", 0,
-                         "Could not move %s out of group %s", child->GetName().c_str(), group->GetName().c_str());
+                LogError(__FILE__, __LINE__, "zk::CHierarchy::BuildHierarchy", 0, "Could not move %s out of group %s",
+                         child->GetName().c_str(), group->GetName().c_str());
                 break;
             }
         }
@@ -192,8 +190,8 @@ void CHierarchy::BuildHierarchy(SHierarchyBuildReport* report) {
     }
     const int percent = totals.seen > 0 ? static_cast<int>(int64_t{totals.removed} * 100 / totals.seen) : 0;
     LogMessage(__FILE__, __LINE__, "zk::CHierarchy::BuildHierarchy", 2,
-               " Removed objects: %d form %d, [TOTAL: %d from %d, %d%%]", removed, alive, totals.removed,
-               totals.seen, percent);
+               " Removed objects: %d form %d, [TOTAL: %d from %d, %d%%]", removed, alive, totals.removed, totals.seen,
+               percent);
     if (report) FillReport(*this, refs, alive, removed, *report);
 }
 

@@ -16,8 +16,8 @@ struct SHierarchyBuildReport {
     int panelsWithoutTexture = 0;  // exact panels with an empty "Texture Name"
     int actions = 0;
     int conditions = 0;
-    int plainKeys = 0;             // keys folded into their tracks' data
-    int extendedKeys = 0;          // keys under an extended scenario
+    int plainKeys = 0;     // keys folded into their tracks' data
+    int extendedKeys = 0;  // keys under an extended scenario
 };
 
 struct SHierarchyBuildTotals {

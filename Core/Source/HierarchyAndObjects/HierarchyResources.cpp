@@ -6,11 +6,11 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Localization/LocaleSystem.h"
-#include "Core/Source/Services/EngineRoot.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 

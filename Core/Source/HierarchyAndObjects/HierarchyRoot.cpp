@@ -27,7 +27,6 @@ bool CHierarchyRoot::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-
 const std::string& CHierarchyRoot::GetName() const {
     if (m_Hierarchy && !m_Hierarchy->GetName().empty()) return m_Hierarchy->GetName();
     return m_Name;

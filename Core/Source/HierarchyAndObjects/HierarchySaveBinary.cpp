@@ -114,13 +114,15 @@ bool CHierarchy::SaveToStream(SHierarchySaveParams& params) {
         params.Saver = std::make_unique<CGameSaver>();
     }
     if (!params.Saver->IsReady() && !params.Saver->Initialize(params.Stream)) {
-        LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save game - initialize of CGameSaver failed");
+        LogError(kHierarchySaveBinarySource, __LINE__, function, 0,
+                 "Can't save game - initialize of CGameSaver failed");
         return false;
     }
     const bool written = SaveBinary(params);
     if (!restore.output) return written;
     if (!params.Saver->Finalize() || !written) {
-        LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save hierarchy %s as binary", GetName().c_str());
+        LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save hierarchy %s as binary",
+                 GetName().c_str());
         return false;
     }
     chunks->Seek(0, SeekBegin);

@@ -27,8 +27,7 @@ bool TargetPath(const std::string& path, const std::string& rootDir, std::string
 
 }  // namespace
 
-bool CHierarchy::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
-                            bool recursive) {
+bool CHierarchy::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object, bool recursive) {
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!node || !saved) return false;
     node->SetName(HierarchyXml::kObject);
@@ -75,16 +74,16 @@ bool CHierarchy::Save(const std::string& path, const std::string& rootDir, const
                       bool recursive) {
     std::string target;
     if (!TargetPath(path, rootDir, target) || !object) {
-        LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
-                 path.c_str(), rootDir.c_str());
+        LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0,
+                 "Failed to save hierarchy: %s, in path: %s", path.c_str(), rootDir.c_str());
         return false;
     }
     std::shared_ptr<IXMLNode> node = CreateXMLNode();
     std::shared_ptr<IStream> content = MemoryStream::Create(target.c_str());
     if (!SaveObjectToNode(node, object, recursive) || !node->SaveToStream(StreamWriter::Create(content, false)) ||
         !HierarchyFile::WriteReplacing(target, content)) {
-        LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0, "Failed to save hierarchy: %s, in path: %s",
-                 path.c_str(), rootDir.c_str());
+        LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0,
+                 "Failed to save hierarchy: %s, in path: %s", path.c_str(), rootDir.c_str());
         return false;
     }
     return true;

@@ -30,10 +30,14 @@ const std::string& GetGameContentSuffix(int contentKind) {
     static const std::string extras = "_Extras";
     static const std::string none;
     switch (contentKind) {
-        case 0: return standard;
-        case 1: return collectors;
-        case 2: return extras;
-        default: return none;
+        case 0:
+            return standard;
+        case 1:
+            return collectors;
+        case 2:
+            return extras;
+        default:
+            return none;
     }
 }
 

@@ -8,12 +8,12 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/Variant.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <string>
@@ -98,10 +98,9 @@ HierarchyObjectPtr CHierarchy::ChangeObjectClass(const HierarchyObjectPtr& objec
     // Only a scene class that is not a root can take the object's place.
     // Unknown names are reported by the creation below.
     if (ClassTypeInfoPtr type = CRTTISystem::FindType(className, true)) {
-        const bool sceneClass = CHierarchyObject::s_classTypeInfoRaw &&
-                                type->IsKindOf(CHierarchyObject::s_classTypeInfoRaw);
-        const bool rootClass =
-            CHierarchyRoot::s_classTypeInfoRaw && type->IsKindOf(CHierarchyRoot::s_classTypeInfoRaw);
+        const bool sceneClass =
+            CHierarchyObject::s_classTypeInfoRaw && type->IsKindOf(CHierarchyObject::s_classTypeInfoRaw);
+        const bool rootClass = CHierarchyRoot::s_classTypeInfoRaw && type->IsKindOf(CHierarchyRoot::s_classTypeInfoRaw);
         if (!sceneClass || rootClass) {
             LogError(__FILE__, __LINE__, kFunction, 0, "Class '%s' cannot replace object '%s' of class '%s'",
                      className.c_str(), object->GetName().c_str(), object->GetClassName().c_str());

@@ -37,8 +37,8 @@ bool CHierarchyObject::SetTimer(const std::string& name, const std::string& func
 }
 
 bool CHierarchyObject::DoSetTimer(const std::string& name, const std::shared_ptr<CRttiClass>& target,
-                                  const std::string& functionName, float interval, bool useFastForward,
-                                  bool onUpdated, bool looped) {
+                                  const std::string& functionName, float interval, bool useFastForward, bool onUpdated,
+                                  bool looped) {
     if (!m_Hierarchy || m_Hierarchy->IsEditorMode()) return false;
     KillTimer(name);
     interval = std::max(interval, kMinimumInterval);

@@ -40,7 +40,6 @@ bool CVisibleObject::DeclareFields(const ClassTypeInfoPtr& type) {
 
 std::shared_ptr<CClassField> CVisibleObject::GetVisibleField() { return g_visibleField.Get(); }
 
-
 bool CVisibleObject::IsVisible() {
     if (!IsVisibleLocal()) return false;
     for (CHierarchyObject* ancestor = m_Parent; ancestor; ancestor = ancestor->GetParentRaw())

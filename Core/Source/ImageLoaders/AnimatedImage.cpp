@@ -20,18 +20,15 @@ constexpr double kInchesPerMetre = 0.0254;
 
 uint16_t RoundToU16(double value) {
     const double rounded = value + 0.5;
-    if (!(rounded >= 0.0))
-        return 0;
-    if (rounded >= 65535.0)
-        return 65535;
+    if (!(rounded >= 0.0)) return 0;
+    if (rounded >= 65535.0) return 65535;
     return static_cast<uint16_t>(rounded);
 }
 
 }  // namespace
 
 bool IsSameAnimatedImageFrame(const SAnimatedImageFrame& a, const SAnimatedImageFrame& b) {
-    return a.sourceIndex == b.sourceIndex && a.dx == b.dx && a.dy == b.dy && a.width == b.width &&
-           a.height == b.height;
+    return a.sourceIndex == b.sourceIndex && a.dx == b.dx && a.dy == b.dy && a.width == b.width && a.height == b.height;
 }
 
 bool GetImageSourceInfo(const std::string& source, SImageSourceInfo& out) {
@@ -39,11 +36,9 @@ bool GetImageSourceInfo(const std::string& source, SImageSourceInfo& out) {
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(source) : nullptr;
     // Without the file the renderer's image of that name would answer; this
     // build has no renderer images to ask.
-    if (!reader)
-        return false;
+    if (!reader) return false;
     Util::ImageInfo info;
-    if (!Util::ReadImageInfo(reader->GetStream(), info))
-        return false;
+    if (!Util::ReadImageInfo(reader->GetStream(), info)) return false;
     out.name = source;
     if (info.pixelsPerUnitX != 0 && info.pixelsPerUnitY != 0) {
         const double dpiX = info.pixelsPerUnitX * kInchesPerMetre;
@@ -60,23 +55,20 @@ bool GetImageSourceInfo(const std::string& source, SImageSourceInfo& out) {
     return true;
 }
 
-bool ReadAnimatedImageFrame(const IXMLNode& element, SAnimatedImageFrame& out,
-                            std::vector<SImageSourceInfo>& sources, const int16_t* animationSize) {
-    if (!NameIs(element, "frame") || !element.HasAttribute("source"))
-        return false;
+bool ReadAnimatedImageFrame(const IXMLNode& element, SAnimatedImageFrame& out, std::vector<SImageSourceInfo>& sources,
+                            const int16_t* animationSize) {
+    if (!NameIs(element, "frame") || !element.HasAttribute("source")) return false;
     const std::string source = element.GetAttribute("source");
-    auto found = std::find_if(sources.begin(), sources.end(),
-                              [&](const SImageSourceInfo& info) { return info.name == source; });
+    auto found =
+        std::find_if(sources.begin(), sources.end(), [&](const SImageSourceInfo& info) { return info.name == source; });
     size_t index = static_cast<size_t>(found - sources.begin());
     if (found == sources.end()) {
         sources.emplace_back();
-        if (!GetImageSourceInfo(source, sources.back()))
-            return false;
+        if (!GetImageSourceInfo(source, sources.back())) return false;
         index = sources.size() - 1;
     }
     out.sourceIndex = static_cast<int16_t>(index);
-    if (!ReadShort(element, "dx", out.dx) || !ReadShort(element, "dy", out.dy))
-        out.dx = out.dy = 0;
+    if (!ReadShort(element, "dx", out.dx) || !ReadShort(element, "dy", out.dy)) out.dx = out.dy = 0;
     if (!ReadShort(element, "width", out.width) || !ReadShort(element, "height", out.height)) {
         if (animationSize) {
             out.width = animationSize[0];
@@ -92,17 +84,14 @@ bool ReadAnimatedImageFrame(const IXMLNode& element, SAnimatedImageFrame& out,
 
 bool ReadAnimatedImage(const std::shared_ptr<IStreamReader>& reader, SAnimatedImage& out) {
     std::shared_ptr<IXMLNode> root = reader ? LoadXMLNode(reader, 0, EXMLText::RAW) : nullptr;
-    if (!root || !NameIs(*root, "animatedimage") || root->GetChildCount() == 0)
-        return false;
+    if (!root || !NameIs(*root, "animatedimage") || root->GetChildCount() == 0) return false;
 
     SAnimatedImage image;
     float fps = 1.0f;
     ReadFloat(*root, "fps", fps);
     // Written so that NaN lands on 1.
-    if (!(fps >= 1.0f))
-        fps = 1.0f;
-    if (fps > 1000.0f)
-        fps = 1000.0f;
+    if (!(fps >= 1.0f)) fps = 1.0f;
+    if (fps > 1000.0f) fps = 1000.0f;
     image.fps = fps;
     ReadBool(*root, "blendframes", image.blendFrames);
     ReadBool(*root, "randomstart", image.randomStart);
@@ -118,8 +107,7 @@ bool ReadAnimatedImage(const std::shared_ptr<IStreamReader>& reader, SAnimatedIm
     for (int i = 0; i < root->GetChildCount(); ++i) {
         const IXMLNode* child = root->GetChildAt(i);
         SAnimatedImageFrame frame;
-        if (!child || !ReadAnimatedImageFrame(*child, frame, sources, hasSize ? size : nullptr))
-            continue;
+        if (!child || !ReadAnimatedImageFrame(*child, frame, sources, hasSize ? size : nullptr)) continue;
         if (!image.frames.empty() && IsSameAnimatedImageFrame(image.frames.back(), frame)) {
             durations.back() += step;
             continue;
@@ -160,8 +148,7 @@ bool ReadAnimatedImage(const std::shared_ptr<IStreamReader>& reader, SAnimatedIm
             maxX = std::max<int32_t>(maxX, frame.dx + frame.width);
             maxY = std::max<int32_t>(maxY, frame.dy + frame.height);
         }
-        if (minX < 0 || minY < 0)
-            return false;
+        if (minX < 0 || minY < 0) return false;
         image.width = static_cast<uint16_t>(std::min<int32_t>(maxX, UINT16_MAX));
         image.height = static_cast<uint16_t>(std::min<int32_t>(maxY, UINT16_MAX));
     }
@@ -172,8 +159,7 @@ bool ReadAnimatedImage(const std::shared_ptr<IStreamReader>& reader, SAnimatedIm
 bool LoadAnimatedImage(const std::string& path, SAnimatedImage& out) {
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(path) : nullptr;
-    if (!reader || !ReadAnimatedImage(reader, out))
-        return false;
+    if (!reader || !ReadAnimatedImage(reader, out)) return false;
     out.name = path;
     return true;
 }

@@ -50,8 +50,8 @@ bool LoadAnimatedImage(const std::string& path, SAnimatedImage& out);
 bool ReadAnimatedImage(const std::shared_ptr<IStreamReader>& reader, SAnimatedImage& out);
 // animationSize: width and height of the whole animation, or null when the
 // description gives none.
-bool ReadAnimatedImageFrame(const IXMLNode& element, SAnimatedImageFrame& out,
-                            std::vector<SImageSourceInfo>& sources, const int16_t* animationSize);
+bool ReadAnimatedImageFrame(const IXMLNode& element, SAnimatedImageFrame& out, std::vector<SImageSourceInfo>& sources,
+                            const int16_t* animationSize);
 bool GetImageSourceInfo(const std::string& source, SImageSourceInfo& out);
 bool IsSameAnimatedImageFrame(const SAnimatedImageFrame& a, const SAnimatedImageFrame& b);
 

@@ -20,10 +20,10 @@ const char* FormatName(uint32_t compression) {
     return compression < 6 ? kNames[compression] : "Unknown";
 }
 
-#define BMP_FAIL(field, message)                                            \
-    do {                                                                    \
-        LogError(__FILE__, __LINE__, "zk::Bitmap::Load", field, message);  \
-        return nullptr;                                                     \
+#define BMP_FAIL(field, message)                                          \
+    do {                                                                  \
+        LogError(__FILE__, __LINE__, "zk::Bitmap::Load", field, message); \
+        return nullptr;                                                   \
     } while (0)
 
 }  // namespace
@@ -31,7 +31,8 @@ const char* FormatName(uint32_t compression) {
 std::shared_ptr<SImageData> Load(const std::shared_ptr<IStreamReader>& reader) {
     if (!reader) return nullptr;
     uint8_t file[14], info[40];
-    if (!ReadExact(*reader, file, 14) || Le16(file) != 0x4D42) BMP_FAIL(3, "Bitmap loading failed. Icorrect file format!");
+    if (!ReadExact(*reader, file, 14) || Le16(file) != 0x4D42)
+        BMP_FAIL(3, "Bitmap loading failed. Icorrect file format!");
     if (!ReadExact(*reader, info, 40)) BMP_FAIL(3, "Bitmap loading failed. Icorrect file format!");
     const int32_t width = int32_t(Le32(info + 4)), height = int32_t(Le32(info + 8));
     const int bitCount = Le16(info + 14);
@@ -51,7 +52,8 @@ std::shared_ptr<SImageData> Load(const std::shared_ptr<IStreamReader>& reader) {
     // The pixels start where the file header says, when that lies further on.
     const uint32_t dataOffset = Le32(file + 10);
     if (dataOffset > consumed) {
-        if (uint64_t(dataOffset - consumed) > BytesLeft(*reader) || reader->Skip(dataOffset - consumed) != dataOffset - consumed)
+        if (uint64_t(dataOffset - consumed) > BytesLeft(*reader) ||
+            reader->Skip(dataOffset - consumed) != dataOffset - consumed)
             BMP_FAIL(3, "Bitmap loading failed. Unsupported file format!");
     }
     const size_t rowSize = size_t(bitCount) * size_t(width) / 8;
@@ -61,7 +63,8 @@ std::shared_ptr<SImageData> Load(const std::shared_ptr<IStreamReader>& reader) {
     std::unique_ptr<uint8_t, decltype(&std::free)> body(static_cast<uint8_t*>(std::malloc(bodySize ? bodySize : 1)),
                                                         &std::free);
     if (!body) BMP_FAIL(2, "Lack of memory!");
-    if (!ReadExact(*reader, body.get(), uint32_t(bodySize))) BMP_FAIL(3, "Bitmap loading failed. Unsupported file format!");
+    if (!ReadExact(*reader, body.get(), uint32_t(bodySize)))
+        BMP_FAIL(3, "Bitmap loading failed. Unsupported file format!");
     const size_t outRow = size_t(width) * 3;
     auto* pixels = static_cast<uint8_t*>(std::malloc(outRow * size_t(height)));
     if (!pixels) BMP_FAIL(2, "Lack of memory!");

@@ -35,27 +35,21 @@ bool CMorlImageParser::ParseNode(const IXMLNode& root) {
     m_Frames.clear();
     m_BlendFrames = false;
     m_RandomStart = false;
-    if (!NameIs(root, "animatedimage") || root.GetChildCount() == 0)
-        return false;
-    if (!ReadFloat(root, "fps", m_Fps))
-        m_Fps = 1.0f;
+    if (!NameIs(root, "animatedimage") || root.GetChildCount() == 0) return false;
+    if (!ReadFloat(root, "fps", m_Fps)) m_Fps = 1.0f;
     ReadBool(root, "blendframes", m_BlendFrames);
     ReadBool(root, "randomstart", m_RandomStart);
-    if (!ReadInt(root, "width", m_Width))
-        m_Width = 0;
-    if (!ReadInt(root, "height", m_Height))
-        m_Height = 0;
+    if (!ReadInt(root, "width", m_Width)) m_Width = 0;
+    if (!ReadInt(root, "height", m_Height)) m_Height = 0;
 
     for (int i = 0; i < root.GetChildCount(); ++i) {
         const IXMLNode* child = root.GetChildAt(i);
-        if (!child || !child->HasAttribute("source"))
-            return false;
+        if (!child || !child->HasAttribute("source")) return false;
         const std::string source = child->GetAttribute("source");
         auto found = std::find(m_Sources.begin(), m_Sources.end(), source);
         SImageParserFrame frame;
         frame.sourceIndex = static_cast<int32_t>(found - m_Sources.begin());
-        if (found == m_Sources.end())
-            m_Sources.push_back(source);
+        if (found == m_Sources.end()) m_Sources.push_back(source);
         if (!ReadFloat(*child, "top", frame.top)) frame.top = 0.0f;
         if (!ReadFloat(*child, "bottom", frame.bottom)) frame.bottom = 1.0f;
         if (!ReadFloat(*child, "left", frame.left)) frame.left = 0.0f;
@@ -80,8 +74,7 @@ bool CMorlImageParser::ParseNode(const IXMLNode& root) {
         }
         m_Frames.push_back(frame);
     }
-    for (SImageParserFrame& frame : m_Frames)
-        frame.duration = 1.0f / m_Fps;
+    for (SImageParserFrame& frame : m_Frames) frame.duration = 1.0f / m_Fps;
     return true;
 }
 

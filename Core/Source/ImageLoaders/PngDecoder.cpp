@@ -35,10 +35,14 @@ size_t ScanlineBytes(uint32_t width, int bpp) { return (size_t(width) * size_t(b
 
 int PngDecoder::BitsPerPixel() const {
     switch (colourType) {
-        case 2: return 3 * bitDepth;
-        case 4: return 2 * bitDepth;
-        case 6: return 4 * bitDepth;
-        default: return bitDepth;
+        case 2:
+            return 3 * bitDepth;
+        case 4:
+            return 2 * bitDepth;
+        case 6:
+            return 4 * bitDepth;
+        default:
+            return bitDepth;
     }
 }
 
@@ -69,10 +73,12 @@ bool PngDecoder::ReadHeader(const uint8_t* in, size_t size) {
         case 6:
             if (depth != 8 && depth != 16) return error = 37, false;
             break;
-        default: return error = 31, false;
+        default:
+            return error = 31, false;
     }
     // Sizes from the file drive every allocation: bounded before any.
-    if (width == 0 || height == 0 || width > kPngMaxSide || height > kPngMaxSide || uint64_t(width) * height > kPngMaxPixels)
+    if (width == 0 || height == 0 || width > kPngMaxSide || height > kPngMaxSide ||
+        uint64_t(width) * height > kPngMaxPixels)
         return error = kErrorTooLarge, false;
     return true;
 }
@@ -86,7 +92,9 @@ bool PngDecoder::Unfilter(uint8_t* out, const uint8_t* in, uint32_t w, uint32_t 
         const uint8_t* source = in + y * (line + 1) + 1;
         uint8_t* row = out + y * line;
         switch (type) {
-            case 0: std::memmove(row, source, line); break;
+            case 0:
+                std::memmove(row, source, line);
+                break;
             case 1:
                 for (size_t i = 0; i < line; ++i) row[i] = uint8_t(source[i] + (i >= left ? row[i - left] : 0));
                 break;
@@ -106,7 +114,8 @@ bool PngDecoder::Unfilter(uint8_t* out, const uint8_t* in, uint32_t w, uint32_t 
                     row[i] = uint8_t(source[i] + Paeth(a, b, c));
                 }
                 break;
-            default: return error = 36, false;
+            default:
+                return error = 36, false;
         }
         previous = row;
     }
@@ -251,7 +260,8 @@ void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t siz
             if (!Unfilter(rows, rows, w, h, bpp)) return;
             offset += size_t(h) * (line + 1);
             for (uint32_t y = 0; y < h && !error; ++y) {
-                uint8_t* target = pixels.data() + ((size_t(y) * kStepY[pass] + kPassY[pass]) * width + kPassX[pass]) * 4;
+                uint8_t* target =
+                    pixels.data() + ((size_t(y) * kStepY[pass] + kPassY[pass]) * width + kPassX[pass]) * 4;
                 ConvertRow(rows + y * line, w, target, size_t(kStepX[pass]) * 4);
             }
         }
@@ -287,7 +297,9 @@ void PngDecoder::ConvertRow(const uint8_t* row, uint32_t count, uint8_t* out, si
                     out[0] = out[1] = out[2] = s[0];
                     out[3] = s[1];
                     break;
-                default: std::memcpy(out, row + size_t(x) * 4, 4); break;
+                default:
+                    std::memcpy(out, row + size_t(x) * 4, 4);
+                    break;
             }
         } else if (depth == 16) {
             const uint8_t* s = nullptr;

@@ -23,10 +23,13 @@ namespace {
 constexpr int kFastBits = 10;
 constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr uint16_t kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                        193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr uint16_t kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                        33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                        1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                        6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
 // An error past the decoder's numbers: a distance reaching before the first
@@ -81,7 +84,8 @@ bool PngInflater::ReadBits(int count, unsigned& value) {
     const size_t byte = m_position >> 3;
     const size_t bytes = std::min<size_t>(4, (m_bits >> 3) - byte);
     uint32_t window = 0;
-    if (bytes == 4) std::memcpy(&window, m_in + byte, 4);
+    if (bytes == 4)
+        std::memcpy(&window, m_in + byte, 4);
     else
         for (size_t i = 0; i < bytes; ++i) window |= uint32_t(m_in[byte + i]) << (8 * i);
     value = (window >> (m_position & 7)) & ((1u << count) - 1);
@@ -95,7 +99,8 @@ int PngInflater::DecodeSymbol(const Huffman& tree) {
         const size_t byte = m_position >> 3;
         const size_t bytes = (m_bits >> 3) - byte;
         uint32_t window = 0;
-        if (bytes >= 4) std::memcpy(&window, m_in + byte, 4);
+        if (bytes >= 4)
+            std::memcpy(&window, m_in + byte, 4);
         else
             for (size_t i = 0; i < bytes; ++i) window |= uint32_t(m_in[byte + i]) << (8 * i);
         window >>= (m_position & 7);

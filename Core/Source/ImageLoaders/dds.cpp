@@ -15,10 +15,10 @@ using namespace imageloader;
 
 namespace {
 
-#define DDS_FAIL(field, message)                                         \
-    do {                                                                 \
-        LogError(__FILE__, __LINE__, "zk::DDS::Load", field, message);  \
-        return nullptr;                                                  \
+#define DDS_FAIL(field, message)                                       \
+    do {                                                               \
+        LogError(__FILE__, __LINE__, "zk::DDS::Load", field, message); \
+        return nullptr;                                                \
     } while (0)
 
 constexpr uint32_t FourCC(const char* text) {
@@ -92,7 +92,8 @@ std::shared_ptr<SImageData> Load(const std::shared_ptr<IStreamReader>& reader) {
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
         DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
     const size_t outRow = size_t(width) * 4;
-    std::unique_ptr<uint8_t, decltype(&std::free)> pixels(static_cast<uint8_t*>(std::calloc(outRow, height)), &std::free);
+    std::unique_ptr<uint8_t, decltype(&std::free)> pixels(static_cast<uint8_t*>(std::calloc(outRow, height)),
+                                                          &std::free);
     if (!pixels) DDS_FAIL(2, "Lack of memory!");
     const bool argb = Le32(pixelFormat + 12) == 32 && Le32(pixelFormat + 16) == 0x00FF0000 &&
                       Le32(pixelFormat + 20) == 0x0000FF00 && Le32(pixelFormat + 24) == 0x000000FF &&
@@ -118,17 +119,23 @@ std::shared_ptr<SImageData> Load(const std::shared_ptr<IStreamReader>& reader) {
     } else {
         const uint32_t fourCC = Le32(pixelFormat + 8);
         int dxt = 0;
-        if (fourCC == FourCC("DXT1")) dxt = 1, formatName = "DXT1";
-        else if (fourCC == FourCC("DXT3")) dxt = 3, formatName = "DXT3";
-        else if (fourCC == FourCC("DXT5")) dxt = 5, formatName = "DXT5";
-        else DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
+        if (fourCC == FourCC("DXT1"))
+            dxt = 1, formatName = "DXT1";
+        else if (fourCC == FourCC("DXT3"))
+            dxt = 3, formatName = "DXT3";
+        else if (fourCC == FourCC("DXT5"))
+            dxt = 5, formatName = "DXT5";
+        else
+            DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
         const uint32_t blockSize = dxt == 1 ? 8 : 16;
         const uint64_t blocksWide = (width + 3) / 4, blocksHigh = (height + 3) / 4;
         // The linear size may not run past the picture's blocks nor the file.
         const uint64_t size = pitchOrLinearSize;
-        if (size > blocksWide * blocksHigh * blockSize || size > BytesLeft(*reader)) DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
+        if (size > blocksWide * blocksHigh * blockSize || size > BytesLeft(*reader))
+            DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
         std::vector<uint8_t> blocks(size);
-        if (!ReadExact(*reader, blocks.data(), uint32_t(size))) DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
+        if (!ReadExact(*reader, blocks.data(), uint32_t(size)))
+            DDS_FAIL(3, "Bitmap loading failed. Unsupported file format!");
         uint8_t texels[16][4];
         uint32_t x = 0, y = 0;
         for (uint64_t offset = 0; offset + blockSize <= size; offset += blockSize) {

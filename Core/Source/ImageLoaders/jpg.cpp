@@ -2,9 +2,9 @@
 
 #include "Core/Source/ImageLoaders/jpg.h"
 
+#include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
-#include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <cstring>
 

@@ -34,18 +34,30 @@ MORL_GUID IdentityOf(const CWidget& widget) {
 
 std::string CActiveWidgetsFilter::GetFilterName(int kind) {
     switch (kind) {
-        case FilterEvidence: return "EVIDENCE";
-        case FilterMinigame: return "MINIGAME";
-        case FilterHoPunish: return "HO_PUNISH";
-        case FilterInvItem: return "INV_ITEM";
-        case FilterMatchMany: return "MATCHMANY";
-        case FilterCutscene: return "CUTSCENE";
-        case FilterCursorAnimation: return "CURSOR_ANIMATION";
-        case FilterSuddenZoom: return "SUDDEN_ZOOM";
-        case FilterMapSwitch: return "MAPSWITCH";
-        case FilterTutorial: return "TUTORIAL";
-        case FilterDialog: return "DIALOG";
-        default: return "UNKNOWN";
+        case FilterEvidence:
+            return "EVIDENCE";
+        case FilterMinigame:
+            return "MINIGAME";
+        case FilterHoPunish:
+            return "HO_PUNISH";
+        case FilterInvItem:
+            return "INV_ITEM";
+        case FilterMatchMany:
+            return "MATCHMANY";
+        case FilterCutscene:
+            return "CUTSCENE";
+        case FilterCursorAnimation:
+            return "CURSOR_ANIMATION";
+        case FilterSuddenZoom:
+            return "SUDDEN_ZOOM";
+        case FilterMapSwitch:
+            return "MAPSWITCH";
+        case FilterTutorial:
+            return "TUTORIAL";
+        case FilterDialog:
+            return "DIALOG";
+        default:
+            return "UNKNOWN";
     }
 }
 

@@ -27,21 +27,36 @@ std::map<int, GestureRecognizerFactory>& Factories() {
 // The engine's own recognisers by kind; other kinds give nothing here.
 std::shared_ptr<IGestureRecognizer> CreateBuiltInRecognizer(int kind) {
     switch (kind) {
-        case EGestureType::Tap: return std::make_shared<CTapGestureRecognizer>();
-        case EGestureType::Drag: return std::make_shared<CDragGestureRecognizer>();
-        case EGestureType::Grab: return std::make_shared<CGrabGestureRecognizer>();
-        case EGestureType::Pinch: return std::make_shared<CPinchGestureRecognizer>();
-        case EGestureType::Rotation: return std::make_shared<CRotationGestureRecognizer>();
-        case EGestureType::FirstTouch: return std::make_shared<CFirstTouchGestureRecognizer>();
-        case EGestureType::Flick: return std::make_shared<CFlickGestureRecognizer>();
-        case EGestureType::LongPress: return std::make_shared<CLongPressGestureRecognizer>();
-        case EGestureType::Press: return std::make_shared<CPressGestureRecognizer>();
-        case EGestureType::SimpleTouch: return std::make_shared<CSimpleTouchGestureRecognizer>();
-        case EGestureType::FourTap: return std::make_shared<CTapFourGestureRecognizer>();
-        case EGestureType::SecondDrag: return std::make_shared<CSecondDragGestureRecognizer>();
-        case EGestureType::OneTwoThree: return std::make_shared<COneTwoThreeGestureRecognizer>();
-        case EGestureType::SceneDrag: return std::make_shared<CSceneDragGestureRecognizer>();
-        default: return nullptr;
+        case EGestureType::Tap:
+            return std::make_shared<CTapGestureRecognizer>();
+        case EGestureType::Drag:
+            return std::make_shared<CDragGestureRecognizer>();
+        case EGestureType::Grab:
+            return std::make_shared<CGrabGestureRecognizer>();
+        case EGestureType::Pinch:
+            return std::make_shared<CPinchGestureRecognizer>();
+        case EGestureType::Rotation:
+            return std::make_shared<CRotationGestureRecognizer>();
+        case EGestureType::FirstTouch:
+            return std::make_shared<CFirstTouchGestureRecognizer>();
+        case EGestureType::Flick:
+            return std::make_shared<CFlickGestureRecognizer>();
+        case EGestureType::LongPress:
+            return std::make_shared<CLongPressGestureRecognizer>();
+        case EGestureType::Press:
+            return std::make_shared<CPressGestureRecognizer>();
+        case EGestureType::SimpleTouch:
+            return std::make_shared<CSimpleTouchGestureRecognizer>();
+        case EGestureType::FourTap:
+            return std::make_shared<CTapFourGestureRecognizer>();
+        case EGestureType::SecondDrag:
+            return std::make_shared<CSecondDragGestureRecognizer>();
+        case EGestureType::OneTwoThree:
+            return std::make_shared<COneTwoThreeGestureRecognizer>();
+        case EGestureType::SceneDrag:
+            return std::make_shared<CSceneDragGestureRecognizer>();
+        default:
+            return nullptr;
     }
 }
 

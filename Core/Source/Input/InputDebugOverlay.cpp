@@ -42,8 +42,7 @@ void CInputEventsProxy::AppendDebugLines(int sequenceKey, std::vector<SInputDebu
     const std::string path = widget->GetPath();
     const std::string position = Vec2ToString(widget->GetPositionAbsolute());
     if (m_over) lines.push_back({"Mouse over: " + path + " " + position, kGreen});
-    if (m_itemOver)
-        lines.push_back({EGestureType::ToString(m_itemKind) + " over: " + path + " " + position, kMagenta});
+    if (m_itemOver) lines.push_back({EGestureType::ToString(m_itemKind) + " over: " + path + " " + position, kMagenta});
     std::shared_ptr<IInput> input = GetInput();
     for (int button = 0; button < 3; ++button) {
         if (!m_buttons[size_t(button)]) continue;

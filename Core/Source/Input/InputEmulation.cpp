@@ -149,19 +149,27 @@ bool ConvertTouchFromMouse(std::list<SLowLevelEvent>& queue) {
     const uint32_t now = GetTickTime();
     switch (record.type) {
         case EventMouseDown:
-        case EventMouseUp: ConvertButton(queue, now); return true;
-        case EventPointerMove: ConvertMove(queue, now); return true;
+        case EventMouseUp:
+            ConvertButton(queue, now);
+            return true;
+        case EventPointerMove:
+            ConvertMove(queue, now);
+            return true;
         case EventWheel:
         case EventPointerEntered:
-        case EventPointerLeft: queue.pop_back(); return true;
+        case EventPointerLeft:
+            queue.pop_back();
+            return true;
         case EventKeyDown:
             if (record.key == kKeyDigit0 || record.key == kKeyDigit9) {
                 AppendScriptedTap(queue, record.key, now);
                 return true;
             }
             return RewriteNavigationKey(record);
-        case EventKeyUp: return RewriteNavigationKey(record);
-        default: return false;
+        case EventKeyUp:
+            return RewriteNavigationKey(record);
+        default:
+            return false;
     }
 }
 

@@ -9,11 +9,13 @@ void CNewInput::SetEmulationMode(int mode) {
     if (!IsValidEmulationMode(mode)) return;
     const int device = mode & kEmulationDeviceMask;
     if (device == kEmulateMouseFromTouch && !IsTouchAvailable())
-        ZK_LOG_WARNING(0, "Mouse can only be emulated from touch input device, but such is not available. Events "
-                          "will not be generated.");
+        ZK_LOG_WARNING(0,
+                       "Mouse can only be emulated from touch input device, but such is not available. Events "
+                       "will not be generated.");
     if (device == kEmulateTouchFromMouse && !IsMouseAvailable())
-        ZK_LOG_WARNING(0, "Touch input can only be emulated from mouse device, but such is not available. Events "
-                          "will not be generated.");
+        ZK_LOG_WARNING(0,
+                       "Touch input can only be emulated from mouse device, but such is not available. Events "
+                       "will not be generated.");
     Reset();
     m_emulationMode = mode;
 }

@@ -94,7 +94,9 @@ std::shared_ptr<CWidget> CInputEventsProxy::GetWidget() {
 
 bool CInputEventsProxy::IsGestureActive(int kind) { return IsKind(kind) && GetWidget() && m_active[kind]; }
 
-bool CInputEventsProxy::IsButtonDown(int button) { return button >= 0 && button <= 2 && GetWidget() && m_buttons[button]; }
+bool CInputEventsProxy::IsButtonDown(int button) {
+    return button >= 0 && button <= 2 && GetWidget() && m_buttons[button];
+}
 
 bool CInputEventsProxy::IsOver() { return GetWidget() && m_over; }
 

@@ -50,11 +50,21 @@ void CInputEventsProxy::DispatchGesture(SGestureEventInfo* info) {
         return;
     }
     switch (info->GestureType) {
-        case EGestureType::Drag: DragPath(*widget, static_cast<SDragGestureEventInfo*>(info)); break;
-        case EGestureType::Grab: GrabPath(*widget, static_cast<SGrabGestureEventInfo*>(info)); break;
-        case EGestureType::Pinch: PinchPath(*widget, static_cast<SPinchGestureEventInfo*>(info)); break;
-        case EGestureType::Rotation: RotationPath(*widget, static_cast<SRotationGestureEventInfo*>(info)); break;
-        default: GenericPath(*widget, info); break;
+        case EGestureType::Drag:
+            DragPath(*widget, static_cast<SDragGestureEventInfo*>(info));
+            break;
+        case EGestureType::Grab:
+            GrabPath(*widget, static_cast<SGrabGestureEventInfo*>(info));
+            break;
+        case EGestureType::Pinch:
+            PinchPath(*widget, static_cast<SPinchGestureEventInfo*>(info));
+            break;
+        case EGestureType::Rotation:
+            RotationPath(*widget, static_cast<SRotationGestureEventInfo*>(info));
+            break;
+        default:
+            GenericPath(*widget, info);
+            break;
     }
 }
 

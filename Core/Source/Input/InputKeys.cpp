@@ -21,7 +21,7 @@ struct KeySymbol {
 };
 
 constexpr KeySymbol kSymbols[] = {
-    {4, 0x2192}, {5, 0x2190}, {6, 0x2191}, {7, 0x2193}, {8, 0x2318}, {10, 0x2408}, {11, 0x2326},
+    {4, 0x2192},  {5, 0x2190},  {6, 0x2191},  {7, 0x2193},  {8, 0x2318},  {10, 0x2408}, {11, 0x2326},
     {17, 0x2399}, {18, 0x2423}, {19, 0x23CE}, {20, 0x21B9}, {21, 0x21EA}, {23, 0x241B},
 };
 
@@ -64,15 +64,24 @@ int InputCharToKey(int ch) {
     if (ch >= 'a' && ch <= 'z') return 36 + (ch - 'a');
     if (ch >= '0' && ch <= '9') return 62 + (ch - '0');
     switch (ch) {
-        case '*': return 28;
-        case '+': return 29;
-        case ',': return 34;
-        case '-': return 31;
-        case '.': return 35;
-        case '/': return 33;
-        case '~': return 106;
-        case '`': return 107;
-        default: break;
+        case '*':
+            return 28;
+        case '+':
+            return 29;
+        case ',':
+            return 34;
+        case '-':
+            return 31;
+        case '.':
+            return 35;
+        case '/':
+            return 33;
+        case '~':
+            return 106;
+        case '`':
+            return 107;
+        default:
+            break;
     }
     if (ch > 0 && ch < 128) {
         const char* found = std::strchr(kPunctuation, ch);

@@ -59,7 +59,9 @@ int CInputState::GetModifiers() const {
     return m;
 }
 
-bool CInputState::IsMouseButtonDown(int button) const { return button >= 0 && button <= 2 && m_mouseButtonDown[button]; }
+bool CInputState::IsMouseButtonDown(int button) const {
+    return button >= 0 && button <= 2 && m_mouseButtonDown[button];
+}
 
 float CInputState::GetGamepadTrigger(int gamepad, int index) const {
     auto found = m_gamepads.find(gamepad);
@@ -257,7 +259,10 @@ void CInputState::SyncModifiers(int modifiers, CWidgetsInputManager& listener) {
     static constexpr struct {
         int bit;
         int key;
-    } kOrder[] = {{ModifierControl, kKeyControl}, {ModifierShift, kKeyShift}, {ModifierAlt, kKeyAlt}, {ModifierCommand, kKeyCommand}};
+    } kOrder[] = {{ModifierControl, kKeyControl},
+                  {ModifierShift, kKeyShift},
+                  {ModifierAlt, kKeyAlt},
+                  {ModifierCommand, kKeyCommand}};
     for (const auto& m : kOrder) {
         const bool set = (modifiers & m.bit) != 0;
         if (set && !m_keys[m.key].down) {
@@ -317,8 +322,8 @@ void CInputState::CheckSecondDrag(CGestureSequence& sequence, CWidgetsInputManag
     if (listener.CanStartSecondDrag(sequence.GetSequenceKey(), second->GetPosition())) second->Begin();
 }
 
-std::shared_ptr<CGestureSequence> CInputState::OpenWidgetSequence(const std::shared_ptr<CWidget>& widget,
-                                                                  const std::shared_ptr<CWidgetsInputManager>& listener) {
+std::shared_ptr<CGestureSequence> CInputState::OpenWidgetSequence(
+    const std::shared_ptr<CWidget>& widget, const std::shared_ptr<CWidgetsInputManager>& listener) {
     if (!listener) return nullptr;
     const int key = listener->FindWidgetGestureOwner(widget, false);
     m_sequenceKeys[0] = key;
@@ -380,12 +385,23 @@ void CInputState::UpdateSystemPinch(const SSystemGestureInfo& g, CWidgetsInputMa
     m_systemPinch.Scale = g.scale;
     if (m_systemPinchKey < 0) m_systemPinchKey = listener.FindGestureOwner(g.position.x, g.position.y, false, true);
     switch (g.state) {
-        case EGestureState::Performed: listener.OnGesturePerformed(m_systemPinchKey, &m_systemPinch); break;
-        case EGestureState::Started: listener.OnGestureStart(m_systemPinchKey, &m_systemPinch); break;
-        case EGestureState::Updated: listener.OnGestureUpdate(m_systemPinchKey, &m_systemPinch); break;
-        case EGestureState::Ended: listener.OnGestureEnd(m_systemPinchKey, &m_systemPinch); break;
-        case EGestureState::Cancelled: listener.OnGestureCancel(m_systemPinchKey, &m_systemPinch); break;
-        default: break;
+        case EGestureState::Performed:
+            listener.OnGesturePerformed(m_systemPinchKey, &m_systemPinch);
+            break;
+        case EGestureState::Started:
+            listener.OnGestureStart(m_systemPinchKey, &m_systemPinch);
+            break;
+        case EGestureState::Updated:
+            listener.OnGestureUpdate(m_systemPinchKey, &m_systemPinch);
+            break;
+        case EGestureState::Ended:
+            listener.OnGestureEnd(m_systemPinchKey, &m_systemPinch);
+            break;
+        case EGestureState::Cancelled:
+            listener.OnGestureCancel(m_systemPinchKey, &m_systemPinch);
+            break;
+        default:
+            break;
     }
     if (m_systemPinchKey >= 0 && g.state != EGestureState::Started && g.state != EGestureState::Updated) {
         listener.ReleaseOwner(m_systemPinchKey);

@@ -25,7 +25,7 @@ struct SPointerEvent {
     vec2 previousPosition{};  // filled by the input state
     vec2 velocity{};          // pixels per second, filled by the input state
     int32_t phase = 0;
-    uint32_t time = 0;        // kernel tick milliseconds
+    uint32_t time = 0;  // kernel tick milliseconds
     float pressure = 0.0f;
 };
 

@@ -66,7 +66,9 @@ public:
     bool HasActiveTouches() override { return m_inputState.HasActiveTouches(); }
     float GetGamepadTrigger(int gamepad, int index) override { return m_inputState.GetGamepadTrigger(gamepad, index); }
     vec2 GetGamepadStick(int gamepad, int index) override { return m_inputState.GetGamepadStick(gamepad, index); }
-    void SetGamepadVibration(const SGamepadVibration& vibration) override { m_inputState.SetGamepadVibration(vibration); }
+    void SetGamepadVibration(const SGamepadVibration& vibration) override {
+        m_inputState.SetGamepadVibration(vibration);
+    }
     bool RegisterKeys(const std::vector<int>& keys) override {
         std::shared_ptr<ILowLevelInputSource> source = m_source.lock();
         return source && source->RegisterKeys(keys);

@@ -45,7 +45,8 @@ void CFlickGestureRecognizer::Reset() {
 void CFlickGestureRecognizer::Fail() { FailFromWaiting(*this); }
 
 void CFlickGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed) return;
+    if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed)
+        return;
     if (m_pointer == -1) m_pointer = e.id;
     if (e.id != m_pointer) {
         Fail();
@@ -67,7 +68,8 @@ void CFlickGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
                     m_motionTime = e.time;
                     m_motionAngle = StrokeAngle(m_downPosition, e.position);
                 }
-            } else if (std::fabs(WrapAngle(StrokeAngle(m_downPosition, e.position) - m_motionAngle)) > kFlickTurnLimit) {
+            } else if (std::fabs(WrapAngle(StrokeAngle(m_downPosition, e.position) - m_motionAngle)) >
+                       kFlickTurnLimit) {
                 // Wrapped, so a stroke straight up is no turn of 2 pi.
                 Fail();
             }
@@ -123,7 +125,8 @@ void COneTwoThreeGestureRecognizer::Reset() {
 void COneTwoThreeGestureRecognizer::Fail() { FailFromWaiting(*this); }
 
 void COneTwoThreeGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed) return;
+    if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed)
+        return;
     auto found = std::find(m_ids.begin(), m_ids.end(), e.id);
     size_t index = static_cast<size_t>(found - m_ids.begin());
     if (found == m_ids.end()) m_ids.push_back(e.id);

@@ -29,7 +29,8 @@ void CTapGestureRecognizer::Reset() {
 void CTapGestureRecognizer::Fail() { FailFromPossible(*this); }
 
 void CTapGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (State == EGestureState::Performed || State == EGestureState::Cancelled || State == EGestureState::Failed) return;
+    if (State == EGestureState::Performed || State == EGestureState::Cancelled || State == EGestureState::Failed)
+        return;
     if (m_pointer == -1) m_pointer = e.id;
     if (e.id != m_pointer) {
         Fail();

@@ -46,7 +46,8 @@ void CFirstTouchGestureRecognizer::Reset() {
 void CFirstTouchGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CFirstTouchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed) return;
+    if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed)
+        return;
     if (e.phase != PointerBegan) return;
     m_position = e.position;
     State = EGestureState::Recognized;
@@ -88,7 +89,8 @@ void CLongPressGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
             m_downTime = e.time;
             break;
         case PointerMoved:
-            if (State == EGestureState::Possible && Elapsed(e.time, m_downTime) > 300) State = EGestureState::Recognized;
+            if (State == EGestureState::Possible && Elapsed(e.time, m_downTime) > 300)
+                State = EGestureState::Recognized;
             if (beyond) {
                 if (IsWaiting(State)) {
                     Fail();
@@ -192,8 +194,8 @@ void CPressGestureRecognizer::Begin() {
 }
 
 std::set<int> CSimpleTouchGestureRecognizer::GetSimultaneousGestures() {
-    return {EGestureType::Tap,        EGestureType::Drag,  EGestureType::Grab, EGestureType::FirstTouch,
-            EGestureType::Flick,      EGestureType::LongPress, EGestureType::Press};
+    return {EGestureType::Tap,   EGestureType::Drag,      EGestureType::Grab, EGestureType::FirstTouch,
+            EGestureType::Flick, EGestureType::LongPress, EGestureType::Press};
 }
 
 void CSimpleTouchGestureRecognizer::Reset() {

@@ -41,8 +41,7 @@ void SetTouchGrabInventory(const std::shared_ptr<ITouchGrabInventory>& inventory
 std::shared_ptr<ITouchGrabInventory> GetTouchGrabInventory() { return TouchGrabInventorySlot().lock(); }
 
 CTouchGrabManager::~CTouchGrabManager() {
-    if (!m_heldWidget.expired())
-        ZK_LOG_ERROR(0, "GrabManager: Object still grabbed when destoying GrabManager");
+    if (!m_heldWidget.expired()) ZK_LOG_ERROR(0, "GrabManager: Object still grabbed when destoying GrabManager");
 }
 
 void CTouchGrabManager::CancelGrab() {

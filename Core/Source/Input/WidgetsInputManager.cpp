@@ -17,7 +17,9 @@ namespace {
 template <class T>
 void EraseObject(std::vector<std::weak_ptr<T>>& list, const std::shared_ptr<T>& object) {
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const std::weak_ptr<T>& entry) { return !entry.owner_before(object) && !object.owner_before(entry); }),
+                              [&](const std::weak_ptr<T>& entry) {
+                                  return !entry.owner_before(object) && !object.owner_before(entry);
+                              }),
                list.end());
 }
 

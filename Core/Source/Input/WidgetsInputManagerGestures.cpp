@@ -38,7 +38,8 @@ void CWidgetsInputManager::OnTap(int sequenceKey, const vec2* positionPointer) {
         proxy->Click(0, position);
         std::shared_ptr<CWidget> widget = proxy->GetWidget();
         const int modifiers = CurrentModifiers();
-        for (const auto& listener : SnapshotListeners(kMainKey)) listener->OnPointerClick(widget, position, 1, modifiers);
+        for (const auto& listener : SnapshotListeners(kMainKey))
+            listener->OnPointerClick(widget, position, 1, modifiers);
         return;
     }
     std::shared_ptr<CInputEventsProxy> proxy = GetProxy(sequenceKey);
@@ -135,8 +136,7 @@ void CWidgetsInputManager::SendGestureEvent(int sequenceKey, SGestureEventInfo* 
         const float dy = drag->Position.y - drag->StartPosition.y;
         if (!proxy->IsFastGrabBlocked() && proxy->IsGestureActive(EGestureType::Drag) &&
             proxy->IsGestureExpected(EGestureType::Grab) && info->State == EGestureState::Ended &&
-            std::sqrt(dx * dx + dy * dy) < kFastGrabMaxDistance &&
-            GetTickTime() - info->TimeStamp < kFastGrabMaxMs) {
+            std::sqrt(dx * dx + dy * dy) < kFastGrabMaxDistance && GetTickTime() - info->TimeStamp < kFastGrabMaxMs) {
             info->State = EGestureState::Cancelled;
             fastGrab = true;
         }
@@ -149,12 +149,23 @@ void CWidgetsInputManager::SendGestureEvent(int sequenceKey, SGestureEventInfo* 
     }
     for (const auto& listener : SnapshotListeners(sequenceKey)) {
         switch (info->State) {
-            case EGestureState::Performed: listener->OnGesturePerformed(delivered, info); break;
-            case EGestureState::Started: listener->OnGestureStart(delivered, info); break;
-            case EGestureState::Updated: listener->OnGestureUpdate(delivered, info); break;
-            case EGestureState::Ended: listener->OnGestureEnd(delivered, info); break;
-            case EGestureState::Cancelled: listener->OnGestureCancel(delivered, info); break;
-            default: break;
+            case EGestureState::Performed:
+                listener->OnGesturePerformed(delivered, info);
+                break;
+            case EGestureState::Started:
+                listener->OnGestureStart(delivered, info);
+                break;
+            case EGestureState::Updated:
+                listener->OnGestureUpdate(delivered, info);
+                break;
+            case EGestureState::Ended:
+                listener->OnGestureEnd(delivered, info);
+                break;
+            case EGestureState::Cancelled:
+                listener->OnGestureCancel(delivered, info);
+                break;
+            default:
+                break;
         }
     }
     if (fastGrab) {

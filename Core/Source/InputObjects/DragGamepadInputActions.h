@@ -50,9 +50,9 @@ protected:
     SDragGestureEventInfo m_DragInfo;
     std::weak_ptr<CWidget> m_Target;
     bool m_Dragging = false;
-    float m_Force = 50.0f;          // "Force"
+    float m_Force = 50.0f;  // "Force"
     vec2 m_LastStick{};
-    float m_MinimumShift = 0.0f;    // "Minimum shift"
+    float m_MinimumShift = 0.0f;  // "Minimum shift"
 };
 
 class CSpringDragGamepadInputAction : public CSimulationDragGamepadInputAction {
@@ -90,7 +90,7 @@ private:
     void SendUpdate();
     void SendEnd();
 
-    float m_RotateOffset = 1.0f;           // "Rotate offset"
+    float m_RotateOffset = 1.0f;  // "Rotate offset"
     vec2 m_DragVector{1.0f, 1.0f};
     int32_t m_StartDirection = EStickDirection::None;
     bool m_AllowRotateOnTriggers = false;  // "Allow Rotate On Triggers"

@@ -31,7 +31,7 @@ public:
     const std::vector<std::shared_ptr<CHierarchyObject>>& GetInstances() const { return m_Instances; }
 
 private:
-    std::string m_ClassName;                                  // "Class Name"
+    std::string m_ClassName;                                    // "Class Name"
     std::vector<reference_ptr<CGamepadInput>> m_GamepadInputs;  // "Gamepad Inputs"
     std::vector<std::shared_ptr<CHierarchyObject>> m_Instances;
 };

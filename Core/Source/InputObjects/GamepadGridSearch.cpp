@@ -48,7 +48,7 @@ int32_t GridLastInColumn(const SObjectGrid& grid, int32_t column) {
 // One pass of the off-line search; firstFromDiagonal limits it to pieces at
 // least as far along the move as across it.
 std::shared_ptr<CWidget> GridSearchOffLine(const SObjectGrid& grid, int32_t c, int32_t r, float a, int32_t code,
-                                       bool firstFromDiagonal) {
+                                           bool firstFromDiagonal) {
     if (code == EGridDirection::Left || code == EGridDirection::Right) {
         if (grid.height < 2) return nullptr;
         const int32_t sign = code == EGridDirection::Left ? -1 : 1;

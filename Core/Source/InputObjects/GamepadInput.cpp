@@ -41,7 +41,8 @@ bool CGamepadInput::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Gamepad Input Type", &C::m_InputType, 64);
     fields.Field("Activation Object", &C::m_ActivationObject);
     fields.Field("Block Input Stack", &C::m_BlockInputStack);
-    fields.Field("Allow Any Gamepad", &C::m_AllowAnyGamepad).Description("Allow to obtain input from not paired gamepad.");
+    fields.Field("Allow Any Gamepad", &C::m_AllowAnyGamepad)
+        .Description("Allow to obtain input from not paired gamepad.");
     fields.Field("Wait For Input", &C::m_WaitForInput)
         .Description("Actions will be activated after any player input event.");
     fields.Field("Custom Root", &C::m_CustomRoot);

@@ -22,9 +22,23 @@ enum : int32_t { Activate = 0, Deactivate = 1, Pause = 2, UnPause = 3 };
 // Input types of the controllers: the kind of object that drives them.
 namespace EGamepadInputType {
 enum : int32_t {
-    Location = 0, ZoomContent = 1, ZoomFrame = 2, Dialog = 3, Cutscene = 4, NewObjectPanel = 5, Diary = 6,
-    HOInventoryGame = 7, HOInventoryReplacement = 8, Minigame = 9, GameMap = 10, HudLocation = 11,
-    Tutorial = 13, ItemInHand = 16, HudMinigame = 17, InventoryView = 18, InventoryUseItem = 19
+    Location = 0,
+    ZoomContent = 1,
+    ZoomFrame = 2,
+    Dialog = 3,
+    Cutscene = 4,
+    NewObjectPanel = 5,
+    Diary = 6,
+    HOInventoryGame = 7,
+    HOInventoryReplacement = 8,
+    Minigame = 9,
+    GameMap = 10,
+    HudLocation = 11,
+    Tutorial = 13,
+    ItemInHand = 16,
+    HudMinigame = 17,
+    InventoryView = 18,
+    InventoryUseItem = 19
 };
 }
 
@@ -80,16 +94,16 @@ protected:
     void OnAnyInput(int32_t pad);
     void SetPausedFlag(bool paused) { m_Paused = paused; }
 
-    int32_t m_InputType = 0;                           // "Gamepad Input Type"
+    int32_t m_InputType = 0;                             // "Gamepad Input Type"
     reference_ptr<CHierarchyObject> m_ActivationObject;  // "Activation Object"
-    bool m_BlockInputStack = true;                     // "Block Input Stack"
+    bool m_BlockInputStack = true;                       // "Block Input Stack"
     bool m_Active = false;
     bool m_Blocked = false;
     bool m_Paused = false;
-    bool m_AllowAnyGamepad = false;                    // "Allow Any Gamepad"
-    bool m_WaitForInput = false;                       // "Wait For Input"
+    bool m_AllowAnyGamepad = false;  // "Allow Any Gamepad"
+    bool m_WaitForInput = false;     // "Wait For Input"
     bool m_WaitingForInput = false;
-    reference_ptr<CHierarchyObject> m_CustomRoot;      // "Custom Root"
+    reference_ptr<CHierarchyObject> m_CustomRoot;        // "Custom Root"
     reference_ptr<CGamepadInput> m_RelatedGamepadInput;  // "Related Gamepad Input"
     std::weak_ptr<CGamepadInputAction> m_Owner;
 };

@@ -3,9 +3,9 @@
 #include "Core/Source/EngineEnumerations.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
-#include "Core/Source/Objects/Timer.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
+#include "Core/Source/Objects/Timer.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/Widgets/BaseProgressBar.h"
@@ -22,10 +22,7 @@ namespace zk {
 
 ZK_RTTI_IMPLEMENT(CGamepadInputAction, CHierarchyObject, 8)
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool CGamepadInputAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CGamepadInputAction;
@@ -137,9 +134,9 @@ int32_t CGamepadInputAction::GetStickDirection(float x, float y) {
 
 void CGamepadInputAction::OnGamepadButtonDown(int32_t pad, int32_t button) {
     if (!m_Activated || !AcceptsInput(pad) || m_Blocked) return;
-    const bool additional = m_Button != 0 && !m_HoldToInvoke &&
-                            std::find(m_AdditionalButtons.begin(), m_AdditionalButtons.end(), button) !=
-                                m_AdditionalButtons.end();
+    const bool additional =
+        m_Button != 0 && !m_HoldToInvoke &&
+        std::find(m_AdditionalButtons.begin(), m_AdditionalButtons.end(), button) != m_AdditionalButtons.end();
     if (button != m_Button && !additional) return;
     if (button == 0) return;
     std::shared_ptr<CGamepadInputAction> keep = SelfOf(this);

@@ -130,20 +130,20 @@ public:
     static constexpr const char* kInvokingTimer = "invoking_timer";
 
 protected:
-    int32_t m_Button = 0;                         // "Button"
-    std::vector<int32_t> m_AdditionalButtons;     // "Additional Buttons"
-    int32_t m_Trigger = 0;                        // "Trigger"
-    int32_t m_Thumbstick = 0;                     // "Thumbstick"
+    int32_t m_Button = 0;                                   // "Button"
+    std::vector<int32_t> m_AdditionalButtons;               // "Additional Buttons"
+    int32_t m_Trigger = 0;                                  // "Trigger"
+    int32_t m_Thumbstick = 0;                               // "Thumbstick"
     int32_t m_ThumbstickDirection = EStickDirection::None;  // "Thumbstick Direction"
-    float m_HoldTime = 0.5f;                      // "Time"
-    std::string m_Description;                    // "Description"
-    reference_ptr<CWidget> m_PresentationWidget;  // "Presentation Widget"
-    reference_ptr<CWidget> m_PresentationLabel;   // "Presentation Label"
-    reference_ptr<CBaseProgressBar> m_ProgressBar;  // "Progress Bar"
-    reference_ptr<CPanel> m_ActionIcon;           // "Action Icon"
-    reference_ptr<CPanel> m_HoldIcon;             // "Icon"
-    reference_ptr<CWidget> m_HighlightWidget;     // "Highlight Widget"
-    bool m_HoldToInvoke = false;                  // "Enabled" (hold to invoke)
+    float m_HoldTime = 0.5f;                                // "Time"
+    std::string m_Description;                              // "Description"
+    reference_ptr<CWidget> m_PresentationWidget;            // "Presentation Widget"
+    reference_ptr<CWidget> m_PresentationLabel;             // "Presentation Label"
+    reference_ptr<CBaseProgressBar> m_ProgressBar;          // "Progress Bar"
+    reference_ptr<CPanel> m_ActionIcon;                     // "Action Icon"
+    reference_ptr<CPanel> m_HoldIcon;                       // "Icon"
+    reference_ptr<CWidget> m_HighlightWidget;               // "Highlight Widget"
+    bool m_HoldToInvoke = false;                            // "Enabled" (hold to invoke)
     bool m_Activated = false;
     bool m_Blocked = false;
     bool m_Highlighted = false;
@@ -151,12 +151,12 @@ protected:
     bool m_TriggerPressed = false;
     std::string m_DisplayText;
     std::string m_IconTextureName;
-    bool m_HideInGlobalList = false;              // "Hide In Global Action List"
+    bool m_HideInGlobalList = false;  // "Hide In Global Action List"
     bool m_Invoked = false;
     bool m_FirstReinvokePending = true;
-    float m_FirstReinvokeTime = 0.5f;             // "First reinvoke time"
-    float m_ReinvokeTime = 0.5f;                  // "Reinvoke time"
-    bool m_Reinvoke = false;                      // "Enabled" (re-invoke)
+    float m_FirstReinvokeTime = 0.5f;  // "First reinvoke time"
+    float m_ReinvokeTime = 0.5f;       // "Reinvoke time"
+    bool m_Reinvoke = false;           // "Enabled" (re-invoke)
     bool m_ReinvokeOnReturn = false;
 };
 

@@ -44,8 +44,8 @@ protected:
     void PlaceCursorOnActiveInventory();
     void ConnectTargetAccess(const std::shared_ptr<CWidget>& target);
 
-    reference_ptr<CWidget> m_Target;     // "Target"
-    bool m_SelectActionEnabled = true;   // "Select Action Enabled"
+    reference_ptr<CWidget> m_Target;    // "Target"
+    bool m_SelectActionEnabled = true;  // "Select Action Enabled"
 };
 
 class CBackSwitcherGamepadPicker : public CGamepadPicker {
@@ -93,7 +93,7 @@ private:
 
     std::vector<reference_ptr<CWidget>> m_Targets;  // "Targets"
     int32_t m_Index = 0;
-    bool m_Scrolling = true;                        // "Scrolling"
+    bool m_Scrolling = true;  // "Scrolling"
 };
 
 }  // namespace zk

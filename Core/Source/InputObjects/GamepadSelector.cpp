@@ -25,7 +25,6 @@ constexpr int32_t kSelect = 1;
 constexpr int32_t kDeselect = 2;
 constexpr int32_t kMiss = 23;
 
-
 }  // namespace
 
 bool CGamepadSelector::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -107,7 +106,9 @@ bool CGamepadSelector::RefreshActions(const std::shared_ptr<CWidget>& widget) {
     std::vector<int32_t> allowed;
     if (widget) widget->GetGamepadActions(allowed);
     if (allowed.empty()) allowed.push_back(kMiss);
-    const auto isAllowed = [&](int32_t kind) { return std::find(allowed.begin(), allowed.end(), kind) != allowed.end(); };
+    const auto isAllowed = [&](int32_t kind) {
+        return std::find(allowed.begin(), allowed.end(), kind) != allowed.end();
+    };
     for (const auto& action : widgetActions) {
         if (isAllowed(action->GetAction()) || !action->IsActivated()) continue;
         action->SetActivatedFlag(false);
@@ -131,7 +132,8 @@ bool CGamepadSelector::RefreshActions(const std::shared_ptr<CWidget>& widget) {
 }
 
 void CGamepadSelector::RefreshCursorVisibility() {
-    if (std::shared_ptr<CWidget> cursor = GetCursorWidget()) cursor->SetVisible(IsActive() && !IsBlocked() && !IsPaused());
+    if (std::shared_ptr<CWidget> cursor = GetCursorWidget())
+        cursor->SetVisible(IsActive() && !IsBlocked() && !IsPaused());
 }
 
 void CGamepadSelector::ActivateGamepadInput() {

@@ -30,10 +30,12 @@ bool CGamepadSnapCursor::DeclareFields(const ClassTypeInfoPtr& type) {
         .Precision(2)
         .Step(0.01f)
         .Description("Describes how wide is range for detecting widgets.");
-    fields.Field("Auto select", &C::m_AutoSelect).Description("Select new widget, if selected widget isn't active anymore.");
+    fields.Field("Auto select", &C::m_AutoSelect)
+        .Description("Select new widget, if selected widget isn't active anymore.");
     fields.Field("Jumping", "First jump time", &C::m_FirstJumpTime)
         .Description("Indicates time in milliseconds of triggering first jump.");
-    fields.Field("Jumping", "Jump time", &C::m_JumpTime).Description("Indicates time in milliseconds between each jump.");
+    fields.Field("Jumping", "Jump time", &C::m_JumpTime)
+        .Description("Indicates time in milliseconds between each jump.");
     fields.Field("Jumping", "Enable jumping on hold", &C::m_EnableJumpingOnHold)
         .Description("Enable jumping between widgets if thumbstick was holded.");
     return true;
@@ -88,8 +90,8 @@ std::shared_ptr<CWidget> CGamepadSnapCursor::FindNearest(const std::vector<std::
     return best;
 }
 
-std::shared_ptr<CWidget> CGamepadSnapCursor::ChooseInDirection(
-    const std::vector<std::shared_ptr<CWidget>>& candidates, const vec2& from, const vec2& direction) {
+std::shared_ptr<CWidget> CGamepadSnapCursor::ChooseInDirection(const std::vector<std::shared_ptr<CWidget>>& candidates,
+                                                               const vec2& from, const vec2& direction) {
     std::shared_ptr<CWidget> best;
     float bestScore = FLT_MAX;
     // Angles in double precision, so that a candidate exactly on the cone's

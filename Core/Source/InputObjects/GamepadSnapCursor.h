@@ -47,7 +47,7 @@ public:
     void SetStartPositionWidget(const std::shared_ptr<CRttiClass>& widget) { m_StartPositionWidget = widget; }
 
 private:
-    reference_ptr<CWidget> m_StartPositionWidget;       // "Start position widget"
+    reference_ptr<CWidget> m_StartPositionWidget;           // "Start position widget"
     std::vector<reference_ptr<CWidget>> m_ExcludedWidgets;  // "Excluded Widgets"
     bool m_StickDeflected = false;
     bool m_EnableHorizontalDpad = false;  // "Enable horizontal DPad"
@@ -57,9 +57,9 @@ private:
     uint32_t m_NextJumpTime = 0;
     vec2 m_LastStick{};
     bool m_FirstJumpPending = true;
-    int32_t m_FirstJumpTime = 250;        // "First jump time"
-    int32_t m_JumpTime = 150;             // "Jump time"
-    bool m_EnableJumpingOnHold = false;   // "Enable jumping on hold"
+    int32_t m_FirstJumpTime = 250;       // "First jump time"
+    int32_t m_JumpTime = 150;            // "Jump time"
+    bool m_EnableJumpingOnHold = false;  // "Enable jumping on hold"
     std::weak_ptr<CWidget> m_PausedSelection;
 };
 

@@ -38,11 +38,11 @@ std::shared_ptr<CListContainer> CProject_GamepadInput::GetGlobalActionsList() co
 void CProject_GamepadInput::UpdateGlobalActionsList() {
     std::vector<std::shared_ptr<CGamepadInputAction>> actions = GetGlobalActions();
     if (!actions.empty())
-        std::stable_sort(actions.begin(), actions.end(),
-                         [this](const std::shared_ptr<CGamepadInputAction>& a,
-                                const std::shared_ptr<CGamepadInputAction>& b) {
-                             return PriorityLess(m_GlobalActionsPriorityList, a->GetButtonKey(), b->GetButtonKey());
-                         });
+        std::stable_sort(
+            actions.begin(), actions.end(),
+            [this](const std::shared_ptr<CGamepadInputAction>& a, const std::shared_ptr<CGamepadInputAction>& b) {
+                return PriorityLess(m_GlobalActionsPriorityList, a->GetButtonKey(), b->GetButtonKey());
+            });
     std::map<std::string, int32_t> keys;
     std::shared_ptr<CListContainer> list = GetGlobalActionsList();
     if (!list) return;
@@ -116,7 +116,8 @@ void CProject_GamepadInput::SetGlobalActionHighlight(const std::shared_ptr<CGame
 void CProject_GamepadInput::SetGlobalActionProgress(const std::shared_ptr<CGamepadInputAction>& action,
                                                     float progress) {
     const int32_t row = FindGlobalActionRow(action);
-    if (row >= 0) GetGlobalActionsList()->UpdateItem(row, {{"progress", FloatToString(progress == 1.0f ? 0.0f : progress)}});
+    if (row >= 0)
+        GetGlobalActionsList()->UpdateItem(row, {{"progress", FloatToString(progress == 1.0f ? 0.0f : progress)}});
 }
 
 std::shared_ptr<CWidget> CProject_GamepadInput::GetGlobalActionIconWidget(

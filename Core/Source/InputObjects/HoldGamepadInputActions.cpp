@@ -71,7 +71,8 @@ void CPickNextGamepadInputAction::Invoke() {
     CGamepadInputAction::Invoke();
     // Under any other controller only the invocation happens.
     CHierarchyObject* found = From(FindAncestor(CGamepadMultiPicker::GetStaticTypeInfo()));
-    std::shared_ptr<CGamepadMultiPicker> picker = found ? rtti_pointer_cast<CGamepadMultiPicker>(found->GetSelf()) : nullptr;
+    std::shared_ptr<CGamepadMultiPicker> picker =
+        found ? rtti_pointer_cast<CGamepadMultiPicker>(found->GetSelf()) : nullptr;
     if (!picker) return;
     if (m_Previous)
         picker->SelectPrevious();

@@ -8,10 +8,10 @@
 #include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
-#include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
 
@@ -56,18 +56,21 @@ bool CProject_GamepadInput::DeclareFields(const ClassTypeInfoPtr& type) {
     // The icon tables are arrays; each entry is its own field at its offset.
     const uint16_t buttons = MemberOffset(&C::m_ButtonIcons);
     for (int32_t i = 1; i < 19; ++i)
-        fields.AddString("Button Icons", GamepadButtonToString(i).c_str(),
-                                  static_cast<uint16_t>(buttons + i * sizeof(std::string)), 4)
+        fields
+            .AddString("Button Icons", GamepadButtonToString(i).c_str(),
+                       static_cast<uint16_t>(buttons + i * sizeof(std::string)), 4)
             .FileFilter(kImageFilter);
     const uint16_t triggers = MemberOffset(&C::m_TriggerIcons);
     for (int32_t i = 1; i < 3; ++i)
-        fields.AddString("Trigger Icons", GamepadTriggerToString(i).c_str(),
-                                  static_cast<uint16_t>(triggers + i * sizeof(std::string)), 4)
+        fields
+            .AddString("Trigger Icons", GamepadTriggerToString(i).c_str(),
+                       static_cast<uint16_t>(triggers + i * sizeof(std::string)), 4)
             .FileFilter(kImageFilter);
     const uint16_t sticks = MemberOffset(&C::m_ThumbstickIcons);
     for (int32_t i = 1; i < 3; ++i)
-        fields.AddString("Thumbstick Icons", GamepadStickToString(i).c_str(),
-                                  static_cast<uint16_t>(sticks + i * sizeof(std::string)), 4)
+        fields
+            .AddString("Thumbstick Icons", GamepadStickToString(i).c_str(),
+                       static_cast<uint16_t>(sticks + i * sizeof(std::string)), 4)
             .FileFilter(kImageFilter);
     fields.Field("Priority List", &C::m_PriorityList, 64)
         .Description("Define priority of Gamepad Inputs (last element = highest priority).");
@@ -85,8 +88,7 @@ void CProject_GamepadInput::OnLoad() {
     if (IsHierarchyLocked()) return;
     std::shared_ptr<CProject_GamepadInput> self = rtti_pointer_cast<CProject_GamepadInput>(GetSelf());
     g_instance = self;
-    if (std::shared_ptr<CWidgetsInputManager> manager = GetGamepadListenerManager())
-        manager->AddGamepadListener(self);
+    if (std::shared_ptr<CWidgetsInputManager> manager = GetGamepadListenerManager()) manager->AddGamepadListener(self);
 }
 
 void CProject_GamepadInput::Uninitialize() {
@@ -186,7 +188,8 @@ void CProject_GamepadInput::RefreshInputStack() {
         controller->SetBlocked(blocked);
         const std::vector<std::shared_ptr<CGamepadInputAction>> actions = controller->GetActions();
         for (const std::shared_ptr<CGamepadInputAction>& action : actions) {
-            const bool actionBlocked = blocked || (action->GetButton() != 0 && used(usedButtons, action->GetButton())) ||
+            const bool actionBlocked = blocked ||
+                                       (action->GetButton() != 0 && used(usedButtons, action->GetButton())) ||
                                        (action->GetTrigger() != 0 && used(usedTriggers, action->GetTrigger())) ||
                                        (action->GetThumbstick() != 0 && used(usedSticks, action->GetThumbstick()));
             action->SetBlockedFlag(actionBlocked);

@@ -89,9 +89,9 @@ public:
     static bool PriorityLess(const std::vector<int32_t>& list, int32_t a, int32_t b);
 
 private:
-    reference_ptr<CListContainer> m_GlobalActionsList;   // "Global Actions List"
-    reference_ptr<CGamepadInput> m_DialogInput;           // "Dialog Input"
-    reference_ptr<CGamepadInput> m_CutsceneInput;         // "Cutscene Input"
+    reference_ptr<CListContainer> m_GlobalActionsList;  // "Global Actions List"
+    reference_ptr<CGamepadInput> m_DialogInput;         // "Dialog Input"
+    reference_ptr<CGamepadInput> m_CutsceneInput;       // "Cutscene Input"
     std::array<std::string, 19> m_ButtonIcons;
     std::array<std::string, 3> m_TriggerIcons;
     std::array<std::string, 3> m_ThumbstickIcons;
@@ -105,7 +105,7 @@ private:
     std::shared_ptr<CGamepadInput> m_PausedController;
     std::shared_ptr<CGamepadInputAction> m_SwitchBackAction;
     std::shared_ptr<CGamepadInputAction> m_CloseUpAction;
-    reference_ptr<CWidget> m_PadDisconnectedDialog;    // "Pad Disconnected Dialog"
+    reference_ptr<CWidget> m_PadDisconnectedDialog;  // "Pad Disconnected Dialog"
     // While the stack refresh runs, the list is rebuilt once at its end
     // rather than for every listed action whose presentation it refreshes.
     bool m_RefreshingStack = false;

@@ -17,10 +17,7 @@ ZK_RTTI_IMPLEMENT(CWidgetGamepadInputAction, CGamepadInputAction, 8)
 ZK_RTTI_IMPLEMENT(CSubmenuWidgetGamepadInputAction, CWidgetGamepadInputAction, 0x108)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CMahjongShuffleGamepadInputAction, CWidgetGamepadInputAction, 0)
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool CWidgetGamepadInputAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CWidgetGamepadInputAction;

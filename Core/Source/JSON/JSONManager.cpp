@@ -22,8 +22,7 @@ const std::string kJSONManagerEmptyText;
 // in case the later one in byte order wins.
 picojson::value NormaliseObject(const picojson::object& source) {
     picojson::object result;
-    for (const auto& [key, value] : source)
-        result[ToLower(key)] = picojson::value(value.to_str());
+    for (const auto& [key, value] : source) result[ToLower(key)] = picojson::value(value.to_str());
     return picojson::value(result);
 }
 
@@ -38,8 +37,7 @@ picojson::value NormaliseTopLevel(const picojson::value& value) {
         }
         return picojson::value(items);
     }
-    if (value.is<picojson::object>())
-        return NormaliseObject(value.get<picojson::object>());
+    if (value.is<picojson::object>()) return NormaliseObject(value.get<picojson::object>());
     return picojson::value(value.to_str());
 }
 
@@ -63,14 +61,11 @@ struct CJSONManager::Impl {
     // current language, else its first entry; null when there is none.
     const picojson::value* Choose(const std::string& key) {
         auto found = values.find(key);
-        if (found == values.end())
-            return nullptr;
+        if (found == values.end()) return nullptr;
         const picojson::value& value = found->second;
-        if (!value.is<picojson::object>())
-            return &value;
+        if (!value.is<picojson::object>()) return &value;
         const picojson::object& entries = value.get<picojson::object>();
-        if (entries.empty())
-            return nullptr;
+        if (entries.empty()) return nullptr;
         auto entry = entries.find(CurrentLanguageKey());
         return entry != entries.end() ? &entry->second : &entries.begin()->second;
     }
@@ -87,8 +82,7 @@ struct CJSONManager::Impl {
             reason = "Root element must be an object.";
             return false;
         }
-        for (const auto& [key, value] : root.get<picojson::object>())
-            values[key] = NormaliseTopLevel(value);
+        for (const auto& [key, value] : root.get<picojson::object>()) values[key] = NormaliseTopLevel(value);
         return true;
     }
 
@@ -108,38 +102,32 @@ struct CJSONManager::Impl {
         std::string reason;
         if (!Merge(reader->ReadAll(), reason))
             LogError(__FILE__, __LINE__, "zk::CJSONManager::Impl::InsertFile", 0,
-                     "JSONManager: Failed to parse \"%s\" JSON file with error: %s", path.c_str(),
-                     reason.c_str());
+                     "JSONManager: Failed to parse \"%s\" JSON file with error: %s", path.c_str(), reason.c_str());
     }
 };
 
 CJSONManager::CJSONManager() : CJSONManager(std::string("game.json")) {}
 
-CJSONManager::CJSONManager(const std::string& path) : m_impl(std::make_unique<Impl>()) {
-    m_impl->InsertFile(path);
-}
+CJSONManager::CJSONManager(const std::string& path) : m_impl(std::make_unique<Impl>()) { m_impl->InsertFile(path); }
 
 CJSONManager::~CJSONManager() = default;
 
 bool CJSONManager::GetValue(const std::string& key, std::string& out) {
     const picojson::value* value = m_impl->Choose(key);
-    if (!value)
-        return false;
+    if (!value) return false;
     out = value->to_str();
     return true;
 }
 
 const std::string& CJSONManager::GetString(const std::string& key) {
     const picojson::value* value = m_impl->Choose(key);
-    if (!value || !value->is<std::string>())
-        return kJSONManagerEmptyText;
+    if (!value || !value->is<std::string>()) return kJSONManagerEmptyText;
     return value->get<std::string>();
 }
 
 int CJSONManager::GetArraySize(const std::string& key) {
     auto found = m_impl->values.find(key);
-    if (found == m_impl->values.end() || !found->second.is<picojson::array>())
-        return 0;
+    if (found == m_impl->values.end() || !found->second.is<picojson::array>()) return 0;
     return static_cast<int>(found->second.get<picojson::array>().size());
 }
 
@@ -152,8 +140,7 @@ const std::string& CJSONManager::GetArrayItem(const std::string& key, int index,
         return kJSONManagerEmptyText;
     const picojson::object& entries = items[index].get<picojson::object>();
     auto entry = entries.find(ToLower(field));
-    if (entry == entries.end() || !entry->second.is<std::string>())
-        return kJSONManagerEmptyText;
+    if (entry == entries.end() || !entry->second.is<std::string>()) return kJSONManagerEmptyText;
     return entry->second.get<std::string>();
 }
 

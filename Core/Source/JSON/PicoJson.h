@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #ifndef PICOJSON_ASSERT
-#define PICOJSON_ASSERT(e)     \
-    do {                       \
+#define PICOJSON_ASSERT(e)      \
+    do {                        \
         if (!(e)) std::abort(); \
     } while (0)
 #endif

@@ -31,8 +31,7 @@ bool IsEnd(const CXMLSaxReader& reader, const char* name) {
 // <Cell><Data>text</Data></Cell> or <Cell><Data></Data></Cell>; anything
 // else (formatted text with child elements) fails the cell.
 bool ReadCell(CXMLSaxReader& reader, std::string& text) {
-    if (!IsStart(reader, "Cell") || !reader.Next() || !IsStart(reader, "Data") || !reader.Next())
-        return false;
+    if (!IsStart(reader, "Cell") || !reader.Next() || !IsStart(reader, "Data") || !reader.Next()) return false;
     if (reader.GetType() == EXMLElement::TEXT) {
         text = reader.GetText() ? reader.GetText() : "";
     } else if (IsEnd(reader, "Data")) {
@@ -40,8 +39,7 @@ bool ReadCell(CXMLSaxReader& reader, std::string& text) {
     } else {
         return false;
     }
-    if (!reader.Next() || !IsEnd(reader, "Cell"))
-        return false;
+    if (!reader.Next() || !IsEnd(reader, "Cell")) return false;
     reader.Next();
     return true;
 }
@@ -51,16 +49,13 @@ bool ReadTable(CXMLSaxReader& reader, LocaleTextMap& map) {
         // The end of the table, or the next row with whatever lies between
         // (columns, say) skipped.
         for (;;) {
-            if (reader.IsFinished())
-                return false;
+            if (reader.IsFinished()) return false;
             if (IsEnd(reader, "Table")) {
                 reader.Next();
                 return true;
             }
-            if (IsStart(reader, "Row"))
-                break;
-            if (!reader.Skip())
-                return false;
+            if (IsStart(reader, "Row")) break;
+            if (!reader.Skip()) return false;
         }
         reader.Next();
         std::string key;
@@ -70,8 +65,7 @@ bool ReadTable(CXMLSaxReader& reader, LocaleTextMap& map) {
             CLocaleEditor::DecodeXmlText(text, decoded);
             map.emplace(key, decoded);
         }
-        if (!reader.Seek(EXMLElement::END, "Row", true))
-            return false;
+        if (!reader.Seek(EXMLElement::END, "Row", true)) return false;
     }
 }
 
@@ -82,14 +76,11 @@ bool IsInsideDumpsFolder(const std::string& folder) {
     for (char& c : slashed)
         if (c == '\\') c = '/';
     const std::filesystem::path path = std::filesystem::path(slashed).lexically_normal();
-    if (path.is_absolute() || path.has_root_name())
-        return false;
+    if (path.is_absolute() || path.has_root_name()) return false;
     auto part = path.begin();
-    if (part == path.end() || part->string() != "dumps")
-        return false;
+    if (part == path.end() || part->string() != "dumps") return false;
     for (; part != path.end(); ++part)
-        if (part->string() == ".." || part->string().find(':') != std::string::npos)
-            return false;
+        if (part->string() == ".." || part->string().find(':') != std::string::npos) return false;
     return true;
 }
 
@@ -102,12 +93,12 @@ std::shared_ptr<ILocaleEditor> CreateLocaleEditor(const std::shared_ptr<CLocaleS
         return nullptr;
     }
     auto editor = std::make_shared<CLocaleEditor>();
-    if (!editor->Initialize(editor, system))
-        return nullptr;
+    if (!editor->Initialize(editor, system)) return nullptr;
     return editor;
 }
 
-bool CLocaleEditor::Initialize(const std::shared_ptr<CLocaleEditor>& self, const std::shared_ptr<CLocaleSystem>& system) {
+bool CLocaleEditor::Initialize(const std::shared_ptr<CLocaleEditor>& self,
+                               const std::shared_ptr<CLocaleSystem>& system) {
     m_Self = self;
     m_System = system;
     return true;
@@ -119,18 +110,15 @@ const std::string& CLocaleEditor::GetDictionaryPath() {
 }
 
 void CLocaleEditor::ClearDictionary() {
-    if (std::shared_ptr<CLocaleSystem> system = m_System.lock())
-        system->GetDictionary().clear();
+    if (std::shared_ptr<CLocaleSystem> system = m_System.lock()) system->GetDictionary().clear();
 }
 
 void CLocaleEditor::AddCustomKey(const std::string& key, const std::string& text) {
     std::shared_ptr<CLocaleSystem> system = m_System.lock();
-    if (!system)
-        return;
+    if (!system) return;
     auto& dictionary = system->GetDictionary();
     auto found = dictionary.find(key);
-    if (found != dictionary.end() && !(found->second.flags & CLocaleSystem::kFlagCustom))
-        return;
+    if (found != dictionary.end() && !(found->second.flags & CLocaleSystem::kFlagCustom)) return;
     system->SetEntry(key, text);
     dictionary[key].flags |= CLocaleSystem::kFlagCustom;
     system->MarkChanged();
@@ -138,28 +126,24 @@ void CLocaleEditor::AddCustomKey(const std::string& key, const std::string& text
 
 void CLocaleEditor::RemoveCustomKey(const std::string& key) {
     std::shared_ptr<CLocaleSystem> system = m_System.lock();
-    if (!system)
-        return;
+    if (!system) return;
     auto& dictionary = system->GetDictionary();
     auto found = dictionary.find(key);
-    if (found == dictionary.end() || !(found->second.flags & CLocaleSystem::kFlagCustom))
-        return;
+    if (found == dictionary.end() || !(found->second.flags & CLocaleSystem::kFlagCustom)) return;
     dictionary.erase(found);
     system->MarkChanged();
 }
 
 bool CLocaleEditor::IsCustomKey(const std::string& key) {
     std::shared_ptr<CLocaleSystem> system = m_System.lock();
-    if (!system)
-        return false;
+    if (!system) return false;
     auto found = system->GetDictionary().find(key);
     return found != system->GetDictionary().end() && (found->second.flags & CLocaleSystem::kFlagCustom);
 }
 
 void CLocaleEditor::SetKey(const std::string& key, const std::string& text) {
     std::shared_ptr<CLocaleSystem> system = m_System.lock();
-    if (!system)
-        return;
+    if (!system) return;
     system->SetEntry(key, text);
     system->MarkChanged();
 }
@@ -185,57 +169,46 @@ bool CLocaleEditor::HasKey(const std::string& key) {
 
 void CLocaleEditor::ReplaceDictionary(const LocaleTextMap& map) {
     std::shared_ptr<CLocaleSystem> system = m_System.lock();
-    if (!system)
-        return;
+    if (!system) return;
     system->GetDictionary().clear();
-    for (const auto& [key, text] : map)
-        system->SetEntry(key, text);
+    for (const auto& [key, text] : map) system->SetEntry(key, text);
     system->MarkChanged();
 }
 
 void CLocaleEditor::GetExpandedTexts(LocaleTextMap& map) {
-    if (std::shared_ptr<CLocaleSystem> system = m_System.lock())
-        system->GetExpandedTexts(map);
+    if (std::shared_ptr<CLocaleSystem> system = m_System.lock()) system->GetExpandedTexts(map);
 }
 
 bool CLocaleEditor::LoadDictionaryFromXml(const std::string& path, LocaleTextMap& map) {
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(path, true) : nullptr;
-    if (!reader)
-        return false;
+    if (!reader) return false;
     return LoadDictionaryFromReader(reader, path, map);
 }
 
 bool CLocaleEditor::LoadDictionaryFromReader(const std::shared_ptr<IStreamReader>& reader, const std::string& path,
                                              LocaleTextMap& map) {
-    if (ReadWorkbook(reader, map, EWorkbookForm::Excel))
-        return true;
+    if (ReadWorkbook(reader, map, EWorkbookForm::Excel)) return true;
     std::shared_ptr<IStream> stream = reader->GetStream();
-    if (!stream || !stream->Seek(0, SeekBegin))
-        return false;
+    if (!stream || !stream->Seek(0, SeekBegin)) return false;
     LogError(__FILE__, __LINE__, "zk::CLocaleEditor::LoadDictionaryFromXml", 0,
              "Invalid Excel format trying OpenOffice. (%s)", path.c_str());
-    if (ReadWorkbook(reader, map, EWorkbookForm::OpenOffice))
-        return true;
+    if (ReadWorkbook(reader, map, EWorkbookForm::OpenOffice)) return true;
     LogError(__FILE__, __LINE__, "zk::CLocaleEditor::LoadDictionaryFromXml", 0, "Invalid OpenOffice format. (%s)",
              path.c_str());
     return false;
 }
 
-bool CLocaleEditor::ReadWorkbook(const std::shared_ptr<IStreamReader>& stream, LocaleTextMap& map,
-                                 EWorkbookForm form) {
+bool CLocaleEditor::ReadWorkbook(const std::shared_ptr<IStreamReader>& stream, LocaleTextMap& map, EWorkbookForm form) {
     std::shared_ptr<CXMLSaxParser> parser = CreateXMLSaxParser(stream, 0);
-    if (!parser)
-        return false;
+    if (!parser) return false;
     const char* worksheet = form == EWorkbookForm::Excel ? "Worksheet" : "ss:Worksheet";
     CXMLSaxReader reader;
-    if (!reader.Attach(parser) || !reader.Expect(EXMLElement::START, "Workbook", true))
-        return false;
+    if (!reader.Attach(parser) || !reader.Expect(EXMLElement::START, "Workbook", true)) return false;
     if (!reader.Seek(EXMLElement::START, worksheet, true) || !reader.Seek(EXMLElement::START, "Table", true))
         return false;
     map.clear();
-    if (!ReadTable(reader, map))
-        return false;
+    if (!ReadTable(reader, map)) return false;
     const bool worksheetEnds = reader.Seek(EXMLElement::END, worksheet, true);
     return worksheetEnds && reader.Seek(EXMLElement::END, "Workbook", false);
 }
@@ -289,8 +262,8 @@ void CLocaleEditor::DecodeXmlText(const std::string& in, std::string& out) {
             bool parsed = false;
             if (!number.empty() && (number[0] == 'x' || number[0] == 'X')) {
                 uint32_t hex = 0;
-                parsed = number.size() > 1 && ParseHexDigits(std::string_view(number).substr(1), hex) &&
-                         hex <= 0x7FFFFFFFu;
+                parsed =
+                    number.size() > 1 && ParseHexDigits(std::string_view(number).substr(1), hex) && hex <= 0x7FFFFFFFu;
                 value = static_cast<int32_t>(hex);
             } else if (number.size() > 2 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X')) {
                 uint32_t hex = 0;
@@ -322,11 +295,21 @@ std::string CLocaleEditor::EncodeXmlText(const std::string& in) {
     out.reserve(in.size());
     for (char c : in) {
         switch (c) {
-        case '"': out += "&quot;"; break;
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out.push_back(c); break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out.push_back(c);
+                break;
         }
     }
     return out;
@@ -383,8 +366,7 @@ bool CLocaleEditor::WriteDictionaryDump(const std::string& name, const std::stri
     }
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
     std::shared_ptr<IStreamWriter> writer = fileSystem ? fileSystem->WriteStream(name, folder, flags) : nullptr;
-    if (!writer)
-        return false;
+    if (!writer) return false;
     writer->WriteBytes(BuildDump(map));
     return true;
 }

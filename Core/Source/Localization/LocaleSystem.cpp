@@ -18,8 +18,7 @@ const char* const kLongestTranslationExcluded[] = {"ja", "zh", "zt", "ko", "ru"}
 
 bool IsExcludedFromLongest(const std::string& language) {
     for (const char* code : kLongestTranslationExcluded)
-        if (language == code)
-            return true;
+        if (language == code) return true;
     return false;
 }
 
@@ -27,8 +26,7 @@ bool IsExcludedFromLongest(const std::string& language) {
 // as missing files). An empty text is an empty list.
 std::vector<std::string> SplitList(const std::string& text, const char* separators) {
     std::vector<std::string> names;
-    if (text.empty())
-        return names;
+    if (text.empty()) return names;
     Tokenize(text, names, separators, true, false);
     return names;
 }
@@ -51,8 +49,7 @@ std::set<std::string> CollectReferences(const std::string& text) {
 
 size_t CountOccurrences(const std::string& text, const std::string& what) {
     size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++count;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
     return count;
 }
 
@@ -69,8 +66,7 @@ void ReplaceAllOccurrences(std::string& text, const std::string& from, const std
 bool CLocaleSystem::Initialize(const std::shared_ptr<CLocaleSystem>& self) {
     m_Self = self;
     m_Editor = CreateLocaleEditor(self);
-    if (!m_Editor)
-        return false;
+    if (!m_Editor) return false;
     m_Options = LocaleOptions{};
     m_ExpansionsReset = true;
     LoadDictionaries(std::string());
@@ -79,8 +75,7 @@ bool CLocaleSystem::Initialize(const std::shared_ptr<CLocaleSystem>& self) {
 
 std::shared_ptr<ILocaleSystem> CreateLocaleSystem() {
     auto system = std::make_shared<CLocaleSystem>();
-    if (!system->Initialize(system))
-        return nullptr;
+    if (!system->Initialize(system)) return nullptr;
     return system;
 }
 
@@ -115,8 +110,7 @@ void CLocaleSystem::Reload(const std::vector<std::string>& files) {
     if (multi.enabled) {
         const std::string current = fileSystem ? fileSystem->GetLanguage() : std::string();
         for (const std::string& language : multi.languages) {
-            if (fileSystem)
-                fileSystem->SetLanguage(language);
+            if (fileSystem) fileSystem->SetLanguage(language);
             for (const std::string& name : files) {
                 if (!fileSystem || !fileSystem->HasFile(name)) {
                     LogWarning(__FILE__, __LINE__, "zk::CLocaleSystem::Reload", 0,
@@ -128,8 +122,7 @@ void CLocaleSystem::Reload(const std::vector<std::string>& files) {
                 Load(name, true, "_" + language);
             }
         }
-        if (fileSystem)
-            fileSystem->SetLanguage(current);
+        if (fileSystem) fileSystem->SetLanguage(current);
         LogMessage(__FILE__, __LINE__, "zk::CLocaleSystem::Reload", 0, "Loading locale files done.");
         return;
     }
@@ -156,25 +149,20 @@ void CLocaleSystem::LoadLongestTranslations(const std::vector<std::string>& file
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
     const std::string current = fileSystem->GetLanguage();
     std::vector<std::string> languages;
-    for (int i = 0; i < fileSystem->GetLanguageCount(); ++i)
-        languages.push_back(fileSystem->GetLanguageAt(i));
+    for (int i = 0; i < fileSystem->GetLanguageCount(); ++i) languages.push_back(fileSystem->GetLanguageAt(i));
 
     std::vector<LocaleTextMap> others;
     for (const std::string& language : languages) {
-        if (language == current || IsExcludedFromLongest(language))
-            continue;
+        if (language == current || IsExcludedFromLongest(language)) continue;
         fileSystem->SetLanguage(language);
         for (const std::string& name : files) {
-            if (!fileSystem->HasFile(name))
-                continue;
+            if (!fileSystem->HasFile(name)) continue;
             const std::string path = fileSystem->GetFilePath(name);
-            if (std::find(loadedPaths.begin(), loadedPaths.end(), path) != loadedPaths.end())
-                continue;
+            if (std::find(loadedPaths.begin(), loadedPaths.end(), path) != loadedPaths.end()) continue;
             LogMessage(__FILE__, __LINE__, "zk::CLocaleSystem::Reload", 0, "  Loading dictionary file %s",
                        path.c_str());
             LocaleTextMap texts;
-            if (m_Editor->LoadDictionaryFromXml(name, texts))
-                others.push_back(std::move(texts));
+            if (m_Editor->LoadDictionaryFromXml(name, texts)) others.push_back(std::move(texts));
         }
     }
 
@@ -184,13 +172,11 @@ void CLocaleSystem::LoadLongestTranslations(const std::vector<std::string>& file
     for (auto& [key, text] : result) {
         for (const LocaleTextMap& other : others) {
             auto found = other.find(key);
-            if (found != other.end() && found->second.size() > text.size())
-                text = found->second;
+            if (found != other.end() && found->second.size() > text.size()) text = found->second;
         }
     }
     m_Dictionary.clear();
-    for (const auto& [key, text] : result)
-        SetEntry(key, text);
+    for (const auto& [key, text] : result) SetEntry(key, text);
     MarkChanged();
     fileSystem->SetLanguage(current);
 }
@@ -202,11 +188,9 @@ bool CLocaleSystem::Load(const std::string& path, bool required, const std::stri
     // Only a whole file is taken: a fault part-way leaves the dictionary as
     // it was.
     if (exists && m_Editor->LoadDictionaryFromXml(path, texts)) {
-        for (const auto& [key, text] : texts)
-            SetEntry(suffix.empty() ? key : key + suffix, text);
+        for (const auto& [key, text] : texts) SetEntry(suffix.empty() ? key : key + suffix, text);
         MarkChanged();
-        if (m_FirstDictionaryPath.empty())
-            m_FirstDictionaryPath = path;
+        if (m_FirstDictionaryPath.empty()) m_FirstDictionaryPath = path;
         return true;
     }
     if (required) {
@@ -216,8 +200,8 @@ bool CLocaleSystem::Load(const std::string& path, bool required, const std::stri
             LogError(__FILE__, __LINE__, "zk::CLocaleSystem::Load", 0, "  File \"%s\" was not found...", path.c_str());
     } else {
         if (exists)
-            LogTrace(__FILE__, __LINE__, "zk::CLocaleSystem::Load", 0, "  Optional file \"%s\" is corrupted. Skipping...",
-                     path.c_str());
+            LogTrace(__FILE__, __LINE__, "zk::CLocaleSystem::Load", 0,
+                     "  Optional file \"%s\" is corrupted. Skipping...", path.c_str());
         else
             LogTrace(__FILE__, __LINE__, "zk::CLocaleSystem::Load", 0,
                      "  Optional file \"%s\" was not found. Skipping...", path.c_str());
@@ -238,8 +222,7 @@ void CLocaleSystem::MarkChanged() {
 }
 
 void CLocaleSystem::ResetExpansions() {
-    if (m_ExpansionsReset)
-        return;
+    if (m_ExpansionsReset) return;
     for (auto& [key, entry] : m_Dictionary) {
         if ((entry.flags & kFlagExpanded) && !entry.source.empty()) {
             entry.flags &= static_cast<uint8_t>(~kFlagExpanded);
@@ -259,29 +242,24 @@ void CLocaleSystem::ExpandEntry(SEntry& entry) {
     const std::string source = entry.source;
     std::string expanded;
     const bool hasReferences = ExpandString(source, expanded);
-    if (expanded.size() > source.size())
-        m_ExpansionGrowth += expanded.size() - source.size();
+    if (expanded.size() > source.size()) m_ExpansionGrowth += expanded.size() - source.size();
     entry.expanded = std::move(expanded);
-    if (!hasReferences)
-        entry.source.clear();
+    if (!hasReferences) entry.source.clear();
 }
 
 bool CLocaleSystem::ExpandString(const std::string& in, std::string& out) {
     const std::set<std::string> references = CollectReferences(in);
     out = in;
-    if (references.empty())
-        return false;
+    if (references.empty()) return false;
     size_t growth = 0;  // added to the text by this call so far
     for (const std::string& reference : references) {
         const std::string inner = reference.substr(2, reference.size() - 3);
         std::string replacement;
         if (inner.compare(0, 5, "json:") == 0) {
             std::shared_ptr<IJSONManager> json = GetJSONManager();
-            if (!json || !json->GetValue(inner.substr(5), replacement))
-                continue;
+            if (!json || !json->GetValue(inner.substr(5), replacement)) continue;
         } else if (!inner.empty()) {
-            if (m_Dictionary.find(inner) == m_Dictionary.end())
-                continue;
+            if (m_Dictionary.find(inner) == m_Dictionary.end()) continue;
             if (m_Depth >= kMaxReferenceDepth) {
                 LogError(__FILE__, __LINE__, "zk::CLocaleSystem::ExpandString", 0,
                          "The key \"%s\" is referred to through too many nested references", inner.c_str());
@@ -321,8 +299,7 @@ bool CLocaleSystem::ExpandString(const std::string& in, std::string& out) {
 bool CLocaleSystem::TranslateAt(const std::string& key, std::string& out) {
     auto found = m_Dictionary.find(key);
     if (found != m_Dictionary.end()) {
-        if (!(found->second.flags & kFlagExpanded))
-            ExpandEntry(found->second);
+        if (!(found->second.flags & kFlagExpanded)) ExpandEntry(found->second);
         out = found->second.expanded;
         return true;
     }
@@ -330,8 +307,7 @@ bool CLocaleSystem::TranslateAt(const std::string& key, std::string& out) {
 }
 
 bool CLocaleSystem::Translate(const std::string& key, std::string& out) {
-    if (key.empty())
-        return false;
+    if (key.empty()) return false;
     ResetExpansions();
     return TranslateAt(key, out);
 }
@@ -357,8 +333,7 @@ bool CLocaleSystem::IsDynamicText(const std::string& text) {
     auto found = m_Dictionary.find(text);
     if (found != m_Dictionary.end()) {
         ResetExpansions();
-        if (!(found->second.flags & kFlagExpanded))
-            ExpandEntry(found->second);
+        if (!(found->second.flags & kFlagExpanded)) ExpandEntry(found->second);
         return !found->second.source.empty();
     }
     const size_t open = text.find("$(");
@@ -366,17 +341,14 @@ bool CLocaleSystem::IsDynamicText(const std::string& text) {
 }
 
 void CLocaleSystem::RefreshUsedCharacters() {
-    if (!m_CharactersDirty)
-        return;
+    if (!m_CharactersDirty) return;
     ResetExpansions();
     m_UsedCharacters.clear();
     for (auto& [key, entry] : m_Dictionary) {
-        if (!(entry.flags & kFlagExpanded))
-            ExpandEntry(entry);
+        if (!(entry.flags & kFlagExpanded)) ExpandEntry(entry);
         const char* cursor = entry.expanded.data();
         const char* end = cursor + entry.expanded.size();
-        while (cursor < end)
-            m_UsedCharacters.insert(DecodeUtf8Char(cursor, end));
+        while (cursor < end) m_UsedCharacters.insert(DecodeUtf8Char(cursor, end));
     }
     m_CharactersDirty = false;
 }
@@ -390,8 +362,7 @@ void CLocaleSystem::GetExpandedTexts(LocaleTextMap& out) {
     ResetExpansions();
     out.clear();
     for (auto& [key, entry] : m_Dictionary) {
-        if (!(entry.flags & kFlagExpanded))
-            ExpandEntry(entry);
+        if (!(entry.flags & kFlagExpanded)) ExpandEntry(entry);
         out[key] = entry.expanded;
     }
 }
@@ -400,12 +371,10 @@ void CLocaleSystem::WriteTestReport() {
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
     std::shared_ptr<IStreamWriter> writer =
         fileSystem ? fileSystem->WriteStream("localization_test_report.txt", "out", OutsideRootdirs) : nullptr;
-    if (!writer)
-        return;
+    if (!writer) return;
     writer->WriteCString("Missing translations\n\n");
     for (const auto& [key, entry] : m_Dictionary) {
-        if (!(entry.flags & kFlagMissing))
-            continue;
+        if (!(entry.flags & kFlagMissing)) continue;
         if (key.size() >= 3 && key.compare(key.size() - 3, 3, "_en") == 0)
             writer->WriteBytes(key.substr(0, key.size() - 3) + " (some languages)\n");
         else
@@ -413,8 +382,7 @@ void CLocaleSystem::WriteTestReport() {
     }
     writer->WriteCString("\nTranslations same as English\n\n");
     for (const auto& [key, entry] : m_Dictionary)
-        if (entry.flags & kFlagSameAsEnglish)
-            writer->WriteBytes(key + "\n");
+        if (entry.flags & kFlagSameAsEnglish) writer->WriteBytes(key + "\n");
 }
 
 }  // namespace zk

@@ -16,9 +16,11 @@ ZK_RTTI_IMPLEMENT(CFaderScenario, CScenario, 0)
 bool CFaderScenario::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CFaderScenario;
     FieldTable<C> fields(type);
-    fields.Field("Direction", &C::m_Direction).Description("0: fade-in after entering a map; 1: fade-out before leaving it.");
+    fields.Field("Direction", &C::m_Direction)
+        .Description("0: fade-in after entering a map; 1: fade-out before leaving it.");
     fields.Field("Type", &C::m_Type)
-        .Description("0: ordinary maps; 1: cut-scenes; 2: the main menu; 3: any map, when no fader of the kind exists.");
+        .Description(
+            "0: ordinary maps; 1: cut-scenes; 2: the main menu; 3: any map, when no fader of the kind exists.");
     DeclareTrigger<void (*)()>(type, "OnEnd");
     return true;
 }

@@ -38,8 +38,8 @@ public:
     bool IsPlaying() const override { return m_Playing; }
     int GetPlayCount() const { return m_PlayCount; }
 
-    int32_t m_Direction = kFadeIn;    // "Direction"
-    int32_t m_Type = kOrdinaryMap;    // "Type"
+    int32_t m_Direction = kFadeIn;  // "Direction"
+    int32_t m_Type = kOrdinaryMap;  // "Type"
 
 private:
     void End();

@@ -55,7 +55,7 @@ private:
     reference_ptr<CWidget> m_Template;    // "Template"
     std::vector<std::string> m_Mappings;  // "Mappings"
     int32_t m_ItemCount = 0;
-    vec2 m_CursorPos{0.0f, 0.0f};         // "Cursor Pos"
+    vec2 m_CursorPos{0.0f, 0.0f};  // "Cursor Pos"
 };
 
 }  // namespace zk

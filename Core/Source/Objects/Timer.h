@@ -54,7 +54,7 @@ protected:
     int32_t m_RepeatCount = 0;      // "Repeat Count"; 0: for ever
     int32_t m_RepeatLeft = 0;       // "Repeat Left"
     float m_Progress = 0.0f;
-    float m_RunLength = 0.0f;       // the varied length of the current run
+    float m_RunLength = 0.0f;  // the varied length of the current run
 };
 
 }  // namespace zk

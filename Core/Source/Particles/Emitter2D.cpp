@@ -10,8 +10,9 @@ bool CEmitter2D::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CEmitter2D;
     FieldTable<C> fields(type);
     fields.Field("Texture", &C::m_Texture)
-        .FileFilter("PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats "
-                    "(*.dds *.jpg *.jpeg *.png)");
+        .FileFilter(
+            "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats "
+            "(*.dds *.jpg *.jpeg *.png)");
     return true;
 }
 

@@ -11,8 +11,8 @@ ZK_RTTI_IMPLEMENT(CParticle2D, CHierarchyObject, 0)
 
 namespace {
 
-constexpr const char* kCurveParamNames[CParticle2D::kCurveParamCount] = {"Color", "Size", "Rotation Speed",
-                                                                          "Gravity", "Dump Force"};
+constexpr const char* kCurveParamNames[CParticle2D::kCurveParamCount] = {"Color", "Size", "Rotation Speed", "Gravity",
+                                                                         "Dump Force"};
 constexpr size_t kCurveSlots[CParticle2D::kCurveParamCount] = {4, 2, 1, 2, 2};
 
 // The parameter records sit inside the object, so their members are

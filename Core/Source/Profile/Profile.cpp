@@ -4,10 +4,10 @@
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/PackageFormat.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Profile/ProfileXmlValues.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
@@ -35,8 +35,9 @@ std::vector<std::string> SplitList(const std::string& text, bool keepEmpty) {
     size_t start = 0;
     for (;;) {
         const size_t bar = text.find('|', start);
-        std::string piece = Trim(std::string_view(text).substr(start, bar == std::string::npos ? std::string::npos : bar - start),
-                                 kListTrim);
+        std::string piece =
+            Trim(std::string_view(text).substr(start, bar == std::string::npos ? std::string::npos : bar - start),
+                 kListTrim);
         if (keepEmpty || !piece.empty()) pieces.push_back(std::move(piece));
         if (bar == std::string::npos) break;
         start = bar + 1;
@@ -61,8 +62,8 @@ std::string FileNameToken(const std::string& name) {
     std::string token = name;
     for (char& c : token) {
         const unsigned char u = static_cast<unsigned char>(c);
-        const bool keep = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' ||
-                          c == '-';
+        const bool keep =
+            (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' || c == '-';
         if (!keep) c = '_';
     }
     return token;

@@ -30,9 +30,7 @@ const char kCommitTemporary[] = "ProfilesCommit.lst.tmp";
 
 std::string Real(const std::string& path) { return ResolvePath(path); }
 
-bool RenameReal(const std::string& from, const std::string& to) {
-    return RenameFile(Utf8ToWide(from), Utf8ToWide(to));
-}
+bool RenameReal(const std::string& from, const std::string& to) { return RenameFile(Utf8ToWide(from), Utf8ToWide(to)); }
 
 // Writes a temporary file. Whatever has the name already (a leftover of a
 // crash, or a link planted there) is removed, not followed, and the file is

@@ -9,11 +9,11 @@
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Localization/LocaleSystem.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Services/ServiceTable.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -38,7 +38,6 @@ bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase
 
 }  // namespace
 
-
 // The one manager lives in the service table; GetProfileManager reads the
 // same slot.
 std::shared_ptr<CProfileManager> CProfileManager::GetInstance() {
@@ -51,7 +50,9 @@ std::shared_ptr<CProfileManager> CProfileManager::CreateInstance(SettingLookup s
     return instance;
 }
 
-void CProfileManager::DestroyInstance() { WriteService(&SServiceTable::profileManager, std::shared_ptr<IProfileManager>()); }
+void CProfileManager::DestroyInstance() {
+    WriteService(&SServiceTable::profileManager, std::shared_ptr<IProfileManager>());
+}
 
 CProfileManager::CProfileManager(SettingLookup settings) {
     if (!settings) {
@@ -170,8 +171,8 @@ bool CProfileManager::LoadProfiles() {
         size_t start = 0;
         for (;;) {
             const size_t bar = achievements.find('|', start);
-            pieces.push_back(Trim(std::string_view(achievements).substr(
-                start, bar == std::string::npos ? std::string::npos : bar - start)));
+            pieces.push_back(Trim(std::string_view(achievements)
+                                      .substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
@@ -235,7 +236,8 @@ void CProfileManager::RecoverUnlistedProfiles(const std::string& folder) {
     // numbered files on disk are still the players' data. List them so that
     // the next save keeps them instead of writing over them.
     for (int32_t n = 1; n <= kMaxProfileFiles && GetProfileCount() < m_MaxProfiles; ++n) {
-        if (!ProfileFiles::Exists(folder + ProfileFileName(n)) && !ProfileFiles::Exists(folder + ProfileBackupFileName(n)))
+        if (!ProfileFiles::Exists(folder + ProfileFileName(n)) &&
+            !ProfileFiles::Exists(folder + ProfileBackupFileName(n)))
             continue;
         auto profile = std::make_shared<CProfile>();
         if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
@@ -354,7 +356,8 @@ std::shared_ptr<IProfile> CProfileManager::CreateNewProfile(const std::string& n
     for (;;) {
         bool used = false;
         for (const auto& listed : m_Profiles)
-            if (auto record = std::dynamic_pointer_cast<CProfile>(listed); record && record->GetSaveDataIndex() == index)
+            if (auto record = std::dynamic_pointer_cast<CProfile>(listed);
+                record && record->GetSaveDataIndex() == index)
                 used = true;
         if (!used) break;
         ++index;
@@ -511,8 +514,8 @@ void CProfileManager::UpdateCheatMode(const std::string& playerName) {
     if (playerName.empty()) return;
     // No access code is built in: a developer sets one in the option file.
     std::string code;
-    if (std::shared_ptr<IConfig> config = GetConfig(); config && config->GetString(kCheatCodeOption, code) &&
-                                                       !code.empty() && EqualsNoCase(playerName, code))
+    if (std::shared_ptr<IConfig> config = GetConfig();
+        config && config->GetString(kCheatCodeOption, code) && !code.empty() && EqualsNoCase(playerName, code))
         g_CheatMode = true;
     std::shared_ptr<CProfileManager> manager = GetInstance();
     std::shared_ptr<CProject> project = manager ? manager->GetProject() : nullptr;

@@ -49,8 +49,8 @@ void CProject_CustomMap::StartLoading() {
     std::shared_ptr<CProject> project = GetScene();
     // Linked to the project and this node like every hierarchy the project
     // makes, so that references into the project resolve.
-    m_LoadedHierarchy = project ? project->CreateNodeHierarchy(rtti_pointer_cast<CProject_Hierarchy>(GetSelf()))
-                                : nullptr;
+    m_LoadedHierarchy =
+        project ? project->CreateNodeHierarchy(rtti_pointer_cast<CProject_Hierarchy>(GetSelf())) : nullptr;
     if (!m_LoadedHierarchy) {
         IMorl* root = GetEngineRoot();
         m_LoadedHierarchy = root ? root->CreateHierarchy(false, false) : nullptr;

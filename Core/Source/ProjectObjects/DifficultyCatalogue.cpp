@@ -111,7 +111,8 @@ void CProject_DifficultySettings::EnsureDefaultTutorialGroup() {
             if (found) {
                 if (found->GetName() != kDefaultTutorialGroup) found->Rename(kDefaultTutorialGroup);
             } else {
-                found = As<CTutorialGroup>(groups->CreateChild(CTutorialGroup::GetStaticTypeInfo(), kDefaultTutorialGroup));
+                found =
+                    As<CTutorialGroup>(groups->CreateChild(CTutorialGroup::GetStaticTypeInfo(), kDefaultTutorialGroup));
             }
             m_DefaultTutorialGroup = found;
         }
@@ -130,7 +131,8 @@ void CProject_DifficultySettings::RebuildPredefinedDifficulties() {
     std::shared_ptr<IHierarchyObjectCollection> listed =
         CollectFieldObjects(GetObjectSelf(), s_PredefinedDifficultiesField.Get());
     for (int position = 0; position < listed->GetCount(); ++position) {
-        if (std::shared_ptr<CPredefinedGameDifficulty> level = As<CPredefinedGameDifficulty>(listed->GetObject(position))) {
+        if (std::shared_ptr<CPredefinedGameDifficulty> level =
+                As<CPredefinedGameDifficulty>(listed->GetObject(position))) {
             level->SetRank(position);
             m_PredefinedDifficulties.push_back(level);
         }
@@ -178,7 +180,8 @@ std::shared_ptr<CHOPunishmentDefinition> CProject_DifficultySettings::GetPunishm
 }
 
 bool CProject_DifficultySettings::ApplyPunishmentSeverity(SDifficultyParameters& parameters) {
-    std::shared_ptr<CHOPunishmentDefinition> definition = GetPunishmentDefinitionForSeverity(parameters.HOPunishSeverity);
+    std::shared_ptr<CHOPunishmentDefinition> definition =
+        GetPunishmentDefinitionForSeverity(parameters.HOPunishSeverity);
     if (!definition) return false;
     parameters.HOClicksToPunish = static_cast<int32_t>(definition->GetClickCount());
     parameters.HOClickTimeToPunish = definition->GetClickTime();
@@ -194,8 +197,8 @@ bool CProject_DifficultySettings::ApplyPunishmentSeverity(SDifficultyParameters&
 }
 
 std::shared_ptr<CTutorialGroup> CProject_DifficultySettings::FindTutorialGroup(const std::string& name) {
-    std::shared_ptr<IHierarchyObjectCollection> listed = CollectFieldObjectsOfClass(
-        GetObjectSelf(), s_TutorialGroupsField.Get(), CTutorialGroup::GetStaticTypeInfo());
+    std::shared_ptr<IHierarchyObjectCollection> listed =
+        CollectFieldObjectsOfClass(GetObjectSelf(), s_TutorialGroupsField.Get(), CTutorialGroup::GetStaticTypeInfo());
     for (int i = 0; i < listed->GetCount(); ++i) {
         std::shared_ptr<CTutorialGroup> group = As<CTutorialGroup>(listed->GetObject(i));
         if (group && group->GetName() == name) return group;
@@ -205,8 +208,8 @@ std::shared_ptr<CTutorialGroup> CProject_DifficultySettings::FindTutorialGroup(c
 
 std::vector<std::string> CProject_DifficultySettings::GetTutorialGroupNames() {
     std::vector<std::string> names;
-    std::shared_ptr<IHierarchyObjectCollection> listed = CollectFieldObjectsOfClass(
-        GetObjectSelf(), s_TutorialGroupsField.Get(), CTutorialGroup::GetStaticTypeInfo());
+    std::shared_ptr<IHierarchyObjectCollection> listed =
+        CollectFieldObjectsOfClass(GetObjectSelf(), s_TutorialGroupsField.Get(), CTutorialGroup::GetStaticTypeInfo());
     for (int i = 0; i < listed->GetCount(); ++i)
         if (HierarchyObjectPtr group = listed->GetObject(i)) names.push_back(group->GetName());
     return names;

@@ -1,14 +1,14 @@
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Services/Services.h"
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Config/Config.h"
+#include "Core/Source/Dialogs/Dialog.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
-#include "Core/Source/Dialogs/Dialog.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -204,11 +204,11 @@ void CProject::RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud) {
 
 void CProject::UnregisterTypedHUD(const CProject_TypedHUD* hud) {
     typedHUDs.erase(std::remove_if(typedHUDs.begin(), typedHUDs.end(),
-                                     [hud](const std::weak_ptr<CProject_TypedHUD>& entry) {
-                                         std::shared_ptr<CProject_TypedHUD> live = entry.lock();
-                                         return !live || live.get() == hud;
-                                     }),
-                      typedHUDs.end());
+                                   [hud](const std::weak_ptr<CProject_TypedHUD>& entry) {
+                                       std::shared_ptr<CProject_TypedHUD> live = entry.lock();
+                                       return !live || live.get() == hud;
+                                   }),
+                    typedHUDs.end());
 }
 
 // Game contents.
@@ -223,8 +223,8 @@ void CProject::GetGameContents(std::vector<std::shared_ptr<CProject_GameContent>
     std::shared_ptr<IHierarchyObjectCollection> found =
         hierarchy->GetObjectsOfClass(CProject_GameContent::GetStaticTypeInfo());
     for (int i = 0; found && i < found->GetCount(); ++i)
-        if (auto content = rtti_pointer_cast<CProject_GameContent>(
-                std::static_pointer_cast<CRttiClass>(found->GetObject(i))))
+        if (auto content =
+                rtti_pointer_cast<CProject_GameContent>(std::static_pointer_cast<CRttiClass>(found->GetObject(i))))
             out.push_back(content);
 }
 

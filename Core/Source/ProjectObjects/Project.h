@@ -288,7 +288,9 @@ public:
     // The first live settings object registered is kept; a second one is
     // refused with an error while the first lives.
     void RegisterDifficultySettings(const std::shared_ptr<CProject_DifficultySettings>& settings);
-    std::shared_ptr<CProject_DifficultySettings> GetDifficultySettings() const { return m_DifficultySettingsRef.lock(); }
+    std::shared_ptr<CProject_DifficultySettings> GetDifficultySettings() const {
+        return m_DifficultySettingsRef.lock();
+    }
     void RegisterTapSettings(const std::shared_ptr<CProject_TapSettings>& settings);
     std::shared_ptr<CProject_TapSettings> GetTapSettings() const { return m_TapSettingsRef.lock(); }
     // The tutorial group of that exact name from the difficulty settings.
@@ -374,17 +376,17 @@ public:
     // "Auto-Login Credentials": Credentials::Type values, tried in order.
     std::vector<int32_t> m_AutoLoginCredentials;
     std::string m_InGameMenuClassName = "CInGameMenuDialog";  // "In Game Menu Class Name"
-    float m_ScreenScrollSpeed = 300.0f;                        // "Screen scroll speed"
+    float m_ScreenScrollSpeed = 300.0f;                       // "Screen scroll speed"
     // "Cheat Profile Name": a player of this name gets the cheat commands
     // (only where cheats are allowed at all).
     std::string m_CheatProfileName;
-    float m_DefaultSoundVolume = 0.7f;  // "Default sound volume"
-    bool m_EnableEventReporting = false;  // "Enable Event Reporting"
-    uint32_t m_TrackedUsers = 0;          // "Tracked Users"
-    uint32_t m_ReportingPeriodLow = 0;    // "Reporting Period Low"
-    uint32_t m_ReportingPeriodHigh = 0;   // "Reporting Period High"
-    std::string m_ReportingAppId;         // "Reporting App ID"
-    std::vector<MORL_GUID> m_ExternReferences;  // "Extern References"
+    float m_DefaultSoundVolume = 0.7f;              // "Default sound volume"
+    bool m_EnableEventReporting = false;            // "Enable Event Reporting"
+    uint32_t m_TrackedUsers = 0;                    // "Tracked Users"
+    uint32_t m_ReportingPeriodLow = 0;              // "Reporting Period Low"
+    uint32_t m_ReportingPeriodHigh = 0;             // "Reporting Period High"
+    std::string m_ReportingAppId;                   // "Reporting App ID"
+    std::vector<MORL_GUID> m_ExternReferences;      // "Extern References"
     reference_ptr<CSaveIndicator> m_SaveIndicator;  // "Save Indicator"
 
     float defaultGamma = 1.0f;

@@ -84,7 +84,8 @@ void CProject_Achievements::Notify(const SAchievementEventInfo& event) {
                        "Enter Game event.");
         queue.emplace_back(event, hasContent ? static_cast<float>(m_gameTime.load()) * 0.001f : 0.0f);
     }
-    if (!event.delayed) LogTrace(__FILE__, __LINE__, kNotify, 0, "%s", SAchievementEventInfo::ToString(queue.back()).c_str());
+    if (!event.delayed)
+        LogTrace(__FILE__, __LINE__, kNotify, 0, "%s", SAchievementEventInfo::ToString(queue.back()).c_str());
 }
 
 size_t CProject_Achievements::GetQueuedCount() {
@@ -150,7 +151,8 @@ void CProject_Achievements::BroadcastQueue(std::deque<SAchievementEventInfo>& pe
                      SAchievementEventInfo::ToString(event).c_str());
         } else {
             if (!event.delayed)
-                LogTrace(__FILE__, __LINE__, kProcess, 0, "Delaying %s", SAchievementEventInfo::ToString(event).c_str());
+                LogTrace(__FILE__, __LINE__, kProcess, 0, "Delaying %s",
+                         SAchievementEventInfo::ToString(event).c_str());
             event.delayed = true;
             delayedOut.push_back(std::move(event));
         }
@@ -300,7 +302,6 @@ void CProject_Achievements::Initialize() {
     }
     ApplyNotificationPositions();
 }
-
 
 void CProject_Achievements::Uninitialize() {
     CProject_Hierarchy::Uninitialize();

@@ -69,8 +69,8 @@ public:
     void OnLoad() override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 
-    int32_t m_PrimaryType = 0;             // "Primary Type"
-    bool m_KeepCompletedGlobal = false;    // "Keep Completed Global"
+    int32_t m_PrimaryType = 0;           // "Primary Type"
+    bool m_KeepCompletedGlobal = false;  // "Keep Completed Global"
 
 private:
     bool LoadStateFile(const std::string& path);

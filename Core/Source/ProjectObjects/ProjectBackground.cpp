@@ -74,8 +74,8 @@ void CProject::EnterBackground(bool showMenu) {
             saved = object->GetSelf();
             savedPermanentDialogs.push_back(saved);
         }
-        LogMessage(__FILE__, __LINE__, function, 0, "Found %d active dialogs, %d permanent", static_cast<int>(shown.size()),
-                   static_cast<int>(savedCount));
+        LogMessage(__FILE__, __LINE__, function, 0, "Found %d active dialogs, %d permanent",
+                   static_cast<int>(shown.size()), static_cast<int>(savedCount));
     }
     if (showMenu && savedPermanentDialogs.empty()) {
         // One frame drawn with the menu over the game is what the system

@@ -43,8 +43,8 @@ const std::array<color, kChartSeries>& ChartSeriesColors() {
 
 // Tab, N, F, S, H, F1 to F12, Left, Down, Up, Right.
 const std::vector<int>& CheatKeyList() {
-    static const std::vector<int> keys = {20, 49, 41, 54, 43, 82, 83, 84, 85, 86, 87, 88,
-                                          89, 90, 91, 92, 93, 5,  7,  6,  4};
+    static const std::vector<int> keys = {20, 49, 41, 54, 43, 82, 83, 84, 85, 86, 87,
+                                          88, 89, 90, 91, 92, 93, 5,  7,  6,  4};
     return keys;
 }
 

@@ -9,7 +9,6 @@
 
 namespace zk {
 
-
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_Settings, CHierarchyObject, kClassProject)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CProject_PortingSettings, CHierarchyObject, kClassProject | kClassFlag8)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CPlatformGroupBinding, CHierarchyObject, kClassProject | kClassFlag8)

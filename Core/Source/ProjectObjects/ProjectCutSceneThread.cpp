@@ -47,8 +47,9 @@ bool CProject_CutSceneWorkingThread::DeclareFields(const ClassTypeInfoPtr& type)
     fields.Field("Content", &C::m_Content);
     fields.Field("Progress bar", &C::m_ProgressBar);
     fields.Field("Force Go To Map After Load", &C::m_ForceGoToMapAfterLoad)
-        .Description("Use this flag if you want to automatically switch map to current game content startup "
-                     "hierarchy");
+        .Description(
+            "Use this flag if you want to automatically switch map to current game content startup "
+            "hierarchy");
     DeclareTrigger<void (*)()>(type, "OnJobCompleted");
     DeclareFunction(type, kNotifyJobCompleted, &C::NotifyJobCompleted);
     return true;

@@ -31,10 +31,10 @@ public:
     void SetPendingContent(std::shared_ptr<CProject_GameContent> content) { pendingContent = std::move(content); }
     std::shared_ptr<CProject_GameContent> GetPendingContent() const { return pendingContent; }
 
-    int32_t m_JobType = kJobLoad;                               // "Job Type"
-    reference_ptr<CProject_GameContent> m_Content;              // "Content"
-    reference_ptr<CBaseProgressBar> m_ProgressBar;              // "Progress bar"
-    bool m_ForceGoToMapAfterLoad = false;                       // "Force Go To Map After Load"
+    int32_t m_JobType = kJobLoad;                   // "Job Type"
+    reference_ptr<CProject_GameContent> m_Content;  // "Content"
+    reference_ptr<CBaseProgressBar> m_ProgressBar;  // "Progress bar"
+    bool m_ForceGoToMapAfterLoad = false;           // "Force Go To Map After Load"
 
 private:
     std::shared_ptr<CProject_GameContent> pendingContent;

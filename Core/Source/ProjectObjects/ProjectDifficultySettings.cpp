@@ -1,7 +1,7 @@
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 
-#include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <cstddef>
@@ -62,7 +62,8 @@ bool CPredefinedGameDifficulty::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Time after which skip button will activate in minigames");
     fields.Value("Comments/Hints Quality", &P::AdditionalComments, record)
         .Description("Quality of comments and additional text hints");
-    fields.Value("HO Sparkles", &P::HOSparkles, record).Description("Sparkles that show the switcher to an active HO scene");
+    fields.Value("HO Sparkles", &P::HOSparkles, record)
+        .Description("Sparkles that show the switcher to an active HO scene");
     fields.Value("Glimmering Enabled", &P::GlimmeringEnabled, record);
     fields.Value("Hint and Skip Enabled", &P::HintAndSkipEnabled, record);
     fields.Value("HO Punishment Enabled", &P::HOPunishmentEnabled, record);
@@ -76,12 +77,15 @@ bool CHOPunishmentDefinition::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CHOPunishmentDefinition;
     FieldTable<C> fields(type);
     fields.Field("Definition Name", &C::m_DefinitionName, kFieldDisplayedText)
-        .Description("This will be the text displayed as level of punishment when changing HO Punishment Severity eg. "
-                     "Easy, Medium, Hard");
+        .Description(
+            "This will be the text displayed as level of punishment when changing HO Punishment Severity eg. "
+            "Easy, Medium, Hard");
     fields.Field("Click count to punish", &C::m_ClickCount)
-        .Description("Exceeding the number of successive clicks or taps will temporarily disable input (i.e. punish "
-                     "the player) and show a visual.");
-    fields.Field("Click time to punish", &C::m_ClickTime).Description("The interval between punishable clicks or taps.");
+        .Description(
+            "Exceeding the number of successive clicks or taps will temporarily disable input (i.e. punish "
+            "the player) and show a visual.");
+    fields.Field("Click time to punish", &C::m_ClickTime)
+        .Description("The interval between punishable clicks or taps.");
     fields.Field("Punishment Time", &C::m_PunishmentTime).Description("The duration of the punishment FX.");
     return true;
 }
@@ -95,18 +99,21 @@ bool CProject_DifficultySettings::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("List of Punishment Definition objects, from the lowest to highest");
     fields.Plain("", "Predefined Difficulty Settings", kFieldDropDown)
         .DropDown(&DifficultyClasses)
-        .Description("Vector of object-definitions of predefined difficulty levels, they will adjust difficulty "
-                     "settings to their definitions on click");
+        .Description(
+            "Vector of object-definitions of predefined difficulty levels, they will adjust difficulty "
+            "settings to their definitions on click");
     fields.Field("Custom difficulty level name", &C::m_CustomLevelName, kFieldDisplayedText)
-        .Description("This is a localized text field, it will be used for displaying the name of Custom level of "
-                     "difficulty");
+        .Description(
+            "This is a localized text field, it will be used for displaying the name of Custom level of "
+            "difficulty");
     fields.Field("Default Difficulty", &C::m_DefaultDifficulty, kReferenceFieldFlags)
         .Description("Custom difficulty will be the default if you don't select any predefined difficulty level.");
     fields.Category("");
     fields.Plain("", "Tutorial Groups", kFieldDropDown)
         .DropDown(&TutorialGroupClasses)
-        .Description("List of Tutorial Groups to which specific TutorialObjects can be assigned. IMPORTANT: Tutorial "
-                     "Groups Names are important - they are used as unique identifiers.");
+        .Description(
+            "List of Tutorial Groups to which specific TutorialObjects can be assigned. IMPORTANT: Tutorial "
+            "Groups Names are important - they are used as unique identifiers.");
     DeclareTrigger<void (*)()>(type, "OnDifficultySettingsChanged");
     s_PunishmentDefinitionsField.Assign(type->FindField("HO Scenes.Punishment Definitions"));
     s_PredefinedDifficultiesField.Assign(type->FindField("Predefined Difficulty Settings"));

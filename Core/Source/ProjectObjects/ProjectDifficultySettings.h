@@ -56,10 +56,10 @@ public:
     float GetClickTime() const { return m_ClickTime; }
     float GetPunishmentTime() const { return m_PunishmentTime; }
 
-    std::string m_DefinitionName;    // "Definition Name"
-    uint32_t m_ClickCount = 10;      // "Click count to punish"
-    float m_ClickTime = 4.0f;        // "Click time to punish"
-    float m_PunishmentTime = 3.5f;   // "Punishment Time"
+    std::string m_DefinitionName;   // "Definition Name"
+    uint32_t m_ClickCount = 10;     // "Click count to punish"
+    float m_ClickTime = 4.0f;       // "Click time to punish"
+    float m_PunishmentTime = 3.5f;  // "Punishment Time"
 };
 
 class CProject_DifficultySettings : public CHierarchyObject {
@@ -112,7 +112,7 @@ private:
     std::weak_ptr<CTutorialGroup> m_DefaultTutorialGroup;
     // The predefined level that new players start with; none: the custom one.
     reference_ptr<CPredefinedGameDifficulty> m_DefaultDifficulty;  // "Default Difficulty"
-    std::string m_CustomLevelName;  // "Custom difficulty level name"
+    std::string m_CustomLevelName;                                 // "Custom difficulty level name"
 };
 
 }  // namespace zk

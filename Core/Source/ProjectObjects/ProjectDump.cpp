@@ -3,8 +3,8 @@
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {

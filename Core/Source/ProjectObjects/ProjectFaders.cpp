@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kFaderKinds = 4;
 
-bool ValidSlot(int direction, int kind) { return kind >= 0 && kind < kFaderKinds && (direction == 0 || direction == 1); }
+bool ValidSlot(int direction, int kind) {
+    return kind >= 0 && kind < kFaderKinds && (direction == 0 || direction == 1);
+}
 
 bool EqualsNoCase(const std::string& a, const char* b) {
     size_t i = 0;
@@ -100,8 +102,9 @@ void CProject::PlayFader(int direction, const std::shared_ptr<CProject_Hierarchy
         if (CHierarchyObject* parent = fader->GetParentRaw())
             while (parent->MoveDown()) {
             }
-    const bool playable = fader && (fader->GetOwnerHierarchy() == std::dynamic_pointer_cast<CHierarchy>(currentHierarchy) ||
-                                    fader->GetType() == CFaderScenario::kAnyMap);
+    const bool playable =
+        fader && (fader->GetOwnerHierarchy() == std::dynamic_pointer_cast<CHierarchy>(currentHierarchy) ||
+                  fader->GetType() == CFaderScenario::kAnyMap);
     if (direction == CFaderScenario::kFadeIn) {
         if (!playable) return;
         fader->Play();

@@ -110,7 +110,8 @@ bool CProject::DoFastForwardStep() {
     const bool hudActive = hud->IsActive();
     if (hudActive) {
         std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
-        found = fastForwardStepLimited ? hints->SearchHintWithCustomSeed(actions) : hints->SearchFastForwardHint(actions);
+        found =
+            fastForwardStepLimited ? hints->SearchHintWithCustomSeed(actions) : hints->SearchFastForwardHint(actions);
     }
     if (!found || actions.empty()) {
         if (!hudActive)
@@ -163,7 +164,8 @@ void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
         case SHintAction::LocationSwitcher:
             ++ffSwitchers;
             if (std::shared_ptr<CHierarchyObject> target = action->target.lock()) {
-                if (std::shared_ptr<CHierarchySwitcher> switcher = rtti_pointer_cast<CHierarchySwitcher>(target->GetSelf()))
+                if (std::shared_ptr<CHierarchySwitcher> switcher =
+                        rtti_pointer_cast<CHierarchySwitcher>(target->GetSelf()))
                     switcher->SwitchToTarget();
                 else
                     Interact(action->target);
@@ -225,10 +227,14 @@ void CProject::FastForwardReport() {
     const struct {
         const char* format;
         int* counter;
-    } counters[] = {{"Minigame:\t\t%d", &ffMinigames},        {"HO:\t\t\t%d", &ffHOs},
-                    {"Switchers:\t\t%d", &ffSwitchers},       {"Zoom:\t\t%d", &ffZooms},
-                    {"Collect object\t%d", &ffCollectedObjects}, {"AE:\t\t\t%d", &ffActiveElements},
-                    {"Hint on map:\t%d", &ffHintsOnMap},       {"Other:\t\t%d", &ffOther},
+    } counters[] = {{"Minigame:\t\t%d", &ffMinigames},
+                    {"HO:\t\t\t%d", &ffHOs},
+                    {"Switchers:\t\t%d", &ffSwitchers},
+                    {"Zoom:\t\t%d", &ffZooms},
+                    {"Collect object\t%d", &ffCollectedObjects},
+                    {"AE:\t\t\t%d", &ffActiveElements},
+                    {"Hint on map:\t%d", &ffHintsOnMap},
+                    {"Other:\t\t%d", &ffOther},
                     {"Skipped:\t\t%d", &ffSkipped}};
     for (const auto& counter : counters) {
         LogMessage(__FILE__, __LINE__, function, 0, counter.format, *counter.counter);
@@ -274,13 +280,12 @@ void CProject::FastForwardBeforeSaveGame(int extraModes) {
     while (run && request.target && currentNode) {
         const std::string& className = currentNode->GetClassName();
         const std::string targetClass = request.target->GetClassName();
-        const bool round = className == "CProject_CutScene" || className == "CProject_HOGame" ||
-                           className == "CProject_MiniGame" ||
-                           (className == "CProject_Location" && targetClass == "CProject_CutScene") ||
-                           request.switchOnSave;
+        const bool round =
+            className == "CProject_CutScene" || className == "CProject_HOGame" || className == "CProject_MiniGame" ||
+            (className == "CProject_Location" && targetClass == "CProject_CutScene") || request.switchOnSave;
         if (!round) break;
-        const bool removeAll = IsGameContentNode(request.target.get()) &&
-                               !request.target->m_CustomZoomScene.lock() && targetClass != "CProject_CutScene";
+        const bool removeAll = IsGameContentNode(request.target.get()) && !request.target->m_CustomZoomScene.lock() &&
+                               targetClass != "CProject_CutScene";
         DoRemoveZooms(removeAll);
         ReleaseCursorObject(currentHierarchy);
         currentNode = request.target;

@@ -1,5 +1,5 @@
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
+#include "Core/Source/Services/Services.h"
 
 #include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
@@ -22,8 +22,8 @@ std::shared_ptr<CProject> LoadProjectFile(const std::string& fileName, bool hier
     IMorl* root = RequireEngineRoot();
     if (!root) return nullptr;
     if (fileName.size() <= 6) {
-        LogError(__FILE__, __LINE__, function, 0, "Project file name too short ! name='%s' , size=%d",
-                 fileName.c_str(), static_cast<int>(fileName.size()));
+        LogError(__FILE__, __LINE__, function, 0, "Project file name too short ! name='%s' , size=%d", fileName.c_str(),
+                 static_cast<int>(fileName.size()));
         return nullptr;
     }
     std::shared_ptr<CHierarchy> hierarchy = root->CreateHierarchy(creationFlag, false);

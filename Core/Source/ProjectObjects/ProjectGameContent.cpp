@@ -1,5 +1,5 @@
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
+#include "Core/Source/Services/Services.h"
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"

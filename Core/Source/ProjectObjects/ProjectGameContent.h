@@ -151,16 +151,16 @@ public:
     std::shared_ptr<CProject_Hierarchy> FindNodeOfHierarchy(const std::shared_ptr<IHierarchy>& hierarchy) const;
     std::shared_ptr<CZoomScene> GetZoomSceneForHierarchy(const std::shared_ptr<IHierarchy>& hierarchy) const;
 
-    reference_ptr<CProject_CutSceneWorkingThread> m_NewGame;     // "New Game"
-    reference_ptr<CProject_CutSceneWorkingThread> m_FromSave;    // "From Save"
-    reference_ptr<CProject_Hierarchy> m_StartupHierarchy;        // "Startup Hierarchy"
-    int32_t m_GameContentType = 0;                               // "Game Content Type"
-    bool m_SaveDisabled = false;                                 // "Save Disabled"
-    bool m_MainContent = true;                                   // "Main Content"
-    bool m_ExtrasContent = false;                                // "Extras Content"
-    bool m_AllowAchievements = true;                             // "Allow Achievements"
-    bool m_EnableTracking = true;                                // "Enable Tracking"
-    bool m_GameContentMigrated = false;                          // "Game Content Migrated"
+    reference_ptr<CProject_CutSceneWorkingThread> m_NewGame;   // "New Game"
+    reference_ptr<CProject_CutSceneWorkingThread> m_FromSave;  // "From Save"
+    reference_ptr<CProject_Hierarchy> m_StartupHierarchy;      // "Startup Hierarchy"
+    int32_t m_GameContentType = 0;                             // "Game Content Type"
+    bool m_SaveDisabled = false;                               // "Save Disabled"
+    bool m_MainContent = true;                                 // "Main Content"
+    bool m_ExtrasContent = false;                              // "Extras Content"
+    bool m_AllowAchievements = true;                           // "Allow Achievements"
+    bool m_EnableTracking = true;                              // "Enable Tracking"
+    bool m_GameContentMigrated = false;                        // "Game Content Migrated"
 
 private:
     uint32_t m_PlayTime = 0;

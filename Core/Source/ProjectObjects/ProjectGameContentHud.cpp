@@ -3,7 +3,6 @@
 // then moves into each map the player enters.
 
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -12,6 +11,7 @@
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
 #include "Core/Source/Services/Services.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {

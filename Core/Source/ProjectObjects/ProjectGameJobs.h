@@ -28,9 +28,9 @@ struct CProject_GameContent::SSaveJob {
 // One load in progress.
 struct CProject_GameContent::SLoadState {
     bool useSave = false;
-    bool packageRead = false;       // a save package was read
-    bool fromBackup = false;        // ... and it was the backup
-    std::string entryPrefix;        // main save name + "_" when a package was read
+    bool packageRead = false;  // a save package was read
+    bool fromBackup = false;   // ... and it was the backup
+    std::string entryPrefix;   // main save name + "_" when a package was read
     // Settled on the main thread before the maps are read (the profile
     // manager may make a profile for them).
     bool namesReady = false;
@@ -40,8 +40,8 @@ struct CProject_GameContent::SLoadState {
     std::shared_ptr<CProject> project;
     std::shared_ptr<CProject_Hierarchy> startNode;  // the map that holds the HUD scene
     bool hudFound = false;
-    std::string hudEntry;           // the HUD's entry in the package, when it has one
-    std::string hudXml;             // that entry's bytes
+    std::string hudEntry;  // the HUD's entry in the package, when it has one
+    std::string hudXml;    // that entry's bytes
     uint64_t loadStart = 0;
     uint64_t postLoadStart = 0;
 };

@@ -8,24 +8,24 @@
 // the game half restored.
 
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/FileSystem/IOManager.h"
+#include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/RTTI/Property.h"
-#include "Core/Source/XMLParser/XmlDocument.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Profile/ProfileFiles.h"
+#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectGameJobs.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
 #include "Core/Source/ProjectObjects/SaveGamePackage.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/GameContentReports.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/XMLParser/XmlDocument.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -54,7 +54,8 @@ std::string GetText(CHierarchyObject* object, const char* property) {
 }
 
 bool IsZoomHolder(const CProject_Hierarchy* node) {
-    return node && (rtti_is_kind_of<CProject_Location>(node) || rtti_is_kind_of<CProject_MiniGame>(node) || rtti_is_kind_of<CProject_HOGame>(node));
+    return node && (rtti_is_kind_of<CProject_Location>(node) || rtti_is_kind_of<CProject_MiniGame>(node) ||
+                    rtti_is_kind_of<CProject_HOGame>(node));
 }
 
 bool IsCustomMap(const CProject_Hierarchy* node) {
@@ -393,8 +394,7 @@ void CProject_GameContent::LoadLinks(const std::shared_ptr<CHierarchy>& hierarch
         std::vector<HierarchyObjectPtr> subtree;
         CHierarchy::CollectSubtree(group, subtree);
         for (const HierarchyObjectPtr& object : subtree)
-            if (CHierarchyObject* held = CHierarchyObject::From(object);
-                IsOfClassNamed(held, "CZoomContent"))
+            if (CHierarchyObject* held = CHierarchyObject::From(object); IsOfClassNamed(held, "CZoomContent"))
                 SetText(held, "Visible", "false");
         SetText(CHierarchyObject::From(group), "File Name", file);
         m_ZoomGroups[file] = group;

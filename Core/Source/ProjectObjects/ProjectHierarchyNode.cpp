@@ -30,11 +30,13 @@ bool CProject_Hierarchy::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Force No Back", &C::m_ForceNoBack)
         .Description("Select this flag if the player can switch back to this location using the BackSwitcher.");
     fields.Field("Is Main Menu", &C::m_IsMainMenu)
-        .Description("Select this flag if this location should be identified as the Main Menu. Only one Main Menu "
-                     "location in the project is currently supported.");
+        .Description(
+            "Select this flag if this location should be identified as the Main Menu. Only one Main Menu "
+            "location in the project is currently supported.");
     fields.Field("No Res Group", &C::m_NoResGroup)
-        .Description("Select this flag to skip resurce generation for this location. This is recommended for copies "
-                     "of locations, e.g. HO Scenes or Minigames in Extras.");
+        .Description(
+            "Select this flag to skip resurce generation for this location. This is recommended for copies "
+            "of locations, e.g. HO Scenes or Minigames in Extras.");
     fields.Field("Back: Switch To Main Menu", &C::m_BackSwitchToMainMenu)
         .Category("Hardware Buttons")
         .Description("Select this flag if the player can switch to main menu by pressing device back button");

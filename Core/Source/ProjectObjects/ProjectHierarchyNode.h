@@ -55,15 +55,15 @@ public:
     // its class is exactly "CProject"; empty otherwise.
     std::shared_ptr<CProject> GetScene();
 
-    std::string m_FileName;                          // "Filename"
-    std::string m_Cheat;                             // "Cheat"
-    bool m_ForceNoBack = false;                      // "Force No Back"
-    reference_ptr<CHierarchyObject> m_Target;        // "Target"
-    reference_ptr<CZoomScene> m_CustomZoomScene;     // "Custom ZoomScene"
-    bool m_NoResGroup = false;                       // "No Res Group"
-    bool m_IsMainMenu = false;                       // "Is Main Menu"
-    bool m_BackSwitchToMainMenu = false;             // "Back: Switch To Main Menu"
-    bool m_BackExitGame = false;                     // "Back: Exit Game"
+    std::string m_FileName;                       // "Filename"
+    std::string m_Cheat;                          // "Cheat"
+    bool m_ForceNoBack = false;                   // "Force No Back"
+    reference_ptr<CHierarchyObject> m_Target;     // "Target"
+    reference_ptr<CZoomScene> m_CustomZoomScene;  // "Custom ZoomScene"
+    bool m_NoResGroup = false;                    // "No Res Group"
+    bool m_IsMainMenu = false;                    // "Is Main Menu"
+    bool m_BackSwitchToMainMenu = false;          // "Back: Switch To Main Menu"
+    bool m_BackExitGame = false;                  // "Back: Exit Game"
 };
 
 // Scene kinds of the current node, as the engine root names them.

@@ -41,7 +41,8 @@ void CProject::EnsureEventTrackingSession(const std::shared_ptr<CHierarchy>& hie
 void CProject::DoMoveZoomsOnHUD() {
     std::shared_ptr<CProject_GameContent> content = currentNode ? FindGameContentOfNode(currentNode.get()) : nullptr;
     if (!content || content != currentGameContent)
-        LogWarning(__FILE__, __LINE__, "zk::CProject::DoMoveZoomsOnHUD", 0, "Try to move zooms to map out of current game");
+        LogWarning(__FILE__, __LINE__, "zk::CProject::DoMoveZoomsOnHUD", 0,
+                   "Try to move zooms to map out of current game");
 }
 
 HierarchyObjectPtr CProject::DoRemoveZooms(bool removeAll) {

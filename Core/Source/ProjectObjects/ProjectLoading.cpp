@@ -15,13 +15,13 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectLandingPage.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -123,8 +123,8 @@ void CProject::LoadProject() {
         std::shared_ptr<IHierarchyObjectCollection> found =
             own->GetObjectsOfClass(CProject_GameContent::GetStaticTypeInfo());
         for (int i = 0; found && i < found->GetCount(); ++i)
-            if (auto content = rtti_pointer_cast<CProject_GameContent>(
-                    std::static_pointer_cast<CRttiClass>(found->GetObject(i))))
+            if (auto content =
+                    rtti_pointer_cast<CProject_GameContent>(std::static_pointer_cast<CRttiClass>(found->GetObject(i))))
                 pending.contents.push_back(content);
     }
     m_ContentLoadingDone.store(false);
@@ -173,7 +173,8 @@ void CProject::CreateNodeHierarchies() {
         SProjectHierarchyEntry& entry = nodeHierarchies[id];
         entry = SProjectHierarchyEntry{false, hierarchy, fileName, {}, true, false};
         m_EntryNodes[id] = node;
-        if (node == startNode || node.get() == static_cast<CProject_Hierarchy*>(structureNode.get())) LoadNodeNow(entry);
+        if (node == startNode || node.get() == static_cast<CProject_Hierarchy*>(structureNode.get()))
+            LoadNodeNow(entry);
         const bool isMainMenu = node->IsMainMenu();
         if (node->GetName().find("MainMenu") != std::string::npos || isMainMenu) {
             LoadNodeNow(entry);
@@ -229,12 +230,14 @@ void CProject::DoLoadProject() {
         LogError(__FILE__, __LINE__, kDoLoadProject, 0,
                  "Project doesn't contains any game content! This is probably huge bug!");
     } else if (!mainContent) {
-        LogWarning(__FILE__, __LINE__, kDoLoadProject, 0, "No one game content specified as main! Main content is first one %s.",
+        LogWarning(__FILE__, __LINE__, kDoLoadProject, 0,
+                   "No one game content specified as main! Main content is first one %s.",
                    pending->contents.front()->GetContentName().c_str());
     }
     const bool async = pending->async;
     m_ContentLoadingDone.store(true, std::memory_order_release);
-    LogMessage(__FILE__, __LINE__, kDoLoadProject, 0, async ? "Project: Async loading done" : "Project: Sync loading done");
+    LogMessage(__FILE__, __LINE__, kDoLoadProject, 0,
+               async ? "Project: Async loading done" : "Project: Sync loading done");
 }
 
 void CProject::FinishContentLoading(bool wait) {
@@ -262,9 +265,8 @@ void CProject::SetUpStructureHierarchy() {
         if (auto node = rtti_pointer_cast<CProject_StructureHierarchy>(structureNode->GetSelf()))
             hierarchyBinder = node->m_CurrentHierarchyBinder.lock();
     } else if (std::shared_ptr<CHierarchy> own = GetOwnerHierarchy()) {
-        structureNode = rtti_pointer_cast<CProject_Hierarchy>(std::static_pointer_cast<CRttiClass>(
-            own->CreateObject(CProject_StructureHierarchy::GetStaticTypeInfo(), "Project_Structure_Dynamic",
-                              own->GetRoot())));
+        structureNode = rtti_pointer_cast<CProject_Hierarchy>(std::static_pointer_cast<CRttiClass>(own->CreateObject(
+            CProject_StructureHierarchy::GetStaticTypeInfo(), "Project_Structure_Dynamic", own->GetRoot())));
     }
     if (!structureHierarchy && structureNode) {
         structureHierarchy = NewLinkedHierarchy(structureNode);
@@ -274,9 +276,9 @@ void CProject::SetUpStructureHierarchy() {
     }
     if (!structureHierarchy) return;
     if (!hierarchyBinder)
-        hierarchyBinder = rtti_pointer_cast<CHierarchyBinder>(std::static_pointer_cast<CRttiClass>(
-            structureHierarchy->CreateObject(CHierarchyBinder::GetStaticTypeInfo(), "currHier",
-                                               structureHierarchy->GetRoot())));
+        hierarchyBinder =
+            rtti_pointer_cast<CHierarchyBinder>(std::static_pointer_cast<CRttiClass>(structureHierarchy->CreateObject(
+                CHierarchyBinder::GetStaticTypeInfo(), "currHier", structureHierarchy->GetRoot())));
     structureHierarchy->LoadResources();
 }
 

@@ -4,6 +4,8 @@
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
@@ -14,8 +16,6 @@
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/Dialogs/Dialog.h"
-#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
@@ -191,8 +191,7 @@ void CProject::SwitchPerContentState(const std::shared_ptr<CProject_Hierarchy>& 
         return;
     }
     if (otherContent) {
-        if (!rtti_pointer_cast<CProject_CutSceneWorkingThread>(target ? target->GetSelf() : nullptr) ||
-            savesDisabled) {
+        if (!rtti_pointer_cast<CProject_CutSceneWorkingThread>(target ? target->GetSelf() : nullptr) || savesDisabled) {
             LogMessage(__FILE__, __LINE__, kDoSwitchMap, 0, "Save saves");
             if (!savesDisabled) {
                 FastForwardBeforeSaveGame(0);

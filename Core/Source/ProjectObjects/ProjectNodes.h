@@ -66,7 +66,7 @@ public:
                        const std::shared_ptr<CProject_Hierarchy>& current);
 
     reference_ptr<CHierarchyBinder> hierarchyBinder;  // "Hierarchy Binder"
-    std::vector<std::string> m_LocationTypes;            // "Location Types"
+    std::vector<std::string> m_LocationTypes;         // "Location Types"
 
 private:
     bool m_Attached = false;

@@ -28,7 +28,8 @@ std::shared_ptr<CDropDownList> DownscaleChoices() {
 }
 std::shared_ptr<CDropDownList> ScaleChoices() {
     std::shared_ptr<CDropDownList> list = CDropDownList::Create(kValueFloat);
-    for (double scale : {1.0, 0.75, 0.5, 0.25}) list->AddFloatItem(scale, std::to_string(static_cast<int>(scale * 100)) + "%");
+    for (double scale : {1.0, 0.75, 0.5, 0.25})
+        list->AddFloatItem(scale, std::to_string(static_cast<int>(scale * 100)) + "%");
     return list;
 }
 }  // namespace
@@ -84,8 +85,9 @@ bool CProject_TextureResource::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Exclude from atlas", &C::m_ExcludeFromAtlas)
         .Description("When this flag is set, the texture will not be stored in atlases, but added to packs as-is.");
     fields.Field("Force common group", &C::m_ForceCommonGroup)
-        .Description("When this flag is set, the texture will be stored in common group (i.e. HUD), instead of "
-                     "automatic assignment to per-location atlas.");
+        .Description(
+            "When this flag is set, the texture will be stored in common group (i.e. HUD), instead of "
+            "automatic assignment to per-location atlas.");
     fields.Field("Atlas downscale factor", &C::m_AtlasDownscaleFactor, kFieldDropDown).DropDown(&DownscaleChoices);
     fields.Field("Sharpen if scaled", &C::m_SharpenIfScaled)
         .Description("For now sharpen is always disabled when downsaling texture");

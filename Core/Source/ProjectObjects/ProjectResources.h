@@ -84,7 +84,7 @@ public:
     int32_t GetStoredResourceType() const { return m_ResourceType; }
 
 protected:
-    std::vector<std::string> m_MessageKeys;    // parallel to m_ErrorMessages
+    std::vector<std::string> m_MessageKeys;  // parallel to m_ErrorMessages
     std::vector<std::string> m_ErrorMessages;
     int32_t m_ResourceType = kNoResourceType;
 };
@@ -143,12 +143,12 @@ public:
     // The atlas group index plus one, as the texture tools number groups.
     int32_t GetAtlasGroupNumber() const { return m_AtlasCategory + 1; }
 
-    int32_t m_AtlasCategory = 0;          // "Atlas category"
-    bool m_ExcludeFromAtlas = false;      // "Exclude from atlas"
-    bool m_ForceCommonGroup = false;      // "Force common group"
-    bool m_SharpenIfScaled = true;        // "Sharpen if scaled"
-    bool m_IsWrapped = false;             // "Is wrapped"
-    int32_t m_AtlasDownscaleFactor = 0;   // "Atlas downscale factor"
+    int32_t m_AtlasCategory = 0;         // "Atlas category"
+    bool m_ExcludeFromAtlas = false;     // "Exclude from atlas"
+    bool m_ForceCommonGroup = false;     // "Force common group"
+    bool m_SharpenIfScaled = true;       // "Sharpen if scaled"
+    bool m_IsWrapped = false;            // "Is wrapped"
+    int32_t m_AtlasDownscaleFactor = 0;  // "Atlas downscale factor"
     std::string m_Unreflected;
 
 private:

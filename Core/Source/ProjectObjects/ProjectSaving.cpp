@@ -230,8 +230,7 @@ bool CProject_GameContent::WriteSave(const SSaveJob& job) {
     } else {
         ProfileFiles::Remove(backupPath);
     }
-    LogError(__FILE__, __LINE__, kSaveGame, 0, "Backup save time = %d ms !",
-             GameJobs::MillisecondsSince(packageStart));
+    LogError(__FILE__, __LINE__, kSaveGame, 0, "Backup save time = %d ms !", GameJobs::MillisecondsSince(packageStart));
     return true;
 }
 
@@ -266,7 +265,8 @@ void CProject::SaveAndUnloadOnClose() {
             saved = true;
         }
     }
-    const bool unload = currentGameContent && (saved || (savesDisabled && gameLoaded) || currentGameContent->IsGameLoaded());
+    const bool unload =
+        currentGameContent && (saved || (savesDisabled && gameLoaded) || currentGameContent->IsGameLoaded());
     if (!unload) return;
     // The current map may be one of the content's: it goes with them.
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);

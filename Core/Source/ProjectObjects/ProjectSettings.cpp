@@ -15,5 +15,4 @@ std::string Credentials::ToString(int32_t type) {
     return kNames[0];
 }
 
-
 }  // namespace zk

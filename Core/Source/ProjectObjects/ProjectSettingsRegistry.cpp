@@ -21,7 +21,8 @@ void CProject::RegisterDifficultySettings(const std::shared_ptr<CProject_Difficu
 
 void CProject::RegisterTapSettings(const std::shared_ptr<CProject_TapSettings>& settings) {
     if (m_TapSettingsRef.lock()) {
-        LogError(__FILE__, __LINE__, "zk::CProject::RegisterTapSettings", 0, "TapSettings already registered! Skipping!");
+        LogError(__FILE__, __LINE__, "zk::CProject::RegisterTapSettings", 0,
+                 "TapSettings already registered! Skipping!");
         return;
     }
     m_TapSettingsRef = settings;

@@ -2,6 +2,8 @@
 // and the small map operations they share with map switching.
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
@@ -10,12 +12,10 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Platform/FrontEnds.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -55,9 +55,7 @@ std::shared_ptr<CProject_GameContent> CProject::FindGameContentOfNode(CHierarchy
     return {};
 }
 
-void CProject::CollectHierarchyNodes(std::vector<std::shared_ptr<CProject_Hierarchy>>& out) {
-    CollectDescendants(out);
-}
+void CProject::CollectHierarchyNodes(std::vector<std::shared_ptr<CProject_Hierarchy>>& out) { CollectDescendants(out); }
 
 void CProject::SetCurrentHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
     currentHierarchy = hierarchy;
@@ -82,7 +80,8 @@ void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) 
     // A map entered again keeps the cursor object it was given.
     CHierarchyObject* cursor = CHierarchyObject::From(scene->FindChild(kCursorObjectName));
     if (!cursor || cursor->GetClassName() != kCursorObjectName)
-        cursor = CHierarchyObject::From(map->CreateObject(kCursorObjectName, kCursorObjectName, scene->GetObjectSelf()));
+        cursor =
+            CHierarchyObject::From(map->CreateObject(kCursorObjectName, kCursorObjectName, scene->GetObjectSelf()));
     if (cursor && cursor->GetClassName() == kCursorObjectName)
         cursorObject = rtti_pointer_cast<CHierarchyObject>(cursor->GetSelf());
     // The cursor shows image cursors through it.

@@ -4,6 +4,7 @@
 // switcher list, the back hierarchy, the cursor object of a map and the
 // re-creation of maps that start afresh on every entry.
 
+#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -15,7 +16,6 @@
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Services/EngineRoot.h"
-#include "Core/Source/Cursor/Cursor.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -115,8 +115,7 @@ bool CProject::GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutCon
 void CProject::FindSwitchers() {
     std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (!map) return;
-    std::shared_ptr<IHierarchyObjectCollection> found =
-        map->GetObjectsOfClass(CHierarchySwitcher::GetStaticTypeInfo());
+    std::shared_ptr<IHierarchyObjectCollection> found = map->GetObjectsOfClass(CHierarchySwitcher::GetStaticTypeInfo());
     for (int i = 0; found && i < found->GetCount(); ++i) {
         CHierarchyObject* object = CHierarchyObject::From(found->GetObject(i));
         std::shared_ptr<CHierarchySwitcher> switcher =

@@ -33,18 +33,18 @@ public:
     // the C library's string-to-integer conversion reads them; 0 without.
     static int32_t ParseLeadingInteger(const std::string& text);
 
-    bool m_TapInMenu = false;                  // "Tap In Menu"
-    bool m_TapInGame = true;                   // "Tap In Game"
-    bool m_MissTapInMenu = false;              // "Miss Tap In Menu"
-    bool m_MissTapInGame = true;               // "Miss Tap In Game"
-    bool m_MissTapInHO = true;                 // "Miss Tap In HO"
-    bool m_HighlightSwitchersOnMissTap = true; // "Highlight Switchers On Miss Tap"
-    bool m_EnableTouchEffectsOnSwitchers = true;  // "Enable Touch Effects On Switchers"
-    int32_t m_HighlightSwitchersOnMissTapCount = 10;  // "Highlight Switchers On Miss Tap Count"
+    bool m_TapInMenu = false;                                 // "Tap In Menu"
+    bool m_TapInGame = true;                                  // "Tap In Game"
+    bool m_MissTapInMenu = false;                             // "Miss Tap In Menu"
+    bool m_MissTapInGame = true;                              // "Miss Tap In Game"
+    bool m_MissTapInHO = true;                                // "Miss Tap In HO"
+    bool m_HighlightSwitchersOnMissTap = true;                // "Highlight Switchers On Miss Tap"
+    bool m_EnableTouchEffectsOnSwitchers = true;              // "Enable Touch Effects On Switchers"
+    int32_t m_HighlightSwitchersOnMissTapCount = 10;          // "Highlight Switchers On Miss Tap Count"
     float m_MinimalHOItemSizeCm = kDefaultMinimalItemSizeCm;  // "Minimal HOItem size in cm"
-    float m_PressureStartForce = 0.4f;   // "3DTouch start force"
-    float m_PressureInvokeForce = 0.8f;  // "3DTouch invoke force"
-    reference_ptr<CWidget> m_PressureScenario;  // "3DTouch Scenario"
+    float m_PressureStartForce = 0.4f;                        // "3DTouch start force"
+    float m_PressureInvokeForce = 0.8f;                       // "3DTouch invoke force"
+    reference_ptr<CWidget> m_PressureScenario;                // "3DTouch Scenario"
 };
 
 }  // namespace zk

@@ -44,7 +44,8 @@ void CProject::HandleGesture(int32_t kind, const std::shared_ptr<CWidget>& objec
             if (tapped == hints->GetHintButton() || tapped == hints->GetSecondButton()) return;
         }
     } else {
-        if (kind == kGestureDrag || kind == kGesturePinch || kind == kGestureSceneDrag) ClearSwitcherHighlights(nullptr);
+        if (kind == kGestureDrag || kind == kGesturePinch || kind == kGestureSceneDrag)
+            ClearSwitcherHighlights(nullptr);
         if (kind != kGestureTap) return;
     }
     if (kind != kGestureTap) {

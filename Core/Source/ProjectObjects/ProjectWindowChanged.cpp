@@ -2,13 +2,13 @@
 // class has the reflected method "OnWindowChanged", then the project's own
 // trigger. Hierarchies that are loaded but not shown are left alone.
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/TriggerDef.h"
-#include "Core/Source/FunctionInfo/FunctionDef.h"
 
 #include <unordered_map>
 

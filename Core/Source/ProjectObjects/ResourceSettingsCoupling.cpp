@@ -9,22 +9,29 @@ namespace zk {
 
 float CProject_TextureResource::DownscaleFactorOf(int32_t choice) {
     switch (choice) {
-        case 0: return 1.0f;
-        case 1: return 2.0f;
-        case 2: return 4.0f;
-        case 3: return 8.0f;
-        case 4: return 0.5f;
-        case 5: return 0.25f;
-        case 6: return 0.125f;
-        default: return 1.0f;
+        case 0:
+            return 1.0f;
+        case 1:
+            return 2.0f;
+        case 2:
+            return 4.0f;
+        case 3:
+            return 8.0f;
+        case 4:
+            return 0.5f;
+        case 5:
+            return 0.25f;
+        case 6:
+            return 0.125f;
+        default:
+            return 1.0f;
     }
 }
 
 void CProject_TextureResource::ApplySharpenRule() {
     if (GetAtlasDownscaleFactor() <= 1.0f || !m_SharpenIfScaled) return;
     // Through the property, so that the editor shows the change.
-    if (std::shared_ptr<IProperty> property = FindProperty("Sharpen if scaled", ""))
-        property->SetBool(false);
+    if (std::shared_ptr<IProperty> property = FindProperty("Sharpen if scaled", "")) property->SetBool(false);
     m_SharpenIfScaled = false;
 }
 

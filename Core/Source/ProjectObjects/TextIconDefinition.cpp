@@ -17,23 +17,19 @@ CProject_TextIcons* CTextIconDefinition::FindOwner() {
 }
 
 void CTextIconDefinition::Register() {
-    if (CProject_TextIcons* owner = FindOwner())
-        owner->AddIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
+    if (CProject_TextIcons* owner = FindOwner()) owner->AddIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
 }
 
 void CTextIconDefinition::NotifyChanged() {
-    if (CProject_TextIcons* owner = FindOwner())
-        owner->UpdateIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
+    if (CProject_TextIcons* owner = FindOwner()) owner->UpdateIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
 }
 
 void CTextIconDefinition::Play() {
-    if (CProject_TextIcons* owner = FindOwner())
-        owner->PlayIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
+    if (CProject_TextIcons* owner = FindOwner()) owner->PlayIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
 }
 
 void CTextIconDefinition::Unregister() {
-    if (CProject_TextIcons* owner = FindOwner())
-        owner->RemoveIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
+    if (CProject_TextIcons* owner = FindOwner()) owner->RemoveIcon(rtti_pointer_cast<CTextIconDefinition>(GetSelf()));
 }
 
 void CTextIconDefinition::SetFramesFromAnimatedImage(const SAnimatedImage& image) {

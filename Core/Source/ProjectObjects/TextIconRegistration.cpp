@@ -187,8 +187,9 @@ void CProject_TextIcons::Validate() {
     }
     for (const SIconEntry& entry : m_Icons)
         if (entry.state == kRemoved) RemoveKeys(*editor, entry.name, entry.frameCount);
-    m_Icons.erase(std::remove_if(m_Icons.begin(), m_Icons.end(), [](const SIconEntry& e) { return e.state == kRemoved; }),
-                  m_Icons.end());
+    m_Icons.erase(
+        std::remove_if(m_Icons.begin(), m_Icons.end(), [](const SIconEntry& e) { return e.state == kRemoved; }),
+        m_Icons.end());
     if (editing) {
         if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->SetTextIcons({});
         for (const SIconEntry& entry : m_Icons) {
@@ -303,9 +304,9 @@ void CProject_TextIcons::OnCreate(bool loading) {
 void CProject_TextIcons::OnLoad() {
     CHierarchyObject::OnLoad();
     Validate();
-    const int count = CollectFieldObjectsOfClass(GetObjectSelf(), s_IconsField.Get(),
-                                                 CTextIconDefinition::GetStaticTypeInfo())
-                          ->GetCount();
+    const int count =
+        CollectFieldObjectsOfClass(GetObjectSelf(), s_IconsField.Get(), CTextIconDefinition::GetStaticTypeInfo())
+            ->GetCount();
     if (count > 0) m_ExpectedIconCount = count;
 }
 

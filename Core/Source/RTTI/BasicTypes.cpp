@@ -42,62 +42,147 @@ const TypePtr g_grabGesture = CTypeInfo::CreateBasic("SGrabGestureEventInfo", 0,
 const TypePtr g_noType;
 
 const char* const kValueTypeNames[24] = {
-    "NONE",   "VOID",  "BOOL",  "BYTE",  "CHAR",  "INT16", "INT16",     "INT32",
-    "UINT32", "FLOAT", "DOUBLE", "string", "GUID", "REFERENCE", "VEC2", "VEC3",
-    "COLOR",  "QUATERION", "INT64", "UINT64", "", "", "", "",
+    "NONE", "VOID",      "BOOL", "BYTE", "CHAR",  "INT16",     "INT16", "INT32",  "UINT32", "FLOAT", "DOUBLE", "string",
+    "GUID", "REFERENCE", "VEC2", "VEC3", "COLOR", "QUATERION", "INT64", "UINT64", "",       "",      "",       "",
 };
 
 }  // namespace
 
 const std::shared_ptr<CTypeInfo>& GetBasicType(int32_t typeCode) {
     switch (typeCode) {
-        case kValueNone: return g_none;
-        case kValueVoid: return g_void;
-        case kValueBool: return g_bool;
-        case kValueByte: return g_byte;
-        case kValueChar: return g_char;
-        case kValueInt16: return g_int16;
-        case kValueUInt16: return g_uint16;
-        case kValueInt32: return g_int32;
-        case kValueUInt32: return g_uint32;
-        case kValueFloat: return g_float;
-        case kValueDouble: return g_double;
-        case kValueString: return g_string;
-        case kValueGuid: return g_guid;
-        case kValueVec2: return g_vec2;
-        case kValueVec3: return g_vec3;
-        case kValueColor: return g_color;
-        case kValueQuaternion: return g_quaternion;
-        case kValueInt64: return g_int64;
-        case kValueUInt64: return g_uint64;
-        case kValueMatrix3: return g_matrix3;
-        case kValueMatrix4: return g_matrix4;
-        case kValueVec2i: return g_vec2i;
-        default: return g_noType;
+        case kValueNone:
+            return g_none;
+        case kValueVoid:
+            return g_void;
+        case kValueBool:
+            return g_bool;
+        case kValueByte:
+            return g_byte;
+        case kValueChar:
+            return g_char;
+        case kValueInt16:
+            return g_int16;
+        case kValueUInt16:
+            return g_uint16;
+        case kValueInt32:
+            return g_int32;
+        case kValueUInt32:
+            return g_uint32;
+        case kValueFloat:
+            return g_float;
+        case kValueDouble:
+            return g_double;
+        case kValueString:
+            return g_string;
+        case kValueGuid:
+            return g_guid;
+        case kValueVec2:
+            return g_vec2;
+        case kValueVec3:
+            return g_vec3;
+        case kValueColor:
+            return g_color;
+        case kValueQuaternion:
+            return g_quaternion;
+        case kValueInt64:
+            return g_int64;
+        case kValueUInt64:
+            return g_uint64;
+        case kValueMatrix3:
+            return g_matrix3;
+        case kValueMatrix4:
+            return g_matrix4;
+        case kValueVec2i:
+            return g_vec2i;
+        default:
+            return g_noType;
     }
 }
 
-template <> const TypePtr& BasicTypeOf<void>() { return g_void; }
-template <> const TypePtr& BasicTypeOf<bool>() { return g_bool; }
-template <> const TypePtr& BasicTypeOf<uint8_t>() { return g_byte; }
-template <> const TypePtr& BasicTypeOf<char>() { return g_char; }
-template <> const TypePtr& BasicTypeOf<int16_t>() { return g_int16; }
-template <> const TypePtr& BasicTypeOf<uint16_t>() { return g_uint16; }
-template <> const TypePtr& BasicTypeOf<int32_t>() { return g_int32; }
-template <> const TypePtr& BasicTypeOf<uint32_t>() { return g_uint32; }
-template <> const TypePtr& BasicTypeOf<float>() { return g_float; }
-template <> const TypePtr& BasicTypeOf<double>() { return g_double; }
-template <> const TypePtr& BasicTypeOf<std::string>() { return g_string; }
-template <> const TypePtr& BasicTypeOf<MORL_GUID>() { return g_guid; }
-template <> const TypePtr& BasicTypeOf<vec2>() { return g_vec2; }
-template <> const TypePtr& BasicTypeOf<vec3>() { return g_vec3; }
-template <> const TypePtr& BasicTypeOf<color>() { return g_color; }
-template <> const TypePtr& BasicTypeOf<quaternion>() { return g_quaternion; }
-template <> const TypePtr& BasicTypeOf<int64_t>() { return g_int64; }
-template <> const TypePtr& BasicTypeOf<uint64_t>() { return g_uint64; }
-template <> const TypePtr& BasicTypeOf<matrix3>() { return g_matrix3; }
-template <> const TypePtr& BasicTypeOf<matrix4>() { return g_matrix4; }
-template <> const TypePtr& BasicTypeOf<vec2i>() { return g_vec2i; }
+template <>
+const TypePtr& BasicTypeOf<void>() {
+    return g_void;
+}
+template <>
+const TypePtr& BasicTypeOf<bool>() {
+    return g_bool;
+}
+template <>
+const TypePtr& BasicTypeOf<uint8_t>() {
+    return g_byte;
+}
+template <>
+const TypePtr& BasicTypeOf<char>() {
+    return g_char;
+}
+template <>
+const TypePtr& BasicTypeOf<int16_t>() {
+    return g_int16;
+}
+template <>
+const TypePtr& BasicTypeOf<uint16_t>() {
+    return g_uint16;
+}
+template <>
+const TypePtr& BasicTypeOf<int32_t>() {
+    return g_int32;
+}
+template <>
+const TypePtr& BasicTypeOf<uint32_t>() {
+    return g_uint32;
+}
+template <>
+const TypePtr& BasicTypeOf<float>() {
+    return g_float;
+}
+template <>
+const TypePtr& BasicTypeOf<double>() {
+    return g_double;
+}
+template <>
+const TypePtr& BasicTypeOf<std::string>() {
+    return g_string;
+}
+template <>
+const TypePtr& BasicTypeOf<MORL_GUID>() {
+    return g_guid;
+}
+template <>
+const TypePtr& BasicTypeOf<vec2>() {
+    return g_vec2;
+}
+template <>
+const TypePtr& BasicTypeOf<vec3>() {
+    return g_vec3;
+}
+template <>
+const TypePtr& BasicTypeOf<color>() {
+    return g_color;
+}
+template <>
+const TypePtr& BasicTypeOf<quaternion>() {
+    return g_quaternion;
+}
+template <>
+const TypePtr& BasicTypeOf<int64_t>() {
+    return g_int64;
+}
+template <>
+const TypePtr& BasicTypeOf<uint64_t>() {
+    return g_uint64;
+}
+template <>
+const TypePtr& BasicTypeOf<matrix3>() {
+    return g_matrix3;
+}
+template <>
+const TypePtr& BasicTypeOf<matrix4>() {
+    return g_matrix4;
+}
+template <>
+const TypePtr& BasicTypeOf<vec2i>() {
+    return g_vec2i;
+}
 
 const char* GetValueTypeName(int32_t typeCode) {
     if (typeCode < 0 || typeCode > 23) return kValueTypeNames[0];

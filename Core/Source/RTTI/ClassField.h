@@ -31,18 +31,18 @@ using GuidMap = std::map<MORL_GUID, MORL_GUID>;
 using DropDownProvider = std::shared_ptr<CDropDownList> (*)();
 
 enum EFieldFlags : uint32_t {
-    kFieldFlag1 = 0x01,              // reported by properties; integer words that also carry bit fields
-    kFieldAngle = 0x02,              // radians; shown in degrees
-    kFieldResourceName = 0x04,       // text subtypes (editor kinds 12, 14, 13)
+    kFieldFlag1 = 0x01,         // reported by properties; integer words that also carry bit fields
+    kFieldAngle = 0x02,         // radians; shown in degrees
+    kFieldResourceName = 0x04,  // text subtypes (editor kinds 12, 14, 13)
     kFieldDisplayedText = 0x08,
     kFieldFontName = 0x10,
-    kFieldMarked = 0x20,             // drop-downs, lists, fields of marked classes
+    kFieldMarked = 0x20,  // drop-downs, lists, fields of marked classes
     kFieldDropDown = 0x80,
     kFieldNoXmlLoad = 0x400,
     kFieldNoXmlSave = 0x800,
     kFieldNoBinary = 0x1000,
     kFieldNotStored = 0x1C00,
-    kFieldAlwaysSaved = 0x2000,      // saved even when default; exempt from the default check
+    kFieldAlwaysSaved = 0x2000,  // saved even when default; exempt from the default check
     kFieldUnusedMember = 0x1000000,
     kFieldStorageKind3 = 0x1001C20,
 };

@@ -24,10 +24,10 @@ bool* NextRingSlot(bool value) {
     return slot;
 }
 
-#define ZK_INSTANTIATE_SIMPLE_FIELD(T) \
+#define ZK_INSTANTIATE_SIMPLE_FIELD(T)          \
     template class cClassSimpleFieldImpl<T, 1>; \
     template FieldPtr CreateField<T, 1>(const char*, const char*, uint16_t, uint16_t);
-#define ZK_INSTANTIATE_LIST_FIELD(T)                     \
+#define ZK_INSTANTIATE_LIST_FIELD(T)                         \
     template class cClassVectorFieldImpl<std::vector<T>, 1>; \
     template FieldPtr CreateField<std::vector<T>, 1>(const char*, const char*, uint16_t, uint16_t);
 ZK_FIELD_SIMPLE_TYPES(ZK_INSTANTIATE_SIMPLE_FIELD)

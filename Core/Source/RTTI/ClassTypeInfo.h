@@ -31,8 +31,8 @@ enum EClassFlags : uint32_t {
     kClassHierarchyRoot = 0x010,
     kClassAction = 0x020,
     kClassCondition = 0x040,
-    kClassMarkFields = 0x080,    // fields added to the class get field flag 0x20
-    kClassDeprecated = 0x100,    // see the deprecation note
+    kClassMarkFields = 0x080,  // fields added to the class get field flag 0x20
+    kClassDeprecated = 0x100,  // see the deprecation note
 };
 
 using ClassTypeInfoPtr = std::shared_ptr<CClassTypeInfo>;

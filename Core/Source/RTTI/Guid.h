@@ -25,9 +25,7 @@ struct MORL_GUID {
     friend bool operator==(const MORL_GUID& a, const MORL_GUID& b) {
         return std::memcmp(&a, &b, sizeof(MORL_GUID)) == 0;
     }
-    friend bool operator<(const MORL_GUID& a, const MORL_GUID& b) {
-        return std::memcmp(&a, &b, sizeof(MORL_GUID)) < 0;
-    }
+    friend bool operator<(const MORL_GUID& a, const MORL_GUID& b) { return std::memcmp(&a, &b, sizeof(MORL_GUID)) < 0; }
 };
 static_assert(sizeof(MORL_GUID) == 20, "MORL_GUID is stored as a 20-byte record");
 

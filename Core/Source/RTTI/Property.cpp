@@ -48,8 +48,8 @@ bool cFieldPropertyBase::IVariantGetters::Bool(const IVariant& v, void* out) {
     return v.GetAsBool(static_cast<bool*>(out));
 }
 
-void cFieldPropertyBase::Bind(const std::shared_ptr<cFieldPropertyBase>& self, const std::shared_ptr<CRttiClass>& object,
-                              const FieldPtr& field) {
+void cFieldPropertyBase::Bind(const std::shared_ptr<cFieldPropertyBase>& self,
+                              const std::shared_ptr<CRttiClass>& object, const FieldPtr& field) {
     m_self = self;
     m_object = object;
     m_field = field;

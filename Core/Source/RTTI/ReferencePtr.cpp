@@ -1,7 +1,7 @@
 #include "Include/Reference/ReferencePtr.h"
 
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {

@@ -11,9 +11,9 @@
 #include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Include/RTTI/RttiClassMacros.h"
 #include "Include/Reference/ReferencePtr.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -134,8 +134,7 @@ public:
     virtual bool ConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
                                   const std::string& functionName) = 0;
     virtual bool ConnectUniqueTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
-                                        const std::shared_ptr<CRttiClass>& target,
-                                        const std::string& functionName) = 0;
+                                        const std::shared_ptr<CRttiClass>& target, const std::string& functionName) = 0;
     virtual bool ConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
                                         const std::string& functionName) = 0;
     virtual bool DisconnectTrigger(const std::shared_ptr<CTriggerDef>& definition,
@@ -318,13 +317,11 @@ public:
     bool TryConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
                              const std::string& functionName) override;
     bool TryConnectUniqueTriggerTo(const std::shared_ptr<CTriggerDef>& definition,
-                                   const std::shared_ptr<CRttiClass>& target,
-                                   const std::string& functionName) override;
+                                   const std::shared_ptr<CRttiClass>& target, const std::string& functionName) override;
     bool TryConnectUniqueTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,
                                    const std::string& functionName) override;
     bool DisconnectMatching(const std::shared_ptr<CTriggerDef>& definition, const std::shared_ptr<CRttiClass>& target,
-                            const std::string& functionName,
-                            const std::shared_ptr<CFunctionType>& signature) override;
+                            const std::string& functionName, const std::shared_ptr<CFunctionType>& signature) override;
 
     // The connection helpers; log: write the error lines.
     bool ConnectTriggerTo(const std::string& triggerName, const std::shared_ptr<CRttiClass>& target,

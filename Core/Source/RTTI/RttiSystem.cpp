@@ -78,8 +78,8 @@ bool CRTTISystem::_RegisterStaticTypes() {
             *keep++ = std::move(*it);
             continue;
         }
-        LogWarning(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "Registering of %s failed !",
-                   (*it)->GetName().c_str());
+        LogWarning(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0,
+                   "Registering of %s failed !", (*it)->GetName().c_str());
         result = false;
     }
     collected.erase(keep, collected.end());
@@ -89,8 +89,8 @@ bool CRTTISystem::_RegisterStaticTypes() {
                   return a->m_descendantCount < b->m_descendantCount;
               });
     for (const std::shared_ptr<CTypeInfo>& type : collected) type->Initialize(scratch, kScratchSize);
-    LogWarning(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0, "%d types registered in RTTI system",
-               static_cast<int>(collected.size()));
+    LogWarning(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0,
+               "%d types registered in RTTI system", static_cast<int>(collected.size()));
     std::free(scratch);
     // Signature compatibility needs the void result whatever else failed.
     if (BasicTypeOf<void>()->IsRegistered()) CFunctionType::SetVoidResult({0, BasicTypeOf<void>()->GetSerial()});
@@ -104,8 +104,8 @@ bool CRTTISystem::_RegisterType(const std::shared_ptr<CTypeInfo>& type, bool ini
     const std::shared_ptr<CTypeInfo> base = type->GetBaseClass();
     if (base && !base->m_registered && !_RegisterType(base, initNow)) return false;
     if (m_typeMap.find(type->GetName()) != m_typeMap.end()) {
-        LogError(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterType", 0, "Class '%s' is already registered in RTTI !",
-                 type->GetName().c_str());
+        LogError(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterType", 0,
+                 "Class '%s' is already registered in RTTI !", type->GetName().c_str());
         return false;
     }
     type->m_childCount = 0;

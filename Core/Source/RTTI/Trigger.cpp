@@ -111,8 +111,8 @@ bool CTrigger::Load(IStreamReader& reader, const SLoadContext* context, uint32_t
     uint32_t size = 0;
     uint32_t consumed = 0;
     if (!ReadHeader(reader, type, version, size, consumed)) {
-        LogError(kTriggerSource, __LINE__, "zk::CTrigger::Load", 0, "Corrupt trigger chunk %d,%d size %u", type, version,
-                 size);
+        LogError(kTriggerSource, __LINE__, "zk::CTrigger::Load", 0, "Corrupt trigger chunk %d,%d size %u", type,
+                 version, size);
         byteCount = consumed;
         return false;
     }

@@ -27,10 +27,10 @@ class IXMLNode;
 
 // Results of firing.
 enum ETriggerResult : int32_t {
-    kTriggerCalled = 1,       // at least one connection was called
+    kTriggerCalled = 1,  // at least one connection was called
     kTriggerNothingCalled = 2,
-    kTriggerNotFound = 3,     // the object has no such trigger
-    kTriggerShortTable = 4,   // the argument table is too short; nothing called
+    kTriggerNotFound = 3,    // the object has no such trigger
+    kTriggerShortTable = 4,  // the argument table is too short; nothing called
 };
 
 class ITrigger {
@@ -74,8 +74,7 @@ public:
     bool CopyConnectionsFrom(const std::shared_ptr<ITrigger>& other, bool replace) override;
     bool IsConnected(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) override;
     int32_t FindConnection(const std::shared_ptr<CRttiClass>& target, const std::string& functionName) override;
-    bool GetConnectableFunctions(const std::shared_ptr<CRttiClass>& target,
-                                 std::vector<std::string>& names) override;
+    bool GetConnectableFunctions(const std::shared_ptr<CRttiClass>& target, std::vector<std::string>& names) override;
     const std::string& GetName() const override;
     std::shared_ptr<CFunctionType> GetFunctionType() const override;
     void Save(IStreamWriter& writer, uint32_t& byteCount) override;
@@ -122,7 +121,8 @@ protected:
             CCallHoldScope scope;
             for (const auto& connection : list) called |= FireOne(&list, connection.GetCallerRaw(), count, table, true);
         } else {
-            for (const auto& connection : list) called |= FireOne(&list, connection.GetCallerRaw(), count, table, false);
+            for (const auto& connection : list)
+                called |= FireOne(&list, connection.GetCallerRaw(), count, table, false);
         }
         return called ? kTriggerCalled : kTriggerNothingCalled;
     }

@@ -3,12 +3,12 @@
 #include "Include/Reference/ReferencePtr.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <strings.h>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <strings.h>
 
 namespace zk {
 namespace {

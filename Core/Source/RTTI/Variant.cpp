@@ -25,20 +25,31 @@ bool ConvertInteger(int64_t value, bool isUnsigned, ECastOutput output, void* ou
             std::snprintf(buffer, sizeof(buffer), "%d", static_cast<int32_t>(value));
             return Put(out, std::string(buffer));
         }
-        case kCastBool: return Put(out, value != 0);
+        case kCastBool:
+            return Put(out, value != 0);
         case kCastDouble:
-            return Put(out, isUnsigned ? static_cast<double>(static_cast<uint64_t>(value)) : static_cast<double>(value));
+            return Put(out,
+                       isUnsigned ? static_cast<double>(static_cast<uint64_t>(value)) : static_cast<double>(value));
         case kCastFloat:
             return Put(out, isUnsigned ? static_cast<float>(static_cast<uint64_t>(value)) : static_cast<float>(value));
-        case kCastUInt64: return Put(out, static_cast<uint64_t>(value));
-        case kCastInt64: return Put(out, value);
-        case kCastUInt32: return Put(out, static_cast<uint32_t>(value));
-        case kCastInt32: return Put(out, static_cast<int32_t>(value));
-        case kCastUInt16: return Put(out, static_cast<uint16_t>(value));
-        case kCastInt16: return Put(out, static_cast<int16_t>(value));
-        case kCastChar: return Put(out, static_cast<char>(value));
-        case kCastByte: return Put(out, static_cast<uint8_t>(value));
-        default: return false;
+        case kCastUInt64:
+            return Put(out, static_cast<uint64_t>(value));
+        case kCastInt64:
+            return Put(out, value);
+        case kCastUInt32:
+            return Put(out, static_cast<uint32_t>(value));
+        case kCastInt32:
+            return Put(out, static_cast<int32_t>(value));
+        case kCastUInt16:
+            return Put(out, static_cast<uint16_t>(value));
+        case kCastInt16:
+            return Put(out, static_cast<int16_t>(value));
+        case kCastChar:
+            return Put(out, static_cast<char>(value));
+        case kCastByte:
+            return Put(out, static_cast<uint8_t>(value));
+        default:
+            return false;
     }
 }
 
@@ -72,18 +83,30 @@ bool ConvertReal(double value, ECastOutput output, void* out) {
             std::snprintf(buffer, sizeof(buffer), "%g", value);
             return Put(out, std::string(buffer));
         }
-        case kCastBool: return Put(out, value != 0.0);
-        case kCastDouble: return Put(out, value);
-        case kCastFloat: return Put(out, static_cast<float>(value));
-        case kCastUInt64: return Put(out, TruncateToUInt64(value));
-        case kCastInt64: return Put(out, TruncateToInt64(value));
-        case kCastUInt32: return Put(out, static_cast<uint32_t>(TruncateToInt64(value)));
-        case kCastInt32: return Put(out, TruncateToInt32(value));
-        case kCastUInt16: return Put(out, static_cast<uint16_t>(TruncateToInt32(value)));
-        case kCastInt16: return Put(out, static_cast<int16_t>(TruncateToInt32(value)));
-        case kCastChar: return Put(out, static_cast<char>(TruncateToInt32(value)));
-        case kCastByte: return Put(out, static_cast<uint8_t>(TruncateToInt32(value)));
-        default: return false;
+        case kCastBool:
+            return Put(out, value != 0.0);
+        case kCastDouble:
+            return Put(out, value);
+        case kCastFloat:
+            return Put(out, static_cast<float>(value));
+        case kCastUInt64:
+            return Put(out, TruncateToUInt64(value));
+        case kCastInt64:
+            return Put(out, TruncateToInt64(value));
+        case kCastUInt32:
+            return Put(out, static_cast<uint32_t>(TruncateToInt64(value)));
+        case kCastInt32:
+            return Put(out, TruncateToInt32(value));
+        case kCastUInt16:
+            return Put(out, static_cast<uint16_t>(TruncateToInt32(value)));
+        case kCastInt16:
+            return Put(out, static_cast<int16_t>(TruncateToInt32(value)));
+        case kCastChar:
+            return Put(out, static_cast<char>(TruncateToInt32(value)));
+        case kCastByte:
+            return Put(out, static_cast<uint8_t>(TruncateToInt32(value)));
+        default:
+            return false;
     }
 }
 
@@ -130,27 +153,48 @@ bool ConvertValue(const double& value, ECastOutput output, void* out) { return C
 bool ConvertValue(const std::string& value, ECastOutput output, void* out) {
     const char* text = value.c_str();
     switch (output) {
-        case kCastReference: return ParseInto<base_reference_ptr>(text, out);
-        case kCastGuid: return ParseInto<MORL_GUID>(text, out);
-        case kCastColor: return ParseInto<color>(text, out);
-        case kCastMatrix4: return ParseInto<matrix4>(text, out);
-        case kCastMatrix3: return ParseInto<matrix3>(text, out);
-        case kCastVec3: return ParseInto<vec3>(text, out);
-        case kCastVec2i: return ParseInto<vec2i>(text, out);
-        case kCastVec2: return ParseInto<vec2>(text, out);
-        case kCastChar: return ParseInto<char>(text, out);
-        case kCastString: return Put(out, value);
-        case kCastBool: return ParseInto<bool>(text, out);
-        case kCastDouble: return ParseInto<double>(text, out);
-        case kCastFloat: return ParseInto<float>(text, out);
-        case kCastUInt64: return ParseInto<uint64_t>(text, out);
-        case kCastInt64: return ParseInto<int64_t>(text, out);
-        case kCastUInt32: return ParseInto<uint32_t>(text, out);
-        case kCastInt32: return ParseInto<int32_t>(text, out);
-        case kCastUInt16: return ParseInto<uint16_t>(text, out);
-        case kCastInt16: return ParseInto<int16_t>(text, out);
-        case kCastByte: return ParseInto<uint8_t>(text, out);
-        default: return false;
+        case kCastReference:
+            return ParseInto<base_reference_ptr>(text, out);
+        case kCastGuid:
+            return ParseInto<MORL_GUID>(text, out);
+        case kCastColor:
+            return ParseInto<color>(text, out);
+        case kCastMatrix4:
+            return ParseInto<matrix4>(text, out);
+        case kCastMatrix3:
+            return ParseInto<matrix3>(text, out);
+        case kCastVec3:
+            return ParseInto<vec3>(text, out);
+        case kCastVec2i:
+            return ParseInto<vec2i>(text, out);
+        case kCastVec2:
+            return ParseInto<vec2>(text, out);
+        case kCastChar:
+            return ParseInto<char>(text, out);
+        case kCastString:
+            return Put(out, value);
+        case kCastBool:
+            return ParseInto<bool>(text, out);
+        case kCastDouble:
+            return ParseInto<double>(text, out);
+        case kCastFloat:
+            return ParseInto<float>(text, out);
+        case kCastUInt64:
+            return ParseInto<uint64_t>(text, out);
+        case kCastInt64:
+            return ParseInto<int64_t>(text, out);
+        case kCastUInt32:
+            return ParseInto<uint32_t>(text, out);
+        case kCastInt32:
+            return ParseInto<int32_t>(text, out);
+        case kCastUInt16:
+            return ParseInto<uint16_t>(text, out);
+        case kCastInt16:
+            return ParseInto<int16_t>(text, out);
+        case kCastByte:
+            return ParseInto<uint8_t>(text, out);
+        default:
+            return false;
     }
 }
 
@@ -172,23 +216,30 @@ bool ConvertValue(const quaternion& value, ECastOutput output, void* out) {
 
 bool ConvertValue(const MORL_GUID& value, ECastOutput output, void* out) {
     switch (output) {
-        case kCastGuid: return Put(out, value);
+        case kCastGuid:
+            return Put(out, value);
         case kCastReference: {
             base_reference_ptr reference;
             reference.SetGuid(value);
             return Put(out, reference);
         }
-        case kCastString: return Put(out, MORL_GUID::ToString(value));
-        default: return false;
+        case kCastString:
+            return Put(out, MORL_GUID::ToString(value));
+        default:
+            return false;
     }
 }
 
 bool ConvertValue(const base_reference_ptr& value, ECastOutput output, void* out) {
     switch (output) {
-        case kCastReference: return Put(out, value);
-        case kCastGuid: return Put(out, value.GetGuid());
-        case kCastString: return Put(out, MORL_GUID::ToString(value.GetGuid()));
-        default: return false;
+        case kCastReference:
+            return Put(out, value);
+        case kCastGuid:
+            return Put(out, value.GetGuid());
+        case kCastString:
+            return Put(out, MORL_GUID::ToString(value.GetGuid()));
+        default:
+            return false;
     }
 }
 

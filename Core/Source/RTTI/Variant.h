@@ -6,8 +6,8 @@
 // bit of an integer word as a bool.
 
 #include "Core/Source/RTTI/Guid.h"
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Include/Reference/ReferencePtr.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 #include <memory>

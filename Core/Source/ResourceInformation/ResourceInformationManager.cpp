@@ -118,8 +118,8 @@ void CResourceInformationManager::ResolveFilename(const std::string& name, std::
         return;
     }
     if (!ResolveMovieFile(name, out, kMovieByDevice)) out = name;
-    LogMessage(kResourceInfoSource, __LINE__, "zk::CResourceInformationManager::ResolveFilename", 0, "ResolveFilename %s %s",
-               name.c_str(), out.c_str());
+    LogMessage(kResourceInfoSource, __LINE__, "zk::CResourceInformationManager::ResolveFilename", 0,
+               "ResolveFilename %s %s", name.c_str(), out.c_str());
 }
 
 }  // namespace zk

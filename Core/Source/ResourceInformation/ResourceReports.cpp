@@ -57,7 +57,8 @@ void CopyPicture(IFileSystem& files, const std::string& picture) {
     if (!reader || size == 0) return;
     const std::string copyName = "_" + picture;
     const size_t slash = copyName.rfind('/');
-    const std::string folder = std::string(kDumps) + "images/" + (slash == std::string::npos ? "" : copyName.substr(0, slash + 1));
+    const std::string folder =
+        std::string(kDumps) + "images/" + (slash == std::string::npos ? "" : copyName.substr(0, slash + 1));
     std::shared_ptr<IStreamWriter> copy =
         OpenReport(slash == std::string::npos ? copyName : copyName.substr(slash + 1), folder);
     if (!copy) return;
@@ -143,8 +144,8 @@ void CResourceInformationManager::WriteHoItemsReport(const std::string&, const s
     std::shared_ptr<IStreamWriter> report = OpenReport("hoItems.html");
     if (!report) return;
     WriteReportText(*report,
-              "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
-              "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n");
+                    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
+                    "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n");
     std::set<std::string> written;
     std::vector<std::string> pictures;
     for (size_t i = 0; i < itemNames.size(); ++i) {
@@ -154,7 +155,7 @@ void CResourceInformationManager::WriteHoItemsReport(const std::string&, const s
         if (!written.insert(name + "\t" + text + "\t" + picture + "\n").second) continue;
         pictures.push_back(picture);
         WriteReportText(*report, "<tr><td>" + EscapeHtml(name) + "</td><td>" + EscapeHtml(text) +
-                               "</td><td><img src=\"images/_" + EscapeHtml(picture) + "\" /></td></tr>\n");
+                                     "</td><td><img src=\"images/_" + EscapeHtml(picture) + "\" /></td></tr>\n");
     }
     std::shared_ptr<IFileSystem> files = GetFileSystem();
     if (copyImages && files)

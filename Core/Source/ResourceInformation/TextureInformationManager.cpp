@@ -108,7 +108,11 @@ std::string ToLowerUtf8(const std::string& text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+        const size_t length = lead < 0x80         ? 1
+                              : (lead >> 5) == 6  ? 2
+                              : (lead >> 4) == 14 ? 3
+                              : (lead >> 3) == 30 ? 4
+                                                  : 1;
         if (length == 1 || i + length > text.size()) {
             out += static_cast<char>(lead < 0x80 ? std::tolower(lead) : lead);
             ++i;
@@ -149,11 +153,20 @@ std::string EscapeHtml(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -260,8 +273,8 @@ void CTextureInformationManager::GatherFromFileSystem() {
     SetPhase(kDiskScan, 0.5f);
     FileRecordList listed;
     if (files)
-        files->FindFilesByExtension(std::vector<std::string>(std::begin(kTextureExtensions), std::end(kTextureExtensions)),
-                                    listed, true);
+        files->FindFilesByExtension(
+            std::vector<std::string>(std::begin(kTextureExtensions), std::end(kTextureExtensions)), listed, true);
     SetPhase(kDiskScan, 0.8f);
     // The listing gives full paths; the file system knows a file by its
     // name without folders, and so do the objects that name it.
@@ -323,7 +336,8 @@ void CTextureInformationManager::GatherFromHierarchies() {
                          "]");
             GatherFromProjectNode(*node, AtlasGroupName(*node));
             for (CHierarchyObject* childRaw : node->GetChildren()) {
-                auto child = childRaw ? std::dynamic_pointer_cast<CHierarchyObject>(childRaw->GetObjectSelf()) : nullptr;
+                auto child =
+                    childRaw ? std::dynamic_pointer_cast<CHierarchyObject>(childRaw->GetObjectSelf()) : nullptr;
                 if (!child || !IsKindOfClass(*child, "CProject_Hierarchy") || visited(child)) continue;
                 m_visited.push_back(child);
                 GatherFromProjectNode(*child, ZoomAtlasGroupName(*child));

@@ -138,7 +138,8 @@ void CTextureInformationManager::LoadUsedTextures(const std::string& fileName) {
     auto hierarchy = std::dynamic_pointer_cast<CHierarchy>(LoadResourcesHierarchy(fileName));
     if (!hierarchy) return;
     const ResourceObjectList roots = ResourcesRootsOf(*hierarchy);
-    std::shared_ptr<CHierarchyObject> textures = roots.empty() ? nullptr : ResourceChildNamed(*roots.front(), "textures");
+    std::shared_ptr<CHierarchyObject> textures =
+        roots.empty() ? nullptr : ResourceChildNamed(*roots.front(), "textures");
     std::shared_ptr<CHierarchyObject> used = textures ? ResourceChildNamed(*textures, "used") : nullptr;
     if (used) {
         m_usedTextures.clear();
@@ -206,8 +207,8 @@ void CTextureInformationManager::CreateTextureResources(const std::shared_ptr<CH
     for (int group : {0, 2, 1}) {
         if (!folders[group]) continue;
         for (const auto& [key, descriptor] : GroupMap(group)) {
-            auto resource = std::dynamic_pointer_cast<CProject_TextureResource>(
-                CreateTextureResource(*folders[group], key));
+            auto resource =
+                std::dynamic_pointer_cast<CProject_TextureResource>(CreateTextureResource(*folders[group], key));
             if (!resource) continue;
             resource->m_AtlasCategory = 0;
             resource->m_ForceCommonGroup = false;

@@ -13,7 +13,9 @@ namespace zk {
 namespace {
 
 // One list item; keys come from data and go through the HTML escape.
-void WriteItem(IStreamWriter& stream, const std::string& key) { WriteReportText(stream, "<li>" + EscapeHtml(key) + "</li>"); }
+void WriteItem(IStreamWriter& stream, const std::string& key) {
+    WriteReportText(stream, "<li>" + EscapeHtml(key) + "</li>");
+}
 
 }  // namespace
 

@@ -68,8 +68,12 @@ int32_t CDropDownList::GetItemIndex(const std::shared_ptr<IProperty>& property) 
     if (property) {
         switch (m_valueType) {
             case kValueFloat:
-            case kValueDouble: index = Find(m_floatValues, property->GetDouble()); break;
-            case kValueString: index = Find(m_texts, property->GetString()); break;
+            case kValueDouble:
+                index = Find(m_floatValues, property->GetDouble());
+                break;
+            case kValueString:
+                index = Find(m_texts, property->GetString());
+                break;
             case kValueGuid:
             case kValueReference: {
                 MORL_GUID value;
@@ -77,11 +81,14 @@ int32_t CDropDownList::GetItemIndex(const std::shared_ptr<IProperty>& property) 
                 index = Find(m_guidValues, value);
                 break;
             }
-            default: index = Find(m_intValues, property->GetInt32()); break;
+            default:
+                index = Find(m_intValues, property->GetInt32());
+                break;
         }
     }
     if (index < 0)
-        LogError(kDropDownListSource, __LINE__, "zk::CDropDownList::GetItemIndex", 0, "Property value not found in DDL!");
+        LogError(kDropDownListSource, __LINE__, "zk::CDropDownList::GetItemIndex", 0,
+                 "Property value not found in DDL!");
     return index;
 }
 

@@ -27,29 +27,57 @@ bool CPropertySelection::WriteAll(Write write) {
 // Texts and kind: the first property's.
 const std::string& CPropertySelection::GetName() { return First() ? First()->GetName() : kPropertySelectionEmptyText; }
 int32_t CPropertySelection::GetKind() { return First() ? First()->GetKind() : 1; }
-const std::string& CPropertySelection::GetCategory() { return First() ? First()->GetCategory() : kPropertySelectionEmptyText; }
-const std::string& CPropertySelection::GetGroup() { return First() ? First()->GetGroup() : kPropertySelectionEmptyText; }
-std::string CPropertySelection::GetObjectClassName() {
-    return First() ? First()->GetObjectClassName() : std::string();
+const std::string& CPropertySelection::GetCategory() {
+    return First() ? First()->GetCategory() : kPropertySelectionEmptyText;
 }
+const std::string& CPropertySelection::GetGroup() {
+    return First() ? First()->GetGroup() : kPropertySelectionEmptyText;
+}
+std::string CPropertySelection::GetObjectClassName() { return First() ? First()->GetObjectClassName() : std::string(); }
 const std::string& CPropertySelection::GetDescription() {
     return First() ? First()->GetDescription() : kPropertySelectionEmptyText;
 }
-const std::string& CPropertySelection::GetFullName() { return First() ? First()->GetFullName() : kPropertySelectionEmptyText; }
+const std::string& CPropertySelection::GetFullName() {
+    return First() ? First()->GetFullName() : kPropertySelectionEmptyText;
+}
 
 // Reads: the first property's value; the output stays as it was without one.
-void CPropertySelection::GetColor(color& out) { if (First()) First()->GetColor(out); }
-void CPropertySelection::GetQuaternion(quaternion& out) { if (First()) First()->GetQuaternion(out); }
-void CPropertySelection::GetVec3(vec3& out) { if (First()) First()->GetVec3(out); }
-void CPropertySelection::GetVec2i(vec2i& out) { if (First()) First()->GetVec2i(out); }
-void CPropertySelection::GetVec2(vec2& out) { if (First()) First()->GetVec2(out); }
-void CPropertySelection::GetGuid(MORL_GUID& out) { if (First()) First()->GetGuid(out); }
-void CPropertySelection::GetString(std::string& out) { if (First()) First()->GetString(out); }
-void CPropertySelection::GetDouble(double& out) { if (First()) First()->GetDouble(out); }
-void CPropertySelection::GetFloat(float& out) { if (First()) First()->GetFloat(out); }
-void CPropertySelection::GetUInt32(uint32_t& out) { if (First()) First()->GetUInt32(out); }
-void CPropertySelection::GetInt32(int32_t& out) { if (First()) First()->GetInt32(out); }
-void CPropertySelection::GetBool(bool& out) { if (First()) First()->GetBool(out); }
+void CPropertySelection::GetColor(color& out) {
+    if (First()) First()->GetColor(out);
+}
+void CPropertySelection::GetQuaternion(quaternion& out) {
+    if (First()) First()->GetQuaternion(out);
+}
+void CPropertySelection::GetVec3(vec3& out) {
+    if (First()) First()->GetVec3(out);
+}
+void CPropertySelection::GetVec2i(vec2i& out) {
+    if (First()) First()->GetVec2i(out);
+}
+void CPropertySelection::GetVec2(vec2& out) {
+    if (First()) First()->GetVec2(out);
+}
+void CPropertySelection::GetGuid(MORL_GUID& out) {
+    if (First()) First()->GetGuid(out);
+}
+void CPropertySelection::GetString(std::string& out) {
+    if (First()) First()->GetString(out);
+}
+void CPropertySelection::GetDouble(double& out) {
+    if (First()) First()->GetDouble(out);
+}
+void CPropertySelection::GetFloat(float& out) {
+    if (First()) First()->GetFloat(out);
+}
+void CPropertySelection::GetUInt32(uint32_t& out) {
+    if (First()) First()->GetUInt32(out);
+}
+void CPropertySelection::GetInt32(int32_t& out) {
+    if (First()) First()->GetInt32(out);
+}
+void CPropertySelection::GetBool(bool& out) {
+    if (First()) First()->GetBool(out);
+}
 
 bool CPropertySelection::SetColor(const color& value) {
     return WriteAll([&](IProperty& p) { return p.SetColor(value); });
@@ -157,14 +185,18 @@ float CPropertySelection::GetStep() { return First() ? First()->GetStep() : 0.1f
 float CPropertySelection::GetMinimum() { return First() ? First()->GetMinimum() : -CClassField::kFloatLimit; }
 float CPropertySelection::GetMaximum() { return First() ? First()->GetMaximum() : CClassField::kFloatLimit; }
 float CPropertySelection::GetDisplayScale() { return First() ? First()->GetDisplayScale() : 1.0f; }
-const std::string& CPropertySelection::GetFileFilter() { return First() ? First()->GetFileFilter() : kPropertySelectionEmptyText; }
+const std::string& CPropertySelection::GetFileFilter() {
+    return First() ? First()->GetFileFilter() : kPropertySelectionEmptyText;
+}
 
 bool CPropertySelection::IsDefault() {
     return std::all_of(m_properties.begin(), m_properties.end(),
                        [](const std::shared_ptr<IProperty>& property) { return property->IsDefault(); });
 }
 
-const std::string& CPropertySelection::GetExtraText() { return First() ? First()->GetExtraText() : kPropertySelectionEmptyText; }
+const std::string& CPropertySelection::GetExtraText() {
+    return First() ? First()->GetExtraText() : kPropertySelectionEmptyText;
+}
 bool CPropertySelection::AcceptsClass(IClassChecker& checker) { return First() && First()->AcceptsClass(checker); }
 ClassTypeInfoPtr CPropertySelection::GetReferenceClass() {
     return First() ? First()->GetReferenceClass() : ClassTypeInfoPtr();

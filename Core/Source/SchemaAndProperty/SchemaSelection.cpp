@@ -200,8 +200,7 @@ void CSchemaSelection::FilterProperties() {
 }
 
 void CSchemaSelection::DropObjectProperties(const CRttiClass* object) {
-    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
-        merged->RemoveObjectProperties(object);
+    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties) merged->RemoveObjectProperties(object);
 }
 
 void CSchemaSelection::BuildFromFirstObject(CRttiClass& object) {

@@ -66,8 +66,7 @@ public:
     // connected on the objects themselves.
     uint32_t GetTriggerCount() const override { return 0; }
     std::shared_ptr<CTrigger> GetTrigger(uint32_t) const override { return std::shared_ptr<CTrigger>(); }
-    std::shared_ptr<CTrigger> FindTrigger(const std::string&,
-                                          const std::shared_ptr<CFunctionType>&) const override {
+    std::shared_ptr<CTrigger> FindTrigger(const std::string&, const std::shared_ptr<CFunctionType>&) const override {
         return std::shared_ptr<CTrigger>();
     }
     std::shared_ptr<CTrigger> FindTrigger(const std::shared_ptr<CTriggerDef>&) const override {

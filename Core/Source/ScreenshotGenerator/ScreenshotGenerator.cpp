@@ -42,7 +42,9 @@ SScriptState& State() {
     return state;
 }
 
-void Say(const std::string& text) { LogWarning(kScreenshotSource, __LINE__, "zk::CScreenshotGenerator", 0, "%s", text.c_str()); }
+void Say(const std::string& text) {
+    LogWarning(kScreenshotSource, __LINE__, "zk::CScreenshotGenerator", 0, "%s", text.c_str());
+}
 
 // The argument of the command at the front; false (and the script ends)
 // when the script stops before it.
@@ -131,7 +133,8 @@ void CScreenshotGenerator::Start(const std::string& scriptFile) {
     std::shared_ptr<IFileSystem> files = GetFileSystem();
     std::shared_ptr<IStreamReader> reader = files ? files->ReadStream(scriptFile) : nullptr;
     if (!reader) {
-        LogError(kScreenshotSource, __LINE__, function, 0, "%s", ("Can't open " + scriptFile + " for reading!").c_str());
+        LogError(kScreenshotSource, __LINE__, function, 0, "%s",
+                 ("Can't open " + scriptFile + " for reading!").c_str());
         return;
     }
     LogMessage(kScreenshotSource, __LINE__, function, 0, "%s", ("Found file " + scriptFile + ". Parsing...").c_str());

@@ -38,8 +38,8 @@ void ReportEnterForeground() {
 
 bool CommitTrackedEvents() {
     const std::shared_ptr<IFeaturePack> pack = AroundGamePack();
-    auto tracker = pack ? std::dynamic_pointer_cast<IEventTracker>(pack->GetService(kFeaturePackEventTracker, 0))
-                        : nullptr;
+    auto tracker =
+        pack ? std::dynamic_pointer_cast<IEventTracker>(pack->GetService(kFeaturePackEventTracker, 0)) : nullptr;
     if (!tracker) return false;
     tracker->CommitEvents();
     return true;

@@ -21,11 +21,10 @@ void CEditorModeDispatcher::AddListener(const std::shared_ptr<IEditorModeListner
 
 void CEditorModeDispatcher::RemoveListener(const std::shared_ptr<IEditorModeListner>& listener) {
     PurgeExpired();
-    m_Listeners.erase(std::remove_if(m_Listeners.begin(), m_Listeners.end(),
-                                     [&](const std::weak_ptr<IEditorModeListner>& weak) {
-                                         return weak.lock() == listener;
-                                     }),
-                      m_Listeners.end());
+    m_Listeners.erase(
+        std::remove_if(m_Listeners.begin(), m_Listeners.end(),
+                       [&](const std::weak_ptr<IEditorModeListner>& weak) { return weak.lock() == listener; }),
+        m_Listeners.end());
 }
 
 // The count is read again on every pass: a listener added during the

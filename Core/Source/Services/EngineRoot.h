@@ -126,8 +126,8 @@ public:
 
 // The localisation test: every language's texts shown side by side.
 struct SLocalizationTestSettings {
-    bool enabled = false;    // option "LOCALIZE_TEST"
-    bool useAtlas = false;   // option "UseAtlas", read by the font set-up
+    bool enabled = false;                // option "LOCALIZE_TEST"
+    bool useAtlas = false;               // option "UseAtlas", read by the font set-up
     std::vector<std::string> languages;  // option "LOCALIZE_TEST_LANG"
 };
 

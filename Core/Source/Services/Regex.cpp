@@ -24,21 +24,20 @@ using MatchData = std::unique_ptr<pcre2_match_data, MatchDataDeleter>;
 Code Compile(const std::string& pattern, const char* function) {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    Code code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), 0, &error, &offset,
-                            nullptr));
+    Code code(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), 0, &error, &offset, nullptr));
     if (!code) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof(message));
-        LogError(kSource, __LINE__, function, 0, "Invalid regular expression \"%s\" at offset %d: %s",
-                 pattern.c_str(), static_cast<int>(offset), reinterpret_cast<const char*>(message));
+        LogError(kSource, __LINE__, function, 0, "Invalid regular expression \"%s\" at offset %d: %s", pattern.c_str(),
+                 static_cast<int>(offset), reinterpret_cast<const char*>(message));
     }
     return code;
 }
 
 // One search from start; the ovector of data holds the groups on success.
 bool Search(const pcre2_code* code, const std::string& text, size_t start, pcre2_match_data* data) {
-    const int result = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start, 0, data,
-                                   nullptr);
+    const int result =
+        pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start, 0, data, nullptr);
     return result > 0;
 }
 
@@ -54,8 +53,7 @@ void ForEachMatch(const pcre2_code* code, const std::string& text, pcre2_match_d
     }
 }
 
-void AppendGroup(std::string& out, const std::string& text, const PCRE2_SIZE* groups, uint32_t count,
-                 uint32_t group) {
+void AppendGroup(std::string& out, const std::string& text, const PCRE2_SIZE* groups, uint32_t count, uint32_t group) {
     if (group >= count || groups[2 * group] == PCRE2_UNSET) return;
     out.append(text, groups[2 * group], groups[2 * group + 1] - groups[2 * group]);
 }

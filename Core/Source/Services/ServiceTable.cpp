@@ -133,9 +133,15 @@ std::shared_ptr<ILocaleSystem> GetLocaleSystem() { return ReadService(&SServiceT
 std::shared_ptr<ICurveManager> GetCurveManager() { return ReadService(&SServiceTable::curveManager); }
 std::shared_ptr<IIOManager> GetIOManager() { return ReadService(&SServiceTable::ioManager); }
 
-void SetJSONManager(const std::shared_ptr<IJSONManager>& service) { WriteService(&SServiceTable::jsonManager, service); }
-void SetLocaleSystem(const std::shared_ptr<ILocaleSystem>& service) { WriteService(&SServiceTable::localeSystem, service); }
-void SetCurveManager(const std::shared_ptr<ICurveManager>& service) { WriteService(&SServiceTable::curveManager, service); }
+void SetJSONManager(const std::shared_ptr<IJSONManager>& service) {
+    WriteService(&SServiceTable::jsonManager, service);
+}
+void SetLocaleSystem(const std::shared_ptr<ILocaleSystem>& service) {
+    WriteService(&SServiceTable::localeSystem, service);
+}
+void SetCurveManager(const std::shared_ptr<ICurveManager>& service) {
+    WriteService(&SServiceTable::curveManager, service);
+}
 void SetIOManager(const std::shared_ptr<IIOManager>& service) { WriteService(&SServiceTable::ioManager, service); }
 
 std::string GetDeviceDictionaries() {
@@ -178,7 +184,9 @@ void SetBuildServices(std::shared_ptr<ILoadInfo> loadInfo, std::shared_ptr<IMorl
     WriteService(&SServiceTable::atlasManager, std::move(atlasManager));
 }
 
-void SetDeviceTypeInfo(std::shared_ptr<IDeviceTypeInfo> device) { WriteService(&SServiceTable::device, std::move(device)); }
+void SetDeviceTypeInfo(std::shared_ptr<IDeviceTypeInfo> device) {
+    WriteService(&SServiceTable::device, std::move(device));
+}
 
 // Input
 

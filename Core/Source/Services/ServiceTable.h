@@ -103,7 +103,8 @@ void WriteService(std::shared_ptr<T> SServiceTable::*slot, std::shared_ptr<T> se
 // The living instance of an on-demand service, or a new one from make,
 // which becomes the living instance.
 template <typename T>
-std::shared_ptr<T> LivingService(std::weak_ptr<T> SServiceTable::*slot, const std::function<std::shared_ptr<T>()>& make) {
+std::shared_ptr<T> LivingService(std::weak_ptr<T> SServiceTable::*slot,
+                                 const std::function<std::shared_ptr<T>()>& make) {
     std::lock_guard<std::recursive_mutex> lock(ServiceTableLock());
     std::shared_ptr<T> instance = (ServiceTable().*slot).lock();
     if (!instance) {

@@ -19,30 +19,26 @@ void HelperFileBuffer::Reset() {
 
 bool HelperFileBuffer::Contains(const char* text) const {
     // std::less gives a total order even for pointers into other blocks.
-    return text && m_Start && !std::less<const char*>()(text, m_Start) &&
-           !std::less<const char*>()(m_End, text);
+    return text && m_Start && !std::less<const char*>()(text, m_Start) && !std::less<const char*>()(m_End, text);
 }
 
 bool HelperFileBuffer::OpenFile(const std::shared_ptr<IStreamReader>& reader, uint32_t size) {
     Reset();
-    if (!reader)
-        return false;
+    if (!reader) return false;
     const std::shared_ptr<IStream> stream = reader->GetStream();
-    if (!stream)
-        return false;
+    if (!stream) return false;
     if (size == 0) {
         const uint32_t total = stream->GetSize();
         const uint32_t position = stream->Tell();
         size = total > position ? total - position : 0;
-        if (size == 0)
-            return false;
+        if (size == 0) return false;
     }
 
     // One byte more than the data for the terminating zero.
     std::unique_ptr<char[]> storage(new (std::nothrow) char[static_cast<size_t>(size) + 1]);
     if (!storage) {
-        LogError(kHelperFileReaderSource, __LINE__, "zk::HelperFileBuffer::OpenFile", 0, "Can't allocate %i bytes, fail",
-                 static_cast<int>(size));
+        LogError(kHelperFileReaderSource, __LINE__, "zk::HelperFileBuffer::OpenFile", 0,
+                 "Can't allocate %i bytes, fail", static_cast<int>(size));
         return false;
     }
 
@@ -50,8 +46,7 @@ bool HelperFileBuffer::OpenFile(const std::shared_ptr<IStreamReader>& reader, ui
     uint32_t got = 0;
     while (got < size) {
         const uint32_t piece = reader->Read(storage.get() + got, size - got);
-        if (piece == 0)
-            break;
+        if (piece == 0) break;
         got += piece;
     }
     if (got != size) {

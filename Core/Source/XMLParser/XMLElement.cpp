@@ -13,10 +13,14 @@ const char kXMLElementSource[] = "Core/Source/XMLParser/XMLElement";
 
 const char* EXMLElement::ToString(TYPE type) {
     switch (type) {
-    case NONE: return "NONE";
-    case START: return "START";
-    case END: return "END";
-    case TEXT: return "TEXT";
+        case NONE:
+            return "NONE";
+        case START:
+            return "START";
+        case END:
+            return "END";
+        case TEXT:
+            return "TEXT";
     }
     return "UNKNOWN";
 }
@@ -24,23 +28,19 @@ const char* EXMLElement::ToString(TYPE type) {
 SXMLAttributeList::SXMLAttributeList(const SXMLAttributeList& other) { *this = other; }
 
 SXMLAttributeList& SXMLAttributeList::operator=(const SXMLAttributeList& other) {
-    if (this == &other)
-        return *this;
+    if (this == &other) return *this;
     m_Count = 0;
     while (m_Capacity < other.m_Count)
-        if (!Grow())
-            return *this;
+        if (!Grow()) return *this;
     std::memcpy(Data(), other.Data(), sizeof(SXMLAttribute) * static_cast<size_t>(other.m_Count));
     m_Count = other.m_Count;
     return *this;
 }
 
 int FindXMLAttribute(const SXMLAttribute* pairs, int count, const char* name) {
-    if (!name)
-        return -1;
+    if (!name) return -1;
     for (int i = 0; i < count; ++i)
-        if (pairs[i].name && pairs[i].name[0] == name[0] && std::strcmp(pairs[i].name, name) == 0)
-            return i;
+        if (pairs[i].name && pairs[i].name[0] == name[0] && std::strcmp(pairs[i].name, name) == 0) return i;
     return -1;
 }
 
@@ -57,15 +57,13 @@ int SXMLAttributeList::Set(const char* name, const char* value) {
         Data()[index].value = value;
         return index;
     }
-    if (m_Count == m_Capacity && !Grow())
-        return -1;
+    if (m_Count == m_Capacity && !Grow()) return -1;
     Data()[m_Count] = SXMLAttribute{name, value};
     return m_Count++;
 }
 
 void SXMLAttributeList::RemoveAt(int index) {
-    if (index < 0 || index >= m_Count)
-        return;
+    if (index < 0 || index >= m_Count) return;
     SXMLAttribute* pairs = Data();
     pairs[index] = pairs[m_Count - 1];
     --m_Count;

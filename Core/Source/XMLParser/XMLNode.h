@@ -41,8 +41,7 @@ public:
     // reader (size 0: the rest of the stream). False when the input could not
     // be read or broke the syntax; the node then holds what was built.
     virtual bool LoadFromStream(const std::shared_ptr<IStreamReader>& reader, uint32_t size) = 0;
-    virtual bool LoadFromStream(const std::shared_ptr<IStreamReader>& reader, uint32_t size,
-                                EXMLText::TYPE form) = 0;
+    virtual bool LoadFromStream(const std::shared_ptr<IStreamReader>& reader, uint32_t size, EXMLText::TYPE form) = 0;
 
     // Appends a new, empty child and returns it.
     virtual std::shared_ptr<IXMLNode> AddChild() = 0;
@@ -68,9 +67,7 @@ public:
     virtual void SetName(const char* text) = 0;
 
     void SetValue(const std::string& text) { SetValue(text.c_str()); }
-    void SetAttribute(const std::string& name, const std::string& value) {
-        SetAttribute(name.c_str(), value.c_str());
-    }
+    void SetAttribute(const std::string& name, const std::string& value) { SetAttribute(name.c_str(), value.c_str()); }
     void SetName(const std::string& text) { SetName(text.c_str()); }
 
     virtual const char* GetValue() const = 0;

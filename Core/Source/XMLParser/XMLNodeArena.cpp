@@ -27,8 +27,7 @@ struct XMLArenaBlockCache {
 
     void* Take() {
         std::lock_guard<std::mutex> guard(lock);
-        if (blocks.empty())
-            return nullptr;
+        if (blocks.empty()) return nullptr;
         void* block = blocks.back();
         blocks.pop_back();
         return block;
@@ -39,16 +38,13 @@ struct XMLArenaBlockCache {
             std::lock_guard<std::mutex> guard(lock);
             released.swap(blocks);
         }
-        for (void* block : released)
-            ::operator delete(block);
+        for (void* block : released) ::operator delete(block);
     }
     // False when the cache is full: the caller frees the block.
     bool Keep(void* block) {
         std::lock_guard<std::mutex> guard(lock);
-        if (blocks.size() >= kXMLArenaKeptBlocks)
-            return false;
-        if (blocks.capacity() < kXMLArenaKeptBlocks)
-            blocks.reserve(kXMLArenaKeptBlocks);
+        if (blocks.size() >= kXMLArenaKeptBlocks) return false;
+        if (blocks.capacity() < kXMLArenaKeptBlocks) blocks.reserve(kXMLArenaKeptBlocks);
         blocks.push_back(block);
         return true;
     }
@@ -65,13 +61,11 @@ XMLArenaBlockCache& ArenaBlockCache() {
 CXMLNodeArena::~CXMLNodeArena() {
     // Only the listed nodes hold anything beyond the blocks; the others'
     // destructors would have nothing to do.
-    for (CXMLNodeEx* node : m_Teardown)
-        node->~CXMLNodeEx();
+    for (CXMLNodeEx* node : m_Teardown) node->~CXMLNodeEx();
     while (m_LastBlock) {
         Block* previous = m_LastBlock->previous;
         void* memory = static_cast<void*>(m_LastBlock);
-        if (!(m_LastBlock->size == kLargestBlockSize && ArenaBlockCache().Keep(memory)))
-            ::operator delete(memory);
+        if (!(m_LastBlock->size == kLargestBlockSize && ArenaBlockCache().Keep(memory))) ::operator delete(memory);
         m_LastBlock = previous;
     }
 }
@@ -80,8 +74,7 @@ void CXMLNodeArena::ReleaseKeptBlocks() { ArenaBlockCache().Release(); }
 
 CXMLNodeEx* CXMLNodeArena::NewNode() {
     void* place = Allocate(sizeof(CXMLNodeEx), alignof(CXMLNodeEx));
-    if (!place)
-        return nullptr;
+    if (!place) return nullptr;
     return new (place) CXMLNodeEx(this);
 }
 
@@ -89,8 +82,7 @@ void* CXMLNodeArena::AllocateInNewBlock(size_t bytes, size_t alignment) {
     const size_t header = (sizeof(Block) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
     const size_t size = std::max(m_NextBlockSize, header + bytes + alignment);
     void* memory = size == kLargestBlockSize ? ArenaBlockCache().Take() : nullptr;
-    if (!memory)
-        memory = ::operator new(size, std::nothrow);
+    if (!memory) memory = ::operator new(size, std::nothrow);
     if (!memory) {
         LogError(kXMLNodeArenaSource, __LINE__, "zk::CXMLNodeArena::Allocate", 0, "Can't allocate %i bytes, fail",
                  static_cast<int>(size));

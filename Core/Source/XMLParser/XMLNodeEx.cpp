@@ -19,8 +19,7 @@ constexpr uint32_t kXMLNodeExFirstListSize = 4;
 
 // A heap copy with its terminating zero; null for an empty text.
 char* CopyText(const char* text) {
-    if (!text || !*text)
-        return nullptr;
+    if (!text || !*text) return nullptr;
     const size_t length = std::strlen(text);
     char* copy = new (std::nothrow) char[length + 1];
     if (!copy) {
@@ -36,8 +35,10 @@ char* CopyText(const char* text) {
 
 const char* EXMLText::ToString(TYPE form) {
     switch (form) {
-    case ESCAPED: return "ESCAPED";
-    case RAW: return "RAW";
+        case ESCAPED:
+            return "ESCAPED";
+        case RAW:
+            return "RAW";
     }
     return "UNKNOWN";
 }
@@ -47,8 +48,7 @@ const char* EXMLText::ToString(TYPE form) {
 CXMLNodeEx::~CXMLNodeEx() { FreeOwnTexts(); }
 
 void CXMLNodeEx::FreeText(const char* text) const {
-    if (text && !(m_Arena && m_Arena->OwnsText(text)))
-        delete[] text;
+    if (text && !(m_Arena && m_Arena->OwnsText(text))) delete[] text;
 }
 
 void CXMLNodeEx::FreeOwnTexts() {
@@ -84,8 +84,7 @@ void CXMLNodeEx::UseNewArena(std::shared_ptr<CXMLNodeArena> arena) {
 }
 
 bool CXMLNodeEx::EnsureArena() {
-    if (!m_Arena)
-        UseNewArena(std::make_shared<CXMLNodeArena>());
+    if (!m_Arena) UseNewArena(std::make_shared<CXMLNodeArena>());
     return true;
 }
 
@@ -104,8 +103,7 @@ void CXMLNodeEx::Clear() {
         node->m_Attributes = nullptr;
         node->m_AttributeCapacity = 0;
         node->m_CutShort = false;
-        if (node->m_OwnArena)
-            released.push_back(std::move(node->m_OwnArena));
+        if (node->m_OwnArena) released.push_back(std::move(node->m_OwnArena));
         node->m_Arena = node->m_Home;
     }
 }
@@ -123,46 +121,36 @@ bool CXMLNodeEx::SaveToStream(const std::shared_ptr<IStreamWriter>& writer, EXML
 }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::Share(CXMLNodeEx* child) const {
-    if (m_OwnArena)
-        return std::shared_ptr<IXMLNode>(m_OwnArena, child);
+    if (m_OwnArena) return std::shared_ptr<IXMLNode>(m_OwnArena, child);
     return std::shared_ptr<IXMLNode>(m_Arena->shared_from_this(), child);
 }
 
 bool CXMLNodeEx::ReserveChildren(uint32_t count) {
-    if (count <= m_ChildCapacity)
-        return true;
+    if (count <= m_ChildCapacity) return true;
     CXMLNodeEx** list = m_Arena->NewArray<CXMLNodeEx*>(count);
-    if (!list)
-        return false;
-    if (m_ChildCount)
-        std::memcpy(list, m_Children, sizeof(CXMLNodeEx*) * m_ChildCount);
+    if (!list) return false;
+    if (m_ChildCount) std::memcpy(list, m_Children, sizeof(CXMLNodeEx*) * m_ChildCount);
     m_Children = list;
     m_ChildCapacity = count;
     return true;
 }
 
 bool CXMLNodeEx::ReserveAttributes(uint32_t count) {
-    if (count <= m_AttributeCapacity)
-        return true;
+    if (count <= m_AttributeCapacity) return true;
     SXMLAttribute* list = m_Arena->NewArray<SXMLAttribute>(count);
-    if (!list)
-        return false;
-    if (m_AttributeCount)
-        std::memcpy(list, m_Attributes, sizeof(SXMLAttribute) * m_AttributeCount);
+    if (!list) return false;
+    if (m_AttributeCount) std::memcpy(list, m_Attributes, sizeof(SXMLAttribute) * m_AttributeCount);
     m_Attributes = list;
     m_AttributeCapacity = count;
     return true;
 }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::AddChild() {
-    if (!EnsureArena())
-        return nullptr;
-    if (m_ChildCount == m_ChildCapacity &&
-        !ReserveChildren(std::max(kXMLNodeExFirstListSize, m_ChildCapacity * 2)))
+    if (!EnsureArena()) return nullptr;
+    if (m_ChildCount == m_ChildCapacity && !ReserveChildren(std::max(kXMLNodeExFirstListSize, m_ChildCapacity * 2)))
         return nullptr;
     CXMLNodeEx* child = m_Arena->NewNode();
-    if (!child)
-        return nullptr;
+    if (!child) return nullptr;
     m_Children[m_ChildCount++] = child;
     return Share(child);
 }
@@ -170,29 +158,24 @@ std::shared_ptr<IXMLNode> CXMLNodeEx::AddChild() {
 int CXMLNodeEx::GetChildCount() const { return static_cast<int>(m_ChildCount); }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::GetChild(int index) const {
-    if (index < 0 || index >= GetChildCount())
-        return nullptr;
+    if (index < 0 || index >= GetChildCount()) return nullptr;
     return Share(m_Children[index]);
 }
 
 IXMLNode* CXMLNodeEx::GetChildAt(int index) const {
-    if (index < 0 || index >= GetChildCount())
-        return nullptr;
+    if (index < 0 || index >= GetChildCount()) return nullptr;
     return m_Children[index];
 }
 
 std::shared_ptr<IXMLNode> CXMLNodeEx::FindChild(const char* name, int n) const {
-    if (n < 0)
-        return nullptr;
+    if (n < 0) return nullptr;
     for (uint32_t i = 0; i < m_ChildCount; ++i)
-        if (m_Children[i]->IsNamed(name) && n-- == 0)
-            return Share(m_Children[i]);
+        if (m_Children[i]->IsNamed(name) && n-- == 0) return Share(m_Children[i]);
     return nullptr;
 }
 
 void CXMLNodeEx::RemoveChild(int index) {
-    if (index < 0 || index >= GetChildCount())
-        return;
+    if (index < 0 || index >= GetChildCount()) return;
     m_Children[index]->Clear();
     std::memmove(m_Children + index, m_Children + index + 1,
                  sizeof(CXMLNodeEx*) * (m_ChildCount - static_cast<uint32_t>(index) - 1));
@@ -212,8 +195,7 @@ void CXMLNodeEx::SetName(const char* text) {
 }
 
 void CXMLNodeEx::SetAttribute(const char* name, const char* value) {
-    if (!name || !*name)
-        return;
+    if (!name || !*name) return;
     MarkOwnsTexts();
     const int index = FindXMLAttribute(m_Attributes, static_cast<int>(m_AttributeCount), name);
     if (index >= 0) {
@@ -225,15 +207,13 @@ void CXMLNodeEx::SetAttribute(const char* name, const char* value) {
         !(EnsureArena() && ReserveAttributes(std::max(kXMLNodeExFirstListSize, m_AttributeCapacity * 2))))
         return;
     char* nameCopy = CopyText(name);
-    if (!nameCopy)
-        return;
+    if (!nameCopy) return;
     m_Attributes[m_AttributeCount++] = SXMLAttribute{nameCopy, CopyText(value)};
 }
 
 void CXMLNodeEx::RemoveAttribute(const char* name) {
     const int index = FindXMLAttribute(m_Attributes, static_cast<int>(m_AttributeCount), name);
-    if (index < 0)
-        return;
+    if (index < 0) return;
     FreeText(m_Attributes[index].name);
     FreeText(m_Attributes[index].value);
     // The last pair takes the removed one's place.

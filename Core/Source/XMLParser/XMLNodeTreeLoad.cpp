@@ -12,14 +12,12 @@ bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, ui
     return LoadFromStream(reader, size, EXMLText::ESCAPED);
 }
 
-bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, uint32_t size,
-                                EXMLText::TYPE form) {
+bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, uint32_t size, EXMLText::TYPE form) {
     Clear();
     UseNewArena(std::make_shared<CXMLNodeArena>());
     CXMLSaxParser& parser = m_Arena->Parser();
     parser.SetDecodeReferences(form == EXMLText::ESCAPED);
-    if (!parser.Open(reader, size))
-        return false;
+    if (!parser.Open(reader, size)) return false;
     return Build(parser);
 }
 
@@ -43,8 +41,7 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
         if (first < pending.size()) {
             const uint32_t count = static_cast<uint32_t>(pending.size() - first);
             if (node->ReserveChildren(node->m_ChildCount + count)) {
-                std::memcpy(node->m_Children + node->m_ChildCount, pending.data() + first,
-                            sizeof(CXMLNodeEx*) * count);
+                std::memcpy(node->m_Children + node->m_ChildCount, pending.data() + first, sizeof(CXMLNodeEx*) * count);
                 node->m_ChildCount += count;
             } else {
                 outOfMemory = true;
@@ -60,10 +57,8 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
     };
     auto takeAttributes = [&](CXMLNodeEx& node, const SXMLAttributeList& attributes) {
         const uint32_t count = static_cast<uint32_t>(attributes.GetCount());
-        if (count == 0)
-            return true;
-        if (!node.ReserveAttributes(count))
-            return false;
+        if (count == 0) return true;
+        if (!node.ReserveAttributes(count)) return false;
         std::memcpy(node.m_Attributes, &attributes[0], sizeof(SXMLAttribute) * count);
         node.m_AttributeCount = count;
         return true;
@@ -73,58 +68,55 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
     SXMLElement element;
     while (!outOfMemory && parser.NextElement(element)) {
         switch (element.type) {
-        case EXMLElement::START:
-            if (firstStart) {
-                firstStart = false;
-                m_Name = element.name;
-                outOfMemory = !takeAttributes(*this, element.attributes);
-            } else {
-                CXMLNodeEx* child = arena.NewNode();
-                if (!child) {
-                    outOfMemory = true;
-                    break;
-                }
-                child->m_Name = element.name;
-                outOfMemory = !takeAttributes(*child, element.attributes);
-                if (open.empty()) {
-                    if (current->m_ChildCount == current->m_ChildCapacity &&
-                        !current->ReserveChildren(current->m_ChildCapacity * 2 + 1)) {
+            case EXMLElement::START:
+                if (firstStart) {
+                    firstStart = false;
+                    m_Name = element.name;
+                    outOfMemory = !takeAttributes(*this, element.attributes);
+                } else {
+                    CXMLNodeEx* child = arena.NewNode();
+                    if (!child) {
                         outOfMemory = true;
                         break;
                     }
-                    current->m_Children[current->m_ChildCount++] = child;
-                } else {
-                    pending.push_back(child);
+                    child->m_Name = element.name;
+                    outOfMemory = !takeAttributes(*child, element.attributes);
+                    if (open.empty()) {
+                        if (current->m_ChildCount == current->m_ChildCapacity &&
+                            !current->ReserveChildren(current->m_ChildCapacity * 2 + 1)) {
+                            outOfMemory = true;
+                            break;
+                        }
+                        current->m_Children[current->m_ChildCount++] = child;
+                    } else {
+                        pending.push_back(child);
+                    }
+                    current = child;
                 }
-                current = child;
-            }
-            open.push_back(current);
-            starts.push_back(pending.size());
-            break;
-        case EXMLElement::TEXT:
-            // A text cut short by a zero byte in the input is no text.
-            current->m_Value = *element.text ? element.text : nullptr;
-            if (open.empty())
-                return false;
-            close();
-            if (open.empty())
-                return false;
-            current = open.back();
-            break;
-        case EXMLElement::END:
-            if (open.empty())
-                return false;
-            close();
-            current = open.empty() ? this : open.back();
-            break;
-        default: break;
+                open.push_back(current);
+                starts.push_back(pending.size());
+                break;
+            case EXMLElement::TEXT:
+                // A text cut short by a zero byte in the input is no text.
+                current->m_Value = *element.text ? element.text : nullptr;
+                if (open.empty()) return false;
+                close();
+                if (open.empty()) return false;
+                current = open.back();
+                break;
+            case EXMLElement::END:
+                if (open.empty()) return false;
+                close();
+                current = open.empty() ? this : open.back();
+                break;
+            default:
+                break;
         }
     }
     // The stack holds this node alone once every element has been closed.
     const bool cutShort = open.size() > 1;
     closeAll();
-    if (outOfMemory || parser.HasError())
-        return false;
+    if (outOfMemory || parser.HasError()) return false;
     m_CutShort = cutShort;
     return true;
 }

@@ -101,16 +101,14 @@ SXMLPosition CXMLSaxParser::PositionOf(const char* at) const {
     const char* lineStart = start;
     for (const char* limit = at; limit > start;) {
         const char* found = static_cast<const char*>(memrchr(start, '\n', static_cast<size_t>(limit - start)));
-        if (!found)
-            break;
+        if (!found) break;
         if (!std::binary_search(m_DecodedLineFeeds.begin(), m_DecodedLineFeeds.end(), found)) {
             lineStart = found + 1;
             break;
         }
         limit = found;
     }
-    if (hiddenBefore != m_HiddenLineFeeds.begin())
-        lineStart = std::max(lineStart, *(hiddenBefore - 1) + 1);
+    if (hiddenBefore != m_HiddenLineFeeds.begin()) lineStart = std::max(lineStart, *(hiddenBefore - 1) + 1);
     // Decoding keeps byte distances (freed bytes are zeroed, not moved), so
     // the column counts the document's bytes.
     return SXMLPosition{static_cast<int>(1 + lineFeeds), static_cast<int>(at - lineStart + 1)};
@@ -118,15 +116,20 @@ SXMLPosition CXMLSaxParser::PositionOf(const char* at) const {
 
 bool CXMLSaxParser::NextElement(SXMLElement& element) {
     element.Reset();
-    if (!m_Buffer.m_Start)
-        return false;
+    if (!m_Buffer.m_Start) return false;
 
     m_FailedAt = nullptr;
     bool result = false;
     switch (m_State) {
-    case kPendingEnd: result = ParseTagEnd(element, true); break;
-    case kAfterStartTag: result = ParseContent(element); break;
-    default: result = ParseTagStart(element); break;
+        case kPendingEnd:
+            result = ParseTagEnd(element, true);
+            break;
+        case kAfterStartTag:
+            result = ParseContent(element);
+            break;
+        default:
+            result = ParseTagStart(element);
+            break;
     }
 
     if (m_Error) {
@@ -146,8 +149,7 @@ void CXMLSaxParser::Fail(const char* at) {
 void CXMLSaxParser::SkipSpace() {
     char* cur = m_Buffer.m_Cur;
     char* const end = m_Buffer.m_End;
-    while (cur < end && IsSpace(*cur))
-        ++cur;
+    while (cur < end && IsSpace(*cur)) ++cur;
     m_Buffer.m_Cur = cur;
 }
 
@@ -165,9 +167,7 @@ bool CXMLSaxParser::SkipPast(const char* marker, size_t length) {
     return true;
 }
 
-void CXMLSaxParser::DecodeInPlace(char* text, size_t length) {
-    DecodeXMLReferences(text, length, &m_DecodedLineFeeds);
-}
+void CXMLSaxParser::DecodeInPlace(char* text, size_t length) { DecodeXMLReferences(text, length, &m_DecodedLineFeeds); }
 
 bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
     char*& cur = m_Buffer.m_Cur;
@@ -180,14 +180,12 @@ bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
             return false;
         }
         cur = open + 1;
-        if (cur == end)
-            return false;
+        if (cur == end) return false;
 
         const char kind = *cur;
         if (kind == '?') {
             // Declarations and processing instructions.
-            if (!SkipPast(">", 1))
-                return false;
+            if (!SkipPast(">", 1)) return false;
             continue;
         }
         if (kind == '!') {
@@ -205,10 +203,8 @@ bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
             }
             // A comment: its "--" opener cannot serve as part of the "-->"
             // that closes it, so "<!---->" is complete.
-            if (cur < end)
-                ++cur;
-            if (cur < end && cur[-1] == '-' && *cur == '-')
-                ++cur;
+            if (cur < end) ++cur;
+            if (cur < end && cur[-1] == '-' && *cur == '-') ++cur;
             if (!SkipPast("-->", 3)) {
                 LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
                          "Bad XML: couldn't find end of comment section");
@@ -230,8 +226,7 @@ bool CXMLSaxParser::ParseStartTag(SXMLElement& element) {
     char* const end = m_Buffer.m_End;
     element.type = EXMLElement::START;
     element.name = cur;
-    while (cur < end && !EndsTagName(*cur))
-        ++cur;
+    while (cur < end && !EndsTagName(*cur)) ++cur;
     if (cur == end) {
         // Cut by the end of the input: the zero after the data ends the name.
         m_State = kAfterStartTag;
@@ -266,8 +261,7 @@ bool CXMLSaxParser::ParseStartTag(SXMLElement& element) {
             m_State = kPendingEnd;
             return true;
         }
-        if (!ParseParameter(element))
-            return false;
+        if (!ParseParameter(element)) return false;
     }
 }
 
@@ -276,8 +270,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
     char* const end = m_Buffer.m_End;
 
     char* name = cur;
-    while (cur < end && *cur != '=' && !IsSpace(*cur))
-        ++cur;
+    while (cur < end && *cur != '=' && !IsSpace(*cur)) ++cur;
     bool hasEquals = false;
     if (cur < end) {
         hasEquals = *cur == '=';
@@ -286,8 +279,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
     if (!hasEquals) {
         SkipSpace();
         if (cur == end || *cur != '=') {
-            if (cur < end)
-                ++cur;
+            if (cur < end) ++cur;
             LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                      "Bad XML: parameter '%s' doesn't have '=' after it's name", name);
             Fail(name);
@@ -298,8 +290,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
 
     SkipSpace();
     if (cur == end || (*cur != '"' && *cur != '\'')) {
-        if (cur < end)
-            ++cur;
+        if (cur < end) ++cur;
         LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseParameter", 0,
                  "Bad XML: parameter '%s' doesn't have apostrof in value", name);
         Fail(name);
@@ -317,8 +308,7 @@ bool CXMLSaxParser::ParseParameter(SXMLElement& element) {
         cur = end;
         close = end;
     }
-    if (m_DecodeReferences && mayHoldReference)
-        DecodeInPlace(value, static_cast<size_t>(close - value));
+    if (m_DecodeReferences && mayHoldReference) DecodeInPlace(value, static_cast<size_t>(close - value));
 
     element.attributes.Set(name, value);
     return true;
@@ -329,8 +319,7 @@ bool CXMLSaxParser::ParseContent(SXMLElement& element) {
     char* const end = m_Buffer.m_End;
     char* text = cur;  // leading white space belongs to the text
     SkipSpace();
-    if (cur == end)
-        return false;
+    if (cur == end) return false;
     if (*cur == '<') {
         m_State = kExpectTag;
         return ParseTagStart(element);
@@ -351,8 +340,7 @@ bool CXMLSaxParser::ParseContent(SXMLElement& element) {
     }
     m_State = kExpectTag;
     // The white space skipped before cur holds no reference.
-    if (m_DecodeReferences && mayHoldReference)
-        DecodeInPlace(text, static_cast<size_t>(open - text));
+    if (m_DecodeReferences && mayHoldReference) DecodeInPlace(text, static_cast<size_t>(open - text));
     return true;
 }
 
@@ -369,8 +357,7 @@ bool CXMLSaxParser::ParseTagEnd(SXMLElement& element, bool pending) {
         cur = end;
     }
     // A self-closed element ends under its own name.
-    if (pending)
-        element.name = m_PendingName;
+    if (pending) element.name = m_PendingName;
     element.type = EXMLElement::END;
     m_State = kExpectTag;
     return true;

@@ -11,8 +11,8 @@ namespace {
 
 std::shared_ptr<IStreamReader> ReaderOver(const std::vector<char>& bytes) {
     auto reader = std::make_shared<BaseStreamReader>();
-    reader->Initialize(reader, MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size() - 1), false, false),
-                       true);
+    reader->Initialize(reader,
+                       MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size() - 1), false, false), true);
     return reader;
 }
 

@@ -83,7 +83,8 @@ void GamepadInput::ReportChanges(GamepadInfo& info, const pad::Gamepad& now, zk:
     if (IsTriggerChangeReported(info.rightTrigger, now.rightTrigger))
         listener.GamepadTrigger(info.index, kGamepadRight, GamepadTriggerValue(now.rightTrigger));
     if (now.thumbLX != info.leftStickX || now.thumbLY != info.leftStickY)
-        listener.GamepadStick(info.index, kGamepadLeft, GamepadStickValue(now.thumbLX, now.thumbLY, kGamepadLeftDeadZone));
+        listener.GamepadStick(info.index, kGamepadLeft,
+                              GamepadStickValue(now.thumbLX, now.thumbLY, kGamepadLeftDeadZone));
     if (now.thumbRX != info.rightStickX || now.thumbRY != info.rightStickY)
         listener.GamepadStick(info.index, kGamepadRight,
                               GamepadStickValue(now.thumbRX, now.thumbRY, kGamepadRightDeadZone));

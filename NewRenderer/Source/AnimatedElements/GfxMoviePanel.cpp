@@ -153,8 +153,10 @@ bool CGfxMoviePanel::OnUpdate(float seconds) {
     Profiler::ScopedSample scope("CGfxMoviePanel::OnUpdate");
     bool synced = false;
     if (m_syncSource) {
-        if (!m_syncSource->IsActive()) m_syncSource.reset();
-        else synced = true;
+        if (!m_syncSource->IsActive())
+            m_syncSource.reset();
+        else
+            synced = true;
     }
     if (!m_decoder || !m_playing || m_paused || !m_decoder->IsReady()) return true;
     float time = seconds;
@@ -190,8 +192,8 @@ void CGfxMoviePanel::UpdateVB() {
     m_frameRect[2] = m_maxU;
     m_frameRect[3] = m_maxV;
     const SQuadVertex quad[6] = {
-        {0, 0, 0, colour, 0, 0},           {1, 0, 0, colour, m_maxU, 0}, {0, 1, 0, colour, 0, m_maxV},
-        {1, 0, 0, colour, m_maxU, 0},      {1, 1, 0, colour, m_maxU, m_maxV}, {0, 1, 0, colour, 0, m_maxV},
+        {0, 0, 0, colour, 0, 0},      {1, 0, 0, colour, m_maxU, 0},      {0, 1, 0, colour, 0, m_maxV},
+        {1, 0, 0, colour, m_maxU, 0}, {1, 1, 0, colour, m_maxU, m_maxV}, {0, 1, 0, colour, 0, m_maxV},
     };
     if (!m_vertices.WriteVertices(0, 6, quad))
         RendererLog(3, __FILE__, __LINE__, "CGfxMoviePanel::UpdateVB", "Loading vertices to buffer failed!");
@@ -220,8 +222,8 @@ bool CGfxMoviePanel::OnPreRender() {
         m_firstFrameFetched = true;
     }
     if (m_framePending && m_texture) {
-        if (m_decoder && ((m_playing && !m_paused) || !m_uploadedOnce ||
-                          int32_t(m_currentFrame) != m_lastUploadedFrame)) {
+        if (m_decoder &&
+            ((m_playing && !m_paused) || !m_uploadedOnce || int32_t(m_currentFrame) != m_lastUploadedFrame)) {
             m_decoder->Render(m_texture);
         }
         m_uploadedOnce = true;

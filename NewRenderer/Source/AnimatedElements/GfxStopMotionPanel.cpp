@@ -291,8 +291,7 @@ void CGfxStopMotionPanel::UpdateVB() {
         WriteQuad(quads[0], PackColor(m_color, alpha * (1.0f - p * p)), m_Vertices.data());
         WriteQuad(quads[1], PackColor(m_color, alpha * (1.0f - (1.0f - p) * (1.0f - p))), m_Vertices.data() + 6);
     }
-    if (m_VertexRange.HasValidVertices() &&
-        !m_VertexRange.WriteVertices(0, m_BlendingNow ? 12 : 6, m_Vertices.data()))
+    if (m_VertexRange.HasValidVertices() && !m_VertexRange.WriteVertices(0, m_BlendingNow ? 12 : 6, m_Vertices.data()))
         RendererLog(3, __FILE__, __LINE__, "CGfxStopMotionPanel::UpdateVB", "Loading vertices to buffer failed!");
     m_VerticesDirty = false;
     m_VertexRange.ClearDirty();

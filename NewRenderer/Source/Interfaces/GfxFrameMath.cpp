@@ -22,19 +22,19 @@ matrix4 MakeTargetProjection(uint32_t tag, int width, int height) {
     const float h = static_cast<float>(height);
     matrix4 turn;
     switch (tag) {
-    case 0:
-        return MakePixelProjection(w, h);
-    case 1:
-        turn.m[0] = 0, turn.m[1] = 1, turn.m[4] = -1, turn.m[5] = 0;
-        return MultiplyMatrices(MakePixelProjection(h, w), turn);
-    case 2:
-        turn.m[0] = -1, turn.m[5] = -1;
-        return MultiplyMatrices(MakePixelProjection(w, h), turn);
-    case 3:
-        turn.m[0] = 0, turn.m[1] = -1, turn.m[4] = 1, turn.m[5] = 0;
-        return MultiplyMatrices(MakePixelProjection(h, w), turn);
-    default:
-        return matrix4{};
+        case 0:
+            return MakePixelProjection(w, h);
+        case 1:
+            turn.m[0] = 0, turn.m[1] = 1, turn.m[4] = -1, turn.m[5] = 0;
+            return MultiplyMatrices(MakePixelProjection(h, w), turn);
+        case 2:
+            turn.m[0] = -1, turn.m[5] = -1;
+            return MultiplyMatrices(MakePixelProjection(w, h), turn);
+        case 3:
+            turn.m[0] = 0, turn.m[1] = -1, turn.m[4] = 1, turn.m[5] = 0;
+            return MultiplyMatrices(MakePixelProjection(h, w), turn);
+        default:
+            return matrix4{};
     }
 }
 

@@ -112,8 +112,7 @@ void CGfxRenderWindow::Recreate() {
 
 // Render texture.
 
-CGfxRenderTexture::CGfxRenderTexture(const std::string& name, unsigned width, unsigned height,
-                                     bool preserveContents)
+CGfxRenderTexture::CGfxRenderTexture(const std::string& name, unsigned width, unsigned height, bool preserveContents)
     : m_preserveContents(preserveContents), m_width(width), m_height(height), m_name(name) {}
 
 CGfxRenderTexture::~CGfxRenderTexture() {

@@ -1,7 +1,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
-#include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxAnimatedCustom2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
@@ -225,9 +225,7 @@ std::shared_ptr<IGfxChart2D> CGfxRenderer::CreateChart2D() { return std::make_sh
 
 std::shared_ptr<IGfxText2D> CGfxRenderer::CreateText2D() { return std::make_shared<CGfxText2D>(); }
 
-std::shared_ptr<IGfxImage2D> CGfxRenderer::CreateImage2D() {
-    return std::make_shared<CGfxImage2D>();
-}
+std::shared_ptr<IGfxImage2D> CGfxRenderer::CreateImage2D() { return std::make_shared<CGfxImage2D>(); }
 
 std::shared_ptr<IGfxWideImage2D> CGfxRenderer::CreateWideImage2D() { return std::make_shared<CGfxWideImage2D>(); }
 

@@ -117,8 +117,8 @@ public:
     bool ReservedQueryC() override { return false; }
     bool BlurRenderTarget(const std::string& imageName, const float sourceRect[4],
                           const std::shared_ptr<IGfxRenderTarget>& scratch,
-                          const std::shared_ptr<IGfxRenderTarget>& destination, const float destinationRect[4], int taps,
-                          float sigma, float step, float scale) override;
+                          const std::shared_ptr<IGfxRenderTarget>& destination, const float destinationRect[4],
+                          int taps, float sigma, float step, float scale) override;
     // The blur's copies: offsets (in steps) and weights that add up to 0.9.
     struct SBlurTap {
         float offset;
@@ -152,8 +152,7 @@ public:
     void DrawDebugTextCentered(const vec2& position, const std::string& text, const color& textColor,
                                float scale) override;
     void DrawDebugText(const std::string& text, const color& textColor, float scale) override;
-    bool DrawDebugTextAt(const std::string& text, const color& textColor, uint16_t x, uint16_t y,
-                         float scale) override;
+    bool DrawDebugTextAt(const std::string& text, const color& textColor, uint16_t x, uint16_t y, float scale) override;
     bool FindDisplayMode(int maxWidth, int maxHeight, int adapter, int& width, int& height) override;
     bool RefreshFonts() override;
     std::shared_ptr<IGfxImage> CreateImageFromPixels(const std::string& name, const SPixelData& pixels) override;
@@ -162,8 +161,7 @@ public:
     void UnbindTexture(const std::string& name) override;
     bool GetTextureSize(const std::string& name, int& width, int& height) override;
     bool CollectImageGarbage() override;
-    bool ConvertTextureToZtex(const std::shared_ptr<IStream>& stream, bool flag,
-                              std::vector<uint8_t>& output) override;
+    bool ConvertTextureToZtex(const std::shared_ptr<IStream>& stream, bool flag, std::vector<uint8_t>& output) override;
     bool ReadTargetPixels(const std::shared_ptr<IGfxRenderTarget>& target, int& width, int& height,
                           std::vector<uint32_t>& pixels) override;
     std::shared_ptr<ITexture> GetMissingTexture() override;

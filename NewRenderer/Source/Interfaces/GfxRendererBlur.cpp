@@ -53,12 +53,13 @@ std::vector<CGfxRenderer::SBlurTap> CGfxRenderer::ComputeBlurTaps(int taps, floa
 
 bool CGfxRenderer::BlurRenderTarget(const std::string& imageName, const float sourceRect[4],
                                     const std::shared_ptr<IGfxRenderTarget>& scratch,
-                                    const std::shared_ptr<IGfxRenderTarget>& destination, const float destinationRect[4],
-                                    int taps, float sigma, float step, float scale) {
+                                    const std::shared_ptr<IGfxRenderTarget>& destination,
+                                    const float destinationRect[4], int taps, float sigma, float step, float scale) {
     auto* scratchTarget = dynamic_cast<CGfxRenderTarget*>(scratch.get());
     auto* destinationTarget = dynamic_cast<CGfxRenderTarget*>(destination.get());
     std::shared_ptr<IRenderTarget> scratchLow = scratchTarget ? scratchTarget->GetLowLevelTarget() : nullptr;
-    std::shared_ptr<IRenderTarget> destinationLow = destinationTarget ? destinationTarget->GetLowLevelTarget() : nullptr;
+    std::shared_ptr<IRenderTarget> destinationLow =
+        destinationTarget ? destinationTarget->GetLowLevelTarget() : nullptr;
     if (!m_lowLevel || !scratchLow || !destinationLow) return false;
     auto image = std::dynamic_pointer_cast<CGfxImage>(CaptureImage(imageName));
     std::shared_ptr<ITexture> texture = image ? image->GetTexture() : nullptr;

@@ -41,8 +41,8 @@ std::vector<std::string> SplitCommand(const std::string& command) {
 // The back end a "switch" word names; false for any other word.
 bool BackEndType(const std::string& word, int& type) {
     static const std::pair<const char*, int> kWords[] = {
-        {"gl", kRendererOpenGl},         {"dx9", kRendererDirectX9},      {"dx10", kRendererDirectX10},
-        {"dx11", kRendererDirectX11},    {"null", kRendererNull},         {"glsl", kRendererOpenGlShader},
+        {"gl", kRendererOpenGl},      {"dx9", kRendererDirectX9}, {"dx10", kRendererDirectX10},
+        {"dx11", kRendererDirectX11}, {"null", kRendererNull},    {"glsl", kRendererOpenGlShader},
     };
     for (const auto& [name, value] : kWords)
         if (word == name) {

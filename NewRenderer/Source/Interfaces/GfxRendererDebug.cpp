@@ -28,12 +28,18 @@ const color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 const char* PrintedTypeName(int type) {
     switch (type) {
-        case kRendererDirectX9: return "DirectX 9";
-        case kRendererOpenGl: return "Open Gl";
-        case kRendererOpenGlShader: return "Open Gl Shader";
-        case kRendererDirectX10: return "DirectX 10";
-        case kRendererDirectX11: return "DirectX 11";
-        default: return "";
+        case kRendererDirectX9:
+            return "DirectX 9";
+        case kRendererOpenGl:
+            return "Open Gl";
+        case kRendererOpenGlShader:
+            return "Open Gl Shader";
+        case kRendererDirectX10:
+            return "DirectX 10";
+        case kRendererDirectX11:
+            return "DirectX 11";
+        default:
+            return "";
     }
 }
 
@@ -210,8 +216,8 @@ std::vector<CGfxRenderer::SStatisticsLine> CGfxRenderer::FormatStatistics(int wi
         {x + 40, 30, Memory(kb(s.textures.liveBytes - stackBytes))},
         {x + 40, 45, Count(s.textures.liveCount - stackCount)},
         {x, 60, "Texture total stats :"},
-        {x + 40, 75, Memory(kb(s.textures.liveBytes - stackBytes)) + " (+ " + std::to_string(kb(stackBytes)) +
-                         " KB on stack)"},
+        {x + 40, 75,
+         Memory(kb(s.textures.liveBytes - stackBytes)) + " (+ " + std::to_string(kb(stackBytes)) + " KB on stack)"},
         {x + 40, 90, Count(s.textures.liveCount - stackCount) + " (+ " + std::to_string(stackCount) + " on stack)"},
     };
     const auto block = [&](int y, const char* used, const char* total, const SResourceStatistics& r) {

@@ -115,8 +115,8 @@ bool CGfxRenderer::Render() {
             std::shared_ptr<IRenderTarget> screen = renderer->GetRenderWindow();
             const int screenWidth = screen ? screen->GetWidth() : 0;
             const int screenHeight = screen ? screen->GetHeight() : 0;
-            const SLetterbox box = ComputeLetterbox(m_intermediateSize.x, m_intermediateSize.y, screenWidth,
-                                                    screenHeight, m_fitToWindow);
+            const SLetterbox box =
+                ComputeLetterbox(m_intermediateSize.x, m_intermediateSize.y, screenWidth, screenHeight, m_fitToWindow);
             if (m_intermediateImage) {
                 m_intermediateImage->SetSize(static_cast<float>(box.width), static_cast<float>(box.height));
                 m_intermediateImage->SetTransform(MakeTranslation(box.offsetX, box.offsetY, 0.0f));
@@ -273,8 +273,7 @@ void CGfxRenderer::RenderTarget(const std::shared_ptr<IGfxRenderTarget>& target)
     const uint64_t start = GetPerformanceCounter();
     renderer->EndScene();
     const uint64_t frequency = GetPerformanceFrequency();
-    if (frequency != 0)
-        m_presentTime += static_cast<int>((GetPerformanceCounter() - start) * 1000ull / frequency);
+    if (frequency != 0) m_presentTime += static_cast<int>((GetPerformanceCounter() - start) * 1000ull / frequency);
 }
 
 bool CGfxRenderer::EnableIntermediateTexture(bool enable, bool fit, const vec2i& size) {
@@ -353,8 +352,7 @@ void CGfxRenderer::PrepareOverlayCopy(int pictureWidth, int pictureHeight) {
 
 bool CGfxRenderer::UpdateWindowSnapshot() {
     if (!m_lowLevel) return false;
-    if (m_intermediateTexture)
-        return m_lowLevel->CaptureFrame(m_intermediateSize.x, m_intermediateSize.y);
+    if (m_intermediateTexture) return m_lowLevel->CaptureFrame(m_intermediateSize.x, m_intermediateSize.y);
     const int width = m_mainWindow ? static_cast<int>(m_mainWindow->GetWidth()) : 0;
     const int height = m_mainWindow ? static_cast<int>(m_mainWindow->GetHeight()) : 0;
     return m_lowLevel->CaptureFrame(width, height);

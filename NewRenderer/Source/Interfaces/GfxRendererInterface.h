@@ -107,9 +107,7 @@ public:
     virtual bool AddRenderPass(const SRenderPass& pass) = 0;
     virtual int RemoveRenderPasses(uint8_t tag) = 0;
     virtual void ClearRenderPasses() = 0;
-    static uint32_t MakeOrderKey(uint32_t order, uint32_t group) {
-        return ((group & 0xF) << 20) | (order & 0xFFFFF);
-    }
+    static uint32_t MakeOrderKey(uint32_t order, uint32_t group) { return ((group & 0xF) << 20) | (order & 0xFFFFF); }
     virtual std::shared_ptr<IGfxScene2D> GetMainScene() = 0;
     virtual std::shared_ptr<IGfxRenderTarget> GetMainWindow() = 0;
     virtual void DrawDebugTextCentered(const vec2& position, const std::string& text, const color& textColor,
@@ -121,8 +119,8 @@ public:
     virtual bool FindDisplayMode(int maxWidth, int maxHeight, int adapter, int& width, int& height) = 0;
     virtual bool RefreshFonts() = 0;
     virtual std::shared_ptr<IGfxImage> CreateImageFromPixels(const std::string& name, const SPixelData& pixels) = 0;
-    virtual std::shared_ptr<IGfxImage> CreateImageFromRgba(const std::string& name, const void* pixels,
-                                                           int32_t width, int32_t height) = 0;
+    virtual std::shared_ptr<IGfxImage> CreateImageFromRgba(const std::string& name, const void* pixels, int32_t width,
+                                                           int32_t height) = 0;
     virtual void UnbindTexture(const std::string& name) = 0;
     virtual bool SetDebugFlags(uint32_t flags, bool on) = 0;
     virtual bool EnableDebugFlags(uint32_t flags) = 0;

@@ -157,8 +157,8 @@ bool CGfxRenderer::SetFullScreen(bool on) {
                     "Changed to fullscreen mode with resolution %dx%d, desired res was %dx%d", width, height,
                     m_fullScreenSize.x, m_fullScreenSize.y);
     else
-        RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen", "Changed to window mode with resolution %dx%d",
-                    width, height);
+        RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen",
+                    "Changed to window mode with resolution %dx%d", width, height);
     m_active = true;
     return true;
 }

@@ -73,7 +73,9 @@ bool CGfxRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) {
     return m_lowLevel && m_lowLevel->GetDisplayModes(modes);
 }
 
-bool CGfxRenderer::SetDebugFlags(uint32_t flags, bool on) { return on ? EnableDebugFlags(flags) : DisableDebugFlags(flags); }
+bool CGfxRenderer::SetDebugFlags(uint32_t flags, bool on) {
+    return on ? EnableDebugFlags(flags) : DisableDebugFlags(flags);
+}
 
 bool CGfxRenderer::EnableDebugFlags(uint32_t flags) {
     g_debugFlags |= flags;

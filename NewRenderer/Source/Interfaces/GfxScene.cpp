@@ -38,9 +38,7 @@ bool CGfxScene::AddObject(const std::shared_ptr<CGfxObject>& object) {
     return true;
 }
 
-bool CGfxScene::RemoveObject(const std::shared_ptr<CGfxObject>& object) {
-    return object && RemoveRaw(object.get());
-}
+bool CGfxScene::RemoveObject(const std::shared_ptr<CGfxObject>& object) { return object && RemoveRaw(object.get()); }
 
 bool CGfxScene::RemoveRaw(CGfxObject* object) {
     auto end = std::remove(m_objects.begin(), m_objects.end(), object);
@@ -124,9 +122,7 @@ void CGfxScene2D::GatherObjects(CGfxRenderList& list, uint32_t minKey, uint32_t 
     }
 }
 
-void CGfxScene2D::GatherObjects(CGfxRenderList& list) {
-    GatherObjects(list, kNoMinKey, kNoMaxKey, kAllChannels, 0);
-}
+void CGfxScene2D::GatherObjects(CGfxRenderList& list) { GatherObjects(list, kNoMinKey, kNoMaxKey, kAllChannels, 0); }
 
 void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                                    uint32_t channelIndex) {

@@ -35,8 +35,8 @@ void MakeLookAt(matrix4& out, const vec3& eye, const vec3& target, const vec3& u
 
 bool MakeScreenProjection(matrix4& out, float width, float height, float nearPlane, float farPlane) {
     if (width <= 0 || height <= 0) return false;
-    out = matrix4{{2 / width, 0, 0, 0,  //
-                   0, -2 / height, 0, 0,  //
+    out = matrix4{{2 / width, 0, 0, 0,                   //
+                   0, -2 / height, 0, 0,                 //
                    0, 0, 1 / (nearPlane - farPlane), 0,  //
                    -1, 1, nearPlane / (nearPlane - farPlane), 1}};
     return true;
@@ -50,7 +50,7 @@ bool MakePerspective(matrix4& out, float fieldOfView, float aspect, float nearPl
     const float depth = farPlane / (farPlane - nearPlane);
     out = matrix4{{xScale, 0, 0, 0,  //
                    0, yScale, 0, 0,  //
-                   0, 0, depth, 1,  //
+                   0, 0, depth, 1,   //
                    0, 0, -nearPlane * depth, 0}};
     return true;
 }

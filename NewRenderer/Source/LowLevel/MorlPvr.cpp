@@ -21,10 +21,10 @@ constexpr uint32_t kCubeMap = 0x1000;
 // Largest side read: header sides drive the allocation.
 constexpr uint32_t kMaxPvrSide = 16384;
 
-#define PVR_FAIL(...)                                                                \
-    do {                                                                             \
+#define PVR_FAIL(...)                                                               \
+    do {                                                                            \
         if (!quiet) RendererLog(3, __FILE__, __LINE__, "LoadPVRImpl", __VA_ARGS__); \
-        return false;                                                                \
+        return false;                                                               \
     } while (0)
 
 }  // namespace
@@ -44,7 +44,8 @@ bool LoadPVRImpl(PVRRead& reader, int& width, int& height, int& kind, bool* hasA
     const uint32_t flags = Le32(header + 16);
     if (headerSize == 52) {
         const uint32_t surfaces = Le32(header + 48);
-        if (!(surfaces == 1 || (surfaces == 0 && !(flags & kCubeMap)))) PVR_FAIL("PVR: Unsupported number of surfaces.");
+        if (!(surfaces == 1 || (surfaces == 0 && !(flags & kCubeMap))))
+            PVR_FAIL("PVR: Unsupported number of surfaces.");
     } else {
         RendererLog(2, __FILE__, __LINE__, "LoadPVRImpl",
                     "This is an old PVR - you can use PVRTexTool to update its header.");
@@ -68,7 +69,8 @@ bool LoadPVRImpl(PVRRead& reader, int& width, int& height, int& kind, bool* hasA
     const int64_t remaining = reader.Remaining();
     if (remaining >= 0 && int64_t(size) > remaining) PVR_FAIL("PVR data cut short: %zu bytes expected", size);
     std::vector<uint8_t> data(size);
-    if (size && reader.Read(data.data(), 1, uint32_t(size)) != size) PVR_FAIL("PVR data cut short: %zu bytes expected", size);
+    if (size && reader.Read(data.data(), 1, uint32_t(size)) != size)
+        PVR_FAIL("PVR data cut short: %zu bytes expected", size);
     if (pvrtc && decode) {
         std::vector<uint8_t> texels(size_t(w) * h * 4);
         if (!DecodePVRTC(int(w), int(h), data.data(), bits, texels.data()))

@@ -13,7 +13,13 @@ namespace zk {
 
 // Pixel kinds 0-9: RGBA 4444, RGBA 5551, RGBA 8888, RGB 565, RGB 555,
 // RGB 888, 8-bit intensity, 8-bit alpha and intensity, PVRTC 2 and 4 bits.
-enum : int { kPvrKindRgba4444 = 0, kPvrKindRgba8888 = 2, kPvrKindIntensity8 = 6, kPvrKindPvrtc2 = 8, kPvrKindPvrtc4 = 9 };
+enum : int {
+    kPvrKindRgba4444 = 0,
+    kPvrKindRgba8888 = 2,
+    kPvrKindIntensity8 = 6,
+    kPvrKindPvrtc2 = 8,
+    kPvrKindPvrtc4 = 9
+};
 int PvrBytesPerTexel(int kind);  // 0 for the PVRTC kinds
 
 bool LoadPVRImpl(PVRRead& reader, int& width, int& height, int& kind, bool* hasAlpha, std::vector<uint8_t>& bytes,

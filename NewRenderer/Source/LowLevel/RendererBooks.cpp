@@ -44,10 +44,14 @@ void cRendererCommon::AccountIndexBuffer(IIndexBuffer* buffer, bool released) {
 }
 
 void cRendererCommon::UnlinkFromStack(cTexture* texture) {
-    if (texture->m_stackOlder) texture->m_stackOlder->m_stackNewer = texture->m_stackNewer;
-    else m_stackOldest = texture->m_stackNewer;
-    if (texture->m_stackNewer) texture->m_stackNewer->m_stackOlder = texture->m_stackOlder;
-    else m_stackNewest = texture->m_stackOlder;
+    if (texture->m_stackOlder)
+        texture->m_stackOlder->m_stackNewer = texture->m_stackNewer;
+    else
+        m_stackOldest = texture->m_stackNewer;
+    if (texture->m_stackNewer)
+        texture->m_stackNewer->m_stackOlder = texture->m_stackOlder;
+    else
+        m_stackNewest = texture->m_stackOlder;
     texture->m_stackNewer = texture->m_stackOlder = nullptr;
     texture->m_onStack = false;
     m_frame.textureStackBytes -= texture->GetMemorySize();
@@ -72,8 +76,10 @@ void cRendererCommon::PushToTextureStack(cTexture* texture) {
     TrimTextureStack(0, m_frame.textureStackBudget);
     texture->m_stackOlder = m_stackNewest;
     texture->m_stackNewer = nullptr;
-    if (m_stackNewest) m_stackNewest->m_stackNewer = texture;
-    else m_stackOldest = texture;
+    if (m_stackNewest)
+        m_stackNewest->m_stackNewer = texture;
+    else
+        m_stackOldest = texture;
     m_stackNewest = texture;
     texture->m_onStack = true;
     m_stackNames[texture->GetName()] = texture;

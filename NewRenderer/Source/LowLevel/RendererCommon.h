@@ -192,7 +192,7 @@ public:
     std::shared_ptr<void> GetReservedObjectA() { return nullptr; }
     std::shared_ptr<void> GetReservedObjectB() { return nullptr; }
     std::pair<std::shared_ptr<void>, std::shared_ptr<void>> CombineReservedObjects(std::shared_ptr<void> first,
-                                                                                     std::shared_ptr<void> second);
+                                                                                   std::shared_ptr<void> second);
     // Raw pointer of a stage's bound texture; null above stage 7.
     ITexture* GetStageTexture(uint8_t stage);
     // Drops expired registry and texture-name entries (under Lock).

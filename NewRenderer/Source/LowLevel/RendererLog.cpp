@@ -18,10 +18,18 @@ void RendererLog(int level, const char* file, int line, const char* function, co
     va_end(arguments);
 
     switch (level) {
-        case 0: LogTrace(file, line, function, 0, "Renderer: %s", message.c_str()); break;
-        case 1: LogMessage(file, line, function, 0, "Renderer: %s", message.c_str()); break;
-        case 2: LogWarning(file, line, function, 0, "Renderer: %s", message.c_str()); break;
-        default: LogError(file, line, function, 0, "Renderer: %s", message.c_str()); break;
+        case 0:
+            LogTrace(file, line, function, 0, "Renderer: %s", message.c_str());
+            break;
+        case 1:
+            LogMessage(file, line, function, 0, "Renderer: %s", message.c_str());
+            break;
+        case 2:
+            LogWarning(file, line, function, 0, "Renderer: %s", message.c_str());
+            break;
+        default:
+            LogError(file, line, function, 0, "Renderer: %s", message.c_str());
+            break;
     }
 }
 

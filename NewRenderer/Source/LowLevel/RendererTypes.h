@@ -112,10 +112,10 @@ struct STextureDesc {
 
 // Counts and bytes of one kind of device resource.
 struct SResourceStatistics {
-    int32_t createdThisFrame = 0;   // per-frame counters, cleared at frame end
+    int32_t createdThisFrame = 0;  // per-frame counters, cleared at frame end
     int32_t releasedThisFrame = 0;
-    int32_t liveCount = 0;          // live device objects
-    int32_t liveBytes = 0;          // and their bytes
+    int32_t liveCount = 0;  // live device objects
+    int32_t liveBytes = 0;  // and their bytes
 };
 
 inline constexpr int32_t kDefaultTextureStackBudget = 0x2000000;  // 32 MiB

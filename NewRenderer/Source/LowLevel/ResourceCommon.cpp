@@ -22,9 +22,9 @@ cTexture::cTexture() { CountLive(&SLiveObjectCounts::textures, 1); }
 cTexture::~cTexture() { CountLive(&SLiveObjectCounts::textures, -1); }
 
 void cTexture::AppendInfo(std::string& text) {
-    text += StringFormat("Texture '%s' info :\nSize=%dx%d Format=%d ARGB=%s RenderTarget=%s\n", m_name.c_str(),
-                         int(m_width), int(m_height), int(m_format), m_argb ? "yes" : "no",
-                         m_renderTarget ? "yes" : "no");
+    text +=
+        StringFormat("Texture '%s' info :\nSize=%dx%d Format=%d ARGB=%s RenderTarget=%s\n", m_name.c_str(),
+                     int(m_width), int(m_height), int(m_format), m_argb ? "yes" : "no", m_renderTarget ? "yes" : "no");
 }
 
 void cTexture::ResetCommonFields() {
@@ -50,27 +50,35 @@ cVertexDef::cVertexDef(int vertexType) : m_vertexType(vertexType) {
 
 int32_t cVertexDef::GetOffset(int component) {
     switch (component) {
-        case 1: return m_positionOffset;
-        case 2: return m_normalOffset;
-        case 4: return m_diffuseOffset;
-        case 8: return m_specularOffset;
-        case 16: return m_coordsOffset;
+        case 1:
+            return m_positionOffset;
+        case 2:
+            return m_normalOffset;
+        case 4:
+            return m_diffuseOffset;
+        case 8:
+            return m_specularOffset;
+        case 16:
+            return m_coordsOffset;
         case 256:
         case 512:
         case 768:
-        case 1024: return m_group1Offset;
+        case 1024:
+            return m_group1Offset;
         case 4096:
         case 8192:
         case 0x3000:
-        case 0x4000: return m_group2Offset;
-        default: return 0;
+        case 0x4000:
+            return m_group2Offset;
+        default:
+            return 0;
     }
 }
 
 void cVertexDef::AppendInfo(std::string& text) {
-    text += StringFormat("VertexDef info :\nVertexType=0x%08X\nPosOffset=%d\nNormalOffset=%d\nDiffuseOffset=%d\nCoordsOffset=%d\n",
-                         unsigned(m_vertexType), int(m_positionOffset), int(m_normalOffset), int(m_diffuseOffset),
-                         int(m_coordsOffset));
+    text += StringFormat(
+        "VertexDef info :\nVertexType=0x%08X\nPosOffset=%d\nNormalOffset=%d\nDiffuseOffset=%d\nCoordsOffset=%d\n",
+        unsigned(m_vertexType), int(m_positionOffset), int(m_normalOffset), int(m_diffuseOffset), int(m_coordsOffset));
 }
 
 cVertexBuffer::cVertexBuffer() { CountLive(&SLiveObjectCounts::vertexBuffers, 1); }

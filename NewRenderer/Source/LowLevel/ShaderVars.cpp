@@ -11,10 +11,14 @@ namespace zk {
 int32_t cShaderVar::ElementSize(int kind) {
     switch (kind) {
         case kShaderVarInt:
-        case kShaderVarFloat: return 4;
-        case kShaderVarMatrix3: return 36;
-        case kShaderVarMatrix4: return 64;
-        default: return 0;
+        case kShaderVarFloat:
+            return 4;
+        case kShaderVarMatrix3:
+            return 36;
+        case kShaderVarMatrix4:
+            return 64;
+        default:
+            return 0;
     }
 }
 
@@ -40,17 +44,24 @@ bool cShaderVar::SetMatrices3(const float* data, int32_t count) { return Replace
 bool cShaderVar::SetValues1(const float* data, int32_t count) { return Replace(kShaderVarFloat, data, count); }
 bool cShaderVar::SetValues0(const int32_t* data, int32_t count) { return Replace(kShaderVarInt, data, count); }
 
-std::shared_ptr<IShaderVar> cShaderVarsSet::Set(int kind, const std::string& name, const void* data,
-                                                int32_t count) {
+std::shared_ptr<IShaderVar> cShaderVarsSet::Set(int kind, const std::string& name, const void* data, int32_t count) {
     for (const std::shared_ptr<cShaderVar>& variable : m_variables) {
         if (variable->GetName() != name) continue;
         // A variable of another kind keeps its value.
         if (variable->GetKind() == kind) {
             switch (kind) {
-                case kShaderVarInt: variable->SetValues0(static_cast<const int32_t*>(data), count); break;
-                case kShaderVarFloat: variable->SetValues1(static_cast<const float*>(data), count); break;
-                case kShaderVarMatrix3: variable->SetMatrices3(static_cast<const float*>(data), count); break;
-                default: variable->SetMatrices4(static_cast<const float*>(data), count); break;
+                case kShaderVarInt:
+                    variable->SetValues0(static_cast<const int32_t*>(data), count);
+                    break;
+                case kShaderVarFloat:
+                    variable->SetValues1(static_cast<const float*>(data), count);
+                    break;
+                case kShaderVarMatrix3:
+                    variable->SetMatrices3(static_cast<const float*>(data), count);
+                    break;
+                default:
+                    variable->SetMatrices4(static_cast<const float*>(data), count);
+                    break;
             }
         }
         return variable;
@@ -136,8 +147,10 @@ void cShaderVarsSet::Apply(IRenderer* renderer, IShaderProgram* program) {
                 break;
             }
             case kShaderVarMatrix3:
-                if (count == 1) program->SetMatrix3(location, reinterpret_cast<const float*>(data));
-                else program->SetMatrices3(location, reinterpret_cast<const float*>(data), count);
+                if (count == 1)
+                    program->SetMatrix3(location, reinterpret_cast<const float*>(data));
+                else
+                    program->SetMatrices3(location, reinterpret_cast<const float*>(data), count);
                 break;
             default:
                 if (count == 1) {

@@ -36,9 +36,9 @@ enum : int {
 
 // The vertex types the engine draws with.
 enum : int {
-    kVertexTypeColored = 0x05,       // position, diffuse colour
-    kVertexType2D = 0x15,            // position, diffuse, one coordinate set
-    kVertexTypeMesh = 0x25,          // position, diffuse, two coordinate sets
+    kVertexTypeColored = 0x05,  // position, diffuse colour
+    kVertexType2D = 0x15,       // position, diffuse, one coordinate set
+    kVertexTypeMesh = 0x25,     // position, diffuse, two coordinate sets
 };
 
 // Byte offsets of the components a vertex type selects (0 when absent).

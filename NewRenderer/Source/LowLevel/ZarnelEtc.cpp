@@ -19,10 +19,10 @@ namespace {
 // Largest side read; the header's 16-bit sides would allow 16 GiB of texels.
 constexpr int kMaxEtcSide = 16384;
 
-#define ETC_FAIL(...)                                                                \
-    do {                                                                             \
+#define ETC_FAIL(...)                                                               \
+    do {                                                                            \
         if (!quiet) RendererLog(3, __FILE__, __LINE__, "LoadETCImpl", __VA_ARGS__); \
-        return false;                                                                \
+        return false;                                                               \
     } while (0)
 
 }  // namespace
@@ -30,7 +30,8 @@ constexpr int kMaxEtcSide = 16384;
 bool LoadETCImpl(ETCRead& reader, int& width, int& height, int& format, bool* hasAlpha, std::vector<uint8_t>& bytes,
                  bool decode, bool quiet) {
     uint8_t header[16];
-    if (reader.Read(header, 1, 16) != 16 || std::memcmp(header, "PKM ", 4) != 0) ETC_FAIL("The file is not a .pkm file.");
+    if (reader.Read(header, 1, 16) != 16 || std::memcmp(header, "PKM ", 4) != 0)
+        ETC_FAIL("The file is not a .pkm file.");
     if (header[4] != '1' || header[5] != '0')
         ETC_FAIL("The PKM file is not of version 1.0 but of version %c.%c.", header[4], header[5]);
     if (Be16(header + 6) != 0) ETC_FAIL("The file does not contain a ETC1_RGB_NO_MIPMAPS texture.");

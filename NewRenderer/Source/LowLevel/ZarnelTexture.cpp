@@ -90,8 +90,10 @@ bool DDSToZtex(const std::shared_ptr<CGfxStream>& stream, bool compress, std::ve
     if (pixelFlags == 4) {
         formatWord = Le32(header + 84);
         int blockSize = 0;
-        if (formatWord == FourCC('D', 'X', 'T', '1')) blockSize = 8;
-        else if (formatWord == FourCC('D', 'X', 'T', '3') || formatWord == FourCC('D', 'X', 'T', '5')) blockSize = 16;
+        if (formatWord == FourCC('D', 'X', 'T', '1'))
+            blockSize = 8;
+        else if (formatWord == FourCC('D', 'X', 'T', '3') || formatWord == FourCC('D', 'X', 'T', '5'))
+            blockSize = 16;
         if (!blockSize) {
             LogError(__FILE__, __LINE__, "DDSToZtex", 0, "Unsupported DDS format");
             return false;
@@ -174,7 +176,8 @@ uint64_t ContainerLevelBytes(const STextureFile& file, int width, int height) {
     const uint64_t texels = uint64_t(width) * uint64_t(height);
     const uint64_t blocks = uint64_t((width + 3) / 4) * uint64_t((height + 3) / 4);
     switch (file.containerKind) {
-        case kZtexSourcePixels: return texels * 4;
+        case kZtexSourcePixels:
+            return texels * 4;
         case kZtexSourceDds:
             if (file.sourceCode == FourCC('D', 'X', 'T', '1')) return blocks * 8;
             if (file.sourceCode == FourCC('D', 'X', 'T', '3') || file.sourceCode == FourCC('D', 'X', 'T', '5'))
@@ -189,7 +192,8 @@ uint64_t ContainerLevelBytes(const STextureFile& file, int width, int height) {
         case kZtexSourceEtc:
             if (file.sourceCode == 1) return Etc1DataSize(width, height);
             return file.sourceCode == 0 ? texels * 4 : 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -247,9 +251,12 @@ bool ConvertContainerLevelToArgb(const STextureFile& file, int width, int height
             break;
         case kZtexSourcePvr: {
             const int kind = int(file.sourceCode & 0x7FFFFFFF);
-            if (kind == 0 && needs(count * 2)) ConvertRGBA4444(width, height, raw.data(), result.data());
-            else if (kind == 2 && needs(count * 4)) SwapRedBlue(width, height, raw.data(), result.data());
-            else if (kind == 6 && needs(count)) ConvertAlpha8(width, height, raw.data(), result.data());
+            if (kind == 0 && needs(count * 2))
+                ConvertRGBA4444(width, height, raw.data(), result.data());
+            else if (kind == 2 && needs(count * 4))
+                SwapRedBlue(width, height, raw.data(), result.data());
+            else if (kind == 6 && needs(count))
+                ConvertAlpha8(width, height, raw.data(), result.data());
             else if (kind == 8 && needs(PvrtcDataSize(width, height, 2))) {
                 if (!ConvertPVRTC2(width, height, raw.data(), result.data())) return false;
             } else if (kind == 9 && needs(PvrtcDataSize(width, height, 4))) {

@@ -113,8 +113,10 @@ inline bool FreeList::TakeBestFit(int32_t count, FreeRange& taken) {
             size_t holding = 0, high = bin.size();
             while (holding < high) {
                 const size_t mid = (holding + high) / 2;
-                if (bin[mid].second >= count) holding = mid + 1;
-                else high = mid;
+                if (bin[mid].second >= count)
+                    holding = mid + 1;
+                else
+                    high = mid;
             }
             fit = holding == 0 ? bin.size() : holding - 1;
         }
@@ -213,8 +215,10 @@ inline void FreeList::MarkItems(int32_t offset, int32_t count, bool free) {
     if (firstWord + 1 < lastWord) freelistbins::SetBitRange(m_freeWords.data(), firstWord + 1, lastWord, free);
     for (const size_t w : {firstWord, lastWord}) {
         const uint64_t bit = uint64_t(1) << (w & 63);
-        if (m_freeItems[w] == ~uint64_t(0)) m_freeWords[w >> 6] |= bit;
-        else m_freeWords[w >> 6] &= ~bit;
+        if (m_freeItems[w] == ~uint64_t(0))
+            m_freeWords[w >> 6] |= bit;
+        else
+            m_freeWords[w >> 6] &= ~bit;
     }
 }
 

@@ -67,8 +67,10 @@ bool CGfxIndexBufferManager::Alloc(int32_t count, bool is32, CGfxBufferHandle& h
     entry.checkWord = NextCheckWord(g_indexCheckWords);
     entry.capacity = buffer->GetIndexCount();
     entry.freeList = {{0, entry.capacity}};
-    if (freeSlot == m_entries.size()) m_entries.push_back(std::move(entry));
-    else m_entries[freeSlot] = std::move(entry);
+    if (freeSlot == m_entries.size())
+        m_entries.push_back(std::move(entry));
+    else
+        m_entries[freeSlot] = std::move(entry);
     Entry& created = m_entries[freeSlot];
     if (!TakeFromFreeList(created.freeList, count, handle.m_offset)) return false;
     FillIndexHandle(handle, freeSlot, count, created.checkWord);
@@ -78,7 +80,8 @@ bool CGfxIndexBufferManager::Alloc(int32_t count, bool is32, CGfxBufferHandle& h
 bool CGfxIndexBufferManager::Free(CGfxBufferHandle& handle) {
     const int id = handle.m_id;
     if (id < 0 || size_t(id) >= m_entries.size()) {
-        RendererLog(3, __FILE__, __LINE__, "CGfxIndexBufferManager::Free", "Trying free on non existing index buffer %2d", id);
+        RendererLog(3, __FILE__, __LINE__, "CGfxIndexBufferManager::Free",
+                    "Trying free on non existing index buffer %2d", id);
         return false;
     }
     Entry& entry = m_entries[size_t(id)];
@@ -107,8 +110,8 @@ bool CGfxIndexBufferManager::FreeUnreferenced() {
             continue;
         entry.buffer.reset();
         entry.checkWord = -1;
-        RendererLog(0, __FILE__, __LINE__, "CGfxIndexBufferManager::FreeUnreferenced", "Free unref index buffer: id(%2d)",
-                    int(id));
+        RendererLog(0, __FILE__, __LINE__, "CGfxIndexBufferManager::FreeUnreferenced",
+                    "Free unref index buffer: id(%2d)", int(id));
     }
     return true;
 }

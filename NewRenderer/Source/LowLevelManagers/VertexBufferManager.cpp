@@ -65,8 +65,8 @@ bool CGfxVertexBufferManager::Alloc(int vertexType, int32_t count, CGfxBufferHan
     int32_t size = sized != m_bufferSizes.end() ? sized->second : 0x7FFF;
     if (renderer->LimitsVertexBufferSize()) size = std::min(size, 4095);
     size = std::max(size, count);
-    RendererLog(0, __FILE__, __LINE__, "CGfxVertexBufferManager::Alloc", "Alloc new vertex buffer: count(%5d) type(%3d)",
-                int(size), vertexType);
+    RendererLog(0, __FILE__, __LINE__, "CGfxVertexBufferManager::Alloc",
+                "Alloc new vertex buffer: count(%5d) type(%3d)", int(size), vertexType);
     std::shared_ptr<IVertexBuffer> buffer = renderer->CreateVertexBuffer(vertexType, size);
     if (!buffer) return false;
 
@@ -76,8 +76,10 @@ bool CGfxVertexBufferManager::Alloc(int vertexType, int32_t count, CGfxBufferHan
     entry.checkWord = NextCheckWord(g_vertexCheckWords);
     entry.capacity = buffer->GetVertexCount();
     entry.freeList = {{0, entry.capacity}};
-    if (freeSlot == m_entries.size()) m_entries.push_back(std::move(entry));
-    else m_entries[freeSlot] = std::move(entry);
+    if (freeSlot == m_entries.size())
+        m_entries.push_back(std::move(entry));
+    else
+        m_entries[freeSlot] = std::move(entry);
     Entry& created = m_entries[freeSlot];
     if (!TakeFromFreeList(created.freeList, count, handle.m_offset)) return false;
     FillVertexHandle(handle, freeSlot, count, created.checkWord);
@@ -87,7 +89,8 @@ bool CGfxVertexBufferManager::Alloc(int vertexType, int32_t count, CGfxBufferHan
 bool CGfxVertexBufferManager::Free(CGfxBufferHandle& handle) {
     const int id = handle.m_id;
     if (id < 0 || size_t(id) >= m_entries.size()) {
-        RendererLog(3, __FILE__, __LINE__, "CGfxVertexBufferManager::Free", "Trying free on non existing vertex buffer %2d", id);
+        RendererLog(3, __FILE__, __LINE__, "CGfxVertexBufferManager::Free",
+                    "Trying free on non existing vertex buffer %2d", id);
         return false;
     }
     Entry& entry = m_entries[size_t(id)];
@@ -116,8 +119,8 @@ bool CGfxVertexBufferManager::FreeUnreferenced() {
             continue;
         entry.buffer.reset();
         entry.checkWord = -1;
-        RendererLog(0, __FILE__, __LINE__, "CGfxVertexBufferManager::FreeUnreferenced", "Free unref vertex buffer: id(%2d)",
-                    int(id));
+        RendererLog(0, __FILE__, __LINE__, "CGfxVertexBufferManager::FreeUnreferenced",
+                    "Free unref vertex buffer: id(%2d)", int(id));
     }
     return true;
 }

@@ -226,7 +226,7 @@ std::shared_ptr<CGfxFontInstance> CGfxFontInstance::Capture() {
 }
 
 std::shared_ptr<ITexture> CGfxFontInstance::FindPageTexture(IRenderer* renderer, const std::string& name,
-                                                             std::vector<std::shared_ptr<IGfxImage>>& images) {
+                                                            std::vector<std::shared_ptr<IGfxImage>>& images) {
     std::shared_ptr<ITexture> texture = renderer->FindTexture(name);
     if (!texture) {
         std::shared_ptr<CGfxFileSystem> files = CGfxFileSystem::GetInstance();

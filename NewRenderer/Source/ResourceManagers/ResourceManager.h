@@ -31,8 +31,8 @@ public:
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         for (auto& [name, resource] : m_resources)
             if (resource->IsCaptured())
-                RendererLog(3, __FILE__, __LINE__, "CResourceManager::~CResourceManager", "Resource %s is still in use!",
-                            name.c_str());
+                RendererLog(3, __FILE__, __LINE__, "CResourceManager::~CResourceManager",
+                            "Resource %s is still in use!", name.c_str());
     }
     virtual std::shared_ptr<T> Create(const std::string& name) = 0;
     virtual std::shared_ptr<T> CreateEmpty() { return nullptr; }

@@ -45,8 +45,9 @@ const fstest::Files& Files() {
         {"door.wav", AsText(ConstantWave(0.1f))},
         {"creak.wav", AsText(ConstantWave(0.1f))},
         {"wind.ogg", AsText(ConstantWave(0.1f))},
-        {"door.snd", "<Sound><CRandomContainer><CSample><CSampleFile FileName=\"door.wav\"/></CSample>"
-                     "<CSample><CSampleFile FileName=\"creak.wav\"/></CSample></CRandomContainer></Sound>"},
+        {"door.snd",
+         "<Sound><CRandomContainer><CSample><CSampleFile FileName=\"door.wav\"/></CSample>"
+         "<CSample><CSampleFile FileName=\"creak.wav\"/></CSample></CRandomContainer></Sound>"},
         {"DOOR_TEXT.snd", "<Sound><CSample><CSampleFile FileName=\"wind.ogg\"/></CSample></Sound>"},
         {"broken.snd", "<Sound><CSample>"}};
     return files;
@@ -64,12 +65,12 @@ TEST(RootSoundFiles, OnlySoundScriptPathsListTheirSampleFiles) {
     const Case cases[] = {
         {"door.snd", true, {"door.wav", "creak.wav"}},
         {"DOOR_TEXT.snd", true, {"wind.ogg"}},
-        {"door.SND", false, {}},           // the extension is compared exactly
-        {"sounds.snd/door", false, {}},    // the last slash comes after the dot
+        {"door.SND", false, {}},         // the extension is compared exactly
+        {"sounds.snd/door", false, {}},  // the last slash comes after the dot
         {"sounds.snd\\door", false, {}},
         {"door.wav", false, {}},
         {"door", false, {}},
-        {"missing.snd", true, {}},         // a script that is not there adds nothing
+        {"missing.snd", true, {}},  // a script that is not there adds nothing
         {"broken.snd", true, {}},
     };
     for (const Case& c : cases) {

@@ -46,8 +46,9 @@ TEST(SoundEnvelope, EndFadeOutStartsItsTimeBeforeTheEndAndTheSoundFinishes) {
 }
 
 TEST(SoundEnvelope, ForcedEndFadesALoopOutOverTheForcedEndTime) {
-    SoundRig rig({{"loop.wav", AsText(ConstantWave(4.0f))},
-                  {"loop.snd", Script("<CSample Looped=\"1\"><CSampleFile FileName=\"loop.wav\" Looped=\"1\"/></CSample>")}});
+    SoundRig rig(
+        {{"loop.wav", AsText(ConstantWave(4.0f))},
+         {"loop.snd", Script("<CSample Looped=\"1\"><CSampleFile FileName=\"loop.wav\" Looped=\"1\"/></CSample>")}});
     ASSERT_TRUE(rig.Ready());
     auto sound = rig.Manager().Play("loop.snd", false);
     ASSERT_TRUE(sound);

@@ -50,8 +50,8 @@ public:
     explicit SoundRig(const fstest::Files& files) {
         m_PreviousFiles = zk::GetFileSystem();
         const std::string package = m_Device.Folder().Path("Sounds") + "/sounds";
-        m_Packaged = fstest::WritePackage(package, files, false, false) &&
-                     m_Device.FileSystem()->LoadPackage(package, true);
+        m_Packaged =
+            fstest::WritePackage(package, files, false, false) && m_Device.FileSystem()->LoadPackage(package, true);
         zk::SetDataServices(zk::GetConfig(), m_Device.FileSystem());
         m_Manager = zk::CSoundManager::CreateInstance();
         m_Manager->SetMasterVolume(1.0f);

@@ -21,7 +21,8 @@ const fstest::Files& TreeFiles() {
         {"c.wav", AsText(ConstantWave(0.2f))},
         {"combine.snd",
          "<Sound Volume=\"0.4\" Pan=\"0.5\" FadeOutTime=\"3\">"
-         "<CSoundContainer Volume=\"2\" Pan=\"0.5\" Delay=\"1\" DelayMax=\"0.5\" WaitAfterMin=\"0.2\" WaitAfterMax=\"0.1\">"
+         "<CSoundContainer Volume=\"2\" Pan=\"0.5\" Delay=\"1\" DelayMax=\"0.5\" WaitAfterMin=\"0.2\" "
+         "WaitAfterMax=\"0.1\">"
          "<CSample><CSampleFile FileName=\"a.wav\"/></CSample>"
          "<CSample FadeOutTime=\"0.25\"><CSampleFile FileName=\"b.wav\"/></CSample>"
          "</CSoundContainer>"
@@ -42,8 +43,7 @@ const fstest::Files& TreeFiles() {
          "<CSample><CSampleFile FileName=\"b.wav\"/></CSample>"
          "<CSample><CSampleFile FileName=\"c.wav\"/></CSample>"
          "</CSequenceContainer></Sound>"},
-        {"unknown.snd",
-         "<Sound><CMystery/><CSample><CSampleFile FileName=\"a.wav\"/></CSample></Sound>"},
+        {"unknown.snd", "<Sound><CMystery/><CSample><CSampleFile FileName=\"a.wav\"/></CSample></Sound>"},
         {"noext.snd", "<Sound><CSample><CSampleFile FileName=\"click\"/></CSample></Sound>"},
     };
     return files;

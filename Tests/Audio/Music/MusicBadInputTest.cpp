@@ -20,7 +20,8 @@ TEST(MusicBadInput, PlaylistOfDeadLinksPlaysNothing) {
     MusicMap map;
     const int lost = map.Add({"CProject_SongLink", "Lost", {{"Song", "4:4:4:4:4:4:4:4:4:4:4"}}});
     const int empty = map.Add({"CProject_SongLink", "Empty", {}});
-    map.Add({"CProject_MusicPlaylist", "Dead", {{"Playlist Name", "Dead"}, {"Songs", map.Id(lost) + "|" + map.Id(empty)}}});
+    map.Add(
+        {"CProject_MusicPlaylist", "Dead", {{"Playlist Name", "Dead"}, {"Songs", map.Id(lost) + "|" + map.Id(empty)}}});
     MusicRig rig(kBadInputFiles, map);
     ASSERT_TRUE(rig.Ready());
     auto& music = rig.Manager();

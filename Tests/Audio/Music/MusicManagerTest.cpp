@@ -186,8 +186,11 @@ TEST(MusicManager, VolumesMultiplyAndAreClamped) {
     struct Case {
         float base, volume, expectedBase, expectedVolume;
     };
-    const Case cases[] = {{0.5f, 0.5f, 0.5f, 0.5f}, {2.0f, 0.25f, 1.0f, 0.25f}, {-1.0f, 1.0f, 0.0f, 1.0f},
-                          {1.0f, std::nanf(""), 1.0f, 0.0f}, {0.7f, 1.0f, 0.7f, 1.0f}};
+    const Case cases[] = {{0.5f, 0.5f, 0.5f, 0.5f},
+                          {2.0f, 0.25f, 1.0f, 0.25f},
+                          {-1.0f, 1.0f, 0.0f, 1.0f},
+                          {1.0f, std::nanf(""), 1.0f, 0.0f},
+                          {0.7f, 1.0f, 0.7f, 1.0f}};
     for (const Case& c : cases) {
         music.SetBaseVolume(c.base);
         music.SetVolume(c.volume);
@@ -250,7 +253,7 @@ TEST(MusicManager, PausePlaysAgainFromTheStartAndPauseForComesBackAfterThePause)
     EXPECT_TRUE(music.IsPlaying());
     const auto again = rig.Run(10);
     for (double level : again.left) EXPECT_NEAR(level, kLevel, 2.0);  // no fade
-    EXPECT_NEAR(music.GetSongPosition(), 0.1f, 0.05f);                 // from the start
+    EXPECT_NEAR(music.GetSongPosition(), 0.1f, 0.05f);                // from the start
 
     music.PauseFor(1.0f);
     const auto paused = rig.Run(250);

@@ -76,7 +76,8 @@ public:
     }
     int Song(const std::string& name, const std::string& file, float volume = 1.0f, float minDelay = 0.0f,
              float maxDelay = 0.0f) {
-        return Add({"CProject_Song", name,
+        return Add({"CProject_Song",
+                    name,
                     {{"Filename", file},
                      {"Volume", Text(volume)},
                      {"Min Delay", Text(minDelay)},
@@ -96,7 +97,8 @@ public:
     int Playlist(const std::string& name, const std::vector<int>& links, const PlaylistTimes& times) {
         std::string songs;
         for (int link : links) songs += (songs.empty() ? "" : "|") + Id(link);
-        return Add({"CProject_MusicPlaylist", name,
+        return Add({"CProject_MusicPlaylist",
+                    name,
                     {{"Playlist Name", name},
                      {"Songs", songs},
                      {"Fade In Time", Text(times.fadeIn)},
@@ -107,7 +109,8 @@ public:
                      {"Sync with Cutscene", times.syncWithCutscene ? "1" : "0"}}});
     }
     std::string Text() const {
-        std::string out = "<HIERARCHY>\n\t<OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"" + Id(0) + "\" NAME=\"Music\">\n";
+        std::string out =
+            "<HIERARCHY>\n\t<OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"" + Id(0) + "\" NAME=\"Music\">\n";
         for (size_t i = 0; i < m_Objects.size(); ++i) {
             const MapObject& object = m_Objects[i];
             out += "\t\t<OBJECT CLASSNAME=\"" + object.className + "\" GUID=\"" + Id(int(i) + 1) + "\" NAME=\"" +
@@ -134,8 +137,8 @@ public:
     MusicRig(const fstest::Files& files, const MusicMap& map) {
         m_PreviousFiles = zk::GetFileSystem();
         const std::string package = m_Device.Folder().Path("Sounds") + "/music";
-        m_Packaged = fstest::WritePackage(package, files, false, false) &&
-                     m_Device.FileSystem()->LoadPackage(package, true);
+        m_Packaged =
+            fstest::WritePackage(package, files, false, false) && m_Device.FileSystem()->LoadPackage(package, true);
         zk::SetDataServices(zk::GetConfig(), m_Device.FileSystem());
         m_Manager = zk::CMusicManager::CreateInstance();
         m_Manager->SetBaseVolume(1.0f);

@@ -87,7 +87,8 @@ TEST(Playlist, DeadLinksAreSkippedAndSongsThatGoAwayYieldNothing) {
     const int empty = songs.map.Add({"CProject_SongLink", "Empty", {}});
     const int lc = songs.map.Link("LC", songs.c, 2.0f);
     // A song where a link belongs, and an identity of nothing.
-    songs.map.Add({"CProject_MusicPlaylist", "Odd",
+    songs.map.Add({"CProject_MusicPlaylist",
+                   "Odd",
                    {{"Playlist Name", "Odd"},
                     {"Songs", songs.map.Id(la) + "|" + songs.map.Id(lost) + "|" + songs.map.Id(empty) + "|" +
                                   songs.map.Id(songs.b) + "|9:9:9:9:9:9:9:9:9:9:9|" + songs.map.Id(lc)}}});

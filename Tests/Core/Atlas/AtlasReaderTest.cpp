@@ -245,12 +245,12 @@ TEST(AtlasXml, MissingBinaryFilesFallBackToXmlForTheCommonAndTheLanguageAtlas) {
                  "   <Texture filename=\"bare\" atlas_width=\"64\" atlas_height=\"64\" right=\"16\" bottom=\"8\"/>\n"
                  "  </AtlasTexture>\n </AtlasPack>\n</AtlasData>\n");
     // The binary language atlas exists, so its XML twin is not read.
-    folder.Write("Game/enatlas.zarnelatlas", OneAtlas(1, [](zk::CAtlasDescriptorWriter& w) {
-                     w.Texture("title_en", 0, 100, 0, 50, false);
-                 }));
-    folder.Write("Game/enatlas.xml", "<AtlasData><AtlasPack><AtlasTexture filename=\"x\"><Texture filename=\"xml_en\""
-                                     " atlas_width=\"8\" atlas_height=\"8\" right=\"8\" bottom=\"8\"/>"
-                                     "</AtlasTexture></AtlasPack></AtlasData>");
+    folder.Write("Game/enatlas.zarnelatlas",
+                 OneAtlas(1, [](zk::CAtlasDescriptorWriter& w) { w.Texture("title_en", 0, 100, 0, 50, false); }));
+    folder.Write("Game/enatlas.xml",
+                 "<AtlasData><AtlasPack><AtlasTexture filename=\"x\"><Texture filename=\"xml_en\""
+                 " atlas_width=\"8\" atlas_height=\"8\" right=\"8\" bottom=\"8\"/>"
+                 "</AtlasTexture></AtlasPack></AtlasData>");
     MountedGame game(folder);
     ASSERT_EQ(game.fileSystem->GetLanguage(), "en");
     zk::CMorlAtlasManager atlases;
@@ -300,10 +300,11 @@ TEST(AtlasXml, ATextureWithContentStopsTheFileAndEarlierRecordsStay) {
 
     // Without its width the texture cannot be placed: skipped with a line.
     GameFolder second;
-    second.Write("Game/atlas.xml", "<AtlasData><AtlasPack><AtlasTexture filename=\"q\">"
-                                   "<Texture filename=\"nowidth\" atlas_height=\"8\" right=\"4\" bottom=\"4\"/>"
-                                   "<Texture filename=\"fine\" atlas_width=\"8\" atlas_height=\"8\" right=\"4\"/>"
-                                   "</AtlasTexture></AtlasPack></AtlasData>");
+    second.Write("Game/atlas.xml",
+                 "<AtlasData><AtlasPack><AtlasTexture filename=\"q\">"
+                 "<Texture filename=\"nowidth\" atlas_height=\"8\" right=\"4\" bottom=\"4\"/>"
+                 "<Texture filename=\"fine\" atlas_width=\"8\" atlas_height=\"8\" right=\"4\"/>"
+                 "</AtlasTexture></AtlasPack></AtlasData>");
     MountedGame secondGame(second);
     atlases.LoadAtlases();
     EXPECT_FALSE(atlases.HasTexture("first"));  // the reload starts empty

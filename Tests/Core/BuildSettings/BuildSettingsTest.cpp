@@ -29,10 +29,12 @@ TEST(BuildSettingsClasses, RegisterTheirBasesAndOwnFieldsInOrder) {
         {"CBuildSettings_BuildDefinitions", "CBuildSettings", {"Multivalue Groups"}},
         {"CBuildSettings_ResSetDefinitions", "CBuildSettings", {}},
         {"CBuildSettings_ResSetGroup", "CBuildSettings", {"Target platform"}},
-        {"CBuildSettings_ResourcesSetBase", "CBuildSettings",
+        {"CBuildSettings_ResourcesSetBase",
+         "CBuildSettings",
          {"Supported devices", "Use custom multivalue groups", "Multivalue Groups"}},
         {"CBuildSettings_Textures", "CBuildSettings_ResourcesSetBase", {}},
-        {"CBuildSettings_Fonts", "CBuildSettings_Textures",
+        {"CBuildSettings_Fonts",
+         "CBuildSettings_Textures",
          {"Fonts Definitions File", "Dafault GenSize Factor", "Font Atlas Format.Use Zarnel Texture Format",
           "Clear redundant gensizes"}},
         {"CBuildSettings_Texts", "CBuildSettings_Fonts", {"Text Files"}},
@@ -41,7 +43,9 @@ TEST(BuildSettingsClasses, RegisterTheirBasesAndOwnFieldsInOrder) {
         {"CBuildSettings_ResourcesSet", "CBuildSettings_Videos", {}},
         {"CBuildSettings_ResSetLoadInfo", "CBuildSettings_ResourcesSet", {"Packages", "LocPackages", "Crop43FSVid"}},
         {"CBuildSettings_Parameters", "CBuildSettings", {}},
-        {"CBuildSettings_Build", "CBuildSettings_Parameters", {"Platform", "Multivalue Groups", "Resources Sets Group"}},
+        {"CBuildSettings_Build",
+         "CBuildSettings_Parameters",
+         {"Platform", "Multivalue Groups", "Resources Sets Group"}},
         {"CBuildSettings_LoadInfo", "CBuildSettings_Build", {"Lang Packages"}},
         {"CBuildSettings_ResourcesLocation", "CBuildSettings", {"Path"}},
         {"CBuildSettings_Deployment", "CBuildSettings", {"Files to copy", "Nant file", "Nant targets"}},
@@ -115,7 +119,8 @@ TEST(BuildSettingsClasses, FieldsCarryTheirEditorTexts) {
 
 TEST(BuildSettingsClasses, NewObjectsHoldTheirDefaults) {
     Tree tree;
-    auto definitions = tree.Make<CBuildSettings_BuildDefinitions>("CBuildSettings_BuildDefinitions", "BuildsDefinitons");
+    auto definitions =
+        tree.Make<CBuildSettings_BuildDefinitions>("CBuildSettings_BuildDefinitions", "BuildsDefinitons");
     ASSERT_TRUE(definitions);
     EXPECT_EQ(definitions->GetMultivalueGroups(), (std::vector<std::string>{"Tablet", "Smallscreen"}));
 
@@ -186,9 +191,8 @@ TEST(BuildSettingsClasses, RenameShrinksRunsOfUnderscores) {
 }
 
 TEST(BuildLookups, DefaultSetIsMadeOnceWithTheGroupsDevicesAndMediaDefaults) {
-    ScopedDeviceTypes devices({{"ipad", EPlatform::iOS, {}},
-                               {"windows", EPlatform::Windows, {}},
-                               {"iphone", EPlatform::iOS, {}}});
+    ScopedDeviceTypes devices(
+        {{"ipad", EPlatform::iOS, {}}, {"windows", EPlatform::Windows, {}}, {"iphone", EPlatform::iOS, {}}});
     Tree tree;
     auto group = tree.Group(EPlatform::iOS);
     auto build = tree.Make<CBuildSettings_Build>("CBuildSettings_Build", "release");
@@ -206,7 +210,8 @@ TEST(BuildLookups, DefaultSetIsMadeOnceWithTheGroupsDevicesAndMediaDefaults) {
     EXPECT_EQ(made->m_TextFiles, (std::vector<std::string>{"text.xml", "text_ios.xml"}));
     EXPECT_EQ(made->m_FontsDefinitionsFile, "fonts.morlfont");
     EXPECT_FLOAT_EQ(made->GetMaxZoomFactor(ESceneType::HO), 2.0f);
-    EXPECT_EQ(made->GetPreset(ESoundCategory::Music), CBuildSettings_Sounds::GetPresetIndex("iOS Music - High Quality"));
+    EXPECT_EQ(made->GetPreset(ESoundCategory::Music),
+              CBuildSettings_Sounds::GetPresetIndex("iOS Music - High Quality"));
     EXPECT_EQ(made->GetVideoSettings().m_Container, EVideoContainer::WEBM);
 
     EXPECT_EQ(build->GetResourcesSet("default"), made);
@@ -251,7 +256,8 @@ TEST(BuildLookups, SetsByIndexSkipChildrenOfOtherClasses) {
     build->SetResourcesSetsGroup(group);
     auto first = tree.Make<CBuildSettings_ResourcesSet>("CBuildSettings_ResourcesSet", "first", group->GetObjectSelf());
     tree.Make<CBuildSettings>("CBuildSettings_Deployment", "stranger", group->GetObjectSelf());
-    auto last = tree.Make<CBuildSettings_ResSetLoadInfo>("CBuildSettings_ResSetLoadInfo", "last", group->GetObjectSelf());
+    auto last =
+        tree.Make<CBuildSettings_ResSetLoadInfo>("CBuildSettings_ResSetLoadInfo", "last", group->GetObjectSelf());
     ASSERT_TRUE(first && last);
     EXPECT_EQ(build->GetResourcesSetsCount(), 2u);
     EXPECT_EQ(build->GetResourcesSetAt(0), first);
@@ -273,20 +279,23 @@ TEST(BuildLookups, SetForDeviceIsTheFirstSupportingItOrElseTheLast) {
     EXPECT_FALSE(build->GetResourcesSetForDevice("windows"));  // empty group
 
     auto hd = tree.Make<CBuildSettings_ResSetLoadInfo>("CBuildSettings_ResSetLoadInfo", "hd", group->GetObjectSelf());
-    auto plain = tree.Make<CBuildSettings_ResSetLoadInfo>("CBuildSettings_ResSetLoadInfo", "sd", group->GetObjectSelf());
+    auto plain =
+        tree.Make<CBuildSettings_ResSetLoadInfo>("CBuildSettings_ResSetLoadInfo", "sd", group->GetObjectSelf());
     // A set nested below another comes right after its parent.
-    auto nested = tree.Make<CBuildSettings_ResSetLoadInfo>("CBuildSettings_ResSetLoadInfo", "nested", hd->GetObjectSelf());
+    auto nested =
+        tree.Make<CBuildSettings_ResSetLoadInfo>("CBuildSettings_ResSetLoadInfo", "nested", hd->GetObjectSelf());
     // Edited sets are no load information and are never chosen.
-    auto edited = tree.Make<CBuildSettings_ResourcesSet>("CBuildSettings_ResourcesSet", "edited", group->GetObjectSelf());
+    auto edited =
+        tree.Make<CBuildSettings_ResourcesSet>("CBuildSettings_ResourcesSet", "edited", group->GetObjectSelf());
     hd->m_SupportedDevices = {"windows_1080p"};
     nested->m_SupportedDevices = {"windows_900p", "windows"};
     plain->m_SupportedDevices = {"windows"};
     edited->m_SupportedDevices = {"windows_720p"};
 
     const std::pair<const char*, std::shared_ptr<CBuildSettings_ResSetLoadInfo>> cases[] = {
-        {"windows_1080p", hd}, {"windows", nested}, {"windows_900p", nested},
-        {"Windows", plain},  // exact comparison: no match, the last set
-        {"windows_720p", plain}, {"", plain}};
+        {"windows_1080p", hd},    {"windows", nested},
+        {"windows_900p", nested}, {"Windows", plain},  // exact comparison: no match, the last set
+        {"windows_720p", plain},  {"", plain}};
     for (const auto& [device, expected] : cases) EXPECT_EQ(build->GetResourcesSetForDevice(device), expected) << device;
 }
 
@@ -295,8 +304,8 @@ TEST(BuildLookups, HighResolutionFollowsTheHDKeyOfSupportedDevices) {
         const char* hd;  // null: no key
         bool expected;
     };
-    const Case cases[] = {{nullptr, false}, {"0", false}, {"false", false}, {"no", false}, {"", false},
-                          {"1", true},      {"True", true}, {"true", true}, {"t", true}};
+    const Case cases[] = {{nullptr, false}, {"0", false},   {"false", false}, {"no", false}, {"", false},
+                          {"1", true},      {"True", true}, {"true", true},   {"t", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hd ? c.hd : "(missing)");
         std::map<std::string, std::string> values;
@@ -360,55 +369,57 @@ TEST(BuildEditing, GroupOfAnotherPlatformWarnsTheEditorAndStaysSet) {
 
 TEST(BuildSettingsFile, BuildsTreeRoundTripsThroughMapAndBinaryFiles) {
     ScopedDeviceTypes devices({{"android_phone", EPlatform::Android, {}}});
-  for (const bool binary : {false, true}) {
-    SCOPED_TRACE(binary ? "binary" : "map");
-    ZarnelTest::TempFolder folder;
-    const std::string path = folder / (binary ? "loadinfo.morlbin" : "project_test.zarnelbuilds");
-    {
-        Tree tree;
-        auto sets = tree.Make<CBuildSettings>("CBuildSettings_ResSetDefinitions", "ResourcesSetsDefinitons");
-        auto builds = tree.Make<CBuildSettings>("CBuildSettings_BuildDefinitions", "BuildsDefinitons");
-        auto group = tree.Make<CBuildSettings_ResSetGroup>("CBuildSettings_ResSetGroup", "android", sets->GetObjectSelf());
-        group->SetTargetPlatform(EPlatform::Android);
-        auto set = tree.Make<CBuildSettings_ResourcesSet>("CBuildSettings_ResourcesSet", "phones", group->GetObjectSelf());
-        set->SetDefaults();
-        set->m_Video.m_Reserved[2] = 77;  // an unregistered member is not stored
-        auto build = tree.Make<CBuildSettings_Build>("CBuildSettings_Build", "release", builds->GetObjectSelf());
-        build->SetPlatform(EPlatform::Android);
-        build->SetMultivalueGroups({"Tablet"});
-        build->SetResourcesSetsGroup(group);
-        build->m_Languages = "en;de";
-        build->m_LocKit = true;
-        ASSERT_TRUE(binary ? tree->SaveToStream(path) : tree->Save(path, ""));
+    for (const bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "binary" : "map");
+        ZarnelTest::TempFolder folder;
+        const std::string path = folder / (binary ? "loadinfo.morlbin" : "project_test.zarnelbuilds");
+        {
+            Tree tree;
+            auto sets = tree.Make<CBuildSettings>("CBuildSettings_ResSetDefinitions", "ResourcesSetsDefinitons");
+            auto builds = tree.Make<CBuildSettings>("CBuildSettings_BuildDefinitions", "BuildsDefinitons");
+            auto group =
+                tree.Make<CBuildSettings_ResSetGroup>("CBuildSettings_ResSetGroup", "android", sets->GetObjectSelf());
+            group->SetTargetPlatform(EPlatform::Android);
+            auto set =
+                tree.Make<CBuildSettings_ResourcesSet>("CBuildSettings_ResourcesSet", "phones", group->GetObjectSelf());
+            set->SetDefaults();
+            set->m_Video.m_Reserved[2] = 77;  // an unregistered member is not stored
+            auto build = tree.Make<CBuildSettings_Build>("CBuildSettings_Build", "release", builds->GetObjectSelf());
+            build->SetPlatform(EPlatform::Android);
+            build->SetMultivalueGroups({"Tablet"});
+            build->SetResourcesSetsGroup(group);
+            build->m_Languages = "en;de";
+            build->m_LocKit = true;
+            ASSERT_TRUE(binary ? tree->SaveToStream(path) : tree->Save(path, ""));
+        }
+        Tree loaded;
+        ASSERT_TRUE(binary ? loaded->LoadFromStream(path, true) : loaded->Load(path, true));
+        HierarchyObjectPtr root = loaded->GetRoot();
+        ASSERT_TRUE(root);
+        auto builds = root->FindChild("BuildsDefinitons");
+        auto sets = root->FindChild("ResourcesSetsDefinitons");
+        ASSERT_TRUE(builds && sets);
+        auto build = As<CBuildSettings_Build>(builds->FindChild("release"));
+        auto group = As<CBuildSettings_ResSetGroup>(sets->FindChild("android"));
+        ASSERT_TRUE(build && group);
+        EXPECT_EQ(build->GetPlatform(), EPlatform::Android);
+        EXPECT_EQ(build->GetMultivalueGroups(), std::vector<std::string>{"Tablet"});
+        EXPECT_EQ(build->m_Languages, "en;de");
+        EXPECT_TRUE(build->IsLocKit());
+        EXPECT_EQ(build->GetResourcesSetsGroup(), group);
+        EXPECT_EQ(group->GetTargetPlatform(), EPlatform::Android);
+        auto set = build->GetResourcesSet("phones");
+        ASSERT_TRUE(set);
+        EXPECT_EQ(set->GetSupportedDevices(), std::vector<std::string>{"android_phone"});
+        EXPECT_EQ(set->GetAtlasFormat(0).m_ContainerFormat, ETextureContainer::PKM);
+        EXPECT_EQ(set->GetAtlasFormat(0).m_FrameSize, 4);
+        EXPECT_EQ(set->GetPreset(ESoundCategory::Music),
+                  CBuildSettings_Sounds::GetPresetIndex("Android Music - Medium Quality"));
+        EXPECT_TRUE(set->GetAudioSettings(ESoundCategory::Music).m_Mono);
+        EXPECT_FLOAT_EQ(set->GetVideoSettings().m_ScaleFromOriginal, 0.375f);
+        EXPECT_EQ(set->GetFullscreenVideoSettings().m_Reserved[2], -1);
+        EXPECT_EQ(build->GetResourcesSetsCount(), 1u);
     }
-    Tree loaded;
-    ASSERT_TRUE(binary ? loaded->LoadFromStream(path, true) : loaded->Load(path, true));
-    HierarchyObjectPtr root = loaded->GetRoot();
-    ASSERT_TRUE(root);
-    auto builds = root->FindChild("BuildsDefinitons");
-    auto sets = root->FindChild("ResourcesSetsDefinitons");
-    ASSERT_TRUE(builds && sets);
-    auto build = As<CBuildSettings_Build>(builds->FindChild("release"));
-    auto group = As<CBuildSettings_ResSetGroup>(sets->FindChild("android"));
-    ASSERT_TRUE(build && group);
-    EXPECT_EQ(build->GetPlatform(), EPlatform::Android);
-    EXPECT_EQ(build->GetMultivalueGroups(), std::vector<std::string>{"Tablet"});
-    EXPECT_EQ(build->m_Languages, "en;de");
-    EXPECT_TRUE(build->IsLocKit());
-    EXPECT_EQ(build->GetResourcesSetsGroup(), group);
-    EXPECT_EQ(group->GetTargetPlatform(), EPlatform::Android);
-    auto set = build->GetResourcesSet("phones");
-    ASSERT_TRUE(set);
-    EXPECT_EQ(set->GetSupportedDevices(), std::vector<std::string>{"android_phone"});
-    EXPECT_EQ(set->GetAtlasFormat(0).m_ContainerFormat, ETextureContainer::PKM);
-    EXPECT_EQ(set->GetAtlasFormat(0).m_FrameSize, 4);
-    EXPECT_EQ(set->GetPreset(ESoundCategory::Music),
-              CBuildSettings_Sounds::GetPresetIndex("Android Music - Medium Quality"));
-    EXPECT_TRUE(set->GetAudioSettings(ESoundCategory::Music).m_Mono);
-    EXPECT_FLOAT_EQ(set->GetVideoSettings().m_ScaleFromOriginal, 0.375f);
-    EXPECT_EQ(set->GetFullscreenVideoSettings().m_Reserved[2], -1);
-    EXPECT_EQ(build->GetResourcesSetsCount(), 1u);
-  }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "Core/Source/BuildSettings/BuildSettings_ResourcesSet.h"
 #include "Core/Source/EngineEnumerations.h"
 #include "Core/Source/FileSystem/DataServices.h"
-#include "Core/Source/XMLParser/XMLNode.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/XMLParser/XMLNode.h"
 #include "Tests/Core/BuildSettings/BuildSettingsSupport.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Support/FileContents.h"
@@ -63,10 +63,18 @@ TEST(ResourceSetDefaults, PlatformChoosesPresetsMovieScaleTextsAndZoom) {
     const PlatformCase cases[] = {
         {EPlatform::Windows, "PC Sound - High Quality", "PC Music - High Quality", 0.67f, {"text.xml"}, 1.0f},
         {EPlatform::MacOSX, "PC Sound - High Quality", "PC Music - High Quality", 0.67f, {"text.xml"}, 1.0f},
-        {EPlatform::iOS, "iOS Sound - High Quality", "iOS Music - High Quality", 0.375f,
-         {"text.xml", "text_ios.xml"}, 2.0f},
-        {EPlatform::Android, "Android Sound - Medium Quality", "Android Music - Medium Quality", 0.375f,
-         {"text.xml"}, 1.0f},
+        {EPlatform::iOS,
+         "iOS Sound - High Quality",
+         "iOS Music - High Quality",
+         0.375f,
+         {"text.xml", "text_ios.xml"},
+         2.0f},
+        {EPlatform::Android,
+         "Android Sound - Medium Quality",
+         "Android Music - Medium Quality",
+         0.375f,
+         {"text.xml"},
+         1.0f},
         {EPlatform::Metro, "Metro Sound - wav", "Metro Music - High Quality", 0.375f, {"text.xml"}, 1.0f},
         {EPlatform::Linux, "PC Sound - High Quality", "PC Music - High Quality", 0.5f, {"text.xml"}, 1.0f},
         {EPlatform::Durango, "PC Sound - High Quality", "PC Music - High Quality", 0.5f, {"text.xml"}, 1.0f},
@@ -356,7 +364,8 @@ TEST(ResourceSetEditing, PresetByUnknownNameFallsBackToTheGenericRecord) {
     EXPECT_EQ(set->GetPreset(ESoundCategory::Music), -1);
     EXPECT_EQ(set->GetAudioSettings(ESoundCategory::Music), SAudioSettings());
 
-    for (const int32_t index : {-1, 9, 1000}) EXPECT_EQ(CBuildSettings_Sounds::GetPresetSettings(index), SAudioSettings());
+    for (const int32_t index : {-1, 9, 1000})
+        EXPECT_EQ(CBuildSettings_Sounds::GetPresetSettings(index), SAudioSettings());
     EXPECT_EQ(CBuildSettings_Sounds::GetPresets().size(), 9u);
     EXPECT_EQ(CBuildSettings_Sounds::GetPresetIndex("Metro Sound - ima"), 5);
     EXPECT_EQ(CBuildSettings_Sounds::GetPresetIndex("Metro Sound"), -1);
@@ -414,9 +423,7 @@ protected:
         ZarnelTest::WriteFileBytes(FontsPath(), text);
         GetFileSystem()->Rescan(nullptr);
     }
-    std::string ReadFonts() const {
-        return ZarnelTest::ReadFileBytes(FontsPath());
-    }
+    std::string ReadFonts() const { return ZarnelTest::ReadFileBytes(FontsPath()); }
 
     ZarnelTest::TempFolder m_folder;
     std::string m_base;
@@ -456,7 +463,7 @@ TEST_F(FontScript, ButtonRemovesOnlyRedundantGensizes) {
     std::shared_ptr<IXMLNode> root = set->LoadFontScript(fonts);
     ASSERT_TRUE(root);
     ASSERT_EQ(fonts.size(), 6u);
-    const std::pair<const char*, bool> kept[] = {{"a", false}, {"b", true}, {"c", false},
+    const std::pair<const char*, bool> kept[] = {{"a", false}, {"b", true},  {"c", false},
                                                  {"d", false}, {"e", false}, {"f", true}};
     for (size_t i = 0; i < fonts.size(); ++i) {
         EXPECT_EQ(std::string(fonts[i]->GetAttribute("name")), kept[i].first);

@@ -2,16 +2,16 @@
 // made on demand, saved and read back by a new build system.
 #include "Core/Source/BuildSystem/BuildSimulation.h"
 #include "Core/Source/BuildSystem/BuildSystem.h"
-#include "Tests/Core/BuildSystem/BuildSystemTestSupport.h"
 #include "Core/Source/PortingManager.h"
+#include "Tests/Core/BuildSystem/BuildSystemTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace buildtest;
-using zk::TestSupport::LogCapture;
 using ZarnelTest::TempFolder;
+using zk::TestSupport::LogCapture;
 
 TEST(BuildsPath, TheProjectExtensionIsReplacedOrAppended) {
     struct Case {
@@ -207,7 +207,7 @@ TEST(BuildSimulation, TheChosenSetsOrTheBuildsGroupsBecomeActive) {
         EXPECT_EQ(SimulateBuild(c.build, c.device, nullptr), c.enabled) << c.build;
         EXPECT_EQ(GetPortingManager()->GetPreferredTags(), c.groups) << c.build;
         EXPECT_TRUE(log.Has(c.enabled ? 'm' : 'e',
-                             std::string("Simulation of build ") + c.build + (c.enabled ? " enabled" : " failed")));
+                            std::string("Simulation of build ") + c.build + (c.enabled ? " enabled" : " failed")));
         if (c.enabled) {
             EXPECT_EQ(GetSimulatedBuildName(), c.build);
         }

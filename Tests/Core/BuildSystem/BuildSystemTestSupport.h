@@ -83,10 +83,11 @@ struct SetSpec {
 // holds the sets in order.
 class BuildDefinition {
 public:
-    explicit BuildDefinition(const std::vector<SetSpec>& sets) : hierarchy(CMorl::Morl()->CreateHierarchy(true, false)) {
+    explicit BuildDefinition(const std::vector<SetSpec>& sets)
+        : hierarchy(CMorl::Morl()->CreateHierarchy(true, false)) {
         HierarchyObjectPtr root = hierarchy->CreateObject("CHierarchyRoot", "BuildSystemConfiguration", {});
-        auto group = As<CBuildSettings_ResSetGroup>(
-            hierarchy->CreateObject("CBuildSettings_ResSetGroup", "release_sets", root));
+        auto group =
+            As<CBuildSettings_ResSetGroup>(hierarchy->CreateObject("CBuildSettings_ResSetGroup", "release_sets", root));
         for (const SetSpec& spec : sets) {
             auto set = As<CBuildSettings_ResourcesSet>(
                 hierarchy->CreateObject("CBuildSettings_ResourcesSet", spec.name, group->GetObjectSelf()));

@@ -28,12 +28,10 @@ TEST(LoadInfo, TheResourceSetIsChosenForTheRunningDevice) {
         bool hdOff;
         const char* chosen;
     } cases[] = {
-        {"windows_1080p", nullptr, false, "full_hd"},
-        {"mac", nullptr, false, "standard"},
-        {"windows_900p", nullptr, false, "standard"},  // not listed: the last set
+        {"windows_1080p", nullptr, false, "full_hd"},   {"mac", nullptr, false, "standard"},
+        {"windows_900p", nullptr, false, "standard"},    // not listed: the last set
         {"windows_1080p", "windows", false, "full_hd"},  // high resolution still on
-        {"windows_1080p", "windows", true, "standard"},
-        {"windows_1080p", nullptr, true, "full_hd"},
+        {"windows_1080p", "windows", true, "standard"}, {"windows_1080p", nullptr, true, "full_hd"},
     };
     std::shared_ptr<CProfileManager> profiles = CProfileManager::CreateInstance();
     for (const Case& c : cases) {

@@ -50,9 +50,9 @@ protected:
                                           {"atlas_Small.zarnelatlas", Atlas("small_texture")},
                                           {"text_small.xml", loctest::Workbook({{"SIZE", "small"}}, false)}},
                                          false, true));
-        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Voice_de"),
-                                         {{"voice.txt", "hallo"}, {"atlas_Voice_de.zarnelatlas", Atlas("voice_texture")}},
-                                         false, true));
+        ASSERT_TRUE(fstest::WritePackage(
+            m_folder.Path("Voice_de"), {{"voice.txt", "hallo"}, {"atlas_Voice_de.zarnelatlas", Atlas("voice_texture")}},
+            false, true));
         ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Game_de"), {{"de.txt", "de"}}, false, true));
     }
 
@@ -115,7 +115,11 @@ TEST_F(BuiltGame, TheChosenSetNamesTheSearchFoldersAndLanguages) {
         std::vector<std::string> present;
         std::vector<std::string> absent;
     } cases[] = {
-        {false, "windows_1080p", {"Game", "Big", "Voice_de"}, {"g.txt", "big.txt", "voice.txt"}, {"small.txt", "de.txt"}},
+        {false,
+         "windows_1080p",
+         {"Game", "Big", "Voice_de"},
+         {"g.txt", "big.txt", "voice.txt"},
+         {"small.txt", "de.txt"}},
         {true, "windows_1080p", {"Game", "Big", "Voice_de"}, {"g.txt", "big.txt", "voice.txt"}, {"small.txt"}},
         {true, "windows", {"Game", "Small"}, {"g.txt", "small.txt"}, {"big.txt", "voice.txt"}},
     };
@@ -187,7 +191,8 @@ TEST_F(BuiltGame, AtlasesComeFromTheChosenSetsPackages) {
 
 TEST_F(BuiltGame, DictionariesAreTheChosenSetsTextFiles) {
     WriteMainPackage(true);
-    for (const auto& [device, text] : {std::pair<const char*, const char*>{"windows_1080p", "big"}, {"windows", "small"}}) {
+    for (const auto& [device, text] :
+         {std::pair<const char*, const char*>{"windows_1080p", "big"}, {"windows", "small"}}) {
         ScopedDevice scope({device, {}});
         Mount();
         // The default list comes from the build's load information.

@@ -11,8 +11,8 @@
 
 namespace {
 
-using zk::TestSupport::LogCapture;
 using ZarnelTest::TempFolder;
+using zk::TestSupport::LogCapture;
 
 // Writes base + ".morl" and answers base.
 std::string WriteOptionFile(const TempFolder& folder, const std::string& text) {
@@ -194,8 +194,7 @@ TEST(ConfigParse, ParseFloatOrTakesOnlyWholeNumbers) {
         const char* text;
         float expected;
     };
-    for (const Case& c : {Case{"2.5", 2.5f}, Case{"", 7.f}, Case{"2.5x", 7.f}, Case{"-1e2", -100.f},
-                          Case{"abc", 7.f}})
+    for (const Case& c : {Case{"2.5", 2.5f}, Case{"", 7.f}, Case{"2.5x", 7.f}, Case{"-1e2", -100.f}, Case{"abc", 7.f}})
         EXPECT_FLOAT_EQ(zk::ParseFloatOr(c.text, 7.f), c.expected) << c.text;
 }
 

@@ -22,10 +22,18 @@ std::vector<std::string> Lex(const std::string& line, uint32_t options) {
     int guard = 0;
     while (lexer.NextToken(token) && ++guard < 1000) {
         switch (token.kind) {
-        case SCmdToken::kNumber: out.push_back("#" + token.text); break;
-        case SCmdToken::kPunctuation: out.push_back("@" + token.text); break;
-        case SCmdToken::kBoolean: out.push_back("?" + token.text); break;
-        default: out.push_back(token.quoted ? "'" + token.text + "'" : token.text); break;
+            case SCmdToken::kNumber:
+                out.push_back("#" + token.text);
+                break;
+            case SCmdToken::kPunctuation:
+                out.push_back("@" + token.text);
+                break;
+            case SCmdToken::kBoolean:
+                out.push_back("?" + token.text);
+                break;
+            default:
+                out.push_back(token.quoted ? "'" + token.text + "'" : token.text);
+                break;
         }
     }
     return out;

@@ -54,7 +54,10 @@ TEST_F(ConsoleLine, ChoosesClassFunctionAndArguments) {
         {"tcmd::show \"two words\" extra", false, {"show(two words)"}, ""},
         {"tcmd::show \"\"", false, {"show()"}, ""},
         // An unquoted empty token (a bare "0x") ends the arguments.
-        {"tcmd::show 0x more", false, {}, "There is no static function named 'show' in 'tcmd' that match given parameters"},
+        {"tcmd::show 0x more",
+         false,
+         {},
+         "There is no static function named 'show' in 'tcmd' that match given parameters"},
         // Name or console alias; the overload whose parameter count equals
         // the number of words first.
         {"tcmd::savehierarchy \"a.xml\"", false, {"save1(a.xml)"}, ""},
@@ -71,7 +74,10 @@ TEST_F(ConsoleLine, ChoosesClassFunctionAndArguments) {
         {"tcmd::show \"shown\"", false, {"show(visible)"}, ""},
         {"tcmd::show fast", false, {"show(very fast)"}, ""},
         // Registered but not for text calls. Messages name the class as typed.
-        {"tcmd::number 4", false, {}, "There is no static function named 'number' in 'tcmd' that match given parameters"},
+        {"tcmd::number 4",
+         false,
+         {},
+         "There is no static function named 'number' in 'tcmd' that match given parameters"},
         {"tcmd::nothing", false, {}, "There is no static function named 'nothing' in 'tcmd'"},
         {"nosuch::show x", false, {}, "There is no class named 'nosuch'"},
         // Only a class and a separator: the word is a function of exec.

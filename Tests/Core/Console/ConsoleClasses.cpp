@@ -38,10 +38,10 @@ bool CTestCommands::DeclareFields(const ClassTypeInfoPtr& type) {
     SetFunctionAlias(DeclareFunction(type, "savehierarchy", static_cast<void (*)(const char*)>(&savehierarchy),
                                      kFunctionTextCallable),
                      "saveh");
-    SetFunctionAlias(DeclareFunction(type, "savehierarchy",
-                                     static_cast<void (*)(const char*, const char*)>(&savehierarchy),
-                                     kFunctionTextCallable),
-                     "saveh");
+    SetFunctionAlias(
+        DeclareFunction(type, "savehierarchy", static_cast<void (*)(const char*, const char*)>(&savehierarchy),
+                        kFunctionTextCallable),
+        "saveh");
     DeclareFunction(type, "show", &show, kFunctionTextCallable);
     DeclareFunction(type, "five", &five, kFunctionTextCallable);
     DeclareFunction(type, "flag", &flag, kFunctionTextCallable);

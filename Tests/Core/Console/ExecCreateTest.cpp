@@ -1,7 +1,7 @@
 // Creating objects by class name from the console.
 
-#include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Core/Console/ConsoleClasses.h"
 #include "Tests/Core/CoreTestSupport.h"
@@ -13,7 +13,7 @@ namespace {
 
 struct CreateCase {
     const char* name;
-    const char* error;       // empty: created
+    const char* error;  // empty: created
     const char* createdType;
 };
 
@@ -35,7 +35,8 @@ TEST(ExecCreate, RefusesAbstractAndNotCreatableClasses) {
             ASSERT_TRUE(created) << c.name;
             EXPECT_EQ(created->GetClassName(), c.createdType);
             EXPECT_EQ(CLogA::GetStaticTypeInfo()->GetCreatedCount(), before + 1);
-            for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
+            for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
+                EXPECT_NE(line.kind, 'e') << line.message;
         } else {
             EXPECT_TRUE(log.Has('e', c.error)) << c.name;
         }

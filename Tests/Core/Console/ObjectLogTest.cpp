@@ -100,7 +100,8 @@ TEST(ObjectLogs, ListsOrderedByCountAndTotals) {
             bytes += classType->GetLiveCount() * classType->GetSize();
         }
         char total[128];
-        std::snprintf(total, sizeof total, "There are %d total instances created , mem usage %d KB", live, bytes / 1024);
+        std::snprintf(total, sizeof total, "There are %d total instances created , mem usage %d KB", live,
+                      bytes / 1024);
         EXPECT_EQ(log.Entries().back().message, total);
         EXPECT_EQ(log.Entries().back().kind, 'w');
         EXPECT_EQ(log.Entries().front().message.rfind("  [000] ", 0), 0u);
@@ -148,8 +149,11 @@ TEST(ObjectLogs, ObjectLogsItsIdentity) {
     zk::TestSupport::LogCapture log;
     objects[0]->log();
     const std::vector<std::string> expected = {
-        "Log for object 'Lamp':", "   Class: CLogA", "   Guid: " + GuidToString(*objects[0]->GetGuid()),
-        "   Flags: 0x00000000", "   Bool Fields: 0x00010001",
+        "Log for object 'Lamp':",
+        "   Class: CLogA",
+        "   Guid: " + GuidToString(*objects[0]->GetGuid()),
+        "   Flags: 0x00000000",
+        "   Bool Fields: 0x00010001",
     };
     ASSERT_EQ(log.Size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

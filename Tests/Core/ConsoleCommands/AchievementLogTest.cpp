@@ -54,11 +54,12 @@ protected:
 };
 
 TEST_F(AchievementLog, ListsEveryActiveAchievementOfTheContainer) {
-    AddAchievementsNode(game.GameFolder(),
-                        "    <OBJECT CLASSNAME=\"CAchievementContainer\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:2:3\" "
-                        "NAME=\"Container\">\n" +
-                            AchievementObject(4, "FirstSteps", "1") + AchievementObject(5, "Halfway", "0.5") +
-                            AchievementObject(6, "Untouched", "") + "    </OBJECT>\n");
+    AddAchievementsNode(
+        game.GameFolder(),
+        "    <OBJECT CLASSNAME=\"CAchievementContainer\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:2:3\" "
+        "NAME=\"Container\">\n" +
+            AchievementObject(4, "FirstSteps", "1") + AchievementObject(5, "Halfway", "0.5") +
+            AchievementObject(6, "Untouched", "") + "    </OBJECT>\n");
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(Run("achievlog"),
               (Lines{"Listing achievements : ",

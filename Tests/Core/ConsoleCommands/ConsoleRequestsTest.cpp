@@ -3,9 +3,9 @@
 // message) and the walk to the widget under a point of the screen.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
+#include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,8 @@ TEST_F(ConsoleRequests, SavegameAsksNothingOfABuildWithoutSaves) {
     std::vector<zk::HierarchyObjectPtr> objects;
     zk::CHierarchy::CollectSubtree(structure->GetRoot(), objects);
     for (const zk::HierarchyObjectPtr& object : objects)
-        if (auto found = std::dynamic_pointer_cast<zk::CProject_GameContent>(object)) game.project->SetGameContent(found);
+        if (auto found = std::dynamic_pointer_cast<zk::CProject_GameContent>(object))
+            game.project->SetGameContent(found);
     ASSERT_TRUE(game.project->GetGameContent());
     EXPECT_TRUE(RunLine("savegame", game.project, '*').empty());
     EXPECT_FALSE(game.project->IsAutoSaveRequested());

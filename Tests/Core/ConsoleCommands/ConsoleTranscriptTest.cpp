@@ -57,7 +57,8 @@ TEST_F(DemoConsole, HelpListsEveryGlobalCommandInOrder) {
         {4, "    [02] = cdm( vec2 ) - navigate to hierarchy object under given position"},
         {7, "    [05] = ls( int32 ) - list 'n' levels of hierarchy objects from current object"},
         {18, "    [16] = setp( string , string ) - set value for given property"},
-        {21, "    [19] = setp( string , string , string , string , string ) - set value for static field of given class"},
+        {21,
+         "    [19] = setp( string , string , string , string , string ) - set value for static field of given class"},
         {25, "    [23] = mem()"},
         {24, "    [22] = language( string )"},
         {34, "    [32] = savehierarchy() - saves current hierarchy to file"},
@@ -122,7 +123,8 @@ TEST_F(DemoConsole, NavigationAndPropertiesWalkTheMainMenu) {
     EXPECT_EQ(fields[0], "List of properties for 'Background' (CPanel): ");
     const Lines values = Run("getallp");
     bool named = false;
-    for (const std::string& value : values) named = named || value == "getallp: value of 'Texture Name'= 'courtyard.png'";
+    for (const std::string& value : values)
+        named = named || value == "getallp: value of 'Texture Name'= 'courtyard.png'";
     EXPECT_TRUE(named);
 
     // Fields are never static: the static form finds the field and says so.

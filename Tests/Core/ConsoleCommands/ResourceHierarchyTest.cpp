@@ -141,7 +141,8 @@ TEST_F(ResourceHierarchy, NewTreeHoldsOneResourcePerTextureInItsGroup) {
     reader.LoadUsedTextures(file);
     Names used;
     for (const auto& [key, descriptor] : reader.GetUsedMap()) used.push_back(key + "=" + descriptor->fileName);
-    EXPECT_EQ(used, (Names{"back.png=back.png", "courtyard.png=courtyard.png", "mainmenu.png=mainmenu.png", "menu.png=menu.png"}));
+    EXPECT_EQ(used, (Names{"back.png=back.png", "courtyard.png=courtyard.png", "mainmenu.png=mainmenu.png",
+                           "menu.png=menu.png"}));
     EXPECT_EQ(reader.GetTextureGroup("BACK.PNG"), 0);
 }
 
@@ -157,8 +158,10 @@ TEST_F(ResourceHierarchy, SynchronisationMovesKeepsSettingsRemovesAndAddsAside) 
     // Someone sorted the unused picture into sub-folders, gave a used one an
     // atlas category, left a resource of a texture nobody has, and keeps a
     // folder (and its first spare name) where a new texture will go.
-    ObjectPtr kitchen = std::dynamic_pointer_cast<zk::CHierarchyObject>(target->CreateObject("CProject_Group", "Kitchen", unused));
-    ObjectPtr walls = std::dynamic_pointer_cast<zk::CHierarchyObject>(target->CreateObject("CProject_Group", "Walls", kitchen));
+    ObjectPtr kitchen =
+        std::dynamic_pointer_cast<zk::CHierarchyObject>(target->CreateObject("CProject_Group", "Kitchen", unused));
+    ObjectPtr walls =
+        std::dynamic_pointer_cast<zk::CHierarchyObject>(target->CreateObject("CProject_Group", "Walls", kitchen));
     ASSERT_TRUE(walls);
     ASSERT_TRUE(target->MoveObjectInHierarchy(Child(unused, "play.png"), walls));
     std::dynamic_pointer_cast<zk::CProject_TextureResource>(Child(used, "back.png"))->m_AtlasCategory = 3;
@@ -171,8 +174,7 @@ TEST_F(ResourceHierarchy, SynchronisationMovesKeepsSettingsRemovesAndAddsAside) 
     // the spare picture left the disk.
     fs::copy_file(game.GameFolder() + "/back.png", game.GameFolder() + "/new.png");
     fs::remove(game.GameFolder() + "/extra/spare.png");
-    AddPanelsToCourtyard(game.GameFolder(),
-                         PanelNaming(2, "Sorted", "play.png") + PanelNaming(3, "Fresh", "NEW.png"));
+    AddPanelsToCourtyard(game.GameFolder(), PanelNaming(2, "Sorted", "play.png") + PanelNaming(3, "Fresh", "NEW.png"));
     EXPECT_EQ(textures->PrepareResourcesHierarchy(target, game.project->GetHierarchy()), target);
 
     // Moved with its sub-folder path; the old path stays behind empty.

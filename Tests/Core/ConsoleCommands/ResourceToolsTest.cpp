@@ -69,17 +69,20 @@ protected:
         fs::create_directories(gameFolder + "/atlas");
         fs::copy_file(gameFolder + "/play.png", gameFolder + "/extra/Deep/spare.png");
         fs::copy_file(gameFolder + "/back.png", gameFolder + "/atlas/packed.png");
-        InsertBefore(gameFolder + "/courtyard.morlmap", "      <OBJECT CLASSNAME=\"CPanel\"",
-                     "      <OBJECT CLASSNAME=\"CPanel\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:0:90\" NAME=\"Lost\">\n"
-                     "        <SCHEMA><PROPERTY NAME=\"Texture Name\">lost&amp;b.png</PROPERTY></SCHEMA>\n"
-                     "      </OBJECT>\n"
-                     "      <OBJECT CLASSNAME=\"CPanel\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:0:91\" NAME=\"Caps\">\n"
-                     "        <SCHEMA><PROPERTY NAME=\"Texture Name\">MAINMENU.PNG</PROPERTY></SCHEMA>\n"
-                     "      </OBJECT>\n");
+        InsertBefore(
+            gameFolder + "/courtyard.morlmap", "      <OBJECT CLASSNAME=\"CPanel\"",
+            "      <OBJECT CLASSNAME=\"CPanel\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:0:90\" NAME=\"Lost\">\n"
+            "        <SCHEMA><PROPERTY NAME=\"Texture Name\">lost&amp;b.png</PROPERTY></SCHEMA>\n"
+            "      </OBJECT>\n"
+            "      <OBJECT CLASSNAME=\"CPanel\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:0:91\" NAME=\"Caps\">\n"
+            "        <SCHEMA><PROPERTY NAME=\"Texture Name\">MAINMENU.PNG</PROPERTY></SCHEMA>\n"
+            "      </OBJECT>\n");
         // Two more dictionary rows, B before A.
         InsertBefore(gameFolder + "/text.xml", "</Table>",
-                     "<Row><Cell><Data ss:Type=\"String\">B_KEY</Data></Cell><Cell><Data ss:Type=\"String\">b</Data></Cell></Row>\n"
-                     "<Row><Cell><Data ss:Type=\"String\">A_KEY</Data></Cell><Cell><Data ss:Type=\"String\">a</Data></Cell></Row>\n");
+                     "<Row><Cell><Data ss:Type=\"String\">B_KEY</Data></Cell><Cell><Data "
+                     "ss:Type=\"String\">b</Data></Cell></Row>\n"
+                     "<Row><Cell><Data ss:Type=\"String\">A_KEY</Data></Cell><Cell><Data "
+                     "ss:Type=\"String\">a</Data></Cell></Row>\n");
         // Reports go to "dumps/" beside the program.
         m_dumps = fs::read_symlink("/proc/self/exe").parent_path().string() + "/dumps";
         fs::remove_all(m_dumps);
@@ -136,9 +139,8 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
     list->Close();
     zk::IMorl* root = zk::GetEngineRoot();
     ASSERT_TRUE(root);
-    std::shared_ptr<zk::IXMLNode> parsed = root->LoadXMLNode(
-        zk::StreamReader::CreateForFile((game.Root() + "/tools/usedtextures.dump").c_str(), zk::FileModeRead,
-                                        zk::FileLocationExecutable, 0));
+    std::shared_ptr<zk::IXMLNode> parsed = root->LoadXMLNode(zk::StreamReader::CreateForFile(
+        (game.Root() + "/tools/usedtextures.dump").c_str(), zk::FileModeRead, zk::FileLocationExecutable, 0));
     ASSERT_TRUE(parsed);
     EXPECT_STREQ(parsed->GetName(), "used_textures");
     Lines names;
@@ -147,7 +149,9 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
 
     // The report: hostile names escaped, atlas pictures left out.
     const std::string report = ReadText(m_dumps + "/texturesDump.html");
-    EXPECT_EQ(report.rfind("<h3>Texture raport</h3></br><br><h4>Missing textures</h4><ul><li>lost&amp;b.png</li></ul>", 0), 0u)
+    EXPECT_EQ(
+        report.rfind("<h3>Texture raport</h3></br><br><h4>Missing textures</h4><ul><li>lost&amp;b.png</li></ul>", 0),
+        0u)
         << report;
     EXPECT_NE(report.find("<li>spare.png</li>"), std::string::npos);
     EXPECT_EQ(report.find("packed.png"), std::string::npos);
@@ -159,8 +163,7 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
 TEST_F(ResourceTools, ResourceSetAndReports) {
     auto textures = std::make_shared<zk::CTextureInformationManager>();
     textures->GatherTextureInformation(game.project->GetHierarchy());
-    std::shared_ptr<zk::IStreamWriter> list =
-        game.fileSystem->WriteStream("usedtextures.dump", game.GameFolder(), 0);
+    std::shared_ptr<zk::IStreamWriter> list = game.fileSystem->WriteStream("usedtextures.dump", game.GameFolder(), 0);
     ASSERT_TRUE(list);
     textures->WriteUsedTextures(list);
     list->Close();
@@ -185,7 +188,8 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     resources.WriteSoundsAndTextsReports("demo.morlproject", texts, {});
     EXPECT_EQ(texts.size(), 8u) << "the four fixed keys are appended";
     EXPECT_EQ(ReadText(m_dumps + "/usedSoundsAndMusic.html"),
-              "<h3>Used sounds and music</h3>back.png</br>courtyard.png</br>mainmenu.png</br>menu.png</br>voice&lt;1&gt;.ogg</br>");
+              "<h3>Used sounds and "
+              "music</h3>back.png</br>courtyard.png</br>mainmenu.png</br>menu.png</br>voice&lt;1&gt;.ogg</br>");
     const std::string sheet = ReadText(m_dumps + "/usedTexts.xml");
     EXPECT_EQ(sheet.rfind("<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n", 0), 0u);
     EXPECT_NE(sheet.find("Demo &lt;Deluxe&gt; &amp;"), std::string::npos) << sheet;
@@ -194,7 +198,8 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     std::shared_ptr<zk::IXMLNode> book = root->LoadXMLNode(zk::StreamReader::CreateForFile(
         (m_dumps + "/usedTexts.xml").c_str(), zk::FileModeRead, zk::FileLocationExecutable, 0));
     ASSERT_TRUE(book);
-    std::shared_ptr<zk::IXMLNode> table = book->FindChild("Worksheet", 0) ? book->FindChild("Worksheet", 0)->FindChild("Table", 0) : nullptr;
+    std::shared_ptr<zk::IXMLNode> table =
+        book->FindChild("Worksheet", 0) ? book->FindChild("Worksheet", 0)->FindChild("Table", 0) : nullptr;
     ASSERT_TRUE(table);
     Lines rows;
     for (int i = 0; i < table->GetChildCount(); ++i) {
@@ -212,7 +217,8 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
                                  {"play.png", "play.png", "spare.png", "../../escape.png"}, true);
     const std::string items = ReadText(m_dumps + "/hoItems.html");
     EXPECT_NE(items.find("<tr><td>KEY1</td><td>Lamp</td><td><img src=\"images/_play.png\" /></td></tr>\n"),
-              std::string::npos) << items;
+              std::string::npos)
+        << items;
     EXPECT_EQ(items.find("_play.png", items.find("_play.png") + 1), std::string::npos) << "one row per distinct line";
     EXPECT_NE(items.find("<tr><td>EVIL&lt;i&gt;</td>"), std::string::npos);
     EXPECT_EQ(items.substr(items.size() - 22), "</table></body></html>");
@@ -236,7 +242,8 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     zk::TestSupport::LogCapture log;
     resources.GatherSoundsAndVoices("demo.morlproject", true, false, true);
     const Lines messages = log.Messages('m');
-    for (const char* line : {"Gathering sounds and voices", "Hierarchy: mainmenu.morlmap", "Hierarchy: courtyard.morlmap"})
+    for (const char* line :
+         {"Gathering sounds and voices", "Hierarchy: mainmenu.morlmap", "Hierarchy: courtyard.morlmap"})
         EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
     // The demo has no items and no sounds: the item table is empty and the
     // spreadsheet holds the fixed key the dictionary file has.
@@ -254,9 +261,17 @@ TEST(PictureNames, ClimbingAndAbsoluteNamesAreRefused) {
     const struct {
         const char* name;
         bool contained;
-    } cases[] = {{"key.png", true},        {"items/key.png", true}, {"items\\key.png", true}, {"a..b.png", true},
-                 {"../key.png", false},   {"items/../../k.png", false}, {"..\\k.png", false}, {"/etc/k.png", false},
-                 {"\\k.png", false},      {"C:k.png", false},      {"", false}};
+    } cases[] = {{"key.png", true},
+                 {"items/key.png", true},
+                 {"items\\key.png", true},
+                 {"a..b.png", true},
+                 {"../key.png", false},
+                 {"items/../../k.png", false},
+                 {"..\\k.png", false},
+                 {"/etc/k.png", false},
+                 {"\\k.png", false},
+                 {"C:k.png", false},
+                 {"", false}};
     for (const auto& c : cases) EXPECT_EQ(zk::IsContainedPictureName(c.name), c.contained) << c.name;
 }
 

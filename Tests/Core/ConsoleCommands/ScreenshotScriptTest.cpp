@@ -85,8 +85,8 @@ TEST(ScreenshotScriptText, TokensAndKeys) {
     const struct {
         const char* name;
         int code;
-    } keys[] = {{"F13", 94}, {"f13", 94}, {"F24", 105}, {"f0x10", 97}, {"F12", -1}, {"F25", -1},
-                {"F", -1},   {"G13", -1}, {"F13x", -1}, {"", -1}};
+    } keys[] = {{"F13", 94}, {"f13", 94}, {"F24", 105}, {"f0x10", 97}, {"F12", -1},
+                {"F25", -1}, {"F", -1},   {"G13", -1},  {"F13x", -1},  {"", -1}};
     for (const auto& key : keys) EXPECT_EQ(zk::ScreenshotKeyCode(key.name), key.code) << key.name;
 }
 
@@ -117,8 +117,9 @@ protected:
         const std::string anchor = "      <OBJECT CLASSNAME=\"CPanel\"";
         const size_t at = text.find(anchor);
         ASSERT_NE(at, std::string::npos);
-        text.insert(at, "      <OBJECT CLASSNAME=\"CScreenshotGenerator\" "
-                        "GUID=\"1684368642:4660:22136:0:0:0:0:0:0:0:99\" NAME=\"Shots\">\n      </OBJECT>\n");
+        text.insert(at,
+                    "      <OBJECT CLASSNAME=\"CScreenshotGenerator\" "
+                    "GUID=\"1684368642:4660:22136:0:0:0:0:0:0:0:99\" NAME=\"Shots\">\n      </OBJECT>\n");
         std::ofstream(path) << text;
     }
     void WriteScript(const std::string& name, const std::string& text) {

@@ -12,8 +12,8 @@
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 #include "platform/cursor/SystemCursor.h"
 
@@ -37,11 +37,13 @@ protected:
     }
     // The service over the simulator side, which shows every loadable
     // request as a system cursor.
-    void UseSimulator() { world.Install(std::make_shared<zk::CCursor>(std::make_shared<zk::iPhoneSimulatorCursorImpl>())); }
+    void UseSimulator() {
+        world.Install(std::make_shared<zk::CCursor>(std::make_shared<zk::iPhoneSimulatorCursorImpl>()));
+    }
     std::shared_ptr<zk::CCursorPreset> AddPreset(bool custom) {
         if (!presets) presets = ZarnelTest::MakeHierarchy("Presets");
-        zk::HierarchyObjectPtr made = presets->CreateObject(zk::CCursorPreset::GetStaticTypeInfo(), "Preset",
-                                                            presets->GetRoot());
+        zk::HierarchyObjectPtr made =
+            presets->CreateObject(zk::CCursorPreset::GetStaticTypeInfo(), "Preset", presets->GetRoot());
         zk::CHierarchyObject* object = zk::CHierarchyObject::From(made);
         return object ? zk::rtti_pointer_cast<zk::CCursorPreset>(object->GetSelf()) : nullptr;
     }
@@ -275,7 +277,7 @@ TEST_F(CursorServiceTest, WhereTheDriverMakesNoCursorsTheObjectDrawsThem) {
             int mode;
         } cases[] = {
             {"arrow.png", driverMakesCursors ? zk::CursorShownAsSystem : zk::CursorShownAsObject},
-            {"big.png", zk::CursorShownAsObject},  // larger than the system's 32 x 32
+            {"big.png", zk::CursorShownAsObject},    // larger than the system's 32 x 32
             {"UPPER.PNG", zk::CursorShownAsObject},  // the extension is not one the system side reads
         };
         for (const Case& c : cases) {

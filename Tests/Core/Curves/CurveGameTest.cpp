@@ -42,8 +42,7 @@ TEST(CurveGame, EnginePackThenTheOptionsPacksInOrder) {
     zk::CCurveManager manager;
     manager.Load();
     std::vector<std::string> packs;
-    for (const auto& pack : manager.GetPacks())
-        packs.push_back(pack.name);
+    for (const auto& pack : manager.GetPacks()) packs.push_back(pack.name);
     EXPECT_EQ(packs, (std::vector<std::string>{"engine.curves", "one.curves", "two.curves"}));
     ASSERT_EQ(manager.GetCurveCount(), 5);
     // The first of two curves of the same name wins look-ups.

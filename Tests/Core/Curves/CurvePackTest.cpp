@@ -32,8 +32,7 @@ std::shared_ptr<IStreamReader> ReadFile(const std::string& path) {
 
 std::shared_ptr<ICurve> Spline(const std::string& name, std::initializer_list<zk::vec2> knots, int table) {
     std::shared_ptr<ICurve> curve = CCurveManager::CreateCurveOfType("", name, 1);
-    for (const zk::vec2& knot : knots)
-        curve->AddKnot(knot);
+    for (const zk::vec2& knot : knots) curve->AddKnot(knot);
     curve->BuildLookupTable(table);
     return curve;
 }
@@ -45,8 +44,7 @@ void WriteRawSpline(IStreamWriter& out, uint32_t size, const std::string& name, 
     out.Write(size);
     out.Write(name);
     out.Write(table);
-    for (float bound : {0.0f, 1.0f, 0.0f, 1.0f})
-        out.Write(bound);
+    for (float bound : {0.0f, 1.0f, 0.0f, 1.0f}) out.Write(bound);
     out.Write(knots);
     for (int32_t k = 0; k < knotsWritten; ++k) {
         out.Write(static_cast<float>(k));
@@ -209,8 +207,7 @@ TEST(CurvePack, DamagedRecordsAreRefusedAndTheNextRecordReadsFromItsPlace) {
             auto writer = WriteFile(path);
             writer->Write(int32_t{2});
             uint32_t size = 4 + 7 + 4 + 16 + 4 + 8 * static_cast<uint32_t>(c.knotsWritten);
-            if (c.sizeShort)
-                size -= 8;
+            if (c.sizeShort) size -= 8;
             WriteRawSpline(*writer, size, "damaged", c.table, c.knots, c.knotsWritten - (c.sizeShort ? 1 : 0));
             Spline("good", {{0, 0}, {1, 5}}, 3)->WriteToStream(writer);
         }
@@ -288,8 +285,7 @@ TEST(CurveManager, OptionTextNamesPackFiles) {
         {"a.curves.curves", {"a.curves.curves"}},
         {"", {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CCurveManager::FindPackNames(c.text), c.names) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(CCurveManager::FindPackNames(c.text), c.names) << c.text;
 }
 
 TEST(CurveManager, OneLivingInstanceWhileHeld) {

@@ -16,8 +16,7 @@ using zk::vec2;
 
 std::shared_ptr<CCatmulRomSpline> MakeSpline(std::initializer_list<vec2> knots) {
     auto spline = std::make_shared<CCatmulRomSpline>("pack", "curve");
-    for (const vec2& knot : knots)
-        spline->AddKnot(knot);
+    for (const vec2& knot : knots) spline->AddKnot(knot);
     return spline;
 }
 
@@ -36,19 +35,23 @@ TEST(CurveSampling, ExactSamplesFollowTheSplineAndHoldTheEndValuesOutside) {
         float x;
         float expected;
     } cases[] = {
-        {0.5f, 0.5625f}, {1.5f, 0.5625f}, {-1.0f, 0.0f}, {3.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 0.0f},
+        {0.5f, 0.5625f},
+        {1.5f, 0.5625f},
+        {-1.0f, 0.0f},
+        {3.0f, 0.0f},
+        {0.0f, 0.0f},
+        {1.0f, 1.0f},
+        {2.0f, 0.0f},
         // Segment 1 with repeated first knot: p0 = p1 = (0,0).
         {0.25f, ReferenceSegment(0, 0, 1, 0, 0.25f)},
         {1.75f, ReferenceSegment(0, 1, 0, 0, 0.75f)},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(spline->Sample(c.x), c.expected, 1e-6f) << "x = " << c.x;
+    for (const Case& c : cases) EXPECT_NEAR(spline->Sample(c.x), c.expected, 1e-6f) << "x = " << c.x;
 }
 
 TEST(CurveSampling, SingleKnotAndNoKnots) {
     auto single = MakeSpline({{4, 7}});
-    for (float x : {-100.0f, 4.0f, 5.0f, 1e6f})
-        EXPECT_EQ(single->Sample(x), 7.0f);
+    for (float x : {-100.0f, 4.0f, 5.0f, 1e6f}) EXPECT_EQ(single->Sample(x), 7.0f);
     CCatmulRomSpline empty("pack", "empty");
     EXPECT_EQ(empty.Sample(0.5f), 0.0f);
     EXPECT_EQ(empty.SampleFast(0.5f), 0.0f);
@@ -120,8 +123,7 @@ TEST(CurveKnots, OutOfRangeIndexesWarnAndChangeNothing) {
     EXPECT_EQ(spline->GetKnotCount(), 2);
     EXPECT_TRUE(log.Has('w', "Attempt to delete not existing node from curve: curve"));
     size_t warnings = 0;
-    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
-        warnings += line.kind == 'w';
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) warnings += line.kind == 'w';
     EXPECT_EQ(warnings, 5u);
 }
 

@@ -23,9 +23,12 @@ TEST(FileMap, NamesResolveInAnyLetterCase) {
         const char* name;
         const char* path;
     };
-    const Case cases[] = {{"BACKGROUND.Png", "data/background.png"}, {"background.png", "data/background.png"},
-                          {"music.ogg", "data\\Sub\\Music.OGG"},    {"MUSIC.OGG", "data\\Sub\\Music.OGG"},
-                          {"data/background.png", nullptr},         {"background", nullptr},
+    const Case cases[] = {{"BACKGROUND.Png", "data/background.png"},
+                          {"background.png", "data/background.png"},
+                          {"music.ogg", "data\\Sub\\Music.OGG"},
+                          {"MUSIC.OGG", "data\\Sub\\Music.OGG"},
+                          {"data/background.png", nullptr},
+                          {"background", nullptr},
                           {"", nullptr}};
     for (const Case& c : cases) {
         const zk::SFileEntry* entry = map.Find(c.name);

@@ -14,9 +14,8 @@ using zk::TestSupport::LogCapture;
 // A file system over loose folders only (no packages), rooted at the given
 // folders.
 std::shared_ptr<zk::CFileSystem> MountLoose(const std::string& roots) {
-    auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig({{"FileSystem.RootPaths", roots},
-                                                                    {"FileSystem.NoPacks", "1"},
-                                                                    {"CURRENT_LANGUAGE", "en"}}));
+    auto fs = std::make_shared<zk::CFileSystem>(
+        fstest::MakeConfig({{"FileSystem.RootPaths", roots}, {"FileSystem.NoPacks", "1"}, {"CURRENT_LANGUAGE", "en"}}));
     EXPECT_TRUE(fs->Initialize(false, false));
     return fs;
 }
@@ -44,7 +43,7 @@ TEST(LooseFolders, WalkSkipsExcludedEntriesAndLaterDuplicatesWin) {
     EXPECT_FALSE(fs->HasFile("Thumbs.db"));
     EXPECT_FALSE(fs->HasFile("entries.txt"));
     EXPECT_TRUE(log.Has('w', "File \"a.png\" is duplicate found at \"" + folder.Path("Game/sub2") +
-                                   "\\a.png\". Original file is located at \"" + folder.Path("Game/a.png") + "\"."));
+                                 "\\a.png\". Original file is located at \"" + folder.Path("Game/a.png") + "\"."));
 
     // A rescan with a report lists the same duplicate there.
     std::shared_ptr<zk::IStream> memory = zk::MemoryStream::Create("report");
@@ -100,7 +99,8 @@ TEST(LooseFolders, ReadStreamFallsBackToSafeRelativePathsOnly) {
         EXPECT_TRUE(kindLogged) << c.name;
         LogCapture quiet;
         fs->ReadStream(c.name);  // the quiet form logs no missing file
-        for (const zk::TestSupport::CapturedLogEntry& line : quiet.Entries()) EXPECT_EQ(line.message.find("does not exists"), std::string::npos);
+        for (const zk::TestSupport::CapturedLogEntry& line : quiet.Entries())
+            EXPECT_EQ(line.message.find("does not exists"), std::string::npos);
     }
     std::filesystem::remove_all(besideExecutable);
 
@@ -138,7 +138,8 @@ TEST(LooseFolders, WriteStreamFlagsAndTheirErrors) {
         {"x.txt", outside, 0,
          "WriteStream failed (file: x.txt). OutsideRootdirs flag not set, but path \"" + outside +
              "\" isn't in root path."},
-        {"x.txt", "", 0, "Path is empty. Writable stream for \"x.txt\" cannot be created. Don't know where to save file."},
+        {"x.txt", "", 0,
+         "Path is empty. Writable stream for \"x.txt\" cannot be created. Don't know where to save file."},
     };
     for (const Case& c : refused) {
         LogCapture log;

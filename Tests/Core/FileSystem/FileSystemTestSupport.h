@@ -69,7 +69,8 @@ inline std::string BuildTablePackage(const std::vector<TableEntry>& entries, int
         std::string record(zk::kPackageEntrySize, '\0');
         std::memcpy(record.data(), entry.name.data(), std::min<size_t>(entry.name.size(), zk::kPackageNameSize));
         PutU32(record, 256, entry.offset >= 0 ? static_cast<uint32_t>(entry.offset) : dataAt);
-        PutU32(record, 260, entry.size >= 0 ? static_cast<uint32_t>(entry.size) : static_cast<uint32_t>(entry.data.size()));
+        PutU32(record, 260,
+               entry.size >= 0 ? static_cast<uint32_t>(entry.size) : static_cast<uint32_t>(entry.data.size()));
         bytes += record;
         dataAt += static_cast<uint32_t>(entry.data.size());
         data += entry.data;

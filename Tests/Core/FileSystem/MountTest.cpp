@@ -74,16 +74,18 @@ void MakeGameFolder(const GameFolder& folder) {
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Game"),
                                      {{"packed.txt", "packed only"}, {"shared.txt", "packed copy"}}, false, true));
     folder.Write("Game_de/de.txt", "deutsch");
-    ASSERT_TRUE(fstest::WritePackage(folder.Path("Game_fr"), {{"fr.txt", "francais"}, {"packed.txt", "fr copy"}},
-                                     true, true));
+    ASSERT_TRUE(
+        fstest::WritePackage(folder.Path("Game_fr"), {{"fr.txt", "francais"}, {"packed.txt", "fr copy"}}, true, true));
     folder.Write("game.json", "{\"languages\": \"en, de,fr\", \"title\": \"x\"}");
     folder.Write("game.morl",
                  "<CONFIG>\n"
                  "  <OPTION NAME=\"FileSystem\">\n"
-                 "    <OPTION NAME=\"RootPaths\">" + folder.Path("Game") + "</OPTION>\n"
-                 "  </OPTION>\n"
-                 "  <OPTION NAME=\"CURRENT_LANGUAGE\">FR</OPTION>\n"
-                 "</CONFIG>\n");
+                 "    <OPTION NAME=\"RootPaths\">" +
+                     folder.Path("Game") +
+                     "</OPTION>\n"
+                     "  </OPTION>\n"
+                     "  <OPTION NAME=\"CURRENT_LANGUAGE\">FR</OPTION>\n"
+                     "</CONFIG>\n");
 }
 
 TEST(GameStartUp, GameFolderMountsInOrderAndLooseFilesWin) {
@@ -105,16 +107,16 @@ TEST(GameStartUp, GameFolderMountsInOrderAndLooseFilesWin) {
     std::vector<std::string> mounting;
     for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
         if (line.function == "zk::CFileSystem::SearchRootDirs") mounting.push_back(line.message);
-    EXPECT_EQ(mounting, (std::vector<std::string>{"Loading packages:", "Main package loaded: Game.mor",
-                                                  "Adding search directories:", "  " + folder.Path("Game"),
-                                                  "  " + folder.Path("Game_fr"), "Loading packages:",
-                                                  "  Game_fr.mor"}));
+    EXPECT_EQ(mounting,
+              (std::vector<std::string>{"Loading packages:", "Main package loaded: Game.mor",
+                                        "Adding search directories:", "  " + folder.Path("Game"),
+                                        "  " + folder.Path("Game_fr"), "Loading packages:", "  Game_fr.mor"}));
     struct Case {
         const char* name;
         const char* content;
     };
-    for (const Case& c : {Case{"SHARED.txt", "loose wins"}, Case{"packed.TXT", "fr copy"}, Case{"loose.txt", "loose only"},
-                          Case{"Fr.Txt", "francais"}})
+    for (const Case& c : {Case{"SHARED.txt", "loose wins"}, Case{"packed.TXT", "fr copy"},
+                          Case{"loose.txt", "loose only"}, Case{"Fr.Txt", "francais"}})
         EXPECT_EQ(fstest::ReadAll(fs->ReadStream(c.name, false)), c.content) << c.name;
     EXPECT_FALSE(fs->HasFile("de.txt"));
     EXPECT_EQ(fs->GetProjectFileName(), "game.morlproject");
@@ -188,7 +190,8 @@ TEST(GameStartUp, CandidateFoldersOfRootResolutionAndLanguage) {
         std::vector<const char*> expected;
     };
     const Case cases[] = {
-        {{"Data/Game", "Data/Game_lores", "Data/Game_en", "Data/Game_lores_en", "Data/Game_hires"}, true,
+        {{"Data/Game", "Data/Game_lores", "Data/Game_en", "Data/Game_lores_en", "Data/Game_hires"},
+         true,
          {"Data/Game", "Data/Game_lores", "Data/Game_en", "Data/Game_lores_en"}},
         {{"Data/Game", "Data/Game_hires_en", "Data/Game_lores"}, false, {"Data/Game", "Data/Game_hires_en"}},
         {{"Data/game", "Data/GAME_EN"}, false, {"Data/Game", "Data/Game_en"}},  // any letter case on disk
@@ -196,9 +199,10 @@ TEST(GameStartUp, CandidateFoldersOfRootResolutionAndLanguage) {
     for (const Case& c : cases) {
         GameFolder folder;
         for (const char* name : c.folders) folder.MakeFolder(name);
-        auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(
-            {{"FileSystem.RootPaths", " " + folder.Path("Data\\Game") + " "}, {"FileSystem.NoPacks", "1"},
-             {"CURRENT_LANGUAGE", "en"}}));
+        auto fs = std::make_shared<zk::CFileSystem>(
+            fstest::MakeConfig({{"FileSystem.RootPaths", " " + folder.Path("Data\\Game") + " "},
+                                {"FileSystem.NoPacks", "1"},
+                                {"CURRENT_LANGUAGE", "en"}}));
         ASSERT_TRUE(fs->Initialize(true, c.lowResources));
         std::vector<std::string> expected;
         for (const char* name : c.expected) expected.push_back(folder.Path(name));
@@ -232,9 +236,9 @@ TEST(GameStartUp, AutoRefreshOnlyWithTheTextOne) {
     for (const char* value : {"1", "true"}) {
         GameFolder folder;
         folder.Write("Game/a.txt", "a");
-        auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(
-            {{"FileSystem.RootPaths", folder.Path("Game")}, {"FileSystem.NoPacks", "1"},
-             {"FileSystem.AutoRefreshMap", value}}));
+        auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig({{"FileSystem.RootPaths", folder.Path("Game")},
+                                                                        {"FileSystem.NoPacks", "1"},
+                                                                        {"FileSystem.AutoRefreshMap", value}}));
         ASSERT_TRUE(fs->Initialize(false, false));
         folder.Write("Game/late.txt", "late");
         EXPECT_EQ(fs->HasFile("late.txt"), std::string(value) == "1") << value;
@@ -252,8 +256,8 @@ TEST(RuntimePackages, AddRootDirInGameMountsPackagesAndLooseFolders) {
     folder.Write("NoMarker/hidden.txt", "hidden");
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Bonus"), {{"bonus.txt", "bonus"}}, true, true));
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Voice_en"), {{"voice.txt", "hello"}}, false, true));
-    auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(
-        {{"FileSystem.RootPaths", folder.Path("Game")}, {"CURRENT_LANGUAGE", "en"}}));
+    auto fs = std::make_shared<zk::CFileSystem>(
+        fstest::MakeConfig({{"FileSystem.RootPaths", folder.Path("Game")}, {"CURRENT_LANGUAGE", "en"}}));
     ASSERT_TRUE(fs->Initialize(false, false));
 
     LogCapture log;
@@ -306,21 +310,17 @@ TEST(Languages, FolderScanListsEachCodeOnce) {
 
 TEST(Languages, SelectionFromOptionSystemLanguageEnglishOrFirst) {
     struct Case {
-        const char* forced;      // "CURRENT_LANGUAGE", or empty
-        const char* locale;      // LANG
-        const char* languages;   // "languages" of game.json
+        const char* forced;     // "CURRENT_LANGUAGE", or empty
+        const char* locale;     // LANG
+        const char* languages;  // "languages" of game.json
         const char* expected;
         bool forcedUnavailable;
     };
     const Case cases[] = {
-        {"DE", "fr_FR.UTF-8", "de, fr", "de", false},
-        {"xx", "fr_FR.UTF-8", "de, fr", "fr", true},
-        {"", "pt_PT.UTF-8", "pt, pp", "pp", false},
-        {"", "pt_BR.UTF-8", "pt, pp", "pt", false},
-        {"", "zh_TW.UTF-8", "zh, zt", "zt", false},
-        {"", "en_US.UTF-8", "de, fr", "de", false},
-        {"", "it_IT.UTF-8", "de, en, fr", "en", false},
-        {"", "it_IT.UTF-8", "", "en", false},
+        {"DE", "fr_FR.UTF-8", "de, fr", "de", false},   {"xx", "fr_FR.UTF-8", "de, fr", "fr", true},
+        {"", "pt_PT.UTF-8", "pt, pp", "pp", false},     {"", "pt_BR.UTF-8", "pt, pp", "pt", false},
+        {"", "zh_TW.UTF-8", "zh, zt", "zt", false},     {"", "en_US.UTF-8", "de, fr", "de", false},
+        {"", "it_IT.UTF-8", "de, en, fr", "en", false}, {"", "it_IT.UTF-8", "", "en", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.forced << " / " << c.locale << " / " << c.languages);
@@ -365,12 +365,13 @@ public:
 
 TEST(LoadInformation, ItsPackagesBecomeTheSearchFoldersAndAllAreObligatory) {
     GameFolder folder;
-    ASSERT_TRUE(fstest::WritePackage(folder.Path("Game"), {{"loadinfo.morlbin", "build"}, {"g.txt", "g"}}, false, true));
+    ASSERT_TRUE(
+        fstest::WritePackage(folder.Path("Game"), {{"loadinfo.morlbin", "build"}, {"g.txt", "g"}}, false, true));
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Game_de"), {{"de.txt", "de"}}, false, true));
     folder.Write("Game_it/packageInfo.bin", "");  // a loose language package
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Voice_de"), {{"voice.txt", "hallo"}}, true, true));
-    const auto options = std::map<std::string, std::string>{{"FileSystem.RootPaths", folder.Path("Game")},
-                                                            {"CURRENT_LANGUAGE", "de"}};
+    const auto options =
+        std::map<std::string, std::string>{{"FileSystem.RootPaths", folder.Path("Game")}, {"CURRENT_LANGUAGE", "de"}};
 
     auto loadInfo = std::make_shared<FixedLoadInfo>();
     auto fs = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), nullptr, loadInfo);
@@ -381,14 +382,14 @@ TEST(LoadInformation, ItsPackagesBecomeTheSearchFoldersAndAllAreObligatory) {
     std::vector<std::string> codes;
     for (int i = 0; i < fs->GetLanguageCount(); ++i) codes.push_back(fs->GetLanguageAt(i));
     EXPECT_EQ(codes, (std::vector<std::string>{"de", "it", "xx"}));
-    EXPECT_EQ(SearchDirectories(*fs), (std::vector<std::string>{folder.Path("Game"), folder.Path("Common"),
-                                                                folder.Path("Voice_de")}));
+    EXPECT_EQ(SearchDirectories(*fs),
+              (std::vector<std::string>{folder.Path("Game"), folder.Path("Common"), folder.Path("Voice_de")}));
     EXPECT_TRUE(log.Has('e', "Obligatory package Common was not found."));
     EXPECT_EQ(zk::GetInitFailureReason(), "no_packs");
 
     ASSERT_TRUE(fstest::WritePackage(folder.Path("Common"), {{"c.txt", "c"}}, false, true));
-    auto complete = std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), nullptr,
-                                                      std::make_shared<FixedLoadInfo>());
+    auto complete =
+        std::make_shared<zk::CFileSystem>(fstest::MakeConfig(options), nullptr, std::make_shared<FixedLoadInfo>());
     EXPECT_TRUE(complete->Initialize(true, false));
     for (const char* name : {"g.txt", "c.txt", "voice.txt"}) EXPECT_TRUE(complete->HasFile(name)) << name;
     EXPECT_FALSE(complete->HasFile("de.txt"));  // not in the resource set

@@ -13,11 +13,10 @@ using fstest::Files;
 using fstest::GameFolder;
 using zk::TestSupport::LogCapture;
 
-const Files kThreeFiles = {{"alpha.txt", "first file"}, {"empty.bin", ""}, {"Beta.PNG", fstest::PatternBytes(70000, 2)}};
+const Files kThreeFiles = {
+    {"alpha.txt", "first file"}, {"empty.bin", ""}, {"Beta.PNG", fstest::PatternBytes(70000, 2)}};
 
-std::shared_ptr<zk::CFileSystem> MakeFileSystem() {
-    return std::make_shared<zk::CFileSystem>(fstest::MakeConfig({}));
-}
+std::shared_ptr<zk::CFileSystem> MakeFileSystem() { return std::make_shared<zk::CFileSystem>(fstest::MakeConfig({})); }
 
 TEST(PackageRoundTrip, EveryWriterModeVerifiesMountsAndReadsBack) {
     struct Mode {
@@ -219,7 +218,7 @@ TEST(PackageReader, SeekAndReadStayInsideTheFile) {
         bool ok;
         uint32_t position;
     };
-    const Step steps[] = {{4, 0, true, 4}, {2, 1, true, 6}, {-3, 2, true, 7}, {0, 2, true, 10},
+    const Step steps[] = {{4, 0, true, 4},   {2, 1, true, 6},    {-3, 2, true, 7},    {0, 2, true, 10},
                           {1, 2, false, 10}, {11, 0, false, 10}, {-11, 1, false, 10}, {0, 7, false, 10}};
     for (const Step& step : steps) {
         EXPECT_EQ(stream->Seek(step.offset, step.origin), step.ok) << step.offset << "/" << step.origin;
@@ -281,14 +280,16 @@ TEST(PackageReader, DamagedPackagesAreRefusedOrSkippedWithAnError) {
         EXPECT_EQ(logged, c.label != std::string("foreign first bytes"));
         std::vector<std::string> names;
         fs->GetFileNames(names);
-        for (const std::string& name : names) EXPECT_EQ(fstest::ReadAll(fs->ReadStream(name)).size(), fs->GetFileSize(name));
+        for (const std::string& name : names)
+            EXPECT_EQ(fstest::ReadAll(fs->ReadStream(name)).size(), fs->GetFileSize(name));
     }
 }
 
 TEST(PackageReader, FourThreadsReadDifferentFilesOfOnePackage) {
     GameFolder folder;
     Files files;
-    for (int i = 0; i < 4; ++i) files.push_back({"file" + std::to_string(i) + ".bin", fstest::PatternBytes(300000 + i * 777, i + 10)});
+    for (int i = 0; i < 4; ++i)
+        files.push_back({"file" + std::to_string(i) + ".bin", fstest::PatternBytes(300000 + i * 777, i + 10)});
     for (const bool scrambled : {false, true}) {
         ASSERT_TRUE(fstest::WritePackage(folder.Path("shared"), files, scrambled, true));
         auto fs = MakeFileSystem();
@@ -311,7 +312,8 @@ TEST(PackageReader, FourThreadsReadDifferentFilesOfOnePackage) {
             });
         }
         for (std::thread& thread : threads) thread.join();
-        for (int i = 0; i < 4; ++i) EXPECT_TRUE(results[i] == files[i].second) << "file " << i << " scrambled " << scrambled;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(results[i] == files[i].second) << "file " << i << " scrambled " << scrambled;
     }
 }
 
@@ -430,7 +432,8 @@ TEST(PackageWriter, ScrambledBytesAreThePlainBytesXoredAndTheTrailerIsPlain) {
     ASSERT_EQ(plain.compare(0, 4, std::string(zk::kPackageMagic, 4)), 0);
     size_t mismatches = 0;
     for (size_t i = 0; i < covered; ++i) {
-        const auto expected = static_cast<unsigned char>(static_cast<unsigned char>(plain[i]) ^ zk::kPackageScrambleByte);
+        const auto expected =
+            static_cast<unsigned char>(static_cast<unsigned char>(plain[i]) ^ zk::kPackageScrambleByte);
         if (static_cast<unsigned char>(scrambled[i]) != expected && ++mismatches <= 5) ADD_FAILURE() << "byte " << i;
     }
     EXPECT_EQ(mismatches, 0u);

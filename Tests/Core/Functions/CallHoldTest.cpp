@@ -60,11 +60,14 @@ TEST_F(CallHoldFixture, MethodsMayReleaseTheirOwnObjectAndOtherTargets) {
         std::vector<std::string> dead;
     };
     const Case cases[] = {
-        {"a unloads itself", [](CallHoldFixture& f) { Unload(f.receivers[0]); }, {"a.Act", "a.after", "b.Act", "c.Act"},
+        {"a unloads itself",
+         [](CallHoldFixture& f) { Unload(f.receivers[0]); },
+         {"a.Act", "a.after", "b.Act", "c.Act"},
          {"a"}},
         // b's registry entry stays and merely expires: only its death tells
         // the connection that remembered it.
-        {"a drops b without unregistering it", [](CallHoldFixture& f) { f.receivers[1].reset(); },
+        {"a drops b without unregistering it",
+         [](CallHoldFixture& f) { f.receivers[1].reset(); },
          {"a.Act", "a.after", "c.Act"},
          {"b"}},
         {"a drops itself and c without unregistering them",

@@ -14,7 +14,9 @@
 namespace reftest {
 namespace {
 
-FunctionDefPtr ReceiverMethod(const char* name) { return CFnReceiver::GetStaticTypeInfo()->FindFunction(name, nullptr); }
+FunctionDefPtr ReceiverMethod(const char* name) {
+    return CFnReceiver::GetStaticTypeInfo()->FindFunction(name, nullptr);
+}
 
 TEST(StoredCallable, FindsItsTargetAgainAfterUnloadAndReload) {
     const MORL_GUID id = NewGuid();

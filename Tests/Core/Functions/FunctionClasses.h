@@ -24,7 +24,9 @@ public:
     void SetFlag(bool on) { Record(std::string("SetFlag ") + (on ? "true" : "false")); }
     void Move(const vec2& to) { Record("Move " + std::to_string(to.x) + ":" + std::to_string(to.y)); }
     void Take(int32_t a, float b) { Record("Take " + std::to_string(a) + " " + std::to_string(b)); }
-    void Three(int32_t a, float b, bool c) { Record("Three " + std::to_string(a) + std::to_string(b) + (c ? "t" : "f")); }
+    void Three(int32_t a, float b, bool c) {
+        Record("Three " + std::to_string(a) + std::to_string(b) + (c ? "t" : "f"));
+    }
     void Sender(const SEventCallInfo& info) { Record("Sender " + (info.sender ? info.sender->GetName() : "-")); }
     int32_t Count() const { return static_cast<int32_t>(calls.size()); }
     void Say(const char* text) { Record(std::string("Say ") + text); }

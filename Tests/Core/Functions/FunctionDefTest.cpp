@@ -59,7 +59,8 @@ TEST(FunctionDef, SignaturesAreInternedOncePerDistinctType) {
     EXPECT_EQ(Method("Sender")->GetFunctionType(), Method("Show")->GetFunctionType());
     EXPECT_EQ(Method("Show")->GetFunctionType(), GetSignatureOf<void (*)()>());
     // The same signature in a method and in a trigger of another class.
-    EXPECT_EQ(Method("SetFlag")->GetFunctionType(), CFnSender::GetStaticTypeInfo()->FindTriggerDef("OnToggle")->GetFunctionType());
+    EXPECT_EQ(Method("SetFlag")->GetFunctionType(),
+              CFnSender::GetStaticTypeInfo()->FindTriggerDef("OnToggle")->GetFunctionType());
     EXPECT_NE(Method("SetFlag")->GetFunctionType(), Method("Show")->GetFunctionType());
     EXPECT_EQ(receiver->FindFunctionByIdentity("0.void Nothing()"), nullptr);
 
@@ -190,17 +191,17 @@ TEST(FunctionDef, CallWithTextArguments) {
         {"Move", {"1.5:-2"}, receiver.get(), true, "Move 1.500000:-2.000000"},
         {"Move", {"7"}, receiver.get(), true, "Move 0.000000:0.000000"},
         {"SayTwice", {"x", "3"}, receiver.get(), true, "SayTwice x3"},
-        {"Take", {"1"}, receiver.get(), false, nullptr},       // too few texts
-        {"Show", {}, receiver.get(), false, nullptr},          // not published for text calls
-        {"Say", {"hi"}, other.get(), false, nullptr},          // another class
+        {"Take", {"1"}, receiver.get(), false, nullptr},  // too few texts
+        {"Show", {}, receiver.get(), false, nullptr},     // not published for text calls
+        {"Say", {"hi"}, other.get(), false, nullptr},     // another class
         {"Say", {"hi"}, nullptr, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         receiver->calls.clear();
         std::string result = "untouched";
-        EXPECT_EQ(Method(c.name)->CallWithTextArguments(c.texts.data(), static_cast<uint32_t>(c.texts.size()),
-                                                          c.target, result),
+        EXPECT_EQ(Method(c.name)->CallWithTextArguments(c.texts.data(), static_cast<uint32_t>(c.texts.size()), c.target,
+                                                        result),
                   c.result);
         EXPECT_EQ(result, "untouched");
         if (c.call)

@@ -37,9 +37,9 @@ TEST_F(ObjectTriggers, ConnectionErrorsAndTheirMessages) {
     struct Case {
         const char* what;
         Connect connect;
-        Connect silent;     // the Try form: the same without its own messages
+        Connect silent;  // the Try form: the same without its own messages
         const char* message;
-        bool silentLogs;    // the list's "no function" error is logged by both
+        bool silentLogs;  // the list's "no function" error is logged by both
     };
     auto s = sender;
     auto r = receiver;

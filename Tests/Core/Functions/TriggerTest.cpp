@@ -186,8 +186,7 @@ TEST_F(TriggerFixture, ConnectingStoredCallables) {
     };
     std::shared_ptr<CFnReceiver> a = receivers[0];
     const Case cases[] = {
-        {"unbound callable",
-         [](TriggerInstancePtr& t) { return t->ConnectFunction(Function<void (*)()>()); }, false},
+        {"unbound callable", [](TriggerInstancePtr& t) { return t->ConnectFunction(Function<void (*)()>()); }, false},
         {"method without arguments",
          [a](TriggerInstancePtr& t) {
              Function<void (*)()> f;

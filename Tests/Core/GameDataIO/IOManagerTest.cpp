@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -32,8 +32,7 @@ public:
     }
     void OnLoadStartFailed(const std::shared_ptr<zk::IIOManager>&) override { ++startFailed; }
     void OnLoadFinished(const std::shared_ptr<zk::IIOManager>&, bool succeeded) override {
-        if (holdFinish)
-            gate.Wait();
+        if (holdFinish) gate.Wait();
         std::lock_guard<std::mutex> lock(mutex);
         finished.push_back({std::this_thread::get_id(), Clock::now(), succeeded});
     }
@@ -245,8 +244,7 @@ TEST(IOManager, OneLivingInstanceWhileHeld) {
     // The thread of an earlier job holds the manager until its last step,
     // just after it signalled idle.
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-    while (!watch.expired() && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!watch.expired() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(watch.expired());
     std::shared_ptr<CIOManager> second = CIOManager::GetInstance();
     EXPECT_TRUE(second);
@@ -279,20 +277,17 @@ TEST(IOManager, ManyRequestersFromSeveralThreadsAreSerialised) {
     // end: object destruction is not meant to run on several threads at once.
     std::vector<std::vector<std::shared_ptr<zk::CHierarchy>>> hierarchies(4);
     for (auto& list : hierarchies)
-        for (int i = 0; i < 10; ++i)
-            list.push_back(NewHierarchy());
+        for (int i = 0; i < 10; ++i) list.push_back(NewHierarchy());
     std::vector<std::thread> requesters;
     for (int t = 0; t < 4; ++t)
         requesters.emplace_back([&, t] {
             for (const std::shared_ptr<zk::CHierarchy>& hierarchy : hierarchies[t])
                 EXPECT_TRUE(manager->LoadResources(hierarchy));
         });
-    for (std::thread& requester : requesters)
-        requester.join();
+    for (std::thread& requester : requesters) requester.join();
     manager->WaitForIdle();
     for (const auto& list : hierarchies)
-        for (const std::shared_ptr<zk::CHierarchy>& hierarchy : list)
-            EXPECT_TRUE(hierarchy->AreResourcesLoaded());
+        for (const std::shared_ptr<zk::CHierarchy>& hierarchy : list) EXPECT_TRUE(hierarchy->AreResourcesLoaded());
     manager->RemoveAllListeners();
     EXPECT_EQ(overlap->count, 40);
     EXPECT_EQ(overlap->maxInside, 1);

@@ -22,7 +22,9 @@ public:
     void ShowMessage(int32_t severity, const std::string& title, const std::string& text) override {
         notifications.push_back({severity, title, text});
     }
-    void OnObjectAdded(const zk::HierarchyObjectPtr& object) override { events.push_back("created " + object->GetName()); }
+    void OnObjectAdded(const zk::HierarchyObjectPtr& object) override {
+        events.push_back("created " + object->GetName());
+    }
     void OnObjectRemoved(const zk::HierarchyObjectPtr& object) override {
         events.push_back("destroying " + object->GetName());
     }

@@ -48,14 +48,10 @@ TEST_F(HierarchyTest, ClashingNamesGetTheNextFreeNumber) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {{"Lamp", "Lamp_1"}, "Lamp", "Lamp_2"},
-        {{"Button"}, "Button", "Button_1"},
-        {{"Button_3"}, "Button_3", "Button_4"},
-        {{"Button_3", "Button_4"}, "Button_3", "Button_5"},
-        {{"A_B_0"}, "A_B_0", "A_B_1"},
-        {{""}, "", "object_1"},
-        {{"Door_x"}, "Door_x", "Door_x_1"},
-        {{"Lamp"}, "Other", "Other"},
+        {{"Lamp", "Lamp_1"}, "Lamp", "Lamp_2"}, {{"Button"}, "Button", "Button_1"},
+        {{"Button_3"}, "Button_3", "Button_4"}, {{"Button_3", "Button_4"}, "Button_3", "Button_5"},
+        {{"A_B_0"}, "A_B_0", "A_B_1"},          {{""}, "", "object_1"},
+        {{"Door_x"}, "Door_x", "Door_x_1"},     {{"Lamp"}, "Other", "Other"},
     };
     for (const Case& c : cases) {
         HierarchyObjectPtr parent = Lamp("Parent", nullptr);
@@ -122,7 +118,8 @@ TEST_F(HierarchyTest, DuplicateIdentityWhileLoadingKeepsTheFirst) {
     EXPECT_TRUE(As<CTestLamp>(first)->createdWhileLoading);
     EXPECT_FALSE(map->DoCreateObject("CTestLamp", guid, "Second", nullptr, true));
     EXPECT_FALSE(map->DoCreateObject("CTestLamp", guid, "Third", nullptr, true));
-    const std::string expected = "Object with guid " + MORL_GUID::ToString(guid) + " already exists in hierarchy Map1. Skipping";
+    const std::string expected =
+        "Object with guid " + MORL_GUID::ToString(guid) + " already exists in hierarchy Map1. Skipping";
     int errors = 0;
     for (const auto& line : log.Entries()) errors += line.kind == 'e' && line.message == expected;
     EXPECT_EQ(errors, 2);
@@ -272,14 +269,10 @@ TEST_F(HierarchyTest, FindsObjectsByPathIdentityAndClass) {
         HierarchyObjectPtr noCase;
     };
     const std::vector<Case> cases = {
-        {"Root.Panel.Button", button, button},
-        {"root.Panel.Button", nullptr, button},
-        {"Root.panel.Button", nullptr, nullptr},
-        {"Panel", panel, panel},
-        {"Root", map->GetRoot(), map->GetRoot()},
-        {"Panel.Button", button, button},
-        {"Root.Panel.Nope", nullptr, nullptr},
-        {"", nullptr, nullptr},
+        {"Root.Panel.Button", button, button},    {"root.Panel.Button", nullptr, button},
+        {"Root.panel.Button", nullptr, nullptr},  {"Panel", panel, panel},
+        {"Root", map->GetRoot(), map->GetRoot()}, {"Panel.Button", button, button},
+        {"Root.Panel.Nope", nullptr, nullptr},    {"", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(map->FindObjectByPath(c.path), c.exact) << c.path;
@@ -324,8 +317,8 @@ TEST_F(HierarchyTest, MovingAnObjectTellsEveryDescendant) {
 
 TEST_F(HierarchyTest, EnterAndLeaveVisitEveryObjectRootFirst) {
     HierarchyObjectPtr listener = map->CreateObject("CTestListener", "Listener", nullptr);
-    ASSERT_TRUE(map->GetRoot()->ConnectTriggerTo("OnEnterLocation", std::static_pointer_cast<CRttiClass>(listener),
-                                                  "Hear"));
+    ASSERT_TRUE(
+        map->GetRoot()->ConnectTriggerTo("OnEnterLocation", std::static_pointer_cast<CRttiClass>(listener), "Hear"));
     HierarchyObjectPtr a = Lamp("A", nullptr);
     Lamp("B", a);
     map->LeaveLocation();  // not in a location yet: nothing
@@ -337,7 +330,7 @@ TEST_F(HierarchyTest, EnterAndLeaveVisitEveryObjectRootFirst) {
     map->LeaveLocation();
     EXPECT_FALSE(map->IsInLocation());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"update A 2.000000", "update B 2.000000", "heard Listener",
-                                                    "enter A", "enter B", "leave A", "leave B"}));
+                                                   "enter A", "enter B", "leave A", "leave B"}));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(EventsTest, ActionsFireInListOrderAndRefusalsDoNotStopTheOthers) {
     Action("OnClick_Last", owner);
     EXPECT_TRUE(Owner()->FireActions("OnClick"));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"check Conditions_No", "fire Failing in OnClick",
-                                                    "fire OnClick_Last in OnClick"}));
+                                                   "fire OnClick_Last in OnClick"}));
     Journal().clear();
     // Only failing actions: false.
     map->DestroyObject(owner->FindChild("OnClick_Last"));
@@ -97,7 +97,8 @@ TEST_F(EventsTest, AChainThatFiresItselfIsCut) {
     Owner()->FireActions("OnClick");
     EXPECT_EQ(runs, CHierarchyObject::kMaxFiringDepth);
     bool logged = false;
-    for (const auto& line : log.Entries()) logged |= line.kind == 'e' && line.message.find("nested deeper") != std::string::npos;
+    for (const auto& line : log.Entries())
+        logged |= line.kind == 'e' && line.message.find("nested deeper") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_EQ(CHierarchyObject::GetFiringDepth(), 0);
     EXPECT_EQ(CHierarchyObject::GetCurrentEventName(), "");
@@ -111,14 +112,8 @@ TEST_F(EventsTest, ConditionsInAllAndAnyModes) {
         size_t evaluated;
     };
     const std::vector<Case> cases = {
-        {{}, true, true, 0},
-        {{}, false, true, 0},
-        {{0, 1, 0}, false, true, 2},
-        {{1, 0, 1}, true, false, 2},
-        {{1, 1, 1}, true, true, 3},
-        {{0, 0}, false, false, 2},
-        {{-1}, true, true, 0},
-        {{-1}, false, false, 0},
+        {{}, true, true, 0},        {{}, false, true, 0},      {{0, 1, 0}, false, true, 2}, {{1, 0, 1}, true, false, 2},
+        {{1, 1, 1}, true, true, 3}, {{0, 0}, false, false, 2}, {{-1}, true, true, 0},       {{-1}, false, false, 0},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         HierarchyObjectPtr holder = map->CreateObject("CTestLamp", "Holder", nullptr);

@@ -106,7 +106,8 @@ TEST_F(SceneObjectTest, AncestorsAndCollectionsByClass) {
     EXPECT_FALSE(outer->FindAncestor(shades));
     EXPECT_FALSE(deepest->FindAncestor(nullptr));
     EXPECT_EQ(Listed(outer->CollectChildren(shades)), (std::vector<std::string>{"Outer", "Inner", "Deepest"}));
-    EXPECT_EQ(Listed(lamp->CollectChildren(CTestLamp::GetStaticTypeInfo())), (std::vector<std::string>{"Lamp", "Bulb"}));
+    EXPECT_EQ(Listed(lamp->CollectChildren(CTestLamp::GetStaticTypeInfo())),
+              (std::vector<std::string>{"Lamp", "Bulb"}));
     EXPECT_FALSE(outer->CollectChildren(nullptr));
     std::vector<std::shared_ptr<CVisibleObject>> visible;
     Raw(outer)->CollectDescendants(visible);
@@ -128,7 +129,8 @@ TEST_F(SceneObjectTest, ChildGroupsListContainerChildrenThenPrefixedSiblings) {
     EXPECT_EQ(Listed(CollectFieldObjects(owner, field)), (std::vector<std::string>{"A", "B", "OnClick_2"}));
     EXPECT_EQ(Listed(CollectFieldObjectsOfClass(owner, field, CTestAction::GetStaticTypeInfo())),
               (std::vector<std::string>{"A", "OnClick_2"}));
-    EXPECT_EQ(Listed(CollectFieldObjectsOfClass(owner, field, nullptr)), (std::vector<std::string>{"A", "B", "OnClick_2"}));
+    EXPECT_EQ(Listed(CollectFieldObjectsOfClass(owner, field, nullptr)),
+              (std::vector<std::string>{"A", "B", "OnClick_2"}));
     EXPECT_EQ(CollectFieldObjects(owner, nullptr)->GetCount(), 0);
     EXPECT_EQ(CollectFieldObjects(nullptr, field)->GetCount(), 0);
     // The collection holds its objects.
@@ -176,12 +178,12 @@ TEST_F(SceneObjectTest, ChildrenAddedDuringTheUpdateWaitRemovedOnesStillUpdate) 
     };
     map->Update(1.0f);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"update P 1.000000", "update First 1.000000",
-                                                    "update Second 1.000000", "update Third 1.000000"}));
+                                                   "update Second 1.000000", "update Third 1.000000"}));
     As<CTestLamp>(first)->onUpdate = nullptr;
     Journal().clear();
     map->Update(1.0f);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"update P 1.000000", "update First 1.000000",
-                                                    "update Late 1.000000"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"update P 1.000000", "update First 1.000000", "update Late 1.000000"}));
 }
 
 TEST_F(SceneObjectTest, ChildDestroyedOutsideTheOwnUpdateIsPassedOver) {
@@ -198,8 +200,8 @@ TEST_F(SceneObjectTest, ChildDestroyedOutsideTheOwnUpdateIsPassedOver) {
         map->DoDestroyObject(victim, true, false);
     };
     map->Update(1.0f);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"update P 1.000000", "update First 1.000000",
-                                                    "update Driver 0.250000"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"update P 1.000000", "update First 1.000000", "update Driver 0.250000"}));
     EXPECT_EQ(parent->GetChildCount(), 1u);
     other->Finalize();
 }
@@ -280,9 +282,8 @@ TEST_F(SceneObjectTest, TreeOrder) {
         bool after;
     };
     const std::vector<Case> cases = {
-        {a, p, true},       {p, a, false},      {b, a, true},       {a, b, false},
-        {bChild, a, true},  {bChild, aChild, true}, {aChild, bChild, false}, {a, a, false},
-        {a, nullptr, false},
+        {a, p, true},           {p, a, false},           {b, a, true},  {a, b, false},       {bChild, a, true},
+        {bChild, aChild, true}, {aChild, bChild, false}, {a, a, false}, {a, nullptr, false},
     };
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Raw(cases[i].self)->IsAfterInTreeOrder(cases[i].other), cases[i].after) << "case " << i;

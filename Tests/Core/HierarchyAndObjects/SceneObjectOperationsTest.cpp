@@ -27,7 +27,6 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CTestLockable, CHierarchyObject, 0)
 
 namespace {
 
-
 class SceneObjectOperations : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +59,8 @@ TEST_F(SceneObjectOperations, ObjectsWithoutDrawablesWarnWithTheirClass) {
     object->RemoveGfx(std::shared_ptr<IGfxObject2D>());
     object->RemoveAllGfx();
     std::vector<std::string> lines;
-    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) lines.push_back(std::string(1, line.kind) + " " + line.message);
+    for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
+        lines.push_back(std::string(1, line.kind) + " " + line.message);
     EXPECT_EQ(lines, (std::vector<std::string>{"w Can't add gfx to this class (CTestLamp)",
                                                "w This class can't have gfx (CTestLamp)",
                                                "w This class can't have gfx (CTestLamp)"}));

@@ -81,7 +81,7 @@ TEST_F(VisibilityTest, InheritedVisibility) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {true, true, true, true},   {false, true, true, false}, {true, false, true, false},
+        {true, true, true, true},   {false, true, true, false},  {true, false, true, false},
         {true, true, false, false}, {false, false, true, false},
     };
     for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST_F(VisibilityTest, RootEntriesAndFlags) {
     EXPECT_EQ(firstEnter, (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(root->IsFirstEnterPassed());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"heard Enter", "heard First", "heard Leave", "heard Enter",
-                                                    "heard Leave", "heard Enter", "heard Leave"}));
+                                                   "heard Leave", "heard Enter", "heard Leave"}));
     // Both flags are reflected fields.
     EXPECT_TRUE(CHierarchyRoot::GetStaticTypeInfo()->FindField("FirstEnter"));
     EXPECT_TRUE(CHierarchyRoot::GetStaticTypeInfo()->FindField("FirstEnterPassed"));
@@ -172,9 +172,9 @@ TEST_F(VisibilityTest, BinderForwardsToItsHierarchy) {
     map->Update(0.5f);
     binder->SetFrozen(false);
     map->Update(0.25f);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"update Own 0.500000", "update Inner 0.500000",
-                                                    "update Own 0.500000", "update Inner 0.000000",
-                                                    "update Own 0.250000", "update Inner 0.250000"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"update Own 0.500000", "update Inner 0.500000", "update Own 0.500000",
+                                        "update Inner 0.000000", "update Own 0.250000", "update Inner 0.250000"}));
     Journal().clear();
     binder->EnterLocation();
     EXPECT_TRUE(bound->IsInLocation());

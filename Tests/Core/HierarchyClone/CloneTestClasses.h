@@ -78,7 +78,8 @@ inline std::string Describe(const HierarchyObjectPtr& object) {
 // A hierarchy of the engine root, finalised when the holder goes.
 class HierarchyHolder {
 public:
-    explicit HierarchyHolder(bool editorMode = false) : m_hierarchy(CMorl::Morl()->CreateHierarchy(editorMode, false)) {}
+    explicit HierarchyHolder(bool editorMode = false)
+        : m_hierarchy(CMorl::Morl()->CreateHierarchy(editorMode, false)) {}
     ~HierarchyHolder() {
         if (m_hierarchy && m_hierarchy->IsInitialized()) m_hierarchy->Finalize();
     }

@@ -2,10 +2,10 @@
 // fresh identities, links that stay inside the copy, naming beside the
 // source, location entry, the replacer handed back, refused sources.
 
-#include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
-#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/FunctionInfo/Caller.h"
 #include "Core/Source/FunctionInfo/Function.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Core/HierarchyClone/CloneTestClasses.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -26,14 +26,10 @@ struct Form {
 };
 
 const Form kForms[] = {
-    {"xml node",
-     [](CHierarchy& h, const HierarchyObjectPtr& s, const HierarchyObjectPtr& p, CHierarchy::SCloneOptions* o) {
-         return h.CloneObject(s, p, o);
-     }},
-    {"memory stream",
-     [](CHierarchy& h, const HierarchyObjectPtr& s, const HierarchyObjectPtr& p, CHierarchy::SCloneOptions* o) {
-         return h.CloneObjectThroughStream(s, p, o);
-     }},
+    {"xml node", [](CHierarchy& h, const HierarchyObjectPtr& s, const HierarchyObjectPtr& p,
+                    CHierarchy::SCloneOptions* o) { return h.CloneObject(s, p, o); }},
+    {"memory stream", [](CHierarchy& h, const HierarchyObjectPtr& s, const HierarchyObjectPtr& p,
+                         CHierarchy::SCloneOptions* o) { return h.CloneObjectThroughStream(s, p, o); }},
 };
 
 // Root / Shelf / Box (Inner (Deep (Deeper))), and Shelf / Other: Deep links

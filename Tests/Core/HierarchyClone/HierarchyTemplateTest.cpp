@@ -65,8 +65,7 @@ TEST(HierarchyTemplates, MissingPiecesAreReportedWithTheirErrors) {
     const Case cases[] = {
         {"no parent", [&] { return world.scene->CreateFromTemplate("A", "Star", nullptr); },
          "No parent in CreateFromTemplate!"},
-        {"no project",
-         [&] { return orphanScene->CreateFromTemplate("A", "Star", orphanScene->GetRoot()); },
+        {"no project", [&] { return orphanScene->CreateFromTemplate("A", "Star", orphanScene->GetRoot()); },
          "No Project in CreateFromTemplate!"},
         {"no template", [&] { return world.scene->CreateFromTemplate("A", "Moon", world.stage); },
          "Unable to find template Moon!"},

@@ -187,14 +187,15 @@ TEST(HierarchyDamage, UnknownClassIsSkippedWithItsSubtreeAndSiblingsLoad) {
 TEST(HierarchyDamage, DuplicateIdentityIsLoggedAndThatObjectOmitted) {
     ZarnelTest::TempFolder folder;
     const std::string path = folder / "twins.morlmap";
-    ZarnelTest::WriteFileBytes(path,
-              "<HIERARCHY><OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"7401:1:1:0:0:0:0:0:0:0:1\" NAME=\"r\">"
-              "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:2\" NAME=\"first\"/>"
-              "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:2\" NAME=\"copy\">"
-              "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:3\" NAME=\"inside\"/></OBJECT>"
-              "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:4\" NAME=\"after\"/>"
-              "<OBJECT CLASSNAME=\"CShelfLamp\" NAME=\"no identity\"/>"
-              "</OBJECT></HIERARCHY>");
+    ZarnelTest::WriteFileBytes(
+        path,
+        "<HIERARCHY><OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"7401:1:1:0:0:0:0:0:0:0:1\" NAME=\"r\">"
+        "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:2\" NAME=\"first\"/>"
+        "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:2\" NAME=\"copy\">"
+        "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:3\" NAME=\"inside\"/></OBJECT>"
+        "<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"7401:1:1:0:0:0:0:0:0:0:4\" NAME=\"after\"/>"
+        "<OBJECT CLASSNAME=\"CShelfLamp\" NAME=\"no identity\"/>"
+        "</OBJECT></HIERARCHY>");
     HierarchyHolder hierarchy;
     zk::TestSupport::LogCapture log;
     ASSERT_TRUE(hierarchy->Load(path, true));
@@ -204,8 +205,8 @@ TEST(HierarchyDamage, DuplicateIdentityIsLoggedAndThatObjectOmitted) {
               "/after CShelfLamp shown power=1 label= target=-\n");
     bool duplicateLogged = false;
     for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
-        duplicateLogged |= line.kind == 'e' && line.message.find("already exists in hierarchy twins. Skipping") !=
-                                                   std::string::npos;
+        duplicateLogged |=
+            line.kind == 'e' && line.message.find("already exists in hierarchy twins. Skipping") != std::string::npos;
     EXPECT_TRUE(duplicateLogged);
     EXPECT_TRUE(log.Has('e', "Failed to load object: copy"));
     EXPECT_TRUE(log.Has('e', "Failed to load object! Wrong GUID! This should't happen!"));
@@ -317,8 +318,8 @@ TEST(HierarchyDamage, InconsistentPlainStreamIsRefused) {
     }
     for (size_t cut : {size_t{3}, size_t{30}, plain.size() / 2, plain.size() - 1}) {
         Previous previous;
-        EXPECT_FALSE(previous.hierarchy->LoadObjectsFromPlainStream(ReaderOver(plain.substr(0, cut)),
-                                                                    HierarchyObjectPtr()))
+        EXPECT_FALSE(
+            previous.hierarchy->LoadObjectsFromPlainStream(ReaderOver(plain.substr(0, cut)), HierarchyObjectPtr()))
             << cut;
         EXPECT_EQ(Dump(*previous.hierarchy), previous.dump);
     }

@@ -4,8 +4,8 @@
 // an empty map over the real one.
 
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Support/FileContents.h"
 #include "Tests/Core/HierarchyLoading/ShelfSupport.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 

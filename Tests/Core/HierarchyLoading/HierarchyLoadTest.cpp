@@ -19,20 +19,34 @@ namespace {
 std::string HandWrittenMap(int id) {
     auto guid = [id](int n) { return std::to_string(id) + ":17:4:0:0:0:0:0:0:0:" + std::to_string(n); };
     return "<HIERARCHY>\n"
-           "\t<OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"" + guid(1) + "\" NAME=\"Cellar\">\n"
-           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" + guid(2) + "\" NAME=\"Switch\">\n"
+           "\t<OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"" +
+           guid(1) +
+           "\" NAME=\"Cellar\">\n"
+           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" +
+           guid(2) +
+           "\" NAME=\"Switch\">\n"
            "\t\t\t<SCHEMA>\n"
            "\t\t\t\t<PROPERTY NAME=\"Power\">5</PROPERTY>\n"
            "\t\t\t\t<PROPERTY NAME=\"Label\">by hand</PROPERTY>\n"
-           "\t\t\t\t<PROPERTY NAME=\"Target\">" + guid(3) + "</PROPERTY>\n"
+           "\t\t\t\t<PROPERTY NAME=\"Target\">" +
+           guid(3) +
+           "</PROPERTY>\n"
            "\t\t\t</SCHEMA>\n"
            "\t\t</OBJECT>\n"
-           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" + guid(3) + "\" NAME=\"Bulb\" HIDDEN=\"1\"/>\n"
-           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" + guid(4) + "\" NAME=\"Spare\" HIDDEN=\"true\">\n"
+           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" +
+           guid(3) +
+           "\" NAME=\"Bulb\" HIDDEN=\"1\"/>\n"
+           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" +
+           guid(4) +
+           "\" NAME=\"Spare\" HIDDEN=\"true\">\n"
            "\t\t\t<NOTE>elements of other names are passed over</NOTE>\n"
            "\t\t</OBJECT>\n"
-           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" + guid(5) + "\" NAME=\"Marker\" EDITORONLY=\"0\">\n"
-           "\t\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" + guid(6) + "\" NAME=\"MarkerChild\"/>\n"
+           "\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" +
+           guid(5) +
+           "\" NAME=\"Marker\" EDITORONLY=\"0\">\n"
+           "\t\t\t<OBJECT CLASSNAME=\"CShelfLamp\" GUID=\"" +
+           guid(6) +
+           "\" NAME=\"MarkerChild\"/>\n"
            "\t\t</OBJECT>\n"
            "\t</OBJECT>\n"
            "</HIERARCHY>\n";
@@ -79,7 +93,9 @@ TEST(HierarchyLoad, MapFileLoadsFieldsFlagsAndEditorOnlyObjects) {
         for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
         // Identities of objects the load passed over are not left reserved;
         // those of loaded objects stay registered.
-        auto idOf = [&](int n) { return CharsToGuid((std::to_string(id) + ":17:4:0:0:0:0:0:0:0:" + std::to_string(n)).c_str()); };
+        auto idOf = [&](int n) {
+            return CharsToGuid((std::to_string(id) + ":17:4:0:0:0:0:0:0:0:" + std::to_string(n)).c_str());
+        };
         EXPECT_EQ(IsObjectRegistered(idOf(5)), c.editorMode);
         EXPECT_EQ(IsObjectRegistered(idOf(6)), c.editorMode);
         EXPECT_TRUE(IsObjectRegistered(idOf(2)));

@@ -23,7 +23,8 @@ std::shared_ptr<IStreamReader> RoundTripReaderOver(const std::string& bytes) {
 
 std::string RoundTripPlainBytes(CHierarchy& hierarchy) {
     std::shared_ptr<IStream> stream = MemoryStream::Create("plain stream");
-    const uint32_t written = hierarchy.SaveObjectToPlainStream(StreamWriter::Create(stream, false), hierarchy.GetRoot());
+    const uint32_t written =
+        hierarchy.SaveObjectToPlainStream(StreamWriter::Create(stream, false), hierarchy.GetRoot());
     EXPECT_EQ(written, stream->GetSize());
     return std::string(reinterpret_cast<const char*>(stream->GetData()), stream->GetSize());
 }

@@ -59,8 +59,7 @@ inline std::shared_ptr<CShelfLamp> LampAt(CHierarchy& hierarchy, const std::vect
 // Names from below the root, joined with "/".
 inline std::string PlaceOf(CHierarchyObject* object) {
     std::string place;
-    for (; object && object->GetParentRaw(); object = object->GetParentRaw())
-        place = "/" + object->GetName() + place;
+    for (; object && object->GetParentRaw(); object = object->GetParentRaw()) place = "/" + object->GetName() + place;
     return place.empty() ? "/" : place;
 }
 
@@ -84,9 +83,10 @@ inline void DumpObject(CHierarchy& hierarchy, CHierarchyObject* object, std::str
         for (uint32_t j = 0; trigger && j < trigger->GetConnectionCount(); ++j) {
             FunctionBase* connection = trigger->GetConnection(j);
             CallerBase* caller = connection->GetCaller(true);
-            auto target = caller && caller->GetTargetGuid()
-                              ? rtti_pointer_cast<CHierarchyObject>(CMorl::Morl()->FindObjectById(*caller->GetTargetGuid()))
-                              : std::shared_ptr<CHierarchyObject>();
+            auto target =
+                caller && caller->GetTargetGuid()
+                    ? rtti_pointer_cast<CHierarchyObject>(CMorl::Morl()->FindObjectById(*caller->GetTargetGuid()))
+                    : std::shared_ptr<CHierarchyObject>();
             out += " " + trigger->GetName() + "->" +
                    (target ? PlaceOf(target.get()) + (target->GetHierarchyRaw() == &hierarchy ? " here" : " elsewhere")
                            : std::string("?")) +

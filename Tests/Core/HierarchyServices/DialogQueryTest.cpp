@@ -68,12 +68,9 @@ TEST_F(DialogQueryTest, DialogsFromTheFirstOfAClassUpToTheTop) {
         Objects expected;
     };
     const std::vector<Case> cases = {
-        {"CQueryDialogX", false, {a, b, c}},
-        {"CQueryDialogY", true, {b, c}},
-        {"CQueryDialogX", true, {a, b, c}},
-        {"CDialog", true, {}},  // no shown dialog is exactly a plain dialog
-        {"CQueryDialogZ", false, {c}},
-        {"CServiceDialog", false, {}},
+        {"CQueryDialogX", false, {a, b, c}}, {"CQueryDialogY", true, {b, c}},
+        {"CQueryDialogX", true, {a, b, c}},  {"CDialog", true, {}},  // no shown dialog is exactly a plain dialog
+        {"CQueryDialogZ", false, {c}},       {"CServiceDialog", false, {}},
         {"NoSuchClass", false, {}},
     };
     for (const Case& test : cases) {

@@ -8,8 +8,8 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Tests/Core/CoreTestSupport.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ TEST_F(HierarchyGatherTest, SoundsAndTextsFromTextKeysAndSoundFileNames) {
     Sign("Door", "DOOR_TEXT", "creak.snd");
     Sign("Window", "WINDOW_TEXT", "missing.snd");  // neither sound exists
     Sign("Wind", "", "wind.ogg");                  // not a sound description
-    Sign("Long", std::string(200, 'L'));               // too long to name a sound
+    Sign("Long", std::string(200, 'L'));           // too long to name a sound
 
     Texts sounds, texts;
     hierarchy->GatherSoundsAndTexts(sounds, texts);
@@ -98,7 +98,8 @@ TEST_F(HierarchyGatherTest, ItemTexturesKeepNamesAndTexturesParallel) {
     Item("CHOItem", "Key", {{"HO Item name", "Key"}, {"Texture Name", "key.png"}});
     Item("CHOItem", "Ghost", {{"HO Item name", "Ghost"}});  // no texture: no pair
     Item("CItem", "Coins", {{"Item name (multiple instances)", "Coins"}, {"Texture Name", "coin.png"}});
-    Item("CItem", "Gem", {{"Item name", "Gem"}, {"Item name (multiple instances)", "Gems"}, {"Texture Name", "gem.png"}});
+    Item("CItem", "Gem",
+         {{"Item name", "Gem"}, {"Item name (multiple instances)", "Gems"}, {"Texture Name", "gem.png"}});
     Item("CItem", "Bare", {{"Item name", "Bare"}});
     Item("CItemV2Def", "Lamp", {{"Item Name", "Lamp"}, {"Default Texture Name", "lamp.png"}});
 

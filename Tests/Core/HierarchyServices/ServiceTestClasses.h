@@ -37,11 +37,11 @@ public:
     bool IsResourceDelayed() const override { return delayed; }
     bool KeyboardKeyDown(int32_t key) override;
 
-    float busyFor = -1.0f;       // below 0: not busy
-    bool busyForever = false;    // stays busy whatever FastForward does
+    float busyFor = -1.0f;     // below 0: not busy
+    bool busyForever = false;  // stays busy whatever FastForward does
     int fastForwards = 0;
     bool delayed = false;
-    int32_t handledKey = -1;     // the key it answers true for
+    int32_t handledKey = -1;  // the key it answers true for
     std::function<void()> onFastForward;
     bool journalUpdates = false;
 };

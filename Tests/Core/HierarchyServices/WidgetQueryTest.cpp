@@ -42,32 +42,42 @@ const SQueryCase kCases[] = {
          Overlap(h, root);
          Front(h)->SetEnabled(false);
      },
-     {30, 30}, false, ""},
+     {30, 30},
+     false,
+     ""},
     {"disabled widget without input is passed over",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          Overlap(h, root);
          Front(h)->SetEnabled(false);
          Front(h)->SetInputEnabled(false);
      },
-     {30, 30}, false, "Back"},
+     {30, 30},
+     false,
+     "Back"},
     {"enabled widget without input lets the point through",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          Overlap(h, root);
          Front(h)->SetInputEnabled(false);
      },
-     {30, 30}, false, "Back"},
+     {30, 30},
+     false,
+     "Back"},
     {"hidden widget in front is transparent",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          Overlap(h, root);
          Front(h)->SetVisible(false);
      },
-     {30, 30}, false, "Back"},
+     {30, 30},
+     false,
+     "Back"},
     {"forced search answers a hidden widget",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          Overlap(h, root);
          Front(h)->SetVisible(false);
      },
-     {30, 30}, true, "Front"},
+     {30, 30},
+     true,
+     "Front"},
     {"plain 2D object passes to its widget child",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          auto plain = As<CHierarchyObject2D>(h->CreateObject("CHierarchyObject2D", "Plain", root));
@@ -75,7 +85,9 @@ const SQueryCase kCases[] = {
          plain->SetHeight(100);
          MakeButton(h, "Inner", plain, 10, 10, 20, 20);
      },
-     {15, 15}, false, "Inner"},
+     {15, 15},
+     false,
+     "Inner"},
     {"plain 2D object without a child at the point",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          auto plain = As<CHierarchyObject2D>(h->CreateObject("CHierarchyObject2D", "Plain", root));
@@ -83,7 +95,9 @@ const SQueryCase kCases[] = {
          plain->SetHeight(100);
          MakeButton(h, "Inner", plain, 10, 10, 20, 20);
      },
-     {80, 80}, false, ""},
+     {80, 80},
+     false,
+     ""},
     {"disabled cover blocks its own children and what lies behind",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          MakeButton(h, "Behind", root, 0, 0, 100, 100);
@@ -91,7 +105,9 @@ const SQueryCase kCases[] = {
          cover->SetEnabled(false);
          MakeButton(h, "Unreached", cover, 0, 0, 100, 100);
      },
-     {50, 50}, false, ""},
+     {50, 50},
+     false,
+     ""},
     {"open dialog hides what lies outside it",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          MakeButton(h, "Outside", root, 60, 0, 40, 40);
@@ -100,7 +116,9 @@ const SQueryCase kCases[] = {
          dialog->SetHeight(50);
          h->ShowDialog(dialog, 0.0f);
      },
-     {70, 10}, false, ""},
+     {70, 10},
+     false,
+     ""},
     {"open dialog passes to its own widgets",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          MakeButton(h, "Below", root, 0, 0, 50, 50);
@@ -110,7 +128,9 @@ const SQueryCase kCases[] = {
          MakeButton(h, "Ok", dialog, 5, 5, 10, 10);
          h->ShowDialog(dialog, 0.0f);
      },
-     {8, 8}, false, "Ok"},
+     {8, 8},
+     false,
+     "Ok"},
     {"disabled dialog catches the point on its own area",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          auto dialog = Make<CServiceDialog>(h, "Dialog", root);
@@ -120,7 +140,9 @@ const SQueryCase kCases[] = {
          h->ShowDialog(dialog, 0.0f);
          dialog->SetEnabled(false);
      },
-     {8, 8}, false, "Dialog"},
+     {8, 8},
+     false,
+     "Dialog"},
 };
 
 class WidgetQueryTest : public ::testing::TestWithParam<SQueryCase> {};

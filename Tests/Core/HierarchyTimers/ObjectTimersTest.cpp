@@ -31,7 +31,8 @@ protected:
         TearDown();
         m_projectHierarchy = CMorl::Morl()->CreateHierarchy(false, false);
         m_project = rtti_pointer_cast<CProject>(
-            CHierarchyObject::From(m_projectHierarchy->CreateObject("CProject", "Project", m_projectHierarchy->GetRoot()))
+            CHierarchyObject::From(
+                m_projectHierarchy->CreateObject("CProject", "Project", m_projectHierarchy->GetRoot()))
                 ->GetSelf());
         m_scene = CMorl::Morl()->CreateHierarchy(editorMode, false);
         m_scene->SetProject(m_project->GetObjectSelf());

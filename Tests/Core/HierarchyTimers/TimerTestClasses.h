@@ -2,8 +2,8 @@
 // A scene object with reflected functions that timers call; each call is
 // counted, and the progress of the calling timer is kept.
 
-#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
 #include <vector>
 

@@ -144,8 +144,7 @@ TEST_F(AnimatedImageFixture, TextIconFrameRatesAndSizes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string xml = "<animatedimage " + c.attributes + ">";
-        for (int i = 0; i < c.frames; ++i)
-            xml += "<frame source=\"plain.png\"/>";
+        for (int i = 0; i < c.frames; ++i) xml += "<frame source=\"plain.png\"/>";
         xml += "</animatedimage>";
         Describe("case.morlimage", xml);
         Mount();
@@ -215,8 +214,7 @@ TEST_F(AnimatedImageFixture, ImageParserGivesFractionsAndSeconds) {
     EXPECT_EQ(frames[2].sourceIndex, 0);
     EXPECT_FLOAT_EQ(frames[2].top, 0.25f);
     EXPECT_FLOAT_EQ(frames[2].bottom, 1.0f);
-    for (const zk::SImageParserFrame& frame : frames)
-        EXPECT_FLOAT_EQ(frame.duration, 0.25f);
+    for (const zk::SImageParserFrame& frame : frames) EXPECT_FLOAT_EQ(frame.duration, 0.25f);
 
     ASSERT_TRUE(parser->Parse("nosize.morlimage"));
     EXPECT_FLOAT_EQ(parser->GetFps(), 1.0f);

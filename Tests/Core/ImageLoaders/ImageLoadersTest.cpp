@@ -60,8 +60,10 @@ Bytes MakeBmp(int32_t width, int32_t height, int bits, uint32_t compression = 0,
     for (int y = 0; y < std::abs(height) && bits >= 8; ++y)
         for (int x = 0; x < width; ++x) {
             uint8_t* p = b.data() + 54 + palette + y * stride + x * (bits / 8);
-            if (bits == 8) p[0] = uint8_t(x + 10 * y);
-            else p[0] = uint8_t(x), p[1] = uint8_t(y), p[2] = 200;
+            if (bits == 8)
+                p[0] = uint8_t(x + 10 * y);
+            else
+                p[0] = uint8_t(x), p[1] = uint8_t(y), p[2] = 200;
         }
     b.resize(b.size() - cut);
     return b;
@@ -101,7 +103,12 @@ TEST_F(ImageLoaderFiles, BitmapRefusals) {
         {"MB", mb, "Bitmap loading failed. Icorrect file format!"},
         {"4 bits", MakeBmp(4, 2, 4), "Bitmap loading failed. Icorrect file format (BPP < 8)!"},
         {"negative height", MakeBmp(2, -2, 24), "Bitmap loading failed. Unsupported file format!"},
-        {"huge height", [] { Bytes b = MakeBmp(2, 2, 24); PutLe(b, 22, 0x7FFFFFFF, 4); return b; }(),
+        {"huge height",
+         [] {
+             Bytes b = MakeBmp(2, 2, 24);
+             PutLe(b, 22, 0x7FFFFFFF, 4);
+             return b;
+         }(),
          "Bitmap loading failed. Unsupported file format!"},
         {"short body", MakeBmp(5, 5, 24, 0, 7), "Bitmap loading failed. Unsupported file format!"},
         {"short header", Bytes(20, 'B'), "Bitmap loading failed. Icorrect file format!"},

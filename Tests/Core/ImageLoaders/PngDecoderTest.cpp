@@ -58,8 +58,8 @@ TEST(PngDecoder, MatchesStbImagePixelForPixelOverTheCorpus) {
     struct Kind {
         int type, depth;
     };
-    const Kind kinds[] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16}, {2, 8}, {2, 16}, {3, 1}, {3, 2},
-                          {3, 4}, {3, 8}, {4, 8}, {4, 16}, {6, 8}, {6, 16}};
+    const Kind kinds[] = {{0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16}, {2, 8}, {2, 16}, {3, 1},
+                          {3, 2}, {3, 4}, {3, 8}, {4, 8}, {4, 16}, {6, 8}, {6, 16}};
     const uint32_t sizes[][2] = {{1, 1}, {7, 5}, {13, 9}, {33, 17}};
     std::vector<std::string> names;
     uint32_t seed = 1;
@@ -223,7 +223,13 @@ TEST(PngDecoder, NumberedErrors) {
         {"huge header", header(0x7FFFFFFF, 0x7FFFFFFF, 8, 6), zk::PngDecoder::kErrorTooLarge},
         {"no IEND", Bytes(file.begin(), file.end() - 12), 30},
         {"chunk past the input", Bytes(file.begin(), file.end() - 18), 35},
-        {"chunk length top bit", [&] { Bytes b = file; b[33] = 0x80; return b; }(), 63},
+        {"chunk length top bit",
+         [&] {
+             Bytes b = file;
+             b[33] = 0x80;
+             return b;
+         }(),
+         63},
         {"critical unknown chunk", chunkAfterHeader("ZZZZ", {1, 2}), 69},
         {"palette of 257", chunkAfterHeader("PLTE", Bytes(257 * 3, 1), 3), 38},
         {"tRNS longer than the palette", chunkAfterHeader("tRNS", {1, 2}, 3), 39},
@@ -262,8 +268,10 @@ TEST(PngDecoder, DamagedDeflateDataEndsInAnErrorOrAPicture) {
         Bytes damaged = zlibData;
         damaged[i] ^= uint8_t(0x5A + i);
         const Decoded ours = DecodeOurs(WrapPng(spec, damaged));
-        if (ours.error == 0) EXPECT_EQ(size_t(21 * 13 * 4), ours.pixels.size());
-        else EXPECT_TRUE(ours.pixels.empty());
+        if (ours.error == 0)
+            EXPECT_EQ(size_t(21 * 13 * 4), ours.pixels.size());
+        else
+            EXPECT_TRUE(ours.pixels.empty());
     }
 }
 

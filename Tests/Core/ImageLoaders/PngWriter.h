@@ -36,17 +36,21 @@ struct PngSpec {
     Bytes palette;  // R, G, B per entry
     Bytes trns;
     bool phys = false;
-    int filter = -1;          // 0-4 for every row, -1 cycles through them
-    size_t idatPieces = 1;    // IDAT chunks the zlib data is split into
-    bool textBetween = false; // an ancillary chunk between IDAT pieces
+    int filter = -1;           // 0-4 for every row, -1 cycles through them
+    size_t idatPieces = 1;     // IDAT chunks the zlib data is split into
+    bool textBetween = false;  // an ancillary chunk between IDAT pieces
 };
 
 inline int Channels(int colourType) {
     switch (colourType) {
-        case 2: return 3;
-        case 4: return 2;
-        case 6: return 4;
-        default: return 1;
+        case 2:
+            return 3;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -95,7 +99,11 @@ inline void AddScanlines(Bytes& raw, const PngSpec& spec, uint32_t x0, uint32_t 
         raw.push_back(uint8_t(type));
         for (size_t i = 0; i < row.size(); ++i) {
             const int a = i >= left ? row[i - left] : 0, b = previous[i], c = i >= left ? previous[i - left] : 0;
-            const int predictor = type == 0 ? 0 : type == 1 ? a : type == 2 ? b : type == 3 ? (a + b) / 2 : PaethPredictor(a, b, c);
+            const int predictor = type == 0   ? 0
+                                  : type == 1 ? a
+                                  : type == 2 ? b
+                                  : type == 3 ? (a + b) / 2
+                                              : PaethPredictor(a, b, c);
             raw.push_back(uint8_t(row[i] - predictor));
         }
         previous = row;

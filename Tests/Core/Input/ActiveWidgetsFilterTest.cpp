@@ -100,9 +100,8 @@ TEST_F(ActiveWidgetsFilterTest, TableOfFilters) {
              f.RemoveIgnoredWidget(t.panel);
          },
          true, true, true, "NO FILTER"},
-        {"unnamedKind",
-         [](CActiveWidgetsFilter& f, ActiveWidgetsFilterTest&) { f.AddBlockedClass("CDialog", 4); }, true, true, false,
-         "UNKNOWN"},
+        {"unnamedKind", [](CActiveWidgetsFilter& f, ActiveWidgetsFilterTest&) { f.AddBlockedClass("CDialog", 4); },
+         true, true, false, "UNKNOWN"},
         {"clearAllKeepsIgnored",
          [](CActiveWidgetsFilter& f, ActiveWidgetsFilterTest& t) {
              f.AddBlockedClass("CWidget", FilterDialog);
@@ -124,8 +123,8 @@ TEST_F(ActiveWidgetsFilterTest, TableOfFilters) {
 }
 
 TEST_F(ActiveWidgetsFilterTest, NamesOfKinds) {
-    const char* names[] = {"EVIDENCE",         "MINIGAME",    "HO_PUNISH", "INV_ITEM", "UNKNOWN", "MATCHMANY",
-                           "CUTSCENE",         "CURSOR_ANIMATION", "SUDDEN_ZOOM", "MAPSWITCH", "TUTORIAL", "DIALOG"};
+    const char* names[] = {"EVIDENCE", "MINIGAME",         "HO_PUNISH",   "INV_ITEM",  "UNKNOWN",  "MATCHMANY",
+                           "CUTSCENE", "CURSOR_ANIMATION", "SUDDEN_ZOOM", "MAPSWITCH", "TUTORIAL", "DIALOG"};
     for (int kind = 0; kind < 12; ++kind) EXPECT_EQ(CActiveWidgetsFilter::GetFilterName(kind), names[kind]);
     EXPECT_EQ(CActiveWidgetsFilter::GetFilterName(12), "UNKNOWN");
     EXPECT_EQ(CActiveWidgetsFilter::GetFilterName(-1), "UNKNOWN");

@@ -34,7 +34,7 @@ struct TimelineCase {
 constexpr uint32_t T0 = 100000;
 
 std::vector<std::string> RunTimeline(const TimelineCase& c, inputtest::RecordingManager& manager,
-                             std::shared_ptr<CGestureSequence>& sequence) {
+                                     std::shared_ptr<CGestureSequence>& sequence) {
     manager.gestures = c.kinds;
     manager.calls.clear();
     std::shared_ptr<CWidgetsInputManager> base(std::shared_ptr<CWidgetsInputManager>(), &manager);
@@ -49,7 +49,10 @@ std::vector<std::string> RunTimeline(const TimelineCase& c, inputtest::Recording
         e.id = s.id;
         e.position = {s.x, s.y};
         e.time = T0 + s.t;
-        e.phase = s.op == 'd' ? PointerBegan : s.op == 'm' ? PointerMoved : s.op == 'u' ? PointerEnded : PointerCancelled;
+        e.phase = s.op == 'd'   ? PointerBegan
+                  : s.op == 'm' ? PointerMoved
+                  : s.op == 'u' ? PointerEnded
+                                : PointerCancelled;
         sequence->ProcessPointerEvent(e);
     }
     return manager.calls;
@@ -61,7 +64,11 @@ using S = EGestureState;
 const TimelineCase kTimelineCases[] = {
     {"tapAtExactly600ms", {0}, {{'d', 1, 0, 0, 0}, {'u', 1, 0, 0, 600}}, {"tap 123 0,0"}, {{0, S::Performed}}},
     {"tapAt601msFails", {0}, {{'d', 1, 0, 0, 0}, {'u', 1, 0, 0, 601}}, {}, {{0, S::Failed}}},
-    {"tapWithin04cm", {0}, {{'d', 1, 0, 0, 0}, {'m', 1, 15, 0, 10}, {'u', 1, 15, 0, 20}}, {"tap 123 0,0"}, {{0, S::Performed}}},
+    {"tapWithin04cm",
+     {0},
+     {{'d', 1, 0, 0, 0}, {'m', 1, 15, 0, 10}, {'u', 1, 15, 0, 20}},
+     {"tap 123 0,0"},
+     {{0, S::Performed}}},
     {"tapBeyond04cm", {0}, {{'d', 1, 0, 0, 0}, {'m', 1, 15.2f, 0, 10}}, {}, {{0, S::Failed}}},
     {"tapHeldFailsAtUpdate", {0}, {{'d', 1, 0, 0, 0}, {'U', 0, 0, 0, 600}, {'U', 0, 0, 0, 601}}, {}, {{0, S::Failed}}},
     {"tapSecondPointerFails", {0}, {{'d', 1, 0, 0, 0}, {'d', 2, 50, 0, 10}}, {}, {{0, S::Failed}}},
@@ -141,11 +148,19 @@ const TimelineCase kTimelineCases[] = {
      {{1, S::Failed}, {3, S::Started}}},
     {"pinchEndsWhenTheFirstFingerLiftsAndGoesOn",
      {3},
-     {{'d', 1, 0, 0, 0}, {'d', 2, 100, 0, 10}, {'m', 2, 120, 0, 20}, {'u', 1, 0, 0, 30}, {'d', 3, 200, 0, 40},
+     {{'d', 1, 0, 0, 0},
+      {'d', 2, 100, 0, 10},
+      {'m', 2, 120, 0, 20},
+      {'u', 1, 0, 0, 30},
+      {'d', 3, 200, 0, 40},
       {'m', 3, 230, 0, 50}},
      {"start 123 k3", "end 123 k3", "start 123 k3"},
      {{3, S::Started}}},
-    {"pinchSecondFingerTooLate", {3}, {{'d', 1, 0, 0, 0}, {'d', 2, 100, 0, 10}, {'U', 0, 0, 0, 1011}}, {}, {{3, S::Failed}}},
+    {"pinchSecondFingerTooLate",
+     {3},
+     {{'d', 1, 0, 0, 0}, {'d', 2, 100, 0, 10}, {'U', 0, 0, 0, 1011}},
+     {},
+     {{3, S::Failed}}},
     {"rotationCrossingTheXAxisIsNoJump",
      {4},
      {{'d', 1, 0, 0, 0}, {'d', 2, 100, -1, 10}, {'m', 2, 100, 1, 20}},
@@ -179,7 +194,12 @@ const TimelineCase kTimelineCases[] = {
      {{10, S::Failed}}},
     {"oneTwoThree",
      {22},
-     {{'d', 1, 0, 0, 0}, {'d', 2, 0, 0, 10}, {'d', 3, 0, 0, 20}, {'u', 1, 0, 0, 30}, {'u', 2, 0, 0, 40}, {'u', 3, 0, 0, 50}},
+     {{'d', 1, 0, 0, 0},
+      {'d', 2, 0, 0, 10},
+      {'d', 3, 0, 0, 20},
+      {'u', 1, 0, 0, 30},
+      {'u', 2, 0, 0, 40},
+      {'u', 3, 0, 0, 50}},
      {"performed 123 k22"},
      {{22, S::Performed}}},
     {"oneTwoThreeWrongOrder",
@@ -192,7 +212,11 @@ const TimelineCase kTimelineCases[] = {
      {{'d', 1, 0, 0, 0}, {'d', 2, 50, 0, 10}, {'u', 2, 50, 0, 20}, {'m', 1, 3.7f, 0, 30}, {'m', 1, 3.8f, 0, 40}},
      {"start 123 k23"},
      {{23, S::Started}}},
-    {"sceneDragNeverWithOneTouch", {23}, {{'d', 1, 0, 0, 0}, {'m', 1, 60, 0, 30}, {'u', 1, 60, 0, 40}}, {"failed 123 k23"}, {{23, S::Failed}}},
+    {"sceneDragNeverWithOneTouch",
+     {23},
+     {{'d', 1, 0, 0, 0}, {'m', 1, 60, 0, 30}, {'u', 1, 60, 0, 40}},
+     {"failed 123 k23"},
+     {{23, S::Failed}}},
     {"grabByTapThenEndByTap",
      {2},
      {{'d', 5, 0, 0, 0}, {'u', 5, 0, 0, 100}, {'d', 5, 50, 50, 200}, {'u', 5, 50, 50, 300}},
@@ -245,7 +269,8 @@ TEST(GestureRecognizerTest, GrabKeptByItsHandlerGoesOn) {
     auto manager = std::make_shared<inputtest::RecordingManager>();
     manager->keepGrab = true;
     std::shared_ptr<CGestureSequence> sequence;
-    TimelineCase c{"keep", {2}, {{'d', 5, 0, 0, 0}, {'u', 5, 0, 0, 100}, {'d', 5, 9, 9, 200}, {'u', 5, 9, 9, 300}}, {}, {}};
+    TimelineCase c{
+        "keep", {2}, {{'d', 5, 0, 0, 0}, {'u', 5, 0, 0, 100}, {'d', 5, 9, 9, 200}, {'u', 5, 9, 9, 300}}, {}, {}};
     RunTimeline(c, *manager, sequence);
     EXPECT_EQ(sequence->FindRecognizer(2)->State, EGestureState::Updated);
 }

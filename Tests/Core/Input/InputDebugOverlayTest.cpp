@@ -99,8 +99,8 @@ TEST_F(InputDebugOverlayTest, AFastGrabShowsItsKindAndSequence) {
 
 TEST_F(InputDebugOverlayTest, IgnoredWidgetsAndExpiredOnes) {
     auto* filter = manager->GetActiveWidgetsFilter();
-    HierarchyObjectPtr made = scene.hierarchy->CreateObject(CInputProbe::GetStaticTypeInfo(), "Temp",
-                                                            scene.hierarchy->GetRoot());
+    HierarchyObjectPtr made =
+        scene.hierarchy->CreateObject(CInputProbe::GetStaticTypeInfo(), "Temp", scene.hierarchy->GetRoot());
     auto temp = rtti_pointer_cast<CWidget>(CHierarchyObject::From(made)->GetSelf());
     ASSERT_TRUE(temp);
     filter->AddIgnoredWidget(a);

@@ -26,15 +26,24 @@ std::string Describe(const SLowLevelEvent& r) {
         case EventTouch:
             return "t" + std::to_string(r.pointerEvent.id) + "p" + std::to_string(r.pointerEvent.phase) + " " +
                    Xy(r.pointerEvent.position);
-        case EventMouseDown: return "md" + std::to_string(r.button);
-        case EventMouseUp: return "mu" + std::to_string(r.button);
-        case EventPointerMove: return "mv " + Xy(r.position);
-        case EventWheel: return "wh";
-        case EventKeyDown: return "kd" + std::to_string(r.key);
-        case EventKeyUp: return "ku" + std::to_string(r.key);
-        case EventChar: return "ch";
-        case EventGamepadButtonDown: return "pad";
-        default: return "type" + std::to_string(r.type);
+        case EventMouseDown:
+            return "md" + std::to_string(r.button);
+        case EventMouseUp:
+            return "mu" + std::to_string(r.button);
+        case EventPointerMove:
+            return "mv " + Xy(r.position);
+        case EventWheel:
+            return "wh";
+        case EventKeyDown:
+            return "kd" + std::to_string(r.key);
+        case EventKeyUp:
+            return "ku" + std::to_string(r.key);
+        case EventChar:
+            return "ch";
+        case EventGamepadButtonDown:
+            return "pad";
+        default:
+            return "type" + std::to_string(r.type);
     }
 }
 
@@ -97,8 +106,9 @@ TEST_F(InputEmulationTest, ImpossibleEmulationWarnsAndIsSetAndTheSameModeDoesNot
     {
         LogCapture log;
         input->SetEmulationMode(0x42);
-        EXPECT_TRUE(log.Has('w', "Touch input can only be emulated from mouse device, but such is not available. "
-                                 "Events will not be generated."));
+        EXPECT_TRUE(log.Has('w',
+                            "Touch input can only be emulated from mouse device, but such is not available. "
+                            "Events will not be generated."));
     }
     EXPECT_EQ(input->GetEmulationMode(), 0x42);
     EXPECT_EQ(input->GetPointerPosition(), (vec2{30, 10})) << "reset before the mode was stored";
@@ -115,8 +125,9 @@ TEST_F(InputEmulationTest, ImpossibleEmulationWarnsAndIsSetAndTheSameModeDoesNot
     input->SetLowLevelInputSource(input.source);
     LogCapture log;
     input->SetEmulationMode(0x11);
-    EXPECT_TRUE(log.Has('w', "Mouse can only be emulated from touch input device, but such is not available. "
-                             "Events will not be generated."));
+    EXPECT_TRUE(log.Has('w',
+                        "Mouse can only be emulated from touch input device, but such is not available. "
+                        "Events will not be generated."));
     EXPECT_EQ(input->GetEmulationMode(), 0x11);
 }
 
@@ -125,9 +136,9 @@ TEST_F(InputEmulationTest, EachPolicyOnOneSequence) {
     const std::vector<std::string> tap = {"t2p1 100,100", "t2p3 100,100"};
     // The queue moves the pointer before each button record; unconverted
     // moves coalesce.
-    const std::vector<std::string> unchanged = {"mv 10,20", "md0", "mv 15,25", "mu0", "mv 15,25", "md1",
-                                                "mv 15,25", "mu1", "wh", "ch", "pad", "kd40", "ku40", "kd62",
-                                                "ku62", "kd26"};
+    const std::vector<std::string> unchanged = {"mv 10,20", "md0",  "mv 15,25", "mu0", "mv 15,25", "md1",
+                                                "mv 15,25", "mu1",  "wh",       "ch",  "pad",      "kd40",
+                                                "ku40",     "kd62", "ku62",     "kd26"};
     auto join = [](std::initializer_list<std::vector<std::string>> parts) {
         std::vector<std::string> all;
         for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -140,14 +151,16 @@ TEST_F(InputEmulationTest, EachPolicyOnOneSequence) {
         {0x12, join({click, tap, {"kd131"}})},
         {0x22, join({click, {"ch", "pad", "kd40", "ku40"}, tap, {"ku62", "kd131"}})},
         {0x82, join({click, {"ch", "pad", "kd40", "ku40"}, tap, {"ku62", "kd131"}})},
-        {0x42, {"mv 10,20", "t0p1 10,20", "md0", "t0p2 15,25", "mv 15,25", "t0p2 15,25", "mv 15,25", "t0p3 15,25",
-                "mu0", "mv 15,25", "md1", "mv 15,25", "mu1", "wh", "ch", "pad", "kd40", "ku40", "t2p1 100,100",
-                "t2p3 100,100", "kd62", "ku62", "kd131", "kd26"}},
+        {0x42,
+         {"mv 10,20", "t0p1 10,20", "md0",          "t0p2 15,25",   "mv 15,25", "t0p2 15,25", "mv 15,25", "t0p3 15,25",
+          "mu0",      "mv 15,25",   "md1",          "mv 15,25",     "mu1",      "wh",         "ch",       "pad",
+          "kd40",     "ku40",       "t2p1 100,100", "t2p3 100,100", "kd62",     "ku62",       "kd131",    "kd26"}},
         {0x11, {}},
         {0x21, unchanged},
         {0x41, unchanged},
-        {0x14, {"mv 10,20", "md0", "mv 15,25", "mv 15,25", "mu0", "mv 15,25", "md1", "mv 15,25", "mu1", "wh", "ch",
-                "pad", "kd40", "ku40", "kd62", "ku62", "kd26"}},
+        {0x14,
+         {"mv 10,20", "md0", "mv 15,25", "mv 15,25", "mu0", "mv 15,25", "md1", "mv 15,25", "mu1", "wh", "ch", "pad",
+          "kd40", "ku40", "kd62", "ku62", "kd26"}},
     };
     for (const Case& c : cases) {
         input->SetEmulationMode(c.mode);
@@ -184,10 +197,12 @@ TEST_F(InputEmulationTest, SecondFingerMirroredOrAtAFixedOffset) {
         int modifiers;
         std::vector<std::string> expected;
     } cases[] = {
-        {"control mirrors", ModifierControl,
+        {"control mirrors",
+         ModifierControl,
          {"t0p1 100,100", "t1p1 700,500", "t0p2 110,120", "t1p2 690,480", "t0p2 110,120", "t1p2 690,480",
           "t0p3 110,120", "t1p3 690,480"}},
-        {"shift keeps the offset", ModifierShift,
+        {"shift keeps the offset",
+         ModifierShift,
          {"t0p1 100,100", "t1p1 700,500", "t0p2 110,120", "t1p2 710,520", "t0p2 110,120", "t1p2 710,520",
           "t0p3 110,120", "t1p3 710,520"}},
         {"both add none", ModifierControl | ModifierShift, {"t0p1 100,100", "t0p2 110,120", "t0p3 110,120"}},
@@ -209,8 +224,7 @@ TEST_F(InputEmulationTest, DigitNineTapsWithFourFingers) {
     input->SetEmulationMode(0x12);
     queue.KeyDown(71, 0);
     EXPECT_EQ(Drain(queue), (std::vector<std::string>{"t0p1 100,100", "t1p1 110,110", "t2p1 120,120", "t3p1 130,130",
-                                                      "t0p3 100,100", "t1p3 110,110", "t2p3 120,120",
-                                                      "t3p3 130,130"}));
+                                                      "t0p3 100,100", "t1p3 110,110", "t2p3 120,120", "t3p3 130,130"}));
     queue.KeyUp(24, 0);
     queue.KeyUp(25, 0);
     queue.KeyUp(27, 0);

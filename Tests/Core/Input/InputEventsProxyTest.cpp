@@ -115,7 +115,6 @@ TEST_F(InputEventsProxyTest, AWidgetThatLeftItsHierarchyIsForgottenSilently) {
     EXPECT_TRUE(ProbeJournal().empty());
 }
 
-
 TEST_F(InputEventsProxyTest, UpdatesEndsAndCancelsOfInactiveKindsAreIgnored) {
     auto proxy = std::make_shared<CInputEventsProxy>(a, 1);
     SDragGestureEventInfo drag;

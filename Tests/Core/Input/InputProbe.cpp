@@ -24,7 +24,9 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CInputProbe, CWidget, 0)
 
 void CInputProbe::Note(const std::string& text) { ProbeJournal().push_back(GetName() + " " + text); }
 
-void CInputProbe::MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2&) { Note("enter " + NameOf(previous)); }
+void CInputProbe::MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2&) {
+    Note("enter " + NameOf(previous));
+}
 void CInputProbe::MouseLeave(const HierarchyObjectPtr& next, const vec2&) { Note("leave " + NameOf(next)); }
 void CInputProbe::MouseMoveOver(const vec2&) { Note("over"); }
 void CInputProbe::MouseButtonDown(int32_t key) { Note("down " + std::to_string(key)); }
@@ -78,14 +80,30 @@ void CInputProbe::ProcessGestureUpdate(SGestureEventInfo* info) { Note("gestureu
 void CInputProbe::ProcessGestureEnd(SGestureEventInfo* info) { Note("gestureend " + Kind(info)); }
 void CInputProbe::ProcessGestureCancel(SGestureEventInfo* info) { Note("gesturecancel " + Kind(info)); }
 void CInputProbe::ProcessFirstTouch(SGestureEventInfo* info) { Note("performed " + Kind(info)); }
-void CInputProbe::OnItemDragEnter(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) { Note("itemdragenter " + NameOf(item)); }
-void CInputProbe::OnItemDragOver(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) { Note("itemdragover " + NameOf(item)); }
-void CInputProbe::OnItemDragLeave(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) { Note("itemdragleave " + NameOf(item)); }
-void CInputProbe::OnItemDropped(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) { Note("itemdropped " + NameOf(item)); }
-void CInputProbe::OnItemGrabEnter(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) { Note("itemgrabenter " + NameOf(item)); }
-void CInputProbe::OnItemGrabOver(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) { Note("itemgrabover " + NameOf(item)); }
-void CInputProbe::OnItemGrabLeave(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) { Note("itemgrableave " + NameOf(item)); }
-void CInputProbe::OnItemGrabDropped(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) { Note("itemgrabdropped " + NameOf(item)); }
+void CInputProbe::OnItemDragEnter(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) {
+    Note("itemdragenter " + NameOf(item));
+}
+void CInputProbe::OnItemDragOver(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) {
+    Note("itemdragover " + NameOf(item));
+}
+void CInputProbe::OnItemDragLeave(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) {
+    Note("itemdragleave " + NameOf(item));
+}
+void CInputProbe::OnItemDropped(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo*) {
+    Note("itemdropped " + NameOf(item));
+}
+void CInputProbe::OnItemGrabEnter(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) {
+    Note("itemgrabenter " + NameOf(item));
+}
+void CInputProbe::OnItemGrabOver(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) {
+    Note("itemgrabover " + NameOf(item));
+}
+void CInputProbe::OnItemGrabLeave(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) {
+    Note("itemgrableave " + NameOf(item));
+}
+void CInputProbe::OnItemGrabDropped(const std::shared_ptr<CWidget>& item, SGrabGestureEventInfo*) {
+    Note("itemgrabdropped " + NameOf(item));
+}
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CListenerProbe, CHierarchyObject, 0)
 
@@ -94,7 +112,9 @@ void CListenerProbe::Note(const std::string& text) { ProbeJournal().push_back(Ge
 void CListenerProbe::OnKeyDown(int32_t key, int32_t m, bool handled) {
     Note("keydown " + std::to_string(key) + " m" + std::to_string(m) + (handled ? " handled" : ""));
 }
-void CListenerProbe::OnKeyUp(int32_t key, int32_t m, bool) { Note("keyup " + std::to_string(key) + " m" + std::to_string(m)); }
+void CListenerProbe::OnKeyUp(int32_t key, int32_t m, bool) {
+    Note("keyup " + std::to_string(key) + " m" + std::to_string(m));
+}
 void CListenerProbe::OnTextInput(int32_t code, bool) { Note("text " + std::to_string(code)); }
 void CListenerProbe::OnPointerDown(const std::shared_ptr<CWidget>& w, const vec2&, int32_t key, int32_t) {
     Note("pointerdown " + NameOf(w) + " " + std::to_string(key));
@@ -112,17 +132,35 @@ void CListenerProbe::OnPointerClick(const std::shared_ptr<CWidget>& w, const vec
     Note("pointerclick " + NameOf(w) + " " + std::to_string(key));
 }
 void CListenerProbe::OnTap(const std::shared_ptr<CWidget>& w, const vec2&) { Note("tap " + NameOf(w)); }
-void CListenerProbe::OnGestureStart(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) { Note("gstart " + NameOf(w) + " " + Kind(i)); }
-void CListenerProbe::OnGestureUpdate(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) { Note("gupdate " + NameOf(w) + " " + Kind(i)); }
-void CListenerProbe::OnGestureEnd(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) { Note("gend " + NameOf(w) + " " + Kind(i)); }
-void CListenerProbe::OnGestureCancel(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) { Note("gcancel " + NameOf(w) + " " + Kind(i)); }
-void CListenerProbe::OnGesturePerformed(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) { Note("gperformed " + NameOf(w) + " " + Kind(i)); }
+void CListenerProbe::OnGestureStart(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) {
+    Note("gstart " + NameOf(w) + " " + Kind(i));
+}
+void CListenerProbe::OnGestureUpdate(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) {
+    Note("gupdate " + NameOf(w) + " " + Kind(i));
+}
+void CListenerProbe::OnGestureEnd(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) {
+    Note("gend " + NameOf(w) + " " + Kind(i));
+}
+void CListenerProbe::OnGestureCancel(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) {
+    Note("gcancel " + NameOf(w) + " " + Kind(i));
+}
+void CListenerProbe::OnGesturePerformed(const std::shared_ptr<CWidget>& w, SGestureEventInfo* i) {
+    Note("gperformed " + NameOf(w) + " " + Kind(i));
+}
 void CListenerProbe::OnGamepadConnected(int32_t pad) { Note("padconnected " + std::to_string(pad)); }
 void CListenerProbe::OnGamepadDisconnected(int32_t pad) { Note("paddisconnected " + std::to_string(pad)); }
-void CListenerProbe::OnGamepadButtonDown(int32_t pad, int32_t b) { Note("paddown " + std::to_string(pad) + " " + std::to_string(b)); }
-void CListenerProbe::OnGamepadButtonUp(int32_t pad, int32_t b) { Note("padup " + std::to_string(pad) + " " + std::to_string(b)); }
-void CListenerProbe::OnGamepadTrigger(int32_t pad, int32_t i, float) { Note("padtrigger " + std::to_string(pad) + " " + std::to_string(i)); }
-void CListenerProbe::OnGamepadStick(int32_t pad, int32_t i, const vec2&) { Note("padstick " + std::to_string(pad) + " " + std::to_string(i)); }
+void CListenerProbe::OnGamepadButtonDown(int32_t pad, int32_t b) {
+    Note("paddown " + std::to_string(pad) + " " + std::to_string(b));
+}
+void CListenerProbe::OnGamepadButtonUp(int32_t pad, int32_t b) {
+    Note("padup " + std::to_string(pad) + " " + std::to_string(b));
+}
+void CListenerProbe::OnGamepadTrigger(int32_t pad, int32_t i, float) {
+    Note("padtrigger " + std::to_string(pad) + " " + std::to_string(i));
+}
+void CListenerProbe::OnGamepadStick(int32_t pad, int32_t i, const vec2&) {
+    Note("padstick " + std::to_string(pad) + " " + std::to_string(i));
+}
 
 }  // namespace zk
 

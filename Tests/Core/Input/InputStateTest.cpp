@@ -3,10 +3,10 @@
 
 #include "InputTestSupport.h"
 
+#include "../CoreTestSupport.h"
 #include "Core/Source/Input/GestureSequence.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/Input/InputState.h"
-#include "../CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ namespace {
 // and end on an up event; relations come from the test.
 class ScriptedRecognizer : public IGestureRecognizer {
 public:
-    ScriptedRecognizer(int kind, bool discrete, int recognizeOnPhase)
-        : m_recognizeOnPhase(recognizeOnPhase) {
+    ScriptedRecognizer(int kind, bool discrete, int recognizeOnPhase) : m_recognizeOnPhase(recognizeOnPhase) {
         GestureType = kind;
         IsDiscrete = discrete;
     }
@@ -33,7 +32,8 @@ public:
         events.push_back(e);
         if (IsFinished()) return;
         if (State == EGestureState::Possible && e.phase == m_recognizeOnPhase) State = EGestureState::Recognized;
-        if (!IsDiscrete && e.phase == PointerEnded && (State == EGestureState::Started || State == EGestureState::Updated)) {
+        if (!IsDiscrete && e.phase == PointerEnded &&
+            (State == EGestureState::Started || State == EGestureState::Updated)) {
             State = EGestureState::Ended;
             SGestureEventInfo info{0, GestureType, State};
             Listener->OnGestureEnd(SequenceKey, &info);
@@ -153,7 +153,8 @@ TEST_F(InputStateTest, LeftClickOpensAMouseSequenceInOrder) {
     EXPECT_EQ(Recognizer(999, 11).events[0].phase, PointerBegan);
     Queue().MouseUp({5, 6}, 0, 0);
     Frame();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"move 5,6", "move 5,6", "up 5,6 b0", "performed 999 k11", "release 999"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"move 5,6", "move 5,6", "up 5,6 b0", "performed 999 k11", "release 999"}));
     EXPECT_EQ(input->GetInputState().GetSequenceCount(), 0u);  // all finished: retired
 }
 
@@ -162,7 +163,8 @@ TEST_F(InputStateTest, RightClickRoutesNoPointerEvent) {
     Queue().MouseDown({1, 1}, 1, 0);
     Queue().MouseUp({1, 1}, 1, 0);
     Frame();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"move 1,1", "move 1,1", "down 1,1 b1", "move 1,1", "move 1,1", "up 1,1 b1"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"move 1,1", "move 1,1", "down 1,1 b1", "move 1,1", "move 1,1", "up 1,1 b1"}));
     EXPECT_EQ(input->GetInputState().GetSequenceCount(), 0u);
     EXPECT_TRUE(input->WasKeyPressed(2));
     EXPECT_TRUE(input->WasKeyReleased(2));
@@ -283,7 +285,8 @@ TEST_F(InputStateTest, UnknownPadsAnnounceThemselves) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"padconnected 4", "paddown 4 2"}));
     Feed({Record(EventGamepadConnected, 5, 0)});
     EXPECT_EQ(Calls(), (std::vector<std::string>{"padconnected 5", "padconnected 5"}));
-    Feed({Record(EventGamepadButtonDown, 4, 19), Record(EventGamepadButtonUp, 4, -1), Record(EventGamepadDisconnected, 4, 0)});
+    Feed({Record(EventGamepadButtonDown, 4, 19), Record(EventGamepadButtonUp, 4, -1),
+          Record(EventGamepadDisconnected, 4, 0)});
     EXPECT_EQ(Calls(), (std::vector<std::string>{"paddisconnected 4"}));
     EXPECT_TRUE(input->GetInputState().HasGamepad(4));
 }
@@ -365,7 +368,8 @@ TEST_F(InputStateTest, ResolutionRelations) {
         std::shared_ptr<CGestureSequence> sequence = input->GetInputState().GetSequence(123);
         ASSERT_TRUE(sequence);
         Feed({});
-        for (const auto& [kind, state] : c.statesAfterDown) EXPECT_EQ(sequence->FindRecognizer(kind)->State, state) << kind;
+        for (const auto& [kind, state] : c.statesAfterDown)
+            EXPECT_EQ(sequence->FindRecognizer(kind)->State, state) << kind;
     }
 }
 

@@ -2,8 +2,7 @@
 
 namespace inputtest {
 
-ScopedInput::ScopedInput()
-    : manager(std::make_shared<RecordingManager>()), source(std::make_shared<ScriptedSource>()) {
+ScopedInput::ScopedInput() : manager(std::make_shared<RecordingManager>()), source(std::make_shared<ScriptedSource>()) {
     input = zk::CNewInput::Create(manager);
     zk::SetInput(input);
 }

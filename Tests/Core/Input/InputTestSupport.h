@@ -55,7 +55,9 @@ public:
     void MouseButtonDown(const zk::vec2& p, int b, int) override { Add("down " + Pos(p) + " b" + std::to_string(b)); }
     void MouseButtonUp(const zk::vec2& p, int b, int) override { Add("up " + Pos(p) + " b" + std::to_string(b)); }
     void OnMouseMove(const zk::vec2& p, int) override { Add("move " + Pos(p)); }
-    void OnMouseWheel(const zk::vec2& p, float d, int) override { Add("wheel " + Pos(p) + " " + std::to_string(int(d))); }
+    void OnMouseWheel(const zk::vec2& p, float d, int) override {
+        Add("wheel " + Pos(p) + " " + std::to_string(int(d)));
+    }
     void OnTap(int key, const zk::vec2* p) override { Add("tap " + std::to_string(key) + " " + Pos(*p)); }
     void OnGestureStart(int key, zk::SGestureEventInfo* i) override { Gesture("start", key, i); }
     void OnGestureUpdate(int key, zk::SGestureEventInfo* i) override { Gesture("update", key, i); }
@@ -66,10 +68,16 @@ public:
     void OnIdle(unsigned) override { Add("idle"); }
     void OnGamepadConnected(int pad) override { Add("padconnected " + std::to_string(pad)); }
     void OnGamepadDisconnected(int pad) override { Add("paddisconnected " + std::to_string(pad)); }
-    void OnGamepadButtonDown(int pad, int b) override { Add("paddown " + std::to_string(pad) + " " + std::to_string(b)); }
+    void OnGamepadButtonDown(int pad, int b) override {
+        Add("paddown " + std::to_string(pad) + " " + std::to_string(b));
+    }
     void OnGamepadButtonUp(int pad, int b) override { Add("padup " + std::to_string(pad) + " " + std::to_string(b)); }
-    void OnGamepadTrigger(int pad, int i, float) override { Add("trigger " + std::to_string(pad) + " " + std::to_string(i)); }
-    void OnGamepadStick(int pad, int i, const zk::vec2&) override { Add("stick " + std::to_string(pad) + " " + std::to_string(i)); }
+    void OnGamepadTrigger(int pad, int i, float) override {
+        Add("trigger " + std::to_string(pad) + " " + std::to_string(i));
+    }
+    void OnGamepadStick(int pad, int i, const zk::vec2&) override {
+        Add("stick " + std::to_string(pad) + " " + std::to_string(i));
+    }
     void GetOwnerGestures(int, std::set<int>& kinds) override { kinds = gestures; }
     int FindGestureOwner(float x, float y, bool mouse, bool second) override {
         Add(std::string("owner ") + Pos({x, y}) + (mouse ? " mouse" : "") + (second ? " second" : ""));

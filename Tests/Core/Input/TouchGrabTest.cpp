@@ -6,13 +6,13 @@
 
 #include "InputTestSupport.h"
 
+#include "../CoreTestSupport.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/TouchDragProxy.h"
 #include "Core/Source/Input/TouchGrabManager.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
-#include "../CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -120,7 +120,9 @@ TEST_F(WidgetDeliveryTest, PressAndReleaseClickByButton) {
         std::vector<std::string> listenerLines;
     };
     const Case cases[] = {
-        {0, {"A enter -", "A down 1", "A up 1", "A click 0"}, {"L pointerdown A 1", "L pointerup A 1", "L pointerclick A 1"}},
+        {0,
+         {"A enter -", "A down 1", "A up 1", "A click 0"},
+         {"L pointerdown A 1", "L pointerup A 1", "L pointerclick A 1"}},
         {1, {"A down 2", "A up 2", "A click 1"}, {"L pointerdown A 2", "L pointerup A 2", "L pointerclick A 2"}},
         {2, {"A down 3", "A up 3", "A click 2"}, {"L pointerdown A 3", "L pointerup A 3", "L pointerclick A 3"}},
     };
@@ -141,7 +143,8 @@ TEST_F(WidgetDeliveryTest, ReleaseOverAnotherWidgetClicksNothing) {
     Frame();
     EXPECT_EQ(WithoutOver(JournalOf("A ")), (std::vector<std::string>{"A enter -", "A down 1", "A leave B", "A up 1"}));
     EXPECT_TRUE(JournalOf("B ").empty());
-    EXPECT_EQ(JournalOf("L "), (std::vector<std::string>{"L pointerdown A 1", "L pointerup A 1", "L pointerclick - 1"}));
+    EXPECT_EQ(JournalOf("L "),
+              (std::vector<std::string>{"L pointerdown A 1", "L pointerup A 1", "L pointerclick - 1"}));
 }
 
 TEST_F(WidgetDeliveryTest, DragLiftsTheWidgetAndReportsTheWidgetsUnderIt) {
@@ -320,7 +323,8 @@ TEST_F(WidgetDeliveryTest, PerformedAndFailedGesturesOfATouchSequence) {
         manager->OnGesturePerformed(key, &record);
     }
     EXPECT_EQ(JournalOf("B "), (std::vector<std::string>{"B performed k6", "B performed k10"}));
-    EXPECT_EQ(JournalOf("L "), (std::vector<std::string>{"L gperformed B k6", "L gperformed B k10", "L gperformed - k12"}));
+    EXPECT_EQ(JournalOf("L "),
+              (std::vector<std::string>{"L gperformed B k6", "L gperformed B k10", "L gperformed - k12"}));
     SGestureEventInfo failed;
     failed.GestureType = 6;
     failed.State = EGestureState::Failed;
@@ -345,10 +349,10 @@ TEST_F(WidgetDeliveryTest, KeysCharactersWheelAndGamepadsReachTheirListeners) {
     Frame();
     // The hierarchy's walk gives the character to every widget, then the
     // listeners hear it, then the registered character widgets.
-    EXPECT_EQ(ProbeJournal(), (std::vector<std::string>{"L keydown 36 m0", "L keyup 36 m0", "A char 65", "B char 65",
-                                                        "C char 65", "L text 65", "A char 65", "A wheel 72",
-                                                        "L wheel A 72", "L padconnected 0", "L padtrigger 0 1",
-                                                        "L paddown 0 13"}));
+    EXPECT_EQ(ProbeJournal(),
+              (std::vector<std::string>{"L keydown 36 m0", "L keyup 36 m0", "A char 65", "B char 65", "C char 65",
+                                        "L text 65", "A char 65", "A wheel 72", "L wheel A 72", "L padconnected 0",
+                                        "L padtrigger 0 1", "L paddown 0 13"}));
     manager->RemoveGamepadListener(listener);
     manager->RemoveCharInputWidget(a);
     ProbeJournal().clear();

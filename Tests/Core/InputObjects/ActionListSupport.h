@@ -1,7 +1,7 @@
 #pragma once
 // A list container for the global actions list in the gamepad tests: a row
-// template of 20 units with an icon panel and three recording widgets ("RowCaption", "RowHighlight", "RowProgress") whose
-// "Select Text" shows the row's text, highlight and progress.
+// template of 20 units with an icon panel and three recording widgets ("RowCaption", "RowHighlight", "RowProgress")
+// whose "Select Text" shows the row's text, highlight and progress.
 
 #include "GamepadScene.h"
 

@@ -43,9 +43,9 @@ class CGridProbeMinigame : public CHierarchyObject, public IGamepadGridSource {
     ZK_RTTI_CLASS(CGridProbeMinigame)
 public:
     void FillGamepadGrid(SObjectGrid& grid) override;
-    int32_t m_Columns = 0;     // "Columns"
-    int32_t m_Rows = 0;        // "Rows"
-    float m_CellSize = 100.0f; // "Cell Size"
+    int32_t m_Columns = 0;      // "Columns"
+    int32_t m_Rows = 0;         // "Rows"
+    float m_CellSize = 100.0f;  // "Cell Size"
 };
 
 }  // namespace zk

@@ -115,9 +115,16 @@ TEST(GamepadStick, DirectionsBySectorWithBordersAndDiagonalsNone) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {{0, -0.9f}, 2},        {{0, 0.9f}, 3},        {{-0.9f, 0}, 0},      {{0.9f, 0}, 1},
-        {{0.6f, -0.6f}, 4},     {{-0.6f, 0.6f}, 4},    {{std::cos(0.5236f), -std::sin(0.5236f)}, 4},
-        {{std::cos(0.52f), -std::sin(0.52f)}, 1},     {{nan, nan}, 4},      {{nan, 0.5f}, 4},
+        {{0, -0.9f}, 2},
+        {{0, 0.9f}, 3},
+        {{-0.9f, 0}, 0},
+        {{0.9f, 0}, 1},
+        {{0.6f, -0.6f}, 4},
+        {{-0.6f, 0.6f}, 4},
+        {{std::cos(0.5236f), -std::sin(0.5236f)}, 4},
+        {{std::cos(0.52f), -std::sin(0.52f)}, 1},
+        {{nan, nan}, 4},
+        {{nan, 0.5f}, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CGamepadInputAction::GetStickDirection(c.v.x, c.v.y), c.direction) << c.v.x << "," << c.v.y;
@@ -126,9 +133,9 @@ TEST(GamepadStick, DirectionsBySectorWithBordersAndDiagonalsNone) {
 TEST_F(GamepadActionTest, StickEngagesAboveEightTenthsInItsDirectionOnly) {
     Build("CGamepadInputAction", [](CHierarchy&, CGamepadInputAction& a) { a.SetInput(0, 0, 1, 2); });
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    Stick(1, {0.7f, 0});       // too short
-    Stick(1, {0.6f, -0.6f});   // diagonal
-    Stick(1, {nan, nan});      // no move
+    Stick(1, {0.7f, 0});      // too short
+    Stick(1, {0.6f, -0.6f});  // diagonal
+    Stick(1, {nan, nan});     // no move
     EXPECT_TRUE(Journal().empty());
     Stick(1, {0, 0});
     Stick(1, {0, -0.9f});
@@ -198,12 +205,15 @@ TEST_F(GamepadActionTest, ABlockedActionIgnoresPressesButStillReleases) {
 }
 
 TEST_F(GamepadActionTest, CancelAndAcceptCloseTheOwnerByItsType) {
-    Build("CCancelOwnerGamepadInputAction", [](CHierarchy& h, CGamepadInputAction& a) {
-        a.SetInput(2, 0, 0);
-        auto* accept = AddAs<CGamepadInputAction>(h, "CAcceptOwnerGamepadInputAction", "Gamepad Actions_Accept",
-                                                  CHierarchyObject::From(a.GetParent()));
-        accept->SetInput(1, 0, 0);
-    }, 5);
+    Build(
+        "CCancelOwnerGamepadInputAction",
+        [](CHierarchy& h, CGamepadInputAction& a) {
+            a.SetInput(2, 0, 0);
+            auto* accept = AddAs<CGamepadInputAction>(h, "CAcceptOwnerGamepadInputAction", "Gamepad Actions_Accept",
+                                                      CHierarchyObject::From(a.GetParent()));
+            accept->SetInput(1, 0, 0);
+        },
+        5);
     scene.Tap(2);
     scene.Tap(1);
     EXPECT_EQ(Journal(), (std::vector<std::string>{T, "Owner cancel 5", R, "Owner accept 5"}));
@@ -211,14 +221,16 @@ TEST_F(GamepadActionTest, CancelAndAcceptCloseTheOwnerByItsType) {
 }
 
 TEST_F(GamepadActionTest, ABlockedCancelActionCancelsNothing) {
-    Build("CCancelOwnerGamepadInputAction", [](CHierarchy&, CGamepadInputAction& a) { a.SetInput(2, 0, 0); }, 5);
+    Build(
+        "CCancelOwnerGamepadInputAction", [](CHierarchy&, CGamepadInputAction& a) { a.SetInput(2, 0, 0); }, 5);
     controller->SetBlocked(true);
     scene.Press(2);
     EXPECT_TRUE(Journal().empty());
 }
 
 TEST_F(GamepadActionTest, TriggerReleasedCancelsBelowThreeTenthsEveryTime) {
-    Build("CTriggerReleasedGamepadInputAction", [](CHierarchy&, CGamepadInputAction& a) { a.SetInput(0, 2, 0); }, 6);
+    Build(
+        "CTriggerReleasedGamepadInputAction", [](CHierarchy&, CGamepadInputAction& a) { a.SetInput(0, 2, 0); }, 6);
     for (float v : {0.9f, 0.5f}) Trigger(2, v);
     EXPECT_TRUE(Journal().empty());
     Trigger(2, 0.25f);
@@ -229,7 +241,8 @@ TEST_F(GamepadActionTest, TriggerReleasedCancelsBelowThreeTenthsEveryTime) {
 }
 
 TEST_F(GamepadActionTest, AllTriggersReleasedWaitsForBothAndCancelsAfterABlockEnds) {
-    Build("CAllTriggersReleasedGamepadInputAction", [](CHierarchy&, CGamepadInputAction&) {}, 6);
+    Build(
+        "CAllTriggersReleasedGamepadInputAction", [](CHierarchy&, CGamepadInputAction&) {}, 6);
     Trigger(1, 0.9f);
     Trigger(2, 0.9f);
     Trigger(1, 0.2f);
@@ -306,15 +319,18 @@ TEST_F(WidgetActionTest, DisablingTheWidgetDeactivatesAtOnceAndEnablingReactivat
 }
 
 TEST_F(WidgetActionTest, AcceptOwnerOnActionPerformedClosesTheDialog) {
-    Build("CWidgetGamepadInputAction", [&](CHierarchy& h, CGamepadInputAction& a) {
-        auto* w = AddAs<CGamepadProbeWidget>(h, "CGamepadProbeWidget", "W");
-        w->m_Supported = {3};
-        auto& wa = dynamic_cast<CWidgetGamepadInputAction&>(a);
-        wa.SetInput(1, 0, 0);
-        wa.SetAction(3);
-        wa.SetActionWidget(w->GetSelf());
-        wa.SetAcceptOwnerOnActionPerformed(true);
-    }, 5);
+    Build(
+        "CWidgetGamepadInputAction",
+        [&](CHierarchy& h, CGamepadInputAction& a) {
+            auto* w = AddAs<CGamepadProbeWidget>(h, "CGamepadProbeWidget", "W");
+            w->m_Supported = {3};
+            auto& wa = dynamic_cast<CWidgetGamepadInputAction&>(a);
+            wa.SetInput(1, 0, 0);
+            wa.SetAction(3);
+            wa.SetActionWidget(w->GetSelf());
+            wa.SetAcceptOwnerOnActionPerformed(true);
+        },
+        5);
     scene.Press(1);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"W handle 3", "Owner accept 5", T}));
 }

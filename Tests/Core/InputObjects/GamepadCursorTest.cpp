@@ -43,7 +43,8 @@ protected:
             auto* cursor = AddAs<CGamepadCursor>(h, "CGamepadCursor", "Cursor");
             cursor->SetAllowAnyGamepad(true);
             cursor->SetCursorWidget(cursorWidget->GetSelf());
-            auto* press = AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Press", cursor);
+            auto* press =
+                AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Press", cursor);
             press->SetInput(1, 0, 0);
             press->SetAction(kCursorPress);
             if (more) more(h, *cursor);
@@ -148,19 +149,28 @@ TEST_F(GamepadCursorTest, AimingCountsRingSamplesAndTheCentreWins) {
         std::string expected;
     };
     const Case cases[] = {
-        {"four ring hits", [](CHierarchy& h) {
+        {"four ring hits",
+         [](CHierarchy& h) {
              return std::vector<CGamepadProbeWidget*>{AddTarget(h, "Four", {1068, 1025}, {32, 50}, {kCursorPress})};
-         }, "Four"},
-        {"three are not enough", [](CHierarchy& h) {
+         },
+         "Four"},
+        {"three are not enough",
+         [](CHierarchy& h) {
              return std::vector<CGamepadProbeWidget*>{AddTarget(h, "Three", {1075, 1025}, {25, 50}, {kCursorPress})};
-         }, "-"},
-        {"the centre wins", [](CHierarchy& h) {
-             return std::vector<CGamepadProbeWidget*>{AddTarget(h, "Ring", {1000, 1000}, {100, 45}, {kCursorPress, kCursorCheck}),
-                                                      AddTarget(h, "Centre", {1045, 1045}, {10, 10}, {kCursorPress})};
-         }, "Centre"},
-        {"no shared action", [](CHierarchy& h) {
+         },
+         "-"},
+        {"the centre wins",
+         [](CHierarchy& h) {
+             return std::vector<CGamepadProbeWidget*>{
+                 AddTarget(h, "Ring", {1000, 1000}, {100, 45}, {kCursorPress, kCursorCheck}),
+                 AddTarget(h, "Centre", {1045, 1045}, {10, 10}, {kCursorPress})};
+         },
+         "Centre"},
+        {"no shared action",
+         [](CHierarchy& h) {
              return std::vector<CGamepadProbeWidget*>{AddTarget(h, "Other", {990, 990}, {120, 120}, {kCursorCheck})};
-         }, "-"},
+         },
+         "-"},
     };
     for (const Case& c : cases) {
         Build([&](CHierarchy& h, CGamepadCursor& cur) {

@@ -7,14 +7,14 @@
 #include "GamepadScene.h"
 
 #include "Core/Source/InputObjects/DragGamepadInputActions.h"
-#include "Core/Source/Morl.h"
 #include "Core/Source/InputObjects/GamepadCursor.h"
 #include "Core/Source/InputObjects/GamepadGridSnapCursor.h"
 #include "Core/Source/InputObjects/GamepadSnapCursor.h"
-#include "Core/Source/SchemaAndProperty/DropDownList.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/Services/EngineRoot.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +83,8 @@ TEST_F(GamepadDragTest, SpringDragMovesTheTargetByForceEveryFrameAndTheCursorFol
     EXPECT_EQ(GamepadJournal(), (std::vector<std::string>{"T dragstart 150,100"}));
     scene.Advance(0.05f);
     scene.Advance(0.05f);
-    EXPECT_EQ(GamepadJournal(), (std::vector<std::string>{"T dragstart 150,100", "T dragupdate 150,100",
-                                                          "T dragupdate 200,100"}));
+    EXPECT_EQ(GamepadJournal(),
+              (std::vector<std::string>{"T dragstart 150,100", "T dragupdate 150,100", "T dragupdate 200,100"}));
     EXPECT_FLOAT_EQ(target->GetPositionAbsolute().x, 200.0f);
     EXPECT_FLOAT_EQ(snap->GetCursorWidget()->GetPositionAbsolute().x, 200.0f);  // the cursor follows
 
@@ -328,7 +328,8 @@ TEST(GamepadCursorAndDragClasses, RegisterWithTheirBasesAndFlagsAndTheDragBaseIs
     };
     const Row rows[] = {
         {CGamepadCursor::GetStaticTypeInfo(), "CGamepadCursor", "CGamepadSelector", 0},
-        {CGamepadCursorFollowWidgetInput::GetStaticTypeInfo(), "CGamepadCursorFollowWidgetInput", "CGamepadSelector", 0},
+        {CGamepadCursorFollowWidgetInput::GetStaticTypeInfo(), "CGamepadCursorFollowWidgetInput", "CGamepadSelector",
+         0},
         {CGamepadGridSnapCursor::GetStaticTypeInfo(), "CGamepadGridSnapCursor", "CGamepadSnapCursor", 0},
         {CRotateDragGamepadInputAction::GetStaticTypeInfo(), "CRotateDragGamepadInputAction",
          "CSimulationDragGamepadInputAction", 0},

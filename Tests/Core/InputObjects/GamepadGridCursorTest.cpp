@@ -89,12 +89,12 @@ TEST_F(GridCursorTest, StraightStepsSkipGapsAndWrapAroundOnlyWhenAllowed) {
         std::string expected;
     };
     const Case cases[] = {
-        {true, {0, 0}, {1, 0}, "P20"},    // the gap at column 1 is skipped
-        {true, {3, 0}, {1, 0}, "P00"},    // past the last piece of the row: its first
-        {false, {3, 0}, {1, 0}, "P30"},   // without wrap-around: nothing changes
-        {true, {0, 0}, {-1, 0}, "P30"},   // and the other way
-        {true, {0, 0}, {0, 1}, "P01"},    // down the column
-        {true, {0, 1}, {0, 1}, "P00"},    // past the bottom: the top of the column
+        {true, {0, 0}, {1, 0}, "P20"},   // the gap at column 1 is skipped
+        {true, {3, 0}, {1, 0}, "P00"},   // past the last piece of the row: its first
+        {false, {3, 0}, {1, 0}, "P30"},  // without wrap-around: nothing changes
+        {true, {0, 0}, {-1, 0}, "P30"},  // and the other way
+        {true, {0, 0}, {0, 1}, "P01"},   // down the column
+        {true, {0, 1}, {0, 1}, "P00"},   // past the bottom: the top of the column
         {false, {0, 1}, {0, 1}, "P01"},
     };
     for (const Case& c : cases) {
@@ -153,8 +153,9 @@ TEST_F(GridCursorTest, DirectionCodesFollowTheQuartersAndANaNDirectionMovesNothi
     Build(2, 1, {{0, 0}, {1, 0}});
     constexpr float q = std::numbers::pi_v<float> / 4;
     const std::pair<float, int> table[] = {
-        {0.0f, 1}, {-q, 1}, {q, 2}, {3 * q - 1e-4f, 2}, {3 * q, 0}, {-3 * q - 1e-4f, 0}, {-3 * q, 3}, {-q - 1e-4f, 3},
-        {std::numeric_limits<float>::quiet_NaN(), 4},
+        {0.0f, 1},          {-q, 1},         {q, 2},
+        {3 * q - 1e-4f, 2}, {3 * q, 0},      {-3 * q - 1e-4f, 0},
+        {-3 * q, 3},        {-q - 1e-4f, 3}, {std::numeric_limits<float>::quiet_NaN(), 4},
     };
     for (const auto& [angle, code] : table) EXPECT_EQ(cursor->DirectionFromAngle(angle), code) << angle;
     ASSERT_EQ(Selected(), "P00");

@@ -49,7 +49,8 @@ protected:
 
 TEST_F(PickerTest, ThePickerSelectsItsTargetAndFollowsItsAccessAndTheActiveInventory) {
     ASSERT_TRUE(scene.Build([](CHierarchy& h) {
-        AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad")->SetGlobalActionsList(AddActionList(h)->GetSelf());
+        AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad")
+            ->SetGlobalActionsList(AddActionList(h)->GetSelf());
         auto* target = AddPickable(h, "Target", {40, 60});
         AddPickable(h, "Other", {400, 60});
         auto* bag = AddAs<CWidget>(h, "CWidget", "Bag");
@@ -182,12 +183,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(scene.Build([](CHierarchy& h) {
             AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
-            AddAs<CLocationSwitcher>(h, "CLocationSwitcher", "Forward");   // not a way back
+            AddAs<CLocationSwitcher>(h, "CLocationSwitcher", "Forward");  // not a way back
             AddAs<CGamepadProbeBackSwitcher>(h, "CGamepadProbeBackSwitcher", "Blocked");
             AddAs<CGamepadProbeBackSwitcher>(h, "CGamepadProbeBackSwitcher", "Back")->SetVisible(false);
             auto* picker = AddAs<CBackSwitcherGamepadPicker>(h, "CBackSwitcherGamepadPicker", "Picker");
             picker->SetAllowAnyGamepad(true);
-            auto* leave = AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Leave", picker);
+            auto* leave =
+                AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Leave", picker);
             leave->SetInput(kPickerButtonB, 0, 0);
             leave->SetAction(9);  // SwitchBack
         }));
@@ -268,10 +270,11 @@ protected:
             for (int i = 0; i < targets; ++i)
                 picker->AddTarget(AddPickable(h, "T" + std::to_string(i), {100.0f * i, 50.0f})->GetSelf());
             AddPressAction(h, picker);
-            auto* next = AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Next", picker);
+            auto* next =
+                AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Next", picker);
             next->SetInput(kPickerRightBumper, 0, 0);
-            auto* previous =
-                AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Previous", picker);
+            auto* previous = AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction",
+                                                                "Gamepad Actions_Previous", picker);
             previous->SetInput(kPickerLeftBumper, 0, 0);
             previous->SetPrevious(true);
         }));
@@ -355,7 +358,8 @@ TEST_F(MultiPickerTest, PickNextUnderAnotherControllerOnlyInvokes) {
         AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
         auto* controller = AddAs<CGamepadInput>(h, "CGamepadInput", "Plain");
         controller->SetAllowAnyGamepad(true);
-        auto* next = AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Next", controller);
+        auto* next =
+            AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Next", controller);
         next->SetInput(kPickerRightBumper, 0, 0);
         AddProbe(h, next, "OnTrigger", "next");
     }));

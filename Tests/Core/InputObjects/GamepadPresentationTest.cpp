@@ -59,8 +59,12 @@ protected:
 };
 
 TEST_F(PresentationTest, RowsFollowTheInputsPriorityAndTextsShareOneRow) {
-    BuildList({{"X", 3, 0, 0, "Use"}, {"A", 1, 0, 0, "Go"}, {"RT", 0, 2, 0, "Zoom"}, {"B", 2, 0, 0, "Go"},
-               {"None", 0, 0, 0, "Idle"}, {"Odd", 30, 0, 0, "Odd"}});
+    BuildList({{"X", 3, 0, 0, "Use"},
+               {"A", 1, 0, 0, "Go"},
+               {"RT", 0, 2, 0, "Zoom"},
+               {"B", 2, 0, 0, "Go"},
+               {"None", 0, 0, 0, "Idle"},
+               {"Odd", 30, 0, 0, "Odd"}});
     // Ascending button keys without a priority list: none 0, A 1, B 2, X 3,
     // right trigger 14, 30; B's "Go" shares A's row (no pair definition).
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Idle||0", "Go|b1.png|0", "Use|b3.png|0", "Zoom||0", "Odd||0"}));

@@ -106,7 +106,8 @@ TEST(GamepadRegistration, ThePickersDeclareTheirFieldsAndMethods) {
     EXPECT_EQ(CRTTISystem::FindType("CGamepadMultiPicker", true)->GetOwnFields().size(), 2u);
     EXPECT_EQ(CRTTISystem::FindType("CBackSwitcherGamepadPicker", true)->GetOwnFields().size(), 0u);
     EXPECT_TRUE(CRTTISystem::FindType("CGamepadPicker", true)->GetFunctionMap().count("RefreshActionsAndCursor"));
-    EXPECT_TRUE(CRTTISystem::FindType("CBackSwitcherGamepadPicker", true)->GetFunctionMap().count("RefreshBackSwitcher"));
+    EXPECT_TRUE(
+        CRTTISystem::FindType("CBackSwitcherGamepadPicker", true)->GetFunctionMap().count("RefreshBackSwitcher"));
 }
 
 }  // namespace

@@ -99,8 +99,7 @@ TEST_F(SelectorTest, SelectingSwitchesWidgetActionsAndFiresTheSelectEventsOnce) 
     EXPECT_TRUE(GamepadJournal().empty());
 
     snap->Select(scene.Find<CWidget>("B"));
-    EXPECT_EQ(GamepadJournal(),
-              (std::vector<std::string>{"A handle 2", "fired OnDeselect_A", "B handle 1"}));
+    EXPECT_EQ(GamepadJournal(), (std::vector<std::string>{"A handle 2", "fired OnDeselect_A", "B handle 1"}));
     EXPECT_FALSE(Activated("Press"));
     EXPECT_TRUE(Activated("Check"));
 
@@ -234,7 +233,8 @@ protected:
     std::string Choose(std::vector<vec2> offsets, vec2 direction, float detectAngle = 1.0471976f) {
         std::vector<std::shared_ptr<CWidget>> candidates;
         for (size_t i = 0; i < offsets.size(); ++i) {
-            HierarchyObjectPtr made = scene.scene->CreateObject("CWidget", "W" + std::to_string(i), scene.scene->GetRoot());
+            HierarchyObjectPtr made =
+                scene.scene->CreateObject("CWidget", "W" + std::to_string(i), scene.scene->GetRoot());
             std::shared_ptr<CWidget> w = CWidget::Cast(made);
             w->SetPosition(offsets[i]);
             candidates.push_back(w);
@@ -264,8 +264,8 @@ TEST_F(ChooseInDirectionTest, TheConeAndTheScoreTable) {
         {{at(59.9f, 100)}, {1, 0}, pi / 3, "W0"},
         {{at(60.1f, 100)}, {1, 0}, pi / 3, "-"},
         {{at(-59.9f, 100)}, {1, 0}, pi / 3, "W0"},
-        {{{100, -100}}, {1, 0}, 0.7853982f, "W0"},   // exactly on the cone's edge
-        {{{100, -100}}, {1, 0}, 0.7852f, "-"},       // a hair outside
+        {{{100, -100}}, {1, 0}, 0.7853982f, "W0"},           // exactly on the cone's edge
+        {{{100, -100}}, {1, 0}, 0.7852f, "-"},               // a hair outside
         {{{100, 0}, at(28.65f, 89)}, {1, 0}, pi / 3, "W1"},  // 89 + 10 x 0.5 < 100
         {{{100, 0}, at(28.65f, 96)}, {1, 0}, pi / 3, "W0"},  // 96 + 5 > 100
         {{{100, 0}, {100, 0}}, {1, 0}, pi / 3, "W0"},        // ties: the earlier one

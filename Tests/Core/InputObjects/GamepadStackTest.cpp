@@ -20,8 +20,8 @@ CGamepadInput* AddController(CHierarchy& h, const std::string& name, CHierarchyO
     controller->SetInputType(type);
     if (activation) controller->SetActivationObject(activation->GetSelf());
     for (int button : buttons) {
-        auto* action = AddAs<CGamepadInputAction>(h, "CGamepadInputAction",
-                                                  "Gamepad Actions_" + std::to_string(button), controller);
+        auto* action = AddAs<CGamepadInputAction>(h, "CGamepadInputAction", "Gamepad Actions_" + std::to_string(button),
+                                                  controller);
         action->SetInput(button, 0, 0);
         action->SetDescription(name + " " + std::to_string(button));
         AddProbe(h, action, "OnTrigger", name + std::to_string(button));
@@ -123,8 +123,8 @@ TEST(GamepadPriority, KeysOutsideTheListComeFirstByValueThenListedByPosition) {
         bool less;
     };
     const Case cases[] = {
-        {0, 3, true},  {12, 9, true}, {3, 12, false}, {1, 2, true},  {2, 1, false},
-        {9, 3, true},  {3, 9, false}, {5, 3, false},  {3, 3, false}, {7, 7, false},
+        {0, 3, true}, {12, 9, true}, {3, 12, false}, {1, 2, true},  {2, 1, false},
+        {9, 3, true}, {3, 9, false}, {5, 3, false},  {3, 3, false}, {7, 7, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CProject_GamepadInput::PriorityLess(list, c.a, c.b), c.less) << c.a << " " << c.b;
@@ -146,8 +146,7 @@ TEST_F(GamepadStackTest, PushesSortByTypeWithTheLaterOfEqualsAbove) {
         controller->ActivateGamepadInput();
     }
     // Unlisted types (5, 10) lie below the listed ones, by value.
-    EXPECT_EQ(StackNames(*gamepad),
-              (std::vector<std::string>{"Panel", "Map", "Location", "Dialog1", "Dialog2"}));
+    EXPECT_EQ(StackNames(*gamepad), (std::vector<std::string>{"Panel", "Map", "Location", "Dialog1", "Dialog2"}));
 }
 
 TEST_F(GamepadStackTest, BlockingKeepsControllersOfTheBlockersRootFreeAndButtonsGoToTheHighest) {

@@ -28,8 +28,8 @@ TEST(JsonStore, ValuesOfEveryKindBecomeTexts) {
         const char* key;
         const char* text;
     } cases[] = {
-        {"n", "3"}, {"x", "0.5"}, {"big", "1.0000000000000001e+300"}, {"neg", "-12"}, {"b", "true"},
-        {"f", "false"}, {"z", "null"}, {"s", "text"},
+        {"n", "3"},    {"x", "0.5"},  {"big", "1.0000000000000001e+300"}, {"neg", "-12"}, {"b", "true"}, {"f", "false"},
+        {"z", "null"}, {"s", "text"},
     };
     for (const Case& c : cases) {
         std::string value;
@@ -93,14 +93,16 @@ TEST(JsonStore, MergesReplaceWholeKeysAndBadTextsChangeNothing) {
         const char* message;
     } cases[] = {
         {"[1, 2]", "JSONManager: Failed to parse JSON data with error: Root element must be an object."},
-        {"{\"k\": \"3\",\n \"x\": }", "JSONManager: Failed to parse JSON data with error: syntax error at line 2 near: }"},
+        {"{\"k\": \"3\",\n \"x\": }",
+         "JSONManager: Failed to parse JSON data with error: syntax error at line 2 near: }"},
         {"", "JSONManager: Failed to parse JSON data with error: syntax error at line 1 near: "},
         {"\"k\"", "JSONManager: Failed to parse JSON data with error: Root element must be an object."},
     };
     for (const Case& c : cases) {
         log.Clear();
         store->InsertJsonData(c.text);
-        EXPECT_TRUE(log.Has('e', c.message)) << c.text << "\nlogged: " << (log.Empty() ? "" : log.Entries().back().message);
+        EXPECT_TRUE(log.Has('e', c.message))
+            << c.text << "\nlogged: " << (log.Empty() ? "" : log.Entries().back().message);
         EXPECT_EQ(store->GetString("k"), "2") << c.text;
     }
 }
@@ -115,8 +117,8 @@ TEST(JsonStore, MissingOrMalformedFilesLeaveAnEmptyStoreWithAnError) {
     const std::string path = folder / "broken.json";
     ZarnelTest::WriteFileBytes(path, "{\"languages\": \"en\", oops}");
     CJSONManager broken(path);
-    EXPECT_TRUE(log.Has('e', "JSONManager: Failed to parse \"" + path +
-                                  "\" JSON file with error: syntax error at line 1 near: oops}"));
+    EXPECT_TRUE(log.Has(
+        'e', "JSONManager: Failed to parse \"" + path + "\" JSON file with error: syntax error at line 1 near: oops}"));
     EXPECT_EQ(broken.GetString("languages"), "");
 }
 

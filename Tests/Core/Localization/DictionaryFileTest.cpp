@@ -31,8 +31,9 @@ const loctest::Rows kRows = {
 };
 
 const LocaleTextMap kExpected = {
-    {"GREETING", "Hello"}, {"THREE", "first"}, {"EMPTY", ""}, {"ENTITIES", "Tom & Jerry!"},
-    {"LINEBREAK", "a\\nb"}, {"HEX", "ABC"}, {"PADDED", " two  spaces "},
+    {"GREETING", "Hello"},        {"THREE", "first"},     {"EMPTY", ""},
+    {"ENTITIES", "Tom & Jerry!"}, {"LINEBREAK", "a\\nb"}, {"HEX", "ABC"},
+    {"PADDED", " two  spaces "},
 };
 
 TEST(DictionaryFile, BothSpreadsheetFormsReadTheSameRows) {
@@ -59,8 +60,9 @@ TEST(DictionaryFile, FilesThatAreNoWorkbookFailInBothForms) {
         {"not XML", "GREETING;Hello\n"},
         {"empty", ""},
         {"declaration and comment only", "<?xml version=\"1.0\"?>\n<!-- no workbook -->\n"},
-        {"row without end", "<Workbook><Worksheet><Table><Row><Cell><Data>k</Data></Cell>"
-                            "<Cell><Data>t</Data></Cell></Table></Worksheet></Workbook>"},
+        {"row without end",
+         "<Workbook><Worksheet><Table><Row><Cell><Data>k</Data></Cell>"
+         "<Cell><Data>t</Data></Cell></Table></Worksheet></Workbook>"},
         {"no table", "<Workbook><Worksheet><Other/></Worksheet></Workbook>"},
     };
     for (const Case& c : cases) {

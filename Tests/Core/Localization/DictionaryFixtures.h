@@ -20,7 +20,8 @@ inline std::string Workbook(const Rows& rows, bool openOfficeForm) {
         "<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
         "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
         " <DocumentProperties><Author>tests</Author></DocumentProperties>\n"
-        " <" + sheet + " ss:Name=\"Sheet1\">\n  <Table>\n   <Column ss:Width=\"200\"/>\n";
+        " <" +
+        sheet + " ss:Name=\"Sheet1\">\n  <Table>\n   <Column ss:Width=\"200\"/>\n";
     for (const auto& row : rows) {
         xml += "   <Row>";
         for (const std::string& cell : row) {

@@ -23,9 +23,11 @@ struct DeviceDictionaries {
 
 void MakeGame(const GameFolder& folder) {
     folder.Write("game.json", R"({"languages": "en, de", "title": {"EN": "Hi", "de": "Hallo"}})");
-    folder.Write("Game/text.xml", Workbook({{"GREETING", "Hello"}, {"TITLE", "$(json:title) game"},
-                                            {"OVERRIDDEN", "from text"}, {"ONLY_TEXT", "t"}},
-                                           false));
+    folder.Write(
+        "Game/text.xml",
+        Workbook(
+            {{"GREETING", "Hello"}, {"TITLE", "$(json:title) game"}, {"OVERRIDDEN", "from text"}, {"ONLY_TEXT", "t"}},
+            false));
     folder.Write("Game/extra.xml", Workbook({{"OVERRIDDEN", "from extra"}, {"ONLY_EXTRA", "e"}}, false));
     folder.Write("Game/broken.xml", "<Workbook><Worksheet><Table><Row>");
     folder.Write("Game_de/text.xml", Workbook({{"GREETING", "Hallo Welt"}, {"TITLE", "$(json:title) Spiel"}}, true));
@@ -110,10 +112,12 @@ TEST(LocaleGame, LongestTranslationModeTakesLongerTextsButNeverFromExcludedLangu
     GameFolder folder;
     folder.Write("game.json", R"({"languages": "de, en, ru"})");
     folder.Write("Game/keep.txt", "x");
-    folder.Write("Game_de/text.xml", Workbook({{"LONG_EN", "kurz"}, {"LONG_DE", "deutlich laenger"},
-                                               {"LONG_RU", "kurz"}, {"TIE", "abcd"}}, false));
-    folder.Write("Game_en/text.xml", Workbook({{"LONG_EN", "much longer text"}, {"LONG_DE", "short"},
-                                               {"LONG_RU", "kurz"}, {"TIE", "wxyz"}}, false));
+    folder.Write(
+        "Game_de/text.xml",
+        Workbook({{"LONG_EN", "kurz"}, {"LONG_DE", "deutlich laenger"}, {"LONG_RU", "kurz"}, {"TIE", "abcd"}}, false));
+    folder.Write(
+        "Game_en/text.xml",
+        Workbook({{"LONG_EN", "much longer text"}, {"LONG_DE", "short"}, {"LONG_RU", "kurz"}, {"TIE", "wxyz"}}, false));
     folder.Write("Game_ru/text.xml",
                  Workbook({{"LONG_RU", "\xD0\xB4\xD0\xBB\xD0\xB8\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB9 text"}}, false));
     MountedGame game(folder, "de");
@@ -172,7 +176,7 @@ TEST(LocaleGame, TestReportAndDumpsAreWrittenWhereTheyBelong) {
     for (const char* bad : {"dumps/../../escape/", "../dumps/", "/tmp/dumps/", "x/dumps/"}) {
         EXPECT_FALSE(editor->WriteDictionaryDump("evil.xml", bad, map)) << bad;
         EXPECT_TRUE(log.Has('e', std::string("Refused to write a dictionary dump to \"") + bad +
-                                      "\": it lies outside the dumps folder"))
+                                     "\": it lies outside the dumps folder"))
             << bad;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path("escape/evil.xml")));

@@ -28,8 +28,7 @@ struct LocaleFixture : ::testing::Test {
     std::string T(const std::string& key) { return system->Translate(key); }
     size_t Count(const zk::TestSupport::LogCapture& log, const std::string& message) {
         size_t n = 0;
-        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
-            n += line.message == message;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) n += line.message == message;
         return n;
     }
 
@@ -63,21 +62,29 @@ TEST_F(LocaleFixture, ReferencesExpandAndFollowChanges) {
 
 TEST_F(LocaleFixture, EdgeCasesOfExpansion) {
     editor->ReplaceDictionary({
-        {"MISSING_REF", "see $(MISSING)"}, {"EMPTY_REF", "x$()y"}, {"OPEN", "a $(b"},
-        {"NESTED", "$(LEVEL1)!"}, {"LEVEL1", "[$(LEVEL2)]"}, {"LEVEL2", "deep"},
-        {"DUPLICATE", "$(LEVEL2)$(LEVEL2)"}, {"SHIFTED", "$(OPEN) $(LEVEL2)"},
+        {"MISSING_REF", "see $(MISSING)"},
+        {"EMPTY_REF", "x$()y"},
+        {"OPEN", "a $(b"},
+        {"NESTED", "$(LEVEL1)!"},
+        {"LEVEL1", "[$(LEVEL2)]"},
+        {"LEVEL2", "deep"},
+        {"DUPLICATE", "$(LEVEL2)$(LEVEL2)"},
+        {"SHIFTED", "$(OPEN) $(LEVEL2)"},
     });
     zk::TestSupport::LogCapture log;
     struct Case {
         const char* key;
         const char* text;
     } cases[] = {
-        {"MISSING_REF", "see $(MISSING)"}, {"EMPTY_REF", "xy"},  {"OPEN", "a $(b"},
-        {"NESTED", "[deep]!"},             {"DUPLICATE", "deepdeep"}, {"SHIFTED", "a $(b deep"},
+        {"MISSING_REF", "see $(MISSING)"},
+        {"EMPTY_REF", "xy"},
+        {"OPEN", "a $(b"},
+        {"NESTED", "[deep]!"},
+        {"DUPLICATE", "deepdeep"},
+        {"SHIFTED", "a $(b deep"},
         {"NO_SUCH_KEY", "NO_SUCH_KEY"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(T(c.key), c.text) << c.key;
+    for (const Case& c : cases) EXPECT_EQ(T(c.key), c.text) << c.key;
     EXPECT_TRUE(log.Empty());
 
     std::string out = "untouched";
@@ -92,8 +99,8 @@ TEST_F(LocaleFixture, EdgeCasesOfExpansion) {
 }
 
 TEST_F(LocaleFixture, CyclesStayVerbatimWithOneErrorPerExpansion) {
-    editor->ReplaceDictionary({{"SELF", "x $(SELF)"}, {"A", "$(B)"}, {"B", "$(A)"}, {"R", "$(P) end"},
-                               {"P", "$(Q)"}, {"Q", "$(R)"}});
+    editor->ReplaceDictionary(
+        {{"SELF", "x $(SELF)"}, {"A", "$(B)"}, {"B", "$(A)"}, {"R", "$(P) end"}, {"P", "$(Q)"}, {"Q", "$(R)"}});
     zk::TestSupport::LogCapture log;
     EXPECT_EQ(T("SELF"), "x $(SELF)");
     EXPECT_EQ(Count(log, "The key \"SELF\" causes a cyclical reference in the dictionary!"), 1u);
@@ -118,15 +125,14 @@ TEST_F(LocaleFixture, CyclesStayVerbatimWithOneErrorPerExpansion) {
 TEST_F(LocaleFixture, LongReferenceChainsAreCutAtAFixedDepth) {
     LocaleTextMap map;
     const int length = 500;
-    for (int i = 0; i < length; ++i)
-        map["K" + std::to_string(i)] = "$(K" + std::to_string(i + 1) + ")";
+    for (int i = 0; i < length; ++i) map["K" + std::to_string(i)] = "$(K" + std::to_string(i + 1) + ")";
     map["K" + std::to_string(length)] = "end";
     editor->ReplaceDictionary(map);
     zk::TestSupport::LogCapture log;
     const std::string text = T("K0");
     EXPECT_EQ(text, "$(K" + std::to_string(zk::CLocaleSystem::kMaxReferenceDepth + 1) + ")");
     EXPECT_TRUE(log.Has('e', "The key \"K" + std::to_string(zk::CLocaleSystem::kMaxReferenceDepth + 1) +
-                                  "\" is referred to through too many nested references"));
+                                 "\" is referred to through too many nested references"));
     // Shorter chains from further down still end in the text.
     EXPECT_EQ(T("K" + std::to_string(length - 10)), "end");
 }
@@ -198,7 +204,6 @@ TEST_F(LocaleFixture, UsedCharactersComeFromExpandedTexts) {
     EXPECT_EQ(used.count('z'), 1u);
 }
 
-
 // Entries that each refer to the one below several times grow geometrically
 // (a few hundred bytes of dictionary would expand to gigabytes); growth is
 // cut per text and per pass, the cut references stay as they stand.
@@ -224,13 +229,11 @@ TEST_F(LocaleFixture, ExpansionGrowthIsCappedPerTextAndPerPass) {
         // A flat fan: many entries each hold one text just under the cap.
         Case fan{"many entries holding one large text", {}};
         fan.map["BIG"] = std::string(CLocaleSystem::kMaxExpandedLength - 16, 'y');
-        for (int i = 0; i < 200; ++i)
-            fan.map["F" + std::to_string(i)] = "$(BIG)";
+        for (int i = 0; i < 200; ++i) fan.map["F" + std::to_string(i)] = "$(BIG)";
         cases.push_back(std::move(fan));
     }
     for (Case& c : cases) {
-        for (const auto& [key, text] : c.map)
-            c.sourceBytes += text.size();
+        for (const auto& [key, text] : c.map) c.sourceBytes += text.size();
         editor->ReplaceDictionary(c.map);
         zk::TestSupport::LogCapture log;
         const auto start = std::chrono::steady_clock::now();

@@ -93,47 +93,74 @@ public:
 private:
     std::string Apply(CHierarchyObject2D& o) {
         switch (Index(18)) {
-        case 0: o.SetPosition(Point(200)); return "SetPosition";
-        case 1: o.Move(Point(20)); return "Move";
-        case 2: o.SetRotation(Angle()); return "SetRotation";
-        case 3: o.AddRotation(Angle() / 4); return "AddRotation";
-        case 4: o.SetScale(Scale()); return "SetScale";
-        case 5: o.SetPivot(Pivot()); return "SetPivot";
-        case 6: o.SetPivotInCenter(!o.IsPivotInCenter()); return "SetPivotInCenter";
-        case 7: Chance(0.5f) ? o.SetWidth(Uniform(0, 300)) : o.SetHeight(Uniform(0, 300)); return "SetWidth/Height";
-        case 8: o.MoveAbsolute(Point(50)); return "MoveAbsolute";
-        case 9: o.SetPositionAbsolute(Point(300)); return "SetPositionAbsolute";
-        case 10: o.SetRotationAbsolute(Angle()); return "SetRotationAbsolute";
-        case 11: o.MovePivotAbsolute(Point(30)); return "MovePivotAbsolute";
-        case 12:
-            Chance(0.5f) ? o.AlignTo(Point(40), static_cast<int32_t>(Index(9)))
-                         : o.AlignWithin(Point(40), static_cast<int32_t>(Index(9)));
-            return "AlignTo/Within";
-        case 13:
-            if (Chance(0.4f))
-                o.SetForceColor(!o.IsForceColor());
-            else if (Chance(0.5f))
-                o.SetAlpha(Uniform(0, 1));
-            else
-                o.SetColor(color{Uniform(0, 1), Uniform(0, 1), Uniform(0, 1), Uniform(0, 1)});
-            return "colour";
-        case 14: m_scene->SetTransformation(View()); return "scene matrix";
-        case 15: return Reparent();
-        case 16: {
-            // What an editor does: write the field, then report it.
-            FieldPtr field = CHierarchyObject2D::GetStaticTypeInfo()->FindField("Transformation.Position");
-            const vec2 value = Point(150);
-            field->SetValue(&o, &value, 0);
-            o.FirePropertyChange(field);
-            return "reflected position";
-        }
-        default:
-            if (Chance(0.5f)) {
-                m_map->UpdateHierarchy(m_map->GetRoot(), 0.02f);
-                return "update";
+            case 0:
+                o.SetPosition(Point(200));
+                return "SetPosition";
+            case 1:
+                o.Move(Point(20));
+                return "Move";
+            case 2:
+                o.SetRotation(Angle());
+                return "SetRotation";
+            case 3:
+                o.AddRotation(Angle() / 4);
+                return "AddRotation";
+            case 4:
+                o.SetScale(Scale());
+                return "SetScale";
+            case 5:
+                o.SetPivot(Pivot());
+                return "SetPivot";
+            case 6:
+                o.SetPivotInCenter(!o.IsPivotInCenter());
+                return "SetPivotInCenter";
+            case 7:
+                Chance(0.5f) ? o.SetWidth(Uniform(0, 300)) : o.SetHeight(Uniform(0, 300));
+                return "SetWidth/Height";
+            case 8:
+                o.MoveAbsolute(Point(50));
+                return "MoveAbsolute";
+            case 9:
+                o.SetPositionAbsolute(Point(300));
+                return "SetPositionAbsolute";
+            case 10:
+                o.SetRotationAbsolute(Angle());
+                return "SetRotationAbsolute";
+            case 11:
+                o.MovePivotAbsolute(Point(30));
+                return "MovePivotAbsolute";
+            case 12:
+                Chance(0.5f) ? o.AlignTo(Point(40), static_cast<int32_t>(Index(9)))
+                             : o.AlignWithin(Point(40), static_cast<int32_t>(Index(9)));
+                return "AlignTo/Within";
+            case 13:
+                if (Chance(0.4f))
+                    o.SetForceColor(!o.IsForceColor());
+                else if (Chance(0.5f))
+                    o.SetAlpha(Uniform(0, 1));
+                else
+                    o.SetColor(color{Uniform(0, 1), Uniform(0, 1), Uniform(0, 1), Uniform(0, 1)});
+                return "colour";
+            case 14:
+                m_scene->SetTransformation(View());
+                return "scene matrix";
+            case 15:
+                return Reparent();
+            case 16: {
+                // What an editor does: write the field, then report it.
+                FieldPtr field = CHierarchyObject2D::GetStaticTypeInfo()->FindField("Transformation.Position");
+                const vec2 value = Point(150);
+                field->SetValue(&o, &value, 0);
+                o.FirePropertyChange(field);
+                return "reflected position";
             }
-            o.InvalidateTransformations();
-            return "InvalidateTransformations";
+            default:
+                if (Chance(0.5f)) {
+                    m_map->UpdateHierarchy(m_map->GetRoot(), 0.02f);
+                    return "update";
+                }
+                o.InvalidateTransformations();
+                return "InvalidateTransformations";
         }
     }
 

@@ -88,8 +88,7 @@ TEST_F(Object2DConversionTest, PointTestsAndBounds) {
         {{100, 50}, true, true},   // inside
         {{90, 50}, false, true},   // on the left edge
         {{130, 60}, false, true},  // on the lower right corner
-        {{89.9f, 50}, false, false},
-        {{110, 61}, false, false},
+        {{89.9f, 50}, false, false}, {{110, 61}, false, false},
     };
     for (const PointCase& c : cases) {
         EXPECT_EQ(box->HitTestBounds(c.point), c.strict) << c.point.x << ", " << c.point.y;

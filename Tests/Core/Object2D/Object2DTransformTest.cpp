@@ -67,10 +67,17 @@ TEST_F(Object2DTest, RegistersTheClassWithItsFieldsMethodsAndEvents) {
     EXPECT_EQ(own[3]->GetFullName(), "Transformation.Rotation");
     EXPECT_EQ(own[9]->GetFullName(), "Render Channels.All");
 
-    for (const char* name : {"SetPosition", "SetPositionAbsolute", "SetRotation", "SetRotationAbsolute", "SetColor",
-                             "SetAlpha", "SetWidth", "SetHeight", "SetPivot", "SetScale", "Move", "Rotate",
-                             "GetPosition", "GetPositionAbsolute", "GetRotation", "GetRotationAbsolute", "GetColor",
-                             "GetWidth", "GetHeight", "GetScale", "GetPivot", "GetTransformation"}) {
+    for (const char* name : {"SetPosition", "SetPositionAbsolute",
+                             "SetRotation", "SetRotationAbsolute",
+                             "SetColor",    "SetAlpha",
+                             "SetWidth",    "SetHeight",
+                             "SetPivot",    "SetScale",
+                             "Move",        "Rotate",
+                             "GetPosition", "GetPositionAbsolute",
+                             "GetRotation", "GetRotationAbsolute",
+                             "GetColor",    "GetWidth",
+                             "GetHeight",   "GetScale",
+                             "GetPivot",    "GetTransformation"}) {
         EXPECT_TRUE(type->FindFunction(name, nullptr)) << name;
     }
     EXPECT_TRUE(CHierarchyObject2D::GetOnFlightUpdateTrigger());
@@ -129,10 +136,22 @@ const MappingCase kMappings[] = {
     {"identity places the corner at the position", {0, 0}, {1, 1}, 0.0f, {30, 40}, {0, 0}, true, {30, 40}},
     {"quarter turn about (50, 50): corner", {50, 50}, {1, 1}, kPi / 2, {0, 0}, {0, 0}, true, {50, -50}},
     {"quarter turn about (50, 50): pivot", {50, 50}, {1, 1}, kPi / 2, {0, 0}, {50, 50}, true, {0, 0}},
-    {"quarter turn puts pivot + (10, 0) below the pivot", {50, 50}, {1, 1}, kPi / 2, {200, 100}, {10, 0}, false,
+    {"quarter turn puts pivot + (10, 0) below the pivot",
+     {50, 50},
+     {1, 1},
+     kPi / 2,
+     {200, 100},
+     {10, 0},
+     false,
      {200, 110}},
     {"scale 2 about pivot (10, 10): corner", {10, 10}, {2, 2}, 0.0f, {100, 50}, {0, 0}, true, {80, 30}},
-    {"scale 2 about pivot (10, 10): pivot-relative corner", {10, 10}, {2, 2}, 0.0f, {100, 50}, {-10, -10}, false,
+    {"scale 2 about pivot (10, 10): pivot-relative corner",
+     {10, 10},
+     {2, 2},
+     0.0f,
+     {100, 50},
+     {-10, -10},
+     false,
      {80, 30}},
     {"scale 2 about pivot (10, 10): far corner", {10, 10}, {2, 2}, 0.0f, {100, 50}, {100, 100}, true, {280, 230}},
     {"mirrored and turned half way", {0, 0}, {-1, 1}, kPi, {5, 5}, {10, 3}, true, {15, 2}},
@@ -150,8 +169,8 @@ TEST_F(Object2DTest, MapsPointsByTheTableOfCases) {
         EXPECT_TRUE(PointsNear(sprite->GlobalToLocal(c.global, c.fromCorner), c.local, 1e-5f));
         // The matrix holds the corner's scene position in its fourth row.
         const vec2 corner = sprite->LocalToGlobal(vec2{0, 0}, true);
-        EXPECT_TRUE(PointsNear(vec2{sprite->GetTransformation().m[12], sprite->GetTransformation().m[13]}, corner,
-                               1e-6f));
+        EXPECT_TRUE(
+            PointsNear(vec2{sprite->GetTransformation().m[12], sprite->GetTransformation().m[13]}, corner, 1e-6f));
         EXPECT_TRUE(PointsNear(sprite->GetPositionAbsolute(), sprite->LocalToGlobal(vec2{0, 0}, false), 1e-5f));
     }
 }
@@ -206,15 +225,19 @@ TEST(Object2DMath, DegreesAngleDifferencesAndRectangles) {
         int32_t degrees;
     };
     const DegreesCase degreeCases[] = {
-        {-kPi / 180.0f, 359}, {2 * kPi, 0}, {kPi / 2, 90}, {kPi * 179.5f / 180.0f, 180},
-        {-0.4f * kPi / 180.0f, 0}, {-kPi * 3.0f, 180}, {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-kPi / 180.0f, 359},
+        {2 * kPi, 0},
+        {kPi / 2, 90},
+        {kPi * 179.5f / 180.0f, 180},
+        {-0.4f * kPi / 180.0f, 0},
+        {-kPi * 3.0f, 180},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
     };
-    auto sprite = std::static_pointer_cast<CHierarchyObject2D>(
-        [] {
-            std::shared_ptr<CRttiClass> made;
-            CHierarchyObject2D::GetStaticTypeInfo()->CreateInstance(made, NewGuid(), "Loose");
-            return made;
-        }());
+    auto sprite = std::static_pointer_cast<CHierarchyObject2D>([] {
+        std::shared_ptr<CRttiClass> made;
+        CHierarchyObject2D::GetStaticTypeInfo()->CreateInstance(made, NewGuid(), "Loose");
+        return made;
+    }());
     ASSERT_TRUE(sprite);
     for (const DegreesCase& c : degreeCases) {
         sprite->SetRotation(c.radians);
@@ -228,7 +251,7 @@ TEST(Object2DMath, DegreesAngleDifferencesAndRectangles) {
     };
     const DifferenceCase differences[] = {
         {3.0f, -3.0f, 2 * kPi - 6.0f}, {-3.0f, 3.0f, 6.0f - 2 * kPi}, {0.0f, kPi / 2, kPi / 2},
-        {kPi / 2, 0.0f, -kPi / 2},     {0.1f, 2 * kPi - 0.1f, -0.2f},  {5.5f * kPi, 0.0f, kPi / 2},
+        {kPi / 2, 0.0f, -kPi / 2},     {0.1f, 2 * kPi - 0.1f, -0.2f}, {5.5f * kPi, 0.0f, kPi / 2},
     };
     for (const DifferenceCase& c : differences) {
         const float d = AngleDifference(c.a, c.b);
@@ -243,8 +266,8 @@ TEST(Object2DMath, DegreesAngleDifferencesAndRectangles) {
     };
     const RectCase rects[] = {
         {{0, 0, 10, 10}, {5, 5, 20, 20}, {5, 5, 10, 10}},
-        {{0, 0, 10, 10}, {11, 0, 20, 10}, {0, 0, 0, 0}},  // apart
-        {{0, 0, 0, 10}, {0, 0, 10, 10}, {0, 0, 0, 0}},    // no width
+        {{0, 0, 10, 10}, {11, 0, 20, 10}, {0, 0, 0, 0}},     // apart
+        {{0, 0, 0, 10}, {0, 0, 10, 10}, {0, 0, 0, 0}},       // no width
         {{0, 0, 10, 10}, {10, 0, 20, 10}, {10, 0, 10, 10}},  // touching edges
     };
     for (const RectCase& c : rects) EXPECT_EQ(IntersectRects(c.a, c.b), c.expected);
@@ -280,7 +303,7 @@ TEST_F(Object2DTest, ChildAtTheOriginSitsOnItsParentsPivot) {
     parent->SetPosition(vec2{100, 100});
     parent->SetRotation(0.3f);
     auto child = Make("Child", parent);
-    child->SetPivot(vec2{3, 4});  // moves the child to keep its rectangle ...
+    child->SetPivot(vec2{3, 4});     // moves the child to keep its rectangle ...
     child->SetPosition(vec2{0, 0});  // ... so put it back on the parent's pivot
     EXPECT_TRUE(PointsNear(parent->GetPositionAbsolute(), vec2{100, 100}, 1e-5f));
     EXPECT_EQ(child->GetParent2D(), parent.get());
@@ -349,14 +372,38 @@ TEST_F(Object2DTest, ChangesMarkTheWholeSubtreeAndReachTheLeaves) {
         const char* reported;
     };
     const ChangeCase cases[] = {
-        {"SetPosition", [](CHierarchyObject2D& o) { o.SetPosition(vec2{40, -10}); }, "Top changed Position"},
-        {"ChangePosition", [](CHierarchyObject2D& o) { o.ChangePosition(vec2{40, -10}); }, "Top changed Position"},
-        {"Move", [](CHierarchyObject2D& o) { o.Move(vec2{40, -10}); }, "Top changed Position"},
+        {"SetPosition",
+         [](CHierarchyObject2D& o) {
+             o.SetPosition(vec2{40, -10});
+         },
+         "Top changed Position"},
+        {"ChangePosition",
+         [](CHierarchyObject2D& o) {
+             o.ChangePosition(vec2{40, -10});
+         },
+         "Top changed Position"},
+        {"Move",
+         [](CHierarchyObject2D& o) {
+             o.Move(vec2{40, -10});
+         },
+         "Top changed Position"},
         {"SetRotation", [](CHierarchyObject2D& o) { o.SetRotation(0.5f); }, "Top changed Rotation"},
         {"AddRotation", [](CHierarchyObject2D& o) { o.AddRotation(0.5f); }, "Top changed Rotation"},
-        {"SetScale", [](CHierarchyObject2D& o) { o.SetScale(vec2{2, 3}); }, "Top changed Scale"},
-        {"ChangeScale", [](CHierarchyObject2D& o) { o.ChangeScale(vec2{2, 3}); }, "Top changed Scale"},
-        {"MoveAbsolute", [](CHierarchyObject2D& o) { o.MoveAbsolute(vec2{1, 2}); }, "Top changed Position"},
+        {"SetScale",
+         [](CHierarchyObject2D& o) {
+             o.SetScale(vec2{2, 3});
+         },
+         "Top changed Scale"},
+        {"ChangeScale",
+         [](CHierarchyObject2D& o) {
+             o.ChangeScale(vec2{2, 3});
+         },
+         "Top changed Scale"},
+        {"MoveAbsolute",
+         [](CHierarchyObject2D& o) {
+             o.MoveAbsolute(vec2{1, 2});
+         },
+         "Top changed Position"},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -121,10 +121,10 @@ TEST_F(ObjectClassChangeTest, ChildrenMoveOrGoByWhatTheNewClassKnows) {
     };
     HierarchyObjectPtr apple = child("Apple", false);
     HierarchyObjectPtr pear = map->CreateObject("CCrate", "Pear", apple);
-    HierarchyObjectPtr onClick = child("OnClick", true);          // event field of CBarrel
-    HierarchyObjectPtr lid = child("Lid", true);                  // property group of CBarrel
-    HierarchyObjectPtr hide = child("Hide Conditions", true);     // only CCrate has it
-    HierarchyObjectPtr stray = child("Stray", true);              // nothing names it
+    HierarchyObjectPtr onClick = child("OnClick", true);       // event field of CBarrel
+    HierarchyObjectPtr lid = child("Lid", true);               // property group of CBarrel
+    HierarchyObjectPtr hide = child("Hide Conditions", true);  // only CCrate has it
+    HierarchyObjectPtr stray = child("Stray", true);           // nothing names it
     const MORL_GUID hideGuid = *hide->GetGuid();
     const MORL_GUID strayGuid = *stray->GetGuid();
     hide.reset();

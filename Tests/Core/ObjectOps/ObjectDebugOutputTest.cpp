@@ -43,9 +43,14 @@ TEST_F(ObjectDebugOutputTest, LogChainAppendsEachClassInOrder) {
     char bools[32];
     std::snprintf(flags, sizeof(flags), "   Flags: 0x%08X", As<CRttiClass>(crate)->GetObjectFlags());
     std::snprintf(bools, sizeof(bools), "   Bool Fields: 0x%08X", As<CRttiClass>(crate)->GetBoolFields());
-    const std::vector<std::string> expected = {
-        "Log for object 'Crate':", "   Class: CCrate", "   Guid: " + zk::GuidToString(*crate->GetGuid()),
-        flags, bools, "   Child count: 1", "   IsVisible: 0", "   IsVisibleLocal: 0"};
+    const std::vector<std::string> expected = {"Log for object 'Crate':",
+                                               "   Class: CCrate",
+                                               "   Guid: " + zk::GuidToString(*crate->GetGuid()),
+                                               flags,
+                                               bools,
+                                               "   Child count: 1",
+                                               "   IsVisible: 0",
+                                               "   IsVisibleLocal: 0"};
     EXPECT_EQ(log.Messages('m'), expected);
     for (const CapturedLogEntry& entry : log.Entries()) EXPECT_EQ(entry.level, 0) << entry.message;
 }
@@ -94,9 +99,9 @@ TEST_F(ObjectDebugOutputTest, DumpOfNothingWritesNothingAndChainsRunTopDown) {
         return found;
     };
     CHierarchyObject::From(crate)->PrintDebugDataChain();
-    EXPECT_EQ(headers(), (std::vector<std::string>{"Object 'Map' [CHierarchyRoot] properties:",
-                                                   "Object 'Map.Hall' [CEar] properties:",
-                                                   "Object 'Map.Hall.Crate' [CCrate] properties:"}));
+    EXPECT_EQ(headers(), (std::vector<std::string>{
+                             "Object 'Map' [CHierarchyRoot] properties:", "Object 'Map.Hall' [CEar] properties:",
+                             "Object 'Map.Hall.Crate' [CCrate] properties:"}));
     log.Clear();
     CHierarchyObject::From(map->GetRoot())->PrintDebugDataChain();
     EXPECT_EQ(headers(), std::vector<std::string>{"Object 'Map' [CHierarchyRoot] properties:"});
@@ -128,8 +133,10 @@ TEST(ObjectDebugTextTest, VectorsPrintAsXColonY) {
         zk::vec2 value;
         const char* text;
     };
-    const std::vector<Case> cases = {
-        {{1.5f, -2.0f}, "1.5:-2"}, {{0.0f, 0.0f}, "0:0"}, {{100.0f, 0.25f}, "100:0.25"}, {{1e7f, -3e-5f}, "1e+07:-3e-05"}};
+    const std::vector<Case> cases = {{{1.5f, -2.0f}, "1.5:-2"},
+                                     {{0.0f, 0.0f}, "0:0"},
+                                     {{100.0f, 0.25f}, "100:0.25"},
+                                     {{1e7f, -3e-5f}, "1e+07:-3e-05"}};
     for (const Case& c : cases) EXPECT_EQ(zk::FormatVec2(c.value), c.text);
 }
 

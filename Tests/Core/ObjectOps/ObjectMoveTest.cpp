@@ -106,12 +106,9 @@ TEST_F(ObjectMoveTest, MovesThatWouldDetachASubtreeAreRefused) {
         HierarchyObjectPtr parent;
     };
     const std::vector<Case> cases = {
-        {"under itself", table, table},
-        {"under its child", table, cup},
-        {"the root under a child", root, hall},
-        {"the root into another tree", root, hudRoot},
-        {"no object", nullptr, hall},
-        {"no parent", table, nullptr},
+        {"under itself", table, table},         {"under its child", table, cup},
+        {"the root under a child", root, hall}, {"the root into another tree", root, hudRoot},
+        {"no object", nullptr, hall},           {"no parent", table, nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(map->MoveObject(c.object, c.parent, false)) << c.what;

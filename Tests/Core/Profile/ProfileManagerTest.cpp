@@ -9,12 +9,12 @@
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <chrono>
@@ -97,8 +97,8 @@ TEST_F(ProfileManagerTest, ProfileNamesAreValidated) {
         std::string name;
         bool valid;
     } cases[] = {
-        {" \t \n", false}, {"", false},      {"__default", false}, {"__Default", true},
-        {"ANN", false},    {"Ann ", true},   {"Bo\x01", false},    {"Zoë <&>", true},
+        {" \t \n", false}, {"", false},    {"__default", false}, {"__Default", true},
+        {"ANN", false},    {"Ann ", true}, {"Bo\x01", false},    {"Zoë <&>", true},
     };
     for (const Case& c : cases) EXPECT_EQ(manager->IsValidProfileName(c.name), c.valid) << c.name;
     EXPECT_FALSE(manager->CreateNewProfile("ann", false));
@@ -301,8 +301,11 @@ TEST_F(ProfileManagerTest, CheatModeFollowsTheConfiguredNames) {
         std::string code, player;
         bool cheats;
     } cases[] = {
-        {"", "Anyone", false},       {"", "tester", true},           {"", "", false},
-        {"Opensesame", "OPENSESAME", true}, {"Opensesame", "Opensesam", false},
+        {"", "Anyone", false},
+        {"", "tester", true},
+        {"", "", false},
+        {"Opensesame", "OPENSESAME", true},
+        {"Opensesame", "Opensesam", false},
     };
     for (const Case& c : cases) {
         Start({}, c.code);
@@ -341,8 +344,7 @@ TEST_F(ProfileManagerTest, SignInWalksTheConfiguredServicesInOrder) {
         if (kind == zk::Credentials::GameCenter) return center;
         return nullptr;
     });
-    project->m_AutoLoginCredentials = {zk::Credentials::Steam, zk::Credentials::Facebook,
-                                       zk::Credentials::GameCenter};
+    project->m_AutoLoginCredentials = {zk::Credentials::Steam, zk::Credentials::Facebook, zk::Credentials::GameCenter};
     zk::TestSupport::LogCapture log;
     manager->AuthenticatePlayer();
     EXPECT_EQ(journal, std::vector<std::string>{"login Steam"});
@@ -360,8 +362,7 @@ bool HasUnfinishedSave(const std::string& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.find(".profile-saving") != std::string::npos || name.rfind("ProfilesCommit.lst", 0) == 0)
-            return true;
+        if (name.find(".profile-saving") != std::string::npos || name.rfind("ProfilesCommit.lst", 0) == 0) return true;
     }
     return false;
 }

@@ -9,10 +9,10 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
+#include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/ProjectObjects/ProjectConfigObjects.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Core/Source/Profile/ProfileFiles.h"
 #include "Tests/Support/Core/ReferencePackageDigest.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
@@ -150,7 +150,8 @@ TEST_F(ProfileFileTest, EditsToCoveredValuesBreakTheDigestOthersDoNot) {
         edited.replace(at, c.from.size(), c.to);
         ZarnelTest::WriteFileBytes(FilePath("Edited.prf"), edited);
         CProfile loaded;
-        ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Edited.prf", manager->GetProfilesFolder() + "None.prf"));
+        ASSERT_TRUE(
+            loaded.LoadProfile(manager->GetProfilesFolder() + "Edited.prf", manager->GetProfilesFolder() + "None.prf"));
         EXPECT_EQ(loaded.IsCorrupted(), c.corrupted) << c.what;
     }
 }
@@ -163,7 +164,8 @@ TEST_F(ProfileFileTest, BoolTextTrueReadsAsFalse) {
     text.replace(text.find(from), from.size(), "<Custom_cursor>true</Custom_cursor>");
     ZarnelTest::WriteFileBytes(FilePath("Bool.prf"), text);
     CProfile loaded;
-    ASSERT_TRUE(loaded.LoadProfile(manager->GetProfilesFolder() + "Bool.prf", manager->GetProfilesFolder() + "None.prf"));
+    ASSERT_TRUE(
+        loaded.LoadProfile(manager->GetProfilesFolder() + "Bool.prf", manager->GetProfilesFolder() + "None.prf"));
     EXPECT_FALSE(loaded.IsCustomCursor());
     EXPECT_FALSE(loaded.IsCorrupted());
 }
@@ -176,8 +178,8 @@ TEST_F(ProfileFileTest, BlankOrNulOnlyListFieldsReadAsEmptyLists) {
     const std::string text = saved->ToXML();
     // Written as character references too: the XML reader drops text that is
     // only white space, but hands decoded references through.
-    const std::string blanks[] = {" ",      "\t\r\n ",       std::string(3, '\0'), "&#32;",      "&#x20;&#9;&#13;",
-                                  " &#32; ", "&#0;",          "&#32;&#0;&#32;",     "&#32;|&#32;", "|"};
+    const std::string blanks[] = {" ",       "\t\r\n ", std::string(3, '\0'), "&#32;",       "&#x20;&#9;&#13;",
+                                  " &#32; ", "&#0;",    "&#32;&#0;&#32;",     "&#32;|&#32;", "|"};
     int index = 0;
     for (const std::string& blank : blanks) {
         std::string edited = text;
@@ -211,9 +213,9 @@ TEST_F(ProfileFileTest, LinksPlantedUnderTemporaryNamesAreNotWrittenThrough) {
     const std::string victim = FilePath("../victim.txt");
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(victim, "untouched"));
     std::vector<std::string> planted;
-    for (const char* name : {"Profile_01.prf.profile-saving", "Profile_01_bak.prf.profile-saving",
-                             "Profile_02.prf.profile-saving", "Profile_02_bak.prf.profile-saving",
-                             "ProfilesCommit.lst.tmp"}) {
+    for (const char* name :
+         {"Profile_01.prf.profile-saving", "Profile_01_bak.prf.profile-saving", "Profile_02.prf.profile-saving",
+          "Profile_02_bak.prf.profile-saving", "ProfilesCommit.lst.tmp"}) {
         std::filesystem::create_directories(std::filesystem::path(FilePath(name)).parent_path());
         std::filesystem::remove(FilePath(name));
         std::filesystem::create_symlink(victim, FilePath(name));
@@ -223,8 +225,8 @@ TEST_F(ProfileFileTest, LinksPlantedUnderTemporaryNamesAreNotWrittenThrough) {
     EXPECT_TRUE(saved->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
     {
         zk::ProfileFiles::CSaveTransaction transaction(manager->GetProfilesFolder());
-        EXPECT_TRUE(saved->SaveToFile("Profile_02.prf", "Profile_02_bak.prf", manager->GetProfilesFolder(),
-                                      &transaction));
+        EXPECT_TRUE(
+            saved->SaveToFile("Profile_02.prf", "Profile_02_bak.prf", manager->GetProfilesFolder(), &transaction));
         EXPECT_TRUE(transaction.Commit());
     }
     EXPECT_EQ(ZarnelTest::ReadFileBytes(victim), "untouched");
@@ -286,8 +288,8 @@ TEST_F(ProfileFileTest, DamagedMainFileFallsBackOnTheBackup) {
             << c.what;
         EXPECT_FALSE(loaded.IsCorrupted()) << c.what;
         ExpectSameRecord(*good, loaded);
-        EXPECT_TRUE(log.Has('w', "Corrupted profile! fileName:" + manager->GetProfilesFolder() +
-                                      "Profile_01.prf name:Finn"))
+        EXPECT_TRUE(
+            log.Has('w', "Corrupted profile! fileName:" + manager->GetProfilesFolder() + "Profile_01.prf name:Finn"))
             << c.what;
     }
 }
@@ -321,8 +323,8 @@ TEST_F(ProfileFileTest, DamagedSavePackageMarksTheProfileCorrupted) {
     auto writePackage = [&](const std::string& name) {
         zk::CPackageCreator creator(folder + name, "", false, true);
         const std::string bytes = "saved game state";
-        ASSERT_TRUE(creator.AddFile(zk::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false,
-                                                             true, "state.bin")));
+        ASSERT_TRUE(creator.AddFile(
+            zk::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, "state.bin")));
         ASSERT_TRUE(creator.SavePackage());
     };
     auto flipByte = [&](const std::string& path) {
@@ -353,11 +355,19 @@ TEST_F(ProfileFileTest, DamagedSavePackageMarksTheProfileCorrupted) {
 
 class RecordingMonitor : public zk::IProfileMonitor {
 public:
-    void OnGameContentStarted(const std::shared_ptr<zk::IProfile>&, const std::string& c) override { events.push_back("start " + c); }
-    void OnGameContentEnded(const std::shared_ptr<zk::IProfile>&, const std::string& c) override { events.push_back("end " + c); }
+    void OnGameContentStarted(const std::shared_ptr<zk::IProfile>&, const std::string& c) override {
+        events.push_back("start " + c);
+    }
+    void OnGameContentEnded(const std::shared_ptr<zk::IProfile>&, const std::string& c) override {
+        events.push_back("end " + c);
+    }
     void OnProfilesSaved() override { events.push_back("saved"); }
-    void OnProfileDeleted(const std::shared_ptr<zk::IProfile>& p) override { events.push_back("deleted " + p->GetName()); }
-    void OnDeletingSave(const std::shared_ptr<zk::IProfile>&, const std::string& c) override { events.push_back("deleting " + c); }
+    void OnProfileDeleted(const std::shared_ptr<zk::IProfile>& p) override {
+        events.push_back("deleted " + p->GetName());
+    }
+    void OnDeletingSave(const std::shared_ptr<zk::IProfile>&, const std::string& c) override {
+        events.push_back("deleting " + c);
+    }
     void OnActiveProfileChanged(const std::shared_ptr<zk::IProfile>& p) override {
         events.push_back("active " + (p ? p->GetName() : std::string("none")));
     }
@@ -381,16 +391,21 @@ TEST_F(ProfileFileTest, StartingAndEndingContentsNotifyAndResetProgress) {
     EXPECT_EQ(profile->GetGameProgress("Main"), 0);
     profile->SetDifficulty(2);
     profile->SetDifficulty(2);
-    EXPECT_EQ(monitor->events,
-              (std::vector<std::string>{"start Main", "end Main", "start Main", "difficulty 2"}));
+    EXPECT_EQ(monitor->events, (std::vector<std::string>{"start Main", "end Main", "start Main", "difficulty 2"}));
 }
 
 // Records what the profile reports, in order.
 class RecordingReporter : public zk::IEventReporter {
 public:
-    void ReportVoiceoversEnabledChanged(bool enabled) override { events.push_back("voiceovers " + std::to_string(enabled)); }
-    void ReportLeftHandedModeChanged(bool enabled) override { events.push_back("lefthanded " + std::to_string(enabled)); }
-    void ReportDifficultyChanged(int difficulty) override { events.push_back("difficulty " + std::to_string(difficulty)); }
+    void ReportVoiceoversEnabledChanged(bool enabled) override {
+        events.push_back("voiceovers " + std::to_string(enabled));
+    }
+    void ReportLeftHandedModeChanged(bool enabled) override {
+        events.push_back("lefthanded " + std::to_string(enabled));
+    }
+    void ReportDifficultyChanged(int difficulty) override {
+        events.push_back("difficulty " + std::to_string(difficulty));
+    }
     std::vector<std::string> events;
 };
 
@@ -409,7 +424,8 @@ TEST_F(ProfileFileTest, SettingChangesAreReportedWhenTheyChange) {
     profile->SetLeftHandedMode(false);
     zk::SetEventReporter(nullptr);
     profile->SetLeftHandedMode(true);
-    EXPECT_EQ(reporter->events, (std::vector<std::string>{"difficulty 2", "voiceovers 0", "lefthanded 1", "lefthanded 0"}));
+    EXPECT_EQ(reporter->events,
+              (std::vector<std::string>{"difficulty 2", "voiceovers 0", "lefthanded 1", "lefthanded 0"}));
     EXPECT_EQ(profile->GetDifficulty(), 2);
     EXPECT_FALSE(profile->AreVoiceoversEnabled());
     EXPECT_TRUE(profile->IsLeftHandedMode());

@@ -11,13 +11,13 @@
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "Core/Source/ProjectObjects/Project.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
-#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,6 @@
 #include <string>
 
 namespace proftest {
-
 
 class CWindowHost : public zk::IHost {
 public:

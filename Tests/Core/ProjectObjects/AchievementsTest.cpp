@@ -85,7 +85,9 @@ public:
         return profile;
     }
     void Activate(const std::string& name) { manager->SetActiveProfile(Profile(name)); }
-    std::shared_ptr<CFrameProbe> Progress() { return FindAs<CFrameProbe>(achievements->GetStateHierarchy(), "Progress"); }
+    std::shared_ptr<CFrameProbe> Progress() {
+        return FindAs<CFrameProbe>(achievements->GetStateHierarchy(), "Progress");
+    }
     std::string StateFile(const std::string& id) {
         return world.ProfilesFolder() + "/" + zk::CProject_Achievements::StateFileName(id);
     }
@@ -223,8 +225,8 @@ TEST(Achievements, StateIsKeptPerProfileWithItsBackup) {
     // A damaged file: the backup; foreign classes: refused, the backup.
     const std::string alice = game.StateFile("Alice");
     const int slowLoadsBefore = CSlowLoad::loads.load();
-    for (const std::string& bad :
-         {std::string("<not xml"), std::string("just text"), ZarnelTest::ReadFileBytes(alice).replace(
+    for (const std::string& bad : {std::string("<not xml"), std::string("just text"),
+                                   ZarnelTest::ReadFileBytes(alice).replace(
                                        ZarnelTest::ReadFileBytes(alice).find("CFrameProbe"), 11, "CSlowLoad")}) {
         ASSERT_TRUE(ZarnelTest::WriteFileBytes(alice, bad));
         game.Activate("Bob");

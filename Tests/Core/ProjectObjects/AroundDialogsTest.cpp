@@ -22,10 +22,10 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "Core/Source/Services/Services.h"
 
 #include <gtest/gtest.h>
 
@@ -210,8 +210,7 @@ struct DialogsGame {
         zk::CHierarchyObject* top = zk::CHierarchyObject::From(zk::CProject::FindTopScene(Current()));
         if (!top) return found;
         for (zk::CHierarchyObject* child : top->GetChildren())
-            if (auto indicator = zk::rtti_pointer_cast<zk::CTapIndicator>(child->GetSelf()))
-                found.push_back(indicator);
+            if (auto indicator = zk::rtti_pointer_cast<zk::CTapIndicator>(child->GetSelf())) found.push_back(indicator);
         return found;
     }
 };
@@ -365,7 +364,8 @@ TEST(TapIndicator, TheIndicatorWaitsForItsEndSource) {
             map->CreateObject(zk::CTapIndicator::GetStaticTypeInfo(), "Lonely", top->GetObjectSelf()))
             ->GetSelf());
     ASSERT_TRUE(plain && indicator);
-    indicator->m_EndEventSource = zk::rtti_pointer_cast<zk::CHierarchyObject>(zk::CHierarchyObject::From(plain)->GetSelf());
+    indicator->m_EndEventSource =
+        zk::rtti_pointer_cast<zk::CHierarchyObject>(zk::CHierarchyObject::From(plain)->GetSelf());
     indicator->OnLoad();
     EXPECT_TRUE(indicator->IsEnded());
 }
@@ -415,8 +415,7 @@ TEST(CheatGesture, TheOneTwoThreeGestureOffersTheCheatKeysOnlyInCheatMode) {
     game.source->takesKeys = false;  // a desktop source declines them
     OneTwoThree(game);
     ASSERT_EQ(game.source->registered.size(), 1u);
-    const std::vector<int> keys = {20, 49, 41, 54, 43, 82, 83, 84, 85, 86, 87,
-                                   88, 89, 90, 91, 92, 93, 5,  7,  6,  4};
+    const std::vector<int> keys = {20, 49, 41, 54, 43, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 5, 7, 6, 4};
     EXPECT_EQ(game.source->registered[0], keys);
     EXPECT_FALSE(zk::GetInput()->RegisterKeys(keys)) << "declined";
     game.source->takesKeys = true;

@@ -349,8 +349,9 @@ TEST(AroundGameBackground, TheBackgroundSavesOnlyWhenTheLastSaveIsOldEnough) {
         content->SetPlayTime(c.playTime);
         LogCapture log;
         EXPECT_EQ(game.project->SaveGameProgressOnEnterBackground(0), c.saves) << c.playTime;
-        EXPECT_EQ(log.Has('w', "Skipping save game progress while entering background because there exists recent save"),
-                  !c.saves)
+        EXPECT_EQ(
+            log.Has('w', "Skipping save game progress while entering background because there exists recent save"),
+            !c.saves)
             << c.playTime;
         EXPECT_EQ(log.Has('m', "Save game progress."), c.saves) << c.playTime;
         // Each check leaves the location as a save does: enter it again.
@@ -401,9 +402,9 @@ TEST(AroundGameWindow, ANewSizeReachesTheShownHierarchiesAndTheProjectTrigger) {
         structure->CreateObject(CWindowProbe::GetStaticTypeInfo(), "StructureProbe", structure->GetRoot())));
     ASSERT_TRUE(structureProbe);
     auto triggerProbe = std::make_shared<CWindowProbe>();
-    auto ownProbe = std::dynamic_pointer_cast<CWindowProbe>(std::static_pointer_cast<zk::CRttiClass>(
-        game.project->GetOwnerHierarchy()->CreateObject(CWindowProbe::GetStaticTypeInfo(), "OwnProbe",
-                                                         game.project->GetOwnerHierarchy()->GetRoot())));
+    auto ownProbe = std::dynamic_pointer_cast<CWindowProbe>(
+        std::static_pointer_cast<zk::CRttiClass>(game.project->GetOwnerHierarchy()->CreateObject(
+            CWindowProbe::GetStaticTypeInfo(), "OwnProbe", game.project->GetOwnerHierarchy()->GetRoot())));
     ASSERT_TRUE(ownProbe);
     ASSERT_TRUE(game.project->ConnectTriggerTo("OnWindowChanged", ownProbe, "OnWindowChanged"));
 

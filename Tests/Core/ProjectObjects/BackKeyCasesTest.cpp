@@ -235,8 +235,8 @@ SceneState ReadScene(const BackKeyGame& game) {
 
 // Everything a later case would answer is set up: a playing cut-scene whose
 // skip button shows, a running tutorial, the shown map, the open diary, the
-// shown replacement game of a running hidden-object scene, the item panel, an open zoom and an item in hand. Each row takes away what
-// comes before its case; the back key must then act on that case alone.
+// shown replacement game of a running hidden-object scene, the item panel, an open zoom and an item in hand. Each row
+// takes away what comes before its case; the back key must then act on that case alone.
 TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
     struct Row {
         const char* name;

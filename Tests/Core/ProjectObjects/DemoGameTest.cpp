@@ -10,11 +10,11 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Localization/LocaleEditor.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/ProfileManager.h"
@@ -246,8 +246,8 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     const struct {
         const char* file;
         int width, height;
-    } pictures[] = {{"mainmenu.png", 1024, 768}, {"courtyard.png", 1024, 768}, {"play.png", 200, 80},
-                    {"back.png", 160, 64}};
+    } pictures[] = {
+        {"mainmenu.png", 1024, 768}, {"courtyard.png", 1024, 768}, {"play.png", 200, 80}, {"back.png", 160, 64}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;
@@ -346,8 +346,8 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
     // maps finalised at the close.
     const std::vector<zk::TestSupport::CapturedLogEntry> entries = log.Entries();
     int at = 0;
-    for (const char* line : {"Project: loading sync: mainmenu.morlmap", "before load res ", "after load res ",
-                             "Finalization of map "}) {
+    for (const char* line :
+         {"Project: loading sync: mainmenu.morlmap", "before load res ", "after load res ", "Finalization of map "}) {
         const int found = FindFrom(entries, at, line);
         EXPECT_GE(found, 0) << "\"" << line << "\" after entry " << at;
         if (found >= 0) at = found + 1;

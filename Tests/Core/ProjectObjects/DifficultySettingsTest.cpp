@@ -65,8 +65,8 @@ void WriteCatalogue(ProjectWorld& world, bool withGroups, bool second = false) {
     ASSERT_TRUE(settings->FindProperty("Default Difficulty", "")->SetGuid(*normal->GetGuid()));
     SetText(settings, "", "Custom difficulty level name", "DIFFICULTY_CUSTOM");
     auto definitions = file.Add<CGroup>("Punishment Definitions", settings->GetObjectSelf());
-    const char* const rows[][4] = {{"PUNISH_EASY", "12", "5", "2"}, {"PUNISH_MEDIUM", "8", "4", "3"},
-                                   {"PUNISH_HARD", "5", "3", "0"}};
+    const char* const rows[][4] = {
+        {"PUNISH_EASY", "12", "5", "2"}, {"PUNISH_MEDIUM", "8", "4", "3"}, {"PUNISH_HARD", "5", "3", "0"}};
     for (const auto& row : rows) {
         auto definition = file.Add<CHOPunishmentDefinition>(row[0], definitions->GetObjectSelf());
         SetText(definition, "", "Definition Name", row[0]);
@@ -155,9 +155,9 @@ TEST(DifficultySettings, SeveritiesSelectDefinitionsAndOutOfRangeValuesAreClampe
     EXPECT_FALSE(settings->GetPunishmentDefinition(-1));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "PUNISH_EASY"}, {0.24f, "PUNISH_EASY"}, {0.25f, "PUNISH_MEDIUM"}, {0.75f, "PUNISH_HARD"},
-        {1.0f, "PUNISH_HARD"}, {-1.0f, "PUNISH_EASY"},  {2.0f, "PUNISH_HARD"},    {nan, "PUNISH_EASY"},
-        {-std::numeric_limits<float>::infinity(), "PUNISH_EASY"}};
+        {0.0f, "PUNISH_EASY"},  {0.24f, "PUNISH_EASY"}, {0.25f, "PUNISH_MEDIUM"},
+        {0.75f, "PUNISH_HARD"}, {1.0f, "PUNISH_HARD"},  {-1.0f, "PUNISH_EASY"},
+        {2.0f, "PUNISH_HARD"},  {nan, "PUNISH_EASY"},   {-std::numeric_limits<float>::infinity(), "PUNISH_EASY"}};
     for (const auto& [severity, name] : cases) {
         std::shared_ptr<CHOPunishmentDefinition> chosen = settings->GetPunishmentDefinitionForSeverity(severity);
         ASSERT_TRUE(chosen) << severity;
@@ -180,8 +180,9 @@ TEST(DifficultySettings, SeveritiesSelectDefinitionsAndOutOfRangeValuesAreClampe
     LogCapture log;
     ASSERT_TRUE(settings->ApplyPunishmentSeverity(record));
     EXPECT_FALSE(record.HOPunishmentEnabled);
-    EXPECT_TRUE(log.Has('w', "One of HO Punishment Definition's value is set to 0, which will result in not working HO "
-                             "punishments. HO Punishment will be disabled"));
+    EXPECT_TRUE(log.Has('w',
+                        "One of HO Punishment Definition's value is set to 0, which will result in not working HO "
+                        "punishments. HO Punishment will be disabled"));
     project->Close(true);
 }
 
@@ -211,8 +212,9 @@ TEST(DifficultySettings, ASecondObjectIsReportedAndRefusedWhileTheFirstLives) {
     LogCapture log;
     std::shared_ptr<CProject> project = world.LoadProject();
     ASSERT_TRUE(project);
-    EXPECT_TRUE(log.Has('e', "Difficulty Again: There should be only one \"CProject_DifficultySettings\" object in "
-                             "Project hierarchy!"));
+    EXPECT_TRUE(log.Has('e',
+                        "Difficulty Again: There should be only one \"CProject_DifficultySettings\" object in "
+                        "Project hierarchy!"));
     EXPECT_TRUE(log.Has('e', "DifficultySettings already registered! Skipping!"));
     ASSERT_TRUE(project->GetDifficultySettings());
     EXPECT_EQ(project->GetDifficultySettings()->GetName(), "Difficulty");
@@ -221,8 +223,8 @@ TEST(DifficultySettings, ASecondObjectIsReportedAndRefusedWhileTheFirstLives) {
 
 TEST(DifficultySettings, LevelsOfAnEditingHierarchyKeepAnEmptyIdentity) {
     std::shared_ptr<CHierarchy> editing = CMorl::Morl()->CreateHierarchy(true, false);
-    CHierarchyObject* made = CHierarchyObject::From(
-        editing->CreateObject(CPredefinedGameDifficulty::GetStaticTypeInfo(), "Level", nullptr));
+    CHierarchyObject* made =
+        CHierarchyObject::From(editing->CreateObject(CPredefinedGameDifficulty::GetStaticTypeInfo(), "Level", nullptr));
     auto level = made ? rtti_pointer_cast<CPredefinedGameDifficulty>(made->GetSelf()) : nullptr;
     ASSERT_TRUE(level);
     level->OnLoad();

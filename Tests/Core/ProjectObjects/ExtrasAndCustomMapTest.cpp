@@ -94,8 +94,8 @@ TEST(Extras, ZoomsBecomeZoomGroupsOnceAndTheBackKeyUsesTheRightSwitcher) {
     EXPECT_TRUE(guide->CanEnterFromGame());
     EXPECT_EQ(GetSceneKindOfNode(guide.get()), EProjectSceneKind::Cutscene);
 
-    for (const auto& node : {std::static_pointer_cast<CProject_Hierarchy>(extras),
-                             std::static_pointer_cast<CProject_Hierarchy>(guide)}) {
+    for (const auto& node :
+         {std::static_pointer_cast<CProject_Hierarchy>(extras), std::static_pointer_cast<CProject_Hierarchy>(guide)}) {
         std::shared_ptr<CHierarchy> screen = project->GetHierarchyForNode(node.get());
         ASSERT_TRUE(screen) << node->GetName();
         node->OnEnter(nullptr);

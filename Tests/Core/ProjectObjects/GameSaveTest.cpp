@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <chrono>
 #include <functional>
 #include <random>
 
@@ -209,7 +209,10 @@ TEST(GameSave, DamagedSavesFallBackToTheBackupThenTheMapFiles) {
     };
     const std::vector<Damage> damages = {
         {"truncated", [](std::string& b) { b.resize(b.size() / 2); }},
-        {"flipped", [](std::string& b) { for (size_t i = 40; i < b.size(); i += 97) b[i] = static_cast<char>(~b[i]); }},
+        {"flipped",
+         [](std::string& b) {
+             for (size_t i = 40; i < b.size(); i += 97) b[i] = static_cast<char>(~b[i]);
+         }},
         {"wrong magic", [](std::string& b) { b[0] = 'X'; }},
         {"empty", [](std::string& b) { b.clear(); }},
     };
@@ -273,7 +276,8 @@ TEST(GameSave, UnexpectedEntriesOfASavePackageAreIgnored) {
         ASSERT_TRUE(package.Open(main.substr(0, main.size() - 4), game.saveName + "_"));
         std::shared_ptr<zk::IStream> complete = package.ReadEntry(game.saveName + "_CompleteSave.bin");
         ASSERT_TRUE(complete);
-        auto creator = std::make_shared<zk::CPackageCreator>(game.saveName, game.world.ProfilesFolder() + "/", false, true);
+        auto creator =
+            std::make_shared<zk::CPackageCreator>(game.saveName, game.world.ProfilesFolder() + "/", false, true);
         std::shared_ptr<zk::IStream> intruder = zk::MemoryStream::Create("garden.morlmap");
         intruder->Write("<broken", 7);
         intruder->Seek(0, zk::SeekBegin);
@@ -378,7 +382,8 @@ TEST(GameSave, DamagedCompleteSavesNeverCrashOrHang) {
         compressed.assign(reinterpret_cast<const char*>(entry->GetData()), entry->GetSize());
     }
     std::shared_ptr<zk::IStream> expanded = zk::DecompressStream(
-        zk::MemoryStream::Create(compressed.data(), static_cast<uint32_t>(compressed.size()), false, true, "c"), nullptr);
+        zk::MemoryStream::Create(compressed.data(), static_cast<uint32_t>(compressed.size()), false, true, "c"),
+        nullptr);
     const std::string plain(reinterpret_cast<const char*>(expanded->GetData()), expanded->GetSize());
 
     std::vector<std::pair<std::string, std::string>> damaged;

@@ -9,9 +9,9 @@
 #include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
-#include "Include/RTTI/ClassRegistration.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Include/RTTI/ClassRegistration.h"
 
 #include <gtest/gtest.h>
 

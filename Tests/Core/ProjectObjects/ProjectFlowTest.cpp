@@ -74,8 +74,9 @@ TEST(ProjectLoading, NodesGetTheirHierarchiesAtOnceOrOnTheTask) {
     EXPECT_TRUE(log.Has('m', "Cached maps 5"));
     EXPECT_TRUE(log.Has('m', "Cache maps for contetnt: Content_SE"));
     EXPECT_TRUE(log.Has('m', "Cache maps for contetnt: Content_CE"));
-    EXPECT_TRUE(log.Has('e', "Two game contents specified as main game content! Old one Content_SE replaced with new "
-                             "Content_CE"));
+    EXPECT_TRUE(log.Has('e',
+                        "Two game contents specified as main game content! Old one Content_SE replaced with new "
+                        "Content_CE"));
     EXPECT_TRUE(log.Contains("room.morlmap")) << "the missing map is logged and the load goes on";
     EXPECT_TRUE(log.Has('e', "Failed to get SALES_MODEL. reporting as Full."));
 
@@ -99,7 +100,8 @@ TEST(ProjectLoading, NodesGetTheirHierarchiesAtOnceOrOnTheTask) {
     // Without a structure node the project makes one, and its binder.
     EXPECT_TRUE(FindNamed(project->GetOwnerHierarchy(), "Project_Structure_Dynamic"));
     ASSERT_TRUE(project->GetStructureHierarchy());
-    EXPECT_EQ(project->GetHierarchyBinder(), FindAs<zk::CHierarchyBinder>(project->GetStructureHierarchy(), "currHier"));
+    EXPECT_EQ(project->GetHierarchyBinder(),
+              FindAs<zk::CHierarchyBinder>(project->GetStructureHierarchy(), "currHier"));
 
     // The contents cache their maps; zooms, diaries and HUDs stay out.
     auto content = project->FindGameContentByName("Content_SE");
@@ -429,7 +431,8 @@ TEST(ProjectClose, OpensTheRedirectButTheSurveyOnlyWhenAsked) {
     for (bool skipSurvey : {true, false}) {
         std::filesystem::remove(record);
         {
-            RunningGame game(R"({"url_survey": "https://survey.example/s", "url_redirect": "https://redirect.example/r"})");
+            RunningGame game(
+                R"({"url_survey": "https://survey.example/s", "url_redirect": "https://redirect.example/r"})");
             ASSERT_TRUE(game.project);
             game.project->Close(skipSurvey);
         }

@@ -76,8 +76,8 @@ void WriteFullProject(ProjectWorld& world, bool twin) {
 }
 
 std::string Describe(zk::CProject& p) {
-    std::string text = p.m_GameName + "|" + p.m_CompanyName + "|" + p.m_Version + "|" + p.m_InGameMenuClassName +
-                       "|" + p.m_CheatProfileName + "|" + p.m_ReportingAppId;
+    std::string text = p.m_GameName + "|" + p.m_CompanyName + "|" + p.m_Version + "|" + p.m_InGameMenuClassName + "|" +
+                       p.m_CheatProfileName + "|" + p.m_ReportingAppId;
     text += "|" + std::to_string(p.m_Survey) + std::to_string(p.m_NativeResolution) +
             std::to_string(p.m_OverrideSceneDeformation) + std::to_string(p.m_EnableEventReporting);
     text += "|" + std::to_string(p.m_MinClipAspect) + "," + std::to_string(p.m_MaxStretchAspect) + "," +
@@ -145,15 +145,28 @@ TEST(ProjectFile, XmlAndTwinGiveEqualProjectsWithEveryFieldAndClass) {
               "refs2|start=MainMenu|structure=Structure");
     EXPECT_EQ(described[1], described[0]);
     EXPECT_EQ(classes[1], classes[0]);
-    for (const char* expected :
-         {"<root>:CProject\n", "Chapter1:CProject_Chapter\n", "Content_SE:CProject_GameContent\n",
-          "Zoom:CProject_Zoom\n", "HO:CProject_HOGame\n", "Mini:CProject_MiniGame\n", "Cut:CProject_CutScene\n",
-          "Loading:CProject_CutSceneWorkingThread\n", "HUD:CProject_HUD\n", "TypedHUD:CProject_TypedHUD\n",
-          "Menu:CProject_InGameMenu\n", "Diary:CProject_Diary\n", "Items:CProject_Items\n",
-          "Landing:CProject_LandingPage\n", "Templates:CProject_Templates\n", "Dialogs:CProject_Dialogs\n",
-          "Structure:CProject_StructureHierarchy\n", "Settings:CProject_Settings\n",
-          "Porting:CProject_PortingSettings\n", "Binding:CPlatformGroupBinding\n", "Tutorials:CTutorialGroup\n",
-          "Effects:CRenderEffectsConfig\n"})
+    for (const char* expected : {"<root>:CProject\n",
+                                 "Chapter1:CProject_Chapter\n",
+                                 "Content_SE:CProject_GameContent\n",
+                                 "Zoom:CProject_Zoom\n",
+                                 "HO:CProject_HOGame\n",
+                                 "Mini:CProject_MiniGame\n",
+                                 "Cut:CProject_CutScene\n",
+                                 "Loading:CProject_CutSceneWorkingThread\n",
+                                 "HUD:CProject_HUD\n",
+                                 "TypedHUD:CProject_TypedHUD\n",
+                                 "Menu:CProject_InGameMenu\n",
+                                 "Diary:CProject_Diary\n",
+                                 "Items:CProject_Items\n",
+                                 "Landing:CProject_LandingPage\n",
+                                 "Templates:CProject_Templates\n",
+                                 "Dialogs:CProject_Dialogs\n",
+                                 "Structure:CProject_StructureHierarchy\n",
+                                 "Settings:CProject_Settings\n",
+                                 "Porting:CProject_PortingSettings\n",
+                                 "Binding:CPlatformGroupBinding\n",
+                                 "Tutorials:CTutorialGroup\n",
+                                 "Effects:CRenderEffectsConfig\n"})
         EXPECT_NE(classes[0].find(expected), std::string::npos) << expected;
 }
 

@@ -55,9 +55,9 @@ struct SwitchGame {
     std::shared_ptr<zk::CProject> project;
 
     struct Options {
-        bool fadeOutFader = false;   // an any-map fade-out fader in the menu, 0.1 s
-        bool fadeInFader = false;    // an ordinary fade-in fader in level 1
-        bool noFadePlay = false;     // "Play" switches without fading
+        bool fadeOutFader = false;  // an any-map fade-out fader in the menu, 0.1 s
+        bool fadeInFader = false;   // an ordinary fade-in fader in level 1
+        bool noFadePlay = false;    // "Play" switches without fading
     };
 
     SwitchGame() : SwitchGame(Options{}) {}

@@ -123,15 +123,14 @@ TEST(ProgressBar, ValuesAreKeptWithinZeroAndOne) {
 }
 
 TEST(Credentials, NamesAndTheErrorForOtherIdentifiers) {
-    const std::pair<int32_t, const char*> cases[] = {{0, "None"},  {1, "GameCenter"},      {2, "Facebook"},
-                                                     {3, "GameCircle"}, {4, "Steam"}, {5, "GooglePlayGames"},
+    const std::pair<int32_t, const char*> cases[] = {{0, "None"},       {1, "GameCenter"}, {2, "Facebook"},
+                                                     {3, "GameCircle"}, {4, "Steam"},      {5, "GooglePlayGames"},
                                                      {6, "XboxOne"}};
     for (const auto& [id, name] : cases) EXPECT_EQ(Credentials::ToString(id), name);
     for (int32_t id : {7, -1}) {
         LogCapture log;
         EXPECT_EQ(Credentials::ToString(id), "None") << id;
-        EXPECT_TRUE(log.Has('e', "Credentials::ToString: '" + std::to_string(id) + "' is not valid identifier."))
-            << id;
+        EXPECT_TRUE(log.Has('e', "Credentials::ToString: '" + std::to_string(id) + "' is not valid identifier.")) << id;
     }
 }
 

@@ -122,8 +122,8 @@ TEST(ProjectResources, TexturesAndVideosReportTheirKindWhileNoneIsRecorded) {
     CProject_Resource plain;
     plain.SetResourceType(0);
     EXPECT_EQ(plain.GetResourceType(), 0);
-    const std::pair<int32_t, float> factors[] = {{0, 1.0f}, {1, 2.0f}, {2, 4.0f},   {3, 8.0f},
-                                                 {4, 0.5f}, {5, 0.25f}, {6, 0.125f}, {7, 1.0f}, {-1, 1.0f}};
+    const std::pair<int32_t, float> factors[] = {{0, 1.0f},  {1, 2.0f},   {2, 4.0f}, {3, 8.0f}, {4, 0.5f},
+                                                 {5, 0.25f}, {6, 0.125f}, {7, 1.0f}, {-1, 1.0f}};
     for (const auto& [choice, factor] : factors)
         EXPECT_FLOAT_EQ(CProject_TextureResource::DownscaleFactorOf(choice), factor) << choice;
 }

@@ -25,7 +25,7 @@ public:
     int resourceUnloads = 0;
     bool removeSelfOnUpdate = false;
     zk::reference_ptr<zk::CHierarchyObject> m_Link;  // "Link"
-    int32_t m_Value = 0;                               // "Value"
+    int32_t m_Value = 0;                             // "Value"
 };
 
 class CSlowLoad : public zk::CHierarchyObject {

@@ -38,8 +38,7 @@ public:
     zk::HierarchyObjectPtr Root() const { return m_hierarchy->GetRoot(); }
     template <class T>
     std::shared_ptr<T> Add(const std::string& name, const zk::HierarchyObjectPtr& parent = nullptr) {
-        zk::HierarchyObjectPtr made =
-            m_hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : Root());
+        zk::HierarchyObjectPtr made = m_hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : Root());
         zk::CHierarchyObject* object = zk::CHierarchyObject::From(made);
         return object ? zk::rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
     }
@@ -70,8 +69,7 @@ public:
 class ProjectWorld {
 public:
     // options: extra option-file entries; gameJson: the text of "game.json".
-    explicit ProjectWorld(const std::map<std::string, std::string>& options = {},
-                          const std::string& gameJson = "{}");
+    explicit ProjectWorld(const std::map<std::string, std::string>& options = {}, const std::string& gameJson = "{}");
     // The world another process of this test made: its folder (Root()) and
     // data home; nothing is written.
     struct Existing {

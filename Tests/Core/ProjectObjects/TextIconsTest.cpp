@@ -29,8 +29,8 @@ void WritePng(const std::string& path, int width, int height) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4), 0xC0);
     std::vector<uint8_t> encoded;
     stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &encoded, width, height, 4, pixels.data(), width * 4);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(encoded.data()),
-                                                static_cast<std::streamsize>(encoded.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
 }
 
 std::string Utf8(int32_t codePoint) {
@@ -160,8 +160,8 @@ struct IconSet {
     std::vector<std::shared_ptr<CTextIconDefinition>> definitions;
 
     explicit IconSet(int count, bool editing = false) : hierarchy(CMorl::Morl()->CreateHierarchy(editing, false)) {
-        CHierarchyObject* made =
-            CHierarchyObject::From(hierarchy->CreateObject(CProject_TextIcons::GetStaticTypeInfo(), "TextIcons", nullptr));
+        CHierarchyObject* made = CHierarchyObject::From(
+            hierarchy->CreateObject(CProject_TextIcons::GetStaticTypeInfo(), "TextIcons", nullptr));
         icons = rtti_pointer_cast<CProject_TextIcons>(made->GetSelf());
         SAnimatedImage image;
         image.width = image.height = 16;

@@ -2,8 +2,8 @@
 // parsing with its error messages, and the porting manager's answers.
 
 #include "Core/Source/PortingManager.h"
-#include "ZarnelKernel/Source/Utilities/ValueParse.h"
 #include "Tests/Core/Root/WindowlessRoot.h"
+#include "ZarnelKernel/Source/Utilities/ValueParse.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ std::string Describe(const IDeviceTypeInfo& device, const std::vector<std::strin
 
 // Every key any profile may carry, in byte order.
 std::vector<std::string> AllKeys() {
-    std::vector<std::string> keys = {"DPI", "Dictionaries", "DragOffset", "HD", "LowResourcesResolution",
+    std::vector<std::string> keys = {"DPI",          "Dictionaries", "DragOffset", "HD", "LowResourcesResolution",
                                      "MaxVideoSize", "SDDevice"};
     for (const char* type : {"Location", "HO", "Cutscene", "Minigame", "Diary", "Zoom", "Mainmenu", "Dialog"}) {
         keys.push_back(std::string("AtlasDownscaleFactor.SceneType(") + type + ")");
@@ -106,7 +106,9 @@ TEST(DeviceProfiles, MalformedModesAreLoggedAndSkipped) {
         {"800-600:1, 640x480:2", 1, {"Failed to parse display modeStr \"800-600:1\". 'x' separator is missing."}},
         {"0x600:1, 640x480:1", 1, {"Failed to parse display modeStr \"0x600:1\". Width is not proper positive value."}},
         {"640x:1,640x480:1", 1, {"Failed to parse display modeStr \"640x:1\". Height is not proper positive value."}},
-        {"640x480:0, 640x480:1.5", 1, {"Failed to parse display modeStr \"640x480:0\". DPI is not proper positive value."}},
+        {"640x480:0, 640x480:1.5",
+         1,
+         {"Failed to parse display modeStr \"640x480:0\". DPI is not proper positive value."}},
         {"640x0x1E0:2", 1, {}},
         {"12ax5:1", 0, {"Failed to parse display modeStr \"12ax5:1\". Width is not proper positive value."}},
     };

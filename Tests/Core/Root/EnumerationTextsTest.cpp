@@ -83,13 +83,19 @@ TEST(EnumerationNames, ValueToName) {
         const char* name;
     };
     const Case cases[] = {
-        {&DifficultyToString, 2, "HARD"},           {&DifficultyToString, 3, "Unknown"},
-        {&DifficultyToString, -1, "Unknown"},        {&SoundCategoryToString, 1, "VoiceOver"},
+        {&DifficultyToString, 2, "HARD"},
+        {&DifficultyToString, 3, "Unknown"},
+        {&DifficultyToString, -1, "Unknown"},
+        {&SoundCategoryToString, 1, "VoiceOver"},
         {&TextureCompressionToString, 4, "Optimize For Size (alpha)"},
-        {&GamepadButtonToString, 18, "RightThumbstickShift"}, {&GamepadButtonToString, 19, "Unknown"},
-        {&GamepadStickToString, 2, "RightThumbstick"}, {&GamepadTriggerToString, 1, "LeftTrigger"},
-        {&QualityLevelToString, 4, "VeryHigh"},     {&GamepadInputActionToString, 35, "Talk"},
-        {&GamepadInputActionToString, 8, "SwitchCloseUp"}, {&GamepadInputActionToString, 36, "Unknown"},
+        {&GamepadButtonToString, 18, "RightThumbstickShift"},
+        {&GamepadButtonToString, 19, "Unknown"},
+        {&GamepadStickToString, 2, "RightThumbstick"},
+        {&GamepadTriggerToString, 1, "LeftTrigger"},
+        {&QualityLevelToString, 4, "VeryHigh"},
+        {&GamepadInputActionToString, 35, "Talk"},
+        {&GamepadInputActionToString, 8, "SwitchCloseUp"},
+        {&GamepadInputActionToString, 36, "Unknown"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.toString(c.value), c.name) << c.name;
     EXPECT_EQ(&DifficultyToString(3), &QualityLevelToString(-7));

@@ -1,8 +1,8 @@
 // The root's font registry queries and font keys, and XML documents whose
 // parse errors name their line and column.
 
-#include "Core/Source/XMLParser/XmlDocument.h"
 #include "Core/Source/XMLParser/XMLNode.h"
+#include "Core/Source/XMLParser/XmlDocument.h"
 #include "Tests/Core/Root/WindowlessRoot.h"
 #include "Tests/Support/TempFolder.h"
 

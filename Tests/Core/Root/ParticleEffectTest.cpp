@@ -245,7 +245,8 @@ TEST_F(ParticleEffects, LengthsAndCountsBeyondTheDataAreRefused) {
         EXPECT_TRUE(log.Contains("ends inside its XML text"));
     }
     // A stream cut after the XML text reads as an effect without curves.
-    std::shared_ptr<CHierarchy> bare = Root().LoadParticleEffectFromStream(ReaderOf(good.substr(0, firstBlock)), 0, true);
+    std::shared_ptr<CHierarchy> bare =
+        Root().LoadParticleEffectFromStream(ReaderOf(good.substr(0, firstBlock)), 0, true);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->GetRoot()->GetChildCount(), 2u);
     bare->Finalize();

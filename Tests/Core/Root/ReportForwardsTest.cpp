@@ -89,8 +89,8 @@ TEST_F(WindowlessRoot, ReportsReachTheFeaturePacksServices) {
     Journal journal;
     Root().SetFeaturePack(std::make_shared<RecordingPack>(journal, true));
     ReportEverything();
-    EXPECT_EQ(journal, (Journal{"custom ce_minigamecomplete solve", "custom ce_profilechange() (null)",
-                                "achievement 7", "options", "launch Clock", "hint Clock", "end Clock", "action",
+    EXPECT_EQ(journal, (Journal{"custom ce_minigamecomplete solve", "custom ce_profilechange() (null)", "achievement 7",
+                                "options", "launch Clock", "hint Clock", "end Clock", "action",
                                 "attribute Device Type=PC 0", "location", "item"}));
     Root().SetFeaturePack(nullptr);
 }

@@ -1,8 +1,8 @@
 // A root started with the windowless host: the host, its accessors before
 // and after services exist, the small registries and options it keeps.
 
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/BuildSystem/IBuildSystem.h"
+#include "Core/Source/Config/Config.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/RootHelpers.h"
 #include "Core/Source/Services/ObjectLibrary.h"
@@ -168,10 +168,14 @@ TEST_F(WindowlessRoot, OptionDefaultsAndAtlasSwitch) {
     config->SetString("FONT_FILE", "other.morlfont");
     config->SetString("FileSystem.RootPaths", "Elsewhere");
     Root().SetDefaultOptions();
-    const std::pair<const char*, const char*> expected[] = {
-        {"FileSystem.RootPaths", "Game"}, {"Helpers.Enabled", "0"}, {"USE_SAVE", "1"},  {"UseAtlas", "1"},
-        {"NO_SOUND", "0"},                {"NO_MUSIC", "0"},        {"FONT_FILE", "fonts.morlfont"},
-        {"PROFILES_IN_GAME_DIR", "0"}};
+    const std::pair<const char*, const char*> expected[] = {{"FileSystem.RootPaths", "Game"},
+                                                            {"Helpers.Enabled", "0"},
+                                                            {"USE_SAVE", "1"},
+                                                            {"UseAtlas", "1"},
+                                                            {"NO_SOUND", "0"},
+                                                            {"NO_MUSIC", "0"},
+                                                            {"FONT_FILE", "fonts.morlfont"},
+                                                            {"PROFILES_IN_GAME_DIR", "0"}};
     for (const auto& [name, value] : expected) {
         ASSERT_TRUE(config->GetString(name, text)) << name;
         EXPECT_EQ(text, value) << name;
@@ -181,7 +185,8 @@ TEST_F(WindowlessRoot, OptionDefaultsAndAtlasSwitch) {
 
 class NamedLibrary : public IObjectLibrary {
 public:
-    NamedLibrary(std::string name, std::vector<std::string>& released) : m_name(std::move(name)), m_released(released) {}
+    NamedLibrary(std::string name, std::vector<std::string>& released)
+        : m_name(std::move(name)), m_released(released) {}
     ~NamedLibrary() override { m_released.push_back(m_name); }
     const std::string& GetName() override { return m_name; }
 

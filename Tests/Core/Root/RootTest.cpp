@@ -39,7 +39,8 @@ TEST(EngineRoot, StartsRegistersAndEnds) {
         EXPECT_EQ(CMorl::Morl(), &root);
         EXPECT_TRUE(root.Initialize());
         std::vector<std::string> messages;
-        for (const CapturedLogEntry& line : log.Entries()) messages.push_back(std::string(1, line.kind) + " " + line.message);
+        for (const CapturedLogEntry& line : log.Entries())
+            messages.push_back(std::string(1, line.kind) + " " + line.message);
         // Only the core is linked here: its own classes and basic types.
         const std::string registered = "w " + std::to_string(reftest::kCoreClassCount + reftest::kCoreBasicTypeCount) +
                                        " types registered in RTTI system";

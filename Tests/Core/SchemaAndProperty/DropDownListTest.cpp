@@ -45,8 +45,8 @@ TEST(DropDownList, OnlyIntegerFloatTextAndIdentityTypesMakeLists) {
         const char* refusedName;  // null: the list is made
     };
     const Case cases[] = {
-        {4, "CHAR"},  {5, nullptr},  {6, nullptr},  {7, nullptr},  {8, nullptr},     {9, nullptr},
-        {10, nullptr}, {11, nullptr}, {12, nullptr}, {13, nullptr}, {14, "VEC2"},    {15, "VEC3"},
+        {4, "CHAR"},   {5, nullptr},  {6, nullptr},  {7, nullptr},  {8, nullptr}, {9, nullptr},
+        {10, nullptr}, {11, nullptr}, {12, nullptr}, {13, nullptr}, {14, "VEC2"}, {15, "VEC3"},
         {18, "INT64"}, {2, "BOOL"},   {-1, "NONE"},  {99, "NONE"},
     };
     for (const Case& c : cases) {

@@ -101,10 +101,8 @@ TEST(SelectionFunctions, MethodAndTriggerTablesAreThoseOfTheSharedClass) {
     const ClassTypeInfoPtr knob = CSelKnob::GetStaticTypeInfo();
     const ClassTypeInfoPtr slider = CSelSlider::GetStaticTypeInfo();
     const Case cases[] = {
-        {"knob and slider", {knob, slider}, pad},
-        {"slider and knob", {slider, knob}, pad},
-        {"two knobs", {knob, knob}, knob},
-        {"one slider", {slider}, slider},
+        {"knob and slider", {knob, slider}, pad}, {"slider and knob", {slider, knob}, pad},
+        {"two knobs", {knob, knob}, knob},        {"one slider", {slider}, slider},
         {"pad and knob", {pad, knob}, pad},
     };
     for (const Case& c : cases) {
@@ -134,7 +132,8 @@ TEST(SelectionFunctions, MethodAndTriggerTablesAreThoseOfTheSharedClass) {
         // Methods of one kind of object only are not offered for the lot.
         const bool knobsOnly = c.common == knob;
         EXPECT_EQ(selection->FindFunction("Turn") != nullptr, knobsOnly);
-        EXPECT_EQ(selection->FindFunction("Slide"), c.common == slider ? slider->FindFunction("Slide", nullptr) : nullptr);
+        EXPECT_EQ(selection->FindFunction("Slide"),
+                  c.common == slider ? slider->FindFunction("Slide", nullptr) : nullptr);
         EXPECT_EQ(selection->FindFunction("Press"), pad->FindFunction("Press", nullptr));
         EXPECT_EQ(selection->FindFunction("Nudge", GetSignatureOf<void (*)(int32_t)>()),
                   pad->FindFunction("Nudge", nullptr));
@@ -174,8 +173,16 @@ TEST(SelectionFunctions, NoTablesWithoutASharedClass) {
     };
     const Case cases[] = {
         {"empty", [](CSchemaSelection&) {}},
-        {"cleared", [&](CSchemaSelection& s) { s.AddObject(knob); s.Clear(); }},
-        {"last object removed", [&](CSchemaSelection& s) { s.AddObject(knob); s.RemoveObject(knob); }},
+        {"cleared",
+         [&](CSchemaSelection& s) {
+             s.AddObject(knob);
+             s.Clear();
+         }},
+        {"last object removed",
+         [&](CSchemaSelection& s) {
+             s.AddObject(knob);
+             s.RemoveObject(knob);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,29 +256,45 @@ TEST(SelectionFunctions, SignatureQueriesAreAnsweredByTheFirstObject) {
     struct Case {
         const char* what;
         Query query;
-        Names knobFirst;   // answered by the knob's class, not the shared one
+        Names knobFirst;  // answered by the knob's class, not the shared one
         Names sliderFirst;
         bool emptyArgument = false;
     };
     const Case cases[] = {
-        {"methods by signature", [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(byInt, n); },
-         {"Nudge", "Turn"}, {"Nudge"}},
+        {"methods by signature",
+         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(byInt, n); },
+         {"Nudge", "Turn"},
+         {"Nudge"}},
         {"methods by float signature",
-         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(byFloat, n); }, {}, {"Slide"}},
+         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(byFloat, n); },
+         {},
+         {"Slide"}},
         {"methods by trigger definition",
-         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(onNudge, n); }, {"Nudge", "Turn"},
+         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(onNudge, n); },
+         {"Nudge", "Turn"},
          {"Nudge"}},
         {"methods by trigger instance",
-         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(turning, n); }, {"Nudge", "Turn"},
+         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(turning, n); },
+         {"Nudge", "Turn"},
          {"Nudge"}},
         {"methods by empty definition",
-         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(TriggerDefPtr(), n); }, {}, {}, true},
-        {"triggers by method", [&](const ISchema& s, Names& n) { return s.FindTriggersBySignature(turn, n); },
-         {"OnNudge", "OnTurn"}, {"OnNudge"}},
+         [&](const ISchema& s, Names& n) { return s.FindFunctionsBySignature(TriggerDefPtr(), n); },
+         {},
+         {},
+         true},
+        {"triggers by method",
+         [&](const ISchema& s, Names& n) { return s.FindTriggersBySignature(turn, n); },
+         {"OnNudge", "OnTurn"},
+         {"OnNudge"}},
         {"triggers by float method",
-         [&](const ISchema& s, Names& n) { return s.FindTriggersBySignature(slide, n); }, {}, {"OnSlide"}},
+         [&](const ISchema& s, Names& n) { return s.FindTriggersBySignature(slide, n); },
+         {},
+         {"OnSlide"}},
         {"triggers by empty method",
-         [&](const ISchema& s, Names& n) { return s.FindTriggersBySignature(FunctionDefPtr(), n); }, {}, {}, true},
+         [&](const ISchema& s, Names& n) { return s.FindTriggersBySignature(FunctionDefPtr(), n); },
+         {},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,12 +3,12 @@
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/Trigger.h"
-#include "Core/Source/RTTI/TriggerDef.h"
-#include "Include/RTTI/FunctionObject.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RTTI/Serialization/CustomDataChunk.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
+#include "Core/Source/RTTI/Trigger.h"
+#include "Core/Source/RTTI/TriggerDef.h"
+#include "Include/RTTI/FunctionObject.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/Serialization/SerialClasses.h"
 #include "Tests/Core/Serialization/SerialTestSupport.h"
@@ -103,17 +103,33 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
              return bytes;
          }()},
         {"short chunk, 10-byte body: size 13",
-         [&] { return Body([&](CGameSaver& s) { s.BeginChunk(5, 3, true); s.WriteBytes(ten.data(), 10); s.EndChunk(); }); },
+         [&] {
+             return Body([&](CGameSaver& s) {
+                 s.BeginChunk(5, 3, true);
+                 s.WriteBytes(ten.data(), 10);
+                 s.EndChunk();
+             });
+         },
          Cat({{0xB5, 13, 0}, ten})},
         {"long chunk, 10-byte body: size 14",
-         [&] { return Body([&](CGameSaver& s) { s.BeginChunk(5, 3, false); s.WriteBytes(ten.data(), 10); s.EndChunk(); }); },
+         [&] {
+             return Body([&](CGameSaver& s) {
+                 s.BeginChunk(5, 3, false);
+                 s.WriteBytes(ten.data(), 10);
+                 s.EndChunk();
+             });
+         },
          Cat({{0x35, 14, 0, 0}, ten})},
         {"outer chunk counts both children",
          [&] {
              return Body([&](CGameSaver& s) {
                  s.BeginChunk(1, 7, false);
-                 s.BeginChunk(5, 3, true); s.WriteBytes(ten.data(), 10); s.EndChunk();
-                 s.BeginChunk(5, 3, false); s.WriteBytes(ten.data(), 10); s.EndChunk();
+                 s.BeginChunk(5, 3, true);
+                 s.WriteBytes(ten.data(), 10);
+                 s.EndChunk();
+                 s.BeginChunk(5, 3, false);
+                 s.WriteBytes(ten.data(), 10);
+                 s.EndChunk();
                  s.EndChunk();
              });
          },
@@ -122,7 +138,9 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
          [] {
              return Body([](CGameSaver& s) {
                  s.BeginChunk(0, 0, true);
-                 s.WriteVarUInt(0x3FFF); s.WriteVarUInt(0x4000); s.WriteVarUInt(0x10000000);
+                 s.WriteVarUInt(0x3FFF);
+                 s.WriteVarUInt(0x4000);
+                 s.WriteVarUInt(0x10000000);
                  s.EndChunk();
              });
          },
@@ -132,8 +150,11 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
          {0x24, 7, 0, 0, 0x00, 0x00, 0x00}},
         {"chunk form, always-saved field at its default",
          [] { return Body([](CGameSaver& s) { Make<CSerialThing>()->Save(s); }); },
-         Cat({sized(0x24, static_cast<uint32_t>(4 + 2 + alwaysRef.size() + 1 + 4 + 1), false), {1, 0}, alwaysRef,
-              {4, 0, 0, 0, 0}, {0}})},
+         Cat({sized(0x24, static_cast<uint32_t>(4 + 2 + alwaysRef.size() + 1 + 4 + 1), false),
+              {1, 0},
+              alwaysRef,
+              {4, 0, 0, 0, 0},
+              {0}})},
         {"chunk form, bool-field word sets bit 0 and follows",
          [] {
              return Body([](CGameSaver& s) {
@@ -151,8 +172,11 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
                  plain->Save(s);
              });
          },
-         Cat({sized(0x24, static_cast<uint32_t>(4 + 2 + valueRef.size() + 1 + 4 + 1), false), {1, 0}, valueRef,
-              {4, 9, 0, 0, 0}, {0}})},
+         Cat({sized(0x24, static_cast<uint32_t>(4 + 2 + valueRef.size() + 1 + 4 + 1), false),
+              {1, 0},
+              valueRef,
+              {4, 9, 0, 0, 0},
+              {0}})},
         {"chunk form, custom data as byte 1 and a compact string",
          [] {
              return Body([](CGameSaver& s) {
@@ -202,9 +226,13 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
                  sender->Save(s);
              });
          },
-         Cat({sized(0x24, static_cast<uint32_t>(4 + 2 + onOpenRef.size() + 1 + 1 + 1 + 16 + openRef.size() + 1),
-                    false),
-              {0, 2}, onOpenRef, {2, 1, 0}, targetBytes, openRef, {0}})},
+         Cat({sized(0x24, static_cast<uint32_t>(4 + 2 + onOpenRef.size() + 1 + 1 + 1 + 16 + openRef.size() + 1), false),
+              {0, 2},
+              onOpenRef,
+              {2, 1, 0},
+              targetBytes,
+              openRef,
+              {0}})},
         {"typed stream, an unbound callable",
          [] {
              SBuffer buffer;
@@ -493,8 +521,8 @@ TEST(ChunkStreamLimits, OversizedChunksAndUnrecordableReferences) {
         EXPECT_TRUE(saver.Finalize());
         const Bytes bytes = buffer.Contents();
         EXPECT_EQ(Bytes(bytes.begin() + 12, bytes.begin() + 17), (Bytes{0x81, 5, 0, 0, 0}));
-        EXPECT_TRUE(log.Has('e', "Can't record field " + std::to_string(late->GetSerial()) +
-                                      " in the stream's name tables"));
+        EXPECT_TRUE(
+            log.Has('e', "Can't record field " + std::to_string(late->GetSerial()) + " in the stream's name tables"));
         EXPECT_TRUE(log.Has('e', "Can't record class 0 in the stream's name tables"));
     }
 }

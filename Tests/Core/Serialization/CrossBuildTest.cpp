@@ -33,12 +33,13 @@ TEST(CrossBuild, ChangedClassesLoadWhatTheOldBuildSaved) {
     EXPECT_NE(saveOutput.find("saved 10000 objects"), std::string::npos) << saveOutput;
     const auto [loaded, loadOutput] = RunCommand(std::string(CROSS_LOAD_PATH) + " " + files);
     EXPECT_EQ(loaded, 0) << loadOutput;
-    EXPECT_NE(loadOutput.find("chunk form: 10000 objects loaded, 10000 match, 1 retyped-field warnings, 5000 removed-trigger "
-                                "warnings, 5001 log lines"),
-              std::string::npos)
+    EXPECT_NE(
+        loadOutput.find("chunk form: 10000 objects loaded, 10000 match, 1 retyped-field warnings, 5000 removed-trigger "
+                        "warnings, 5001 log lines"),
+        std::string::npos)
         << loadOutput;
     EXPECT_NE(loadOutput.find("stream form: 10000 objects loaded, 10000 match, 4999 retyped-field errors, 5000 "
-                                "removed-trigger warnings, 9999 log lines"),
+                              "removed-trigger warnings, 9999 log lines"),
               std::string::npos)
         << loadOutput;
 }

@@ -6,8 +6,8 @@
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Core/Serialization/ObjectFile.h"
 #include "Tests/Core/Serialization/SerialClasses.h"
 
@@ -38,27 +38,27 @@ inline objfile::ObjectList MakeObjects() {
             continue;
         }
         switch (i % 3) {
-        case 0: {
-            sertest::CSerialThing::GetStaticTypeInfo()->CreateInstance(object, id, "");
-            auto* thing = static_cast<sertest::CSerialThing*>(object.get());
-            thing->m_count = static_cast<int32_t>(i);
-            thing->m_label.assign(i * 11, static_cast<char>('a' + i % 26));
-            thing->m_values.assign(i, static_cast<int32_t>(i));
-            thing->m_names = {std::string(i, 'n'), "x"};
-            thing->m_link.SetGuid(id);
-            thing->SetBoolFields(i);
-            break;
-        }
-        case 1:
-            sertest::CSerialPlain::GetStaticTypeInfo()->CreateInstance(object, id, "");
-            static_cast<sertest::CSerialPlain*>(object.get())->m_value = static_cast<int32_t>(i * 1000);
-            break;
-        default: {
-            sertest::CSerialCustom::GetStaticTypeInfo()->CreateInstance(object, id, "");
-            auto* custom = static_cast<sertest::CSerialCustom*>(object.get());
-            custom->m_blob.assign(i * 3, 'c');
-            break;
-        }
+            case 0: {
+                sertest::CSerialThing::GetStaticTypeInfo()->CreateInstance(object, id, "");
+                auto* thing = static_cast<sertest::CSerialThing*>(object.get());
+                thing->m_count = static_cast<int32_t>(i);
+                thing->m_label.assign(i * 11, static_cast<char>('a' + i % 26));
+                thing->m_values.assign(i, static_cast<int32_t>(i));
+                thing->m_names = {std::string(i, 'n'), "x"};
+                thing->m_link.SetGuid(id);
+                thing->SetBoolFields(i);
+                break;
+            }
+            case 1:
+                sertest::CSerialPlain::GetStaticTypeInfo()->CreateInstance(object, id, "");
+                static_cast<sertest::CSerialPlain*>(object.get())->m_value = static_cast<int32_t>(i * 1000);
+                break;
+            default: {
+                sertest::CSerialCustom::GetStaticTypeInfo()->CreateInstance(object, id, "");
+                auto* custom = static_cast<sertest::CSerialCustom*>(object.get());
+                custom->m_blob.assign(i * 3, 'c');
+                break;
+            }
         }
         objects.push_back(object);
     }

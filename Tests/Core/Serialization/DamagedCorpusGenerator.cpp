@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     ZarnelTest::EngineRoot root;
     if (!root.RegisterClasses()) return 2;
     size_t written = 0;
-    for (const auto& [name, seed] : {std::pair{"chunks", corpus::ChunkSeed()}, std::pair{"records", corpus::StreamSeed()}}) {
+    for (const auto& [name, seed] :
+         {std::pair{"chunks", corpus::ChunkSeed()}, std::pair{"records", corpus::StreamSeed()}}) {
         if (!ZarnelTest::WriteFileBytes(folder + "/" + name + ".seed", seed)) return 3;
         ++written;
         if (seedsOnly) continue;

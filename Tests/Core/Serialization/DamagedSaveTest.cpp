@@ -96,9 +96,10 @@ TEST(DamagedSaves, RefusedOrSkippedWithinBounds) {
     }
     g_tracking = false;
     EXPECT_LE(g_largest.load(), kAllocationBound);
-    std::printf("%zu chunk-form and %zu stream-form mutations loaded; %zu chunk-form refused or logged; largest "
-                "allocation %zu bytes\n",
-                chunkMutations, streamMutations, refused, g_largest.load());
+    std::printf(
+        "%zu chunk-form and %zu stream-form mutations loaded; %zu chunk-form refused or logged; largest "
+        "allocation %zu bytes\n",
+        chunkMutations, streamMutations, refused, g_largest.load());
 }
 
 }  // namespace

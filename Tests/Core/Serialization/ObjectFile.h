@@ -36,9 +36,9 @@ inline bool WriteObjects(const ObjectList& objects, const std::shared_ptr<zk::IS
 }
 
 struct SLoadResult {
-    bool opened = false;       // header and name tables accepted
-    bool complete = false;     // every node read without damage
-    uint32_t skipped = 0;      // nodes of unknown classes or refused records
+    bool opened = false;    // header and name tables accepted
+    bool complete = false;  // every node read without damage
+    uint32_t skipped = 0;   // nodes of unknown classes or refused records
     ObjectList objects;
 };
 

@@ -81,10 +81,30 @@ TEST(ObjectForms, RoundTripBothForms) {
              thing->SetBoolFields(CSerialThing::kVisibleBit | CSerialThing::kLockedBit);
              return thing;
          }},
-        {"text of 127 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(127, 'a'); return t; }},
-        {"text of 128 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(128, 'b'); return t; }},
-        {"text of 16,384 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(16384, 'c'); return t; }},
-        {"text of 300,000 bytes", [] { auto t = MakeFormObject<CSerialThing>(); t->m_label.assign(300000, 'd'); return t; }},
+        {"text of 127 bytes",
+         [] {
+             auto t = MakeFormObject<CSerialThing>();
+             t->m_label.assign(127, 'a');
+             return t;
+         }},
+        {"text of 128 bytes",
+         [] {
+             auto t = MakeFormObject<CSerialThing>();
+             t->m_label.assign(128, 'b');
+             return t;
+         }},
+        {"text of 16,384 bytes",
+         [] {
+             auto t = MakeFormObject<CSerialThing>();
+             t->m_label.assign(16384, 'c');
+             return t;
+         }},
+        {"text of 300,000 bytes",
+         [] {
+             auto t = MakeFormObject<CSerialThing>();
+             t->m_label.assign(300000, 'd');
+             return t;
+         }},
         {"lists longer than 128 bytes",
          [] {
              auto t = MakeFormObject<CSerialThing>();
@@ -241,8 +261,12 @@ Bytes CatForms(std::initializer_list<Bytes> parts) {
 }
 
 TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
-    const Bytes unknownTrigger = CatForms({[] { Bytes b; AppendText(b, "OnUse"); return b; }(),
-                                      Bytes{6, 2, 10, 0, 0, 0, 0, 0, 0, 0}});
+    const Bytes unknownTrigger = CatForms({[] {
+                                               Bytes b;
+                                               AppendText(b, "OnUse");
+                                               return b;
+                                           }(),
+                                           Bytes{6, 2, 10, 0, 0, 0, 0, 0, 0, 0}});
     struct Case {
         const char* name;
         Bytes record;
@@ -254,12 +278,12 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
         {"oldest record: legacy fields, a list element, an attribute-0x04 value, a trigger",
          Record(4, 1,
                 CatForms({{4, 0},
-                     LegacyField("Count", "", 0, 0, Int(12)),
-                     LegacyField("Inner", "Group", 0, 0, Int(13)),
-                     LegacyField("Values", "", 0, 0, Int(77)),
-                     LegacyField("Label", "", 4, 0x04, Int(0)),
-                     {1, 0},
-                     unknownTrigger})),
+                          LegacyField("Count", "", 0, 0, Int(12)),
+                          LegacyField("Inner", "Group", 0, 0, Int(13)),
+                          LegacyField("Values", "", 0, 0, Int(77)),
+                          LegacyField("Label", "", 4, 0x04, Int(0)),
+                          {1, 0},
+                          unknownTrigger})),
          true,
          [](const CSerialThing& t) {
              EXPECT_EQ(t.m_count, 12);
@@ -270,17 +294,18 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
          },
          {{'w', "Trigger CSerialThing::OnUse not found during load"}}},
         {"legacy record of another kind",
-         Record(4, 1, CatForms({{1, 0}, LegacyField("Count", "", 1, 0, Int(12)), {0, 0}})), true,
+         Record(4, 1, CatForms({{1, 0}, LegacyField("Count", "", 1, 0, Int(12)), {0, 0}})),
+         true,
          [](const CSerialThing& t) { EXPECT_EQ(t.m_count, 7); },
          {{'e', "Incompatible type for CSerialThing::Count field - can't load"}}},
         {"current record: wrong field chunk, retyped, kept-out and good fields",
          Record(4, 2,
                 CatForms({{4, 0, 0, 0},
-                     Record(2, 3, {1, 2, 3}),
-                     CurrentField("Count", 9, Int(1)),
-                     CurrentField("NotBinary", 7, Int(99)),
-                     CurrentField("Group.Inner", 7, Int(21)),
-                     Int(0)})),
+                          Record(2, 3, {1, 2, 3}),
+                          CurrentField("Count", 9, Int(1)),
+                          CurrentField("NotBinary", 7, Int(99)),
+                          CurrentField("Group.Inner", 7, Int(21)),
+                          Int(0)})),
          true,
          [](const CSerialThing& t) {
              EXPECT_EQ(t.m_count, 7);
@@ -288,12 +313,21 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
              EXPECT_EQ(t.m_inner, 21);
          },
          {{'e', "Wrong file chunk 2,3"}, {'e', "Incompatible type for CSerialThing::Count field - can't load"}}},
-        {"wrong class chunk is passed over and still answers true", Record(5, 1, {1, 2, 3, 4}), true,
-         [](const CSerialThing& t) { EXPECT_EQ(t.m_count, 7); }, {{'e', "Wrong class chunk 5,1"}}},
-        {"record size below its header", Bytes{4, 2, 3, 0, 0, 0, 0, 0}, false, [](const CSerialThing&) {},
+        {"wrong class chunk is passed over and still answers true",
+         Record(5, 1, {1, 2, 3, 4}),
+         true,
+         [](const CSerialThing& t) { EXPECT_EQ(t.m_count, 7); },
+         {{'e', "Wrong class chunk 5,1"}}},
+        {"record size below its header",
+         Bytes{4, 2, 3, 0, 0, 0, 0, 0},
+         false,
+         [](const CSerialThing&) {},
          {{'e', "Damaged record 4,2 of 3 bytes"}}},
-        {"custom data larger than the data", Record(4, 2, CatForms({{0, 0, 0, 0}, Int(5000)})), false,
-         [](const CSerialThing&) {}, {{'e', "Custom data of 5000 bytes runs past the data"}}},
+        {"custom data larger than the data",
+         Record(4, 2, CatForms({{0, 0, 0, 0}, Int(5000)})),
+         false,
+         [](const CSerialThing&) {},
+         {{'e', "Custom data of 5000 bytes runs past the data"}}},
     };
     for (const Case& c : cases) {
         auto thing = MakeFormObject<CSerialThing>();
@@ -312,7 +346,8 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
         c.check(*thing);
         for (const auto& [kind, message] : c.logged) EXPECT_TRUE(log.Has(kind, message)) << c.name << ": " << message;
         size_t silentSkips = 0;
-        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) silentSkips += line.message.find("NotBinary") != std::string::npos;
+        for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
+            silentSkips += line.message.find("NotBinary") != std::string::npos;
         EXPECT_EQ(silentSkips, 0u) << c.name;
     }
 }

@@ -27,9 +27,9 @@ public:
     vec2 m_position{0.0f, 0.0f};
     std::vector<int32_t> m_values;
     std::vector<std::string> m_names;
-    int32_t m_inner = 0;           // grouped: "Group.Inner"
-    int32_t m_notBinary = 0;       // kept out of the binary forms
-    int32_t m_always = 0;          // saved even at its default
+    int32_t m_inner = 0;      // grouped: "Group.Inner"
+    int32_t m_notBinary = 0;  // kept out of the binary forms
+    int32_t m_always = 0;     // saved even at its default
     MORL_GUID m_target;
     reference_ptr<CRttiClass> m_link;
 };

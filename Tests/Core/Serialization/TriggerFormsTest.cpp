@@ -79,8 +79,8 @@ TEST(TriggerForms, StaticFunctionConnectionLoadsUnbound) {
     std::shared_ptr<zk::IStream> chunks = objfile::SaveToMemory({sender});
     ASSERT_TRUE(chunks);
     const uint32_t serial = CSerialSender::GetStaticTypeInfo()->GetFunctionMap().at("Reset")->GetSerial();
-    EXPECT_TRUE(log.Has('e', "Can't record function definition " + std::to_string(serial) +
-                                  " in the stream's name tables"));
+    EXPECT_TRUE(
+        log.Has('e', "Can't record function definition " + std::to_string(serial) + " in the stream's name tables"));
     objfile::SLoadResult result = objfile::LoadFromBytes(chunks->GetData(), chunks->GetSize());
     ASSERT_EQ(result.objects.size(), 1u);
     EXPECT_EQ(Connections(*result.objects[0]).at("OnOpen"), (std::vector<std::string>{"-"}));

@@ -97,7 +97,11 @@ bool CTestDoor::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Target", &C::m_target);
     fields.Field("Width", &C::m_width);
     fields.Field("Render Channels", "Width", &C::m_channelWidth);
-    fields.Field("Speed", &C::m_speed).Category("|Motion").Range(0.0f, 10.0f).Precision(3).Description("Units per second");
+    fields.Field("Speed", &C::m_speed)
+        .Category("|Motion")
+        .Range(0.0f, 10.0f)
+        .Precision(3)
+        .Description("Units per second");
     fields.Field("Always", &C::m_alwaysSaved, kFieldAlwaysSaved);
     fields.Plain("", "OnOpen", kFieldDropDown);
     return true;

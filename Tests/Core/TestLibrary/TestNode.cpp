@@ -13,12 +13,13 @@ bool CTestNode::DeclareFields(const ClassTypeInfoPtr& type) {
 
 const std::vector<std::string>& ExpectedClassNames() {
     static const std::vector<std::string> names = {
-        "CTestNode",  "CTestBasicTypes", "CChain1",         "CChain2",       "CChain3",
-        "CChain4",    "CChain5",         "CChain6",         "CSiblingA",     "CSiblingB",
-        "CAbstractShape", "CNotCreatable", "COldDoor",      "CBigExact",     "CBigOver",
-        "CRectThroughPointer", "CTestConsole", "CDuplicate",    "CWrongDefault", "CBrokenReferenceHolder",
-        "CTestDoor",  "CMarkedProject",  "CTestWidget",     "CTestLabel",    "CTestAction",
-        "CNotCreatableBig",
+        "CTestNode",    "CTestBasicTypes",  "CChain1",        "CChain2",
+        "CChain3",      "CChain4",          "CChain5",        "CChain6",
+        "CSiblingA",    "CSiblingB",        "CAbstractShape", "CNotCreatable",
+        "COldDoor",     "CBigExact",        "CBigOver",       "CRectThroughPointer",
+        "CTestConsole", "CDuplicate",       "CWrongDefault",  "CBrokenReferenceHolder",
+        "CTestDoor",    "CMarkedProject",   "CTestWidget",    "CTestLabel",
+        "CTestAction",  "CNotCreatableBig",
     };
     return names;
 }

@@ -39,8 +39,7 @@ TEST(XMLNodeLifetime, HeldNodesKeepTheirSubtreeAfterTheRootGoes) {
     // Edits of held nodes: the loaded lists are exactly full, so each of
     // these grows one.
     middle->SetAttribute("c", "3");
-    for (int i = 0; i < 20; ++i)
-        middle->AddChild()->SetName("added" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) middle->AddChild()->SetName("added" + std::to_string(i));
     leaf->SetValue("changed");
     middle.reset();
     // The leaf alone now keeps the whole store.
@@ -52,8 +51,7 @@ TEST(XMLNodeLifetime, HeldNodesKeepTheirSubtreeAfterTheRootGoes) {
 TEST(XMLNodeLifetime, EditsAfterLoadGrowListsAndReadBack) {
     auto root = LoadTree("<r a=\"1\"><c1/><c2 x=\"1\" y=\"2\">t</c2><c3><only/></c3></r>");
     std::shared_ptr<zk::IXMLNode> c2 = root->GetChild(1);
-    for (int i = 0; i < 9; ++i)
-        c2->SetAttribute("k" + std::to_string(i), std::to_string(i * i));
+    for (int i = 0; i < 9; ++i) c2->SetAttribute("k" + std::to_string(i), std::to_string(i * i));
     c2->SetAttribute("x", "one");
     c2->RemoveAttribute("y");
     c2->SetValue("new text");
@@ -64,8 +62,7 @@ TEST(XMLNodeLifetime, EditsAfterLoadGrowListsAndReadBack) {
     }
     root->RemoveChild(0);
     // A loaded list of one child grows.
-    for (int i = 0; i < 5; ++i)
-        root->GetChild(1)->AddChild()->SetName("inner" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) root->GetChild(1)->AddChild()->SetName("inner" + std::to_string(i));
     root->SetName("renamed");
 
     const std::string written = Written(*root);
@@ -94,7 +91,8 @@ TEST(XMLNodeLifetime, ANodeOfAChildsOwnLoadOutlivesTheTree) {
     ASSERT_TRUE(a->LoadFromStream(ReaderOf("<a2 k=\"v\"><inner>deep text</inner></a2>"), 0));
     std::shared_ptr<zk::IXMLNode> inner = a->GetChild(0);
     a->SetValue("edited after reload");
-    EXPECT_EQ(Written(*root), "<r>\n\t<a2 k=\"v\">edited after reload\n\t\t<inner>deep text</inner>\n\t</a2>\n\t<c/>\n</r>\n");
+    EXPECT_EQ(Written(*root),
+              "<r>\n\t<a2 k=\"v\">edited after reload\n\t\t<inner>deep text</inner>\n\t</a2>\n\t<c/>\n</r>\n");
     a.reset();
     root.reset();
     auto other = LoadTree("<q><w>xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx</w></q>");
@@ -147,16 +145,14 @@ TEST(XMLNodeLifetime, NewTreesHandOutNodesThatOutliveTheRoot) {
 TEST(XMLNodeLifetime, DeepestNodeOfADeepTreeOutlivesItsRoot) {
     constexpr int kDepth = 100000;
     std::string xml;
-    for (int i = 0; i < kDepth; ++i)
-        xml += "<d i=\"" + std::to_string(i) + "\">";
+    for (int i = 0; i < kDepth; ++i) xml += "<d i=\"" + std::to_string(i) + "\">";
     xml += "bottom";
     std::shared_ptr<zk::IXMLNode> deepest;
     {
         auto root = LoadTree(xml);
         EXPECT_TRUE(root->IsCutShort());
         std::shared_ptr<zk::IXMLNode> node = root;
-        while (node->GetChildCount() == 1)
-            node = node->GetChild(0);
+        while (node->GetChildCount() == 1) node = node->GetChild(0);
         deepest = node;
         // Every level edited: each gives back its texts with the tree.
         for (zk::IXMLNode* level = root.get(); level; level = level->GetChildAt(0))
@@ -189,8 +185,7 @@ TEST(XMLNodeLifetime, LargeTreesReuseBlocksOnlyOfTreesThatWent) {
     constexpr int kElements = 80000;
     auto document = [](char mark) {
         std::string xml = "<r>";
-        for (int i = 0; i < kElements; ++i)
-            xml += std::string("<e k=\"") + mark + std::to_string(i) + "\"/>";
+        for (int i = 0; i < kElements; ++i) xml += std::string("<e k=\"") + mark + std::to_string(i) + "\"/>";
         return xml + "</r>";
     };
     auto first = LoadTree(document('a'));

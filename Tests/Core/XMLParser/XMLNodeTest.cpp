@@ -14,8 +14,7 @@ std::shared_ptr<zk::IXMLNode> Load(const std::string& xml, bool* result = nullpt
                                    zk::EXMLText::TYPE form = zk::EXMLText::ESCAPED) {
     auto node = zk::CreateXMLNode();
     const bool loaded = node->LoadFromStream(ReaderOf(xml), 0, form);
-    if (result)
-        *result = loaded;
+    if (result) *result = loaded;
     return node;
 }
 
@@ -227,7 +226,8 @@ TEST(XMLNode, EscapingRoundTripsEveryText) {
         "   ",
         "\t",
         "line1\nline2\r\n",
-        "\xC3\xBCnic\xC3\xB6" "de \xE2\x82\xAC",
+        "\xC3\xBCnic\xC3\xB6"
+        "de \xE2\x82\xAC",
         "]]> --> <!--",
     };
     TempFolder temp;
@@ -282,14 +282,14 @@ TEST(XMLNode, FileRoundTripPreservesTheTree) {
     TempFolder temp;
     const std::string source = temp / "profile.xml";
     ZarnelTest::WriteFileBytes(source,
-              "<?xml version=\"1.0\"?>\n"
-              "<root>\n"
-              "  <Player_name>Anna &amp; Ben</Player_name>\n"
-              "  <Options music=\"0.5\" sound=\"1\">\n"
-              "    <Key id=\"1\"/>\n"
-              "    <Key id=\"2\">Escape</Key>\n"
-              "  </Options>\n"
-              "</root>\n");
+                               "<?xml version=\"1.0\"?>\n"
+                               "<root>\n"
+                               "  <Player_name>Anna &amp; Ben</Player_name>\n"
+                               "  <Options music=\"0.5\" sound=\"1\">\n"
+                               "    <Key id=\"1\"/>\n"
+                               "    <Key id=\"2\">Escape</Key>\n"
+                               "  </Options>\n"
+                               "</root>\n");
     auto first = zk::LoadXMLNode(FileReader(source), 0);
     ASSERT_NE(first, nullptr);
     EXPECT_STREQ(first->FindChild("Player_name", 0)->GetValue(), "Anna & Ben");
@@ -345,20 +345,17 @@ TEST(XMLNode, SaveFailuresAreReported) {
 TEST(XMLNode, DeepTreesLoadWriteAndGoWithoutRecursion) {
     constexpr int kDepth = 200000;
     std::string xml;
-    for (int i = 0; i < kDepth; ++i)
-        xml += "<d>";
+    for (int i = 0; i < kDepth; ++i) xml += "<d>";
     bool result = false;
     auto root = Load(xml, &result);
     EXPECT_TRUE(result);
     int depth = 0;
-    for (zk::IXMLNode* node = root.get(); node->GetChildCount() == 1; node = node->GetChildAt(0))
-        ++depth;
+    for (zk::IXMLNode* node = root.get(); node->GetChildCount() == 1; node = node->GetChildAt(0)) ++depth;
     EXPECT_EQ(depth, kDepth - 1);
 
     const std::string text = Written(*root);
     size_t opened = 0;
-    for (size_t at = text.find("<d>"); at != std::string::npos; at = text.find("<d>", at + 1))
-        ++opened;
+    for (size_t at = text.find("<d>"); at != std::string::npos; at = text.find("<d>", at + 1)) ++opened;
     EXPECT_EQ(opened, static_cast<size_t>(kDepth - 1));
     EXPECT_EQ(text.rfind("<d>\n\t<d>\n\t\t<d>", 0), 0u);
     EXPECT_NE(text.find("<d/>"), std::string::npos);
@@ -366,8 +363,7 @@ TEST(XMLNode, DeepTreesLoadWriteAndGoWithoutRecursion) {
     auto built = zk::CreateXMLNode();
     built->SetName("d");
     std::shared_ptr<zk::IXMLNode> node = built;
-    for (int i = 1; i < kDepth; ++i)
-        node = node->AddChild();
+    for (int i = 1; i < kDepth; ++i) node = node->AddChild();
     node.reset();
     static_cast<zk::CXMLNodeEx&>(*built).Clear();
     EXPECT_EQ(built->GetChildCount(), 0);

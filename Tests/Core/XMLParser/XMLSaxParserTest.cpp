@@ -62,8 +62,7 @@ TEST(XMLSaxParser, EventsOfEachShapeOfInput) {
         // References stay as written unless decoding is asked for.
         {"<a x=\"&amp;\">&lt;&#65;</a>", "S(a x=&amp;) T(&lt;&#65;)"},
     };
-    for (const EventCase& c : cases)
-        EXPECT_EQ(EventsOf(c.xml), c.events) << "input: " << c.xml;
+    for (const EventCase& c : cases) EXPECT_EQ(EventsOf(c.xml), c.events) << "input: " << c.xml;
 }
 
 TEST(XMLSaxParser, DecodesReferencesWhenAsked) {
@@ -79,8 +78,7 @@ TEST(XMLSaxParser, DecodesReferencesWhenAsked) {
     for (const EventCase& c : cases) {
         std::string events = EventsOf(c.xml, true);
         // The start of a is the same in every case; compare what follows it.
-        if (events.rfind("S(a) ", 0) == 0)
-            events = events.substr(5);
+        if (events.rfind("S(a) ", 0) == 0) events = events.substr(5);
         EXPECT_EQ(events, c.events) << "input: " << c.xml;
     }
 }
@@ -96,15 +94,13 @@ TEST(XMLSaxParser, DecodesReferencesAtEveryPlaceOfARun) {
             const std::string decoded = plain.substr(0, at) + "&" + plain.substr(at);
             // The neighbour holds a reference right after the first value's
             // closing quote, and the second text one after its '<'.
-            const std::string xml = "<a k=\"" + written + "\" n=\"&lt;\" p=\"" + plain + "\">" + written +
-                                    "</a><b>y" + plain + "</b><c>&gt;</c>";
+            const std::string xml = "<a k=\"" + written + "\" n=\"&lt;\" p=\"" + plain + "\">" + written + "</a><b>y" +
+                                    plain + "</b><c>&gt;</c>";
             EXPECT_EQ(EventsOf(xml, true),
-                      "S(a k=" + decoded + " n=< p=" + plain + ") T(" + decoded + ") S(b) T(y" + plain +
-                          ") S(c) T(>)")
+                      "S(a k=" + decoded + " n=< p=" + plain + ") T(" + decoded + ") S(b) T(y" + plain + ") S(c) T(>)")
                 << xml;
-            EXPECT_EQ(EventsOf(xml, false),
-                      "S(a k=" + written + " n=&lt; p=" + plain + ") T(" + written + ") S(b) T(y" + plain +
-                          ") S(c) T(&gt;)")
+            EXPECT_EQ(EventsOf(xml, false), "S(a k=" + written + " n=&lt; p=" + plain + ") T(" + written +
+                                                ") S(b) T(y" + plain + ") S(c) T(&gt;)")
                 << xml;
         }
     }
@@ -161,16 +157,15 @@ TEST(XMLSaxParser, SyntaxErrorsAreLoggedWithTheirPosition) {
         {"<a x y=\"1\"/>", false, "Bad XML: parameter 'x' doesn't have '=' after it's name", 1, 4, "a"},
         {"<r>\n  <a x=\"1\"/>\n  <b y z=\"2\"/>\n</r>", false,
          "Bad XML: parameter 'y' doesn't have '=' after it's name", 3, 6, "b"},
-        {"<r>\r\n\t<a/>\r\n\t<b c='1' d=2/>\r\n</r>", false,
-         "Bad XML: parameter 'd' doesn't have apostrof in value", 3, 11, "b"},
+        {"<r>\r\n\t<a/>\r\n\t<b c='1' d=2/>\r\n</r>", false, "Bad XML: parameter 'd' doesn't have apostrof in value", 3,
+         11, "b"},
         // Line feeds that ended names were overwritten in the buffer; they
         // still count.
         {"<r\n>\n<a\nb\n=\n1/>", false, "Bad XML: parameter 'b' doesn't have apostrof in value", 4, 1, "a"},
         // Decoded references neither add lines nor shift columns.
         {"<r a=\"&#10;&#10;&#10;\">\n<b x=1/>", true, "Bad XML: parameter 'x' doesn't have apostrof in value", 2, 4,
          "b"},
-        {"<r a=\"&amp;&#x20AC;&#10;\" b=1>", true, "Bad XML: parameter 'b' doesn't have apostrof in value", 1, 27,
-         "r"},
+        {"<r a=\"&amp;&#x20AC;&#10;\" b=1>", true, "Bad XML: parameter 'b' doesn't have apostrof in value", 1, 27, "r"},
         {"<a/>\n\n<!-- open", false, "Bad XML: couldn't find end of comment section", 3, 1, "(null)"},
         {"<a/>\n  <![CDATA[ x > y ]]", false, "Bad XML: couldn't find end of DATA section", 2, 3, "(null)"},
         {"<!---><a/>", false, "Bad XML: couldn't find end of comment section", 1, 1, "(null)"},
@@ -196,12 +191,12 @@ TEST(XMLSaxParser, ReadsRealFilesAndNamesThemInErrors) {
     TempFolder temp;
     const std::string good = temp / "options.xml";
     ZarnelTest::WriteFileBytes(good,
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-              "<!-- settings -->\r\n"
-              "<OPTIONS>\r\n"
-              "\t<OPTION NAME=\"STARTUP_PROJECT\">game.morlproject</OPTION>\r\n"
-              "\t<OPTION NAME=\"Volume\" MUSIC=\"0.5\" SOUND='1'/>\r\n"
-              "</OPTIONS>\r\n");
+                               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                               "<!-- settings -->\r\n"
+                               "<OPTIONS>\r\n"
+                               "\t<OPTION NAME=\"STARTUP_PROJECT\">game.morlproject</OPTION>\r\n"
+                               "\t<OPTION NAME=\"Volume\" MUSIC=\"0.5\" SOUND='1'/>\r\n"
+                               "</OPTIONS>\r\n");
     zk::CXMLSaxParser parser;
     ASSERT_TRUE(parser.Open(FileReader(good), 0));
     EXPECT_EQ(parser.GetName(), good);
@@ -265,16 +260,12 @@ TEST(XMLSaxParser, TextsStayValidAfterLaterEvents) {
     zk::SXMLElement element;
     std::vector<const char*> texts;
     while (parser.NextElement(element)) {
-        if (element.name)
-            texts.push_back(element.name);
-        if (element.text)
-            texts.push_back(element.text);
-        for (int i = 0; i < element.attributes.GetCount(); ++i)
-            texts.push_back(element.attributes[i].value);
+        if (element.name) texts.push_back(element.name);
+        if (element.text) texts.push_back(element.text);
+        for (int i = 0; i < element.attributes.GetCount(); ++i) texts.push_back(element.attributes[i].value);
     }
     std::string joined;
-    for (const char* text : texts)
-        joined += std::string(text) + "|";
+    for (const char* text : texts) joined += std::string(text) + "|";
     EXPECT_EQ(joined, "a|1|b|two|c|3|c|a|");
 }
 

@@ -11,20 +11,22 @@ namespace {
 
 std::shared_ptr<zk::CXMLSaxParser> ParserOf(const std::string& xml) {
     auto parser = std::make_shared<zk::CXMLSaxParser>();
-    if (!parser->Open(ReaderOf(xml), 0))
-        return nullptr;
+    if (!parser->Open(ReaderOf(xml), 0)) return nullptr;
     return parser;
 }
 
 // The current element as the event token of the parser tests.
 std::string Current(const zk::CXMLSaxReader& reader) {
-    if (reader.IsFinished())
-        return "FINISHED";
+    if (reader.IsFinished()) return "FINISHED";
     switch (reader.GetType()) {
-    case zk::EXMLElement::START: return "S(" + std::string(reader.GetName()) + ")";
-    case zk::EXMLElement::END: return "E(" + std::string(reader.GetName()) + ")";
-    case zk::EXMLElement::TEXT: return "T(" + std::string(reader.GetText()) + ")";
-    default: return "NONE";
+        case zk::EXMLElement::START:
+            return "S(" + std::string(reader.GetName()) + ")";
+        case zk::EXMLElement::END:
+            return "E(" + std::string(reader.GetName()) + ")";
+        case zk::EXMLElement::TEXT:
+            return "T(" + std::string(reader.GetText()) + ")";
+        default:
+            return "NONE";
     }
 }
 
@@ -83,20 +85,19 @@ TEST(XMLSaxReader, SkipLeavesTheWholeSubtree) {
         const char* after;
     };
     const Case cases[] = {
-        {kDocument, 1, true, "S(want)"},     // nested children, a text child, attributes
-        {kDocument, 2, true, "S(t)"},        // x with two self-closed children
-        {kDocument, 3, true, "S(y)"},        // a self-closed element
-        {kDocument, 4, true, "S(y)"},        // an end tag: one step
+        {kDocument, 1, true, "S(want)"},           // nested children, a text child, attributes
+        {kDocument, 2, true, "S(t)"},              // x with two self-closed children
+        {kDocument, 3, true, "S(y)"},              // a self-closed element
+        {kDocument, 4, true, "S(y)"},              // an end tag: one step
         {"<a><b>t</b><c/></a>", 1, true, "S(c)"},  // a text closes b
-        {"<a>t</a><b/>", 1, true, "S(b)"},   // a text: one step
-        {"<a><b/></a>", 0, false, "FINISHED"},  // the input ends right after it
-        {"<a><b>", 0, false, "FINISHED"},    // the input ends inside it
+        {"<a>t</a><b/>", 1, true, "S(b)"},         // a text: one step
+        {"<a><b/></a>", 0, false, "FINISHED"},     // the input ends right after it
+        {"<a><b>", 0, false, "FINISHED"},          // the input ends inside it
     };
     for (const Case& c : cases) {
         zk::CXMLSaxReader reader;
         ASSERT_TRUE(reader.Attach(ParserOf(c.xml)));
-        for (int i = 0; i < c.steps; ++i)
-            ASSERT_TRUE(reader.Next());
+        for (int i = 0; i < c.steps; ++i) ASSERT_TRUE(reader.Next());
         EXPECT_EQ(reader.Skip(), c.result) << c.xml << " after " << c.steps;
         EXPECT_EQ(Current(reader), c.after) << c.xml << " after " << c.steps;
     }
@@ -127,10 +128,8 @@ TEST(XMLSaxReader, SeekFindsElementsPastSkippedSubtrees) {
 TEST(XMLSaxReader, DeepNestingIsSkippedWithoutRecursion) {
     constexpr int kDepth = 200000;
     std::string xml;
-    for (int i = 0; i < kDepth; ++i)
-        xml += "<d>";
-    for (int i = 0; i < kDepth; ++i)
-        xml += "</d>";
+    for (int i = 0; i < kDepth; ++i) xml += "<d>";
+    for (int i = 0; i < kDepth; ++i) xml += "</d>";
     xml += "<after/>";
     zk::CXMLSaxReader reader;
     ASSERT_TRUE(reader.Attach(ParserOf(xml)));

@@ -5,10 +5,10 @@
 #include "Core/Source/XMLParser/XMLNodeEx.h"
 #include "Core/Source/XMLParser/XMLSaxParser.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
-#include "Tests/Support/FileContents.h"
 
 #include <fstream>
 #include <iterator>
@@ -17,9 +17,8 @@
 
 namespace xmltest {
 
-using zk::TestSupport::LogCapture;
-using zk::TestSupport::LogCapture;
 using ZarnelTest::TempFolder;
+using zk::TestSupport::LogCapture;
 
 // A reader over a copy of the text.
 inline std::shared_ptr<zk::IStreamReader> ReaderOf(const std::string& text, const char* name = "memory.xml") {
@@ -28,13 +27,11 @@ inline std::shared_ptr<zk::IStreamReader> ReaderOf(const std::string& text, cons
 }
 
 inline std::shared_ptr<zk::IStreamReader> FileReader(const std::string& path) {
-    return zk::StreamReader::CreateForFile(path, zk::FileModeRead, zk::FileLocationExecutable,
-                                           zk::FileBufferingAuto);
+    return zk::StreamReader::CreateForFile(path, zk::FileModeRead, zk::FileLocationExecutable, zk::FileBufferingAuto);
 }
 
 inline std::shared_ptr<zk::IStreamWriter> FileWriter(const std::string& path) {
-    return zk::StreamWriter::CreateForFile(path, zk::FileModeWrite, zk::FileLocationExecutable,
-                                           zk::FileBufferingAuto);
+    return zk::StreamWriter::CreateForFile(path, zk::FileModeWrite, zk::FileLocationExecutable, zk::FileBufferingAuto);
 }
 
 // One token per event: "S(name k=v ...)", "E(name)", "T(text)"; a parse that
@@ -44,30 +41,33 @@ inline std::string EventsOf(zk::CXMLSaxParser& parser) {
     zk::SXMLElement element;
     int guard = 0;
     while (parser.NextElement(element) && ++guard < 10000) {
-        if (!out.empty())
-            out += ' ';
+        if (!out.empty()) out += ' ';
         switch (element.type) {
-        case zk::EXMLElement::START:
-            out += "S(" + std::string(element.name);
-            for (int i = 0; i < element.attributes.GetCount(); ++i)
-                out += std::string(" ") + element.attributes[i].name + "=" + element.attributes[i].value;
-            out += ")";
-            break;
-        case zk::EXMLElement::END: out += "E(" + std::string(element.name) + ")"; break;
-        case zk::EXMLElement::TEXT: out += "T(" + std::string(element.text) + ")"; break;
-        default: out += "?"; break;
+            case zk::EXMLElement::START:
+                out += "S(" + std::string(element.name);
+                for (int i = 0; i < element.attributes.GetCount(); ++i)
+                    out += std::string(" ") + element.attributes[i].name + "=" + element.attributes[i].value;
+                out += ")";
+                break;
+            case zk::EXMLElement::END:
+                out += "E(" + std::string(element.name) + ")";
+                break;
+            case zk::EXMLElement::TEXT:
+                out += "T(" + std::string(element.text) + ")";
+                break;
+            default:
+                out += "?";
+                break;
         }
     }
-    if (parser.HasError())
-        out += out.empty() ? "ERR" : " ERR";
+    if (parser.HasError()) out += out.empty() ? "ERR" : " ERR";
     return out;
 }
 
 inline std::string EventsOf(const std::string& xml, bool decode = false) {
     zk::CXMLSaxParser parser;
     parser.SetDecodeReferences(decode);
-    if (!parser.Open(ReaderOf(xml), 0))
-        return "NO INPUT";
+    if (!parser.Open(ReaderOf(xml), 0)) return "NO INPUT";
     return EventsOf(parser);
 }
 

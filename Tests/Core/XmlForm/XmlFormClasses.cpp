@@ -1,8 +1,8 @@
 #include "Tests/Core/XmlForm/XmlFormClasses.h"
 
 #include "Core/Source/RTTI/ClassField.h"
-#include "Include/RTTI/FunctionDefImpl.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace xmltest {
 
@@ -49,7 +49,8 @@ std::shared_ptr<CClassField> CXmlDoor::FindLegacyField(const std::string& name, 
     }
     if (group.empty() && name == "Sealed") return type->FindField("Fixed");
     // A field of another class must not be written through this object.
-    if (group.empty() && name == "Foreign") return reftest::CTestBasicTypes::GetStaticTypeInfo()->GetOwnFields().front();
+    if (group.empty() && name == "Foreign")
+        return reftest::CTestBasicTypes::GetStaticTypeInfo()->GetOwnFields().front();
     return CTestNode::FindLegacyField(name, group, wholeValue);
 }
 

@@ -11,9 +11,9 @@
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/XmlForm/XmlFormClasses.h"
+#include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
-#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@
 
 namespace xmltest {
 namespace {
-
 
 std::shared_ptr<CXmlDoor> NewDoor(const std::string& name = "door") {
     std::shared_ptr<CRttiClass> object;
@@ -44,8 +43,7 @@ void SaveToFile(CRttiClass& object, const std::string& path) {
 }
 
 std::shared_ptr<IXMLNode> LoadFile(const std::string& path) {
-    return LoadXMLNode(StreamReader::CreateForFile(path, FileModeRead, FileLocationExecutable, FileBufferingAuto),
-                       0);
+    return LoadXMLNode(StreamReader::CreateForFile(path, FileModeRead, FileLocationExecutable, FileBufferingAuto), 0);
 }
 
 // The element of a document given as text.
@@ -157,8 +155,13 @@ TEST(XmlForm, PropertyNamesCurrentLegacyAndMissing) {
         {R"(<PROPERTY NAME="B.C">5</PROPERTY>)", "door", "red", 0, {}, 7, {"B|C=5"}},
         // Old names the class maps itself.
         {R"(<PROPERTY NAME="Caption">old</PROPERTY>)", "old", "red", 0, {}, 7, {}},
-        {R"(<PROPERTY NAME="Label">x</PROPERTY><PROPERTY NAME="Label">y z</PROPERTY>)", "door", "red", 0,
-         {"x", "y z"}, 7, {}},
+        {R"(<PROPERTY NAME="Label">x</PROPERTY><PROPERTY NAME="Label">y z</PROPERTY>)",
+         "door",
+         "red",
+         0,
+         {"x", "y z"},
+         7,
+         {}},
         {R"(<PROPERTY NAME="Sealed">9</PROPERTY>)", "door", "red", 0, {}, 7, {}},
         // A field of another class is not written through this object.
         {R"(<PROPERTY NAME="Foreign">1</PROPERTY>)", "door", "red", 0, {}, 7, {"|Foreign=1"}},
@@ -232,9 +235,11 @@ struct MultiCase {
 TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
     ZarnelTest::TempFolder folder;
     const MultiCase cases[] = {
-        {{"tablet", "mobile"}, R"(<VALUE GROUP="mobile">m</VALUE><VALUE>d</VALUE><VALUE GROUP="tablet">t</VALUE>)",
+        {{"tablet", "mobile"},
+         R"(<VALUE GROUP="mobile">m</VALUE><VALUE>d</VALUE><VALUE GROUP="tablet">t</VALUE>)",
          "t"},
-        {{"mobile", "tablet"}, R"(<VALUE GROUP="mobile">m</VALUE><VALUE>d</VALUE><VALUE GROUP="tablet">t</VALUE>)",
+        {{"mobile", "tablet"},
+         R"(<VALUE GROUP="mobile">m</VALUE><VALUE>d</VALUE><VALUE GROUP="tablet">t</VALUE>)",
          "m"},
         {{"console"}, R"(<VALUE GROUP="mobile">m</VALUE><VALUE>d</VALUE><VALUE GROUP="tablet">t</VALUE>)", "d"},
         {{}, R"(<VALUE GROUP="mobile">m</VALUE><VALUE GROUP="tablet">t</VALUE>)", ""},

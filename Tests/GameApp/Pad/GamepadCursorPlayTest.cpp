@@ -74,8 +74,8 @@ TEST(GamepadCursorPlay, VirtualSticksMoveTheCursorOntoAWidgetThatAPressAndADragR
         press->SetInput(1, 0, 0);
         press->SetAction(3);
         AddProbe(h, press, "OnTrigger", "press");
-        auto* drag = AddAs<CSpringDragGamepadInputAction>(h, "CSpringDragGamepadInputAction", "Gamepad Actions_Drag",
-                                                          cursor);
+        auto* drag =
+            AddAs<CSpringDragGamepadInputAction>(h, "CSpringDragGamepadInputAction", "Gamepad Actions_Drag", cursor);
         drag->SetInput(0, 0, 2);
     }));
     pads->RefreshConnections();
@@ -117,7 +117,8 @@ TEST(GamepadCursorPlay, VirtualSticksMoveTheCursorOntoAWidgetThatAPressAndADragR
     const std::vector<std::string>& j = GamepadJournal();
     ASSERT_GE(j.size(), 3u);
     EXPECT_EQ(j.front().rfind("Target dragstart 200,", 0), 0u);
-    EXPECT_TRUE(std::any_of(j.begin(), j.end(), [](const std::string& l) { return l.rfind("Target dragupdate", 0) == 0; }));
+    EXPECT_TRUE(
+        std::any_of(j.begin(), j.end(), [](const std::string& l) { return l.rfind("Target dragupdate", 0) == 0; }));
     EXPECT_EQ(j.back().rfind("Target dragend", 0), 0u);
     scene.input->SetLowLevelInputSource(nullptr);
 }

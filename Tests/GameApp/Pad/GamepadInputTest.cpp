@@ -26,13 +26,20 @@ namespace {
 std::string Describe(const zk::SLowLevelEvent& r) {
     const std::string pad = std::to_string(r.gamepad);
     switch (r.type) {
-        case zk::EventGamepadConnected: return "connected " + pad;
-        case zk::EventGamepadDisconnected: return "disconnected " + pad;
-        case zk::EventGamepadButtonDown: return "down " + pad + " " + std::to_string(r.button);
-        case zk::EventGamepadButtonUp: return "up " + pad + " " + std::to_string(r.button);
-        case zk::EventGamepadTrigger: return "trigger " + pad + " " + std::to_string(r.button);
-        case zk::EventGamepadStick: return "stick " + pad + " " + std::to_string(r.button);
-        default: return "other " + std::to_string(r.type);
+        case zk::EventGamepadConnected:
+            return "connected " + pad;
+        case zk::EventGamepadDisconnected:
+            return "disconnected " + pad;
+        case zk::EventGamepadButtonDown:
+            return "down " + pad + " " + std::to_string(r.button);
+        case zk::EventGamepadButtonUp:
+            return "up " + pad + " " + std::to_string(r.button);
+        case zk::EventGamepadTrigger:
+            return "trigger " + pad + " " + std::to_string(r.button);
+        case zk::EventGamepadStick:
+            return "stick " + pad + " " + std::to_string(r.button);
+        default:
+            return "other " + std::to_string(r.type);
     }
 }
 

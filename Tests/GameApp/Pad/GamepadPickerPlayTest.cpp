@@ -42,7 +42,8 @@ TEST(GamepadPickerPlay, BumpersStepTheMultiPickerAndAPressesTheSelectedTarget) {
         auto* press = AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Press", picker);
         press->SetInput(1, 0, 0);  // A
         press->SetAction(3);
-        auto* next = AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Next", picker);
+        auto* next =
+            AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Next", picker);
         next->SetInput(12, 0, 0);  // right bumper
         auto* previous =
             AddAs<CPickNextGamepadInputAction>(h, "CPickNextGamepadInputAction", "Gamepad Actions_Previous", picker);
@@ -65,9 +66,9 @@ TEST(GamepadPickerPlay, BumpersStepTheMultiPickerAndAPressesTheSelectedTarget) {
     tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);  // wraps to the last
     tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(GamepadJournal(),
-              (std::vector<std::string>{"Book handle 1", "Book handle 3", "Book handle 2", "Vase handle 1", "Vase handle 3",
-                                        "Vase handle 2", "Book handle 1", "Book handle 2", "Clock handle 1",
-                                        "Clock handle 3"}));
+              (std::vector<std::string>{"Book handle 1", "Book handle 3", "Book handle 2", "Vase handle 1",
+                                        "Vase handle 3", "Vase handle 2", "Book handle 1", "Book handle 2",
+                                        "Clock handle 1", "Clock handle 3"}));
     EXPECT_EQ(scene.input->GetActiveGamepad(), 0);
     scene.Fire("Shelf", "OnClose");
     EXPECT_FALSE(scene.Find<CGamepadMultiPicker>("ShelfInput")->GetSelected());

@@ -39,7 +39,8 @@ TEST(GamepadPlay, AVirtualPadPressInvokesTheActionAndTheWidgetsGamepadHook) {
         button->m_Supported = {1, 2, 3};
         auto* controller = AddAs<CGamepadInput>(h, "CGamepadInput", "MenuInput");
         controller->SetActivationObject(owner->GetSelf());
-        auto* press = AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Press", controller);
+        auto* press =
+            AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Press", controller);
         press->SetInput(1, 0, 0);
         press->SetAction(3);
         press->SetActionWidget(button->GetSelf());

@@ -30,10 +30,8 @@ TEST(GamepadValues, SticksHaveDeadZonesAndNeverExceedOne) {
         {"32111 reads as 1", 32111, 0, kGamepadLeftDeadZone, {1, 0}},
         {"full right is limited to 1", 32767, 0, kGamepadLeftDeadZone, {1, 0}},
         {"full up is limited to 1", 0, 32767, kGamepadRightDeadZone, {0, -1}},
-        {"full diagonal has length 1", 32767, 32767, kGamepadLeftDeadZone,
-         {std::sqrt(0.5f), -std::sqrt(0.5f)}},
-        {"full diagonal down left", -32768, -32768, kGamepadRightDeadZone,
-         {-std::sqrt(0.5f), std::sqrt(0.5f)}},
+        {"full diagonal has length 1", 32767, 32767, kGamepadLeftDeadZone, {std::sqrt(0.5f), -std::sqrt(0.5f)}},
+        {"full diagonal down left", -32768, -32768, kGamepadRightDeadZone, {-std::sqrt(0.5f), std::sqrt(0.5f)}},
         {"half diagonal keeps its length", 16000, -16000, kGamepadLeftDeadZone, {16000 * k, 16000 * k}},
     };
     for (const Case& c : cases) {
@@ -54,9 +52,9 @@ TEST(GamepadValues, TriggersRestBelowThirtyAndReachOneAtTwoHundredAndFifty) {
         float value;
     };
     const Case cases[] = {
-        {0, 30, false, 0.0f},     {0, 20, false, 0.0f},     {20, 0, false, 0.0f},
-        {0, 31, true, 1 / 220.0f}, {0, 140, true, 0.5f},   {140, 250, true, 1.0f},
-        {250, 255, true, 1.0f},   {255, 10, true, 0.0f},    {31, 31, false, 1 / 220.0f},
+        {0, 30, false, 0.0f},      {0, 20, false, 0.0f},  {20, 0, false, 0.0f},
+        {0, 31, true, 1 / 220.0f}, {0, 140, true, 0.5f},  {140, 250, true, 1.0f},
+        {250, 255, true, 1.0f},    {255, 10, true, 0.0f}, {31, 31, false, 1 / 220.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsTriggerChangeReported(c.before, c.now), c.reported) << int(c.before) << "->" << int(c.now);
@@ -69,7 +67,11 @@ TEST(GamepadValues, MotorStrengthsAreLimited) {
         float strength;
         uint16_t speed;
     };
-    const Case cases[] = {{1.5f, 65535}, {1.0f, 65535}, {0.5f, 32767}, {0.0f, 0}, {-0.2f, 0},
+    const Case cases[] = {{1.5f, 65535},
+                          {1.0f, 65535},
+                          {0.5f, 32767},
+                          {0.0f, 0},
+                          {-0.2f, 0},
                           {std::numeric_limits<float>::quiet_NaN(), 0},
                           {std::numeric_limits<float>::infinity(), 65535}};
     for (const Case& c : cases) EXPECT_EQ(GamepadMotorSpeed(c.strength), c.speed) << c.strength;

@@ -93,12 +93,9 @@ TEST(WebHost, NavigationsAreDecidedByTheListenerOrKeptToTheWeb) {
         bool allowedWithoutListener;
     };
     const Case cases[] = {
-        {"https://example.com/a", true, true},
-        {"http://example.com/a", true, true},
-        {"https://example.com/frame", false, false},
-        {"file:///home/player/a.html", true, false},
-        {"javascript:alert(1)", true, false},
-        {"mailto:someone@example.com", true, false},
+        {"https://example.com/a", true, true},       {"http://example.com/a", true, true},
+        {"https://example.com/frame", false, false}, {"file:///home/player/a.html", true, false},
+        {"javascript:alert(1)", true, false},        {"mailto:someone@example.com", true, false},
     };
     auto listener = std::make_shared<RecordingListener>();
     for (const Case& c : cases) {

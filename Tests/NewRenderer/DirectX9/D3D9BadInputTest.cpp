@@ -22,7 +22,8 @@ protected:
 
     static Bytes Dxt5Container(bool lz4 = true) {
         std::vector<Bytes> levels;
-        for (uint32_t side = 16; side >= 1; side /= 2) levels.push_back(CompressDxt(Pattern(side, side, side), side, side, true));
+        for (uint32_t side = 16; side >= 1; side /= 2)
+            levels.push_back(CompressDxt(Pattern(side, side, side), side, side, true));
         ContainerOptions options;
         options.lz4 = lz4;
         return WriteContainer(16, 16, 2, renderertest::Code("DXT5"), levels, options);
@@ -121,8 +122,14 @@ TEST_F(D3D9BadInputTest, DamagedCopiesOfGoodFilesNeverReadOutsideTheirData) {
     Bytes jpeg;
     stbi_write_jpg_to_func(ZarnelTest::AppendEncodedBytes, &jpeg, 8, 8, 4, rgba.data(), 90);
     Bytes pvr = renderertest::MakePvr(8, 8, 0x10, 16, 128);
-    const Bytes seeds[] = {Dxt5Container(true), Dxt5Container(false), WriteDds(8, 8, "DXT5", {Bytes(64, 3), Bytes(16, 3)}),
-                           WriteDds(3, 3, "", {Bytes(36, 7)}), WritePkm(8, 8, Bytes(32, 0x5A)), pvr, png, jpeg,
+    const Bytes seeds[] = {Dxt5Container(true),
+                           Dxt5Container(false),
+                           WriteDds(8, 8, "DXT5", {Bytes(64, 3), Bytes(16, 3)}),
+                           WriteDds(3, 3, "", {Bytes(36, 7)}),
+                           WritePkm(8, 8, Bytes(32, 0x5A)),
+                           pvr,
+                           png,
+                           jpeg,
                            WriteContainer(8, 8, 4, 1, {Bytes(32, 0x21), Bytes(8, 0x21)})};
     std::mt19937 random(1234);
     int index = 0;
@@ -132,8 +139,12 @@ TEST_F(D3D9BadInputTest, DamagedCopiesOfGoodFilesNeverReadOutsideTheirData) {
             const int changes = 1 + int(random() % 6);
             for (int change = 0; change < changes; ++change) {
                 switch (random() % 3) {
-                    case 0: damaged[random() % damaged.size()] = uint8_t(random()); break;
-                    case 1: damaged.resize(random() % damaged.size() + 1); break;
+                    case 0:
+                        damaged[random() % damaged.size()] = uint8_t(random());
+                        break;
+                    case 1:
+                        damaged.resize(random() % damaged.size() + 1);
+                        break;
                     default: {
                         // Size fields are the likeliest to hurt: hit the headers.
                         const size_t at = random() % std::min<size_t>(damaged.size(), 132);

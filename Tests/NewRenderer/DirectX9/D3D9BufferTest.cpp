@@ -91,8 +91,10 @@ TEST_F(D3D9Test, AnIndexedQuadDrawsThroughTheIndexBuffer) {
     renderer->SetClearColor(zk::color{0, 0, 0, 1});
     std::shared_ptr<zk::IVertexBuffer> buffer = renderer->CreateVertexBuffer(zk::kVertexType2D, 4);
     std::shared_ptr<zk::IIndexBuffer> indices = renderer->CreateIndexBuffer(6, false);
-    const SpriteVertex corners[4] = {{0, 0, 0, 0xFF00FF00, 0, 0}, {8, 0, 0, 0xFF00FF00, 0, 0},
-                                     {0, 8, 0, 0xFF00FF00, 0, 0}, {8, 8, 0, 0xFF00FF00, 0, 0}};
+    const SpriteVertex corners[4] = {{0, 0, 0, 0xFF00FF00, 0, 0},
+                                     {8, 0, 0, 0xFF00FF00, 0, 0},
+                                     {0, 8, 0, 0xFF00FF00, 0, 0},
+                                     {8, 8, 0, 0xFF00FF00, 0, 0}};
     const uint16_t quad[6] = {0, 1, 2, 2, 1, 3};
     ASSERT_TRUE(buffer->Write(0, 4, corners));
     ASSERT_TRUE(indices->Write16(0, 6, quad));

@@ -6,8 +6,8 @@
 namespace renderertest {
 
 INSTANTIATE_TEST_SUITE_P(Device, RendererConformance,
-                         testing::Values(BackEndMaker{"DeviceBackEnd",
-                                                      [] { return zk::CreateLowLevelRenderer(zk::kBackEndDeviceName); }}),
+                         testing::Values(BackEndMaker{
+                             "DeviceBackEnd", [] { return zk::CreateLowLevelRenderer(zk::kBackEndDeviceName); }}),
                          BackEndName);
 
 }  // namespace renderertest

@@ -35,8 +35,8 @@ TEST_F(D3D9Test, InitReportsCapabilitiesAndStartsReady) {
 }
 
 TEST_F(D3D9Test, ARefusedHardwareModeFallsBackToSoftwareProcessingWithItsLogLine) {
-    Plan().createFailures.push_back({gfx9::DevType::Hal, gfx9::Create::HardwareVertexProcessing,
-                                     gfx9::Result::NotAvailable});
+    Plan().createFailures.push_back(
+        {gfx9::DevType::Hal, gfx9::Create::HardwareVertexProcessing, gfx9::Result::NotAvailable});
     LogCapture log;
     ASSERT_TRUE(Start());
     EXPECT_TRUE(log.Has('m', "Renderer:     Error : D3DERR_NOTAVAILABLE") ||

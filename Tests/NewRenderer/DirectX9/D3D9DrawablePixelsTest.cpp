@@ -162,8 +162,9 @@ protected:
         // Opaque on the left half, fully transparent on the right.
         folder.Write("shape.png", Png(8, 8, [](int x, int, uint8_t* t) { Put(t, 200, 100, 50, x < 4 ? 255 : 0); }));
         // Red on the left half, blue on the right.
-        folder.Write("halves.png",
-                     Png(8, 8, [](int x, int, uint8_t* t) { x < 4 ? Put(t, 255, 0, 0, 255) : Put(t, 0, 0, 255, 255); }));
+        folder.Write("halves.png", Png(8, 8, [](int x, int, uint8_t* t) {
+                         x < 4 ? Put(t, 255, 0, 0, 255) : Put(t, 0, 0, 255, 255);
+                     }));
         // A JPEG picture and its alpha companion: opaque left, clear right.
         folder.Write("photo.jpg", Jpeg(32, 32, [](int, int c) { return uint8_t(c == 0 ? 200 : c == 1 ? 100 : 50); }));
         folder.Write("photo_alpha.jpg", Jpeg(32, 32, [](int x, int) { return uint8_t(x < 16 ? 255 : 0); }));
@@ -176,14 +177,17 @@ protected:
                          const int band = y / 8;
                          const int start = band == 0 ? 0 : band == 1 ? 22 : 44;
                          const int width = band == 2 ? 16 : 24;
-                         if (x < width) Put(t, WideRed(start + x), 100, 30, 255);
-                         else Put(t, 0, 0, 0, 255);
+                         if (x < width)
+                             Put(t, WideRed(start + x), 100, 30, 255);
+                         else
+                             Put(t, 0, 0, 0, 255);
                      }));
     }
 
     // Draws the objects over a background of that colour in one frame of the
     // front end and answers the window's pixels (rows top first).
-    std::vector<uint32_t> Draw(const std::vector<std::shared_ptr<zk::CGfxObject>>& objects, const zk::color& background) {
+    std::vector<uint32_t> Draw(const std::vector<std::shared_ptr<zk::CGfxObject>>& objects,
+                               const zk::color& background) {
         auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(renderer->CreateScene2D());
         EXPECT_TRUE(scene);
         if (!scene) return {};
@@ -200,8 +204,8 @@ protected:
         EXPECT_TRUE(renderer->AddRenderPass(pass));
         EXPECT_TRUE(renderer->Render());
         std::vector<uint32_t> pixels(size_t(kSide) * kSide);
-        EXPECT_TRUE(zk::CGfxRenderer::GetLowLevelRenderer()->GetRenderWindow()->ReadPixels(
-            pixels.data(), int32_t(pixels.size() * 4)));
+        EXPECT_TRUE(zk::CGfxRenderer::GetLowLevelRenderer()->GetRenderWindow()->ReadPixels(pixels.data(),
+                                                                                           int32_t(pixels.size() * 4)));
         renderer->ClearRenderPasses();
         return pixels;
     }
@@ -260,7 +264,12 @@ TEST_F(D3D9DrawablePixels, AlphaModesOverAKnownBackground) {
          {1, 1, 1, 1},
          {mix(-200, 51, a, 1), mix(-100, 102, a, 1), mix(-50, 153, a, 1)},
          {mix(-200, 51, a, 1), mix(-100, 102, a, 1), mix(-50, 153, a, 1)}},
-        {"colour fill draws a tint-coloured silhouette", zk::kAlphaColorFill, "shape.png", {0, 1, 0, 1}, {0, 255, 0}, bg},
+        {"colour fill draws a tint-coloured silhouette",
+         zk::kAlphaColorFill,
+         "shape.png",
+         {0, 1, 0, 1},
+         {0, 255, 0},
+         bg},
         {"blended shape keeps the background where clear", zk::kAlphaBlended, "shape.png", {1, 1, 1, 1}, source, bg},
     };
     for (const Case& c : cases) {
@@ -372,7 +381,8 @@ TEST_F(D3D9DrawablePixels, TheWideImageShowsItsPartsWithoutSeams) {
     // Every column, the two on each side of a seam included, shows its own
     // part of the picture: no gap, no doubled or skipped column.
     for (int y : {21, 24, 26})
-        for (int x = 0; x < kWideWidth; ++x) EXPECT_TRUE(Near({WideRed(x), 100, 30}, At(pixels, x, y))) << x << ", " << y;
+        for (int x = 0; x < kWideWidth; ++x)
+            EXPECT_TRUE(Near({WideRed(x), 100, 30}, At(pixels, x, y))) << x << ", " << y;
     EXPECT_TRUE(Near({0, 0, 0}, At(pixels, kWideWidth + 1, 24)));
 }
 

@@ -81,7 +81,8 @@ TEST_F(D3D9Test, ATakenNameRefusesANewRenderTexture) {
     ASSERT_TRUE(first);
     EXPECT_FALSE(renderer->CreateRenderTexture(8, 8, "taken"));
     const uint32_t pixels[1] = {0};
-    std::shared_ptr<zk::ITexture> texture = renderer->CreateTexture(zk::STextureDesc{pixels, 4, zk::kTexFormatArgb, 1, 1, 0});
+    std::shared_ptr<zk::ITexture> texture =
+        renderer->CreateTexture(zk::STextureDesc{pixels, 4, zk::kTexFormatArgb, 1, 1, 0});
     ASSERT_TRUE(texture);
     EXPECT_FALSE(renderer->CreateRenderTexture(8, 8, texture->GetName()));
 }

@@ -114,7 +114,8 @@ TEST_F(D3D9TextureLoadTest, ContainersOfPixelsConvertAsTheirKindSays) {
 
 TEST_F(D3D9TextureLoadTest, ADdsWithAMipMapCountOfThreeMakesFourLevels) {
     std::vector<Bytes> levels;
-    for (uint32_t side = 64; side >= 8; side /= 2) levels.push_back(CompressDxt(Pattern(side, side, side), side, side, false));
+    for (uint32_t side = 64; side >= 8; side /= 2)
+        levels.push_back(CompressDxt(Pattern(side, side, side), side, side, false));
     ASSERT_EQ(levels.size(), 4u);
     std::shared_ptr<zk::ITexture> texture = Load("mips.dds", WriteDds(64, 64, "DXT1", levels));
     ASSERT_TRUE(texture);

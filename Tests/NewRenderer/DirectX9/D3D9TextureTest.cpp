@@ -39,7 +39,8 @@ TEST_F(D3D9Test, RefusedDescriptionsSayWhy) {
     EXPECT_FALSE(renderer->CreateTexture(zk::STextureDesc{nullptr, 0, zk::kTexFormatDxt1, 64, 64, 0}));
     EXPECT_TRUE(log.Has('e', "Can't create compressed texture without data !"));
     const std::vector<uint8_t> blocks(8 * 16 * 16);
-    EXPECT_FALSE(renderer->CreateTexture(zk::STextureDesc{blocks.data(), int32_t(blocks.size()), zk::kTexFormatDxt1, 48, 64, 0}));
+    EXPECT_FALSE(renderer->CreateTexture(
+        zk::STextureDesc{blocks.data(), int32_t(blocks.size()), zk::kTexFormatDxt1, 48, 64, 0}));
     EXPECT_TRUE(log.Has('e', "Can't create non power of 2 dynamic texture (48x64) for compressed format 3"));
     EXPECT_FALSE(renderer->CreateTexture(zk::STextureDesc{blocks.data(), 100, zk::kTexFormatArgb, 8, 8, 0}));
     EXPECT_TRUE(log.Has('e', "Calculated data size for 8x8 texture with format 0 is 256B, but 100 B provided !"));
@@ -115,7 +116,8 @@ TEST_F(D3D9Test, LockingWorksOnceOnAManagedPlainTextureAndUpdatesCheckTheSize) {
 TEST_F(D3D9Test, AReleasedTextureIsUnboundFromEveryStage) {
     ASSERT_TRUE(Start());
     const uint32_t pixels[1] = {0xFFFFFFFF};
-    std::shared_ptr<zk::ITexture> texture = renderer->CreateTexture(zk::STextureDesc{pixels, 4, zk::kTexFormatArgb, 1, 1, 0});
+    std::shared_ptr<zk::ITexture> texture =
+        renderer->CreateTexture(zk::STextureDesc{pixels, 4, zk::kTexFormatArgb, 1, 1, 0});
     ASSERT_TRUE(texture);
     renderer->SetTexture(0, texture);
     ASSERT_TRUE(renderer->BeginScene());

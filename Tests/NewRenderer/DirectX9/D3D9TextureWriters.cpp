@@ -26,7 +26,8 @@ Bytes CompressDxt(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t hei
                 for (uint32_t x = 0; x < 4; ++x) {
                     const uint32_t sx = std::min(bx * 4 + x, width - 1);
                     const uint32_t sy = std::min(by * 4 + y, height - 1);
-                    std::copy_n(rgba.begin() + std::ptrdiff_t((size_t(sy) * width + sx) * 4), 4, block + (y * 4 + x) * 4);
+                    std::copy_n(rgba.begin() + std::ptrdiff_t((size_t(sy) * width + sx) * 4), 4,
+                                block + (y * 4 + x) * 4);
                 }
             }
             uint8_t packed[16];

@@ -49,9 +49,9 @@ inline Bytes WriteContainer(uint16_t width, uint16_t height, uint8_t kind, uint3
         Bytes stored = level;
         if (options.lz4) {
             stored.resize(size_t(LZ4_compressBound(int(level.size()))));
-            const int packed = LZ4_compress_default(reinterpret_cast<const char*>(level.data()),
-                                                    reinterpret_cast<char*>(stored.data()), int(level.size()),
-                                                    int(stored.size()));
+            const int packed =
+                LZ4_compress_default(reinterpret_cast<const char*>(level.data()),
+                                     reinterpret_cast<char*>(stored.data()), int(level.size()), int(stored.size()));
             stored.resize(size_t(packed));
         }
         const size_t at = bytes.size();

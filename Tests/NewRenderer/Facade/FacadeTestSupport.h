@@ -47,7 +47,11 @@ public:
         return true;
     }
     bool Render(zk::IRenderer* renderer) override {
-        DrawRecord record{m_name, GetOrderKey(), renderer->GetRenderChannel(), {}, renderer->GetProjTransform(),
+        DrawRecord record{m_name,
+                          GetOrderKey(),
+                          renderer->GetRenderChannel(),
+                          {},
+                          renderer->GetProjTransform(),
                           renderer->IsDarkenModeEnabled()};
         renderer->GetViewport(record.viewport[0], record.viewport[1], record.viewport[2], record.viewport[3]);
         m_log->push_back(record);
@@ -120,8 +124,8 @@ inline zk::SRendererSetup SetupFor(zk::IHost* host, int type) {
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(
-            zk::CGfxRenderer::Create(SetupFor(&m_host, zk::kRendererNull)));
+        m_renderer =
+            std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(SetupFor(&m_host, zk::kRendererNull)));
         ASSERT_TRUE(m_renderer);
     }
     void TearDown() override {

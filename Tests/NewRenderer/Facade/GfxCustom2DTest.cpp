@@ -25,7 +25,8 @@ protected:
         const zk::CGfxBufferHandle& range = mesh.GetVertexRange();
         auto buffer = range.GetVertexBuffer();
         if (!buffer) return {};
-        const auto* data = static_cast<const zk::CGfxCustom2D::SVertex*>(buffer->Lock(range.GetOffset(), range.GetCount()));
+        const auto* data =
+            static_cast<const zk::CGfxCustom2D::SVertex*>(buffer->Lock(range.GetOffset(), range.GetCount()));
         std::vector<zk::CGfxCustom2D::SVertex> out(data, data + range.GetCount());
         buffer->Unlock();
         return out;
@@ -46,7 +47,7 @@ TEST_F(CustomMeshTest, BuildModeRules) {
     ASSERT_TRUE(mesh->Begin(2));
     EXPECT_FALSE(mesh->Begin(1));  // already building
     EXPECT_TRUE(mesh->End());
-    ASSERT_TRUE(mesh->Begin(3));   // keeps the line list
+    ASSERT_TRUE(mesh->Begin(3));  // keeps the line list
     EXPECT_EQ(2, mesh->GetPrimitiveType());
     mesh->AddQuad(0, 1, 2, 3);
     EXPECT_EQ(std::vector<uint16_t>({0, 1, 2, 0, 2, 3}), mesh->GetIndices());
@@ -161,7 +162,8 @@ TEST_F(CustomMeshTest, RenderableRuleAndRestoredStates) {
     const int src = r->GetSrcBlend(), dst = r->GetDstBlend(), op = r->GetBlendOp(), cull = r->GetCullMode();
     int colorOps[4], coords[4];
     bool enabled[4];
-    for (uint8_t s = 0; s < 4; ++s) colorOps[s] = r->GetColorOp(s), coords[s] = r->GetTexCoordsIndex(s), enabled[s] = r->IsStageEnabled(s);
+    for (uint8_t s = 0; s < 4; ++s)
+        colorOps[s] = r->GetColorOp(s), coords[s] = r->GetTexCoordsIndex(s), enabled[s] = r->IsStageEnabled(s);
     EXPECT_TRUE(mesh->Render(r));
     EXPECT_EQ(src, r->GetSrcBlend());
     EXPECT_EQ(dst, r->GetDstBlend());

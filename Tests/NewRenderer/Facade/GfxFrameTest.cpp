@@ -227,8 +227,7 @@ TEST_F(FrameTest, RenderWindowsFollowTheirHandle) {
     int osWindow = 0;
     EXPECT_TRUE(other->SetWindowHandle(reinterpret_cast<uintptr_t>(&osWindow)));
     EXPECT_TRUE(other->IsCreated());
-    EXPECT_NE(std::dynamic_pointer_cast<zk::CGfxRenderWindow>(other)->GetLowLevelTarget(),
-              lowLevel->GetRenderWindow());
+    EXPECT_NE(std::dynamic_pointer_cast<zk::CGfxRenderWindow>(other)->GetLowLevelTarget(), lowLevel->GetRenderWindow());
 }
 
 TEST_F(FrameTest, IntermediateTextureComesAndGoesWithItsImages) {

@@ -12,10 +12,10 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
-#include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxImage.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
+#include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 #include "NewRenderer/Source/ResourceManagers/ImageManager.h"
 #include "Tests/Core/ImageLoaders/PngWriter.h"
 #include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
@@ -195,8 +195,12 @@ TEST_F(ImageResources, ProbesGiveEveryKindItsSize) {
         uint32_t width, height;
         bool companion;
     } cases[] = {
-        {"pic.png", 64, 32, false}, {"photo.jpg", 40, 20, true}, {"tex.pkm", 16, 8, false},
-        {"tex.pvr", 32, 16, false}, {"tex.dds", 12, 8, false},    {"mask.bmp", 33, 5, false},
+        {"pic.png", 64, 32, false},
+        {"photo.jpg", 40, 20, true},
+        {"tex.pkm", 16, 8, false},
+        {"tex.pvr", 32, 16, false},
+        {"tex.dds", 12, 8, false},
+        {"mask.bmp", 33, 5, false},
         // 400 pixels at 200 dpi show at half size.
         {"dpi.png", 200, 50, false},
     };
@@ -328,7 +332,6 @@ TEST(ImageManagerAlone, DestroyedWhileCapturedLogsEachResource) {
     // The capture still owns the image: dropping it is safe.
     capture.reset();
 }
-
 
 // The null back end with its draw calls recorded: the states a drawable set
 // for the draw, and what it drew.
@@ -547,7 +550,8 @@ TEST_F(ImageDrawables, ClippingCutsOrDropsTheRectangle) {
             EXPECT_LE(v[k].x, 0.5f + 1e-6f);
             EXPECT_FLOAT_EQ(v[k].x, v[k].u);
         }
-        area += std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
+        area +=
+            std::abs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) - (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) / 2;
     }
     EXPECT_NEAR(0.5f, area, 1e-5f);
 }
@@ -561,7 +565,6 @@ TEST_F(ImageDrawables, TextureSizesByName) {
     EXPECT_EQ(200, width);
     EXPECT_FALSE(m_renderer->GetTextureSize("absent.png", width, height));
 }
-
 
 TEST(BlurTaps, CountsWeightsAndSymmetry) {
     struct Case {
@@ -614,7 +617,6 @@ TEST_F(ImageDrawables, BlurDrawsEveryCopyAndRestoresTheState) {
     EXPECT_FALSE(m_renderer->BlurRenderTarget("pic.png", source, nullptr, target, destination, 5, 2.0f, 1.0f, 1.0f));
     EXPECT_TRUE(r.draws.empty());
 }
-
 
 TEST_F(ImageDrawables, WideImagesPlaceTheirPartsAndShowAWindow) {
     auto wide = std::dynamic_pointer_cast<zk::CGfxWideImage2D>(m_renderer->CreateWideImage2D());

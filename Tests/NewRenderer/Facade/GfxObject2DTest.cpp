@@ -92,13 +92,13 @@ TEST(GfxClip, TrianglesAreCutToTheQuad) {
         float area;
     };
     const Case cases[] = {
-        {{{-1, -1}, {2, -1}, {2, 2}, {-1, 2}}, 4, 1.0f},           // wholly inside
-        {{{5, 5}, {6, 5}, {6, 6}, {5, 6}}, 4, 0.0f},               // wholly outside
-        {{{0.5f, -1}, {2, -1}, {2, 2}, {0.5f, 2}}, 4, 0.5f},       // right half
+        {{{-1, -1}, {2, -1}, {2, 2}, {-1, 2}}, 4, 1.0f},      // wholly inside
+        {{{5, 5}, {6, 5}, {6, 6}, {5, 6}}, 4, 0.0f},          // wholly outside
+        {{{0.5f, -1}, {2, -1}, {2, 2}, {0.5f, 2}}, 4, 0.5f},  // right half
         {{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}}, 4, 0.25f},
         {{{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}}, 1, 0.75f},  // top edge only
-        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 4, 1.0f},               // on the edges: nothing cut
-        {{{0.5f, -1}, {2, -1}, {2, 2}, {0.5f, 2}}, 0, 1.0f},       // no edges used
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 4, 1.0f},                                   // on the edges: nothing cut
+        {{{0.5f, -1}, {2, -1}, {2, 2}, {0.5f, 2}}, 0, 1.0f},                           // no edges used
     };
     for (const Case& c : cases) {
         std::vector<zk::SClipVertex> out;

@@ -48,8 +48,8 @@ TEST_F(ParticleTest, CapacityStepsOfThirty) {
 TEST_F(ParticleTest, CornersColoursAndIndices) {
     auto emitter = Emitter();
     emitter->SetColor({1, 1, 1, 0.5f});
-    emitter->SetParticles({Particle(100, 50, 10, 4, {1, 0.5f, 0, 1}),
-                           Particle(0, 0, 2, 2, {1, 1, 1, 1}, 1.5707963267948966f)});
+    emitter->SetParticles(
+        {Particle(100, 50, 10, 4, {1, 0.5f, 0, 1}), Particle(0, 0, 2, 2, {1, 1, 1, 1}, 1.5707963267948966f)});
     ASSERT_TRUE(emitter->PrepareRender(LowLevel()));
     const zk::CGfxBufferHandle& range = emitter->GetVertexRange();
     auto buffer = range.GetVertexBuffer();

@@ -54,7 +54,8 @@ TEST(RendererCreation, EveryTypeStartsAndDeviceTypesFallBackToTheNullBackEnd) {
 }
 
 TEST(RendererCreation, TypeNormalisation) {
-    const std::pair<int, int> cases[] = {{-1, -1}, {1, 1}, {5, 5}, {6, 6}, {7, 7}, {0, 0}, {2, 0}, {3, 0}, {4, 0}, {-7, 0}};
+    const std::pair<int, int> cases[] = {{-1, -1}, {1, 1}, {5, 5}, {6, 6}, {7, 7},
+                                         {0, 0},   {2, 0}, {3, 0}, {4, 0}, {-7, 0}};
     for (const auto& [type, normalised] : cases) EXPECT_EQ(zk::CGfxRenderer::NormalizeType(type), normalised) << type;
 }
 
@@ -83,14 +84,20 @@ TEST_F(RendererTest, FinalizeLogsItsLinesInOrderAndReleasesEverything) {
     for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
         if (entry.kind == 'm' && entry.function == "CGfxRenderer::Finalize") lines.push_back(entry.message);
     const std::vector<std::string> expected = {
-        "Renderer: Destroying Renderer internals...", "Renderer: ...OK",
+        "Renderer: Destroying Renderer internals...",
+        "Renderer: ...OK",
         "Renderer: ...OK",  // font manager
         "Renderer: ...OK",  // image manager
-        "Renderer: Destroying Renderer FileSystem...", "Renderer: ...OK",
-        "Renderer: Destroying IndexBufferManager...",  "Renderer: ...OK",
-        "Renderer: Destroying VertexBufferManager...", "Renderer: ...OK",
-        "Renderer: Shutting down RenderSystem...",     "Renderer: ...OK",
-        "Renderer: Destroying RenderSystem...",        "Renderer: ...OK",
+        "Renderer: Destroying Renderer FileSystem...",
+        "Renderer: ...OK",
+        "Renderer: Destroying IndexBufferManager...",
+        "Renderer: ...OK",
+        "Renderer: Destroying VertexBufferManager...",
+        "Renderer: ...OK",
+        "Renderer: Shutting down RenderSystem...",
+        "Renderer: ...OK",
+        "Renderer: Destroying RenderSystem...",
+        "Renderer: ...OK",
         "Renderer: Renderer finalized cleanly",
     };
     EXPECT_EQ(lines, expected);
@@ -210,10 +217,10 @@ TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
 TEST_F(RendererTest, MissingTexturePixels) {
     uint32_t pixels[32 * 32];
     zk::CGfxRenderer::BuildMissingTexturePixels(pixels);
-    EXPECT_EQ(pixels[0 * 32 + 0], 0x00000000u);  // (row + column) mod 5 is 0
-    EXPECT_EQ(pixels[0 * 32 + 1], 0xFF4CFF4Cu);  // odd: light green
-    EXPECT_EQ(pixels[0 * 32 + 2], 0xFFFF4C4Cu);  // even: light red
-    EXPECT_EQ(pixels[3 * 32 + 2], 0xFF7F00CCu);  // mark row 1, column 2
+    EXPECT_EQ(pixels[0 * 32 + 0], 0x00000000u);   // (row + column) mod 5 is 0
+    EXPECT_EQ(pixels[0 * 32 + 1], 0xFF4CFF4Cu);   // odd: light green
+    EXPECT_EQ(pixels[0 * 32 + 2], 0xFFFF4C4Cu);   // even: light red
+    EXPECT_EQ(pixels[3 * 32 + 2], 0xFF7F00CCu);   // mark row 1, column 2
     EXPECT_EQ(pixels[10 * 32 + 2], 0xFF7F00CCu);  // the mark repeats every 7 rows
 }
 

@@ -186,8 +186,8 @@ TEST(GfxRenderList, GatherFiltersByKeyRangeChannelsAndRenderability) {
         bool loaded, visible;
     };
     const Item items[] = {
-        {"low", 1, 5, 0xFFFF, true, true},      {"mid", 2, 6, 0x0001, true, true},
-        {"high", 3, 7, 0x0002, true, true},     {"silent", 4, 6, 0x0000, true, true},
+        {"low", 1, 5, 0xFFFF, true, true},       {"mid", 2, 6, 0x0001, true, true},
+        {"high", 3, 7, 0x0002, true, true},      {"silent", 4, 6, 0x0000, true, true},
         {"unloaded", 5, 6, 0xFFFF, false, true}, {"hidden", 6, 6, 0xFFFF, true, false},
     };
     std::vector<std::shared_ptr<RecordingDrawable>> drawables;
@@ -267,9 +267,8 @@ TEST(GfxObject, PassesOverEveryDrawable) {
     EXPECT_EQ(loaded->imageChanges, 1);
     EXPECT_EQ(idle->reloaded + idle->released + idle->rebuilt, 0);
     EXPECT_EQ(idle->imageChanges, 1);  // loaded or not
-    const std::string expected =
-        "Renderer: Forcing reload vertex and index data for " + std::to_string(zk::CGfxObject::GetLiveCount()) +
-        " objects";
+    const std::string expected = "Renderer: Forcing reload vertex and index data for " +
+                                 std::to_string(zk::CGfxObject::GetLiveCount()) + " objects";
     EXPECT_EQ(capture.Messages('t'), std::vector<std::string>{expected});
 }
 

@@ -9,8 +9,8 @@
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RendererFactory.h"
-#include "ZarnelKernel/Source/IO/Stream.h"
 #include "Tests/Support/TempFolder.h"
+#include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <filesystem>
 #include <fstream>
@@ -106,9 +106,9 @@ TEST_F(RecordingSeamTest, TheOptionChoosesTheTypeAndTheBackEndThroughOneTable) {
         const char* backEnd;
     };
     const Case cases[] = {
-        {"Null", -1, "null"},          {"OpenGL", 1, "null"},       {"OpenGLSL", 5, "null"},
-        {"Direct3D9", 0, "device"},    {"Direct3D8", 2, "device"},  {"Direct3D10", 6, "device"},
-        {"Direct3D11", 7, "device"},   {"Vulkan", 3, "device"},     {nullptr, 3, "device"},
+        {"Null", -1, "null"},        {"OpenGL", 1, "null"},      {"OpenGLSL", 5, "null"},
+        {"Direct3D9", 0, "device"},  {"Direct3D8", 2, "device"}, {"Direct3D10", 6, "device"},
+        {"Direct3D11", 7, "device"}, {"Vulkan", 3, "device"},    {nullptr, 3, "device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option ? c.option : "(none)");

@@ -29,12 +29,9 @@ TEST_F(ConsoleCommandsTest, SwitchNamesABackEndAndAnswersTheSwitchsResult) {
     } transcript[] = {
         {"switch gl", true, kRendererOpenGl, false},        // already running
         {"  SWITCH   DX9", false, kRendererOpenGl, false},  // empty second word
-        {"switch", false, kRendererOpenGl, false},
-        {"switch metal", false, kRendererOpenGl, false},
-        {"Switch GLSL", true, kRendererOpenGlShader, true},
-        {"switch null", true, kRendererNull, true},
-        {"switch null ", true, kRendererNull, false},
-        {"switch gl", true, kRendererOpenGl, true},
+        {"switch", false, kRendererOpenGl, false},          {"switch metal", false, kRendererOpenGl, false},
+        {"Switch GLSL", true, kRendererOpenGlShader, true}, {"switch null", true, kRendererNull, true},
+        {"switch null ", true, kRendererNull, false},       {"switch gl", true, kRendererOpenGl, true},
     };
     for (const auto& step : transcript) {
         SCOPED_TRACE(step.line);
@@ -57,10 +54,9 @@ TEST_F(ConsoleCommandsTest, GammaIsReadAsANumberAndClamped) {
     const struct {
         const char* line;
         float gamma;
-    } transcript[] = {{"gamma 2.5", 2.5f}, {"gamma 25", 10.0f}, {"gamma -1", 0.0f},
-                      {"gamma 3x", 3.0f},  {"gamma abc", 0.0f}, {"gamma 1.5", 1.5f},
-                      {"gamma", 1.5f},     {"gamma nan", 0.0f}, {"gamma 0x5", 0.0f},
-                      {"gamma inf", 0.0f}, {"gamma .5", 0.5f},  {"gamma 2e0x", 2.0f},
+    } transcript[] = {{"gamma 2.5", 2.5f}, {"gamma 25", 10.0f}, {"gamma -1", 0.0f}, {"gamma 3x", 3.0f},
+                      {"gamma abc", 0.0f}, {"gamma 1.5", 1.5f}, {"gamma", 1.5f},    {"gamma nan", 0.0f},
+                      {"gamma 0x5", 0.0f}, {"gamma inf", 0.0f}, {"gamma .5", 0.5f}, {"gamma 2e0x", 2.0f},
                       {"gamma -.", 0.0f}};
     for (const auto& step : transcript) {
         SCOPED_TRACE(step.line);

@@ -65,11 +65,10 @@ TEST_F(RendererResetTest, ASwitchRebuildsImagesFontsTextsTargetsAndBuffers) {
     EXPECT_NE(m_renderer->GetLowLevel(), before);
     EXPECT_EQ(m_renderer->GetRendererType(), kRendererOpenGl);
     const std::vector<std::string> lines = log.Messages('m');
-    const std::vector<std::string> order = {"Renderer: Switching low level renderer ...",
-                                            "Renderer: Rederer resources freed",
-                                            "Renderer: Low level renderer finalized",
-                                            "Renderer: New low level renderer initialized OK",
-                                            "Renderer: New rederer resources loaded", "Renderer: Vertex data reloaded"};
+    const std::vector<std::string> order = {
+        "Renderer: Switching low level renderer ...", "Renderer: Rederer resources freed",
+        "Renderer: Low level renderer finalized",     "Renderer: New low level renderer initialized OK",
+        "Renderer: New rederer resources loaded",     "Renderer: Vertex data reloaded"};
     size_t at = 0;
     for (const std::string& line : lines)
         if (at < order.size() && line == order[at]) ++at;
@@ -141,8 +140,8 @@ TEST_F(RendererResetTest, FullScreenFollowsTheBackEndAndSurvivesAReset) {
 }
 
 TEST_F(RendererResetTest, TheLargestDisplayModeWithinTheBoundsOfTheAdapterIsChosen) {
-    const std::vector<SAdapterDisplayMode> modes = {{0, 60, 2560, 1440}, {0, 60, 1920, 1080}, {0, 75, 1920, 1200},
-                                             {0, 60, 1280, 720}};
+    const std::vector<SAdapterDisplayMode> modes = {
+        {0, 60, 2560, 1440}, {0, 60, 1920, 1080}, {0, 75, 1920, 1200}, {0, 60, 1280, 720}};
     const struct {
         int maxWidth, maxHeight, adapter;
         bool found;

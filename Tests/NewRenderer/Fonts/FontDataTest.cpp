@@ -20,9 +20,7 @@ TEST(FontTextureLayout, AGlyphMustLieInsideThePage) {
         {246, 0, 10, 12, true},   // 246 + 10 = 256: the last column
         {247, 0, 10, 12, false},  // one column past
         {0, 120, 5, 8, true},     // 120 + 8 = 128: the last row
-        {0, 121, 5, 8, false},
-        {-1, 0, 5, 5, false},
-        {3, -2, 5, 5, false},
+        {0, 121, 5, 8, false},   {-1, 0, 5, 5, false}, {3, -2, 5, 5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

@@ -57,8 +57,8 @@ protected:
         setup.host = &m_host;
         setup.type = kRendererNull;
         std::weak_ptr<CFileSystem> files = m_files;
-        setup.files = std::make_shared<CRendererFileSource>(
-            [files] { return std::shared_ptr<IFileSystem>(files.lock()); });
+        setup.files =
+            std::make_shared<CRendererFileSource>([files] { return std::shared_ptr<IFileSystem>(files.lock()); });
         m_renderer = std::dynamic_pointer_cast<CGfxRenderer>(CGfxRenderer::Create(setup));
         ASSERT_TRUE(m_renderer);
     }
@@ -327,9 +327,9 @@ TEST_F(FontInstanceTest, TextIconsBecomeCharactersOnTheirImagesPageAndGiveBakedG
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->width, 32);
     EXPECT_EQ(x->height, 32);
-    EXPECT_EQ(x->advance, 36);                 // 1 + 32 + 3
+    EXPECT_EQ(x->advance, 36);  // 1 + 32 + 3
     EXPECT_EQ(x->left, 1);
-    EXPECT_EQ(x->top, int(0.75f * 38) - 2);    // descent ratio over the margin box
+    EXPECT_EQ(x->top, int(0.75f * 38) - 2);  // descent ratio over the margin box
     EXPECT_EQ(font->GetGlyphFlags(x), uint32_t(kGlyphFixedPlace | kGlyphTextIcon | kGlyphIconUntinted));
     ASSERT_LT(x->page, font->GetPages().size());
     const auto& iconPage = *font->GetPages()[x->page];

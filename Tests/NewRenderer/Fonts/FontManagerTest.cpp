@@ -211,9 +211,8 @@ TEST_F(FontManagerTest, BakedFilesComeFirstOutsideEditorModeAndWithoutTheDebugFl
         uint32_t debugFlags;
         bool editor;
         bool baked;
-    } cases[] = {{"plain run", 0, false, true},
-                 {"debug flag 0x8000", 0x8000, false, false},
-                 {"editor mode", 0, true, false}};
+    } cases[] = {
+        {"plain run", 0, false, true}, {"debug flag 0x8000", 0x8000, false, false}, {"editor mode", 0, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto editor = std::make_shared<NullEditor>();

@@ -60,8 +60,8 @@ void ExpectSoundPlaces(const std::vector<CFontInfo*>& fonts) {
                 for (size_t j = i + 1; j < glyphs.size(); ++j) {
                     const SGlyphMetric& a = *glyphs[i];
                     const SGlyphMetric& b = *glyphs[j];
-                    const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                                       b.y + b.height <= a.y;
+                    const bool apart =
+                        a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
                     ASSERT_TRUE(apart) << a.codePoint << " overlaps " << b.codePoint;
                 }
         }

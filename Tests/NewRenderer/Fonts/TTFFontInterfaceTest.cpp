@@ -88,7 +88,8 @@ TEST(TTFFontInterface, LoadToleratesMissingGlyphsAndReportsThem) {
     EXPECT_TRUE(log.Contains(
         "WARNING: Glyph for character id='U+180E' doesn't exist in font file DejaVuSans.ttf! Replacing with 'U+0020'"));
     // A private-use character is not printable: it is listed in its escaped form.
-    EXPECT_TRUE(log.Contains("1 unprintable characters in charset for 'DejaVuSans.ttf'. Invalid characters: '\\UxE000'"));
+    EXPECT_TRUE(
+        log.Contains("1 unprintable characters in charset for 'DejaVuSans.ttf'. Invalid characters: '\\UxE000'"));
 }
 
 TEST(TTFFontInterface, AMissingOrCorruptFileGivesNoFont) {

@@ -92,10 +92,11 @@ TEST_F(TextDrawableTest, TwoCharactersLieOnOneBaselineInOneBatch) {
     EXPECT_FLOAT_EQ(v[3].v, a->uv[5]);
     for (const SClipVertex& vertex : v) EXPECT_EQ(vertex.color, kWhite);
     const auto first = uint16_t(text->GetVertexRange().GetOffset());
-    EXPECT_EQ(Indices(*text, 12), (std::vector<uint16_t>{uint16_t(first), uint16_t(first + 1), uint16_t(first + 2),
-                                                         uint16_t(first + 1), uint16_t(first + 3), uint16_t(first + 2),
-                                                         uint16_t(first + 4), uint16_t(first + 5), uint16_t(first + 6),
-                                                         uint16_t(first + 5), uint16_t(first + 7), uint16_t(first + 6)}));
+    EXPECT_EQ(
+        Indices(*text, 12),
+        (std::vector<uint16_t>{uint16_t(first), uint16_t(first + 1), uint16_t(first + 2), uint16_t(first + 1),
+                               uint16_t(first + 3), uint16_t(first + 2), uint16_t(first + 4), uint16_t(first + 5),
+                               uint16_t(first + 6), uint16_t(first + 5), uint16_t(first + 7), uint16_t(first + 6)}));
     EXPECT_FLOAT_EQ(text->GetTextWidth(), float(a->advance + b->left + b->width));
     EXPECT_TRUE(text->Render(CGfxRenderer::GetLowLevelRenderer()));
 }
@@ -163,7 +164,9 @@ TEST_F(TextDrawableTest, IconGlyphsStayUntintedAndOpaqueAndMissingCharactersDraw
     ASSERT_TRUE(m_renderer->SetTextIcons({icon}));
     auto text = std::dynamic_pointer_cast<CGfxText2D>(m_renderer->CreateText2D());
     text->SetFontName("Body");
-    text->SetText("a\xEE\x80\x80" "b\xEE\x80\x81");  // a, icon, b, a character the font lacks
+    text->SetText(
+        "a\xEE\x80\x80"
+        "b\xEE\x80\x81");  // a, icon, b, a character the font lacks
     text->SetColor({1.0f, 0.0f, 0.0f, 0.5f});
     text->LoadResources();
     ASSERT_TRUE(text->PrepareRender(CGfxRenderer::GetLowLevelRenderer()));

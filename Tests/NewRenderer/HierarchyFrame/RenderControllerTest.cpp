@@ -72,10 +72,8 @@ TEST_F(RenderControllerTest, OnlyTheHighestOrderRendersAndOnceMeansOneFrame) {
         hierarchy->Render();
         frames.push_back(Names());
     }
-    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{{"low", "mid", "below"},
-                                                             {"low", "below"},
-                                                             {"below"},
-                                                             {"below"}}))
+    EXPECT_EQ(frames,
+              (std::vector<std::vector<std::string>>{{"low", "mid", "below"}, {"low", "below"}, {"below"}, {"below"}}))
         << "a sequence below 100 never renders: the top order is at least 100";
 }
 

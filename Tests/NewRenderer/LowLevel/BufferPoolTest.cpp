@@ -40,7 +40,8 @@ TEST_F(BufferPool, RangesComeFromOneBufferAndMergeBackWhenFreed) {
     ASSERT_EQ(m_scope.vertexPool->GetEntries().size(), 1u);
     EXPECT_EQ(Vertices(0).buffer->GetVertexCount(), 32767);
     EXPECT_EQ(Vertices(0).freeList, (FreeList{{8, 32759}}));
-    EXPECT_EQ(m_log.Messages('t'), (std::vector<std::string>{"Renderer: Alloc new vertex buffer: count(32767) type( 21)"}));
+    EXPECT_EQ(m_log.Messages('t'),
+              (std::vector<std::string>{"Renderer: Alloc new vertex buffer: count(32767) type( 21)"}));
 
     first.FreeVertices();
     EXPECT_EQ(first.GetId(), -1);
@@ -82,9 +83,9 @@ TEST_F(BufferPool, FreeMergesWithTheRangeBeforeAndTheRangeAfter) {
     };
     const Case cases[] = {
         {{}, 10, 5, {{10, 5}}},
-        {{{0, 10}}, 10, 5, {{0, 15}}},                     // joins the range before
-        {{{15, 10}}, 10, 5, {{10, 15}}},                   // joins the range after
-        {{{0, 10}, {15, 10}}, 10, 5, {{0, 25}}},           // closes the gap between both
+        {{{0, 10}}, 10, 5, {{0, 15}}},                           // joins the range before
+        {{{15, 10}}, 10, 5, {{10, 15}}},                         // joins the range after
+        {{{0, 10}, {15, 10}}, 10, 5, {{0, 25}}},                 // closes the gap between both
         {{{0, 8}, {40, 2}}, 10, 5, {{40, 2}, {10, 5}, {0, 8}}},  // touches neither; sorted by count
         {{{20, 3}, {0, 3}}, 10, 3, {{0, 3}, {10, 3}, {20, 3}}},  // equal counts sort by offset
     };
@@ -227,8 +228,10 @@ TEST_F(BufferPool, TheFreeListKeepsItsInvariantsThroughRandomUse) {
     };
     for (int step = 0; step < 5000; ++step) {
         CGfxBufferHandle& handle = handles[next(64)];
-        if (handle.GetId() >= 0) handle.FreeVertices();
-        else ASSERT_TRUE(handle.AllocVertices(kVertexType2D, int32_t(next(300))));
+        if (handle.GetId() >= 0)
+            handle.FreeVertices();
+        else
+            ASSERT_TRUE(handle.AllocVertices(kVertexType2D, int32_t(next(300))));
     }
     ASSERT_EQ(m_scope.vertexPool->GetEntries().size(), 1u);
     const auto& entry = Vertices(0);

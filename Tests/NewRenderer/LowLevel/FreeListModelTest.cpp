@@ -169,15 +169,15 @@ TEST(FreeListBestFit, ChoosesTheSmallestRangeThatHoldsAcrossClassEdges) {
     };
     const Case cases[] = {
         {{{0, 127}, {200, 128}, {400, 135}}, 128, 200},
-        {{{0, 127}, {200, 128}, {400, 135}}, 129, 400},      // same class, the smaller one too small
-        {{{0, 128}, {200, 129}, {400, 136}}, 130, 400},      // nothing in its class: the next one
-        {{{0, 135}, {200, 136}, {400, 135}}, 131, 0},        // equal counts: the lower offset
+        {{{0, 127}, {200, 128}, {400, 135}}, 129, 400},  // same class, the smaller one too small
+        {{{0, 128}, {200, 129}, {400, 136}}, 130, 400},  // nothing in its class: the next one
+        {{{0, 135}, {200, 136}, {400, 135}}, 131, 0},    // equal counts: the lower offset
         {{{900, 64}, {0, 64}, {300, 63}}, 64, 0},
-        {{{0, 4096}, {5000, 4095}, {10000, 4352}}, 4096, 0}, // a wide class
+        {{{0, 4096}, {5000, 4095}, {10000, 4352}}, 4096, 0},  // a wide class
         {{{0, 4351}, {5000, 4350}, {10000, 4352}}, 4351, 0},
         {{{0, 4351}, {5000, 4350}, {10000, 4352}}, 4352, 10000},
         {{{0, 4351}, {5000, 4350}}, 4352, -1},
-        {{{0, 10}, {20, 5}}, 0, 20},                         // zero items: the smallest range
+        {{{0, 10}, {20, 5}}, 0, 20},  // zero items: the smallest range
         {{}, 1, -1},
         {{}, 0, -1},
     };

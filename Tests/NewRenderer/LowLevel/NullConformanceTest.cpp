@@ -6,7 +6,8 @@
 namespace renderertest {
 
 INSTANTIATE_TEST_SUITE_P(Null, RendererConformance,
-                         testing::Values(BackEndMaker{"NullBackEnd", [] { return zk::CreateLowLevelRenderer(zk::kBackEndNullName); }}),
+                         testing::Values(BackEndMaker{"NullBackEnd",
+                                                      [] { return zk::CreateLowLevelRenderer(zk::kBackEndNullName); }}),
                          BackEndName);
 
 }  // namespace renderertest

@@ -14,8 +14,7 @@ namespace renderertest {
 
 class NullRendererScope {
 public:
-    explicit NullRendererScope(bool withPools = true)
-        : renderer(std::make_shared<zk::cNullRenderer>()) {
+    explicit NullRendererScope(bool withPools = true) : renderer(std::make_shared<zk::cNullRenderer>()) {
         initialized = renderer->Init(zk::OsWinData(), 800, 600);
         if (withPools) {
             vertexPool = std::make_shared<zk::CGfxVertexBufferManager>();

@@ -175,7 +175,8 @@ TEST_F(NullTextures, TexturesFromMemoryNeedDataAndAreNotCounted) {
     EXPECT_FALSE(m_scope.renderer->CreateTexture(STextureDesc{nullptr, 0, kTexFormatArgb, 4, 4, 0}));
     const uint8_t pixels[64] = {};
     EXPECT_FALSE(m_scope.renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 0, 4, 0}));
-    std::shared_ptr<ITexture> texture = m_scope.renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
+    std::shared_ptr<ITexture> texture =
+        m_scope.renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
     ASSERT_TRUE(texture);
     EXPECT_FALSE(texture->IsCounted());
     EXPECT_EQ(Statistics().textures.liveCount, 0);

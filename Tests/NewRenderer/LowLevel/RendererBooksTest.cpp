@@ -36,9 +36,10 @@ TEST(RendererReport, WithoutTexturesItPrintsTheHeadingsAndZeroTotals) {
     NullRendererScope scope(false);
     LogCapture log;
     scope.renderer->LogTextures();
-    EXPECT_EQ(Lines(log, "cRendererCommon::LogTextures"),
-              (std::vector<std::string>{"Loaded textures :", "   loaded dynamic textures :", "Total 0 MB for 0 textures :",
-                                        "Textures on stack :", "Total 0 MB for 0 textures :"}));
+    EXPECT_EQ(
+        Lines(log, "cRendererCommon::LogTextures"),
+        (std::vector<std::string>{"Loaded textures :", "   loaded dynamic textures :", "Total 0 MB for 0 textures :",
+                                  "Textures on stack :", "Total 0 MB for 0 textures :"}));
 }
 
 TEST(RendererReport, ListsFileTexturesDynamicTexturesAndTheStack) {
@@ -56,14 +57,11 @@ TEST(RendererReport, ListsFileTexturesDynamicTexturesAndTheStack) {
     LogCapture log;
     scope.renderer->LogTextures();
     EXPECT_EQ(Lines(log, "cRendererCommon::LogTextures"),
-              (std::vector<std::string>{"Loaded textures :",
-                                        "   Name : 'big.dds' , Size : 2048x1024 , Mem = 1024 KB",
-                                        "   loaded dynamic textures :",
-                                        "   Name : '##DYN##RES##0000' , Size : 64x64 , Mem = 16 KB",
-                                        "Total 1 MB for 2 textures :",
-                                        "Textures on stack :",
-                                        "   Name : 'gone.dds' , Size : 512x256 , Mem = 64 KB",
-                                        "Total 0 MB for 1 textures :"}));
+              (std::vector<std::string>{
+                  "Loaded textures :", "   Name : 'big.dds' , Size : 2048x1024 , Mem = 1024 KB",
+                  "   loaded dynamic textures :", "   Name : '##DYN##RES##0000' , Size : 64x64 , Mem = 16 KB",
+                  "Total 1 MB for 2 textures :", "Textures on stack :",
+                  "   Name : 'gone.dds' , Size : 512x256 , Mem = 64 KB", "Total 0 MB for 1 textures :"}));
 }
 
 TEST(RendererStatistics, BuffersAreAccountedByStrideAndIndexWidth) {
@@ -136,7 +134,8 @@ TEST(RendererLogging, TheGlErrorLevelOnlyWarns) {
     LogCapture log;
     IRenderer::SetGlErrorHandlingLevel(2);
     EXPECT_EQ(Lines(log, "IRenderer::SetGlErrorHandlingLevel"),
-              (std::vector<std::string>{"Zarnel is compiled without OpenGl - setting error handling level will have no effect"}));
+              (std::vector<std::string>{
+                  "Zarnel is compiled without OpenGl - setting error handling level will have no effect"}));
     EXPECT_EQ(log.Messages('w').size(), 1u);
 }
 

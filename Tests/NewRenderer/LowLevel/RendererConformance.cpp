@@ -171,9 +171,7 @@ TEST_P(RendererConformance, StageSettersRefuseBadStagesAndArgumentIndicesWithFix
 }
 
 TEST_P(RendererConformance, AuxScaleIsClampedAndKeepsItsReciprocal) {
-    const struct {
-        float in, stored;
-    } cases[] = {{100, 10}, {0, 0.1f}, {2, 2}, {-3, 0.1f}, {10, 10}};
+    const struct { float in, stored; } cases[] = {{100, 10}, {0, 0.1f}, {2, 2}, {-3, 0.1f}, {10, 10}};
     for (const auto& c : cases) {
         m_renderer->SetAuxScale(c.in);
         EXPECT_FLOAT_EQ(m_renderer->GetAuxScale(), c.stored) << c.in;
@@ -252,7 +250,9 @@ TEST_P(RendererConformance, VertexDefinitionsFollowTheLayoutRule) {
     }
     std::string info;
     m_renderer->GetVertexDef(21)->AppendInfo(info);
-    EXPECT_EQ(info, "VertexDef info :\nVertexType=0x00000015\nPosOffset=0\nNormalOffset=0\nDiffuseOffset=12\nCoordsOffset=16\n");
+    EXPECT_EQ(
+        info,
+        "VertexDef info :\nVertexType=0x00000015\nPosOffset=0\nNormalOffset=0\nDiffuseOffset=12\nCoordsOffset=16\n");
 }
 
 TEST_P(RendererConformance, VertexBuffersGiveBackWhatWasWritten) {

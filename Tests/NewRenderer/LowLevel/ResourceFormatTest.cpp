@@ -15,22 +15,16 @@ struct FormatCase {
 
 TEST(TextureFormat, PitchAndLevelSizeFollowTheFormatRules) {
     const FormatCase cases[] = {
-        {0, 30, 10, 120, 1200},       // 32-bit colour
-        {11, 16, 8, 64, 512},         // packed video texels
-        {2, 30, 10, 30, 300},         // 8-bit alpha
-        {3, 2, 2, 8, 8},              // one DXT1 block for a 2 x 2 texture
-        {3, 256, 256, 512, 32768},    // 64 x 64 blocks of 8 bytes
-        {3, 1, 1, 8, 8},
-        {5, 2, 8, 16, 32},            // max(1, 0) x 2 blocks of 16 bytes
-        {7, 8, 8, 32, 64},
-        {10, 8, 4, 16, 16},
-        {12, 4, 4, 8, 8},
-        {13, 4, 8, 8, 16},
-        {14, 8, 8, 8, 16},            // 2 bits per texel
-        {15, 4, 4, 4, 4},
-        {1, 64, 64, 0, 0},            // no size rule
-        {16, 2, 2, 0, 0},
-        {99, 8, 8, 0, 0},
+        {0, 30, 10, 120, 1200},                        // 32-bit colour
+        {11, 16, 8, 64, 512},                          // packed video texels
+        {2, 30, 10, 30, 300},                          // 8-bit alpha
+        {3, 2, 2, 8, 8},                               // one DXT1 block for a 2 x 2 texture
+        {3, 256, 256, 512, 32768},                     // 64 x 64 blocks of 8 bytes
+        {3, 1, 1, 8, 8},           {5, 2, 8, 16, 32},  // max(1, 0) x 2 blocks of 16 bytes
+        {7, 8, 8, 32, 64},         {10, 8, 4, 16, 16}, {12, 4, 4, 8, 8},
+        {13, 4, 8, 8, 16},         {14, 8, 8, 8, 16},  // 2 bits per texel
+        {15, 4, 4, 4, 4},          {1, 64, 64, 0, 0},  // no size rule
+        {16, 2, 2, 0, 0},          {99, 8, 8, 0, 0},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "format " << c.format << " " << c.width << "x" << c.height);
@@ -50,12 +44,8 @@ struct LayoutCase {
 
 TEST(VertexLayout, ComponentsFollowEachOtherInBitOrder) {
     const LayoutCase cases[] = {
-        {0x01, 12, 0, 0, 0, 0, 0},
-        {0x05, 16, 0, 0, 12, 0, 0},
-        {0x15, 24, 0, 0, 12, 0, 16},
-        {0x25, 32, 0, 0, 12, 0, 16},
-        {0x0F, 32, 0, 12, 24, 28, 0},
-        {0x1B, 36, 0, 12, 0, 24, 28},
+        {0x01, 12, 0, 0, 0, 0, 0},   {0x05, 16, 0, 0, 12, 0, 0},   {0x15, 24, 0, 0, 12, 0, 16},
+        {0x25, 32, 0, 0, 12, 0, 16}, {0x0F, 32, 0, 12, 24, 28, 0}, {0x1B, 36, 0, 12, 0, 24, 28},
         {0x31, 12, 0, 0, 0, 0, 0},  // a coordinate nibble other than 1 or 2 adds nothing
         {0x00, 0, 0, 0, 0, 0, 0},
     };

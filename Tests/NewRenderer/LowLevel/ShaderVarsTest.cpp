@@ -108,8 +108,8 @@ TEST(ShaderVars, ApplyPassesOneOrManyValuesAndSkipsUnknownNames) {
     RecordingProgram program;
     program.locations = {{"stage", 0}, {"stages", 1}, {"alpha", 2}, {"world", 3}, {"bones", 4}};
     set.Apply(nullptr, &program);
-    EXPECT_EQ(program.calls, (std::vector<std::string>{"int@0x1=3", "ints@1x2=4", "float@2x1=0", "m4@3x1=9",
-                                                       "m4s@4x2=6"}));
+    EXPECT_EQ(program.calls,
+              (std::vector<std::string>{"int@0x1=3", "ints@1x2=4", "float@2x1=0", "m4@3x1=9", "m4s@4x2=6"}));
     // No back end flips render targets, so the flagged matrix arrives as is.
     EXPECT_EQ(program.lastMatrix[5], 1.0f);
 

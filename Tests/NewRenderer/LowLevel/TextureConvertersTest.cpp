@@ -58,10 +58,10 @@ TEST(PixelConverters, Etc1BlocksMatchKnownVectors) {
     PutBe32(blocks, 12, 0x00000000);
     Bytes rgba(8 * 4 * 4, 0);
     DecodeETC1(8, 4, blocks.data(), rgba.data());
-    EXPECT_EQ(Texel({128, 60, 26, 255}), At(rgba, 8, 0, 0));   // base 88 44 22, -8
-    EXPECT_EQ(Texel({138, 70, 36, 255}), At(rgba, 8, 1, 0));   // +2
-    EXPECT_EQ(Texel({255, 183, 200, 255}), At(rgba, 8, 3, 1)); // base FF 00 11, +183, clamped
-    EXPECT_EQ(Texel({255, 47, 64, 255}), At(rgba, 8, 2, 2));   // +47
+    EXPECT_EQ(Texel({128, 60, 26, 255}), At(rgba, 8, 0, 0));    // base 88 44 22, -8
+    EXPECT_EQ(Texel({138, 70, 36, 255}), At(rgba, 8, 1, 0));    // +2
+    EXPECT_EQ(Texel({255, 183, 200, 255}), At(rgba, 8, 3, 1));  // base FF 00 11, +183, clamped
+    EXPECT_EQ(Texel({255, 47, 64, 255}), At(rgba, 8, 2, 2));    // +47
     // Flipped: rows 0-1 take the first colour (255, 0, 132) + 5, rows 2-3 the
     // second (247, 24, 132) + 9.
     EXPECT_EQ(Texel({255, 5, 137, 255}), At(rgba, 8, 4, 0));
@@ -148,7 +148,13 @@ TEST_F(TextureReaderFiles, EtcReaderRefusesWithItsMessagesUnlessQuiet) {
          "ETC1 texture size different from image size: img(256 x 256), tex(250 x 250)"},
         {"version.pkm", badVersion, "The PKM file is not of version 1.0 but of version 2.0."},
         {"notpkm.pkm", Bytes(40, 7), "The file is not a .pkm file."},
-        {"short.pkm", [] { Bytes b = MakePkm(64, 64, 64, 64); b.resize(100); return b; }(), "cut short"},
+        {"short.pkm",
+         [] {
+             Bytes b = MakePkm(64, 64, 64, 64);
+             b.resize(100);
+             return b;
+         }(),
+         "cut short"},
     };
     for (const Case& c : cases) {
         int width = -1, height = -1, format = -1;
@@ -206,11 +212,21 @@ TEST_F(TextureReaderFiles, PvrReaderHeadersAndTwiddling) {
     } cases[] = {
         {"twiddled.pvr", MakePvr(4, 4, 0x12, 32, 64, 0x200), false, "Texture should be untwiddled."},
         {"twiddledpvrtc.pvr", MakePvr(4, 4, 0x18, 2, 32, 0x200), true, ""},
-        {"cube.pvr", [] { Bytes b = MakePvr(4, 4, 0x12, 32, 64, 0x1000); PutLe32(b, 48, 6); return b; }(), false,
-         "PVR: Unsupported number of surfaces."},
+        {"cube.pvr",
+         [] {
+             Bytes b = MakePvr(4, 4, 0x12, 32, 64, 0x1000);
+             PutLe32(b, 48, 6);
+             return b;
+         }(),
+         false, "PVR: Unsupported number of surfaces."},
         {"format.pvr", MakePvr(4, 4, 0x30, 32, 64), false, "Unknown pixel format."},
-        {"size.pvr", [] { Bytes b = MakePvr(4, 4, 0x12, 32, 64); PutLe32(b, 0, 48); return b; }(), false,
-         "Not a valid PVR."},
+        {"size.pvr",
+         [] {
+             Bytes b = MakePvr(4, 4, 0x12, 32, 64);
+             PutLe32(b, 0, 48);
+             return b;
+         }(),
+         false, "Not a valid PVR."},
         {"huge.pvr", MakePvr(60000, 60000, 0x12, 32, 64), false, "too large"},
         {"short.pvr", MakePvr(64, 64, 0x12, 32, 64), false, "cut short"},
     };
@@ -301,8 +317,7 @@ TEST_F(TextureReaderFiles, ContainerRoundTripsEverySourcePackedAndNot) {
         {"one.dds", dds(1, 1, "DXT1", 8), 128, 8, 2, Code("DXT1")},
         {"dxt5.dds", dds(2, 8, "DXT5", 32), 128, 32, 2, Code("DXT5")},
         // A full mip chain: only the top level is kept.
-        {"mips.dds", dds(64, 64, "DXT3", 64 * 64, 1024 + 256 + 64 + 16 + 16 + 16), 128, 64 * 64, 2,
-         Code("DXT3")},
+        {"mips.dds", dds(64, 64, "DXT3", 64 * 64, 1024 + 256 + 64 + 16 + 16 + 16), 128, 64 * 64, 2, Code("DXT3")},
         {"argb.dds", dds(8, 4, "", 8 * 4 * 4), 128, 128, 2, Code("ARGB")},
         {"rgba4444.pvr", pvr(0x10, 16 * 16 * 2, false), 52, 512, 3, 0},
         {"alpha.pvr", pvr(0x12, 16 * 16 * 4, true), 52, 1024, 3, 0x80000002u},

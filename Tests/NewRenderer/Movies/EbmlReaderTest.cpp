@@ -39,8 +39,8 @@ Bytes Tracks(const Bytes& entries) { return Element(0x1654AE6B, entries); }
 
 Bytes MovieFile(const Bytes& clusters, bool unknownSegment = false, int unknownLength = 8) {
     const Bytes body = Cat({InfoElement(500000), Tracks(VideoTrackEntry(1, "V_VP8", 64, 32)), clusters});
-    return Cat({EbmlHeader(), unknownSegment ? UnknownSizeElement(0x18538067, body, unknownLength)
-                                             : Element(0x18538067, body)});
+    return Cat({EbmlHeader(),
+                unknownSegment ? UnknownSizeElement(0x18538067, body, unknownLength) : Element(0x18538067, body)});
 }
 
 // Every block of every cluster, as the movie decoder walks them.
@@ -107,8 +107,8 @@ TEST(EbmlReader, OpensHeaderAndReadsSegmentTracksAndClusters) {
 TEST(EbmlReader, UnknownSizeSegmentIsReadToTheEndOfTheStreamInEverySizeLength) {
     for (int length = 1; length <= 8; ++length) {
         SCOPED_TRACE(length);
-        Document doc(MovieFile(Cat({Cluster(0, SimpleBlock(1, 0, {1})), Cluster(10, SimpleBlock(1, 0, {2, 2}))}),
-                               true, length));
+        Document doc(
+            MovieFile(Cat({Cluster(0, SimpleBlock(1, 0, {1})), Cluster(10, SimpleBlock(1, 0, {2, 2}))}), true, length));
         std::vector<mkv_cluster_t> clusters;
         ASSERT_EQ(WalkClusters(doc.reader.get(), clusters), 0);
         ASSERT_EQ(clusters.size(), 2u);
@@ -290,7 +290,8 @@ TEST(EbmlReader, TrackAndVideoValidation) {
     };
     const Bytes video = Element(0xE0, Cat({UintElement(0xB0, 8), UintElement(0xBA, 8)}));
     const std::vector<Case> cases = {
-        {"no uid", Element(0xAE, Cat({UintElement(0xD7, 1), UintElement(0x83, 1), StringElement(0x86, "V_VP8"), video})),
+        {"no uid",
+         Element(0xAE, Cat({UintElement(0xD7, 1), UintElement(0x83, 1), StringElement(0x86, "V_VP8"), video})),
          kEbmlBadTrack},
         {"type 255",
          Element(0xAE, Cat({UintElement(0xD7, 1), UintElement(0x73C5, 2), UintElement(0x83, 255),
@@ -340,9 +341,9 @@ TEST(EbmlReader, SiblingBeyondItsParentIsBadSize) {
 }
 
 TEST(EbmlReader, EveryTruncationFailsWithinTheFile) {
-    const Bytes full = MovieFile(Cat({Cluster(0, Cat({SimpleBlock(1, 0, Bytes(20, 1)),
-                                                     BlockGroupWithAddition(1, 3, Bytes(9, 2), Bytes(4, 3))})),
-                                      Cluster(30, SimpleBlock(1, 0, Bytes(12, 4)))}));
+    const Bytes full = MovieFile(
+        Cat({Cluster(0, Cat({SimpleBlock(1, 0, Bytes(20, 1)), BlockGroupWithAddition(1, 3, Bytes(9, 2), Bytes(4, 3))})),
+             Cluster(30, SimpleBlock(1, 0, Bytes(12, 4)))}));
     for (size_t cut = 0; cut < full.size(); ++cut) {
         Document doc(Bytes(full.begin(), full.begin() + ptrdiff_t(cut)));
         std::vector<mkv_cluster_t> clusters;

@@ -87,9 +87,9 @@ inline Bytes FloatElement(uint32_t id, double value) {
 }
 
 inline Bytes EbmlHeader(const std::string& docType = "webm") {
-    return Element(0x1A45DFA3, Cat({UintElement(0x4286, 1), UintElement(0x42F7, 1), UintElement(0x42F2, 4),
-                                    UintElement(0x42F3, 8), StringElement(0x4282, docType),
-                                    UintElement(0x4287, 2), UintElement(0x4285, 2)}));
+    return Element(0x1A45DFA3,
+                   Cat({UintElement(0x4286, 1), UintElement(0x42F7, 1), UintElement(0x42F2, 4), UintElement(0x42F3, 8),
+                        StringElement(0x4282, docType), UintElement(0x4287, 2), UintElement(0x4285, 2)}));
 }
 
 inline Bytes InfoElement(uint64_t timecodeScale = 1000000) {

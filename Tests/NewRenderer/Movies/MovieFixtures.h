@@ -99,7 +99,8 @@ inline Bytes EncodeTheora(const std::vector<YuvFrame>& frames, int fps, int seri
     std::vector<uint8_t> py(frameWidth * frameHeight), pu(frameWidth * frameHeight / 4), pv(pu.size());
     for (size_t i = 0; i < frames.size(); ++i) {
         const YuvFrame& f = frames[i];
-        for (int r = 0; r < f.height; ++r) std::memcpy(&py[size_t(r) * frameWidth], &f.y[size_t(r * f.width)], size_t(f.width));
+        for (int r = 0; r < f.height; ++r)
+            std::memcpy(&py[size_t(r) * frameWidth], &f.y[size_t(r * f.width)], size_t(f.width));
         for (int r = 0; r < f.height / 2; ++r) {
             std::memcpy(&pu[size_t(r) * frameWidth / 2], &f.u[size_t(r * f.width / 2)], size_t(f.width / 2));
             std::memcpy(&pv[size_t(r) * frameWidth / 2], &f.v[size_t(r * f.width / 2)], size_t(f.width / 2));
@@ -138,8 +139,10 @@ inline std::vector<Bytes> EncodeVpx(const std::vector<YuvFrame>& frames, bool vp
     vpx_codec_ctx_t codec;
     if (vpx_codec_enc_init(&codec, iface, &config, 0) != VPX_CODEC_OK) return packets;
     vpx_codec_control(&codec, VP8E_SET_CQ_LEVEL, 0);
-    if (vp9) vpx_codec_control(&codec, VP8E_SET_CPUUSED, 8);
-    else vpx_codec_control(&codec, VP8E_SET_CPUUSED, 16);
+    if (vp9)
+        vpx_codec_control(&codec, VP8E_SET_CPUUSED, 8);
+    else
+        vpx_codec_control(&codec, VP8E_SET_CPUUSED, 16);
     vpx_image_t image;
     for (size_t i = 0; i <= frames.size(); ++i) {
         vpx_image_t* input = nullptr;

@@ -52,7 +52,8 @@ TEST_F(MoviePanel, FactoryPrefersWebmThenOgvAndNeedsAMovieExtension) {
     ASSERT_TRUE(ogv);
     EXPECT_TRUE(std::dynamic_pointer_cast<COggDecoder>(ogv->GetDecoder()));
 
-    files.Write("intro.webm", WriteWebm("V_VP8", kPanelW, kPanelH, 4, EncodeVpx(CountingFrames(2, kPanelW, kPanelH), false, 4)));
+    files.Write("intro.webm",
+                WriteWebm("V_VP8", kPanelW, kPanelH, 4, EncodeVpx(CountingFrames(2, kPanelW, kPanelH), false, 4)));
     ASSERT_TRUE(files.Mount());
     auto webm = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi"));
     ASSERT_TRUE(webm);
@@ -134,11 +135,11 @@ TEST(MoviePanelClock, SyncClockFollowsTheSourceTenthOfASecondBehind) {
         float clock, dt, source, expected;
     };
     const Case cases[] = {
-        {4.0f, 0.02f, 5.0f, 4.9f},   // behind: jumps to the target
-        {5.2f, 0.02f, 5.0f, 5.2f},   // ahead by 0.32: waits
-        {5.6f, 0.02f, 5.0f, 4.9f},   // ahead by more than 0.5: jumps back
-        {4.85f, 0.02f, 5.0f, 4.87f}, // close: runs on
-        {3.0f, 0.02f, 0.05f, 0.0f},  // source at its start
+        {4.0f, 0.02f, 5.0f, 4.9f},    // behind: jumps to the target
+        {5.2f, 0.02f, 5.0f, 5.2f},    // ahead by 0.32: waits
+        {5.6f, 0.02f, 5.0f, 4.9f},    // ahead by more than 0.5: jumps back
+        {4.85f, 0.02f, 5.0f, 4.87f},  // close: runs on
+        {3.0f, 0.02f, 0.05f, 0.0f},   // source at its start
     };
     for (const Case& c : cases)
         EXPECT_NEAR(CGfxMoviePanel::AdvanceSyncClock(c.clock, c.dt, c.source), c.expected, 1e-5f) << c.clock;
@@ -232,7 +233,9 @@ TEST(MoviePanelDevice, AnImageNamedAfterAMovieShowsItsFramesInAFrame) {
         ASSERT_TRUE(renderer);
         renderertest::TextureFiles files;
         // Frame 0 dark, frame 1 bright (4 frames a second).
-        files.Write("door.ogv", EncodeTheora({SolidFrame(kPanelW, kPanelH, 40, 128, 128), SolidFrame(kPanelW, kPanelH, 200, 128, 128)}, 4));
+        files.Write(
+            "door.ogv",
+            EncodeTheora({SolidFrame(kPanelW, kPanelH, 40, 128, 128), SolidFrame(kPanelW, kPanelH, 200, 128, 128)}, 4));
         ASSERT_TRUE(files.Mount());
         auto image = std::dynamic_pointer_cast<CGfxImage2D>(renderer->CreateImage2D());
         ASSERT_TRUE(image);

@@ -131,7 +131,8 @@ TEST(OggDecoder, CompanionOfAnotherSizePlaysOpaqueWithItsLine) {
     movie.files.Write("odd_alpha.ogv", EncodeTheora({SolidFrame(32, 32, 16, 128, 128)}, 4));
     TestSupport::LogCapture log;
     ASSERT_TRUE(movie.Load("odd.ogv"));
-    EXPECT_TRUE(log.Has('e', "Renderer: Alpha source odd_alpha.ogv has other size than color source odd.ogv. Ignoring alpha!"))
+    EXPECT_TRUE(
+        log.Has('e', "Renderer: Alpha source odd_alpha.ogv has other size than color source odd.ogv. Ignoring alpha!"))
         << (log.Messages('e').empty() ? "" : log.Messages('e').back());
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
     auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kOggW, kOggH);

@@ -46,7 +46,8 @@ class WebmCodecs : public ::testing::TestWithParam<bool> {};
 TEST_P(WebmCodecs, SolidAndGradientFramesGiveTheirSamples) {
     const bool vp9 = GetParam();
     WebmMovie movie;
-    movie.files.Write("clip.webm", Movie(vp9, {SolidFrame(kWebmW, kWebmH, 100, 60, 200), GradientFrame(kWebmW, kWebmH, 20, 3)}));
+    movie.files.Write("clip.webm",
+                      Movie(vp9, {SolidFrame(kWebmW, kWebmH, 100, 60, 200), GradientFrame(kWebmW, kWebmH, 20, 3)}));
     ASSERT_TRUE(movie.Load("clip.webm"));
     uint32_t w = 0, h = 0;
     ASSERT_TRUE(movie.decoder->GetSize(w, h));
@@ -76,7 +77,8 @@ TEST_P(WebmCodecs, SolidAndGradientFramesGiveTheirSamples) {
 TEST_P(WebmCodecs, AlphaLayerInBlockAdditionsSetsOpacity) {
     const bool vp9 = GetParam();
     WebmMovie movie;
-    movie.files.Write("ghost.webm", Movie(vp9, {SolidFrame(kWebmW, kWebmH, 100, 60, 200)}, {GradientFrame(kWebmW, kWebmH, 16, 3)}));
+    movie.files.Write("ghost.webm",
+                      Movie(vp9, {SolidFrame(kWebmW, kWebmH, 100, 60, 200)}, {GradientFrame(kWebmW, kWebmH, 16, 3)}));
     ASSERT_TRUE(movie.Load("ghost.webm"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
     const uint8_t* table = CWebmDecoder::AlphaTable();
@@ -96,7 +98,8 @@ TEST(WebmDecoder, CompanionGivesAlphaAndStreamAdditionsAreThenIgnored) {
     YuvFrame companion = SolidFrame(kWebmW, kWebmH, 235, 128, 128);
     for (int y = 0; y < kWebmH; ++y)
         for (int x = kWebmW / 2; x < kWebmW; ++x) companion.y[size_t(y * kWebmW + x)] = 16;
-    movie.files.Write("door.webm", Movie(false, {SolidFrame(kWebmW, kWebmH, 100, 60, 200)}, {SolidFrame(kWebmW, kWebmH, 16, 128, 128)}));
+    movie.files.Write("door.webm", Movie(false, {SolidFrame(kWebmW, kWebmH, 100, 60, 200)},
+                                         {SolidFrame(kWebmW, kWebmH, 16, 128, 128)}));
     movie.files.Write("door_alpha.webm", Movie(false, {companion}));
     ASSERT_TRUE(movie.Load("door.webm"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
@@ -112,7 +115,8 @@ TEST(WebmDecoder, CompanionOfAnotherSizePlaysOpaqueWithItsLine) {
     movie.files.Write("odd_alpha.webm", Movie(false, {SolidFrame(32, 32, 16, 128, 128)}));
     TestSupport::LogCapture log;
     ASSERT_TRUE(movie.Load("odd.webm"));
-    EXPECT_TRUE(log.Has('e', "Renderer: Alpha source odd_alpha.webm has other size than color source odd.webm. Ignoring alpha!"));
+    EXPECT_TRUE(log.Has(
+        'e', "Renderer: Alpha source odd_alpha.webm has other size than color source odd.webm. Ignoring alpha!"));
     ASSERT_TRUE(movie.decoder->Update(0.0f, false, false));
     auto texture = std::make_shared<MemoryTexture>(kTexFormatVideo, kWebmW, kWebmH);
     ASSERT_TRUE(movie.decoder->Render(texture));
@@ -163,17 +167,21 @@ TEST(WebmDecoder, RefusedFiles) {
         bool created;
     };
     // A block whose frame claims far more bytes than the file holds.
-    Bytes lying = zktest::Cat({zktest::EbmlId(0xA3), zktest::EbmlSize(1 << 20), zktest::BlockPayload(1, 0, 0x80, {1, 2, 3})});
+    Bytes lying =
+        zktest::Cat({zktest::EbmlId(0xA3), zktest::EbmlSize(1 << 20), zktest::BlockPayload(1, 0, 0x80, {1, 2, 3})});
     const std::vector<Case> cases = {
         {"other codec", WriteWebm("V_AV1", kWebmW, kWebmH, kFps, packets), true},
         {"longer codec id", WriteWebm("V_VP8X", kWebmW, kWebmH, kFps, packets), true},
         {"frame beyond the file",
-         zktest::Cat({zktest::EbmlHeader(), zktest::UnknownSizeElement(
-                                                0x18538067, zktest::Cat({zktest::InfoElement(),
-                                                                         zktest::Element(0x1654AE6B, zktest::VideoTrackEntry(1, "V_VP8", kWebmW, kWebmH)),
-                                                                         zktest::UnknownSizeElement(0x1F43B675, lying)}))}),
+         zktest::Cat({zktest::EbmlHeader(),
+                      zktest::UnknownSizeElement(
+                          0x18538067,
+                          zktest::Cat({zktest::InfoElement(),
+                                       zktest::Element(0x1654AE6B, zktest::VideoTrackEntry(1, "V_VP8", kWebmW, kWebmH)),
+                                       zktest::UnknownSizeElement(0x1F43B675, lying)}))}),
          true},
-        {"no video track", zktest::Cat({zktest::EbmlHeader(), zktest::Element(0x18538067, zktest::InfoElement())}), true},
+        {"no video track", zktest::Cat({zktest::EbmlHeader(), zktest::Element(0x18538067, zktest::InfoElement())}),
+         true},
         {"not EBML", Bytes(100, 0x00), false},
     };
     for (const Case& c : cases) {

@@ -11,10 +11,10 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxAnimatedCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
-#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
@@ -114,9 +114,7 @@ class CProbeRenderer : public zk::CGfxRenderer {
 public:
     std::shared_ptr<zk::IGfxText2D> CreateText2D() override { return std::make_shared<CProbeText2D>(); }
     std::shared_ptr<zk::IGfxImage2D> CreateImage2D() override { return std::make_shared<CProbeImage2D>(); }
-    std::shared_ptr<zk::IGfxWideImage2D> CreateWideImage2D() override {
-        return std::make_shared<CProbeWideImage2D>();
-    }
+    std::shared_ptr<zk::IGfxWideImage2D> CreateWideImage2D() override { return std::make_shared<CProbeWideImage2D>(); }
     std::shared_ptr<zk::IGfxCustom2D> CreateCustom2D() override { return std::make_shared<CProbeCustom2D>(); }
     std::shared_ptr<zk::IGfxAnimatedCustom2D> CreateAnimatedCustom2D() override {
         return std::make_shared<CProbeAnimatedCustom2D>();

@@ -35,8 +35,8 @@ TEST(DrawableUpdates, DrawablesRemovedByAnUpdateLiveUntilTheOwnersUpdateEnds) {
     const Case cases[] = {
         {"itself", [](CHierarchyObject2D& owner, const auto& first, const auto&) { owner.RemoveGfx(first); }, 2, true,
          false},
-        {"the next one", [](CHierarchyObject2D& owner, const auto&, const auto& second) { owner.RemoveGfx(second); },
-         2, false, true},
+        {"the next one", [](CHierarchyObject2D& owner, const auto&, const auto& second) { owner.RemoveGfx(second); }, 2,
+         false, true},
         {"all", [](CHierarchyObject2D& owner, const auto&, const auto&) { owner.RemoveAllGfx(); }, 0, true, true},
     };
     for (const Case& c : cases) {

@@ -62,8 +62,8 @@ protected:
     }
     Object2DPtr Object(const std::string& name, const HierarchyObjectPtr& parent) {
         const HierarchyObjectPtr under = parent ? parent : HierarchyObjectPtr(scene);
-        return As<CHierarchyObject2D>(CHierarchyObject::From(under)->GetOwnerHierarchy()->CreateObject(
-            "CHierarchyObject2D", name, under));
+        return As<CHierarchyObject2D>(
+            CHierarchyObject::From(under)->GetOwnerHierarchy()->CreateObject("CHierarchyObject2D", name, under));
     }
     static bool Listed(const std::shared_ptr<IGfxScene2D>& in, const GfxPtr& gfx) {
         const auto& objects = dynamic_cast<CGfxScene&>(*in).GetObjects();
@@ -443,10 +443,15 @@ TEST_F(DrawablesTest, TwoDLogLinesFollowTheVisibleObjectLines) {
     auto at = std::find(lines.begin(), lines.end(), "   IsVisibleLocal: 1");
     ASSERT_NE(at, lines.end());
     const std::vector<std::string> tail(at + 1, lines.end());
-    const std::vector<std::string> expected = {
-        "   Position: 1.5:-2", "   Position abs: 1.5:-2", "   Pivot: 0:0", "   Scale: 1:1",
-        "   Rotation: 0.000000", "   Rotation abs: 0.000000", "   Size: 64.000000x32.000000",
-        "   Color: 0x7FFF0000", "   Color abs: 0x7FFF0000"};
+    const std::vector<std::string> expected = {"   Position: 1.5:-2",
+                                               "   Position abs: 1.5:-2",
+                                               "   Pivot: 0:0",
+                                               "   Scale: 1:1",
+                                               "   Rotation: 0.000000",
+                                               "   Rotation abs: 0.000000",
+                                               "   Size: 64.000000x32.000000",
+                                               "   Color: 0x7FFF0000",
+                                               "   Color abs: 0x7FFF0000"};
     EXPECT_EQ(tail, expected);
 }
 

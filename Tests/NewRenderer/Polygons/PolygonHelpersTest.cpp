@@ -133,8 +133,10 @@ TEST(PolygonOffset, GrowsASquareAsClipperSaysAndRefusesMergingPoints) {
         offset.Execute(direct, delta);
         ASSERT_EQ(direct.size(), 1u);
         EXPECT_NEAR(PolygonArea(out[0]), std::fabs(ClipperLib::Area(direct[0])), 1e-6);
-        if (delta > 0) EXPECT_GT(PolygonArea(out[0]), 10000.0 + 4 * 100.0 * delta);
-        else EXPECT_NEAR(PolygonArea(out[0]), 60.0 * 60.0, 1.0);
+        if (delta > 0)
+            EXPECT_GT(PolygonArea(out[0]), 10000.0 + 4 * 100.0 * delta);
+        else
+            EXPECT_NEAR(PolygonArea(out[0]), 60.0 * 60.0, 1.0);
     }
     std::vector<Polygon> out = {Square(0, 0, 1)};
     EXPECT_FALSE(OffsetPolygon({{0, 0}, {0.3f, 0.2f}, {10, 0}, {10, 10}}, out, 3));

@@ -7,7 +7,7 @@
 namespace zk {
 class CMorl;
 struct HostDescription;
-}
+}  // namespace zk
 
 namespace ZarnelTest {
 

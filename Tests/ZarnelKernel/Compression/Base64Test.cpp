@@ -25,7 +25,7 @@ TEST(Base64Decode, DecodesAndRejectsAsTabled) {
         {"+/+/", {0xFB, 0xFF, 0xBF}, nullptr},
         {"AAAA", {0, 0, 0}, nullptr},
         {"", {}, nullptr},
-        {"Q=DD", {}, kPaddingError},   // padding in the middle of a group
+        {"Q=DD", {}, kPaddingError},  // padding in the middle of a group
         {"QQ==QUJD", {}, kPaddingError},
         {"====", {}, kPaddingError},
         {"QU D", {}, kCharacterError},  // white space is no Base64 character

@@ -23,8 +23,7 @@ uint32_t U32At(const Bytes& data, size_t offset) {
 }
 
 void PutU32At(Bytes& data, size_t offset, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        data[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i) data[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 enum class Pattern { Zeros, Text, Random };
@@ -34,9 +33,14 @@ Bytes Make(size_t size, Pattern pattern) {
     std::mt19937 rng(static_cast<uint32_t>(size));
     for (size_t i = 0; i < size; ++i) {
         switch (pattern) {
-        case Pattern::Zeros: break;
-        case Pattern::Text: data[i] = static_cast<uint8_t>("the quick brown fox "[i % 20] + (rng() % 7 == 0)); break;
-        case Pattern::Random: data[i] = static_cast<uint8_t>(rng()); break;
+            case Pattern::Zeros:
+                break;
+            case Pattern::Text:
+                data[i] = static_cast<uint8_t>("the quick brown fox "[i % 20] + (rng() % 7 == 0));
+                break;
+            case Pattern::Random:
+                data[i] = static_cast<uint8_t>(rng());
+                break;
         }
     }
     return data;
@@ -112,10 +116,9 @@ TEST(BlockCompression, BlocksAreSplitAtTheBlockSizeAndAreStandardLz4) {
         for (size_t i = 0; i < blocks.size(); ++i) {
             EXPECT_EQ(blocks[i].uncompressed, c.blockSizes[i]) << label << " block " << i;
             Bytes decoded(blocks[i].uncompressed);
-            const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(file.data() + blocks[i].offset),
-                                                reinterpret_cast<char*>(decoded.data()),
-                                                static_cast<int>(blocks[i].compressed),
-                                                static_cast<int>(decoded.size()));
+            const int got = LZ4_decompress_safe(
+                reinterpret_cast<const char*>(file.data() + blocks[i].offset), reinterpret_cast<char*>(decoded.data()),
+                static_cast<int>(blocks[i].compressed), static_cast<int>(decoded.size()));
             ASSERT_EQ(got, static_cast<int>(blocks[i].uncompressed)) << label << " block " << i;
             EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), input.begin() + position)) << label;
             position += decoded.size();
@@ -172,7 +175,7 @@ TEST(BlockCompression, DamagedStreamsAreRefused) {
     const Bytes good = Compress(input);
     const std::vector<Block> blocks = Blocks(good);
     ASSERT_EQ(blocks.size(), 2u);
-    const size_t first = 12;                                   // first block's sizes
+    const size_t first = 12;                                        // first block's sizes
     const size_t second = blocks[0].offset + blocks[0].compressed;  // second block's sizes
     struct Case {
         const char* what;
@@ -189,7 +192,8 @@ TEST(BlockCompression, DamagedStreamsAreRefused) {
         {"last compressed size beyond the file", [&](Bytes& d) { PutU32At(d, second, blocks[1].compressed + 100); }},
         {"uncompressed size beyond the block size", [&](Bytes& d) { PutU32At(d, first + 4, 262145); }},
         {"uncompressed size smaller than the block decodes to", [&](Bytes& d) { PutU32At(d, first + 4, 1000); }},
-        {"uncompressed size larger than the block decodes to", [&](Bytes& d) { PutU32At(d, second + 4, blocks[1].uncompressed + 1); }},
+        {"uncompressed size larger than the block decodes to",
+         [&](Bytes& d) { PutU32At(d, second + 4, blocks[1].uncompressed + 1); }},
         {"total smaller than the blocks", [](Bytes& d) { PutU32At(d, 8, 299999); }},
         {"total larger than the blocks", [](Bytes& d) { PutU32At(d, 8, 300001); }},
         {"second block missing", [&](Bytes& d) { d.resize(second); }},

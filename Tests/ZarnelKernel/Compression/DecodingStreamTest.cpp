@@ -20,22 +20,26 @@ enum class Format { Zlib, Raw, GZip };
 
 const char* FormatName(Format format) {
     switch (format) {
-    case Format::Zlib: return "zlib";
-    case Format::Raw: return "raw";
-    default: return "gzip";
+        case Format::Zlib:
+            return "zlib";
+        case Format::Raw:
+            return "raw";
+        default:
+            return "gzip";
     }
 }
 
 std::shared_ptr<IStream> Open(Format format, const std::shared_ptr<IStream>& inner, bool keepInnerOpen = false) {
     switch (format) {
-    case Format::Zlib: return DeflateStream::Create(inner, keepInnerOpen);
-    case Format::GZip: return GZipStream::Create(inner, keepInnerOpen);
-    case Format::Raw: {
-        auto stream = std::make_shared<DeflateStreamImpl>();
-        if (!stream->Initialize(inner, DeflateStreamImpl::kDecompress, 3, true, keepInnerOpen))
-            return nullptr;
-        return stream;
-    }
+        case Format::Zlib:
+            return DeflateStream::Create(inner, keepInnerOpen);
+        case Format::GZip:
+            return GZipStream::Create(inner, keepInnerOpen);
+        case Format::Raw: {
+            auto stream = std::make_shared<DeflateStreamImpl>();
+            if (!stream->Initialize(inner, DeflateStreamImpl::kDecompress, 3, true, keepInnerOpen)) return nullptr;
+            return stream;
+        }
     }
     return nullptr;
 }
@@ -54,9 +58,7 @@ const Fixture kFixtures[] = {
     {Format::GZip, "all-fields.gz"},    // FEXTRA, FNAME, FCOMMENT, FHCRC
 };
 
-std::string Label(const Fixture& fixture) {
-    return std::string(FormatName(fixture.format)) + " " + fixture.file;
-}
+std::string Label(const Fixture& fixture) { return std::string(FormatName(fixture.format)) + " " + fixture.file; }
 
 }  // namespace
 
@@ -98,7 +100,7 @@ TEST(DecodingStream, TruncatedDataEndsWithAVisibleError) {
     const Bytes original = ReadFixture("original.bin");
     struct Case {
         Fixture fixture;
-        size_t cut;  // bytes removed from the end
+        size_t cut;        // bytes removed from the end
         bool allBytesOut;  // the cut hit only the end code or the check value
     };
     const Case cases[] = {
@@ -191,8 +193,7 @@ TEST(GZipStream, RefusesHeadersThatAreNotGzip) {
         {"extra field longer than the file", with([](Bytes& d) { d[10] = 0xFF, d[11] = 0xFF; })},
         {"header CRC cut short", Bytes({0x1F, 0x8B, 0x08, 0x02, 0, 0, 0, 0, 0, 3, 0xAB})},
     };
-    for (const Case& c : cases)
-        EXPECT_FALSE(GZipStream::Create(StreamOf(c.data), false)) << c.what;
+    for (const Case& c : cases) EXPECT_FALSE(GZipStream::Create(StreamOf(c.data), false)) << c.what;
     EXPECT_FALSE(GZipStream::Create(nullptr, false));
     EXPECT_FALSE(DeflateStream::Create(nullptr, false));
 }
@@ -205,7 +206,8 @@ TEST(DeflateStream, CompressModeProducesDataZlibReads) {
         int level;
         bool raw;
     };
-    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, false}, Case{3, true}, Case{99, false}}) {
+    for (const Case c :
+         {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, false}, Case{3, true}, Case{99, false}}) {
         auto encoder = std::make_shared<DeflateStreamImpl>();
         ASSERT_TRUE(encoder->Initialize(StreamOf(original), DeflateStreamImpl::kCompress, c.level, c.raw, false));
         const Bytes compressed = ReadAll(*encoder, 1000);

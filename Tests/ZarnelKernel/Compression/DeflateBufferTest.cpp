@@ -13,8 +13,7 @@ namespace {
 // Inflates with zlib; false when zlib refuses the data.
 bool Inflate(const Bytes& compressed, int windowBits, Bytes& out, size_t expectedSize) {
     z_stream z{};
-    if (inflateInit2(&z, windowBits) != Z_OK)
-        return false;
+    if (inflateInit2(&z, windowBits) != Z_OK) return false;
     out.assign(expectedSize + 16, 0);
     z.next_in = const_cast<Bytef*>(compressed.data());
     z.avail_in = static_cast<uInt>(compressed.size());
@@ -39,8 +38,7 @@ TEST(DeflateToBuffer, EmptyInputGivesAnEmptyBuffer) {
 TEST(DeflateToBuffer, ZlibReadsWhatItWrites) {
     const Bytes text = ReadFixture("original.bin");
     Bytes noise(70000);
-    for (size_t i = 0; i < noise.size(); ++i)
-        noise[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
     for (const Bytes* input : std::initializer_list<const Bytes*>{&text, &noise}) {
         for (const bool raw : {false, true}) {
             Bytes out = {9, 9, 9};  // replaced, not appended to

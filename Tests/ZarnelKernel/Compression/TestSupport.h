@@ -3,10 +3,10 @@
 // over byte vectors, and the error lines of a log capture; the shared
 // temporary folder.
 
+#include "Tests/Support/FileContents.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
-#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,7 @@ inline Bytes ReadAll(ZK_NS::IStream& stream, uint32_t piece = 65536) {
     Bytes buffer(piece);
     for (;;) {
         const uint32_t got = stream.Read(buffer.data(), piece);
-        if (got == 0)
-            break;
+        if (got == 0) break;
         out.insert(out.end(), buffer.begin(), buffer.begin() + got);
     }
     return out;

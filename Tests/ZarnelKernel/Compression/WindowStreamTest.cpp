@@ -19,8 +19,7 @@ namespace {
 Bytes Numbered(size_t size, uint32_t seed) {
     Bytes data(size);
     std::mt19937 rng(seed);
-    for (auto& byte : data)
-        byte = static_cast<uint8_t>(rng());
+    for (auto& byte : data) byte = static_cast<uint8_t>(rng());
     return data;
 }
 
@@ -60,22 +59,18 @@ TEST(RangeStream, FourThreadsReadTheirOwnWindowsOfOneFile) {
                     const uint32_t at = window.Tell();
                     if (rng() % 8 == 0) {
                         const int byte = window.ReadByte();
-                        if (byte != expected[at])
-                            ++mismatches;
+                        if (byte != expected[at]) ++mismatches;
                         continue;
                     }
                     const uint32_t got = window.Read(piece.data(), 1 + rng() % 4999);
-                    if (got == 0 || !std::equal(piece.begin(), piece.begin() + got, expected + at))
-                        ++mismatches;
-                    if (got == 0)
-                        break;
+                    if (got == 0 || !std::equal(piece.begin(), piece.begin() + got, expected + at)) ++mismatches;
+                    if (got == 0) break;
                 }
                 EXPECT_EQ(window.Tell(), windowSize);
             }
         });
     }
-    for (auto& thread : threads)
-        thread.join();
+    for (auto& thread : threads) thread.join();
     EXPECT_EQ(mismatches.load(), 0);
 }
 
@@ -108,10 +103,10 @@ TEST(RangeStream, SeekStaysInsideTheWindow) {
     };
     // Applied in order, each from where the previous one left the window.
     const Case cases[] = {
-        {40, SeekBegin, true, 40},    {10, SeekCurrent, true, 50},  {-50, SeekCurrent, true, 0},
-        {-1, SeekCurrent, false, 0},  {-1, SeekBegin, false, 0},    {100, SeekBegin, true, 100},
-        {101, SeekBegin, false, 100}, {-100, SeekEnd, true, 0},     {-101, SeekEnd, false, 0},
-        {1, SeekEnd, false, 0},       {0, SeekEnd, true, 100},      {0, 3, false, 100},
+        {40, SeekBegin, true, 40},    {10, SeekCurrent, true, 50}, {-50, SeekCurrent, true, 0},
+        {-1, SeekCurrent, false, 0},  {-1, SeekBegin, false, 0},   {100, SeekBegin, true, 100},
+        {101, SeekBegin, false, 100}, {-100, SeekEnd, true, 0},    {-101, SeekEnd, false, 0},
+        {1, SeekEnd, false, 0},       {0, SeekEnd, true, 100},     {0, 3, false, 100},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(window->Seek(c.offset, c.origin), c.ok) << c.offset << " from " << c.origin;

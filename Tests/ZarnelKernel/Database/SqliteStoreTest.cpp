@@ -79,25 +79,26 @@ TEST_F(SqliteStoreTest, KeysAndTextFormsOfEachType) {
 // back to its default.
 std::string ReadBack(zk::SqliteStore& store, int type, const char* name) {
     switch (type) {
-    case zk::SqliteStoreTypeBool: {
-        const bool withTrue = store.GetBool("T", name, true);
-        const bool withFalse = store.GetBool("T", name, false);
-        if (withTrue != withFalse) return "default";
-        return withTrue ? "true" : "false";
-    }
-    case zk::SqliteStoreTypeInt: {
-        const int32_t first = store.GetInt("T", name, 111);
-        const int32_t second = store.GetInt("T", name, 222);
-        return first != second ? "default" : std::to_string(first);
-    }
-    case zk::SqliteStoreTypeFloat: {
-        const float value = store.GetFloat("T", name, std::numeric_limits<float>::quiet_NaN());
-        if (std::isnan(value)) return "default";
-        char text[64];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-        return text;
-    }
-    default: return store.GetString("T", name, "default");
+        case zk::SqliteStoreTypeBool: {
+            const bool withTrue = store.GetBool("T", name, true);
+            const bool withFalse = store.GetBool("T", name, false);
+            if (withTrue != withFalse) return "default";
+            return withTrue ? "true" : "false";
+        }
+        case zk::SqliteStoreTypeInt: {
+            const int32_t first = store.GetInt("T", name, 111);
+            const int32_t second = store.GetInt("T", name, 222);
+            return first != second ? "default" : std::to_string(first);
+        }
+        case zk::SqliteStoreTypeFloat: {
+            const float value = store.GetFloat("T", name, std::numeric_limits<float>::quiet_NaN());
+            if (std::isnan(value)) return "default";
+            char text[64];
+            std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+            return text;
+        }
+        default:
+            return store.GetString("T", name, "default");
     }
 }
 

@@ -114,8 +114,8 @@ TEST(StoreDamage, DatabaseLockedByAnotherConnectionIsLeftAlone) {
     {
         ZarnelTest::LogCapture log;
         EXPECT_FALSE(zk::SqliteStore::GetStore(path.c_str()));
-        EXPECT_TRUE(Logged(log.Entries(), 'e',
-                           "SqliteStore: Failed to create store table with error: database is locked"));
+        EXPECT_TRUE(
+            Logged(log.Entries(), 'e', "SqliteStore: Failed to create store table with error: database is locked"));
     }
     EXPECT_EQ(zk::Internal::GetSqliteStoreCount(), storesBefore) << "the failed store is gone";
     EXPECT_EQ(ZarnelTest::ReadFileBytes(path), before);

@@ -1,7 +1,7 @@
 // Values written by one process are read by the next: a probe program of
 // each kernel copy runs twice in the same home.
-#include "Tests/ZarnelKernel/Database/StoreTestSupport.h"
 #include "Tests/Support/ProbeProcess.h"
+#include "Tests/ZarnelKernel/Database/StoreTestSupport.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,7 @@ TEST(StoreRestart, ValuesSurviveTheProcessInEachCopysDataFolder) {
     };
     const Case cases[] = {
         {STORE_PROBE_PATH, sandbox.DataHome() + "OrreryWorks/ZarnelTest/.zarnel_db", true},
-        {STORE_PROBE_PRIVATE_PATH, sandbox.DataHome() + "OrreryWorks/ZarnelTest/promo-client/data/.zarnel_db",
-         false},
+        {STORE_PROBE_PRIVATE_PATH, sandbox.DataHome() + "OrreryWorks/ZarnelTest/promo-client/data/.zarnel_db", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.probe);

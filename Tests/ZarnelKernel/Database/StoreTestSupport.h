@@ -49,8 +49,8 @@ inline std::vector<Row> ReadRows(const std::string& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name, type, value FROM store ORDER BY name", -1, &statement,
-                               nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT name, type, value FROM store ORDER BY name", -1, &statement, nullptr) ==
+            SQLITE_OK) {
             while (sqlite3_step(statement) == SQLITE_ROW) {
                 Row row;
                 row.name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
@@ -73,8 +73,8 @@ inline bool WriteRow(const std::string& path, const Row& row) {
     bool done = false;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store (name, type, value) VALUES (?, ?, ?)", -1,
-                               &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store (name, type, value) VALUES (?, ?, ?)", -1, &statement,
+                               nullptr) == SQLITE_OK) {
             sqlite3_bind_text(statement, 1, row.name.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(statement, 2, row.type);
             sqlite3_bind_text(statement, 3, row.value.c_str(), -1, SQLITE_TRANSIENT);

@@ -51,20 +51,20 @@ TEST(StoreThreads, MixedReadsAndWritesStayConsistent) {
                 const int key = KeyOf(i);
                 const std::string name = "k" + std::to_string(key);
                 switch (i % 4) {
-                case 0:
-                    last[key] = ValueOf(t, i);
-                    store->SetInt(section.c_str(), name.c_str(), last[key]);
-                    break;
-                case 1:
-                    if (store->GetInt(section.c_str(), name.c_str(), -1) != last[key]) ++failures;
-                    break;
-                default: {
-                    const int other = (t + 1 + (i / 4) % (kThreads - 1)) % kThreads;
-                    const int value = store->GetInt(("T" + std::to_string(other)).c_str(), name.c_str(), -1);
-                    if (value == -1) break;
-                    ++foreignValuesSeen;
-                    if (value / 1000000 != other || KeyOf(value % 1000000) != key || value % 4 != 0) ++failures;
-                }
+                    case 0:
+                        last[key] = ValueOf(t, i);
+                        store->SetInt(section.c_str(), name.c_str(), last[key]);
+                        break;
+                    case 1:
+                        if (store->GetInt(section.c_str(), name.c_str(), -1) != last[key]) ++failures;
+                        break;
+                    default: {
+                        const int other = (t + 1 + (i / 4) % (kThreads - 1)) % kThreads;
+                        const int value = store->GetInt(("T" + std::to_string(other)).c_str(), name.c_str(), -1);
+                        if (value == -1) break;
+                        ++foreignValuesSeen;
+                        if (value / 1000000 != other || KeyOf(value % 1000000) != key || value % 4 != 0) ++failures;
+                    }
                 }
             }
         });

@@ -256,9 +256,11 @@ TEST(Alert, CaptionsFitInTheirSpace) {
         Captions shown;
     };
     const Case cases[] = {
-        {"all fit", {std::string(100, 'a'), std::string(100, 'b'), std::string(57, 'c')},
+        {"all fit",
+         {std::string(100, 'a'), std::string(100, 'b'), std::string(57, 'c')},
          {std::string(100, 'a'), std::string(100, 'b'), std::string(57, 'c')}},
-        {"second cut, third dropped", {std::string(200, 'a'), std::string(200, 'b'), "c"},
+        {"second cut, third dropped",
+         {std::string(200, 'a'), std::string(200, 'b'), "c"},
          {std::string(200, 'a'), std::string(58, 'b')}},
         {"cut never splits a character", {std::string(258, 'a') + e9, "b"}, {std::string(258, 'a')}},
         {"a character that fits stays", {std::string(257, 'a') + e9, "b"}, {std::string(257, 'a') + e9}},
@@ -270,7 +272,8 @@ TEST(Alert, CaptionsFitInTheirSpace) {
         user.Press(0);
         auto answers = std::make_shared<Answers>();
         auto alert = NewAlert();
-        for (size_t i = 0; i < c.captions.size(); ++i) alert->SetButton(static_cast<unsigned>(i), c.captions[i].c_str());
+        for (size_t i = 0; i < c.captions.size(); ++i)
+            alert->SetButton(static_cast<unsigned>(i), c.captions[i].c_str());
         alert->SetCallback(Recorder(answers));
         ASSERT_TRUE(alert->Show());
         DispatchOnOwnThread();
@@ -349,8 +352,8 @@ TEST(ShowMessageBox, BuildsTheAlertFromItsArguments) {
     user.Press(2);
     std::vector<int> answers;
     const char* captions[] = {"A", "B", "C", "D"};
-    EXPECT_TRUE(zkprv::ShowMessageBox([&answers](int slot) { answers.push_back(slot); }, nullptr, "Message", 4,
-                                      captions));
+    EXPECT_TRUE(
+        zkprv::ShowMessageBox([&answers](int slot) { answers.push_back(slot); }, nullptr, "Message", 4, captions));
     EXPECT_TRUE(zkprv::ShowMessageBox("Note", "Just so you know", "OK"));
     EXPECT_TRUE(zkprv::ShowMessageBox([&answers](int slot) { answers.push_back(slot + 10); }, "Two", "m", "X", "Y"));
     EXPECT_FALSE(zkprv::ShowMessageBox({}, "None", "m", 0, captions));

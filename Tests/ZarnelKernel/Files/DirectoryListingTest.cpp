@@ -20,8 +20,7 @@ using Listed = std::vector<std::tuple<std::string, int, uint32_t>>;
 Listed Entries(const DirectoryListing& listing) {
     Listed listed;
     if (listing.entries)
-        for (const DirectoryEntry& entry : *listing.entries)
-            listed.emplace_back(entry.name, entry.kind, entry.size);
+        for (const DirectoryEntry& entry : *listing.entries) listed.emplace_back(entry.name, entry.kind, entry.size);
     return listed;
 }
 
@@ -56,12 +55,8 @@ TEST_F(Listing, FlatAndRecursiveListingsOfOneTree) {
     };
     // A linked folder is listed but not entered, so the loop ends.
     const Listed recursive = {
-        {"B", DirectoryEntryFolder, 0},
-        {"B/D", DirectoryEntryFolder, 0},
-        {"B/D/e.txt", DirectoryEntryFile, 1},
-        {"B/c.bin", DirectoryEntryFile, 5},
-        {"a.txt", DirectoryEntryFile, 3},
-        {"link.txt", DirectoryEntryFile, 3},
+        {"B", DirectoryEntryFolder, 0},     {"B/D", DirectoryEntryFolder, 0}, {"B/D/e.txt", DirectoryEntryFile, 1},
+        {"B/c.bin", DirectoryEntryFile, 5}, {"a.txt", DirectoryEntryFile, 3}, {"link.txt", DirectoryEntryFile, 3},
         {"loop", DirectoryEntryFolder, 0},
     };
     for (const std::string& path : {root, root + "/", std::string("program_data:tree")}) {

@@ -25,20 +25,13 @@ TEST_F(Resources, PathSyntaxTable) {
         bool opens;
     };
     const Case cases[] = {
-        {"winres:ICON1:#14", FileModeRead, true},
-        {"winres:icon1:#14", FileModeRead, true},
-        {"winres:ICON1:#14:0", FileModeRead, true},
-        {"winres:ICON1:#14:000", FileModeRead, true},
-        {"winres:ICON1:#14:", FileModeRead, false},
-        {"winres::#14", FileModeRead, false},
-        {"winres:ICON1", FileModeRead, false},
-        {"winres:ICON1:#14:400000", FileModeRead, false},
-        {"winres:ICON1:#14:xyz", FileModeRead, false},
-        {"winres:ICON1:#15", FileModeRead, false},
-        {"winres:ICON2:#14", FileModeRead, false},
-        {"winres:ICON1:#14", FileModeWrite, false},
-        {"winres:ICON1:#14", FileModeReadWrite, false},
-        {"winres:ICON1:#14", FileModeAppend, false},
+        {"winres:ICON1:#14", FileModeRead, true},       {"winres:icon1:#14", FileModeRead, true},
+        {"winres:ICON1:#14:0", FileModeRead, true},     {"winres:ICON1:#14:000", FileModeRead, true},
+        {"winres:ICON1:#14:", FileModeRead, false},     {"winres::#14", FileModeRead, false},
+        {"winres:ICON1", FileModeRead, false},          {"winres:ICON1:#14:400000", FileModeRead, false},
+        {"winres:ICON1:#14:xyz", FileModeRead, false},  {"winres:ICON1:#15", FileModeRead, false},
+        {"winres:ICON2:#14", FileModeRead, false},      {"winres:ICON1:#14", FileModeWrite, false},
+        {"winres:ICON1:#14", FileModeReadWrite, false}, {"winres:ICON1:#14", FileModeAppend, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -64,7 +57,7 @@ TEST_F(Resources, ReadOnlyBytesWithSeekAndEnd) {
         uint32_t position;
     };
     // Starting from 1 each time; origins other than 1 and 2 count from the start.
-    const SeekCase seeks[] = {{3, SeekBegin, true, 3},  {7, SeekBegin, true, 7},  {8, SeekBegin, false, 1},
+    const SeekCase seeks[] = {{3, SeekBegin, true, 3},   {7, SeekBegin, true, 7},   {8, SeekBegin, false, 1},
                               {-1, SeekBegin, false, 1}, {2, SeekCurrent, true, 3}, {-2, SeekCurrent, false, 1},
                               {-3, SeekEnd, true, 4},    {1, SeekEnd, false, 1},    {5, 9, true, 5}};
     for (const SeekCase& s : seeks) {

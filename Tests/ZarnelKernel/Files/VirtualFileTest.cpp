@@ -33,8 +33,7 @@ public:
         bool IsEOF() override { return m_position >= m_bytes.size(); }
         bool Seek(int32_t offset, int origin) override {
             const int64_t base = origin == SeekCurrent ? m_position : origin == SeekEnd ? m_bytes.size() : 0;
-            if (base + offset < 0 || base + offset > int64_t(m_bytes.size()))
-                return false;
+            if (base + offset < 0 || base + offset > int64_t(m_bytes.size())) return false;
             m_position = static_cast<size_t>(base + offset);
             return true;
         }
@@ -71,12 +70,10 @@ public:
         requests.emplace_back(path, mode);
         auto found = files.find(path);
         if (found == files.end()) {
-            if (mode == FileModeRead || path.empty())
-                return nullptr;
+            if (mode == FileModeRead || path.empty()) return nullptr;
             found = files.emplace(path, std::string()).first;
         }
-        if (mode == FileModeWrite)
-            found->second.clear();
+        if (mode == FileModeWrite) found->second.clear();
         return new StoredFile(*this, found->second);
     }
     bool CreateDirectory(const std::string&) override { return false; }

@@ -5,17 +5,17 @@
 // of its own; the arguments are written under a temporary name and renamed,
 // so a run whose arguments are there has recorded everything.
 
-#include "Tests/Support/TempFolder.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/TempFolder.h"
 
-#include <sys/stat.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,7 +34,9 @@ public:
         if (installed) {
             const std::string script = m_folder + "/xdg-open";
             std::ofstream(script) << "#!/bin/sh\n"
-                                     "record=\"" << m_folder << "/calls/$$\"\n"
+                                     "record=\""
+                                  << m_folder
+                                  << "/calls/$$\"\n"
                                      "ls /proc/$$/fd > \"$record.fds\"\n"
                                      "printf '%s\\0' \"$@\" > \"$record.tmp\"\n"
                                      "mv \"$record.tmp\" \"$record\"\n";

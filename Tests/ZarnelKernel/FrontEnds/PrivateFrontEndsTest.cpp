@@ -2,8 +2,8 @@
 // identifiers (kept in the key-value store across runs), the network test and
 // the link opener. No Steam client library is beside this executable.
 
-#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
 #include "Tests/Support/ProbeProcess.h"
+#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/Database/SqliteStore.h"
@@ -184,8 +184,8 @@ TEST(OpenUrlExternal, TheHostsOpenerFirstThenTheDesktop) {
     EXPECT_TRUE(zkprv::OpenUrlExternal("https://example.com/desktop", false));
     EXPECT_FALSE(zkprv::OpenUrlExternal("file:///etc/passwd", false)) << "the desktop path keeps its checks";
     EXPECT_EQ(host.offered, (std::vector<std::pair<std::string, bool>>{{"https://example.com/hosted", true},
-                                                                        {"https://example.com/desktop", false},
-                                                                        {"file:///etc/passwd", false}}));
+                                                                       {"https://example.com/desktop", false},
+                                                                       {"file:///etc/passwd", false}}));
     opener.WaitForCalls(1);
     ASSERT_TRUE(ZarnelTest::WaitUntilNoChildren());
     EXPECT_EQ(opener.Calls(), (std::vector<Arguments>{{"https://example.com/desktop"}}));

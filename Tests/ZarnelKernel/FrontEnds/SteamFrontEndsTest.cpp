@@ -1,8 +1,8 @@
 // The private copy's front ends while Steam runs: the fake Steam client
 // library beside this executable stands in for it.
 
-#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
 #include "Tests/Support/ProbeProcess.h"
+#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/File/Steam/Steam.h"
@@ -75,12 +75,9 @@ TEST(SteamFrontEnds, WebPagesOpenInTheOverlayAndEverythingElseOnTheDesktop) {
         bool inOverlay;
     };
     const Case cases[] = {
-        {"https://example.com/store", true, true, true},
-        {"http://example.com/news", true, true, true},
-        {"https://example.com/off", false, true, false},
-        {"mailto:help@example.com?subject=Hi", true, true, false},
-        {"file:///etc/passwd", true, false, false},
-        {"steam://store/1", true, false, false},
+        {"https://example.com/store", true, true, true}, {"http://example.com/news", true, true, true},
+        {"https://example.com/off", false, true, false}, {"mailto:help@example.com?subject=Hi", true, true, false},
+        {"file:///etc/passwd", true, false, false},      {"steam://store/1", true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

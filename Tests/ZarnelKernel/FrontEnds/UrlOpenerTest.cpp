@@ -32,8 +32,9 @@ public:
 };
 
 bool AnyMessageContains(const std::vector<ZarnelTest::CapturedLogEntry>& entries, const std::string& text) {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const ZarnelTest::CapturedLogEntry& e) { return e.message.find(text) != std::string::npos; });
+    return std::any_of(entries.begin(), entries.end(), [&](const ZarnelTest::CapturedLogEntry& e) {
+        return e.message.find(text) != std::string::npos;
+    });
 }
 
 }  // namespace
@@ -154,9 +155,16 @@ TEST(OpenUrl, TheHostWindowIsMinimisedOnlyWhenTheOpenerStarted) {
 
 TEST(UrlComponents, SchemesAndTheComponentEncoder) {
     const std::pair<const char*, const char*> schemes[] = {
-        {"https://a", "https"}, {"HTTP://a", "http"}, {"mailto:x@y", "mailto"}, {"svn+ssh://h", "svn+ssh"},
-        {"c:/x", "c"},          {"1http://a", ""},    {"/abs:x", ""},           {"no-colon", ""},
-        {"", ""},               {"ht tp://a", ""},
+        {"https://a", "https"},
+        {"HTTP://a", "http"},
+        {"mailto:x@y", "mailto"},
+        {"svn+ssh://h", "svn+ssh"},
+        {"c:/x", "c"},
+        {"1http://a", ""},
+        {"/abs:x", ""},
+        {"no-colon", ""},
+        {"", ""},
+        {"ht tp://a", ""},
     };
     for (const auto& [url, scheme] : schemes) EXPECT_EQ(zk::Internal::UrlScheme(url), scheme) << url;
 

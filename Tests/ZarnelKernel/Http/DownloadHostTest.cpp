@@ -83,8 +83,8 @@ TEST_F(DownloadHostTest, IdleWorkerEndsAndNewWorkStartsAnother) {
     // A worker left from an earlier test may still wait out the default
     // time-out; this request's pass makes it see the short one.
     run();
-    ASSERT_TRUE(WaitUntil([&] { return Host().GetWorkerState() == zk::HttpRequestImpl::WorkerIdle; },
-                          std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Host().GetWorkerState() == zk::HttpRequestImpl::WorkerIdle; }, std::chrono::seconds(5)));
     const uint32_t ended = Host().GetWorkerThreadId();
     ASSERT_TRUE(WaitUntil([&] { return ThreadCpuNanoseconds(ended) < 0; }, std::chrono::seconds(5)));
     const uint32_t starts = Host().GetWorkerStarts();
@@ -119,8 +119,8 @@ TEST_F(DownloadHostTest, WorkerSleepsDuringSlowTransfersAndWhileIdle) {
     const auto wallBefore = std::chrono::steady_clock::now();
     ASSERT_EQ(request->Wait(), HttpRequestStatus::Completed);
     const int64_t busyCpu = ThreadCpuNanoseconds(worker) - cpuBefore;
-    const int64_t busyWall = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::steady_clock::now() - wallBefore).count();
+    const int64_t busyWall =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallBefore).count();
     EXPECT_EQ(received.load(), 60u * 1024);
     EXPECT_GT(busyWall, 1000000000);
     // A spinning worker uses the whole wall time; a sleeping one a small part
@@ -134,8 +134,8 @@ TEST_F(DownloadHostTest, WorkerSleepsDuringSlowTransfersAndWhileIdle) {
     const auto idleWallBefore = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const int64_t idleAfter = ThreadCpuNanoseconds(worker);
-    const int64_t idleWall = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::steady_clock::now() - idleWallBefore).count();
+    const int64_t idleWall =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - idleWallBefore).count();
     ASSERT_GE(idleAfter, 0) << "the worker ended early";
     EXPECT_LT(idleAfter - idleBefore, idleWall / 10) << "idle worker used " << idleAfter - idleBefore << " ns";
 }
@@ -147,14 +147,14 @@ TEST_F(DownloadHostTest, JobReleasedByItsOwnStatusCallbackIsNeverCalledAgain) {
     std::atomic<int> calls{0};
     std::atomic<int> finalCalls{0};
     auto handle = std::make_shared<JobHandle>();
-    *handle = host.CreateJob(Uri(server.Url("/once")), {}, 0, stream,
-                             [&, handle](Job&, HttpRequestStatus::Type status) {
-                                 ++calls;
-                                 if (status != HttpRequestStatus::Running) {
-                                     ++finalCalls;
-                                     handle->Release();
-                                 }
-                             });
+    *handle =
+        host.CreateJob(Uri(server.Url("/once")), {}, 0, stream, [&, handle](Job&, HttpRequestStatus::Type status) {
+            ++calls;
+            if (status != HttpRequestStatus::Running) {
+                ++finalCalls;
+                handle->Release();
+            }
+        });
     ASSERT_TRUE(*handle);
     ASSERT_TRUE(handle->Start());
     ASSERT_TRUE(WaitUntil([&] { return finalCalls.load() == 1; }));

@@ -52,9 +52,14 @@ TEST(HttpListing, LinesEndAtCarriageReturnOrLineFeedAndEmptyOnesAreSkipped) {
 
 TEST(HttpListing, PathsNormalise) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a/b.png", "a/b.png"},       {"/a//b.png/", "a/b.png"},   {"x/../a/b.png", "a/b.png"},
-        {"..\\a\\.\\b", "a/./b"},     {"../../a", "a"},            {"a/..", ""},
-        {"", ""},                     {"\\", ""},
+        {"a/b.png", "a/b.png"},
+        {"/a//b.png/", "a/b.png"},
+        {"x/../a/b.png", "a/b.png"},
+        {"..\\a\\.\\b", "a/./b"},
+        {"../../a", "a"},
+        {"a/..", ""},
+        {"", ""},
+        {"\\", ""},
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(zk::NormaliseStoragePath(input), expected) << input;
 }

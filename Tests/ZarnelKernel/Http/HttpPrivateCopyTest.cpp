@@ -81,8 +81,8 @@ TEST_F(PrivateCopyHttpTest, ServerTimeComesFromTheDateHeader) {
     };
     const Case cases[] = {
         {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
-        {"Sun, 06 Nov 1994 08:49:37", 0},  // 25 bytes: too short
-        {"Sun, 06 Nov 1994 08:49:37 Z", 784111777},  // the zone is not read
+        {"Sun, 06 Nov 1994 08:49:37", 0},              // 25 bytes: too short
+        {"Sun, 06 Nov 1994 08:49:37 Z", 784111777},    // the zone is not read
         {"Sun, 06 Xyz 1994 08:49:37 GMT", 789382177},  // unknown month: January of the next year
     };
     for (const Case& c : cases) {

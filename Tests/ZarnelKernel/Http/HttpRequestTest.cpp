@@ -8,8 +8,8 @@
 #include "ZarnelKernel/Source/Network/HttpRequest/IHttpRequest.h"
 
 #include <arpa/inet.h>
-#include <poll.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -138,7 +138,9 @@ TEST_F(HttpRequestTest, PostSendsKnownSizesWithLengthAndUnknownSizesChunked) {
     const Case cases[] = {
         {"memory stream", [&] { return MemoryStream::Create(payload.data(), payload.size(), false, true); }, false},
         {"decoding stream",
-         [&] { return zk::DeflateStream::Create(MemoryStream::Create(packed.data(), packed.size(), false, true), false); },
+         [&] {
+             return zk::DeflateStream::Create(MemoryStream::Create(packed.data(), packed.size(), false, true), false);
+         },
          true},
     };
     for (const Case& c : cases) {
@@ -212,7 +214,8 @@ TEST_F(HttpRequestTest, HeadersCallbackRefusingCancelsAndResetsTheResponse) {
         return statuses.size() == 2;
     }));
     std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_EQ(statuses, (std::vector<HttpRequestStatus::Type>{HttpRequestStatus::Running, HttpRequestStatus::Cancelled}));
+    EXPECT_EQ(statuses,
+              (std::vector<HttpRequestStatus::Type>{HttpRequestStatus::Running, HttpRequestStatus::Cancelled}));
 }
 
 // A slow body: 2 KiB every 20 ms for about four seconds.

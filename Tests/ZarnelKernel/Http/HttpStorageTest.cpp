@@ -371,14 +371,18 @@ TEST_F(HttpStorageTest, RemoveAndCreateDirectoryFollowTheTreeRules) {
         {"missing parent", [&] { return storage->CreateDirectory("no/such"); }, false, nullptr},
         {"empty path", [&] { return storage->CreateDirectory("./.."); }, false, "HttpStorage:   Path is empty."},
         {"new directory", [&] { return storage->CreateDirectory("a/made"); }, true, nullptr},
-        {"open file", [&] {
+        {"open file",
+         [&] {
              held = Open(*storage, "c.txt", 0);
              return storage->Remove("c.txt");
-         }, false, "HttpStorage:   File is in use."},
-        {"closed file", [&] {
+         },
+         false, "HttpStorage:   File is in use."},
+        {"closed file",
+         [&] {
              held.reset();
              return storage->Remove("c.txt");
-         }, true, nullptr},
+         },
+         true, nullptr},
         {"removed file", [&] { return storage->Remove("c.txt"); }, false, "HttpStorage:   Item does not exists."},
         {"leaf directory", [&] { return storage->Remove("a/made"); }, true, nullptr},
         {"file in a directory", [&] { return storage->Remove("a/b.png"); }, true, nullptr},
@@ -420,8 +424,7 @@ TEST_F(HttpStorageTest, IteratorsWalkChildrenOrTheWholeSubtree) {
         iterator->Release();
         return paths;
     };
-    EXPECT_EQ(collect("", false),
-              (std::vector<std::string>{"/a/", "/c.txt", "/empty/", "/deep/", "again /a/"}));
+    EXPECT_EQ(collect("", false), (std::vector<std::string>{"/a/", "/c.txt", "/empty/", "/deep/", "again /a/"}));
     EXPECT_EQ(collect("", true), (std::vector<std::string>{"/a/", "/a/b.png", "/c.txt", "/empty/", "/deep/",
                                                            "/deep/er/", "/deep/er/x.bin", "again /a/"}));
     EXPECT_EQ(collect("deep", true),

@@ -43,7 +43,8 @@ Bytes Pattern(int components) {
 Bytes WritePng(int components) {
     Bytes out;
     Bytes pixels = Pattern(components);
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &out, kWidth, kHeight, components, pixels.data(), kWidth * components);
+    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &out, kWidth, kHeight, components, pixels.data(),
+                           kWidth * components);
     return out;
 }
 
@@ -118,12 +119,9 @@ struct StbCase {
 
 std::vector<StbCase> StbCases() {
     return {
-        {"png grey", WritePng(1), zk::Util::ImageFormatPng},
-        {"png grey+alpha", WritePng(2), zk::Util::ImageFormatPng},
-        {"png rgb", WritePng(3), zk::Util::ImageFormatPng},
-        {"png rgba", WritePng(4), zk::Util::ImageFormatPng},
-        {"jpeg", WriteJpeg(), zk::Util::ImageFormatJpeg},
-        {"bmp rgb", WriteBmp(3), zk::Util::ImageFormatBmp},
+        {"png grey", WritePng(1), zk::Util::ImageFormatPng}, {"png grey+alpha", WritePng(2), zk::Util::ImageFormatPng},
+        {"png rgb", WritePng(3), zk::Util::ImageFormatPng},  {"png rgba", WritePng(4), zk::Util::ImageFormatPng},
+        {"jpeg", WriteJpeg(), zk::Util::ImageFormatJpeg},    {"bmp rgb", WriteBmp(3), zk::Util::ImageFormatBmp},
         {"bmp rgba", WriteBmp(4), zk::Util::ImageFormatBmp},
     };
 }
@@ -158,8 +156,8 @@ TEST(ImageDecoder, PixelsOfEveryStbFormatAndComponentCountMatchStbThroughEveryEn
         for (int requested = 0; requested <= 4; ++requested) {
             SCOPED_TRACE(std::string(c.name) + " requested " + std::to_string(requested));
             int w = 0, h = 0, comps = 0;
-            stbi_uc* expected = stbi_load_from_memory(c.encoded.data(), static_cast<int>(c.encoded.size()), &w, &h,
-                                                      &comps, requested);
+            stbi_uc* expected =
+                stbi_load_from_memory(c.encoded.data(), static_cast<int>(c.encoded.size()), &w, &h, &comps, requested);
             ASSERT_NE(expected, nullptr);
             size_t bytes = static_cast<size_t>(w) * h * (requested ? requested : comps);
             Bytes want(expected, expected + bytes);
@@ -167,8 +165,8 @@ TEST(ImageDecoder, PixelsOfEveryStbFormatAndComponentCountMatchStbThroughEveryEn
 
             ImageInfo info;
             Bytes fixed(bytes);
-            ASSERT_TRUE(zk::Util::DecodeImage(c.encoded.data(), c.encoded.size(), fixed.data(), fixed.size(), info,
-                                              requested));
+            ASSERT_TRUE(
+                zk::Util::DecodeImage(c.encoded.data(), c.encoded.size(), fixed.data(), fixed.size(), info, requested));
             EXPECT_EQ(fixed, want);
             ExpectInfo(info, c.format, w, h, comps);
 
@@ -249,10 +247,10 @@ TEST(ImageDecoder, RequestedComponentsOutsideOneToFourAreRefusedWithALogLine) {
 TEST(ImageDecoder, ATopDownBitmapOfMillionsOfRowsIsRefusedFromItsHeader) {
     // 72 bytes describing an 8 x 16,580,862 top-down bitmap (negative
     // height): decoding it would fill half a gigabyte from nothing.
-    const Bytes bitmap{0x42, 0x4d, 0x46, 0, 0, 0, 0, 0, 0, 0, 0x3e, 0, 0, 0, 0x28, 0, 0, 0, 0x08, 0, 0, 0,
-                       0x02, 0xff, 0x02, 0xff, 0x01, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0xff, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0, 0, 0,
-                       0, 0, 0xa5, 0, 0, 0, 0x5a, 0, 0, 0};
+    const Bytes bitmap{0x42, 0x4d, 0x46, 0,    0,    0,    0,    0,    0,    0,    0x3e, 0, 0, 0, 0x28, 0, 0, 0,
+                       0x08, 0,    0,    0,    0x02, 0xff, 0x02, 0xff, 0x01, 0,    0x01, 0, 0, 0, 0,    0, 0, 0,
+                       0,    0,    0,    0,    0,    0,    0,    0,    0xff, 0x02, 0,    0, 0, 0, 0,    0, 0, 0,
+                       0,    0,    0xff, 0xff, 0xff, 0,    0,    0,    0,    0,    0xa5, 0, 0, 0, 0x5a, 0, 0, 0};
     ASSERT_EQ(bitmap.size(), 72u);
     LogCapture capture;
     ImageInfo info;
@@ -342,8 +340,7 @@ TEST(ImageDecoder, BpgInfoComesFromTheFixedStartOfTheFile) {
         {"colour space 5", BpgStart(0x20, 0x50, {0x05, 0x05}), false, 0, 0, 0},
         {"zero width", BpgStart(0x20, 0x00, {0x00, 0x05}), false, 0, 0, 0},
         {"size over 32 bits", BpgStart(0x20, 0x00, {0x90, 0x80, 0x80, 0x80, 0x00, 0x05}), false, 0, 0, 0},
-        {"pixels over 31 bits", BpgStart(0x20, 0x00, {0x84, 0x80, 0x80, 0x00, 0x84, 0x80, 0x80, 0x00}), false, 0, 0,
-         0},
+        {"pixels over 31 bits", BpgStart(0x20, 0x00, {0x84, 0x80, 0x80, 0x00, 0x84, 0x80, 0x80, 0x00}), false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,8 +447,12 @@ TEST(ImageDecoder, DamagedBpgFilesFailToDecode) {
     Bytes cmyk = good;
     cmyk[5] |= 0x04;  // fourth plane without alpha
     const Case cases[] = {
-        {"truncated", truncated}, {"header only", headerOnly}, {"no slices", noSlices},
-        {"scrambled data", scrambled}, {"bad hevc header", badHevcHeader}, {"wrong size", wrongSize},
+        {"truncated", truncated},
+        {"header only", headerOnly},
+        {"no slices", noSlices},
+        {"scrambled data", scrambled},
+        {"bad hevc header", badHevcHeader},
+        {"wrong size", wrongSize},
         {"cmyk", cmyk},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,9 +56,8 @@ TEST(Console, DrawsEachEntryInTheColoursOfItsKind) {
         uint32_t messageColour;
     };
     const Case cases[] = {
-        {0, 3, "E", 0xFF4719, 0xFF704D}, {1, 0, "W", 0xFFFF2D, 0xFFFF80},
-        {2, 5, "I", 0x3399FF, 0x8AC5FF}, {3, -1, "D", 0x36FF36, 0x80FF80},
-        {4, 12, "#", 0xFF1921, 0xFF3D44}, {7, 1, " ", 0xE1E1E1, 0xC0C0C0},
+        {0, 3, "E", 0xFF4719, 0xFF704D},  {1, 0, "W", 0xFFFF2D, 0xFFFF80},  {2, 5, "I", 0x3399FF, 0x8AC5FF},
+        {3, -1, "D", 0x36FF36, 0x80FF80}, {4, 12, "#", 0xFF1921, 0xFF3D44}, {7, 1, " ", 0xE1E1E1, 0xC0C0C0},
     };
     auto console = StartConsole();
     g_now = console->StartTime() + 61250;
@@ -70,11 +69,13 @@ TEST(Console, DrawsEachEntryInTheColoursOfItsKind) {
     constexpr uint32_t kSymbol = 0xC0C0C0, kTime = 0x80FF00, kLevel = 0xFFC58A;
     std::vector<ConsoleImpl::Run> expected;
     for (const Case& c : cases) {
-        const std::vector<ConsoleImpl::Run> entry = {
-            {"[", kSymbol}, {"  1", kTime}, {":", kSymbol}, {"01", kTime}, {".", kSymbol},
-            {"25", kTime}, {"]:", kSymbol}, {c.letter, c.letterColour}, {":", kSymbol},
-            {std::to_string(c.level), kLevel}, {": ", kSymbol}, {"abc", c.messageColour},
-            {"\n", c.messageColour}};
+        const std::vector<ConsoleImpl::Run> entry = {{"[", kSymbol},         {"  1", kTime},
+                                                     {":", kSymbol},         {"01", kTime},
+                                                     {".", kSymbol},         {"25", kTime},
+                                                     {"]:", kSymbol},        {c.letter, c.letterColour},
+                                                     {":", kSymbol},         {std::to_string(c.level), kLevel},
+                                                     {": ", kSymbol},        {"abc", c.messageColour},
+                                                     {"\n", c.messageColour}};
         expected.insert(expected.end(), entry.begin(), entry.end());
     }
     ASSERT_EQ(runs.size(), expected.size());
@@ -188,8 +189,10 @@ TEST(Console, WritersOnManyThreadsEachGetWholeLines) {
         const std::string one = text.substr(start, end - start);
         int minutes = -1, seconds = -1, hundredths = -1, level = -1, thread = -1, entry = -1, used = 0;
         char letter = 0;
-        ASSERT_EQ(std::sscanf(one.c_str(), "[%d:%2d.%2d]:%c:%d: thread %d entry %d%n", &minutes, &seconds,
-                              &hundredths, &letter, &level, &thread, &entry, &used), 7) << one;
+        ASSERT_EQ(std::sscanf(one.c_str(), "[%d:%2d.%2d]:%c:%d: thread %d entry %d%n", &minutes, &seconds, &hundredths,
+                              &letter, &level, &thread, &entry, &used),
+                  7)
+            << one;
         EXPECT_EQ(static_cast<size_t>(used), one.size()) << one;
         EXPECT_EQ(std::string(1, letter), std::string(1, "EWID#"[thread % 5])) << one;
         EXPECT_EQ(level, thread) << one;

@@ -55,24 +55,35 @@ using Logger = ZK_NS::Logger;
 uint32_t g_fixedNow = 0;
 uint32_t FixedNow() { return g_fixedNow; }
 
-void LogKind(char kind, int level, const char* file, int line, const char* function,
-             const std::string& message) {
+void LogKind(char kind, int level, const char* file, int line, const char* function, const std::string& message) {
     switch (kind) {
-        case 'E': ZK_NS::LogError(file, line, function, level, "%s", message.c_str()); break;
-        case 'W': ZK_NS::LogWarning(file, line, function, level, "%s", message.c_str()); break;
-        case 'I': ZK_NS::LogMessage(file, line, function, level, "%s", message.c_str()); break;
-        case 'D': ZK_NS::LogTrace(file, line, function, level, "%s", message.c_str()); break;
+        case 'E':
+            ZK_NS::LogError(file, line, function, level, "%s", message.c_str());
+            break;
+        case 'W':
+            ZK_NS::LogWarning(file, line, function, level, "%s", message.c_str());
+            break;
+        case 'I':
+            ZK_NS::LogMessage(file, line, function, level, "%s", message.c_str());
+            break;
+        case 'D':
+            ZK_NS::LogTrace(file, line, function, level, "%s", message.c_str());
+            break;
 #if !ZK_PRIVATE_COPY
-        case 'A': ZK_NS::LogAssert(false, file, line, function, level, "%s", message.c_str()); break;
-        case 'a': ZK_NS::LogAssert(true, file, line, function, level, "%s", message.c_str()); break;
+        case 'A':
+            ZK_NS::LogAssert(false, file, line, function, level, "%s", message.c_str());
+            break;
+        case 'a':
+            ZK_NS::LogAssert(true, file, line, function, level, "%s", message.c_str());
+            break;
 #endif
-        default: std::fprintf(stderr, "probe: unknown kind %c\n", kind); std::exit(2);
+        default:
+            std::fprintf(stderr, "probe: unknown kind %c\n", kind);
+            std::exit(2);
     }
 }
 
-void LateEntry() {
-    ZK_NS::LogMessage("Tests/LoggerProbe.cpp", 1, "LateEntry", 0, "%s", "late entry");
-}
+void LateEntry() { ZK_NS::LogMessage("Tests/LoggerProbe.cpp", 1, "LateEntry", 0, "%s", "late entry"); }
 
 std::string FromHex(const char* hex) {
     std::string bytes;
@@ -116,8 +127,7 @@ void LogFromThreads(int threadCount, int lines) {
         threads.emplace_back([t, lines] {
             for (int i = 0; i < lines; ++i)
                 ZK_NS::LogMessage("Tests/ThreadedUnit.cpp", 100 + t, "ThreadedUnit::Run", t,
-                                  "thread=%d seq=%d payload=%s", t, i,
-                                  "the quick brown fox jumps over the lazy dog");
+                                  "thread=%d seq=%d payload=%s", t, i, "the quick brown fox jumps over the lazy dog");
         });
     }
     for (std::thread& thread : threads) thread.join();
@@ -152,8 +162,8 @@ int main(int argc, char** argv) {
                         Logger::Instance()->HtmlPath().c_str());
         } else if (action == "log") {
             Need(argc, i, 6);
-            LogKind(argv[i + 1][0], std::atoi(argv[i + 2]), argv[i + 3], std::atoi(argv[i + 4]),
-                    argv[i + 5], argv[i + 6]);
+            LogKind(argv[i + 1][0], std::atoi(argv[i + 2]), argv[i + 3], std::atoi(argv[i + 4]), argv[i + 5],
+                    argv[i + 6]);
             i += 6;
         } else if (action == "repeat") {
             Need(argc, i, 3);

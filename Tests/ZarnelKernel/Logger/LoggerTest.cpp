@@ -72,8 +72,7 @@ std::optional<LogLine> ParseLine(const std::string& text, bool withPrefix = true
         return true;
     };
     std::string time;
-    if (withPrefix &&
-        (!field(parsed.file, "][") || !field(parsed.line, "][") || !field(parsed.function, "][")))
+    if (withPrefix && (!field(parsed.file, "][") || !field(parsed.line, "][") || !field(parsed.function, "][")))
         return std::nullopt;
     if (!field(time, "]:")) return std::nullopt;
     const size_t colon = time.find(':');
@@ -138,8 +137,7 @@ protected:
 
     void MakeOutFolder() { fs::create_directory(m_work + "/out"); }
 
-    ProbeResult Run(const std::string& probe, const char* config,
-                    const std::vector<std::string>& arguments) {
+    ProbeResult Run(const std::string& probe, const char* config, const std::vector<std::string>& arguments) {
         std::vector<std::string> environment;
         if (config) environment.push_back(std::string("ZK_LOG_CONFIG=") + config);
         return RunProbe(probe, m_work, environment, arguments);
@@ -153,8 +151,7 @@ protected:
     std::string OnlyOutFileEndingWith(const std::string& suffix) {
         std::string found;
         for (const std::string& name : OutFiles()) {
-            if (name.size() >= suffix.size() &&
-                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
                 EXPECT_TRUE(found.empty()) << "more than one *" << suffix << ": " << found << ", " << name;
                 found = name;
             }
@@ -222,9 +219,12 @@ TEST_F(LoggerProbeTest, StdoutLinesHaveTheFixedFormat) {
     const Case cases[] = {
         {"E", "0", "C:\\src\\dir/File.cpp", "12", "zk::Demo::Run", "hello", "File.cpp", "zk::Demo::Run", "E"},
         {"W", "1", "src/dir\\Unit.cpp", "7", "SafeThreadProc", "two words", "Unit.cpp", "SafeThreadProc", "W"},
-        {"I", "2", "NoSeparator", "345", "zk::AsyncTask::RunAsync", "WebPage: started.", "NoSeparator", "zk::AsyncTask::RunAsync", "I"},
-        {"D", "5", longFile.c_str(), "123456", longFunction.c_str(), "wide fields", longFile.c_str() + 3, longFunction.c_str(), "D"},
-        {"A", "-1", "Core/Source/RTTI/RttiSystem", "3", "void zk::Thread::Start(const char*)", "100% literal %s", "RttiSystem", "zk::Thread::Start", "#"},
+        {"I", "2", "NoSeparator", "345", "zk::AsyncTask::RunAsync", "WebPage: started.", "NoSeparator",
+         "zk::AsyncTask::RunAsync", "I"},
+        {"D", "5", longFile.c_str(), "123456", longFunction.c_str(), "wide fields", longFile.c_str() + 3,
+         longFunction.c_str(), "D"},
+        {"A", "-1", "Core/Source/RTTI/RttiSystem", "3", "void zk::Thread::Start(const char*)", "100% literal %s",
+         "RttiSystem", "zk::Thread::Start", "#"},
         {"a", "0", "Core/Passing.cpp", "4", "Passing", "must not appear", nullptr, nullptr, nullptr},
     };
     std::vector<std::string> arguments;
@@ -275,8 +275,8 @@ TEST_F(LoggerProbeTest, StdoutLinesHaveTheFixedFormat) {
 
 TEST_F(LoggerProbeTest, TimeIsMinutesSecondsHundredthsSinceCreation) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "  0:00.00"},       {"61250", "  1:01.25"},    {"59999", "  0:59.99"},
-        {"600000", " 10:00.00"},  {"60000000", "1000:00.00"}, {"61259", "  1:01.25"},
+        {"0", "  0:00.00"},      {"61250", "  1:01.25"},     {"59999", "  0:59.99"},
+        {"600000", " 10:00.00"}, {"60000000", "1000:00.00"}, {"61259", "  1:01.25"},
     };
     std::vector<std::string> arguments;
     for (const auto& c : cases)
@@ -294,15 +294,48 @@ TEST_F(LoggerProbeTest, TimeIsMinutesSecondsHundredthsSinceCreation) {
 TEST_F(LoggerProbeTest, TextAndHtmlFilesAreCompleteAfterEveryEntry) {
     MakeOutFolder();
     const ProbeResult result = Run(kEngineProbe, "+file +html",
-        {"clock", "61250",
-         "log", "W", "0", "src/Unit.cpp", "42", "zk::Unit::Step", "a<b & \"c\"",
-         "snapshot-html", "first.html",
-         "log", "D", "3", "C:\\x\\Other.cpp", "7", "bool zk::Other::Check(int) const", "second",
-         "snapshot-html", "second.html",
-         "log", "E", "0", "e.cpp", "1", "E", "error",
-         "log", "I", "0", "i.cpp", "1", "I", "info",
-         "log", "A", "0", "a.cpp", "1", "A", "assert",
-         "paths"});
+                                   {"clock",
+                                    "61250",
+                                    "log",
+                                    "W",
+                                    "0",
+                                    "src/Unit.cpp",
+                                    "42",
+                                    "zk::Unit::Step",
+                                    "a<b & \"c\"",
+                                    "snapshot-html",
+                                    "first.html",
+                                    "log",
+                                    "D",
+                                    "3",
+                                    "C:\\x\\Other.cpp",
+                                    "7",
+                                    "bool zk::Other::Check(int) const",
+                                    "second",
+                                    "snapshot-html",
+                                    "second.html",
+                                    "log",
+                                    "E",
+                                    "0",
+                                    "e.cpp",
+                                    "1",
+                                    "E",
+                                    "error",
+                                    "log",
+                                    "I",
+                                    "0",
+                                    "i.cpp",
+                                    "1",
+                                    "I",
+                                    "info",
+                                    "log",
+                                    "A",
+                                    "0",
+                                    "a.cpp",
+                                    "1",
+                                    "A",
+                                    "assert",
+                                    "paths"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     // The names carry the start minute; both are under out/.
@@ -319,17 +352,17 @@ TEST_F(LoggerProbeTest, TextAndHtmlFilesAreCompleteAfterEveryEntry) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], PadRight("[Unit.cpp", 36) + "][  42][" + PadRight("zk::Unit::Step", 45) +
                             "][  1:01.25]:W:0: a<b & \"c\"");
-    EXPECT_EQ(lines[1], PadRight("[Other.cpp", 36) + "][   7][" + PadRight("zk::Other::Check", 45) +
-                            "][  1:01.25]:D:3: second");
+    EXPECT_EQ(lines[1],
+              PadRight("[Other.cpp", 36) + "][   7][" + PadRight("zk::Other::Check", 45) + "][  1:01.25]:D:3: second");
     EXPECT_EQ(text.find('\r'), std::string::npos);
 
     // HTML after the first entry: head, the row, the tail.
     const std::string first = WorkFile("first.html");
     EXPECT_EQ(first.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"", 0), 0u);
-    for (const char* piece : {"content=\"text/html; charset=utf-8\"", "<title>Log</title>",
-                              "function toggle(self, selectorName)", "\"table-cell\"",
-                              "onload=\"toggle(this, 'file'); toggle(this, 'line'); toggle(this, 'function');\"",
-                              ">Toggle Details</div>", "background-color: #161616"})
+    for (const char* piece :
+         {"content=\"text/html; charset=utf-8\"", "<title>Log</title>", "function toggle(self, selectorName)",
+          "\"table-cell\"", "onload=\"toggle(this, 'file'); toggle(this, 'line'); toggle(this, 'function');\"",
+          ">Toggle Details</div>", "background-color: #161616"})
         EXPECT_NE(first.find(piece), std::string::npos) << piece;
     const std::string firstRow =
         "<tr><td class=\"symbol\">[</td><td class=\"file\">Unit.cpp</td><td class=\"symbol\">][</td>"
@@ -357,9 +390,13 @@ TEST_F(LoggerProbeTest, TextAndHtmlFilesAreCompleteAfterEveryEntry) {
     const std::string html = OutFile(htmlName);
     EXPECT_EQ(html.rfind(second.substr(0, second.size() - kTail.size()), 0), 0u);
     EXPECT_EQ(html.substr(html.size() - kTail.size()), kTail);
-    for (const char* cells : {"<td class=\"kind-error\">E</td><td class=\"symbol\">:</td><td class=\"level\">0</td><td class=\"symbol\">:</td><td class=\"message-error\">error</td>",
-                              "<td class=\"kind-info\">I</td><td class=\"symbol\">:</td><td class=\"level\">0</td><td class=\"symbol\">:</td><td class=\"message-info\">info</td>",
-                              "<td class=\"kind-assert\">I</td><td class=\"symbol\">:</td><td class=\"level\">0</td><td class=\"symbol\">:</td><td class=\"message-assert\">assert</td>"})
+    for (const char* cells :
+         {"<td class=\"kind-error\">E</td><td class=\"symbol\">:</td><td class=\"level\">0</td><td "
+          "class=\"symbol\">:</td><td class=\"message-error\">error</td>",
+          "<td class=\"kind-info\">I</td><td class=\"symbol\">:</td><td class=\"level\">0</td><td "
+          "class=\"symbol\">:</td><td class=\"message-info\">info</td>",
+          "<td class=\"kind-assert\">I</td><td class=\"symbol\">:</td><td class=\"level\">0</td><td "
+          "class=\"symbol\">:</td><td class=\"message-assert\">assert</td>"})
         EXPECT_NE(html.find(cells), std::string::npos) << cells;
     size_t tails = 0;
     for (size_t at = html.find(kTail); at != std::string::npos; at = html.find(kTail, at + 1)) ++tails;
@@ -367,8 +404,9 @@ TEST_F(LoggerProbeTest, TextAndHtmlFilesAreCompleteAfterEveryEntry) {
 }
 
 TEST_F(LoggerProbeTest, MissingOutFolderMeansNoFilesAndNoError) {
-    const ProbeResult result = Run(kEngineProbe, "+file +html",
-        {"log", "E", "0", "Unit.cpp", "1", "Unit", "first", "log", "I", "0", "Unit.cpp", "2", "Unit", "second"});
+    const ProbeResult result =
+        Run(kEngineProbe, "+file +html",
+            {"log", "E", "0", "Unit.cpp", "1", "Unit", "first", "log", "I", "0", "Unit.cpp", "2", "Unit", "second"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
@@ -379,8 +417,8 @@ TEST_F(LoggerProbeTest, EightThreadsNeverInterleaveALine) {
     MakeOutFolder();
     constexpr int kThreads = 8;
     constexpr int kLines = 1000;
-    const ProbeResult result = Run(kEngineProbe, "+file",
-        {"threads", std::to_string(kThreads), std::to_string(kLines)});
+    const ProbeResult result =
+        Run(kEngineProbe, "+file", {"threads", std::to_string(kThreads), std::to_string(kLines)});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     const std::string text = OutFile(OnlyOutFileEndingWith(".txt"));
@@ -393,7 +431,8 @@ TEST_F(LoggerProbeTest, EightThreadsNeverInterleaveALine) {
         ASSERT_TRUE(parsed) << line;
         int thread = -1, seq = -1;
         char payload[64] = {};
-        ASSERT_EQ(std::sscanf(parsed->message.c_str(), "thread=%d seq=%d payload=%63[^\n]", &thread, &seq, payload), 3) << line;
+        ASSERT_EQ(std::sscanf(parsed->message.c_str(), "thread=%d seq=%d payload=%63[^\n]", &thread, &seq, payload), 3)
+            << line;
         ASSERT_TRUE(thread >= 0 && thread < kThreads) << line;
         EXPECT_EQ(std::string(payload), "the quick brown fox jumps over the lazy dog") << line;
         EXPECT_EQ(parsed->file, PadRight("ThreadedUnit.cpp", 35));
@@ -433,7 +472,8 @@ TEST_F(LoggerProbeTest, LongMessagesArriveWholeInEveryTarget) {
 TEST_F(LoggerProbeTest, AMessageTheFormatterRefusesIsLoggedAsItsFormat) {
     // No buffer size helps here; the entry still appears, and the process
     // neither hangs nor grows without end.
-    const ProbeResult result = Run(kEngineProbe, "+stdout", {"wide", "log", "I", "0", "Unit.cpp", "2", "Unit", "after"});
+    const ProbeResult result =
+        Run(kEngineProbe, "+stdout", {"wide", "log", "I", "0", "Unit.cpp", "2", "Unit", "after"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> lines = SplitLines(result.out);
     ASSERT_EQ(lines.size(), 2u) << result.out;
@@ -454,8 +494,8 @@ TEST_F(LoggerProbeTest, CodePageTextIsConvertedAndUtf8KeptInTheLine) {
     }
     // A bad sequence cut off by the end of the message.
     const std::string cutHex = "41E282";
-    const ProbeResult result = Run(kEngineProbe, "+file +html",
-        {"hex", "I", cp1250Hex, "hex", "I", utf8Hex, "hex", "I", cutHex});
+    const ProbeResult result =
+        Run(kEngineProbe, "+file +html", {"hex", "I", cp1250Hex, "hex", "I", utf8Hex, "hex", "I", cutHex});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     const std::vector<std::string> lines = SplitLines(OutFile(OnlyOutFileEndingWith(".txt")).substr(3));
@@ -496,8 +536,8 @@ TEST_F(LoggerProbeTest, AccentedUtf8ReachesTheHtmlFileAsWritten) {
 TEST_F(LoggerProbeTest, PrivateCopyWritesUnderItsOwnName) {
     MakeOutFolder();
     const ProbeResult result = Run(kPrivateProbe, "+file +html +stdout",
-        {"setname", "ZarnelPromo", "log", "I", "0", "Promo.cpp", "5", "zkprv::Promo::Start", "promo started",
-         "setname", "Other", "paths"});
+                                   {"setname", "ZarnelPromo", "log", "I", "0", "Promo.cpp", "5", "zkprv::Promo::Start",
+                                    "promo started", "setname", "Other", "paths"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> lines = SplitLines(result.out);
     ASSERT_EQ(lines.size(), 5u) << result.out;
@@ -515,7 +555,8 @@ TEST_F(LoggerProbeTest, PrivateCopyWritesUnderItsOwnName) {
         << "standard output shows the file's line without its source prefix";
 
     // Without a console the console bit of "+all" is harmless.
-    const ProbeResult all = Run(kPrivateProbe, "+all -file -html", {"log", "W", "0", "Promo.cpp", "6", "F", "all targets"});
+    const ProbeResult all =
+        Run(kPrivateProbe, "+all -file -html", {"log", "W", "0", "Promo.cpp", "6", "F", "all targets"});
     EXPECT_EQ(all.exitCode, 0);
     EXPECT_NE(all.out.find("]:W:0: all targets"), std::string::npos);
 }
@@ -536,12 +577,13 @@ TEST_F(LoggerProbeTest, EntriesAfterTheExitHookStartNoSecondLogger) {
         std::vector<std::string> environment;
         if (c.config) environment.push_back(std::string("ZK_LOG_CONFIG=") + c.config);
         const ProbeResult result = RunProbe(kEngineProbe, work, environment,
-            {"late", "log", "I", "0", "Unit.cpp", "1", "Unit", "first entry"});
+                                            {"late", "log", "I", "0", "Unit.cpp", "1", "Unit", "first entry"});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const std::vector<std::string> files = ListFolder(work + "/out");
         if (c.config) {
             ASSERT_EQ(files.size(), 1u);
-            const std::vector<std::string> lines = SplitLines(ZarnelTest::ReadFileBytes(work + "/out/" + files[0]).substr(3));
+            const std::vector<std::string> lines =
+                SplitLines(ZarnelTest::ReadFileBytes(work + "/out/" + files[0]).substr(3));
             ASSERT_EQ(lines.size(), 1u) << "the run's log is neither truncated nor extended";
             EXPECT_EQ(MessageOf(lines[0]), "first entry");
         } else {
@@ -570,12 +612,11 @@ TEST_F(LoggerProbeTest, ARunInTheSameMinuteKeepsTheEarlierLog) {
         std::fputs("earlier run\n", file);
         std::fclose(file);
     }
-    const ProbeResult result = Run(kEngineProbe, "+file +html",
-        {"log", "I", "0", "Unit.cpp", "1", "Unit", "later run", "paths"});
+    const ProbeResult result =
+        Run(kEngineProbe, "+file +html", {"log", "I", "0", "Unit.cpp", "1", "Unit", "later run", "paths"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
-    for (const std::string& stamp : stamps)
-        EXPECT_EQ(OutFile("log_" + stamp + ".txt"), "earlier run\n");
+    for (const std::string& stamp : stamps) EXPECT_EQ(OutFile("log_" + stamp + ".txt"), "earlier run\n");
     const std::vector<std::string> lines = SplitLines(result.out);
     ASSERT_EQ(lines.size(), 2u);
     const std::string prefix = "text=out/";
@@ -589,14 +630,15 @@ TEST_F(LoggerProbeTest, ARunInTheSameMinuteKeepsTheEarlierLog) {
 }
 
 TEST_F(LoggerProbeTest, StreamAndDebugTargets) {
-    const ProbeResult result = Run(kEngineProbe, "-all +stream +debug",
-        {"stream", "clock", "61250", "log", "W", "2", "src/Unit.cpp", "9", "zk::Unit::Go", "streamed"});
+    const ProbeResult result =
+        Run(kEngineProbe, "-all +stream +debug",
+            {"stream", "clock", "61250", "log", "W", "2", "src/Unit.cpp", "9", "zk::Unit::Go", "streamed"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     // Streams get the line without its source prefix; the debug output (the
     // standard error stream here) gets the whole line.
     EXPECT_EQ(WorkFile("stream.txt"), "[  1:01.25]:W:2: streamed\n");
-    EXPECT_EQ(result.err, PadRight("[Unit.cpp", 36) + "][   9][" + PadRight("zk::Unit::Go", 45) +
-                              "][  1:01.25]:W:2: streamed\n");
+    EXPECT_EQ(result.err,
+              PadRight("[Unit.cpp", 36) + "][   9][" + PadRight("zk::Unit::Go", 45) + "][  1:01.25]:W:2: streamed\n");
     EXPECT_EQ(result.out, "");
 }
 
@@ -624,8 +666,8 @@ TEST_F(LoggerProbeTest, ListenersSeeEveryEntryWhateverTheMask) {
 TEST_F(LoggerProbeTest, DefaultEngineLoggerDrawsOnTheConsoleOnly) {
     MakeOutFolder();
     const ProbeResult result = Run(kEngineProbe, nullptr,
-        {"log", "W", "0", "Unit.cpp", "1", "Unit", "abc", "log", "E", "2", "Unit.cpp", "2", "Unit", "def",
-         "console-dump", "2"});
+                                   {"log", "W", "0", "Unit.cpp", "1", "Unit", "abc", "log", "E", "2", "Unit.cpp", "2",
+                                    "Unit", "def", "console-dump", "2"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(OutFiles().empty());

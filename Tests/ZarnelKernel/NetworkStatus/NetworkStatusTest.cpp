@@ -177,8 +177,8 @@ TEST(NetworkStatus, FreshNamespaceInterfaces) {
         {"up and running with IPv6 only", pair + "ip -6 addr add fd00::77/64 dev v0 nodad; " + bothUp, "connected"},
         {"up and running without an address", pair + bothUp, "not connected"},
         {"with IPv4 but down", pair + "ip addr add 10.77.0.1/24 dev v0; ip link set v1 up; ", "not connected"},
-        {"up with IPv4 but not running (peer down)",
-         pair + "ip addr add 10.77.0.1/24 dev v0; ip link set v0 up; ", "not connected"},
+        {"up with IPv4 but not running (peer down)", pair + "ip addr add 10.77.0.1/24 dev v0; ip link set v0 up; ",
+         "not connected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,12 +33,9 @@ TEST_F(Directories, CreateDirResultCodes) {
     fs::create_directories(Path("existing"));
     WriteFile("file");
     const std::pair<std::string, int> cases[] = {
-        {Path("fresh"), CreateDirDone},
-        {Path("existing"), CreateDirDone},
-        {Path("existing/"), CreateDirDone},
-        {Path("missing/child"), CreateDirParentMissing},
-        {Path("file/child"), CreateDirFailed},
-        {"", CreateDirParentMissing},
+        {Path("fresh"), CreateDirDone},        {Path("existing"), CreateDirDone},
+        {Path("existing/"), CreateDirDone},    {Path("missing/child"), CreateDirParentMissing},
+        {Path("file/child"), CreateDirFailed}, {"", CreateDirParentMissing},
     };
     for (const auto& [path, code] : cases) EXPECT_EQ(CreateDir(path), code) << path;
     EXPECT_TRUE(fs::is_directory(Path("fresh")));
@@ -192,7 +189,7 @@ public:
 
 TEST(HttpPaths, StripHttpScheme) {
     const std::pair<const char*, const char*> cases[] = {
-        {"http:a/b", "a/b"}, {"http:", ""}, {"HTTP:a", nullptr}, {"https://a", nullptr},
+        {"http:a/b", "a/b"},      {"http:", ""}, {"HTTP:a", nullptr}, {"https://a", nullptr},
         {"data:http:a", nullptr}, {"", nullptr},
     };
     for (const auto& [path, expected] : cases) {

@@ -46,13 +46,11 @@ TEST_F(Folders, FollowTheHostsChoices) {
         {"no host: the names are left out", false, false, "", "", appData, appData + "cache/", appData},
         {"host", true, false, "", "", game, game + "cache/", appData},
         {"portable", true, true, "", "", beside + "data/", beside + "cache/", beside + "data/"},
-        {"host data path gets a separator", true, false, "D:/saves", "", "D:/saves/", game + "cache/",
-         appData},
-        {"host paths with backslashes", true, false, "D:\\saves\\", "E:\\cache", "D:/saves/", "E:/cache/",
-         appData},
+        {"host data path gets a separator", true, false, "D:/saves", "", "D:/saves/", game + "cache/", appData},
+        {"host paths with backslashes", true, false, "D:\\saves\\", "E:\\cache", "D:/saves/", "E:/cache/", appData},
         // The cache path is asked before the portable flag, the data path after it.
-        {"portable with host paths", true, true, "/srv/saves", "/srv/cache/", beside + "data/",
-         "/srv/cache/", beside + "data/"},
+        {"portable with host paths", true, true, "/srv/saves", "/srv/cache/", beside + "data/", "/srv/cache/",
+         beside + "data/"},
     };
     for (const Case& c : cases) {
         TestHost host;
@@ -114,10 +112,9 @@ TEST_F(Folders, DesktopAndDocumentsComeFromTheUserDirectories) {
     EXPECT_EQ(zk::GetDesktopFolder(), home + "/Desktop/") << "without user-dirs.dirs";
     EXPECT_EQ(zk::GetDocumentsFolder(), home + "/Documents/");
 
-    std::ofstream(home + "/config/user-dirs.dirs")
-        << "# written by xdg-user-dirs-update\n"
-        << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-        << "XDG_DOCUMENTS_DIR=\"/srv/docs/with \\\"quote\\\"\"\n";
+    std::ofstream(home + "/config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                   << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                                                   << "XDG_DOCUMENTS_DIR=\"/srv/docs/with \\\"quote\\\"\"\n";
     EXPECT_EQ(zk::GetDesktopFolder(), home + "/Schreibtisch/");
     EXPECT_EQ(zk::GetDocumentsFolder(), "/srv/docs/with \"quote\"/");
 
@@ -149,8 +146,13 @@ TEST_F(Folders, ResolvePathRefusesPathsLeavingTheirBase) {
     TestHost host;
     ScopedHost registration(&host);
     const char* escaping[] = {
-        "program_data:../../x", "program_data:../x", "program_data:a/../../x",
-        "program_data:/etc/passwd", "../x", "textures/../../x", "/../x",
+        "program_data:../../x",
+        "program_data:../x",
+        "program_data:a/../../x",
+        "program_data:/etc/passwd",
+        "../x",
+        "textures/../../x",
+        "/../x",
     };
     for (const char* path : escaping) {
         LogCapture log;

@@ -28,8 +28,7 @@ TEST(CombinePath, JoinsAndNormalises) {
         {"C:", "x", PathScope::Anywhere, true, "C:x"},
         {"a//b/", "c\\\\d/", PathScope::Anywhere, true, "a/b/c/d"},
         // Rooted paths keep their root.
-        {"/usr/games/zarnel/", "textures//a.png", PathScope::Anywhere, true,
-         "/usr/games/zarnel/textures/a.png"},
+        {"/usr/games/zarnel/", "textures//a.png", PathScope::Anywhere, true, "/usr/games/zarnel/textures/a.png"},
         {"/usr/games", "../../x", PathScope::Anywhere, true, "/x"},
         {"/usr", "../../x", PathScope::Anywhere, false, "/usr/../../x"},
         // An absolute relative part replaces the base.
@@ -45,8 +44,7 @@ TEST(CombinePath, JoinsAndNormalises) {
     };
     for (const CombineCase& c : cases) {
         std::string out = "stale";
-        EXPECT_EQ(zk::CombinePath(out, c.base, c.relative, c.scope), c.normalised)
-            << c.base << " + " << c.relative;
+        EXPECT_EQ(zk::CombinePath(out, c.base, c.relative, c.scope), c.normalised) << c.base << " + " << c.relative;
         EXPECT_EQ(out, c.expected) << c.base << " + " << c.relative;
     }
 }
@@ -59,13 +57,18 @@ TEST(CombinePath, OutputMayBeTheBase) {
 
 TEST(IsAbsolutePath, DrivesSchemesAndRootsAreAbsolute) {
     const std::pair<const char*, bool> cases[] = {
-        {"C:\\x", true},          {"C:", true},
-        {"\\x", true},            {"/x", true},
+        {"C:\\x", true},
+        {"C:", true},
+        {"\\x", true},
+        {"/x", true},
         {"https://example.org/a", true},
         {"program_data:x", false},  // the underscore is not part of a scheme
-        {"x", false},             {"c", false},
-        {"a/b", false},           {"", false},
-        {"/a|b", false},          {"C:\\a<b", false},
+        {"x", false},
+        {"c", false},
+        {"a/b", false},
+        {"", false},
+        {"/a|b", false},
+        {"C:\\a<b", false},
         {"/\"quoted\"", false},
     };
     for (const auto& [path, absolute] : cases) EXPECT_EQ(zk::IsAbsolutePath(path), absolute) << path;
@@ -78,14 +81,10 @@ TEST(ChangeExtension, LooksForTheExtensionInTheFileNameOnly) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a/b.c/d", "txt", "a/b.c/d.txt"},
-        {"a/b.c/d.e", ".txt", "a/b.c/d.txt"},
-        {"a\\b.c\\d", "txt", "a\\b.c\\d.txt"},
-        {"../file", ".png", "../file.png"},
-        {"./file", "png", "./file.png"},
-        {"x.y", "", "x"},
-        {"x.tar.gz", "zip", "x.tar.zip"},
-        {"x", "", "x"},
+        {"a/b.c/d", "txt", "a/b.c/d.txt"},     {"a/b.c/d.e", ".txt", "a/b.c/d.txt"},
+        {"a\\b.c\\d", "txt", "a\\b.c\\d.txt"}, {"../file", ".png", "../file.png"},
+        {"./file", "png", "./file.png"},       {"x.y", "", "x"},
+        {"x.tar.gz", "zip", "x.tar.zip"},      {"x", "", "x"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(zk::ChangeExtension(c.path, c.extension), c.expected) << c.path << " " << c.extension;

@@ -21,8 +21,7 @@ TEST(PrivateCopyFolders, AddTheApplicationAndTheLeafFolder) {
     HomeSandbox sandbox;
     const std::string appData = sandbox.DataHome();
     const std::string promo = appData + "OrreryWorks/ZarnelTest/promo-client/";
-    const std::string beside =
-        TestExecutableFolder(std::filesystem::canonical(PATHS_TEST_EXECUTABLE).string());
+    const std::string beside = TestExecutableFolder(std::filesystem::canonical(PATHS_TEST_EXECUTABLE).string());
     struct Case {
         const char* name;
         bool withHost;
@@ -50,8 +49,7 @@ TEST(PrivateCopyFolders, AddTheApplicationAndTheLeafFolder) {
 }
 
 TEST(PrivateCopyFolders, ContentFolderIsTheHostsOrTheExecutables) {
-    const std::string beside =
-        TestExecutableFolder(std::filesystem::canonical(PATHS_TEST_EXECUTABLE).string());
+    const std::string beside = TestExecutableFolder(std::filesystem::canonical(PATHS_TEST_EXECUTABLE).string());
     EXPECT_EQ(zkprv::GetContentFolder(), beside) << "no host";
     TestHost host;
     ScopedHost registration(&host);

@@ -40,10 +40,9 @@ TEST(SystemNames, ReportTheRealSystem) {
 
 TEST(NormalizeLanguageCode, MapsTagsToTheEnginesCodes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"pt-PT", "pp"},      {"pt_PT", "pp"},   {"pt-BR", "pt"},  {"PT-pt", "pt"},
-        {"zh-Hant-TW", "zt"}, {"zh_Hant", "zt"}, {"zh_TW", "zt"},  {"zh-TW", "zt"},
-        {"zh-CN", "zh"},      {"zh-hant", "zh"}, {"EN-us", "en"},  {"DE", "de"},
-        {"fr", "fr"},         {"es_419", "es"},  {"", ""},
+        {"pt-PT", "pp"},   {"pt_PT", "pp"}, {"pt-BR", "pt"}, {"PT-pt", "pt"},  {"zh-Hant-TW", "zt"},
+        {"zh_Hant", "zt"}, {"zh_TW", "zt"}, {"zh-TW", "zt"}, {"zh-CN", "zh"},  {"zh-hant", "zh"},
+        {"EN-us", "en"},   {"DE", "de"},    {"fr", "fr"},    {"es_419", "es"}, {"", ""},
     };
     for (const auto& [tag, code] : cases) {
         std::string text = tag;

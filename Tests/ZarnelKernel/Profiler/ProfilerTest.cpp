@@ -1,8 +1,8 @@
 // The profiler as the engine uses it: samples on real threads, then the
 // report read back from the log and checked number by number.
+#include "Tests/Support/LogCapture.h"
 #include "Tests/ZarnelKernel/Profiler/PrivateProfilerSide.h"
 #include "Tests/ZarnelKernel/Profiler/ReportParser.h"
-#include "Tests/Support/LogCapture.h"
 
 #include "ZarnelKernel/Source/Platform/Clock.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
@@ -169,8 +169,7 @@ TEST(Profiler, NestedSamplesOfFourThreadsAtOnce) {
             EXPECT_NEAR(line.childrenPercent, line.totalPercent - line.exclusivePercent, kRounding) << line.name;
             EXPECT_NEAR(line.averageMs, line.totalMs / line.hits, kRounding) << line.name;
         }
-        for (size_t i = 1; i < thread.flat.size(); ++i)
-            EXPECT_GE(thread.flat[i - 1].totalMs, thread.flat[i].totalMs);
+        for (size_t i = 1; i < thread.flat.size(); ++i) EXPECT_GE(thread.flat[i - 1].totalMs, thread.flat[i].totalMs);
     }
     EXPECT_EQ(found, kThreads);
 }

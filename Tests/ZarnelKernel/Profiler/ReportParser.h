@@ -119,8 +119,7 @@ inline Report ParseReport(const std::vector<Entry>& entries, const std::string& 
                 current = &report.threads.back();
                 current->id = id;
                 current->main = match[2].matched;
-            } else if (part == Flat && function == "ProfilerImpl::ReportFlat" &&
-                       flatIndex < report.threads.size()) {
+            } else if (part == Flat && function == "ProfilerImpl::ReportFlat" && flatIndex < report.threads.size()) {
                 current = &report.threads[flatIndex++];
                 report.flatOrder.push_back(id);
             } else {
@@ -155,7 +154,7 @@ inline Report ParseReport(const std::vector<Entry>& entries, const std::string& 
             if (line.name.size() < 45) report.problems.push_back("flat name not padded: " + text);
             line.name.erase(line.name.find_last_not_of(' ') + 1);
             double* numbers[] = {&line.totalPercent, &line.exclusivePercent, &line.childrenPercent, &line.totalMs,
-                                 &line.exclusiveMs, &line.childrenMs, &line.averageMs};
+                                 &line.exclusiveMs,  &line.childrenMs,       &line.averageMs};
             for (int i = 0; i < 7; ++i) *numbers[i] = std::atof(match[i + 2].str().c_str());
             line.hits = std::atoi(match[9].str().c_str());
             current->flat.push_back(line);

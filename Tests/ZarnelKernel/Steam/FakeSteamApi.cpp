@@ -9,6 +9,7 @@
 //   FAKE_STEAM_WRITE_FAILS "1": every remote write fails
 // Built a second time with FAKE_STEAM_WITHOUT_FILE_SIZE, it lacks one export.
 // FakeSteam_* functions let a test see what the bridge asked for.
+#include <sys/stat.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 

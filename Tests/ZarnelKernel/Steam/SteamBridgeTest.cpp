@@ -87,7 +87,7 @@ TEST_F(SteamBridge, StartsFromTheLibraryBesideTheExecutableAndAsksForTheCurrentS
     EXPECT_EQ(FakeFunction<int (*)()>("FakeSteam_StatsRequests")(), 1);
     EXPECT_EQ(log.Messages('m'), std::vector<std::string>{"Steam: Requesting current stats."});
     EXPECT_EQ(log.Messages('t'), (std::vector<std::string>{"Steam: Available languages: english,german,latin",
-                                                              "Steam: Current languages: german"}));
+                                                           "Steam: Current languages: german"}));
     EXPECT_TRUE(log.Messages('e').empty());
 }
 
@@ -114,9 +114,13 @@ TEST_F(SteamBridge, LanguageCodesPutTheCurrentLanguageFirstAndWarnAboutUnknownNa
     };
     const Case cases[] = {
         {"english,german,latin", "german", {"de", "en"}, {"Steam: Failed to map \"latin\" language."}},
-        {"french,english", "klingon", {"en", "fr"},
+        {"french,english",
+         "klingon",
+         {"en", "fr"},
          {"Steam: Failed to map \"klingon\" language set as current language, defaulting to english."}},
-        {"french,german", "klingon", {"fr", "de"},
+        {"french,german",
+         "klingon",
+         {"fr", "de"},
          {"Steam: Failed to map \"klingon\" language set as current language, defaulting to english."}},
         {" portuguese , brazilian ,, tchinese", "brazilian", {"pt", "pp", "zt"}, {}},
         {"koreana,schinese,greek", "spanish", {"ko", "zh", "el"}, {}},
@@ -155,8 +159,10 @@ TEST_F(SteamBridge, OverlayGetsTheUrlWithASchemeWhenItIsEnabled) {
     ASSERT_NE(lastUrl, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        if (c.overlay) unsetenv("FAKE_STEAM_OVERLAY");
-        else setenv("FAKE_STEAM_OVERLAY", "0", 1);
+        if (c.overlay)
+            unsetenv("FAKE_STEAM_OVERLAY");
+        else
+            setenv("FAKE_STEAM_OVERLAY", "0", 1);
         EXPECT_EQ(bridge->OpenUrlInOverlay(c.url), c.opened);
         EXPECT_STREQ(lastUrl(), c.handedOver);
     }

@@ -58,8 +58,7 @@ TEST(CompactLength, EncodesDecodesAndStreamsTheTabledBytes) {
 
         EXPECT_EQ(GetVarUIntLength(c.bytes[0]), c.bytes.size());
         uint32_t decoded = 0xDEAD;
-        EXPECT_EQ(DecodeVarUInt(decoded, static_cast<uint32_t>(c.bytes.size()), c.bytes.data()),
-                  c.bytes.size());
+        EXPECT_EQ(DecodeVarUInt(decoded, static_cast<uint32_t>(c.bytes.size()), c.bytes.data()), c.bytes.size());
         EXPECT_EQ(decoded, c.value);
 
         auto stream = MemoryStream::Create("code");

@@ -70,10 +70,10 @@ TEST(MemoryStream, SeekTable) {
         uint32_t position;  // afterwards, starting from 3
     };
     const Case cases[] = {
-        {0, SeekBegin, true, 0},   {10, SeekBegin, true, 10}, {11, SeekBegin, false, 3},
-        {-1, SeekBegin, false, 3}, {4, SeekCurrent, true, 7}, {-3, SeekCurrent, true, 0},
-        {-4, SeekCurrent, false, 3}, {0, SeekEnd, true, 10},  {1, SeekEnd, false, 3},
-        {-10, SeekEnd, true, 0},   {0, 3, false, 3},          {0, -1, false, 3},
+        {0, SeekBegin, true, 0},     {10, SeekBegin, true, 10}, {11, SeekBegin, false, 3},
+        {-1, SeekBegin, false, 3},   {4, SeekCurrent, true, 7}, {-3, SeekCurrent, true, 0},
+        {-4, SeekCurrent, false, 3}, {0, SeekEnd, true, 10},    {1, SeekEnd, false, 3},
+        {-10, SeekEnd, true, 0},     {0, 3, false, 3},          {0, -1, false, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset << " from " << c.origin);
@@ -113,11 +113,18 @@ TEST(MemoryStream, FactoriesOwnCopyOrLendAsAsked) {
     };
     const Case cases[] = {
         {"sized", [] { return MemoryStream::Create(3u, false, "sized"); }, {0, 0, 0}, false, false, "sized"},
-        {"copy", [&] { return MemoryStream::Create(source, 4, true, true, "copy"); }, {1, 2, 3, 4}, true, false,
+        {"copy",
+         [&] { return MemoryStream::Create(source, 4, true, true, "copy"); },
+         {1, 2, 3, 4},
+         true,
+         false,
          "copy"},
-        {"lent", [&] { return MemoryStream::Create(source, 4, true, false, nullptr); }, {1, 2, 3, 4}, true, true,
-         ""},
-        {"null data", [] { return MemoryStream::Create(nullptr, 2, true, false, "null"); }, {0, 0}, true, false,
+        {"lent", [&] { return MemoryStream::Create(source, 4, true, false, nullptr); }, {1, 2, 3, 4}, true, true, ""},
+        {"null data",
+         [] { return MemoryStream::Create(nullptr, 2, true, false, "null"); },
+         {0, 0},
+         true,
+         false,
          "null"},
         {"named", [] { return MemoryStream::Create("named"); }, {}, true, false, "named"},
         {"unnamed", [] { return MemoryStream::Create(); }, {}, true, false, ""},

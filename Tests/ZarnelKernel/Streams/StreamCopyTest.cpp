@@ -25,8 +25,7 @@ TEST(StreamCopy, TenMegabyteFileCopiesExactlyForEveryBufferingPair) {
     // Not a multiple of the copy piece, so the last piece is short.
     std::string content(10 * 1024 * 1024 + 1234, '\0');
     std::mt19937 random(7);
-    for (char& c : content)
-        c = static_cast<char>(random());
+    for (char& c : content) c = static_cast<char>(random());
     ZarnelTest::WriteFileBytes(temp / "source.bin", content);
     const std::string expected = Sha1(content);
 
@@ -78,6 +77,6 @@ TEST(StreamCopy, FullDestinationIsReported) {
         auto target = MemoryStream::Create(small, 4, true, false, "small");
         EXPECT_FALSE(fragment ? source->CopyFragmentTo(target, 10) : source->CopyTo(target));
     }
-    EXPECT_EQ(log.Messages('e'), (std::vector<std::string>{"Failed to write to small stream.",
-                                                      "Failed to write to small stream."}));
+    EXPECT_EQ(log.Messages('e'),
+              (std::vector<std::string>{"Failed to write to small stream.", "Failed to write to small stream."}));
 }

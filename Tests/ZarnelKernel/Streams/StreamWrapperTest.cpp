@@ -22,8 +22,8 @@ TEST(StreamWrapper, EachDirectionNeedsItsFlagAndTheInnerStream) {
     struct Case {
         bool canRead, canWrite, canSeek;
     };
-    const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, false},
-                          {false, false, true}, {true, true, true}};
+    const Case cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}, {true, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.canRead << c.canWrite << c.canSeek);
         auto inner = MemoryStream::Create("inner");

@@ -67,21 +67,21 @@ TEST(TypedWriter, EveryOverloadWritesItsLittleEndianBytes) {
     total += writer->Write(&guid);
     total += writer->Write("raw", 3);
 
-    const Bytes expected = {
-        0x01,                                            // bool
-        0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // int64 -2
-        0x00, 0x00, 0x80, 0x3F,                          // float 1.0
-        0xAB,                                            // uint8
-        0xFD, 0xFF,                                      // int16 -3
-        0xD4, 0xC3, 0xB2, 0xA1,                          // uint32
-        0xFC, 0xFF, 0xFF, 0xFF,                          // int32 -4
-        'z',                                             // char
-        0xFB,                                            // int8 -5
-        0xEF, 0xBE,                                      // uint16
-        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // uint64
-        0, 0, 0, 0, 0, 0, 0x00, 0x40,                    // double 2.0
-        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,  // record
-        'r', 'a', 'w'};
+    const Bytes expected = {0x01,                                            // bool
+                            0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // int64 -2
+                            0x00, 0x00, 0x80, 0x3F,                          // float 1.0
+                            0xAB,                                            // uint8
+                            0xFD, 0xFF,                                      // int16 -3
+                            0xD4, 0xC3, 0xB2, 0xA1,                          // uint32
+                            0xFC, 0xFF, 0xFF, 0xFF,                          // int32 -4
+                            'z',                                             // char
+                            0xFB,                                            // int8 -5
+                            0xEF, 0xBE,                                      // uint16
+                            0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // uint64
+                            0,    0,    0,    0,    0,    0,    0x00, 0x40,  // double 2.0
+                            1,    2,    3,    4,    5,    6,    7,    8,    9,  10,
+                            11,   12,   13,   14,   15,   16,   17,   18,   19, 20,  // record
+                            'r',  'a',  'w'};
     EXPECT_EQ(TypedStreamBytes(stream), expected);
     EXPECT_EQ(total, expected.size());
 
@@ -102,10 +102,9 @@ TEST(TypedWriter, EveryOverloadWritesItsLittleEndianBytes) {
     double d = 0;
     MORL_GUID g{};
     char raw[3];
-    uint32_t read = reader->Read(b) + reader->Read(i64) + reader->Read(f) + reader->Read(u8) +
-                    reader->Read(i16) + reader->Read(u32) + reader->Read(i32) + reader->Read(c) +
-                    reader->Read(i8) + reader->Read(u16) + reader->Read(u64) + reader->Read(d) +
-                    reader->Read(&g) + reader->Read(raw, 3);
+    uint32_t read = reader->Read(b) + reader->Read(i64) + reader->Read(f) + reader->Read(u8) + reader->Read(i16) +
+                    reader->Read(u32) + reader->Read(i32) + reader->Read(c) + reader->Read(i8) + reader->Read(u16) +
+                    reader->Read(u64) + reader->Read(d) + reader->Read(&g) + reader->Read(raw, 3);
     EXPECT_EQ(read, expected.size());
     EXPECT_TRUE(b);
     EXPECT_EQ(i64, -2);
@@ -244,10 +243,8 @@ TEST(TypedReader, SkipOnSeekableAndUnseekableStreams) {
         int nextByte;
     };
     const Case cases[] = {
-        {true, 2, 5, 5, 7},
-        {true, 2, 9, 0, 2},    // past the end: the seek fails, nothing moves
-        {false, 2, 5, 5, 7},
-        {false, 2, 9, 8, -1},  // only what was left
+        {true, 2, 5, 5, 7},  {true, 2, 9, 0, 2},    // past the end: the seek fails, nothing moves
+        {false, 2, 5, 5, 7}, {false, 2, 9, 8, -1},  // only what was left
         {false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

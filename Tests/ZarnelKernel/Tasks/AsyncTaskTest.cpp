@@ -22,9 +22,9 @@
 
 namespace {
 
-using ZK_NS::TestSupport::LogCapture;
 using ZK_NS::AsyncTask;
 using ZK_NS::IAsyncTask;
+using ZK_NS::TestSupport::LogCapture;
 using TaskPtr = std::shared_ptr<IAsyncTask>;
 
 constexpr bool kPrivate = ZK_NS::kPrivateCopy;

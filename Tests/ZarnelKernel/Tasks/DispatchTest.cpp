@@ -130,8 +130,7 @@ TEST_F(DispatchQueueTest, PostersRacingTheDispatcherLoseNothingAndKeepTheirOrder
         });
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (total < kPosters * kPerPoster && std::chrono::steady_clock::now() < deadline)
-        ZK_NS::DispatchPendingEvents();
+    while (total < kPosters * kPerPoster && std::chrono::steady_clock::now() < deadline) ZK_NS::DispatchPendingEvents();
     for (std::thread& poster : posters) poster.join();
     ZK_NS::DispatchPendingEvents();
 
@@ -209,10 +208,9 @@ TEST_F(DispatchQueueTest, ResumeShiftsPendingDueTimesBySuspendedTime) {
          "Dispatcher: Event delayed 2000 ms, reduced by 0 ms"},
         {"posted as the suspension ends", 3000, 10, 1000, 0, 3000, 3010,
          "Dispatcher: Event delayed 0 ms, reduced by 2000 ms"},
-        {"a second suspend keeps the first stamp", 0, 100, 50, 900, 1050, 1100,
+        {"a second suspend keeps the first stamp", 0, 100, 50, 900, 1050, 1100, "Dispatcher: Event delayed 1000 ms"},
+        {"across the 32-bit tick", k32BitTicks - 16, 32, k32BitTicks - 8, 0, k32BitTicks + 992, k32BitTicks + 1016,
          "Dispatcher: Event delayed 1000 ms"},
-        {"across the 32-bit tick", k32BitTicks - 16, 32, k32BitTicks - 8, 0, k32BitTicks + 992,
-         k32BitTicks + 1016, "Dispatcher: Event delayed 1000 ms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,9 +253,8 @@ TEST_F(DispatchQueueTest, ResumeShiftsEveryPendingEntry) {
     ZK_NS::PostToMainThread([&] { order += 'b'; }, 50);  // due 110
     At(240);
     ZK_NS::ResumeDispatcher();  // suspended 200 ms: a +200, b +180
-    EXPECT_EQ(log.Messages('t'),
-              (std::vector<std::string>{"Dispatcher: Event delayed 200 ms",
-                                        "Dispatcher: Event delayed 180 ms, reduced by 20 ms"}));
+    EXPECT_EQ(log.Messages('t'), (std::vector<std::string>{"Dispatcher: Event delayed 200 ms",
+                                                           "Dispatcher: Event delayed 180 ms, reduced by 20 ms"}));
     At(289);
     ZK_NS::DispatchPendingEvents();
     EXPECT_EQ(order, "");
@@ -325,9 +322,8 @@ TEST_F(DispatchQueueTest, ThrowingEntryIsLoggedAndTheRestOfThePassRuns) {
     ZK_NS::PostToMainThread([&] { order += 'C'; });
     ZK_NS::DispatchPendingEvents();
     EXPECT_EQ(order, "ABC");
-    EXPECT_EQ(log.Messages('e'),
-              (std::vector<std::string>{"Dispatcher: Event failed with error: entry exploded",
-                                        "Dispatcher: Event failed with an unknown error"}));
+    EXPECT_EQ(log.Messages('e'), (std::vector<std::string>{"Dispatcher: Event failed with error: entry exploded",
+                                                           "Dispatcher: Event failed with an unknown error"}));
     // Nothing was left behind to run again.
     ZK_NS::DispatchPendingEvents();
     EXPECT_EQ(order, "ABC");
@@ -350,11 +346,8 @@ TEST(DispatchQueueExit, EntriesLeftAtExitAreReportedOnceAndNeverRun) {
         begin = end + 1;
     }
     const std::vector<std::string> expected = {
-        "ran: dispatched",
-        "main returns",
-        "log e: Dispatcher: There are non-dispatched events left!",
-        "late post: refused",
-        "queue after exit: gone",
+        "ran: dispatched",    "main returns",           "log e: Dispatcher: There are non-dispatched events left!",
+        "late post: refused", "queue after exit: gone",
     };
     EXPECT_EQ(lines, expected) << output;
 }

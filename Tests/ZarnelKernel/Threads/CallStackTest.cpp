@@ -117,11 +117,21 @@ TEST(CallStack, MaskSelectsKindsOfLines) {
         bool sawSetup = false, sawModule = false, sawFrame = false;
         for (const std::string& line : SplitCallStackLines(text)) {
             switch (Classify(line)) {
-                case LineKind::Setup: sawSetup = true; break;
-                case LineKind::Module: sawModule = true; break;
-                case LineKind::Frame: sawFrame = true; break;
-                case LineKind::Error: EXPECT_TRUE(c.kinds & CallStackKindErrors) << line; break;
-                case LineKind::Other: ADD_FAILURE() << "unexpected line: " << line; break;
+                case LineKind::Setup:
+                    sawSetup = true;
+                    break;
+                case LineKind::Module:
+                    sawModule = true;
+                    break;
+                case LineKind::Frame:
+                    sawFrame = true;
+                    break;
+                case LineKind::Error:
+                    EXPECT_TRUE(c.kinds & CallStackKindErrors) << line;
+                    break;
+                case LineKind::Other:
+                    ADD_FAILURE() << "unexpected line: " << line;
+                    break;
             }
         }
         EXPECT_EQ(sawSetup, c.setup);
@@ -173,7 +183,8 @@ bool SourceLinesExpected() {
 
 TEST(CallStack, FramesFromAGivenContext) {
     const long page = sysconf(_SC_PAGESIZE);
-    void* anonymous = mmap(nullptr, static_cast<size_t>(page), PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* anonymous =
+        mmap(nullptr, static_cast<size_t>(page), PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(anonymous, MAP_FAILED);
     const bool withLines = SourceLinesExpected();
     auto at = [](const void* base, int offset) {
@@ -206,7 +217,8 @@ TEST(CallStack, FramesFromAGivenContext) {
         context.frames = frames;
         context.frameCount = 1;
         context.firstIsFault = c.firstIsFault;
-        const auto lines = SplitCallStackLines(GetCallStackText(CallStackKindFrames | CallStackKindErrors, 0, &context));
+        const auto lines =
+            SplitCallStackLines(GetCallStackText(CallStackKindFrames | CallStackKindErrors, 0, &context));
         char address[32];
         std::snprintf(address, sizeof(address), "%p", c.frame);
         ASSERT_EQ(lines.size(), c.expectedError ? 2u : 1u);

@@ -143,8 +143,8 @@ void ExpectCaughtFault(const FaultCase& c, bool* framesChecked = nullptr) {
     ASSERT_LT(firstFrame + 1, lines.size()) << entry.message;
     EXPECT_TRUE(IsFrameLineNaming(lines[firstFrame + 1], "FaultingRoutine(void*, zk::Thread*)")) << entry.message;
     for (size_t i = 2; i < firstFrame; ++i)
-        EXPECT_NE(lines[i].find(", size: "), std::string::npos) << "only module lines before the fault frame: "
-                                                                << lines[i];
+        EXPECT_NE(lines[i].find(", size: "), std::string::npos)
+            << "only module lines before the fault frame: " << lines[i];
 }
 
 const FaultCase kInvalidRead{"invalid pointer (SIGSEGV)", ReadThroughInvalidPointer, "ReadThroughInvalidPointer(int)"};
@@ -174,8 +174,7 @@ TEST(ThreadFaults, FaultingThreadsRunSideBySide) {
     constexpr int kThreads = 6;
     LogCapture capture;
     Thread threads[kThreads];
-    for (Thread& thread : threads)
-        ASSERT_TRUE(thread.Start(FaultingRoutine, 0, const_cast<FaultCase*>(&kInvalidRead)));
+    for (Thread& thread : threads) ASSERT_TRUE(thread.Start(FaultingRoutine, 0, const_cast<FaultCase*>(&kInvalidRead)));
     for (Thread& thread : threads) {
         thread.Join();
         int32_t exitCode = 0;

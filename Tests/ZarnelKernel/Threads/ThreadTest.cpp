@@ -209,10 +209,12 @@ TEST(Thread, MainThreadIdIsRecordedAtStartAndByRecordMainThreadId) {
     EXPECT_EQ(Thread::GetCurrentThreadId(), static_cast<ThreadId>(getpid()));
 
     Thread thread;
-    ASSERT_TRUE(thread.Start([](void*, Thread*) -> int32_t {
-        RecordMainThreadId();
-        return 0;
-    }, 0, nullptr));
+    ASSERT_TRUE(thread.Start(
+        [](void*, Thread*) -> int32_t {
+            RecordMainThreadId();
+            return 0;
+        },
+        0, nullptr));
     const ThreadId other = thread.GetId();
     thread.Join();
     EXPECT_EQ(GetMainThreadId(), other);
@@ -318,8 +320,10 @@ TEST(ThreadExceptions, EscapingExceptionsEndOnlyTheThread) {
         const char* expectedMessage;  // nullptr: nothing is logged
     };
     const Case cases[] = {
-        {"runtime_error", [](void*, Thread*) -> int32_t { throw std::runtime_error("boom"); }, "Thread failed with error: boom"},
-        {"logic_error", [](void*, Thread*) -> int32_t { throw std::out_of_range("index 3"); }, "Thread failed with error: index 3"},
+        {"runtime_error", [](void*, Thread*) -> int32_t { throw std::runtime_error("boom"); },
+         "Thread failed with error: boom"},
+        {"logic_error", [](void*, Thread*) -> int32_t { throw std::out_of_range("index 3"); },
+         "Thread failed with error: index 3"},
         {"not a std::exception", [](void*, Thread*) -> int32_t { throw 17; }, nullptr},
     };
     for (const Case& c : cases) {

@@ -13,10 +13,10 @@
 
 namespace {
 
-using ZK_NS::TestSupport::LogCapture;
 using ZK_NS::Uri;
 using ZK_NS::UriComponent;
 using ZK_NS::UriComponents;
+using ZK_NS::TestSupport::LogCapture;
 
 constexpr bool kPrivate = ZK_NS::kPrivateCopy;
 
@@ -45,8 +45,8 @@ const ParseCase kParsed[] = {
     {"a:b/c", "a", "", "", -1, "b/c", "", "", "a:b/c", nullptr},
     {"x:y", "", "", "", -1, "x:y", "", "", "x:y", nullptr},
     {"tel:123", "", "", "", -1, "tel:123", "", "", "tel:123", nullptr},
-    {"mailto:someone@example.com", "", "", "", -1, "mailto:someone@example.com", "", "",
-     "mailto:someone@example.com", nullptr},
+    {"mailto:someone@example.com", "", "", "", -1, "mailto:someone@example.com", "", "", "mailto:someone@example.com",
+     nullptr},
     {"svn+ssh://h/r", "svn+ssh", "", "h", -1, "/r", "", "", "svn+ssh://h/r", nullptr},
     {"a{b}", "", "", "", -1, "a{b}", "", "", "a{b}", nullptr},
     {"//host/p", "", "", "host", -1, "/p", "", "", "//host/p", nullptr},
@@ -58,8 +58,8 @@ const ParseCase kParsed[] = {
     {"http://h?x", "http", "", "h", -1, "/", "x", "", "http://h/?x", nullptr},
     {"market://details?id=x", "market", "", "details", -1, "/", "id=x", "", "market://details/?id=x",
      "market://details?id=x"},
-    {"market://details/apps?id=x", "market", "", "details", -1, "/apps", "id=x", "",
-     "market://details/apps?id=x", nullptr},
+    {"market://details/apps?id=x", "market", "", "details", -1, "/apps", "id=x", "", "market://details/apps?id=x",
+     nullptr},
 };
 
 const std::string kUnparsable[] = {
@@ -306,24 +306,15 @@ TEST(Uri, AppendsPathSegmentsAndQueryParameters) {
         std::string after;
     };
     const Case cases[] = {
-        {false, "/a", "b", false, "/a/b"},
-        {false, "/a/", "/b", false, "/a/b"},
-        {false, "/a/", "b", false, "/a/b"},
-        {false, "/a", "/b", false, "/a/b"},
-        {false, "/", "b", false, "/b"},
-        {false, "/", "/b", false, "/b"},
-        {false, "", "b", false, "/b"},
-        {false, "/a", "", false, "/a"},
-        {false, "/a", "/", false, "/a"},
-        {false, "/a", "b c?", true, "/a/b%20c%3F"},
-        {false, "/a", "b c?", false, "/a/b c?"},
-        {true, "", "a=1", false, "a=1"},
-        {true, "a=1", "b=2", false, "a=1&b=2"},
-        {true, "a=1&", "&b=2", false, "a=1&b=2"},
-        {true, "a=1&", "b=2", false, "a=1&b=2"},
-        {true, "a=1", "&b=2", false, "a=1&b=2"},
-        {true, "a=1", "", false, "a=1"},
-        {true, "a=1", "q=x?y z", true, "a=1&q=x%3Fy%20z"},
+        {false, "/a", "b", false, "/a/b"},       {false, "/a/", "/b", false, "/a/b"},
+        {false, "/a/", "b", false, "/a/b"},      {false, "/a", "/b", false, "/a/b"},
+        {false, "/", "b", false, "/b"},          {false, "/", "/b", false, "/b"},
+        {false, "", "b", false, "/b"},           {false, "/a", "", false, "/a"},
+        {false, "/a", "/", false, "/a"},         {false, "/a", "b c?", true, "/a/b%20c%3F"},
+        {false, "/a", "b c?", false, "/a/b c?"}, {true, "", "a=1", false, "a=1"},
+        {true, "a=1", "b=2", false, "a=1&b=2"},  {true, "a=1&", "&b=2", false, "a=1&b=2"},
+        {true, "a=1&", "b=2", false, "a=1&b=2"}, {true, "a=1", "&b=2", false, "a=1&b=2"},
+        {true, "a=1", "", false, "a=1"},         {true, "a=1", "q=x?y z", true, "a=1&q=x%3Fy%20z"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.query ? "query " : "path ") + c.before + " + " + c.appended);

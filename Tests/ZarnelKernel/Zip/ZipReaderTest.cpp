@@ -23,8 +23,7 @@ std::shared_ptr<IStream> OpenArchive(const std::string& name) {
 
 std::shared_ptr<IStream> OpenEntry(const std::shared_ptr<IStream>& archive, const ZipEntryInfo& entry, Mutex* lock) {
     auto window = RangeStream::Create(archive, entry.dataOffset, entry.compressedSize, lock, true);
-    if (!window || !entry.compressed)
-        return window;
+    if (!window || !entry.compressed) return window;
     return DeflateStream::Create(window, false);
 }
 
@@ -92,16 +91,13 @@ TEST(ZipReader, EntriesOfOneArchiveReadFromThreeThreads) {
         threads.emplace_back([&, i] {
             for (int round = 0; round < 20; ++round) {
                 auto entry = OpenEntry(archive, entries[i], &lock);
-                if (!entry)
-                    return;
+                if (!entry) return;
                 results[i] = ReadAll(*entry, 97);
-                if (results[i] != ReadFixture(std::string("entries/") + originals[i]))
-                    return;
+                if (results[i] != ReadFixture(std::string("entries/") + originals[i])) return;
             }
         });
     }
-    for (auto& thread : threads)
-        thread.join();
+    for (auto& thread : threads) thread.join();
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(results[i], ReadFixture(std::string("entries/") + originals[i])) << originals[i];
 }
@@ -158,8 +154,8 @@ TEST(ZipReader, NamesComeRawFromTheCentralDirectory) {
         const char* name;
         const char* content;
     };
-    for (const Case c : {Case{"other-local-name.zip", "alpha.txt", nullptr},
-                         Case{"dotdot.zip", "../escape.txt", "outside"}}) {
+    for (const Case c :
+         {Case{"other-local-name.zip", "alpha.txt", nullptr}, Case{"dotdot.zip", "../escape.txt", "outside"}}) {
         auto archive = OpenArchive(c.file);
         std::vector<ZipEntryInfo> entries;
         ASSERT_TRUE(ListZipEntries(archive, entries)) << c.file;

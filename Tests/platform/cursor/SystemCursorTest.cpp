@@ -39,8 +39,7 @@ TEST(CursorPixels, GameValuesBecomeArgb) {
         {0x8000FF00u, 0x8000FF00u},  // half-transparent green
         {0x01FF0000u, 0x010000FFu},  // nearly transparent blue
         {0x01808080u, 0x01808080u},  // the hidden cursor's grey
-        {0x00000000u, 0x00000000u},
-        {0x12345678u, 0x12785634u},
+        {0x00000000u, 0x00000000u}, {0x12345678u, 0x12785634u},
     };
     for (const Case& c : cases) EXPECT_EQ(ToArgb(c.pixel), c.argb) << std::hex << c.pixel;
 }

@@ -86,9 +86,10 @@ TEST_F(Gfx9BadInputTest, EveryBadCallIsRefusedCleanly) {
          [&] { return device_->CreateTexture(4, 4, 1, 0, gfx9::Format::Index16, gfx9::Pool::Managed, &made); }},
         {"pool past the end",
          [&] { return device_->CreateTexture(4, 4, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Count, &made); }},
-        {"texture wider than the maximum", [&] {
-             return device_->CreateTexture(caps.maxTextureWidth + 1, 4, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed,
-                                           &made);
+        {"texture wider than the maximum",
+         [&] {
+             return device_->CreateTexture(caps.maxTextureWidth + 1, 4, 1, 0, gfx9::Format::A8R8G8B8,
+                                           gfx9::Pool::Managed, &made);
          }},
         {"texture of zero height",
          [&] { return device_->CreateTexture(4, 0, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &made); }},
@@ -96,7 +97,8 @@ TEST_F(Gfx9BadInputTest, EveryBadCallIsRefusedCleanly) {
          [&] { return device_->CreateTexture(4, 4, 4, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &made); }},
         {"compressed size not a block multiple",
          [&] { return device_->CreateTexture(6, 8, 1, 0, gfx9::Format::DXT1, gfx9::Pool::Managed, &made); }},
-        {"managed render target", [&] {
+        {"managed render target",
+         [&] {
              return device_->CreateTexture(4, 4, 1, gfx9::Usage::RenderTarget, gfx9::Format::A8R8G8B8,
                                            gfx9::Pool::Managed, &made);
          }},
@@ -104,7 +106,8 @@ TEST_F(Gfx9BadInputTest, EveryBadCallIsRefusedCleanly) {
          [&] { return device_->CreateTexture(4, 4, 1, 0x100, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &made); }},
         {"vertex buffer over the maximum",
          [&] { return device_->CreateVertexBuffer(0x40000000u, 0, kSpriteFvf, gfx9::Pool::Managed, &madeVb); }},
-        {"empty vertex buffer", [&] { return device_->CreateVertexBuffer(0, 0, kSpriteFvf, gfx9::Pool::Managed, &madeVb); }},
+        {"empty vertex buffer",
+         [&] { return device_->CreateVertexBuffer(0, 0, kSpriteFvf, gfx9::Pool::Managed, &madeVb); }},
         {"index buffer of a texture format",
          [&] { return device_->CreateIndexBuffer(12, 0, gfx9::Format::A8, gfx9::Pool::Managed, &madeIb); }},
         {"lock of a level that does not exist", [&] { return texture->LockRect(1, &locked, nullptr, 0); }},
@@ -112,11 +115,13 @@ TEST_F(Gfx9BadInputTest, EveryBadCallIsRefusedCleanly) {
         {"lock of part of a block", [&] { return dxt->LockRect(0, &locked, &unaligned, 0); }},
         {"unlock of an unlocked level", [&] { return texture->UnlockRect(0); }},
         {"unknown lock flags", [&] { return texture->LockRect(0, &locked, nullptr, 0x80); }},
-        {"buffer lock past the end", [&] { return vertices->Lock(4 * sizeof(SpriteVertex), 3 * sizeof(SpriteVertex), &bits, 0); }},
+        {"buffer lock past the end",
+         [&] { return vertices->Lock(4 * sizeof(SpriteVertex), 3 * sizeof(SpriteVertex), &bits, 0); }},
         {"buffer lock starting past the end", [&] { return vertices->Lock(1000, 0, &bits, 0); }},
         {"back buffer lock", [&] { return back->LockRect(&locked, nullptr, 0); }},
         {"draw outside a scene", [&] { return device_->DrawPrimitive(gfx9::PrimitiveType::TriangleList, 0, 1); }},
-        {"second begin", [&] {
+        {"second begin",
+         [&] {
              device_->BeginScene();
              return device_->BeginScene();
          }},
@@ -133,14 +138,16 @@ TEST_F(Gfx9BadInputTest, EveryBadCallIsRefusedCleanly) {
         {"present inside a scene", [&] { return device_->Present(nullptr, nullptr, nullptr, nullptr); }},
         {"clear of a depth buffer that does not exist",
          [&] { return device_->Clear(0, nullptr, gfx9::ClearFlag::ZBuffer, 0, 1.0f, 0); }},
-        {"clear with rectangles missing", [&] { return device_->Clear(2, nullptr, gfx9::ClearFlag::Target, 0, 1.0f, 0); }},
+        {"clear with rectangles missing",
+         [&] { return device_->Clear(2, nullptr, gfx9::ClearFlag::Target, 0, 1.0f, 0); }},
         {"plain surface as render target", [&] { return device_->SetRenderTarget(0, memory); }},
         {"second render target", [&] { return device_->SetRenderTarget(1, back); }},
         {"read-back of another size", [&] { return device_->GetRenderTargetData(back, memory); }},
         {"read-back into a back buffer", [&] { return device_->GetRenderTargetData(back, back); }},
         {"depth surface", [&] { return device_->SetDepthStencilSurface(back); }},
         {"query kind past the end", [&] { return device_->CreateQuery(gfx9::QueryType::Count, nullptr); }},
-        {"present of rectangles", [&] {
+        {"present of rectangles",
+         [&] {
              device_->EndScene();
              return device_->Present(&outside, nullptr, nullptr, nullptr);
          }},

@@ -102,7 +102,8 @@ TEST_P(Gfx9CompressedTest, DrawsAsTheCpuDecodes) {
     ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), gfx9::Result::Ok);
     EXPECT_EQ(static_cast<std::uint32_t>(locked.pitch), 4 * blockBytes) << "a row of blocks";
     for (int row = 0; row < 4; ++row)
-        std::memcpy(static_cast<std::uint8_t*>(locked.bits) + row * locked.pitch, &blocks[row * 4 * blockBytes], 4 * blockBytes);
+        std::memcpy(static_cast<std::uint8_t*>(locked.bits) + row * locked.pitch, &blocks[row * 4 * blockBytes],
+                    4 * blockBytes);
     ASSERT_EQ(texture->UnlockRect(0), gfx9::Result::Ok);
 
     gfx9::Texture* target = MakeRenderTexture(kSize, kSize);
@@ -129,7 +130,8 @@ TEST_P(Gfx9CompressedTest, DrawsAsTheCpuDecodes) {
             const bool transparent = (decoded[t] >> 24) == 0 && format == gfx9::Format::DXT1;
             const bool same = transparent ? (actual >> 24) == 0 : NearArgb(actual, decoded[t], 4);
             if (!same && ++mismatches <= 5)
-                ADD_FAILURE() << std::hex << "texel " << x << "," << y << ": 0x" << actual << " decoded 0x" << decoded[t];
+                ADD_FAILURE() << std::hex << "texel " << x << "," << y << ": 0x" << actual << " decoded 0x"
+                              << decoded[t];
         }
     }
     EXPECT_EQ(mismatches, 0);
@@ -145,8 +147,9 @@ TEST_P(Gfx9CompressedTest, DrawsAsTheCpuDecodes) {
 INSTANTIATE_TEST_SUITE_P(Formats, Gfx9CompressedTest,
                          ::testing::Values(gfx9::Format::DXT1, gfx9::Format::DXT3, gfx9::Format::DXT5),
                          [](const auto& info) {
-                             return info.param == gfx9::Format::DXT1 ? "DXT1"
-                                    : info.param == gfx9::Format::DXT3 ? "DXT3" : "DXT5";
+                             return info.param == gfx9::Format::DXT1   ? "DXT1"
+                                    : info.param == gfx9::Format::DXT3 ? "DXT3"
+                                                                       : "DXT5";
                          });
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST_P(Gfx9ConventionTest, CullModesCullByScreenWinding) {
         gfx9::Cull cull;
         bool clockwiseDrawn, counterClockwiseDrawn;
     };
-    const Case cases[] = {{gfx9::Cull::None, true, true}, {gfx9::Cull::CCW, true, false}, {gfx9::Cull::CW, false, true}};
+    const Case cases[] = {
+        {gfx9::Cull::None, true, true}, {gfx9::Cull::CCW, true, false}, {gfx9::Cull::CW, false, true}};
     ASSERT_NE(MakeDevice(8, 8), nullptr);
     for (const Case& c : cases) {
         for (bool clockwise : {true, false}) {
@@ -93,7 +94,8 @@ TEST_P(Gfx9ConventionTest, CullModesCullByScreenWinding) {
             device_->SetTextureStageState(0, TSS::ColorOp, static_cast<std::uint32_t>(TOP::SelectArg1));
             device_->SetTextureStageState(0, TSS::ColorArg1, static_cast<std::uint32_t>(TA::Diffuse));
             // On screen (y down): top-left, top-right, bottom-left is clockwise.
-            const SpriteVertex cw[3] = {{0, 0, 0, 0xFFFFFFFF, 0, 0}, {8, 0, 0, 0xFFFFFFFF, 0, 0}, {0, 8, 0, 0xFFFFFFFF, 0, 0}};
+            const SpriteVertex cw[3] = {
+                {0, 0, 0, 0xFFFFFFFF, 0, 0}, {8, 0, 0, 0xFFFFFFFF, 0, 0}, {0, 8, 0, 0xFFFFFFFF, 0, 0}};
             const SpriteVertex ccw[3] = {cw[0], cw[2], cw[1]};
             DrawTriangle(clockwise ? cw : ccw);
             ASSERT_EQ(device_->EndScene(), gfx9::Result::Ok);

@@ -90,9 +90,10 @@ TEST_F(Gfx9GeometryTest, StagesChooseTheirCoordinateSet) {
     constexpr std::uint32_t fvf = gfx9::FVF::XYZ | gfx9::FVF::Diffuse | gfx9::FVF::Tex2;
     ASSERT_NE(MakeDevice(4, 4), nullptr);
     gfx9::Texture* texture = MakeTexture(2, 1, {0xFFFF0000, 0xFF00FF00});
-    const Vertex vertices[6] = {{0, 0, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}, {4, 0, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f},
-                                {4, 4, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}, {0, 0, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f},
-                                {4, 4, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}, {0, 4, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}};
+    const Vertex vertices[6] = {
+        {0, 0, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}, {4, 0, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f},
+        {4, 4, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}, {0, 0, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f},
+        {4, 4, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}, {0, 4, 0, 0xFFFFFFFF, 0.25f, 0.5f, 0.75f, 0.5f}};
     gfx9::VertexBuffer* vb = nullptr;
     ASSERT_EQ(device_->CreateVertexBuffer(sizeof(vertices), 0, fvf, gfx9::Pool::Managed, &vb), Result::Ok);
     void* bits = nullptr;

@@ -86,8 +86,8 @@ void Gfx9Test::DestroyDevice() {
     window_ = nullptr;
 }
 
-gfx9::Texture* Gfx9Test::MakeTexture(std::uint32_t width, std::uint32_t height, const std::vector<std::uint32_t>& pixels,
-                                     gfx9::Format format) {
+gfx9::Texture* Gfx9Test::MakeTexture(std::uint32_t width, std::uint32_t height,
+                                     const std::vector<std::uint32_t>& pixels, gfx9::Format format) {
     gfx9::Texture* texture = nullptr;
     EXPECT_EQ(device_->CreateTexture(width, height, 1, 0, format, gfx9::Pool::Managed, &texture), gfx9::Result::Ok);
     if (!texture) return nullptr;
@@ -107,8 +107,9 @@ gfx9::Texture* Gfx9Test::MakeTexture(std::uint32_t width, std::uint32_t height, 
 
 gfx9::Texture* Gfx9Test::MakeRenderTexture(std::uint32_t width, std::uint32_t height, gfx9::Format format) {
     gfx9::Texture* texture = nullptr;
-    EXPECT_EQ(device_->CreateTexture(width, height, 1, gfx9::Usage::RenderTarget, format, gfx9::Pool::Default, &texture),
-              gfx9::Result::Ok);
+    EXPECT_EQ(
+        device_->CreateTexture(width, height, 1, gfx9::Usage::RenderTarget, format, gfx9::Pool::Default, &texture),
+        gfx9::Result::Ok);
     return texture;
 }
 
@@ -123,10 +124,12 @@ void Gfx9Test::UsePixelSpace(std::uint32_t width, std::uint32_t height, bool hal
 
 void Gfx9Test::DrawQuad(float x0, float y0, float x1, float y1, std::uint32_t diffuse, float u0, float v0, float u1,
                         float v1) {
-    const SpriteVertex v[6] = {{x0, y0, 0, diffuse, u0, v0}, {x1, y0, 0, diffuse, u1, v0}, {x1, y1, 0, diffuse, u1, v1},
-                               {x0, y0, 0, diffuse, u0, v0}, {x1, y1, 0, diffuse, u1, v1}, {x0, y1, 0, diffuse, u0, v1}};
+    const SpriteVertex v[6] = {{x0, y0, 0, diffuse, u0, v0}, {x1, y0, 0, diffuse, u1, v0},
+                               {x1, y1, 0, diffuse, u1, v1}, {x0, y0, 0, diffuse, u0, v0},
+                               {x1, y1, 0, diffuse, u1, v1}, {x0, y1, 0, diffuse, u0, v1}};
     if (!quadBuffer_) {
-        ASSERT_EQ(device_->CreateVertexBuffer(sizeof(v), gfx9::Usage::WriteOnly, kSpriteFvf, gfx9::Pool::Managed, &quadBuffer_),
+        ASSERT_EQ(device_->CreateVertexBuffer(sizeof(v), gfx9::Usage::WriteOnly, kSpriteFvf, gfx9::Pool::Managed,
+                                              &quadBuffer_),
                   gfx9::Result::Ok);
     }
     void* bits = nullptr;
@@ -140,7 +143,8 @@ void Gfx9Test::DrawQuad(float x0, float y0, float x1, float y1, std::uint32_t di
 
 void Gfx9Test::DrawTriangle(const SpriteVertex (&corners)[3]) {
     gfx9::VertexBuffer* buffer = nullptr;
-    ASSERT_EQ(device_->CreateVertexBuffer(sizeof(corners), 0, kSpriteFvf, gfx9::Pool::Managed, &buffer), gfx9::Result::Ok);
+    ASSERT_EQ(device_->CreateVertexBuffer(sizeof(corners), 0, kSpriteFvf, gfx9::Pool::Managed, &buffer),
+              gfx9::Result::Ok);
     void* bits = nullptr;
     ASSERT_EQ(buffer->Lock(0, 0, &bits, 0), gfx9::Result::Ok);
     std::memcpy(bits, corners, sizeof(corners));
@@ -156,8 +160,9 @@ std::vector<std::uint32_t> Gfx9Test::ReadBack(gfx9::Surface* target) {
     gfx9::SurfaceDesc desc;
     EXPECT_EQ(target->GetDesc(&desc), gfx9::Result::Ok);
     gfx9::Surface* memory = nullptr;
-    EXPECT_EQ(device_->CreateOffscreenPlainSurface(desc.width, desc.height, desc.format, gfx9::Pool::SystemMem, &memory),
-              gfx9::Result::Ok);
+    EXPECT_EQ(
+        device_->CreateOffscreenPlainSurface(desc.width, desc.height, desc.format, gfx9::Pool::SystemMem, &memory),
+        gfx9::Result::Ok);
     std::vector<std::uint32_t> pixels(std::size_t{desc.width} * desc.height);
     if (!memory) return pixels;
     EXPECT_EQ(device_->GetRenderTargetData(target, memory), gfx9::Result::Ok);

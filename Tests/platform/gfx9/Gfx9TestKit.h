@@ -46,8 +46,8 @@ inline bool Near(Rgb a, Rgb b, int tolerance = 2) {
 inline ::testing::AssertionResult PixelNear(std::uint32_t actual, Rgb expected, int tolerance = 2) {
     const Rgb a = ToRgb(actual);
     if (Near(a, expected, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << a.r << "," << a.g << "," << a.b << ") expected ("
-                                         << expected.r << "," << expected.g << "," << expected.b << ")";
+    return ::testing::AssertionFailure() << "pixel (" << a.r << "," << a.g << "," << a.b << ") expected (" << expected.r
+                                         << "," << expected.g << "," << expected.b << ")";
 }
 
 // Pixel coordinates (x right, y down) to clip space, row-vector convention.

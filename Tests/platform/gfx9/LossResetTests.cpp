@@ -111,7 +111,8 @@ TEST_F(Gfx9LossResetTest, CreateDeviceFailuresFollowThePlan) {
         Result expected;
     };
     const Case cases[] = {
-        {gfx9::DevType::Hal, gfx9::Create::HardwareVertexProcessing | gfx9::Create::Multithreaded, Result::NotAvailable},
+        {gfx9::DevType::Hal, gfx9::Create::HardwareVertexProcessing | gfx9::Create::Multithreaded,
+         Result::NotAvailable},
         {gfx9::DevType::Ref, gfx9::Create::SoftwareVertexProcessing, Result::OutOfVideoMemory},
         {gfx9::DevType::Hal, gfx9::Create::SoftwareVertexProcessing, Result::Ok},
     };

@@ -37,16 +37,21 @@ void AlphaBlend(gfx9::Device* d) {
 struct PixelCase {
     const char* name;
     std::uint32_t clear;
-    std::uint32_t texel0;             // stage 0 texture (1x1)
+    std::uint32_t texel0;  // stage 0 texture (1x1)
     gfx9::Format format0;
-    std::uint32_t texel1;             // stage 1 texture, 0 = stage 1 off
+    std::uint32_t texel1;  // stage 1 texture, 0 = stage 1 off
     std::uint32_t diffuse;
     std::function<void(gfx9::Device*)> states;
     Rgb expected;
 };
 
 const PixelCase kCases[] = {
-    {"new device takes the texture's alpha", kBlue, 0xFFFF0000, gfx9::Format::A8R8G8B8, 0, 0x80FFFFFF,
+    {"new device takes the texture's alpha",
+     kBlue,
+     0xFFFF0000,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0x80FFFFFF,
      [](gfx9::Device* d) {
          d->SetRenderState(RS::AlphaBlendEnable, 1);
          d->SetRenderState(RS::SrcBlend, static_cast<std::uint32_t>(gfx9::Blend::SrcAlpha));
@@ -58,20 +63,35 @@ const PixelCase kCases[] = {
     {"diffuse alpha 128", kBlue, 0xFFFF0000, gfx9::Format::A8R8G8B8, 0, 0x80FFFFFF, AlphaBlend, {128, 0, 127}},
     {"texel and diffuse alpha", kBlue, 0x80FF0000, gfx9::Format::A8R8G8B8, 0, 0x80FFFFFF, AlphaBlend, {64, 0, 191}},
     {"diffuse tints the texel", kBlue, 0xFFFFFFFF, gfx9::Format::A8R8G8B8, 0, 0xFF804020, AlphaBlend, {128, 64, 32}},
-    {"second stage multiplies alpha", kBlue, 0xFFFF0000, gfx9::Format::A8R8G8B8, 0x80FFFFFF, 0x80FFFFFF,
+    {"second stage multiplies alpha",
+     kBlue,
+     0xFFFF0000,
+     gfx9::Format::A8R8G8B8,
+     0x80FFFFFF,
+     0x80FFFFFF,
      [](gfx9::Device* d) {
          AlphaBlend(d);
          Stage(d, 1, TOP::SelectArg2, TA::Texture, TA::Current, TOP::Modulate, TA::Texture, TA::Current);
      },
      {64, 0, 191}},
-    {"alpha test rejects", kBlue, 0x40FF0000, gfx9::Format::A8R8G8B8, 0, 0xFFFFFFFF,
+    {"alpha test rejects",
+     kBlue,
+     0x40FF0000,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFFFFFFFF,
      [](gfx9::Device* d) {
          d->SetRenderState(RS::AlphaTestEnable, 1);
          d->SetRenderState(RS::AlphaFunc, static_cast<std::uint32_t>(gfx9::Cmp::Greater));
          d->SetRenderState(RS::AlphaRef, 128);
      },
      {0, 0, 255}},
-    {"alpha test passes", kBlue, 0xC8FF0000, gfx9::Format::A8R8G8B8, 0, 0xFFFFFFFF,
+    {"alpha test passes",
+     kBlue,
+     0xC8FF0000,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFFFFFFFF,
      [](gfx9::Device* d) {
          d->SetRenderState(RS::AlphaTestEnable, 1);
          d->SetRenderState(RS::AlphaFunc, static_cast<std::uint32_t>(gfx9::Cmp::Greater));
@@ -80,7 +100,12 @@ const PixelCase kCases[] = {
      {255, 0, 0}},
     // Lighting with no lights and black ambient blackens the sprite; the blend
     // factor then fades between it and the picture behind.
-    {"tint mode", kBlue, 0xFF00FF00, gfx9::Format::A8R8G8B8, 0, 0xFFFFFFFF,
+    {"tint mode",
+     kBlue,
+     0xFF00FF00,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFFFFFFFF,
      [](gfx9::Device* d) {
          gfx9::Material material{};
          material.ambient = {1, 1, 1, 1};
@@ -93,7 +118,12 @@ const PixelCase kCases[] = {
          d->SetRenderState(RS::DestBlend, static_cast<std::uint32_t>(gfx9::Blend::BlendFactor));
      },
      {0, 0, 64}},
-    {"lighting with grey ambient", kBlue, 0xFFFFFFFF, gfx9::Format::A8R8G8B8, 0, 0xFFFFFFFF,
+    {"lighting with grey ambient",
+     kBlue,
+     0xFFFFFFFF,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFFFFFFFF,
      [](gfx9::Device* d) {
          gfx9::Material material{};
          material.ambient = {1, 1, 1, 1};
@@ -102,7 +132,12 @@ const PixelCase kCases[] = {
          d->SetRenderState(RS::Ambient, 0xFF808080);
      },
      {128, 128, 128}},
-    {"reverse subtract", 0xFF808080, 0xFF400020, gfx9::Format::A8R8G8B8, 0, 0xFFFFFFFF,
+    {"reverse subtract",
+     0xFF808080,
+     0xFF400020,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFFFFFFFF,
      [](gfx9::Device* d) {
          d->SetRenderState(RS::AlphaBlendEnable, 1);
          d->SetRenderState(RS::SrcBlend, static_cast<std::uint32_t>(gfx9::Blend::One));
@@ -110,37 +145,76 @@ const PixelCase kCases[] = {
          d->SetRenderState(RS::BlendOp, static_cast<std::uint32_t>(gfx9::BlendOp::RevSubtract));
      },
      {64, 128, 96}},
-    {"blend max", 0xFF808080, 0xFFFF0020, gfx9::Format::A8R8G8B8, 0, 0xFFFFFFFF,
+    {"blend max",
+     0xFF808080,
+     0xFFFF0020,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFFFFFFFF,
      [](gfx9::Device* d) {
          d->SetRenderState(RS::AlphaBlendEnable, 1);
          d->SetRenderState(RS::BlendOp, static_cast<std::uint32_t>(gfx9::BlendOp::Max));
      },
      {255, 128, 128}},
-    {"alpha texture over diffuse", kBlue, 0x80000000, gfx9::Format::A8, 0, 0xFFFF0000,
+    {"alpha texture over diffuse",
+     kBlue,
+     0x80000000,
+     gfx9::Format::A8,
+     0,
+     0xFFFF0000,
      [](gfx9::Device* d) {
          AlphaBlend(d);
          Stage(d, 0, TOP::SelectArg2, TA::Texture, TA::Diffuse, TOP::SelectArg1, TA::Texture, TA::Diffuse);
      },
      {128, 0, 127}},
-    {"alpha texture reads black", kBlue, 0xFF000000, gfx9::Format::A8, 0, 0xFFFFFFFF,
-     [](gfx9::Device* d) { Stage(d, 0, TOP::SelectArg1, TA::Texture, TA::Diffuse, TOP::SelectArg1, TA::Texture, TA::Diffuse); },
+    {"alpha texture reads black",
+     kBlue,
+     0xFF000000,
+     gfx9::Format::A8,
+     0,
+     0xFFFFFFFF,
+     [](gfx9::Device* d) {
+         Stage(d, 0, TOP::SelectArg1, TA::Texture, TA::Diffuse, TOP::SelectArg1, TA::Texture, TA::Diffuse);
+     },
      {0, 0, 0}},
     {"opaque format ignores alpha", kBlue, 0x00FF0000, gfx9::Format::X8R8G8B8, 0, 0xFFFFFFFF, AlphaBlend, {255, 0, 0}},
-    {"stage constant", kBlue, 0xFFFF0000, gfx9::Format::A8R8G8B8, 0, 0xFFFFFFFF,
+    {"stage constant",
+     kBlue,
+     0xFFFF0000,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFFFFFFFF,
      [](gfx9::Device* d) {
          d->SetTextureStageState(0, TSS::Constant, 0xFF00FF00);
          Stage(d, 0, TOP::SelectArg1, TA::Constant, TA::Current, TOP::SelectArg1, TA::Constant, TA::Current);
      },
      {0, 255, 0}},
-    {"add", kBlue, 0xFF640000, gfx9::Format::A8R8G8B8, 0, 0xFF003200,
-     [](gfx9::Device* d) { Stage(d, 0, TOP::Add, TA::Texture, TA::Diffuse, TOP::SelectArg1, TA::Texture, TA::Diffuse); },
+    {"add",
+     kBlue,
+     0xFF640000,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFF003200,
+     [](gfx9::Device* d) {
+         Stage(d, 0, TOP::Add, TA::Texture, TA::Diffuse, TOP::SelectArg1, TA::Texture, TA::Diffuse);
+     },
      {100, 50, 0}},
-    {"subtract", kBlue, 0xFFC86400, gfx9::Format::A8R8G8B8, 0, 0xFF323200,
+    {"subtract",
+     kBlue,
+     0xFFC86400,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFF323200,
      [](gfx9::Device* d) {
          Stage(d, 0, TOP::Subtract, TA::Texture, TA::Diffuse, TOP::SelectArg1, TA::Texture, TA::Diffuse);
      },
      {150, 50, 0}},
-    {"blend texture alpha", kBlue, 0x40FF0000, gfx9::Format::A8R8G8B8, 0, 0xFF00FF00,
+    {"blend texture alpha",
+     kBlue,
+     0x40FF0000,
+     gfx9::Format::A8R8G8B8,
+     0,
+     0xFF00FF00,
      [](gfx9::Device* d) {
          Stage(d, 0, TOP::BlendTextureAlpha, TA::Texture, TA::Diffuse, TOP::SelectArg2, TA::Texture, TA::Diffuse);
      },

@@ -135,8 +135,7 @@ TEST_F(Gfx9RuntimeTest, LockedRectanglesAndUntouchedTextures) {
     ASSERT_EQ(texture->LockRect(0, &locked, &rect, 0), Result::Ok);
     EXPECT_EQ(locked.pitch, 16);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x)
-            static_cast<std::uint32_t*>(locked.bits)[y * (locked.pitch / 4) + x] = 0xFFFF0000u;
+        for (int x = 0; x < 2; ++x) static_cast<std::uint32_t*>(locked.bits)[y * (locked.pitch / 4) + x] = 0xFFFF0000u;
     ASSERT_EQ(texture->UnlockRect(0), Result::Ok);
     for (gfx9::Texture* t : {texture, untouched}) {
         ASSERT_EQ(device_->BeginScene(), Result::Ok);

@@ -113,9 +113,9 @@ TEST_F(GamepadTest, StateWithPacketNumbersSignsAndScaling) {
     pad.Button(SDL_CONTROLLER_BUTTON_START, true);
     pad.Button(SDL_CONTROLLER_BUTTON_GUIDE, true);  // no bit for it
     pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);   // pushed fully up
+    pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed fully up
     pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, -32768);
-    pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 7000);    // down a little
+    pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 7000);  // down a little
     pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
     ASSERT_EQ(runtime->GetState(0, state), Result::Success);
     EXPECT_GT(state.packetNumber, first);

@@ -21,12 +21,18 @@ TEST(TextUnits, MalformedUtf8BecomesReplacementCharacters) {
         {"\xEF\xBF\xBF", u"\uFFFF"},
         {"\xF0\x90\x80\x80", u"\xD800\xDC00"},
         {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
-        {"\xC0\xAF", u"\xFFFD"},                 // overlong '/'
-        {"\xE0\x80\xAF", u"\xFFFD"},             // overlong
-        {"\xED\xA0\x80", u"\xFFFD"},             // an encoded surrogate
-        {"\xFF" "a", u"\xFFFD" "a"},             // never a lead byte
-        {"\x80" "b", u"\xFFFD" "b"},             // a lone continuation byte
-        {"\xE2\x82", u"\xFFFD"},                 // cut off at the end
+        {"\xC0\xAF", u"\xFFFD"},      // overlong '/'
+        {"\xE0\x80\xAF", u"\xFFFD"},  // overlong
+        {"\xED\xA0\x80", u"\xFFFD"},  // an encoded surrogate
+        {"\xFF"
+         "a",
+         u"\xFFFD"
+         "a"},  // never a lead byte
+        {"\x80"
+         "b",
+         u"\xFFFD"
+         "b"},                    // a lone continuation byte
+        {"\xE2\x82", u"\xFFFD"},  // cut off at the end
         {"\xE2(\xA1", u"\xFFFD(\xFFFD"},
         {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     };
@@ -107,12 +113,8 @@ TEST(ResumeDetector, OnlyGrowthBeyondTwoSecondsCounts) {
         bool resumed;
     };
     const Step steps[] = {
-        {0, false},
-        {1'999'999'999, false},
-        {2'000'000'001, true},
-        {0, false},
-        {3'600'000'000'000, true},
-        {-5'000'000'000, false},  // a reading that goes back is no sleep
+        {0, false}, {1'999'999'999, false},    {2'000'000'001, true},
+        {0, false}, {3'600'000'000'000, true}, {-5'000'000'000, false},  // a reading that goes back is no sleep
     };
     for (const Step& step : steps) {
         reading += step.advanceNs;

@@ -154,8 +154,8 @@ TEST_F(InstanceLockTest, ChildProcessesDoNotInheritTheLock) {
 }
 
 TEST_F(InstanceLockTest, NamesNeverBecomePaths) {
-    const std::string names[] = {"../../escape", "a/b/c", "/etc/passwd", "..", "", "name\nwith newline",
-                                 std::string("nul\0inside", 10)};
+    const std::string names[] = {
+        "../../escape", "a/b/c", "/etc/passwd", "..", "", "name\nwith newline", std::string("nul\0inside", 10)};
     std::vector<std::unique_ptr<InstanceLock>> locks;
     for (const std::string& name : names) {
         std::unique_ptr<InstanceLock> lock;

@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     std::unique_ptr<plat::shell::InstanceLock> lock;
     const auto result = plat::shell::InstanceLock::Acquire(argv[1], lock);
-    const char* word = result == plat::shell::InstanceLock::Result::Acquired       ? "acquired"
+    const char* word = result == plat::shell::InstanceLock::Result::Acquired        ? "acquired"
                        : result == plat::shell::InstanceLock::Result::HeldElsewhere ? "held"
-                                                                                   : "failed";
+                                                                                    : "failed";
     std::printf("%s\n", word);
     if (argc >= 3 && std::strcmp(argv[2], "spawn-sleeper") == 0) {
         pid_t child = 0;

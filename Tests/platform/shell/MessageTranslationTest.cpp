@@ -35,8 +35,7 @@ SDL_Event KeyEvent(uint32_t windowId, bool down, SDL_Keycode key, SDL_Scancode s
     return event;
 }
 
-SDL_Event ButtonEvent(uint32_t windowId, bool down, uint8_t button, int x, int y,
-                      uint32_t which = 0) {
+SDL_Event ButtonEvent(uint32_t windowId, bool down, uint8_t button, int x, int y, uint32_t which = 0) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = windowId;
@@ -146,20 +145,49 @@ TEST_F(ShellTest, KeysGiveKeyMessagesAndTheSystemsCharacters) {
         {"Alt itself", true, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, {{MsgKind::SysKeyDown, VK::Menu, true, 0}}},
         {"Alt released", false, SDLK_LALT, SDL_SCANCODE_LALT, 0, {{MsgKind::SysKeyUp, VK::Menu, false, 0}}},
         {"right shift", true, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KMOD_RSHIFT, {{MsgKind::KeyDown, VK::Shift, false, 0}}},
-        {"backspace", true, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0,
+        {"backspace",
+         true,
+         SDLK_BACKSPACE,
+         SDL_SCANCODE_BACKSPACE,
+         0,
          {{MsgKind::KeyDown, VK::Back, false, 0}, {MsgKind::Char, VK::None, false, 8}}},
-        {"tab", true, SDLK_TAB, SDL_SCANCODE_TAB, 0,
+        {"tab",
+         true,
+         SDLK_TAB,
+         SDL_SCANCODE_TAB,
+         0,
          {{MsgKind::KeyDown, VK::Tab, false, 0}, {MsgKind::Char, VK::None, false, 9}}},
-        {"return", true, SDLK_RETURN, SDL_SCANCODE_RETURN, 0,
+        {"return",
+         true,
+         SDLK_RETURN,
+         SDL_SCANCODE_RETURN,
+         0,
          {{MsgKind::KeyDown, VK::Return, false, 0}, {MsgKind::Char, VK::None, false, 13}}},
-        {"keypad enter", true, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0,
+        {"keypad enter",
+         true,
+         SDLK_KP_ENTER,
+         SDL_SCANCODE_KP_ENTER,
+         0,
          {{MsgKind::KeyDown, VK::Return, false, 0}, {MsgKind::Char, VK::None, false, 13}}},
-        {"escape", true, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0,
+        {"escape",
+         true,
+         SDLK_ESCAPE,
+         SDL_SCANCODE_ESCAPE,
+         0,
          {{MsgKind::KeyDown, VK::Escape, false, 0}, {MsgKind::Char, VK::None, false, 27}}},
         {"escape released", false, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, {{MsgKind::KeyUp, VK::Escape, false, 0}}},
-        {"backspace with Ctrl", true, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_LCTRL,
+        {"backspace with Ctrl",
+         true,
+         SDLK_BACKSPACE,
+         SDL_SCANCODE_BACKSPACE,
+         KMOD_LCTRL,
          {{MsgKind::KeyDown, VK::Back, false, 0}}},
-        {"print screen", false, SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, 0, {{MsgKind::KeyUp, VK::Snapshot, false, 0}}},
+        {"print screen",
+         false,
+         SDLK_PRINTSCREEN,
+         SDL_SCANCODE_PRINTSCREEN,
+         0,
+         {{MsgKind::KeyUp, VK::Snapshot, false, 0}}},
         {"grave accent", true, SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 0, {{MsgKind::KeyDown, VK::OemBackquote, false, 0}}},
         {"Cyrillic layout letter by its place", true, 0x0444, SDL_SCANCODE_A, 0, {{MsgKind::KeyDown, VK::A, false, 0}}},
         {"unknown key: mute", true, SDLK_MUTE, SDL_SCANCODE_MUTE, 0, {}},
@@ -217,10 +245,10 @@ TEST_F(ShellTest, TextGivesOneCharacterPerUtf16Unit) {
     };
     const Case cases[] = {
         {"a", u"a"},
-        {"\xC3\xA9\xE2\x82\xAC", u"\u00E9\u20AC"},        // é €
-        {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},            // an emoji: a surrogate pair
-        {"\xC3(", u"\xFFFD("},                            // a broken sequence
-        {"\xF4\x90\x80\x80!", u"\xFFFD!"},                // beyond U+10FFFF
+        {"\xC3\xA9\xE2\x82\xAC", u"\u00E9\u20AC"},  // é €
+        {"\xF0\x9F\x98\x80", u"\xD83D\xDE00"},      // an emoji: a surrogate pair
+        {"\xC3(", u"\xFFFD("},                      // a broken sequence
+        {"\xF4\x90\x80\x80!", u"\xFFFD!"},          // beyond U+10FFFF
     };
     for (const Case& c : cases) {
         SDL_Event event{};

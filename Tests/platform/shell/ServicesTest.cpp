@@ -44,7 +44,10 @@ TEST(MessageBox, ReturnsAtOnceWhenHeadless) {
 }
 
 TEST(Clipboard, TextRoundTrip) {
-    const std::string texts[] = {"plain", "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80", "two\nlines"};
+    const std::string texts[] = {"plain",
+                                 "Gr\xC3\xBC\xC3\x9F"
+                                 "e \xF0\x9F\x98\x80",
+                                 "two\nlines"};
     for (const std::string& text : texts) {
         ASSERT_TRUE(Clipboard::SetText(text));
         const auto read = Clipboard::GetText();

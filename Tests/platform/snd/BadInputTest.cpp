@@ -11,25 +11,39 @@ struct FormatCase {
     WaveFormat format;
 };
 
-WaveFormat With(WaveFormat format, void (*change)(WaveFormat&))
-{
+WaveFormat With(WaveFormat format, void (*change)(WaveFormat&)) {
     change(format);
     return format;
 }
 
-TEST(SndBadInput, UnplayableFormatsAreInvalidCalls)
-{
+TEST(SndBadInput, UnplayableFormatsAreInvalidCalls) {
     ManualDevice manual;
     const WaveFormat good = Pcm(2, 16, 44100);
     const FormatCase cases[] = {
         {"zero block alignment", With(good, [](WaveFormat& f) { f.blockAlign = 0; })},
         {"zero rate", With(good, [](WaveFormat& f) { f.samplesPerSec = 0; })},
         {"zero channels", With(good, [](WaveFormat& f) { f.channels = 0; })},
-        {"three channels", With(good, [](WaveFormat& f) { f.channels = 3; f.blockAlign = 6; })},
-        {"20-bit", With(good, [](WaveFormat& f) { f.bitsPerSample = 20; f.blockAlign = 5; })},
-        {"12-bit", With(good, [](WaveFormat& f) { f.bitsPerSample = 12; f.blockAlign = 3; })},
+        {"three channels", With(good,
+                                [](WaveFormat& f) {
+                                    f.channels = 3;
+                                    f.blockAlign = 6;
+                                })},
+        {"20-bit", With(good,
+                        [](WaveFormat& f) {
+                            f.bitsPerSample = 20;
+                            f.blockAlign = 5;
+                        })},
+        {"12-bit", With(good,
+                        [](WaveFormat& f) {
+                            f.bitsPerSample = 12;
+                            f.blockAlign = 3;
+                        })},
         {"24-bit in 16-bit frames", With(good, [](WaveFormat& f) { f.bitsPerSample = 24; })},
-        {"32-bit in 24-bit frames", With(good, [](WaveFormat& f) { f.bitsPerSample = 32; f.blockAlign = 6; })},
+        {"32-bit in 24-bit frames", With(good,
+                                         [](WaveFormat& f) {
+                                             f.bitsPerSample = 32;
+                                             f.blockAlign = 6;
+                                         })},
         {"not PCM", With(good, [](WaveFormat& f) { f.formatTag = 2; })},
         {"block alignment not a frame", With(good, [](WaveFormat& f) { f.blockAlign = 3; })},
     };
@@ -48,8 +62,7 @@ TEST(SndBadInput, UnplayableFormatsAreInvalidCalls)
     EXPECT_EQ(manual.device->CreateSoundBuffer(noFormat, &buffer), Result::InvalidCall);
 }
 
-TEST(SndBadInput, SizesAndFlagsOutsideTheRangeAreInvalidCalls)
-{
+TEST(SndBadInput, SizesAndFlagsOutsideTheRangeAreInvalidCalls) {
     ManualDevice manual;
     const WaveFormat format = Pcm(2, 16, 44100);
     struct SizeCase {
@@ -58,9 +71,9 @@ TEST(SndBadInput, SizesAndFlagsOutsideTheRangeAreInvalidCalls)
         Result expected;
     } cases[] = {
         {BufferCaps::All, 0, Result::InvalidCall},
-        {BufferCaps::All, 3, Result::InvalidCall},             // less than one frame
+        {BufferCaps::All, 3, Result::InvalidCall},  // less than one frame
         {BufferCaps::All, 4, Result::Ok},
-        {BufferCaps::All, 4001, Result::Ok},                   // a trailing part-frame is kept, not played
+        {BufferCaps::All, 4001, Result::Ok},  // a trailing part-frame is kept, not played
         {BufferCaps::All, MaxBufferBytes + 1, Result::InvalidCall},
         {BufferCaps::All | (1u << 20), 4000, Result::InvalidCall},
     };
@@ -72,13 +85,11 @@ TEST(SndBadInput, SizesAndFlagsOutsideTheRangeAreInvalidCalls)
         Buffer* buffer = nullptr;
         EXPECT_EQ(manual.device->CreateSoundBuffer(desc, &buffer), c.expected) << c.bytes;
         EXPECT_EQ(buffer != nullptr, c.expected == Result::Ok);
-        if (buffer != nullptr)
-            buffer->Release();
+        if (buffer != nullptr) buffer->Release();
     }
 }
 
-TEST(SndBadInput, LocksWithinTheBufferAndWrappingLocks)
-{
+TEST(SndBadInput, LocksWithinTheBufferAndWrappingLocks) {
     ManualDevice manual;
     BufferPtr buffer = MakeBuffer(*manual.device, Pcm(2, 16, 44100), 4000);
     ASSERT_TRUE(buffer);
@@ -94,12 +105,10 @@ TEST(SndBadInput, LocksWithinTheBufferAndWrappingLocks)
         uint32_t firstBytes;
         uint32_t secondBytes;
     } cases[] = {
-        {0, 4000, Result::Ok, 4000, 0},
-        {1000, 3000, Result::Ok, 3000, 0},
-        {3000, 2000, Result::Ok, 1000, 1000},   // wraps: two regions
-        {3999, 4000, Result::Ok, 1, 3999},
-        {4000, 1, Result::InvalidCall, 0, 0},   // offset beyond the buffer
-        {0, 4001, Result::InvalidCall, 0, 0},   // more than the buffer
+        {0, 4000, Result::Ok, 4000, 0},       {1000, 3000, Result::Ok, 3000, 0},
+        {3000, 2000, Result::Ok, 1000, 1000},                                        // wraps: two regions
+        {3999, 4000, Result::Ok, 1, 3999},    {4000, 1, Result::InvalidCall, 0, 0},  // offset beyond the buffer
+        {0, 4001, Result::InvalidCall, 0, 0},                                        // more than the buffer
         {100, 0, Result::InvalidCall, 0, 0},
     };
     uint8_t* base = nullptr;
@@ -109,11 +118,9 @@ TEST(SndBadInput, LocksWithinTheBufferAndWrappingLocks)
     for (const LockCase& c : cases) {
         first = second = reinterpret_cast<void*>(uintptr_t(1));
         firstBytes = secondBytes = 77;
-        EXPECT_EQ(buffer->Lock(c.offset, c.bytes, &first, &firstBytes, &second, &secondBytes),
-                  c.expected)
+        EXPECT_EQ(buffer->Lock(c.offset, c.bytes, &first, &firstBytes, &second, &secondBytes), c.expected)
             << c.offset << "+" << c.bytes;
-        if (c.expected != Result::Ok)
-            continue;
+        if (c.expected != Result::Ok) continue;
         EXPECT_EQ(first, base + c.offset);
         EXPECT_EQ(firstBytes, c.firstBytes);
         EXPECT_EQ(second, c.secondBytes ? base : nullptr);
@@ -132,8 +139,7 @@ TEST(SndBadInput, LocksWithinTheBufferAndWrappingLocks)
     EXPECT_EQ(buffer->Unlock(base + 3000, 1000, base + 4, 100), Result::InvalidCall);
 }
 
-TEST(SndBadInput, PositionsAndMarksBeyondTheBufferAreInvalidCalls)
-{
+TEST(SndBadInput, PositionsAndMarksBeyondTheBufferAreInvalidCalls) {
     ManualDevice manual;
     BufferPtr buffer = MakeBuffer(*manual.device, Pcm(2, 16, 44100), 4002);
     ASSERT_TRUE(buffer);
@@ -149,8 +155,7 @@ TEST(SndBadInput, PositionsAndMarksBeyondTheBufferAreInvalidCalls)
     EXPECT_EQ(buffer->GetStatus(nullptr), Result::InvalidCall);
 }
 
-TEST(SndBadInput, ControlsNeedTheirCaps)
-{
+TEST(SndBadInput, ControlsNeedTheirCaps) {
     ManualDevice manual;
     BufferPtr bare = MakeBuffer(*manual.device, Pcm(1, 16, 44100), 100, 0);
     ASSERT_TRUE(bare);
@@ -176,8 +181,7 @@ TEST(SndBadInput, ControlsNeedTheirCaps)
     EXPECT_EQ(duplicate->SetFrequency(100), Result::ControlUnavailable);
 }
 
-TEST(SndRuntime, DevicesAndDuplicatesRefuseWhatIsNotTheirs)
-{
+TEST(SndRuntime, DevicesAndDuplicatesRefuseWhatIsNotTheirs) {
     ManualDevice one;
     ManualDevice two;
     BufferPtr buffer = MakeBuffer(*one.device, Pcm(1, 16, 44100), 100);
@@ -201,8 +205,7 @@ TEST(SndRuntime, DevicesAndDuplicatesRefuseWhatIsNotTheirs)
     EXPECT_EQ(one.runtime.CreateDevice(&manual, &device), Result::InvalidCall);
 }
 
-TEST(SndRuntime, DefaultConfigChoosesTheOutput)
-{
+TEST(SndRuntime, DefaultConfigChoosesTheOutput) {
     ManualDevice reference;
     const DeviceConfig saved = Runtime::GetDefaultConfig();
     DeviceConfig manual;

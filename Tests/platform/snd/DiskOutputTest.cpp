@@ -4,12 +4,12 @@
 
 #include "SndTestSupport.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 namespace snd_test {
 namespace {
@@ -20,17 +20,13 @@ constexpr double Amplitude = 8000.0;
 
 class TempFolder {
 public:
-    TempFolder()
-    {
+    TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "snd-disk-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
-    ~TempFolder()
-    {
+    ~TempFolder() {
         std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
     const std::filesystem::path& Path() const { return path_; }
 
@@ -38,8 +34,7 @@ private:
     std::filesystem::path path_;
 };
 
-std::vector<int16_t> ReadRecording(const std::filesystem::path& file)
-{
+std::vector<int16_t> ReadRecording(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<int16_t> samples(bytes.size() / 2);
@@ -49,8 +44,7 @@ std::vector<int16_t> ReadRecording(const std::filesystem::path& file)
 
 class SndDiskOutput : public testing::TestWithParam<uint32_t> {};
 
-TEST_P(SndDiskOutput, OneSecondToneIsRecordedAt440Hz)
-{
+TEST_P(SndDiskOutput, OneSecondToneIsRecordedAt440Hz) {
     const uint32_t deviceRate = GetParam();
     TempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
@@ -81,7 +75,7 @@ TEST_P(SndDiskOutput, OneSecondToneIsRecordedAt440Hz)
         }
         ASSERT_EQ(status, 0u);
         std::this_thread::sleep_for(100ms);  // and some after
-    }  // the device closes: the driver has written everything
+    }                                        // the device closes: the driver has written everything
 
     const std::vector<int16_t> recording = ReadRecording(file);
     ASSERT_GT(recording.size(), size_t(deviceRate) * 2);
@@ -110,8 +104,7 @@ TEST_P(SndDiskOutput, OneSecondToneIsRecordedAt440Hz)
 
     if (deviceRate == 44100) {
         // The unity path: the recording holds the buffer's samples exactly.
-        for (size_t i = 0; i < tone.size(); ++i)
-            ASSERT_EQ(left[i], tone[i]) << "sample " << i;
+        for (size_t i = 0; i < tone.size(); ++i) ASSERT_EQ(left[i], tone[i]) << "sample " << i;
     }
 }
 

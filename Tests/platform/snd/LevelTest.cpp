@@ -13,14 +13,11 @@ constexpr int16_t Level = 32000;
 
 // The mixed output of a constant mono signal of `Level` at a volume and pan,
 // as gains of the two channels.
-std::pair<double, double> MeasuredGains(int32_t volume, int32_t pan)
-{
+std::pair<double, double> MeasuredGains(int32_t volume, int32_t pan) {
     ManualDevice manual;
-    BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(1, 16, 44100),
-                                        std::vector<int16_t>(1000, Level));
+    BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(1, 16, 44100), std::vector<int16_t>(1000, Level));
     EXPECT_TRUE(buffer);
-    if (!buffer)
-        return {};
+    if (!buffer) return {};
     EXPECT_EQ(buffer->SetVolume(volume), Result::Ok);
     EXPECT_EQ(buffer->SetPan(pan), Result::Ok);
     EXPECT_EQ(buffer->Play(0), Result::Ok);
@@ -37,39 +34,34 @@ struct LevelCase {
 
 class SndLevel : public testing::TestWithParam<LevelCase> {};
 
-TEST_P(SndLevel, GainAndPanLaws)
-{
+TEST_P(SndLevel, GainAndPanLaws) {
     const LevelCase& c = GetParam();
     const auto [left, right] = MeasuredGains(c.volume, c.pan);
     EXPECT_NEAR(left, c.left, 0.001);
     EXPECT_NEAR(right, c.right, 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Laws, SndLevel,
-    testing::Values(LevelCase{0, 0, 1.0, 1.0},
-                    LevelCase{-693, 0, 0.5, 0.5},         // the engine's volume 0.5
-                    LevelCase{-1386, 0, 0.25, 0.25},
-                    LevelCase{-2302, 0, 0.1, 0.1},
-                    LevelCase{-10000, 0, 0.0, 0.0},       // the minimum is silence
-                    LevelCase{-20000, 0, 0.0, 0.0},       // clamped to the minimum
-                    LevelCase{500, 0, 1.0, 1.0},          // clamped to unity
-                    LevelCase{0, 693, 0.5, 1.0},          // the engine's pan 0.5: left at half
-                    LevelCase{0, -693, 1.0, 0.5},
-                    LevelCase{0, 2302, 0.1, 1.0},
-                    LevelCase{0, 10000, 0.0, 1.0},        // hard right
-                    LevelCase{0, -10000, 1.0, 0.0},       // hard left
-                    LevelCase{0, 30000, 0.0, 1.0},        // clamped
-                    LevelCase{-693, 693, 0.25, 0.5}),     // volume and pan multiply
-    [](const testing::TestParamInfo<LevelCase>& info) {
-        auto part = [](int32_t value) {
-            return (value < 0 ? "minus" : "") + std::to_string(value < 0 ? -value : value);
-        };
-        return "Volume" + part(info.param.volume) + "Pan" + part(info.param.pan);
-    });
+INSTANTIATE_TEST_SUITE_P(Laws, SndLevel,
+                         testing::Values(LevelCase{0, 0, 1.0, 1.0},
+                                         LevelCase{-693, 0, 0.5, 0.5},  // the engine's volume 0.5
+                                         LevelCase{-1386, 0, 0.25, 0.25}, LevelCase{-2302, 0, 0.1, 0.1},
+                                         LevelCase{-10000, 0, 0.0, 0.0},  // the minimum is silence
+                                         LevelCase{-20000, 0, 0.0, 0.0},  // clamped to the minimum
+                                         LevelCase{500, 0, 1.0, 1.0},     // clamped to unity
+                                         LevelCase{0, 693, 0.5, 1.0},     // the engine's pan 0.5: left at half
+                                         LevelCase{0, -693, 1.0, 0.5}, LevelCase{0, 2302, 0.1, 1.0},
+                                         LevelCase{0, 10000, 0.0, 1.0},     // hard right
+                                         LevelCase{0, -10000, 1.0, 0.0},    // hard left
+                                         LevelCase{0, 30000, 0.0, 1.0},     // clamped
+                                         LevelCase{-693, 693, 0.25, 0.5}),  // volume and pan multiply
+                         [](const testing::TestParamInfo<LevelCase>& info) {
+                             auto part = [](int32_t value) {
+                                 return (value < 0 ? "minus" : "") + std::to_string(value < 0 ? -value : value);
+                             };
+                             return "Volume" + part(info.param.volume) + "Pan" + part(info.param.pan);
+                         });
 
-TEST(SndLevel, SettingsReadBackClamped)
-{
+TEST(SndLevel, SettingsReadBackClamped) {
     ManualDevice manual;
     BufferPtr buffer = MakeBuffer(*manual.device, Pcm(1, 16, 44100), 100);
     ASSERT_TRUE(buffer);
@@ -89,16 +81,14 @@ TEST(SndLevel, SettingsReadBackClamped)
     EXPECT_EQ(value, -693);
 }
 
-TEST(SndLevel, UnityPathIsBitExact)
-{
+TEST(SndLevel, UnityPathIsBitExact) {
     ManualDevice manual;
     std::mt19937 random(27);
     std::uniform_int_distribution<int> sample(-32768, 32767);
 
     // 16-bit stereo noise over the whole range, extremes included.
     std::vector<int16_t> stereo(20000);
-    for (int16_t& s : stereo)
-        s = static_cast<int16_t>(sample(random));
+    for (int16_t& s : stereo) s = static_cast<int16_t>(sample(random));
     stereo[0] = -32768;
     stereo[1] = 32767;
     BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(2, 16, 44100), stereo);
@@ -108,8 +98,7 @@ TEST(SndLevel, UnityPathIsBitExact)
 
     // 16-bit mono: the same value on both channels.
     std::vector<int16_t> mono(5000);
-    for (int16_t& s : mono)
-        s = static_cast<int16_t>(sample(random));
+    for (int16_t& s : mono) s = static_cast<int16_t>(sample(random));
     BufferPtr monoBuffer = MakeFilledBuffer(*manual.device, Pcm(1, 16, 44100), mono);
     ASSERT_TRUE(monoBuffer);
     ASSERT_EQ(monoBuffer->Play(0), Result::Ok);
@@ -121,27 +110,23 @@ TEST(SndLevel, UnityPathIsBitExact)
 
     // 8-bit unsigned stereo: (byte - 128) x 256.
     std::vector<uint8_t> bytes(4000);
-    for (uint8_t& b : bytes)
-        b = static_cast<uint8_t>(sample(random));
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(sample(random));
     bytes[0] = 0;
     bytes[1] = 255;
     BufferPtr eightBit = MakeFilledBuffer(*manual.device, Pcm(2, 8, 44100), bytes);
     ASSERT_TRUE(eightBit);
     ASSERT_EQ(eightBit->Play(0), Result::Ok);
     out = manual.output->Pump(2000);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        ASSERT_EQ(out[i], (int(bytes[i]) - 128) * 256) << i;
+    for (size_t i = 0; i < bytes.size(); ++i) ASSERT_EQ(out[i], (int(bytes[i]) - 128) * 256) << i;
 }
 
 // 24 and 32-bit buffers: the top 16 bits of each sample reach the output
 // exactly as a 16-bit buffer's samples do, directly and when resampled.
-TEST(SndLevel, DeeperSamplesMixLikeTheirTopSixteenBits)
-{
+TEST(SndLevel, DeeperSamplesMixLikeTheirTopSixteenBits) {
     std::mt19937 random(31);
     std::uniform_int_distribution<int> sample(-32768, 32767);
     std::vector<int16_t> top(6000);
-    for (int16_t& s : top)
-        s = static_cast<int16_t>(sample(random));
+    for (int16_t& s : top) s = static_cast<int16_t>(sample(random));
     top[0] = -32768;
     top[1] = 32767;
     for (uint16_t channels : {1, 2}) {
@@ -161,8 +146,7 @@ TEST(SndLevel, DeeperSamplesMixLikeTheirTopSixteenBits)
                 std::vector<uint8_t> deep;
                 for (int16_t s : top) {
                     const uint32_t value = uint32_t(int32_t(s)) << (bits - 16) | low;
-                    for (int b = 0; b < bits / 8; ++b)
-                        deep.push_back(static_cast<uint8_t>(value >> (8 * b)));
+                    for (int b = 0; b < bits / 8; ++b) deep.push_back(static_cast<uint8_t>(value >> (8 * b)));
                 }
                 ManualDevice manual;
                 BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(channels, bits, rate), deep);
@@ -174,8 +158,7 @@ TEST(SndLevel, DeeperSamplesMixLikeTheirTopSixteenBits)
     }
 }
 
-TEST(SndLevel, VoicesAddExactlyAndClipAtTheRange)
-{
+TEST(SndLevel, VoicesAddExactlyAndClipAtTheRange) {
     ManualDevice manual;
     std::vector<int16_t> a(1000);
     std::vector<int16_t> b(1000);
@@ -190,8 +173,7 @@ TEST(SndLevel, VoicesAddExactlyAndClipAtTheRange)
     ASSERT_EQ(first->Play(0), Result::Ok);
     ASSERT_EQ(second->Play(0), Result::Ok);
     std::vector<int16_t> out = manual.output->Pump(1000);
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_EQ(out[i * 2], a[i] + b[i]) << i;
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(out[i * 2], a[i] + b[i]) << i;
 
     // 30000 + 30000 clips at the top, and -32768 + -30000 at the bottom.
     ASSERT_EQ(first->SetCurrentPosition(0), Result::Ok);

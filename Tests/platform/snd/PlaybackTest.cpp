@@ -11,8 +11,7 @@ namespace {
 
 // 16-bit stereo frames whose left sample is the frame index + 1 and whose
 // right sample is its negation, so every output frame names its source frame.
-std::vector<int16_t> NumberedFrames(uint32_t frames)
-{
+std::vector<int16_t> NumberedFrames(uint32_t frames) {
     std::vector<int16_t> pcm(size_t(frames) * 2);
     for (uint32_t i = 0; i < frames; ++i) {
         pcm[i * 2] = static_cast<int16_t>(i + 1);
@@ -21,8 +20,7 @@ std::vector<int16_t> NumberedFrames(uint32_t frames)
     return pcm;
 }
 
-uint32_t Cursor(Buffer& buffer)
-{
+uint32_t Cursor(Buffer& buffer) {
     uint32_t play = 0xFFFFFFFF;
     uint32_t write = 0xFFFFFFFF;
     EXPECT_EQ(buffer.GetCurrentPosition(&play, &write), Result::Ok);
@@ -30,25 +28,21 @@ uint32_t Cursor(Buffer& buffer)
     return play;
 }
 
-uint32_t StatusOf(Buffer& buffer)
-{
+uint32_t StatusOf(Buffer& buffer) {
     uint32_t status = 0xFFFFFFFF;
     EXPECT_EQ(buffer.GetStatus(&status), Result::Ok);
     return status;
 }
 
 // Output frames until the last frame whose left sample is not zero.
-size_t SoundingFrames(const std::vector<int16_t>& stereo)
-{
+size_t SoundingFrames(const std::vector<int16_t>& stereo) {
     for (size_t frame = stereo.size() / 2; frame > 0; --frame) {
-        if (stereo[(frame - 1) * 2] != 0)
-            return frame;
+        if (stereo[(frame - 1) * 2] != 0) return frame;
     }
     return 0;
 }
 
-TEST(SndPlayback, PlayCursorAdvancesWithThePumpedFrames)
-{
+TEST(SndPlayback, PlayCursorAdvancesWithThePumpedFrames) {
     ManualDevice manual;
     const WaveFormat format = Pcm(2, 16, 44100);
     BufferPtr buffer = MakeFilledBuffer(*manual.device, format, NumberedFrames(4410));
@@ -77,8 +71,7 @@ TEST(SndPlayback, PlayCursorAdvancesWithThePumpedFrames)
     EXPECT_EQ(out[2], 1335);
 }
 
-TEST(SndPlayback, OneShotStopsAtItsEndAndRewinds)
-{
+TEST(SndPlayback, OneShotStopsAtItsEndAndRewinds) {
     ManualDevice manual;
     const WaveFormat format = Pcm(2, 16, 44100);
     const std::vector<int16_t> pcm = NumberedFrames(1000);
@@ -97,8 +90,7 @@ TEST(SndPlayback, OneShotStopsAtItsEndAndRewinds)
     EXPECT_EQ(manual.output->Pump(1)[0], 1);
 }
 
-TEST(SndPlayback, LoopingBufferWraps)
-{
+TEST(SndPlayback, LoopingBufferWraps) {
     ManualDevice manual;
     const WaveFormat format = Pcm(2, 16, 44100);
     const std::vector<int16_t> pcm = NumberedFrames(1000);
@@ -125,8 +117,7 @@ TEST(SndPlayback, LoopingBufferWraps)
     EXPECT_EQ(StatusOf(*buffer), 0u);
 }
 
-TEST(SndPlayback, DuplicateSharesMemoryButNotCursorOrSettings)
-{
+TEST(SndPlayback, DuplicateSharesMemoryButNotCursorOrSettings) {
     ManualDevice manual;
     const WaveFormat format = Pcm(1, 16, 22050);
     BufferPtr original = MakeFilledBuffer(*manual.device, format, std::vector<int16_t>(2000, 1000));
@@ -178,8 +169,7 @@ struct RateCase {
 
 class SndPlaybackRate : public testing::TestWithParam<RateCase> {};
 
-TEST_P(SndPlaybackRate, FrequencySetsTheDuration)
-{
+TEST_P(SndPlaybackRate, FrequencySetsTheDuration) {
     const RateCase& c = GetParam();
     ManualDevice manual;
     const WaveFormat format = Pcm(1, 16, c.sourceRate);
@@ -194,23 +184,21 @@ TEST_P(SndPlaybackRate, FrequencySetsTheDuration)
     EXPECT_EQ(StatusOf(*buffer), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Durations, SndPlaybackRate,
-    testing::Values(RateCase{44100, 44100, 4410},    // own rate
-                    RateCase{44100, 88200, 2205},    // doubled: half the duration
-                    RateCase{22050, 22050, 4410},    // own rate, resampled to the output
-                    RateCase{22050, 44100, 2205},    // doubled
-                    RateCase{22050, 11025, 8820},    // halved: twice the duration
-                    RateCase{48000, 48000, 4410},    // a rate above the output's
-                    RateCase{44100, 1000000, 973},   // clamped to 200,000 Hz: 4410 x 44100 / 200000
-                    RateCase{8000, 1, 352800}),      // clamped to 100 Hz: 800 x 44100 / 100
-    [](const testing::TestParamInfo<RateCase>& info) {
-        return "Source" + std::to_string(info.param.sourceRate) + "At" +
-               std::to_string(info.param.frequency);
-    });
+INSTANTIATE_TEST_SUITE_P(Durations, SndPlaybackRate,
+                         testing::Values(RateCase{44100, 44100, 4410},   // own rate
+                                         RateCase{44100, 88200, 2205},   // doubled: half the duration
+                                         RateCase{22050, 22050, 4410},   // own rate, resampled to the output
+                                         RateCase{22050, 44100, 2205},   // doubled
+                                         RateCase{22050, 11025, 8820},   // halved: twice the duration
+                                         RateCase{48000, 48000, 4410},   // a rate above the output's
+                                         RateCase{44100, 1000000, 973},  // clamped to 200,000 Hz: 4410 x 44100 / 200000
+                                         RateCase{8000, 1, 352800}),     // clamped to 100 Hz: 800 x 44100 / 100
+                         [](const testing::TestParamInfo<RateCase>& info) {
+                             return "Source" + std::to_string(info.param.sourceRate) + "At" +
+                                    std::to_string(info.param.frequency);
+                         });
 
-TEST(SndPlayback, FrequencyIsClampedToTheSupportedRange)
-{
+TEST(SndPlayback, FrequencyIsClampedToTheSupportedRange) {
     ManualDevice manual;
     BufferPtr buffer = MakeBuffer(*manual.device, Pcm(2, 16, 44100), 400);
     ASSERT_TRUE(buffer);
@@ -224,8 +212,7 @@ TEST(SndPlayback, FrequencyIsClampedToTheSupportedRange)
     }
 }
 
-TEST(SndPlayback, ResampledToneKeepsItsPitchAndDoublingRaisesAnOctave)
-{
+TEST(SndPlayback, ResampledToneKeepsItsPitchAndDoublingRaisesAnOctave) {
     ManualDevice manual;
     const std::vector<int16_t> tone = Tone(22050, 22050, 440.0, 10000.0);
     BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(1, 16, 22050), tone);
@@ -244,8 +231,7 @@ TEST(SndPlayback, ResampledToneKeepsItsPitchAndDoublingRaisesAnOctave)
     EXPECT_NEAR(ToneAmplitude(doubled, 44100, 880.0), 10000.0, 50.0);
 }
 
-TEST(SndPlayback, EightBitStereoToneIsResampled)
-{
+TEST(SndPlayback, EightBitStereoToneIsResampled) {
     ManualDevice manual;
     // 440 Hz left and 660 Hz right, unsigned 8-bit at 11,025 Hz.
     const std::vector<int16_t> left = Tone(11025, 11025, 440.0, 100.0);
@@ -274,8 +260,7 @@ TEST(SndPlayback, EightBitStereoToneIsResampled)
     EXPECT_LT(ToneAmplitude(l, 44100, 660.0), 100.0);
 }
 
-TEST(SndPlayback, LoopingResampledToneIsSeamless)
-{
+TEST(SndPlayback, LoopingResampledToneIsSeamless) {
     ManualDevice manual;
     // One cycle of a 441 Hz tone in 100 frames, looped at 30 kHz: 300 Hz, the
     // ring wrapping every 147 output frames between two source frames.
@@ -290,13 +275,11 @@ TEST(SndPlayback, LoopingResampledToneIsSeamless)
     // No click at the seams: neighbouring output frames stay as close as the
     // tone itself allows (2 pi x 300 / 44100 x 12000 = 513 a frame).
     double largestStep = 0.0;
-    for (size_t i = 1; i < out.size(); ++i)
-        largestStep = std::max(largestStep, std::fabs(out[i] - out[i - 1]));
+    for (size_t i = 1; i < out.size(); ++i) largestStep = std::max(largestStep, std::fabs(out[i] - out[i - 1]));
     EXPECT_LT(largestStep, 520.0);
 }
 
-TEST(SndPlayback, PositionIsRoundedDownToAWholeFrame)
-{
+TEST(SndPlayback, PositionIsRoundedDownToAWholeFrame) {
     ManualDevice manual;
     BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(2, 16, 44100), NumberedFrames(1000));
     ASSERT_TRUE(buffer);
@@ -306,8 +289,7 @@ TEST(SndPlayback, PositionIsRoundedDownToAWholeFrame)
     EXPECT_EQ(manual.output->Pump(1)[0], 251);
 }
 
-TEST(SndPlayback, StopMarkEndsALoopingRingAfterItsLastData)
-{
+TEST(SndPlayback, StopMarkEndsALoopingRingAfterItsLastData) {
     ManualDevice manual;
     const std::vector<int16_t> pcm = NumberedFrames(1000);
     BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(2, 16, 44100), pcm);
@@ -358,11 +340,9 @@ TEST(SndPlayback, StopMarkEndsALoopingRingAfterItsLastData)
     EXPECT_EQ(StatusOf(*buffer), 0u);
 }
 
-TEST(SndPlayback, StopMarkHoldsWhenResampled)
-{
+TEST(SndPlayback, StopMarkHoldsWhenResampled) {
     ManualDevice manual;
-    BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(1, 16, 22050),
-                                        std::vector<int16_t>(1000, 5000));
+    BufferPtr buffer = MakeFilledBuffer(*manual.device, Pcm(1, 16, 22050), std::vector<int16_t>(1000, 5000));
     ASSERT_TRUE(buffer);
     ASSERT_EQ(buffer->SetCurrentPosition(500 * 2), Result::Ok);
     ASSERT_EQ(buffer->Play(PlayFlags::Looping), Result::Ok);

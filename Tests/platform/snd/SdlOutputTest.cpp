@@ -17,8 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 struct SdlDevice {
-    explicit SdlDevice(uint32_t rate = 44100, uint32_t frames = 512)
-    {
+    explicit SdlDevice(uint32_t rate = 44100, uint32_t frames = 512) {
         EXPECT_TRUE(runtime.Load());
         DeviceConfig config;
         config.rate = rate;
@@ -31,8 +30,7 @@ struct SdlDevice {
     DevicePtr device;
 };
 
-uint32_t PlayCursor(Buffer& buffer)
-{
+uint32_t PlayCursor(Buffer& buffer) {
     uint32_t play = 0;
     EXPECT_EQ(buffer.GetCurrentPosition(&play, nullptr), Result::Ok);
     return play;
@@ -40,8 +38,7 @@ uint32_t PlayCursor(Buffer& buffer)
 
 // Runs `work` on a thread of its own; a deadlock ends the test program with
 // a failure instead of hanging it.
-void WithinSeconds(int seconds, const std::function<void()>& work)
-{
+void WithinSeconds(int seconds, const std::function<void()>& work) {
     std::packaged_task<void()> task(work);
     std::future<void> done = task.get_future();
     std::thread thread(std::move(task));
@@ -53,8 +50,7 @@ void WithinSeconds(int seconds, const std::function<void()>& work)
     thread.join();
 }
 
-TEST(SndSdlOutput, CallbackMixesWhileTheSystemLockIsHeld)
-{
+TEST(SndSdlOutput, CallbackMixesWhileTheSystemLockIsHeld) {
     SdlDevice sdl;
     ASSERT_TRUE(sdl.device);
     ASSERT_EQ(sdl.device->GetManualOutput(), nullptr);
@@ -74,8 +70,7 @@ TEST(SndSdlOutput, CallbackMixesWhileTheSystemLockIsHeld)
         while (advances < 4 && std::chrono::steady_clock::now() < deadline) {
             std::lock_guard again(systemLock);
             const uint32_t now = PlayCursor(*buffer);
-            if (now != last)
-                ++advances;
+            if (now != last) ++advances;
             last = now;
             ASSERT_EQ(buffer->SetVolume(-100), Result::Ok);
             std::this_thread::sleep_for(1ms);
@@ -90,8 +85,7 @@ TEST(SndSdlOutput, CallbackMixesWhileTheSystemLockIsHeld)
     });
 }
 
-TEST(SndSdlOutput, CallsFromSeveralThreadsWhileTheCallbackMixes)
-{
+TEST(SndSdlOutput, CallsFromSeveralThreadsWhileTheCallbackMixes) {
     SdlDevice sdl(44100, 256);
     ASSERT_TRUE(sdl.device);
     std::recursive_mutex systemLock;
@@ -123,8 +117,7 @@ TEST(SndSdlOutput, CallsFromSeveralThreadsWhileTheCallbackMixes)
                         std::memset(region, 0, bytes);
                         b.Unlock(region, bytes);
                     }
-                    if (round % 7 == 0)
-                        a.Stop();
+                    if (round % 7 == 0) a.Stop();
                     if (round % 11 == 0) {
                         Buffer* duplicate = nullptr;
                         if (sdl.device->DuplicateSoundBuffer(&a, &duplicate) == Result::Ok) {
@@ -138,8 +131,7 @@ TEST(SndSdlOutput, CallsFromSeveralThreadsWhileTheCallbackMixes)
         }
         std::this_thread::sleep_for(700ms);
         stop = true;
-        for (std::thread& thread : threads)
-            thread.join();
+        for (std::thread& thread : threads) thread.join();
     });
 
     // Everything still answers, and a buffer still plays.
@@ -154,8 +146,7 @@ TEST(SndSdlOutput, CallsFromSeveralThreadsWhileTheCallbackMixes)
 
 class SndSdlOutputRate : public testing::TestWithParam<uint32_t> {};
 
-TEST_P(SndSdlOutputRate, DeviceRateIsTheMixRate)
-{
+TEST_P(SndSdlOutputRate, DeviceRateIsTheMixRate) {
     const uint32_t rate = GetParam();
     SdlDevice sdl(rate, 1024);
     ASSERT_TRUE(sdl.device);
@@ -182,8 +173,7 @@ TEST_P(SndSdlOutputRate, DeviceRateIsTheMixRate)
 INSTANTIATE_TEST_SUITE_P(Rates, SndSdlOutputRate, testing::Values(44100u, 48000u, 22050u),
                          testing::PrintToStringParamName());
 
-TEST(SndSdlOutputDeathTest, NoUsableDriverIsReported)
-{
+TEST(SndSdlOutputDeathTest, NoUsableDriverIsReported) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // A fresh process whose SDL knows no such driver.
     EXPECT_EXIT(

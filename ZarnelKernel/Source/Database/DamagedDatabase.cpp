@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
 bool Exists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return lstat(path.c_str(), &info) == 0;
 }
 
@@ -34,8 +34,7 @@ std::string FreeBackupName(const std::string& path) {
             if (Exists(name + companion)) return true;
         return false;
     };
-    for (int32_t serial = 1; taken(candidate); ++serial)
-        candidate = stem + "-" + ToString(serial);
+    for (int32_t serial = 1; taken(candidate); ++serial) candidate = stem + "-" + ToString(serial);
     return candidate;
 }
 
@@ -47,8 +46,7 @@ bool MoveDamagedDatabaseAside(const std::string& path, std::string& backupPath) 
     if (std::rename(path.c_str(), backup.c_str()) != 0) {
         const int error = errno;
         LogError(__FILE__, __LINE__, ZK_NS_STR "::Internal::MoveDamagedDatabaseAside", 0,
-                 "SqliteStore: Failed to move damaged database %s aside: %s", path.c_str(),
-                 std::strerror(error));
+                 "SqliteStore: Failed to move damaged database %s aside: %s", path.c_str(), std::strerror(error));
         return false;
     }
     bool companionsMoved = true;

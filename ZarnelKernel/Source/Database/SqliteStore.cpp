@@ -12,8 +12,7 @@ namespace {
 constexpr const char* kDefaultStoreName = ".zarnel_db";
 
 // The stored text of the key and type, or nothing when there is none.
-bool ReadText(SqliteStore::SqliteStoreImpl& impl, const char* section, const char* name, int type,
-              std::string& text) {
+bool ReadText(SqliteStore::SqliteStoreImpl& impl, const char* section, const char* name, int type, std::string& text) {
     ScopedLock lock(impl.GetMutex());
     return impl.DoGetString(section, name, type, text);
 }
@@ -56,8 +55,7 @@ std::shared_ptr<SqliteStore> SqliteStore::GetDefaultStore() {
 
 std::shared_ptr<SqliteStore> SqliteStore::GetStore(const char* path) {
     if (!path) {
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::SqliteStore::GetStore", 0,
-                 "SqliteStore: Path must be not null.");
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::SqliteStore::GetStore", 0, "SqliteStore: Path must be not null.");
         return {};
     }
     Internal::SqliteStoreRegistry& registry = Internal::GetSqliteStoreRegistry();

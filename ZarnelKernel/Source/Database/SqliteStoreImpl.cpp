@@ -9,8 +9,7 @@
 namespace ZK_NS {
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS store (name TEXT PRIMARY KEY, type INT, value TEXT)";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS store (name TEXT PRIMARY KEY, type INT, value TEXT)";
 constexpr const char* kSelectValue = "SELECT value FROM store WHERE name=? AND type=?";
 constexpr const char* kInsertValue = "INSERT OR REPLACE INTO store (name, type, value) VALUES (?, ?, ?)";
 
@@ -24,9 +23,7 @@ bool IsDamagedDatabase(int result) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-const char* ErrorText(sqlite3* connection) {
-    return connection ? sqlite3_errmsg(connection) : "database is not open";
-}
+const char* ErrorText(sqlite3* connection) { return connection ? sqlite3_errmsg(connection) : "database is not open"; }
 
 }  // namespace
 
@@ -75,8 +72,8 @@ bool SqliteStore::SqliteStoreImpl::Initialize(const char* path) {
     }
 
     for (int attempt = 0;; ++attempt) {
-        const int opened = sqlite3_open_v2(m_path.c_str(), &m_connection,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int opened =
+            sqlite3_open_v2(m_path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (opened != SQLITE_OK) {
             LogMessage(__FILE__, __LINE__, ZK_STORE_FUNCTION("Initialize"), 2,
                        "SqliteStore: Failed to open database with error: %s",
@@ -97,22 +94,19 @@ bool SqliteStore::SqliteStoreImpl::Initialize(const char* path) {
     }
 }
 
-sqlite3_stmt* SqliteStore::SqliteStoreImpl::Statement(sqlite3_stmt*& slot, const char* sql,
-                                                   const char* function, const char* failure) {
+sqlite3_stmt* SqliteStore::SqliteStoreImpl::Statement(sqlite3_stmt*& slot, const char* sql, const char* function,
+                                                      const char* failure) {
     if (!slot && m_connection && sqlite3_prepare_v2(m_connection, sql, -1, &slot, nullptr) != SQLITE_OK) {
         sqlite3_finalize(slot);
         slot = nullptr;
     }
-    if (!slot)
-        LogError(__FILE__, __LINE__, function, 0, failure, ErrorText(m_connection));
+    if (!slot) LogError(__FILE__, __LINE__, function, 0, failure, ErrorText(m_connection));
     return slot;
 }
 
-bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* name, int type,
-                                               std::string& out) {
+bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* name, int type, std::string& out) {
     if (!name) {
-        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoGetString"), 0,
-                 "SqliteStore: Name must be not null.");
+        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoGetString"), 0, "SqliteStore: Name must be not null.");
         return false;
     }
     sqlite3_stmt* statement = Statement(m_select, kSelectValue, ZK_STORE_FUNCTION("DoGetString"),
@@ -142,16 +136,13 @@ bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* 
     return found;
 }
 
-void SqliteStore::SqliteStoreImpl::DoSetString(const char* section, const char* name, int type,
-                                               const char* value) {
+void SqliteStore::SqliteStoreImpl::DoSetString(const char* section, const char* name, int type, const char* value) {
     if (!name) {
-        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0,
-                 "SqliteStore: Name must be not null.");
+        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0, "SqliteStore: Name must be not null.");
         return;
     }
     if (!value) {
-        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0,
-                 "SqliteStore: Value must be not null.");
+        LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0, "SqliteStore: Value must be not null.");
         return;
     }
     sqlite3_stmt* statement = Statement(m_insert, kInsertValue, ZK_STORE_FUNCTION("DoSetString"),

@@ -44,8 +44,7 @@ public:
 private:
     // The statement for sql, prepared once per connection (reads and writes
     // come by the thousand); null with a log line when it cannot be prepared.
-    sqlite3_stmt* Statement(sqlite3_stmt*& slot, const char* sql, const char* function,
-                            const char* failure);
+    sqlite3_stmt* Statement(sqlite3_stmt*& slot, const char* sql, const char* function, const char* failure);
 
     std::string m_path;
     sqlite3* m_connection = nullptr;

@@ -4,8 +4,7 @@ namespace ZK_NS {
 
 bool BaseStreamWrapper::Initialize(const std::shared_ptr<IStream>& self, const std::shared_ptr<IStream>& inner,
                                    bool canRead, bool canWrite, bool canSeek) {
-    if (!self || !inner)
-        return false;
+    if (!self || !inner) return false;
     m_inner = inner;
     m_canRead = canRead;
     m_canWrite = canWrite;
@@ -16,9 +15,7 @@ bool BaseStreamWrapper::Initialize(const std::shared_ptr<IStream>& self, const s
 uint8_t* BaseStreamWrapper::GetData() { return m_inner->GetData(); }
 void BaseStreamWrapper::Close() { m_inner->Close(); }
 
-uint32_t BaseStreamWrapper::Read(void* buffer, uint32_t count) {
-    return m_canRead ? m_inner->Read(buffer, count) : 0;
-}
+uint32_t BaseStreamWrapper::Read(void* buffer, uint32_t count) { return m_canRead ? m_inner->Read(buffer, count) : 0; }
 
 uint32_t BaseStreamWrapper::Write(const void* buffer, uint32_t count) {
     return m_canWrite ? m_inner->Write(buffer, count) : 0;
@@ -27,9 +24,7 @@ uint32_t BaseStreamWrapper::Write(const void* buffer, uint32_t count) {
 int BaseStreamWrapper::ReadByte() { return m_canRead ? m_inner->ReadByte() : -1; }
 int BaseStreamWrapper::WriteByte(uint8_t byte) { return m_canWrite ? m_inner->WriteByte(byte) : 0; }
 
-bool BaseStreamWrapper::Seek(int32_t offset, int origin) {
-    return m_canSeek ? m_inner->Seek(offset, origin) : false;
-}
+bool BaseStreamWrapper::Seek(int32_t offset, int origin) { return m_canSeek ? m_inner->Seek(offset, origin) : false; }
 
 uint32_t BaseStreamWrapper::Tell() { return m_inner->Tell(); }
 bool BaseStreamWrapper::CanRead() { return m_canRead && m_inner->CanRead(); }

@@ -15,8 +15,8 @@ class BaseStreamWrapper : public BaseStream {
 public:
     // False when either pointer is empty (self is only checked); otherwise
     // keeps the inner stream and the three flags.
-    virtual bool Initialize(const std::shared_ptr<IStream>& self, const std::shared_ptr<IStream>& inner,
-                            bool canRead, bool canWrite, bool canSeek);
+    virtual bool Initialize(const std::shared_ptr<IStream>& self, const std::shared_ptr<IStream>& inner, bool canRead,
+                            bool canWrite, bool canSeek);
 
     uint8_t* GetData() override;
     void Close() override;

@@ -25,11 +25,9 @@ public:
     }
 
     // An owned, growable copy of the caller's bytes.
-    static std::shared_ptr<MemoryStreamImpl> Copy(const void* data, uint32_t length, bool canWrite,
-                                                  const char* name) {
+    static std::shared_ptr<MemoryStreamImpl> Copy(const void* data, uint32_t length, bool canWrite, const char* name) {
         auto stream = std::make_shared<MemoryStreamImpl>(length, canWrite, name);
-        if (length)
-            std::memcpy(stream->m_buffer.data(), data, length);
+        if (length) std::memcpy(stream->m_buffer.data(), data, length);
         return stream;
     }
 
@@ -48,8 +46,7 @@ public:
     uint32_t Write(const void* buffer, uint32_t count) override {
         // A block lent by the caller may be read-only: it is written only
         // when the caller said it may be.
-        if (!m_growable && !m_canWrite)
-            return 0;
+        if (!m_growable && !m_canWrite) return 0;
         uint32_t n = count;
         if (count > m_size - Position()) {
             if (m_growable && uint64_t(Position()) + count <= UINT32_MAX) {
@@ -68,13 +65,19 @@ public:
     bool Seek(int32_t offset, int origin) override {
         int64_t target;
         switch (origin) {
-        case SeekBegin: target = offset; break;
-        case SeekCurrent: target = int64_t(Position()) + offset; break;
-        case SeekEnd: target = int64_t(m_size) + offset; break;
-        default: return false;
+            case SeekBegin:
+                target = offset;
+                break;
+            case SeekCurrent:
+                target = int64_t(Position()) + offset;
+                break;
+            case SeekEnd:
+                target = int64_t(m_size) + offset;
+                break;
+            default:
+                return false;
         }
-        if (target < 0 || target > int64_t(m_size))
-            return false;
+        if (target < 0 || target > int64_t(m_size)) return false;
         m_window.cursor = m_data + target;
         return true;
     }
@@ -85,8 +88,7 @@ public:
     bool IsSeekable() override { return true; }
 
     bool SetSize(uint32_t size) override {
-        if (!m_growable)
-            return false;
+        if (!m_growable) return false;
         Resize(size);
         return true;
     }
@@ -134,10 +136,8 @@ std::shared_ptr<IStream> MemoryStream::Create(uint32_t size, bool canWrite, cons
 
 std::shared_ptr<IStream> MemoryStream::Create(const void* data, uint32_t length, bool canWrite, bool copy,
                                               const char* name) {
-    if (!data)
-        return std::make_shared<Internal::MemoryStreamImpl>(length, canWrite, name);
-    if (copy)
-        return Internal::MemoryStreamImpl::Copy(data, length, canWrite, name);
+    if (!data) return std::make_shared<Internal::MemoryStreamImpl>(length, canWrite, name);
+    if (copy) return Internal::MemoryStreamImpl::Copy(data, length, canWrite, name);
     return std::make_shared<Internal::MemoryStreamImpl>(data, length, canWrite, name);
 }
 

@@ -255,8 +255,8 @@ public:
 
     // False when either pointer is empty; otherwise keeps a weak reference to
     // self, the stream and the flag.
-    virtual bool Initialize(const std::shared_ptr<IStreamReader>& self,
-                            const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy);
+    virtual bool Initialize(const std::shared_ptr<IStreamReader>& self, const std::shared_ptr<IStream>& stream,
+                            bool closeStreamOnDestroy);
 
 protected:
     // Shared body of both string reads: reads length bytes in bounded pieces
@@ -298,8 +298,8 @@ public:
     uint32_t WriteBytes(const std::string& bytes) override;
     uint32_t WriteAtPos(const void* data, uint32_t size, uint32_t position) override;
 
-    virtual bool Initialize(const std::shared_ptr<IStreamWriter>& self,
-                            const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy);
+    virtual bool Initialize(const std::shared_ptr<IStreamWriter>& self, const std::shared_ptr<IStream>& stream,
+                            bool closeStreamOnDestroy);
 
 protected:
     std::weak_ptr<IStreamWriter> m_self;
@@ -311,24 +311,22 @@ class StreamReader : public BaseStreamReader {
 public:
     // Empty when the stream is empty. With closeStreamOnDestroy the stream is
     // closed when the reader goes away, whoever else still holds it.
-    static std::shared_ptr<IStreamReader> Create(const std::shared_ptr<IStream>& stream,
-                                                 bool closeStreamOnDestroy);
+    static std::shared_ptr<IStreamReader> Create(const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy);
 #if !ZK_PRIVATE_COPY
     // Opens a file stream (see FileStream::Create; mode 0 to read) and reads it;
     // empty when the file cannot be opened.
-    static std::shared_ptr<IStreamReader> CreateForFile(const std::string& path, int mode,
-                                                        int defaultLocation, int buffering);
+    static std::shared_ptr<IStreamReader> CreateForFile(const std::string& path, int mode, int defaultLocation,
+                                                        int buffering);
 #endif
 };
 
 class StreamWriter : public BaseStreamWriter {
 public:
-    static std::shared_ptr<IStreamWriter> Create(const std::shared_ptr<IStream>& stream,
-                                                 bool closeStreamOnDestroy);
+    static std::shared_ptr<IStreamWriter> Create(const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy);
 #if !ZK_PRIVATE_COPY
     // Opens a file stream (mode 1 to write) and writes it; empty on failure.
-    static std::shared_ptr<IStreamWriter> CreateForFile(const std::string& path, int mode,
-                                                        int defaultLocation, int buffering);
+    static std::shared_ptr<IStreamWriter> CreateForFile(const std::string& path, int mode, int defaultLocation,
+                                                        int buffering);
 #endif
 };
 

@@ -8,8 +8,7 @@
 
 namespace ZK_NS {
 
-static_assert(std::endian::native == std::endian::little,
-              "fixed-width values are moved as their in-memory bytes");
+static_assert(std::endian::native == std::endian::little, "fixed-width values are moved as their in-memory bytes");
 
 namespace {
 constexpr uint32_t kStringPiece = 1024;
@@ -18,14 +17,12 @@ constexpr uint32_t kRecordSize = 20;
 }  // namespace
 
 BaseStreamReader::~BaseStreamReader() {
-    if (m_closeStreamOnDestroy && m_stream)
-        m_stream->Close();
+    if (m_closeStreamOnDestroy && m_stream) m_stream->Close();
 }
 
-bool BaseStreamReader::Initialize(const std::shared_ptr<IStreamReader>& self,
-                                  const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy) {
-    if (!self || !stream)
-        return false;
+bool BaseStreamReader::Initialize(const std::shared_ptr<IStreamReader>& self, const std::shared_ptr<IStream>& stream,
+                                  bool closeStreamOnDestroy) {
+    if (!self || !stream) return false;
     m_self = self;
     m_stream = stream;
     IStream::SMemoryWindow* window = stream->GetMemoryWindow();
@@ -34,21 +31,13 @@ bool BaseStreamReader::Initialize(const std::shared_ptr<IStreamReader>& self,
     return true;
 }
 
-std::shared_ptr<IStreamReader> BaseStreamReader::GetSelf() {
-    return m_self.lock();
-}
+std::shared_ptr<IStreamReader> BaseStreamReader::GetSelf() { return m_self.lock(); }
 
-std::shared_ptr<IStream> BaseStreamReader::GetStream() {
-    return m_stream;
-}
+std::shared_ptr<IStream> BaseStreamReader::GetStream() { return m_stream; }
 
-void BaseStreamReader::Close() {
-    m_stream->Close();
-}
+void BaseStreamReader::Close() { m_stream->Close(); }
 
-uint32_t BaseStreamReader::Read(void* buffer, uint32_t count) {
-    return m_stream->Read(buffer, count);
-}
+uint32_t BaseStreamReader::Read(void* buffer, uint32_t count) { return m_stream->Read(buffer, count); }
 
 uint32_t IStreamReader::ReadFixedPiece(uint64_t& bytes, uint32_t count) {
     const uint32_t got = Read(&bytes, std::min<uint32_t>(count, sizeof bytes));
@@ -60,8 +49,7 @@ uint32_t BaseStreamReader::Read(MORL_GUID* record) { return m_stream->Read(recor
 uint32_t BaseStreamReader::Read(bool& value) {
     uint8_t byte = 0;
     const uint32_t got = m_stream->Read(&byte, 1);
-    if (got == 1)
-        value = byte != 0;
+    if (got == 1) value = byte != 0;
     return got;
 }
 
@@ -107,8 +95,7 @@ uint32_t BaseStreamReader::ReadCompactString(std::string& value) {
     const uint32_t total = GetVarUIntLength(bytes[0]);
     const uint32_t rest = m_stream->Read(bytes + 1, total - 1);
     uint32_t length = 0;
-    if (rest == total - 1)
-        DecodeVarUInt(length, total, bytes);
+    if (rest == total - 1) DecodeVarUInt(length, total, bytes);
     return 1 + rest + DoReadString(value, length);
 }
 
@@ -117,42 +104,34 @@ std::string BaseStreamReader::ReadAll() {
     char piece[kStringPiece];
     for (;;) {
         const uint32_t got = m_stream->Read(piece, kStringPiece);
-        if (got == 0)
-            break;
+        if (got == 0) break;
         all.append(piece, got);
     }
     return all;
 }
 
 uint32_t BaseStreamReader::Skip(uint32_t count) {
-    if (m_stream->IsSeekable())
-        return m_stream->Seek(static_cast<int32_t>(count), SeekCurrent) ? count : 0;
+    if (m_stream->IsSeekable()) return m_stream->Seek(static_cast<int32_t>(count), SeekCurrent) ? count : 0;
     uint8_t piece[kSkipPiece];
     uint32_t done = 0;
     while (done < count) {
         const uint32_t got = m_stream->Read(piece, std::min(count - done, kSkipPiece));
-        if (got == 0)
-            return done;
+        if (got == 0) return done;
         done += got;
     }
     return count;
 }
 
-bool BaseStreamReader::IsEOF() {
-    return !m_stream->CanRead();
-}
+bool BaseStreamReader::IsEOF() { return !m_stream->CanRead(); }
 
 bool Internal::StreamReaderImpl::Initialize(const std::shared_ptr<IStreamReader>& self,
-                                            const std::shared_ptr<IStream>& stream,
-                                            bool closeStreamOnDestroy) {
+                                            const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy) {
     return BaseStreamReader::Initialize(self, stream, closeStreamOnDestroy);
 }
 
-std::shared_ptr<IStreamReader> StreamReader::Create(const std::shared_ptr<IStream>& stream,
-                                                    bool closeStreamOnDestroy) {
+std::shared_ptr<IStreamReader> StreamReader::Create(const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy) {
     auto reader = std::make_shared<Internal::StreamReaderImpl>();
-    if (!reader->Initialize(reader, stream, closeStreamOnDestroy))
-        return nullptr;
+    if (!reader->Initialize(reader, stream, closeStreamOnDestroy)) return nullptr;
     return reader;
 }
 
@@ -160,44 +139,40 @@ std::shared_ptr<IStreamReader> StreamReader::Create(const std::shared_ptr<IStrea
 
 uint32_t GetVarUIntLength(uint8_t firstByte) {
     uint32_t ones = 0;
-    while (ones < 5 && (firstByte & (0x80u >> ones)))
-        ++ones;
+    while (ones < 5 && (firstByte & (0x80u >> ones))) ++ones;
     return ones + 1;
 }
 
 uint32_t DecodeVarUInt(uint32_t& value, uint32_t length, const uint8_t* bytes) {
     switch (length) {
-    case 1:
-        value = bytes[0] & 0x7Fu;
-        return 1;
-    case 2:
-        value = (uint32_t(bytes[0] & 0x3Fu) << 8) | bytes[1];
-        return 2;
-    case 3:
-        value = (uint32_t(bytes[0] & 0x1Fu) << 16) | (uint32_t(bytes[1]) << 8) | bytes[2];
-        return 3;
-    case 4:
-        value = (uint32_t(bytes[0] & 0x0Fu) << 24) | (uint32_t(bytes[1]) << 16) |
-                (uint32_t(bytes[2]) << 8) | bytes[3];
-        return 4;
-    case 5:
-        value = (uint32_t(bytes[1]) << 24) | (uint32_t(bytes[2]) << 16) | (uint32_t(bytes[3]) << 8) |
-                bytes[4];
-        return 5;
-    default:
-        value = 0;
-        return 0;
+        case 1:
+            value = bytes[0] & 0x7Fu;
+            return 1;
+        case 2:
+            value = (uint32_t(bytes[0] & 0x3Fu) << 8) | bytes[1];
+            return 2;
+        case 3:
+            value = (uint32_t(bytes[0] & 0x1Fu) << 16) | (uint32_t(bytes[1]) << 8) | bytes[2];
+            return 3;
+        case 4:
+            value =
+                (uint32_t(bytes[0] & 0x0Fu) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | bytes[3];
+            return 4;
+        case 5:
+            value = (uint32_t(bytes[1]) << 24) | (uint32_t(bytes[2]) << 16) | (uint32_t(bytes[3]) << 8) | bytes[4];
+            return 5;
+        default:
+            value = 0;
+            return 0;
     }
 }
 
 uint32_t ReadVarUInt(uint32_t& value, IStreamReader& reader) {
     value = 0;
     uint8_t bytes[kMaxVarUIntLength] = {};
-    if (reader.Read(bytes[0]) != 1)
-        return 0;
+    if (reader.Read(bytes[0]) != 1) return 0;
     const uint32_t length = GetVarUIntLength(bytes[0]);
-    if (length > kMaxVarUIntLength)
-        return 0;
+    if (length > kMaxVarUIntLength) return 0;
     // A stream that ends inside the code leaves the missing bytes zero.
     const uint32_t rest = reader.Read(bytes + 1, length - 1);
     DecodeVarUInt(value, length, bytes);

@@ -11,35 +11,25 @@ constexpr uint32_t kWriterRecordSize = 20;
 }  // namespace
 
 BaseStreamWriter::~BaseStreamWriter() {
-    if (m_closeStreamOnDestroy && m_stream)
-        m_stream->Close();
+    if (m_closeStreamOnDestroy && m_stream) m_stream->Close();
 }
 
-bool BaseStreamWriter::Initialize(const std::shared_ptr<IStreamWriter>& self,
-                                  const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy) {
-    if (!self || !stream)
-        return false;
+bool BaseStreamWriter::Initialize(const std::shared_ptr<IStreamWriter>& self, const std::shared_ptr<IStream>& stream,
+                                  bool closeStreamOnDestroy) {
+    if (!self || !stream) return false;
     m_self = self;
     m_stream = stream;
     m_closeStreamOnDestroy = closeStreamOnDestroy;
     return true;
 }
 
-std::shared_ptr<IStreamWriter> BaseStreamWriter::GetSelf() {
-    return m_self.lock();
-}
+std::shared_ptr<IStreamWriter> BaseStreamWriter::GetSelf() { return m_self.lock(); }
 
-std::shared_ptr<IStream> BaseStreamWriter::GetStream() {
-    return m_stream;
-}
+std::shared_ptr<IStream> BaseStreamWriter::GetStream() { return m_stream; }
 
-void BaseStreamWriter::Close() {
-    m_stream->Close();
-}
+void BaseStreamWriter::Close() { m_stream->Close(); }
 
-uint32_t BaseStreamWriter::Write(const void* buffer, uint32_t count) {
-    return m_stream->Write(buffer, count);
-}
+uint32_t BaseStreamWriter::Write(const void* buffer, uint32_t count) { return m_stream->Write(buffer, count); }
 
 uint32_t BaseStreamWriter::Write(const MORL_GUID* record) { return m_stream->Write(record, kWriterRecordSize); }
 uint32_t BaseStreamWriter::Write(bool value) {
@@ -68,8 +58,8 @@ uint32_t BaseStreamWriter::Write(const std::string& value) {
     }
     const uint32_t written = length ? m_stream->Write(value.data(), length) : 0;
     if (written < length)
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::BaseStreamWriter::Write", 0,
-                 "Failed to write string to %s stream.", m_stream->GetName());
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::BaseStreamWriter::Write", 0, "Failed to write string to %s stream.",
+                 m_stream->GetName());
     return 4 + written;
 }
 
@@ -78,14 +68,12 @@ uint32_t BaseStreamWriter::WriteCompactString(const std::string& value) {
     uint8_t code[kMaxVarUIntLength];
     const uint32_t codeLength = EncodeVarUInt(length, 0, code);
     uint32_t written = m_stream->Write(code, codeLength);
-    if (length)
-        written += m_stream->Write(value.data(), length);
+    if (length) written += m_stream->Write(value.data(), length);
     return written;
 }
 
 uint32_t BaseStreamWriter::WriteCString(const char* text) {
-    if (!text)
-        return 0;
+    if (!text) return 0;
     return m_stream->Write(text, static_cast<uint32_t>(std::strlen(text)));
 }
 
@@ -96,14 +84,13 @@ uint32_t BaseStreamWriter::WriteBytes(const std::string& bytes) {
 uint32_t BaseStreamWriter::WriteAtPos(const void* data, uint32_t size, uint32_t position) {
     const char* function = ZK_NS_STR "::BaseStreamWriter::WriteAtPos";
     if (!m_stream->IsSeekable()) {
-        LogError(__FILE__, __LINE__, function, 0,
-                 "%s: Failed to write at position. Stream is not seekable.", m_stream->GetName());
+        LogError(__FILE__, __LINE__, function, 0, "%s: Failed to write at position. Stream is not seekable.",
+                 m_stream->GetName());
         return 0;
     }
     const uint32_t previous = m_stream->Tell();
     if (!m_stream->Seek(static_cast<int32_t>(position), SeekBegin)) {
-        LogError(__FILE__, __LINE__, function, 0, "%s: Failed to write at position. Seek failed.",
-                 m_stream->GetName());
+        LogError(__FILE__, __LINE__, function, 0, "%s: Failed to write at position. Seek failed.", m_stream->GetName());
         return 0;
     }
     const uint32_t written = m_stream->Write(data, size);
@@ -114,16 +101,13 @@ uint32_t BaseStreamWriter::WriteAtPos(const void* data, uint32_t size, uint32_t 
 }
 
 bool Internal::StreamWriterImpl::Initialize(const std::shared_ptr<IStreamWriter>& self,
-                                            const std::shared_ptr<IStream>& stream,
-                                            bool closeStreamOnDestroy) {
+                                            const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy) {
     return BaseStreamWriter::Initialize(self, stream, closeStreamOnDestroy);
 }
 
-std::shared_ptr<IStreamWriter> StreamWriter::Create(const std::shared_ptr<IStream>& stream,
-                                                    bool closeStreamOnDestroy) {
+std::shared_ptr<IStreamWriter> StreamWriter::Create(const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy) {
     auto writer = std::make_shared<Internal::StreamWriterImpl>();
-    if (!writer->Initialize(writer, stream, closeStreamOnDestroy))
-        return nullptr;
+    if (!writer->Initialize(writer, stream, closeStreamOnDestroy)) return nullptr;
     return writer;
 }
 

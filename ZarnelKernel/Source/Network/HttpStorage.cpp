@@ -101,7 +101,8 @@ bool HttpStorage::Connect(const char* address, const char* roots) {
         return false;
     }
     const Uri uri{std::string(address)};
-    LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage: Connecting to \"%s\"...", uri.GetRoot().ToString().c_str());
+    LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage: Connecting to \"%s\"...",
+             uri.GetRoot().ToString().c_str());
 
     const std::string rootsText = roots ? roots : "";
     std::vector<std::string> rootList;
@@ -147,7 +148,8 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
     LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Found %d files, %d directories, %d total",
              static_cast<int>(files), static_cast<int>(directories), static_cast<int>(lines));
     if (lines != files + directories)
-        LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   %d unknown nodes, will be removed on next commit",
+        LogTrace(kHttpStorageSource, __LINE__, kConnect, 0,
+                 "HttpStorage:   %d unknown nodes, will be removed on next commit",
                  static_cast<int>(lines - files - directories));
     m_client = std::move(client);
     m_root = root;
@@ -173,8 +175,8 @@ bool HttpStorage::DownloadListing(const Uri& directory, std::string& listing) {
         const char* bytes = reinterpret_cast<const char*>(body->GetData());
         const size_t size = bytes ? body->GetSize() : 0;
         if (size > kMaxListingBytes) {
-            LogError(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   The listing is larger than %zu bytes; refused.",
-                     kMaxListingBytes);
+            LogError(kHttpStorageSource, __LINE__, kConnect, 0,
+                     "HttpStorage:   The listing is larger than %zu bytes; refused.", kMaxListingBytes);
             return false;
         }
         listing.assign(bytes ? bytes : "", size);
@@ -275,9 +277,9 @@ bool HttpStorage::LoadFile(FileRecord& record) {
     if (!request) return false;
     std::shared_ptr<IStream> data = Download(*request);
     if (!data) {
-        LogTrace(kHttpStorageSource, __LINE__, kLoadFile, 0, "HttpStorage:   Failed to download \"%s\" (status %d, HTTP %d).",
-                 request->GetUri().ToString().c_str(), static_cast<int>(request->GetStatus()),
-                 request->GetStatusCode());
+        LogTrace(kHttpStorageSource, __LINE__, kLoadFile, 0,
+                 "HttpStorage:   Failed to download \"%s\" (status %d, HTTP %d).", request->GetUri().ToString().c_str(),
+                 static_cast<int>(request->GetStatus()), request->GetStatusCode());
         return false;
     }
     record.data = data;
@@ -360,7 +362,8 @@ void HttpStorage::OnFileClosed(HttpFile* file) {
 bool HttpStorage::CreateDirectory(const std::string& path) {
     BusyScope busy(*this);
     const std::string normalised = NormaliseStoragePath(path);
-    LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage: Creating directory \"%s\"", normalised.c_str());
+    LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage: Creating directory \"%s\"",
+             normalised.c_str());
     if (!m_client) {
         LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   Storage is not connected.");
         return false;
@@ -378,7 +381,8 @@ bool HttpStorage::CreateDirectory(const std::string& path) {
     if (!target || target->state == HttpStorageTree::NodeRemoved) {
         if (!target) target = HttpStorageTree::NewNode(name, parent);
         if (!target) {
-            LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   INTERNAL ERROR: Failed to create node.");
+            LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0,
+                     "HttpStorage:   INTERNAL ERROR: Failed to create node.");
             return false;
         }
         HttpStorageTree::SetFileRecord(target, nullptr);
@@ -386,7 +390,8 @@ bool HttpStorage::CreateDirectory(const std::string& path) {
         return true;
     }
     if (target->file) {
-        LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   File with same name already exists.");
+        LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0,
+                 "HttpStorage:   File with same name already exists.");
         return false;
     }
     return true;
@@ -495,9 +500,7 @@ uint32_t HttpFile::Tell() { return m_stream ? m_stream->Tell() : 0; }
 int HttpFile::GetChar() { return m_stream ? m_stream->ReadByte() : -1; }
 int HttpFile::PutChar(int byte) { return m_stream ? m_stream->WriteByte(static_cast<uint8_t>(byte)) : 0; }
 uint32_t HttpFile::Read(void* buffer, uint32_t count) { return m_stream ? m_stream->Read(buffer, count) : 0; }
-uint32_t HttpFile::Write(const void* buffer, uint32_t count) {
-    return m_stream ? m_stream->Write(buffer, count) : 0;
-}
+uint32_t HttpFile::Write(const void* buffer, uint32_t count) { return m_stream ? m_stream->Write(buffer, count) : 0; }
 
 HttpStorageIterator::HttpStorageIterator(HttpStorage* storage, std::vector<Node*> nodes)
     : m_storage(storage), m_nodes(std::move(nodes)) {}

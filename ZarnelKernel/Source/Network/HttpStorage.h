@@ -78,8 +78,8 @@ private:
 
     bool ConnectRoots(const Uri& uri, const std::vector<std::string>& roots);
     bool DownloadListing(const Uri& directory, std::string& listing);
-    void AddListing(HttpStorageTree::Node* root, const std::string& rootText, const std::string& text,
-                    uint32_t& files, uint32_t& directories, uint32_t& lines);
+    void AddListing(HttpStorageTree::Node* root, const std::string& rootText, const std::string& text, uint32_t& files,
+                    uint32_t& directories, uint32_t& lines);
     size_t CutPosition(const std::string& rootText, std::string_view entryPath) const;
     bool LoadFile(HttpStorageTree::FileRecord& record);
     std::string FileUrlPath(const HttpStorageTree::Node* node) const;

@@ -44,8 +44,7 @@ bool ParseListingLine(std::string_view line, HttpListingEntry& entry) {
     int32_t size = 0;
     int32_t date[3];
     int32_t time[3];
-    if (!ParseInt(sizeText, size) || !ReadTriple(dateText, '-', date) || !ReadTriple(timeText, ':', time))
-        return false;
+    if (!ParseInt(sizeText, size) || !ReadTriple(dateText, '-', date) || !ReadTriple(timeText, ':', time)) return false;
     entry.size = static_cast<uint32_t>(size);
     entry.time = CivilToUnixTime(date[0], date[1], date[2], time[0], time[1], time[2]);
     entry.path = rest;

@@ -35,7 +35,7 @@ struct Node {
     // The same children by name (the views look at the children's own names,
     // which never change), so a wide folder is searched in constant time.
     std::unordered_map<std::string_view, Node*> childrenByName;
-    FileRecord* file = nullptr;   // null for a directory
+    FileRecord* file = nullptr;  // null for a directory
     int state = NodeListed;
 };
 

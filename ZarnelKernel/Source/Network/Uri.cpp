@@ -15,12 +15,12 @@ const char kUriSourcePath[] = "ZarnelKernel/Source/Network/Uri";
 // Character classes, one bit each; bytes 0x80 and above belong to none.
 enum : uint8_t {
     kUnreserved = 1,
-    kPathClass = 2,       // unreserved, sub-delimiters, % / : @
-    kQueryClass = 4,      // path class and ?; also the fragment's
-    kUserInfoClass = 8,   // unreserved, sub-delimiters, % :
-    kAuthorityClass = 16, // unreserved, sub-delimiters, % @ :
-    kHostClass = 32,      // unreserved, sub-delimiters, % : [ ]
-    kSchemeClass = 64,    // alphanumeric, + - .
+    kPathClass = 2,        // unreserved, sub-delimiters, % / : @
+    kQueryClass = 4,       // path class and ?; also the fragment's
+    kUserInfoClass = 8,    // unreserved, sub-delimiters, % :
+    kAuthorityClass = 16,  // unreserved, sub-delimiters, % @ :
+    kHostClass = 32,       // unreserved, sub-delimiters, % : [ ]
+    kSchemeClass = 64,     // alphanumeric, + - .
 };
 
 constexpr bool IsAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -96,8 +96,7 @@ bool Parse(std::string_view text, UriComponents& out) {
     const size_t colon = text.find(':');
     const size_t slash = text.find('/');
     if (colon != std::string_view::npos && slash != std::string_view::npos && colon < slash) {
-        if (!IsAlpha(static_cast<unsigned char>(text[0])) || !AllIn(text, 0, colon, kSchemeClass))
-            return false;
+        if (!IsAlpha(static_cast<unsigned char>(text[0])) || !AllIn(text, 0, colon, kSchemeClass)) return false;
         parts.scheme.assign(text.substr(0, colon));
         pos = colon + 1;
     }
@@ -175,11 +174,15 @@ std::string RedactUserInfo(std::string_view text) {
 
 bool IsEncodedFor(unsigned char c, UriComponent component) {
     switch (component) {
-        case UriComponent::UserInfo: return c == '%' || !Has(c, kUserInfoClass);
-        case UriComponent::Host: return c > 127;
-        case UriComponent::Path: return c == '%' || !Has(c, kPathClass);
+        case UriComponent::UserInfo:
+            return c == '%' || !Has(c, kUserInfoClass);
+        case UriComponent::Host:
+            return c > 127;
+        case UriComponent::Path:
+            return c == '%' || !Has(c, kPathClass);
         case UriComponent::Query:
-        case UriComponent::Fragment: return c == '%' || !(Has(c, kPathClass) || c == '?');
+        case UriComponent::Fragment:
+            return c == '%' || !(Has(c, kPathClass) || c == '?');
     }
     return false;
 }
@@ -304,9 +307,9 @@ bool Uri::operator==(const Uri& other) const {
     if (empty || otherEmpty) return empty == otherEmpty;
     const UriComponents& a = m_components;
     const UriComponents& b = other.m_components;
-    return a.scheme == b.scheme && Decode(a.userInfo) == Decode(b.userInfo) &&
-           Decode(a.host) == Decode(b.host) && a.port == b.port && Decode(a.path) == Decode(b.path) &&
-           Decode(a.query) == Decode(b.query) && Decode(a.fragment) == Decode(b.fragment);
+    return a.scheme == b.scheme && Decode(a.userInfo) == Decode(b.userInfo) && Decode(a.host) == Decode(b.host) &&
+           a.port == b.port && Decode(a.path) == Decode(b.path) && Decode(a.query) == Decode(b.query) &&
+           Decode(a.fragment) == Decode(b.fragment);
 }
 #endif
 

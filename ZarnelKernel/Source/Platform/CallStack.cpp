@@ -58,8 +58,7 @@ std::string Demangle(const char* name) {
 // The loaded modules with their files opened on demand for symbol look-ups.
 class ModuleTable {
 public:
-    ModuleTable()
-        : m_modules(ListLoadedModules()), m_images(m_modules.size()), m_debugImages(m_modules.size()) {}
+    ModuleTable() : m_modules(ListLoadedModules()), m_images(m_modules.size()), m_debugImages(m_modules.size()) {}
 
     const std::vector<LoadedModule>& Modules() const { return m_modules; }
 
@@ -81,8 +80,7 @@ public:
     }
 
 private:
-    static const ElfImage& Open(std::vector<std::unique_ptr<ElfImage>>& images, size_t index,
-                                const std::string& path) {
+    static const ElfImage& Open(std::vector<std::unique_ptr<ElfImage>>& images, size_t index, const std::string& path) {
         if (!images[index]) {
             images[index] = std::make_unique<ElfImage>();
             images[index]->Open(path);
@@ -106,7 +104,7 @@ std::string SetupLine(int options) {
     }
     searchPath += "/usr/lib/debug";
     return StringFormat("SymInit: Symbol-SearchPath: '%s', symOptions: %d, UserName: '%s'\n", searchPath.c_str(),
-                  options, CurrentUserName().c_str());
+                        options, CurrentUserName().c_str());
 }
 
 bool SystemLine(std::string& line) {
@@ -114,8 +112,7 @@ bool SystemLine(std::string& line) {
     if (uname(&system) != 0) return false;
     int major = 0, minor = 0, patch = 0;
     std::sscanf(system.release, "%d.%d.%d", &major, &minor, &patch);
-    const std::string description =
-        std::string(system.sysname) + " " + system.machine + " " + system.version;
+    const std::string description = std::string(system.sysname) + " " + system.machine + " " + system.version;
     line = StringFormat("OS-Version: %d.%d.%d (%s) 0x%x-0x%x\n", major, minor, patch, description.c_str(), 0u, 0u);
     return true;
 }
@@ -134,8 +131,8 @@ std::string ModuleLine(const LoadedModule& module, const ElfImage& image) {
         symbolType = "-exported-";
     }
     return StringFormat("%s:%s (%p), size: %d (result: %d), SymType: '%s', PDB: '%s'\n", module.loaderName.c_str(),
-                  ShortModuleName(module).c_str(), reinterpret_cast<void*>(module.start),
-                  static_cast<int>(module.size), 0, symbolType, debugFile.c_str());
+                        ShortModuleName(module).c_str(), reinterpret_cast<void*>(module.start),
+                        static_cast<int>(module.size), 0, symbolType, debugFile.c_str());
 }
 
 std::string ErrorLine(const char* what, int code, const void* address) {
@@ -145,12 +142,11 @@ std::string ErrorLine(const char* what, int code, const void* address) {
 // The function covering an address: the dynamic symbol dladdr finds when it
 // really covers the address, else the full symbol table of the module file
 // (functions with internal linkage are only there) or of its debug file.
-std::string FindFunctionName(uintptr_t address, const LoadedModule* module, size_t moduleIndex,
-                             ModuleTable& table) {
+std::string FindFunctionName(uintptr_t address, const LoadedModule* module, size_t moduleIndex, ModuleTable& table) {
     Dl_info info;
     void* entry = nullptr;
-    if (dladdr1(reinterpret_cast<void*>(address), &info, &entry, RTLD_DL_SYMENT) && info.dli_sname &&
-        info.dli_saddr && entry) {
+    if (dladdr1(reinterpret_cast<void*>(address), &info, &entry, RTLD_DL_SYMENT) && info.dli_sname && info.dli_saddr &&
+        entry) {
         const ElfW(Sym)* symbol = static_cast<const ElfW(Sym)*>(entry);
         const uintptr_t offset = address - reinterpret_cast<uintptr_t>(info.dli_saddr);
         if (offset < symbol->st_size || (symbol->st_size == 0 && offset == 0)) return Demangle(info.dli_sname);
@@ -170,11 +166,21 @@ StackWalker::StackWalker(int options) : m_options(options) {}
 void StackWalker::Write(int kind, const char* text) {
     if (!m_output) return;
     switch (kind) {
-        case CallStackKindSetup: m_output->OnSetupLine(text); break;
-        case CallStackKindSecond: m_output->OnSecondLine(text); break;
-        case CallStackKindFrames: m_output->OnFrameLine(text); break;
-        case CallStackKindErrors: m_output->OnErrorLine(text); break;
-        default: m_output->OnGeneralLine(text); break;
+        case CallStackKindSetup:
+            m_output->OnSetupLine(text);
+            break;
+        case CallStackKindSecond:
+            m_output->OnSecondLine(text);
+            break;
+        case CallStackKindFrames:
+            m_output->OnFrameLine(text);
+            break;
+        case CallStackKindErrors:
+            m_output->OnErrorLine(text);
+            break;
+        default:
+            m_output->OnGeneralLine(text);
+            break;
     }
 }
 
@@ -222,7 +228,7 @@ void StackWalker::ShowCallstack(uint32_t threadId, const CallStackContext& conte
             const std::string moduleName = module ? ShortModuleName(*module) : std::string();
             Write(CallStackKindFrames,
                   StringFormat("%p (%s): %s: %s\n", frame, moduleName.empty() ? kNoModule : moduleName.c_str(), kNoFile,
-                         functionText)
+                               functionText)
                       .c_str());
         }
     }
@@ -230,8 +236,7 @@ void StackWalker::ShowCallstack(uint32_t threadId, const CallStackContext& conte
 
 }  // namespace Internal
 
-__attribute__((noinline)) std::string GetCallStackText(int kinds, uint32_t threadId,
-                                                       const CallStackContext* context) {
+__attribute__((noinline)) std::string GetCallStackText(int kinds, uint32_t threadId, const CallStackContext* context) {
     Internal::CustomStackWalkerOutput output(kinds);
     void* frames[Internal::kMaxFrames];
     CallStackContext fromHere;

@@ -23,9 +23,7 @@ uint64_t StartTickNanoseconds() {
 
 }  // namespace
 
-uint64_t GetTickTime64() {
-    return (MonotonicNanoseconds() - StartTickNanoseconds()) / 1000000ull;
-}
+uint64_t GetTickTime64() { return (MonotonicNanoseconds() - StartTickNanoseconds()) / 1000000ull; }
 
 uint32_t GetTickTime() { return static_cast<uint32_t>(GetTickTime64()); }
 

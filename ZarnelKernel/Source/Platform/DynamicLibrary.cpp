@@ -9,8 +9,7 @@ namespace ZK_NS {
 DynamicLibraryHandle LoadDynamicLibrary(const std::string& absolutePath) {
     if (absolutePath.empty() || absolutePath[0] != '/') {
         LogError(__FILE__, __LINE__, ZK_NS_STR "::LoadDynamicLibrary", 0,
-                 "Refused to load \"%s\": libraries are loaded by absolute path only.",
-                 absolutePath.c_str());
+                 "Refused to load \"%s\": libraries are loaded by absolute path only.", absolutePath.c_str());
         return nullptr;
     }
     return dlopen(absolutePath.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -47,8 +47,7 @@ std::string ReadBuildId(const unsigned char* notes, size_t size) {
         const size_t name = offset + sizeof(Nhdr);
         const size_t desc = name + nameSize;
         if (desc + note->n_descsz > size) break;
-        if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 &&
-            std::memcmp(notes + name, "GNU", 4) == 0)
+        if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 && std::memcmp(notes + name, "GNU", 4) == 0)
             return HexBytes(notes + desc, note->n_descsz);
         offset = desc + descSize;
     }
@@ -76,8 +75,8 @@ int CollectModule(dl_phdr_info* info, size_t, void* data) {
         } else if (segment.p_type == PT_DYNAMIC) {
             module.hasDynamicSymbols = true;
         } else if (segment.p_type == PT_NOTE && module.buildId.empty()) {
-            module.buildId = ReadBuildId(
-                reinterpret_cast<const unsigned char*>(info->dlpi_addr + segment.p_vaddr), segment.p_memsz);
+            module.buildId =
+                ReadBuildId(reinterpret_cast<const unsigned char*>(info->dlpi_addr + segment.p_vaddr), segment.p_memsz);
         }
     }
     if (high <= low) return 0;
@@ -87,9 +86,7 @@ int CollectModule(dl_phdr_info* info, size_t, void* data) {
     return 0;
 }
 
-bool InRange(size_t offset, size_t length, size_t total) {
-    return offset <= total && length <= total - offset;
-}
+bool InRange(size_t offset, size_t length, size_t total) { return offset <= total && length <= total - offset; }
 
 }  // namespace
 
@@ -126,8 +123,7 @@ bool ElfImage::Open(const std::string& path) {
     if (fd < 0) return false;
     struct stat status;
     void* mapping = MAP_FAILED;
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<size_t>(status.st_size) >= sizeof(Ehdr))
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && static_cast<size_t>(status.st_size) >= sizeof(Ehdr))
         mapping = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     close(fd);
     if (mapping == MAP_FAILED) return false;
@@ -147,12 +143,10 @@ bool ElfImage::Open(const std::string& path) {
         if (section.sh_name < names.sh_size) {
             const char* name = reinterpret_cast<const char*>(m_data + names.sh_offset + section.sh_name);
             const size_t room = names.sh_size - section.sh_name;
-            if (strnlen(name, room) < room && std::strcmp(name, ".debug_info") == 0 &&
-                section.sh_type != SHT_NOBITS)
+            if (strnlen(name, room) < room && std::strcmp(name, ".debug_info") == 0 && section.sh_type != SHT_NOBITS)
                 m_hasDebugInfo = true;
         }
-        if (section.sh_type != SHT_SYMTAB || section.sh_entsize != sizeof(Sym) ||
-            section.sh_link >= header->e_shnum)
+        if (section.sh_type != SHT_SYMTAB || section.sh_entsize != sizeof(Sym) || section.sh_link >= header->e_shnum)
             continue;
         const Shdr& strings = sections[section.sh_link];
         if (!InRange(section.sh_offset, section.sh_size, m_size) ||
@@ -190,8 +184,8 @@ const char* ElfImage::FindFunction(uintptr_t fileAddress) const {
 
 std::string FindSeparateDebugFile(const LoadedModule& module) {
     if (module.buildId.size() < 4) return std::string();
-    const std::string path = "/usr/lib/debug/.build-id/" + module.buildId.substr(0, 2) + "/" +
-                             module.buildId.substr(2) + ".debug";
+    const std::string path =
+        "/usr/lib/debug/.build-id/" + module.buildId.substr(0, 2) + "/" + module.buildId.substr(2) + ".debug";
     return access(path.c_str(), R_OK) == 0 ? path : std::string();
 }
 

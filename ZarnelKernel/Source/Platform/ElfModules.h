@@ -7,20 +7,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace ZK_NS {
 namespace Internal {
 
 struct LoadedModule {
-    std::string path;       // file the module was loaded from ("" for the vDSO)
-    std::string loaderName; // the loader's name for it (the path, or e.g. "linux-vdso.so.1")
-    uintptr_t bias = 0;     // load bias: run-time address minus file address
-    uintptr_t start = 0;    // lowest mapped address of its segments
-    size_t size = 0;        // extent of its segments
-    std::string buildId;    // GNU build id in hexadecimal, "" when absent
+    std::string path;        // file the module was loaded from ("" for the vDSO)
+    std::string loaderName;  // the loader's name for it (the path, or e.g. "linux-vdso.so.1")
+    uintptr_t bias = 0;      // load bias: run-time address minus file address
+    uintptr_t start = 0;     // lowest mapped address of its segments
+    size_t size = 0;         // extent of its segments
+    std::string buildId;     // GNU build id in hexadecimal, "" when absent
     bool hasDynamicSymbols = false;
 
     bool Contains(uintptr_t address) const { return address >= start && address - start < size; }
@@ -56,7 +56,7 @@ public:
 private:
     const unsigned char* m_data = nullptr;
     size_t m_size = 0;
-    size_t m_symbols = 0;      // offset of .symtab, 0 when absent
+    size_t m_symbols = 0;  // offset of .symtab, 0 when absent
     size_t m_symbolCount = 0;
     size_t m_symbolNames = 0;  // offset and size of its string table
     size_t m_symbolNamesSize = 0;

@@ -27,8 +27,8 @@ struct RecoveryPoint {
     sigjmp_buf jump;
     RecoveryPoint* previous;
     FaultRecord* record;
-    uintptr_t stackLow;     // lowest usable address of this thread's stack
-    uintptr_t guardReach;   // how far below it a fault counts as overflow
+    uintptr_t stackLow;    // lowest usable address of this thread's stack
+    uintptr_t guardReach;  // how far below it a fault counts as overflow
 };
 
 // The innermost active guard of the calling thread, or null. Trivial and
@@ -74,8 +74,7 @@ void ChainToPrevious(int signal, siginfo_t* info, void* uc) {
         previous.sa_sigaction(signal, info, uc);
         return;
     }
-    if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler != SIG_DFL &&
-        previous.sa_handler != SIG_IGN) {
+    if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
         previous.sa_handler(signal);
         return;
     }
@@ -134,8 +133,7 @@ public:
         stack_t current;
         if (sigaltstack(nullptr, &current) != 0) return;
         if (!(current.ss_flags & SS_DISABLE) && current.ss_size >= kAltStackSize) return;
-        void* memory = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* memory = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED) return;
         stack_t ours;
         ours.ss_sp = memory;

@@ -42,8 +42,7 @@ bool DeleteFile(const std::string& path) {
         return storage && storage->Remove(storagePath);
     }
 #if ZK_PRIVATE_COPY
-    if (std::shared_ptr<Internal::SteamImpl> steam = Internal::Steam::GetInstance())
-        steam->DeleteCloudFile(path);
+    if (std::shared_ptr<Internal::SteamImpl> steam = Internal::Steam::GetInstance()) steam->DeleteCloudFile(path);
 #endif
     if (HasForeignLocationPrefix(path)) return false;
     const std::string resolved = ResolvePath(path);

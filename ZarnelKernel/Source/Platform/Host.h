@@ -73,8 +73,7 @@ public:
     virtual bool IsNetworkAvailable() { return true; }
     // Shows an alert with one to three buttons and calls the callback with
     // the pressed button; a host that does not show it drops the callback.
-    virtual bool ShowAlert(AlertCallback /*callback*/, const std::string& /*title*/,
-                           const std::string& /*message*/,
+    virtual bool ShowAlert(AlertCallback /*callback*/, const std::string& /*title*/, const std::string& /*message*/,
                            const std::vector<std::string>& /*buttons*/) {
         return false;
     }

@@ -51,9 +51,8 @@ bool ListEntries(int dirFd, std::vector<DirectoryEntry>& entries) {
     while (dirent* entry = readdir(dir)) {
         bool isDirectory = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN) {
-            struct stat info{};
-            isDirectory = fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          S_ISDIR(info.st_mode);
+            struct stat info {};
+            isDirectory = fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
         }
         entries.push_back({entry->d_name, isDirectory});
     }
@@ -93,12 +92,16 @@ int CreateDir(const std::string& path) {
     if (const char* storagePath = StripHttpScheme(path.c_str())) return CreateStorageDir(storagePath);
     if (mkdir(WithForwardSlashes(path).c_str(), 0777) == 0) return CreateDirDone;
     switch (errno) {
-    case EEXIST: return CreateDirDone;
-    case ENOENT: return CreateDirParentMissing;
-    case EACCES:
-    case EPERM:
-    case EROFS: return CreateDirAccessDenied;
-    default: return CreateDirFailed;
+        case EEXIST:
+            return CreateDirDone;
+        case ENOENT:
+            return CreateDirParentMissing;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return CreateDirAccessDenied;
+        default:
+            return CreateDirFailed;
     }
 }
 
@@ -107,8 +110,7 @@ void CreateDirFullPath(const std::string& path) {
     int result = CreateDir(path);
     if (result == CreateDirDone || result == CreateDirAccessDenied) return;
     if (result != CreateDirParentMissing) {
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::Internal::CreateDirFullPath", 0,
-                 "Failed to create directory.");
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::Internal::CreateDirFullPath", 0, "Failed to create directory.");
         return;
     }
     // The parent ends at the last separator that is neither the final nor
@@ -132,14 +134,14 @@ bool IsDirectory(const std::string& path) {
         return StatKindOf(storagePath) == VirtualFileSystem::StatKindDirectory;
     std::string native = Internal::WithForwardSlashes(path);
     if (native.size() > 1 && native.back() == '/') native.pop_back();
-    struct stat info{};
+    struct stat info {};
     return stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool IsFile(const std::string& path) {
     if (const char* storagePath = StripHttpScheme(path.c_str()))
         return StatKindOf(storagePath) == VirtualFileSystem::StatKindFile;
-    struct stat info{};
+    struct stat info {};
     return stat(Internal::WithForwardSlashes(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 

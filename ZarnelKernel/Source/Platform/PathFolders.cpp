@@ -40,8 +40,7 @@ std::string HomeFolder() {
     std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir)
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
         return found->pw_dir;
     return {};
 }
@@ -129,9 +128,12 @@ std::string FolderUnderAppData(IHost* host, const char* leaf) {
 
 std::string GetSpecialFolder(SpecialFolder folder) {
     switch (folder) {
-    case SpecialFolder::AppData: return DataHome();
-    case SpecialFolder::Desktop: return UserFolder("XDG_DESKTOP_DIR", "Desktop");
-    case SpecialFolder::Documents: return UserFolder("XDG_DOCUMENTS_DIR", "Documents");
+        case SpecialFolder::AppData:
+            return DataHome();
+        case SpecialFolder::Desktop:
+            return UserFolder("XDG_DESKTOP_DIR", "Desktop");
+        case SpecialFolder::Documents:
+            return UserFolder("XDG_DOCUMENTS_DIR", "Documents");
     }
     return {};
 }

@@ -149,8 +149,8 @@ std::string ResolvePath(std::string_view path) {
     std::string resolved;
     if (!CombinePath(resolved, base, rest, scope)) {
         std::string shown(path);
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::ResolvePath", 0,
-                 "Refused path \"%s\": it leaves its base folder.", shown.c_str());
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::ResolvePath", 0, "Refused path \"%s\": it leaves its base folder.",
+                 shown.c_str());
         return {};
     }
     return resolved;

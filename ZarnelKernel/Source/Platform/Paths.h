@@ -79,8 +79,8 @@ namespace Internal {
 
 // Results of CreateDir.
 enum CreateDirResult : int {
-    CreateDirDone = 0,           // created, or already there
-    CreateDirFailed = 1,         // any other failure
+    CreateDirDone = 0,    // created, or already there
+    CreateDirFailed = 1,  // any other failure
     CreateDirAccessDenied = 2,
     CreateDirParentMissing = 3,
 };

@@ -15,11 +15,9 @@ namespace {
 // neither needs its headers to build nor the library to run. Only pointers
 // to its objects are handled, so they stay opaque here.
 using DwarfAddress = uint64_t;
-using FindElf = int (*)(void* module, void** user, const char* name, DwarfAddress base,
-                        char** fileName, void** elf);
-using FindDebugInfo = int (*)(void* module, void** user, const char* name, DwarfAddress base,
-                              const char* fileName, const char* debugLink, uint32_t debugLinkCrc,
-                              char** debugFileName);
+using FindElf = int (*)(void* module, void** user, const char* name, DwarfAddress base, char** fileName, void** elf);
+using FindDebugInfo = int (*)(void* module, void** user, const char* name, DwarfAddress base, const char* fileName,
+                              const char* debugLink, uint32_t debugLinkCrc, char** debugFileName);
 
 // libdw's callback table, in its order.
 struct DwflCallbacks {
@@ -66,19 +64,16 @@ const LibDw& GetLibDw() {
             library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
         }
         if (!library) return;
-        lib.loaded = Resolve(library, "dwfl_begin", lib.begin) &&
-                     Resolve(library, "dwfl_linux_proc_report", lib.procReport) &&
-                     Resolve(library, "dwfl_report_end", lib.reportEnd) &&
-                     Resolve(library, "dwfl_getsrc", lib.getSource) &&
-                     Resolve(library, "dwfl_lineinfo", lib.lineInfo) &&
-                     Resolve(library, "dwfl_end", lib.end) &&
-                     Resolve(library, "dwfl_linux_proc_find_elf", lib.procFindElf);
-        lib.unitWalk = lib.loaded && Resolve(library, "dwfl_addrmodule", lib.addrModule) &&
-                       Resolve(library, "dwfl_module_nextcu", lib.nextUnit) &&
-                       Resolve(library, "dwarf_haspc", lib.unitHasAddress) &&
-                       Resolve(library, "dwarf_getsrc_die", lib.unitLine) &&
-                       Resolve(library, "dwarf_linesrc", lib.lineFile) &&
-                       Resolve(library, "dwarf_lineno", lib.lineNumber);
+        lib.loaded =
+            Resolve(library, "dwfl_begin", lib.begin) && Resolve(library, "dwfl_linux_proc_report", lib.procReport) &&
+            Resolve(library, "dwfl_report_end", lib.reportEnd) && Resolve(library, "dwfl_getsrc", lib.getSource) &&
+            Resolve(library, "dwfl_lineinfo", lib.lineInfo) && Resolve(library, "dwfl_end", lib.end) &&
+            Resolve(library, "dwfl_linux_proc_find_elf", lib.procFindElf);
+        lib.unitWalk =
+            lib.loaded && Resolve(library, "dwfl_addrmodule", lib.addrModule) &&
+            Resolve(library, "dwfl_module_nextcu", lib.nextUnit) &&
+            Resolve(library, "dwarf_haspc", lib.unitHasAddress) && Resolve(library, "dwarf_getsrc_die", lib.unitLine) &&
+            Resolve(library, "dwarf_linesrc", lib.lineFile) && Resolve(library, "dwarf_lineno", lib.lineNumber);
     });
     return lib;
 }
@@ -86,8 +81,7 @@ const LibDw& GetLibDw() {
 // Debug information is taken only from the module files themselves: no
 // search for separate files, and above all no download from a debug server
 // while a crash is being reported.
-int NoSeparateDebugInfo(void*, void**, const char*, DwarfAddress, const char*, const char*, uint32_t,
-                        char**) {
+int NoSeparateDebugInfo(void*, void**, const char*, DwarfAddress, const char*, const char*, uint32_t, char**) {
     return -1;
 }
 

@@ -13,13 +13,9 @@ constexpr size_t kHttpPrefixLength = sizeof(kHttpPrefix) - 1;
 
 }  // namespace
 
-void SetHttpStorage(VirtualFileSystem::IStorage* storage) {
-    g_httpStorage.store(storage, std::memory_order_release);
-}
+void SetHttpStorage(VirtualFileSystem::IStorage* storage) { g_httpStorage.store(storage, std::memory_order_release); }
 
-VirtualFileSystem::IStorage* GetHttpStorage() {
-    return g_httpStorage.load(std::memory_order_acquire);
-}
+VirtualFileSystem::IStorage* GetHttpStorage() { return g_httpStorage.load(std::memory_order_acquire); }
 
 const char* StripHttpScheme(const char* path) {
     if (!path || std::strncmp(path, kHttpPrefix, kHttpPrefixLength) != 0) return nullptr;

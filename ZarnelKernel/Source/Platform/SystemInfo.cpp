@@ -26,8 +26,7 @@ bool HasDisplay() {
     if (EnvironmentVariableSet("ZARNEL_HEADLESS")) return false;
     // A box would still open on the desktop behind these drivers and wait.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
-        return false;
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return false;
     return EnvironmentVariableSet("DISPLAY") || EnvironmentVariableSet("WAYLAND_DISPLAY");
 }
 
@@ -132,8 +131,8 @@ bool CreateGuid(uint8_t (&out)[16]) {
     uint8_t guid[16];
     do {
         if (!TakeRandom(guid, sizeof(guid))) {
-            LogError(__FILE__, __LINE__, ZK_NS_STR "::CreateGuid", 0,
-                     "No random source for identifiers: %s", std::strerror(errno));
+            LogError(__FILE__, __LINE__, ZK_NS_STR "::CreateGuid", 0, "No random source for identifiers: %s",
+                     std::strerror(errno));
             return false;
         }
         guid[6] = static_cast<uint8_t>((guid[6] & 0x0F) | 0x40);  // version 4
@@ -145,18 +144,14 @@ bool CreateGuid(uint8_t (&out)[16]) {
 
 void ShowMessage(const std::string& message, const std::string& caption, MessageIcon icon) {
     const Uint32 flags = icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    if (HasDisplay() && SDL_ShowSimpleMessageBox(flags, caption.c_str(), message.c_str(), nullptr) == 0)
-        return;
+    if (HasDisplay() && SDL_ShowSimpleMessageBox(flags, caption.c_str(), message.c_str(), nullptr) == 0) return;
     if (icon == MessageIcon::Error)
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(),
-                 message.c_str());
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(), message.c_str());
     else
-        LogMessage(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(),
-                   message.c_str());
+        LogMessage(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(), message.c_str());
 }
 
-void GetScreenMetrics(IHost* host, int& screenWidth, int& screenHeight, int& usableWidth,
-                      int& usableHeight) {
+void GetScreenMetrics(IHost* host, int& screenWidth, int& screenHeight, int& usableWidth, int& usableHeight) {
     screenWidth = screenHeight = usableWidth = usableHeight = 0;
     // A window of the host exists only while the video subsystem runs;
     // otherwise it is started for this query alone.

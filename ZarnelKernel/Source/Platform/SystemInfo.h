@@ -38,14 +38,12 @@ enum class MessageIcon { Error, Information };
 // closes it. Without a display (or with ZARNEL_HEADLESS set, or SDL's
 // offscreen or dummy video driver chosen) the message is logged instead
 // (an error for the error icon), so nothing ever waits for a click there.
-void ShowMessage(const std::string& message, const std::string& caption,
-                 MessageIcon icon = MessageIcon::Error);
+void ShowMessage(const std::string& message, const std::string& caption, MessageIcon icon = MessageIcon::Error);
 
 // The primary screen's size and the largest client area that fits its usable
 // area with the frame of the host's window. Zeros when no display can be
 // queried. Call from the main thread.
-void GetScreenMetrics(IHost* host, int& screenWidth, int& screenHeight, int& usableWidth,
-                      int& usableHeight);
+void GetScreenMetrics(IHost* host, int& screenWidth, int& screenHeight, int& usableWidth, int& usableHeight);
 
 // Asks the application to close as if the user had closed its window; the
 // host's main loop ends on it. Safe from any thread. False when no event loop

@@ -28,9 +28,7 @@ constexpr const char* kOpenerProgram = "xdg-open";
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool IsSchemeChar(char c) {
-    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-}
+bool IsSchemeChar(char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
 
 bool IsWebScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
 
@@ -136,8 +134,7 @@ bool LaunchDesktopOpener(const std::string& url) {
     sigemptyset(&none);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&defaults, signal);
+    for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, signal);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -163,8 +160,8 @@ bool LaunchDesktopOpener(const std::string& url) {
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (result != 0) {
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::Internal::LaunchDesktopOpener", 0,
-                 "OpenUrl: Could not start %s: %s", kOpenerProgram, std::strerror(result));
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::Internal::LaunchDesktopOpener", 0, "OpenUrl: Could not start %s: %s",
+                 kOpenerProgram, std::strerror(result));
         return false;
     }
     ReapInBackground(pid);

@@ -92,10 +92,8 @@ public:
 
     // Writes the whole report: the call trees, then the flat tables.
     void ReportImpl();
-    void ReportStack(ThreadId threadId, const ThreadRecord& record, uint64_t appTime,
-                     uint64_t frequency) const;
-    void ReportFlat(ThreadId threadId, const ThreadRecord& record, uint64_t appTime,
-                    uint64_t frequency) const;
+    void ReportStack(ThreadId threadId, const ThreadRecord& record, uint64_t appTime, uint64_t frequency) const;
+    void ReportFlat(ThreadId threadId, const ThreadRecord& record, uint64_t appTime, uint64_t frequency) const;
 
     ThreadId GetCreatorThreadId() const { return m_creatorThreadId; }
     uint64_t GetCreationTime() const { return m_creationTime; }

@@ -50,8 +50,7 @@ std::vector<const SampleNode*> NodesInPreorder(const SampleNode* root) {
         const SampleNode* node = pending.back();
         pending.pop_back();
         nodes.push_back(node);
-        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
-            pending.push_back(*child);
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) pending.push_back(*child);
     }
     return nodes;
 }
@@ -80,13 +79,11 @@ void SampleNode::Report(int depth, uint64_t parentTotal, uint64_t appTime, uint6
         if (printed) {
             const double totalMs = Milliseconds(node.totalTime, frequency);
             const double averageMs = totalMs / node.hits;
-            const double parentPercent = item.parentTotal == 0
-                                             ? 100.0
-                                             : static_cast<double>(node.totalTime) /
-                                                   static_cast<double>(item.parentTotal) * 100.0;
+            const double parentPercent = item.parentTotal == 0 ? 100.0
+                                                               : static_cast<double>(node.totalTime) /
+                                                                     static_cast<double>(item.parentTotal) * 100.0;
             const double globalPercent =
-                appTime == 0 ? 100.0
-                             : static_cast<double>(node.totalTime) / static_cast<double>(appTime) * 100.0;
+                appTime == 0 ? 100.0 : static_cast<double>(node.totalTime) / static_cast<double>(appTime) * 100.0;
             LogMessage(__FILE__, __LINE__, ZK_PROFILER_FUNCTION("SampleNode::Report"), 5,
                        "%s: %6.2f%% # %10.2fms # %10.2fms # %8d hits # %6.2f%% global",
                        TreeLabel(item.depth, node.name).c_str(), parentPercent, totalMs, averageMs,

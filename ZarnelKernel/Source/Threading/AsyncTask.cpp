@@ -142,8 +142,7 @@ bool AsyncTask::IsRunning() const {
     ScopedLock lock(m_mutex);
     return m_executing;
 #else
-    return m_startEvent.WaitFor(0) == WaitResult::Signalled &&
-           m_finishEvent.WaitFor(0) != WaitResult::Signalled;
+    return m_startEvent.WaitFor(0) == WaitResult::Signalled && m_finishEvent.WaitFor(0) != WaitResult::Signalled;
 #endif
 }
 

@@ -5,8 +5,8 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <atomic>
-#include <exception>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <utility>
 
@@ -152,8 +152,7 @@ void DispatchQueue::Resume() {
             const uint64_t offset = entry.postedAt - m_suspendedAt;
             shift = suspendedFor - offset;
             LogTrace(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
-                     "Dispatcher: Event delayed %d ms, reduced by %d ms", TraceValue(shift),
-                     TraceValue(offset));
+                     "Dispatcher: Event delayed %d ms, reduced by %d ms", TraceValue(shift), TraceValue(offset));
             entry.postedWhileSuspended = false;
         } else {
             shift = suspendedFor;

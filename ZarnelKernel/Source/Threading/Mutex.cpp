@@ -68,8 +68,8 @@ WaitResult Event::Wait() {
 WaitResult Event::WaitFor(uint32_t milliseconds) {
     if (!m_state) return WaitResult::Other;
     std::unique_lock<std::mutex> lock(m_state->mutex);
-    const bool set = m_state->signalled.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                                 [this] { return m_state->set; });
+    const bool set =
+        m_state->signalled.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_state->set; });
     if (!set) return WaitResult::Other;
     if (!m_state->manualReset) m_state->set = false;
     return WaitResult::Signalled;

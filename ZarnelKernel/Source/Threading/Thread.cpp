@@ -229,9 +229,7 @@ void Thread::SetName(const char*) {}
 
 ThreadId Thread::GetCurrentThreadId() { return static_cast<ThreadId>(gettid()); }
 
-void Thread::Sleep(uint32_t milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void Thread::Sleep(uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 ThreadId GetMainThreadId() { return g_mainThreadId.load(); }
 

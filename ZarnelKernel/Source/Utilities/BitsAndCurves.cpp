@@ -30,12 +30,17 @@ uint8_t ReverseBits8(uint8_t value) {
 float Ease(float t, int32_t type) {
     const float pi = 3.1415927f;
     switch (type) {
-        case 1: return (1.0f - std::cos(pi * t)) / 2.0f;
+        case 1:
+            return (1.0f - std::cos(pi * t)) / 2.0f;
         case 2:
-        case 3: return 1.0f - std::pow(2.0f, -10.0f * t);
-        case 4: return t * (2.0f - t);
-        case 5: return std::fabs(std::sin(pi * (t + 1.0f) * (t + 1.0f)) * (1.0f - t));
-        default: return t;
+        case 3:
+            return 1.0f - std::pow(2.0f, -10.0f * t);
+        case 4:
+            return t * (2.0f - t);
+        case 5:
+            return std::fabs(std::sin(pi * (t + 1.0f) * (t + 1.0f)) * (1.0f - t));
+        default:
+            return t;
     }
 }
 

@@ -22,17 +22,13 @@ struct KindStyle {
 };
 
 constexpr KindStyle kKindStyles[] = {
-    {"E", 0xFF4719, 0xFF704D},
-    {"W", 0xFFFF2D, 0xFFFF80},
-    {"I", 0x3399FF, 0x8AC5FF},
-    {"D", 0x36FF36, 0x80FF80},
-    {"#", 0xFF1921, 0xFF3D44},
+    {"E", 0xFF4719, 0xFF704D}, {"W", 0xFFFF2D, 0xFFFF80}, {"I", 0x3399FF, 0x8AC5FF},
+    {"D", 0x36FF36, 0x80FF80}, {"#", 0xFF1921, 0xFF3D44},
 };
 constexpr KindStyle kOtherKindStyle = {" ", 0xE1E1E1, 0xC0C0C0};
 
 const KindStyle& StyleOf(int kind) {
-    if (kind < 0 || kind >= static_cast<int>(sizeof(kKindStyles) / sizeof(kKindStyles[0])))
-        return kOtherKindStyle;
+    if (kind < 0 || kind >= static_cast<int>(sizeof(kKindStyles) / sizeof(kKindStyles[0]))) return kOtherKindStyle;
     return kKindStyles[kind];
 }
 

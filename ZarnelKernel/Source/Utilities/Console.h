@@ -46,8 +46,7 @@ public:
     // Queues one entry and returns. Blocks only while every slot waits to be
     // drawn; once the console thread has ended the entry is dropped. File,
     // line and function are not shown.
-    void Write(const char* file, int line, const char* function, int kind, int level,
-               const char* message);
+    void Write(const char* file, int line, const char* function, int kind, int level, const char* message);
 
     bool IsCreated() const { return m_created.load(); }
     bool IsFinished() const { return m_finished.load(); }

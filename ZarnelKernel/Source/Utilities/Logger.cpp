@@ -53,9 +53,8 @@ void ExitHook() {
 // files of this minute afresh). When the run logged anywhere but to the
 // console, the entry goes to the standard error stream; otherwise it is
 // dropped like the console it was meant for.
-__attribute__((format(printf, 6, 0))) void LogLate(int kind, const char* file, int line,
-                                                   const char* function, int level,
-                                                   const char* format, va_list args) {
+__attribute__((format(printf, 6, 0))) void LogLate(int kind, const char* file, int line, const char* function,
+                                                   int level, const char* format, va_list args) {
     LoggerSlot& slot = TheLoggerSlot();
     unsigned mask;
     uint32_t creationTime;
@@ -72,16 +71,14 @@ __attribute__((format(printf, 6, 0))) void LogLate(int kind, const char* file, i
     std::string functionName;
     Internal::ShortFunctionName(function, functionName);
     std::string entry;
-    Internal::AppendLogLine(entry, Internal::ShortFileName(file ? file : ""), line,
-                            functionName.c_str(), Internal::SplitElapsed(GetTickTime() - creationTime),
-                            kind, level, text.c_str());
+    Internal::AppendLogLine(entry, Internal::ShortFileName(file ? file : ""), line, functionName.c_str(),
+                            Internal::SplitElapsed(GetTickTime() - creationTime), kind, level, text.c_str());
     entry += '\n';
     std::fwrite(entry.data(), 1, entry.size(), stderr);
 }
 
-__attribute__((format(printf, 6, 0))) void LogEntry(int kind, const char* file, int line,
-                                                    const char* function, int level,
-                                                    const char* format, va_list args) {
+__attribute__((format(printf, 6, 0))) void LogEntry(int kind, const char* file, int line, const char* function,
+                                                    int level, const char* format, va_list args) {
     if (std::shared_ptr<LoggerImpl> logger = Logger::Instance())
         logger->Log(kind, file, line, function, level, format, args);
     else
@@ -107,9 +104,9 @@ std::shared_ptr<LoggerImpl> Logger::Instance() {
     return logger;
 }
 
-#define ZK_LOG_ENTRY(kind)                                   \
-    va_list args;                                            \
-    va_start(args, format);                                  \
+#define ZK_LOG_ENTRY(kind)                                     \
+    va_list args;                                              \
+    va_start(args, format);                                    \
     LogEntry(kind, file, line, function, level, format, args); \
     va_end(args)
 
@@ -130,8 +127,7 @@ void LogTrace(const char* file, int line, const char* function, int level, const
 }
 
 #if !ZK_PRIVATE_COPY
-void LogAssert(bool condition, const char* file, int line, const char* function, int level,
-               const char* format, ...) {
+void LogAssert(bool condition, const char* file, int line, const char* function, int level, const char* format, ...) {
     if (condition) return;
     ZK_LOG_ENTRY(LogKindAssert);
 }

@@ -36,8 +36,8 @@ enum LogTarget : unsigned {
 class ILogListener {
 public:
     virtual ~ILogListener() = default;
-    virtual void OnLogEntry(char kindLetter, const char* file, int line, const char* function,
-                            int level, const char* message) = 0;
+    virtual void OnLogEntry(char kindLetter, const char* file, int line, const char* function, int level,
+                            const char* message) = 0;
 };
 
 void LogError(const char* file, int line, const char* function, int level, const char* format, ...)
@@ -52,8 +52,8 @@ void LogTrace(const char* file, int line, const char* function, int level, const
 #if !ZK_PRIVATE_COPY
 // Logs with kind 4 only when the condition is false; a true condition formats
 // nothing.
-void LogAssert(bool condition, const char* file, int line, const char* function, int level,
-               const char* format, ...) __attribute__((format(printf, 6, 7)));
+void LogAssert(bool condition, const char* file, int line, const char* function, int level, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
 #else
 // Changes the base name of the log files ("log" by default); refused (false)
 // once either file has been opened.

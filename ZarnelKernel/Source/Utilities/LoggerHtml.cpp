@@ -73,9 +73,8 @@ struct HtmlKind {
 
 // The letters of kinds 3 and 4 differ from the text line on purpose.
 constexpr HtmlKind kHtmlKinds[] = {
-    {"kind-error", "E", "message-error"},   {"kind-warning", "W", "message-warning"},
-    {"kind-info", "I", "message-info"},     {"kind-debug", "#", "message-debug"},
-    {"kind-assert", "I", "message-assert"},
+    {"kind-error", "E", "message-error"}, {"kind-warning", "W", "message-warning"}, {"kind-info", "I", "message-info"},
+    {"kind-debug", "#", "message-debug"}, {"kind-assert", "I", "message-assert"},
 };
 constexpr HtmlKind kOtherHtmlKind = {"symbol", " ", "symbol"};
 
@@ -97,8 +96,8 @@ __attribute__((format(printf, 2, 3))) std::string_view Number(char (&buffer)[16]
 
 }  // namespace
 
-void LoggerImpl::WriteHtmlFile(const char* shortFile, int line, const char* function, int kind,
-                               int level, const char* message) {
+void LoggerImpl::WriteHtmlFile(const char* shortFile, int line, const char* function, int kind, int level,
+                               const char* message) {
     if (m_htmlFile) {
         std::fseek(m_htmlFile, -static_cast<long>(kHtmlTail.size()), SEEK_END);
     } else {

@@ -7,12 +7,12 @@
 #include "ZarnelKernel/Source/Utilities/Console.h"
 #endif
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <string_view>
-#include <unistd.h>
 
 namespace ZK_NS {
 namespace Internal {
@@ -26,9 +26,8 @@ struct TargetToken {
 };
 
 constexpr TargetToken kTargetTokens[] = {
-    {"file", LogTargetFile},     {"html", LogTargetHtml},       {"debug", LogTargetDebug},
-    {"stream", LogTargetStream}, {"console", LogTargetConsole}, {"stdout", LogTargetStdout},
-    {"all", LogTargetAll},
+    {"file", LogTargetFile},       {"html", LogTargetHtml},     {"debug", LogTargetDebug}, {"stream", LogTargetStream},
+    {"console", LogTargetConsole}, {"stdout", LogTargetStdout}, {"all", LogTargetAll},
 };
 
 char ListenerLetter(int kind) {
@@ -167,8 +166,7 @@ void LoggerImpl::AddListener(const std::shared_ptr<ILogListener>& listener) {
 
 void LoggerImpl::RemoveListener(const std::shared_ptr<ILogListener>& listener) {
     ScopedLock lock(m_mutex);
-    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener),
-                      m_listeners.end());
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
     m_listenerCount = m_listeners.size();
 }
 
@@ -183,8 +181,8 @@ void LoggerImpl::SetClockForTest(uint32_t (*now)()) {
     m_clock = now;
 }
 
-void LoggerImpl::Log(int kind, const char* file, int line, const char* function, int level,
-                     const char* format, va_list args) {
+void LoggerImpl::Log(int kind, const char* file, int line, const char* function, int level, const char* format,
+                     va_list args) {
     // The mask never changes after construction, so this test needs no lock.
     if (m_mask == 0 && m_listenerCount.load(std::memory_order_relaxed) == 0) return;
     LogMessageBuffer message(format, args);
@@ -198,8 +196,7 @@ const char* LoggerImpl::LineMessage(const char* message) {
     return m_converted.c_str();
 }
 
-void LoggerImpl::Write(int kind, const char* file, int line, const char* function, int level,
-                       const char* message) {
+void LoggerImpl::Write(int kind, const char* file, int line, const char* function, int level, const char* message) {
     if (m_mask == 0 && m_listenerCount.load(std::memory_order_relaxed) == 0) return;
     if (!message) message = "";
     if (!file) file = "";
@@ -219,8 +216,7 @@ void LoggerImpl::Write(int kind, const char* file, int line, const char* functio
     const char* shortFunction = m_function.c_str();
 
     if (needsLine)
-        prefixLength = AppendLogLine(m_line, shortFile, line, shortFunction, m_time, kind, level,
-                                     LineMessage(message));
+        prefixLength = AppendLogLine(m_line, shortFile, line, shortFunction, m_time, kind, level, LineMessage(message));
 
     if (m_mask & LogTargetFile) WriteTextFile();
     if (m_mask & LogTargetHtml) WriteHtmlFile(shortFile, line, shortFunction, kind, level, message);
@@ -241,8 +237,7 @@ void LoggerImpl::Write(int kind, const char* file, int line, const char* functio
     // source prefix.
     if (m_mask & LogTargetStdout) std::puts(m_line.c_str() + prefixLength);
 #if !ZK_PRIVATE_COPY
-    if ((m_mask & LogTargetConsole) && m_console)
-        m_console->Write(file, line, function, kind, level, message);
+    if ((m_mask & LogTargetConsole) && m_console) m_console->Write(file, line, function, kind, level, message);
 #endif
 }
 

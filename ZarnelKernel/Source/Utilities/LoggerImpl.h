@@ -72,9 +72,8 @@ const char* KindLetter(int kind);
 // Appends "[file][line][function][mmm:ss.hh]:K:level: message" to line and
 // returns the length of its "[file][line][function]" prefix. The message must
 // already be valid UTF-8.
-size_t AppendLogLine(std::string& line, const char* shortFile, int lineNumber,
-                     const char* function, const LogTime& time, int kind, int level,
-                     const char* message);
+size_t AppendLogLine(std::string& line, const char* shortFile, int lineNumber, const char* function,
+                     const LogTime& time, int kind, int level, const char* message);
 
 class LoggerImpl {
 public:
@@ -84,10 +83,9 @@ public:
     LoggerImpl(const LoggerImpl&) = delete;
     LoggerImpl& operator=(const LoggerImpl&) = delete;
 
-    void Log(int kind, const char* file, int line, const char* function, int level,
-             const char* format, va_list args) __attribute__((format(printf, 7, 0)));
-    void Write(int kind, const char* file, int line, const char* function, int level,
-               const char* message);
+    void Log(int kind, const char* file, int line, const char* function, int level, const char* format, va_list args)
+        __attribute__((format(printf, 7, 0)));
+    void Write(int kind, const char* file, int line, const char* function, int level, const char* message);
 
     // Changes the base name of both files; refused once either file is open.
     bool SetName(const char* name);
@@ -112,8 +110,7 @@ private:
     void BuildPaths();
     FILE* OpenNewFile(bool html);
     void WriteTextFile();
-    void WriteHtmlFile(const char* shortFile, int line, const char* function, int kind, int level,
-                       const char* message);
+    void WriteHtmlFile(const char* shortFile, int line, const char* function, int kind, int level, const char* message);
     const char* LineMessage(const char* message);
 
     mutable Mutex m_mutex;

@@ -115,8 +115,7 @@ void ShortFunctionName(const char* function, std::string& out) {
             continue;
         }
         if (depth == 0 && c == 'o' && text.compare(i, 8, "operator") == 0 &&
-            (i == 0 || !IsIdentifierChar(text[i - 1])) &&
-            (i + 8 >= text.size() || !IsIdentifierChar(text[i + 8]))) {
+            (i == 0 || !IsIdentifierChar(text[i - 1])) && (i + 8 >= text.size() || !IsIdentifierChar(text[i + 8]))) {
             operatorAt = i;
             size_t j = i + 8;
             if (text.compare(j, 2, "()") == 0) j += 2;
@@ -135,8 +134,7 @@ void ShortFunctionName(const char* function, std::string& out) {
             break;
         }
     }
-    while (open != std::string_view::npos && nameStart < open &&
-           (text[nameStart] == '*' || text[nameStart] == '&'))
+    while (open != std::string_view::npos && nameStart < open && (text[nameStart] == '*' || text[nameStart] == '&'))
         ++nameStart;
     if (open == std::string_view::npos || open <= nameStart) {
         // Not a shape we know (a function returning a function pointer):
@@ -170,15 +168,13 @@ const char* KindLetter(int kind) {
     return kLetters[kind];
 }
 
-size_t AppendLogLine(std::string& line, const char* shortFile, int lineNumber,
-                     const char* function, const LogTime& time, int kind, int level,
-                     const char* message) {
+size_t AppendLogLine(std::string& line, const char* shortFile, int lineNumber, const char* function,
+                     const LogTime& time, int kind, int level, const char* message) {
     const size_t start = line.size();
     AppendFormat(line, "[%-35s][%4d][%-45s]", shortFile, lineNumber, function);
     const size_t prefixLength = line.size() - start;
-    AppendFormat(line, "[%3d:%02d.%02d]:%s:%d: %s", static_cast<int>(time.minutes),
-                 static_cast<int>(time.seconds), static_cast<int>(time.hundredths),
-                 KindLetter(kind), level, message);
+    AppendFormat(line, "[%3d:%02d.%02d]:%s:%d: %s", static_cast<int>(time.minutes), static_cast<int>(time.seconds),
+                 static_cast<int>(time.hundredths), KindLetter(kind), level, message);
     return prefixLength;
 }
 

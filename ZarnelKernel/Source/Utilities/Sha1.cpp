@@ -54,30 +54,30 @@ void Sha1::ProcessBlock(const uint8_t* block) {
 #define ZK_SHA1_STEP(f, k, v, w_, x, y, z, i) \
     z += Rotl(v, 5) + (f) + (k) + word(i);    \
     w_ = Rotl(w_, 30);
-#define ZK_SHA1_FIVE(f1, f2, f3, f4, f5, k, i)  \
-    ZK_SHA1_STEP(f1, k, a, b, c, d, e, i)     \
-    ZK_SHA1_STEP(f2, k, e, a, b, c, d, i + 1) \
-    ZK_SHA1_STEP(f3, k, d, e, a, b, c, i + 2) \
-    ZK_SHA1_STEP(f4, k, c, d, e, a, b, i + 3) \
+#define ZK_SHA1_FIVE(f1, f2, f3, f4, f5, k, i) \
+    ZK_SHA1_STEP(f1, k, a, b, c, d, e, i)      \
+    ZK_SHA1_STEP(f2, k, e, a, b, c, d, i + 1)  \
+    ZK_SHA1_STEP(f3, k, d, e, a, b, c, i + 2)  \
+    ZK_SHA1_STEP(f4, k, c, d, e, a, b, i + 3)  \
     ZK_SHA1_STEP(f5, k, b, c, d, e, a, i + 4)
 #define ZK_SHA1_CHOOSE(x, y, z) ((z) ^ ((x) & ((y) ^ (z))))
 #define ZK_SHA1_PARITY(x, y, z) ((x) ^ (y) ^ (z))
 #define ZK_SHA1_MAJORITY(x, y, z) (((x) & (y)) | ((z) & ((x) | (y))))
     for (int i = 0; i < 20; i += 5) {
-        ZK_SHA1_FIVE(ZK_SHA1_CHOOSE(b, c, d), ZK_SHA1_CHOOSE(a, b, c), ZK_SHA1_CHOOSE(e, a, b),
-                     ZK_SHA1_CHOOSE(d, e, a), ZK_SHA1_CHOOSE(c, d, e), 0x5A827999u, i)
+        ZK_SHA1_FIVE(ZK_SHA1_CHOOSE(b, c, d), ZK_SHA1_CHOOSE(a, b, c), ZK_SHA1_CHOOSE(e, a, b), ZK_SHA1_CHOOSE(d, e, a),
+                     ZK_SHA1_CHOOSE(c, d, e), 0x5A827999u, i)
     }
     for (int i = 20; i < 40; i += 5) {
-        ZK_SHA1_FIVE(ZK_SHA1_PARITY(b, c, d), ZK_SHA1_PARITY(a, b, c), ZK_SHA1_PARITY(e, a, b),
-                     ZK_SHA1_PARITY(d, e, a), ZK_SHA1_PARITY(c, d, e), 0x6ED9EBA1u, i)
+        ZK_SHA1_FIVE(ZK_SHA1_PARITY(b, c, d), ZK_SHA1_PARITY(a, b, c), ZK_SHA1_PARITY(e, a, b), ZK_SHA1_PARITY(d, e, a),
+                     ZK_SHA1_PARITY(c, d, e), 0x6ED9EBA1u, i)
     }
     for (int i = 40; i < 60; i += 5) {
         ZK_SHA1_FIVE(ZK_SHA1_MAJORITY(b, c, d), ZK_SHA1_MAJORITY(a, b, c), ZK_SHA1_MAJORITY(e, a, b),
                      ZK_SHA1_MAJORITY(d, e, a), ZK_SHA1_MAJORITY(c, d, e), 0x8F1BBCDCu, i)
     }
     for (int i = 60; i < 80; i += 5) {
-        ZK_SHA1_FIVE(ZK_SHA1_PARITY(b, c, d), ZK_SHA1_PARITY(a, b, c), ZK_SHA1_PARITY(e, a, b),
-                     ZK_SHA1_PARITY(d, e, a), ZK_SHA1_PARITY(c, d, e), 0xCA62C1D6u, i)
+        ZK_SHA1_FIVE(ZK_SHA1_PARITY(b, c, d), ZK_SHA1_PARITY(a, b, c), ZK_SHA1_PARITY(e, a, b), ZK_SHA1_PARITY(d, e, a),
+                     ZK_SHA1_PARITY(c, d, e), 0xCA62C1D6u, i)
     }
 #undef ZK_SHA1_MAJORITY
 #undef ZK_SHA1_PARITY

@@ -26,9 +26,24 @@ bool IsHexDigit(char c) { return HexDigitValue(c) >= 0; }
 // Reserved URL characters that UrlEncode leaves alone (it encodes whole URLs).
 bool IsUrlReservedChar(unsigned char byte) {
     switch (byte) {
-        case '!': case '#': case '$': case '&': case '\'': case '(': case ')':
-        case '*': case '+': case ',': case '/': case ':': case ';': case '=':
-        case '?': case '[': case ']': case '@':
+        case '!':
+        case '#':
+        case '$':
+        case '&':
+        case '\'':
+        case '(':
+        case ')':
+        case '*':
+        case '+':
+        case ',':
+        case '/':
+        case ':':
+        case ';':
+        case '=':
+        case '?':
+        case '[':
+        case ']':
+        case '@':
             return true;
         default:
             return false;
@@ -71,8 +86,7 @@ bool HexLiteralToBytes(const char* text, uint8_t* buffer, size_t size, bool zero
     size_t written = 0;
     // A lone last digit is ignored.
     while (written < size && digits[0] != '\0' && digits[1] != '\0') {
-        buffer[written++] =
-            static_cast<uint8_t>(HexValueOrZero(digits[0]) * 16 + HexValueOrZero(digits[1]));
+        buffer[written++] = static_cast<uint8_t>(HexValueOrZero(digits[0]) * 16 + HexValueOrZero(digits[1]));
         digits += 2;
     }
     for (; written < size; ++written) buffer[written] = 0;
@@ -89,8 +103,8 @@ std::string HexToBytes(std::string_view text) {
 }
 
 bool IsUrlSafeChar(unsigned char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+           byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
 std::string UrlEncode(std::string_view bytes) {
@@ -112,8 +126,7 @@ std::string UrlDecode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) &&
-            IsHexDigit(text[i + 2])) {
+        if (text[i] == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) && IsHexDigit(text[i + 2])) {
             out.push_back(static_cast<char>(HexValueOrZero(text[i + 1]) * 16 + HexValueOrZero(text[i + 2])));
             i += 2;
         } else {
@@ -157,12 +170,24 @@ std::string EscapeHtml(std::string_view text) {
             continue;
         }
         switch (cp) {
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out.push_back(static_cast<char>(cp)); break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out.push_back(static_cast<char>(cp));
+                break;
         }
     }
     return out;

@@ -36,8 +36,8 @@ void SplitFirst(std::string& token, std::string& rest, std::string_view delimite
     rest = std::move(tail);
 }
 
-void Tokenize(std::string_view text, std::vector<std::string>& out, std::string_view delimiters,
-              bool trim, bool skipEmpty) {
+void Tokenize(std::string_view text, std::vector<std::string>& out, std::string_view delimiters, bool trim,
+              bool skipEmpty) {
     out.clear();
     std::string work = trim ? Trim(text) : std::string(text);
     if (work.empty()) return;

@@ -68,9 +68,12 @@ uint32_t DecodeUtf8Char(const char*& cursor, const char* end) {
     const auto* p = reinterpret_cast<const unsigned char*>(cursor);
     const uint32_t b0 = p[0];
     size_t length = 1;
-    if ((b0 & 0xE0) == 0xC0) length = 2;
-    else if ((b0 & 0xF0) == 0xE0) length = 3;
-    else if ((b0 & 0xF8) == 0xF0) length = 4;
+    if ((b0 & 0xE0) == 0xC0)
+        length = 2;
+    else if ((b0 & 0xF0) == 0xE0)
+        length = 3;
+    else if ((b0 & 0xF8) == 0xF0)
+        length = 4;
 
     // A sequence cut short by the end of the input is taken like a stray
     // byte: the lead byte alone, so nothing past end is ever read.
@@ -85,8 +88,7 @@ uint32_t DecodeUtf8Char(const char*& cursor, const char* end) {
             cp = ((b0 << 12) & 0xFFFF) | ((p[1] << 6) & 0xFFF) | (p[2] & 0x3F);
             break;
         case 4:
-            cp = ((b0 << 18) & 0x1FFFFF) | ((p[1] << 12) & 0x3FFFF) | ((p[2] << 6) & 0xFFF) |
-                 (p[3] & 0x3F);
+            cp = ((b0 << 18) & 0x1FFFFF) | ((p[1] << 12) & 0x3FFFF) | ((p[2] << 6) & 0xFFF) | (p[3] & 0x3F);
             break;
         default:
             break;
@@ -144,8 +146,10 @@ std::string Windows1250ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) out.push_back(c);
-        else AppendUtf8(out, kWindows1250High[byte - 0x80]);
+        if (byte < 0x80)
+            out.push_back(c);
+        else
+            AppendUtf8(out, kWindows1250High[byte - 0x80]);
     }
     return out;
 }

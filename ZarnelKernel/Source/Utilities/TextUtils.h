@@ -78,8 +78,8 @@ std::string TrimRight(std::string_view text, std::string_view set = kDefaultTrim
 std::string Trim(std::string_view text, std::string_view set = kDefaultTrimSet);
 
 void SplitFirst(std::string& token, std::string& rest, std::string_view delimiters, bool trim);
-void Tokenize(std::string_view text, std::vector<std::string>& out, std::string_view delimiters,
-              bool trim, bool skipEmpty);
+void Tokenize(std::string_view text, std::vector<std::string>& out, std::string_view delimiters, bool trim,
+              bool skipEmpty);
 std::string JoinStrings(const std::vector<std::string>& list, const char* separator, bool trim);
 
 // The value 0..15 of a hexadecimal digit of either case, or -1 for any other byte.

@@ -35,9 +35,9 @@ public:
     // "Custom skip button" resolves to a visible widget.
     bool IsCustomSkipButtonVisible() const;
 
-    bool m_SkipOnBackButton = true;                // "Skip on back button"
-    reference_ptr<CWidget> m_CustomSkipButton;     // "Custom skip button"
-    bool m_AlreadyPlayed = false;                  // "Already played"
+    bool m_SkipOnBackButton = true;             // "Skip on back button"
+    reference_ptr<CWidget> m_CustomSkipButton;  // "Custom skip button"
+    bool m_AlreadyPlayed = false;               // "Already played"
 
 private:
     bool m_Playing = false;

@@ -16,7 +16,8 @@ ZK_RTTI_IMPLEMENT(CDiaryButton, CWidget, 0)
 bool CDiary::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CDiary;
     FieldTable<C> fields(type);
-    fields.Field("Diary button", &C::m_DiaryButton).Description("Select a DiaryButton object which will open the Diary.");
+    fields.Field("Diary button", &C::m_DiaryButton)
+        .Description("Select a DiaryButton object which will open the Diary.");
     fields.Field("Diary secondary button", &C::m_DiarySecondaryButton)
         .Description("Select a DiaryButton object which will open the Diary.");
     fields.Field("GameInitialized", &C::m_GameInitialized, 1);

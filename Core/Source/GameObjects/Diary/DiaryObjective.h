@@ -8,10 +8,10 @@ namespace zk {
 
 class CDiaryObjective {
 public:
-    std::string m_Title;                     // "Title"
-    std::string m_Description;               // "Description"
-    bool m_UseInLiveTile = false;            // "Use in live tile"
-    std::string m_AssociatedLiveTileGraphic; // "Associated live tile graphic"
+    std::string m_Title;                      // "Title"
+    std::string m_Description;                // "Description"
+    bool m_UseInLiveTile = false;             // "Use in live tile"
+    std::string m_AssociatedLiveTileGraphic;  // "Associated live tile graphic"
 };
 
 }  // namespace zk

@@ -82,7 +82,8 @@ bool CHOInventory::IsHoReplacementGameActive() {
 void CHOInventory::HideHoReplacementGame() {
     const char* function = "zk::CHOInventory::HideHoReplacementGame";
     if (!IsHoReplacementGameAvailable()) return;
-    if (!IsHoReplacementGameActive()) LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already hidden");
+    if (!IsHoReplacementGameActive())
+        LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already hidden");
     std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
     if (!instance) {
         LogWarning(__FILE__, __LINE__, function, 0, "Trying to hide HO replacement game when no HO scene is active.");

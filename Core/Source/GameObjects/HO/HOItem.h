@@ -14,7 +14,7 @@ public:
     CHOItem() = default;
 
 private:
-    std::string m_ItemName;  // "HO Item name"
+    std::string m_ItemName;     // "HO Item name"
     std::string m_TextureName;  // "Texture Name"
 };
 

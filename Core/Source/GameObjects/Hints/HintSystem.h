@@ -32,7 +32,7 @@ struct SHintAction {
         CustomOnTarget = 11,     // SearchFor_CustomHint
         CustomWithItem = 12,
         Custom = 13,
-        CollectElement = 14,     // SearchFor_CollectObject, second form
+        CollectElement = 14,  // SearchFor_CollectObject, second form
     };
     int kind = CollectObject;
     std::weak_ptr<CHierarchyObject> target;

@@ -15,7 +15,7 @@ public:
     CItemV2Def() = default;
 
 private:
-    std::string m_ItemName;  // "Item Name"
+    std::string m_ItemName;            // "Item Name"
     std::string m_DefaultTextureName;  // "Default Texture Name"
 };
 

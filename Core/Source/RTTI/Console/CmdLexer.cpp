@@ -173,8 +173,8 @@ bool CmdLexer::ReadBoolean(SCmdToken& token) {
         while (i < word.size() && LowerAscii(Peek(i)) == word[i]) ++i;
         if (i < word.size()) continue;
         const char after = Peek(word.size());
-        const bool ends = after == '\0' || IsSpace(after) ||
-                          ((m_options & kPunctuationEndsWord) != 0 && IsPunctuationChar(after));
+        const bool ends =
+            after == '\0' || IsSpace(after) || ((m_options & kPunctuationEndsWord) != 0 && IsPunctuationChar(after));
         if (!ends) return false;
         token.kind = SCmdToken::kBoolean;
         token.text = m_text.substr(m_pos, word.size());
@@ -192,12 +192,23 @@ void CmdLexer::ReadEscape(std::string& out) {
     if (c == '\0') return;
     ++m_pos;
     switch (c) {
-    case '"': out += '"'; break;
-    case '\'': out += '\''; break;
-    case '\\': out += '\\'; break;
-    case 'n': out += '\n'; break;
-    case 't': out += '\t'; break;
-    default: break;  // unknown pairs are dropped
+        case '"':
+            out += '"';
+            break;
+        case '\'':
+            out += '\'';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        default:
+            break;  // unknown pairs are dropped
     }
 }
 

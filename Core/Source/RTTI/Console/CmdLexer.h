@@ -19,7 +19,7 @@ struct SCmdToken {
 
     std::string text;
     EKind kind = kNone;
-    bool quoted = false;  // came (partly) from a quoted section
+    bool quoted = false;      // came (partly) from a quoted section
     int64_t intValue = 0;     // numbers and booleans
     float floatValue = 0.0f;  // numbers and booleans
     bool isFloat = false;     // numbers with "." or "f"
@@ -30,9 +30,9 @@ class CmdLexer {
 public:
     enum EOptions : uint32_t {
         kPunctuationEndsWord = 0x1,
-        kEscapeEndsWord = 0x2,     // outside quotes
-        kQuoteIsPunctuation = 0x4, // otherwise a double quote opens quoted text
-        kDotPunctuation = 0x8,     // ".." and "..."
+        kEscapeEndsWord = 0x2,      // outside quotes
+        kQuoteIsPunctuation = 0x4,  // otherwise a double quote opens quoted text
+        kDotPunctuation = 0x8,      // ".." and "..."
     };
 
     explicit CmdLexer(uint32_t options) : m_options(options) {}

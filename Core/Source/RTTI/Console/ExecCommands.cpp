@@ -1,7 +1,7 @@
 #include "Core/Source/RTTI/Console/ExecCommands.h"
 
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -45,7 +45,8 @@ void exec::create(const char* className) {
         return;
     }
     if (type->HasClassFlags(kClassNotCreatable)) {
-        LogError(kExecCommandsSource, __LINE__, function, 0, "create: Class '%s' can't be created by command !", name.c_str());
+        LogError(kExecCommandsSource, __LINE__, function, 0, "create: Class '%s' can't be created by command !",
+                 name.c_str());
         return;
     }
     std::shared_ptr<CRttiClass> object;
@@ -75,8 +76,9 @@ void SetExecCommandTable(ConsoleCommandTable table) { InstalledTable() = table; 
 
 bool exec::DeclareFields(const ClassTypeInfoPtr& type) {
     if (ConsoleCommandTable table = InstalledTable()) return table(type);
-    SetFunctionDescription(DeclareFunction(type, "create", static_cast<void (*)(const char*)>(&exec::create), kFunctionTextCallable),
-                           "creates an object of the given class");
+    SetFunctionDescription(
+        DeclareFunction(type, "create", static_cast<void (*)(const char*)>(&exec::create), kFunctionTextCallable),
+        "creates an object of the given class");
     return true;
 }
 

@@ -114,8 +114,9 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
         if (token.text.empty() && !token.quoted) break;
         words.push_back(token.text);
         if (words.size() > kMaxArguments) {
-            LogError(kExecuteCommandSource, __LINE__, kFunction, 0, "Console line has more than %d arguments, ignored: '%s'",
-                     static_cast<int>(kMaxArguments), functionName.c_str());
+            LogError(kExecuteCommandSource, __LINE__, kFunction, 0,
+                     "Console line has more than %d arguments, ignored: '%s'", static_cast<int>(kMaxArguments),
+                     functionName.c_str());
             return;
         }
     }

@@ -47,8 +47,9 @@ void CRTTISystem::LogCreatedInfo() {
     const auto created = [](const CClassTypeInfo& type) { return type.GetCreatedCount(); };
     const std::vector<ClassTypeInfoPtr> classes = ClassesByCount(created);
     for (size_t i = 0; i < classes.size(); ++i)
-        LogWarning(kObjectLogsSource, __LINE__, "zk::CRTTISystem::LogCreatedInfo", 0, "  [%03d] %03d total instances of '%s' created",
-                   static_cast<int>(i), classes[i]->GetCreatedCount(), classes[i]->GetName().c_str());
+        LogWarning(kObjectLogsSource, __LINE__, "zk::CRTTISystem::LogCreatedInfo", 0,
+                   "  [%03d] %03d total instances of '%s' created", static_cast<int>(i), classes[i]->GetCreatedCount(),
+                   classes[i]->GetName().c_str());
 }
 
 void CRTTISystem::LogInstancesInfo() {

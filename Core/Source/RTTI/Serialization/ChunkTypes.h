@@ -7,10 +7,10 @@
 namespace zk {
 
 enum EChunkType : uint8_t {
-    kChunkHierarchyNode = 2,   // one hierarchy object and its children (version 1)
-    kChunkObject = 4,          // a reflected object's own record (version 2)
-    kChunkHierarchyBody = 7,   // a hierarchy file's nodes (version 1)
-    kChunkSaveGame = 8,        // a save game's content (version 0)
+    kChunkHierarchyNode = 2,  // one hierarchy object and its children (version 1)
+    kChunkObject = 4,         // a reflected object's own record (version 2)
+    kChunkHierarchyBody = 7,  // a hierarchy file's nodes (version 1)
+    kChunkSaveGame = 8,       // a save game's content (version 0)
 };
 
 inline constexpr uint32_t kChunkStreamMagic = 0x12345678;

@@ -30,8 +30,8 @@ void CGameLoader::Unbind() {
 }
 
 void CGameLoader::Damaged(const char* function, const char* what) {
-    LogError(kGameLoaderSource, __LINE__, function, 0, "Damaged chunk stream %s: %s", m_stream ? m_stream->GetName() : "",
-             what);
+    LogError(kGameLoaderSource, __LINE__, function, 0, "Damaged chunk stream %s: %s",
+             m_stream ? m_stream->GetName() : "", what);
     m_damaged = true;
 }
 
@@ -205,8 +205,8 @@ bool CGameLoader::BeginChunk(uint8_t expectedType, uint8_t& version) {
     }
     const uint32_t size = sizeBytes[0] | (sizeBytes[1] << 8) | (shortForm ? 0u : uint32_t{sizeBytes[2]} << 16);
     const uint64_t end = uint64_t{headerPosition} + size;
-    const uint64_t limit = m_stack.empty() ? uint64_t{m_stream->GetSize()}
-                                           : uint64_t{m_stack.back().headerPosition} + m_stack.back().size;
+    const uint64_t limit =
+        m_stack.empty() ? uint64_t{m_stream->GetSize()} : uint64_t{m_stack.back().headerPosition} + m_stack.back().size;
     if (size < headerLength || end > limit) {
         // Skipping by such a size would go backwards or out of the parent:
         // nothing after this point can be trusted.
@@ -219,7 +219,8 @@ bool CGameLoader::BeginChunk(uint8_t expectedType, uint8_t& version) {
         return false;
     }
     if (m_stack.size() >= kMaxOpenChunks) {
-        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::BeginChunk", 0, "Chunk nesting deeper than 100 - chunk skipped");
+        LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::BeginChunk", 0,
+                 "Chunk nesting deeper than 100 - chunk skipped");
         m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
         return false;
     }

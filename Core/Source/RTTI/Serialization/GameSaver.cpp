@@ -195,9 +195,7 @@ uint32_t CGameSaver::BeginTable(uint32_t capacity) {
     return countPosition;
 }
 
-void CGameSaver::EndTable(uint32_t countPosition, uint32_t count) {
-    m_writer->WriteAtPos(&count, 4, countPosition);
-}
+void CGameSaver::EndTable(uint32_t countPosition, uint32_t count) { m_writer->WriteAtPos(&count, 4, countPosition); }
 
 void CGameSaver::WriteClassTable() {
     const uint32_t countPosition = BeginTable(m_classes.capacity);
@@ -231,7 +229,8 @@ void CGameSaver::WriteFieldTable() {
 bool CGameSaver::Finalize() {
     if (!m_writer || !m_stack.empty()) return false;
     if (m_failed) {
-        LogError(kGameSaverSource, __LINE__, "zk::CGameSaver::Finalize", 0, "The stream exceeded a chunk limit - not saved");
+        LogError(kGameSaverSource, __LINE__, "zk::CGameSaver::Finalize", 0,
+                 "The stream exceeded a chunk limit - not saved");
         m_writer.reset();
         ClearTables();
         return false;

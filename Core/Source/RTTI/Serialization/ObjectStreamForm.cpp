@@ -2,11 +2,11 @@
 // triggers by name, sizes patched in afterwards. The reader also takes the
 // oldest record version and its field records.
 
+#include "Core/Source/FunctionInfo/TriggerEntries.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/Serialization/ObjectFields.h"
-#include "Core/Source/FunctionInfo/TriggerEntries.h"
 #include "Core/Source/RTTI/Serialization/ObjectTriggers.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -59,8 +59,8 @@ bool ReadRecordHeader(IStreamReader& reader, SRecordHeader& header, const char* 
     if (reader.Read(header.type) != 1 || reader.Read(header.version) != 1 || reader.Read(header.size) != 4)
         return false;
     if (header.size < kRecordHeaderSize) {
-        LogError(kObjectStreamFormSource, __LINE__, function, 0, "Damaged record %d,%d of %u bytes", header.type, header.version,
-                 header.size);
+        LogError(kObjectStreamFormSource, __LINE__, function, 0, "Damaged record %d,%d of %u bytes", header.type,
+                 header.version, header.size);
         return false;
     }
     return true;
@@ -88,8 +88,8 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
                 field->Load(&object, reader);
                 if (!context.guidMap.empty()) field->RemapReferences(&object, context.guidMap);
             } else {
-                LogError(kObjectStreamFormSource, __LINE__, function, 0, "Incompatible type for %s::%s field - can't load", className,
-                         field->GetName().c_str());
+                LogError(kObjectStreamFormSource, __LINE__, function, 0,
+                         "Incompatible type for %s::%s field - can't load", className, field->GetName().c_str());
             }
         }
     } else if (header.type == kFieldRecord && header.version == 1) {
@@ -114,8 +114,8 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
                     // An old record of a list field holds one element.
                     field->LoadElement(&object, reader);
                 } else {
-                    LogError(kObjectStreamFormSource, __LINE__, function, 0, "Incompatible type for %s::%s field - can't load",
-                             className, field->GetName().c_str());
+                    LogError(kObjectStreamFormSource, __LINE__, function, 0,
+                             "Incompatible type for %s::%s field - can't load", className, field->GetName().c_str());
                 }
                 if (!context.guidMap.empty()) field->RemapReferences(&object, context.guidMap);
             }
@@ -133,8 +133,7 @@ bool LoadTriggerRecords(CRttiClass& object, IStreamReader& reader, uint32_t coun
     return true;
 }
 
-void WriteFieldRecord(const CRttiClass& object, const CClassField& field, IStreamWriter& writer,
-                      uint32_t& byteCount) {
+void WriteFieldRecord(const CRttiClass& object, const CClassField& field, IStreamWriter& writer, uint32_t& byteCount) {
     uint32_t bytes = writer.Write(kFieldRecord);
     bytes += writer.Write(uint8_t{3});
     const uint32_t sizePosition = StreamSize(writer);
@@ -240,8 +239,8 @@ bool CRttiClass::LoadCustomData(IStreamReader& reader, const SLoadContext& conte
     std::shared_ptr<IStream> source = reader.GetStream();
     // A stored size larger than what is left is damage, not data to wait for.
     if (!source || (source->GetSize() && size > source->GetSize() - std::min(source->Tell(), source->GetSize()))) {
-        LogError(kObjectStreamFormSource, __LINE__, "zk::CRttiClass::LoadCustomData", 0, "Custom data of %u bytes runs past the data",
-                 size);
+        LogError(kObjectStreamFormSource, __LINE__, "zk::CRttiClass::LoadCustomData", 0,
+                 "Custom data of %u bytes runs past the data", size);
         return false;
     }
     std::shared_ptr<IStream> blob = MemoryStream::Create("custom data");

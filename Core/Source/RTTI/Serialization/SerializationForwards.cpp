@@ -20,7 +20,6 @@ uint32_t Moved(Stream& stream, Step step) {
     return after >= before ? after - before : 0;
 }
 
-
 }  // namespace
 
 uint32_t SerializeBytes(CGameLoader& stream, void* data, uint32_t size) {

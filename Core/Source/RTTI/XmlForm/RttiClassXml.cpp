@@ -69,13 +69,14 @@ void CRttiClass::LoadField(const ClassTypeInfoPtr& type, const std::shared_ptr<I
     const std::string name = dot == std::string::npos ? fullName : fullName.substr(dot + 1);
     if (name.empty()) {
         const std::string path = GetPath();
-        LogError(kRttiClassXmlSource, __LINE__, "zk::CRttiClass::LoadField", 0, "Read of property without name, object %s",
-                 path.c_str());
+        LogError(kRttiClassXmlSource, __LINE__, "zk::CRttiClass::LoadField", 0,
+                 "Read of property without name, object %s", path.c_str());
         return;
     }
 
     const char* multiValued = node->GetAttribute(xmlform::kMultiValued);
-    const std::string text = XmlUnescape(multiValued[0] == '1' ? ChooseMultiValue(node) : std::string(node->GetValue()));
+    const std::string text =
+        XmlUnescape(multiValued[0] == '1' ? ChooseMultiValue(node) : std::string(node->GetValue()));
 
     std::shared_ptr<IHierarchy> hierarchy = GetHierarchy();
     const uint32_t tag = hierarchy ? hierarchy->GetInstanceTag() : 0;

@@ -148,8 +148,10 @@ bool CGfxAnimatedCustom2D::SetTextureName(const std::string& name) {
     m_dirty = true;
     m_element = CGfxAnimatedElement::TryCreate(name);
     if (IsLoaded()) {
-        if (m_element) m_element->LoadResources();
-        else m_image = CaptureByName(name);
+        if (m_element)
+            m_element->LoadResources();
+        else
+            m_image = CaptureByName(name);
     }
     return true;
 }
@@ -234,7 +236,8 @@ bool CGfxAnimatedCustom2D::UpdateBuffers() {
         if (picture) {
             uv = picture->MapUV(uv);
         } else if (frameRect) {
-            uv = {frameRect[0] + uv.x * (frameRect[2] - frameRect[0]), frameRect[1] + uv.y * (frameRect[3] - frameRect[1])};
+            uv = {frameRect[0] + uv.x * (frameRect[2] - frameRect[0]),
+                  frameRect[1] + uv.y * (frameRect[3] - frameRect[1])};
         }
         out[i] = {m_positions[i].x, m_positions[i].y, m_positions[i].z, PackVertexColor(tinted), uv.x, uv.y};
     }

@@ -37,7 +37,9 @@ bool CGfxChart2D::SetValue(uint32_t series, int value) {
 
 bool CGfxChart2D::Advance(uint32_t rows) {
     if (m_rowCount > 0) {
-        const auto row = [this](int index) { return m_values.begin() + static_cast<std::ptrdiff_t>(index) * m_seriesCount; };
+        const auto row = [this](int index) {
+            return m_values.begin() + static_cast<std::ptrdiff_t>(index) * m_seriesCount;
+        };
         for (uint32_t i = 1; i < rows; ++i) {
             const int target = static_cast<int>((static_cast<uint64_t>(m_head) + i) % m_rowCount);
             std::copy(row(m_head), row(m_head) + m_seriesCount, row(target));
@@ -101,13 +103,9 @@ int CGfxChart2D::GetValue(uint32_t row, uint32_t series) const {
     return m_values[static_cast<size_t>(row) * m_seriesCount + series];
 }
 
-int32_t CGfxChart2D::GetVertexCount() const {
-    return 4 * std::max(m_bandCount, 0) + 2 * m_rowCount * m_seriesCount;
-}
+int32_t CGfxChart2D::GetVertexCount() const { return 4 * std::max(m_bandCount, 0) + 2 * m_rowCount * m_seriesCount; }
 
-int32_t CGfxChart2D::GetIndexCount() const {
-    return 6 * (AreaSpans() * m_seriesCount + std::max(m_bandCount, 0));
-}
+int32_t CGfxChart2D::GetIndexCount() const { return 6 * (AreaSpans() * m_seriesCount + std::max(m_bandCount, 0)); }
 
 int32_t CGfxChart2D::GetPrimitiveCount() const {
     return 2 * std::max(m_bandCount, 0) + 2 * AreaSpans() * m_seriesCount;

@@ -113,9 +113,8 @@ void ClipQuadToLocal(const vec2 worldQuad[4], const matrix4& inverse, vec2 local
     }
 }
 
-void ClipTriangles(const std::vector<SClipVertex>& vertices, const std::vector<uint16_t>& indices,
-                   const vec2 quad[4], int edgeCount, std::vector<SClipVertex>& outVertices,
-                   std::vector<uint16_t>& outIndices) {
+void ClipTriangles(const std::vector<SClipVertex>& vertices, const std::vector<uint16_t>& indices, const vec2 quad[4],
+                   int edgeCount, std::vector<SClipVertex>& outVertices, std::vector<uint16_t>& outIndices) {
     std::vector<uint32_t> triangles;
     triangles.reserve(indices.size());
     // A triangle that names a missing vertex is dropped whole.

@@ -29,9 +29,8 @@ void ClipQuadToLocal(const vec2 worldQuad[4], const matrix4& inverse, vec2 local
 // output triangles; new vertices interpolate x, y, u and v along the cut
 // edge and copy z and the colour from the edge's first vertex. Unused
 // vertices are dropped from the output.
-void ClipTriangles(const std::vector<SClipVertex>& vertices, const std::vector<uint16_t>& indices,
-                   const vec2 quad[4], int edgeCount, std::vector<SClipVertex>& outVertices,
-                   std::vector<uint16_t>& outIndices);
+void ClipTriangles(const std::vector<SClipVertex>& vertices, const std::vector<uint16_t>& indices, const vec2 quad[4],
+                   int edgeCount, std::vector<SClipVertex>& outVertices, std::vector<uint16_t>& outIndices);
 
 // The same for a plain triangle list (three vertices per triangle); the
 // result is a plain triangle list too.

@@ -30,9 +30,7 @@ CGfxCustom2D::~CGfxCustom2D() {
     }
 }
 
-void CGfxCustom2D::RecountPrimitives() {
-    m_primitiveCount = int(m_indexArray.size() / (m_primitiveType == 1 ? 3 : 2));
-}
+void CGfxCustom2D::RecountPrimitives() { m_primitiveCount = int(m_indexArray.size() / (m_primitiveType == 1 ? 3 : 2)); }
 
 bool CGfxCustom2D::Reserve(int type, uint32_t vertexCount, uint32_t primitiveCount) {
     m_primitiveType = type;
@@ -223,8 +221,8 @@ bool CGfxCustom2D::UpdateBuffers() {
             return false;
         }
     }
-    if (!m_vertices.HasValidVertices() || m_vertices.GetCount() != int32_t(count) ||
-        !m_vertices.GetVertexDef() || m_vertices.GetVertexDef()->GetVertexType() != kVertexType) {
+    if (!m_vertices.HasValidVertices() || m_vertices.GetCount() != int32_t(count) || !m_vertices.GetVertexDef() ||
+        m_vertices.GetVertexDef()->GetVertexType() != kVertexType) {
         if (!m_vertices.AllocVertices(kVertexType, int32_t(count))) return false;
     }
     if (!m_indexArray.empty() &&
@@ -248,7 +246,8 @@ bool CGfxCustom2D::UpdateBuffers() {
         vec2 uv2{m_uv2[2 * i], m_uv2[2 * i + 1]};
         if (m_image) uv = m_image->MapUV(uv);
         if (m_image2) uv2 = m_image2->MapUV(uv2);
-        out[i] = {m_positions[i].x, m_positions[i].y, m_positions[i].z, PackVertexColor(tinted), uv.x, uv.y, uv2.x, uv2.y};
+        out[i] = {
+            m_positions[i].x, m_positions[i].y, m_positions[i].z, PackVertexColor(tinted), uv.x, uv.y, uv2.x, uv2.y};
     }
     std::vector<uint16_t> indices(m_indexArray);
     const uint16_t base = uint16_t(m_vertices.GetOffset());
@@ -279,8 +278,12 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
         uint8_t coords;
     } stages[kSavedStages];
     for (uint8_t s = 0; s < kSavedStages; ++s)
-        stages[s] = {r.IsStageEnabled(s), r.GetColorOp(s), r.GetAlphaOp(s), {r.GetColorArg(s, 0), r.GetColorArg(s, 1)},
-                     {r.GetAlphaArg(s, 0), r.GetAlphaArg(s, 1)}, r.GetTexCoordsIndex(s)};
+        stages[s] = {r.IsStageEnabled(s),
+                     r.GetColorOp(s),
+                     r.GetAlphaOp(s),
+                     {r.GetColorArg(s, 0), r.GetColorArg(s, 1)},
+                     {r.GetAlphaArg(s, 0), r.GetAlphaArg(s, 1)},
+                     r.GetTexCoordsIndex(s)};
 
     r.SetDrawMode(m_wireframe ? kDrawWireframe : kDrawSolid);
     r.SetWorldTransform(*GetFinalTransform());

@@ -115,7 +115,6 @@ private:
     std::shared_ptr<CGfxImage> m_image2;
     std::string m_textureName;
     std::string m_texture2Name;
-
 };
 
 }  // namespace zk

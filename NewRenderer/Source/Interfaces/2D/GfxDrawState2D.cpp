@@ -66,7 +66,8 @@ void ApplyAlphaMode(IRenderer& renderer, int alphaMode, const color& tint) {
             renderer.SetStageConstColor(0, tint);
             renderer.SetColorArg(0, 0, kStageArgConstant);  // argument 1
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

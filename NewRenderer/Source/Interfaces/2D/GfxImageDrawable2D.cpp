@@ -151,8 +151,10 @@ matrix4 CGfxImage2D::GetWorldTransform() const {
 
 bool CGfxImage2D::PrepareRender(IRenderer* renderer) {
     CGfxObject2D::PrepareRender(renderer);
-    if (m_source) m_source->PreRender();
-    else if (m_vertices.IsDirty()) UpdateVertices();
+    if (m_source)
+        m_source->PreRender();
+    else if (m_vertices.IsDirty())
+        UpdateVertices();
     return true;
 }
 

@@ -3,8 +3,8 @@
 // per-frame update hook. A fully transparent blended or additive drawable is
 // never drawn.
 
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
 

@@ -94,7 +94,8 @@ bool CGfxParticleEmitter2D::UpdateVertices() {
         m_indices.MarkDirty();
     }
     if (!m_vertices.HasValidVertices()) {
-        RendererLog(3, __FILE__, __LINE__, "CGfxParticleEmitter2D::UpdateVertices", "Cannot create VB for particle emitter!");
+        RendererLog(3, __FILE__, __LINE__, "CGfxParticleEmitter2D::UpdateVertices",
+                    "Cannot create VB for particle emitter!");
         return false;
     }
     // Indices are 16-bit and absolute: the whole range must lie below 65536.
@@ -122,7 +123,8 @@ bool CGfxParticleEmitter2D::UpdateVertices() {
         }
     }
     if (n > 0 && !m_vertices.WriteVertices(0, int32_t(vertices.size()), vertices.data())) {
-        RendererLog(3, __FILE__, __LINE__, "CGfxParticleEmitter2D::UpdateVertices", "Loading vertices to buffer failed!");
+        RendererLog(3, __FILE__, __LINE__, "CGfxParticleEmitter2D::UpdateVertices",
+                    "Loading vertices to buffer failed!");
         return false;
     }
     m_vertices.ClearDirty();
@@ -166,8 +168,8 @@ bool CGfxParticleEmitter2D::Render(IRenderer* renderer) {
     renderer->SetTexture(0, m_image ? m_image->GetTexture() : nullptr);
     renderer->SetVertexBuffer(m_vertices.GetVertexBuffer());
     renderer->SetIndexBuffer(m_indices.GetIndexBuffer());
-    renderer->RenderIndexed(kPrimitiveTriangleList, m_vertices.GetOffset(), m_vertices.GetCount(), m_indices.GetOffset(),
-                            int32_t(2 * m_particles.size()));
+    renderer->RenderIndexed(kPrimitiveTriangleList, m_vertices.GetOffset(), m_vertices.GetCount(),
+                            m_indices.GetOffset(), int32_t(2 * m_particles.size()));
     return true;
 }
 

@@ -143,7 +143,8 @@ void CGfxShaderCustom2D::CaptureTextures() {
         m_textures.assign(kSlots, nullptr);
         return;
     }
-    for (int slot = 0; slot < kSlots; ++slot) m_textures[size_t(slot)] = CaptureShaderSourceImage(m_textureNames[size_t(slot)]);
+    for (int slot = 0; slot < kSlots; ++slot)
+        m_textures[size_t(slot)] = CaptureShaderSourceImage(m_textureNames[size_t(slot)]);
 }
 
 bool CGfxShaderCustom2D::SetTextureName(uint8_t slot, const std::string& name) {

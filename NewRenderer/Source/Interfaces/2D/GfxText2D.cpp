@@ -5,9 +5,9 @@
 
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawState2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxTextUtf8.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFont.h"
-#include "NewRenderer/Source/Interfaces/2D/GfxTextUtf8.h"
 #include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "NewRenderer/Source/LowLevel/RendererRes.h"
@@ -265,14 +265,14 @@ bool CGfxText2D::UpdateVBIB() {
     for (int page = 0; page <= pageCount; ++page) {
         const auto& bucket = buckets[size_t(page)];
         if (bucket.empty()) continue;
-        m_batches.push_back({int16_t(page), int16_t(indices.size()),
-                             int16_t(2 * int(bucket.size()) * (shadow ? 2 : 1))});
+        m_batches.push_back(
+            {int16_t(page), int16_t(indices.size()), int16_t(2 * int(bucket.size()) * (shadow ? 2 : 1))});
         for (int k : bucket) {
             const auto b = uint16_t(first + int64_t(perCharacter) * k);
             for (int quadIndex = 0; quadIndex < (shadow ? 2 : 1); ++quadIndex) {
                 const uint16_t c = uint16_t(b + 4 * quadIndex);
-                const uint16_t six[6] = {c, uint16_t(c + 1), uint16_t(c + 2), uint16_t(c + 1), uint16_t(c + 3),
-                                         uint16_t(c + 2)};
+                const uint16_t six[6] = {
+                    c, uint16_t(c + 1), uint16_t(c + 2), uint16_t(c + 1), uint16_t(c + 3), uint16_t(c + 2)};
                 indices.insert(indices.end(), std::begin(six), std::end(six));
             }
         }

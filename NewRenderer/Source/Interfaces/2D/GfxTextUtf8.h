@@ -43,8 +43,7 @@ inline uint32_t NextUtf8CodePoint(std::string_view text, size_t& position) {
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
     position += length;
-    if (!valid || codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    if (!valid || codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         return kReplacementCodePoint;
     return codePoint;
 }

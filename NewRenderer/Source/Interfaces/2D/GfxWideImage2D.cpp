@@ -164,8 +164,10 @@ void CGfxWideImage2D::UpdateVertices() {
         const float ix0 = std::max(r.x0, wx0), iy0 = std::max(r.y0, wy0);
         const float ix1 = std::min(r.x1, wx1), iy1 = std::min(r.y1, wy1);
         if (ix1 <= ix0 || iy1 <= iy0) continue;
-        vec2 uv[4] = {{(ix0 - r.x0) / pw, (iy0 - r.y0) / ph}, {(ix1 - r.x0) / pw, (iy0 - r.y0) / ph},
-                      {(ix0 - r.x0) / pw, (iy1 - r.y0) / ph}, {(ix1 - r.x0) / pw, (iy1 - r.y0) / ph}};
+        vec2 uv[4] = {{(ix0 - r.x0) / pw, (iy0 - r.y0) / ph},
+                      {(ix1 - r.x0) / pw, (iy0 - r.y0) / ph},
+                      {(ix0 - r.x0) / pw, (iy1 - r.y0) / ph},
+                      {(ix1 - r.x0) / pw, (iy1 - r.y0) / ph}};
         if (uv[3].x <= uv[0].x || uv[3].y <= uv[0].y) continue;
         if (m_partImages[i])
             for (vec2& corner : uv) corner = m_partImages[i]->MapUV(corner);

@@ -20,7 +20,8 @@ struct SPolyVertex {
 
 class CPolylineStroker {
 public:
-    CPolylineStroker(const std::vector<vec2>& points, std::vector<SPolyVertex>& vertices, std::vector<int32_t>& indices);
+    CPolylineStroker(const std::vector<vec2>& points, std::vector<SPolyVertex>& vertices,
+                     std::vector<int32_t>& indices);
 
     // False for fewer than 2 points; otherwise appends the band.
     bool Build();

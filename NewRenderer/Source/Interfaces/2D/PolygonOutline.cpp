@@ -6,8 +6,8 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 namespace zk {
 

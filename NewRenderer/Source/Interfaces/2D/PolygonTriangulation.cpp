@@ -4,8 +4,8 @@
 #include "NewRenderer/Source/Interfaces/2D/PolygonHelpers.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace zk {
@@ -103,9 +103,8 @@ bool TriangulateEarClipping(const std::vector<vec2>& positions, const std::vecto
         p.push_back({v.x, v.y});
     }
     auto valid = [&p](const std::vector<int32_t>& loop) {
-        return loop.size() >= 3 && std::all_of(loop.begin(), loop.end(), [&p](int32_t i) {
-                   return i >= 0 && size_t(i) < p.size();
-               });
+        return loop.size() >= 3 &&
+               std::all_of(loop.begin(), loop.end(), [&p](int32_t i) { return i >= 0 && size_t(i) < p.size(); });
     };
     if (!valid(outer)) return false;
     std::vector<int32_t> boundary = outer;

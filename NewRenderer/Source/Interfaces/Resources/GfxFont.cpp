@@ -3,8 +3,8 @@
 
 #include "NewRenderer/Source/Interfaces/Resources/GfxFont.h"
 
-#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxTextUtf8.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Helpers/FreeTypeFont.h"
 #include "NewRenderer/Source/ResourceManagers/FontInstance.h"
 #include "NewRenderer/Source/ResourceManagers/FontManager.h"
@@ -173,8 +173,7 @@ void CGfxFont::GetCharacterPositions(const std::string& text, int count, float* 
     }
 }
 
-void CGfxFont::GetCharacterPositionsByByte(const std::string& text, int byteCount, float* positions,
-                                           float* widths) {
+void CGfxFont::GetCharacterPositionsByByte(const std::string& text, int byteCount, float* positions, float* widths) {
     const float f = DisplayScale();
     const size_t limit = std::min(text.size(), size_t(std::max(byteCount, 0)));
     float pen = 0.0f;

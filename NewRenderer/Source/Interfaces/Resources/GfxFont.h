@@ -51,8 +51,7 @@ public:
     bool CreateMissingCharacters(const std::vector<uint32_t>& charset) override;
     bool CanProvideCharacter(uint32_t codePoint) override;
     void GetCharacterPositions(const std::string& text, int count, float* positions, float* widths) override;
-    void GetCharacterPositionsByByte(const std::string& text, int byteCount, float* positions,
-                                     float* widths) override;
+    void GetCharacterPositionsByByte(const std::string& text, int byteCount, float* positions, float* widths) override;
     float MeasureText(const std::string& text, float& top, float& bottom) override;
     float MeasureText(int count, const std::string& text, float& top, float& bottom) override;
     void Reload() override;

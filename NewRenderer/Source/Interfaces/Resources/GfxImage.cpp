@@ -163,13 +163,19 @@ bool CGfxImage::ProbeFile(const std::string& name) {
     uint32_t width = 0, height = 0;
     bool lookForCompanion = false;
     bool probed = false;
-    if (ProbeZtexSize(*stream, width, height)) probed = lookForCompanion = true;
-    else if (ProbePvrSize(*stream, width, height)) probed = true;
-    else if (ProbePkmSize(*stream, width, height)) probed = lookForCompanion = true;
-    else if (ProbeBmpSize(*stream, width, height)) probed = true;
-    else if (ProbeJpegSize(*stream, width, height)) probed = lookForCompanion = true;
+    if (ProbeZtexSize(*stream, width, height))
+        probed = lookForCompanion = true;
+    else if (ProbePvrSize(*stream, width, height))
+        probed = true;
+    else if (ProbePkmSize(*stream, width, height))
+        probed = lookForCompanion = true;
+    else if (ProbeBmpSize(*stream, width, height))
+        probed = true;
+    else if (ProbeJpegSize(*stream, width, height))
+        probed = lookForCompanion = true;
     // DDS textures load like the rest but no probe above knows them.
-    else if (ProbeDdsSize(*stream, width, height)) probed = lookForCompanion = true;
+    else if (ProbeDdsSize(*stream, width, height))
+        probed = lookForCompanion = true;
     if (probed) {
         m_width = m_pixelWidth = width;
         m_height = m_pixelHeight = height;

@@ -80,8 +80,7 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
         return false;
     }
     if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
-        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Invalid back buffer size %dx%d", width,
-                    height);
+        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Invalid back buffer size %dx%d", width, height);
         return false;
     }
     m_window = static_cast<gfx9::WindowHandle>(description->windowHandle);
@@ -91,8 +90,7 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
         m_ownWindow = SDL_CreateWindow("renderer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         m_window = m_ownWindow;
         if (!m_window) {
-            RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Can't create a window: %s",
-                        SDL_GetError());
+            RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Can't create a window: %s", SDL_GetError());
             return false;
         }
     } else {
@@ -176,8 +174,7 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
     CheckDisplayModes();
 
     matrix4 projection;
-    if (MakePerspective(projection, 45.0f, float(width) / float(height), 0.001f, 1000.0f))
-        SetProjTransform(projection);
+    if (MakePerspective(projection, 45.0f, float(width) / float(height), 0.001f, 1000.0f)) SetProjTransform(projection);
     SetDefaultView();
     SetWorldTransform(matrix4{});
 
@@ -262,16 +259,26 @@ bool cD3D9BaseRenderer::CreateDevice(uint32_t behaviour, uint32_t adapter, gfx9:
                 "CreateDevice with %08X , %d , %dx%d , Format 0x%08X , %08X", behaviour, int(adapter),
                 int(m_presentParameters.backBufferWidth), int(m_presentParameters.backBufferHeight),
                 unsigned(m_presentParameters.backBufferFormat), unsigned(type));
-    const gfx9::Result result = m_d3d->CreateDevice(adapter, type, m_window, behaviour, &m_presentParameters, &m_device);
+    const gfx9::Result result =
+        m_d3d->CreateDevice(adapter, type, m_window, behaviour, &m_presentParameters, &m_device);
     if (gfx9::Succeeded(result)) return true;
     m_device = nullptr;
     const char* name = "Unknown";
     switch (result) {
-        case gfx9::Result::OutOfVideoMemory: name = "D3DERR_OUTOFVIDEOMEMORY"; break;
-        case gfx9::Result::DeviceLost: name = "D3DERR_DEVICELOST"; break;
-        case gfx9::Result::NotAvailable: name = "D3DERR_NOTAVAILABLE"; break;
-        case gfx9::Result::InvalidCall: name = "D3DERR_INVALIDCALL"; break;
-        default: break;
+        case gfx9::Result::OutOfVideoMemory:
+            name = "D3DERR_OUTOFVIDEOMEMORY";
+            break;
+        case gfx9::Result::DeviceLost:
+            name = "D3DERR_DEVICELOST";
+            break;
+        case gfx9::Result::NotAvailable:
+            name = "D3DERR_NOTAVAILABLE";
+            break;
+        case gfx9::Result::InvalidCall:
+            name = "D3DERR_INVALIDCALL";
+            break;
+        default:
+            break;
     }
     RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::CreateDevice", "    Error : %s", name);
     return false;
@@ -349,7 +356,8 @@ bool cD3D9BaseRenderer::SetFullScreen(bool on, int32_t width, int32_t height) {
 }
 
 bool cD3D9BaseRenderer::SetFullScreen(bool on) {
-    return SetFullScreen(on, int32_t(m_presentParameters.backBufferWidth), int32_t(m_presentParameters.backBufferHeight));
+    return SetFullScreen(on, int32_t(m_presentParameters.backBufferWidth),
+                         int32_t(m_presentParameters.backBufferHeight));
 }
 
 bool cD3D9BaseRenderer::SetVSync(bool on) {
@@ -365,7 +373,8 @@ bool cD3D9BaseRenderer::Resize(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return false;
     uint32_t newWidth = uint32_t(width);
     uint32_t newHeight = uint32_t(height);
-    if (m_presentParameters.backBufferWidth == newWidth && m_presentParameters.backBufferHeight == newHeight) return true;
+    if (m_presentParameters.backBufferWidth == newWidth && m_presentParameters.backBufferHeight == newHeight)
+        return true;
     if (!m_presentParameters.windowed) ChooseFullScreenMode(m_displayModes, newWidth, newHeight);
     m_presentParameters.backBufferWidth = newWidth;
     m_presentParameters.backBufferHeight = newHeight;

@@ -85,8 +85,7 @@ public:
 
     // --- render targets (D3D9RendererTarget.cpp) ---
     std::shared_ptr<IRenderTarget> CreateRenderWindow(const OsData& window) override;
-    std::shared_ptr<IRenderTarget> CreateRenderTexture(int32_t width, int32_t height,
-                                                       const std::string& name) override;
+    std::shared_ptr<IRenderTarget> CreateRenderTexture(int32_t width, int32_t height, const std::string& name) override;
     bool CopyDataToMemTexture(cD3D9RenderTarget& target, plat::gfx9::Surface* memory);
     // The cached system-memory surface of that format and size, or null.
     plat::gfx9::Surface* GetMemorySurface(plat::gfx9::Format format, uint16_t width, uint16_t height);

@@ -23,9 +23,14 @@ uint32_t cD3D9VertexDef::FvfOf(int vertexType) {
     if (vertexType & kVertexDiffuse) fvf |= gfx9::FVF::Diffuse;
     if (vertexType & kVertexSpecular) fvf |= gfx9::FVF::Specular;
     switch (vertexType & kVertexTexMask) {
-        case kVertexTex1: fvf |= gfx9::FVF::Tex1; break;
-        case kVertexTex2: fvf |= gfx9::FVF::Tex2; break;
-        default: break;
+        case kVertexTex1:
+            fvf |= gfx9::FVF::Tex1;
+            break;
+        case kVertexTex2:
+            fvf |= gfx9::FVF::Tex2;
+            break;
+        default:
+            break;
     }
     return fvf;
 }

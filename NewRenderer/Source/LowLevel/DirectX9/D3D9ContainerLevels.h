@@ -24,7 +24,7 @@ struct SScratch {
 
 // The bytes of a level of that size ready for upload (rows of the format at
 // RowPitch), pointing into the scratch buffers. False after a log line.
-bool PrepareLevel(const STextureFile& file, plat::gfx9::Format format, uint32_t level, uint32_t width,
-                  uint32_t height, SScratch& scratch, const uint8_t*& data, const std::string& name);
+bool PrepareLevel(const STextureFile& file, plat::gfx9::Format format, uint32_t level, uint32_t width, uint32_t height,
+                  SScratch& scratch, const uint8_t*& data, const std::string& name);
 
 }  // namespace zk::d3d9container

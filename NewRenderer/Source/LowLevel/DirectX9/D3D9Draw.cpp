@@ -14,9 +14,14 @@ namespace {
 // Vertices (or indices) per primitive of a kind; 0 for a kind not drawn.
 int32_t PerPrimitive(int type, gfx9::PrimitiveType& deviceType) {
     switch (type) {
-        case kPrimitiveTriangleList: deviceType = gfx9::PrimitiveType::TriangleList; return 3;
-        case kPrimitiveLineList: deviceType = gfx9::PrimitiveType::LineList; return 2;
-        default: return 0;
+        case kPrimitiveTriangleList:
+            deviceType = gfx9::PrimitiveType::TriangleList;
+            return 3;
+        case kPrimitiveLineList:
+            deviceType = gfx9::PrimitiveType::LineList;
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -57,9 +62,9 @@ void cD3D9BaseRenderer::RenderIndexed(int type, int32_t minVertex, int32_t verte
     if (!vertices || !indices || per == 0 || minVertex < 0 || vertexCount <= 0) return;
     const int32_t count = indices->GetIndexCount() / per;
     if (count <= 0) return;
-    CheckDXCall(m_device->DrawIndexedPrimitive(deviceType, 0, uint32_t(minVertex), uint32_t(vertexCount), 0,
-                                               uint32_t(count)),
-                __FILE__, "cD3D9BaseRenderer::RenderIndexed", __LINE__);
+    CheckDXCall(
+        m_device->DrawIndexedPrimitive(deviceType, 0, uint32_t(minVertex), uint32_t(vertexCount), 0, uint32_t(count)),
+        __FILE__, "cD3D9BaseRenderer::RenderIndexed", __LINE__);
 }
 
 void cD3D9BaseRenderer::RenderIndexed(int type, int32_t minVertex, int32_t vertexCount, int32_t startIndex,
@@ -70,8 +75,7 @@ void cD3D9BaseRenderer::RenderIndexed(int type, int32_t minVertex, int32_t verte
     std::shared_ptr<IIndexBuffer> indices = m_currentIndexBuffer.lock();
     gfx9::PrimitiveType deviceType;
     const int32_t per = PerPrimitive(type, deviceType);
-    if (!vertices || !indices || per == 0 || minVertex < 0 || vertexCount <= 0 || startIndex < 0 ||
-        primitiveCount <= 0)
+    if (!vertices || !indices || per == 0 || minVertex < 0 || vertexCount <= 0 || startIndex < 0 || primitiveCount <= 0)
         return;
     if (int64_t(startIndex) + int64_t(primitiveCount) * per > indices->GetIndexCount()) return;
     CheckDXCall(m_device->DrawIndexedPrimitive(deviceType, 0, uint32_t(minVertex), uint32_t(vertexCount),

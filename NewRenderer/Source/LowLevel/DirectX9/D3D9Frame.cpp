@@ -82,8 +82,8 @@ bool cD3D9BaseRenderer::EndScene() {
         m_resourceQuery->Issue(gfx9::Issue::End);
         gfx9::Result result;
         do {
-            result = m_resourceQuery->GetData(m_frame.deviceReport, sizeof m_frame.deviceReport,
-                                              gfx9::GetDataFlag::Flush);
+            result =
+                m_resourceQuery->GetData(m_frame.deviceReport, sizeof m_frame.deviceReport, gfx9::GetDataFlag::Flush);
         } while (result == gfx9::Result::False);
         m_frame.valid = 1;
     }
@@ -104,8 +104,8 @@ void cD3D9BaseRenderer::Clear(bool colour, bool depth) {
         DoSetViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
     if (!colour && !clearDepth) return;
     const uint32_t flags = (colour ? gfx9::ClearFlag::Target : 0) | (clearDepth ? gfx9::ClearFlag::ZBuffer : 0);
-    CheckDXCall(m_device->Clear(0, nullptr, flags, m_packedClearColor, 1.0f, 0), __FILE__,
-                "cD3D9BaseRenderer::Clear", __LINE__);
+    CheckDXCall(m_device->Clear(0, nullptr, flags, m_packedClearColor, 1.0f, 0), __FILE__, "cD3D9BaseRenderer::Clear",
+                __LINE__);
 }
 
 bool cD3D9BaseRenderer::ChangePresentPars() {
@@ -209,7 +209,8 @@ int cD3D9BaseRenderer::ValidateAdapter() {
         object->GetAdapterIdentifier(m_adapterOrdinal, 0, &identifier);
         currentName = identifier.deviceName;
         currentMonitor = m_d3d ? m_d3d->GetAdapterMonitor(m_adapterOrdinal) : 0;
-        status = currentName == m_displayDeviceName && currentMonitor == m_monitor ? kAdapterUnchanged : kAdapterChanged;
+        status =
+            currentName == m_displayDeviceName && currentMonitor == m_monitor ? kAdapterUnchanged : kAdapterChanged;
     } else {
         status = count > 0 ? kAdapterChanged : kAdapterMissing;
     }
@@ -241,8 +242,8 @@ gfx9::Surface* cD3D9BaseRenderer::GetMemorySurface(gfx9::Format format, uint16_t
     }
     if (!m_device) return nullptr;
     RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::GetMemorySurface", "Creating new mem surface");
-    if (gfx9::Failed(m_device->CreateOffscreenPlainSurface(width, height, format, gfx9::Pool::SystemMem,
-                                                           &m_memorySurface)))
+    if (gfx9::Failed(
+            m_device->CreateOffscreenPlainSurface(width, height, format, gfx9::Pool::SystemMem, &m_memorySurface)))
         m_memorySurface = nullptr;
     return m_memorySurface;
 }

@@ -3,8 +3,8 @@
 // outside it, so that a setter can keep the value without sending garbage to
 // the device.
 
-#include "platform/gfx9/Types.h"
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
+#include "platform/gfx9/Types.h"
 
 #include <cstdint>
 
@@ -20,16 +20,16 @@ bool MapValue(const T (&table)[N], int value, T& out) {
 }
 
 inline constexpr gfx9::Blend kBlendFactors[] = {
-    gfx9::Blend::Zero,        gfx9::Blend::One,          gfx9::Blend::SrcColor,  gfx9::Blend::InvSrcColor,
-    gfx9::Blend::SrcAlpha,    gfx9::Blend::InvSrcAlpha,  gfx9::Blend::DestAlpha, gfx9::Blend::InvDestAlpha,
-    gfx9::Blend::DestColor,   gfx9::Blend::InvDestColor, gfx9::Blend::BlendFactor, gfx9::Blend::InvBlendFactor};
+    gfx9::Blend::Zero,      gfx9::Blend::One,          gfx9::Blend::SrcColor,    gfx9::Blend::InvSrcColor,
+    gfx9::Blend::SrcAlpha,  gfx9::Blend::InvSrcAlpha,  gfx9::Blend::DestAlpha,   gfx9::Blend::InvDestAlpha,
+    gfx9::Blend::DestColor, gfx9::Blend::InvDestColor, gfx9::Blend::BlendFactor, gfx9::Blend::InvBlendFactor};
 inline constexpr gfx9::BlendOp kBlendOps[] = {gfx9::BlendOp::Add, gfx9::BlendOp::Subtract, gfx9::BlendOp::RevSubtract,
                                               gfx9::BlendOp::Min, gfx9::BlendOp::Max};
 inline constexpr gfx9::TextureAddress kWrapModes[] = {gfx9::TextureAddress::Wrap, gfx9::TextureAddress::Clamp};
 inline constexpr gfx9::TextureFilter kFilters[] = {gfx9::TextureFilter::Point, gfx9::TextureFilter::Point,
                                                    gfx9::TextureFilter::Linear};
-inline constexpr gfx9::Cmp kCompareFunctions[] = {gfx9::Cmp::Never,   gfx9::Cmp::Less,     gfx9::Cmp::Equal,
-                                                  gfx9::Cmp::LessEqual, gfx9::Cmp::Greater, gfx9::Cmp::NotEqual,
+inline constexpr gfx9::Cmp kCompareFunctions[] = {gfx9::Cmp::Never,        gfx9::Cmp::Less,    gfx9::Cmp::Equal,
+                                                  gfx9::Cmp::LessEqual,    gfx9::Cmp::Greater, gfx9::Cmp::NotEqual,
                                                   gfx9::Cmp::GreaterEqual, gfx9::Cmp::Always};
 inline constexpr gfx9::Cull kCullModes[] = {gfx9::Cull::CW, gfx9::Cull::CCW, gfx9::Cull::None};
 inline constexpr gfx9::Fill kFillModes[] = {gfx9::Fill::Point, gfx9::Fill::Wireframe, gfx9::Fill::Solid};

@@ -64,8 +64,7 @@ bool cD3D9RenderTarget::BeginScene() {
 bool cD3D9RenderTarget::EndScene() {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
     if (!renderer || !m_colorSurface) return false;
-    return renderer->CheckDXCall(renderer->GetDevice()->EndScene(), __FILE__, "cD3D9RenderTarget::EndScene",
-                                 __LINE__);
+    return renderer->CheckDXCall(renderer->GetDevice()->EndScene(), __FILE__, "cD3D9RenderTarget::EndScene", __LINE__);
 }
 
 bool cD3D9RenderTarget::ReadPixels(void* buffer, int32_t size) {
@@ -180,7 +179,8 @@ bool cD3D9RenderWindow::CreateDeviceWindow(int32_t width, int32_t height) {
         RendererLog(1, __FILE__, __LINE__, function, "Default window recreated (%dx%d)", width, height);
         return true;
     }
-    RendererLog(3, __FILE__, __LINE__, function, "cD3D9RenderWindow::Create() : Unreleased data after back buffer resize");
+    RendererLog(3, __FILE__, __LINE__, function,
+                "cD3D9RenderWindow::Create() : Unreleased data after back buffer resize");
     ReleaseDeviceData();
     return false;
 }
@@ -286,7 +286,8 @@ bool cD3D9RenderTexture::CopyToBackup() {
     for (uint32_t row = 0; row < height; ++row) {
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.bits) +
                                                              size_t(row) * uint32_t(source.pitch));
-        auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.bits) + size_t(row) * uint32_t(target.pitch));
+        auto* to =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.bits) + size_t(row) * uint32_t(target.pitch));
         for (uint32_t column = 0; column < width; ++column) to[column] = from[column] | 0xFF000000u;
     }
     backup->GetD3DTexture()->UnlockRect(0);

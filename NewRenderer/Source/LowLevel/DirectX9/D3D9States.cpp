@@ -25,9 +25,9 @@ void cD3D9BaseRenderer::DoSetRenderTarget(const std::shared_ptr<IRenderTarget>& 
     const char* function = "cD3D9BaseRenderer::DoSetRenderTarget";
     D3D9_CHECK(m_device->SetRenderTarget(0, deviceTarget->GetColorSurface()), function);
     if (m_depthBuffer)
-        D3D9_CHECK(m_device->SetDepthStencilSurface(target == m_defaultTarget ? deviceTarget->GetDepthSurface()
-                                                                                : nullptr),
-                   function);
+        D3D9_CHECK(
+            m_device->SetDepthStencilSurface(target == m_defaultTarget ? deviceTarget->GetDepthSurface() : nullptr),
+            function);
     // The device resets its viewport to the whole new target. The cache
     // mirrors that; the renderer's own viewport is applied again before the
     // next clear or draw when it differs. Applying the old cached one here
@@ -65,8 +65,8 @@ bool cD3D9BaseRenderer::DoSetVertexBuffer(const std::shared_ptr<IVertexBuffer>& 
     auto* deviceBuffer = dynamic_cast<cD3D9VertexBuffer*>(buffer.get());
     if (deviceBuffer && m_deviceReady) {
         if (!SetVertexDef(deviceBuffer->GetVertexDef())) return false;
-        if (gfx9::Succeeded(m_device->SetStreamSource(0, deviceBuffer->GetD3DBuffer(), 0,
-                                                      uint32_t(deviceBuffer->GetStride())))) {
+        if (gfx9::Succeeded(
+                m_device->SetStreamSource(0, deviceBuffer->GetD3DBuffer(), 0, uint32_t(deviceBuffer->GetStride())))) {
             m_currentVertexBuffer = buffer;
             return true;
         }

@@ -24,12 +24,23 @@ bool IsPowerOfTwo(uint32_t value) { return value && !(value & (value - 1)); }
 // The device format of an engine format; false for a format textures do not take.
 bool DeviceFormat(int format, gfx9::Format& out) {
     switch (format) {
-        case kTexFormatArgb: out = gfx9::Format::A8R8G8B8; return true;
-        case kTexFormatAlpha8: out = gfx9::Format::A8; return true;
-        case kTexFormatDxt1: out = gfx9::Format::DXT1; return true;
-        case kTexFormatDxt3: out = gfx9::Format::DXT3; return true;
-        case kTexFormatDxt5: out = gfx9::Format::DXT5; return true;
-        default: return false;
+        case kTexFormatArgb:
+            out = gfx9::Format::A8R8G8B8;
+            return true;
+        case kTexFormatAlpha8:
+            out = gfx9::Format::A8;
+            return true;
+        case kTexFormatDxt1:
+            out = gfx9::Format::DXT1;
+            return true;
+        case kTexFormatDxt3:
+            out = gfx9::Format::DXT3;
+            return true;
+        case kTexFormatDxt5:
+            out = gfx9::Format::DXT5;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -104,12 +115,12 @@ bool cD3D9Texture::Create(const STextureDesc& description) {
     const int64_t calculated = int64_t(sourceRow) * sourceRows;
     if (description.data && calculated != description.dataSize) {
         LogError(__FILE__, __LINE__, function, 0,
-                 "Calculated data size for %dx%d texture with format %d is %dB, but %d B provided !",
-                 description.width, description.height, description.format, int(calculated), description.dataSize);
+                 "Calculated data size for %dx%d texture with format %d is %dB, but %d B provided !", description.width,
+                 description.height, description.format, int(calculated), description.dataSize);
         return false;
     }
-    if (gfx9::Failed(renderer->GetDevice()->CreateTexture(width, height, 1, 0, format, gfx9::Pool::Managed,
-                                                          &m_texture))) {
+    if (gfx9::Failed(
+            renderer->GetDevice()->CreateTexture(width, height, 1, 0, format, gfx9::Pool::Managed, &m_texture))) {
         m_texture = nullptr;
         LogError(__FILE__, __LINE__, function, 0, "Can't create d3d dynamic texture");
         return false;
@@ -156,8 +167,8 @@ bool cD3D9Texture::CreateRenderTarget(int32_t width, int32_t height) {
     const gfx9::Format format = renderer->GetReadAlpha() ? gfx9::Format::A8R8G8B8 : gfx9::Format::X8R8G8B8;
     gfx9::Device* device = renderer->GetDevice();
     auto create = [&](uint32_t cw, uint32_t ch) {
-        if (gfx9::Succeeded(device->CreateTexture(cw, ch, 1, gfx9::Usage::RenderTarget, format, gfx9::Pool::Default,
-                                                  &m_texture)))
+        if (gfx9::Succeeded(
+                device->CreateTexture(cw, ch, 1, gfx9::Usage::RenderTarget, format, gfx9::Pool::Default, &m_texture)))
             return true;
         m_texture = nullptr;
         return false;
@@ -165,8 +176,8 @@ bool cD3D9Texture::CreateRenderTarget(int32_t width, int32_t height) {
     bool created = create(w, h);
     if (!created && !(IsPowerOfTwo(w) && IsPowerOfTwo(h))) {
         LogWarning(__FILE__, __LINE__, "cD3D9Texture::CreateRenderTarget", 0,
-                   "Can't create d3d non power of 2 texture for render target (%dx%d) - fallback to power of 2",
-                   int(w), int(h));
+                   "Can't create d3d non power of 2 texture for render target (%dx%d) - fallback to power of 2", int(w),
+                   int(h));
         w = cD3D9BaseRenderer::NextPowerOfTwo(w);
         h = cD3D9BaseRenderer::NextPowerOfTwo(h);
         created = create(w, h);
@@ -233,8 +244,8 @@ bool cD3D9Texture::CreateManaged(uint32_t width, uint32_t height, uint32_t level
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
     const int32_t maximum = renderer ? renderer->GetMaxTextureSize() : 0;
     if (!renderer || width == 0 || height == 0 || int64_t(width) > maximum || int64_t(height) > maximum ||
-        gfx9::Failed(renderer->GetDevice()->CreateTexture(width, height, levels, 0, format, gfx9::Pool::Managed,
-                                                          &m_texture))) {
+        gfx9::Failed(
+            renderer->GetDevice()->CreateTexture(width, height, levels, 0, format, gfx9::Pool::Managed, &m_texture))) {
         m_texture = nullptr;
         LogError(__FILE__, __LINE__, function, 0, "Can't create d3d texture for '%s'", name.c_str());
         return false;

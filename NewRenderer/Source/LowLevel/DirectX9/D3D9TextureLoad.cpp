@@ -82,7 +82,8 @@ void LogUnknownContainerCode(const STextureFile& file, const std::string& name) 
         case 4:
             if (code > 1) LogError(__FILE__, __LINE__, function, 0, "Unknown etc format for '%s'", name.c_str());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -121,7 +122,8 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
         LogUnknownContainerCode(file, name);
         return false;
     }
-    if (file.containerKind >= 2 && !SupportsNpot() && (!IsLoadPowerOfTwo(file.width) || !IsLoadPowerOfTwo(file.height))) {
+    if (file.containerKind >= 2 && !SupportsNpot() &&
+        (!IsLoadPowerOfTwo(file.width) || !IsLoadPowerOfTwo(file.height))) {
         LogError(__FILE__, __LINE__, function, 0,
                  "Can't load texture %s (%dx%d), graphic driver support only power of 2 textures", name.c_str(),
                  int(file.width), int(file.height));
@@ -350,8 +352,8 @@ bool cD3D9Texture::IsCompressedDDS(CGfxStream& stream) {
     uint8_t header[128];
     const uint32_t read = stream.Read(header, sizeof header);
     stream.Seek(start);
-    return read == sizeof header && Le32(header) == kDdsMagic && Le32(header + 4) == 124 &&
-           Le32(header + 80) == 4 && (Le32(header + 108) & 0x1000);
+    return read == sizeof header && Le32(header) == kDdsMagic && Le32(header + 4) == 124 && Le32(header + 80) == 4 &&
+           (Le32(header + 108) & 0x1000);
 }
 
 }  // namespace zk

@@ -94,8 +94,6 @@ std::shared_ptr<CGfxStream> CGfxFileSystem::Open(const std::string& name, bool l
     return nullptr;
 }
 
-bool CGfxFileSystem::FileExists(const std::string& name) {
-    return m_source ? m_source->HasFile(name) : true;
-}
+bool CGfxFileSystem::FileExists(const std::string& name) { return m_source ? m_source->HasFile(name) : true; }
 
 }  // namespace zk

@@ -2,9 +2,9 @@
 // every glyph's place, stored ahead of time. Writes the current form; reads
 // every version and the older headerless form.
 
-#include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
+#include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <algorithm>
@@ -190,7 +190,8 @@ bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
         glyph.page = uint16_t(Le16(record + 20));
         float corners[4];
         std::memcpy(corners, record + 24, sizeof corners);
-        const float uv[8] = {corners[0], corners[1], corners[2], corners[1], corners[2], corners[3], corners[0], corners[3]};
+        const float uv[8] = {corners[0], corners[1], corners[2], corners[1],
+                             corners[2], corners[3], corners[0], corners[3]};
         std::copy(std::begin(uv), std::end(uv), glyph.uv);
         m_sources[i].owner = this;
         TrackTopAndBottom(glyph);

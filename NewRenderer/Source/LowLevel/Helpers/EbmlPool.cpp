@@ -10,8 +10,8 @@
 namespace zk {
 
 namespace {
-constexpr size_t kRecordSize = (sizeof(ebml_element_t) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                               alignof(std::max_align_t);
+constexpr size_t kRecordSize =
+    (sizeof(ebml_element_t) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 constexpr size_t kHeaderSize = alignof(std::max_align_t) > sizeof(void*) ? alignof(std::max_align_t) : sizeof(void*);
 }  // namespace
 

@@ -243,8 +243,7 @@ ebml_element_t* ebml_element_first_child(ebml_element_t* element, int& code) {
 ebml_element_t* ebml_element_next(ebml_element_t* element, int& code) {
     if (!element || !element->document) return Report(element, nullptr, code, kEbmlReadError);
     if (element->nextSibling) return Report(element, element->nextSibling, code, kEbmlOk);
-    if (element->id == 0 || element->size < 0 || !element->parent)
-        return Report(element, nullptr, code, kEbmlOk);
+    if (element->id == 0 || element->size < 0 || !element->parent) return Report(element, nullptr, code, kEbmlOk);
     const int64_t next = element->dataEnd;
     ebml_element_t* parent = element->parent;
     if (next > parent->dataEnd) return Report(element, nullptr, code, kEbmlBadSize);

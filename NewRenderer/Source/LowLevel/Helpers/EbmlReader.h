@@ -18,14 +18,14 @@ namespace zk {
 
 enum EEbmlCode : int {
     kEbmlOk = 0,
-    kEbmlBadId = -1,          // element ID does not fit in 31 bits
-    kEbmlReadError = -2,      // read outside an element, or the source failed
-    kEbmlNoVideoTrack = -3,   // used by the movie decoder
-    kEbmlBadSize = -5,        // unsupported value size, or an element past its parent
-    kEbmlIdTooLong = -6,      // ID longer than EBMLMaxIDLength
-    kEbmlSizeTooLong = -7,    // size field longer than EBMLMaxSizeLength
-    kEbmlBadTrack = -10,      // track entry without number, UID, type or codec
-    kEbmlBadVideo = -11,      // video settings without a picture size
+    kEbmlBadId = -1,         // element ID does not fit in 31 bits
+    kEbmlReadError = -2,     // read outside an element, or the source failed
+    kEbmlNoVideoTrack = -3,  // used by the movie decoder
+    kEbmlBadSize = -5,       // unsupported value size, or an element past its parent
+    kEbmlIdTooLong = -6,     // ID longer than EBMLMaxIDLength
+    kEbmlSizeTooLong = -7,   // size field longer than EBMLMaxSizeLength
+    kEbmlBadTrack = -10,     // track entry without number, UID, type or codec
+    kEbmlBadVideo = -11,     // video settings without a picture size
 };
 
 constexpr int64_t kEbmlUnboundedEnd = INT64_MAX;

@@ -9,7 +9,9 @@
 namespace zk {
 
 CTextureImageData::CTextureImageData(int width_, int height_, int bytesPerPixel_, bool allocateNow)
-    : bytesPerPixel(bytesPerPixel_), width(std::max(0, width_)), height(std::max(0, height_)),
+    : bytesPerPixel(bytesPerPixel_),
+      width(std::max(0, width_)),
+      height(std::max(0, height_)),
       pitch(width * bytesPerPixel) {
     if (allocateNow) Allocate(false);
 }

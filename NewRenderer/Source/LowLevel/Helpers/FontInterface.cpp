@@ -63,10 +63,17 @@ std::string EscapeReportText(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -180,19 +187,18 @@ bool CTTFFontInterface::LogMissingText(std::vector<uint32_t> missing, const std:
     }
     const char* name = fileName.c_str();
     if (printableCount > 0) {
-        const std::string line = fileName.empty()
-                                     ? Format("%d missing glyphs '%s'", printableCount, printable.c_str())
-                                     : Format("'%s' has %d missing glyphs '%s'", name, printableCount, printable.c_str());
+        const std::string line =
+            fileName.empty() ? Format("%d missing glyphs '%s'", printableCount, printable.c_str())
+                             : Format("'%s' has %d missing glyphs '%s'", name, printableCount, printable.c_str());
         RendererLog(2, __FILE__, __LINE__, "CTTFFontInterface::LogMissingText", "%s", line.c_str());
         Report("ERROR: " + line);
     }
     if (unprintableCount > 0) {
-        const std::string line =
-            fileName.empty()
-                ? Format("%d unprintable characters in charset. Invalid characters: '%s'", unprintableCount,
-                         unprintable.c_str())
-                : Format("%d unprintable characters in charset for '%s'. Invalid characters: '%s'", unprintableCount,
-                         name, unprintable.c_str());
+        const std::string line = fileName.empty()
+                                     ? Format("%d unprintable characters in charset. Invalid characters: '%s'",
+                                              unprintableCount, unprintable.c_str())
+                                     : Format("%d unprintable characters in charset for '%s'. Invalid characters: '%s'",
+                                              unprintableCount, name, unprintable.c_str());
         RendererLog(3, __FILE__, __LINE__, "CTTFFontInterface::LogMissingText", "%s", line.c_str());
         Report("ERROR: " + line);
     }
@@ -228,8 +234,8 @@ bool CTTFFontInterface::RenderLoadedChar(const SPageTarget& target, const SGlyph
         if (at < 0 || at + bitmap.pitch > capacity || glyph.x < 0 ||
             (glyph.x + bitmap.width) * target.bytesPerPixel > target.pitch) {
             const char* owner = glyph.source->owner ? glyph.source->owner->GetName().c_str() : "";
-            RendererLog(2, __FILE__, __LINE__, "CTTFFontInterface::RenderLoadedChar", "Memory override - %d for font %s !",
-                        int(glyph.codePoint), owner);
+            RendererLog(2, __FILE__, __LINE__, "CTTFFontInterface::RenderLoadedChar",
+                        "Memory override - %d for font %s !", int(glyph.codePoint), owner);
             return false;
         }
         std::memcpy(target.begin + at, bitmap.pixels.data() + size_t(row) * bitmap.pitch, size_t(bitmap.pitch));

@@ -74,8 +74,7 @@ public:
     bool GenerateAtlases(CFontInfo* font, const SAtlasSettings& settings) override;
     bool GenerateAtlases(const std::vector<CFontInfo*>& fonts, const SAtlasSettings& settings) override;
     bool RenderPage(std::vector<uint8_t>& pixels, const CFontTextureLayout& page) override;
-    bool AppendCharset(CFontInfo& font, const std::vector<uint32_t>& charset, bool renderNow,
-                       uint32_t* added) override;
+    bool AppendCharset(CFontInfo& font, const std::vector<uint32_t>& charset, bool renderNow, uint32_t* added) override;
 
     static bool LoadImageToExData(SGlyphMetric& glyph, ITTFFont& font, SGlyphSource& source);
     static bool RenderLoadedChar(const SPageTarget& target, const SGlyphMetric& glyph);

@@ -87,7 +87,8 @@ bool CFontInfo::SetTextIcons(const std::vector<SFontIconInfo>& icons, const Font
         const vec2 bottomRight = image->MapUV(vec2{1.0f, 1.0f});
         const float u0 = topLeft.x, v0 = topLeft.y, u1 = bottomRight.x, v1 = bottomRight.y;
         const bool rotated = image->IsRotated();
-        const float uv[8] = {u0, v0, rotated ? u0 : u1, rotated ? v1 : v0, u1, v1, rotated ? u1 : u0, rotated ? v0 : v1};
+        const float uv[8] = {u0, v0, rotated ? u0 : u1, rotated ? v1 : v0,
+                             u1, v1, rotated ? u1 : u0, rotated ? v0 : v1};
         std::copy(std::begin(uv), std::end(uv), glyph->uv);
         auto named = std::find_if(byImage.begin(), byImage.end(),
                                   [&](const auto& pair) { return pair.first == entry.imageName; });

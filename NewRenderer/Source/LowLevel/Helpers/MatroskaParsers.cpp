@@ -73,14 +73,22 @@ int ebml_reader_open(ebml_reader_t* reader) {
 int ebml_parse_header(ebml_element_t* element, ebml_header_t& header) {
     return WalkChildren(element, false, [&](ebml_element_t* child, bool&) {
         switch (child->id) {
-            case 0x4286: return ReadUintOf(child, header.EBMLVersion);
-            case 0x42F7: return ReadUintOf(child, header.EBMLReadVersion);
-            case 0x42F2: return ReadUintOf(child, header.EBMLMaxIDLength);
-            case 0x42F3: return ReadUintOf(child, header.EBMLMaxSizeLength);
-            case 0x4282: return ReadStringOf(child, header.DocType);
-            case 0x4287: return ReadUintOf(child, header.DocTypeVersion);
-            case 0x4285: return ReadUintOf(child, header.DocTypeReadVersion);
-            default: return int(kEbmlOk);
+            case 0x4286:
+                return ReadUintOf(child, header.EBMLVersion);
+            case 0x42F7:
+                return ReadUintOf(child, header.EBMLReadVersion);
+            case 0x42F2:
+                return ReadUintOf(child, header.EBMLMaxIDLength);
+            case 0x42F3:
+                return ReadUintOf(child, header.EBMLMaxSizeLength);
+            case 0x4282:
+                return ReadStringOf(child, header.DocType);
+            case 0x4287:
+                return ReadUintOf(child, header.DocTypeVersion);
+            case 0x4285:
+                return ReadUintOf(child, header.DocTypeReadVersion);
+            default:
+                return int(kEbmlOk);
         }
     });
 }
@@ -89,19 +97,32 @@ namespace {
 
 int ParseInfoChild(ebml_element_t* child, mkv_segment_info_t& info) {
     switch (child->id) {
-        case 0x2AD7B1: return ReadUintOf(child, info.TimecodeScale);
-        case 0x4489: return ReadFloatOf(child, info.Duration);
-        case 0x4461: return ReadUintOf(child, info.DateUTC);
-        case 0x7BA9: return ReadStringOf(child, info.Title);
-        case 0x4D80: return ReadStringOf(child, info.MuxingApp);
-        case 0x5741: return ReadStringOf(child, info.WritingApp);
-        case 0x73A4: return ReadUidOf(child, info.SegmentUID);
-        case 0x7384: return ReadStringOf(child, info.SegmentFilename);
-        case 0x3CB923: return ReadUidOf(child, info.PrevUID);
-        case 0x3C83AB: return ReadStringOf(child, info.PrevFilename);
-        case 0x3EB923: return ReadUidOf(child, info.NextUID);
-        case 0x3E83BB: return ReadStringOf(child, info.NextFilename);
-        default: return int(kEbmlOk);
+        case 0x2AD7B1:
+            return ReadUintOf(child, info.TimecodeScale);
+        case 0x4489:
+            return ReadFloatOf(child, info.Duration);
+        case 0x4461:
+            return ReadUintOf(child, info.DateUTC);
+        case 0x7BA9:
+            return ReadStringOf(child, info.Title);
+        case 0x4D80:
+            return ReadStringOf(child, info.MuxingApp);
+        case 0x5741:
+            return ReadStringOf(child, info.WritingApp);
+        case 0x73A4:
+            return ReadUidOf(child, info.SegmentUID);
+        case 0x7384:
+            return ReadStringOf(child, info.SegmentFilename);
+        case 0x3CB923:
+            return ReadUidOf(child, info.PrevUID);
+        case 0x3C83AB:
+            return ReadStringOf(child, info.PrevFilename);
+        case 0x3EB923:
+            return ReadUidOf(child, info.NextUID);
+        case 0x3E83BB:
+            return ReadStringOf(child, info.NextFilename);
+        default:
+            return int(kEbmlOk);
     }
 }
 
@@ -123,10 +144,14 @@ int mkv_parse_segment_info(ebml_element_t* segment, mkv_segment_info_t& info) {
 int mkv_parse_video(ebml_element_t* video, mkv_video_t& settings) {
     const int code = WalkChildren(video, false, [&](ebml_element_t* child, bool&) {
         switch (child->id) {
-            case 0xB0: return ReadUintOf(child, settings.PixelWidth);
-            case 0xBA: return ReadUintOf(child, settings.PixelHeight);
-            case 0x53C0: return ReadUintOf(child, settings.AlphaMode);
-            default: return int(kEbmlOk);
+            case 0xB0:
+                return ReadUintOf(child, settings.PixelWidth);
+            case 0xBA:
+                return ReadUintOf(child, settings.PixelHeight);
+            case 0x53C0:
+                return ReadUintOf(child, settings.AlphaMode);
+            default:
+                return int(kEbmlOk);
         }
     });
     if (code != kEbmlOk) return code;
@@ -138,8 +163,10 @@ int mkv_parse_track(ebml_element_t* entry, mkv_track_t& track) {
         uint64_t value = 0;
         int result = kEbmlOk;
         switch (child->id) {
-            case 0xD7: return ReadUintOf(child, track.TrackNumber);
-            case 0x73C5: return ReadUintOf(child, track.TrackUID);
+            case 0xD7:
+                return ReadUintOf(child, track.TrackNumber);
+            case 0x73C5:
+                return ReadUintOf(child, track.TrackUID);
             case 0x83:
                 result = ReadUintOf(child, value);
                 if (result == kEbmlOk) track.TrackType = uint32_t(value);
@@ -152,12 +179,18 @@ int mkv_parse_track(ebml_element_t* entry, mkv_track_t& track) {
                 result = ReadUintOf(child, value);
                 if (result == kEbmlOk) track.FlagDefault = value != 0;
                 return result;
-            case 0x23E383: return ReadUintOf(child, track.DefaultDuration);
-            case 0x536E: return ReadStringOf(child, track.Name);
-            case 0x22B59C: return ReadStringOf(child, track.Language);
-            case 0x86: return ReadStringOf(child, track.CodecID);
-            case ebml_id::kVideo: return mkv_parse_video(child, track.video);
-            default: return int(kEbmlOk);
+            case 0x23E383:
+                return ReadUintOf(child, track.DefaultDuration);
+            case 0x536E:
+                return ReadStringOf(child, track.Name);
+            case 0x22B59C:
+                return ReadStringOf(child, track.Language);
+            case 0x86:
+                return ReadStringOf(child, track.CodecID);
+            case ebml_id::kVideo:
+                return mkv_parse_video(child, track.video);
+            default:
+                return int(kEbmlOk);
         }
     });
     if (code != kEbmlOk) return code;
@@ -216,13 +249,17 @@ int mkv_parse_cluster(ebml_element_t* cluster, mkv_cluster_t& result) {
     result.blocks.reserve(64);
     return WalkChildren(cluster, true, [&](ebml_element_t* child, bool&) {
         switch (child->id) {
-            case ebml_id::kTimecode: return ReadUintOf(child, result.Timecode);
-            case ebml_id::kPosition: return ReadUintOf(child, result.Position);
+            case ebml_id::kTimecode:
+                return ReadUintOf(child, result.Timecode);
+            case ebml_id::kPosition:
+                return ReadUintOf(child, result.Position);
             case ebml_id::kSimpleBlock:
                 result.blocks.emplace_back();
                 return mkv_parse_block(child, result.blocks.back());
-            case ebml_id::kBlockGroup: return ParseBlockGroup(child, result);
-            default: return int(kEbmlOk);
+            case ebml_id::kBlockGroup:
+                return ParseBlockGroup(child, result);
+            default:
+                return int(kEbmlOk);
         }
     });
 }

@@ -31,9 +31,7 @@ bool ClampBlock(const SMoviePicture& picture, int textureWidth, int textureHeigh
     height = std::min(picture.y.height, textureHeight);
     if (width <= 0 || height <= 0 || !picture.y.data) return false;
     // Chroma planes shorter than the luma plane asks for shrink the block.
-    auto chromaLimit = [](int lumaSize, int chromaSize, int shift) {
-        return std::min(lumaSize, chromaSize << shift);
-    };
+    auto chromaLimit = [](int lumaSize, int chromaSize, int shift) { return std::min(lumaSize, chromaSize << shift); };
     width = chromaLimit(width, std::min(picture.u.width, picture.v.width), picture.xShift);
     height = chromaLimit(height, std::min(picture.u.height, picture.v.height), picture.yShift);
     return width > 0 && height > 0 && picture.u.data && picture.v.data;

@@ -75,9 +75,12 @@ const uint8_t* COggDecoder::AlphaTable() {
     static const auto table = [] {
         std::array<uint8_t, 256> values{};
         for (int y = 0; y < 256; ++y) {
-            if (y < 16) values[size_t(y)] = 0;
-            else if (y <= 233) values[size_t(y)] = uint8_t((y - 16) * 255 / 218);
-            else values[size_t(y)] = 255;
+            if (y < 16)
+                values[size_t(y)] = 0;
+            else if (y <= 233)
+                values[size_t(y)] = uint8_t((y - 16) * 255 / 218);
+            else
+                values[size_t(y)] = 255;
         }
         return values;
     }();
@@ -96,8 +99,10 @@ COggDecoder::~COggDecoder() {
     m_alpha.videoStream.reset();
     m_alpha.streams.clear();
     if (m_color.syncReady && ogg_sync_clear(&m_color.sync) != 0) LogOggError("ogg_sync_clear failed");
-    if (m_hasAlpha && m_alpha.syncReady && ogg_sync_clear(&m_alpha.sync) != 0) LogOggError("ogg_sync_clear2 failed");
-    else if (m_alpha.syncReady) ogg_sync_clear(&m_alpha.sync);
+    if (m_hasAlpha && m_alpha.syncReady && ogg_sync_clear(&m_alpha.sync) != 0)
+        LogOggError("ogg_sync_clear2 failed");
+    else if (m_alpha.syncReady)
+        ogg_sync_clear(&m_alpha.sync);
 }
 
 bool COggDecoder::DoCreate(const std::string& name) {
@@ -168,8 +173,10 @@ void ReadHeaders(COggDecoder::SOggContext& context) {
         if (ogg_page_bos(&page)) {
             auto stream = std::make_shared<COggStream>(serial);
             stream->stateReady = ogg_stream_init(&stream->state, serial) == 0;
-            if (!stream->stateReady) LogOggErrorAfterName("ogg_stream_init", " failed", context.suffix);
-            else context.streams[serial] = stream;
+            if (!stream->stateReady)
+                LogOggErrorAfterName("ogg_stream_init", " failed", context.suffix);
+            else
+                context.streams[serial] = stream;
         }
         auto found = context.streams.find(serial);
         if (found == context.streams.end()) {

@@ -16,9 +16,7 @@
 
 namespace zk {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<CMovieDecoder> CreateWebmDecoder() { return std::make_shared<CWebmDecoder>(); }
 
@@ -132,8 +130,8 @@ bool CWebmDecoder::DoLoad() {
                         colorName.c_str());
             dropCompanion();
         } else if (BuildIndex(m_alphaReader, colorParser.get(), m_alphaTrack, m_alphaIndex) != 0) {
-            RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Failed to parse alpha source %s. Ignoring alpha!",
-                        alphaName.c_str());
+            RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
+                        "Failed to parse alpha source %s. Ignoring alpha!", alphaName.c_str());
             dropCompanion();
         } else if (m_alphaTrack.video.PixelWidth != m_colorTrack.video.PixelWidth ||
                    m_alphaTrack.video.PixelHeight != m_colorTrack.video.PixelHeight) {

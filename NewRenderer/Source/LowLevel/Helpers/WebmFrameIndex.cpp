@@ -75,8 +75,8 @@ int CWebmDecoder::BuildIndex(MkvReader& reader, ebml_reader_t* owner, mkv_track_
                 }
             }
             if (block.additionalSize != 0 && !inFile(block.additionalPosition, block.additionalSize)) {
-                RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::BuildIndex",
-                            "Block addition beyond the file %s", reader.Name().c_str());
+                RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::BuildIndex", "Block addition beyond the file %s",
+                            reader.Name().c_str());
                 return kEbmlBadSize;
             }
             SFrameRecord record;

@@ -37,8 +37,7 @@ public:
                                                       int32_t count) override;
     std::shared_ptr<IIndexBuffer> CreateIndexBuffer(int32_t count, bool is32) override;
     std::shared_ptr<IRenderTarget> CreateRenderWindow(const OsData& window) override;
-    std::shared_ptr<IRenderTarget> CreateRenderTexture(int32_t width, int32_t height,
-                                                       const std::string& name) override;
+    std::shared_ptr<IRenderTarget> CreateRenderTexture(int32_t width, int32_t height, const std::string& name) override;
     std::shared_ptr<ITexture> LoadTextureFromStream(const std::shared_ptr<CGfxStream>& stream,
                                                     const std::string& name) override;
     std::shared_ptr<ITexture> LoadTexture(const std::string& name) override;

@@ -107,8 +107,7 @@ cNullRenderWindow::cNullRenderWindow(int32_t width, int32_t height) {
 bool cNullRenderWindow::Create() { return cNullRenderer::IsNullCurrent(); }
 
 bool cNullRenderWindow::Resize(int32_t width, int32_t height) {
-    if (!cNullRenderer::IsNullCurrent() || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF)
-        return false;
+    if (!cNullRenderer::IsNullCurrent() || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return false;
     if (width == m_width && height == m_height) return true;
     ReleaseDeviceData();
     m_width = uint16_t(width);
@@ -142,8 +141,7 @@ bool cNullRenderTexture::Recreate() {
 }
 
 bool cNullRenderTexture::Resize(int32_t width, int32_t height) {
-    if (!cNullRenderer::IsNullCurrent() || !m_texture || width <= 0 || height <= 0 || width > 0xFFFF ||
-        height > 0xFFFF)
+    if (!cNullRenderer::IsNullCurrent() || !m_texture || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF)
         return false;
     if (width == m_width && height == m_height) return true;
     ReleaseDeviceData();

@@ -43,8 +43,7 @@ bool cNullTexture::Accept(const STextureFile& file) {
     // The sizes are 16-bit fields; larger files are refused rather than cut.
     if (file.width == 0 || file.height == 0 || file.width > 0xFFFF || file.height > 0xFFFF) return false;
     const int64_t memorySize = file.UploadSize();
-    if (memorySize < 0 || memorySize > std::numeric_limits<int32_t>::max() || file.levels.size() > 0xFFFF)
-        return false;
+    if (memorySize < 0 || memorySize > std::numeric_limits<int32_t>::max() || file.levels.size() > 0xFFFF) return false;
     m_container = file.kind == ETextureFileKind::Container;
     m_format = file.format;
     m_width = uint16_t(file.width);
@@ -121,9 +120,9 @@ bool cNullTexture::CreateBlank(int32_t width, int32_t height) {
     m_renderTarget = 1;
     m_format = kTexFormatArgb;
     m_mipLevels = 1;
-    m_memorySize = int32_t(int64_t(width) * height * 4 > std::numeric_limits<int32_t>::max()
-                               ? std::numeric_limits<int32_t>::max()
-                               : int64_t(width) * height * 4);
+    m_memorySize =
+        int32_t(int64_t(width) * height * 4 > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                                                  : int64_t(width) * height * 4);
     return true;
 }
 

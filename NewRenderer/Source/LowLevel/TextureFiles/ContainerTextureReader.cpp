@@ -25,18 +25,28 @@ bool ContainerFormat(uint8_t kind, uint32_t code, int& format) {
     switch (kind) {
         case 2:
             switch (code) {
-                case FourCC('D', 'X', 'T', '1'): format = kTexFormatDxt1; return true;
-                case FourCC('D', 'X', 'T', '3'): format = kTexFormatDxt3; return true;
-                case FourCC('D', 'X', 'T', '5'): format = kTexFormatDxt5; return true;
-                case FourCC('A', 'R', 'G', 'B'): return true;
-                default: return false;
+                case FourCC('D', 'X', 'T', '1'):
+                    format = kTexFormatDxt1;
+                    return true;
+                case FourCC('D', 'X', 'T', '3'):
+                    format = kTexFormatDxt3;
+                    return true;
+                case FourCC('D', 'X', 'T', '5'):
+                    format = kTexFormatDxt5;
+                    return true;
+                case FourCC('A', 'R', 'G', 'B'):
+                    return true;
+                default:
+                    return false;
             }
         case 3: {
             const uint32_t pixelKind = code & 0x7FFFFFFF;
             return pixelKind == 0 || pixelKind == 2 || pixelKind == 6 || pixelKind == 8 || pixelKind == 9;
         }
-        case 4: return code == 0 || code == 1;
-        default: return true;
+        case 4:
+            return code == 0 || code == 1;
+        default:
+            return true;
     }
 }
 

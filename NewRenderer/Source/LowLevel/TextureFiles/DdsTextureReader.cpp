@@ -33,10 +33,17 @@ bool ReadDdsTexture(STextureFile& file, const std::string& name) {
     int blockSize = 0;
     if (pixelFlags == 4) {
         switch (fourCC) {
-            case FourCC('D', 'X', 'T', '1'): format = kTexFormatDxt1, blockSize = 8; break;
-            case FourCC('D', 'X', 'T', '3'): format = kTexFormatDxt3, blockSize = 16; break;
-            case FourCC('D', 'X', 'T', '5'): format = kTexFormatDxt5, blockSize = 16; break;
-            default: return false;
+            case FourCC('D', 'X', 'T', '1'):
+                format = kTexFormatDxt1, blockSize = 8;
+                break;
+            case FourCC('D', 'X', 'T', '3'):
+                format = kTexFormatDxt3, blockSize = 16;
+                break;
+            case FourCC('D', 'X', 'T', '5'):
+                format = kTexFormatDxt5, blockSize = 16;
+                break;
+            default:
+                return false;
         }
     } else if (Le32(header + 92) != 0xFF0000 || Le32(header + 96) != 0xFF00 || Le32(header + 100) != 0xFF ||
                Le32(header + 104) != 0xFF000000) {
@@ -47,9 +54,9 @@ bool ReadDdsTexture(STextureFile& file, const std::string& name) {
         RendererLog(2, __FILE__, __LINE__, "ReadDdsTexture", "There is no data size specified in '%s' dds file",
                     name.c_str());
     // Uploaded rows of 32-bit pixels are padded to whole blocks of four.
-    const int64_t upload = blockSize ? int64_t(std::max<uint32_t>(1, width / 4)) * std::max<uint32_t>(1, height / 4) *
-                                           blockSize
-                                     : int64_t((uint64_t(width) + 3) / 4 * 4) * 4 * height;
+    const int64_t upload =
+        blockSize ? int64_t(std::max<uint32_t>(1, width / 4)) * std::max<uint32_t>(1, height / 4) * blockSize
+                  : int64_t((uint64_t(width) + 3) / 4 * 4) * 4 * height;
     // The top level has to be there: a file cut short is no texture.
     const int64_t present = blockSize ? upload : int64_t(width) * 4 * height;
     if (int64_t(file.bytes.size()) - int64_t(kDdsHeaderSize) < present) return false;

@@ -16,7 +16,8 @@ size_t PvrtcDataSize(int width, int height, int bitsPerPixel) {
     if (width <= 0 || height <= 0 || bitsPerPixel <= 0) return 0;
     const size_t minWidth = bitsPerPixel == 2 ? 16 : 8;
     return (std::max<size_t>(size_t(width), minWidth) * std::max<size_t>(size_t(height), 8) * size_t(bitsPerPixel) +
-            7) / 8;
+            7) /
+           8;
 }
 
 void ConvertRGBA4444(int width, int height, const void* source, void* destination) {

@@ -26,8 +26,7 @@ Colour ColourA(uint32_t word) {
 }
 
 Colour ColourB(uint32_t word) {
-    if (word & 0x80000000u)
-        return {int((word >> 26) & 0x1F), int((word >> 21) & 0x1F), int((word >> 16) & 0x1F), 0xF};
+    if (word & 0x80000000u) return {int((word >> 26) & 0x1F), int((word >> 21) & 0x1F), int((word >> 16) & 0x1F), 0xF};
     return {int(((word & 0xF000000) >> 23) | ((word & 0xF000000) >> 27)),
             int(((word & 0xF00000) >> 19) | ((word & 0xF00000) >> 23)),
             int(((word & 0xF0000) >> 15) | ((word & 0xF0000) >> 19)), int((word & 0x70000000) >> 27)};
@@ -58,11 +57,16 @@ struct Image {
     const uint8_t* data;
 
     uint32_t Word(int bx, int by, int which) const {
-        const uint8_t* block = data + size_t(Twiddle(blocksWide, blocksHigh, uint32_t(bx), uint32_t(by))) * 8 + which * 4;
+        const uint8_t* block =
+            data + size_t(Twiddle(blocksWide, blocksHigh, uint32_t(bx), uint32_t(by))) * 8 + which * 4;
         return uint32_t(block[0]) | uint32_t(block[1]) << 8 | uint32_t(block[2]) << 16 | uint32_t(block[3]) << 24;
     }
-    int WrapX(int bx) const { return wrap ? (bx + int(blocksWide)) % int(blocksWide) : std::clamp(bx, 0, int(blocksWide) - 1); }
-    int WrapY(int by) const { return wrap ? (by + int(blocksHigh)) % int(blocksHigh) : std::clamp(by, 0, int(blocksHigh) - 1); }
+    int WrapX(int bx) const {
+        return wrap ? (bx + int(blocksWide)) % int(blocksWide) : std::clamp(bx, 0, int(blocksWide) - 1);
+    }
+    int WrapY(int by) const {
+        return wrap ? (by + int(blocksHigh)) % int(blocksHigh) : std::clamp(by, 0, int(blocksHigh) - 1);
+    }
 };
 
 // Modulation of every texel of the padded picture, in eighths; 14 marks
@@ -79,7 +83,14 @@ void Modulations(const Image& image, std::vector<int>& values, std::vector<int>&
                 for (int y = 0; y < 4; ++y) {
                     for (int x = 0; x < 4; ++x, bits >>= 2) {
                         const int v = int(bits & 3);
-                        values[at(x, y)] = mode ? (v == 0 ? 0 : v == 1 ? 4 : v == 2 ? 14 : 8) : (v == 0 ? 0 : v == 1 ? 3 : v == 2 ? 5 : 8);
+                        values[at(x, y)] = mode ? (v == 0   ? 0
+                                                   : v == 1 ? 4
+                                                   : v == 2 ? 14
+                                                            : 8)
+                                                : (v == 0   ? 0
+                                                   : v == 1 ? 3
+                                                   : v == 2 ? 5
+                                                            : 8);
                         modes[at(x, y)] = 0;
                     }
                 }
@@ -97,11 +108,15 @@ void Modulations(const Image& image, std::vector<int>& values, std::vector<int>&
             // from their neighbours (both axes, horizontal or vertical only).
             if (bits & 1) {
                 mode = bits & (1u << 20) ? 3 : 2;
-                if (bits & (1u << 21)) bits |= 1u << 20;
-                else bits &= ~(1u << 20);
+                if (bits & (1u << 21))
+                    bits |= 1u << 20;
+                else
+                    bits &= ~(1u << 20);
             }
-            if (bits & 2) bits |= 1;
-            else bits &= ~1u;
+            if (bits & 2)
+                bits |= 1;
+            else
+                bits &= ~1u;
             for (int y = 0; y < 4; ++y)
                 for (int x = 0; x < 8; ++x) {
                     modes[at(x, y)] = mode;
@@ -155,8 +170,10 @@ bool DecodePVRTC(int width, int height, const uint8_t* data, int bitsPerPixel, u
                 const size_t block = size_t(ys[n >> 1]) * image.blocksWide + size_t(xs[n & 1]);
                 const Colour& ca = coloursA[block];
                 const Colour& cb = coloursB[block];
-                a[0] += ca.r * weights[n], a[1] += ca.g * weights[n], a[2] += ca.b * weights[n], a[3] += ca.a * weights[n];
-                b[0] += cb.r * weights[n], b[1] += cb.g * weights[n], b[2] += cb.b * weights[n], b[3] += cb.a * weights[n];
+                a[0] += ca.r * weights[n], a[1] += ca.g * weights[n], a[2] += ca.b * weights[n],
+                    a[3] += ca.a * weights[n];
+                b[0] += cb.r * weights[n], b[1] += cb.g * weights[n], b[2] += cb.b * weights[n],
+                    b[3] += cb.a * weights[n];
             }
             // Weighted sums of 5-bit colour and 4-bit alpha to 8 bits, as
             // bit replication does for a single colour.
@@ -183,7 +200,8 @@ bool DecodePVRTC(int width, int height, const uint8_t* data, int bitsPerPixel, u
             } else if (modes[index] == 0 || ((px ^ py) & 1) == 0) {
                 modulation = kStored2[values[index]];
             } else if (modes[index] == 1) {
-                modulation = (storedAt(px, py - 1) + storedAt(px, py + 1) + storedAt(px - 1, py) + storedAt(px + 1, py) + 2) / 4;
+                modulation =
+                    (storedAt(px, py - 1) + storedAt(px, py + 1) + storedAt(px - 1, py) + storedAt(px + 1, py) + 2) / 4;
             } else if (modes[index] == 2) {
                 modulation = (storedAt(px - 1, py) + storedAt(px + 1, py) + 1) / 2;
             } else {

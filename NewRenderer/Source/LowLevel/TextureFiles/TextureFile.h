@@ -13,14 +13,14 @@ enum class ETextureFileKind : uint8_t {
     Container,  // the engine's texture container ("ZTEX", older "VOZI")
     Dds,
     Pvr,
-    Pkm,        // ETC1 blocks
-    Image,      // a picture the kernel's image decoder reads, decoded
+    Pkm,    // ETC1 blocks
+    Image,  // a picture the kernel's image decoder reads, decoded
 };
 
 struct STextureFileLevel {
-    uint32_t offset = 0;      // into STextureFile::bytes
-    uint32_t size = 0;        // bytes stored there
-    int64_t uploadSize = 0;   // bytes the level takes once uploaded
+    uint32_t offset = 0;     // into STextureFile::bytes
+    uint32_t size = 0;       // bytes stored there
+    int64_t uploadSize = 0;  // bytes the level takes once uploaded
 };
 
 struct STextureFile {

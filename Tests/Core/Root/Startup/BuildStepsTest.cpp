@@ -60,7 +60,8 @@ std::string MakeLoadInfoBytes(const std::vector<ResourceSetSpec>& sets) {
     }
     std::string bytes;
     {
-        auto build = BuildObjectAs<zk::CBuildSettings_Build>(hierarchy->CreateObject("CBuildSettings_Build", "release", root));
+        auto build =
+            BuildObjectAs<zk::CBuildSettings_Build>(hierarchy->CreateObject("CBuildSettings_Build", "release", root));
         build->SetResourcesSetsGroup(group);
         zk::CLoadInfo prepared;
         if (prepared.PrepareFromBuild(build)) {
@@ -96,9 +97,9 @@ const std::string& BuildLoadInfo() {
 
 std::shared_ptr<ZK_NS::IStreamReader> LoadInfoReader() {
     const std::string& bytes = BuildLoadInfo();
-    return ZK_NS::StreamReader::Create(ZK_NS::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()),
-                                                                   false, true, "loadinfo.morlbin"),
-                                       true);
+    return ZK_NS::StreamReader::Create(
+        ZK_NS::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, "loadinfo.morlbin"),
+        true);
 }
 
 // A game folder holding the build's load information and both sets' font
@@ -106,8 +107,10 @@ std::shared_ptr<ZK_NS::IStreamReader> LoadInfoReader() {
 void AddBuildFiles(GameFolder& game) {
     ASSERT_FALSE(BuildLoadInfo().empty());
     game.WriteGameFile("loadinfo.morlbin", BuildLoadInfo());
-    game.WriteGameFile("hd.morlfont", "<fontscript>\n  <font name=\"Caption\" source=\"hd.ttf\" size=\"20\"/>\n</fontscript>\n");
-    game.WriteGameFile("sd.morlfont", "<fontscript>\n  <font name=\"Caption\" source=\"sd.ttf\" size=\"20\"/>\n</fontscript>\n");
+    game.WriteGameFile("hd.morlfont",
+                       "<fontscript>\n  <font name=\"Caption\" source=\"hd.ttf\" size=\"20\"/>\n</fontscript>\n");
+    game.WriteGameFile("sd.morlfont",
+                       "<fontscript>\n  <font name=\"Caption\" source=\"sd.ttf\" size=\"20\"/>\n</fontscript>\n");
 }
 
 std::string ChosenFontScript() {
@@ -261,8 +264,8 @@ TEST(EngineStartUpBuildSteps, ASimulatedBuildHandsItsTagsToThePortingManager) {
         ASSERT_TRUE(started) << c.build;
         const std::string line = std::string("Simulation of build ") + c.build + (c.enabled ? " enabled" : " failed");
         std::string missing;
-        EXPECT_TRUE(InOrder(LogSince(mark), {"Configuring for \"windows\" device.", line, "Zarnel core was created"},
-                            &missing))
+        EXPECT_TRUE(
+            InOrder(LogSince(mark), {"Configuring for \"windows\" device.", line, "Zarnel core was created"}, &missing))
             << c.build << ": " << missing;
         EXPECT_EQ(started->GetSimulatedBuildName(), c.enabled ? c.build : "") << c.build;
         // The default build names no tags of its own: the list is replaced

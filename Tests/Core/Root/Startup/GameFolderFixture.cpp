@@ -129,7 +129,10 @@ GameFolder::GameFolder(const std::map<std::string, std::string>& options, bool n
     optionBase = folder.Path("game");
     rootPaths = Game();
 
-    WriteGameFile("text.xml", Workbook({{"GREETING", "Hello"}, {"SPECIAL", "\xC5\x81\xC3\xB3" "d\xC5\xBA"}}));
+    WriteGameFile("text.xml", Workbook({{"GREETING", "Hello"},
+                                        {"SPECIAL",
+                                         "\xC5\x81\xC3\xB3"
+                                         "d\xC5\xBA"}}));
     WriteGameFile("morl.morlfont",
                   "<fontscript>\n"
                   "  <font name=\"Console\" source=\"console.ttf\" size=\"10\"/>\n"

@@ -27,7 +27,7 @@ TEST_F(StartedEngine, ProjectLoadingPrefersTheTwinAndRefusesTwoProjects) {
     struct Case {
         const char* what;
         std::string xml;
-        std::string twin;  // empty: no twin
+        std::string twin;          // empty: no twin
         const char* expectedGame;  // null: refused
     };
     const ProjectTemplates& files = Templates();
@@ -156,7 +156,8 @@ TEST(LowResources, DecidedByModeDeviceAndScreen) {
         {"mode 2 never", 2, device("4000:4000", 800, 600), none, false},
         {"other modes are off", 7, device("4000:4000", 800, 600), none, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(zk::CMorl::DecideLowResources(c.mode, c.device, c.size), c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(zk::CMorl::DecideLowResources(c.mode, c.device, c.size), c.expected) << c.what;
 }
 
 }  // namespace

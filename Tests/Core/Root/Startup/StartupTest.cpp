@@ -74,12 +74,14 @@ TEST(EngineStartUp, BuildsEveryServiceInOrderAndShutsDownInOrder) {
 
     std::string missing;
     const std::string started = LogSince(mark);
-    EXPECT_TRUE(InOrder(started, {"Build stamp:         ", "Build architecture:  ", "System:              ",
-                                  "Device architecture: ", "BuildClasses", "BuildClasses Done", "Zarnel initialization",
-                                  "Configuring for \"windows\" device.", "Objects static library loaded FixtureGame!",
-                                  "Refresh BuildClasses Done", "Zarnel core was created"},
-                        &missing))
-        << missing << "\n" << started;
+    EXPECT_TRUE(
+        InOrder(started,
+                {"Build stamp:         ", "Build architecture:  ", "System:              ", "Device architecture: ",
+                 "BuildClasses", "BuildClasses Done", "Zarnel initialization", "Configuring for \"windows\" device.",
+                 "Objects static library loaded FixtureGame!", "Refresh BuildClasses Done", "Zarnel core was created"},
+                &missing))
+        << missing << "\n"
+        << started;
 
     // Every service of the registry is published.
     EXPECT_TRUE(root->GetConfig());
@@ -138,11 +140,13 @@ TEST(EngineStartUp, BuildsEveryServiceInOrderAndShutsDownInOrder) {
     const size_t beforeShutDown = ReadLogFile().size();
     zk::DestroyMorl();
     const std::string stopped = LogSince(beforeShutDown);
-    EXPECT_TRUE(InOrder(stopped, {"Zarnel finalization", "Finalizing audio...", "Finalizing renderer...",
-                                  "Finalizing io...", "Finalizing atlases...", "Destroying Zarnel core",
-                                  "  List of unfreed objects:", "Zarnel core destroying finished"},
+    EXPECT_TRUE(InOrder(stopped,
+                        {"Zarnel finalization", "Finalizing audio...", "Finalizing renderer...", "Finalizing io...",
+                         "Finalizing atlases...", "Destroying Zarnel core",
+                         "  List of unfreed objects:", "Zarnel core destroying finished"},
                         &missing))
-        << missing << "\n" << stopped;
+        << missing << "\n"
+        << stopped;
     EXPECT_EQ(stopped.find("objects was not freed"), std::string::npos);
     // The callback ran once, before anything was released.
     EXPECT_EQ(g_callback.runs, 1);

@@ -4,11 +4,11 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Guid.h"
-#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Support/Core/EngineRoot.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/LogCapture.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <algorithm>
 #include <cstdint>

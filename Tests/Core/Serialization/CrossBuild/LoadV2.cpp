@@ -112,11 +112,13 @@ int CheckChunkForm(const std::string& path) {
     const std::vector<std::string> lines = Complaints(log);
     uint32_t good = 0;
     for (uint32_t i = 0; i < result.objects.size(); ++i) good += Matches(*result.objects[i], i);
-    const size_t retyped = CountOf(lines, "Field Weight for class CCrossItem can't be loaded - incompatible types 9!=10");
+    const size_t retyped =
+        CountOf(lines, "Field Weight for class CCrossItem can't be loaded - incompatible types 9!=10");
     const size_t gone = CountOf(lines, "Trigger CCrossItem:: not found during load");
-    std::printf("chunk form: %zu objects loaded, %u match, %zu retyped-field warnings, %zu removed-trigger warnings, "
-                "%zu log lines\n",
-                result.objects.size(), good, retyped, gone, lines.size());
+    std::printf(
+        "chunk form: %zu objects loaded, %u match, %zu retyped-field warnings, %zu removed-trigger warnings, "
+        "%zu log lines\n",
+        result.objects.size(), good, retyped, gone, lines.size());
     return result.complete && good == kObjectCount && retyped == 1 && gone == kObjectCount / 2 &&
                    lines.size() == retyped + gone
                ? 0
@@ -146,9 +148,10 @@ int CheckStreamForm(const std::string& path) {
     const std::vector<std::string> lines = Complaints(log);
     const size_t retyped = CountOf(lines, "Incompatible type for CCrossItem::Weight field - can't load");
     const size_t gone = CountOf(lines, "Trigger CCrossItem::OnDrop not found during load");
-    std::printf("stream form: %u objects loaded, %u match, %zu retyped-field errors, %zu removed-trigger warnings, "
-                "%zu log lines\n",
-                loaded, good, retyped, gone, lines.size());
+    std::printf(
+        "stream form: %u objects loaded, %u match, %zu retyped-field errors, %zu removed-trigger warnings, "
+        "%zu log lines\n",
+        loaded, good, retyped, gone, lines.size());
     // One line per item that stored a weight: item 0's is the default and
     // was not saved.
     return good == kObjectCount && retyped == kObjectCount / 2 - 1 && gone == kObjectCount / 2 &&

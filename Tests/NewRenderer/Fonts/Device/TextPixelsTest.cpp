@@ -88,7 +88,7 @@ protected:
         EXPECT_TRUE(m_renderer->Render());
         std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
         EXPECT_TRUE(CGfxRenderer::GetLowLevelRenderer()->GetRenderWindow()->ReadPixels(pixels.data(),
-                                                                                        int32_t(pixels.size() * 4)));
+                                                                                       int32_t(pixels.size() * 4)));
         m_renderer->ClearRenderPasses();
         scene->RemoveObject(std::static_pointer_cast<IGfxObject>(text));
         return pixels;
@@ -96,8 +96,7 @@ protected:
 
     // Every pixel of the glyph box holds the coverage in the channels the
     // colour has (0 or 255 each); returns the number of covered pixels.
-    int ExpectGlyph(const std::vector<uint32_t>& pixels, uint32_t codePoint, int penX, int baselineY,
-                    uint32_t rgb) {
+    int ExpectGlyph(const std::vector<uint32_t>& pixels, uint32_t codePoint, int penX, int baselineY, uint32_t rgb) {
         const Coverage glyph = RenderDirect(codePoint, 32.0f);
         EXPECT_FALSE(glyph.values.empty());
         // The font layer's own gamma curve (gamma 1) maps FreeType's coverage.

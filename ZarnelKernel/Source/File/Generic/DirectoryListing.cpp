@@ -27,13 +27,11 @@ bool IsFolder(const std::string& path) {
 // Lists one folder of the real file system; false when it cannot be opened.
 bool ListFolder(const std::string& folder, bool recursive, std::vector<DirectoryEntry>& out) {
     DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return false;
+    if (!dir) return false;
     std::vector<std::string> names;
     while (dirent* entry = readdir(dir)) {
         // Hidden entries, "." and "..".
-        if (entry->d_name[0] != '.')
-            names.emplace_back(entry->d_name);
+        if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
     }
     closedir(dir);
     std::sort(names.begin(), names.end());
@@ -47,8 +45,7 @@ bool ListFolder(const std::string& folder, bool recursive, std::vector<Directory
             continue;  // vanished, or a dangling link
         if (S_ISDIR(target.st_mode)) {
             out.push_back({name, DirectoryEntryFolder, 0});
-            if (!recursive || S_ISLNK(link.st_mode))
-                continue;
+            if (!recursive || S_ISLNK(link.st_mode)) continue;
             std::vector<DirectoryEntry> inner;
             ListFolder(full, true, inner);
             for (DirectoryEntry& entry : inner) {
@@ -68,12 +65,10 @@ bool ListFolder(const std::string& folder, bool recursive, std::vector<Directory
 DirectoryListing::DirectoryListing(const std::string& listedPath, bool listRecursively)
     : path(listedPath), recursive(listRecursively) {
     const std::string resolved = Internal::FindPathIgnoringCase(ResolvePath(listedPath));
-    if (resolved.empty() || !IsFolder(resolved))
-        return;
+    if (resolved.empty() || !IsFolder(resolved)) return;
     auto list = std::make_shared<std::vector<DirectoryEntry>>();
     list->reserve(kReservedEntries);
-    if (ListFolder(resolved, recursive, *list))
-        entries = std::move(list);
+    if (ListFolder(resolved, recursive, *list)) entries = std::move(list);
 }
 
 }  // namespace ZK_NS

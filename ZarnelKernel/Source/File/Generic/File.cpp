@@ -24,15 +24,9 @@ struct PrefixEntry {
 
 // Compared exactly: "DATA:" is no prefix.
 constexpr PrefixEntry kPrefixes[] = {
-    {"program_data:", FileLocationData},
-    {"data:", FileLocationData},
-    {"cache:", FileLocationCache},
-    {"assets:", FileLocationAssets},
-    {"res:", FileLocationAssets},
-    {"sdcard:", FileLocationSdCard},
-    {"media:", FileLocationMedia},
-    {"cloud:", FileLocationCloud},
-    {"local:", FileLocationLocal},
+    {"program_data:", FileLocationData}, {"data:", FileLocationData},   {"cache:", FileLocationCache},
+    {"assets:", FileLocationAssets},     {"res:", FileLocationAssets},  {"sdcard:", FileLocationSdCard},
+    {"media:", FileLocationMedia},       {"cloud:", FileLocationCloud}, {"local:", FileLocationLocal},
     {"http:", FileLocationHttp},
 #if ZK_PRIVATE_COPY
     {"winres:", FileLocationWinRes},
@@ -54,30 +48,31 @@ bool SplitPrefix(const std::string& path, std::string& prefix, std::string& rest
 
 int LookUpPrefix(const std::string& prefix, int defaultLocation) {
     for (const PrefixEntry& entry : kPrefixes)
-        if (prefix == entry.prefix)
-            return entry.location;
+        if (prefix == entry.prefix) return entry.location;
     return defaultLocation;
 }
 
 std::string LocationFolder(int location) {
     switch (location) {
-    case FileLocationData: return GetDataFolder();
-    case FileLocationCache: return GetCacheFolder();
-    default: return GetExecutableFolder();
+        case FileLocationData:
+            return GetDataFolder();
+        case FileLocationCache:
+            return GetCacheFolder();
+        default:
+            return GetExecutableFolder();
     }
 }
 
 // The real path of the rest for folder-based kinds. A rest that came after a
 // prefix names a file inside that folder: absolute rests and rests that climb
 // above the folder are refused.
-bool JoinWithFolder(const std::string& path, const std::string& rest, int location, bool prefixed,
-                    std::string& real) {
+bool JoinWithFolder(const std::string& path, const std::string& rest, int location, bool prefixed, std::string& real) {
     std::string joined;
-    const bool normalised = CombinePath(joined, LocationFolder(location), rest,
-                                        prefixed ? PathScope::InsideBase : PathScope::Anywhere);
+    const bool normalised =
+        CombinePath(joined, LocationFolder(location), rest, prefixed ? PathScope::InsideBase : PathScope::Anywhere);
     if (!normalised && prefixed) {
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::File::Open", 0,
-                 "Refused path \"%s\": it leaves its location folder.", path.c_str());
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::File::Open", 0, "Refused path \"%s\": it leaves its location folder.",
+                 path.c_str());
         return false;
     }
     real = joined;
@@ -86,55 +81,50 @@ bool JoinWithFolder(const std::string& path, const std::string& rest, int locati
 
 // Only the private copy keeps files in the Steam cloud.
 std::shared_ptr<FileInterface> OpenCloudFile(const std::string& name, int mode) {
-    if constexpr (!kPrivateCopy)
-        return nullptr;
+    if constexpr (!kPrivateCopy) return nullptr;
     return Internal::StreamBackedFile::Create(Internal::OpenSteamCloudFile(name, mode));
 }
 
 }  // namespace
 
 bool File::Open(const std::string& path, int openMode, int defaultLocation, int openBuffering) {
-    if (path.empty())
-        return false;
+    if (path.empty()) return false;
 
     std::string prefix;
     std::string rest;
     const bool prefixed = SplitPrefix(path, prefix, rest);
     int kind = prefixed ? LookUpPrefix(prefix, defaultLocation) : defaultLocation;
-    if (kind == FileLocationAssets)
-        kind = FileLocationExecutable;
+    if (kind == FileLocationAssets) kind = FileLocationExecutable;
 
     if (openBuffering == FileBufferingAuto)
         openBuffering = openMode == FileModeReadWrite ? FileBufferingUnbuffered : FileBufferingBuffered;
 
     std::shared_ptr<FileInterface> opened;
     switch (kind) {
-    case FileLocationHttp:
-        opened = VirtualFile::Open(IsAbsolutePath(rest) ? std::string() : rest, openMode);
-        break;
-    case FileLocationCloud:
-        opened = OpenCloudFile(IsAbsolutePath(rest) ? std::string() : rest, openMode);
-        break;
+        case FileLocationHttp:
+            opened = VirtualFile::Open(IsAbsolutePath(rest) ? std::string() : rest, openMode);
+            break;
+        case FileLocationCloud:
+            opened = OpenCloudFile(IsAbsolutePath(rest) ? std::string() : rest, openMode);
+            break;
 #if ZK_PRIVATE_COPY
-    case FileLocationWinRes:
-        opened = FileWinRes::Create(rest, openMode);
-        break;
+        case FileLocationWinRes:
+            opened = FileWinRes::Create(rest, openMode);
+            break;
 #endif
-    default: {
-        std::string real;
-        if (!JoinWithFolder(path, rest, kind, prefixed, real))
-            return false;
-        if (kind == FileLocationLocal)
-            opened = VirtualFile::Open(real, openMode);
-        else if (openBuffering == FileBufferingBuffered)
-            opened = FileBufferedStdC::Create(real, openMode);
-        else if (openBuffering == FileBufferingUnbuffered)
-            opened = FileUnbufferedStdC::Create(real, openMode);
-        break;
+        default: {
+            std::string real;
+            if (!JoinWithFolder(path, rest, kind, prefixed, real)) return false;
+            if (kind == FileLocationLocal)
+                opened = VirtualFile::Open(real, openMode);
+            else if (openBuffering == FileBufferingBuffered)
+                opened = FileBufferedStdC::Create(real, openMode);
+            else if (openBuffering == FileBufferingUnbuffered)
+                opened = FileUnbufferedStdC::Create(real, openMode);
+            break;
+        }
     }
-    }
-    if (!opened)
-        return false;
+    if (!opened) return false;
 
     impl = std::move(opened);
     mode = openMode;
@@ -144,8 +134,7 @@ bool File::Open(const std::string& path, int openMode, int defaultLocation, int 
 }
 
 void File::Close() {
-    if (impl)
-        impl->Close();
+    if (impl) impl->Close();
 }
 
 uint32_t File::Read(void* buffer, uint32_t count) { return impl ? impl->Read(buffer, count) : 0; }
@@ -159,8 +148,7 @@ uint32_t File::GetSize() { return impl ? impl->GetSize() : 0; }
 bool File::IsEOF() { return impl && impl->IsEOF(); }
 
 void File::Flush() {
-    if (impl)
-        impl->Flush();
+    if (impl) impl->Flush();
 }
 
 bool FileExists(const std::string& path, int defaultLocation) {

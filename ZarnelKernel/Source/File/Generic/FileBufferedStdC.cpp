@@ -20,45 +20,38 @@ bool IsRegularFile(const std::string& path) {
 
 std::shared_ptr<FileInterface> FileBufferedStdC::Create(const std::string& path, int mode) {
     auto file = std::make_shared<FileBufferedStdC>();
-    if (!file->Initialize(path, mode))
-        return nullptr;
+    if (!file->Initialize(path, mode)) return nullptr;
     return file;
 }
 
-FileBufferedStdC::~FileBufferedStdC() {
-    Close();
-}
+FileBufferedStdC::~FileBufferedStdC() { Close(); }
 
 bool FileBufferedStdC::Initialize(const std::string& path, int mode) {
     if (mode < FileModeRead || mode > FileModeAppend) {
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::FileBufferedStdC::Initialize", 0,
-                 "Unknown file open mode.");
+        LogError(__FILE__, __LINE__, ZK_NS_STR "::FileBufferedStdC::Initialize", 0, "Unknown file open mode.");
         return false;
     }
     Close();
     const std::string real = Internal::FindPathIgnoringCase(Internal::ToRealPath(path));
     // "e": the descriptor does not leak into started processes.
     switch (mode) {
-    case FileModeRead:
-        if (!IsRegularFile(real))
-            return false;
-        m_file = std::fopen(real.c_str(), "rbe");
-        break;
-    case FileModeWrite:
-        m_file = std::fopen(real.c_str(), "wbe");
-        break;
-    case FileModeReadWrite:
-        // Reading and writing keeps what the file holds; only a missing file
-        // is created.
-        m_file = std::fopen(real.c_str(), "r+be");
-        if (!m_file && errno == ENOENT)
-            m_file = std::fopen(real.c_str(), "w+be");
-        if (m_file)
-            std::fseek(m_file, 0, SEEK_SET);
-        break;
-    case FileModeAppend:
-        m_file = std::fopen(real.c_str(), "abe");
-        break;
+        case FileModeRead:
+            if (!IsRegularFile(real)) return false;
+            m_file = std::fopen(real.c_str(), "rbe");
+            break;
+        case FileModeWrite:
+            m_file = std::fopen(real.c_str(), "wbe");
+            break;
+        case FileModeReadWrite:
+            // Reading and writing keeps what the file holds; only a missing file
+            // is created.
+            m_file = std::fopen(real.c_str(), "r+be");
+            if (!m_file && errno == ENOENT) m_file = std::fopen(real.c_str(), "w+be");
+            if (m_file) std::fseek(m_file, 0, SEEK_SET);
+            break;
+        case FileModeAppend:
+            m_file = std::fopen(real.c_str(), "abe");
+            break;
     }
     return m_file != nullptr;
 }
@@ -70,24 +63,18 @@ void FileBufferedStdC::Close() {
     }
 }
 
-bool FileBufferedStdC::SetSize(uint32_t) {
-    return false;
-}
+bool FileBufferedStdC::SetSize(uint32_t) { return false; }
 
 uint32_t FileBufferedStdC::GetSize() {
-    if (!m_file)
-        return 0;
+    if (!m_file) return 0;
     const long position = std::ftell(m_file);
-    if (position < 0 || std::fseek(m_file, 0, SEEK_END) != 0)
-        return 0;
+    if (position < 0 || std::fseek(m_file, 0, SEEK_END) != 0) return 0;
     const long size = std::ftell(m_file);
     std::fseek(m_file, position, SEEK_SET);
     return size < 0 ? 0 : static_cast<uint32_t>(size);
 }
 
-bool FileBufferedStdC::IsEOF() {
-    return m_file && std::feof(m_file) != 0;
-}
+bool FileBufferedStdC::IsEOF() { return m_file && std::feof(m_file) != 0; }
 
 bool FileBufferedStdC::Seek(int32_t offset, int origin) {
     const int whence = ToWhence(origin);
@@ -95,19 +82,14 @@ bool FileBufferedStdC::Seek(int32_t offset, int origin) {
 }
 
 uint32_t FileBufferedStdC::Tell() {
-    if (!m_file)
-        return 0;
+    if (!m_file) return 0;
     const long position = std::ftell(m_file);
     return position < 0 ? 0 : static_cast<uint32_t>(position);
 }
 
-int FileBufferedStdC::GetChar() {
-    return m_file ? std::fgetc(m_file) : -1;
-}
+int FileBufferedStdC::GetChar() { return m_file ? std::fgetc(m_file) : -1; }
 
-int FileBufferedStdC::PutChar(int byte) {
-    return m_file ? std::fputc(byte, m_file) : -1;
-}
+int FileBufferedStdC::PutChar(int byte) { return m_file ? std::fputc(byte, m_file) : -1; }
 
 uint32_t FileBufferedStdC::Read(void* buffer, uint32_t count) {
     return m_file ? static_cast<uint32_t>(std::fread(buffer, 1, count, m_file)) : 0;
@@ -118,8 +100,7 @@ uint32_t FileBufferedStdC::Write(const void* buffer, uint32_t count) {
 }
 
 void FileBufferedStdC::Flush() {
-    if (m_file)
-        std::fflush(m_file);
+    if (m_file) std::fflush(m_file);
 }
 
 }  // namespace ZK_NS

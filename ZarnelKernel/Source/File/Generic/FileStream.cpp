@@ -30,11 +30,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<IStream> FileStream::Create(const std::string& path, int mode, int defaultLocation,
-                                            int buffering) {
+std::shared_ptr<IStream> FileStream::Create(const std::string& path, int mode, int defaultLocation, int buffering) {
     File file;
-    if (!file.Open(path, mode, defaultLocation, buffering))
-        return nullptr;
+    if (!file.Open(path, mode, defaultLocation, buffering)) return nullptr;
     return std::make_shared<FileStreamImpl>(path, std::move(file));
 }
 
@@ -48,13 +46,13 @@ std::shared_ptr<IStream> FileStream::OpenWrite(const std::string& path, int defa
 
 #if !ZK_PRIVATE_COPY
 // The reader and writer shortcuts close the file with the reader or writer.
-std::shared_ptr<IStreamReader> StreamReader::CreateForFile(const std::string& path, int mode,
-                                                           int defaultLocation, int buffering) {
+std::shared_ptr<IStreamReader> StreamReader::CreateForFile(const std::string& path, int mode, int defaultLocation,
+                                                           int buffering) {
     return Create(FileStream::Create(path, mode, defaultLocation, buffering), true);
 }
 
-std::shared_ptr<IStreamWriter> StreamWriter::CreateForFile(const std::string& path, int mode,
-                                                           int defaultLocation, int buffering) {
+std::shared_ptr<IStreamWriter> StreamWriter::CreateForFile(const std::string& path, int mode, int defaultLocation,
+                                                           int buffering) {
     return Create(FileStream::Create(path, mode, defaultLocation, buffering), true);
 }
 #endif

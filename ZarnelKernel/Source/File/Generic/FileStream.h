@@ -14,8 +14,7 @@ class FileStream {
 public:
     // Empty when the file cannot be opened. The stream's name is the path as
     // given. CanRead holds for modes 0 and 2, CanWrite for modes 1, 2 and 3.
-    static std::shared_ptr<IStream> Create(const std::string& path, int mode, int defaultLocation,
-                                           int buffering);
+    static std::shared_ptr<IStream> Create(const std::string& path, int mode, int defaultLocation, int buffering);
     static std::shared_ptr<IStream> OpenRead(const std::string& path, int defaultLocation, int buffering);
     static std::shared_ptr<IStream> OpenWrite(const std::string& path, int defaultLocation, int buffering);
 };

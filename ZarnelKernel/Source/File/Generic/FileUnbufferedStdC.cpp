@@ -14,26 +14,30 @@ namespace ZK_NS {
 
 std::shared_ptr<FileInterface> FileUnbufferedStdC::Create(const std::string& path, int mode) {
     auto file = std::make_shared<FileUnbufferedStdC>();
-    if (!file->Initialize(path, mode))
-        return nullptr;
+    if (!file->Initialize(path, mode)) return nullptr;
     return file;
 }
 
-FileUnbufferedStdC::~FileUnbufferedStdC() {
-    Close();
-}
+FileUnbufferedStdC::~FileUnbufferedStdC() { Close(); }
 
 bool FileUnbufferedStdC::Initialize(const std::string& path, int mode) {
     int flags;
     switch (mode) {
-    case FileModeRead: flags = O_RDONLY; break;
-    case FileModeWrite: flags = O_WRONLY | O_CREAT | O_TRUNC; break;
-    case FileModeReadWrite: flags = O_RDWR | O_CREAT; break;
-    case FileModeAppend: flags = O_WRONLY | O_APPEND; break;
-    default:
-        LogError(__FILE__, __LINE__, ZK_NS_STR "::FileUnbufferedStdC::Initialize", 0,
-                 "Unknown file open mode.");
-        return false;
+        case FileModeRead:
+            flags = O_RDONLY;
+            break;
+        case FileModeWrite:
+            flags = O_WRONLY | O_CREAT | O_TRUNC;
+            break;
+        case FileModeReadWrite:
+            flags = O_RDWR | O_CREAT;
+            break;
+        case FileModeAppend:
+            flags = O_WRONLY | O_APPEND;
+            break;
+        default:
+            LogError(__FILE__, __LINE__, ZK_NS_STR "::FileUnbufferedStdC::Initialize", 0, "Unknown file open mode.");
+            return false;
     }
     Close();
     const std::string real = Internal::FindPathIgnoringCase(Internal::ToRealPath(path));
@@ -50,24 +54,19 @@ void FileUnbufferedStdC::Close() {
     }
 }
 
-bool FileUnbufferedStdC::SetSize(uint32_t) {
-    return false;
-}
+bool FileUnbufferedStdC::SetSize(uint32_t) { return false; }
 
 uint32_t FileUnbufferedStdC::GetSize() {
-    if (m_fd < 0)
-        return 0;
+    if (m_fd < 0) return 0;
     const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
-    if (position < 0)
-        return 0;
+    if (position < 0) return 0;
     const off_t end = ::lseek(m_fd, 0, SEEK_END);
     ::lseek(m_fd, position, SEEK_SET);
     return end <= 0 ? 0 : static_cast<uint32_t>(end);
 }
 
 bool FileUnbufferedStdC::IsEOF() {
-    if (m_fd < 0)
-        return false;
+    if (m_fd < 0) return false;
     struct stat info;
     const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
     return position >= 0 && ::fstat(m_fd, &info) == 0 && position >= info.st_size;
@@ -79,8 +78,7 @@ bool FileUnbufferedStdC::Seek(int32_t offset, int origin) {
 }
 
 uint32_t FileUnbufferedStdC::Tell() {
-    if (m_fd < 0)
-        return 0;
+    if (m_fd < 0) return 0;
     const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
     return position < 0 ? 0 : static_cast<uint32_t>(position);
 }
@@ -96,38 +94,31 @@ int FileUnbufferedStdC::PutChar(int byte) {
 }
 
 uint32_t FileUnbufferedStdC::Read(void* buffer, uint32_t count) {
-    if (m_fd < 0)
-        return 0;
+    if (m_fd < 0) return 0;
     uint32_t done = 0;
     while (done < count) {
         const ssize_t got = ::read(m_fd, static_cast<char*>(buffer) + done, count - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
         done += static_cast<uint32_t>(got);
     }
     return done;
 }
 
 uint32_t FileUnbufferedStdC::Write(const void* buffer, uint32_t count) {
-    if (m_fd < 0)
-        return 0;
+    if (m_fd < 0) return 0;
     uint32_t done = 0;
     while (done < count) {
         const ssize_t put = ::write(m_fd, static_cast<const char*>(buffer) + done, count - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) break;
         done += static_cast<uint32_t>(put);
     }
     return done;
 }
 
 void FileUnbufferedStdC::Flush() {
-    if (m_fd >= 0)
-        ::fsync(m_fd);
+    if (m_fd >= 0) ::fsync(m_fd);
 }
 
 }  // namespace ZK_NS

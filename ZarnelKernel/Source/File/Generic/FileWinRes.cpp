@@ -21,8 +21,7 @@ struct Resource {
 std::string Fold(const std::string& text) {
     std::string folded = text;
     for (char& c : folded)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return folded;
 }
 
@@ -40,8 +39,7 @@ bool FindResource(const std::string& name, const std::string& type, Resource& ou
     ResourceTable& table = Table();
     std::lock_guard<std::mutex> lock(table.mutex);
     auto found = table.resources.find({Fold(name), Fold(type)});
-    if (found == table.resources.end())
-        return false;
+    if (found == table.resources.end()) return false;
     out = found->second;
     return true;
 }
@@ -57,32 +55,26 @@ void Internal::RegisterEmbeddedResource(const std::string& name, const std::stri
 
 std::shared_ptr<FileInterface> FileWinRes::Create(const std::string& path, int mode) {
     auto file = std::make_shared<FileWinRes>();
-    if (!file->Initialize(path, mode))
-        return nullptr;
+    if (!file->Initialize(path, mode)) return nullptr;
     return file;
 }
 
 bool FileWinRes::Initialize(const std::string& path, int mode) {
-    if (mode != FileModeRead)
-        return false;
+    if (mode != FileModeRead) return false;
     const size_t first = path.find(':');
-    if (first == std::string::npos || first == 0)
-        return false;
+    if (first == std::string::npos || first == 0) return false;
     const std::string name = path.substr(0, first);
     std::string type = path.substr(first + 1);
     const size_t second = type.find(':');
     if (second != std::string::npos) {
         const std::string module = type.substr(second + 1);
         type.resize(second);
-        if (module.empty() || module.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-            return false;
+        if (module.empty() || module.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
         // Only the executable's own resources are embedded: its handle is 0.
-        if (module.find_first_not_of('0') != std::string::npos)
-            return false;
+        if (module.find_first_not_of('0') != std::string::npos) return false;
     }
     Resource resource;
-    if (!FindResource(name, type, resource))
-        return false;
+    if (!FindResource(name, type, resource)) return false;
     m_data = resource.data;
     m_size = resource.size;
     m_position = 0;
@@ -107,8 +99,7 @@ bool FileWinRes::Seek(int32_t offset, int origin) {
         target = int64_t(m_size) + offset;
     else
         target = offset;
-    if (target < 0 || target > int64_t(m_size))
-        return false;
+    if (target < 0 || target > int64_t(m_size)) return false;
     m_position = static_cast<uint32_t>(target);
     return true;
 }

@@ -18,8 +18,7 @@ namespace Internal {
 // start-up by the code that embeds them. The bytes must outlive the process's
 // use of them; they are never copied. A later registration of the same name
 // and type replaces the earlier one.
-void RegisterEmbeddedResource(const std::string& name, const std::string& type, const void* data,
-                              uint32_t size);
+void RegisterEmbeddedResource(const std::string& name, const std::string& type, const void* data, uint32_t size);
 }  // namespace Internal
 
 class FileWinRes final : public FileInterface {

@@ -41,38 +41,32 @@ bool PathEntryExists(const std::string& path) {
 
 bool ReadListing(const std::string& folder, FolderListing& listing) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return false;
+    if (!dir) return false;
     std::vector<std::string> names;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(std::move(name));
+        if (name != "." && name != "..") names.push_back(std::move(name));
     }
     closedir(dir);
     std::sort(names.begin(), names.end());
     listing.byFoldedName.clear();
-    for (std::string& name : names)
-        listing.byFoldedName.emplace(ToLower(name), std::move(name));
+    for (std::string& name : names) listing.byFoldedName.emplace(ToLower(name), std::move(name));
     return true;
 }
 
 // The name in folder that equals name ignoring case, or empty.
 std::string MatchInFolder(const std::string& folder, const std::string& name) {
     struct stat info;
-    if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return {};
+    if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
     ListingCache& cache = Cache();
     std::lock_guard<std::mutex> lock(cache.mutex);
     auto found = cache.folders.find(folder);
     if (found == cache.folders.end() || found->second.modified.tv_sec != info.st_mtim.tv_sec ||
         found->second.modified.tv_nsec != info.st_mtim.tv_nsec) {
         FolderListing listing;
-        if (!ReadListing(folder, listing))
-            return {};
+        if (!ReadListing(folder, listing)) return {};
         listing.modified = info.st_mtim;
-        if (cache.folders.size() >= kCachedFolders)
-            cache.folders.clear();
+        if (cache.folders.size() >= kCachedFolders) cache.folders.clear();
         found = cache.folders.insert_or_assign(folder, std::move(listing)).first;
     }
     auto match = found->second.byFoldedName.find(ToLower(name));
@@ -88,18 +82,15 @@ std::string ToRealPath(const std::string& path) {
 }
 
 std::string FindPathIgnoringCase(const std::string& path) {
-    if (path.empty() || PathEntryExists(path))
-        return path;
+    if (path.empty() || PathEntryExists(path)) return path;
 
     // Split into components, keeping a leading "/" as the root.
     std::vector<std::string> parts;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        if (end > start)
-            parts.push_back(path.substr(start, end - start));
+        if (end == std::string::npos) end = path.size();
+        if (end > start) parts.push_back(path.substr(start, end - start));
         start = end + 1;
     }
 
@@ -117,8 +108,7 @@ std::string FindPathIgnoringCase(const std::string& path) {
         }
         current = last ? candidate : candidate + "/";
     }
-    if (path.back() == '/')
-        current += '/';
+    if (path.back() == '/') current += '/';
     return current;
 }
 

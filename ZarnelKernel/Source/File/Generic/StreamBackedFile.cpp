@@ -4,16 +4,13 @@ namespace ZK_NS {
 namespace Internal {
 
 std::shared_ptr<FileInterface> StreamBackedFile::Create(const std::shared_ptr<IStream>& stream) {
-    if (!stream)
-        return nullptr;
+    if (!stream) return nullptr;
     return std::make_shared<StreamBackedFile>(stream);
 }
 
 StreamBackedFile::StreamBackedFile(std::shared_ptr<IStream> stream) : m_stream(std::move(stream)) {}
 
-StreamBackedFile::~StreamBackedFile() {
-    Close();
-}
+StreamBackedFile::~StreamBackedFile() { Close(); }
 
 // Closing hands the data to the stream's owner (a cloud file is stored then).
 void StreamBackedFile::Close() {
@@ -39,9 +36,7 @@ int StreamBackedFile::PutChar(int byte) {
     return Write(&value, 1) == 1 ? value : -1;
 }
 
-uint32_t StreamBackedFile::Read(void* buffer, uint32_t count) {
-    return m_stream ? m_stream->Read(buffer, count) : 0;
-}
+uint32_t StreamBackedFile::Read(void* buffer, uint32_t count) { return m_stream ? m_stream->Read(buffer, count) : 0; }
 
 uint32_t StreamBackedFile::Write(const void* buffer, uint32_t count) {
     return m_stream ? m_stream->Write(buffer, count) : 0;

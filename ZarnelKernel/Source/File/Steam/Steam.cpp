@@ -60,11 +60,11 @@ const char* const kSteamFunctionNames[kSteamFunctionCount] = {
 };
 
 const std::pair<const char*, const char*> kLanguageCodes[] = {
-    {"english", "en"},   {"german", "de"},     {"french", "fr"},    {"italian", "it"},   {"koreana", "ko"},
-    {"spanish", "es"},   {"schinese", "zh"},   {"tchinese", "zt"},  {"russian", "ru"},   {"japanese", "ja"},
-    {"portuguese", "pp"}, {"polish", "pl"},    {"danish", "da"},    {"dutch", "nl"},     {"finnish", "fi"},
-    {"norwegian", "no"}, {"swedish", "sv"},    {"thai", "th"},      {"hungarian", "hu"}, {"czech", "cs"},
-    {"romanian", "ro"},  {"turkish", "tr"},    {"arabic", "ar"},    {"brazilian", "pt"}, {"bulgarian", "bg"},
+    {"english", "en"},    {"german", "de"},   {"french", "fr"},   {"italian", "it"},   {"koreana", "ko"},
+    {"spanish", "es"},    {"schinese", "zh"}, {"tchinese", "zt"}, {"russian", "ru"},   {"japanese", "ja"},
+    {"portuguese", "pp"}, {"polish", "pl"},   {"danish", "da"},   {"dutch", "nl"},     {"finnish", "fi"},
+    {"norwegian", "no"},  {"swedish", "sv"},  {"thai", "th"},     {"hungarian", "hu"}, {"czech", "cs"},
+    {"romanian", "ro"},   {"turkish", "tr"},  {"arabic", "ar"},   {"brazilian", "pt"}, {"bulgarian", "bg"},
     {"greek", "el"},
 };
 
@@ -146,7 +146,8 @@ bool SteamImpl::Initialize() {
     }
 
     if (void* apps = Interface(SteamFunction::SteamApps)) {
-        const char* available = Function<SteamInterfaceTextFn>(SteamFunction::SteamApps_GetAvailableGameLanguages)(apps);
+        const char* available =
+            Function<SteamInterfaceTextFn>(SteamFunction::SteamApps_GetAvailableGameLanguages)(apps);
         ZK_LOG_TRACE(0, "Steam: Available languages: %s", OrText(available, "<unknown>"));
         const char* current = Function<SteamInterfaceTextFn>(SteamFunction::SteamApps_GetCurrentGameLanguage)(apps);
         ZK_LOG_TRACE(0, "Steam: Current languages: %s", OrText(current, "<default>"));
@@ -172,7 +173,8 @@ void SteamImpl::GetUserPreferedLanguagesImpl(std::vector<std::string>& codes) {
             ZK_LOG_WARNING(0, "Steam: Failed to map \"%s\" language.", name.c_str());
     }
 
-    const char* current = OrText(Function<SteamInterfaceTextFn>(SteamFunction::SteamApps_GetCurrentGameLanguage)(apps), "");
+    const char* current =
+        OrText(Function<SteamInterfaceTextFn>(SteamFunction::SteamApps_GetCurrentGameLanguage)(apps), "");
     std::string currentCode = "en";
     auto found = m_languageMap.find(current);
     if (found != m_languageMap.end())
@@ -209,20 +211,21 @@ bool SteamImpl::CloudFileExists(const std::string& name) {
 
 int SteamImpl::CloudFileSize(const std::string& name) {
     void* storage = Interface(SteamFunction::SteamRemoteStorage);
-    return storage ? Function<SteamFileSizeFn>(SteamFunction::SteamRemoteStorage_GetFileSize)(storage, name.c_str()) : 0;
+    return storage ? Function<SteamFileSizeFn>(SteamFunction::SteamRemoteStorage_GetFileSize)(storage, name.c_str())
+                   : 0;
 }
 
 int SteamImpl::CloudFileRead(const std::string& name, void* buffer, int size) {
     void* storage = Interface(SteamFunction::SteamRemoteStorage);
     return storage ? Function<SteamFileReadFn>(SteamFunction::SteamRemoteStorage_FileRead)(storage, name.c_str(),
-                                                                                          buffer, size)
+                                                                                           buffer, size)
                    : 0;
 }
 
 bool SteamImpl::CloudFileWrite(const std::string& name, const void* buffer, int size) {
     void* storage = Interface(SteamFunction::SteamRemoteStorage);
-    return storage && Function<SteamFileWriteFn>(SteamFunction::SteamRemoteStorage_FileWrite)(storage, name.c_str(),
-                                                                                            buffer, size);
+    return storage &&
+           Function<SteamFileWriteFn>(SteamFunction::SteamRemoteStorage_FileWrite)(storage, name.c_str(), buffer, size);
 }
 
 }  // namespace Internal

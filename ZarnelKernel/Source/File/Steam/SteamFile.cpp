@@ -92,10 +92,17 @@ bool SteamFile::Seek(int32_t offset, int origin) {
     if (!m_open) return false;
     int64_t target = 0;
     switch (origin) {
-        case SeekBegin: target = offset; break;
-        case SeekCurrent: target = int64_t(m_position) + offset; break;
-        case SeekEnd: target = int64_t(m_buffer.size()) + offset; break;
-        default: return false;
+        case SeekBegin:
+            target = offset;
+            break;
+        case SeekCurrent:
+            target = int64_t(m_position) + offset;
+            break;
+        case SeekEnd:
+            target = int64_t(m_buffer.size()) + offset;
+            break;
+        default:
+            return false;
     }
     if (target < 0 || target > int64_t(m_buffer.size())) return false;
     m_position = static_cast<uint32_t>(target);

@@ -32,12 +32,10 @@ std::vector<uint8_t> Fail(int line, const char* message) {
 std::vector<uint8_t> Base64Decode(std::string_view text) {
     std::vector<uint8_t> out;
     const size_t length = text.size();
-    if (length == 0)
-        return out;
+    if (length == 0) return out;
     // Only whole groups of four can be decoded; a shorter or ragged text
     // would have its padding looked for outside it.
-    if (length % 4 != 0)
-        return Fail(__LINE__, "Non-Valid Character in Base 64!");
+    if (length % 4 != 0) return Fail(__LINE__, "Non-Valid Character in Base 64!");
 
     const size_t padding = (text[length - 1] == '=') + (text[length - 2] == '=');
     out.reserve(length / 4 * 3 - padding);
@@ -59,8 +57,7 @@ std::vector<uint8_t> Base64Decode(std::string_view text) {
             return Fail(__LINE__, "Invalid Padding in Base 64!");
         }
         const int value = DigitValue(c);
-        if (value < 0)
-            return Fail(__LINE__, "Non-Valid Character in Base 64!");
+        if (value < 0) return Fail(__LINE__, "Non-Valid Character in Base 64!");
         accumulator = (accumulator << 6) | static_cast<uint32_t>(value);
         if (++digits == 4) {
             out.push_back(static_cast<uint8_t>(accumulator >> 16));
@@ -74,8 +71,7 @@ std::vector<uint8_t> Base64Decode(std::string_view text) {
 }
 
 std::string Base64DecodeToString(const char* text) {
-    if (!text)
-        return {};
+    if (!text) return {};
     const std::vector<uint8_t> bytes = Base64Decode(text);
     return std::string(bytes.begin(), bytes.end());
 }

@@ -45,9 +45,7 @@ uint32_t Remaining(IStream& stream) {
 }
 
 // A stream at its end has nothing to read, which is not an error.
-bool Readable(IStream& stream) {
-    return stream.CanRead() || stream.IsEOF();
-}
+bool Readable(IStream& stream) { return stream.CanRead() || stream.IsEOF(); }
 
 // The next count bytes of an in-memory source, passed over, without copying
 // them; null when the source has no memory (or fewer bytes left), so that the
@@ -63,10 +61,8 @@ const uint8_t* TakeFromMemory(IStream& source, uint32_t count) {
 
 // The source holds no magic: copy it through from where it started.
 bool CopyUncompressed(IStream& source, uint32_t consumed, const std::shared_ptr<IStream>& destination) {
-    if (consumed > 0 && !source.Seek(-static_cast<int32_t>(consumed), SeekCurrent))
-        return false;
-    if (!source.CopyTo(destination))
-        return false;
+    if (consumed > 0 && !source.Seek(-static_cast<int32_t>(consumed), SeekCurrent)) return false;
+    if (!source.CopyTo(destination)) return false;
     return destination->Seek(0, SeekBegin);
 }
 
@@ -85,8 +81,7 @@ bool ReadBlocks(IStream& source, IStream& destination, uint32_t blockSize, uint3
     uint32_t decodedSoFar = 0;
     while (!source.IsEOF()) {
         uint8_t sizes[8];
-        if (source.Read(sizes, 8) != 8)
-            return false;
+        if (source.Read(sizes, 8) != 8) return false;
         const uint32_t compressed = GetU32(sizes);
         const uint32_t uncompressed = GetU32(sizes + 4);
         if (compressed == 0 || compressed > inputCapacity || uncompressed > blockSize ||
@@ -95,25 +90,20 @@ bool ReadBlocks(IStream& source, IStream& destination, uint32_t blockSize, uint3
         const uint8_t* packed = TakeFromMemory(source, compressed);
         if (!packed) {
             input.resize(inputCapacity);
-            if (source.Read(input.data(), compressed) != compressed)
-                return false;
+            if (source.Read(input.data(), compressed) != compressed) return false;
             packed = input.data();
         }
 
         uint8_t* target = output.data();
         if (direct) {
             const uint32_t end = decodedSoFar + uncompressed;
-            if (destination.GetSize() < end)
-                destination.SetSize(end);
+            if (destination.GetSize() < end) destination.SetSize(end);
             // A fixed block that cannot grow must not be written past.
-            if (destination.GetSize() < end || !destination.GetData())
-                return false;
+            if (destination.GetSize() < end || !destination.GetData()) return false;
             target = destination.GetData() + decodedSoFar;
         }
-        if (Lz4DecompressSafe(packed, compressed, target, uncompressed) != static_cast<int>(uncompressed))
-            return false;
-        if (!direct && destination.Write(target, uncompressed) != uncompressed)
-            return false;
+        if (Lz4DecompressSafe(packed, compressed, target, uncompressed) != static_cast<int>(uncompressed)) return false;
+        if (!direct && destination.Write(target, uncompressed) != uncompressed) return false;
         decodedSoFar += uncompressed;
     }
     // Blocks that stop short of the declared total leave a damaged stream.
@@ -123,8 +113,7 @@ bool ReadBlocks(IStream& source, IStream& destination, uint32_t blockSize, uint3
 }  // namespace
 
 bool WriteCompressedBlocks(const std::shared_ptr<IStream>& source, const std::shared_ptr<IStream>& destination) {
-    if (!source || !destination || !Readable(*source) || !destination->CanWrite())
-        return false;
+    if (!source || !destination || !Readable(*source) || !destination->CanWrite()) return false;
     // The header announces what the blocks will hold: the bytes from the
     // source's current position to its end.
     const uint32_t total = Remaining(*source);
@@ -134,30 +123,25 @@ bool WriteCompressedBlocks(const std::shared_ptr<IStream>& source, const std::sh
         PutU32(bytes, word);
         headerWritten += destination->Write(bytes, 4);
     }
-    if (headerWritten != 12)
-        return false;
+    if (headerWritten != 12) return false;
     // Positioned at 0 like every other result, so that copying the stream
     // on takes the header with it.
-    if (total == 0)
-        return destination->Seek(0, SeekBegin);
+    if (total == 0) return destination->Seek(0, SeekBegin);
 
     std::vector<uint8_t> input;  // for sources that are not in memory
     std::vector<uint8_t> output(kCompressOutputSize);
     while (!source->IsEOF()) {
         const uint32_t length = std::min(Remaining(*source), kCompressedBlockSize);
         // A source that claims more data but has none left would never end.
-        if (length == 0)
-            return false;
+        if (length == 0) return false;
         const uint8_t* block = TakeFromMemory(*source, length);
         if (!block) {
             input.resize(kCompressedBlockSize);
-            if (source->Read(input.data(), length) != length)
-                return false;
+            if (source->Read(input.data(), length) != length) return false;
             block = input.data();
         }
         const int compressed = Lz4Compress(block, output.data(), length);
-        if (compressed <= 0 || !WriteWords(*destination, static_cast<uint32_t>(compressed), length))
-            return false;
+        if (compressed <= 0 || !WriteWords(*destination, static_cast<uint32_t>(compressed), length)) return false;
         if (destination->Write(output.data(), static_cast<uint32_t>(compressed)) != static_cast<uint32_t>(compressed))
             return false;
     }
@@ -166,42 +150,33 @@ bool WriteCompressedBlocks(const std::shared_ptr<IStream>& source, const std::sh
 }
 
 bool ReadCompressedBlocks(const std::shared_ptr<IStream>& source, const std::shared_ptr<IStream>& destination) {
-    if (!source || !destination || !Readable(*source) || !destination->CanWrite())
-        return false;
+    if (!source || !destination || !Readable(*source) || !destination->CanWrite()) return false;
     uint8_t magic[4];
     const uint32_t got = source->Read(magic, 4);
-    if (got < 4 || GetU32(magic) != kCompressedStreamMagic)
-        return CopyUncompressed(*source, got, destination);
+    if (got < 4 || GetU32(magic) != kCompressedStreamMagic) return CopyUncompressed(*source, got, destination);
 
     uint8_t header[8];
-    if (source->Read(header, 8) != 8)
-        return false;
+    if (source->Read(header, 8) != 8) return false;
     const uint32_t blockSize = GetU32(header);
     const uint32_t total = GetU32(header + 4);
-    if (total == 0)
-        return true;
-    if (blockSize == 0 || blockSize > kCompressedBlockSize)
-        return false;
+    if (total == 0) return true;
+    if (blockSize == 0 || blockSize > kCompressedBlockSize) return false;
     return ReadBlocks(*source, *destination, blockSize, total);
 }
 
 std::shared_ptr<IStream> CompressStream(const std::shared_ptr<IStream>& source, const char* name) {
-    if (!source)
-        return nullptr;
+    if (!source) return nullptr;
     const std::string streamName = name ? std::string(name) : std::string("Compressed ") + source->GetName();
     auto destination = MemoryStream::Create(nullptr, Remaining(*source), true, false, streamName.c_str());
-    if (!WriteCompressedBlocks(source, destination))
-        return nullptr;
+    if (!WriteCompressedBlocks(source, destination)) return nullptr;
     return destination;
 }
 
 std::shared_ptr<IStream> DecompressStream(const std::shared_ptr<IStream>& source, const char* name) {
-    if (!source)
-        return nullptr;
+    if (!source) return nullptr;
     const std::string streamName = name ? std::string(name) : std::string("Decompressed ") + source->GetName();
     auto destination = MemoryStream::Create(streamName.c_str());
-    if (!ReadCompressedBlocks(source, destination))
-        return nullptr;
+    if (!ReadCompressedBlocks(source, destination)) return nullptr;
     return destination;
 }
 

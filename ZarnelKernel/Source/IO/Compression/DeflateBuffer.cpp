@@ -14,10 +14,8 @@ constexpr size_t kMaxFeed = std::numeric_limits<uInt>::max();
 
 bool DeflateToBuffer(const void* data, size_t size, bool raw, std::vector<uint8_t>& out) {
     out.clear();
-    if (size == 0)
-        return true;
-    if (!data)
-        return false;
+    if (size == 0) return true;
+    if (!data) return false;
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, raw ? -MAX_WBITS : MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;

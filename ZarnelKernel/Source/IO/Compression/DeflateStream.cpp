@@ -19,11 +19,16 @@ namespace {
 // Level codes of the stream to zlib levels.
 int ZlibLevel(int level) {
     switch (level) {
-    case 0: return 9;
-    case 1: return 6;
-    case 2: return 1;
-    case 3: return 0;
-    default: return 6;
+        case 0:
+            return 9;
+        case 1:
+            return 6;
+        case 2:
+            return 1;
+        case 3:
+            return 0;
+        default:
+            return 6;
     }
 }
 
@@ -35,8 +40,7 @@ std::shared_ptr<IStream> DeflateStream::Create(const std::shared_ptr<IStream>& i
     auto stream = std::make_shared<DeflateStreamImpl>();
     // Zip entries hold bare deflate data; everything the engine reads is
     // zlib-wrapped.
-    if (!stream->Initialize(inner, DeflateStreamImpl::kDecompress, 3, kPrivateCopy, keepInnerOpen))
-        return nullptr;
+    if (!stream->Initialize(inner, DeflateStreamImpl::kDecompress, 3, kPrivateCopy, keepInnerOpen)) return nullptr;
     return stream;
 }
 
@@ -51,12 +55,10 @@ DeflateStreamImpl::~DeflateStreamImpl() {
     const bool started = m_codec && m_codec->started;
     EndCodec();
     // A stream that never started was never handed out: leave inner alone.
-    if (started && m_inner && !m_keepInnerOpen)
-        m_inner->Close();
+    if (started && m_inner && !m_keepInnerOpen) m_inner->Close();
 }
 
-void DeflateStreamImpl::Reset(const std::shared_ptr<IStream>& inner, int mode, int level,
-                              bool keepInnerOpen) {
+void DeflateStreamImpl::Reset(const std::shared_ptr<IStream>& inner, int mode, int level, bool keepInnerOpen) {
     EndCodec();
     m_inner = inner;
     m_mode = mode;
@@ -71,8 +73,7 @@ void DeflateStreamImpl::Reset(const std::shared_ptr<IStream>& inner, int mode, i
 
 bool DeflateStreamImpl::Initialize(const std::shared_ptr<IStream>& inner, int mode, int level, bool raw,
                                    bool keepInnerOpen) {
-    if (!inner)
-        return false;
+    if (!inner) return false;
     Reset(inner, mode, level, keepInnerOpen);
     return StartCodec(raw ? -MAX_WBITS : MAX_WBITS);
 }
@@ -80,10 +81,9 @@ bool DeflateStreamImpl::Initialize(const std::shared_ptr<IStream>& inner, int mo
 bool DeflateStreamImpl::StartCodec(int windowBits) {
     m_codec = std::make_unique<Codec>();
     z_stream& z = m_codec->stream;
-    const int result = m_mode != kCompress
-                           ? inflateInit2(&z, windowBits)
-                           : deflateInit2(&z, ZlibLevel(m_level), Z_DEFLATED, windowBits, kMemoryLevel,
-                                          Z_DEFAULT_STRATEGY);
+    const int result = m_mode != kCompress ? inflateInit2(&z, windowBits)
+                                           : deflateInit2(&z, ZlibLevel(m_level), Z_DEFLATED, windowBits, kMemoryLevel,
+                                                          Z_DEFAULT_STRATEGY);
     if (result != Z_OK) {
         m_codec.reset();
         return false;
@@ -95,8 +95,7 @@ bool DeflateStreamImpl::StartCodec(int windowBits) {
 }
 
 void DeflateStreamImpl::EndCodec() {
-    if (!m_codec)
-        return;
+    if (!m_codec) return;
     if (m_codec->started) {
         if (m_mode != kCompress)
             inflateEnd(&m_codec->stream);
@@ -107,17 +106,13 @@ void DeflateStreamImpl::EndCodec() {
 }
 
 void DeflateStreamImpl::Close() {
-    if (m_inner)
-        m_inner->Close();
+    if (m_inner) m_inner->Close();
 }
 
-const char* DeflateStreamImpl::GetName() {
-    return m_inner ? m_inner->GetName() : "";
-}
+const char* DeflateStreamImpl::GetName() { return m_inner ? m_inner->GetName() : ""; }
 
 uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
-    if (count == 0 || (m_finished && m_pending == 0) || !m_codec)
-        return 0;
+    if (count == 0 || (m_finished && m_pending == 0) || !m_codec) return 0;
     auto* out = static_cast<uint8_t*>(buffer);
     uint32_t total = 0;
     for (;;) {
@@ -127,8 +122,7 @@ uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
             m_readOffset += n;
             m_pending -= n;
             total += n;
-            if (total == count)
-                return total;
+            if (total == count) return total;
         }
         // Large reads are decoded straight into the caller's buffer; the
         // output buffer serves the small ones.
@@ -145,8 +139,7 @@ uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
             m_finished = true;
             return total;
         }
-        if (total == count)
-            return total;
+        if (total == count) return total;
     }
 }
 
@@ -168,9 +161,8 @@ uint32_t DeflateStreamImpl::RunCodec(uint8_t* target, uint32_t room) {
             z.avail_in = m_inner->Read(m_input.data(), uint32_t(m_input.size()));
         }
         const uInt offered = z.avail_in;
-        const int result = m_mode != kCompress
-                               ? inflate(&z, Z_NO_FLUSH)
-                               : deflate(&z, m_inner->IsEOF() ? Z_FINISH : Z_NO_FLUSH);
+        const int result =
+            m_mode != kCompress ? inflate(&z, Z_NO_FLUSH) : deflate(&z, m_inner->IsEOF() ? Z_FINISH : Z_NO_FLUSH);
         const bool inputLeft = z.avail_in != 0;
         if (window) {
             window->cursor += offered - z.avail_in;
@@ -194,16 +186,16 @@ void DeflateStreamImpl::RecordError(DecodeError error, int codecResult) {
     m_error = error;
     const char* function = ZK_NS_STR "::DeflateStreamImpl::Read";
     switch (error) {
-    case DecodeError::UnexpectedEnd:
-        LogError(__FILE__, __LINE__, function, 0, "Compressed data of %s stream ended early.", GetName());
-        break;
-    case DecodeError::CorruptData:
-        LogError(__FILE__, __LINE__, function, 0, "Compressed data of %s stream is damaged (%d).", GetName(),
-                 codecResult);
-        break;
-    default:
-        LogError(__FILE__, __LINE__, function, 0, "Codec of %s stream failed (%d).", GetName(), codecResult);
-        break;
+        case DecodeError::UnexpectedEnd:
+            LogError(__FILE__, __LINE__, function, 0, "Compressed data of %s stream ended early.", GetName());
+            break;
+        case DecodeError::CorruptData:
+            LogError(__FILE__, __LINE__, function, 0, "Compressed data of %s stream is damaged (%d).", GetName(),
+                     codecResult);
+            break;
+        default:
+            LogError(__FILE__, __LINE__, function, 0, "Codec of %s stream failed (%d).", GetName(), codecResult);
+            break;
     }
 }
 

@@ -54,8 +54,7 @@ public:
     // mode 1 decompresses, 0 compresses; level (compress mode only): 0 best,
     // 1 default, 2 fastest, 3 stored, others default. raw selects bare
     // deflate data instead of the zlib wrapping.
-    bool Initialize(const std::shared_ptr<IStream>& inner, int mode, int level, bool raw,
-                    bool keepInnerOpen);
+    bool Initialize(const std::shared_ptr<IStream>& inner, int mode, int level, bool raw, bool keepInnerOpen);
 
     DecodeError GetError() const { return m_error; }
 

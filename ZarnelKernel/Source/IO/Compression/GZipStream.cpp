@@ -20,8 +20,7 @@ constexpr uint32_t kFixedHeaderSize = 10;
 void SkipText(IStream& inner) {
     for (;;) {
         const int byte = inner.ReadByte();
-        if (byte == 0 || byte == -1)
-            return;
+        if (byte == 0 || byte == -1) return;
     }
 }
 
@@ -29,17 +28,14 @@ void SkipText(IStream& inner) {
 
 std::shared_ptr<IStream> GZipStream::Create(const std::shared_ptr<IStream>& inner, bool keepInnerOpen) {
     auto stream = std::make_shared<GZipStreamImpl>();
-    if (!stream->InitializeGZip(inner, GZipStreamImpl::kDecompress, keepInnerOpen))
-        return nullptr;
+    if (!stream->InitializeGZip(inner, GZipStreamImpl::kDecompress, keepInnerOpen)) return nullptr;
     return stream;
 }
 
 bool GZipStreamImpl::InitializeGZip(const std::shared_ptr<IStream>& inner, int mode, bool keepInnerOpen) {
-    if (!inner || mode == kCompress)
-        return false;
+    if (!inner || mode == kCompress) return false;
     Reset(inner, mode, 3, keepInnerOpen);
-    if (!ReadHeader())
-        return false;
+    if (!ReadHeader()) return false;
     // The deflate data after the header is bare.
     return StartCodec(-MAX_WBITS);
 }
@@ -47,28 +43,21 @@ bool GZipStreamImpl::InitializeGZip(const std::shared_ptr<IStream>& inner, int m
 bool GZipStreamImpl::ReadHeader() {
     IStream& inner = *m_inner;
     uint8_t header[kFixedHeaderSize];
-    if (inner.Read(header, kFixedHeaderSize) != kFixedHeaderSize)
-        return false;
+    if (inner.Read(header, kFixedHeaderSize) != kFixedHeaderSize) return false;
     // Magic 1F 8B and the deflate method; time, extra flags and system are
     // of no use here.
-    if (header[0] != 0x1F || header[1] != 0x8B || header[2] != 0x08)
-        return false;
+    if (header[0] != 0x1F || header[1] != 0x8B || header[2] != 0x08) return false;
     const uint8_t flags = header[3];
     if (flags & kFlagExtra) {
         uint8_t length[2];
-        if (inner.Read(length, 2) != 2)
-            return false;
-        if (!inner.Seek(static_cast<int32_t>(length[0] | (length[1] << 8)), SeekCurrent))
-            return false;
+        if (inner.Read(length, 2) != 2) return false;
+        if (!inner.Seek(static_cast<int32_t>(length[0] | (length[1] << 8)), SeekCurrent)) return false;
     }
-    if (flags & kFlagName)
-        SkipText(inner);
-    if (flags & kFlagComment)
-        SkipText(inner);
+    if (flags & kFlagName) SkipText(inner);
+    if (flags & kFlagComment) SkipText(inner);
     if (flags & kFlagHeaderCrc) {
         uint8_t crc[2];
-        if (inner.Read(crc, 2) != 2)
-            return false;
+        if (inner.Read(crc, 2) != 2) return false;
     }
     return true;
 }

@@ -16,23 +16,18 @@ constexpr uint32_t kLengthLimit = 0x0FFFFFFF;
 constexpr uint32_t kIntLimit = static_cast<uint32_t>(std::numeric_limits<int>::max());
 }  // namespace
 
-uint32_t Lz4CompressBound(uint32_t length) {
-    return length + length / 255 + 16;
-}
+uint32_t Lz4CompressBound(uint32_t length) { return length + length / 255 + 16; }
 
 int Lz4Compress(const void* source, void* destination, uint32_t length) {
-    if (length >= kLengthLimit)
-        return -1;
+    if (length >= kLengthLimit) return -1;
     return LZ4_compress_default(static_cast<const char*>(source), static_cast<char*>(destination),
                                 static_cast<int>(length), static_cast<int>(Lz4CompressBound(length)));
 }
 
 int Lz4CompressHC(const void* source, void* destination, uint32_t length) {
-    if (length > kLengthLimit - 1)
-        return -1;
+    if (length > kLengthLimit - 1) return -1;
     void* state = std::malloc(static_cast<size_t>(LZ4_sizeofStateHC()));
-    if (!state)
-        return -1;
+    if (!state) return -1;
     const int result = LZ4_compress_HC_extStateHC(state, static_cast<const char*>(source),
                                                   static_cast<char*>(destination), static_cast<int>(length),
                                                   static_cast<int>(Lz4CompressBound(length)), LZ4HC_CLEVEL_DEFAULT);
@@ -41,16 +36,13 @@ int Lz4CompressHC(const void* source, void* destination, uint32_t length) {
 }
 
 int Lz4Decompress(const void* source, void* destination, uint32_t decodedLength) {
-    if (decodedLength >= kLengthLimit)
-        return -1;
+    if (decodedLength >= kLengthLimit) return -1;
     return LZ4_decompress_fast(static_cast<const char*>(source), static_cast<char*>(destination),
                                static_cast<int>(decodedLength));
 }
 
-int Lz4DecompressSafe(const void* source, uint32_t sourceLength, void* destination,
-                      uint32_t destinationCapacity) {
-    if (sourceLength > kIntLimit || destinationCapacity > kIntLimit)
-        return -1;
+int Lz4DecompressSafe(const void* source, uint32_t sourceLength, void* destination, uint32_t destinationCapacity) {
+    if (sourceLength > kIntLimit || destinationCapacity > kIntLimit) return -1;
     const int decoded = LZ4_decompress_safe(static_cast<const char*>(source), static_cast<char*>(destination),
                                             static_cast<int>(sourceLength), static_cast<int>(destinationCapacity));
     return decoded < 0 ? -1 : decoded;

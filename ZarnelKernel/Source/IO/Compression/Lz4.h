@@ -28,7 +28,6 @@ int Lz4Decompress(const void* source, void* destination, uint32_t decodedLength)
 // Decodes one block of exactly sourceLength bytes into at most
 // destinationCapacity bytes without reading or writing outside either
 // buffer; the decoded length, or -1 for damaged data.
-int Lz4DecompressSafe(const void* source, uint32_t sourceLength, void* destination,
-                      uint32_t destinationCapacity);
+int Lz4DecompressSafe(const void* source, uint32_t sourceLength, void* destination, uint32_t destinationCapacity);
 
 }  // namespace ZK_NS

@@ -19,16 +19,16 @@ public:
     // empty, not readable or not seekable. lock (or null) must outlive the
     // window. Unless keepInnerOpen, closing or destroying the window closes
     // inner.
-    static std::shared_ptr<IStream> Create(const std::shared_ptr<IStream>& inner, uint32_t start,
-                                           uint32_t length, Mutex* lock, bool keepInnerOpen);
+    static std::shared_ptr<IStream> Create(const std::shared_ptr<IStream>& inner, uint32_t start, uint32_t length,
+                                           Mutex* lock, bool keepInnerOpen);
 };
 
 class RangeStreamImpl : public BaseStreamWrapper {
 public:
     ~RangeStreamImpl() override;
 
-    bool InitializeRange(const std::shared_ptr<IStream>& self, const std::shared_ptr<IStream>& inner,
-                         uint32_t start, uint32_t length, Mutex* lock, bool keepInnerOpen);
+    bool InitializeRange(const std::shared_ptr<IStream>& self, const std::shared_ptr<IStream>& inner, uint32_t start,
+                         uint32_t length, Mutex* lock, bool keepInnerOpen);
 
     // The window's own bytes inside an in-memory inner stream, else null.
     uint8_t* GetData() override;

@@ -21,13 +21,9 @@ constexpr uint32_t kWindowSize = 256;
 constexpr uint32_t kWindowStep = 128;
 constexpr uint64_t kMaxPosition = std::numeric_limits<uint32_t>::max();
 
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-uint32_t U32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
+uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 
 struct EndRecord {
     uint16_t disk = 0;
@@ -39,23 +35,17 @@ struct EndRecord {
 // Checks one candidate of the window; ZipOk when it is the end record,
 // ZipNotAnArchive to go on searching, ZipReadFailed to stop.
 int CheckEndCandidate(zip_stream& source, const uint8_t* candidate, uint32_t windowStart, EndRecord& record) {
-    if (U32(candidate) != kEndSignature)
-        return ZipNotAnArchive;
+    if (U32(candidate) != kEndSignature) return ZipNotAnArchive;
     const uint16_t entries = U16(candidate + 10);
     const uint32_t directorySize = U32(candidate + 12);
     const uint32_t directoryOffset = U32(candidate + 16);
     // Both zero is an empty archive, which has nothing to list either.
-    if ((entries == 0) != (directorySize == 0) || entries == 0)
-        return ZipNotAnArchive;
-    if (uint64_t{directoryOffset} + directorySize <= windowStart)
-        return ZipNotAnArchive;
-    if (!source.seek(directoryOffset))
-        return ZipReadFailed;
+    if ((entries == 0) != (directorySize == 0) || entries == 0) return ZipNotAnArchive;
+    if (uint64_t{directoryOffset} + directorySize <= windowStart) return ZipNotAnArchive;
+    if (!source.seek(directoryOffset)) return ZipReadFailed;
     uint8_t central[kCentralSize];
-    if (source.read(central, kCentralSize) != kCentralSize)
-        return ZipReadFailed;
-    if (U32(central) != kCentralSignature)
-        return ZipNotAnArchive;
+    if (source.read(central, kCentralSize) != kCentralSize) return ZipReadFailed;
+    if (U32(central) != kCentralSignature) return ZipNotAnArchive;
     record.disk = U16(candidate + 4);
     record.directoryDisk = U16(candidate + 6);
     record.directorySize = directorySize;
@@ -65,28 +55,21 @@ int CheckEndCandidate(zip_stream& source, const uint8_t* candidate, uint32_t win
 
 int FindEndRecord(zip_stream& source, EndRecord& record) {
     const uint32_t size = source.size();
-    if (size < kEndSize)
-        return ZipNotAnArchive;
+    if (size < kEndSize) return ZipNotAnArchive;
     const uint32_t window = std::min(size, kWindowSize);
     uint32_t windowStart = size - window;
-    if (!source.seek(windowStart))
-        return ZipReadFailed;
+    if (!source.seek(windowStart)) return ZipReadFailed;
     uint8_t buffer[kWindowSize];
     for (;;) {
-        if (source.read(buffer, window) != window)
-            return ZipReadFailed;
+        if (source.read(buffer, window) != window) return ZipReadFailed;
         for (uint32_t i = 1; i + kEndSize <= window; ++i) {
-            if (buffer[i] != 'P')
-                continue;
+            if (buffer[i] != 'P') continue;
             const int result = CheckEndCandidate(source, buffer + i, windowStart, record);
-            if (result != ZipNotAnArchive)
-                return result;
+            if (result != ZipNotAnArchive) return result;
         }
-        if (windowStart == 0)
-            return ZipNotAnArchive;
+        if (windowStart == 0) return ZipNotAnArchive;
         windowStart = windowStart > kWindowStep ? windowStart - kWindowStep : 0;
-        if (!source.seek(windowStart))
-            return ZipReadFailed;
+        if (!source.seek(windowStart)) return ZipReadFailed;
     }
 }
 
@@ -94,10 +77,8 @@ int FindEndRecord(zip_stream& source, EndRecord& record) {
 // to; the iterator changes only on success.
 int ReadEntry(zip_iterator_t& iterator, zip_stream& source) {
     uint8_t central[kCentralSize];
-    if (!source.seek(iterator.next) || source.read(central, kCentralSize) != kCentralSize)
-        return ZipReadFailed;
-    if (U32(central) != kCentralSignature)
-        return ZipNotAnArchive;
+    if (!source.seek(iterator.next) || source.read(central, kCentralSize) != kCentralSize) return ZipReadFailed;
+    if (U32(central) != kCentralSignature) return ZipNotAnArchive;
     const uint16_t method = U16(central + 10);
     const uint32_t compressedSize = U32(central + 20);
     const uint32_t uncompressedSize = U32(central + 24);
@@ -106,18 +87,14 @@ int ReadEntry(zip_iterator_t& iterator, zip_stream& source) {
     const uint16_t commentLength = U16(central + 32);
     const uint32_t localOffset = U32(central + 42);
     std::string name(nameLength, '\0');
-    if (nameLength > 0 && source.read(name.data(), nameLength) != nameLength)
-        return ZipReadFailed;
+    if (nameLength > 0 && source.read(name.data(), nameLength) != nameLength) return ZipReadFailed;
 
     uint8_t local[kLocalSize];
-    if (!source.seek(localOffset) || source.read(local, kLocalSize) != kLocalSize)
-        return ZipReadFailed;
-    if (U32(local) != kLocalSignature)
-        return ZipNotAnArchive;
+    if (!source.seek(localOffset) || source.read(local, kLocalSize) != kLocalSize) return ZipReadFailed;
+    if (U32(local) != kLocalSignature) return ZipNotAnArchive;
     const uint64_t dataOffset = uint64_t{localOffset} + kLocalSize + U16(local + 26) + U16(local + 28);
     // Data that would lie outside the archive cannot be read by any window.
-    if (dataOffset + compressedSize > source.size())
-        return ZipReadFailed;
+    if (dataOffset + compressedSize > source.size()) return ZipReadFailed;
 
     iterator.dataOffset = static_cast<uint32_t>(dataOffset);
     iterator.uncompressedSize = uncompressedSize;
@@ -133,43 +110,36 @@ int ReadEntry(zip_iterator_t& iterator, zip_stream& source) {
 
 bool zip_stream_istream::seek(uint32_t position) {
     // Stream offsets are signed 32-bit.
-    if (position > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
-        return false;
+    if (position > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return false;
     return m_stream->Seek(static_cast<int32_t>(position), SeekBegin);
 }
 
 int zip_first_entry(const std::shared_ptr<IStream>& stream, std::shared_ptr<zip_iterator_t>& out) {
     out.reset();
-    if (!stream)
-        return ZipReadFailed;
+    if (!stream) return ZipReadFailed;
     zip_stream_istream source(stream.get());
     EndRecord record;
     const int found = FindEndRecord(source, record);
-    if (found != ZipOk)
-        return found;
-    if (record.disk != 0 || record.directoryDisk != 0)
-        return ZipMultiDisk;
+    if (found != ZipOk) return found;
+    if (record.disk != 0 || record.directoryDisk != 0) return ZipMultiDisk;
 
     auto iterator = std::make_shared<zip_iterator_t>();
     iterator->next = record.directoryOffset;
-    iterator->end = static_cast<uint32_t>(
-        std::min(uint64_t{record.directoryOffset} + record.directorySize, kMaxPosition));
+    iterator->end =
+        static_cast<uint32_t>(std::min(uint64_t{record.directoryOffset} + record.directorySize, kMaxPosition));
     const int result = ReadEntry(*iterator, source);
-    if (result != ZipOk)
-        return result;
+    if (result != ZipOk) return result;
     iterator->source.reset(source.clone());
     out = std::move(iterator);
     return ZipOk;
 }
 
 int zip_next_entry(std::shared_ptr<zip_iterator_t>& iterator) {
-    if (!iterator)
-        return ZipNoIterator;
+    if (!iterator) return ZipNoIterator;
     int result = ZipOk;
     if (iterator->next < iterator->end) {
         result = ReadEntry(*iterator, *iterator->source);
-        if (result == ZipOk)
-            return ZipOk;
+        if (result == ZipOk) return ZipOk;
     }
     // The walk is over, normally or not.
     iterator->source.reset();

@@ -23,8 +23,8 @@ namespace ZK_NS {
 // Result codes.
 enum ZipResult : int {
     ZipOk = 0,
-    ZipNotAnArchive = -2,   // no end record, or a record with a wrong signature
-    ZipReadFailed = -3,     // the source could not be read or positioned
+    ZipNotAnArchive = -2,  // no end record, or a record with a wrong signature
+    ZipReadFailed = -3,    // the source could not be read or positioned
     ZipMultiDisk = -4,
     ZipNoIterator = -5,
 };
@@ -63,13 +63,13 @@ private:
 
 // One entry of the central directory and the place of the next.
 struct zip_iterator_t {
-    uint32_t dataOffset = 0;        // first data byte: local header + 30 + name + extra
+    uint32_t dataOffset = 0;  // first data byte: local header + 30 + name + extra
     uint32_t uncompressedSize = 0;
-    std::string name;               // bytes as stored
-    uint16_t method = 0;            // 0 stored, 8 deflate; reported unchecked
+    std::string name;     // bytes as stored
+    uint16_t method = 0;  // 0 stored, 8 deflate; reported unchecked
     uint32_t compressedSize = 0;
-    uint32_t next = 0;              // position of the next central header
-    uint32_t end = 0;               // just after the central directory
+    uint32_t next = 0;  // position of the next central header
+    uint32_t end = 0;   // just after the central directory
     std::unique_ptr<zip_stream> source;
 };
 

@@ -77,12 +77,9 @@ bool HttpRequest2::SendGet(DataCallback callback, uint32_t offset) {
     return Send(SendKind::GetToCallback, nullptr, std::move(callback), offset);
 }
 
-bool HttpRequest2::SendPost(const std::shared_ptr<IStream>& input) {
-    return Send(SendKind::Post, input, nullptr, 0);
-}
+bool HttpRequest2::SendPost(const std::shared_ptr<IStream>& input) { return Send(SendKind::Post, input, nullptr, 0); }
 
-bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, DataCallback callback,
-                        uint32_t offset) {
+bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, DataCallback callback, uint32_t offset) {
     const std::shared_ptr<Link> link = m_link;
     uint64_t generation;
     {
@@ -105,26 +102,25 @@ bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, D
     };
     JobHandle job;
     switch (kind) {
-    case SendKind::GetToStream:
-        job = host->CreateJob(m_uri, m_requestHeaders, offset, stream, status);
-        break;
-    case SendKind::GetToCallback:
-        job = host->CreateJob(
-            m_uri, m_requestHeaders, offset,
-            [link, generation](Job&, const uint8_t* data, uint32_t count) {
-                return ForwardData(link, generation, data, count);
-            },
-            status);
-        break;
-    case SendKind::Post:
-        job = host->CreateJob(m_uri, stream, status);
-        break;
+        case SendKind::GetToStream:
+            job = host->CreateJob(m_uri, m_requestHeaders, offset, stream, status);
+            break;
+        case SendKind::GetToCallback:
+            job = host->CreateJob(
+                m_uri, m_requestHeaders, offset,
+                [link, generation](Job&, const uint8_t* data, uint32_t count) {
+                    return ForwardData(link, generation, data, count);
+                },
+                status);
+            break;
+        case SendKind::Post:
+            job = host->CreateJob(m_uri, stream, status);
+            break;
     }
     if (!job) return refuse(true);
     if (kind != SendKind::Post)
-        job.SetHeadersCallback([link, generation](Job&, const HeaderMap& headers) {
-            return ForwardHeaders(link, generation, headers);
-        });
+        job.SetHeadersCallback(
+            [link, generation](Job&, const HeaderMap& headers) { return ForwardHeaders(link, generation, headers); });
 
     Job* started = job.Get();
     {

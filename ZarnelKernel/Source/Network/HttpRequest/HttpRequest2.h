@@ -51,8 +51,8 @@ private:
 
     bool Send(SendKind kind, const std::shared_ptr<IStream>& stream, DataCallback callback, uint32_t offset);
 
-    static void ForwardStatus(const std::shared_ptr<Link>& link, uint64_t generation,
-                              HttpRequestImpl::Job& job, HttpRequestStatus::Type status);
+    static void ForwardStatus(const std::shared_ptr<Link>& link, uint64_t generation, HttpRequestImpl::Job& job,
+                              HttpRequestStatus::Type status);
     static bool ForwardHeaders(const std::shared_ptr<Link>& link, uint64_t generation, const HeaderMap& headers);
     static uint32_t ForwardData(const std::shared_ptr<Link>& link, uint64_t generation, const uint8_t* data,
                                 uint32_t count);

@@ -8,8 +8,7 @@ namespace ZK_NS {
 namespace {
 
 constexpr size_t kMinimumLength = 26;
-constexpr char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Exactly count decimal digits at the position.
 bool ReadDigits(std::string_view text, size_t at, size_t count, int& out) {

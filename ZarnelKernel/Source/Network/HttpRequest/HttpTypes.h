@@ -21,7 +21,7 @@ struct string_case_insensitive_less {
 
 struct HttpRequestStatus {
     enum Type : int32_t {
-        None = 0,       // created, not started
+        None = 0,  // created, not started
         Running = 1,
         Completed = 2,  // finished without a transport error, whatever the HTTP status
         Cancelled = 3,

@@ -66,9 +66,8 @@ bool PresentWithSdl(const MessageBoxRequest& request, int& position) {
 }
 
 int PresentHeadless(const MessageBoxRequest& request) {
-    LogMessage(__FILE__, __LINE__, ZK_NS_STR "::Internal::PresentHeadless", 0,
-               "MessageBox: [%s] %s (buttons: %s)", request.title.c_str(), request.message.c_str(),
-               JoinStrings(request.captions, " | ", false).c_str());
+    LogMessage(__FILE__, __LINE__, ZK_NS_STR "::Internal::PresentHeadless", 0, "MessageBox: [%s] %s (buttons: %s)",
+               request.title.c_str(), request.message.c_str(), JoinStrings(request.captions, " | ", false).c_str());
     HeadlessResponder responder;
     {
         ScopedLock lock(ResponderLock());

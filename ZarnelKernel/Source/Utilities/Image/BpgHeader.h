@@ -18,10 +18,10 @@ inline constexpr uint32_t kBpgMagic = 0x425047FB;  // "BPG\xFB"
 
 enum BpgPixelFormat : int {
     BpgPixelGray = 0,
-    BpgPixel420 = 1,        // chroma sited as in JPEG
-    BpgPixel422 = 2,        // chroma sited as in JPEG
+    BpgPixel420 = 1,  // chroma sited as in JPEG
+    BpgPixel422 = 2,  // chroma sited as in JPEG
     BpgPixel444 = 3,
-    BpgPixel420Video = 4,   // chroma sited as in MPEG-2
+    BpgPixel420Video = 4,  // chroma sited as in MPEG-2
     BpgPixel422Video = 5,
 };
 

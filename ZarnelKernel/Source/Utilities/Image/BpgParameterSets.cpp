@@ -66,30 +66,34 @@ int ProfileIdc(int chromaFormat, int bitDepth) {
 
 void WriteProfileTierLevel(BitWriter& w, int chromaFormat, int bitDepth) {
     int profile = ProfileIdc(chromaFormat, bitDepth);
-    w.Bits(0, 2);  // profile space
-    w.Flag(false); // tier
+    w.Bits(0, 2);   // profile space
+    w.Flag(false);  // tier
     w.Bits(static_cast<uint32_t>(profile), 5);
     for (int j = 0; j < 32; ++j) w.Flag(j == profile);  // compatibility flags
-    w.Flag(true);   // progressive source
-    w.Flag(false);  // interlaced source
-    w.Flag(false);  // non-packed constraint
-    w.Flag(true);   // frame only
-    w.Bits(0, 32);  // 43 reserved / constraint bits
+    w.Flag(true);                                       // progressive source
+    w.Flag(false);                                      // interlaced source
+    w.Flag(false);                                      // non-packed constraint
+    w.Flag(true);                                       // frame only
+    w.Bits(0, 32);                                      // 43 reserved / constraint bits
     w.Bits(0, 11);
-    w.Flag(false);  // reserved (inbld)
-    w.Bits(186, 8); // level 6.2: no size limit of ours to announce
+    w.Flag(false);   // reserved (inbld)
+    w.Bits(186, 8);  // level 6.2: no size limit of ours to announce
 }
 
 }  // namespace
 
 int BpgChromaFormat(int pixelFormat) {
     switch (pixelFormat) {
-        case BpgPixelGray: return 0;
+        case BpgPixelGray:
+            return 0;
         case BpgPixel420:
-        case BpgPixel420Video: return 1;
+        case BpgPixel420Video:
+            return 1;
         case BpgPixel422:
-        case BpgPixel422Video: return 2;
-        default: return 3;
+        case BpgPixel422Video:
+            return 2;
+        default:
+            return 3;
     }
 }
 
@@ -102,14 +106,14 @@ std::vector<uint8_t> BuildBpgVideoParameterSet(int chromaFormat, int bitDepth) {
     w.Flag(true);        // temporal id nesting
     w.Bits(0xFFFF, 16);  // reserved
     WriteProfileTierLevel(w, chromaFormat, bitDepth);
-    w.Flag(true);        // sub-layer ordering info present
-    w.Ue(0);             // max dec pic buffering - 1
-    w.Ue(0);             // max num reorder pics
-    w.Ue(0);             // max latency increase + 1
-    w.Bits(0, 6);        // max layer id
-    w.Ue(0);             // num layer sets - 1
-    w.Flag(false);       // timing info present
-    w.Flag(false);       // extension
+    w.Flag(true);   // sub-layer ordering info present
+    w.Ue(0);        // max dec pic buffering - 1
+    w.Ue(0);        // max num reorder pics
+    w.Ue(0);        // max latency increase + 1
+    w.Bits(0, 6);   // max layer id
+    w.Ue(0);        // num layer sets - 1
+    w.Flag(false);  // timing info present
+    w.Flag(false);  // extension
     return MakeNalUnit(kNalVps, w.Finish());
 }
 
@@ -127,11 +131,11 @@ std::vector<uint8_t> BuildBpgSequenceParameterSet(const BpgHevcHeader& h, int ch
     uint32_t cropBottom = (codedHeight - height) / subHeight;
 
     BitWriter w;
-    w.Bits(0, 4);   // vps id
-    w.Bits(0, 3);   // max sub-layers - 1
-    w.Flag(true);   // temporal id nesting
+    w.Bits(0, 4);  // vps id
+    w.Bits(0, 3);  // max sub-layers - 1
+    w.Flag(true);  // temporal id nesting
     WriteProfileTierLevel(w, chromaFormat, bitDepth);
-    w.Ue(0);        // sps id
+    w.Ue(0);  // sps id
     w.Ue(static_cast<uint32_t>(chromaFormat));
     if (chromaFormat == 3) w.Flag(false);  // separate colour planes
     w.Ue(codedWidth);
@@ -146,11 +150,11 @@ std::vector<uint8_t> BuildBpgSequenceParameterSet(const BpgHevcHeader& h, int ch
     }
     w.Ue(static_cast<uint32_t>(bitDepth - 8));  // luma
     w.Ue(static_cast<uint32_t>(bitDepth - 8));  // chroma
-    w.Ue(4);        // log2 max picture order count lsb - 4
-    w.Flag(true);   // sub-layer ordering info present
-    w.Ue(0);        // max dec pic buffering - 1
-    w.Ue(0);        // max num reorder pics
-    w.Ue(0);        // max latency increase + 1
+    w.Ue(4);                                    // log2 max picture order count lsb - 4
+    w.Flag(true);                               // sub-layer ordering info present
+    w.Ue(0);                                    // max dec pic buffering - 1
+    w.Ue(0);                                    // max num reorder pics
+    w.Ue(0);                                    // max latency increase + 1
     w.Ue(h.log2MinLumaCodingBlockSizeMinus3);
     w.Ue(h.log2DiffMaxMinLumaCodingBlockSize);
     w.Ue(h.log2MinTransformBlockSizeMinus2);

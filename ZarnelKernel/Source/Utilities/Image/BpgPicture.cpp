@@ -116,8 +116,8 @@ private:
                           BpgPicture::Plane& plane) {
         int stride = 0;
         const uint8_t* data = de265_get_image_plane(image, channel, &stride);
-        if (!data || de265_get_image_width(image, channel) < width ||
-            de265_get_image_height(image, channel) < height || de265_get_bits_per_pixel(image, channel) != bitDepth)
+        if (!data || de265_get_image_width(image, channel) < width || de265_get_image_height(image, channel) < height ||
+            de265_get_bits_per_pixel(image, channel) != bitDepth)
             return false;
         plane.width = width;
         plane.height = height;
@@ -146,9 +146,18 @@ uint8_t ClampToByte(double value) {
 // Luma / chroma coefficients (Kr, Kb) of the YCbCr matrices.
 void MatrixOf(int colorSpace, double& kr, double& kb) {
     switch (colorSpace) {
-        case BpgColorYCbCrBt709: kr = 0.2126; kb = 0.0722; break;
-        case BpgColorYCbCrBt2020: kr = 0.2627; kb = 0.0593; break;
-        default: kr = 0.299; kb = 0.114; break;
+        case BpgColorYCbCrBt709:
+            kr = 0.2126;
+            kb = 0.0722;
+            break;
+        case BpgColorYCbCrBt2020:
+            kr = 0.2627;
+            kb = 0.0593;
+            break;
+        default:
+            kr = 0.299;
+            kb = 0.114;
+            break;
     }
 }
 
@@ -164,8 +173,10 @@ bool BpgPicture::Decode(const uint8_t* data, size_t size) {
     for (const NalUnit& nal : SplitNalUnits(m_file.pictureData, m_file.pictureDataSize)) {
         if (nal.size < 2) continue;
         int layer = NalLayer(nal);
-        if (layer == 0) color.Add(nal);
-        else if (layer == 1 && start.HasAlphaPlane()) alpha.Add(nal);
+        if (layer == 0)
+            color.Add(nal);
+        else if (layer == 1 && start.HasAlphaPlane())
+            alpha.Add(nal);
     }
     if (!color.hasSlice || (start.HasAlphaPlane() && !alpha.hasSlice)) return false;
 

@@ -37,11 +37,20 @@ int32_t DensityValue(unsigned value) { return static_cast<int32_t>(std::min<unsi
 
 bool InfoFromStb(const Internal::StbPicture& picture, ImageInfo& info) {
     switch (picture.formatTag) {
-        case Internal::StbFormatJpeg: info.format = ImageFormatJpeg; break;
-        case Internal::StbFormatPng: info.format = ImageFormatPng; break;
-        case Internal::StbFormatBmp: info.format = ImageFormatBmp; break;
-        case 8: info.format = ImageFormatReserved; break;
-        default: return false;
+        case Internal::StbFormatJpeg:
+            info.format = ImageFormatJpeg;
+            break;
+        case Internal::StbFormatPng:
+            info.format = ImageFormatPng;
+            break;
+        case Internal::StbFormatBmp:
+            info.format = ImageFormatBmp;
+            break;
+        case 8:
+            info.format = ImageFormatReserved;
+            break;
+        default:
+            return false;
     }
     info.pixelsPerUnitX = DensityValue(picture.pixelsPerUnitX);
     info.pixelsPerUnitY = DensityValue(picture.pixelsPerUnitY);
@@ -157,8 +166,7 @@ bool ReadImageInfo(const std::shared_ptr<IStream>& stream, ImageInfo& info) {
     return ReadInfo(Internal::MakeImageIo(*stream), info);
 }
 
-bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info,
-                 int components) {
+bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info, int components) {
     if (!data || !output) return false;
     Internal::ImageMemoryBlock block(data, size);
     Internal::ImageMemoryBlock target(output, outputSize);
@@ -171,8 +179,7 @@ bool DecodeImage(const void* data, size_t size, ImageOutputBuffer& output, Image
     return Decode(Internal::MakeImageIo(block), Internal::MakeImageIo(output), info, components);
 }
 
-bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info,
-                 int components) {
+bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info, int components) {
     if (!stream) return false;
     return Decode(Internal::MakeImageIo(*stream), Internal::MakeImageIo(output), info, components);
 }

@@ -83,12 +83,9 @@ bool ReadImageInfo(const std::shared_ptr<IStream>& stream, ImageInfo& info);
 
 // `components` is the number of bytes per pixel wanted: 0 keeps the
 // picture's own count, 1 to 4 convert (a BPG picture gives 3 or 4 only).
-bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info,
-                 int components);
-bool DecodeImage(const void* data, size_t size, ImageOutputBuffer& output, ImageInfo& info,
-                 int components);
-bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info,
-                 int components);
+bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info, int components);
+bool DecodeImage(const void* data, size_t size, ImageOutputBuffer& output, ImageInfo& info, int components);
+bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info, int components);
 
 // Exchanges the first and third byte of every pixel for 3 or 4 components;
 // other counts leave the pixels unchanged.

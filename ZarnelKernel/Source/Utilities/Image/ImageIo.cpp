@@ -91,9 +91,7 @@ const ImageIoCallbacks kOutputCallbacks = {OutputRead, OutputSkip, OutputEof, Ou
 }  // namespace
 
 ImageMemoryBlock::ImageMemoryBlock(const void* data, size_t size)
-    : begin(static_cast<unsigned char*>(const_cast<void*>(data))),
-      end(begin ? begin + size : begin),
-      cursor(begin) {}
+    : begin(static_cast<unsigned char*>(const_cast<void*>(data))), end(begin ? begin + size : begin), cursor(begin) {}
 
 ImageIo MakeImageIo(ImageMemoryBlock& block) { return ImageIo{&kMemoryCallbacks, &block}; }
 ImageIo MakeImageIo(IStream& stream) { return ImageIo{&kStreamCallbacks, &stream}; }

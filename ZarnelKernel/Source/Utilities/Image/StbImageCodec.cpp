@@ -99,8 +99,7 @@ bool StbReadInfo(const ImageIo& source, StbPicture& picture) {
     source.Rewind();
     int width = 0, height = 0, components = 0;
     stbi_io_callbacks callbacks = StbCallbacks(source);
-    if (!stbi_info_from_callbacks(&callbacks, source.user, &width, &height, &components))
-        return false;
+    if (!stbi_info_from_callbacks(&callbacks, source.user, &width, &height, &components)) return false;
     ProbeFormat(source, picture);
     picture.width = width;
     picture.height = height;

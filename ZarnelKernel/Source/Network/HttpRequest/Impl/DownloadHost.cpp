@@ -269,10 +269,8 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
         }
         // Final statuses are reported without the lock; only a job still
         // running takes them (a released or refused one is already final).
-        for (Job* job : finished)
-            job->Finish(HttpRequestStatus::Completed);
-        for (Job* job : failed)
-            job->Finish(HttpRequestStatus::Failed);
+        for (Job* job : finished) job->Finish(HttpRequestStatus::Completed);
+        for (Job* job : failed) job->Finish(HttpRequestStatus::Failed);
         RemoveReleasedJobs();
 
         const uint64_t now = GetTickTime64();

@@ -34,9 +34,7 @@ std::string LoggedAddress(const Uri& uri) {
 
 }  // namespace
 
-const char* RedirectProtocolsFor(const std::string& scheme) {
-    return scheme == "https" ? "https" : kAllowedProtocols;
-}
+const char* RedirectProtocolsFor(const std::string& scheme) { return scheme == "https" ? "https" : kAllowedProtocols; }
 
 Job::Job(Host& host) : m_host(host) {}
 
@@ -45,15 +43,15 @@ Job::~Job() {
     if (m_easy) curl_easy_cleanup(m_easy);
 }
 
-bool Job::Initialize(const Uri& uri, const HeaderMap& headers, uint32_t offset,
-                     const std::shared_ptr<IStream>& input, const std::shared_ptr<IStream>& output,
-                     JobDataCallback dataCallback, JobStatusCallback statusCallback) {
+bool Job::Initialize(const Uri& uri, const HeaderMap& headers, uint32_t offset, const std::shared_ptr<IStream>& input,
+                     const std::shared_ptr<IStream>& output, JobDataCallback dataCallback,
+                     JobStatusCallback statusCallback) {
     if (dataCallback ? static_cast<bool>(output) : (!output && !input)) return false;
 
     const std::string& scheme = uri.GetComponents().scheme;
     if (scheme != "http" && scheme != "https") {
-        LogError(kJobSource, __LINE__, kJobInitialize, 0,
-                 "Failed to create download job: unsupported scheme \"%s\"", scheme.c_str());
+        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: unsupported scheme \"%s\"",
+                 scheme.c_str());
         return false;
     }
     for (const auto& [name, value] : headers) {
@@ -107,13 +105,15 @@ bool Job::SetOptions() {
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.lowSpeedTimeSeconds));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeoutMs));
     if (result != CURLE_OK) {
-        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
+        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: %s",
+                 curl_easy_strerror(result));
         return false;
     }
 
     if (m_input) {
         if (!m_input->CanRead()) {
-            LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: input stream is unreadable");
+            LogError(kJobSource, __LINE__, kJobInitialize, 0,
+                     "Failed to create download job: input stream is unreadable");
             return false;
         }
         set(CURLOPT_READFUNCTION, &Job::OnRead);
@@ -148,7 +148,8 @@ bool Job::SetOptions() {
         set(CURLOPT_HTTPHEADER, m_headerList);
     }
     if (result != CURLE_OK) {
-        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: %s", curl_easy_strerror(result));
+        LogError(kJobSource, __LINE__, kJobInitialize, 0, "Failed to create download job: %s",
+                 curl_easy_strerror(result));
         return false;
     }
     return true;

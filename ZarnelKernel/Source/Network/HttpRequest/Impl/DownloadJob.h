@@ -50,9 +50,9 @@ private:
     explicit Job(Host& host);
 
     // Checks the arguments, creates the easy handle and sets its options.
-    bool Initialize(const Uri& uri, const HeaderMap& headers, uint32_t offset,
-                    const std::shared_ptr<IStream>& input, const std::shared_ptr<IStream>& output,
-                    JobDataCallback dataCallback, JobStatusCallback statusCallback);
+    bool Initialize(const Uri& uri, const HeaderMap& headers, uint32_t offset, const std::shared_ptr<IStream>& input,
+                    const std::shared_ptr<IStream>& output, JobDataCallback dataCallback,
+                    JobStatusCallback statusCallback);
     bool SetOptions();
     bool BuildHeaderList();
 
