@@ -10,12 +10,12 @@ ZK_RTTI_IMPLEMENT(CBenchRecord, CRttiClass, 0)
 
 bool CBenchRecord::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBenchRecord> fields(type);
-    fields.Field("Count", &CBenchRecord::m_count);
-    fields.Field("Weight", &CBenchRecord::m_weight);
-    fields.Field("Label", &CBenchRecord::m_label);
-    fields.Field("Position", &CBenchRecord::m_position);
-    fields.Field("Flags", &CBenchRecord::m_flags);
-    fields.Bit("Open", &CBenchRecord::m_boolFields, 0x1);
+    fields.Field("Count", &CBenchRecord::m_Count);
+    fields.Field("Weight", &CBenchRecord::m_Weight);
+    fields.Field("Label", &CBenchRecord::m_Label);
+    fields.Field("Position", &CBenchRecord::m_Position);
+    fields.Field("Flags", &CBenchRecord::m_RecordFlags);
+    fields.Bit("Open", &CBenchRecord::m_BoolFields, 0x1);
     return true;
 }
 
@@ -29,11 +29,11 @@ std::vector<std::shared_ptr<CRttiClass>> MakeBenchRecords(uint32_t count, const 
         id.data1 = i + 1;
         CBenchRecord::GetStaticTypeInfo()->CreateInstance(object, id, "");
         auto* record = static_cast<CBenchRecord*>(object.get());
-        record->m_count = static_cast<int32_t>(i) + 1;
-        record->m_weight = static_cast<float>(i) * 0.25f + 1.0f;
-        record->m_label = labelPrefix + std::to_string(i) + labelSuffix;
-        record->m_position = {static_cast<float>(i), 2.0f};
-        record->m_flags = i | 0x80000000u;
+        record->m_Count = static_cast<int32_t>(i) + 1;
+        record->m_Weight = static_cast<float>(i) * 0.25f + 1.0f;
+        record->m_Label = labelPrefix + std::to_string(i) + labelSuffix;
+        record->m_Position = {static_cast<float>(i), 2.0f};
+        record->m_RecordFlags = i | 0x80000000u;
         record->SetBoolFields(i & 1);
         objects.push_back(object);
     }

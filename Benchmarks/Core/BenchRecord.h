@@ -15,11 +15,11 @@ namespace benchrecord {
 class CBenchRecord : public zk::CRttiClass {
     ZK_RTTI_CLASS(CBenchRecord)
 public:
-    int32_t m_count = 0;
-    float m_weight = 0.0f;
-    std::string m_label;
-    zk::vec2 m_position{0.0f, 0.0f};
-    uint32_t m_flags = 0;
+    int32_t m_Count = 0;
+    float m_Weight = 0.0f;
+    std::string m_Label;
+    zk::vec2 m_Position{0.0f, 0.0f};
+    uint32_t m_RecordFlags = 0;
 };
 
 // `count` records with distinct values; labels are "<prefix><i><suffix>".

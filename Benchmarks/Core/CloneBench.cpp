@@ -31,20 +31,20 @@ using namespace zk;
 class CCloneBenchPiece : public CHierarchyObject {
     ZK_RTTI_CLASS(CCloneBenchPiece)
 public:
-    int32_t m_count = 0;
-    float m_weight = 0.0f;
-    std::string m_label;
-    reference_ptr<CHierarchyObject> m_link;
+    int32_t m_Count = 0;
+    float m_Weight = 0.0f;
+    std::string m_Label;
+    reference_ptr<CHierarchyObject> m_Link;
 };
 
 ZK_RTTI_IMPLEMENT(CCloneBenchPiece, CHierarchyObject, 0)
 
 bool CCloneBenchPiece::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCloneBenchPiece> fields(type);
-    fields.Field("Count", &CCloneBenchPiece::m_count);
-    fields.Field("Weight", &CCloneBenchPiece::m_weight);
-    fields.Field("Label", &CCloneBenchPiece::m_label);
-    fields.Field("Link", &CCloneBenchPiece::m_link);
+    fields.Field("Count", &CCloneBenchPiece::m_Count);
+    fields.Field("Weight", &CCloneBenchPiece::m_Weight);
+    fields.Field("Label", &CCloneBenchPiece::m_Label);
+    fields.Field("Link", &CCloneBenchPiece::m_Link);
     return true;
 }
 
@@ -60,9 +60,9 @@ std::shared_ptr<CCloneBenchPiece> MakeClonePiece(CHierarchy& hierarchy, const Hi
                                                  const std::string& name, int serial) {
     auto piece = rtti_pointer_cast<CCloneBenchPiece>(
         CHierarchyObject::From(hierarchy.CreateObject("CCloneBenchPiece", name, parent))->GetSelf());
-    piece->m_count = serial;
-    piece->m_weight = static_cast<float>(serial) * 0.5f;
-    piece->m_label = "piece " + std::to_string(serial);
+    piece->m_Count = serial;
+    piece->m_Weight = static_cast<float>(serial) * 0.5f;
+    piece->m_Label = "piece " + std::to_string(serial);
     return piece;
 }
 
@@ -72,7 +72,7 @@ HierarchyObjectPtr BuildBoard(CHierarchy& hierarchy, const HierarchyObjectPtr& p
     for (int row = 0; row < kRows; ++row) {
         auto line = MakeClonePiece(hierarchy, board->GetObjectSelf(), "Row" + std::to_string(row), serial++);
         for (int i = 0; i < kPiecesPerRow; ++i)
-            MakeClonePiece(hierarchy, line->GetObjectSelf(), "P" + std::to_string(i), serial++)->m_link = line;
+            MakeClonePiece(hierarchy, line->GetObjectSelf(), "P" + std::to_string(i), serial++)->m_Link = line;
     }
     return board->GetObjectSelf();
 }

@@ -36,20 +36,20 @@ using namespace zk;
 class CLoadBenchProp : public CHierarchyObject {
     ZK_RTTI_CLASS(CLoadBenchProp)
 public:
-    int32_t m_count = 0;
-    float m_weight = 0.0f;
-    std::string m_label;
-    reference_ptr<CHierarchyObject> m_link;
+    int32_t m_Count = 0;
+    float m_Weight = 0.0f;
+    std::string m_Label;
+    reference_ptr<CHierarchyObject> m_Link;
 };
 
 ZK_RTTI_IMPLEMENT(CLoadBenchProp, CHierarchyObject, 0)
 
 bool CLoadBenchProp::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CLoadBenchProp> fields(type);
-    fields.Field("Count", &CLoadBenchProp::m_count);
-    fields.Field("Weight", &CLoadBenchProp::m_weight);
-    fields.Field("Label", &CLoadBenchProp::m_label);
-    fields.Field("Link", &CLoadBenchProp::m_link);
+    fields.Field("Count", &CLoadBenchProp::m_Count);
+    fields.Field("Weight", &CLoadBenchProp::m_Weight);
+    fields.Field("Label", &CLoadBenchProp::m_Label);
+    fields.Field("Link", &CLoadBenchProp::m_Link);
     return true;
 }
 
@@ -87,10 +87,10 @@ void Build(CHierarchy& hierarchy) {
             auto prop = rtti_pointer_cast<CLoadBenchProp>(
                 CHierarchyObject::From(hierarchy.CreateObject("CLoadBenchProp", "Prop_" + std::to_string(p), group))
                     ->GetSelf());
-            prop->m_count = serial;
-            prop->m_weight = static_cast<float>(serial) * 0.5f;
-            prop->m_label = "prop number " + std::to_string(serial);
-            if (previous) prop->m_link = previous;
+            prop->m_Count = serial;
+            prop->m_Weight = static_cast<float>(serial) * 0.5f;
+            prop->m_Label = "prop number " + std::to_string(serial);
+            if (previous) prop->m_Link = previous;
             previous = prop;
         }
     }
@@ -137,17 +137,17 @@ public:
     void Begin() {
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
-        m_start = StatusKilobytes("VmRSS");
+        m_Start = StatusKilobytes("VmRSS");
     }
     void End() {
         const long peak = StatusKilobytes("VmHWM");
-        if (peak >= 0 && m_start >= 0 && peak - m_start > m_worst) m_worst = peak - m_start;
+        if (peak >= 0 && m_Start >= 0 && peak - m_Start > m_Worst) m_Worst = peak - m_Start;
     }
-    double MiB() const { return static_cast<double>(m_worst) / 1024.0; }
+    double MiB() const { return static_cast<double>(m_Worst) / 1024.0; }
 
 private:
-    long m_start = 0;
-    long m_worst = 0;
+    long m_Start = 0;
+    long m_Worst = 0;
 };
 
 std::string ReadWhole(const std::string& path) {

@@ -29,7 +29,7 @@ constexpr uint32_t kObjects = 100000;
 
 class CBenchObject : public CRttiClass {
 public:
-    explicit CBenchObject(const MORL_GUID& id) { m_guid = id; }
+    explicit CBenchObject(const MORL_GUID& id) { m_Guid = id; }
 };
 
 std::vector<MORL_GUID> MakeIds() {

@@ -189,7 +189,7 @@ void BM_PropertySetInt(benchmark::State& state) {
     std::shared_ptr<IProperty> property = object->GetPropertyByName("Int 9");
     int32_t value = 0;
     for (auto _ : state) property->SetInt32(++value);
-    benchmark::DoNotOptimize(static_cast<genbench::CGen9*>(object.get())->m_int9);
+    benchmark::DoNotOptimize(static_cast<genbench::CGen9*>(object.get())->m_Int9);
 }
 BENCHMARK(BM_PropertySetInt);
 
@@ -206,7 +206,7 @@ void BM_DirectMemberSetInt(benchmark::State& state) {
     int32_t value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(pointer);
-        pointer->m_int9 = ++value;
+        pointer->m_Int9 = ++value;
         benchmark::ClobberMemory();
     }
 }

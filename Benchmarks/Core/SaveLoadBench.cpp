@@ -186,15 +186,15 @@ void BM_HandWrittenFwrite(benchmark::State& state) {
         for (const auto& object : Objects()) {
             const auto* record = static_cast<const CBenchRecord*>(object.get());
             const uint32_t bools = record->GetBoolFields();
-            const uint32_t length = static_cast<uint32_t>(record->m_label.size());
+            const uint32_t length = static_cast<uint32_t>(record->m_Label.size());
             std::fwrite(record->GetGuid(), 20, 1, file);
             std::fwrite(&bools, 4, 1, file);
-            std::fwrite(&record->m_count, 4, 1, file);
-            std::fwrite(&record->m_weight, 4, 1, file);
+            std::fwrite(&record->m_Count, 4, 1, file);
+            std::fwrite(&record->m_Weight, 4, 1, file);
             std::fwrite(&length, 4, 1, file);
-            std::fwrite(record->m_label.data(), 1, length, file);
-            std::fwrite(&record->m_position, 8, 1, file);
-            std::fwrite(&record->m_flags, 4, 1, file);
+            std::fwrite(record->m_Label.data(), 1, length, file);
+            std::fwrite(&record->m_Position, 8, 1, file);
+            std::fwrite(&record->m_RecordFlags, 4, 1, file);
         }
         std::fflush(file);
         bytes = static_cast<uint64_t>(std::ftell(file));
@@ -209,15 +209,15 @@ void BM_HandWrittenFread(benchmark::State& state) {
     for (const auto& object : Objects()) {
         const auto* record = static_cast<const CBenchRecord*>(object.get());
         const uint32_t bools = record->GetBoolFields();
-        const uint32_t length = static_cast<uint32_t>(record->m_label.size());
+        const uint32_t length = static_cast<uint32_t>(record->m_Label.size());
         std::fwrite(record->GetGuid(), 20, 1, file);
         std::fwrite(&bools, 4, 1, file);
-        std::fwrite(&record->m_count, 4, 1, file);
-        std::fwrite(&record->m_weight, 4, 1, file);
+        std::fwrite(&record->m_Count, 4, 1, file);
+        std::fwrite(&record->m_Weight, 4, 1, file);
         std::fwrite(&length, 4, 1, file);
-        std::fwrite(record->m_label.data(), 1, length, file);
-        std::fwrite(&record->m_position, 8, 1, file);
-        std::fwrite(&record->m_flags, 4, 1, file);
+        std::fwrite(record->m_Label.data(), 1, length, file);
+        std::fwrite(&record->m_Position, 8, 1, file);
+        std::fwrite(&record->m_RecordFlags, 4, 1, file);
     }
     const uint64_t bytes = static_cast<uint64_t>(std::ftell(file));
     for (auto _ : state) {

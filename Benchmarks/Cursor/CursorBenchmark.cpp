@@ -25,29 +25,29 @@ class CursorFolder {
 public:
     CursorFolder() {
         char pattern[] = "/tmp/zarnel-cursor-bench-XXXXXX";
-        m_root = mkdtemp(pattern) ? pattern : "";
+        m_Root = mkdtemp(pattern) ? pattern : "";
         std::vector<uint8_t> pixels(32 * 32 * 4);
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i * 7);
         stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, 32, 32, 4, pixels.data(), 32 * 4);
-        std::ofstream(m_root + "/hand.png", std::ios::binary)
+        std::ofstream(m_Root + "/hand.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", m_root);
+        config->SetString("FileSystem.RootPaths", m_Root);
         config->SetString("FileSystem.NoPacks", "1");
-        m_files = std::make_shared<zk::CFileSystem>(config);
-        zk::SetDataServices(config, m_files);
-        m_files->Initialize(false, false);
+        m_Files = std::make_shared<zk::CFileSystem>(config);
+        zk::SetDataServices(config, m_Files);
+        m_Files->Initialize(false, false);
     }
     ~CursorFolder() {
         zk::SetDataServices(nullptr, nullptr);
-        m_files.reset();
-        if (!m_root.empty()) std::filesystem::remove_all(m_root);
+        m_Files.reset();
+        if (!m_Root.empty()) std::filesystem::remove_all(m_Root);
     }
     std::vector<uint8_t> png;
 
 private:
-    std::string m_root;
-    std::shared_ptr<zk::CFileSystem> m_files;
+    std::string m_Root;
+    std::shared_ptr<zk::CFileSystem> m_Files;
 };
 
 CursorFolder& Folder() {

@@ -21,21 +21,21 @@ constexpr int kEntries = 100000;
 class DequeQueue {
 public:
     void Post(std::function<void()> function) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_entries.push_back(std::move(function));
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Entries.push_back(std::move(function));
     }
     void Dispatch() {
         std::deque<std::function<void()>> due;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            due.swap(m_entries);
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            due.swap(m_Entries);
         }
         for (auto& function : due) function();
     }
 
 private:
-    std::mutex m_mutex;
-    std::deque<std::function<void()>> m_entries;
+    std::mutex m_Mutex;
+    std::deque<std::function<void()>> m_Entries;
 };
 
 }  // namespace

@@ -40,25 +40,25 @@ __attribute__((format(printf, 2, 3))) void Log(zk::Internal::LoggerImpl& logger,
 class LogFolder {
 public:
     LogFolder() {
-        m_previous = fs::current_path();
+        m_Previous = fs::current_path();
         std::string pattern = (fs::temp_directory_path() / "zarnel-logbench-XXXXXX").string();
         if (mkdtemp(pattern.data())) {
-            m_path = pattern;
-            fs::create_directory(m_path / "out");
-            fs::current_path(m_path);
+            m_Path = pattern;
+            fs::create_directory(m_Path / "out");
+            fs::current_path(m_Path);
         }
     }
     ~LogFolder() {
-        fs::current_path(m_previous);
+        fs::current_path(m_Previous);
         std::error_code ignored;
-        if (!m_path.empty()) fs::remove_all(m_path, ignored);
+        if (!m_Path.empty()) fs::remove_all(m_Path, ignored);
     }
-    bool Ready() const { return !m_path.empty(); }
-    fs::path Path() const { return m_path; }
+    bool Ready() const { return !m_Path.empty(); }
+    fs::path Path() const { return m_Path; }
 
 private:
-    fs::path m_previous;
-    fs::path m_path;
+    fs::path m_Previous;
+    fs::path m_Path;
 };
 
 void LoggerToTextFile(benchmark::State& state, const char* config) {

@@ -26,16 +26,16 @@ public:
         const bool memory = inMemory && std::filesystem::is_directory("/dev/shm", error);
         std::string pattern = (memory ? std::string("/dev/shm") : std::filesystem::temp_directory_path().string()) +
                               "/zarnel-store-bench-XXXXXX";
-        if (mkdtemp(pattern.data())) m_root = pattern;
+        if (mkdtemp(pattern.data())) m_Root = pattern;
     }
     ~BenchFolder() {
         std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
+        if (!m_Root.empty()) std::filesystem::remove_all(m_Root, ignored);
     }
-    std::string File(const char* name) const { return m_root + "/" + name; }
+    std::string File(const char* name) const { return m_Root + "/" + name; }
 
 private:
-    std::string m_root;
+    std::string m_Root;
 };
 
 std::string KeyName(int index) { return "key" + std::to_string(index % kKeys); }
@@ -45,20 +45,20 @@ std::string KeyName(int index) { return "key" + std::to_string(index % kKeys); }
 class RawStore {
 public:
     RawStore(const std::string& path, const char* sql) {
-        sqlite3_open(path.c_str(), &m_db);
-        sqlite3_exec(m_db, "CREATE TABLE IF NOT EXISTS store (name TEXT PRIMARY KEY, type INT, value TEXT)", nullptr,
+        sqlite3_open(path.c_str(), &m_Db);
+        sqlite3_exec(m_Db, "CREATE TABLE IF NOT EXISTS store (name TEXT PRIMARY KEY, type INT, value TEXT)", nullptr,
                      nullptr, nullptr);
-        sqlite3_prepare_v2(m_db, sql, -1, &m_statement, nullptr);
+        sqlite3_prepare_v2(m_Db, sql, -1, &m_Statement, nullptr);
     }
     ~RawStore() {
-        sqlite3_finalize(m_statement);
-        sqlite3_close(m_db);
+        sqlite3_finalize(m_Statement);
+        sqlite3_close(m_Db);
     }
-    sqlite3_stmt* Statement() { return m_statement; }
+    sqlite3_stmt* Statement() { return m_Statement; }
 
 private:
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_statement = nullptr;
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Statement = nullptr;
 };
 
 void StoreSetInt(benchmark::State& state, bool inMemory) {

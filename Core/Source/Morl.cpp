@@ -63,7 +63,7 @@ CMorl::~CMorl() {
 }
 
 bool CMorl::Initialize(HostDescription* description) {
-    if (m_initialized) return true;
+    if (m_Initialized) return true;
     if (description) {
         zk::SetHost(description->host);
         TakeDescription(*description);
@@ -72,7 +72,7 @@ bool CMorl::Initialize(HostDescription* description) {
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses");
     CRTTISystem::RegisterStaticTypes();
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses Done");
-    m_initialized = true;
+    m_Initialized = true;
     return true;
 }
 
@@ -91,15 +91,15 @@ void CMorl::TakeDescription(HostDescription& description) {
 void CMorl::Finalize() {
     RunFinalizeCallbacks();
     {
-        ScopedLock lock(m_registryLock);
-        std::unique_lock<std::shared_mutex> access(m_objectsAccess);
-        m_objects.clear();
+        ScopedLock lock(m_RegistryLock);
+        std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
+        m_Objects.clear();
         AdvanceRegistryGeneration();
     }
     m_UrlHandlers.clear();
     if (m_Host && zk::GetHost() == m_Host) zk::SetHost(nullptr);
     m_Host = nullptr;
-    m_initialized = false;
+    m_Initialized = false;
 }
 
 std::shared_ptr<CProject> CMorl::LoadProject(const std::string& fileName, int32_t loadOption, bool create) {
@@ -122,54 +122,54 @@ void CMorl::SetDefaultOptions() {
 // The object registry
 
 std::shared_ptr<CRttiClass> CMorl::FindObjectById(const MORL_GUID& id) {
-    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
-    auto it = m_objects.find(id);
-    return it == m_objects.end() ? std::shared_ptr<CRttiClass>() : it->second.lock();
+    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
+    auto it = m_Objects.find(id);
+    return it == m_Objects.end() ? std::shared_ptr<CRttiClass>() : it->second.lock();
 }
 
 void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object || !IsRegistrableId(*object->GetGuid())) return;
-    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
-    m_objects[*object->GetGuid()] = object;
+    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
+    m_Objects[*object->GetGuid()] = object;
     AdvanceRegistryGeneration();
 }
 
 void CMorl::UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object) return;
-    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
-    m_objects.erase(*object->GetGuid());
+    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
+    m_Objects.erase(*object->GetGuid());
     AdvanceRegistryGeneration();
 }
 
 bool CMorl::IsObjectRegistered(const MORL_GUID& id) const {
-    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
-    return m_objects.count(id) != 0;
+    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
+    return m_Objects.count(id) != 0;
 }
 
 void CMorl::ResetRegistryEntry(const MORL_GUID& id) {
     if (!IsRegistrableId(id)) return;
-    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
-    m_objects[id].reset();
+    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
+    m_Objects[id].reset();
     AdvanceRegistryGeneration();
 }
 
 void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
-    std::unique_lock<std::shared_mutex> access(m_objectsAccess);
-    auto it = m_objects.find(id);
-    if (it != m_objects.end() && it->second.expired()) {
-        m_objects.erase(it);
+    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
+    auto it = m_Objects.find(id);
+    if (it != m_Objects.end() && it->second.expired()) {
+        m_Objects.erase(it);
         AdvanceRegistryGeneration();
     }
 }
 
 void CMorl::PrefetchEntry(const MORL_GUID& id) {
-    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
-    m_objects.PrefetchEntry(id);
+    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
+    m_Objects.PrefetchEntry(id);
 }
 
 size_t CMorl::GetRegisteredObjectCount() const {
-    std::shared_lock<std::shared_mutex> access(m_objectsAccess);
-    return m_objects.size();
+    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
+    return m_Objects.size();
 }
 
 // Platform questions

@@ -218,7 +218,7 @@ public:
     bool IsObjectRegistered(const MORL_GUID& id) const override;
     void ResetRegistryEntry(const MORL_GUID& id) override;
     void ReleaseUnusedEntry(const MORL_GUID& id) override;
-    Mutex& GetRegistryLock() override { return m_registryLock; }
+    Mutex& GetRegistryLock() override { return m_RegistryLock; }
     void PrefetchEntry(const MORL_GUID& id) override;
     size_t GetRegisteredObjectCount() const;
 
@@ -249,10 +249,10 @@ public:
     bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) override;
 
 private:
-    TGuidTable<std::weak_ptr<CRttiClass>> m_objects;
-    mutable std::shared_mutex m_objectsAccess;
-    Mutex m_registryLock;
-    bool m_initialized = false;
+    TGuidTable<std::weak_ptr<CRttiClass>> m_Objects;
+    mutable std::shared_mutex m_ObjectsAccess;
+    Mutex m_RegistryLock;
+    bool m_Initialized = false;
 
     IHost* m_Host = nullptr;
     std::map<std::string, SFontDescription, FontNameLess> m_Fonts;

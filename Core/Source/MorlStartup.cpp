@@ -205,7 +205,7 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     SRand(static_cast<uint32_t>(std::time(nullptr)));
     CMorl* root = new CMorl();
     root->TakeDescription(description);
-    root->m_initialized = true;
+    root->m_Initialized = true;
     SetInputHost(std::make_shared<CMorlInputHost>());
 
     const char* profile = description.deviceProfile ? description.deviceProfile : "windows";

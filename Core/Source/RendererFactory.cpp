@@ -18,7 +18,7 @@ RendererCreateFunction GetRendererFactory() { return RendererCreateFunctionSlot(
 
 int RendererTypeFromOption(const std::string* option) { return FindRendererTypeRow(option).type; }
 
-CRendererFileSource::CRendererFileSource(FileSystemSource source) : m_source(std::move(source)) {}
+CRendererFileSource::CRendererFileSource(FileSystemSource source) : m_Source(std::move(source)) {}
 
 namespace {
 
@@ -35,18 +35,18 @@ std::string RegisteredName(IFileSystem& files, const std::string& name) {
 }  // namespace
 
 std::shared_ptr<IStreamReader> CRendererFileSource::OpenFile(const std::string& name) {
-    std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
+    std::shared_ptr<IFileSystem> files = m_Source ? m_Source() : nullptr;
     return files ? files->ReadStream(RegisteredName(*files, name), false) : nullptr;
 }
 
 bool CRendererFileSource::HasFile(const std::string& name) {
-    std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
+    std::shared_ptr<IFileSystem> files = m_Source ? m_Source() : nullptr;
     return files ? files->HasFile(RegisteredName(*files, name)) : true;
 }
 
 bool CRendererFileSource::FindFiles(const std::string& pattern, std::vector<std::string>& names) {
     names.clear();
-    std::shared_ptr<IFileSystem> files = m_source ? m_source() : nullptr;
+    std::shared_ptr<IFileSystem> files = m_Source ? m_Source() : nullptr;
     if (!files) return false;
     FileRecordList records;
     files->FindFiles(pattern, records, true);

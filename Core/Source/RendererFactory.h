@@ -47,7 +47,7 @@ public:
     bool FindFiles(const std::string& pattern, std::vector<std::string>& names) override;
 
 private:
-    FileSystemSource m_source;
+    FileSystemSource m_Source;
 };
 
 // The engine root's font definitions as the renderer makes fonts from them:

@@ -34,7 +34,7 @@ std::shared_ptr<Application> Application::Create(int argc, char** argv) {
     return application;
 }
 
-Application::Application() : m_timer(g_timerCounter) {}
+Application::Application() : m_Timer(g_timerCounter) {}
 
 Application::~Application() { ShutDown(); }
 
@@ -42,31 +42,31 @@ bool Application::CreateMainWindow() {
     const char* function = "Application::Initialize";
     // No DPI awareness to ask for and no timer resolution to raise here: the
     // platform's windows and clocks already work in pixels and nanoseconds.
-    m_stickyKeys = plat::shell::AccessibilityKeys::GetStickyKeys();
-    m_toggleKeys = plat::shell::AccessibilityKeys::GetToggleKeys();
-    m_filterKeys = plat::shell::AccessibilityKeys::GetFilterKeys();
+    m_StickyKeys = plat::shell::AccessibilityKeys::GetStickyKeys();
+    m_ToggleKeys = plat::shell::AccessibilityKeys::GetToggleKeys();
+    m_FilterKeys = plat::shell::AccessibilityKeys::GetFilterKeys();
 
     plat::shell::WindowClass windowClass;
-    windowClass.name = m_className;
+    windowClass.name = m_ClassName;
     windowClass.procedure = &Application::StaticWndProc;
     if (plat::shell::RegisterWindowClass(windowClass) == plat::shell::RegisterResult::Failed) {
         zk::LogError(__FILE__, __LINE__, function, 0, "Failed to register window class.");
         return false;
     }
     plat::shell::CreateParams params;
-    params.className = m_className;
-    params.title = m_title;
+    params.className = m_ClassName;
+    params.title = m_Title;
     params.style = plat::shell::WindowStyle::Windowed;
     params.createParam = this;
-    m_window = plat::shell::CreateWindow(params);
-    if (!m_window) {
+    m_Window = plat::shell::CreateWindow(params);
+    if (!m_Window) {
         zk::LogError(__FILE__, __LINE__, function, 0, "Failed to create window.");
         return false;
     }
     return true;
 }
 
-void Application::CreateInputSource() { m_inputSource = Win32LowLevelInputSource::Create(m_window); }
+void Application::CreateInputSource() { m_InputSource = Win32LowLevelInputSource::Create(m_Window); }
 
 bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /*argc*/, char** /*argv*/) {
     const char* function = "Application::Initialize";
@@ -76,45 +76,45 @@ bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /
     int screenWidth = 0, screenHeight = 0;
     plat::shell::GetPrimaryScreenSize(screenWidth, screenHeight);
 
-    m_description = zk::HostDescription();
-    m_description.host = this;
-    m_description.deviceProfile = GameApp::ChooseDeviceProfile(screenHeight);
-    m_description.bundleIdentifier = "com.orreryworks.vembo.desktop";
+    m_Description = zk::HostDescription();
+    m_Description.host = this;
+    m_Description.deviceProfile = GameApp::ChooseDeviceProfile(screenHeight);
+    m_Description.bundleIdentifier = "com.orreryworks.vembo.desktop";
     // The object libraries of the minigames, the feature pack and the game
     // join the description here once they are built.
     // The game folder beside the executable, as an absolute path, so the
     // game starts from any working folder.
-    m_rootPaths = zk::GetExecutableFolder() + "Game";
-    m_description.fileSystemRootPaths = m_rootPaths.c_str();
+    m_RootPaths = zk::GetExecutableFolder() + "Game";
+    m_Description.fileSystemRootPaths = m_RootPaths.c_str();
 
-    m_rootCreated = true;
-    zk::CreateMorl(&m_root, &m_description);
-    if (!m_root) {
+    m_RootCreated = true;
+    zk::CreateMorl(&m_Root, &m_Description);
+    if (!m_Root) {
         if (zk::GetInitFailureReason() == "no_packs")
             zk::ShowMessage("Data corrupted. Please reinstall the application.", "Error", zk::MessageIcon::Error);
         return false;
     }
     zk::LogMessage(__FILE__, __LINE__, function, 0, "Core was successfully initialized.");
 
-    m_deviceTypeInfo = m_root->GetDeviceTypeInfo();
-    if (!m_deviceTypeInfo) {
+    m_DeviceTypeInfo = m_Root->GetDeviceTypeInfo();
+    if (!m_DeviceTypeInfo) {
         zk::LogError(__FILE__, __LINE__, function, 0, "Device is not set.");
         return false;
     }
 
     CreateInputSource();
-    if (m_inputSource) {
-        if (std::shared_ptr<zk::IInput> input = m_root->GetInput()) input->SetLowLevelInputSource(m_inputSource);
+    if (m_InputSource) {
+        if (std::shared_ptr<zk::IInput> input = m_Root->GetInput()) input->SetLowLevelInputSource(m_InputSource);
     }
 
     std::string projectPath = "project_test.morlproject";
-    if (std::shared_ptr<zk::IConfig> config = m_root->GetConfig()) {
+    if (std::shared_ptr<zk::IConfig> config = m_Root->GetConfig()) {
         if (!config->GetString("STARTUP_PROJECT", projectPath)) config->SetString("STARTUP_PROJECT", projectPath);
     }
 
     zk::CMorl* root = zk::CMorl::Instance();
-    m_project = root ? root->LoadProject(projectPath, 0, false) : nullptr;
-    if (!m_project) {
+    m_Project = root ? root->LoadProject(projectPath, 0, false) : nullptr;
+    if (!m_Project) {
         zk::LogError(__FILE__, __LINE__, function, 1, "Failed to load project \"%s\".", projectPath.c_str());
         return false;
     }
@@ -125,17 +125,17 @@ bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /
     if (mode == kFullScreen)
         SetWindowMode(kFullScreen);
     else if (mode == kSimulatedDevice)
-        m_windowMode = kSimulatedDevice;
+        m_WindowMode = kSimulatedDevice;
     ResizeWindow(size.x, size.y, true);
-    m_savedWindowRect = plat::shell::GetWindowRect(m_window);
+    m_SavedWindowRect = plat::shell::GetWindowRect(m_Window);
 
-    plat::shell::SetWindowText(m_window, GetWindowTitle());
+    plat::shell::SetWindowText(m_Window, GetWindowTitle());
     if (!IsUniqueGameInstance()) return false;
     zk::LogMessage(__FILE__, __LINE__, function, 0, "Project file \"%s\" was loaded successfully.",
                    projectPath.c_str());
 
-    m_project->LoadProject();
-    m_project->LoadStartUpHierarchy();
+    m_Project->LoadProject();
+    m_Project->LoadStartUpHierarchy();
     zk::SetReportingAttribute("Device Type", "PC", 0);
     return true;
 }
@@ -143,31 +143,31 @@ bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /
 void Application::ShutDown() {
     // After a fault in a frame the project's memory may be damaged: nothing
     // is saved from it, the saves of the last good moment stay.
-    if (m_project && !m_crashed) m_project->Close(false);
-    m_project.reset();
-    m_webHost.reset();
-    m_inputSource.reset();
+    if (m_Project && !m_Crashed) m_Project->Close(false);
+    m_Project.reset();
+    m_WebHost.reset();
+    m_InputSource.reset();
     // A root that failed its start-up is taken down as well.
-    if (m_rootCreated && !m_crashed) zk::DestroyMorl();
-    m_rootCreated = false;
-    m_root = nullptr;
-    m_instanceLock.reset();
-    m_deviceTypeInfo.reset();
-    if (m_window && plat::shell::IsWindow(m_window)) plat::shell::DestroyWindow(m_window);
-    m_window = nullptr;
+    if (m_RootCreated && !m_Crashed) zk::DestroyMorl();
+    m_RootCreated = false;
+    m_Root = nullptr;
+    m_InstanceLock.reset();
+    m_DeviceTypeInfo.reset();
+    if (m_Window && plat::shell::IsWindow(m_Window)) plat::shell::DestroyWindow(m_Window);
+    m_Window = nullptr;
 }
 
 std::shared_ptr<zk::IWebHost> Application::GetWebHost() {
-    if (!m_webHost) {
-        m_webHost = zk::CreateWebHost(m_window);
-        if (m_webHost) m_webHost->Resize(GetClientWidth(), GetClientHeight());
+    if (!m_WebHost) {
+        m_WebHost = zk::CreateWebHost(m_Window);
+        if (m_WebHost) m_WebHost->Resize(GetClientWidth(), GetClientHeight());
     }
-    return m_webHost;
+    return m_WebHost;
 }
 
-bool Application::IsWebPageVisible() const { return m_webHost && m_webHost->IsVisible(); }
+bool Application::IsWebPageVisible() const { return m_WebHost && m_WebHost->IsVisible(); }
 
-std::shared_ptr<zk::IFeaturePack> Application::GetFeaturePack() { return m_root ? m_root->GetFeaturePack() : nullptr; }
+std::shared_ptr<zk::IFeaturePack> Application::GetFeaturePack() { return m_Root ? m_Root->GetFeaturePack() : nullptr; }
 
 bool Application::IsRunningInBackground() {
     // The project's run-in-background query answers here once the project
@@ -176,7 +176,7 @@ bool Application::IsRunningInBackground() {
 }
 
 bool Application::AreProfilesInGameDirectory() {
-    zk::IMorl* root = m_root ? m_root : m_description.root;
+    zk::IMorl* root = m_Root ? m_Root : m_Description.root;
     if (!root) return false;
     std::shared_ptr<zk::IConfig> config = root->GetConfig();
     bool inGameDirectory = false;
@@ -184,15 +184,15 @@ bool Application::AreProfilesInGameDirectory() {
     return inGameDirectory;
 }
 
-void* Application::GetWindowHandle() { return m_window ? plat::shell::GetNativeHandle(m_window) : nullptr; }
+void* Application::GetWindowHandle() { return m_Window ? plat::shell::GetNativeHandle(m_Window) : nullptr; }
 
-int Application::GetClientWidth() { return m_window ? plat::shell::GetClientRect(m_window).width : 0; }
+int Application::GetClientWidth() { return m_Window ? plat::shell::GetClientRect(m_Window).width : 0; }
 
-int Application::GetClientHeight() { return m_window ? plat::shell::GetClientRect(m_window).height : 0; }
+int Application::GetClientHeight() { return m_Window ? plat::shell::GetClientRect(m_Window).height : 0; }
 
 std::string Application::GetDataPath() {
-    if (!m_dataPathCached) {
-        m_dataPathCached = true;
+    if (!m_DataPathCached) {
+        m_DataPathCached = true;
         SetDataPath(zk::GetDataFolder());
     }
     return BaseHost::GetDataPath();
@@ -202,7 +202,7 @@ void Application::GetSupportedWindowModes(std::vector<int>& modes) {
     int screenWidth = 0, screenHeight = 0;
     plat::shell::GetPrimaryScreenSize(screenWidth, screenHeight);
     int nativeWidth = 0, nativeHeight = 0;
-    if (m_project) {
+    if (m_Project) {
         const float* native = zk::CProject::GetNativeResolution();
         nativeWidth = static_cast<int>(native[0] + 0.5f);
         nativeHeight = static_cast<int>(native[1] + 0.5f);

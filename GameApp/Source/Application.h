@@ -84,24 +84,24 @@ public:
     int GetClientHeight() override;
     std::string GetDataPath() override;
     void GetSupportedWindowModes(std::vector<int>& modes) override;
-    int GetWindowMode() override { return m_windowMode; }
+    int GetWindowMode() override { return m_WindowMode; }
     // The window's web page, made on first use; empty where the platform
     // has none.
     std::shared_ptr<zk::IWebHost> GetWebHost() override;
 
     // State the loop keeps (for logs and tests).
-    plat::shell::Window* GetWindow() const { return m_window; }
-    int GetPauseCount() const { return m_pauseCount; }
-    bool IsPaused() const { return m_paused; }
-    bool IsActive() const { return m_active; }
-    bool IsFocused() const { return m_focused; }
-    bool IsMinimised() const { return m_minimised; }
-    bool IsForcedFramePending() const { return m_forcedFrame; }
-    double GetTotalTime() const { return m_totalTime; }
-    double GetFrameStep() const { return m_frameStep; }
-    uint64_t GetRenderedFrameCount() const { return m_renderedFrames; }
-    Timer& GetTimer() { return m_timer; }
-    const std::shared_ptr<Win32LowLevelInputSource>& GetInputSource() const { return m_inputSource; }
+    plat::shell::Window* GetWindow() const { return m_Window; }
+    int GetPauseCount() const { return m_PauseCount; }
+    bool IsPaused() const { return m_Paused; }
+    bool IsActive() const { return m_Active; }
+    bool IsFocused() const { return m_Focused; }
+    bool IsMinimised() const { return m_Minimised; }
+    bool IsForcedFramePending() const { return m_ForcedFrame; }
+    double GetTotalTime() const { return m_TotalTime; }
+    double GetFrameStep() const { return m_FrameStep; }
+    uint64_t GetRenderedFrameCount() const { return m_RenderedFrames; }
+    Timer& GetTimer() { return m_Timer; }
+    const std::shared_ptr<Win32LowLevelInputSource>& GetInputSource() const { return m_InputSource; }
     // Creates the input source for the window (start-up step 13).
     void CreateInputSource();
     // A counter for the frame timer of applications made from now on
@@ -118,41 +118,41 @@ private:
     bool IsWebPageVisible() const;
     void ShutDown();
 
-    zk::HostDescription m_description;
-    std::string m_rootPaths;
-    plat::shell::Window* m_window = nullptr;
-    std::shared_ptr<WebHostImpl> m_webHost;
-    std::string m_title = "Telvan";
-    std::string m_className = "TELVAN";
-    std::unique_ptr<plat::shell::InstanceLock> m_instanceLock;
-    int m_windowMode = kWindowed;
-    bool m_active = false;
-    bool m_focused = false;
-    bool m_minimised = false;
-    bool m_fullScreenDeactivationPause = false;
-    int m_activationStage = 0;
-    bool m_inSizeMove = false;
-    bool m_forcedFrame = false;
-    int m_forcedFrameCountdown = 1;
-    plat::shell::AccessibilityKeys::StickyKeys m_stickyKeys;
-    plat::shell::AccessibilityKeys::ToggleKeys m_toggleKeys;
-    plat::shell::AccessibilityKeys::FilterKeys m_filterKeys;
-    zk::IMorl* m_root = nullptr;
-    bool m_rootCreated = false;
-    std::shared_ptr<zk::CProject> m_project;
-    Timer m_timer;
-    double m_totalTime = 0.0;
-    double m_absoluteTime = 0.0;
-    double m_frameStep = 0.0;
-    int m_pauseCount = 0;
-    bool m_paused = false;
-    std::shared_ptr<zk::IDeviceTypeInfo> m_deviceTypeInfo;
-    plat::shell::Rect m_savedWindowRect;
-    std::shared_ptr<Win32LowLevelInputSource> m_inputSource;
-    bool m_dataPathCached = false;
+    zk::HostDescription m_Description;
+    std::string m_RootPaths;
+    plat::shell::Window* m_Window = nullptr;
+    std::shared_ptr<WebHostImpl> m_WebHost;
+    std::string m_Title = "Telvan";
+    std::string m_ClassName = "TELVAN";
+    std::unique_ptr<plat::shell::InstanceLock> m_InstanceLock;
+    int m_WindowMode = kWindowed;
+    bool m_Active = false;
+    bool m_Focused = false;
+    bool m_Minimised = false;
+    bool m_FullScreenDeactivationPause = false;
+    int m_ActivationStage = 0;
+    bool m_InSizeMove = false;
+    bool m_ForcedFrame = false;
+    int m_ForcedFrameCountdown = 1;
+    plat::shell::AccessibilityKeys::StickyKeys m_StickyKeys;
+    plat::shell::AccessibilityKeys::ToggleKeys m_ToggleKeys;
+    plat::shell::AccessibilityKeys::FilterKeys m_FilterKeys;
+    zk::IMorl* m_Root = nullptr;
+    bool m_RootCreated = false;
+    std::shared_ptr<zk::CProject> m_Project;
+    Timer m_Timer;
+    double m_TotalTime = 0.0;
+    double m_AbsoluteTime = 0.0;
+    double m_FrameStep = 0.0;
+    int m_PauseCount = 0;
+    bool m_Paused = false;
+    std::shared_ptr<zk::IDeviceTypeInfo> m_DeviceTypeInfo;
+    plat::shell::Rect m_SavedWindowRect;
+    std::shared_ptr<Win32LowLevelInputSource> m_InputSource;
+    bool m_DataPathCached = false;
     // A fault inside a frame or the window procedure: the loop ends and the
     // shut-down saves nothing from memory that may be damaged.
-    bool m_crashed = false;
-    uint64_t m_renderedFrames = 0;
-    GameApp::HeadlessRun m_headlessRun;
+    bool m_Crashed = false;
+    uint64_t m_RenderedFrames = 0;
+    GameApp::HeadlessRun m_HeadlessRun;
 };

@@ -39,13 +39,13 @@ void LogFault(const zk::FaultRecord& fault) {
 
 int Application::Run() {
     using namespace plat::shell;
-    ShowWindow(m_window, ShowCommand::Normal);
-    m_timer.Reset();
+    ShowWindow(m_Window, ShowCommand::Normal);
+    m_Timer.Reset();
     Msg msg;
     PeekMessage(msg, PeekMode::NoRemove);
     for (;;) {
         bool retrieved = false;
-        if (m_active || IsRunningInBackground() || m_forcedFrame) {
+        if (m_Active || IsRunningInBackground() || m_ForcedFrame) {
             retrieved = PeekMessage(msg, PeekMode::Remove);
         } else {
             // An inactive game waits for its next message and runs no frames.
@@ -62,7 +62,7 @@ int Application::Run() {
         if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->Update();
         zk::DispatchPendingEvents();
     }
-    return m_crashed ? -1 : msg.exitCode;
+    return m_Crashed ? -1 : msg.exitCode;
 }
 
 void Application::Tick() {
@@ -71,90 +71,90 @@ void Application::Tick() {
         [](void* context) {
             auto* application = static_cast<Application*>(context);
             const bool background = application->IsRunningInBackground();
-            application->m_timer.Tick(application->m_totalTime, application->m_absoluteTime, application->m_frameStep);
-            const bool forced = application->m_forcedFrame;
-            if (application->m_frameStep > 0.0 || forced || background)
-                application->Update(static_cast<float>(application->m_frameStep));
-            if (application->m_pauseCount > 0 && !forced && !background) return;
+            application->m_Timer.Tick(application->m_TotalTime, application->m_AbsoluteTime, application->m_FrameStep);
+            const bool forced = application->m_ForcedFrame;
+            if (application->m_FrameStep > 0.0 || forced || background)
+                application->Update(static_cast<float>(application->m_FrameStep));
+            if (application->m_PauseCount > 0 && !forced && !background) return;
             application->Render();
-            if (--application->m_forcedFrameCountdown == 0) {
-                application->m_forcedFrame = false;
-                application->m_forcedFrameCountdown = 1;
+            if (--application->m_ForcedFrameCountdown == 0) {
+                application->m_ForcedFrame = false;
+                application->m_ForcedFrameCountdown = 1;
             }
         },
         this, &fault);
     if (finished) return;
     LogFault(fault);
-    m_crashed = true;
-    plat::shell::DestroyWindow(m_window);
+    m_Crashed = true;
+    plat::shell::DestroyWindow(m_Window);
 }
 
 void Application::Update(float step) {
-    if (!m_project) return;
+    if (!m_Project) return;
     const float clamped = std::clamp(step, 0.0f, 0.1f);
-    m_project->UpdateProject(static_cast<double>(clamped));
+    m_Project->UpdateProject(static_cast<double>(clamped));
 }
 
 void Application::Render() {
     // A visible web page covers the game: no frame is drawn under it.
-    if (m_project && !IsWebPageVisible()) m_project->RenderProject();
-    ++m_renderedFrames;
+    if (m_Project && !IsWebPageVisible()) m_Project->RenderProject();
+    ++m_RenderedFrames;
     AfterRender();
 }
 
 void Application::AfterRender() {
-    if (m_headlessRun.OnFrameRendered(m_renderedFrames)) zk::QuitApplication(this);
+    if (m_HeadlessRun.OnFrameRendered(m_RenderedFrames)) zk::QuitApplication(this);
 }
 
 void Application::Pause(bool pause) {
-    const bool wasPaused = m_paused;
-    m_pauseCount = std::max(0, m_pauseCount + (pause ? 1 : -1));
-    if (m_pauseCount > 0)
-        m_timer.Stop();
+    const bool wasPaused = m_Paused;
+    m_PauseCount = std::max(0, m_PauseCount + (pause ? 1 : -1));
+    if (m_PauseCount > 0)
+        m_Timer.Stop();
     else
-        m_timer.Start();
-    if (!wasPaused && m_pauseCount > 0) Focus(false);
-    if (wasPaused && m_pauseCount == 0) Focus(true);
-    m_paused = m_pauseCount > 0;
+        m_Timer.Start();
+    if (!wasPaused && m_PauseCount > 0) Focus(false);
+    if (wasPaused && m_PauseCount == 0) Focus(true);
+    m_Paused = m_PauseCount > 0;
 }
 
 void Application::Activate(bool active) {
-    if (active && !m_active) {
+    if (active && !m_Active) {
         zk::LogTrace(__FILE__, __LINE__, "Application::Activate", 0, "Application was activated.");
-        m_active = true;
+        m_Active = true;
         if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->OnApplicationActivated();
         Focus(true);
-    } else if (!active && m_active) {
+    } else if (!active && m_Active) {
         zk::LogTrace(__FILE__, __LINE__, "Application::Activate", 0, "Application was deactivated.");
-        m_active = false;
+        m_Active = false;
         if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->OnApplicationDeactivated();
         Focus(false);
-        if (m_windowMode == kFullScreen) plat::shell::ShowWindow(m_window, plat::shell::ShowCommand::Minimize);
+        if (m_WindowMode == kFullScreen) plat::shell::ShowWindow(m_Window, plat::shell::ShowCommand::Minimize);
     }
 }
 
 void Application::Focus(bool focused) {
-    if (focused && !m_focused) {
+    if (focused && !m_Focused) {
         zk::LogTrace(__FILE__, __LINE__, "Application::Focus", 0, "Application got focus.");
-        m_focused = true;
+        m_Focused = true;
         zk::ResumeDispatcher();
-        if (m_inputSource) m_inputSource->NotifyFocusGained();
-        if (m_project) m_project->OnApplicationFocus(true);
-    } else if (!focused && m_focused) {
+        if (m_InputSource) m_InputSource->NotifyFocusGained();
+        if (m_Project) m_Project->OnApplicationFocus(true);
+    } else if (!focused && m_Focused) {
         zk::LogTrace(__FILE__, __LINE__, "Application::Focus", 0, "Application lost focus.");
         zk::SuspendDispatcher();
-        m_focused = false;
-        m_forcedFrame = true;
-        if (m_root && m_inputSource) m_inputSource->NotifyFocusLost();
-        if (m_project) {
+        m_Focused = false;
+        m_ForcedFrame = true;
+        if (m_Root && m_InputSource) m_InputSource->NotifyFocusLost();
+        if (m_Project) {
             // The in-game menu opens unless the option says no (absent: yes).
             // Not for the pause of a window being sized or moved: the player
             // is still at the game and goes on when letting go.
             bool showMenu = true;
             if (std::shared_ptr<zk::IConfig> config = zk::GetConfig())
                 config->GetBool("SHOW_MENU_ON_LOST_FOCUS", showMenu);
-            if (showMenu && !m_inSizeMove && !IsWebPageVisible()) m_project->ShowInGameMenuDialog(true);
-            m_project->OnApplicationFocus(false);
+            if (showMenu && !m_InSizeMove && !IsWebPageVisible()) m_Project->ShowInGameMenuDialog(true);
+            m_Project->OnApplicationFocus(false);
         }
     }
 }

@@ -34,9 +34,9 @@ bool Application::SetWindowMode(int mode) {
 }
 
 void Application::ApplyWindowMode(int mode) {
-    if (!m_window || mode == m_windowMode) return;
+    if (!m_Window || mode == m_WindowMode) return;
     Pause(true);
-    std::shared_ptr<zk::IGfxRenderer> renderer = m_root ? m_root->GetRenderer() : nullptr;
+    std::shared_ptr<zk::IGfxRenderer> renderer = m_Root ? m_Root->GetRenderer() : nullptr;
     if (renderer) {
         if (mode == kFullScreen) {
             zk::LogTrace(__FILE__, __LINE__, "Application::SetWindowMode", 0, "Switching to full-screen mode.");
@@ -48,8 +48,8 @@ void Application::ApplyWindowMode(int mode) {
                 int width = 0, height = 0;
                 if (renderer->GetFullScreenResolution(width, height) &&
                     (width != screenWidth || height != screenHeight))
-                    SetWindowPos(m_window, 0, 0, width, height);
-                m_windowMode = kFullScreen;
+                    SetWindowPos(m_Window, 0, 0, width, height);
+                m_WindowMode = kFullScreen;
             } else {
                 ApplyFullScreenStyle(false);
             }
@@ -57,32 +57,32 @@ void Application::ApplyWindowMode(int mode) {
             zk::LogTrace(__FILE__, __LINE__, "Application::SetWindowMode", 0, "Switching to windowed mode.");
             renderer->SetFullScreen(false);
             ApplyFullScreenStyle(false);
-            m_windowMode = mode;
+            m_WindowMode = mode;
         }
     }
-    TrackMouseLeave(m_window);
-    AllowAccessibilityShortcutKeys(m_windowMode != kFullScreen);
-    if (zk::CMorl* root = zk::CMorl::Instance(); root && m_root) root->NotifyWindowModeChanged();
+    TrackMouseLeave(m_Window);
+    AllowAccessibilityShortcutKeys(m_WindowMode != kFullScreen);
+    if (zk::CMorl* root = zk::CMorl::Instance(); root && m_Root) root->NotifyWindowModeChanged();
     Pause(false);
 }
 
 void Application::ApplyFullScreenStyle(bool on) {
     if (on) {
-        m_savedWindowRect = GetWindowRect(m_window);
-        SetWindowStyle(m_window, WindowStyle::Popup);
+        m_SavedWindowRect = GetWindowRect(m_Window);
+        SetWindowStyle(m_Window, WindowStyle::Popup);
         int screenWidth = 0, screenHeight = 0;
         GetPrimaryScreenSize(screenWidth, screenHeight);
-        PlaceWindow(m_window, {0, 0, screenWidth, screenHeight});
+        PlaceWindow(m_Window, {0, 0, screenWidth, screenHeight});
     } else {
-        SetWindowStyle(m_window, WindowStyle::Windowed);
-        PlaceWindow(m_window, m_savedWindowRect);
+        SetWindowStyle(m_Window, WindowStyle::Windowed);
+        PlaceWindow(m_Window, m_SavedWindowRect);
     }
 }
 
 void Application::ResizeWindow(int width, int height, bool centre) {
-    const WindowStyle style = m_windowMode == kFullScreen ? WindowStyle::Popup : WindowStyle::Windowed;
+    const WindowStyle style = m_WindowMode == kFullScreen ? WindowStyle::Popup : WindowStyle::Windowed;
     const Rect outer = AdjustWindowRect({0, 0, width, height}, style);
-    Rect placed = GetWindowRect(m_window);
+    Rect placed = GetWindowRect(m_Window);
     const Rect workArea = GetPrimaryWorkArea();
     if (centre && workArea.width > 0 && workArea.height > 0) {
         // Centred in the usable area, which need not start at the screen's
@@ -90,8 +90,8 @@ void Application::ResizeWindow(int width, int height, bool centre) {
         placed.x = workArea.x + (workArea.width - outer.width) / 2;
         placed.y = workArea.y + (workArea.height - outer.height) / 2;
     }
-    SetWindowPos(m_window, placed.x, placed.y, outer.width, outer.height);
-    if (zk::CMorl* root = zk::CMorl::Instance(); root && m_root) root->NotifyWindowSizeChanged();
+    SetWindowPos(m_Window, placed.x, placed.y, outer.width, outer.height);
+    if (zk::CMorl* root = zk::CMorl::Instance(); root && m_Root) root->NotifyWindowSizeChanged();
 }
 
 void Application::AllowAccessibilityShortcutKeys(bool allow) {
@@ -100,28 +100,28 @@ void Application::AllowAccessibilityShortcutKeys(bool allow) {
     auto keepOnBit = [](uint32_t& saved, uint32_t current) {
         saved = (saved & ~keys::FlagOn) | (current & keys::FlagOn);
     };
-    keepOnBit(m_stickyKeys.flags, keys::GetStickyKeys().flags);
-    keepOnBit(m_toggleKeys.flags, keys::GetToggleKeys().flags);
-    keepOnBit(m_filterKeys.flags, keys::GetFilterKeys().flags);
+    keepOnBit(m_StickyKeys.flags, keys::GetStickyKeys().flags);
+    keepOnBit(m_ToggleKeys.flags, keys::GetToggleKeys().flags);
+    keepOnBit(m_FilterKeys.flags, keys::GetFilterKeys().flags);
     if (allow) {
-        keys::SetStickyKeys(m_stickyKeys);
-        keys::SetToggleKeys(m_toggleKeys);
-        keys::SetFilterKeys(m_filterKeys);
+        keys::SetStickyKeys(m_StickyKeys);
+        keys::SetToggleKeys(m_ToggleKeys);
+        keys::SetFilterKeys(m_FilterKeys);
         return;
     }
     const uint32_t hotKeys = keys::FlagHotKeyActive | keys::FlagConfirmHotKey;
-    if (!(m_stickyKeys.flags & keys::FlagOn)) {
-        keys::StickyKeys off = m_stickyKeys;
+    if (!(m_StickyKeys.flags & keys::FlagOn)) {
+        keys::StickyKeys off = m_StickyKeys;
         off.flags &= ~hotKeys;
         keys::SetStickyKeys(off);
     }
-    if (!(m_toggleKeys.flags & keys::FlagOn)) {
-        keys::ToggleKeys off = m_toggleKeys;
+    if (!(m_ToggleKeys.flags & keys::FlagOn)) {
+        keys::ToggleKeys off = m_ToggleKeys;
         off.flags &= ~hotKeys;
         keys::SetToggleKeys(off);
     }
-    if (!(m_filterKeys.flags & keys::FlagOn)) {
-        keys::FilterKeys off = m_filterKeys;
+    if (!(m_FilterKeys.flags & keys::FlagOn)) {
+        keys::FilterKeys off = m_FilterKeys;
         off.flags &= ~hotKeys;
         keys::SetFilterKeys(off);
     }
@@ -129,21 +129,21 @@ void Application::AllowAccessibilityShortcutKeys(bool allow) {
 
 std::string Application::GetWindowTitle() {
     return GameApp::MakeWindowTitle(GameApp::LookUpDictionaryText("GAME_TITLE"),
-                                    m_project ? m_project->GetGameName() : std::string());
+                                    m_Project ? m_Project->GetGameName() : std::string());
 }
 
 std::string Application::GetInstanceLockName() {
     // Named after the build and the game rather than the localised title,
     // so a second copy in another language is refused as well.
     std::string name = "ZARNEL|";
-    if (m_description.bundleIdentifier) name += m_description.bundleIdentifier;
+    if (m_Description.bundleIdentifier) name += m_Description.bundleIdentifier;
     name += "|";
-    if (m_project) name += m_project->GetGameName();
+    if (m_Project) name += m_Project->GetGameName();
     return name;
 }
 
 bool Application::IsUniqueGameInstance() {
-    const InstanceLock::Result result = InstanceLock::Acquire(GetInstanceLockName(), m_instanceLock);
+    const InstanceLock::Result result = InstanceLock::Acquire(GetInstanceLockName(), m_InstanceLock);
     if (result != InstanceLock::Result::HeldElsewhere) return true;
     zk::LogMessage(__FILE__, __LINE__, "Application::IsUniqueGameInstance", 0,
                    "Another instance of an application is already running. Application will be closed.");

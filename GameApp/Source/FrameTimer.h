@@ -28,15 +28,15 @@ public:
     // the step since the previous tick (0 while stopped, never negative).
     void Tick(double& totalTime, double& absoluteTime, double& step);
 
-    bool IsStopped() const { return m_stopped; }
+    bool IsStopped() const { return m_Stopped; }
 
 private:
-    Counter m_counter;
-    int64_t m_frequency;
-    int64_t m_base;
-    int64_t m_stopTime;
+    Counter m_Counter;
+    int64_t m_Frequency;
+    int64_t m_Base;
+    int64_t m_StopTime;
     // Kept apart from the stop time, so that a counter reading 0 is a time
     // like any other.
-    bool m_stopped = true;
-    int64_t m_last;
+    bool m_Stopped = true;
+    int64_t m_Last;
 };

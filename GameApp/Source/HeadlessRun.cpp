@@ -17,19 +17,19 @@ HeadlessRun::HeadlessRun() {
     if (const char* frames = std::getenv("ZARNEL_HOST_FRAMES")) {
         char* end = nullptr;
         const unsigned long long value = std::strtoull(frames, &end, 10);
-        if (end != frames && *end == '\0') m_frameLimit = value;
+        if (end != frames && *end == '\0') m_FrameLimit = value;
     }
-    if (const char* picture = std::getenv("ZARNEL_HOST_PICTURE")) m_picturePath = picture;
+    if (const char* picture = std::getenv("ZARNEL_HOST_PICTURE")) m_PicturePath = picture;
 }
 
 bool HeadlessRun::OnFrameRendered(uint64_t renderedFrames) {
-    if (m_done || m_frameLimit == 0 || renderedFrames < m_frameLimit) return false;
-    m_done = true;
+    if (m_Done || m_FrameLimit == 0 || renderedFrames < m_FrameLimit) return false;
+    m_Done = true;
     zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0, "Frame limit %llu reached.",
-                   static_cast<unsigned long long>(m_frameLimit));
-    if (!m_picturePath.empty() && WritePresentedFrame(m_picturePath))
+                   static_cast<unsigned long long>(m_FrameLimit));
+    if (!m_PicturePath.empty() && WritePresentedFrame(m_PicturePath))
         zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0, "Presented frame written to %s",
-                       m_picturePath.c_str());
+                       m_PicturePath.c_str());
     return true;
 }
 

@@ -18,16 +18,16 @@ public:
     // Reads the two variables.
     HeadlessRun();
 
-    uint64_t GetFrameLimit() const { return m_frameLimit; }
-    const std::string& GetPicturePath() const { return m_picturePath; }
+    uint64_t GetFrameLimit() const { return m_FrameLimit; }
+    const std::string& GetPicturePath() const { return m_PicturePath; }
     // Called after each rendered frame with their count: true once, when
     // the limit is reached (the picture, when asked for, is then written).
     bool OnFrameRendered(uint64_t renderedFrames);
 
 private:
-    uint64_t m_frameLimit = 0;
-    std::string m_picturePath;
-    bool m_done = false;
+    uint64_t m_FrameLimit = 0;
+    std::string m_PicturePath;
+    bool m_Done = false;
 };
 
 // Reads the renderer's main window back and writes it as an RGBA PNG; false

@@ -43,17 +43,17 @@ std::shared_ptr<Win32LowLevelInputSource> Win32LowLevelInputSource::Create(plat:
 
 void Win32LowLevelInputSource::Initialize(const std::shared_ptr<Win32LowLevelInputSource>& self,
                                           plat::shell::Window* window) {
-    m_self = self;
-    m_window = window;
+    m_Self = self;
+    m_Window = window;
     // Touch needs no registration on this platform: contacts arrive as
     // messages whenever a touch screen is attached.
-    m_capabilities = kMouse | kKeyboard;
-    if (plat::shell::HasTouchDevice()) m_capabilities |= kTouch;
-    m_gamepads = GamepadInput::Create();
-    m_mouseInside = false;
-    m_clientWidth = 0;
-    m_clientHeight = 0;
-    if (m_gamepads) CheckGamepads();
+    m_Capabilities = kMouse | kKeyboard;
+    if (plat::shell::HasTouchDevice()) m_Capabilities |= kTouch;
+    m_Gamepads = GamepadInput::Create();
+    m_MouseInside = false;
+    m_ClientWidth = 0;
+    m_ClientHeight = 0;
+    if (m_Gamepads) CheckGamepads();
 }
 
 namespace {
@@ -61,97 +61,97 @@ constexpr uint32_t kGamepadCheckIntervalMs = 5000;
 }
 
 void Win32LowLevelInputSource::CheckGamepads() {
-    if (!m_gamepads) return;
-    const bool had = (m_capabilities & kGamepad) != 0;
-    m_gamepads->RefreshConnections();
-    const bool has = m_gamepads->HasGamepads();
+    if (!m_Gamepads) return;
+    const bool had = (m_Capabilities & kGamepad) != 0;
+    m_Gamepads->RefreshConnections();
+    const bool has = m_Gamepads->HasGamepads();
     if (had != has) {
         if (has)
-            m_capabilities |= kGamepad;
+            m_Capabilities |= kGamepad;
         else
-            m_capabilities &= ~kGamepad;
-        if (m_listener) m_listener->DevicesChanged();
+            m_Capabilities &= ~kGamepad;
+        if (m_Listener) m_Listener->DevicesChanged();
     }
-    if (m_window) plat::shell::SetTimer(m_window, reinterpret_cast<uintptr_t>(this), kGamepadCheckIntervalMs);
+    if (m_Window) plat::shell::SetTimer(m_Window, reinterpret_cast<uintptr_t>(this), kGamepadCheckIntervalMs);
 }
 
 Win32LowLevelInputSource::~Win32LowLevelInputSource() {
-    if (m_window && m_gamepads) plat::shell::KillTimer(m_window, reinterpret_cast<uintptr_t>(this));
-    m_gamepads.reset();
-    if (plat::shell::GetCapture() == m_window) plat::shell::ReleaseCapture();
-    m_listener.reset();
+    if (m_Window && m_Gamepads) plat::shell::KillTimer(m_Window, reinterpret_cast<uintptr_t>(this));
+    m_Gamepads.reset();
+    if (plat::shell::GetCapture() == m_Window) plat::shell::ReleaseCapture();
+    m_Listener.reset();
 }
 
 void Win32LowLevelInputSource::SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) {
-    m_listener = std::move(input);
+    m_Listener = std::move(input);
 }
 
 void Win32LowLevelInputSource::Update() {
-    const bool inside = IsPointerInWindow() || (m_window && plat::shell::GetCapture() == m_window);
-    if (inside != m_mouseInside && m_listener) {
+    const bool inside = IsPointerInWindow() || (m_Window && plat::shell::GetCapture() == m_Window);
+    if (inside != m_MouseInside && m_Listener) {
         if (inside)
-            m_listener->PointerEntered();
+            m_Listener->PointerEntered();
         else
-            m_listener->PointerLeft();
-        m_mouseInside = inside;
+            m_Listener->PointerLeft();
+        m_MouseInside = inside;
     }
-    if (m_gamepads && m_gamepads->HasGamepads()) {
-        m_gamepads->Poll(m_listener);
-        if (!m_gamepads->HasGamepads()) {
-            m_capabilities &= ~kGamepad;
-            if (m_listener) m_listener->DevicesChanged();
+    if (m_Gamepads && m_Gamepads->HasGamepads()) {
+        m_Gamepads->Poll(m_Listener);
+        if (!m_Gamepads->HasGamepads()) {
+            m_Capabilities &= ~kGamepad;
+            if (m_Listener) m_Listener->DevicesChanged();
         }
     }
 }
 
 void Win32LowLevelInputSource::SetCursorPosition(const zk::vec2& position) {
-    plat::shell::SetCursorClientPos(m_window, static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
+    plat::shell::SetCursorClientPos(m_Window, static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
 }
 
 zk::vec2 Win32LowLevelInputSource::GetCursorPosition() {
     int32_t x = 0, y = 0;
-    plat::shell::GetCursorClientPos(m_window, x, y);
+    plat::shell::GetCursorClientPos(m_Window, x, y);
     return {float(x), float(y)};
 }
 
 bool Win32LowLevelInputSource::IsPointInside(const zk::vec2& position) {
-    const plat::shell::Rect client = plat::shell::GetClientRect(m_window);
+    const plat::shell::Rect client = plat::shell::GetClientRect(m_Window);
     const int x = static_cast<int>(position.x);
     const int y = static_cast<int>(position.y);
     return x >= 0 && y >= 0 && x < client.width && y < client.height;
 }
 
 bool Win32LowLevelInputSource::IsPointerInWindow() {
-    if (!m_window || plat::shell::GetMouseFocusWindow() != m_window) return false;
+    if (!m_Window || plat::shell::GetMouseFocusWindow() != m_Window) return false;
     int32_t x = 0, y = 0;
-    if (!plat::shell::GetCursorClientPos(m_window, x, y)) return false;
+    if (!plat::shell::GetCursorClientPos(m_Window, x, y)) return false;
     return IsPointInside({float(x), float(y)});
 }
 
 zk::vec2 Win32LowLevelInputSource::GetScreenSize() {
-    if (m_clientWidth != 0 && m_clientHeight != 0) return {float(m_clientWidth), float(m_clientHeight)};
-    if (plat::shell::IsWindow(m_window)) {
-        const plat::shell::Rect client = plat::shell::GetClientRect(m_window);
+    if (m_ClientWidth != 0 && m_ClientHeight != 0) return {float(m_ClientWidth), float(m_ClientHeight)};
+    if (plat::shell::IsWindow(m_Window)) {
+        const plat::shell::Rect client = plat::shell::GetClientRect(m_Window);
         return {float(client.width), float(client.height)};
     }
     return {100.0f, 100.0f};
 }
 
 void Win32LowLevelInputSource::SetGamepadVibration(const zk::SGamepadVibration& vibration) {
-    if (m_gamepads && m_gamepads->HasGamepads()) m_gamepads->SetVibration(vibration);
+    if (m_Gamepads && m_Gamepads->HasGamepads()) m_Gamepads->SetVibration(vibration);
 }
 
 void Win32LowLevelInputSource::SetClientSize(int width, int height) {
-    m_clientWidth = width;
-    m_clientHeight = height;
+    m_ClientWidth = width;
+    m_ClientHeight = height;
 }
 
 void Win32LowLevelInputSource::NotifyFocusGained() {
-    if (m_listener) m_listener->FocusGained();
+    if (m_Listener) m_Listener->FocusGained();
 }
 
 void Win32LowLevelInputSource::NotifyFocusLost() {
-    if (m_listener) m_listener->FocusLost();
+    if (m_Listener) m_Listener->FocusLost();
 }
 
 int Win32LowLevelInputSource::GetModifiers() {
@@ -171,7 +171,7 @@ bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
         case MsgKind::SysKeyUp:
             return HandleKey(msg, false);
         case MsgKind::Char:
-            if (m_listener) m_listener->Char(int(msg.character));
+            if (m_Listener) m_Listener->Char(int(msg.character));
             return true;
         case MsgKind::MouseMove:
         case MsgKind::LButtonDown:
@@ -186,7 +186,7 @@ bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
             HandleTouch(msg);
             return true;
         case MsgKind::Timer:
-            if (msg.timerId != reinterpret_cast<uintptr_t>(this) || msg.window != m_window) return false;
+            if (msg.timerId != reinterpret_cast<uintptr_t>(this) || msg.window != m_Window) return false;
             CheckGamepads();
             return true;
         default:
@@ -195,14 +195,14 @@ bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
 }
 
 bool Win32LowLevelInputSource::HandleKey(const plat::shell::Msg& msg, bool down) {
-    if (!m_listener) return false;
+    if (!m_Listener) return false;
     if (IsModifierKey(msg.key)) {
         const int modifiers = GetModifiers();
         auto report = [&](int key, int bit) {
             if (modifiers & bit)
-                m_listener->KeyDown(key, modifiers);
+                m_Listener->KeyDown(key, modifiers);
             else
-                m_listener->KeyUp(key, modifiers);
+                m_Listener->KeyUp(key, modifiers);
         };
         report(kKeyShift, kShift);
         report(kKeyControl, kControl);
@@ -212,9 +212,9 @@ bool Win32LowLevelInputSource::HandleKey(const plat::shell::Msg& msg, bool down)
     const int code = TranslateVirtualKey(msg.key);
     if (code == 136) return false;
     if (down)
-        m_listener->KeyDown(code, GetModifiers());
+        m_Listener->KeyDown(code, GetModifiers());
     else
-        m_listener->KeyUp(code, GetModifiers());
+        m_Listener->KeyUp(code, GetModifiers());
     return false;
 }
 
@@ -225,41 +225,41 @@ bool Win32LowLevelInputSource::HandleMouse(const plat::shell::Msg& msg) {
     const zk::vec2 position{float(msg.x), float(msg.y)};
     const int modifiers = GetModifiers();
     auto buttonDown = [&](int button, bool& held) {
-        plat::shell::SetCapture(m_window);
+        plat::shell::SetCapture(m_Window);
         held = true;
-        if (m_listener) m_listener->MouseDown(position, button, modifiers);
+        if (m_Listener) m_Listener->MouseDown(position, button, modifiers);
     };
     auto buttonUp = [&](int button, bool& held) {
-        if (m_listener) m_listener->MouseUp(position, button, modifiers);
+        if (m_Listener) m_Listener->MouseUp(position, button, modifiers);
         held = false;
-        if (!m_leftDown && !m_rightDown && !m_middleDown && plat::shell::GetCapture() == m_window)
+        if (!m_LeftDown && !m_RightDown && !m_MiddleDown && plat::shell::GetCapture() == m_Window)
             plat::shell::ReleaseCapture();
     };
     switch (msg.kind) {
         case MsgKind::MouseMove:
-            if (m_listener) m_listener->MouseMove(position, modifiers);
+            if (m_Listener) m_Listener->MouseMove(position, modifiers);
             break;
         case MsgKind::LButtonDown:
-            buttonDown(0, m_leftDown);
+            buttonDown(0, m_LeftDown);
             break;
         case MsgKind::RButtonDown:
-            buttonDown(1, m_rightDown);
+            buttonDown(1, m_RightDown);
             break;
         case MsgKind::MButtonDown:
-            buttonDown(2, m_middleDown);
+            buttonDown(2, m_MiddleDown);
             break;
         case MsgKind::LButtonUp:
-            buttonUp(0, m_leftDown);
+            buttonUp(0, m_LeftDown);
             break;
         case MsgKind::RButtonUp:
-            buttonUp(1, m_rightDown);
+            buttonUp(1, m_RightDown);
             break;
         case MsgKind::MButtonUp:
-            buttonUp(2, m_middleDown);
+            buttonUp(2, m_MiddleDown);
             break;
         case MsgKind::MouseWheel:
             // One notch (120) is 72.
-            if (m_listener) m_listener->MouseWheel(float(msg.wheelDelta) / 120.0f * 72.0f, modifiers);
+            if (m_Listener) m_Listener->MouseWheel(float(msg.wheelDelta) / 120.0f * 72.0f, modifiers);
             break;
         default:
             break;
@@ -268,20 +268,20 @@ bool Win32LowLevelInputSource::HandleMouse(const plat::shell::Msg& msg) {
 }
 
 void Win32LowLevelInputSource::HandleTouch(const plat::shell::Msg& msg) {
-    if (!m_listener) return;
+    if (!m_Listener) return;
     int32_t originX = 0, originY = 0;
-    if (!plat::shell::ClientToScreen(m_window, originX, originY)) return;
+    if (!plat::shell::ClientToScreen(m_Window, originX, originY)) return;
     const plat::shell::TouchInput& touch = msg.touch;
     // Touch positions are hundredths of a screen pixel.
     const zk::vec2 position{float(touch.x) / 100.0f - float(originX), float(touch.y) / 100.0f - float(originY)};
     const bool primary = (touch.flags & plat::shell::TouchFlagPrimary) != 0;
     const int id = static_cast<int>(touch.id);
     if (touch.flags & plat::shell::TouchFlagDown)
-        m_listener->TouchBegan(id, position, primary, 0.0f);
+        m_Listener->TouchBegan(id, position, primary, 0.0f);
     else if (touch.flags & plat::shell::TouchFlagUp)
-        m_listener->TouchEnded(id, position, primary, 0.0f);
+        m_Listener->TouchEnded(id, position, primary, 0.0f);
     else if (touch.flags & plat::shell::TouchFlagMove)
-        m_listener->TouchMoved(id, position, primary, 0.0f);
+        m_Listener->TouchMoved(id, position, primary, 0.0f);
 }
 
 int Win32LowLevelInputSource::TranslateVirtualKey(VK key) {

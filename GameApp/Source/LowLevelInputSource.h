@@ -27,7 +27,7 @@ public:
     ~Win32LowLevelInputSource() override;
 
     void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) override;
-    int GetDeviceCapabilities() override { return m_capabilities; }
+    int GetDeviceCapabilities() override { return m_Capabilities; }
     void Update() override;
     void SetCursorPosition(const zk::vec2& position) override;
     zk::vec2 GetCursorPosition() override;
@@ -62,15 +62,15 @@ private:
     // timer) and reports a change of the gamepad capability.
     void CheckGamepads();
 
-    std::weak_ptr<Win32LowLevelInputSource> m_self;
-    plat::shell::Window* m_window = nullptr;
-    int m_capabilities = 0;
-    std::shared_ptr<zk::ILowLevelInput> m_listener;
-    std::shared_ptr<GamepadInput> m_gamepads;
-    bool m_mouseInside = false;
-    int m_clientWidth = 0;
-    int m_clientHeight = 0;
-    bool m_leftDown = false;
-    bool m_rightDown = false;
-    bool m_middleDown = false;
+    std::weak_ptr<Win32LowLevelInputSource> m_Self;
+    plat::shell::Window* m_Window = nullptr;
+    int m_Capabilities = 0;
+    std::shared_ptr<zk::ILowLevelInput> m_Listener;
+    std::shared_ptr<GamepadInput> m_Gamepads;
+    bool m_MouseInside = false;
+    int m_ClientWidth = 0;
+    int m_ClientHeight = 0;
+    bool m_LeftDown = false;
+    bool m_RightDown = false;
+    bool m_MiddleDown = false;
 };

@@ -47,13 +47,13 @@ intptr_t Application::StaticWndProc(const Msg& msg) {
     context.firstIsFault = true;
     zk::LogError(__FILE__, __LINE__, "Application::SehExceptionFilter", 0, "Stack:\n%s",
                  zk::GetCallStackText(15, 0, &context).c_str());
-    application->m_crashed = true;
+    application->m_Crashed = true;
     DestroyWindow(msg.window);
     return DefWindowProc(msg);
 }
 
 intptr_t Application::WndProc(const Msg& msg) {
-    const bool handled = m_inputSource && m_inputSource->HandleMessage(msg);
+    const bool handled = m_InputSource && m_InputSource->HandleMessage(msg);
     auto byDefault = [&]() -> intptr_t { return handled ? 0 : DefWindowProc(msg); };
     switch (msg.kind) {
         case MsgKind::Create:
@@ -61,23 +61,23 @@ intptr_t Application::WndProc(const Msg& msg) {
             Activate(true);
             return 0;
         case MsgKind::Destroy:
-            m_webHost.reset();
+            m_WebHost.reset();
             PostQuitMessage(0);
             return 0;
         case MsgKind::Size:
             OnSize(msg);
             return 0;
         case MsgKind::Paint:
-            if (m_project) {
+            if (m_Project) {
                 zk::CProject::PaintWindow();
-                if (!m_active && !IsWebPageVisible()) m_project->RenderProject();
+                if (!m_Active && !IsWebPageVisible()) m_Project->RenderProject();
             }
             return byDefault();
         case MsgKind::Close:
             zk::LogMessage(__FILE__, __LINE__, "Application::WndProc", 0, "Closing the game window.");
             DestroyWindow(msg.window);
-            UnregisterWindowClass(m_className);
-            m_window = nullptr;
+            UnregisterWindowClass(m_ClassName);
+            m_Window = nullptr;
             return 0;
         case MsgKind::ActivateApp:
             OnActivateApp(msg.active);
@@ -86,11 +86,11 @@ intptr_t Application::WndProc(const Msg& msg) {
             zk::LogTrace(__FILE__, __LINE__, "Application::WndProc", 0, "WM_NCACTIVATE: %s",
                          msg.active ? "TRUE" : "FALSE");
             if (!msg.active) {
-                if (m_activationStage == 0) {
-                    m_activationStage = 1;
+                if (m_ActivationStage == 0) {
+                    m_ActivationStage = 1;
                     zk::LogTrace(__FILE__, __LINE__, "Application::WndProc", 0, "STAGE 1");
-                } else if (m_activationStage == 2) {
-                    m_activationStage = 0;
+                } else if (m_ActivationStage == 2) {
+                    m_ActivationStage = 0;
                     zk::LogTrace(__FILE__, __LINE__, "Application::WndProc", 0, "STAGE 3 - RESET");
                     return 0;
                 }
@@ -103,7 +103,7 @@ intptr_t Application::WndProc(const Msg& msg) {
             return OnKey(msg);
         case MsgKind::SysCommand:
             if (msg.sysCommand == SysCommandCode::KeyMenu) return 0;
-            if (m_windowMode == kFullScreen &&
+            if (m_WindowMode == kFullScreen &&
                 (msg.sysCommand == SysCommandCode::Size || msg.sysCommand == SysCommandCode::Move ||
                  msg.sysCommand == SysCommandCode::Maximize))
                 return 0;
@@ -117,11 +117,11 @@ intptr_t Application::WndProc(const Msg& msg) {
         case MsgKind::PowerBroadcast:
             return OnPowerBroadcast(msg);
         case MsgKind::EnterSizeMove:
-            m_inSizeMove = true;
+            m_InSizeMove = true;
             Pause(true);
             return 0;
         case MsgKind::ExitSizeMove:
-            m_inSizeMove = false;
+            m_InSizeMove = false;
             Pause(false);
             return 0;
         case MsgKind::MouseLeave:
@@ -144,46 +144,46 @@ void Application::OnSize(const Msg& msg) {
             zk::LogTrace(__FILE__, __LINE__, function, 0, "WM_SIZE: SIZE_MAXIMIZED");
             break;
     }
-    if (m_webHost) m_webHost->Resize(msg.width, msg.height);
+    if (m_WebHost) m_WebHost->Resize(msg.width, msg.height);
     if (msg.sizeType == SizeType::Minimized) {
         // A second minimise message (the system may send one) adds no level.
-        if (!m_minimised) Pause(true);
-        m_minimised = true;
+        if (!m_Minimised) Pause(true);
+        m_Minimised = true;
         return;
     }
     const Rect client = GetClientRect(msg.window);
     if (client.width != 0 && client.height != 0) {
-        if (m_inputSource) m_inputSource->SetClientSize(client.width, client.height);
-        if (zk::CMorl* root = zk::CMorl::Instance(); root && m_root) root->NotifyWindowSizeChanged();
+        if (m_InputSource) m_InputSource->SetClientSize(client.width, client.height);
+        if (zk::CMorl* root = zk::CMorl::Instance(); root && m_Root) root->NotifyWindowSizeChanged();
     }
     if (client.height == 0 || msg.sizeType != SizeType::Restored) return;
-    if (m_minimised) {
+    if (m_Minimised) {
         Pause(false);
-        m_minimised = false;
+        m_Minimised = false;
     }
-    if (!m_minimised && m_activationStage == 1) {
-        m_activationStage = 2;
+    if (!m_Minimised && m_ActivationStage == 1) {
+        m_ActivationStage = 2;
         zk::LogTrace(__FILE__, __LINE__, function, 0, "STAGE 2");
     }
 }
 
 void Application::OnActivateApp(bool active) {
-    if (active && !m_active) {
+    if (active && !m_Active) {
         Activate(true);
         Pause(false);
-        if (m_fullScreenDeactivationPause) {
+        if (m_FullScreenDeactivationPause) {
             Pause(false);
-            m_fullScreenDeactivationPause = false;
+            m_FullScreenDeactivationPause = false;
         }
-        AllowAccessibilityShortcutKeys(m_windowMode != kFullScreen);
-        m_activationStage = 0;
+        AllowAccessibilityShortcutKeys(m_WindowMode != kFullScreen);
+        m_ActivationStage = 0;
         zk::LogTrace(__FILE__, __LINE__, "Application::WndProc", 0, "STAGE 0");
-    } else if (!active && m_active) {
+    } else if (!active && m_Active) {
         Activate(false);
         Pause(true);
-        if (m_windowMode == kFullScreen) {
+        if (m_WindowMode == kFullScreen) {
             Pause(true);
-            m_fullScreenDeactivationPause = true;
+            m_FullScreenDeactivationPause = true;
         }
         AllowAccessibilityShortcutKeys(true);
     }
@@ -192,7 +192,7 @@ void Application::OnActivateApp(bool active) {
 intptr_t Application::OnKey(const Msg& msg) {
     const bool down = msg.kind == MsgKind::KeyDown || msg.kind == MsgKind::SysKeyDown;
     const bool ctrl = GetAsyncKeyState(VK::Control);
-    if (msg.kind == MsgKind::KeyUp && msg.key == VK::Snapshot && m_project) {
+    if (msg.kind == MsgKind::KeyUp && msg.key == VK::Snapshot && m_Project) {
         zk::RequestScreenshot();
         return 0;
     }
@@ -210,14 +210,14 @@ intptr_t Application::OnPowerBroadcast(const Msg& msg) {
             return 1;
         case PowerEvent::Suspend:
             zk::LogMessage(__FILE__, __LINE__, "Application::WndProc", 0, "Windows is suspending");
-            if (m_root) m_root->OnOSPowerChange(0);
+            if (m_Root) m_Root->OnOSPowerChange(0);
             return DefWindowProc(msg);
         case PowerEvent::ResumeSuspend:
-            m_timer.Reset();
+            m_Timer.Reset();
             return 1;
         case PowerEvent::ResumeAutomatic:
             zk::LogWarning(__FILE__, __LINE__, "Application::WndProc", 0, "Windows is resuming");
-            if (m_root) m_root->OnOSPowerChange(1);
+            if (m_Root) m_Root->OnOSPowerChange(1);
             return DefWindowProc(msg);
     }
     return DefWindowProc(msg);

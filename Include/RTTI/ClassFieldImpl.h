@@ -173,16 +173,16 @@ public:
 protected:
     cClassSimpleFieldImplBase(const std::string& group, const std::string& name, uint16_t offset, uint16_t innerOffset)
         : CClassField(group, name, offset, 1) {
-        m_innerOffset = innerOffset;
+        m_InnerOffset = innerOffset;
     }
 
     // The member, or null while a depth-2 pointer is null.
     T* Member(const void* object) const {
         if (!object) return nullptr;
-        char* address = const_cast<char*>(static_cast<const char*>(object)) + m_offset;
+        char* address = const_cast<char*>(static_cast<const char*>(object)) + m_Offset;
         if constexpr (N == 2) {
             char* target = *reinterpret_cast<char**>(address);
-            return target ? reinterpret_cast<T*>(target + m_innerOffset) : nullptr;
+            return target ? reinterpret_cast<T*>(target + m_InnerOffset) : nullptr;
         } else {
             return reinterpret_cast<T*>(address);
         }
@@ -201,11 +201,11 @@ public:
         return CClassField::Wrap(new cClassSimpleFieldImpl(group, name, offset, innerOffset));
     }
 
-    const T& GetDefault() const { return m_default; }
+    const T& GetDefault() const { return m_Default; }
 
     bool IsDefault(const void* object) const override {
         const T* member = this->Member(object);
-        return !member || ValuesEqual(*member, m_default);
+        return !member || ValuesEqual(*member, m_Default);
     }
     bool EqualsVariant(const void* object, const IVariant* variant) const override {
         const T* member = this->Member(object);
@@ -230,9 +230,9 @@ public:
         if (T* member = this->Member(object)) RemapReference(*member, map);
     }
     bool IsMemberSet(const void* object) const override {
-        const int32_t code = this->m_typeCode;
-        if (code < kValueBool || code > kValueDouble || (this->m_valueType.modifier & 0x1F4) ||
-            (this->m_flags & kFieldUnusedMember))
+        const int32_t code = this->m_TypeCode;
+        if (code < kValueBool || code > kValueDouble || (this->m_ValueType.modifier & 0x1F4) ||
+            (this->m_Flags & kFieldUnusedMember))
             return true;
         const T* member = this->Member(object);
         if (!member) return true;
@@ -270,7 +270,7 @@ public:
     bool StoreDefault(const void* prototype) override {
         const T* member = this->Member(prototype);
         if (!member) return false;
-        m_default = *member;
+        m_Default = *member;
         return true;
     }
     uint32_t Load(void* object, IStreamReader& reader) const override {
@@ -283,21 +283,21 @@ public:
     }
     uint32_t Save(const void* object, IStreamWriter& writer) const override {
         const T* member = this->Member(object);
-        return SaveBinaryValue(writer, member ? *member : m_default);
+        return SaveBinaryValue(writer, member ? *member : m_Default);
     }
     void AddToDigest(Sha1& digest) const override {
         CClassField::AddToDigest(digest);
         if constexpr (std::is_same_v<T, std::string>)
-            digest.Update(m_default.data(), m_default.size());
+            digest.Update(m_Default.data(), m_Default.size());
         else
-            digest.Update(&m_default, sizeof(T));
+            digest.Update(&m_Default, sizeof(T));
     }
 
 private:
     cClassSimpleFieldImpl(const std::string& group, const std::string& name, uint16_t offset, uint16_t innerOffset)
-        : Base(group, name, offset, innerOffset), m_default() {}
+        : Base(group, name, offset, innerOffset), m_Default() {}
 
-    T m_default;
+    T m_Default;
 };
 
 template <class V, int N>
@@ -567,11 +567,11 @@ public:
         return CClassField::Wrap(new cClassFlagFieldImpl(group, name, offset, mask));
     }
 
-    bool GetDefault() const { return m_default; }
+    bool GetDefault() const { return m_Default; }
 
     bool IsDefault(const void* object) const override {
         const T* word = this->Member(object);
-        return !word || IsSet(*word) == m_default;
+        return !word || IsSet(*word) == m_Default;
     }
     bool EqualsVariant(const void* object, const IVariant* variant) const override {
         const T* word = this->Member(object);
@@ -583,7 +583,7 @@ public:
         if (field != this || !object || !otherObject) return false;
         const T* a = this->Member(object);
         const T* b = this->Member(otherObject);
-        return a && b && (static_cast<uint32_t>(*a) & this->m_mask) == (static_cast<uint32_t>(*b) & this->m_mask);
+        return a && b && (static_cast<uint32_t>(*a) & this->m_Mask) == (static_cast<uint32_t>(*b) & this->m_Mask);
     }
     // A bool holding the bit, from a ring of sixteen: callers copy it at once.
     void* GetValueAddress(void* object) const override {
@@ -599,7 +599,7 @@ public:
     }
     bool IsMemberSet(const void* object) const override {
         const T* word = this->Member(object);
-        if (!word || (this->m_flags & kFieldUnusedMember)) return true;
+        if (!word || (this->m_Flags & kFieldUnusedMember)) return true;
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(word);
         for (size_t i = 0; i < sizeof(T); ++i)
             if (bytes[i] != 0xFE) return true;
@@ -624,7 +624,7 @@ public:
     std::shared_ptr<CVariant> CreateVariant(void* object) const override {
         T* word = this->Member(object);
         if (!word) return std::shared_ptr<CVariant>();
-        return std::make_shared<CFlagVariantImpl<T>>(word, this->m_mask);
+        return std::make_shared<CFlagVariantImpl<T>>(word, this->m_Mask);
     }
     bool ToString(const void* object, std::string& out) const override {
         const T* word = this->Member(object);
@@ -636,27 +636,27 @@ public:
     bool StoreDefault(const void* prototype) override {
         const T* word = this->Member(prototype);
         if (!word) return false;
-        m_default = IsSet(*word);
+        m_Default = IsSet(*word);
         return true;
     }
     uint32_t Load(void*, IStreamReader&) const override { return 0; }
     uint32_t Save(const void*, IStreamWriter&) const override { return 0; }
     void AddToDigest(Sha1& digest) const override {
         CClassField::AddToDigest(digest);
-        const uint8_t bit = m_default ? 1 : 0;
+        const uint8_t bit = m_Default ? 1 : 0;
         digest.Update(&bit, 1);
     }
 
 private:
     cClassFlagFieldImpl(const std::string& group, const std::string& name, uint16_t offset, uint32_t mask)
         : Base(group, name, offset, 0) {
-        this->m_mask = mask;
-        this->m_flags |= kFieldNoBinary;
+        this->m_Mask = mask;
+        this->m_Flags |= kFieldNoBinary;
     }
-    bool IsSet(T word) const { return (static_cast<uint32_t>(word) & this->m_mask) != 0; }
-    void Assign(T& word, bool on) const { word = static_cast<T>(on ? (word | this->m_mask) : (word & ~this->m_mask)); }
+    bool IsSet(T word) const { return (static_cast<uint32_t>(word) & this->m_Mask) != 0; }
+    void Assign(T& word, bool on) const { word = static_cast<T>(on ? (word | this->m_Mask) : (word & ~this->m_Mask)); }
 
-    bool m_default = false;
+    bool m_Default = false;
 };
 
 template <class T>

@@ -12,7 +12,7 @@
 //     ZK_RTTI_IMPLEMENT(CDoor, CHierarchyObject, 0)
 //     bool CDoor::DeclareFields(const ClassTypeInfoPtr& type) {
 //         FieldTable<CDoor> fields(type);
-//         fields.Field("Open", &CDoor::m_open).Description("Starts open");
+//         fields.Field("Open", &CDoor::m_Open).Description("Starts open");
 //         return true;
 //     }
 //

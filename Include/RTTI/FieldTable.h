@@ -6,9 +6,9 @@
 //
 //     FieldTable<CDoor> fields(type);
 //     fields.Category("|General");
-//     fields.Field("Speed", &CDoor::m_speed).Range(0, 10).Description("Pixels per second");
-//     fields.Field("Render Channels", "Width", &CDoor::m_width);
-//     fields.Bit("Allow Channel 0", &CDoor::m_channels, 0x1);
+//     fields.Field("Speed", &CDoor::m_Speed).Range(0, 10).Description("Pixels per second");
+//     fields.Field("Render Channels", "Width", &CDoor::m_Width);
+//     fields.Bit("Allow Channel 0", &CDoor::m_Channels, 0x1);
 //
 // The table resets the current category when it goes out of scope. The
 // per-class code stays small: everything but the member offsets is done by
@@ -57,7 +57,7 @@ FieldPtr CreateBitField(const char* group, const char* name, uint16_t offset, ui
 // through every modifier untouched.
 class FieldDeclaration {
 public:
-    explicit FieldDeclaration(CClassField* field) : m_field(field) {}
+    explicit FieldDeclaration(CClassField* field) : m_Field(field) {}
 
     FieldDeclaration& Category(const char* text);
     FieldDeclaration& Description(const char* text);
@@ -68,15 +68,15 @@ public:
     FieldDeclaration& Range(float minimum, float maximum);
     FieldDeclaration& Flags(uint32_t flags);
 
-    CClassField* Get() const { return m_field; }
+    CClassField* Get() const { return m_Field; }
 
 private:
-    CClassField* m_field;
+    CClassField* m_Field;
 };
 
 class FieldTableBase {
 public:
-    explicit FieldTableBase(const ClassTypeInfoPtr& type) : m_type(type) {}
+    explicit FieldTableBase(const ClassTypeInfoPtr& type) : m_Type(type) {}
     ~FieldTableBase();
     FieldTableBase(const FieldTableBase&) = delete;
     FieldTableBase& operator=(const FieldTableBase&) = delete;
@@ -85,13 +85,13 @@ public:
     void Category(const char* text);
     // An editor-only entry without a value.
     FieldDeclaration Plain(const char* group, const char* name, uint32_t flags = 0);
-    const ClassTypeInfoPtr& GetType() const { return m_type; }
+    const ClassTypeInfoPtr& GetType() const { return m_Type; }
 
 protected:
     // AddField, then the flags (AddField recomputes kind and type code).
     FieldDeclaration Add(const FieldPtr& field, uint32_t flags);
 
-    const ClassTypeInfoPtr& m_type;
+    const ClassTypeInfoPtr& m_Type;
 };
 
 template <class C>

@@ -54,25 +54,25 @@ class CFunctionDefImpl final : public CFunctionDef {
 public:
     static std::shared_ptr<CFunctionDef> Create(const char* name, Sig method, uint32_t flags) {
         std::shared_ptr<CFunctionDefImpl> definition(new CFunctionDefImpl(name, method, flags));
-        definition->m_self = definition;
+        definition->m_Self = definition;
         return definition;
     }
 
     bool InitDef() override {
-        if (m_initialized) return true;
-        m_returnDesc = DescribeType<R>();
-        if (!IsTypeDescResolved(m_returnDesc)) {
+        if (m_Initialized) return true;
+        m_ReturnDesc = DescribeType<R>();
+        if (!IsTypeDescResolved(m_ReturnDesc)) {
             LogInitFailure("return type", __PRETTY_FUNCTION__);
             return false;
         }
-        m_argumentCount = kCount;
-        m_static = Traits::kStatic ? 1 : 0;
-        m_const = Traits::kConst ? 1 : 0;
-        if (!DescribeArguments<Arguments>(m_arguments, std::make_index_sequence<kCount>())) {
+        m_ArgumentCount = kCount;
+        m_Static = Traits::kStatic ? 1 : 0;
+        m_Const = Traits::kConst ? 1 : 0;
+        if (!DescribeArguments<Arguments>(m_Arguments, std::make_index_sequence<kCount>())) {
             LogInitFailure("arg type", __PRETTY_FUNCTION__);
             return false;
         }
-        m_argumentDescs = m_arguments;
+        m_ArgumentDescs = m_Arguments;
         std::shared_ptr<CTypeInfo> scope;
         if constexpr (!Traits::kStatic) {
             const ClassTypeInfoPtr& type = C::GetStaticTypeInfo();
@@ -99,13 +99,13 @@ public:
 
     bool CallWithTextArguments(const char* const* texts, uint32_t textCount, CRttiClass* target,
                                std::string&) override {
-        if (!(m_flags & kFunctionTextCallable) || m_argumentCount > textCount) return false;
-        if (!m_static && !IsCallableOn(target)) return false;
+        if (!(m_Flags & kFunctionTextCallable) || m_ArgumentCount > textCount) return false;
+        if (!m_Static && !IsCallableOn(target)) return false;
         return CallWithTexts(texts, textCount, target, std::make_index_sequence<kCount>());
     }
 
 private:
-    CFunctionDefImpl(const char* name, Sig method, uint32_t flags) : CFunctionDef(name, flags), m_method(method) {}
+    CFunctionDefImpl(const char* name, Sig method, uint32_t flags) : CFunctionDef(name, flags), m_Method(method) {}
 
     template <size_t I>
     static Stored<I>& Argument(void* const* table) {
@@ -117,15 +117,15 @@ private:
         if constexpr (Traits::kStatic) {
             (void)target;
             if constexpr (Traits::kTakesCallInfo)
-                m_method(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
+                m_Method(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
             else
-                m_method(Argument<I>(table)...);
+                m_Method(Argument<I>(table)...);
         } else {
             C* object = static_cast<C*>(target);
             if constexpr (Traits::kTakesCallInfo)
-                (object->*m_method)(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
+                (object->*m_Method)(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
             else
-                (object->*m_method)(Argument<I>(table)...);
+                (object->*m_Method)(Argument<I>(table)...);
         }
     }
 
@@ -145,8 +145,8 @@ private:
         }
     }
 
-    Sig m_method;
-    STypeDescriptor m_arguments[kCount ? kCount : 1];
+    Sig m_Method;
+    STypeDescriptor m_Arguments[kCount ? kCount : 1];
 };
 
 // Registers a method or free function with a class (fields tables call it):

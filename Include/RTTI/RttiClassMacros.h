@@ -17,8 +17,8 @@ public:
     CTypeRegistration& operator=(const CTypeRegistration&) = delete;
 
 private:
-    ClassTypeInfoPtr m_type;
-    CClassTypeInfo** m_rawPointer;
+    ClassTypeInfoPtr m_Type;
+    CClassTypeInfo** m_RawPointer;
 };
 
 // The class-level operator delete of every reflected class: the most derived

@@ -35,24 +35,24 @@ public:
 
     // Identity text in; the cache is dropped. Always true.
     bool FromString(const std::string& text);
-    std::string ToString() const { return MORL_GUID::ToString(m_guid); }
+    std::string ToString() const { return MORL_GUID::ToString(m_Guid); }
 
-    const MORL_GUID& GetGuid() const { return m_guid; }
+    const MORL_GUID& GetGuid() const { return m_Guid; }
     // Replaces the whole 20-byte record and drops the cache.
     void SetGuid(const MORL_GUID& guid) {
-        m_guid = guid;
-        m_cache.reset();
+        m_Guid = guid;
+        m_Cache.reset();
     }
-    void SetTag(uint32_t tag) { m_guid.tag = tag; }
-    void DropCache() { m_cache.reset(); }
-    bool IsEmpty() const { return m_guid.IsNull(); }
-    bool HasCachedObject() const { return !m_cache.expired(); }
+    void SetTag(uint32_t tag) { m_Guid.tag = tag; }
+    void DropCache() { m_Cache.reset(); }
+    bool IsEmpty() const { return m_Guid.IsNull(); }
+    bool HasCachedObject() const { return !m_Cache.expired(); }
 
-    friend bool operator==(const base_reference_ptr& a, const base_reference_ptr& b) { return a.m_guid == b.m_guid; }
+    friend bool operator==(const base_reference_ptr& a, const base_reference_ptr& b) { return a.m_Guid == b.m_Guid; }
 
 private:
-    MORL_GUID m_guid;
-    mutable std::weak_ptr<CRttiClass> m_cache;
+    MORL_GUID m_Guid;
+    mutable std::weak_ptr<CRttiClass> m_Cache;
 };
 
 template <class T>

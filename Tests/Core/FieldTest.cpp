@@ -95,13 +95,13 @@ TEST(FieldText, EveryBasicTypeRoundTripsAsText) {
     // Members behind the texts.
     CTestBasicTypes object;
     FieldOf(BasicTypes(), "UInt32")->FromString(&object, "-1", 0);
-    EXPECT_EQ(object.m_uint32, 0xFFFFFFFFu);
+    EXPECT_EQ(object.m_Uint32, 0xFFFFFFFFu);
     FieldOf(BasicTypes(), "Bool")->FromString(&object, "TRUE", 0);
-    EXPECT_TRUE(object.m_bool);
+    EXPECT_TRUE(object.m_Bool);
     FieldOf(BasicTypes(), "Bool")->FromString(&object, "yes", 0);
-    EXPECT_FALSE(object.m_bool);
+    EXPECT_FALSE(object.m_Bool);
     FieldOf(BasicTypes(), "Reference")->FromString(&object, "5:0:0:0:0:0:0:0:0:0:1", 7);
-    EXPECT_EQ(object.m_reference.GetGuid().tag, 7u);
+    EXPECT_EQ(object.m_Reference.GetGuid().tag, 7u);
 }
 
 TEST(FieldText, QuaternionsHaveNoTextForm) {
@@ -128,7 +128,7 @@ TEST(FieldText, ListTextForms) {
         SCOPED_TRACE(c.input);
         CTestBasicTypes object;
         ASSERT_TRUE(field->FromString(&object, c.input, 0));
-        EXPECT_EQ(object.m_intList.size(), c.count);
+        EXPECT_EQ(object.m_IntList.size(), c.count);
         std::string text;
         field->ToString(&object, text);
         EXPECT_EQ(text, c.output);
@@ -181,12 +181,12 @@ TEST(FieldDefaults, DefaultsComeFromTheConstructor) {
     EXPECT_EQ(int32Field->GetDefault(), -123456);
     auto guidField = std::dynamic_pointer_cast<cClassSimpleFieldImpl<MORL_GUID, 1>>(FieldOf(BasicTypes(), "Guid"));
     ASSERT_TRUE(guidField);
-    EXPECT_EQ(guidField->GetDefault(), fresh.m_guid);
+    EXPECT_EQ(guidField->GetDefault(), fresh.m_GuidValue);
     // A reference differing only in its tag is not the default.
     CTestBasicTypes tagged;
-    MORL_GUID id = fresh.m_reference.GetGuid();
+    MORL_GUID id = fresh.m_Reference.GetGuid();
     id.tag = 1;
-    tagged.m_reference.SetGuid(id);
+    tagged.m_Reference.SetGuid(id);
     EXPECT_FALSE(FieldOf(BasicTypes(), "Reference")->IsDefault(&tagged));
 }
 
@@ -197,7 +197,7 @@ TEST(FieldBinary, EveryBasicTypeRoundTripsThroughAFile) {
     const std::string path = temp / "fields.bin";
     CTestBasicTypes source;
     ApplyTextCases(source);
-    source.m_quaternion = {1.0f, 2.0f, 3.0f, 4.0f};
+    source.m_Quaternion = {1.0f, 2.0f, 3.0f, 4.0f};
     const auto& fields = BasicTypes()->GetBinaryFields();
     std::vector<uint32_t> written;
     uint32_t total = 0;
@@ -272,7 +272,7 @@ TEST(FieldBinary, ValueFormsAndSizes) {
     CTestBasicTypes object;
     MORL_GUID id = NewGuid();
     id.tag = 0xA1B2C3D4;
-    object.m_reference.SetGuid(id);
+    object.m_Reference.SetGuid(id);
     const std::string path = temp / "reference.bin";
     {
         auto writer = OpenWriter(path);
@@ -281,7 +281,7 @@ TEST(FieldBinary, ValueFormsAndSizes) {
     CTestBasicTypes loaded;
     auto reader = OpenReader(path);
     EXPECT_EQ(FieldOf(BasicTypes(), "Reference")->Load(&loaded, *reader), 20u);
-    EXPECT_EQ(loaded.m_reference.GetGuid(), id);
+    EXPECT_EQ(loaded.m_Reference.GetGuid(), id);
 }
 
 TEST(FieldBinary, CutValuesLeaveTheMemberAlone) {
@@ -326,13 +326,13 @@ TEST(FieldBinary, AListCountPastItsDataIsRefusedWithoutAHugeAllocation) {
                                std::string("\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00", 16));
     const long peakBefore = PeakResidentKilobytes();
     CTestBasicTypes object;
-    object.m_intList = {42};
+    object.m_IntList = {42};
     FieldPtr field = FieldOf(BasicTypes(), "Int List");
     LogCapture log;
     auto reader = OpenReader(path);
     ASSERT_TRUE(reader);
     EXPECT_EQ(field->Load(&object, *reader), 16u);
-    EXPECT_TRUE(object.m_intList.empty());
+    EXPECT_TRUE(object.m_IntList.empty());
     EXPECT_TRUE(log.Has('e',
                         "List field Int List announces 4294967295 elements but its data ends after 3; "
                         "the list is not loaded"));
@@ -342,10 +342,10 @@ TEST(FieldBinary, AListCountPastItsDataIsRefusedWithoutAHugeAllocation) {
     // The same for texts: the list of strings announces 2 and holds one.
     ZarnelTest::WriteFileBytes(path, std::string("\x02\x00\x00\x00\x01x", 6));
     CTestBasicTypes other;
-    other.m_stringList = {"kept?"};
+    other.m_StringList = {"kept?"};
     auto second = OpenReader(path);
     EXPECT_EQ(FieldOf(BasicTypes(), "String List")->Load(&other, *second), 6u);
-    EXPECT_TRUE(other.m_stringList.empty());
+    EXPECT_TRUE(other.m_StringList.empty());
 }
 
 TEST(FieldBits, BitFieldsTouchOnlyTheirBit) {
@@ -355,17 +355,17 @@ TEST(FieldBits, BitFieldsTouchOnlyTheirBit) {
     const bool on = true;
     const bool off = false;
     ASSERT_TRUE(bit1->SetValue(&object, &on, 0));
-    EXPECT_EQ(object.m_channels, 0x00A7);
+    EXPECT_EQ(object.m_Channels, 0x00A7);
     EXPECT_FALSE(bit1->IsDefault(&object));
     EXPECT_TRUE(bit0->IsDefault(&object));
     ASSERT_TRUE(bit0->SetValue(&object, &off, 0));
-    EXPECT_EQ(object.m_channels, 0x00A6);
+    EXPECT_EQ(object.m_Channels, 0x00A6);
     EXPECT_EQ(*static_cast<bool*>(bit1->GetValueAddress(&object)), true);
     EXPECT_EQ(*static_cast<bool*>(bit0->GetValueAddress(&object)), false);
-    EXPECT_EQ(bit0->GetStorageAddress(&object), &object.m_channels);
+    EXPECT_EQ(bit0->GetStorageAddress(&object), &object.m_Channels);
 
     CTestBasicTypes other;
-    other.m_channels = 0x00A6 ^ 0x0102;  // bit 0 agrees, bit 1 differs
+    other.m_Channels = 0x00A6 ^ 0x0102;  // bit 0 agrees, bit 1 differs
     EXPECT_TRUE(bit0->EqualsOther(&object, bit0.get(), &other));
     EXPECT_FALSE(bit1->EqualsOther(&object, bit1.get(), &other));
 
@@ -388,7 +388,7 @@ TEST(FieldBits, BitFieldsTouchOnlyTheirBit) {
 TEST(FieldLists, OperationsRefuseIndicesOutsideTheList) {
     FieldPtr field = FieldOf(BasicTypes(), "Int List");
     CTestBasicTypes object;
-    object.m_intList = {1, 2, 3};
+    object.m_IntList = {1, 2, 3};
     const int32_t nine = 9;
     struct Step {
         const char* what;
@@ -416,7 +416,7 @@ TEST(FieldLists, OperationsRefuseIndicesOutsideTheList) {
     };
     for (const Step& step : steps) {
         EXPECT_EQ(step.run(), step.expected) << step.what;
-        EXPECT_EQ(object.m_intList, step.after) << step.what;
+        EXPECT_EQ(object.m_IntList, step.after) << step.what;
     }
     std::string text;
     EXPECT_FALSE(field->GetItemAsString(&object, 0, text));
@@ -434,16 +434,16 @@ TEST(FieldLists, ReferenceListsTakeTheTagAndRemap) {
     const MORL_GUID replacement = NewGuid();
     ASSERT_TRUE(field->AddItemFromString(&object, MORL_GUID::ToString(first), 3));
     ASSERT_TRUE(field->InsertItemGuid(&object, 0, first, 4));
-    ASSERT_EQ(object.m_referenceList.size(), 2u);
+    ASSERT_EQ(object.m_ReferenceList.size(), 2u);
     MORL_GUID tagged = first;
     tagged.tag = 4;
-    EXPECT_EQ(object.m_referenceList[0].GetGuid(), tagged);
+    EXPECT_EQ(object.m_ReferenceList[0].GetGuid(), tagged);
     tagged.tag = 3;
-    EXPECT_EQ(object.m_referenceList[1].GetGuid(), tagged);
+    EXPECT_EQ(object.m_ReferenceList[1].GetGuid(), tagged);
     GuidMap map{{tagged, replacement}};
     field->RemapReferences(&object, map);
-    EXPECT_EQ(object.m_referenceList[1].GetGuid(), replacement);
-    EXPECT_EQ(object.m_referenceList[0].GetGuid().data1, first.data1);
+    EXPECT_EQ(object.m_ReferenceList[1].GetGuid(), replacement);
+    EXPECT_EQ(object.m_ReferenceList[0].GetGuid().data1, first.data1);
     MORL_GUID out;
     ASSERT_TRUE(field->GetItemGuid(&object, 1, out));
     EXPECT_EQ(out, replacement);
@@ -544,12 +544,12 @@ TEST(FieldAccess, ValuesBehindAPointerMember) {
     CRectThroughPointer object;
     EXPECT_TRUE(topLeft->IsDefault(&object));
     ASSERT_TRUE(bottomRight->FromString(&object, "5:6", 0));
-    EXPECT_EQ(object.m_ownRect.bottomRight, (vec2{5.0f, 6.0f}));
+    EXPECT_EQ(object.m_OwnRect.bottomRight, (vec2{5.0f, 6.0f}));
     EXPECT_FALSE(bottomRight->IsDefault(&object));
 
     // While the pointer is null: no address, no text, setters refuse,
     // comparisons agree, saving writes the default and loading drops.
-    object.m_rect = nullptr;
+    object.m_Rect = nullptr;
     std::string text;
     EXPECT_FALSE(bottomRight->GetValueAddress(&object));
     EXPECT_FALSE(bottomRight->CreateVariant(&object));
@@ -568,10 +568,10 @@ TEST(FieldAccess, ValuesBehindAPointerMember) {
     }
     auto reader = OpenReader(path);
     EXPECT_EQ(bottomRight->Load(&object, *reader), 8u);
-    object.m_rect = &object.m_ownRect;
+    object.m_Rect = &object.m_OwnRect;
     reader = OpenReader(path);
     EXPECT_EQ(bottomRight->Load(&object, *reader), 8u);
-    EXPECT_EQ(object.m_ownRect.bottomRight, (vec2{3.0f, 4.0f}));
+    EXPECT_EQ(object.m_OwnRect.bottomRight, (vec2{3.0f, 4.0f}));
 }
 
 TEST(FieldValues, ValuesHoldCopiesOfTheFieldsType) {
@@ -582,12 +582,12 @@ TEST(FieldValues, ValuesHoldCopiesOfTheFieldsType) {
     EXPECT_EQ(*static_cast<vec2*>(value->GetAddress()), vec2{});
     ASSERT_TRUE(value->SetValue(field->GetValueAddress(&object)));
     auto copy = value->Clone();
-    object.m_vec2 = {0.0f, 0.0f};
+    object.m_Vec2 = {0.0f, 0.0f};
     std::string text;
     copy->ToString(text);
     EXPECT_EQ(text, "1.5:-2");
     ASSERT_TRUE(field->SetValue(&object, copy->GetAddress(), 0));
-    EXPECT_EQ(object.m_vec2, (vec2{1.5f, -2.0f}));
+    EXPECT_EQ(object.m_Vec2, (vec2{1.5f, -2.0f}));
     EXPECT_FALSE(value->InsertEmptyItem(0));
 
     // List values parse "|" parts and skip empty ones.

@@ -53,7 +53,7 @@ TEST_F(Properties, AChangeNotifiesTheObjectOnceAndAnEqualValueNotAtAll) {
     };
     for (const Step& step : steps) {
         EXPECT_TRUE(step.set()) << step.what;
-        EXPECT_EQ(door->m_width, step.value) << step.what;
+        EXPECT_EQ(door->m_Width, step.value) << step.what;
         EXPECT_EQ(door->ChangeCount(), step.changes) << step.what;
     }
     EXPECT_EQ(door->LastChanged(), door->GetClassTypeInfo()->FindField("Width"));
@@ -66,7 +66,7 @@ TEST_F(Properties, ReferenceFieldsTakeTheHierarchysInstanceTag) {
     MORL_GUID id = NewGuid();
     ASSERT_TRUE(target->SetGuid(id));
     id.tag = 3;
-    EXPECT_EQ(door->m_target.GetGuid(), id);
+    EXPECT_EQ(door->m_Target.GetGuid(), id);
     EXPECT_EQ(*target->GetGuid(), id);
     EXPECT_EQ(target->GetReferenceClass(), CTestNode::GetStaticTypeInfo());
     struct Checker : IClassChecker {
@@ -81,11 +81,11 @@ TEST_F(Properties, GuidAnswersShareOneStaticRecord) {
     auto object = Create<CTestBasicTypes>();
     std::shared_ptr<IProperty> guid = object->GetPropertyByName("Guid");
     std::shared_ptr<IProperty> reference = object->GetPropertyByName("Reference");
-    object->m_reference.SetGuid(NewGuid());
+    object->m_Reference.SetGuid(NewGuid());
     const MORL_GUID* first = guid->GetGuid();
     const MORL_GUID* second = reference->GetGuid();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(*first, object->m_reference.GetGuid());
+    EXPECT_EQ(*first, object->m_Reference.GetGuid());
 }
 
 TEST_F(Properties, AnglesAreShownInDegrees) {

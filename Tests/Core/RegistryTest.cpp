@@ -280,9 +280,9 @@ TEST(TypeRegistry, PrototypesUseTheScratchBlockUpToItsSize) {
     EXPECT_EQ(over->GetLiveCount(), 0);
     ASSERT_TRUE(over->FindField("Last"));
     CBigOver sample;
-    sample.m_last = 1;
+    sample.m_Last = 1;
     EXPECT_FALSE(over->FindField("Last")->IsDefault(&sample));
-    sample.m_last = 44;
+    sample.m_Last = 44;
     EXPECT_TRUE(over->FindField("Last")->IsDefault(&sample));
 
     // Too big for the scratch block and refused by the factory: the
@@ -293,7 +293,7 @@ TEST(TypeRegistry, PrototypesUseTheScratchBlockUpToItsSize) {
     ASSERT_TRUE(big->FindField("Value"));
     CNotCreatableBig instance;
     EXPECT_TRUE(big->FindField("Value")->IsDefault(&instance));
-    instance.m_value = 1;
+    instance.m_Value = 1;
     EXPECT_FALSE(big->FindField("Value")->IsDefault(&instance));
     EXPECT_EQ(big->GetCreatedCount(), 0);
 }

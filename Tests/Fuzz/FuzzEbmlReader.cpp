@@ -14,16 +14,16 @@ namespace {
 
 class FuzzSource : public zk::ebml_stream_t {
 public:
-    FuzzSource(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    FuzzSource(const uint8_t* data, size_t size) : m_Data(data), m_Size(size) {}
     int read(int64_t position, void* buffer, uint32_t length) override {
-        if (position < 0 || uint64_t(position) > m_size || length > m_size - uint64_t(position)) return -2;
-        std::memcpy(buffer, m_data + position, length);
+        if (position < 0 || uint64_t(position) > m_Size || length > m_Size - uint64_t(position)) return -2;
+        std::memcpy(buffer, m_Data + position, length);
         return 0;
     }
 
 private:
-    const uint8_t* m_data;
-    size_t m_size;
+    const uint8_t* m_Data;
+    size_t m_Size;
 };
 
 }  // namespace

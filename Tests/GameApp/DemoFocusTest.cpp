@@ -150,9 +150,9 @@ std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
 class FocusScript : public std::enable_shared_from_this<FocusScript> {
 public:
     FocusScript(Application& application, const FocusCase& focusCase, Seen& seen)
-        : m_app(application), m_case(focusCase), m_seen(seen) {}
+        : m_App(application), m_Case(focusCase), m_Seen(seen) {}
     ~FocusScript() {
-        if (m_waker.joinable()) m_waker.join();
+        if (m_Waker.joinable()) m_Waker.join();
     }
 
     // A step left queued when the loop has ended finds the script gone.
@@ -166,7 +166,7 @@ private:
     enum class State { Menu, Switching, Settling, Away, Back, Closing };
 
     uint32_t WindowId() const {
-        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_app.GetWindow())));
+        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_App.GetWindow())));
     }
     void PushWindowEvent(uint8_t windowEvent) const {
         SDL_Event event{};
@@ -209,51 +209,51 @@ private:
     }
     void PostSizeMove(plat::shell::MsgKind kind) const {
         plat::shell::Msg msg;
-        msg.window = m_app.GetWindow();
+        msg.window = m_App.GetWindow();
         msg.kind = kind;
         plat::shell::PostMessage(msg);
     }
     void Close() {
         PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
-        m_state = State::Closing;
+        m_State = State::Closing;
     }
-    bool Away() const { return m_app.IsPaused() && !m_app.IsFocused(); }
+    bool Away() const { return m_App.IsPaused() && !m_App.IsFocused(); }
 
     // False once nothing more is to be done.
     bool Step() {
         g_counter += 16 * kMillisecond;
         std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-        if (m_state == State::Closing) return false;
-        if (++m_passesInState > kStepLimit) {
-            m_seen.gaveUp = true;
+        if (m_State == State::Closing) return false;
+        if (++m_PassesInState > kStepLimit) {
+            m_Seen.gaveUp = true;
             Close();
             return false;
         }
-        switch (m_state) {
+        switch (m_State) {
             case State::Menu:
                 // A few frames of the main menu first, as a player looks.
-                if (m_passesInState < 10 || CurrentNodeName(project) != "MainMenu") return true;
-                m_seen.clientWidthAtClick = m_app.GetClientWidth();
-                m_seen.clientHeightAtClick = m_app.GetClientHeight();
+                if (m_PassesInState < 10 || CurrentNodeName(project) != "MainMenu") return true;
+                m_Seen.clientWidthAtClick = m_App.GetClientWidth();
+                m_Seen.clientHeightAtClick = m_App.GetClientHeight();
                 PushClick(kPlayX, kPlayY);
                 Enter(State::Switching);
                 return true;
             case State::Switching:
                 if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap()) return true;
-                m_seen.enteredCourtyard = true;
+                m_Seen.enteredCourtyard = true;
                 Enter(State::Settling);
                 return true;
             case State::Settling: {
                 // The switch's fade has run out.
-                if (m_passesInState < 30) return true;
+                if (m_PassesInState < 30) return true;
                 std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
-                m_seen.menuBefore = project->IsInGameMenuDialogShown() || (map && map->GetTopDialog());
-                m_seen.renderedBefore = m_app.GetRenderedFrameCount();
-                m_seen.before = ReadSpots();
-                if (m_case.away == AwayBy::FocusLost) {
+                m_Seen.menuBefore = project->IsInGameMenuDialogShown() || (map && map->GetTopDialog());
+                m_Seen.renderedBefore = m_App.GetRenderedFrameCount();
+                m_Seen.before = ReadSpots();
+                if (m_Case.away == AwayBy::FocusLost) {
                     // The loop will wait for messages; another thread wakes
                     // it a few times, then gives the focus back.
-                    m_waker = std::thread(&FocusScript::WakeThenFocus, this, WindowId());
+                    m_Waker = std::thread(&FocusScript::WakeThenFocus, this, WindowId());
                     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
                 } else {
                     PostSizeMove(plat::shell::MsgKind::EnterSizeMove);
@@ -263,35 +263,35 @@ private:
             }
             case State::Away:
                 if (Away()) {
-                    if (++m_seen.passesAway == 1) WatchTheForcedFrame(project);
-                    m_seen.renderedAway = m_app.GetRenderedFrameCount() - m_seen.renderedBefore;
-                    if (m_case.away == AwayBy::FocusLost) {
+                    if (++m_Seen.passesAway == 1) WatchTheForcedFrame(project);
+                    m_Seen.renderedAway = m_App.GetRenderedFrameCount() - m_Seen.renderedBefore;
+                    if (m_Case.away == AwayBy::FocusLost) {
                         SignalTheForcedFrame();
-                    } else if (m_seen.passesAway == kSizeMovePasses) {
+                    } else if (m_Seen.passesAway == kSizeMovePasses) {
                         PostSizeMove(plat::shell::MsgKind::ExitSizeMove);
                     }
                     return true;
                 }
-                if (m_seen.passesAway == 0) return true;  // the event is still on its way
-                m_seen.focusedAgain = m_app.IsFocused() && !m_app.IsPaused();
+                if (m_Seen.passesAway == 0) return true;  // the event is still on its way
+                m_Seen.focusedAgain = m_App.IsFocused() && !m_App.IsPaused();
                 Enter(State::Back);
                 return true;
             case State::Back:
-                if (m_passesInState == 1) m_seen.stepAfterReturn = m_app.GetFrameStep();
+                if (m_PassesInState == 1) m_Seen.stepAfterReturn = m_App.GetFrameStep();
                 // Escape closes the menu the focus loss opened. Not in the
                 // first frame back: the project resets its input on the
                 // focus's return, and a key of that moment is gone with it.
-                if (m_passesInState == 3 && m_case.menuShown) PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-                if (m_case.menuShown) {
+                if (m_PassesInState == 3 && m_Case.menuShown) PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+                if (m_Case.menuShown) {
                     if (project->IsInGameMenuDialogShown()) return true;
                     std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
-                    m_seen.menuClosedByEscape = map && !map->GetTopDialog();
+                    m_Seen.menuClosedByEscape = map && !map->GetTopDialog();
                     // A frame is drawn after the one in which it closed.
-                    if (m_closedAtPass == 0) m_closedAtPass = m_passesInState;
-                    if (m_passesInState < m_closedAtPass + 2) return true;
+                    if (m_ClosedAtPass == 0) m_ClosedAtPass = m_PassesInState;
+                    if (m_PassesInState < m_ClosedAtPass + 2) return true;
                 }
-                if (m_passesInState < 5) return true;
-                m_seen.after = ReadSpots();
+                if (m_PassesInState < 5) return true;
+                m_Seen.after = ReadSpots();
                 Close();
                 return false;
             case State::Closing:
@@ -301,20 +301,20 @@ private:
     }
 
     void WatchTheForcedFrame(const std::shared_ptr<zk::CProject>& project) {
-        m_seen.forcedFramePendingAfterIt = m_app.IsForcedFramePending();
-        m_seen.away = ReadSpots();
-        m_seen.menuShownAway = project->IsInGameMenuDialogShown();
+        m_Seen.forcedFramePendingAfterIt = m_App.IsForcedFramePending();
+        m_Seen.away = ReadSpots();
+        m_Seen.menuShownAway = project->IsInGameMenuDialogShown();
         std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
         std::shared_ptr<zk::CDialog> top = map ? map->GetTopDialog() : nullptr;
-        m_seen.menuIsTopDialogAway = top && top->IsExactKindOf(zk::CInGameMenuDialog::GetStaticTypeInfo().get());
+        m_Seen.menuIsTopDialogAway = top && top->IsExactKindOf(zk::CInGameMenuDialog::GetStaticTypeInfo().get());
         std::shared_ptr<zk::CProject_GameContent> content = project->GetGameContent();
-        m_seen.contentActiveAway = content && content->IsApplicationActive();
+        m_Seen.contentActiveAway = content && content->IsApplicationActive();
     }
 
     void SignalTheForcedFrame() {
-        std::lock_guard<std::mutex> lock(m_forcedLock);
-        m_forcedSeen = true;
-        m_forcedSignal.notify_all();
+        std::lock_guard<std::mutex> lock(m_ForcedLock);
+        m_ForcedSeen = true;
+        m_ForcedSignal.notify_all();
     }
 
     // Other thread (SDL's queue takes events from any thread). It starts once
@@ -322,8 +322,8 @@ private:
     // loop that never renders it still gets its focus back and ends.
     void WakeThenFocus(uint32_t windowId) {
         {
-            std::unique_lock<std::mutex> lock(m_forcedLock);
-            m_forcedSignal.wait_for(lock, std::chrono::seconds(10), [this] { return m_forcedSeen; });
+            std::unique_lock<std::mutex> lock(m_ForcedLock);
+            m_ForcedSignal.wait_for(lock, std::chrono::seconds(10), [this] { return m_ForcedSeen; });
         }
         for (int i = 0; i < 3; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
@@ -343,20 +343,20 @@ private:
     }
 
     void Enter(State state) {
-        m_state = state;
-        m_passesInState = 0;
+        m_State = state;
+        m_PassesInState = 0;
     }
 
-    Application& m_app;
-    const FocusCase& m_case;
-    Seen& m_seen;
-    State m_state = State::Menu;
-    int m_passesInState = 0;
-    int m_closedAtPass = 0;
-    std::thread m_waker;
-    std::mutex m_forcedLock;
-    std::condition_variable m_forcedSignal;
-    bool m_forcedSeen = false;
+    Application& m_App;
+    const FocusCase& m_Case;
+    Seen& m_Seen;
+    State m_State = State::Menu;
+    int m_PassesInState = 0;
+    int m_ClosedAtPass = 0;
+    std::thread m_Waker;
+    std::mutex m_ForcedLock;
+    std::condition_variable m_ForcedSignal;
+    bool m_ForcedSeen = false;
 };
 
 class DemoFocus : public ::testing::TestWithParam<FocusCase> {};

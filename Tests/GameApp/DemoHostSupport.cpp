@@ -9,12 +9,12 @@
 
 namespace HostTest {
 
-PrivateFolders::PrivateFolders() : m_temp("demo-host") {
-    m_temp.MakeFolder("run");
-    m_temp.MakeFolder("data");
-    setenv("XDG_RUNTIME_DIR", m_temp.Path("run").c_str(), 1);
-    setenv("XDG_DATA_HOME", m_temp.Path("data").c_str(), 1);
-    setenv("HOME", m_temp.Path("data").c_str(), 1);
+PrivateFolders::PrivateFolders() : m_Temp("demo-host") {
+    m_Temp.MakeFolder("run");
+    m_Temp.MakeFolder("data");
+    setenv("XDG_RUNTIME_DIR", m_Temp.Path("run").c_str(), 1);
+    setenv("XDG_DATA_HOME", m_Temp.Path("data").c_str(), 1);
+    setenv("HOME", m_Temp.Path("data").c_str(), 1);
 }
 
 void AfterFrames(int frames, std::function<void()> action) {

@@ -17,7 +17,7 @@ public:
     PrivateFolders();
 
 private:
-    ZarnelTest::TempFolder m_temp;
+    ZarnelTest::TempFolder m_Temp;
 };
 
 // Runs the action in the dispatch pass after the given number of further

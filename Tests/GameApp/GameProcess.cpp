@@ -18,7 +18,7 @@ namespace HostTest {
 
 GameProcess::GameProcess(const std::string& program, const std::string& workingFolder, const std::string& logPath,
                          const std::vector<std::pair<std::string, std::string>>& set)
-    : m_logPath(logPath) {
+    : m_LogPath(logPath) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         bool replaced = std::strncmp(*entry, "ZK_LOG_CONFIG=", 14) == 0;
@@ -39,52 +39,52 @@ GameProcess::GameProcess(const std::string& program, const std::string& workingF
     posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     std::string programCopy = program;
     char* argv[] = {programCopy.data(), nullptr};
-    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) m_pid = -1;
+    if (posix_spawn(&m_Pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) m_Pid = -1;
     posix_spawn_file_actions_destroy(&actions);
 }
 
 GameProcess::~GameProcess() {
-    if (m_pid > 0 && !m_finished && !HasEnded()) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
+    if (m_Pid > 0 && !m_Finished && !HasEnded()) {
+        kill(m_Pid, SIGKILL);
+        waitpid(m_Pid, nullptr, 0);
     }
 }
 
 std::string GameProcess::Log() const {
-    std::ifstream in(m_logPath, std::ios::binary);
+    std::ifstream in(m_LogPath, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
 bool GameProcess::HasEnded() {
-    if (m_pid <= 0) return true;
-    if (!m_ended && waitpid(m_pid, &m_status, WNOHANG) == m_pid) m_ended = true;
-    return m_ended;
+    if (m_Pid <= 0) return true;
+    if (!m_Ended && waitpid(m_Pid, &m_Status, WNOHANG) == m_Pid) m_Ended = true;
+    return m_Ended;
 }
 
 void GameProcess::Signal(int signal) const {
-    if (m_pid > 0) kill(m_pid, signal);
+    if (m_Pid > 0) kill(m_Pid, signal);
 }
 
 GameRun GameProcess::Finish(int timeoutMs) {
     GameRun run;
-    if (m_pid <= 0) return run;
+    if (m_Pid <= 0) return run;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int status = m_status;
+    int status = m_Status;
     for (;;) {
-        if (m_ended) break;
-        const pid_t done = waitpid(m_pid, &status, WNOHANG);
-        if (done == m_pid) break;
+        if (m_Ended) break;
+        const pid_t done = waitpid(m_Pid, &status, WNOHANG);
+        if (done == m_Pid) break;
         if (std::chrono::steady_clock::now() >= end) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, &status, 0);
+            kill(m_Pid, SIGKILL);
+            waitpid(m_Pid, &status, 0);
             status = -1;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    m_finished = true;
+    m_Finished = true;
     run.exitCode = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.log = Log();
     return run;

@@ -23,7 +23,7 @@ public:
     GameProcess(const std::string& program, const std::string& workingFolder, const std::string& logPath,
                 const std::vector<std::pair<std::string, std::string>>& set);
     ~GameProcess();
-    bool Started() const { return m_pid > 0; }
+    bool Started() const { return m_Pid > 0; }
     void Signal(int signal) const;
     // Whether the program has ended (its status is kept for Finish).
     bool HasEnded();
@@ -32,12 +32,12 @@ public:
     std::string Log() const;
 
 private:
-    pid_t m_pid = -1;
-    std::string m_logPath;
-    int m_exitCode = -1;
-    bool m_finished = false;
-    bool m_ended = false;
-    int m_status = 0;
+    pid_t m_Pid = -1;
+    std::string m_LogPath;
+    int m_ExitCode = -1;
+    bool m_Finished = false;
+    bool m_Ended = false;
+    int m_Status = 0;
 };
 
 // Runs to the end.

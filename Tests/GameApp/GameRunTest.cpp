@@ -91,42 +91,42 @@ std::string OptionFile(const std::string& startupProject, bool noPacks) {
 class GameFolder {
 public:
     explicit GameFolder(const std::string& startupProject = "fixture.morlproject", bool noPacks = true)
-        : m_temp("game-run", ZARNEL_GAME_TEST_ROOT) {
-        m_temp.MakeFolder("game/Game");
-        m_temp.MakeFolder("elsewhere");
-        m_temp.MakeFolder("run");
-        ::chmod(m_temp.Path("run").c_str(), 0700);
-        m_program = m_temp.Path("game/fixture");
+        : m_Temp("game-run", ZARNEL_GAME_TEST_ROOT) {
+        m_Temp.MakeFolder("game/Game");
+        m_Temp.MakeFolder("elsewhere");
+        m_Temp.MakeFolder("run");
+        ::chmod(m_Temp.Path("run").c_str(), 0700);
+        m_Program = m_Temp.Path("game/fixture");
         std::error_code error;
-        fs::create_hard_link(ZARNEL_GAME_EXECUTABLE, m_program, error);
-        if (error) fs::copy_file(ZARNEL_GAME_EXECUTABLE, m_program, error);
-        m_temp.Write("game/fixture.morl", OptionFile(startupProject, noPacks));
-        m_temp.Write("game/game.json", "{ \"SALES_MODEL\": \"Full\" }\n");
-        m_temp.Write("game/Game/fixture.morlproject", kProject);
-        m_temp.Write("game/Game/start.morlmap", kStartMap);
-        m_temp.Write("game/Game/text.xml",
+        fs::create_hard_link(ZARNEL_GAME_EXECUTABLE, m_Program, error);
+        if (error) fs::copy_file(ZARNEL_GAME_EXECUTABLE, m_Program, error);
+        m_Temp.Write("game/fixture.morl", OptionFile(startupProject, noPacks));
+        m_Temp.Write("game/game.json", "{ \"SALES_MODEL\": \"Full\" }\n");
+        m_Temp.Write("game/Game/fixture.morlproject", kProject);
+        m_Temp.Write("game/Game/start.morlmap", kStartMap);
+        m_Temp.Write("game/Game/text.xml",
                      Dictionary("<Row><Cell><Data ss:Type=\"String\">GAME_TITLE</Data></Cell>"
                                 "<Cell><Data ss:Type=\"String\">Fixture Quest</Data></Cell></Row>\n"));
-        m_temp.Write("game/Game/text_CreditsMiddleware.xml", Dictionary(""));
+        m_Temp.Write("game/Game/text_CreditsMiddleware.xml", Dictionary(""));
     }
 
     std::vector<std::pair<std::string, std::string>> Environment(
         std::vector<std::pair<std::string, std::string>> extra) const {
-        extra.emplace_back("XDG_RUNTIME_DIR", m_temp.Path("run"));
-        extra.emplace_back("XDG_DATA_HOME", m_temp.Path("data"));
-        extra.emplace_back("HOME", m_temp.Path("data"));
+        extra.emplace_back("XDG_RUNTIME_DIR", m_Temp.Path("run"));
+        extra.emplace_back("XDG_DATA_HOME", m_Temp.Path("data"));
+        extra.emplace_back("HOME", m_Temp.Path("data"));
         return extra;
     }
     GameRun Run(std::vector<std::pair<std::string, std::string>> extra, const std::string& logName = "log.txt") {
-        return RunGame(m_program, m_temp.Path("elsewhere"), m_temp.Path(logName), Environment(std::move(extra)));
+        return RunGame(m_Program, m_Temp.Path("elsewhere"), m_Temp.Path(logName), Environment(std::move(extra)));
     }
-    const std::string& Program() const { return m_program; }
-    std::string Path(const std::string& relative) const { return m_temp.Path(relative); }
-    void Write(const std::string& relative, std::string_view bytes) const { m_temp.Write(relative, bytes); }
+    const std::string& Program() const { return m_Program; }
+    std::string Path(const std::string& relative) const { return m_Temp.Path(relative); }
+    void Write(const std::string& relative, std::string_view bytes) const { m_Temp.Write(relative, bytes); }
 
 private:
-    ZarnelTest::TempFolder m_temp;
-    std::string m_program;
+    ZarnelTest::TempFolder m_Temp;
+    std::string m_Program;
 };
 
 // The engine's start-up logs its device profile first; a build whose root

@@ -13,25 +13,25 @@ int64_t ReadCounter() { return g_counter; }
 WindowedApplication::WindowedApplication() {
     g_counter = kSecond;
     Application::SetTimerCounterForTesting(&ReadCounter);
-    m_application = std::make_unique<Application>();
-    m_created = m_application->CreateMainWindow();
-    if (!m_created) return;
-    m_application->CreateInputSource();
-    m_input = std::make_shared<zk::CLowLevelInput>();
-    m_application->GetInputSource()->SetLowLevelInput(m_input);
+    m_Application = std::make_unique<Application>();
+    m_Created = m_Application->CreateMainWindow();
+    if (!m_Created) return;
+    m_Application->CreateInputSource();
+    m_Input = std::make_shared<zk::CLowLevelInput>();
+    m_Application->GetInputSource()->SetLowLevelInput(m_Input);
     // Messages of the window's creation (shown, sized) are handled first.
     Pump();
 }
 
 WindowedApplication::~WindowedApplication() {
-    m_application.reset();
+    m_Application.reset();
     Application::SetTimerCounterForTesting(nullptr);
     // Nothing of this application is left for the next one.
     Pump();
 }
 
 uint32_t WindowedApplication::WindowId() const {
-    Application* application = m_application.get();
+    Application* application = m_Application.get();
     if (!application || !application->GetWindow()) return 0;
     return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(application->GetWindow())));
 }
@@ -92,7 +92,7 @@ bool WindowedApplication::Pump() const {
 
 std::list<zk::SLowLevelEvent> WindowedApplication::TakeInput() {
     std::list<zk::SLowLevelEvent> events;
-    if (m_input) m_input->TakeEvents(events);
+    if (m_Input) m_Input->TakeEvents(events);
     return events;
 }
 

@@ -26,8 +26,8 @@ public:
     WindowedApplication();
     ~WindowedApplication();
 
-    Application& App() { return *m_application; }
-    zk::CLowLevelInput& Input() { return *m_input; }
+    Application& App() { return *m_Application; }
+    zk::CLowLevelInput& Input() { return *m_Input; }
     uint32_t WindowId() const;
     // Pushes an SDL event addressed to the window (windowID filled in).
     void Push(SDL_Event event) const;
@@ -36,12 +36,12 @@ public:
     // quit request was among them.
     bool Pump() const;
     std::list<zk::SLowLevelEvent> TakeInput();
-    bool Created() const { return m_created; }
+    bool Created() const { return m_Created; }
 
 private:
-    std::unique_ptr<Application> m_application;
-    std::shared_ptr<zk::CLowLevelInput> m_input;
-    bool m_created = false;
+    std::unique_ptr<Application> m_Application;
+    std::shared_ptr<zk::CLowLevelInput> m_Input;
+    bool m_Created = false;
 };
 
 }  // namespace HostTest

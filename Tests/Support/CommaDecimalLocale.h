@@ -20,17 +20,17 @@ public:
     CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
 
     // False when no such locale could be set (the caller skips).
-    bool Active() const { return !m_name.empty(); }
-    const std::string& Name() const { return m_name; }
+    bool Active() const { return !m_Name.empty(); }
+    const std::string& Name() const { return m_Name; }
 
 private:
     bool TrySet(const char* name);
 
-    std::string m_previous;
-    std::string m_name;
-    bool m_hadLocPath = false;
-    std::string m_previousLocPath;
-    std::unique_ptr<TempFolder> m_compiled;
+    std::string m_Previous;
+    std::string m_Name;
+    bool m_HadLocPath = false;
+    std::string m_PreviousLocPath;
+    std::unique_ptr<TempFolder> m_Compiled;
 };
 
 }  // namespace ZarnelTest

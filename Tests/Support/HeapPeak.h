@@ -30,9 +30,9 @@ inline size_t HeapBytesInUse() {
 
 class HeapPeakSampler {
 public:
-    HeapPeakSampler() : m_base(HeapBytesInUse()), m_peak(m_base) {
-        m_thread = std::thread([this] {
-            while (!m_stop.load()) {
+    HeapPeakSampler() : m_Base(HeapBytesInUse()), m_Peak(m_Base) {
+        m_Thread = std::thread([this] {
+            while (!m_Stop.load()) {
                 Sample();
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
@@ -43,30 +43,30 @@ public:
     HeapPeakSampler& operator=(const HeapPeakSampler&) = delete;
 
     void Stop() {
-        if (m_thread.joinable()) {
-            m_stop = true;
-            m_thread.join();
+        if (m_Thread.joinable()) {
+            m_Stop = true;
+            m_Thread.join();
             Sample();
         }
     }
     // Highest count seen above the count at the start.
     size_t PeakGrowth() const {
-        const size_t peak = m_peak.load();
-        return peak > m_base ? peak - m_base : 0;
+        const size_t peak = m_Peak.load();
+        return peak > m_Base ? peak - m_Base : 0;
     }
 
 private:
     void Sample() {
         const size_t now = HeapBytesInUse();
-        size_t seen = m_peak.load();
-        while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
+        size_t seen = m_Peak.load();
+        while (now > seen && !m_Peak.compare_exchange_weak(seen, now)) {
         }
     }
 
-    const size_t m_base;
-    std::atomic<size_t> m_peak;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    const size_t m_Base;
+    std::atomic<size_t> m_Peak;
+    std::atomic<bool> m_Stop{false};
+    std::thread m_Thread;
 };
 
 }  // namespace ZarnelTest

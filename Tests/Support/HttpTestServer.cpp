@@ -81,13 +81,13 @@ HttpTestResponse HttpTestResponse::Text(int status, const std::string& reason, c
     return response;
 }
 
-HttpTestServer::HttpTestServer(std::chrono::milliseconds lifetime) : m_lifetime(lifetime) {}
+HttpTestServer::HttpTestServer(std::chrono::milliseconds lifetime) : m_Lifetime(lifetime) {}
 
 HttpTestServer::~HttpTestServer() { Stop(); }
 
 void HttpTestServer::Route(const std::string& path, HttpTestHandler handler) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_routes[path] = std::move(handler);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Routes[path] = std::move(handler);
 }
 
 void HttpTestServer::RouteBody(const std::string& path, const std::string& body, const HttpTestHeaders& headers) {
@@ -100,101 +100,101 @@ void HttpTestServer::RouteBody(const std::string& path, const std::string& body,
 }
 
 bool HttpTestServer::Start() {
-    if (m_listener >= 0) return false;
-    m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listener < 0) return false;
+    if (m_Listener >= 0) return false;
+    m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_Listener < 0) return false;
     const int yes = 1;
-    setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    setsockopt(m_Listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listener, 256) != 0 ||
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        close(m_listener);
-        m_listener = -1;
+    if (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_Listener, 256) != 0 ||
+        getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(m_Listener);
+        m_Listener = -1;
         return false;
     }
-    m_port = ntohs(address.sin_port);
-    m_deadline = Clock::now() + m_lifetime;
-    m_stopping = false;
-    m_acceptThread = std::thread([this] { AcceptLoop(); });
+    m_Port = ntohs(address.sin_port);
+    m_Deadline = Clock::now() + m_Lifetime;
+    m_Stopping = false;
+    m_AcceptThread = std::thread([this] { AcceptLoop(); });
     return true;
 }
 
 void HttpTestServer::Stop() {
-    m_stopping = true;
-    if (m_acceptThread.joinable()) m_acceptThread.join();
+    m_Stopping = true;
+    if (m_AcceptThread.joinable()) m_AcceptThread.join();
     std::vector<std::thread> threads;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto& connection : m_connections)
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (auto& connection : m_Connections)
             if (connection->fd >= 0) shutdown(connection->fd, SHUT_RDWR);
-        threads.swap(m_connectionThreads);
+        threads.swap(m_ConnectionThreads);
     }
     for (auto& thread : threads) thread.join();
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto& connection : m_connections)
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (auto& connection : m_Connections)
             if (connection->fd >= 0) close(connection->fd);
-        m_connections.clear();
+        m_Connections.clear();
     }
-    if (m_listener >= 0) {
-        close(m_listener);
-        m_listener = -1;
+    if (m_Listener >= 0) {
+        close(m_Listener);
+        m_Listener = -1;
     }
 }
 
 std::string HttpTestServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return "http://127.0.0.1:" + std::to_string(m_Port) + path;
 }
 
 size_t HttpTestServer::RequestCount() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests.size();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Requests.size();
 }
 
 size_t HttpTestServer::RequestCount(const std::string& path) const {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_Mutex);
     return static_cast<size_t>(
-        std::count_if(m_requests.begin(), m_requests.end(), [&](const HttpTestRequest& r) { return r.path == path; }));
+        std::count_if(m_Requests.begin(), m_Requests.end(), [&](const HttpTestRequest& r) { return r.path == path; }));
 }
 
 std::vector<HttpTestRequest> HttpTestServer::Requests() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Requests;
 }
 
 bool HttpTestServer::WaitForRequests(const std::string& path, size_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return m_requestArrived.wait_for(lock, timeout, [&] {
-        return static_cast<size_t>(std::count_if(m_requests.begin(), m_requests.end(),
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_RequestArrived.wait_for(lock, timeout, [&] {
+        return static_cast<size_t>(std::count_if(m_Requests.begin(), m_Requests.end(),
                                                  [&](const HttpTestRequest& r) { return r.path == path; })) >= count;
     });
 }
 
-bool HttpTestServer::Running() const { return !m_stopping && Clock::now() < m_deadline; }
+bool HttpTestServer::Running() const { return !m_Stopping && Clock::now() < m_Deadline; }
 
 void HttpTestServer::AcceptLoop() {
-    while (Running() && m_totalConnections < kMaxConnections) {
-        pollfd entry{m_listener, POLLIN, 0};
-        const int ready = poll(&entry, 1, RemainingMs(m_deadline));
+    while (Running() && m_TotalConnections < kMaxConnections) {
+        pollfd entry{m_Listener, POLLIN, 0};
+        const int ready = poll(&entry, 1, RemainingMs(m_Deadline));
         if (ready <= 0) continue;
-        const int fd = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
         const int yes = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         auto connection = std::make_shared<Connection>();
         connection->fd = fd;
-        ++m_totalConnections;
-        const size_t open = ++m_openConnections;
-        size_t peak = m_peakConnections.load();
-        while (open > peak && !m_peakConnections.compare_exchange_weak(peak, open)) {
+        ++m_TotalConnections;
+        const size_t open = ++m_OpenConnections;
+        size_t peak = m_PeakConnections.load();
+        while (open > peak && !m_PeakConnections.compare_exchange_weak(peak, open)) {
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_connections.push_back(connection);
-        m_connectionThreads.emplace_back([this, connection] { ServeConnection(connection); });
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Connections.push_back(connection);
+        m_ConnectionThreads.emplace_back([this, connection] { ServeConnection(connection); });
     }
 }
 
@@ -205,12 +205,12 @@ void HttpTestServer::ServeConnection(std::shared_ptr<Connection> connection) {
         if (!ReadRequest(*connection, buffer, request)) break;
         HttpTestHandler handler;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto found = m_routes.find(request.path);
-            if (found != m_routes.end()) handler = found->second;
-            m_requests.push_back(request);
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            auto found = m_Routes.find(request.path);
+            if (found != m_Routes.end()) handler = found->second;
+            m_Requests.push_back(request);
         }
-        m_requestArrived.notify_all();
+        m_RequestArrived.notify_all();
         HttpTestResponse response =
             handler ? handler(request) : HttpTestResponse::Text(404, "Not Found", "no route for " + request.path);
         if (!SendResponse(*connection, request, response)) break;
@@ -219,7 +219,7 @@ void HttpTestServer::ServeConnection(std::shared_ptr<Connection> connection) {
             break;
     }
     shutdown(connection->fd, SHUT_RDWR);
-    --m_openConnections;
+    --m_OpenConnections;
 }
 
 namespace {

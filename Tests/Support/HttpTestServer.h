@@ -90,7 +90,7 @@ public:
     // Closes the listener and every connection and joins all threads.
     void Stop();
 
-    uint16_t Port() const { return m_port; }
+    uint16_t Port() const { return m_Port; }
     // "http://127.0.0.1:<port>" followed by the path.
     std::string Url(const std::string& path) const;
 
@@ -99,8 +99,8 @@ public:
     size_t RequestCount(const std::string& path) const;
     std::vector<HttpTestRequest> Requests() const;
     // The most connections open at one time.
-    size_t PeakConnections() const { return m_peakConnections.load(); }
-    size_t ConnectionCount() const { return m_totalConnections.load(); }
+    size_t PeakConnections() const { return m_PeakConnections.load(); }
+    size_t ConnectionCount() const { return m_TotalConnections.load(); }
     // Waits (bounded) until at least count requests for the path have arrived.
     bool WaitForRequests(const std::string& path, size_t count, std::chrono::milliseconds timeout) const;
 
@@ -113,22 +113,22 @@ private:
     bool SendResponse(Connection& connection, const HttpTestRequest& request, const HttpTestResponse& response);
     bool Running() const;
 
-    const std::chrono::milliseconds m_lifetime;
-    std::chrono::steady_clock::time_point m_deadline;
-    int m_listener = -1;
-    uint16_t m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_acceptThread;
+    const std::chrono::milliseconds m_Lifetime;
+    std::chrono::steady_clock::time_point m_Deadline;
+    int m_Listener = -1;
+    uint16_t m_Port = 0;
+    std::atomic<bool> m_Stopping{false};
+    std::thread m_AcceptThread;
 
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_requestArrived;
-    std::map<std::string, HttpTestHandler> m_routes;
-    std::vector<HttpTestRequest> m_requests;
-    std::vector<std::shared_ptr<Connection>> m_connections;
-    std::vector<std::thread> m_connectionThreads;
-    std::atomic<size_t> m_openConnections{0};
-    std::atomic<size_t> m_peakConnections{0};
-    std::atomic<size_t> m_totalConnections{0};
+    mutable std::mutex m_Mutex;
+    mutable std::condition_variable m_RequestArrived;
+    std::map<std::string, HttpTestHandler> m_Routes;
+    std::vector<HttpTestRequest> m_Requests;
+    std::vector<std::shared_ptr<Connection>> m_Connections;
+    std::vector<std::thread> m_ConnectionThreads;
+    std::atomic<size_t> m_OpenConnections{0};
+    std::atomic<size_t> m_PeakConnections{0};
+    std::atomic<size_t> m_TotalConnections{0};
 };
 
 }  // namespace ZarnelTest

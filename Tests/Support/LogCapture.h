@@ -24,25 +24,25 @@ struct CapturedLogEntry {
 
 class LogCapture {
 public:
-    LogCapture() : m_listener(std::make_shared<Listener>()) { ::ZK_NS::Internal::AddLogListener(m_listener); }
+    LogCapture() : m_Listener(std::make_shared<Listener>()) { ::ZK_NS::Internal::AddLogListener(m_Listener); }
     ~LogCapture() { Stop(); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<CapturedLogEntry> Entries() const {
-        std::lock_guard<std::mutex> lock(m_listener->mutex);
-        return m_listener->entries;
+        std::lock_guard<std::mutex> lock(m_Listener->mutex);
+        return m_Listener->entries;
     }
     size_t Size() const {
-        std::lock_guard<std::mutex> lock(m_listener->mutex);
-        return m_listener->entries.size();
+        std::lock_guard<std::mutex> lock(m_Listener->mutex);
+        return m_Listener->entries.size();
     }
     bool Empty() const { return Size() == 0; }
     // Room for this many entries, so that the capture's own growth does not
     // show in allocation counts.
     void Reserve(size_t count) {
-        std::lock_guard<std::mutex> lock(m_listener->mutex);
-        m_listener->entries.reserve(count);
+        std::lock_guard<std::mutex> lock(m_Listener->mutex);
+        m_Listener->entries.reserve(count);
     }
     // The messages of one kind, in logging order.
     std::vector<std::string> Messages(char kind) const {
@@ -71,12 +71,12 @@ public:
     }
     // Stops collecting; the entries so far stay.
     void Stop() {
-        if (m_listening) ::ZK_NS::Internal::RemoveLogListener(m_listener);
-        m_listening = false;
+        if (m_Listening) ::ZK_NS::Internal::RemoveLogListener(m_Listener);
+        m_Listening = false;
     }
     void Clear() {
-        std::lock_guard<std::mutex> lock(m_listener->mutex);
-        m_listener->entries.clear();
+        std::lock_guard<std::mutex> lock(m_Listener->mutex);
+        m_Listener->entries.clear();
     }
 
 private:
@@ -89,8 +89,8 @@ private:
             entries.push_back({kind, file ? file : "", line, function ? function : "", level, message ? message : ""});
         }
     };
-    std::shared_ptr<Listener> m_listener;
-    bool m_listening = true;
+    std::shared_ptr<Listener> m_Listener;
+    bool m_Listening = true;
 };
 
 }  // namespace ZK_NS::TestSupport

@@ -18,7 +18,7 @@ TempFolder::TempFolder(const std::string& prefix, const std::string& parent) {
     if (error) base = "/tmp";
     std::string pattern = (base / (prefix + "-XXXXXX")).string();
     if (char* made = mkdtemp(pattern.data())) {
-        m_root = made;
+        m_Root = made;
         return;
     }
     fprintf(stderr, "TempFolder: mkdtemp(%s) failed: %s\n", pattern.c_str(), strerror(errno));
@@ -26,7 +26,7 @@ TempFolder::TempFolder(const std::string& prefix, const std::string& parent) {
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
+    if (!m_Root.empty()) std::filesystem::remove_all(m_Root, ignored);
 }
 
 std::string TempFolder::Write(const std::string& relative, std::string_view bytes) const {

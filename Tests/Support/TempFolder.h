@@ -18,11 +18,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     // False when the folder could not be made (then Root() is empty).
-    bool Made() const { return !m_root.empty(); }
+    bool Made() const { return !m_Root.empty(); }
     // The folder, without a trailing "/".
-    const std::string& Root() const { return m_root; }
+    const std::string& Root() const { return m_Root; }
     // A path inside the folder.
-    std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
+    std::string Path(const std::string& relative) const { return m_Root + "/" + relative; }
     std::string operator/(const std::string& relative) const { return Path(relative); }
 
     // Writes a file inside the folder, making its folders; answers its path.
@@ -32,7 +32,7 @@ public:
     void MakeFolder(const std::string& relative) const;
 
 private:
-    std::string m_root;
+    std::string m_Root;
 };
 
 }  // namespace ZarnelTest

@@ -21,7 +21,7 @@ std::unique_ptr<Runtime> Runtime::Load() {
 }
 
 Runtime::~Runtime() {
-    for (Slot& slot : m_slots) {
+    for (Slot& slot : m_Slots) {
         if (!slot.controller) continue;
         if (slot.vibration.leftMotorSpeed || slot.vibration.rightMotorSpeed)
             SDL_GameControllerRumble(slot.controller, 0, 0, 0);
@@ -32,7 +32,7 @@ Runtime::~Runtime() {
 
 void Runtime::Refresh() {
     SDL_GameControllerUpdate();
-    for (Slot& slot : m_slots) {
+    for (Slot& slot : m_Slots) {
         if (slot.controller && !SDL_GameControllerGetAttached(slot.controller)) {
             SDL_GameControllerClose(slot.controller);
             const uint32_t packetNumber = slot.packetNumber;  // keeps growing in this slot
@@ -46,7 +46,7 @@ void Runtime::Refresh() {
         const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
         bool known = false;
         Slot* free = nullptr;
-        for (Slot& slot : m_slots) {
+        for (Slot& slot : m_Slots) {
             if (slot.controller && slot.instanceId == id) known = true;
             if (!slot.controller && !free) free = &slot;
         }
@@ -62,7 +62,7 @@ void Runtime::Refresh() {
 Runtime::Slot* Runtime::Connected(uint32_t userIndex) {
     if (userIndex >= kMaxControllers) return nullptr;
     Refresh();
-    Slot& slot = m_slots[userIndex];
+    Slot& slot = m_Slots[userIndex];
     return slot.controller ? &slot : nullptr;
 }
 

@@ -50,7 +50,7 @@ private:
     Slot* Connected(uint32_t userIndex);
     void SendRumble(Slot& slot);
 
-    std::array<Slot, kMaxControllers> m_slots{};
+    std::array<Slot, kMaxControllers> m_Slots{};
 };
 
 }  // namespace plat::pad

@@ -100,8 +100,8 @@ void EventTranslator::Translate(const SDL_Event& event, std::deque<Msg>& out) {
 }
 
 void EventTranslator::Reset() {
-    m_touch = TouchIdTable();
-    m_buttons = 0;
+    m_Touch = TouchIdTable();
+    m_Buttons = 0;
 }
 
 void EventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Msg>& out) {
@@ -195,7 +195,7 @@ void EventTranslator::TranslateText(const SDL_TextInputEvent& event, std::deque<
 }
 
 uint16_t EventTranslator::MouseKeys() const {
-    uint16_t keys = m_buttons;
+    uint16_t keys = m_Buttons;
     if (GetAsyncKeyState(VK::Shift)) keys |= MouseKeyShift;
     if (GetAsyncKeyState(VK::Control)) keys |= MouseKeyControl;
     return keys;
@@ -217,9 +217,9 @@ void EventTranslator::TranslateButton(const SDL_MouseButtonEvent& event, std::de
     if (!bit) return;
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down)
-        m_buttons |= bit;
+        m_Buttons |= bit;
     else
-        m_buttons &= static_cast<uint16_t>(~bit);
+        m_Buttons &= static_cast<uint16_t>(~bit);
     Window* window = InputWindow(event.windowID);
     if (!window) return;
 
@@ -270,13 +270,13 @@ void EventTranslator::TranslateFinger(const SDL_TouchFingerEvent& event, uint32_
     TouchIdTable::Contact contact;
     uint16_t flags = 0;
     if (type == SDL_FINGERDOWN) {
-        contact = m_touch.Press(event.touchId, event.fingerId);
+        contact = m_Touch.Press(event.touchId, event.fingerId);
         flags = TouchFlagDown;
     } else {
         // Fingers no longer in the table (replaced by later ones) are dropped.
-        if (!m_touch.Find(event.touchId, event.fingerId, contact)) return;
+        if (!m_Touch.Find(event.touchId, event.fingerId, contact)) return;
         flags = type == SDL_FINGERUP ? TouchFlagUp : TouchFlagMove;
-        if (type == SDL_FINGERUP) m_touch.Release(event.touchId, event.fingerId);
+        if (type == SDL_FINGERUP) m_Touch.Release(event.touchId, event.fingerId);
     }
     if (contact.primary) flags |= TouchFlagPrimary;
 

@@ -29,8 +29,8 @@ private:
     void TranslateFinger(const SDL_TouchFingerEvent& event, uint32_t type, std::deque<Msg>& out);
     uint16_t MouseKeys() const;
 
-    TouchIdTable m_touch;
-    uint16_t m_buttons = 0;  // MouseKey bits of the buttons held
+    TouchIdTable m_Touch;
+    uint16_t m_Buttons = 0;  // MouseKey bits of the buttons held
 };
 
 }  // namespace plat::shell

@@ -92,7 +92,7 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& name, std::unique_
 InstanceLock::~InstanceLock() {
     // The file stays: removing it would let a third process lock a new file
     // while a second one still waits on the old one.
-    close(m_descriptor);
+    close(m_Descriptor);
 }
 
 }  // namespace plat::shell

@@ -28,8 +28,8 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
 private:
-    explicit InstanceLock(int descriptor) : m_descriptor(descriptor) {}
-    int m_descriptor;
+    explicit InstanceLock(int descriptor) : m_Descriptor(descriptor) {}
+    int m_Descriptor;
 };
 
 }  // namespace plat::shell

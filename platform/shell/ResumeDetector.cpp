@@ -22,12 +22,12 @@ int64_t ResumeDetector::SuspendedTimeNs() {
     return boot - (before + (after - before) / 2);
 }
 
-ResumeDetector::ResumeDetector(Reading reading) : m_reading(std::move(reading)) { m_last = m_reading(); }
+ResumeDetector::ResumeDetector(Reading reading) : m_Reading(std::move(reading)) { m_Last = m_Reading(); }
 
 bool ResumeDetector::Check() {
-    const int64_t now = m_reading();
-    const bool resumed = now - m_last > kThresholdNs;
-    m_last = now;
+    const int64_t now = m_Reading();
+    const bool resumed = now - m_Last > kThresholdNs;
+    m_Last = now;
     return resumed;
 }
 

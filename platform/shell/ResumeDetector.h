@@ -21,8 +21,8 @@ public:
     bool Check();
 
 private:
-    Reading m_reading;
-    int64_t m_last = 0;
+    Reading m_Reading;
+    int64_t m_Last = 0;
 };
 
 }  // namespace plat::shell

@@ -23,7 +23,7 @@ public:
     // Time until the earliest timer is due (zero when one is due); none
     // without timers.
     std::optional<Clock::duration> TimeToNext(Clock::time_point now) const;
-    size_t Count() const { return m_timers.size(); }
+    size_t Count() const { return m_Timers.size(); }
 
 private:
     struct Entry {
@@ -32,7 +32,7 @@ private:
         Clock::duration interval;
         Clock::time_point due;
     };
-    std::vector<Entry> m_timers;
+    std::vector<Entry> m_Timers;
 };
 
 }  // namespace plat::shell

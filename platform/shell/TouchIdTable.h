@@ -35,8 +35,8 @@ private:
     };
     int IndexOf(int64_t device, int64_t finger) const;
 
-    std::array<Slot, kSize> m_slots{};
-    uint64_t m_presses = 0;
+    std::array<Slot, kSize> m_Slots{};
+    uint64_t m_Presses = 0;
 };
 
 }  // namespace plat::shell

@@ -39,33 +39,33 @@ class TempFolder {
 public:
     explicit TempFolder(const std::string& prefix) {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data())) m_root = pattern;
+        if (mkdtemp(pattern.data())) m_Root = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
-        if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
+        if (!m_Root.empty()) std::filesystem::remove_all(m_Root, ignored);
     }
-    const std::string& Root() const { return m_root; }
-    std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
+    const std::string& Root() const { return m_Root; }
+    std::string Path(const std::string& relative) const { return m_Root + "/" + relative; }
     void MakeFolder(const std::string& relative) const { std::filesystem::create_directories(Path(relative)); }
     void Write(const std::string& relative, const std::string& text) const {
         std::ofstream(Path(relative), std::ios::binary) << text;
     }
 
 private:
-    std::string m_root;
+    std::string m_Root;
 };
 
 class WindowHost : public zk::BaseHost<> {
 public:
     WindowHost() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-            m_window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+            m_Window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     }
-    void* GetWindowHandle() override { return m_window; }
+    void* GetWindowHandle() override { return m_Window; }
 
 private:
-    SDL_Window* m_window = nullptr;
+    SDL_Window* m_Window = nullptr;
 };
 
 constexpr int kFontCount = 64;

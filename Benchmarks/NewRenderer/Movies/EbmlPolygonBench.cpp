@@ -56,20 +56,20 @@ const std::string& BigMovie() {
 // A buffered file source, as the decoder's reader sits on a buffered stream.
 class FileSource : public ebml_stream_t {
 public:
-    explicit FileSource(const std::string& path) : m_file(std::fopen(path.c_str(), "rb")) {}
+    explicit FileSource(const std::string& path) : m_File(std::fopen(path.c_str(), "rb")) {}
     ~FileSource() override {
-        if (m_file) std::fclose(m_file);
+        if (m_File) std::fclose(m_File);
     }
     int read(int64_t position, void* buffer, uint32_t length) override {
-        if (position != m_position && std::fseek(m_file, long(position), SEEK_SET) != 0) return -2;
-        const size_t got = std::fread(buffer, 1, length, m_file);
-        m_position = position + int64_t(got);
+        if (position != m_Position && std::fseek(m_File, long(position), SEEK_SET) != 0) return -2;
+        const size_t got = std::fread(buffer, 1, length, m_File);
+        m_Position = position + int64_t(got);
         return got == length ? 0 : -2;
     }
 
 private:
-    FILE* m_file;
-    int64_t m_position = -1;
+    FILE* m_File;
+    int64_t m_Position = -1;
 };
 
 void BM_EbmlClusterWalk50MB(benchmark::State& state) {

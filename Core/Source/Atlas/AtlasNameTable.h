@@ -18,7 +18,7 @@ namespace zk {
 class CAtlasNameTable {
 public:
     void Clear();
-    size_t Size() const { return m_records.size(); }
+    size_t Size() const { return m_Records.size(); }
 
     // The record of exactly this name, a new empty one when the name is new;
     // null when the table cannot hold more name bytes.
@@ -40,9 +40,9 @@ private:
     const SSlot* Probe(std::string_view name, uint64_t hash, Equal equal) const;
     void Grow();
 
-    std::vector<SSlot> m_slots;  // a power of two in size, at most half full
-    std::string m_names;
-    std::deque<atlas_data> m_records;
+    std::vector<SSlot> m_Slots;  // a power of two in size, at most half full
+    std::string m_Names;
+    std::deque<atlas_data> m_Records;
 };
 
 }  // namespace zk

@@ -35,13 +35,13 @@ bool NameIs(const IXMLNode& node, const char* name) {
 // Clears the busy flag however the clean-up ends.
 class BusyScope {
 public:
-    explicit BusyScope(bool& busy) : m_busy(busy) { m_busy = true; }
-    ~BusyScope() { m_busy = false; }
+    explicit BusyScope(bool& busy) : m_Busy(busy) { m_Busy = true; }
+    ~BusyScope() { m_Busy = false; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    bool& m_busy;
+    bool& m_Busy;
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ void CConfig::ReadConfigData(const IXMLNode& node, const std::string& prefix) {
         if (!node.IsValueNull()) {
             LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 3, "Loading option: %s = %s", name.c_str(),
                        node.GetValue());
-            m_options.emplace(key, node.GetValue());
+            m_Options.emplace(key, node.GetValue());
             return;
         }
         LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 0, "Loading option group: %s", name.c_str());
@@ -44,8 +44,8 @@ void CConfig::ReadConfigData(const IXMLNode& node, const std::string& prefix) {
 }
 
 const std::string* CConfig::Find(const std::string& name) const {
-    auto it = m_options.find(name);
-    return it == m_options.end() || it->second.empty() ? nullptr : &it->second;
+    auto it = m_Options.find(name);
+    return it == m_Options.end() || it->second.empty() ? nullptr : &it->second;
 }
 
 bool CConfig::GetString(const std::string& name, std::string& out) {
@@ -86,30 +86,30 @@ bool CConfig::GetFloat(const std::string& name, float& out) {
 
 void CConfig::SetString(const std::string& name, const std::string& value) {
     if (name.empty() || value.empty()) return;
-    m_options[name] = value;
+    m_Options[name] = value;
 }
 
 void CConfig::SetInt(const std::string& name, int value) {
     if (name.empty()) return;
-    m_options[name] = StringFormat("%d", value);
+    m_Options[name] = StringFormat("%d", value);
 }
 
 void CConfig::SetBool(const std::string& name, bool value) { SetInt(name, value ? 1 : 0); }
 
 void CConfig::SetDouble(const std::string& name, double value) {
     if (name.empty()) return;
-    m_options[name] = StringFormat("%0.3f", value);
+    m_Options[name] = StringFormat("%0.3f", value);
 }
 
 bool CConfig::IsReserved(int) { return false; }
 
 bool CConfig::IsWidescreen(bool refresh) {
-    if (!m_widescreenUnread && !refresh) return m_widescreen;
-    m_widescreenUnread = false;
+    if (!m_WidescreenUnread && !refresh) return m_Widescreen;
+    m_WidescreenUnread = false;
     int value = 0;
     if (!GetInt("WIDESCREEN", value)) SetInt("WIDESCREEN", 0);
-    m_widescreen = value != 0;
-    return m_widescreen;
+    m_Widescreen = value != 0;
+    return m_Widescreen;
 }
 
 int CConfig::GetDefaultWidth() { return IsWidescreen(false) ? 1280 : 1024; }

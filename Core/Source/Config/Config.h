@@ -78,11 +78,11 @@ private:
     // The stored value when present (non-empty), else null.
     const std::string* Find(const std::string& name) const;
 
-    std::map<std::string, std::string> m_options;
+    std::map<std::string, std::string> m_Options;
     // One store per process; the cache lives with it so a replaced store
     // never answers a stale flag.
-    bool m_widescreenUnread = true;
-    bool m_widescreen = false;
+    bool m_WidescreenUnread = true;
+    bool m_Widescreen = false;
 };
 
 // The float the whole text spells, or fallback for an empty or partly

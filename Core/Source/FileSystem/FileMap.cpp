@@ -16,8 +16,8 @@ inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>
 }  // namespace
 
 CFileMap::CFileMap() {
-    m_sentinel.next = m_sentinel.previous = &m_sentinel;
-    m_slots.assign(1024, nullptr);
+    m_Sentinel.next = m_Sentinel.previous = &m_Sentinel;
+    m_Slots.assign(1024, nullptr);
 }
 
 CFileMap::~CFileMap() { Clear(); }
@@ -35,10 +35,10 @@ std::string_view CFileMap::NamePart(std::string_view path) {
 }
 
 size_t CFileMap::Probe(uint32_t hash, const char* key) const {
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_Slots.size() - 1;
     size_t firstFree = SIZE_MAX;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        SFileEntry* slot = m_slots[i];
+        SFileEntry* slot = m_Slots[i];
         if (!slot) return firstFree != SIZE_MAX ? firstFree : i;
         if (slot == kTombstone) {
             if (firstFree == SIZE_MAX) firstFree = i;
@@ -52,9 +52,9 @@ SFileEntry* CFileMap::Find(std::string_view name) const {
     char key[kFileNameCapacity];
     if (!MakeKey(name, key)) return nullptr;
     const uint32_t hash = ZK_NS::HashString(key);
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_Slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        SFileEntry* slot = m_slots[i];
+        SFileEntry* slot = m_Slots[i];
         if (!slot) return nullptr;
         if (slot != kTombstone && slot->hash == hash && std::strcmp(slot->key, key) == 0) return slot;
     }
@@ -72,27 +72,27 @@ bool CFileMap::FillEntry(SFileEntry& entry, std::string_view path) {
 }
 
 SFileEntry* CFileMap::Allocate() {
-    if (m_usedInBlock == kBlockSize) {
-        m_blocks.push_back(std::make_unique<SFileEntry[]>(kBlockSize));
-        m_usedInBlock = 0;
+    if (m_UsedInBlock == kBlockSize) {
+        m_Blocks.push_back(std::make_unique<SFileEntry[]>(kBlockSize));
+        m_UsedInBlock = 0;
     }
-    return &m_blocks.back()[m_usedInBlock++];
+    return &m_Blocks.back()[m_UsedInBlock++];
 }
 
 void CFileMap::Grow() {
-    std::vector<SFileEntry*> old = std::move(m_slots);
+    std::vector<SFileEntry*> old = std::move(m_Slots);
     // Rehash at the same size when tombstones rather than entries fill it.
-    const size_t size = (m_count + 1) * 2 > old.size() / 2 ? old.size() * 2 : old.size();
-    m_slots.assign(size, nullptr);
-    m_filled = 0;
+    const size_t size = (m_Count + 1) * 2 > old.size() / 2 ? old.size() * 2 : old.size();
+    m_Slots.assign(size, nullptr);
+    m_Filled = 0;
     for (SFileEntry* slot : old)
         if (slot && slot != kTombstone) Insert(slot);
 }
 
 void CFileMap::Insert(SFileEntry* entry) {
     const size_t index = Probe(entry->hash, entry->key);
-    if (!m_slots[index]) ++m_filled;
-    m_slots[index] = entry;
+    if (!m_Slots[index]) ++m_Filled;
+    m_Slots[index] = entry;
 }
 
 SFileEntry* CFileMap::Add(std::string_view path, uint32_t size, const std::shared_ptr<CPackageLoader>& package,
@@ -107,13 +107,13 @@ SFileEntry* CFileMap::Add(std::string_view path, uint32_t size, const std::share
     entry->size = size;
     entry->package = package;
     entry->offset = offset;
-    entry->previous = m_sentinel.previous;
-    entry->next = &m_sentinel;
-    m_sentinel.previous->next = entry;
-    m_sentinel.previous = entry;
-    if ((m_filled + 1) * 4 > m_slots.size() * 3) Grow();
+    entry->previous = m_Sentinel.previous;
+    entry->next = &m_Sentinel;
+    m_Sentinel.previous->next = entry;
+    m_Sentinel.previous = entry;
+    if ((m_Filled + 1) * 4 > m_Slots.size() * 3) Grow();
     Insert(entry);
-    ++m_count;
+    ++m_Count;
     return entry;
 }
 
@@ -131,22 +131,22 @@ bool CFileMap::Replace(SFileEntry* entry, std::string_view path, uint32_t size,
 
 void CFileMap::Remove(SFileEntry* entry) {
     const size_t index = Probe(entry->hash, entry->key);
-    if (m_slots[index] != entry) return;
-    m_slots[index] = kTombstone;
+    if (m_Slots[index] != entry) return;
+    m_Slots[index] = kTombstone;
     entry->previous->next = entry->next;
     entry->next->previous = entry->previous;
     entry->next = entry->previous = nullptr;
     entry->package.reset();
-    --m_count;
+    --m_Count;
 }
 
 void CFileMap::Clear() {
-    m_blocks.clear();
-    m_usedInBlock = kBlockSize;
-    m_sentinel.next = m_sentinel.previous = &m_sentinel;
-    m_slots.assign(1024, nullptr);
-    m_filled = 0;
-    m_count = 0;
+    m_Blocks.clear();
+    m_UsedInBlock = kBlockSize;
+    m_Sentinel.next = m_Sentinel.previous = &m_Sentinel;
+    m_Slots.assign(1024, nullptr);
+    m_Filled = 0;
+    m_Count = 0;
 }
 
 }  // namespace zk

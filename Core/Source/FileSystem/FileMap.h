@@ -59,10 +59,10 @@ public:
     // Drops every entry and block.
     void Clear();
 
-    uint32_t GetCount() const { return m_count; }
+    uint32_t GetCount() const { return m_Count; }
     // Registration order: First() up to a null Next.
-    SFileEntry* First() const { return m_sentinel.next == &m_sentinel ? nullptr : m_sentinel.next; }
-    SFileEntry* Next(const SFileEntry* entry) const { return entry->next == &m_sentinel ? nullptr : entry->next; }
+    SFileEntry* First() const { return m_Sentinel.next == &m_Sentinel ? nullptr : m_Sentinel.next; }
+    SFileEntry* Next(const SFileEntry* entry) const { return entry->next == &m_Sentinel ? nullptr : entry->next; }
 
 private:
     static constexpr size_t kBlockSize = 256;
@@ -73,13 +73,13 @@ private:
     void Insert(SFileEntry* entry);
     void Grow();
 
-    std::vector<std::unique_ptr<SFileEntry[]>> m_blocks;
-    size_t m_usedInBlock = kBlockSize;
-    SFileEntry m_sentinel;
+    std::vector<std::unique_ptr<SFileEntry[]>> m_Blocks;
+    size_t m_UsedInBlock = kBlockSize;
+    SFileEntry m_Sentinel;
     // Open addressing, linear probing; tombstones mark removed slots.
-    std::vector<SFileEntry*> m_slots;
-    size_t m_filled = 0;  // live entries and tombstones
-    uint32_t m_count = 0;
+    std::vector<SFileEntry*> m_Slots;
+    size_t m_Filled = 0;  // live entries and tombstones
+    uint32_t m_Count = 0;
 };
 
 }  // namespace zk

@@ -26,11 +26,11 @@ bool CFileNamePattern::Compile(const std::string& pattern) {
                  error.what());
         return false;
     }
-    m_impl = std::move(impl);
+    m_Impl = std::move(impl);
     return true;
 }
 
-bool CFileNamePattern::Matches(const char* name) const { return m_impl && std::regex_search(name, m_impl->expression); }
+bool CFileNamePattern::Matches(const char* name) const { return m_Impl && std::regex_search(name, m_Impl->expression); }
 
 }  // namespace zk
 #pragma GCC diagnostic pop

@@ -41,25 +41,25 @@ std::shared_ptr<IStreamReader> OpenReader(const std::string& path) {
 
 CFileSystem::CFileSystem(std::shared_ptr<IConfig> config, GameSettingLookup settings,
                          std::shared_ptr<IFileSystemLoadInfo> loadInfo)
-    : m_config(std::move(config)),
-      m_settings(std::move(settings)),
-      m_loadInfo(std::move(loadInfo)),
-      m_ownerThread(std::this_thread::get_id()) {}
+    : m_Config(std::move(config)),
+      m_Settings(std::move(settings)),
+      m_LoadInfo(std::move(loadInfo)),
+      m_OwnerThread(std::this_thread::get_id()) {}
 
 CFileSystem::~CFileSystem() {
     LogMessage(__FILE__, __LINE__, "zk::CFileSystem::~CFileSystem", 2, "Destroying file system");
-    m_duplicatesReport.reset();
-    m_fileMap.Clear();
-    m_packages.clear();
+    m_DuplicatesReport.reset();
+    m_FileMap.Clear();
+    m_Packages.clear();
 }
 
 const SFileEntry* CFileSystem::Lookup(const std::string& name) {
-    const SFileEntry* entry = m_fileMap.Find(name);
+    const SFileEntry* entry = m_FileMap.Find(name);
     // Rescanning rebuilds the map under every other reader's feet, so only
     // the thread that owns the file system retries that way.
-    if (!entry && m_autoRefresh && std::this_thread::get_id() == m_ownerThread) {
+    if (!entry && m_AutoRefresh && std::this_thread::get_id() == m_OwnerThread) {
         Rescan(nullptr);
-        entry = m_fileMap.Find(name);
+        entry = m_FileMap.Find(name);
     }
     return entry;
 }
@@ -77,7 +77,7 @@ uint32_t CFileSystem::GetFileSize(const std::string& name) {
 }
 
 std::shared_ptr<IStreamReader> CFileSystem::ReadStream(const std::string& name, bool toMemory) {
-    return ReadStream(name, m_logMissingFiles, toMemory);
+    return ReadStream(name, m_LogMissingFiles, toMemory);
 }
 
 std::shared_ptr<IStreamReader> CFileSystem::ReadStream(const std::string& name) {
@@ -87,7 +87,7 @@ std::shared_ptr<IStreamReader> CFileSystem::ReadStream(const std::string& name) 
 std::shared_ptr<IStreamReader> CFileSystem::ReadStream(const std::string& name, bool logMissing, bool toMemory) {
     if (name.empty()) return nullptr;
     const SFileEntry* entry = Lookup(name);
-    if (m_fileMap.GetCount() == 0) {
+    if (m_FileMap.GetCount() == 0) {
         if (logMissing)
             LogError(__FILE__, __LINE__, "zk::CFileSystem::ReadStream", 3, "File system does not contain any file.");
         return nullptr;
@@ -121,9 +121,9 @@ std::shared_ptr<IStreamReader> CFileSystem::ReadStream(const std::string& name, 
 
 std::shared_ptr<IStreamWriter> CFileSystem::WriteStream(const std::string& name, const std::string& folder,
                                                         uint32_t flags) {
-    if (SFileEntry* entry = m_fileMap.Find(name)) {
+    if (SFileEntry* entry = m_FileMap.Find(name)) {
         // A packaged or vanished file cannot be rewritten where it was found.
-        if (entry->package || !IsFileOnDisk(entry->path)) m_fileMap.Remove(entry);
+        if (entry->package || !IsFileOnDisk(entry->path)) m_FileMap.Remove(entry);
     }
     const std::string target = !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
     if (flags & OutsideRootdirs) return WriteStreamOutsideRootDirs(name, folder, target, flags);
@@ -146,7 +146,7 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamOutsideRootDirs(const std
         return nullptr;
     }
     if (!(flags & AllowDuplicateInRoots)) {
-        if (const SFileEntry* entry = m_fileMap.Find(name)) {
+        if (const SFileEntry* entry = m_FileMap.Find(name)) {
             LogError(__FILE__, __LINE__, function, 1,
                      "WriteStream failed (file: %s). OutsideRootdirs flag set, but file exists in root path: %s",
                      name.c_str(), entry->path);
@@ -192,13 +192,13 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamInsideRootDirs(const std:
                  name.c_str());
         return nullptr;
     }
-    if (SFileEntry* entry = m_fileMap.Find(name)) {
+    if (SFileEntry* entry = m_FileMap.Find(name)) {
         if (flags & NoOverwrite) return nullptr;
         if (!(flags & ForceNewPath)) {
             target = entry->path;
         } else if (target != entry->path) {
             ZK_NS::DeleteFile(entry->path);
-            m_fileMap.Remove(entry);
+            m_FileMap.Remove(entry);
             CreateDirectory(folder);
         }
     } else {
@@ -211,7 +211,7 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamInsideRootDirs(const std:
         CreateDirectory(folder);
     }
     std::shared_ptr<IStreamWriter> writer = OpenWriter(target, flags & Append);
-    if (writer && !m_fileMap.Find(CFileMap::NamePart(target))) m_fileMap.Add(target, 0, nullptr, 0);
+    if (writer && !m_FileMap.Find(CFileMap::NamePart(target))) m_FileMap.Add(target, 0, nullptr, 0);
     return writer;
 }
 
@@ -235,13 +235,13 @@ void CFileSystem::FindFiles(const std::string& pattern, FileRecordList& out, boo
     if (clear) out.clear();
     CFileNamePattern expression;
     if (!expression.Compile(pattern)) return;
-    for (const SFileEntry* entry = m_fileMap.First(); entry; entry = m_fileMap.Next(entry))
+    for (const SFileEntry* entry = m_FileMap.First(); entry; entry = m_FileMap.Next(entry))
         if (expression.Matches(entry->name)) out.emplace_back(entry->path, entry->size);
 }
 
 void CFileSystem::FindFilesByExtension(const std::vector<std::string>& extensions, FileRecordList& out, bool clear) {
     if (clear) out.clear();
-    for (const SFileEntry* entry = m_fileMap.First(); entry; entry = m_fileMap.Next(entry)) {
+    for (const SFileEntry* entry = m_FileMap.First(); entry; entry = m_FileMap.Next(entry)) {
         const std::string path = entry->path;
         const size_t dot = path.rfind('.');
         if (dot == std::string::npos) continue;
@@ -272,27 +272,27 @@ void CFileSystem::ClearDirectory(const std::string& path) {
 }
 
 bool CFileSystem::GetRootPaths(std::vector<std::string>& out) {
-    out = m_rootPaths;
+    out = m_RootPaths;
     return true;
 }
 
 bool CFileSystem::GetSearchDirectories(std::vector<std::string>& out) {
-    out = m_searchDirectories;
+    out = m_SearchDirectories;
     return true;
 }
 
 std::string CFileSystem::GetSearchDirectoryOf(const std::string& name) {
-    const SFileEntry* entry = m_fileMap.Find(name);
+    const SFileEntry* entry = m_FileMap.Find(name);
     if (!entry) return {};
     const std::string_view path = entry->path;
-    for (const std::string& folder : m_searchDirectories)
+    for (const std::string& folder : m_SearchDirectories)
         if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/')
             return folder;
     return {};
 }
 
 bool CFileSystem::IsInLanguagePackage(const std::string& name) {
-    return GetSearchDirectoryOf(name).find("Game_" + m_language) != std::string::npos;
+    return GetSearchDirectoryOf(name).find("Game_" + m_Language) != std::string::npos;
 }
 
 bool CFileSystem::DoCopyFile(const std::string& name, const std::string& targetPath) {
@@ -319,7 +319,7 @@ bool CFileSystem::CopyFileToDocuments(const std::string& name, const std::string
     return DoCopyFile(name, ZK_NS::GetDocumentsFolder() + (targetName.empty() ? name : targetName));
 }
 
-std::string CFileSystem::GetProjectFileName() { return m_projectFileName; }
+std::string CFileSystem::GetProjectFileName() { return m_ProjectFileName; }
 
 bool CFileSystem::CopyFile(const std::string& name, const std::string& targetPath) {
     return DoCopyFile(name, targetPath);
@@ -340,13 +340,13 @@ bool CFileSystem::MovePackage(const std::string& source, const std::string& targ
     return MoveFile(source + ".mor", target + ".mor");
 }
 
-void CFileSystem::SetAutoRefresh(bool on) { m_autoRefresh = on; }
+void CFileSystem::SetAutoRefresh(bool on) { m_AutoRefresh = on; }
 
-bool CFileSystem::IsLowResources() { return m_lowResources; }
+bool CFileSystem::IsLowResources() { return m_LowResources; }
 
 bool CFileSystem::IsInSearchDirectories(const std::string& given) {
     const std::string path = LexicallyNormal(given);
-    for (const std::string& folder : m_searchDirectories) {
+    for (const std::string& folder : m_SearchDirectories) {
         if (folder.size() == path.size() && EqualsNoCaseAscii(folder, path)) return true;
         if (folder.size() < path.size() && path[folder.size()] == '/' &&
             EqualsNoCaseAscii(folder, path.substr(0, folder.size())))
@@ -356,23 +356,23 @@ bool CFileSystem::IsInSearchDirectories(const std::string& given) {
 }
 
 void CFileSystem::GetFileNames(std::vector<std::string>& out) {
-    for (const SFileEntry* entry = m_fileMap.First(); entry; entry = m_fileMap.Next(entry))
+    for (const SFileEntry* entry = m_FileMap.First(); entry; entry = m_FileMap.Next(entry))
         out.emplace_back(entry->name);
 }
 
-uint32_t CFileSystem::GetFileCount() { return m_fileMap.GetCount(); }
+uint32_t CFileSystem::GetFileCount() { return m_FileMap.GetCount(); }
 
-void CFileSystem::SetLogMissingFiles(bool on) { m_logMissingFiles = on; }
+void CFileSystem::SetLogMissingFiles(bool on) { m_LogMissingFiles = on; }
 
 void CFileSystem::AddPackage(const std::string& name, bool rescan) {
-    if (std::find(m_runtimePackages.begin(), m_runtimePackages.end(), name) == m_runtimePackages.end())
-        m_runtimePackages.push_back(name);
+    if (std::find(m_RuntimePackages.begin(), m_RuntimePackages.end(), name) == m_RuntimePackages.end())
+        m_RuntimePackages.push_back(name);
     if (rescan) Rescan(nullptr);
 }
 
 void CFileSystem::RemovePackage(const std::string& name, bool rescan) {
-    m_runtimePackages.erase(std::remove(m_runtimePackages.begin(), m_runtimePackages.end(), name),
-                            m_runtimePackages.end());
+    m_RuntimePackages.erase(std::remove(m_RuntimePackages.begin(), m_RuntimePackages.end(), name),
+                            m_RuntimePackages.end());
     if (rescan) Rescan(nullptr);
 }
 

@@ -126,28 +126,28 @@ private:
     void FillLanguageList(const std::string& prefix);
     void PickLanguage();
 
-    CFileMap m_fileMap;
-    std::map<std::string, std::shared_ptr<CPackageLoader>> m_packages;
-    std::vector<std::string> m_excludedFolders;
-    std::vector<std::string> m_excludedFiles;
-    std::vector<std::string> m_searchDirectories;
-    std::vector<std::string> m_rootPaths;
-    std::vector<std::string> m_runtimePackages;
-    std::vector<std::string> m_runtimeLanguagePackages;
-    bool m_autoRefresh = false;
-    bool m_checkObligatoryPackages = false;
-    bool m_lowResources = false;
-    bool m_logMissingFiles = true;
-    std::string m_language;
-    std::vector<std::string> m_languages;
-    std::string m_projectFileName;
-    std::shared_ptr<IStreamWriter> m_duplicatesReport;
+    CFileMap m_FileMap;
+    std::map<std::string, std::shared_ptr<CPackageLoader>> m_Packages;
+    std::vector<std::string> m_ExcludedFolders;
+    std::vector<std::string> m_ExcludedFiles;
+    std::vector<std::string> m_SearchDirectories;
+    std::vector<std::string> m_RootPaths;
+    std::vector<std::string> m_RuntimePackages;
+    std::vector<std::string> m_RuntimeLanguagePackages;
+    bool m_AutoRefresh = false;
+    bool m_CheckObligatoryPackages = false;
+    bool m_LowResources = false;
+    bool m_LogMissingFiles = true;
+    std::string m_Language;
+    std::vector<std::string> m_Languages;
+    std::string m_ProjectFileName;
+    std::shared_ptr<IStreamWriter> m_DuplicatesReport;
 
-    std::shared_ptr<IConfig> m_config;
-    GameSettingLookup m_settings;
-    std::shared_ptr<IFileSystemLoadInfo> m_loadInfo;
+    std::shared_ptr<IConfig> m_Config;
+    GameSettingLookup m_Settings;
+    std::shared_ptr<IFileSystemLoadInfo> m_LoadInfo;
     // Made on the main thread; only it may rescan from a failed lookup.
-    std::thread::id m_ownerThread;
+    std::thread::id m_OwnerThread;
 };
 
 }  // namespace zk

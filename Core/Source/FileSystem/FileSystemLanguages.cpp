@@ -38,19 +38,19 @@ bool IsUsableLanguageCode(const std::string& code) {
 }  // namespace
 
 void CFileSystem::FillLanguageList(const std::string& prefix) {
-    if (!m_languages.empty()) return;
+    if (!m_Languages.empty()) return;
 
     std::string text;
-    if (m_settings && m_settings("languages", text) && !text.empty()) {
+    if (m_Settings && m_Settings("languages", text) && !text.empty()) {
         std::vector<std::string> parts;
         ZK_NS::Tokenize(text, parts, ", ", false, false);
         for (const std::string& part : parts)
-            if (!part.empty()) m_languages.push_back(part);
+            if (!part.empty()) m_Languages.push_back(part);
         return;
     }
 
-    if (m_loadInfo && m_loadInfo->IsValid()) {
-        for (const auto& [code, packages] : m_loadInfo->GetLanguagePackages()) {
+    if (m_LoadInfo && m_LoadInfo->IsValid()) {
+        for (const auto& [code, packages] : m_LoadInfo->GetLanguagePackages()) {
             bool available = true;
             for (const std::string& package : packages) {
                 const std::string path = prefix + package;
@@ -61,12 +61,12 @@ void CFileSystem::FillLanguageList(const std::string& prefix) {
                                              : path;
                 available = available && (IsFileOnDisk(path) || IsFileOnDisk(bare + "/packageInfo.bin"));
             }
-            if (available) m_languages.push_back(code);
+            if (available) m_Languages.push_back(code);
         }
         return;
     }
 
-    for (const std::string& root : m_rootPaths) {
+    for (const std::string& root : m_RootPaths) {
         std::string name(CFileMap::NamePart(root));
         const size_t dot = name.rfind('.');
         if (dot != std::string::npos) name.resize(dot);
@@ -82,42 +82,42 @@ void CFileSystem::FillLanguageList(const std::string& prefix) {
             const bool folderCode = item.kind == ZK_NS::DirectoryEntryFolder && item.name.size() == 7;
             const bool packageCode = item.kind == ZK_NS::DirectoryEntryFile && item.name.size() == 11 &&
                                      EqualsNoCaseAscii(item.name.substr(7), ".mor");
-            if (folderCode || packageCode) AppendOnce(m_languages, ZK_NS::ToLower(item.name.substr(5, 2)));
+            if (folderCode || packageCode) AppendOnce(m_Languages, ZK_NS::ToLower(item.name.substr(5, 2)));
         }
     }
     LogMessage(__FILE__, __LINE__, "zk::CFileSystem::FillLanguageList", 0, "Available languages: %s",
-               ZK_NS::JoinStrings(m_languages, ", ", false).c_str());
+               ZK_NS::JoinStrings(m_Languages, ", ", false).c_str());
 }
 
 void CFileSystem::PickLanguage() {
-    if (!m_language.empty()) return;
+    if (!m_Language.empty()) return;
     std::string forced;
-    if (m_config) m_config->GetString("CURRENT_LANGUAGE", forced);
+    if (m_Config) m_Config->GetString("CURRENT_LANGUAGE", forced);
     forced = ToLowerAsciiCopy(forced);
     if (!forced.empty()) {
         LogMessage(__FILE__, __LINE__, kLanguages, 0, "Language forced by configuration file to: %s", forced.c_str());
-        if (std::find(m_languages.begin(), m_languages.end(), forced) != m_languages.end()) {
-            m_language = forced;
-            LogMessage(__FILE__, __LINE__, kLanguages, 0, "Selected language: %s", m_language.c_str());
+        if (std::find(m_Languages.begin(), m_Languages.end(), forced) != m_Languages.end()) {
+            m_Language = forced;
+            LogMessage(__FILE__, __LINE__, kLanguages, 0, "Selected language: %s", m_Language.c_str());
             return;
         }
         LogError(__FILE__, __LINE__, kLanguages, 0,
                  "Forced language is not available. Regular detection method will be applied.");
     }
-    if (m_languages.empty()) {
-        m_language = "en";
+    if (m_Languages.empty()) {
+        m_Language = "en";
     } else {
         std::vector<std::string> system;
         ZK_NS::GetPreferredLanguages(system);
         const auto has = [this](const std::string& code) {
-            return std::find(m_languages.begin(), m_languages.end(), code) != m_languages.end();
+            return std::find(m_Languages.begin(), m_Languages.end(), code) != m_Languages.end();
         };
         if (!system.empty() && has(system.front()))
-            m_language = system.front();
+            m_Language = system.front();
         else
-            m_language = has("en") ? "en" : m_languages.front();
+            m_Language = has("en") ? "en" : m_Languages.front();
     }
-    LogMessage(__FILE__, __LINE__, kLanguages, 0, "Selected language: %s", m_language.c_str());
+    LogMessage(__FILE__, __LINE__, kLanguages, 0, "Selected language: %s", m_Language.c_str());
 }
 
 void CFileSystem::SetLanguage(const std::string& code) {
@@ -125,19 +125,19 @@ void CFileSystem::SetLanguage(const std::string& code) {
         LogError(__FILE__, __LINE__, "zk::CFileSystem::SetLanguage", 0, "Refused language code \"%s\"", code.c_str());
         return;
     }
-    m_language = code;
-    LogMessage(__FILE__, __LINE__, "zk::CFileSystem::SetLanguage", 0, "Selected language: %s", m_language.c_str());
+    m_Language = code;
+    LogMessage(__FILE__, __LINE__, "zk::CFileSystem::SetLanguage", 0, "Selected language: %s", m_Language.c_str());
     Rescan(nullptr);
 }
 
-std::string CFileSystem::GetLanguage() { return m_language; }
+std::string CFileSystem::GetLanguage() { return m_Language; }
 
-int CFileSystem::GetLanguageCount() { return static_cast<int>(m_languages.size()); }
+int CFileSystem::GetLanguageCount() { return static_cast<int>(m_Languages.size()); }
 
 std::string CFileSystem::GetLanguageAt(int index) {
-    if (m_languages.empty()) return {};
-    if (index < 0) return m_languages.front();
-    return m_languages[std::min(static_cast<size_t>(index), m_languages.size() - 1)];
+    if (m_Languages.empty()) return {};
+    if (index < 0) return m_Languages.front();
+    return m_Languages[std::min(static_cast<size_t>(index), m_Languages.size() - 1)];
 }
 
 }  // namespace zk

@@ -22,23 +22,23 @@ constexpr uint32_t kScrambleChunk = 262144;
 }  // namespace
 
 CPackageCreator::CPackageCreator(const std::string& name, const std::string& folder, bool encrypt, bool hash)
-    : m_encrypt(encrypt), m_hash(hash) {
-    m_targetPath = folder + name + kPackageExtension;
-    m_temporaryPath = m_targetPath + ".part";
-    m_package = ZK_NS::FileStream::Create(m_temporaryPath, ZK_NS::FileModeWrite, ZK_NS::FileLocationExecutable,
+    : m_Encrypt(encrypt), m_Hash(hash) {
+    m_TargetPath = folder + name + kPackageExtension;
+    m_TemporaryPath = m_TargetPath + ".part";
+    m_Package = ZK_NS::FileStream::Create(m_TemporaryPath, ZK_NS::FileModeWrite, ZK_NS::FileLocationExecutable,
                                           ZK_NS::FileBufferingAuto);
-    if (!m_package) return;
-    if (m_hash) m_digest.Randomize();
+    if (!m_Package) return;
+    if (m_Hash) m_Digest.Randomize();
     WriteHeader();
 }
 
 CPackageCreator::~CPackageCreator() { DropTemporary(); }
 
 void CPackageCreator::DropTemporary() {
-    if (!m_package) return;
-    m_package->Close();
-    m_package.reset();
-    ZK_NS::DeleteFile(m_temporaryPath);
+    if (!m_Package) return;
+    m_Package->Close();
+    m_Package.reset();
+    ZK_NS::DeleteFile(m_TemporaryPath);
 }
 
 bool CPackageCreator::WriteHeader() {
@@ -47,23 +47,23 @@ bool CPackageCreator::WriteHeader() {
     std::memcpy(header.magic, kPackageMagic, 4);
     std::memcpy(header.version, kPackageVersion, 4);
     std::strncpy(header.description, kPackageDescription, sizeof(header.description) - 1);
-    if (m_encrypt) ScramblePackageBytes(&header, kPackageHeaderSize);
-    if (m_hash) m_digest.Update(&header, kPackageHeaderSize);
-    return m_package->Write(&header, kPackageHeaderSize) == kPackageHeaderSize;
+    if (m_Encrypt) ScramblePackageBytes(&header, kPackageHeaderSize);
+    if (m_Hash) m_Digest.Update(&header, kPackageHeaderSize);
+    return m_Package->Write(&header, kPackageHeaderSize) == kPackageHeaderSize;
 }
 
 bool CPackageCreator::WriteEntry(SPackageEntry& entry) {
-    if (m_encrypt) ScramblePackageBytes(&entry, kPackageEntrySize);
-    if (m_hash) m_digest.Update(&entry, kPackageEntrySize);
-    return m_package->Write(&entry, kPackageEntrySize) == kPackageEntrySize;
+    if (m_Encrypt) ScramblePackageBytes(&entry, kPackageEntrySize);
+    if (m_Hash) m_Digest.Update(&entry, kPackageEntrySize);
+    return m_Package->Write(&entry, kPackageEntrySize) == kPackageEntrySize;
 }
 
 bool CPackageCreator::WriteData(const uint8_t* bytes, uint32_t length) {
     ZK_NS::Profiler::BeginSample("Encrypt and Hash");
     bool complete = true;
-    if (!m_encrypt) {
-        if (m_hash) m_digest.Update(bytes, length);
-        complete = m_package->Write(bytes, length) == length;
+    if (!m_Encrypt) {
+        if (m_Hash) m_Digest.Update(bytes, length);
+        complete = m_Package->Write(bytes, length) == length;
     } else {
         // The source's bytes stay as they are: scrambling works on a copy.
         std::vector<uint8_t> chunk(std::min(length, kScrambleChunk));
@@ -71,8 +71,8 @@ bool CPackageCreator::WriteData(const uint8_t* bytes, uint32_t length) {
             const uint32_t part = std::min(kScrambleChunk, length - done);
             std::memcpy(chunk.data(), bytes + done, part);
             ScramblePackageBytes(chunk.data(), part);
-            if (m_hash) m_digest.Update(chunk.data(), part);
-            complete = m_package->Write(chunk.data(), part) == part;
+            if (m_Hash) m_Digest.Update(chunk.data(), part);
+            complete = m_Package->Write(chunk.data(), part) == part;
             done += part;
         }
     }
@@ -81,7 +81,7 @@ bool CPackageCreator::WriteData(const uint8_t* bytes, uint32_t length) {
 }
 
 bool CPackageCreator::AddFile(const std::shared_ptr<IStream>& source) {
-    if (!m_package || !source) return false;
+    if (!m_Package || !source) return false;
     const std::string name(CFileMap::NamePart(source->GetName()));
     if (name.size() >= kPackageNameSize) {
         LogError(__FILE__, __LINE__, "zk::CPackageCreator::AddFile", 0, "File name %s is too long for a package entry",
@@ -91,7 +91,7 @@ bool CPackageCreator::AddFile(const std::shared_ptr<IStream>& source) {
     SPackageEntry entry;
     std::memset(&entry, 0, sizeof(entry));
     std::memcpy(entry.name, name.data(), name.size());
-    entry.offset = m_package->GetSize() + kPackageEntrySize;
+    entry.offset = m_Package->GetSize() + kPackageEntrySize;
     entry.size = source->GetSize();
     const uint32_t size = entry.size;  // the record is scrambled as it is written
     if (!WriteEntry(entry)) return false;
@@ -111,26 +111,26 @@ bool CPackageCreator::AddFile(const std::shared_ptr<IStream>& source) {
 }
 
 bool CPackageCreator::SavePackage() {
-    if (!m_package) {
+    if (!m_Package) {
         LogError(__FILE__, __LINE__, "zk::CPackageCreator::SavePackage", 0, "Null package stream!");
         return false;
     }
-    const uint32_t digest = m_hash ? m_digest.GetValue() : kPackageNoDigestMarker;
-    const uint32_t start = m_hash ? m_digest.GetStartIndex() : kPackageNoStartMarker;
+    const uint32_t digest = m_Hash ? m_Digest.GetValue() : kPackageNoDigestMarker;
+    const uint32_t start = m_Hash ? m_Digest.GetStartIndex() : kPackageNoStartMarker;
     const uint8_t trailer[kPackageTrailerSize] = {
         static_cast<uint8_t>(digest),       static_cast<uint8_t>(digest >> 8), static_cast<uint8_t>(digest >> 16),
         static_cast<uint8_t>(digest >> 24), static_cast<uint8_t>(start),       static_cast<uint8_t>(start >> 8),
         static_cast<uint8_t>(start >> 16),  static_cast<uint8_t>(start >> 24)};
-    const bool written = m_package->Write(trailer, kPackageTrailerSize) == kPackageTrailerSize;
-    m_package->Close();
-    m_package.reset();
+    const bool written = m_Package->Write(trailer, kPackageTrailerSize) == kPackageTrailerSize;
+    m_Package->Close();
+    m_Package.reset();
     // Only a complete package replaces the previous one.
-    const std::string from = ZK_NS::ResolvePath(m_temporaryPath);
-    const std::string to = ZK_NS::ResolvePath(m_targetPath);
+    const std::string from = ZK_NS::ResolvePath(m_TemporaryPath);
+    const std::string to = ZK_NS::ResolvePath(m_TargetPath);
     if (!written || from.empty() || to.empty() || !ZK_NS::RenameFile(ZK_NS::Utf8ToWide(from), ZK_NS::Utf8ToWide(to))) {
         LogError(__FILE__, __LINE__, "zk::CPackageCreator::SavePackage", 0, "Package %s could not be written",
-                 m_targetPath.c_str());
-        ZK_NS::DeleteFile(m_temporaryPath);
+                 m_TargetPath.c_str());
+        ZK_NS::DeleteFile(m_TemporaryPath);
         return false;
     }
     return true;

@@ -26,7 +26,7 @@ public:
     bool AddFile(const std::shared_ptr<IStream>& source) override;
     bool SavePackage() override;
 
-    bool HasPackage() const { return m_package != nullptr; }
+    bool HasPackage() const { return m_Package != nullptr; }
 
 private:
     bool WriteHeader();
@@ -34,12 +34,12 @@ private:
     bool WriteData(const uint8_t* bytes, uint32_t length);
     void DropTemporary();
 
-    CPackageHash m_digest;
-    std::shared_ptr<IStream> m_package;
-    bool m_encrypt = false;
-    bool m_hash = false;
-    std::string m_targetPath;
-    std::string m_temporaryPath;
+    CPackageHash m_Digest;
+    std::shared_ptr<IStream> m_Package;
+    bool m_Encrypt = false;
+    bool m_Hash = false;
+    std::string m_TargetPath;
+    std::string m_TemporaryPath;
 };
 
 }  // namespace zk

@@ -16,47 +16,47 @@ std::shared_ptr<IStream> CPackageFileStream::Create(const SFileEntry* entry) {
         return nullptr;
     }
     auto stream = std::make_shared<CPackageFileStream>();
-    stream->m_package = entry->package;
-    stream->m_name = entry->name;
-    stream->m_offset = entry->offset;
-    stream->m_size = entry->size;
-    stream->m_open = true;
+    stream->m_Package = entry->package;
+    stream->m_Name = entry->name;
+    stream->m_Offset = entry->offset;
+    stream->m_Size = entry->size;
+    stream->m_Open = true;
     return stream;
 }
 
 void CPackageFileStream::Close() {
-    m_open = false;
-    m_package.reset();
-    m_position = 0;
+    m_Open = false;
+    m_Package.reset();
+    m_Position = 0;
 }
 
 uint32_t CPackageFileStream::Read(void* buffer, uint32_t count) {
-    if (!m_open || m_position >= m_size) return 0;
-    const uint32_t wanted = std::min(count, m_size - m_position);
+    if (!m_Open || m_Position >= m_Size) return 0;
+    const uint32_t wanted = std::min(count, m_Size - m_Position);
     if (wanted == 0) return 0;
-    const uint32_t read = m_package->ReadAt(m_offset + m_position, buffer, wanted, m_name.c_str());
-    m_position += read;
+    const uint32_t read = m_Package->ReadAt(m_Offset + m_Position, buffer, wanted, m_Name.c_str());
+    m_Position += read;
     return read;
 }
 
 bool CPackageFileStream::Seek(int32_t offset, int origin) {
-    if (!m_open) return false;
+    if (!m_Open) return false;
     int64_t target;
     switch (origin) {
         case ZK_NS::SeekBegin:
             target = offset;
             break;
         case ZK_NS::SeekCurrent:
-            target = static_cast<int64_t>(m_position) + offset;
+            target = static_cast<int64_t>(m_Position) + offset;
             break;
         case ZK_NS::SeekEnd:
-            target = static_cast<int64_t>(m_size) + offset;
+            target = static_cast<int64_t>(m_Size) + offset;
             break;
         default:
             return false;
     }
-    if (target < 0 || target > static_cast<int64_t>(m_size)) return false;
-    m_position = static_cast<uint32_t>(target);
+    if (target < 0 || target > static_cast<int64_t>(m_Size)) return false;
+    m_Position = static_cast<uint32_t>(target);
     return true;
 }
 

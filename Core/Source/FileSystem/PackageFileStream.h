@@ -25,24 +25,24 @@ public:
     uint32_t Write(const void*, uint32_t) override { return 0; }
     int WriteByte(uint8_t) override { return 0; }
     bool Seek(int32_t offset, int origin) override;
-    uint32_t Tell() override { return m_position; }
+    uint32_t Tell() override { return m_Position; }
     bool CanRead() override { return true; }
     bool CanWrite() override { return false; }
     bool IsSeekable() override { return true; }
     bool SetSize(uint32_t) override { return false; }
-    uint32_t GetSize() override { return m_open ? m_size : 0; }
+    uint32_t GetSize() override { return m_Open ? m_Size : 0; }
     bool IsDirect() override { return false; }
-    const char* GetName() override { return m_open ? m_name.c_str() : ""; }
+    const char* GetName() override { return m_Open ? m_Name.c_str() : ""; }
 
 private:
     // The entry's fields are copied: the file map may be rebuilt while the
     // stream lives.
-    std::shared_ptr<CPackageLoader> m_package;
-    std::string m_name;
-    uint32_t m_offset = 0;
-    uint32_t m_size = 0;
-    uint32_t m_position = 0;
-    bool m_open = false;
+    std::shared_ptr<CPackageLoader> m_Package;
+    std::string m_Name;
+    uint32_t m_Offset = 0;
+    uint32_t m_Size = 0;
+    uint32_t m_Position = 0;
+    bool m_Open = false;
 };
 
 }  // namespace zk

@@ -25,9 +25,9 @@ void ScramblePackageBytes(void* buffer, uint32_t length) {
 void CPackageHash::Reset() { Start(0); }
 
 void CPackageHash::Start(uint32_t index) {
-    m_startIndex = std::min(index, kTableSize - 1);
-    m_tableIndex = m_startIndex;
-    m_value = kPackageHashInitialValue;
+    m_StartIndex = std::min(index, kTableSize - 1);
+    m_TableIndex = m_StartIndex;
+    m_Value = kPackageHashInitialValue;
 }
 
 void CPackageHash::Randomize() {
@@ -38,8 +38,8 @@ void CPackageHash::Randomize() {
 
 void CPackageHash::Update(const void* bytes, uint32_t length) {
     const uint8_t* data = static_cast<const uint8_t*>(bytes);
-    uint32_t h = m_value;
-    uint32_t i = m_tableIndex;
+    uint32_t h = m_Value;
+    uint32_t i = m_TableIndex;
     for (uint32_t n = 0; n < length; ++n) {
         const uint8_t b = data[n];
         h = RotateLeft(h, b);
@@ -48,8 +48,8 @@ void CPackageHash::Update(const void* bytes, uint32_t length) {
         h = RotateLeft(RotateLeft(w, 8u * (i % 4u)) ^ h, d);
         if (++i == kTableSize) i = 0;
     }
-    m_value = h;
-    m_tableIndex = i;
+    m_Value = h;
+    m_TableIndex = i;
 }
 
 void CPackageHash::UpdateString(const std::string& text) { Update(text.data(), static_cast<uint32_t>(text.size())); }

@@ -82,13 +82,13 @@ public:
     void UpdateString(const std::string& text);
     void UpdateU32(uint32_t value);
 
-    uint32_t GetValue() const { return m_value; }
-    uint32_t GetStartIndex() const { return m_startIndex; }
+    uint32_t GetValue() const { return m_Value; }
+    uint32_t GetStartIndex() const { return m_StartIndex; }
 
 private:
-    uint32_t m_startIndex = 0;
-    uint32_t m_tableIndex = 0;
-    uint32_t m_value = 0;
+    uint32_t m_StartIndex = 0;
+    uint32_t m_TableIndex = 0;
+    uint32_t m_Value = 0;
 };
 
 }  // namespace zk

@@ -20,7 +20,7 @@ uint32_t LittleEndian32(const uint8_t* bytes) {
 
 }  // namespace
 
-CPackageLoader::CPackageLoader(const std::string& name) : m_name(name) {}
+CPackageLoader::CPackageLoader(const std::string& name) : m_Name(name) {}
 
 std::shared_ptr<IStream> CPackageLoader::OpenPackageStream(const std::string& name) {
     return ZK_NS::FileStream::Create(name + kPackageExtension, ZK_NS::FileModeRead, ZK_NS::FileLocationExecutable,
@@ -72,40 +72,40 @@ bool CPackageLoader::VerifyStream(const std::shared_ptr<IStream>& stream) {
 }
 
 bool CPackageLoader::TryToLoadPackage(CFileMap& fileMap, bool verify) {
-    std::shared_ptr<IStream> stream = OpenPackageStream(m_name);
+    std::shared_ptr<IStream> stream = OpenPackageStream(m_Name);
     if (!stream) {
         LogError(__FILE__, __LINE__, "zk::CPackageLoader::TryToLoadPackage", 1, "Failed to open package: %s",
-                 m_name.c_str());
+                 m_Name.c_str());
         return false;
     }
     // Shorter than a header and a trailer: nothing in it can be trusted.
     const uint32_t fileSize = stream->GetSize();
     if (fileSize < kPackageHeaderSize + kPackageTrailerSize || (verify && !VerifyStream(stream))) {
         LogError(__FILE__, __LINE__, "zk::CPackageLoader::TryToLoadPackage", 1, "Package is corrupted: %s",
-                 m_name.c_str());
+                 m_Name.c_str());
         return false;
     }
-    m_stream = stream;
-    m_scrambled = IsScrambled(stream);
+    m_Stream = stream;
+    m_Scrambled = IsScrambled(stream);
 
     SPackageHeader header;
     if (!stream->Seek(0, ZK_NS::SeekBegin) || stream->Read(&header, kPackageHeaderSize) < kPackageHeaderSize) {
         LogError(__FILE__, __LINE__, "zk::CPackageLoader::TryToLoadPackage", 1, "Package is corrupted: %s",
-                 m_name.c_str());
-        m_stream.reset();
+                 m_Name.c_str());
+        m_Stream.reset();
         return false;
     }
-    if (m_scrambled) ScramblePackageBytes(&header, kPackageHeaderSize);
+    if (m_Scrambled) ScramblePackageBytes(&header, kPackageHeaderSize);
     if (!AddToFileMapHeader(fileMap, header, fileSize)) {
-        m_stream.reset();
+        m_Stream.reset();
         return false;
     }
     return true;
 }
 
 bool CPackageLoader::ReadEntry(SPackageEntry& entry) {
-    if (m_stream->Read(&entry, kPackageEntrySize) < kPackageEntrySize) return false;
-    if (m_scrambled) ScramblePackageBytes(&entry, kPackageEntrySize);
+    if (m_Stream->Read(&entry, kPackageEntrySize) < kPackageEntrySize) return false;
+    if (m_Scrambled) ScramblePackageBytes(&entry, kPackageEntrySize);
     return true;
 }
 
@@ -114,18 +114,18 @@ void CPackageLoader::Register(CFileMap& fileMap, const SPackageEntry& entry, uin
     const uint32_t dataEnd = fileSize - kPackageTrailerSize;
     if (!terminator || entry.name[0] == '\0') {
         LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1,
-                 "Package %s holds an entry without a usable name", m_name.c_str());
+                 "Package %s holds an entry without a usable name", m_Name.c_str());
         return;
     }
     if (entry.offset > dataEnd || entry.size > dataEnd - entry.offset) {
         LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1,
-                 "Entry '%s' of package %s lies outside the package", entry.name, m_name.c_str());
+                 "Entry '%s' of package %s lies outside the package", entry.name, m_Name.c_str());
         return;
     }
     const std::string_view name(entry.name);
     if (SFileEntry* existing = fileMap.Find(CFileMap::NamePart(name))) {
         LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 2,
-                 "File '%s' already exist in package '%s'", entry.name, m_name.c_str());
+                 "File '%s' already exist in package '%s'", entry.name, m_Name.c_str());
         fileMap.Replace(existing, name, entry.size, shared_from_this(), entry.offset);
         return;
     }
@@ -139,13 +139,13 @@ bool CPackageLoader::AddToFileMapHeader(CFileMap& fileMap, const SPackageHeader&
         // A table that cannot fit before the trailer is a damaged header.
         if (header.entryCount > (dataEnd - kPackageHeaderSize) / kPackageEntrySize) {
             LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1,
-                     "Package %s announces %u entries, more than it can hold", m_name.c_str(), header.entryCount);
+                     "Package %s announces %u entries, more than it can hold", m_Name.c_str(), header.entryCount);
             return false;
         }
         for (uint32_t i = 0; i < header.entryCount; ++i) {
             if (!ReadEntry(entry)) {
                 LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1, "Package is corrupted: %s",
-                         m_name.c_str());
+                         m_Name.c_str());
                 return false;
             }
             Register(fileMap, entry, fileSize);
@@ -159,32 +159,32 @@ bool CPackageLoader::AddToFileMapHeader(CFileMap& fileMap, const SPackageHeader&
         position += kPackageEntrySize;
         if (entry.size > dataEnd - position) {
             LogError(__FILE__, __LINE__, "zk::CPackageLoader::AddToFileMapHeader", 1,
-                     "Entry of package %s runs past its end; the rest is skipped", m_name.c_str());
+                     "Entry of package %s runs past its end; the rest is skipped", m_Name.c_str());
             break;
         }
         Register(fileMap, entry, fileSize);
         position += entry.size;
-        if (!m_stream->Seek(static_cast<int32_t>(position), ZK_NS::SeekBegin)) break;
+        if (!m_Stream->Seek(static_cast<int32_t>(position), ZK_NS::SeekBegin)) break;
     }
     return true;
 }
 
 uint32_t CPackageLoader::ReadAt(uint32_t absolutePosition, void* buffer, uint32_t count, const char* streamName) {
-    ZK_NS::ScopedLock lock(m_lock);
-    if (m_forgotten.load() || !m_stream) {
+    ZK_NS::ScopedLock lock(m_Lock);
+    if (m_Forgotten.load() || !m_Stream) {
         LogError(__FILE__, __LINE__, "zk::CPackageFileStream::Read", 0,
-                 "Package %s is no longer mounted; %s cannot be read", m_name.c_str(), streamName);
+                 "Package %s is no longer mounted; %s cannot be read", m_Name.c_str(), streamName);
         return 0;
     }
-    if (m_stream->Tell() != absolutePosition &&
-        !m_stream->Seek(static_cast<int32_t>(absolutePosition), ZK_NS::SeekBegin))
+    if (m_Stream->Tell() != absolutePosition &&
+        !m_Stream->Seek(static_cast<int32_t>(absolutePosition), ZK_NS::SeekBegin))
         return 0;
-    if (!m_scrambled) return m_stream->Read(buffer, count);
+    if (!m_Scrambled) return m_Stream->Read(buffer, count);
 
     uint8_t* out = static_cast<uint8_t*>(buffer);
     uint32_t done = 0;
     while (done < count) {
-        const uint32_t read = m_stream->Read(out + done, std::min(kReadChunk, count - done));
+        const uint32_t read = m_Stream->Read(out + done, std::min(kReadChunk, count - done));
         if (read == 0) {
             LogError(__FILE__, __LINE__, "zk::CPackageFileStream::Read", 0, "Failed to read from %s stream.",
                      streamName);
@@ -197,10 +197,10 @@ uint32_t CPackageLoader::ReadAt(uint32_t absolutePosition, void* buffer, uint32_
 }
 
 void CPackageLoader::Forget() {
-    ZK_NS::ScopedLock lock(m_lock);
-    m_forgotten.store(true);
-    if (m_stream) m_stream->Close();
-    m_stream.reset();
+    ZK_NS::ScopedLock lock(m_Lock);
+    m_Forgotten.store(true);
+    if (m_Stream) m_Stream->Close();
+    m_Stream.reset();
 }
 
 }  // namespace zk

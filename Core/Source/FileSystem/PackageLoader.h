@@ -34,8 +34,8 @@ public:
     // name + ".mor" opened for reading, or empty.
     static std::shared_ptr<IStream> OpenPackageStream(const std::string& name);
 
-    const std::string& GetName() const { return m_name; }
-    bool IsScrambledPackage() const { return m_scrambled; }
+    const std::string& GetName() const { return m_Name; }
+    bool IsScrambledPackage() const { return m_Scrambled; }
 
     // Reads size bytes of packaged data at offset + position under the
     // package's lock, unscrambling as needed; returns the count read. Zero,
@@ -45,18 +45,18 @@ public:
     // Closes the package file: the package was unloaded, deleted or moved,
     // and files still registered from it read nothing from now on.
     void Forget();
-    bool IsForgotten() const { return m_forgotten.load(); }
+    bool IsForgotten() const { return m_Forgotten.load(); }
 
 private:
     bool AddToFileMapHeader(CFileMap& fileMap, const SPackageHeader& header, uint32_t fileSize);
     bool ReadEntry(SPackageEntry& entry);
     void Register(CFileMap& fileMap, const SPackageEntry& entry, uint32_t fileSize);
 
-    std::string m_name;
-    std::shared_ptr<IStream> m_stream;
-    ZK_NS::Mutex m_lock;
-    bool m_scrambled = false;
-    std::atomic<bool> m_forgotten{false};
+    std::string m_Name;
+    std::shared_ptr<IStream> m_Stream;
+    ZK_NS::Mutex m_Lock;
+    bool m_Scrambled = false;
+    std::atomic<bool> m_Forgotten{false};
 };
 
 }  // namespace zk

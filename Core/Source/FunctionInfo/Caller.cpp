@@ -30,27 +30,27 @@ bool CallerBase::CallIfValid(uint32_t count, void* const* table) {
 }
 
 void CallerBase::Release() {
-    if (--m_refCount <= 0) delete this;
+    if (--m_RefCount <= 0) delete this;
 }
 
 std::shared_ptr<CFunctionDef> CMethodCaller::GetFunctionDef() const {
-    return m_definition ? m_definition->GetSelf() : std::shared_ptr<CFunctionDef>();
+    return m_Definition ? m_Definition->GetSelf() : std::shared_ptr<CFunctionDef>();
 }
 
 std::shared_ptr<CRttiClass> CMethodCaller::ResolveTarget() const {
-    if (!m_definition) return std::shared_ptr<CRttiClass>();
+    if (!m_Definition) return std::shared_ptr<CRttiClass>();
     // While the registry is unchanged its entry for the identity is the same
     // weak reference, so locking the remembered one answers as a new
     // look-up would. The count is read before the look-up: a change racing
     // with it leaves an older count, and the next call looks up again.
     const uint64_t generation = GetRegistryGeneration();
-    if (generation == m_resolvedAt) return m_resolved.lock();
+    if (generation == m_ResolvedAt) return m_Resolved.lock();
     IMorl* root = RequireEngineRoot();
     if (!root) return std::shared_ptr<CRttiClass>();
-    std::shared_ptr<CRttiClass> object = root->FindObjectById(m_target);
-    if (object && !object->IsKindOf(m_definition->GetScopeClassRaw())) object.reset();
-    m_resolved = object;
-    m_resolvedAt = generation;
+    std::shared_ptr<CRttiClass> object = root->FindObjectById(m_Target);
+    if (object && !object->IsKindOf(m_Definition->GetScopeClassRaw())) object.reset();
+    m_Resolved = object;
+    m_ResolvedAt = generation;
     return object;
 }
 
@@ -59,7 +59,7 @@ bool CMethodCaller::IsValid() const { return ResolveTarget() != nullptr; }
 void CMethodCaller::Call(uint32_t count, void* const* table) { CallIfValid(count, table); }
 
 bool CMethodCaller::CallIfValid(uint32_t count, void* const* table) {
-    if (!m_definition) return false;
+    if (!m_Definition) return false;
     if (IsCallHoldThread()) {
         CCallHoldScope scope;
         return CallInScope(count, table);
@@ -67,7 +67,7 @@ bool CMethodCaller::CallIfValid(uint32_t count, void* const* table) {
     // Held for the call: the method may unload its own object.
     const std::shared_ptr<CRttiClass> target = ResolveTarget();
     if (!target) return false;
-    m_definition->Invoke(count, table, target.get());
+    m_Definition->Invoke(count, table, target.get());
     return true;
 }
 
@@ -79,27 +79,27 @@ bool CMethodCaller::CallInScope(uint32_t count, void* const* table) {
     const uint64_t generation = GetRegistryGeneration();
     const std::shared_ptr<CRttiClass> target = ResolveTarget();
     if (!target) {
-        m_heldTarget = nullptr;
-        m_heldAt = generation;
+        m_HeldTarget = nullptr;
+        m_HeldAt = generation;
         return false;
     }
     // Only objects whose deletion the scope can put off are remembered raw;
     // the others are held through the weak reference on every call.
     if (target->CanCallHold()) {
         target->MarkCallHoldRemembered();
-        m_heldTarget = target.get();
-        m_heldAt = generation;
+        m_HeldTarget = target.get();
+        m_HeldAt = generation;
     }
-    m_definition->Invoke(count, table, target.get());
+    m_Definition->Invoke(count, table, target.get());
     return true;
 }
 
 std::shared_ptr<CFunctionDef> CStaticCaller::GetFunctionDef() const {
-    return m_definition ? m_definition->GetSelf() : std::shared_ptr<CFunctionDef>();
+    return m_Definition ? m_Definition->GetSelf() : std::shared_ptr<CFunctionDef>();
 }
 
 void CStaticCaller::Call(uint32_t count, void* const* table) {
-    if (m_definition) m_definition->Invoke(count, table, nullptr);
+    if (m_Definition) m_Definition->Invoke(count, table, nullptr);
 }
 
 }  // namespace zk

@@ -37,19 +37,19 @@ public:
     // IsValid and Call with one resolution of the target; true when called.
     virtual bool CallIfValid(uint32_t count, void* const* table);
 
-    void AddRef() { ++m_refCount; }
+    void AddRef() { ++m_RefCount; }
     // Deletes the caller when the last holder lets go.
     void Release();
-    int32_t GetRefCount() const { return m_refCount; }
+    int32_t GetRefCount() const { return m_RefCount; }
 
     // The call through a target remembered as a raw pointer (see
     // CallHold.h): only on the holding thread inside a CCallHoldScope. False
     // when nothing is remembered at the current registry generation (call
     // CallIfValid then); otherwise called tells whether the target was there.
     bool CallHeld(uint32_t count, void* const* table, bool& called) const {
-        if (m_heldAt != GetRegistryGeneration()) return false;
-        called = m_heldTarget != nullptr;
-        if (called) m_heldDefinition->Invoke(count, table, m_heldTarget);
+        if (m_HeldAt != GetRegistryGeneration()) return false;
+        called = m_HeldTarget != nullptr;
+        if (called) m_HeldDefinition->Invoke(count, table, m_HeldTarget);
         return true;
     }
 
@@ -59,31 +59,31 @@ protected:
     // What a method caller remembered on the holding thread: the target
     // (null: no target) of the definition, and the registry generation it
     // holds at (0: none).
-    CFunctionDef* m_heldDefinition = nullptr;
-    CRttiClass* m_heldTarget = nullptr;
-    uint64_t m_heldAt = 0;
+    CFunctionDef* m_HeldDefinition = nullptr;
+    CRttiClass* m_HeldTarget = nullptr;
+    uint64_t m_HeldAt = 0;
 
 private:
-    int32_t m_refCount = 0;
-    uint8_t m_flag = 0;  // carried for derived callers; unused here
+    int32_t m_RefCount = 0;
+    uint8_t m_Flag = 0;  // carried for derived callers; unused here
 };
 
 // The caller of a method: target identity and definition.
 class CMethodCaller : public CallerBase {
 public:
-    CMethodCaller(const MORL_GUID& target, CFunctionDef* definition) : m_target(target), m_definition(definition) {
-        m_heldDefinition = definition;
+    CMethodCaller(const MORL_GUID& target, CFunctionDef* definition) : m_Target(target), m_Definition(definition) {
+        m_HeldDefinition = definition;
     }
 
     std::shared_ptr<CFunctionDef> GetFunctionDef() const override;
-    const MORL_GUID* GetTargetGuid() const override { return &m_target; }
+    const MORL_GUID* GetTargetGuid() const override { return &m_Target; }
     void SetTargetGuid(const MORL_GUID& target) override {
-        m_target = target;
-        m_resolvedAt = 0;
-        m_heldAt = 0;
+        m_Target = target;
+        m_ResolvedAt = 0;
+        m_HeldAt = 0;
     }
     bool IsValid() const override;
-    bool IsBound() const override { return m_definition != nullptr; }
+    bool IsBound() const override { return m_Definition != nullptr; }
     void Call(uint32_t count, void* const* table) override;
     bool CallIfValid(uint32_t count, void* const* table) override;
 
@@ -95,27 +95,27 @@ private:
     // remembered target, or looking it up and remembering it.
     bool CallInScope(uint32_t count, void* const* table);
 
-    MORL_GUID m_target;
-    CFunctionDef* m_definition;
+    MORL_GUID m_Target;
+    CFunctionDef* m_Definition;
     // The last answer of the registry (empty when the identity named no
     // object of the method's class) and the registry count it was given at;
     // 0 when none is remembered.
-    mutable std::weak_ptr<CRttiClass> m_resolved;
-    mutable uint64_t m_resolvedAt = 0;
+    mutable std::weak_ptr<CRttiClass> m_Resolved;
+    mutable uint64_t m_ResolvedAt = 0;
 };
 
 // The caller of a free function: the definition alone.
 class CStaticCaller : public CallerBase {
 public:
-    explicit CStaticCaller(CFunctionDef* definition) : m_definition(definition) {}
+    explicit CStaticCaller(CFunctionDef* definition) : m_Definition(definition) {}
 
     std::shared_ptr<CFunctionDef> GetFunctionDef() const override;
-    bool IsValid() const override { return m_definition != nullptr; }
-    bool IsBound() const override { return m_definition != nullptr; }
+    bool IsValid() const override { return m_Definition != nullptr; }
+    bool IsBound() const override { return m_Definition != nullptr; }
     void Call(uint32_t count, void* const* table) override;
 
 private:
-    CFunctionDef* m_definition;
+    CFunctionDef* m_Definition;
 };
 
 // Method callers by result and declaring class; TNone for free functions.

@@ -52,17 +52,17 @@ void BindLegacy(FunctionBase& callable, const MORL_GUID& guid, const std::string
 
 }  // namespace
 
-FunctionBase::FunctionBase() : m_caller(new NullCaller()) { m_caller->AddRef(); }
+FunctionBase::FunctionBase() : m_Caller(new NullCaller()) { m_Caller->AddRef(); }
 
-FunctionBase::FunctionBase(const FunctionBase& other) : IFunctionBase(), m_caller(other.m_caller) {
-    if (m_caller) m_caller->AddRef();
+FunctionBase::FunctionBase(const FunctionBase& other) : IFunctionBase(), m_Caller(other.m_Caller) {
+    if (m_Caller) m_Caller->AddRef();
 }
 
 FunctionBase& FunctionBase::operator=(const FunctionBase& other) {
-    if (m_caller == other.m_caller) return *this;
-    if (other.m_caller) other.m_caller->AddRef();
-    if (m_caller) m_caller->Release();
-    m_caller = other.m_caller;
+    if (m_Caller == other.m_Caller) return *this;
+    if (other.m_Caller) other.m_Caller->AddRef();
+    if (m_Caller) m_Caller->Release();
+    m_Caller = other.m_Caller;
     return *this;
 }
 
@@ -86,17 +86,17 @@ MORL_GUID FunctionBase::GetTargetGuid() const {
 
 void FunctionBase::Reset() {
     ReleaseCaller();
-    m_caller = new NullCaller();
-    m_caller->AddRef();
+    m_Caller = new NullCaller();
+    m_Caller->AddRef();
 }
 
 CallerBase* FunctionBase::GetCaller(bool any) const {
-    if (any) return m_caller;
-    return m_caller && m_caller->IsBound() ? m_caller : nullptr;
+    if (any) return m_Caller;
+    return m_Caller && m_Caller->IsBound() ? m_Caller : nullptr;
 }
 
 void FunctionBase::InvokeThroughCaller(uint32_t count, void* const* table) {
-    CallerBase* caller = m_caller;
+    CallerBase* caller = m_Caller;
     if (!caller) return;
     // The call may reset or reassign this callable; its caller stays alive
     // until the call returns.
@@ -106,7 +106,7 @@ void FunctionBase::InvokeThroughCaller(uint32_t count, void* const* table) {
 }
 
 bool FunctionBase::InvokeIfValid(uint32_t count, void* const* table) {
-    CallerBase* caller = m_caller;
+    CallerBase* caller = m_Caller;
     if (!caller || !caller->IsBound()) return false;
     caller->AddRef();
     const bool called = caller->CallIfValid(count, table);
@@ -124,13 +124,13 @@ bool FunctionBase::SetCaller(CallerBase* caller) {
     }
     caller->AddRef();
     ReleaseCaller();
-    m_caller = caller;
+    m_Caller = caller;
     return true;
 }
 
 void FunctionBase::ReleaseCaller() {
-    if (m_caller) m_caller->Release();
-    m_caller = nullptr;
+    if (m_Caller) m_Caller->Release();
+    m_Caller = nullptr;
 }
 
 std::shared_ptr<CFunctionDef> FunctionBase::GetFunctionDef() const {

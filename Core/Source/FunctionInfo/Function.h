@@ -49,15 +49,15 @@ public:
     // any: whatever its state; otherwise only a bound caller (else null).
     CallerBase* GetCaller(bool any) const;
     // The caller whatever its state (never null but while being destroyed).
-    CallerBase* GetCallerRaw() const { return m_caller; }
+    CallerBase* GetCallerRaw() const { return m_Caller; }
     void Invoke(uint32_t count, void* const* table) {
         // On the holding thread a remembered target is called here; nothing
         // of the caller is read once the method runs, so a call that resets
         // this callable needs no reference to it.
-        if (m_caller && IsCallHoldThread()) {
+        if (m_Caller && IsCallHoldThread()) {
             CCallHoldScope scope;
             bool called = false;
-            if (m_caller->CallHeld(count, table, called)) return;
+            if (m_Caller->CallHeld(count, table, called)) return;
         }
         InvokeThroughCaller(count, table);
     }
@@ -84,7 +84,7 @@ public:
     void LoadFromXml(const IXMLNode& element, const SLoadContext* context);
 
 private:
-    CallerBase* m_caller;
+    CallerBase* m_Caller;
 };
 
 // The old text identity of a function: "R Class::Name(A,B,)". False when it

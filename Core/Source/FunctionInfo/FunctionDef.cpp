@@ -32,16 +32,16 @@ std::string TypeDescToString(const STypeDescriptor& descriptor) {
 }
 
 void CFunctionType::AddToDigest(Sha1& digest) const {
-    DigestWord(digest, m_count);
-    DigestWord(digest, static_cast<uint32_t>(m_result.modifier));
-    for (uint32_t i = 0; i < m_count && i < kMaxArguments; ++i)
-        DigestWord(digest, static_cast<uint32_t>(m_arguments[i].modifier));
+    DigestWord(digest, m_Count);
+    DigestWord(digest, static_cast<uint32_t>(m_Result.modifier));
+    for (uint32_t i = 0; i < m_Count && i < kMaxArguments; ++i)
+        DigestWord(digest, static_cast<uint32_t>(m_Arguments[i].modifier));
 }
 
 uint32_t CFunctionDef::GetSerialCounter() { return g_functionDefSerial; }
 
 CFunctionDef::CFunctionDef(const char* name, uint32_t flags)
-    : m_flags(flags), m_name(name ? name : ""), m_serial(++g_functionDefSerial) {}
+    : m_Flags(flags), m_Name(name ? name : ""), m_Serial(++g_functionDefSerial) {}
 
 CFunctionDef::~CFunctionDef() = default;
 
@@ -50,58 +50,58 @@ bool CFunctionDef::CallWithTextArguments(const char* const*, uint32_t, CRttiClas
 bool CFunctionDef::InitDef() { return false; }
 
 void CFunctionDef::AddToDigest(Sha1& digest) const {
-    digest.Update(m_name.data(), m_name.size());
-    DigestWord(digest, m_flags);
-    DigestWord(digest, m_argumentCount);
-    const uint8_t flags[2] = {static_cast<uint8_t>(m_static ? 1 : 0), static_cast<uint8_t>(m_const ? 1 : 0)};
+    digest.Update(m_Name.data(), m_Name.size());
+    DigestWord(digest, m_Flags);
+    DigestWord(digest, m_ArgumentCount);
+    const uint8_t flags[2] = {static_cast<uint8_t>(m_Static ? 1 : 0), static_cast<uint8_t>(m_Const ? 1 : 0)};
     digest.Update(flags, sizeof(flags));
-    if (m_signature) m_signature->AddToDigest(digest);
+    if (m_Signature) m_Signature->AddToDigest(digest);
 }
 
 bool CFunctionDef::IsCallableOn(const CRttiClass* object) const {
     if (!object) return false;
-    const std::shared_ptr<CClassTypeInfo> scope = m_scopeClass.lock();
+    const std::shared_ptr<CClassTypeInfo> scope = m_ScopeClass.lock();
     return scope && object->IsKindOf(scope.get());
 }
 
 void CFunctionDef::LogInitFailure(const char* what, const char* function) const {
     LogError(kFunctionDefSource, __LINE__, function, 0, "Failed to init function def %s - can't resolve %s",
-             m_name.c_str(), what);
+             m_Name.c_str(), what);
 }
 
 bool CFunctionDef::FinishInit(const std::shared_ptr<CTypeInfo>& scope, const char* function) {
-    if (!m_static) {
+    if (!m_Static) {
         if (!scope || scope->GetKind() != kTypeKindClass) {
             LogInitFailure("scope class", function);
             return false;
         }
         auto scopeClass = std::static_pointer_cast<CClassTypeInfo>(scope);
-        m_scopeClass = scopeClass;
-        m_scopeClassRaw = scopeClass.get();
+        m_ScopeClass = scopeClass;
+        m_ScopeClassRaw = scopeClass.get();
     }
-    m_signature = CRTTISystem::GetFunctionType(m_returnDesc, m_argumentDescs, m_argumentCount);
-    m_identity = TypeDescToString(m_returnDesc) + " " + m_name + "(";
-    for (uint32_t i = 0; i < m_argumentCount; ++i) {
-        if (i) m_identity += ",";
-        m_identity += TypeDescToString(m_argumentDescs[i]);
+    m_Signature = CRTTISystem::GetFunctionType(m_ReturnDesc, m_ArgumentDescs, m_ArgumentCount);
+    m_Identity = TypeDescToString(m_ReturnDesc) + " " + m_Name + "(";
+    for (uint32_t i = 0; i < m_ArgumentCount; ++i) {
+        if (i) m_Identity += ",";
+        m_Identity += TypeDescToString(m_ArgumentDescs[i]);
     }
-    m_identity += ")";
-    m_initialized = 1;
+    m_Identity += ")";
+    m_Initialized = 1;
     return true;
 }
 
 FunctionDefPtr ApplyFunctionFlags(const FunctionDefPtr& definition, uint32_t flags) {
-    if (definition) definition->m_flags |= flags;
+    if (definition) definition->m_Flags |= flags;
     return definition;
 }
 
 FunctionDefPtr SetFunctionAlias(const FunctionDefPtr& definition, const std::string& alias) {
-    if (definition) definition->m_alias = alias;
+    if (definition) definition->m_Alias = alias;
     return definition;
 }
 
 FunctionDefPtr SetFunctionDescription(const FunctionDefPtr& definition, const std::string& text) {
-    if (definition) definition->m_description = text;
+    if (definition) definition->m_Description = text;
     return definition;
 }
 

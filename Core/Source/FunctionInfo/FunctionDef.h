@@ -61,29 +61,29 @@ public:
     // The object is of the declaring class or derived from it.
     bool IsCallableOn(const CRttiClass* object) const;
 
-    const std::string& GetName() const { return m_name; }
-    const std::string& GetIdentity() const { return m_identity; }
-    const std::string& GetAlias() const { return m_alias; }
-    const std::string& GetDescription() const { return m_description; }
-    uint32_t GetArgumentCount() const { return m_argumentCount; }
-    bool IsStatic() const { return m_static != 0; }
-    bool IsConst() const { return m_const != 0; }
-    bool IsInitialized() const { return m_initialized != 0; }
-    uint32_t GetFlags() const { return m_flags; }
-    uint32_t GetSerial() const { return m_serial; }
+    const std::string& GetName() const { return m_Name; }
+    const std::string& GetIdentity() const { return m_Identity; }
+    const std::string& GetAlias() const { return m_Alias; }
+    const std::string& GetDescription() const { return m_Description; }
+    uint32_t GetArgumentCount() const { return m_ArgumentCount; }
+    bool IsStatic() const { return m_Static != 0; }
+    bool IsConst() const { return m_Const != 0; }
+    bool IsInitialized() const { return m_Initialized != 0; }
+    uint32_t GetFlags() const { return m_Flags; }
+    uint32_t GetSerial() const { return m_Serial; }
     // The last serial handed out; chunk-stream savers size their tables by it.
     static uint32_t GetSerialCounter();
-    std::shared_ptr<CFunctionType> GetFunctionType() const { return m_signature; }
-    const STypeDescriptor& GetReturnDesc() const { return m_returnDesc; }
+    std::shared_ptr<CFunctionType> GetFunctionType() const { return m_Signature; }
+    const STypeDescriptor& GetReturnDesc() const { return m_ReturnDesc; }
     // Null before InitDef; an array of GetArgumentCount() entries.
-    const STypeDescriptor* GetArgumentDescs() const { return m_argumentDescs; }
-    std::shared_ptr<CClassTypeInfo> GetScopeClass() const { return m_scopeClass.lock(); }
-    CClassTypeInfo* GetScopeClassRaw() const { return m_scopeClassRaw; }
-    std::shared_ptr<CFunctionDef> GetNextOverload() const { return m_nextOverload.lock(); }
-    std::shared_ptr<CFunctionDef> GetSelf() const { return m_self.lock(); }
+    const STypeDescriptor* GetArgumentDescs() const { return m_ArgumentDescs; }
+    std::shared_ptr<CClassTypeInfo> GetScopeClass() const { return m_ScopeClass.lock(); }
+    CClassTypeInfo* GetScopeClassRaw() const { return m_ScopeClassRaw; }
+    std::shared_ptr<CFunctionDef> GetNextOverload() const { return m_NextOverload.lock(); }
+    std::shared_ptr<CFunctionDef> GetSelf() const { return m_Self.lock(); }
 
     // A slot registration helpers may fill; nothing here calls it.
-    std::function<void()>& GeneralCallable() { return m_callable; }
+    std::function<void()>& GeneralCallable() { return m_Callable; }
 
 protected:
     CFunctionDef(const char* name, uint32_t flags);
@@ -94,24 +94,24 @@ protected:
     bool FinishInit(const std::shared_ptr<CTypeInfo>& scope, const char* function);
     void LogInitFailure(const char* what, const char* function) const;
 
-    uint32_t m_flags;
-    STypeDescriptor* m_argumentDescs = nullptr;
-    STypeDescriptor m_returnDesc;
-    std::weak_ptr<CClassTypeInfo> m_scopeClass;
-    CClassTypeInfo* m_scopeClassRaw = nullptr;
-    std::shared_ptr<CFunctionType> m_signature;
-    std::weak_ptr<CFunctionDef> m_nextOverload;
-    std::function<void()> m_callable;
-    std::string m_identity;
-    std::string m_name;
-    std::string m_alias;
-    std::string m_description;
-    uint32_t m_argumentCount = 0;
-    uint8_t m_static = 0;
-    uint8_t m_const = 0;
-    uint8_t m_initialized = 0;
-    std::weak_ptr<CFunctionDef> m_self;
-    uint32_t m_serial;
+    uint32_t m_Flags;
+    STypeDescriptor* m_ArgumentDescs = nullptr;
+    STypeDescriptor m_ReturnDesc;
+    std::weak_ptr<CClassTypeInfo> m_ScopeClass;
+    CClassTypeInfo* m_ScopeClassRaw = nullptr;
+    std::shared_ptr<CFunctionType> m_Signature;
+    std::weak_ptr<CFunctionDef> m_NextOverload;
+    std::function<void()> m_Callable;
+    std::string m_Identity;
+    std::string m_Name;
+    std::string m_Alias;
+    std::string m_Description;
+    uint32_t m_ArgumentCount = 0;
+    uint8_t m_Static = 0;
+    uint8_t m_Const = 0;
+    uint8_t m_Initialized = 0;
+    std::weak_ptr<CFunctionDef> m_Self;
+    uint32_t m_Serial;
 
 private:
     friend class CClassTypeInfo;

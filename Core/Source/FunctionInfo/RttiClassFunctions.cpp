@@ -27,8 +27,8 @@ bool AppendFunctionsOf(const CRttiClass& object, const std::shared_ptr<CFunction
 }  // namespace
 
 CTriggersList& CRttiClass::GetTriggerList() {
-    if (!m_triggers) m_triggers = std::make_shared<CTriggersList>();
-    return *m_triggers;
+    if (!m_Triggers) m_Triggers = std::make_shared<CTriggersList>();
+    return *m_Triggers;
 }
 
 uint32_t CRttiClass::GetFunctionCount() const {
@@ -63,30 +63,30 @@ TriggerDefPtr CRttiClass::GetTriggerDef(uint32_t index) const {
     return type->GetTriggers()[index];
 }
 
-uint32_t CRttiClass::GetTriggerCount() const { return m_triggers ? m_triggers->GetCount() : 0; }
+uint32_t CRttiClass::GetTriggerCount() const { return m_Triggers ? m_Triggers->GetCount() : 0; }
 
 TriggerInstancePtr CRttiClass::GetTrigger(uint32_t index) const {
-    return m_triggers ? m_triggers->GetAt(index) : TriggerInstancePtr();
+    return m_Triggers ? m_Triggers->GetAt(index) : TriggerInstancePtr();
 }
 
 TriggerInstancePtr CRttiClass::FindTrigger(const TriggerDefPtr& definition) const {
-    if (!BelongsTo(*this, definition) || !m_triggers) return TriggerInstancePtr();
-    return m_triggers->FindTrigger(definition);
+    if (!BelongsTo(*this, definition) || !m_Triggers) return TriggerInstancePtr();
+    return m_Triggers->FindTrigger(definition);
 }
 
 TriggerInstancePtr CRttiClass::FindTrigger(const std::string& name) const {
     const ClassTypeInfoPtr type = GetClassTypeInfo();
     const TriggerDefPtr definition = type ? type->FindTriggerDef(name) : TriggerDefPtr();
-    return definition && m_triggers ? m_triggers->FindTrigger(definition) : TriggerInstancePtr();
+    return definition && m_Triggers ? m_Triggers->FindTrigger(definition) : TriggerInstancePtr();
 }
 
 TriggerInstancePtr CRttiClass::FindTrigger(const std::string& name,
                                            const std::shared_ptr<CFunctionType>& signature) const {
     const ClassTypeInfoPtr type = GetClassTypeInfo();
     const TriggerDefPtr definition = type ? type->FindTriggerDef(name) : TriggerDefPtr();
-    if (!definition || (signature && definition->GetFunctionType() != signature) || !m_triggers)
+    if (!definition || (signature && definition->GetFunctionType() != signature) || !m_Triggers)
         return TriggerInstancePtr();
-    return m_triggers->FindTrigger(definition);
+    return m_Triggers->FindTrigger(definition);
 }
 
 TriggerInstancePtr CRttiClass::GetOrCreateTrigger(const TriggerDefPtr& definition) {
@@ -130,7 +130,7 @@ bool CRttiClass::FindTriggersBySignature(const FunctionDefPtr& function, std::ve
 bool CRttiClass::BindFunction(const std::string& functionName, FunctionBase* callable) {
     if (!callable) return false;
     const FunctionDefPtr function = FindFunction(functionName, callable->GetFunctionType());
-    return function && function->Bind(callable, m_guid);
+    return function && function->Bind(callable, m_Guid);
 }
 
 namespace {
@@ -268,9 +268,9 @@ bool CRttiClass::ClearTriggerConnections(const std::string& triggerName) {
 
 bool CRttiClass::DisconnectMatching(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
                                     const std::string& functionName, const std::shared_ptr<CFunctionType>& signature) {
-    if (!m_triggers) return false;
+    if (!m_Triggers) return false;
     bool removed = false;
-    for (TriggerInstancePtr trigger = m_triggers->GetHead(); trigger; trigger = trigger->m_next) {
+    for (TriggerInstancePtr trigger = m_Triggers->GetHead(); trigger; trigger = trigger->m_Next) {
         if (definition && trigger->GetDefinition() != definition) continue;
         for (uint32_t i = 0; i < trigger->GetConnectionCount();) {
             const FunctionBase* connection = trigger->GetConnectionAt(i);

@@ -12,14 +12,14 @@ ZK_RTTI_IMPLEMENT(CCondition, CHierarchyObject, kClassAbstract | kClassCondition
 bool CActionLogic::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CActionLogic> fields(type);
     fields.Plain("", "Conditions", kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
-    fields.Bit("All conditions must be true", &CActionLogic::m_boolFields, kAllConditionsBit);
+    fields.Bit("All conditions must be true", &CActionLogic::m_BoolFields, kAllConditionsBit);
     DeclareTrigger<void (*)()>(type, "OnFired");
     return true;
 }
 
 bool CCondition::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCondition> fields(type);
-    fields.Bit("Invert", &CCondition::m_boolFields, kInvertBit);
+    fields.Bit("Invert", &CCondition::m_BoolFields, kInvertBit);
     return true;
 }
 

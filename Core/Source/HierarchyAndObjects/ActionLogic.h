@@ -23,7 +23,7 @@ public:
     virtual bool FireAction();
     // Actions are never hit.
     HierarchyObjectPtr FindObjectAt(const vec2& position, bool force, bool& hit) override;
-    bool IsAllConditionsRequired() const { return (m_boolFields & kAllConditionsBit) != 0; }
+    bool IsAllConditionsRequired() const { return (m_BoolFields & kAllConditionsBit) != 0; }
 
 protected:
     virtual bool DoFireAction() { return true; }
@@ -39,7 +39,7 @@ public:
     CCondition() = default;
 
     bool IsFulfilled();
-    bool IsInverted() const { return (m_boolFields & kInvertBit) != 0; }
+    bool IsInverted() const { return (m_BoolFields & kInvertBit) != 0; }
 
 protected:
     virtual bool CheckCondition() { return true; }

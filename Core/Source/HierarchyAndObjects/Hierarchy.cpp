@@ -243,7 +243,7 @@ void CHierarchy::DestroyObject(const HierarchyObjectPtr& object) {
 void CHierarchy::DoDestroyObject(const HierarchyObjectPtr& object, bool unregister, bool detached) {
     ScopedLock lock(GetHierarchyStructureLock());
     CHierarchyObject* target = CHierarchyObject::From(object);
-    if (!target || target->m_self.expired() || !HoldsObject(*target->GetGuid())) {
+    if (!target || target->m_Self.expired() || !HoldsObject(*target->GetGuid())) {
         LogError(__FILE__, __LINE__, "zk::CHierarchy::DoDestroyObject", 0,
                  "Attempt to destroy already destroyed object?");
         return;

@@ -11,14 +11,14 @@ void CHierarchy::PrefetchForDestroy(const std::vector<CHierarchyObject*>& childr
     const size_t count = children.size();
     if (count > 3) {
         __builtin_prefetch(children[3]);
-        __builtin_prefetch(&children[3]->m_guid);
+        __builtin_prefetch(&children[3]->m_Guid);
     }
     if (count > 2) {
-        const MORL_GUID& guid = children[2]->m_guid;
+        const MORL_GUID& guid = children[2]->m_Guid;
         m_Objects.Prefetch(guid);
     }
     if (count > 1) {
-        const MORL_GUID& guid = children[1]->m_guid;
+        const MORL_GUID& guid = children[1]->m_Guid;
         m_Objects.PrefetchEntry(guid);
         PrefetchRegistryEntry(guid);
     }

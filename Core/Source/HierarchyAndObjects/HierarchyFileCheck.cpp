@@ -23,7 +23,7 @@ std::shared_ptr<IStream> ViewOf(const std::shared_ptr<IStream>& data, uint32_t f
 
 class ChunkWalk {
 public:
-    explicit ChunkWalk(std::string& problem) : m_problem(problem) {}
+    explicit ChunkWalk(std::string& problem) : m_Problem(problem) {}
 
     EResult Run(const std::shared_ptr<IStream>& view) {
         // The header's third word is the stream's whole length: a stream
@@ -33,25 +33,25 @@ public:
             return Fail("no chunk stream");
         if (header[2] < kChunkStreamHeaderSize || header[2] > view->GetSize()) return Fail("chunk stream cut short");
         view->Seek(0, SeekBegin);
-        if (!m_loader.InitLoader(StreamReader::Create(view, false))) return Fail("no chunk stream");
+        if (!m_Loader.InitLoader(StreamReader::Create(view, false))) return Fail("no chunk stream");
         uint8_t version = 0;
-        if (!m_loader.BeginChunk(HierarchyBinary::kHierarchyChunk, version))
-            return m_loader.IsDamaged() ? Fail("damaged hierarchy chunk") : EResult::kForeign;
+        if (!m_Loader.BeginChunk(HierarchyBinary::kHierarchyChunk, version))
+            return m_Loader.IsDamaged() ? Fail("damaged hierarchy chunk") : EResult::kForeign;
         if (version != HierarchyBinary::kVersion) return EResult::kForeign;
         uint32_t count = 0;
-        if (!m_loader.ReadDword(count)) return Fail("identity table cut short");
-        if (count > m_loader.GetBytesLeftInChunk() / HierarchyBinary::kGuidBytes)
+        if (!m_Loader.ReadDword(count)) return Fail("identity table cut short");
+        if (count > m_Loader.GetBytesLeftInChunk() / HierarchyBinary::kGuidBytes)
             return Fail("identity count larger than the data");
-        m_loader.Seek(static_cast<int32_t>(count * HierarchyBinary::kGuidBytes));
+        m_Loader.Seek(static_cast<int32_t>(count * HierarchyBinary::kGuidBytes));
         uint32_t marker = 0;
-        if (!m_loader.ReadDword(marker)) return Fail("root marker cut short");
+        if (!m_Loader.ReadDword(marker)) return Fail("root marker cut short");
         if (marker == HierarchyBinary::kRootMarker && !Object(1)) return EResult::kDamaged;
         return EResult::kValid;
     }
 
 private:
     EResult Fail(const char* what) {
-        m_problem = what;
+        m_Problem = what;
         return EResult::kDamaged;
     }
     bool Damaged(const char* what) {
@@ -59,47 +59,47 @@ private:
         return false;
     }
     // Reads of the record's own values must stay inside the chunk.
-    bool InsideChunk(uint32_t start, uint32_t left) const { return m_loader.GetPosition() - start <= left; }
+    bool InsideChunk(uint32_t start, uint32_t left) const { return m_Loader.GetPosition() - start <= left; }
 
     bool Object(uint32_t depth) {
         uint8_t version = 0;
-        if (!m_loader.BeginChunk(HierarchyBinary::kObjectChunk, version))
-            return !m_loader.IsDamaged() || Damaged("damaged object chunk");
+        if (!m_Loader.BeginChunk(HierarchyBinary::kObjectChunk, version))
+            return !m_Loader.IsDamaged() || Damaged("damaged object chunk");
         if (version == HierarchyBinary::kVersion) {
-            const uint32_t start = m_loader.GetPosition();
-            const uint32_t left = m_loader.GetBytesLeftInChunk();
+            const uint32_t start = m_Loader.GetPosition();
+            const uint32_t left = m_Loader.GetBytesLeftInChunk();
             uint32_t serial = 0;
             std::string name;
             MORL_GUID guid;
             uint8_t flags = 0;
-            if (!m_loader.ReadVarUInt(serial) || !m_loader.ReadString(name) || !m_loader.ReadGuid(guid) ||
-                !m_loader.ReadByte(flags) || !InsideChunk(start, left))
+            if (!m_Loader.ReadVarUInt(serial) || !m_Loader.ReadString(name) || !m_Loader.ReadGuid(guid) ||
+                !m_Loader.ReadByte(flags) || !InsideChunk(start, left))
                 return Damaged("object record cut short");
             uint8_t fieldsVersion = 0;
-            if (m_loader.BeginChunk(kChunkObject, fieldsVersion)) {
-                m_loader.EndChunk();
-            } else if (m_loader.IsDamaged()) {
+            if (m_Loader.BeginChunk(kChunkObject, fieldsVersion)) {
+                m_Loader.EndChunk();
+            } else if (m_Loader.IsDamaged()) {
                 return Damaged("damaged field chunk");
             }
             uint32_t children = 0;
-            if (!m_loader.ReadVarUInt(children) || !InsideChunk(start, left)) return Damaged("child count cut short");
-            if (children > m_loader.GetBytesLeftInChunk() / kCheckMinChunkBytes)
+            if (!m_Loader.ReadVarUInt(children) || !InsideChunk(start, left)) return Damaged("child count cut short");
+            if (children > m_Loader.GetBytesLeftInChunk() / kCheckMinChunkBytes)
                 return Damaged("child count larger than the data");
             if (children > 0 && depth + 3 > kMaxOpenChunks) return Damaged("objects nested too deep");
             for (uint32_t i = 0; i < children; ++i)
                 if (!Object(depth + 1)) return false;
         }
-        m_loader.EndChunk();
+        m_Loader.EndChunk();
         return true;
     }
 
-    CGameLoader m_loader;
-    std::string& m_problem;
+    CGameLoader m_Loader;
+    std::string& m_Problem;
 };
 
 class PlainWalk {
 public:
-    PlainWalk(IStreamReader& reader, std::string& problem) : m_reader(reader), m_problem(problem) {}
+    PlainWalk(IStreamReader& reader, std::string& problem) : m_Reader(reader), m_Problem(problem) {}
 
     EResult Run(uint32_t end) {
         uint8_t type = 0;
@@ -128,11 +128,11 @@ public:
 
 private:
     bool Fail(const char* what) {
-        m_problem = what;
+        m_Problem = what;
         return false;
     }
     uint32_t Position() const {
-        std::shared_ptr<IStream> stream = m_reader.GetStream();
+        std::shared_ptr<IStream> stream = m_Reader.GetStream();
         return stream ? stream->Tell() : 0;
     }
     uint32_t Left(uint32_t end) const {
@@ -141,17 +141,17 @@ private:
     }
     bool Skip(uint32_t end, uint32_t count) {
         if (count > Left(end)) return Fail("record cut short");
-        return m_reader.Skip(count) == count || Fail("record cut short");
+        return m_Reader.Skip(count) == count || Fail("record cut short");
     }
     bool Dword(uint32_t end, uint32_t& value) {
-        if (Left(end) < 4 || m_reader.Read(value) != 4) return Fail("record cut short");
+        if (Left(end) < 4 || m_Reader.Read(value) != 4) return Fail("record cut short");
         return true;
     }
     // Type, version and a size that covers the header and fits its parent.
     bool Header(uint32_t end, uint8_t& type, uint8_t& version, uint32_t& size) {
         const uint32_t start = Position();
-        if (Left(end) < HierarchyPlain::kHeaderBytes || m_reader.Read(type) != 1 || m_reader.Read(version) != 1 ||
-            m_reader.Read(size) != 4)
+        if (Left(end) < HierarchyPlain::kHeaderBytes || m_Reader.Read(type) != 1 || m_Reader.Read(version) != 1 ||
+            m_Reader.Read(size) != 4)
             return Fail("record header cut short");
         if (size < HierarchyPlain::kHeaderBytes || size > end - start) return Fail("record size outside its parent");
         return true;
@@ -186,8 +186,8 @@ private:
         return Skip(end, Left(end));
     }
 
-    IStreamReader& m_reader;
-    std::string& m_problem;
+    IStreamReader& m_Reader;
+    std::string& m_Problem;
 };
 
 }  // namespace

@@ -155,7 +155,7 @@ void CHierarchyObject::DetachChildIteration() {
     SChildIteration* record = m_ChildIteration;
     if (!record || record->snapshotted) return;
     record->snapshot.clear();
-    for (CHierarchyObject* child : m_Children) record->snapshot.push_back(child->m_self);
+    for (CHierarchyObject* child : m_Children) record->snapshot.push_back(child->m_Self);
     record->end = record->snapshot.size();
     record->snapshotted = true;
 }
@@ -213,7 +213,7 @@ void CHierarchyObject::Update(float timeStep) {
                 child->Update(timeStep);
                 continue;
             }
-            if (std::shared_ptr<CRttiClass> held = child->m_self.lock())
+            if (std::shared_ptr<CRttiClass> held = child->m_Self.lock())
                 static_cast<CHierarchyObject*>(held.get())->Update(timeStep);
             continue;
         }
@@ -252,7 +252,7 @@ void CHierarchyObject::Initialize(CHierarchy* hierarchy) {
 void CHierarchyObject::Uninitialize() {
     const std::vector<CHierarchyObject*> children = m_Children;
     if (m_Hierarchy) {
-        for (CHierarchyObject* child : children) m_Hierarchy->DestroyObject(child->m_guid);
+        for (CHierarchyObject* child : children) m_Hierarchy->DestroyObject(child->m_Guid);
     }
     {
         ScopedLock lock(GetChildListLock());

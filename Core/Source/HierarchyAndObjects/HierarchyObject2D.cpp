@@ -73,12 +73,12 @@ bool CHierarchyObject2D::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description(
             "The color of the object expressed in RGBA. Select the color value from the pallete or edit the primaries "
             "directly.");
-    FieldDeclaration forceColor = fields.Bit("Force Color", &C::m_boolFields, kForceColorBit);
+    FieldDeclaration forceColor = fields.Bit("Force Color", &C::m_BoolFields, kForceColorBit);
     forceColor.Category("Graphics")
         .Description(
             "Select this flag to enforce color value of this object and it's children. It must be enabled to allow "
             "fading the visibility on alpha channel.");
-    FieldDeclaration pivotInCenter = fields.Bit("Pivot In Center", &C::m_boolFields, kPivotInCenterBit);
+    FieldDeclaration pivotInCenter = fields.Bit("Pivot In Center", &C::m_BoolFields, kPivotInCenterBit);
     pivotInCenter.Description("Automatically place and keep the pivot in the center of the object.");
 
     // The channel word is edited whole and bit by bit.
@@ -200,13 +200,13 @@ void CHierarchyObject2D::SetAlpha(float alpha) {
 
 void CHierarchyObject2D::SetForceColor(bool on) {
     if (on == IsForceColor()) return;
-    m_boolFields = on ? (m_boolFields | kForceColorBit) : (m_boolFields & ~kForceColorBit);
+    m_BoolFields = on ? (m_BoolFields | kForceColorBit) : (m_BoolFields & ~kForceColorBit);
     FirePropertyChange(g_forceColorField.Get());
 }
 
 void CHierarchyObject2D::SetPivotInCenter(bool on) {
     if (on == IsPivotInCenter()) return;
-    m_boolFields = on ? (m_boolFields | kPivotInCenterBit) : (m_boolFields & ~kPivotInCenterBit);
+    m_BoolFields = on ? (m_BoolFields | kPivotInCenterBit) : (m_BoolFields & ~kPivotInCenterBit);
     FirePropertyChange(g_pivotInCenterField.Get());
 }
 

@@ -216,8 +216,8 @@ public:
     bool ChangePivot(const vec2& pivot);
     bool ChangeScale(const vec2& scale);
 
-    bool IsForceColor() const { return (m_boolFields & kForceColorBit) != 0; }
-    bool IsPivotInCenter() const { return (m_boolFields & kPivotInCenterBit) != 0; }
+    bool IsForceColor() const { return (m_BoolFields & kForceColorBit) != 0; }
+    bool IsPivotInCenter() const { return (m_BoolFields & kPivotInCenterBit) != 0; }
     CHierarchyObject2D* GetParent2D() const { return m_Parent2D; }
     const vec2& GetAppliedPivot() const { return m_AppliedPivot; }
     // The nearest ancestor that is a 2D scene, empty when there is none.

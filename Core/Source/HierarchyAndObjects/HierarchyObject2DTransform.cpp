@@ -204,9 +204,9 @@ void CHierarchyObject2D::ApplyPivotChange() {
 }
 
 void CHierarchyObject2D::RecenterPivot() {
-    m_boolFields &= ~kPivotInCenterBit;
+    m_BoolFields &= ~kPivotInCenterBit;
     ChangePivot(vec2{m_Width / 2.0f, m_Height / 2.0f});
-    m_boolFields |= kPivotInCenterBit;
+    m_BoolFields |= kPivotInCenterBit;
 }
 
 void CHierarchyObject2D::OnPropertyChange(const std::shared_ptr<CClassField>& field) {

@@ -19,8 +19,8 @@ std::weak_ptr<CTriggerDef> g_onFirstEnterLocation;
 
 bool CHierarchyRoot::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CHierarchyRoot> fields(type);
-    fields.Bit("FirstEnter", &CHierarchyRoot::m_boolFields, kFirstEnterBit);
-    fields.Bit("FirstEnterPassed", &CHierarchyRoot::m_boolFields, kFirstEnterPassedBit);
+    fields.Bit("FirstEnter", &CHierarchyRoot::m_BoolFields, kFirstEnterBit);
+    fields.Bit("FirstEnterPassed", &CHierarchyRoot::m_BoolFields, kFirstEnterPassedBit);
     g_onLeaveLocation = DeclareTrigger<void (*)()>(type, "OnLeaveLocation");
     g_onEnterLocation = DeclareTrigger<void (*)()>(type, "OnEnterLocation");
     g_onFirstEnterLocation = DeclareTrigger<void (*)()>(type, "OnFirstEnterLocation");
@@ -35,10 +35,10 @@ const std::string& CHierarchyRoot::GetName() const {
 void CHierarchyRoot::EnterLocation() {
     FireTrigger(g_onEnterLocation.lock());
     if (IsFirstEnterPassed()) {
-        m_boolFields &= ~kFirstEnterBit;
+        m_BoolFields &= ~kFirstEnterBit;
     } else {
         FireTrigger(g_onFirstEnterLocation.lock());
-        m_boolFields |= kFirstEnterPassedBit;
+        m_BoolFields |= kFirstEnterPassedBit;
     }
 }
 

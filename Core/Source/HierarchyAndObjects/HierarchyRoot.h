@@ -15,7 +15,7 @@ public:
     static constexpr uint32_t kFirstEnterBit = 0x1;
     static constexpr uint32_t kFirstEnterPassedBit = 0x2;
 
-    CHierarchyRoot() { m_boolFields |= kFirstEnterBit; }
+    CHierarchyRoot() { m_BoolFields |= kFirstEnterBit; }
 
     // The hierarchy's name when the root belongs to one that has a name.
     const std::string& GetName() const override;
@@ -24,8 +24,8 @@ public:
     // A root takes no parent: a non-empty one is logged, then stored.
     void SetParent(const HierarchyObjectPtr& parent) override;
 
-    bool IsFirstEnterSet() const { return (m_boolFields & kFirstEnterBit) != 0; }
-    bool IsFirstEnterPassed() const { return (m_boolFields & kFirstEnterPassedBit) != 0; }
+    bool IsFirstEnterSet() const { return (m_BoolFields & kFirstEnterBit) != 0; }
+    bool IsFirstEnterPassed() const { return (m_BoolFields & kFirstEnterPassedBit) != 0; }
 };
 
 }  // namespace zk

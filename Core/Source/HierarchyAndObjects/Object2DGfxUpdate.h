@@ -13,10 +13,10 @@ class IGfxObject2D;
 
 class CGfxUpdateScope {
 public:
-    explicit CGfxUpdateScope(const void* owner) : m_owner(owner), m_outer(Innermost()) { Innermost() = this; }
+    explicit CGfxUpdateScope(const void* owner) : m_Owner(owner), m_Outer(Innermost()) { Innermost() = this; }
     // The kept drawables go after the loop that might still have been
     // inside one of them.
-    ~CGfxUpdateScope() { Innermost() = m_outer; }
+    ~CGfxUpdateScope() { Innermost() = m_Outer; }
     CGfxUpdateScope(const CGfxUpdateScope&) = delete;
     CGfxUpdateScope& operator=(const CGfxUpdateScope&) = delete;
 
@@ -24,9 +24,9 @@ public:
     // nothing when no such update runs.
     static void KeepRemoved(const void* owner, const std::shared_ptr<IGfxObject2D>& gfx) {
         if (!gfx) return;
-        for (CGfxUpdateScope* scope = Innermost(); scope; scope = scope->m_outer) {
-            if (scope->m_owner != owner) continue;
-            scope->m_kept.push_back(gfx);
+        for (CGfxUpdateScope* scope = Innermost(); scope; scope = scope->m_Outer) {
+            if (scope->m_Owner != owner) continue;
+            scope->m_Kept.push_back(gfx);
             return;
         }
     }
@@ -37,9 +37,9 @@ private:
         return innermost;
     }
 
-    const void* m_owner;
-    CGfxUpdateScope* m_outer;
-    std::vector<std::shared_ptr<IGfxObject2D>> m_kept;
+    const void* m_Owner;
+    CGfxUpdateScope* m_Outer;
+    std::vector<std::shared_ptr<IGfxObject2D>> m_Kept;
 };
 
 }  // namespace zk

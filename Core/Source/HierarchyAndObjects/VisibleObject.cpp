@@ -22,7 +22,7 @@ std::weak_ptr<CTriggerDef> g_onHide;
 bool CVisibleObject::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CVisibleObject> fields(type);
     fields.Category("|General|Graphics");
-    FieldDeclaration visible = fields.Bit("Visible", &CVisibleObject::m_boolFields, kVisibleBit, 0x400000);
+    FieldDeclaration visible = fields.Bit("Visible", &CVisibleObject::m_BoolFields, kVisibleBit, 0x400000);
     visible.Description("This flag must be enabled for the object to be visible.");
     fields.Category("");
     for (const auto& field : type->GetOwnFields())
@@ -63,7 +63,7 @@ void CVisibleObject::Hide() {
 
 void CVisibleObject::SetVisible(bool visible) {
     if (visible == IsVisibleLocal()) return;
-    m_boolFields = visible ? (m_boolFields | kVisibleBit) : (m_boolFields & ~kVisibleBit);
+    m_BoolFields = visible ? (m_BoolFields | kVisibleBit) : (m_BoolFields & ~kVisibleBit);
     FirePropertyChange(g_visibleField.Get());
 }
 

@@ -17,12 +17,12 @@ public:
     static constexpr uint32_t kVisibleBit = 0x1;
 
     CVisibleObject() {
-        m_boolFields |= kVisibleBit;
+        m_BoolFields |= kVisibleBit;
         m_VisibleObject = this;
     }
 
     bool IsVisible() override;
-    bool IsVisibleLocal() const { return (m_boolFields & kVisibleBit) != 0; }
+    bool IsVisibleLocal() const { return (m_BoolFields & kVisibleBit) != 0; }
 
     // Hook run whenever the effective visibility may have changed.
     virtual void OnVisibilityChange() {}

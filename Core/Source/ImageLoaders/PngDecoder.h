@@ -28,9 +28,9 @@ private:
                              size_t outputLimit);
     bool DynamicTrees(Huffman& literals, Huffman& distances);
 
-    const uint8_t* m_in = nullptr;
-    size_t m_bits = 0;      // total input bits
-    size_t m_position = 0;  // bit position
+    const uint8_t* m_In = nullptr;
+    size_t m_Bits = 0;      // total input bits
+    size_t m_Position = 0;  // bit position
 };
 
 class PngDecoder {

@@ -77,49 +77,49 @@ bool PngInflater::BuildTree(Huffman& tree, const unsigned* lengths, int count) {
 }
 
 bool PngInflater::ReadBits(int count, unsigned& value) {
-    if (m_position + size_t(count) > m_bits) return false;
+    if (m_Position + size_t(count) > m_Bits) return false;
     value = 0;
     if (count == 0) return true;
     // Up to 16 bits at any bit offset lie within the next 3 bytes.
-    const size_t byte = m_position >> 3;
-    const size_t bytes = std::min<size_t>(4, (m_bits >> 3) - byte);
+    const size_t byte = m_Position >> 3;
+    const size_t bytes = std::min<size_t>(4, (m_Bits >> 3) - byte);
     uint32_t window = 0;
     if (bytes == 4)
-        std::memcpy(&window, m_in + byte, 4);
+        std::memcpy(&window, m_In + byte, 4);
     else
-        for (size_t i = 0; i < bytes; ++i) window |= uint32_t(m_in[byte + i]) << (8 * i);
-    value = (window >> (m_position & 7)) & ((1u << count) - 1);
-    m_position += size_t(count);
+        for (size_t i = 0; i < bytes; ++i) window |= uint32_t(m_In[byte + i]) << (8 * i);
+    value = (window >> (m_Position & 7)) & ((1u << count) - 1);
+    m_Position += size_t(count);
     return true;
 }
 
 int PngInflater::DecodeSymbol(const Huffman& tree) {
-    const size_t available = m_bits - m_position;
+    const size_t available = m_Bits - m_Position;
     if (available > 0) {
-        const size_t byte = m_position >> 3;
-        const size_t bytes = (m_bits >> 3) - byte;
+        const size_t byte = m_Position >> 3;
+        const size_t bytes = (m_Bits >> 3) - byte;
         uint32_t window = 0;
         if (bytes >= 4)
-            std::memcpy(&window, m_in + byte, 4);
+            std::memcpy(&window, m_In + byte, 4);
         else
-            for (size_t i = 0; i < bytes; ++i) window |= uint32_t(m_in[byte + i]) << (8 * i);
-        window >>= (m_position & 7);
+            for (size_t i = 0; i < bytes; ++i) window |= uint32_t(m_In[byte + i]) << (8 * i);
+        window >>= (m_Position & 7);
         const unsigned index = window & ((1u << kFastBits) - 1);
         const unsigned length = tree.fastLength[index];
         if (length && length <= available) {
-            m_position += length;
+            m_Position += length;
             return tree.fastSymbol[index];
         }
     }
     // Longer codes (and codes the table cannot resolve): bit by bit.
     int code = 0, first = 0, index = 0;
     for (int length = 1; length < 16; ++length) {
-        if (m_position >= m_bits) {
+        if (m_Position >= m_Bits) {
             error = 10;
             return -1;
         }
-        code |= (m_in[m_position >> 3] >> (m_position & 7)) & 1;
-        ++m_position;
+        code |= (m_In[m_Position >> 3] >> (m_Position & 7)) & 1;
+        ++m_Position;
         const int count = tree.counts[length];
         if (code - count < first) return tree.symbols[index + (code - first)];
         index += count;
@@ -249,9 +249,9 @@ bool PngInflater::DynamicTrees(Huffman& literals, Huffman& distances) {
 void PngInflater::Inflate(std::vector<uint8_t>& out, const std::vector<uint8_t>& in, size_t startBit,
                           size_t outputLimit) {
     error = 0;
-    m_in = in.data();
-    m_bits = in.size() * 8;
-    m_position = startBit;
+    m_In = in.data();
+    m_Bits = in.size() * 8;
+    m_Position = startBit;
     struct FixedTrees {
         Huffman literals, distances;
         FixedTrees() {
@@ -280,25 +280,25 @@ void PngInflater::Inflate(std::vector<uint8_t>& out, const std::vector<uint8_t>&
             return;
         }
         if (type == 0) {
-            m_position = (m_position + 7) & ~size_t(7);
-            if (m_position + 32 > m_bits) {
+            m_Position = (m_Position + 7) & ~size_t(7);
+            if (m_Position + 32 > m_Bits) {
                 error = 52;
                 return;
             }
-            const size_t byte = m_position >> 3;
-            const unsigned length = m_in[byte] | m_in[byte + 1] << 8;
-            const unsigned inverse = m_in[byte + 2] | m_in[byte + 3] << 8;
+            const size_t byte = m_Position >> 3;
+            const unsigned length = m_In[byte] | m_In[byte + 1] << 8;
+            const unsigned inverse = m_In[byte + 2] | m_In[byte + 3] << 8;
             if (length + inverse != 65535) {
                 error = 21;
                 return;
             }
-            m_position += 32;
-            if (m_position + size_t(length) * 8 > m_bits) {
+            m_Position += 32;
+            if (m_Position + size_t(length) * 8 > m_Bits) {
                 error = 23;
                 return;
             }
-            out.insert(out.end(), m_in + (m_position >> 3), m_in + (m_position >> 3) + length);
-            m_position += size_t(length) * 8;
+            out.insert(out.end(), m_In + (m_Position >> 3), m_In + (m_Position >> 3) + length);
+            m_Position += size_t(length) * 8;
             continue;
         }
         if (type == 1) {

@@ -62,7 +62,7 @@ std::string CActiveWidgetsFilter::GetFilterName(int kind) {
 }
 
 CActiveWidgetsFilter::Filter* CActiveWidgetsFilter::Find(int kind) {
-    for (Filter& f : m_filters) {
+    for (Filter& f : m_Filters) {
         if (f.kind == kind) return &f;
     }
     return nullptr;
@@ -72,13 +72,13 @@ CActiveWidgetsFilter::Filter& CActiveWidgetsFilter::FindOrCreate(int kind) {
     if (Filter* found = Find(kind)) return *found;
     Filter fresh;
     fresh.kind = kind;
-    m_filters.push_back(std::move(fresh));
-    m_filters.sort([](const Filter& a, const Filter& b) { return a.kind < b.kind; });  // stable
+    m_Filters.push_back(std::move(fresh));
+    m_Filters.sort([](const Filter& a, const Filter& b) { return a.kind < b.kind; });  // stable
     return *Find(kind);
 }
 
 void CActiveWidgetsFilter::RemoveEmptyAtEnd() {
-    while (!m_filters.empty() && m_filters.back().IsEmpty()) m_filters.pop_back();
+    while (!m_Filters.empty() && m_Filters.back().IsEmpty()) m_Filters.pop_back();
 }
 
 void CActiveWidgetsFilter::ClearActiveWidgets(int kind) {
@@ -133,17 +133,17 @@ void CActiveWidgetsFilter::AddGestureException(const std::shared_ptr<CWidget>& w
 }
 
 bool CActiveWidgetsFilter::IsIgnored(const CWidget* widget) const {
-    return std::any_of(m_ignoredWidgets.begin(), m_ignoredWidgets.end(),
+    return std::any_of(m_IgnoredWidgets.begin(), m_IgnoredWidgets.end(),
                        [&](const std::weak_ptr<CWidget>& entry) { return entry.lock().get() == widget; });
 }
 
 bool CActiveWidgetsFilter::IsWidgetActive(const std::shared_ptr<CWidget>& widget) {
     if (!widget) return false;
     if (IsIgnored(widget.get())) return false;
-    if (m_forceNoFilter) return true;
+    if (m_ForceNoFilter) return true;
     RemoveEmptyAtEnd();
-    if (m_filters.empty()) return true;
-    const Filter& active = m_filters.back();
+    if (m_Filters.empty()) return true;
+    const Filter& active = m_Filters.back();
     if (Listed(active.activeWidgets, IdentityOf(*widget))) return true;
     for (ClassTypeInfoPtr type = widget->GetClassTypeInfo(); type; type = type->GetBaseClass()) {
         if (Listed(active.activeClasses, type->GetName())) return true;
@@ -154,21 +154,21 @@ bool CActiveWidgetsFilter::IsWidgetActive(const std::shared_ptr<CWidget>& widget
 
 std::string CActiveWidgetsFilter::GetActiveFilterName() {
     RemoveEmptyAtEnd();
-    if (m_filters.empty()) return "NO FILTER";
-    return GetFilterName(m_filters.back().kind);
+    if (m_Filters.empty()) return "NO FILTER";
+    return GetFilterName(m_Filters.back().kind);
 }
 
 void CActiveWidgetsFilter::AddIgnoredWidget(const std::shared_ptr<CWidget>& widget) {
-    m_ignoredWidgets.push_back(widget);
+    m_IgnoredWidgets.push_back(widget);
 }
 
 void CActiveWidgetsFilter::RemoveIgnoredWidget(const std::shared_ptr<CWidget>& widget) {
-    m_ignoredWidgets.remove_if([&](const std::weak_ptr<CWidget>& entry) { return entry.lock() == widget; });
+    m_IgnoredWidgets.remove_if([&](const std::weak_ptr<CWidget>& entry) { return entry.lock() == widget; });
 }
 
 void CActiveWidgetsFilter::FilterGestures(const std::shared_ptr<CWidget>& widget, std::set<int>& gestures) {
-    if (m_filters.empty()) return;
-    const Filter& last = m_filters.back();
+    if (m_Filters.empty()) return;
+    const Filter& last = m_Filters.back();
     if (widget && Listed(last.gestureExceptions, IdentityOf(*widget))) return;
     if (last.gestureKinds.empty()) return;
     std::set<int> kept;

@@ -68,9 +68,9 @@ public:
     void ClearGestureExceptions(int kind) override;
     void AddGestureException(const std::shared_ptr<CWidget>& widget, int kind) override;
     bool IsWidgetActive(const std::shared_ptr<CWidget>& widget) override;
-    void ClearAllFilters() override { m_filters.clear(); }
+    void ClearAllFilters() override { m_Filters.clear(); }
     std::string GetActiveFilterName() override;
-    void SetForceNoFilter(bool force) override { m_forceNoFilter = force; }
+    void SetForceNoFilter(bool force) override { m_ForceNoFilter = force; }
     void AddIgnoredWidget(const std::shared_ptr<CWidget>& widget) override;
     void RemoveIgnoredWidget(const std::shared_ptr<CWidget>& widget) override;
     void FilterGestures(const std::shared_ptr<CWidget>& widget, std::set<int>& gestures) override;
@@ -78,7 +78,7 @@ public:
     static std::string GetFilterName(int kind);
     // The active filter and the ignored widgets, for the debug overlay.
     void AppendDebugLines(std::vector<SInputDebugLine>& lines);
-    size_t GetFilterCount() const { return m_filters.size(); }
+    size_t GetFilterCount() const { return m_Filters.size(); }
 
 private:
     struct Filter {
@@ -97,9 +97,9 @@ private:
     void RemoveEmptyAtEnd();
     bool IsIgnored(const CWidget* widget) const;
 
-    std::list<Filter> m_filters;
-    bool m_forceNoFilter = false;
-    std::list<std::weak_ptr<CWidget>> m_ignoredWidgets;
+    std::list<Filter> m_Filters;
+    bool m_ForceNoFilter = false;
+    std::list<std::weak_ptr<CWidget>> m_IgnoredWidgets;
 };
 
 }  // namespace zk

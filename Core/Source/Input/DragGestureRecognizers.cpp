@@ -9,7 +9,7 @@ namespace zk {
 
 using namespace gesture;
 
-CDragGestureRecognizer::CDragGestureRecognizer() : m_threshold(Cm(0.1f)), m_secondTolerance(Cm(0.5f)) {
+CDragGestureRecognizer::CDragGestureRecognizer() : m_Threshold(Cm(0.1f)), m_SecondTolerance(Cm(0.5f)) {
     CDragGestureRecognizer::Reset();
 }
 
@@ -17,10 +17,10 @@ void CDragGestureRecognizer::Reset() {
     GestureType = EGestureType::Drag;
     State = EGestureState::Possible;
     IsDiscrete = false;
-    m_record.GestureType = EGestureType::Drag;
-    m_record.State = EGestureState::Cancelled;
-    m_pointer = -1;
-    m_secondPointer = -1;
+    m_Record.GestureType = EGestureType::Drag;
+    m_Record.State = EGestureState::Cancelled;
+    m_Pointer = -1;
+    m_SecondPointer = -1;
 }
 
 std::set<int> CDragGestureRecognizer::GetRequiredFailures() {
@@ -31,16 +31,16 @@ void CDragGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) { Proce
 
 void CDragGestureRecognizer::ProcessAsDrag(const SPointerEvent& e) {
     if (State == EGestureState::Ended || State == EGestureState::Cancelled || State == EGestureState::Failed) return;
-    if (m_pointer == -1) m_pointer = e.id;
-    if (e.id == m_pointer) {
+    if (m_Pointer == -1) m_Pointer = e.id;
+    if (e.id == m_Pointer) {
         ProcessOwnPointer(e);
         return;
     }
-    if (m_secondPointer == -1) {
-        m_secondPointer = e.id;
-        m_secondFirstPosition = e.position;
+    if (m_SecondPointer == -1) {
+        m_SecondPointer = e.id;
+        m_SecondFirstPosition = e.position;
         if (IsRunning()) return;
-    } else if (e.id == m_secondPointer && Dist(e.position, m_secondFirstPosition) <= m_secondTolerance) {
+    } else if (e.id == m_SecondPointer && Dist(e.position, m_SecondFirstPosition) <= m_SecondTolerance) {
         return;
     }
     if (IsRunning()) {
@@ -53,41 +53,41 @@ void CDragGestureRecognizer::ProcessAsDrag(const SPointerEvent& e) {
 void CDragGestureRecognizer::ProcessOwnPointer(const SPointerEvent& e) {
     switch (e.phase) {
         case PointerBegan:
-            m_record.State = State = EGestureState::Possible;
-            m_record.Position = m_record.StartPosition = m_downPosition = e.position;
-            m_record.Velocity = {};
-            m_downTime = e.time;
-            m_record.Pressure = e.pressure;
+            m_Record.State = State = EGestureState::Possible;
+            m_Record.Position = m_Record.StartPosition = m_DownPosition = e.position;
+            m_Record.Velocity = {};
+            m_DownTime = e.time;
+            m_Record.Pressure = e.pressure;
             return;
         case PointerMoved:
             if (State == EGestureState::Possible || State == EGestureState::Recognized) {
-                m_record.Position = e.position;
-                m_record.Velocity = e.velocity;
-                m_record.Pressure = e.pressure;
+                m_Record.Position = e.position;
+                m_Record.Velocity = e.velocity;
+                m_Record.Pressure = e.pressure;
                 if (State == EGestureState::Possible) {
-                    if (Elapsed(e.time, m_downTime) > 1000) {
+                    if (Elapsed(e.time, m_DownTime) > 1000) {
                         Fail();
-                    } else if (Dist(m_record.Position, m_downPosition) > m_threshold) {
+                    } else if (Dist(m_Record.Position, m_DownPosition) > m_Threshold) {
                         State = EGestureState::Recognized;
                     }
                 }
             } else if (IsRunning()) {
-                m_record.State = State = EGestureState::Updated;
-                m_record.Delta = Sub(e.position, m_record.Position);
-                m_record.Position = e.position;
-                m_record.Velocity = e.velocity;
-                m_record.Pressure = e.pressure;
-                if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_record);
+                m_Record.State = State = EGestureState::Updated;
+                m_Record.Delta = Sub(e.position, m_Record.Position);
+                m_Record.Position = e.position;
+                m_Record.Velocity = e.velocity;
+                m_Record.Pressure = e.pressure;
+                if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_Record);
             }
             return;
         case PointerEnded:
             if (IsRunning()) {
-                m_record.State = State = EGestureState::Ended;
-                m_record.Delta = Sub(e.position, m_record.Position);
-                m_record.Position = e.position;
-                m_record.Velocity = e.velocity;
-                m_record.Pressure = 0.0f;
-                if (Listener) Listener->OnGestureEnd(SequenceKey, &m_record);
+                m_Record.State = State = EGestureState::Ended;
+                m_Record.Delta = Sub(e.position, m_Record.Position);
+                m_Record.Position = e.position;
+                m_Record.Velocity = e.velocity;
+                m_Record.Pressure = 0.0f;
+                if (Listener) Listener->OnGestureEnd(SequenceKey, &m_Record);
             } else {
                 Fail();
             }
@@ -106,41 +106,41 @@ void CDragGestureRecognizer::ProcessOwnPointer(const SPointerEvent& e) {
 }
 
 void CDragGestureRecognizer::Update(unsigned now) {
-    if (State == EGestureState::Possible && m_record.State == EGestureState::Possible &&
-        Elapsed(now, m_downTime) > 1000) {
+    if (State == EGestureState::Possible && m_Record.State == EGestureState::Possible &&
+        Elapsed(now, m_DownTime) > 1000) {
         Fail();
     }
 }
 
 void CDragGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
-    const vec2 saved = m_record.Position;
-    const vec2 savedVelocity = m_record.Velocity;
-    m_record.State = State = EGestureState::Started;
-    m_record.Position = m_downPosition;
-    m_record.Delta = {};
-    m_record.Velocity = {};
-    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
-    if (State != EGestureState::Started || saved == m_downPosition) return;
-    m_record.State = State = EGestureState::Updated;
-    m_record.Position = saved;
-    m_record.Velocity = savedVelocity;
-    m_record.Delta = Sub(saved, m_downPosition);
-    if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_record);
+    const vec2 saved = m_Record.Position;
+    const vec2 savedVelocity = m_Record.Velocity;
+    m_Record.State = State = EGestureState::Started;
+    m_Record.Position = m_DownPosition;
+    m_Record.Delta = {};
+    m_Record.Velocity = {};
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_Record);
+    if (State != EGestureState::Started || saved == m_DownPosition) return;
+    m_Record.State = State = EGestureState::Updated;
+    m_Record.Position = saved;
+    m_Record.Velocity = savedVelocity;
+    m_Record.Delta = Sub(saved, m_DownPosition);
+    if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_Record);
 }
 
 void CDragGestureRecognizer::Fail() {
     if (State != EGestureState::Possible && State != EGestureState::Recognized) return;
-    m_record.State = State = EGestureState::Failed;
-    if (Listener) Listener->OnGestureFailed(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Failed;
+    if (Listener) Listener->OnGestureFailed(SequenceKey, &m_Record);
 }
 
 void CDragGestureRecognizer::Cancel() {
     if (!IsRunning()) return;
-    m_record.State = State = EGestureState::Cancelled;
-    m_record.Delta = {};
-    m_record.Velocity = {};
-    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Cancelled;
+    m_Record.Delta = {};
+    m_Record.Velocity = {};
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_Record);
 }
 
 CSecondDragGestureRecognizer::CSecondDragGestureRecognizer() { CSecondDragGestureRecognizer::Reset(); }
@@ -160,42 +160,42 @@ std::set<int> CSecondDragGestureRecognizer::GetRequiredFailures() {
 }
 
 void CSecondDragGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (!m_waiting) ProcessAsDrag(e);
-    if (e.id != m_secondPointer && (e.phase == PointerEnded || e.phase == PointerCancelled)) {
-        m_waiting = false;
+    if (!m_Waiting) ProcessAsDrag(e);
+    if (e.id != m_SecondPointer && (e.phase == PointerEnded || e.phase == PointerCancelled)) {
+        m_Waiting = false;
         Reset();
     }
 }
 
-CSceneDragGestureRecognizer::CSceneDragGestureRecognizer() : m_threshold(Cm(0.1f)) { Reset(); }
+CSceneDragGestureRecognizer::CSceneDragGestureRecognizer() : m_Threshold(Cm(0.1f)) { Reset(); }
 
 void CSceneDragGestureRecognizer::Reset() {
     GestureType = EGestureType::SceneDrag;
     State = EGestureState::Possible;
     IsDiscrete = false;
-    m_record.GestureType = EGestureType::SceneDrag;
-    m_record.State = EGestureState::Cancelled;
+    m_Record.GestureType = EGestureType::SceneDrag;
+    m_Record.State = EGestureState::Cancelled;
 }
 
 void CSceneDragGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     if (State == EGestureState::Ended || State == EGestureState::Cancelled || State == EGestureState::Failed) return;
-    m_positions[e.id] = e.position;
+    m_Positions[e.id] = e.position;
     if (e.phase == PointerEnded || e.phase == PointerCancelled) {
-        m_down.erase(e.id);
-        if (m_down.size() == 1) m_reference = m_positions[*m_down.begin()];
+        m_Down.erase(e.id);
+        if (m_Down.size() == 1) m_Reference = m_Positions[*m_Down.begin()];
     } else if (e.phase == PointerBegan) {
-        m_down.insert(e.id);
+        m_Down.insert(e.id);
     }
-    m_largestCount = std::max(m_largestCount, m_down.size());
+    m_LargestCount = std::max(m_LargestCount, m_Down.size());
     const bool running = State == EGestureState::Started || State == EGestureState::Updated;
-    if (m_down.size() != 1) {
+    if (m_Down.size() != 1) {
         if (running) {
-            m_record.State = State = EGestureState::Ended;
-            m_record.Delta = {};
-            m_record.Velocity = {};
-            if (Listener) Listener->OnGestureEnd(SequenceKey, &m_record);
+            m_Record.State = State = EGestureState::Ended;
+            m_Record.Delta = {};
+            m_Record.Velocity = {};
+            if (Listener) Listener->OnGestureEnd(SequenceKey, &m_Record);
         }
-        if (m_down.size() < 2) {
+        if (m_Down.size() < 2) {
             Fail();
         } else {
             Reset();
@@ -208,40 +208,40 @@ void CSceneDragGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     }
     if (e.phase != PointerMoved) return;
     if (State == EGestureState::Possible || State == EGestureState::Recognized) {
-        m_record.Position = e.position;
-        m_record.Velocity = e.velocity;
-        if (State == EGestureState::Possible && m_largestCount >= 2 && Dist(e.position, m_reference) > m_threshold) {
+        m_Record.Position = e.position;
+        m_Record.Velocity = e.velocity;
+        if (State == EGestureState::Possible && m_LargestCount >= 2 && Dist(e.position, m_Reference) > m_Threshold) {
             State = EGestureState::Recognized;
         }
     } else if (running) {
-        m_record.State = State = EGestureState::Updated;
-        m_record.Delta = Sub(e.position, m_record.Position);
-        m_record.Position = e.position;
-        m_record.Velocity = e.velocity;
-        if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_record);
+        m_Record.State = State = EGestureState::Updated;
+        m_Record.Delta = Sub(e.position, m_Record.Position);
+        m_Record.Position = e.position;
+        m_Record.Velocity = e.velocity;
+        if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_Record);
     }
 }
 
 void CSceneDragGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
-    m_record.State = State = EGestureState::Started;
-    m_record.Delta = {};
-    m_record.Velocity = {};
-    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Started;
+    m_Record.Delta = {};
+    m_Record.Velocity = {};
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_Record);
 }
 
 void CSceneDragGestureRecognizer::Fail() {
     if (State != EGestureState::Possible && State != EGestureState::Recognized) return;
-    m_record.State = State = EGestureState::Failed;
-    if (Listener) Listener->OnGestureFailed(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Failed;
+    if (Listener) Listener->OnGestureFailed(SequenceKey, &m_Record);
 }
 
 void CSceneDragGestureRecognizer::Cancel() {
     if (State != EGestureState::Started && State != EGestureState::Updated) return;
-    m_record.State = State = EGestureState::Cancelled;
-    m_record.Delta = {};
-    m_record.Velocity = {};
-    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Cancelled;
+    m_Record.Delta = {};
+    m_Record.Velocity = {};
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_Record);
 }
 
 }  // namespace zk

@@ -20,24 +20,24 @@ public:
     void Begin() override;
     void Fail() override;
     void Cancel() override;
-    const vec2& GetPosition() override { return m_downPosition; }
-    const SDragGestureEventInfo& GetRecord() const { return m_record; }
+    const vec2& GetPosition() override { return m_DownPosition; }
+    const SDragGestureEventInfo& GetRecord() const { return m_Record; }
 
 protected:
     bool IsRunning() const { return State == EGestureState::Started || State == EGestureState::Updated; }
     void ProcessAsDrag(const SPointerEvent& event);
-    int m_secondPointer = -1;
+    int m_SecondPointer = -1;
 
 private:
     void ProcessOwnPointer(const SPointerEvent& event);
 
-    SDragGestureEventInfo m_record;
-    int m_pointer = -1;
-    vec2 m_downPosition{};
-    vec2 m_secondFirstPosition{};
-    uint32_t m_downTime = 0;
-    float m_threshold;
-    float m_secondTolerance;
+    SDragGestureEventInfo m_Record;
+    int m_Pointer = -1;
+    vec2 m_DownPosition{};
+    vec2 m_SecondFirstPosition{};
+    uint32_t m_DownTime = 0;
+    float m_Threshold;
+    float m_SecondTolerance;
 };
 
 class CSecondDragGestureRecognizer : public CDragGestureRecognizer {
@@ -47,10 +47,10 @@ public:
     std::set<int> GetRequiredFailures() override;
     void ProcessPointerEvent(const SPointerEvent& event) override;
     void Reset() override;
-    bool IsWaiting() const { return m_waiting; }
+    bool IsWaiting() const { return m_Waiting; }
 
 private:
-    bool m_waiting = true;
+    bool m_Waiting = true;
 };
 
 class CSceneDragGestureRecognizer : public IGestureRecognizer {
@@ -63,15 +63,15 @@ public:
     void Begin() override;
     void Fail() override;
     void Cancel() override;
-    const vec2& GetPosition() override { return m_reference; }
+    const vec2& GetPosition() override { return m_Reference; }
 
 private:
-    SDragGestureEventInfo m_record;
-    std::set<int> m_down;
-    std::map<int, vec2> m_positions;
-    size_t m_largestCount = 0;
-    vec2 m_reference{};
-    float m_threshold;
+    SDragGestureEventInfo m_Record;
+    std::set<int> m_Down;
+    std::map<int, vec2> m_Positions;
+    size_t m_LargestCount = 0;
+    vec2 m_Reference{};
+    float m_Threshold;
 };
 
 }  // namespace zk

@@ -92,39 +92,39 @@ std::shared_ptr<IGestureRecognizer> CreateGestureRecognizer(int kind, int sequen
 }
 
 CGestureSequence::CGestureSequence(int sequenceKey, const std::shared_ptr<CWidgetsInputManager>& listener)
-    : m_sequenceKey(sequenceKey) {
+    : m_SequenceKey(sequenceKey) {
     std::set<int> kinds;
     if (listener) listener->GetOwnerGestures(sequenceKey, kinds);
     for (int kind : kinds) {
         if (std::shared_ptr<IGestureRecognizer> r = CreateGestureRecognizer(kind, sequenceKey, listener)) {
-            m_recognizers.push_back(std::move(r));
+            m_Recognizers.push_back(std::move(r));
         }
         if (kind == EGestureType::Grab) {
             if (std::shared_ptr<IGestureRecognizer> second =
                     CreateGestureRecognizer(EGestureType::SecondDrag, sequenceKey, listener)) {
-                m_secondDrag = second;
-                m_recognizers.push_back(std::move(second));
+                m_SecondDrag = second;
+                m_Recognizers.push_back(std::move(second));
             }
         }
     }
 }
 
 CGestureSequence::~CGestureSequence() {
-    m_recognizers.clear();
+    m_Recognizers.clear();
     if (std::shared_ptr<IInput> input = GetInput()) {
         if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager()) {
-            manager->ReleaseOwner(m_sequenceKey);
+            manager->ReleaseOwner(m_SequenceKey);
         }
     }
 }
 
 void CGestureSequence::ProcessPointerEvent(const SPointerEvent& event) {
-    for (const auto& r : m_recognizers) r->ProcessPointerEvent(event);
+    for (const auto& r : m_Recognizers) r->ProcessPointerEvent(event);
     Resolve();
 }
 
 std::shared_ptr<IGestureRecognizer> CGestureSequence::FindRecognizer(int kind) const {
-    for (const auto& r : m_recognizers) {
+    for (const auto& r : m_Recognizers) {
         if (r->GestureType == kind) return r;
     }
     return nullptr;
@@ -132,7 +132,7 @@ std::shared_ptr<IGestureRecognizer> CGestureSequence::FindRecognizer(int kind) c
 
 void CGestureSequence::Resolve() {
     std::vector<std::shared_ptr<IGestureRecognizer>> mayBegin;
-    for (const auto& c : m_recognizers) {
+    for (const auto& c : m_Recognizers) {
         if (c->State != EGestureState::Recognized) continue;
         bool fails = false;
         bool waits = false;
@@ -154,7 +154,7 @@ void CGestureSequence::Resolve() {
             }
         }
         if (!fails) {
-            for (const auto& o : m_recognizers) {
+            for (const auto& o : m_Recognizers) {
                 if (o == c || !IsRunningOrRecognized(o->State)) continue;
                 if (o->GetBlockedGestures().count(c->GestureType) != 0) fails = true;
             }
@@ -167,7 +167,7 @@ void CGestureSequence::Resolve() {
     }
     for (const auto& c : mayBegin) {
         const std::set<int> simultaneous = c->GetSimultaneousGestures();
-        for (const auto& o : m_recognizers) {
+        for (const auto& o : m_Recognizers) {
             if (o == c || o->IsDiscrete) continue;
             if (o->State != EGestureState::Started && o->State != EGestureState::Updated) continue;
             if (simultaneous.count(o->GestureType) != 0 || o->GetSimultaneousGestures().count(c->GestureType) != 0) {

@@ -36,14 +36,14 @@ public:
     void Resolve();
     std::shared_ptr<IGestureRecognizer> FindRecognizer(int kind) const;
 
-    const std::vector<std::shared_ptr<IGestureRecognizer>>& GetRecognizers() const { return m_recognizers; }
-    std::shared_ptr<IGestureRecognizer> GetSecondDrag() const { return m_secondDrag.lock(); }
-    int GetSequenceKey() const { return m_sequenceKey; }
+    const std::vector<std::shared_ptr<IGestureRecognizer>>& GetRecognizers() const { return m_Recognizers; }
+    std::shared_ptr<IGestureRecognizer> GetSecondDrag() const { return m_SecondDrag.lock(); }
+    int GetSequenceKey() const { return m_SequenceKey; }
 
 private:
-    std::vector<std::shared_ptr<IGestureRecognizer>> m_recognizers;
-    std::weak_ptr<IGestureRecognizer> m_secondDrag;
-    int m_sequenceKey = 0;
+    std::vector<std::shared_ptr<IGestureRecognizer>> m_Recognizers;
+    std::weak_ptr<IGestureRecognizer> m_SecondDrag;
+    int m_SequenceKey = 0;
 };
 
 }  // namespace zk

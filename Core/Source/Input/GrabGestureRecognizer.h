@@ -11,21 +11,21 @@ public:
     CGrabGestureRecognizer();
     std::set<int> GetBlockedGestures() override { return {EGestureType::Tap}; }
     void ProcessPointerEvent(const SPointerEvent& event) override;
-    void Update(unsigned nowMs) override { m_tap.Update(nowMs); }
+    void Update(unsigned nowMs) override { m_Tap.Update(nowMs); }
     void Reset() override;
     void Begin() override;
     void Fail() override;
     void Cancel() override;
-    const SGrabGestureEventInfo& GetRecord() const { return m_record; }
+    const SGrabGestureEventInfo& GetRecord() const { return m_Record; }
 
 private:
     void Process(const SPointerEvent& event);
 
-    SGrabGestureEventInfo m_record;
-    int m_pointer = -1;
+    SGrabGestureEventInfo m_Record;
+    int m_Pointer = -1;
     // Inner recognisers without a listener, never resolved by the state.
-    CTapGestureRecognizer m_tap;
-    CDragGestureRecognizer m_drag;
+    CTapGestureRecognizer m_Tap;
+    CDragGestureRecognizer m_Drag;
 };
 
 }  // namespace zk

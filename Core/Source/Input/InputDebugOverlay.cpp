@@ -28,10 +28,10 @@ constexpr int kGrabKind = 2;
 
 void CActiveWidgetsFilter::AppendDebugLines(std::vector<SInputDebugLine>& lines) {
     lines.push_back({"Input filter: " + GetActiveFilterName(), kWhite});
-    for (const std::weak_ptr<CWidget>& entry : m_ignoredWidgets) {
+    for (const std::weak_ptr<CWidget>& entry : m_IgnoredWidgets) {
         std::shared_ptr<CWidget> widget = entry.lock();
         std::string text = "Input filter used widget: " + (widget ? widget->GetName() : std::string("empty ptr"));
-        if (m_forceNoFilter) text += "(force no filter)";
+        if (m_ForceNoFilter) text += "(force no filter)";
         lines.push_back({text, kDarkGrey});
     }
 }
@@ -41,34 +41,34 @@ void CInputEventsProxy::AppendDebugLines(int sequenceKey, std::vector<SInputDebu
     if (!widget) return;
     const std::string path = widget->GetPath();
     const std::string position = Vec2ToString(widget->GetPositionAbsolute());
-    if (m_over) lines.push_back({"Mouse over: " + path + " " + position, kGreen});
-    if (m_itemOver) lines.push_back({EGestureType::ToString(m_itemKind) + " over: " + path + " " + position, kMagenta});
+    if (m_Over) lines.push_back({"Mouse over: " + path + " " + position, kGreen});
+    if (m_ItemOver) lines.push_back({EGestureType::ToString(m_ItemKind) + " over: " + path + " " + position, kMagenta});
     std::shared_ptr<IInput> input = GetInput();
     for (int button = 0; button < 3; ++button) {
-        if (!m_buttons[size_t(button)]) continue;
+        if (!m_Buttons[size_t(button)]) continue;
         const std::string name = input ? input->GetKeyName(input->MouseButtonToKey(button)) : std::string();
         lines.push_back({name + " down: " + path, kGreen});
     }
     for (int kind = 0; kind < kKindCount; ++kind) {
-        if (!m_active[size_t(kind)]) continue;
+        if (!m_Active[size_t(kind)]) continue;
         std::string text = EGestureType::ToString(kind);
-        if (kind == kGrabKind && m_lastGrab.FastGrab) text += "-fast";
+        if (kind == kGrabKind && m_LastGrab.FastGrab) text += "-fast";
         text += " (sequence: " + IntToString(sequenceKey) + ") gesture on: " + path;
         lines.push_back({text, kBlue});
     }
 }
 
 void CWidgetsInputManager::CollectDebugInfo(std::vector<SInputDebugLine>& lines) {
-    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    std::shared_ptr<CHierarchy> hierarchy = m_Hierarchy.lock();
     std::shared_ptr<IInput> input = GetInput();
     const vec2* last = input ? input->GetLastInputPosition() : nullptr;
     CHierarchyObject* under =
         hierarchy && last ? CHierarchyObject::From(hierarchy->GetWidgetAt(*last, false)) : nullptr;
     lines.push_back({under ? "Last input pos widget: " + under->GetPath() : std::string(), kWhite});
     lines.push_back({std::string(), kWhite});
-    m_activeWidgetsFilter.AppendDebugLines(lines);
-    if (m_mainProxy) m_mainProxy->AppendDebugLines(kMainKey, lines);
-    for (const auto& [key, proxy] : m_sequenceProxies)
+    m_ActiveWidgetsFilter.AppendDebugLines(lines);
+    if (m_MainProxy) m_MainProxy->AppendDebugLines(kMainKey, lines);
+    for (const auto& [key, proxy] : m_SequenceProxies)
         if (proxy) proxy->AppendDebugLines(key, lines);
 }
 

@@ -5,7 +5,7 @@
 namespace zk {
 
 void CNewInput::SetEmulationMode(int mode) {
-    if (mode == m_emulationMode.load()) return;
+    if (mode == m_EmulationMode.load()) return;
     if (!IsValidEmulationMode(mode)) return;
     const int device = mode & kEmulationDeviceMask;
     if (device == kEmulateMouseFromTouch && !IsTouchAvailable())
@@ -17,7 +17,7 @@ void CNewInput::SetEmulationMode(int mode) {
                        "Touch input can only be emulated from mouse device, but such is not available. Events "
                        "will not be generated.");
     Reset();
-    m_emulationMode = mode;
+    m_EmulationMode = mode;
 }
 
 }  // namespace zk

@@ -13,16 +13,16 @@ bool IsKind(int kind) { return kind >= 0 && kind < CInputEventsProxy::kKindCount
 
 }  // namespace
 
-CInputEventsProxy::CInputEventsProxy(const std::shared_ptr<CWidget>& widget, int device) : m_widget(widget) {
-    m_lastPinch.GestureType = EGestureType::Pinch;
-    m_lastRotation.GestureType = EGestureType::Rotation;
-    for (SGestureEventInfo& record : m_lastOther) record.GestureType = -1;
+CInputEventsProxy::CInputEventsProxy(const std::shared_ptr<CWidget>& widget, int device) : m_Widget(widget) {
+    m_LastPinch.GestureType = EGestureType::Pinch;
+    m_LastRotation.GestureType = EGestureType::Rotation;
+    for (SGestureEventInfo& record : m_LastOther) record.GestureType = -1;
     if (!widget) return;
-    widget->GetExpectedGestures(m_expected);
+    widget->GetExpectedGestures(m_Expected);
     // Such widgets are picked up by the touch grab manager, not by the grab
     // recogniser.
-    if (device == 8 && widget->IsTouchGrabbedByProxy()) m_expected.erase(EGestureType::Grab);
-    m_fastGrabBlocked = widget->IsFastGrabBlocked();
+    if (device == 8 && widget->IsTouchGrabbedByProxy()) m_Expected.erase(EGestureType::Grab);
+    m_FastGrabBlocked = widget->IsFastGrabBlocked();
 }
 
 CInputEventsProxy::~CInputEventsProxy() { EndEverything(); }
@@ -31,128 +31,128 @@ void CInputEventsProxy::EndEverything() {
     std::shared_ptr<CWidget> widget = GetWidget();
     if (widget) {
         const vec2 zero{};
-        if (m_over) Leave(nullptr, zero);
+        if (m_Over) Leave(nullptr, zero);
         for (int button = 0; button < 3; ++button)
-            if (m_buttons[button]) ButtonUp(button, zero);
-        if (m_active[EGestureType::Drag]) {
-            SDragGestureEventInfo record = m_lastDrag;
+            if (m_Buttons[button]) ButtonUp(button, zero);
+        if (m_Active[EGestureType::Drag]) {
+            SDragGestureEventInfo record = m_LastDrag;
             record.State = EGestureState::Cancelled;
             DragPath(*widget, &record);
         }
-        if (m_active[EGestureType::Grab]) {
-            SGrabGestureEventInfo record = m_lastGrab;
+        if (m_Active[EGestureType::Grab]) {
+            SGrabGestureEventInfo record = m_LastGrab;
             record.State = EGestureState::Cancelled;
             record.KeepGrab = false;
             GrabPath(*widget, &record);
         }
-        if (m_active[EGestureType::Pinch]) {
-            SPinchGestureEventInfo record = m_lastPinch;
+        if (m_Active[EGestureType::Pinch]) {
+            SPinchGestureEventInfo record = m_LastPinch;
             record.State = EGestureState::Cancelled;
             PinchPath(*widget, &record);
         }
-        if (m_active[EGestureType::Rotation]) {
-            SRotationGestureEventInfo record = m_lastRotation;
+        if (m_Active[EGestureType::Rotation]) {
+            SRotationGestureEventInfo record = m_LastRotation;
             record.State = EGestureState::Cancelled;
             RotationPath(*widget, &record);
         }
         for (int kind = 0; kind < kKindCount; ++kind) {
-            if (!m_active[kind]) continue;
-            SGestureEventInfo record = m_lastOther[kind];
+            if (!m_Active[kind]) continue;
+            SGestureEventInfo record = m_LastOther[kind];
             record.GestureType = kind;
             record.State = EGestureState::Cancelled;
             GenericPath(*widget, &record);
         }
         // The leave matches the kind of the item that entered.
-        if (m_itemOver) {
-            if (m_itemKind == EGestureType::Grab) {
-                ItemLeave(nullptr, &m_lastGrab);
+        if (m_ItemOver) {
+            if (m_ItemKind == EGestureType::Grab) {
+                ItemLeave(nullptr, &m_LastGrab);
             } else {
-                ItemLeave(nullptr, &m_lastDrag);
+                ItemLeave(nullptr, &m_LastDrag);
             }
         }
     }
     // The item target's own destruction ends its state the same way.
-    m_itemTarget.reset();
+    m_ItemTarget.reset();
 }
 
 void CInputEventsProxy::ForgetState() {
-    m_active = {};
-    m_failed = {};
-    m_over = false;
-    m_itemOver = false;
-    m_buttons = {};
-    m_itemKind = 1;
-    m_itemTarget.reset();
+    m_Active = {};
+    m_Failed = {};
+    m_Over = false;
+    m_ItemOver = false;
+    m_Buttons = {};
+    m_ItemKind = 1;
+    m_ItemTarget.reset();
 }
 
 std::shared_ptr<CWidget> CInputEventsProxy::GetWidget() {
-    std::shared_ptr<CWidget> widget = m_widget.lock();
+    std::shared_ptr<CWidget> widget = m_Widget.lock();
     if (widget && widget->IsInitialized()) return widget;
     ForgetState();
     return nullptr;
 }
 
-bool CInputEventsProxy::IsGestureActive(int kind) { return IsKind(kind) && GetWidget() && m_active[kind]; }
+bool CInputEventsProxy::IsGestureActive(int kind) { return IsKind(kind) && GetWidget() && m_Active[kind]; }
 
 bool CInputEventsProxy::IsButtonDown(int button) {
-    return button >= 0 && button <= 2 && GetWidget() && m_buttons[button];
+    return button >= 0 && button <= 2 && GetWidget() && m_Buttons[button];
 }
 
-bool CInputEventsProxy::IsOver() { return GetWidget() && m_over; }
+bool CInputEventsProxy::IsOver() { return GetWidget() && m_Over; }
 
-bool CInputEventsProxy::IsItemOver() { return GetWidget() && m_itemOver; }
+bool CInputEventsProxy::IsItemOver() { return GetWidget() && m_ItemOver; }
 
 bool CInputEventsProxy::IsFinished() {
     if (!GetWidget()) return true;
-    const bool anyActive = std::find(m_active.begin(), m_active.end(), true) != m_active.end();
-    const bool anyButton = std::find(m_buttons.begin(), m_buttons.end(), true) != m_buttons.end();
-    return !anyActive && !m_over && !m_itemOver && !anyButton;
+    const bool anyActive = std::find(m_Active.begin(), m_Active.end(), true) != m_Active.end();
+    const bool anyButton = std::find(m_Buttons.begin(), m_Buttons.end(), true) != m_Buttons.end();
+    return !anyActive && !m_Over && !m_ItemOver && !anyButton;
 }
 
 std::set<int> CInputEventsProxy::GetActiveGestureKinds() {
     std::set<int> kinds;
     if (!GetWidget()) return kinds;
     for (int kind = 0; kind < kKindCount; ++kind)
-        if (m_active[kind]) kinds.insert(kind);
+        if (m_Active[kind]) kinds.insert(kind);
     return kinds;
 }
 
 void CInputEventsProxy::Enter(const std::shared_ptr<CWidget>& previous, const vec2& position) {
     std::shared_ptr<CWidget> widget = GetWidget();
-    if (!widget || m_over) return;
-    m_over = true;
+    if (!widget || m_Over) return;
+    m_Over = true;
     widget->MouseEnter(previous, position);
 }
 
 void CInputEventsProxy::Leave(const std::shared_ptr<CWidget>& next, const vec2& position) {
     std::shared_ptr<CWidget> widget = GetWidget();
-    if (!widget || !m_over) return;
-    m_over = false;
+    if (!widget || !m_Over) return;
+    m_Over = false;
     widget->MouseLeave(next, position);
 }
 
 void CInputEventsProxy::MoveOver(const vec2& position) {
     std::shared_ptr<CWidget> widget = GetWidget();
-    if (widget && m_over) widget->MouseMoveOver(position);
+    if (widget && m_Over) widget->MouseMoveOver(position);
 }
 
 void CInputEventsProxy::ButtonDown(int button, const vec2&) {
     std::shared_ptr<CWidget> widget = GetWidget();
-    if (!widget || button < 0 || button > 2 || m_buttons[button]) return;
-    m_buttons[button] = true;
+    if (!widget || button < 0 || button > 2 || m_Buttons[button]) return;
+    m_Buttons[button] = true;
     widget->MouseButtonDown(InputMouseButtonToKey(button));
 }
 
 void CInputEventsProxy::ButtonUp(int button, const vec2&) {
     std::shared_ptr<CWidget> widget = GetWidget();
-    if (!widget || button < 0 || button > 2 || !m_buttons[button]) return;
-    m_buttons[button] = false;
+    if (!widget || button < 0 || button > 2 || !m_Buttons[button]) return;
+    m_Buttons[button] = false;
     widget->MouseButtonUp(InputMouseButtonToKey(button));
 }
 
 void CInputEventsProxy::Click(int button, const vec2& position) {
     std::shared_ptr<CWidget> widget = GetWidget();
-    if (!widget || button < 0 || button > 2 || m_buttons[button]) return;
+    if (!widget || button < 0 || button > 2 || m_Buttons[button]) return;
     widget->MouseClick(button, position);
 }
 
@@ -172,8 +172,8 @@ void CInputEventsProxy::ItemEnter(const std::shared_ptr<CWidget>& item, SGesture
         grab->HoverWidget = widget;
         widget->OnItemGrabEnter(item, grab);
     }
-    m_itemOver = true;
-    m_itemKind = info->GestureType;
+    m_ItemOver = true;
+    m_ItemKind = info->GestureType;
 }
 
 void CInputEventsProxy::ItemOver(const std::shared_ptr<CWidget>& item, SGestureEventInfo* info) {
@@ -198,7 +198,7 @@ void CInputEventsProxy::ItemLeave(const std::shared_ptr<CWidget>& item, SGesture
         widget->OnItemGrabLeave(item, grab);
         grab->HoverWidget.reset();
     }
-    m_itemOver = false;
+    m_ItemOver = false;
 }
 
 void CInputEventsProxy::ItemDrop(const std::shared_ptr<CWidget>& item, SGestureEventInfo* info) {
@@ -213,15 +213,15 @@ void CInputEventsProxy::ItemDrop(const std::shared_ptr<CWidget>& item, SGestureE
         widget->OnItemGrabDropped(item, grab);
         grab->HoverWidget.reset();
     }
-    m_itemOver = false;
+    m_ItemOver = false;
 }
 
 void CInputEventsProxy::TrackItemTarget(const std::shared_ptr<CWidget>& target, SGestureEventInfo* info) {
     std::shared_ptr<CWidget> self = GetWidget();
     // Held locally: the hooks below may drop this proxy's reference.
-    std::shared_ptr<CInputEventsProxy> current = m_itemTarget;
+    std::shared_ptr<CInputEventsProxy> current = m_ItemTarget;
     if (current && current->IsFinished()) {
-        m_itemTarget.reset();
+        m_ItemTarget.reset();
         current.reset();
     }
     if (current) {
@@ -230,24 +230,24 @@ void CInputEventsProxy::TrackItemTarget(const std::shared_ptr<CWidget>& target, 
             if (info->State == EGestureState::Updated) current->ItemOver(self, info);
         } else {
             current->ItemLeave(self, info);
-            if (m_itemTarget == current) m_itemTarget.reset();
+            if (m_ItemTarget == current) m_ItemTarget.reset();
             current.reset();
         }
     }
-    if (!m_itemTarget && target) {
-        m_itemTarget = std::make_shared<CInputEventsProxy>(target, 1);
-        std::shared_ptr<CInputEventsProxy> entered = m_itemTarget;
+    if (!m_ItemTarget && target) {
+        m_ItemTarget = std::make_shared<CInputEventsProxy>(target, 1);
+        std::shared_ptr<CInputEventsProxy> entered = m_ItemTarget;
         entered->ItemEnter(self, info);
     }
 }
 
 void CInputEventsProxy::LeaveItemTarget(SGestureEventInfo* info) {
-    std::shared_ptr<CInputEventsProxy> current = std::move(m_itemTarget);
+    std::shared_ptr<CInputEventsProxy> current = std::move(m_ItemTarget);
     if (current) current->ItemLeave(GetWidget(), info);
 }
 
 void CInputEventsProxy::DropOnItemTarget(SGestureEventInfo* info) {
-    std::shared_ptr<CInputEventsProxy> current = std::move(m_itemTarget);
+    std::shared_ptr<CInputEventsProxy> current = std::move(m_ItemTarget);
     if (current) current->ItemDrop(GetWidget(), info);
 }
 

@@ -34,16 +34,16 @@ public:
     // proxy's state is forgotten without hooks.
     std::shared_ptr<CWidget> GetWidget();
     bool IsGestureActive(int kind);
-    bool IsGestureExpected(int kind) const { return m_expected.count(kind) != 0; }
-    bool HasGestureFailed(int kind) const { return kind >= 0 && kind < kKindCount && m_failed[kind]; }
+    bool IsGestureExpected(int kind) const { return m_Expected.count(kind) != 0; }
+    bool HasGestureFailed(int kind) const { return kind >= 0 && kind < kKindCount && m_Failed[kind]; }
     bool IsButtonDown(int button);
     bool IsOver();
     bool IsItemOver();
     // True once the widget is gone, or when nothing is active, hovered,
     // item-hovered or pressed.
     bool IsFinished();
-    const std::set<int>& GetExpectedGestures() const { return m_expected; }
-    bool IsFastGrabBlocked() const { return m_fastGrabBlocked; }
+    const std::set<int>& GetExpectedGestures() const { return m_Expected; }
+    bool IsFastGrabBlocked() const { return m_FastGrabBlocked; }
     // The kinds running on the widget.
     std::set<int> GetActiveGestureKinds();
     // Hover, item, buttons and gestures on the widget, for the debug
@@ -84,23 +84,23 @@ private:
     void DropOnItemTarget(SGestureEventInfo* info);
     void EndEverything();
 
-    std::weak_ptr<CWidget> m_widget;
-    std::array<bool, kKindCount> m_active{};
-    std::array<bool, kKindCount> m_failed{};
-    bool m_over = false;
-    bool m_itemOver = false;
-    int m_itemKind = 1;
-    std::array<bool, 3> m_buttons{};
-    SDragGestureEventInfo m_lastDrag;
-    SGrabGestureEventInfo m_lastGrab;
-    SPinchGestureEventInfo m_lastPinch;
-    SRotationGestureEventInfo m_lastRotation;
-    std::array<SGestureEventInfo, kKindCount> m_lastOther{};
-    int m_savedDragLayer = 7;
-    int m_savedGrabLayer = 7;
-    std::shared_ptr<CInputEventsProxy> m_itemTarget;
-    std::set<int> m_expected;
-    bool m_fastGrabBlocked = false;
+    std::weak_ptr<CWidget> m_Widget;
+    std::array<bool, kKindCount> m_Active{};
+    std::array<bool, kKindCount> m_Failed{};
+    bool m_Over = false;
+    bool m_ItemOver = false;
+    int m_ItemKind = 1;
+    std::array<bool, 3> m_Buttons{};
+    SDragGestureEventInfo m_LastDrag;
+    SGrabGestureEventInfo m_LastGrab;
+    SPinchGestureEventInfo m_LastPinch;
+    SRotationGestureEventInfo m_LastRotation;
+    std::array<SGestureEventInfo, kKindCount> m_LastOther{};
+    int m_SavedDragLayer = 7;
+    int m_SavedGrabLayer = 7;
+    std::shared_ptr<CInputEventsProxy> m_ItemTarget;
+    std::set<int> m_Expected;
+    bool m_FastGrabBlocked = false;
 };
 
 }  // namespace zk

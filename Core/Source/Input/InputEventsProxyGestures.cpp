@@ -42,7 +42,7 @@ void CInputEventsProxy::DispatchGesture(SGestureEventInfo* info) {
     std::shared_ptr<CWidget> widget = GetWidget();
     if (!widget || !info) return;
     if (info->State == EGestureState::Failed) {
-        if (IsGestureKind(info->GestureType)) m_failed[info->GestureType] = true;
+        if (IsGestureKind(info->GestureType)) m_Failed[info->GestureType] = true;
         return;
     }
     if (info->State == EGestureState::Performed) {
@@ -88,41 +88,41 @@ void CInputEventsProxy::DragPath(CWidget& widget, SDragGestureEventInfo* info) {
         case EGestureState::Started: {
             const vec2& at = widget.GetPositionAbsolute();
             info->Offset = vec2{at.x - info->Position.x, at.y - info->Position.y};
-            Lift(widget, info->RenderLayer, m_savedDragLayer);
+            Lift(widget, info->RenderLayer, m_SavedDragLayer);
             widget.ProcessDragStart(info);
             // A handler may pick another layer, or a negative one to leave
             // the widget's layer alone.
             if (info->RenderLayer >= 0)
                 widget.SetTreeRenderLayer(static_cast<uint8_t>(std::min<int32_t>(info->RenderLayer, kMaxRenderLayer)));
-            m_active[kind] = true;
+            m_Active[kind] = true;
             break;
         }
         case EGestureState::Updated:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             TrackItemTarget(WidgetUnder(widget, Sum(info->Position, info->Offset)), info);
             widget.ProcessDragUpdate(info);
             break;
         case EGestureState::Ended:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             info->TargetWidget = WidgetUnder(widget, Sum(info->Position, info->Offset));
             TrackItemTarget(info->TargetWidget, info);
             widget.ProcessDragEnd(info);
-            Lower(widget, info->RenderLayer, m_savedDragLayer);
+            Lower(widget, info->RenderLayer, m_SavedDragLayer);
             DropOnItemTarget(info);
-            m_active[kind] = false;
+            m_Active[kind] = false;
             break;
         case EGestureState::Cancelled:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             LeaveItemTarget(info);
             info->TargetWidget.reset();
             widget.ProcessDragCancel(info);
-            Lower(widget, info->RenderLayer, m_savedDragLayer);
-            m_active[kind] = false;
+            Lower(widget, info->RenderLayer, m_SavedDragLayer);
+            m_Active[kind] = false;
             break;
         default:
             break;
     }
-    m_lastDrag = *info;
+    m_LastDrag = *info;
 }
 
 void CInputEventsProxy::GrabPath(CWidget& widget, SGrabGestureEventInfo* info) {
@@ -132,20 +132,20 @@ void CInputEventsProxy::GrabPath(CWidget& widget, SGrabGestureEventInfo* info) {
         case EGestureState::Started: {
             const vec2& at = widget.GetPositionAbsolute();
             info->Offset = vec2{at.x - info->Position.x, at.y - info->Position.y};
-            Lift(widget, info->RenderLayer, m_savedGrabLayer);
+            Lift(widget, info->RenderLayer, m_SavedGrabLayer);
             widget.ProcessGrabStart(info);
             if (info->RenderLayer >= 0)
                 widget.SetTreeRenderLayer(static_cast<uint8_t>(std::min<int32_t>(info->RenderLayer, kMaxRenderLayer)));
-            m_active[kind] = true;
+            m_Active[kind] = true;
             break;
         }
         case EGestureState::Updated:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             TrackItemTarget(WidgetUnder(widget, Sum(info->Position, info->Offset)), info);
             widget.ProcessGrabUpdate(info);
             break;
         case EGestureState::Ended: {
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             std::shared_ptr<CWidget> target = WidgetUnder(widget, Sum(info->Position, info->Offset));
             TrackItemTarget(target, info);
             info->TargetWidget = target;
@@ -154,47 +154,47 @@ void CInputEventsProxy::GrabPath(CWidget& widget, SGrabGestureEventInfo* info) {
             // A handler that keeps the grab keeps the widget lifted and
             // hidden from hit tests; a later end or cancel runs again.
             if (!info->KeepGrab) {
-                if (widget.IsInitialized()) Lower(widget, info->RenderLayer, m_savedGrabLayer);
-                m_active[kind] = false;
+                if (widget.IsInitialized()) Lower(widget, info->RenderLayer, m_SavedGrabLayer);
+                m_Active[kind] = false;
             }
             info->TargetWidget.reset();
             break;
         }
         case EGestureState::Cancelled:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             LeaveItemTarget(info);
             widget.ProcessGrabCancel(info);
-            Lower(widget, info->RenderLayer, m_savedGrabLayer);
-            m_active[kind] = false;
+            Lower(widget, info->RenderLayer, m_SavedGrabLayer);
+            m_Active[kind] = false;
             info->TargetWidget.reset();
             break;
         default:
             break;
     }
-    m_lastGrab = *info;
+    m_LastGrab = *info;
 }
 
 void CInputEventsProxy::PinchPath(CWidget& widget, SPinchGestureEventInfo* info) {
     const int kind = EGestureType::Pinch;
-    m_lastPinch = *info;
+    m_LastPinch = *info;
     switch (info->State) {
         case EGestureState::Started:
             info->WidgetScale = widget.GetScale();
             widget.ProcessZoomStart(info);
-            m_active[kind] = true;
+            m_Active[kind] = true;
             break;
         case EGestureState::Updated:
-            if (m_active[kind]) widget.ProcessZoomUpdate(info);
+            if (m_Active[kind]) widget.ProcessZoomUpdate(info);
             break;
         case EGestureState::Ended:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             widget.ProcessZoomEnd(info);
-            m_active[kind] = false;
+            m_Active[kind] = false;
             break;
         case EGestureState::Cancelled:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             widget.ProcessZoomCancel(info);
-            m_active[kind] = false;
+            m_Active[kind] = false;
             break;
         default:
             break;
@@ -203,25 +203,25 @@ void CInputEventsProxy::PinchPath(CWidget& widget, SPinchGestureEventInfo* info)
 
 void CInputEventsProxy::RotationPath(CWidget& widget, SRotationGestureEventInfo* info) {
     const int kind = EGestureType::Rotation;
-    m_lastRotation = *info;
+    m_LastRotation = *info;
     switch (info->State) {
         case EGestureState::Started:
             info->WidgetRotation = widget.GetRotationAbsolute();
             widget.ProcessRotateStart(info);
-            m_active[kind] = true;
+            m_Active[kind] = true;
             break;
         case EGestureState::Updated:
-            if (m_active[kind]) widget.ProcessRotateUpdate(info);
+            if (m_Active[kind]) widget.ProcessRotateUpdate(info);
             break;
         case EGestureState::Ended:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             widget.ProcessRotateEnd(info);
-            m_active[kind] = false;
+            m_Active[kind] = false;
             break;
         case EGestureState::Cancelled:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             widget.ProcessRotateCancel(info);
-            m_active[kind] = false;
+            m_Active[kind] = false;
             break;
         default:
             break;
@@ -231,24 +231,24 @@ void CInputEventsProxy::RotationPath(CWidget& widget, SRotationGestureEventInfo*
 void CInputEventsProxy::GenericPath(CWidget& widget, SGestureEventInfo* info) {
     const int kind = info->GestureType;
     if (!IsGestureKind(kind)) return;
-    m_lastOther[kind] = *info;
+    m_LastOther[kind] = *info;
     switch (info->State) {
         case EGestureState::Started:
             widget.ProcessGestureStart(info);
-            m_active[kind] = true;
+            m_Active[kind] = true;
             break;
         case EGestureState::Updated:
-            if (m_active[kind]) widget.ProcessGestureUpdate(info);
+            if (m_Active[kind]) widget.ProcessGestureUpdate(info);
             break;
         case EGestureState::Ended:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             widget.ProcessGestureEnd(info);
-            m_active[kind] = false;
+            m_Active[kind] = false;
             break;
         case EGestureState::Cancelled:
-            if (!m_active[kind]) break;
+            if (!m_Active[kind]) break;
             widget.ProcessGestureCancel(info);
-            m_active[kind] = false;
+            m_Active[kind] = false;
             break;
         default:
             break;

@@ -17,22 +17,22 @@ float ClampAxis(float v, float lo, float hi) {
 }  // namespace
 
 void CInputPositionsTransformer::SetClampRect(const vec2& min, const vec2& max) {
-    m_clampMin = min;
-    m_clampMax = max;
+    m_ClampMin = min;
+    m_ClampMax = max;
 }
 
 void CInputPositionsTransformer::SetValidRect(const vec2& min, const vec2& max) {
-    m_validMin = min;
-    m_validMax = max;
+    m_ValidMin = min;
+    m_ValidMax = max;
 }
 
 vec2 CInputPositionsTransformer::Transform(const vec2& in) {
-    vec2 out{(in.x - m_offset.x) * m_scale.x, (in.y - m_offset.y) * m_scale.y};
+    vec2 out{(in.x - m_Offset.x) * m_Scale.x, (in.y - m_Offset.y) * m_Scale.y};
     // Minimum edges belong to the valid rectangle, maximum edges do not;
     // NaN compares false and so counts as outside.
-    m_lastInside = out.x >= m_validMin.x && out.y >= m_validMin.y && out.x < m_validMax.x && out.y < m_validMax.y;
-    out.x = ClampAxis(out.x, m_clampMin.x, m_clampMax.x);
-    out.y = ClampAxis(out.y, m_clampMin.y, m_clampMax.y);
+    m_LastInside = out.x >= m_ValidMin.x && out.y >= m_ValidMin.y && out.x < m_ValidMax.x && out.y < m_ValidMax.y;
+    out.x = ClampAxis(out.x, m_ClampMin.x, m_ClampMax.x);
+    out.y = ClampAxis(out.y, m_ClampMin.y, m_ClampMax.y);
     return out;
 }
 

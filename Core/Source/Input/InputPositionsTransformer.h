@@ -31,32 +31,32 @@ public:
 
 class CInputPositionsTransformer : public IInputPositionsTransformer {
 public:
-    void SetOffset(const vec2& offset) override { m_offset = offset; }
-    void SetScale(const vec2& scale) override { m_scale = scale; }
-    const vec2& GetOffset() override { return m_offset; }
-    const vec2& GetScale() override { return m_scale; }
+    void SetOffset(const vec2& offset) override { m_Offset = offset; }
+    void SetScale(const vec2& scale) override { m_Scale = scale; }
+    const vec2& GetOffset() override { return m_Offset; }
+    const vec2& GetScale() override { return m_Scale; }
     void SetClampRect(const vec2& min, const vec2& max) override;
     void SetValidRect(const vec2& min, const vec2& max) override;
-    const vec2& GetClampMin() override { return m_clampMin; }
-    const vec2& GetClampMax() override { return m_clampMax; }
-    const vec2& GetValidMin() override { return m_validMin; }
-    const vec2& GetValidMax() override { return m_validMax; }
-    bool WasLastInside() override { return m_lastInside; }
+    const vec2& GetClampMin() override { return m_ClampMin; }
+    const vec2& GetClampMax() override { return m_ClampMax; }
+    const vec2& GetValidMin() override { return m_ValidMin; }
+    const vec2& GetValidMax() override { return m_ValidMax; }
+    bool WasLastInside() override { return m_LastInside; }
     // A NaN coordinate comes out as the clamp minimum, so nothing downstream
     // (hit tests, recognisers) ever sees NaN.
     vec2 Transform(const vec2& windowPosition) override;
-    void SetInputLocked(bool locked) override { m_inputLocked = locked; }
-    bool IsInputLocked() override { return m_inputLocked; }
+    void SetInputLocked(bool locked) override { m_InputLocked = locked; }
+    bool IsInputLocked() override { return m_InputLocked; }
 
 private:
-    vec2 m_offset{0.0f, 0.0f};
-    vec2 m_scale{1.0f, 1.0f};
-    vec2 m_clampMin{-100000.0f, -100000.0f};
-    vec2 m_clampMax{100000.0f, 100000.0f};
-    vec2 m_validMin{-100000.0f, -100000.0f};
-    vec2 m_validMax{100000.0f, 100000.0f};
-    bool m_lastInside = false;
-    bool m_inputLocked = false;
+    vec2 m_Offset{0.0f, 0.0f};
+    vec2 m_Scale{1.0f, 1.0f};
+    vec2 m_ClampMin{-100000.0f, -100000.0f};
+    vec2 m_ClampMax{100000.0f, 100000.0f};
+    vec2 m_ValidMin{-100000.0f, -100000.0f};
+    vec2 m_ValidMax{100000.0f, 100000.0f};
+    bool m_LastInside = false;
+    bool m_InputLocked = false;
 };
 
 }  // namespace zk

@@ -34,66 +34,66 @@ std::shared_ptr<ILowLevelInputSource> CurrentSource() {
 
 }  // namespace
 
-CInputState::CInputState() { m_systemPinch.GestureType = EGestureType::Pinch; }
+CInputState::CInputState() { m_SystemPinch.GestureType = EGestureType::Pinch; }
 
 CInputState::~CInputState() = default;
 
-bool CInputState::IsKeyDown(int key) const { return IsKeyCode(key) && m_keys[key].down; }
+bool CInputState::IsKeyDown(int key) const { return IsKeyCode(key) && m_Keys[key].down; }
 
 bool CInputState::WasKeyPressed(int key) const {
-    if (key >= 1 && key <= 3) return m_mouseButtonPressed[key - 1];
-    return IsKeyCode(key) && m_keys[key].pressed;
+    if (key >= 1 && key <= 3) return m_MouseButtonPressed[key - 1];
+    return IsKeyCode(key) && m_Keys[key].pressed;
 }
 
 bool CInputState::WasKeyReleased(int key) const {
-    if (key >= 1 && key <= 3) return m_mouseButtonReleased[key - 1];
-    return IsKeyCode(key) && m_keys[key].released;
+    if (key >= 1 && key <= 3) return m_MouseButtonReleased[key - 1];
+    return IsKeyCode(key) && m_Keys[key].released;
 }
 
 int CInputState::GetModifiers() const {
     int m = 0;
-    if (m_keys[kKeyAlt].down) m |= ModifierAlt;
-    if (m_keys[kKeyShift].down) m |= ModifierShift;
-    if (m_keys[kKeyControl].down) m |= ModifierControl;
-    if (m_keys[kKeyCommand].down) m |= ModifierCommand;
+    if (m_Keys[kKeyAlt].down) m |= ModifierAlt;
+    if (m_Keys[kKeyShift].down) m |= ModifierShift;
+    if (m_Keys[kKeyControl].down) m |= ModifierControl;
+    if (m_Keys[kKeyCommand].down) m |= ModifierCommand;
     return m;
 }
 
 bool CInputState::IsMouseButtonDown(int button) const {
-    return button >= 0 && button <= 2 && m_mouseButtonDown[button];
+    return button >= 0 && button <= 2 && m_MouseButtonDown[button];
 }
 
 float CInputState::GetGamepadTrigger(int gamepad, int index) const {
-    auto found = m_gamepads.find(gamepad);
-    if (found == m_gamepads.end() || index < 0 || index > 2) return 0.0f;
+    auto found = m_Gamepads.find(gamepad);
+    if (found == m_Gamepads.end() || index < 0 || index > 2) return 0.0f;
     return found->second->triggers[index];
 }
 
 vec2 CInputState::GetGamepadStick(int gamepad, int index) const {
-    auto found = m_gamepads.find(gamepad);
-    if (found == m_gamepads.end() || index < 0 || index > 2) return {};
+    auto found = m_Gamepads.find(gamepad);
+    if (found == m_Gamepads.end() || index < 0 || index > 2) return {};
     return found->second->sticks[index];
 }
 
 bool CInputState::IsGamepadButtonDown(int gamepad, int button) const {
-    auto found = m_gamepads.find(gamepad);
-    if (found == m_gamepads.end() || button < 0 || button >= kGamepadButtonCount) return false;
+    auto found = m_Gamepads.find(gamepad);
+    if (found == m_Gamepads.end() || button < 0 || button >= kGamepadButtonCount) return false;
     return found->second->buttons[button];
 }
 
 std::shared_ptr<CGestureSequence> CInputState::GetSequence(int sequenceKey) const {
-    auto found = m_sequences.find(sequenceKey);
-    return found == m_sequences.end() ? nullptr : found->second;
+    auto found = m_Sequences.find(sequenceKey);
+    return found == m_Sequences.end() ? nullptr : found->second;
 }
 
 void CInputState::ProcessInputChanges(std::list<SLowLevelEvent>& records,
                                       const std::shared_ptr<CWidgetsInputManager>& listenerPtr) {
     if (!listenerPtr) return;
     CWidgetsInputManager& listener = *listenerPtr;
-    m_previousPointerPosition = m_pointerPosition;
-    m_mouseButtonPressed = {};
-    m_mouseButtonReleased = {};
-    for (KeyState& k : m_keys) {
+    m_PreviousPointerPosition = m_PointerPosition;
+    m_MouseButtonPressed = {};
+    m_MouseButtonReleased = {};
+    for (KeyState& k : m_Keys) {
         k.pressed = false;
         k.released = false;
     }
@@ -101,12 +101,12 @@ void CInputState::ProcessInputChanges(std::list<SLowLevelEvent>& records,
     if (records.empty()) {
         const unsigned now = GetTickTime();
         std::vector<std::shared_ptr<CGestureSequence>> sequences;
-        for (const auto& [key, sequence] : m_sequences) sequences.push_back(sequence);
+        for (const auto& [key, sequence] : m_Sequences) sequences.push_back(sequence);
         for (const auto& sequence : sequences) {
             for (const auto& r : sequence->GetRecognizers()) r->Update(now);
             sequence->Resolve();
         }
-        if (m_pointerInside) listener.OnIdle(now);
+        if (m_PointerInside) listener.OnIdle(now);
     }
     std::shared_ptr<IInput> input = GetInput();
     IInputPositionsTransformer* transformer = input ? input->GetPositionsTransformer() : nullptr;
@@ -136,16 +136,16 @@ void CInputState::HandleRecord(const SLowLevelEvent& record, CWidgetsInputManage
                                const std::shared_ptr<CWidgetsInputManager>& listenerPtr) {
     switch (record.type) {
         case EventTouch:
-            m_lastInputPosition = record.pointerEvent.position;
+            m_LastInputPosition = record.pointerEvent.position;
             RoutePointerEvent(record.pointerEvent, listenerPtr);
             // The event reporter has no touch-usage event yet; the flag keeps
             // the report to the first touch once it has.
-            m_touchReported = true;
+            m_TouchReported = true;
             break;
         case EventPointerMove:
-            m_lastInputPosition = m_pointerPosition = record.position;
+            m_LastInputPosition = m_PointerPosition = record.position;
             listener.OnMouseMove(record.position, record.modifiers);
-            if (m_mouseButtonDown[0]) {
+            if (m_MouseButtonDown[0]) {
                 SPointerEvent e = record.pointerEvent;
                 e.id = kMousePointerId;
                 e.position = record.position;
@@ -160,7 +160,7 @@ void CInputState::HandleRecord(const SLowLevelEvent& record, CWidgetsInputManage
             HandleMouseButton(record, false, listener, listenerPtr);
             break;
         case EventWheel:
-            listener.OnMouseWheel(m_pointerPosition, record.wheelDelta, record.modifiers);
+            listener.OnMouseWheel(m_PointerPosition, record.wheelDelta, record.modifiers);
             break;
         case EventPointerEntered:
             SetPointerInside(true);
@@ -170,11 +170,11 @@ void CInputState::HandleRecord(const SLowLevelEvent& record, CWidgetsInputManage
             break;
         case EventKeyDown:
             SyncModifiers(record.modifiers, listener);
-            if (!(IsKeyCode(record.key) && m_keys[record.key].down)) PressKey(record.key, listener);
+            if (!(IsKeyCode(record.key) && m_Keys[record.key].down)) PressKey(record.key, listener);
             break;
         case EventKeyUp:
             SyncModifiers(record.modifiers, listener);
-            if (IsKeyCode(record.key) && m_keys[record.key].down) ReleaseKey(record.key, listener);
+            if (IsKeyCode(record.key) && m_Keys[record.key].down) ReleaseKey(record.key, listener);
             break;
         case EventChar:
             listener.OnChar(record.character);
@@ -216,14 +216,14 @@ void CInputState::HandleRecord(const SLowLevelEvent& record, CWidgetsInputManage
 
 void CInputState::HandleMouseButton(const SLowLevelEvent& record, bool down, CWidgetsInputManager& listener,
                                     const std::shared_ptr<CWidgetsInputManager>& listenerPtr) {
-    m_lastInputPosition = m_pointerPosition = record.position;
+    m_LastInputPosition = m_PointerPosition = record.position;
     const int button = record.button;
     if (button >= 0 && button <= 2) {
-        m_mouseButtonDown[button] = down;
+        m_MouseButtonDown[button] = down;
         if (down) {
-            m_mouseButtonPressed[button] = true;
+            m_MouseButtonPressed[button] = true;
         } else {
-            m_mouseButtonReleased[button] = true;
+            m_MouseButtonReleased[button] = true;
         }
     }
     listener.OnMouseMove(record.position, record.modifiers);
@@ -243,15 +243,15 @@ void CInputState::HandleMouseButton(const SLowLevelEvent& record, bool down, CWi
 
 void CInputState::PressKey(int key, CWidgetsInputManager& listener) {
     if (!IsKeyCode(key)) return;
-    m_keys[key].down = true;
-    m_keys[key].pressed = true;
+    m_Keys[key].down = true;
+    m_Keys[key].pressed = true;
     listener.OnKeyDown(key, GetModifiers());
 }
 
 void CInputState::ReleaseKey(int key, CWidgetsInputManager& listener) {
     if (!IsKeyCode(key)) return;
-    m_keys[key].down = false;
-    m_keys[key].released = true;
+    m_Keys[key].down = false;
+    m_Keys[key].released = true;
     listener.OnKeyUp(key, GetModifiers());
 }
 
@@ -265,21 +265,21 @@ void CInputState::SyncModifiers(int modifiers, CWidgetsInputManager& listener) {
                   {ModifierCommand, kKeyCommand}};
     for (const auto& m : kOrder) {
         const bool set = (modifiers & m.bit) != 0;
-        if (set && !m_keys[m.key].down) {
+        if (set && !m_Keys[m.key].down) {
             PressKey(m.key, listener);
-        } else if (!set && m_keys[m.key].down) {
+        } else if (!set && m_Keys[m.key].down) {
             ReleaseKey(m.key, listener);
         }
     }
 }
 
 void CInputState::TrackPointer(SPointerEvent& e) {
-    auto found = m_pointers.find(e.id);
+    auto found = m_Pointers.find(e.id);
     const bool alive = e.phase == PointerBegan || e.phase == PointerMoved;
-    if (found == m_pointers.end()) {
+    if (found == m_Pointers.end()) {
         e.previousPosition = e.position;
         e.velocity = {};
-        if (alive) m_pointers[e.id] = e;
+        if (alive) m_Pointers[e.id] = e;
         return;
     }
     const SPointerEvent& s = found->second;
@@ -293,14 +293,14 @@ void CInputState::TrackPointer(SPointerEvent& e) {
     if (alive) {
         found->second = e;
     } else {
-        m_pointers.erase(found);
+        m_Pointers.erase(found);
     }
 }
 
 void CInputState::RoutePointerEvent(SPointerEvent e, const std::shared_ptr<CWidgetsInputManager>& listener) {
     TrackPointer(e);
-    auto keyEntry = m_sequenceKeys.find(e.id);
-    if (keyEntry != m_sequenceKeys.end()) {
+    auto keyEntry = m_SequenceKeys.find(e.id);
+    if (keyEntry != m_SequenceKeys.end()) {
         std::shared_ptr<CGestureSequence> sequence = GetSequence(keyEntry->second);
         if (!sequence) return;
         sequence->ProcessPointerEvent(e);
@@ -309,8 +309,8 @@ void CInputState::RoutePointerEvent(SPointerEvent e, const std::shared_ptr<CWidg
     }
     if (e.phase != PointerBegan) return;
     const int key = listener->FindGestureOwner(e.position.x, e.position.y, e.id == kMousePointerId, false);
-    m_sequenceKeys[e.id] = key;
-    std::shared_ptr<CGestureSequence>& slot = m_sequences[key];
+    m_SequenceKeys[e.id] = key;
+    std::shared_ptr<CGestureSequence>& slot = m_Sequences[key];
     if (!slot) slot = std::make_shared<CGestureSequence>(key, listener);
     std::shared_ptr<CGestureSequence> sequence = slot;
     sequence->ProcessPointerEvent(e);
@@ -326,14 +326,14 @@ std::shared_ptr<CGestureSequence> CInputState::OpenWidgetSequence(
     const std::shared_ptr<CWidget>& widget, const std::shared_ptr<CWidgetsInputManager>& listener) {
     if (!listener) return nullptr;
     const int key = listener->FindWidgetGestureOwner(widget, false);
-    m_sequenceKeys[0] = key;
-    std::shared_ptr<CGestureSequence>& slot = m_sequences[key];
+    m_SequenceKeys[0] = key;
+    std::shared_ptr<CGestureSequence>& slot = m_Sequences[key];
     if (!slot) slot = std::make_shared<CGestureSequence>(key, listener);
     return slot;
 }
 
 SGamepadState& CInputState::GetGamepadState(int gamepad, CWidgetsInputManager& listener) {
-    std::unique_ptr<SGamepadState>& slot = m_gamepads[gamepad];
+    std::unique_ptr<SGamepadState>& slot = m_Gamepads[gamepad];
     if (!slot) {
         slot = std::make_unique<SGamepadState>();
         slot->gamepad = gamepad;
@@ -375,45 +375,45 @@ void CInputState::UpdateStick(SGamepadState& state, int index, const vec2& v, CW
 
 void CInputState::UpdateSystemPinch(const SSystemGestureInfo& g, CWidgetsInputManager& listener) {
     if (g.gestureKind != EGestureType::Pinch) return;
-    m_systemPinch.State = g.state;
+    m_SystemPinch.State = g.state;
     if (g.state == EGestureState::Started) {
-        m_systemPinch.Position = g.position;
-        m_systemPinch.ScaleChange = g.scale;
+        m_SystemPinch.Position = g.position;
+        m_SystemPinch.ScaleChange = g.scale;
     } else {
-        m_systemPinch.ScaleChange = m_systemPinch.Scale != 0.0f ? g.scale / m_systemPinch.Scale : 1.0f;
+        m_SystemPinch.ScaleChange = m_SystemPinch.Scale != 0.0f ? g.scale / m_SystemPinch.Scale : 1.0f;
     }
-    m_systemPinch.Scale = g.scale;
-    if (m_systemPinchKey < 0) m_systemPinchKey = listener.FindGestureOwner(g.position.x, g.position.y, false, true);
+    m_SystemPinch.Scale = g.scale;
+    if (m_SystemPinchKey < 0) m_SystemPinchKey = listener.FindGestureOwner(g.position.x, g.position.y, false, true);
     switch (g.state) {
         case EGestureState::Performed:
-            listener.OnGesturePerformed(m_systemPinchKey, &m_systemPinch);
+            listener.OnGesturePerformed(m_SystemPinchKey, &m_SystemPinch);
             break;
         case EGestureState::Started:
-            listener.OnGestureStart(m_systemPinchKey, &m_systemPinch);
+            listener.OnGestureStart(m_SystemPinchKey, &m_SystemPinch);
             break;
         case EGestureState::Updated:
-            listener.OnGestureUpdate(m_systemPinchKey, &m_systemPinch);
+            listener.OnGestureUpdate(m_SystemPinchKey, &m_SystemPinch);
             break;
         case EGestureState::Ended:
-            listener.OnGestureEnd(m_systemPinchKey, &m_systemPinch);
+            listener.OnGestureEnd(m_SystemPinchKey, &m_SystemPinch);
             break;
         case EGestureState::Cancelled:
-            listener.OnGestureCancel(m_systemPinchKey, &m_systemPinch);
+            listener.OnGestureCancel(m_SystemPinchKey, &m_SystemPinch);
             break;
         default:
             break;
     }
-    if (m_systemPinchKey >= 0 && g.state != EGestureState::Started && g.state != EGestureState::Updated) {
-        listener.ReleaseOwner(m_systemPinchKey);
-        m_systemPinchKey = -1;
+    if (m_SystemPinchKey >= 0 && g.state != EGestureState::Started && g.state != EGestureState::Updated) {
+        listener.ReleaseOwner(m_SystemPinchKey);
+        m_SystemPinchKey = -1;
     }
 }
 
 // Entering the window applies the cursor again; leaving hides the image
 // cursor object (the system pointer hides by itself outside).
 void CInputState::SetPointerInside(bool inside) {
-    if (inside == m_pointerInside) return;
-    m_pointerInside = inside;
+    if (inside == m_PointerInside) return;
+    m_PointerInside = inside;
     std::shared_ptr<ICursor> cursor = GetCursor();
     if (!cursor) return;
     if (inside)
@@ -424,15 +424,15 @@ void CInputState::SetPointerInside(bool inside) {
 
 void CInputState::RetireSequences(CWidgetsInputManager& listener) {
     std::vector<std::shared_ptr<CGestureSequence>> retired;
-    for (auto it = m_sequences.begin(); it != m_sequences.end();) {
+    for (auto it = m_Sequences.begin(); it != m_Sequences.end();) {
         const int key = it->first;
         bool finished = true;
         for (const auto& r : it->second->GetRecognizers()) finished = finished && r->IsFinished();
         if (finished || !listener.IsOwnerAlive(key)) {
             retired.push_back(std::move(it->second));
-            it = m_sequences.erase(it);
-            for (auto k = m_sequenceKeys.begin(); k != m_sequenceKeys.end();) {
-                k = k->second == key ? m_sequenceKeys.erase(k) : std::next(k);
+            it = m_Sequences.erase(it);
+            for (auto k = m_SequenceKeys.begin(); k != m_SequenceKeys.end();) {
+                k = k->second == key ? m_SequenceKeys.erase(k) : std::next(k);
             }
         } else {
             ++it;
@@ -447,8 +447,8 @@ void CInputState::SendVibration(SGamepadState& state) {
 }
 
 void CInputState::SetGamepadVibration(const SGamepadVibration& request) {
-    auto found = m_gamepads.find(request.gamepad);
-    if (found == m_gamepads.end()) return;
+    auto found = m_Gamepads.find(request.gamepad);
+    if (found == m_Gamepads.end()) return;
     SGamepadState& state = *found->second;
     ScopedLock lock(state.vibrationMutex);
     state.vibration = request;
@@ -457,7 +457,7 @@ void CInputState::SetGamepadVibration(const SGamepadVibration& request) {
 }
 
 void CInputState::UpdateGamepadVibrations(float dt) {
-    for (auto& [pad, state] : m_gamepads) {
+    for (auto& [pad, state] : m_Gamepads) {
         if (!(state->vibration.duration > 0.0f)) continue;
         state->vibration.duration -= dt;
         if (state->vibration.duration <= 0.0f) SetGamepadVibration(state->vibration);
@@ -467,7 +467,7 @@ void CInputState::UpdateGamepadVibrations(float dt) {
 void CInputState::Reset(bool keepModifiers) {
     for (int key = 0; key < kKeyCount; ++key) {
         if (keepModifiers && (key == kKeyAlt || key == kKeyControl || key == kKeyShift)) continue;
-        m_keys[key] = KeyState{};
+        m_Keys[key] = KeyState{};
     }
     std::shared_ptr<IInput> input = GetInput();
     std::shared_ptr<ILowLevelInputSource> source = input ? input->GetLowLevelInputSource() : nullptr;
@@ -479,18 +479,18 @@ void CInputState::Reset(bool keepModifiers) {
         position = input->GetPositionsTransformer()->Transform(source->GetCursorPosition());
         inside = source->IsPointerInWindow();
     }
-    m_pointerPosition = m_previousPointerPosition = position;
-    m_mouseButtonDown = {};
-    m_mouseButtonPressed = {};
-    m_mouseButtonReleased = {};
+    m_PointerPosition = m_PreviousPointerPosition = position;
+    m_MouseButtonDown = {};
+    m_MouseButtonPressed = {};
+    m_MouseButtonReleased = {};
     SetPointerInside(inside);
-    m_pointers.clear();
+    m_Pointers.clear();
     std::map<int, std::shared_ptr<CGestureSequence>> sequences;
-    sequences.swap(m_sequences);
+    sequences.swap(m_Sequences);
     sequences.clear();  // each destruction tells the manager ReleaseOwner
-    m_sequenceKeys.clear();
-    m_systemPinchKey = -1;
-    for (auto& [pad, state] : m_gamepads) {
+    m_SequenceKeys.clear();
+    m_SystemPinchKey = -1;
+    for (auto& [pad, state] : m_Gamepads) {
         state->buttons = {};
         state->triggers = {};
         state->sticks = {};

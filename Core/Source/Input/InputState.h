@@ -52,17 +52,17 @@ public:
     bool WasKeyReleased(int key) const;
     int GetModifiers() const;
     bool IsMouseButtonDown(int button) const;
-    const vec2& GetPointerPosition() const { return m_pointerPosition; }
-    const vec2& GetPreviousPointerPosition() const { return m_previousPointerPosition; }
-    const vec2& GetLastInputPosition() const { return m_lastInputPosition; }
-    bool IsPointerInside() const { return m_pointerInside; }
-    bool HasActiveTouches() const { return !m_pointers.empty(); }
+    const vec2& GetPointerPosition() const { return m_PointerPosition; }
+    const vec2& GetPreviousPointerPosition() const { return m_PreviousPointerPosition; }
+    const vec2& GetLastInputPosition() const { return m_LastInputPosition; }
+    bool IsPointerInside() const { return m_PointerInside; }
+    bool HasActiveTouches() const { return !m_Pointers.empty(); }
     float GetGamepadTrigger(int gamepad, int index) const;
     vec2 GetGamepadStick(int gamepad, int index) const;
-    bool HasGamepad(int gamepad) const { return m_gamepads.count(gamepad) != 0; }
+    bool HasGamepad(int gamepad) const { return m_Gamepads.count(gamepad) != 0; }
     bool IsGamepadButtonDown(int gamepad, int button) const;
     std::shared_ptr<CGestureSequence> GetSequence(int sequenceKey) const;
-    size_t GetSequenceCount() const { return m_sequences.size(); }
+    size_t GetSequenceCount() const { return m_Sequences.size(); }
 
 private:
     struct KeyState {
@@ -89,21 +89,21 @@ private:
     void RetireSequences(CWidgetsInputManager& listener);
     void SendVibration(SGamepadState& state);
 
-    vec2 m_pointerPosition{};
-    vec2 m_previousPointerPosition{};
-    std::array<bool, 3> m_mouseButtonDown{};
-    std::array<bool, 3> m_mouseButtonPressed{};
-    std::array<bool, 3> m_mouseButtonReleased{};
-    bool m_pointerInside = false;
-    std::map<int, SPointerEvent> m_pointers;
-    std::array<KeyState, kKeyCount> m_keys{};
-    std::map<int, std::unique_ptr<SGamepadState>> m_gamepads;
-    SPinchGestureEventInfo m_systemPinch;
-    int m_systemPinchKey = -1;
-    std::map<int, int> m_sequenceKeys;
-    std::map<int, std::shared_ptr<CGestureSequence>> m_sequences;
-    vec2 m_lastInputPosition{};
-    bool m_touchReported = false;
+    vec2 m_PointerPosition{};
+    vec2 m_PreviousPointerPosition{};
+    std::array<bool, 3> m_MouseButtonDown{};
+    std::array<bool, 3> m_MouseButtonPressed{};
+    std::array<bool, 3> m_MouseButtonReleased{};
+    bool m_PointerInside = false;
+    std::map<int, SPointerEvent> m_Pointers;
+    std::array<KeyState, kKeyCount> m_Keys{};
+    std::map<int, std::unique_ptr<SGamepadState>> m_Gamepads;
+    SPinchGestureEventInfo m_SystemPinch;
+    int m_SystemPinchKey = -1;
+    std::map<int, int> m_SequenceKeys;
+    std::map<int, std::shared_ptr<CGestureSequence>> m_Sequences;
+    vec2 m_LastInputPosition{};
+    bool m_TouchReported = false;
 };
 
 }  // namespace zk

@@ -157,47 +157,47 @@ void CLowLevelInput::GamepadStick(int gamepad, int index, const vec2& value) {
 // once.
 void CLowLevelInput::FocusGained() {
     if (std::shared_ptr<IInputHost> host = GetInputHost()) host->SetInputActive(true);
-    m_enablePending = true;
+    m_EnablePending = true;
 }
 
 void CLowLevelInput::FocusLost() {
     if (std::shared_ptr<IInputHost> host = GetInputHost()) host->SetInputActive(false);
-    m_enabled = false;
-    m_enablePending = false;
+    m_Enabled = false;
+    m_EnablePending = false;
 }
 
 bool CLowLevelInput::AreCheatsEnabled() { return CProfileManager::AreCheatsEnabled(); }
 
 void CLowLevelInput::ApplyPendingEnable() {
-    if (m_enablePending.exchange(false)) m_enabled = true;
+    if (m_EnablePending.exchange(false)) m_Enabled = true;
 }
 
 void CLowLevelInput::QueueEvent(const SLowLevelEvent& record) {
-    if (!m_enabled) return;
-    ScopedLock lock(m_queueMutex);
-    m_queue.push_back(record);
+    if (!m_Enabled) return;
+    ScopedLock lock(m_QueueMutex);
+    m_Queue.push_back(record);
     const std::shared_ptr<IInput> input = GetInput();
     const int mode = input ? input->GetEmulationMode() : 0;
-    if (mode != 0 && RunInputEmulationStep(mode, m_queue)) return;
-    if (m_queue.size() < 2) return;
-    auto last = std::prev(m_queue.end());
+    if (mode != 0 && RunInputEmulationStep(mode, m_Queue)) return;
+    if (m_Queue.size() < 2) return;
+    auto last = std::prev(m_Queue.end());
     auto previous = std::prev(last);
     if (previous->type == EventTouch && last->type == EventTouch && previous->pointerEvent.phase == PointerMoved &&
         last->pointerEvent.phase == PointerMoved && previous->pointerEvent.id == last->pointerEvent.id) {
         previous->pointerEvent.position = last->pointerEvent.position;
         previous->pointerEvent.time = last->pointerEvent.time;
-        m_queue.erase(last);
+        m_Queue.erase(last);
     } else if (previous->type == EventPointerMove && last->type == EventPointerMove) {
         previous->position = last->position;
         previous->modifiers = last->modifiers;
-        m_queue.erase(last);
+        m_Queue.erase(last);
     }
 }
 
 void CLowLevelInput::TakeEvents(std::list<SLowLevelEvent>& out) {
     out.clear();
-    ScopedLock lock(m_queueMutex);
-    out.swap(m_queue);
+    ScopedLock lock(m_QueueMutex);
+    out.swap(m_Queue);
 }
 
 }  // namespace zk

@@ -73,8 +73,8 @@ public:
     // Empties `out` and swaps the queue into it.
     void TakeEvents(std::list<SLowLevelEvent>& out);
 
-    bool IsEnabled() const { return m_enabled.load(); }
-    bool IsEnablePending() const { return m_enablePending.load(); }
+    bool IsEnabled() const { return m_Enabled.load(); }
+    bool IsEnablePending() const { return m_EnablePending.load(); }
     // The frame step: a pending enable becomes effective.
     void ApplyPendingEnable();
 
@@ -82,11 +82,11 @@ private:
     void QueueTouch(int phase, int id, const vec2& position, float pressure);
     void QueueButton(int type, const vec2& position, int button, int modifiers);
 
-    std::list<SLowLevelEvent> m_queue;
-    Mutex m_queueMutex;
+    std::list<SLowLevelEvent> m_Queue;
+    Mutex m_QueueMutex;
     // Atomic: a source may report focus changes from its own thread.
-    std::atomic<bool> m_enabled{true};
-    std::atomic<bool> m_enablePending{false};
+    std::atomic<bool> m_Enabled{true};
+    std::atomic<bool> m_EnablePending{false};
 };
 
 }  // namespace zk

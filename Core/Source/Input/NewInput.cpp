@@ -20,41 +20,41 @@ std::shared_ptr<CNewInput> CNewInput::Create() { return Create(std::make_shared<
 std::shared_ptr<CNewInput> CNewInput::Create(std::shared_ptr<CWidgetsInputManager> manager) {
     if (!manager) return nullptr;
     std::shared_ptr<CNewInput> input(new CNewInput());
-    input->m_self = input;
-    input->m_lowLevelInput = std::make_shared<CLowLevelInput>();
-    input->m_widgetsInputManager = std::move(manager);
-    input->m_widgetsInputManager->SetSelf(input->m_widgetsInputManager);
+    input->m_Self = input;
+    input->m_LowLevelInput = std::make_shared<CLowLevelInput>();
+    input->m_WidgetsInputManager = std::move(manager);
+    input->m_WidgetsInputManager->SetSelf(input->m_WidgetsInputManager);
     return input;
 }
 
 CNewInput::~CNewInput() {
-    if (std::shared_ptr<ILowLevelInputSource> source = m_source.lock()) source->SetLowLevelInput(nullptr);
+    if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) source->SetLowLevelInput(nullptr);
 }
 
 void CNewInput::SetLowLevelInputSource(std::shared_ptr<ILowLevelInputSource> source) {
-    std::shared_ptr<ILowLevelInputSource> old = m_source.lock();
+    std::shared_ptr<ILowLevelInputSource> old = m_Source.lock();
     if (old && old != source) old->SetLowLevelInput(nullptr);
-    m_source = source;
+    m_Source = source;
     RefreshDevices();
 }
 
 void CNewInput::Reset() {
-    m_inputState.Reset(false);
-    m_widgetsInputManager->ResetInput();
+    m_InputState.Reset(false);
+    m_WidgetsInputManager->ResetInput();
 }
 
 void CNewInput::RefreshDevices() {
     Reset();
-    if (std::shared_ptr<ILowLevelInputSource> source = m_source.lock()) {
-        m_deviceCapabilities = source->GetDeviceCapabilities();
-        source->SetLowLevelInput(m_lowLevelInput);
+    if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) {
+        m_DeviceCapabilities = source->GetDeviceCapabilities();
+        source->SetLowLevelInput(m_LowLevelInput);
     } else {
-        m_deviceCapabilities = 0;
+        m_DeviceCapabilities = 0;
     }
 }
 
 int CNewInput::GetPrimaryInputDevice() {
-    std::shared_ptr<ILowLevelInputSource> source = m_source.lock();
+    std::shared_ptr<ILowLevelInputSource> source = m_Source.lock();
     if (source && IsMouseAvailable() && IsTouchAvailable()) {
         const int primary = source->GetPrimaryInputDevice();
         if (primary != 0) return primary;
@@ -64,35 +64,35 @@ int CNewInput::GetPrimaryInputDevice() {
 
 void CNewInput::SetActiveGamepad(int gamepad) {
     Reset();
-    m_activeGamepad = gamepad;
+    m_ActiveGamepad = gamepad;
 }
 
 bool CNewInput::IsMouseAvailable() {
-    return (m_deviceCapabilities & CapabilityMouse) != 0 && (m_emulationMode.load() & 2) == 0;
+    return (m_DeviceCapabilities & CapabilityMouse) != 0 && (m_EmulationMode.load() & 2) == 0;
 }
 
 bool CNewInput::IsAnyKeyboardAvailable() {
-    return (m_deviceCapabilities & (CapabilityKeyboard | CapabilityVirtualKeyboard)) != 0;
+    return (m_DeviceCapabilities & (CapabilityKeyboard | CapabilityVirtualKeyboard)) != 0;
 }
 
 bool CNewInput::IsTouchAvailable() {
-    return (m_deviceCapabilities & CapabilityTouch) != 0 || (m_emulationMode.load() & 2) != 0;
+    return (m_DeviceCapabilities & CapabilityTouch) != 0 || (m_EmulationMode.load() & 2) != 0;
 }
 
 bool CNewInput::ShowVirtualKeyboard(int kind) {
-    if (std::shared_ptr<ILowLevelInputSource> source = m_source.lock()) {
-        m_virtualKeyboardShown = source->ShowVirtualKeyboard(kind);
+    if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) {
+        m_VirtualKeyboardShown = source->ShowVirtualKeyboard(kind);
     }
-    return m_virtualKeyboardShown;
+    return m_VirtualKeyboardShown;
 }
 
 void CNewInput::HideVirtualKeyboard() {
-    m_virtualKeyboardShown = false;
-    if (std::shared_ptr<ILowLevelInputSource> source = m_source.lock()) source->HideVirtualKeyboard();
+    m_VirtualKeyboardShown = false;
+    if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) source->HideVirtualKeyboard();
 }
 
 bool CNewInput::IsPointerInWindow() {
-    std::shared_ptr<ILowLevelInputSource> source = m_source.lock();
+    std::shared_ptr<ILowLevelInputSource> source = m_Source.lock();
     return source && source->IsPointerInWindow();
 }
 
@@ -104,30 +104,30 @@ int CNewInput::MouseButtonToKey(int button) { return InputMouseButtonToKey(butto
 bool CNewInput::KeyToMouseButton(int key, int& button) { return InputKeyToMouseButton(key, button); }
 
 void CNewInput::ResetState(bool keepModifiers) {
-    m_inputState.Reset(keepModifiers);
-    m_widgetsInputManager->ResetInput();
+    m_InputState.Reset(keepModifiers);
+    m_WidgetsInputManager->ResetInput();
 }
 
 void CNewInput::ProcessQueuedEvents(std::shared_ptr<CHierarchy> hierarchy) {
-    if (std::shared_ptr<ILowLevelInputSource> source = m_source.lock()) source->Update();
-    if (m_widgetsInputManager->GetHierarchy() != hierarchy) {
-        m_widgetsInputManager->SetHierarchy(hierarchy);
+    if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) source->Update();
+    if (m_WidgetsInputManager->GetHierarchy() != hierarchy) {
+        m_WidgetsInputManager->SetHierarchy(hierarchy);
         ResetState(false);
     }
-    m_lowLevelInput->ApplyPendingEnable();
+    m_LowLevelInput->ApplyPendingEnable();
     std::list<SLowLevelEvent> records;
-    m_lowLevelInput->TakeEvents(records);
+    m_LowLevelInput->TakeEvents(records);
     const uint32_t now = GetTickTime();
     if (!records.empty()) {
-        m_lastEventTime = now;
-    } else if (m_lastEventTime != 0 && now - m_lastEventTime > kIdleAfterMs) {
-        m_lastEventTime = 0;
+        m_LastEventTime = now;
+    } else if (m_LastEventTime != 0 && now - m_LastEventTime > kIdleAfterMs) {
+        m_LastEventTime = 0;
         if (std::shared_ptr<IInputHost> host = GetInputHost()) {
             std::shared_ptr<void> object = host->RequestNamedObject("Input");
             if (object) host->ReleaseNamedObject(object);
         }
     }
-    m_inputState.ProcessInputChanges(records, m_widgetsInputManager);
+    m_InputState.ProcessInputChanges(records, m_WidgetsInputManager);
 }
 
 }  // namespace zk

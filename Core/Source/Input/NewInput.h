@@ -24,28 +24,28 @@ public:
     ~CNewInput() override;
 
     void SetLowLevelInputSource(std::shared_ptr<ILowLevelInputSource> source) override;
-    std::shared_ptr<ILowLevelInputSource> GetLowLevelInputSource() override { return m_source.lock(); }
-    std::shared_ptr<CWidgetsInputManager> GetWidgetsInputManager() override { return m_widgetsInputManager; }
+    std::shared_ptr<ILowLevelInputSource> GetLowLevelInputSource() override { return m_Source.lock(); }
+    std::shared_ptr<CWidgetsInputManager> GetWidgetsInputManager() override { return m_WidgetsInputManager; }
     void Reset() override;
     void RefreshDevices() override;
-    int GetDeviceCapabilities() override { return m_deviceCapabilities; }
+    int GetDeviceCapabilities() override { return m_DeviceCapabilities; }
     int GetPrimaryInputDevice() override;
-    int GetActiveGamepad() override { return m_activeGamepad; }
+    int GetActiveGamepad() override { return m_ActiveGamepad; }
     void SetActiveGamepad(int gamepad) override;
     bool IsMouseAvailable() override;
-    bool IsKeyboardAvailable() override { return (m_deviceCapabilities & CapabilityKeyboard) != 0; }
-    bool IsVirtualKeyboardAvailable() override { return (m_deviceCapabilities & CapabilityVirtualKeyboard) != 0; }
+    bool IsKeyboardAvailable() override { return (m_DeviceCapabilities & CapabilityKeyboard) != 0; }
+    bool IsVirtualKeyboardAvailable() override { return (m_DeviceCapabilities & CapabilityVirtualKeyboard) != 0; }
     bool IsAnyKeyboardAvailable() override;
     bool IsTouchAvailable() override;
-    bool HasCapability16() override { return (m_deviceCapabilities & Capability16) != 0; }
+    bool HasCapability16() override { return (m_DeviceCapabilities & Capability16) != 0; }
     void SetEmulationMode(int mode) override;
-    int GetEmulationMode() override { return m_emulationMode.load(); }
+    int GetEmulationMode() override { return m_EmulationMode.load(); }
     bool ShowVirtualKeyboard(int kind) override;
     void HideVirtualKeyboard() override;
-    bool IsVirtualKeyboardShown() override { return m_virtualKeyboardShown; }
+    bool IsVirtualKeyboardShown() override { return m_VirtualKeyboardShown; }
     bool IsPointerInWindow() override;
-    bool IsKeyDown(int key) override { return m_inputState.IsKeyDown(key); }
-    IInputPositionsTransformer* GetPositionsTransformer() override { return &m_positionsTransformer; }
+    bool IsKeyDown(int key) override { return m_InputState.IsKeyDown(key); }
+    IInputPositionsTransformer* GetPositionsTransformer() override { return &m_PositionsTransformer; }
     std::string GetKeyName(int key) override;
     char KeyToChar(int key) override;
     int KeyToSymbol(int key) override;
@@ -53,47 +53,47 @@ public:
     int MouseButtonToKey(int button) override;
     bool KeyToMouseButton(int key, int& button) override;
     void ResetState(bool keepModifiers) override;
-    void UpdateGamepadVibrations(float dt) override { m_inputState.UpdateGamepadVibrations(dt); }
+    void UpdateGamepadVibrations(float dt) override { m_InputState.UpdateGamepadVibrations(dt); }
     void ProcessQueuedEvents(std::shared_ptr<CHierarchy> hierarchy) override;
-    int GetModifiers() override { return m_inputState.GetModifiers(); }
-    bool IsAltDown() override { return m_inputState.IsKeyDown(12); }
-    bool IsControlDown() override { return m_inputState.IsKeyDown(13); }
-    bool IsShiftDown() override { return m_inputState.IsKeyDown(14); }
-    bool WasKeyPressed(int key) override { return m_inputState.WasKeyPressed(key); }
-    bool WasKeyReleased(int key) override { return m_inputState.WasKeyReleased(key); }
-    vec2 GetPointerPosition() override { return m_inputState.GetPointerPosition(); }
-    const vec2* GetLastInputPosition() override { return &m_inputState.GetLastInputPosition(); }
-    bool HasActiveTouches() override { return m_inputState.HasActiveTouches(); }
-    float GetGamepadTrigger(int gamepad, int index) override { return m_inputState.GetGamepadTrigger(gamepad, index); }
-    vec2 GetGamepadStick(int gamepad, int index) override { return m_inputState.GetGamepadStick(gamepad, index); }
+    int GetModifiers() override { return m_InputState.GetModifiers(); }
+    bool IsAltDown() override { return m_InputState.IsKeyDown(12); }
+    bool IsControlDown() override { return m_InputState.IsKeyDown(13); }
+    bool IsShiftDown() override { return m_InputState.IsKeyDown(14); }
+    bool WasKeyPressed(int key) override { return m_InputState.WasKeyPressed(key); }
+    bool WasKeyReleased(int key) override { return m_InputState.WasKeyReleased(key); }
+    vec2 GetPointerPosition() override { return m_InputState.GetPointerPosition(); }
+    const vec2* GetLastInputPosition() override { return &m_InputState.GetLastInputPosition(); }
+    bool HasActiveTouches() override { return m_InputState.HasActiveTouches(); }
+    float GetGamepadTrigger(int gamepad, int index) override { return m_InputState.GetGamepadTrigger(gamepad, index); }
+    vec2 GetGamepadStick(int gamepad, int index) override { return m_InputState.GetGamepadStick(gamepad, index); }
     void SetGamepadVibration(const SGamepadVibration& vibration) override {
-        m_inputState.SetGamepadVibration(vibration);
+        m_InputState.SetGamepadVibration(vibration);
     }
     bool RegisterKeys(const std::vector<int>& keys) override {
-        std::shared_ptr<ILowLevelInputSource> source = m_source.lock();
+        std::shared_ptr<ILowLevelInputSource> source = m_Source.lock();
         return source && source->RegisterKeys(keys);
     }
 
-    std::shared_ptr<CLowLevelInput> GetLowLevelInput() const { return m_lowLevelInput; }
-    CInputState& GetInputState() { return m_inputState; }
+    std::shared_ptr<CLowLevelInput> GetLowLevelInput() const { return m_LowLevelInput; }
+    CInputState& GetInputState() { return m_InputState; }
     // 0 when idle was already reported.
-    uint32_t GetLastEventTime() const { return m_lastEventTime; }
+    uint32_t GetLastEventTime() const { return m_LastEventTime; }
 
 private:
     CNewInput() = default;
 
-    std::weak_ptr<CNewInput> m_self;
-    std::weak_ptr<ILowLevelInputSource> m_source;
-    std::shared_ptr<CLowLevelInput> m_lowLevelInput;
-    int m_deviceCapabilities = 0;
+    std::weak_ptr<CNewInput> m_Self;
+    std::weak_ptr<ILowLevelInputSource> m_Source;
+    std::shared_ptr<CLowLevelInput> m_LowLevelInput;
+    int m_DeviceCapabilities = 0;
     // Read by the queue's producers on their threads.
-    std::atomic<int> m_emulationMode{0};
-    CInputState m_inputState;
-    std::shared_ptr<CWidgetsInputManager> m_widgetsInputManager;
-    bool m_virtualKeyboardShown = false;
-    CInputPositionsTransformer m_positionsTransformer;
-    uint32_t m_lastEventTime = 0;
-    int m_activeGamepad = -1;
+    std::atomic<int> m_EmulationMode{0};
+    CInputState m_InputState;
+    std::shared_ptr<CWidgetsInputManager> m_WidgetsInputManager;
+    bool m_VirtualKeyboardShown = false;
+    CInputPositionsTransformer m_PositionsTransformer;
+    uint32_t m_LastEventTime = 0;
+    int m_ActiveGamepad = -1;
 };
 
 }  // namespace zk

@@ -28,18 +28,18 @@ void FailFromWaiting(IGestureRecognizer& r) {
 
 }  // namespace
 
-CFlickGestureRecognizer::CFlickGestureRecognizer() : m_threshold(Cm(0.2f)) { Reset(); }
+CFlickGestureRecognizer::CFlickGestureRecognizer() : m_Threshold(Cm(0.2f)) { Reset(); }
 
 void CFlickGestureRecognizer::Reset() {
     GestureType = EGestureType::Flick;
     State = EGestureState::Possible;
     IsDiscrete = true;
-    m_pointer = -1;
-    m_downTime = m_motionTime = 0;
-    m_downPosition = m_motionPosition = {};
-    m_motionAngle = 0.0f;
-    m_motionStarted = false;
-    m_velocity = {};
+    m_Pointer = -1;
+    m_DownTime = m_MotionTime = 0;
+    m_DownPosition = m_MotionPosition = {};
+    m_MotionAngle = 0.0f;
+    m_MotionStarted = false;
+    m_Velocity = {};
 }
 
 void CFlickGestureRecognizer::Fail() { FailFromWaiting(*this); }
@@ -47,28 +47,28 @@ void CFlickGestureRecognizer::Fail() { FailFromWaiting(*this); }
 void CFlickGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed)
         return;
-    if (m_pointer == -1) m_pointer = e.id;
-    if (e.id != m_pointer) {
+    if (m_Pointer == -1) m_Pointer = e.id;
+    if (e.id != m_Pointer) {
         Fail();
         return;
     }
     switch (e.phase) {
         case PointerBegan:
-            m_downPosition = e.position;
-            m_downTime = e.time;
+            m_DownPosition = e.position;
+            m_DownTime = e.time;
             break;
         case PointerMoved:
             if (State != EGestureState::Possible) break;
-            if (Elapsed(e.time, m_downTime) > kFlickTimeLimit) {
+            if (Elapsed(e.time, m_DownTime) > kFlickTimeLimit) {
                 Fail();
-            } else if (!m_motionStarted) {
-                if (Dist(e.position, m_downPosition) > m_threshold) {
-                    m_motionStarted = true;
-                    m_motionPosition = e.position;
-                    m_motionTime = e.time;
-                    m_motionAngle = StrokeAngle(m_downPosition, e.position);
+            } else if (!m_MotionStarted) {
+                if (Dist(e.position, m_DownPosition) > m_Threshold) {
+                    m_MotionStarted = true;
+                    m_MotionPosition = e.position;
+                    m_MotionTime = e.time;
+                    m_MotionAngle = StrokeAngle(m_DownPosition, e.position);
                 }
-            } else if (std::fabs(WrapAngle(StrokeAngle(m_downPosition, e.position) - m_motionAngle)) >
+            } else if (std::fabs(WrapAngle(StrokeAngle(m_DownPosition, e.position) - m_MotionAngle)) >
                        kFlickTurnLimit) {
                 // Wrapped, so a stroke straight up is no turn of 2 pi.
                 Fail();
@@ -76,13 +76,13 @@ void CFlickGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
             break;
         case PointerEnded:
             if (State != EGestureState::Possible) break;
-            if (Elapsed(e.time, m_downTime) <= kFlickTimeLimit && m_motionStarted) {
-                const float seconds = static_cast<float>(static_cast<int32_t>(e.time - m_motionTime)) / 1000.0f;
+            if (Elapsed(e.time, m_DownTime) <= kFlickTimeLimit && m_MotionStarted) {
+                const float seconds = static_cast<float>(static_cast<int32_t>(e.time - m_MotionTime)) / 1000.0f;
                 if (std::fabs(seconds) < 0.001f) {
-                    m_velocity = {};
+                    m_Velocity = {};
                 } else {
-                    const vec2 d = Sub(e.position, m_motionPosition);
-                    m_velocity = {d.x / seconds, d.y / seconds};
+                    const vec2 d = Sub(e.position, m_MotionPosition);
+                    m_Velocity = {d.x / seconds, d.y / seconds};
                 }
                 State = EGestureState::Recognized;
             } else {
@@ -99,7 +99,7 @@ void CFlickGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
 }
 
 void CFlickGestureRecognizer::Update(unsigned now) {
-    if (m_pointer != -1 && State == EGestureState::Possible && Elapsed(now, m_downTime) > kFlickTimeLimit) Fail();
+    if (m_Pointer != -1 && State == EGestureState::Possible && Elapsed(now, m_DownTime) > kFlickTimeLimit) Fail();
 }
 
 void CFlickGestureRecognizer::Begin() {
@@ -108,8 +108,8 @@ void CFlickGestureRecognizer::Begin() {
     SFlickGestureEventInfo info;
     info.GestureType = EGestureType::Flick;
     info.State = EGestureState::Performed;
-    info.Position = m_downPosition;
-    info.Velocity = m_velocity;
+    info.Position = m_DownPosition;
+    info.Velocity = m_Velocity;
     if (Listener) Listener->OnGesturePerformed(SequenceKey, &info);
 }
 
@@ -117,9 +117,9 @@ void COneTwoThreeGestureRecognizer::Reset() {
     GestureType = EGestureType::OneTwoThree;
     State = EGestureState::Possible;
     IsDiscrete = true;
-    m_ids.clear();
-    m_down = {};
-    m_stage = 0;
+    m_Ids.clear();
+    m_Down = {};
+    m_Stage = 0;
 }
 
 void COneTwoThreeGestureRecognizer::Fail() { FailFromWaiting(*this); }
@@ -127,35 +127,35 @@ void COneTwoThreeGestureRecognizer::Fail() { FailFromWaiting(*this); }
 void COneTwoThreeGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed)
         return;
-    auto found = std::find(m_ids.begin(), m_ids.end(), e.id);
-    size_t index = static_cast<size_t>(found - m_ids.begin());
-    if (found == m_ids.end()) m_ids.push_back(e.id);
+    auto found = std::find(m_Ids.begin(), m_Ids.end(), e.id);
+    size_t index = static_cast<size_t>(found - m_Ids.begin());
+    if (found == m_Ids.end()) m_Ids.push_back(e.id);
     if (index > 3) {
         Fail();
         return;
     }
     if (e.phase == PointerEnded || e.phase == PointerCancelled) {
-        m_down[index] = false;
+        m_Down[index] = false;
     } else if (e.phase == PointerBegan) {
-        m_down[index] = true;
+        m_Down[index] = true;
     } else {
         return;
     }
     // Flags A to D as bits 1, 2, 4, 8: the pattern each stage stays on, and
     // the one it advances on.
-    const int pattern = (m_down[0] ? 1 : 0) | (m_down[1] ? 2 : 0) | (m_down[2] ? 4 : 0) | (m_down[3] ? 8 : 0);
+    const int pattern = (m_Down[0] ? 1 : 0) | (m_Down[1] ? 2 : 0) | (m_Down[2] ? 4 : 0) | (m_Down[3] ? 8 : 0);
     static constexpr int kStay[] = {-1, 0b0001, 0b0011, 0b0111, 0b0110, 0b0100};
     static constexpr int kAdvance[] = {0b0001, 0b0011, 0b0111, 0b0110, 0b0100, 0b0000};
-    if (m_stage > 5) return;
-    if (pattern == kAdvance[m_stage]) {
-        ++m_stage;
-    } else if (m_stage != 0 && pattern != kStay[m_stage]) {
+    if (m_Stage > 5) return;
+    if (pattern == kAdvance[m_Stage]) {
+        ++m_Stage;
+    } else if (m_Stage != 0 && pattern != kStay[m_Stage]) {
         Fail();
         return;
     }
-    if (m_stage == 6) {
+    if (m_Stage == 6) {
         State = EGestureState::Recognized;
-        m_stage = 7;
+        m_Stage = 7;
     }
 }
 

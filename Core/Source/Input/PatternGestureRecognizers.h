@@ -21,15 +21,15 @@ public:
     void Cancel() override { State = EGestureState::Failed; }
 
 private:
-    int m_pointer = -1;
-    uint32_t m_downTime = 0;
-    uint32_t m_motionTime = 0;
-    vec2 m_downPosition{};
-    vec2 m_motionPosition{};
-    float m_motionAngle = 0.0f;
-    bool m_motionStarted = false;
-    vec2 m_velocity{};
-    float m_threshold;
+    int m_Pointer = -1;
+    uint32_t m_DownTime = 0;
+    uint32_t m_MotionTime = 0;
+    vec2 m_DownPosition{};
+    vec2 m_MotionPosition{};
+    float m_MotionAngle = 0.0f;
+    bool m_MotionStarted = false;
+    vec2 m_Velocity{};
+    float m_Threshold;
 };
 
 class COneTwoThreeGestureRecognizer : public IGestureRecognizer {
@@ -43,9 +43,9 @@ public:
     void Cancel() override { State = EGestureState::Failed; }
 
 private:
-    std::vector<int> m_ids;
-    std::array<bool, 4> m_down{};
-    int m_stage = 0;
+    std::vector<int> m_Ids;
+    std::array<bool, 4> m_Down{};
+    int m_Stage = 0;
 };
 
 }  // namespace zk

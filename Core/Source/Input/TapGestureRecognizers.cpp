@@ -15,15 +15,15 @@ void FailFromPossible(IGestureRecognizer& r) {
 
 }  // namespace
 
-CTapGestureRecognizer::CTapGestureRecognizer() : m_tolerance(Cm(0.4f)) { Reset(); }
+CTapGestureRecognizer::CTapGestureRecognizer() : m_Tolerance(Cm(0.4f)) { Reset(); }
 
 void CTapGestureRecognizer::Reset() {
     GestureType = EGestureType::Tap;
     State = EGestureState::Possible;
     IsDiscrete = true;
-    m_pointer = -1;
-    m_downTime = 0;
-    m_downPosition = {};
+    m_Pointer = -1;
+    m_DownTime = 0;
+    m_DownPosition = {};
 }
 
 void CTapGestureRecognizer::Fail() { FailFromPossible(*this); }
@@ -31,17 +31,17 @@ void CTapGestureRecognizer::Fail() { FailFromPossible(*this); }
 void CTapGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     if (State == EGestureState::Performed || State == EGestureState::Cancelled || State == EGestureState::Failed)
         return;
-    if (m_pointer == -1) m_pointer = e.id;
-    if (e.id != m_pointer) {
+    if (m_Pointer == -1) m_Pointer = e.id;
+    if (e.id != m_Pointer) {
         Fail();
         return;
     }
-    const bool within = Dist(e.position, m_downPosition) <= m_tolerance;
-    const bool inTime = Elapsed(e.time, m_downTime) <= m_timeLimit;
+    const bool within = Dist(e.position, m_DownPosition) <= m_Tolerance;
+    const bool inTime = Elapsed(e.time, m_DownTime) <= m_TimeLimit;
     switch (e.phase) {
         case PointerBegan:
-            m_downPosition = e.position;
-            m_downTime = e.time;
+            m_DownPosition = e.position;
+            m_DownTime = e.time;
             break;
         case PointerMoved:
             if (State == EGestureState::Possible && (!within || !inTime)) Fail();
@@ -63,22 +63,22 @@ void CTapGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
 }
 
 void CTapGestureRecognizer::Update(unsigned now) {
-    if (State == EGestureState::Possible && Elapsed(now, m_downTime) > m_timeLimit) Fail();
+    if (State == EGestureState::Possible && Elapsed(now, m_DownTime) > m_TimeLimit) Fail();
 }
 
 void CTapGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
     State = EGestureState::Performed;
-    if (Listener) Listener->OnTap(SequenceKey, &m_downPosition);
+    if (Listener) Listener->OnTap(SequenceKey, &m_DownPosition);
 }
 
-CTapFourGestureRecognizer::CTapFourGestureRecognizer() : m_tolerance(Cm(0.4f)) { Reset(); }
+CTapFourGestureRecognizer::CTapFourGestureRecognizer() : m_Tolerance(Cm(0.4f)) { Reset(); }
 
 void CTapFourGestureRecognizer::Reset() {
     GestureType = EGestureType::FourTap;
     State = EGestureState::Possible;
     IsDiscrete = true;
-    m_slots = {};
+    m_Slots = {};
 }
 
 void CTapFourGestureRecognizer::Fail() { FailFromPossible(*this); }
@@ -86,11 +86,11 @@ void CTapFourGestureRecognizer::Fail() { FailFromPossible(*this); }
 void CTapFourGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     if (State == EGestureState::Performed || State == EGestureState::Failed) return;
     Slot* slot = nullptr;
-    for (Slot& s : m_slots) {
+    for (Slot& s : m_Slots) {
         if (s.id == e.id) slot = &s;
     }
     if (slot == nullptr) {
-        for (Slot& s : m_slots) {
+        for (Slot& s : m_Slots) {
             if (s.id == -1) {
                 s.id = e.id;
                 slot = &s;
@@ -104,10 +104,10 @@ void CTapFourGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     }
     int used = 0;
     for (int i = 0; i < 4; ++i) {
-        if (m_slots[i].id != -1) used = i + 1;
+        if (m_Slots[i].id != -1) used = i + 1;
     }
-    const bool within = Dist(e.position, slot->downPosition) <= m_tolerance;
-    const bool inTime = Elapsed(e.time, slot->downTime) <= m_timeLimit;
+    const bool within = Dist(e.position, slot->downPosition) <= m_Tolerance;
+    const bool inTime = Elapsed(e.time, slot->downTime) <= m_TimeLimit;
     switch (e.phase) {
         case PointerCancelled:
             State = EGestureState::Failed;
@@ -134,8 +134,8 @@ void CTapFourGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
 
 void CTapFourGestureRecognizer::Update(unsigned now) {
     if (State != EGestureState::Possible) return;
-    for (const Slot& s : m_slots) {
-        if (Elapsed(now, s.downTime) > m_timeLimit) {
+    for (const Slot& s : m_Slots) {
+        if (Elapsed(now, s.downTime) > m_TimeLimit) {
             Fail();
             return;
         }
@@ -145,7 +145,7 @@ void CTapFourGestureRecognizer::Update(unsigned now) {
 void CTapFourGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
     State = EGestureState::Performed;
-    SGestureEventInfo info{0, EGestureType::FourTap, EGestureState::Performed, m_slots[0].downPosition};
+    SGestureEventInfo info{0, EGestureType::FourTap, EGestureState::Performed, m_Slots[0].downPosition};
     if (Listener) Listener->OnGesturePerformed(SequenceKey, &info);
 }
 

@@ -17,14 +17,14 @@ public:
     void Begin() override;
     void Fail() override;
     void Cancel() override { State = EGestureState::Failed; }
-    const vec2& GetPosition() override { return m_downPosition; }
+    const vec2& GetPosition() override { return m_DownPosition; }
 
 private:
-    int m_pointer = -1;
-    uint32_t m_downTime = 0;
-    vec2 m_downPosition{};
-    float m_tolerance;
-    uint32_t m_timeLimit = 600;
+    int m_Pointer = -1;
+    uint32_t m_DownTime = 0;
+    vec2 m_DownPosition{};
+    float m_Tolerance;
+    uint32_t m_TimeLimit = 600;
 };
 
 class CTapFourGestureRecognizer : public IGestureRecognizer {
@@ -43,9 +43,9 @@ private:
         uint32_t downTime = 0;
         vec2 downPosition{};
     };
-    std::array<Slot, 4> m_slots{};
-    float m_tolerance;
-    uint32_t m_timeLimit = 600;
+    std::array<Slot, 4> m_Slots{};
+    float m_Tolerance;
+    uint32_t m_TimeLimit = 600;
 };
 
 }  // namespace zk

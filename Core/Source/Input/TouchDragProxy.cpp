@@ -9,18 +9,18 @@ namespace zk {
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CTouchDragProxy, CWidget, 0)
 
 void CTouchDragProxy::DragStart(SDragGestureEventInfo* info) {
-    if (std::shared_ptr<CWidget> target = m_target.lock()) target->DragStart(info);
+    if (std::shared_ptr<CWidget> target = m_Target.lock()) target->DragStart(info);
 }
 
 void CTouchDragProxy::DragUpdate(SDragGestureEventInfo* info) {
-    if (std::shared_ptr<CWidget> target = m_target.lock()) target->DragUpdate(info);
+    if (std::shared_ptr<CWidget> target = m_Target.lock()) target->DragUpdate(info);
 }
 
 void CTouchDragProxy::DragEnd(SDragGestureEventInfo* info) {
     std::shared_ptr<CRttiClass> keep = GetSelf();
     SetVisible(false);
     SetInputEnabled(false);
-    if (std::shared_ptr<CWidget> target = m_target.lock()) target->DragEnd(info);
+    if (std::shared_ptr<CWidget> target = m_Target.lock()) target->DragEnd(info);
     Retire();
 }
 
@@ -28,12 +28,12 @@ void CTouchDragProxy::DragCancel(SDragGestureEventInfo* info) {
     std::shared_ptr<CRttiClass> keep = GetSelf();
     SetVisible(false);
     SetInputEnabled(false);
-    if (std::shared_ptr<CWidget> target = m_target.lock()) target->DragCancel(info);
+    if (std::shared_ptr<CWidget> target = m_Target.lock()) target->DragCancel(info);
     Retire();
 }
 
 void CTouchDragProxy::Retire() {
-    m_target.reset();
+    m_Target.reset();
     if (CHierarchy* hierarchy = GetHierarchyRaw()) hierarchy->PassToProject(GetObjectSelf());
 }
 

@@ -23,14 +23,14 @@ public:
     void DragCancel(SDragGestureEventInfo* info) override;
     void GetExpectedGestures(std::set<int>& kinds) override { kinds.insert(1); }
 
-    void SetTarget(const std::shared_ptr<CWidget>& target) { m_target = target; }
-    std::shared_ptr<CWidget> GetTarget() const { return m_target.lock(); }
+    void SetTarget(const std::shared_ptr<CWidget>& target) { m_Target = target; }
+    std::shared_ptr<CWidget> GetTarget() const { return m_Target.lock(); }
 
 private:
     // Hides, refuses input and hands itself to the hierarchy for removal.
     void Retire();
 
-    std::weak_ptr<CWidget> m_target;
+    std::weak_ptr<CWidget> m_Target;
 };
 
 }  // namespace zk

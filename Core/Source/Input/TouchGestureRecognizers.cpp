@@ -40,7 +40,7 @@ void CFirstTouchGestureRecognizer::Reset() {
     GestureType = EGestureType::FirstTouch;
     State = EGestureState::Possible;
     IsDiscrete = true;
-    m_position = {};
+    m_Position = {};
 }
 
 void CFirstTouchGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
@@ -49,47 +49,47 @@ void CFirstTouchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
     if (State == EGestureState::Recognized || State == EGestureState::Performed || State == EGestureState::Failed)
         return;
     if (e.phase != PointerBegan) return;
-    m_position = e.position;
+    m_Position = e.position;
     State = EGestureState::Recognized;
 }
 
 void CFirstTouchGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
     State = EGestureState::Performed;
-    SGestureEventInfo info{0, EGestureType::FirstTouch, EGestureState::Performed, m_position};
+    SGestureEventInfo info{0, EGestureType::FirstTouch, EGestureState::Performed, m_Position};
     if (Listener) Listener->OnGesturePerformed(SequenceKey, &info);
 }
 
-CLongPressGestureRecognizer::CLongPressGestureRecognizer() : m_tolerance(Cm(0.5f)) { Reset(); }
+CLongPressGestureRecognizer::CLongPressGestureRecognizer() : m_Tolerance(Cm(0.5f)) { Reset(); }
 
 void CLongPressGestureRecognizer::Reset() {
     GestureType = EGestureType::LongPress;
     State = EGestureState::Possible;
     IsDiscrete = false;
-    m_record.GestureType = EGestureType::LongPress;
-    m_record.State = EGestureState::Possible;
-    m_pointer = -1;
+    m_Record.GestureType = EGestureType::LongPress;
+    m_Record.State = EGestureState::Possible;
+    m_Pointer = -1;
 }
 
 void CLongPressGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CLongPressGestureRecognizer::Cancel() {
     if (State != EGestureState::Started) return;
-    m_record.State = State = EGestureState::Cancelled;
-    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Cancelled;
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_Record);
 }
 
 void CLongPressGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (IsFinal(State) || !OwnPointer(*this, m_pointer, e.id)) return;
-    const bool beyond = Dist(e.position, m_downPosition) > m_tolerance;
+    if (IsFinal(State) || !OwnPointer(*this, m_Pointer, e.id)) return;
+    const bool beyond = Dist(e.position, m_DownPosition) > m_Tolerance;
     switch (e.phase) {
         case PointerBegan:
-            m_record.State = State = EGestureState::Possible;
-            m_record.Position = m_downPosition = e.position;
-            m_downTime = e.time;
+            m_Record.State = State = EGestureState::Possible;
+            m_Record.Position = m_DownPosition = e.position;
+            m_DownTime = e.time;
             break;
         case PointerMoved:
-            if (State == EGestureState::Possible && Elapsed(e.time, m_downTime) > 300)
+            if (State == EGestureState::Possible && Elapsed(e.time, m_DownTime) > 300)
                 State = EGestureState::Recognized;
             if (beyond) {
                 if (IsWaiting(State)) {
@@ -103,9 +103,9 @@ void CLongPressGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
             if (IsWaiting(State)) {
                 Fail();
             } else if (State == EGestureState::Started && !beyond) {
-                m_record.State = State = EGestureState::Ended;
-                m_record.Position = m_downPosition;
-                if (Listener) Listener->OnGestureEnd(SequenceKey, &m_record);
+                m_Record.State = State = EGestureState::Ended;
+                m_Record.Position = m_DownPosition;
+                if (Listener) Listener->OnGestureEnd(SequenceKey, &m_Record);
             } else {
                 Cancel();
             }
@@ -123,43 +123,43 @@ void CLongPressGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
 }
 
 void CLongPressGestureRecognizer::Update(unsigned now) {
-    if (State == EGestureState::Possible && m_pointer != -1 && Elapsed(now, m_downTime) > 300) {
+    if (State == EGestureState::Possible && m_Pointer != -1 && Elapsed(now, m_DownTime) > 300) {
         State = EGestureState::Recognized;
     }
 }
 
 void CLongPressGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
-    m_record.State = State = EGestureState::Started;
-    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Started;
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_Record);
 }
 
-CPressGestureRecognizer::CPressGestureRecognizer() : m_tolerance(Cm(0.5f)) { Reset(); }
+CPressGestureRecognizer::CPressGestureRecognizer() : m_Tolerance(Cm(0.5f)) { Reset(); }
 
 void CPressGestureRecognizer::Reset() {
     GestureType = EGestureType::Press;
     State = EGestureState::Possible;
     IsDiscrete = false;
-    m_record.GestureType = EGestureType::Press;
-    m_record.State = EGestureState::Possible;
-    m_pointer = -1;
+    m_Record.GestureType = EGestureType::Press;
+    m_Record.State = EGestureState::Possible;
+    m_Pointer = -1;
 }
 
 void CPressGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CPressGestureRecognizer::Cancel() {
     if (State != EGestureState::Started) return;
-    m_record.State = State = EGestureState::Cancelled;
-    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Cancelled;
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_Record);
 }
 
 void CPressGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (IsFinal(State) || !OwnPointer(*this, m_pointer, e.id)) return;
-    const bool beyond = Dist(e.position, m_downPosition) > m_tolerance;
+    if (IsFinal(State) || !OwnPointer(*this, m_Pointer, e.id)) return;
+    const bool beyond = Dist(e.position, m_DownPosition) > m_Tolerance;
     switch (e.phase) {
         case PointerBegan:
-            m_record.State = State = EGestureState::Recognized;
-            m_record.Position = m_downPosition = e.position;
+            m_Record.State = State = EGestureState::Recognized;
+            m_Record.Position = m_DownPosition = e.position;
             break;
         case PointerMoved:
         case PointerCancelled:
@@ -177,8 +177,8 @@ void CPressGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
                 if (beyond) {
                     Cancel();
                 } else {
-                    m_record.State = State = EGestureState::Ended;
-                    if (Listener) Listener->OnGestureEnd(SequenceKey, &m_record);
+                    m_Record.State = State = EGestureState::Ended;
+                    if (Listener) Listener->OnGestureEnd(SequenceKey, &m_Record);
                 }
             }
             break;
@@ -189,8 +189,8 @@ void CPressGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
 
 void CPressGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
-    m_record.State = State = EGestureState::Started;
-    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Started;
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_Record);
 }
 
 std::set<int> CSimpleTouchGestureRecognizer::GetSimultaneousGestures() {
@@ -202,45 +202,45 @@ void CSimpleTouchGestureRecognizer::Reset() {
     GestureType = EGestureType::SimpleTouch;
     State = EGestureState::Possible;
     IsDiscrete = false;
-    m_record.GestureType = EGestureType::SimpleTouch;
-    m_record.State = EGestureState::Possible;
-    m_pointer = -1;
+    m_Record.GestureType = EGestureType::SimpleTouch;
+    m_Record.State = EGestureState::Possible;
+    m_Pointer = -1;
 }
 
 void CSimpleTouchGestureRecognizer::Fail() { TouchFailFromWaiting(*this); }
 
 void CSimpleTouchGestureRecognizer::Cancel() {
     if (!IsRunning(State)) return;
-    m_record.State = State = EGestureState::Cancelled;
-    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Cancelled;
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_Record);
 }
 
 void CSimpleTouchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    if (IsFinal(State) || !OwnPointer(*this, m_pointer, e.id)) return;
+    if (IsFinal(State) || !OwnPointer(*this, m_Pointer, e.id)) return;
     switch (e.phase) {
         case PointerBegan:
-            m_record.State = State = EGestureState::Recognized;
-            m_record.Position = m_downPosition = e.position;
-            m_record.Pressure = e.pressure;
+            m_Record.State = State = EGestureState::Recognized;
+            m_Record.Position = m_DownPosition = e.position;
+            m_Record.Pressure = e.pressure;
             break;
         case PointerMoved:
             if (State == EGestureState::Recognized) {
-                m_record.Position = e.position;
+                m_Record.Position = e.position;
             } else if (IsRunning(State)) {
-                m_record.State = State = EGestureState::Updated;
-                m_record.Position = e.position;
-                m_record.Pressure = e.pressure;
-                if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_record);
+                m_Record.State = State = EGestureState::Updated;
+                m_Record.Position = e.position;
+                m_Record.Pressure = e.pressure;
+                if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_Record);
             }
             break;
         case PointerEnded:
             if (State == EGestureState::Recognized) {
                 State = EGestureState::Failed;
             } else if (IsRunning(State)) {
-                m_record.State = State = EGestureState::Ended;
-                m_record.Position = e.position;
-                m_record.Pressure = 0.0f;
-                if (Listener) Listener->OnGestureEnd(SequenceKey, &m_record);
+                m_Record.State = State = EGestureState::Ended;
+                m_Record.Position = e.position;
+                m_Record.Pressure = 0.0f;
+                if (Listener) Listener->OnGestureEnd(SequenceKey, &m_Record);
             }
             break;
         case PointerCancelled:
@@ -257,14 +257,14 @@ void CSimpleTouchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) 
 
 void CSimpleTouchGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
-    const vec2 saved = m_record.Position;
-    m_record.Position = m_downPosition;
-    m_record.State = State = EGestureState::Started;
-    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
-    if (State != EGestureState::Started || saved == m_downPosition) return;
-    m_record.State = State = EGestureState::Updated;
-    m_record.Position = saved;
-    if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_record);
+    const vec2 saved = m_Record.Position;
+    m_Record.Position = m_DownPosition;
+    m_Record.State = State = EGestureState::Started;
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_Record);
+    if (State != EGestureState::Started || saved == m_DownPosition) return;
+    m_Record.State = State = EGestureState::Updated;
+    m_Record.Position = saved;
+    if (Listener) Listener->OnGestureUpdate(SequenceKey, &m_Record);
 }
 
 }  // namespace zk

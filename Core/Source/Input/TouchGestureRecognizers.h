@@ -17,7 +17,7 @@ public:
     void Cancel() override { State = EGestureState::Failed; }
 
 private:
-    vec2 m_position{};
+    vec2 m_Position{};
 };
 
 // Long press (held still 300 ms) and press (recognised at once); both end
@@ -34,11 +34,11 @@ public:
     void Cancel() override;
 
 private:
-    SGestureEventInfo m_record;
-    int m_pointer = -1;
-    uint32_t m_downTime = 0;
-    vec2 m_downPosition{};
-    float m_tolerance;
+    SGestureEventInfo m_Record;
+    int m_Pointer = -1;
+    uint32_t m_DownTime = 0;
+    vec2 m_DownPosition{};
+    float m_Tolerance;
 };
 
 class CPressGestureRecognizer : public IGestureRecognizer {
@@ -52,10 +52,10 @@ public:
     void Cancel() override;
 
 private:
-    SGestureEventInfo m_record;
-    int m_pointer = -1;
-    vec2 m_downPosition{};
-    float m_tolerance;
+    SGestureEventInfo m_Record;
+    int m_Pointer = -1;
+    vec2 m_DownPosition{};
+    float m_Tolerance;
 };
 
 class CSimpleTouchGestureRecognizer : public IGestureRecognizer {
@@ -70,9 +70,9 @@ public:
     void Cancel() override;
 
 private:
-    SGestureEventInfo m_record;
-    int m_pointer = -1;
-    vec2 m_downPosition{};
+    SGestureEventInfo m_Record;
+    int m_Pointer = -1;
+    vec2 m_DownPosition{};
 };
 
 }  // namespace zk

@@ -41,37 +41,37 @@ void SetTouchGrabInventory(const std::shared_ptr<ITouchGrabInventory>& inventory
 std::shared_ptr<ITouchGrabInventory> GetTouchGrabInventory() { return TouchGrabInventorySlot().lock(); }
 
 CTouchGrabManager::~CTouchGrabManager() {
-    if (!m_heldWidget.expired()) ZK_LOG_ERROR(0, "GrabManager: Object still grabbed when destoying GrabManager");
+    if (!m_HeldWidget.expired()) ZK_LOG_ERROR(0, "GrabManager: Object still grabbed when destoying GrabManager");
 }
 
 void CTouchGrabManager::CancelGrab() {
-    if (std::shared_ptr<CWidget> held = m_heldWidget.lock()) {
-        m_heldWidget.reset();
+    if (std::shared_ptr<CWidget> held = m_HeldWidget.lock()) {
+        m_HeldWidget.reset();
         SGrabGestureEventInfo record;
         held->ProcessGrabCancel(&record);
     }
-    m_heldWidget.reset();
+    m_HeldWidget.reset();
     RemoveProxy();
 }
 
 void CTouchGrabManager::ReleaseGrab(const std::shared_ptr<CWidget>& widget, bool removeProxy) {
-    std::shared_ptr<CWidget> held = m_heldWidget.lock();
+    std::shared_ptr<CWidget> held = m_HeldWidget.lock();
     if (!held || held != widget) return;
-    m_heldWidget.reset();
+    m_HeldWidget.reset();
     SGrabGestureEventInfo record;
     held->ProcessGrabCancel(&record);
     if (removeProxy) RemoveProxy();
 }
 
 void CTouchGrabManager::RemoveProxy() {
-    std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock();
-    m_proxy.reset();
+    std::shared_ptr<CTouchDragProxy> proxy = m_Proxy.lock();
+    m_Proxy.reset();
     if (!proxy) return;
     if (CHierarchy* hierarchy = proxy->GetHierarchyRaw()) hierarchy->PassToProject(proxy->GetObjectSelf());
 }
 
 bool CTouchGrabManager::TouchGrab(const std::shared_ptr<CWidget>& widget, const vec2& position) {
-    if (std::shared_ptr<CWidget> held = m_heldWidget.lock()) {
+    if (std::shared_ptr<CWidget> held = m_HeldWidget.lock()) {
         SGrabGestureEventInfo record;
         record.InputDevice = 8;
         record.Mode = 3;
@@ -80,12 +80,12 @@ bool CTouchGrabManager::TouchGrab(const std::shared_ptr<CWidget>& widget, const 
         record.HoverWidget = widget;
         held->ProcessGrabEnd(&record);
         if (!record.KeepGrab) {
-            m_heldWidget.reset();
+            m_HeldWidget.reset();
             RemoveProxy();
         }
         return true;
     }
-    m_heldWidget.reset();
+    m_HeldWidget.reset();
     if (!widget || !widget->IsTouchGrabbedByProxy()) return false;
     SGrabGestureEventInfo record;
     record.InputDevice = 8;
@@ -93,7 +93,7 @@ bool CTouchGrabManager::TouchGrab(const std::shared_ptr<CWidget>& widget, const 
     record.Position = position;
     record.HoverWidget = widget;
     widget->ProcessGrabStart(&record);
-    m_heldWidget = widget;
+    m_HeldWidget = widget;
     std::shared_ptr<ITouchGrabInventory> inventory = GetTouchGrabInventory();
     if (inventory && inventory->IsItemObject(widget)) ShowProxyFor(widget);
     return true;
@@ -105,7 +105,7 @@ void CTouchGrabManager::ShowProxyFor(const std::shared_ptr<CWidget>& item) {
     // Without a hand widget there is nowhere to lay the proxy: the item is
     // held and dropped by tap only.
     if (!hand) return;
-    std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock();
+    std::shared_ptr<CTouchDragProxy> proxy = m_Proxy.lock();
     if (!proxy) {
         CHierarchyObject* parent = hand->GetParentRaw();
         if (!parent) return;
@@ -115,7 +115,7 @@ void CTouchGrabManager::ShowProxyFor(const std::shared_ptr<CWidget>& item) {
             ZK_LOG_ERROR(0, "GrabManager: the drag proxy could not be created");
             return;
         }
-        m_proxy = proxy;
+        m_Proxy = proxy;
     }
     proxy->SetVisible(true);
     proxy->SetInputEnabled(true);
@@ -129,8 +129,8 @@ void CTouchGrabManager::ShowProxyFor(const std::shared_ptr<CWidget>& item) {
 bool CTouchGrabManager::OnTouchGesture(SGestureEventInfo* info, const std::shared_ptr<CWidget>& widget) {
     if (!info || info->InputDevice != 8) return false;
     if (info->GestureType != EGestureType::Drag) return false;
-    std::shared_ptr<CWidget> held = m_heldWidget.lock();
-    std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock();
+    std::shared_ptr<CWidget> held = m_HeldWidget.lock();
+    std::shared_ptr<CTouchDragProxy> proxy = m_Proxy.lock();
     if (widget && held) {
         ReleaseGrab(held, widget != proxy);
         return true;
@@ -144,7 +144,7 @@ bool CTouchGrabManager::OnTouchGesture(SGestureEventInfo* info, const std::share
 }
 
 void CTouchGrabManager::SetProxyTarget(const std::shared_ptr<CWidget>& widget) {
-    if (std::shared_ptr<CTouchDragProxy> proxy = m_proxy.lock()) proxy->SetTarget(widget);
+    if (std::shared_ptr<CTouchDragProxy> proxy = m_Proxy.lock()) proxy->SetTarget(widget);
 }
 
 }  // namespace zk

@@ -34,10 +34,10 @@ public:
     CTouchGrabManager(const CTouchGrabManager&) = delete;
     CTouchGrabManager& operator=(const CTouchGrabManager&) = delete;
 
-    std::shared_ptr<CWidget> GetHeldWidget() const { return m_heldWidget.lock(); }
+    std::shared_ptr<CWidget> GetHeldWidget() const { return m_HeldWidget.lock(); }
     // The substitute widget that drags forward to the held item; empty when
     // there is none.
-    std::shared_ptr<CTouchDragProxy> GetProxy() const { return m_proxy.lock(); }
+    std::shared_ptr<CTouchDragProxy> GetProxy() const { return m_Proxy.lock(); }
     // The held widget hears a grab cancel and is forgotten; the substitute
     // is removed.
     void CancelGrab();
@@ -54,8 +54,8 @@ private:
     // Makes (or reuses) the proxy over the hand widget, aimed at the item.
     void ShowProxyFor(const std::shared_ptr<CWidget>& item);
 
-    std::weak_ptr<CWidget> m_heldWidget;
-    std::weak_ptr<CTouchDragProxy> m_proxy;
+    std::weak_ptr<CWidget> m_HeldWidget;
+    std::weak_ptr<CTouchDragProxy> m_Proxy;
 };
 
 }  // namespace zk

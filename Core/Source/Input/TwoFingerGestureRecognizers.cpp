@@ -62,15 +62,15 @@ float STwoPointers::StartDistance() const { return Dist(start[0], start[1]); }
 float STwoPointers::CurrentDistance() const { return Dist(current[0], current[1]); }
 vec2 STwoPointers::Midpoint() const { return Mid(current[0], current[1]); }
 
-CPinchGestureRecognizer::CPinchGestureRecognizer() : m_threshold(Cm(0.1f)) { Reset(); }
+CPinchGestureRecognizer::CPinchGestureRecognizer() : m_Threshold(Cm(0.1f)) { Reset(); }
 
 void CPinchGestureRecognizer::Reset() {
     GestureType = EGestureType::Pinch;
     State = EGestureState::Possible;
     IsDiscrete = false;
-    m_record.GestureType = EGestureType::Pinch;
-    m_record.State = EGestureState::Cancelled;
-    m_pointers.ids = {-1, -1};
+    m_Record.GestureType = EGestureType::Pinch;
+    m_Record.State = EGestureState::Cancelled;
+    m_Pointers.ids = {-1, -1};
 }
 
 void CPinchGestureRecognizer::Fail() {
@@ -79,53 +79,53 @@ void CPinchGestureRecognizer::Fail() {
 
 void CPinchGestureRecognizer::Cancel() {
     if (!IsTwoFingerRunning(State)) return;
-    m_record.State = State = EGestureState::Cancelled;
-    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Cancelled;
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_Record);
 }
 
 void CPinchGestureRecognizer::Notify(bool end) {
-    const float previous = m_record.Scale;
-    const float startDistance = m_pointers.StartDistance();
-    m_record.Scale = startDistance > 0.0f ? m_pointers.CurrentDistance() / startDistance : 1.0f;
-    m_record.ScaleChange = previous != 0.0f ? m_record.Scale / previous : 1.0f;
+    const float previous = m_Record.Scale;
+    const float startDistance = m_Pointers.StartDistance();
+    m_Record.Scale = startDistance > 0.0f ? m_Pointers.CurrentDistance() / startDistance : 1.0f;
+    m_Record.ScaleChange = previous != 0.0f ? m_Record.Scale / previous : 1.0f;
     if (!Listener) return;
     if (end) {
-        Listener->OnGestureEnd(SequenceKey, &m_record);
+        Listener->OnGestureEnd(SequenceKey, &m_Record);
     } else {
-        Listener->OnGestureUpdate(SequenceKey, &m_record);
+        Listener->OnGestureUpdate(SequenceKey, &m_Record);
     }
 }
 
 void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    const int s = TwoFingerSlot(*this, m_pointers, e);
+    const int s = TwoFingerSlot(*this, m_Pointers, e);
     if (s < 0) return;
-    const bool hasSecond = m_pointers.ids[1] != -1;
+    const bool hasSecond = m_Pointers.ids[1] != -1;
     switch (e.phase) {
         case PointerBegan:
-            m_pointers.start[s] = m_pointers.current[s] = e.position;
-            m_pointers.downTime[s] = e.time;
+            m_Pointers.start[s] = m_Pointers.current[s] = e.position;
+            m_Pointers.downTime[s] = e.time;
             State = EGestureState::Possible;
             break;
         case PointerMoved:
-            m_pointers.current[s] = e.position;
+            m_Pointers.current[s] = e.position;
             if (State == EGestureState::Possible) {
                 if (!hasSecond) {
-                    m_pointers.start[0] = m_pointers.current[0];
+                    m_Pointers.start[0] = m_Pointers.current[0];
                     break;
                 }
-                if (m_pointers.StartDistance() < kMinimumDistance || m_pointers.CurrentDistance() < kMinimumDistance) {
+                if (m_Pointers.StartDistance() < kMinimumDistance || m_Pointers.CurrentDistance() < kMinimumDistance) {
                     Fail();
                     break;
                 }
-                if (std::fabs(m_pointers.CurrentDistance() - m_pointers.StartDistance()) > m_threshold) {
+                if (std::fabs(m_Pointers.CurrentDistance() - m_Pointers.StartDistance()) > m_Threshold) {
                     State = EGestureState::Recognized;
-                } else if (Elapsed(e.time, m_pointers.downTime[1]) > kSecondPointerLimit) {
+                } else if (Elapsed(e.time, m_Pointers.downTime[1]) > kSecondPointerLimit) {
                     State = EGestureState::Failed;
                 }
             } else if (IsTwoFingerRunning(State)) {
-                m_record.State = State = EGestureState::Updated;
-                m_record.Position = m_pointers.Midpoint();
-                if (m_pointers.CurrentDistance() < kMinimumDistance) {
+                m_Record.State = State = EGestureState::Updated;
+                m_Record.Position = m_Pointers.Midpoint();
+                if (m_Pointers.CurrentDistance() < kMinimumDistance) {
                     Cancel();
                 } else {
                     Notify(false);
@@ -137,24 +137,24 @@ void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
                 State = EGestureState::Failed;
                 break;
             }
-            m_pointers.current[s] = e.position;
-            m_pointers.ids[s] = -1;
-            m_record.Position = m_pointers.Midpoint();
-            if (m_pointers.CurrentDistance() < kMinimumDistance) {
+            m_Pointers.current[s] = e.position;
+            m_Pointers.ids[s] = -1;
+            m_Record.Position = m_Pointers.Midpoint();
+            if (m_Pointers.CurrentDistance() < kMinimumDistance) {
                 Cancel();
                 break;
             }
-            m_record.State = State = EGestureState::Ended;
+            m_Record.State = State = EGestureState::Ended;
             Notify(true);
-            m_pointers.start = m_pointers.current;
+            m_Pointers.start = m_Pointers.current;
             State = EGestureState::Possible;
             if (s == 0) {
-                m_pointers.ids[0] = m_pointers.ids[1];
-                m_pointers.start[0] = m_pointers.start[1];
-                m_pointers.current[0] = m_pointers.current[1];
-                m_pointers.downTime[0] = m_pointers.downTime[1];
+                m_Pointers.ids[0] = m_Pointers.ids[1];
+                m_Pointers.start[0] = m_Pointers.start[1];
+                m_Pointers.current[0] = m_Pointers.current[1];
+                m_Pointers.downTime[0] = m_Pointers.downTime[1];
             }
-            m_pointers.ids[1] = -1;
+            m_Pointers.ids[1] = -1;
             break;
         case PointerCancelled:
             if (IsTwoFingerRunning(State)) {
@@ -169,20 +169,20 @@ void CPinchGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
 }
 
 void CPinchGestureRecognizer::Update(unsigned now) {
-    if (m_pointers.ids[1] != -1 && State == EGestureState::Possible &&
-        Elapsed(now, m_pointers.downTime[1]) > kSecondPointerLimit) {
+    if (m_Pointers.ids[1] != -1 && State == EGestureState::Possible &&
+        Elapsed(now, m_Pointers.downTime[1]) > kSecondPointerLimit) {
         State = EGestureState::Failed;
     }
 }
 
 void CPinchGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
-    m_pointers.start = m_pointers.current;
-    m_record.State = State = EGestureState::Started;
-    m_record.Scale = 1.0f;
-    m_record.ScaleChange = 1.0f;
-    m_record.Position = m_pointers.Midpoint();
-    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
+    m_Pointers.start = m_Pointers.current;
+    m_Record.State = State = EGestureState::Started;
+    m_Record.Scale = 1.0f;
+    m_Record.ScaleChange = 1.0f;
+    m_Record.Position = m_Pointers.Midpoint();
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_Record);
 }
 
 CRotationGestureRecognizer::CRotationGestureRecognizer() { Reset(); }
@@ -191,9 +191,9 @@ void CRotationGestureRecognizer::Reset() {
     GestureType = EGestureType::Rotation;
     State = EGestureState::Possible;
     IsDiscrete = false;
-    m_record.GestureType = EGestureType::Rotation;
-    m_record.State = EGestureState::Cancelled;
-    m_pointers.ids = {-1, -1};
+    m_Record.GestureType = EGestureType::Rotation;
+    m_Record.State = EGestureState::Cancelled;
+    m_Pointers.ids = {-1, -1};
 }
 
 void CRotationGestureRecognizer::Fail() {
@@ -202,57 +202,57 @@ void CRotationGestureRecognizer::Fail() {
 
 void CRotationGestureRecognizer::Cancel() {
     if (!IsTwoFingerRunning(State)) return;
-    m_record.State = State = EGestureState::Cancelled;
-    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_record);
+    m_Record.State = State = EGestureState::Cancelled;
+    if (Listener) Listener->OnGestureCancel(SequenceKey, &m_Record);
 }
 
 void CRotationGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
-    const int s = TwoFingerSlot(*this, m_pointers, e);
+    const int s = TwoFingerSlot(*this, m_Pointers, e);
     if (s < 0) return;
-    const bool hasSecond = m_pointers.ids[1] != -1;
+    const bool hasSecond = m_Pointers.ids[1] != -1;
     switch (e.phase) {
         case PointerBegan:
-            m_pointers.start[s] = m_pointers.current[s] = e.position;
-            m_pointers.downTime[s] = e.time;
+            m_Pointers.start[s] = m_Pointers.current[s] = e.position;
+            m_Pointers.downTime[s] = e.time;
             State = EGestureState::Possible;
             break;
         case PointerMoved:
         case PointerEnded:
-            m_pointers.current[s] = e.position;
+            m_Pointers.current[s] = e.position;
             if (IsTwoFingerRunning(State)) {
                 // Accumulated in wrapped steps, so crossing the x axis is no
                 // jump of 2 pi.
-                const float angle = VectorAngle(Sub(m_pointers.current[1], m_pointers.current[0]));
-                const float change = WrapAngle(m_lastAngle - angle);
-                m_lastAngle = angle;
+                const float angle = VectorAngle(Sub(m_Pointers.current[1], m_Pointers.current[0]));
+                const float change = WrapAngle(m_LastAngle - angle);
+                m_LastAngle = angle;
                 const bool end = e.phase == PointerEnded;
-                m_record.State = State = end ? EGestureState::Ended : EGestureState::Updated;
-                m_record.Position = m_pointers.Midpoint();
-                m_record.Angle += change;
-                m_record.AngleChange = change;
+                m_Record.State = State = end ? EGestureState::Ended : EGestureState::Updated;
+                m_Record.Position = m_Pointers.Midpoint();
+                m_Record.Angle += change;
+                m_Record.AngleChange = change;
                 if (Listener) {
                     if (end) {
-                        Listener->OnGestureEnd(SequenceKey, &m_record);
+                        Listener->OnGestureEnd(SequenceKey, &m_Record);
                     } else {
-                        Listener->OnGestureUpdate(SequenceKey, &m_record);
+                        Listener->OnGestureUpdate(SequenceKey, &m_Record);
                     }
                 }
             } else if (e.phase == PointerEnded) {
                 State = EGestureState::Failed;
             } else if (State == EGestureState::Possible) {
                 if (!hasSecond) {
-                    m_pointers.start[0] = m_pointers.current[0];
+                    m_Pointers.start[0] = m_Pointers.current[0];
                     break;
                 }
-                if (m_pointers.StartDistance() < kMinimumDistance || m_pointers.CurrentDistance() < kMinimumDistance) {
+                if (m_Pointers.StartDistance() < kMinimumDistance || m_Pointers.CurrentDistance() < kMinimumDistance) {
                     Fail();
                     break;
                 }
-                const float startAngle = VectorAngle(Sub(m_pointers.start[1], m_pointers.start[0]));
-                const float angle = VectorAngle(Sub(m_pointers.current[1], m_pointers.current[0]));
+                const float startAngle = VectorAngle(Sub(m_Pointers.start[1], m_Pointers.start[0]));
+                const float angle = VectorAngle(Sub(m_Pointers.current[1], m_Pointers.current[0]));
                 if (std::fabs(WrapAngle(angle - startAngle)) > kRotationThreshold) {
                     State = EGestureState::Recognized;
-                } else if (Elapsed(e.time, m_pointers.downTime[1]) > kSecondPointerLimit) {
+                } else if (Elapsed(e.time, m_Pointers.downTime[1]) > kSecondPointerLimit) {
                     State = EGestureState::Failed;
                 }
             }
@@ -270,21 +270,21 @@ void CRotationGestureRecognizer::ProcessPointerEvent(const SPointerEvent& e) {
 }
 
 void CRotationGestureRecognizer::Update(unsigned now) {
-    if (m_pointers.ids[1] != -1 && State == EGestureState::Possible &&
-        Elapsed(now, m_pointers.downTime[1]) > kSecondPointerLimit) {
+    if (m_Pointers.ids[1] != -1 && State == EGestureState::Possible &&
+        Elapsed(now, m_Pointers.downTime[1]) > kSecondPointerLimit) {
         State = EGestureState::Failed;
     }
 }
 
 void CRotationGestureRecognizer::Begin() {
     if (State != EGestureState::Recognized) return;
-    m_pointers.start = m_pointers.current;
-    m_lastAngle = VectorAngle(Sub(m_pointers.start[1], m_pointers.start[0]));
-    m_record.State = State = EGestureState::Started;
-    m_record.Angle = 0.0f;
-    m_record.AngleChange = 0.0f;
-    m_record.Position = m_pointers.Midpoint();
-    if (Listener) Listener->OnGestureStart(SequenceKey, &m_record);
+    m_Pointers.start = m_Pointers.current;
+    m_LastAngle = VectorAngle(Sub(m_Pointers.start[1], m_Pointers.start[0]));
+    m_Record.State = State = EGestureState::Started;
+    m_Record.Angle = 0.0f;
+    m_Record.AngleChange = 0.0f;
+    m_Record.Position = m_Pointers.Midpoint();
+    if (Listener) Listener->OnGestureStart(SequenceKey, &m_Record);
 }
 
 }  // namespace zk

@@ -35,9 +35,9 @@ public:
 private:
     void Notify(bool end);
 
-    SPinchGestureEventInfo m_record;
-    STwoPointers m_pointers;
-    float m_threshold;
+    SPinchGestureEventInfo m_Record;
+    STwoPointers m_Pointers;
+    float m_Threshold;
 };
 
 class CRotationGestureRecognizer : public IGestureRecognizer {
@@ -52,10 +52,10 @@ public:
     void Cancel() override;
 
 private:
-    SRotationGestureEventInfo m_record;
-    STwoPointers m_pointers;
+    SRotationGestureEventInfo m_Record;
+    STwoPointers m_Pointers;
     // The pointer vector's angle at the last notification.
-    float m_lastAngle = 0.0f;
+    float m_LastAngle = 0.0f;
 };
 
 }  // namespace zk

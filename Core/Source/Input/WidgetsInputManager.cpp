@@ -32,7 +32,7 @@ bool Contains(const std::vector<std::weak_ptr<T>>& list, const std::shared_ptr<T
 
 }  // namespace
 
-CWidgetsInputManager::CWidgetsInputManager() : m_touchGrabManager(std::make_shared<CTouchGrabManager>()) {}
+CWidgetsInputManager::CWidgetsInputManager() : m_TouchGrabManager(std::make_shared<CTouchGrabManager>()) {}
 
 CWidgetsInputManager::~CWidgetsInputManager() = default;
 
@@ -42,14 +42,14 @@ int CWidgetsInputManager::CurrentModifiers() {
 }
 
 std::shared_ptr<CWidget> CWidgetsInputManager::WidgetAt(const vec2& position) {
-    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    std::shared_ptr<CHierarchy> hierarchy = m_Hierarchy.lock();
     return hierarchy ? CWidget::Cast(hierarchy->GetWidgetAt(position, false)) : nullptr;
 }
 
 std::shared_ptr<CInputEventsProxy> CWidgetsInputManager::GetProxy(int sequenceKey) const {
-    if (sequenceKey == kMainKey) return m_mainProxy;
-    auto found = m_sequenceProxies.find(sequenceKey);
-    return found == m_sequenceProxies.end() ? nullptr : found->second;
+    if (sequenceKey == kMainKey) return m_MainProxy;
+    auto found = m_SequenceProxies.find(sequenceKey);
+    return found == m_SequenceProxies.end() ? nullptr : found->second;
 }
 
 // Expired listeners and listeners that left their hierarchy are erased from
@@ -71,47 +71,47 @@ CWidgetsInputManager::Listeners CWidgetsInputManager::Snapshot(std::vector<std::
 }
 
 CWidgetsInputManager::Listeners CWidgetsInputManager::SnapshotListeners(int sequenceKey) {
-    if (sequenceKey == kMainKey) return Snapshot(m_inputListeners);
-    auto found = m_sequenceListeners.find(sequenceKey);
-    return found == m_sequenceListeners.end() ? Listeners() : Snapshot(found->second);
+    if (sequenceKey == kMainKey) return Snapshot(m_InputListeners);
+    auto found = m_SequenceListeners.find(sequenceKey);
+    return found == m_SequenceListeners.end() ? Listeners() : Snapshot(found->second);
 }
 
 void CWidgetsInputManager::OnKeyDown(int key, int modifiers) {
-    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    std::shared_ptr<CHierarchy> hierarchy = m_Hierarchy.lock();
     const bool handled = hierarchy && hierarchy->DispatchKey(key, true);
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnKeyDown(key, modifiers, handled);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnKeyDown(key, modifiers, handled);
 }
 
 void CWidgetsInputManager::OnKeyUp(int key, int modifiers) {
-    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    std::shared_ptr<CHierarchy> hierarchy = m_Hierarchy.lock();
     const bool handled = hierarchy && hierarchy->DispatchKey(key, false);
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnKeyUp(key, modifiers, handled);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnKeyUp(key, modifiers, handled);
 }
 
 void CWidgetsInputManager::OnChar(int code) {
     SKeyboardChar character;
     character.character = static_cast<uint32_t>(code);
-    std::shared_ptr<CHierarchy> hierarchy = m_hierarchy.lock();
+    std::shared_ptr<CHierarchy> hierarchy = m_Hierarchy.lock();
     const bool handled = hierarchy && hierarchy->DispatchChar(character);
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnTextInput(code, handled);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnTextInput(code, handled);
     std::vector<std::shared_ptr<CWidget>> widgets;
-    for (const auto& entry : m_charWidgets)
+    for (const auto& entry : m_CharWidgets)
         if (std::shared_ptr<CWidget> widget = entry.lock()) widgets.push_back(std::move(widget));
     for (const auto& widget : widgets) widget->KeyboardChar(character);
 }
 
 void CWidgetsInputManager::MouseButtonDown(const vec2& position, int button, int modifiers) {
     std::shared_ptr<CWidget> pressed;
-    if (m_hierarchy.lock()) {
+    if (m_Hierarchy.lock()) {
         std::shared_ptr<CWidget> under = WidgetAt(position);
-        std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+        std::shared_ptr<CInputEventsProxy> proxy = m_MainProxy;
         if (proxy && proxy->GetWidget() != under && !proxy->IsGestureActive(EGestureType::Drag) &&
             !proxy->IsGestureActive(EGestureType::Grab)) {
-            m_mainProxy.reset();
+            m_MainProxy.reset();
             proxy.reset();
         }
-        if (under && !m_mainProxy) m_mainProxy = std::make_shared<CInputEventsProxy>(under, 1);
-        proxy = m_mainProxy;
+        if (under && !m_MainProxy) m_MainProxy = std::make_shared<CInputEventsProxy>(under, 1);
+        proxy = m_MainProxy;
         if (proxy) {
             // A second button during a drag or grab goes to the moving widget.
             proxy->ButtonDown(button, position);
@@ -119,15 +119,15 @@ void CWidgetsInputManager::MouseButtonDown(const vec2& position, int button, int
         }
     }
     const int key = InputMouseButtonToKey(button);
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerDown(pressed, position, key, modifiers);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnPointerDown(pressed, position, key, modifiers);
 }
 
 void CWidgetsInputManager::MouseButtonUp(const vec2& position, int button, int modifiers) {
     bool click = true;
     std::shared_ptr<CWidget> released;
     std::shared_ptr<CWidget> clicked;
-    std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
-    if (m_hierarchy.lock() && proxy && proxy->IsButtonDown(button)) {
+    std::shared_ptr<CInputEventsProxy> proxy = m_MainProxy;
+    if (m_Hierarchy.lock() && proxy && proxy->IsButtonDown(button)) {
         std::shared_ptr<CWidget> under = WidgetAt(position);
         proxy->ButtonUp(button, position);
         released = proxy->GetWidget();
@@ -145,22 +145,22 @@ void CWidgetsInputManager::MouseButtonUp(const vec2& position, int button, int m
                 click = false;
             }
         }
-        if (m_mainProxy == proxy && proxy->IsFinished()) m_mainProxy.reset();
+        if (m_MainProxy == proxy && proxy->IsFinished()) m_MainProxy.reset();
     }
     const int key = InputMouseButtonToKey(button);
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerUp(released, position, key, modifiers);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnPointerUp(released, position, key, modifiers);
     if (!click) return;
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerClick(clicked, position, key, modifiers);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnPointerClick(clicked, position, key, modifiers);
 }
 
 void CWidgetsInputManager::OnMouseMove(const vec2& position, int modifiers) {
     std::shared_ptr<CWidget> hover;
-    if (m_hierarchy.lock()) {
+    if (m_Hierarchy.lock()) {
         std::shared_ptr<CWidget> under = WidgetAt(position);
-        std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+        std::shared_ptr<CInputEventsProxy> proxy = m_MainProxy;
         if (!proxy) {
             if (under) {
-                proxy = m_mainProxy = std::make_shared<CInputEventsProxy>(under, 1);
+                proxy = m_MainProxy = std::make_shared<CInputEventsProxy>(under, 1);
                 proxy->Enter(nullptr, position);
                 hover = under;
             }
@@ -169,11 +169,11 @@ void CWidgetsInputManager::OnMouseMove(const vec2& position, int modifiers) {
             // The move belongs to the drag.
             if (current && proxy->IsGestureActive(EGestureType::Drag)) return;
             if (proxy->IsGestureActive(EGestureType::Grab)) {
-                m_mouseGrab.State = EGestureState::Updated;
-                m_mouseGrab.Position = position;
-                m_mouseGrab.Modifiers = modifiers;
-                m_mouseGrab.KeepGrab = false;
-                OnGestureUpdate(kMainKey, &m_mouseGrab);
+                m_MouseGrab.State = EGestureState::Updated;
+                m_MouseGrab.Position = position;
+                m_MouseGrab.Modifiers = modifiers;
+                m_MouseGrab.KeepGrab = false;
+                OnGestureUpdate(kMainKey, &m_MouseGrab);
                 return;
             }
             // A press that may still become a drag keeps its widget.
@@ -189,10 +189,10 @@ void CWidgetsInputManager::OnMouseMove(const vec2& position, int modifiers) {
             } else {
                 if (proxy->IsOver()) proxy->Leave(under, position);
                 if (proxy->IsFinished()) {
-                    if (m_mainProxy == proxy) m_mainProxy.reset();
+                    if (m_MainProxy == proxy) m_MainProxy.reset();
                     proxy.reset();
                     if (under) {
-                        proxy = m_mainProxy = std::make_shared<CInputEventsProxy>(under, 1);
+                        proxy = m_MainProxy = std::make_shared<CInputEventsProxy>(under, 1);
                         proxy->Enter(current, position);
                         hover = under;
                     }
@@ -200,22 +200,22 @@ void CWidgetsInputManager::OnMouseMove(const vec2& position, int modifiers) {
             }
         }
     }
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnPointerMove(hover, position, modifiers);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnPointerMove(hover, position, modifiers);
 }
 
 void CWidgetsInputManager::OnMouseWheel(const vec2& position, float delta, int modifiers) {
-    std::shared_ptr<CWidget> target = m_mainProxy ? m_mainProxy->GetWidget() : nullptr;
+    std::shared_ptr<CWidget> target = m_MainProxy ? m_MainProxy->GetWidget() : nullptr;
     if (!target) target = WidgetAt(position);
     if (target) target->MouseWheelScroll(delta, modifiers);
-    for (const auto& listener : Snapshot(m_inputListeners)) listener->OnMouseWheel(target, delta, modifiers);
+    for (const auto& listener : Snapshot(m_InputListeners)) listener->OnMouseWheel(target, delta, modifiers);
 }
 
 void CWidgetsInputManager::OnIdle(unsigned) {
     std::shared_ptr<IInput> input = GetInput();
-    if (!input || input->GetPrimaryInputDevice() == 8 || !m_hierarchy.lock()) return;
+    if (!input || input->GetPrimaryInputDevice() == 8 || !m_Hierarchy.lock()) return;
     const vec2 position = input->GetPointerPosition();
     std::shared_ptr<CWidget> under = WidgetAt(position);
-    std::shared_ptr<CWidget> current = m_mainProxy ? m_mainProxy->GetWidget() : nullptr;
+    std::shared_ptr<CWidget> current = m_MainProxy ? m_MainProxy->GetWidget() : nullptr;
     // The hover follows widgets that move under a still mouse.
     if (under != current) OnMouseMove(position, input->GetModifiers());
 }
@@ -233,85 +233,85 @@ void TellGamepadListeners(std::vector<std::weak_ptr<CHierarchyObject>>& list, co
 }  // namespace
 
 void CWidgetsInputManager::OnGamepadConnected(int gamepad) {
-    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadConnected(gamepad); });
+    TellGamepadListeners(m_GamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadConnected(gamepad); });
 }
 
 void CWidgetsInputManager::OnGamepadDisconnected(int gamepad) {
-    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadDisconnected(gamepad); });
+    TellGamepadListeners(m_GamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadDisconnected(gamepad); });
 }
 
 void CWidgetsInputManager::OnGamepadButtonDown(int gamepad, int button) {
-    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadButtonDown(gamepad, button); });
+    TellGamepadListeners(m_GamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadButtonDown(gamepad, button); });
 }
 
 void CWidgetsInputManager::OnGamepadButtonUp(int gamepad, int button) {
-    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadButtonUp(gamepad, button); });
+    TellGamepadListeners(m_GamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadButtonUp(gamepad, button); });
 }
 
 void CWidgetsInputManager::OnGamepadTrigger(int gamepad, int index, float value) {
-    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadTrigger(gamepad, index, value); });
+    TellGamepadListeners(m_GamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadTrigger(gamepad, index, value); });
 }
 
 void CWidgetsInputManager::OnGamepadStick(int gamepad, int index, const vec2& value) {
-    TellGamepadListeners(m_gamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadStick(gamepad, index, value); });
+    TellGamepadListeners(m_GamepadListeners, [&](CHierarchyObject& l) { l.OnGamepadStick(gamepad, index, value); });
 }
 
 void CWidgetsInputManager::SetHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
-    if (hierarchy != m_hierarchy.lock()) ResetInput();
-    m_hierarchy = hierarchy;
+    if (hierarchy != m_Hierarchy.lock()) ResetInput();
+    m_Hierarchy = hierarchy;
 }
 
 void CWidgetsInputManager::AddInputListener(const std::shared_ptr<CHierarchyObject>& listener,
                                             const std::set<int>& gestures) {
     if (!listener) return;
-    m_inputListeners.push_back(listener);
-    m_listenerGestures[listener] = gestures;
+    m_InputListeners.push_back(listener);
+    m_ListenerGestures[listener] = gestures;
 }
 
 void CWidgetsInputManager::RemoveInputListener(const std::shared_ptr<CHierarchyObject>& listener) {
     if (!listener) return;
-    EraseObject(m_inputListeners, listener);
-    m_listenerGestures.erase(listener);
+    EraseObject(m_InputListeners, listener);
+    m_ListenerGestures.erase(listener);
 }
 
 void CWidgetsInputManager::AddGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) {
     if (!listener) return;
-    ScopedLock lock(m_listMutex);
-    if (!Contains(m_gamepadListeners, listener)) m_gamepadListeners.push_back(listener);
+    ScopedLock lock(m_ListMutex);
+    if (!Contains(m_GamepadListeners, listener)) m_GamepadListeners.push_back(listener);
 }
 
 void CWidgetsInputManager::RemoveGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) {
     if (!listener) return;
-    ScopedLock lock(m_listMutex);
-    EraseObject(m_gamepadListeners, listener);
+    ScopedLock lock(m_ListMutex);
+    EraseObject(m_GamepadListeners, listener);
 }
 
 void CWidgetsInputManager::AddCharInputWidget(const std::shared_ptr<CWidget>& widget) {
     if (!widget) return;
-    ScopedLock lock(m_listMutex);
-    if (!Contains(m_charWidgets, widget)) m_charWidgets.push_back(widget);
+    ScopedLock lock(m_ListMutex);
+    if (!Contains(m_CharWidgets, widget)) m_CharWidgets.push_back(widget);
 }
 
 void CWidgetsInputManager::RemoveCharInputWidget(const std::shared_ptr<CWidget>& widget) {
     if (!widget) return;
-    ScopedLock lock(m_listMutex);
-    EraseObject(m_charWidgets, widget);
+    ScopedLock lock(m_ListMutex);
+    EraseObject(m_CharWidgets, widget);
 }
 
 void CWidgetsInputManager::AbortGrabs() {
-    m_resetPending = true;
-    m_pendingFastGrab.reset();
-    m_touchGrabManager->CancelGrab();
+    m_ResetPending = true;
+    m_PendingFastGrab.reset();
+    m_TouchGrabManager->CancelGrab();
 }
 
 void CWidgetsInputManager::ReleaseWidget(const std::shared_ptr<CWidget>& widget) {
-    if (m_inInputFrame || !widget) return;
-    m_touchGrabManager->ReleaseGrab(widget, true);
-    if (m_mainProxy && m_mainProxy->GetWidget() == widget) {
-        std::shared_ptr<CInputEventsProxy> dropped = std::move(m_mainProxy);
+    if (m_InInputFrame || !widget) return;
+    m_TouchGrabManager->ReleaseGrab(widget, true);
+    if (m_MainProxy && m_MainProxy->GetWidget() == widget) {
+        std::shared_ptr<CInputEventsProxy> dropped = std::move(m_MainProxy);
     }
-    if (m_sequenceProxies.empty()) return;
-    const std::set<int> keys = m_activeKeys;
+    if (m_SequenceProxies.empty()) return;
+    const std::set<int> keys = m_ActiveKeys;
     for (int key : keys) {
         std::shared_ptr<CInputEventsProxy> proxy = GetProxy(key);
         if (proxy && proxy->GetWidget() == widget) {
@@ -322,50 +322,50 @@ void CWidgetsInputManager::ReleaseWidget(const std::shared_ptr<CWidget>& widget)
 }
 
 void CWidgetsInputManager::ResetInput() {
-    if (m_inInputFrame) {
+    if (m_InInputFrame) {
         AbortGrabs();
         return;
     }
     {
         // Dropping a proxy ends its hover, buttons and gestures.
-        std::shared_ptr<CInputEventsProxy> dropped = std::move(m_mainProxy);
+        std::shared_ptr<CInputEventsProxy> dropped = std::move(m_MainProxy);
     }
-    while (!m_activeKeys.empty()) ReleaseOwner(*m_activeKeys.begin());
-    m_touchGrabManager->CancelGrab();
+    while (!m_ActiveKeys.empty()) ReleaseOwner(*m_ActiveKeys.begin());
+    m_TouchGrabManager->CancelGrab();
 }
 
 int CWidgetsInputManager::FindGestureOwner(float x, float y, bool mouse, bool second) {
     const int key = mouse ? kMainKey : (second ? kSecondKey : kTouchKey);
-    if (m_activeKeys.count(key) != 0) return key;
-    m_activeKeys.insert(key);
+    if (m_ActiveKeys.count(key) != 0) return key;
+    m_ActiveKeys.insert(key);
     if (std::shared_ptr<CWidget> widget = WidgetAt(vec2{x, y})) {
-        m_sequenceProxies[key] = std::make_shared<CInputEventsProxy>(widget, 8);
+        m_SequenceProxies[key] = std::make_shared<CInputEventsProxy>(widget, 8);
     }
-    m_sequenceListeners[key] = m_inputListeners;
+    m_SequenceListeners[key] = m_InputListeners;
     return key;
 }
 
 int CWidgetsInputManager::FindWidgetGestureOwner(const std::shared_ptr<CWidget>& widget, bool mouse) {
     const int key = mouse ? kMainKey : kTouchKey;
-    if (m_activeKeys.count(key) != 0) return key;
-    m_activeKeys.insert(key);
-    if (widget) m_sequenceProxies[key] = std::make_shared<CInputEventsProxy>(widget, 1);
-    m_sequenceListeners[key] = m_inputListeners;
+    if (m_ActiveKeys.count(key) != 0) return key;
+    m_ActiveKeys.insert(key);
+    if (widget) m_SequenceProxies[key] = std::make_shared<CInputEventsProxy>(widget, 1);
+    m_SequenceListeners[key] = m_InputListeners;
     return key;
 }
 
 bool CWidgetsInputManager::CanStartSecondDrag(int sequenceKey, const vec2& position) {
-    if (m_activeKeys.count(sequenceKey) == 0) return false;
+    if (m_ActiveKeys.count(sequenceKey) == 0) return false;
     std::shared_ptr<CWidget> widget = WidgetAt(position);
-    auto found = m_sequenceProxies.find(sequenceKey);
+    auto found = m_SequenceProxies.find(sequenceKey);
     if (widget) {
-        if (found == m_sequenceProxies.end() || !found->second || found->second->GetWidget() != widget) {
-            std::shared_ptr<CInputEventsProxy> replaced = m_sequenceProxies[sequenceKey];
-            m_sequenceProxies[sequenceKey] = std::make_shared<CInputEventsProxy>(widget, 1);
+        if (found == m_SequenceProxies.end() || !found->second || found->second->GetWidget() != widget) {
+            std::shared_ptr<CInputEventsProxy> replaced = m_SequenceProxies[sequenceKey];
+            m_SequenceProxies[sequenceKey] = std::make_shared<CInputEventsProxy>(widget, 1);
         }
-    } else if (found != m_sequenceProxies.end()) {
+    } else if (found != m_SequenceProxies.end()) {
         std::shared_ptr<CInputEventsProxy> dropped = std::move(found->second);
-        m_sequenceProxies.erase(found);
+        m_SequenceProxies.erase(found);
     }
     return true;
 }
@@ -375,28 +375,28 @@ void CWidgetsInputManager::GetOwnerGestures(int sequenceKey, std::set<int>& kind
     std::shared_ptr<CInputEventsProxy> proxy = GetProxy(sequenceKey);
     if (proxy) kinds = proxy->GetExpectedGestures();
     for (const auto& listener : SnapshotListeners(sequenceKey)) {
-        const std::set<int>& wanted = m_listenerGestures[std::weak_ptr<CHierarchyObject>(listener)];
+        const std::set<int>& wanted = m_ListenerGestures[std::weak_ptr<CHierarchyObject>(listener)];
         kinds.insert(wanted.begin(), wanted.end());
     }
     // Mouse grabs are click to pick up, click to drop: never recognised.
     if (sequenceKey == kMainKey) kinds.erase(EGestureType::Grab);
-    m_activeWidgetsFilter.FilterGestures(proxy ? proxy->GetWidget() : nullptr, kinds);
+    m_ActiveWidgetsFilter.FilterGestures(proxy ? proxy->GetWidget() : nullptr, kinds);
 }
 
 void CWidgetsInputManager::ReleaseOwner(int sequenceKey) {
-    m_activeKeys.erase(sequenceKey);
-    m_sequenceListeners.erase(sequenceKey);
-    auto found = m_sequenceProxies.find(sequenceKey);
-    if (found == m_sequenceProxies.end()) return;
+    m_ActiveKeys.erase(sequenceKey);
+    m_SequenceListeners.erase(sequenceKey);
+    auto found = m_SequenceProxies.find(sequenceKey);
+    if (found == m_SequenceProxies.end()) return;
     // Erased before it is destroyed: its hooks may call back into the manager.
     std::shared_ptr<CInputEventsProxy> dropped = std::move(found->second);
-    m_sequenceProxies.erase(found);
+    m_SequenceProxies.erase(found);
 }
 
 void CWidgetsInputManager::GetActiveGestures(std::vector<std::shared_ptr<SActiveGesturesInfo>>& out) {
     std::vector<std::shared_ptr<CInputEventsProxy>> proxies;
-    for (const auto& [key, proxy] : m_sequenceProxies) proxies.push_back(proxy);
-    proxies.push_back(m_mainProxy);
+    for (const auto& [key, proxy] : m_SequenceProxies) proxies.push_back(proxy);
+    proxies.push_back(m_MainProxy);
     for (const auto& proxy : proxies) {
         if (!proxy || proxy->IsFinished()) continue;
         auto info = std::make_shared<SActiveGesturesInfo>();
@@ -407,7 +407,7 @@ void CWidgetsInputManager::GetActiveGestures(std::vector<std::shared_ptr<SActive
 }
 
 void CWidgetsInputManager::SetGrabProxyTarget(const std::shared_ptr<CWidget>& widget) {
-    if (m_touchGrabManager->GetProxy()) m_touchGrabManager->SetProxyTarget(widget);
+    if (m_TouchGrabManager->GetProxy()) m_TouchGrabManager->SetProxyTarget(widget);
 }
 
 }  // namespace zk

@@ -94,10 +94,10 @@ public:
     void OnGamepadTrigger(int gamepad, int index, float value) override;
     void OnGamepadStick(int gamepad, int index, const vec2& value) override;
 
-    IActiveWidgetsFilter* GetActiveWidgetsFilter() override { return &m_activeWidgetsFilter; }
+    IActiveWidgetsFilter* GetActiveWidgetsFilter() override { return &m_ActiveWidgetsFilter; }
     // A different hierarchy resets all input first.
     void SetHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) override;
-    std::shared_ptr<CHierarchy> GetHierarchy() override { return m_hierarchy.lock(); }
+    std::shared_ptr<CHierarchy> GetHierarchy() override { return m_Hierarchy.lock(); }
     // No duplicate check: a listener added twice hears everything twice.
     void AddInputListener(const std::shared_ptr<CHierarchyObject>& listener, const std::set<int>& gestures) override;
     void RemoveInputListener(const std::shared_ptr<CHierarchyObject>& listener) override;
@@ -112,7 +112,7 @@ public:
     void AbortGrabs() override;
     // Ignored during the input frame.
     void ReleaseWidget(const std::shared_ptr<CWidget>& widget) override;
-    void BeginInputFrame() override { m_inInputFrame = true; }
+    void BeginInputFrame() override { m_InInputFrame = true; }
     void EndInputFrame() override;
     // During the input frame only marks the reset for its end.
     void ResetInput() override;
@@ -124,7 +124,7 @@ public:
     // The kinds the key's widget and listeners want, narrowed by the filter;
     // never the grab for the mouse.
     void GetOwnerGestures(int sequenceKey, std::set<int>& kinds) override;
-    bool IsOwnerAlive(int sequenceKey) override { return m_activeKeys.count(sequenceKey) != 0; }
+    bool IsOwnerAlive(int sequenceKey) override { return m_ActiveKeys.count(sequenceKey) != 0; }
     void ReleaseOwner(int sequenceKey) override;
     // The input state as lines of the renderer's debug text, while the
     // debug helpers 1 and 4 are on.
@@ -136,12 +136,12 @@ public:
     void GetActiveGestures(std::vector<std::shared_ptr<SActiveGesturesInfo>>& out) override;
     void SetGrabProxyTarget(const std::shared_ptr<CWidget>& widget) override;
 
-    void SetSelf(const std::weak_ptr<CWidgetsInputManager>& self) { m_self = self; }
-    bool IsInInputFrame() const { return m_inInputFrame; }
-    const std::set<int>& GetActiveSequenceKeys() const { return m_activeKeys; }
-    std::shared_ptr<CInputEventsProxy> GetMainProxy() const { return m_mainProxy; }
+    void SetSelf(const std::weak_ptr<CWidgetsInputManager>& self) { m_Self = self; }
+    bool IsInInputFrame() const { return m_InInputFrame; }
+    const std::set<int>& GetActiveSequenceKeys() const { return m_ActiveKeys; }
+    std::shared_ptr<CInputEventsProxy> GetMainProxy() const { return m_MainProxy; }
     std::shared_ptr<CInputEventsProxy> GetProxy(int sequenceKey) const;
-    std::shared_ptr<CTouchGrabManager> GetTouchGrabManager() const { return m_touchGrabManager; }
+    std::shared_ptr<CTouchGrabManager> GetTouchGrabManager() const { return m_TouchGrabManager; }
 
 private:
     using Listeners = std::vector<std::shared_ptr<CHierarchyObject>>;
@@ -154,25 +154,25 @@ private:
     void StartPendingFastGrab();
     static int CurrentModifiers();
 
-    std::weak_ptr<CWidgetsInputManager> m_self;
-    Mutex m_listMutex;
-    CActiveWidgetsFilter m_activeWidgetsFilter;
-    std::vector<std::weak_ptr<CHierarchyObject>> m_inputListeners;
-    std::vector<std::weak_ptr<CHierarchyObject>> m_gamepadListeners;
-    std::vector<std::weak_ptr<CWidget>> m_charWidgets;
+    std::weak_ptr<CWidgetsInputManager> m_Self;
+    Mutex m_ListMutex;
+    CActiveWidgetsFilter m_ActiveWidgetsFilter;
+    std::vector<std::weak_ptr<CHierarchyObject>> m_InputListeners;
+    std::vector<std::weak_ptr<CHierarchyObject>> m_GamepadListeners;
+    std::vector<std::weak_ptr<CWidget>> m_CharWidgets;
     std::map<std::weak_ptr<CHierarchyObject>, std::set<int>, std::owner_less<std::weak_ptr<CHierarchyObject>>>
-        m_listenerGestures;
-    std::set<int> m_activeKeys;
-    std::map<int, std::vector<std::weak_ptr<CHierarchyObject>>> m_sequenceListeners;
-    std::map<int, std::shared_ptr<CInputEventsProxy>> m_sequenceProxies;
-    std::weak_ptr<CHierarchy> m_hierarchy;
-    std::shared_ptr<CInputEventsProxy> m_mainProxy;
-    SGrabGestureEventInfo m_mouseGrab;
-    bool m_resetPending = false;
-    std::shared_ptr<CWidget> m_pendingFastGrab;
-    bool m_fastGrabThroughRecognizers = false;
-    bool m_inInputFrame = false;
-    std::shared_ptr<CTouchGrabManager> m_touchGrabManager;
+        m_ListenerGestures;
+    std::set<int> m_ActiveKeys;
+    std::map<int, std::vector<std::weak_ptr<CHierarchyObject>>> m_SequenceListeners;
+    std::map<int, std::shared_ptr<CInputEventsProxy>> m_SequenceProxies;
+    std::weak_ptr<CHierarchy> m_Hierarchy;
+    std::shared_ptr<CInputEventsProxy> m_MainProxy;
+    SGrabGestureEventInfo m_MouseGrab;
+    bool m_ResetPending = false;
+    std::shared_ptr<CWidget> m_PendingFastGrab;
+    bool m_FastGrabThroughRecognizers = false;
+    bool m_InInputFrame = false;
+    std::shared_ptr<CTouchGrabManager> m_TouchGrabManager;
 };
 
 }  // namespace zk

@@ -28,7 +28,7 @@ void CWidgetsInputManager::OnTap(int sequenceKey, const vec2* positionPointer) {
     if (!positionPointer) return;
     const vec2 position = *positionPointer;
     if (sequenceKey == kMainKey) {
-        std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+        std::shared_ptr<CInputEventsProxy> proxy = m_MainProxy;
         // Without drags the release already clicked.
         if (!proxy || !proxy->IsGestureExpected(EGestureType::Drag)) return;
         if (proxy->IsGestureExpected(EGestureType::Grab)) {
@@ -45,8 +45,8 @@ void CWidgetsInputManager::OnTap(int sequenceKey, const vec2* positionPointer) {
     std::shared_ptr<CInputEventsProxy> proxy = GetProxy(sequenceKey);
     std::shared_ptr<CWidget> widget = proxy ? proxy->GetWidget() : nullptr;
     const bool expected = proxy && proxy->IsGestureExpected(EGestureType::Tap);
-    if (m_touchGrabManager) {
-        std::shared_ptr<CTouchGrabManager> grabs = m_touchGrabManager;
+    if (m_TouchGrabManager) {
+        std::shared_ptr<CTouchGrabManager> grabs = m_TouchGrabManager;
         std::shared_ptr<CWidget> previouslyHeld = grabs->GetHeldWidget();
         if (grabs->TouchGrab(widget, position)) {
             SGrabGestureEventInfo record;
@@ -108,8 +108,8 @@ void CWidgetsInputManager::SendGestureEvent(int sequenceKey, SGestureEventInfo* 
     const int kind = info->GestureType;
     std::shared_ptr<CInputEventsProxy> proxy = GetProxy(sequenceKey);
 
-    if (!mouse && (kind == EGestureType::Drag || kind == EGestureType::Pinch) && m_touchGrabManager) {
-        std::shared_ptr<CTouchGrabManager> grabs = m_touchGrabManager;
+    if (!mouse && (kind == EGestureType::Drag || kind == EGestureType::Pinch) && m_TouchGrabManager) {
+        std::shared_ptr<CTouchGrabManager> grabs = m_TouchGrabManager;
         std::shared_ptr<CWidget> widget;
         if (proxy && (proxy->IsGestureExpected(kind) || proxy->IsGestureActive(kind))) widget = proxy->GetWidget();
         std::shared_ptr<CWidget> held = grabs->GetHeldWidget();
@@ -176,26 +176,26 @@ void CWidgetsInputManager::SendGestureEvent(int sequenceKey, SGestureEventInfo* 
 
 void CWidgetsInputManager::ToggleGrab(const vec2& position, int button, int modifiers, bool fastGrab) {
     const int mode = button == -1 ? 3 : (button == 1 ? 1 : (button == 2 ? 2 : 0));
-    std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+    std::shared_ptr<CInputEventsProxy> proxy = m_MainProxy;
     if (proxy && proxy->GetWidget() && proxy->IsGestureActive(EGestureType::Grab)) {
         // The widget decides through KeepGrab whether the grab really ends.
-        m_mouseGrab.Mode = mode;
-        m_mouseGrab.State = EGestureState::Ended;
-        m_mouseGrab.Position = position;
-        m_mouseGrab.Modifiers = modifiers;
-        m_mouseGrab.KeepGrab = false;
-        OnGestureEnd(kMainKey, &m_mouseGrab);
-        m_mouseGrab.KeepGrab = false;
+        m_MouseGrab.Mode = mode;
+        m_MouseGrab.State = EGestureState::Ended;
+        m_MouseGrab.Position = position;
+        m_MouseGrab.Modifiers = modifiers;
+        m_MouseGrab.KeepGrab = false;
+        OnGestureEnd(kMainKey, &m_MouseGrab);
+        m_MouseGrab.KeepGrab = false;
         return;
     }
-    m_mouseGrab = SGrabGestureEventInfo();
-    m_mouseGrab.Mode = mode;
-    m_mouseGrab.GestureType = EGestureType::Grab;
-    m_mouseGrab.State = EGestureState::Started;
-    m_mouseGrab.Position = position;
-    m_mouseGrab.Modifiers = modifiers;
-    m_mouseGrab.FastGrab = fastGrab;
-    OnGestureStart(kMainKey, &m_mouseGrab);
+    m_MouseGrab = SGrabGestureEventInfo();
+    m_MouseGrab.Mode = mode;
+    m_MouseGrab.GestureType = EGestureType::Grab;
+    m_MouseGrab.State = EGestureState::Started;
+    m_MouseGrab.Position = position;
+    m_MouseGrab.Modifiers = modifiers;
+    m_MouseGrab.FastGrab = fastGrab;
+    OnGestureStart(kMainKey, &m_MouseGrab);
 }
 
 bool CWidgetsInputManager::RequestFastGrab(const std::shared_ptr<CWidget>& widget, bool throughRecognizers) {
@@ -203,28 +203,28 @@ bool CWidgetsInputManager::RequestFastGrab(const std::shared_ptr<CWidget>& widge
     std::set<int> expected;
     widget->GetExpectedGestures(expected);
     if (expected.count(EGestureType::Grab) == 0) return false;
-    m_pendingFastGrab = widget;
-    m_fastGrabThroughRecognizers = throughRecognizers;
+    m_PendingFastGrab = widget;
+    m_FastGrabThroughRecognizers = throughRecognizers;
     return true;
 }
 
 void CWidgetsInputManager::EndInputFrame() {
-    m_inInputFrame = false;
-    if (m_resetPending) {
+    m_InInputFrame = false;
+    if (m_ResetPending) {
         ResetInput();
-        m_resetPending = false;
+        m_ResetPending = false;
     }
-    if (m_pendingFastGrab) StartPendingFastGrab();
+    if (m_PendingFastGrab) StartPendingFastGrab();
 }
 
 void CWidgetsInputManager::StartPendingFastGrab() {
-    m_inInputFrame = true;
-    std::shared_ptr<CWidget> widget = m_pendingFastGrab;
+    m_InInputFrame = true;
+    std::shared_ptr<CWidget> widget = m_PendingFastGrab;
     const vec2 at = widget->GetPositionAbsolute();
-    if (m_fastGrabThroughRecognizers) {
+    if (m_FastGrabThroughRecognizers) {
         std::shared_ptr<IInput> input = GetInput();
         auto* newInput = dynamic_cast<CNewInput*>(input.get());
-        std::shared_ptr<CWidgetsInputManager> self = m_self.lock();
+        std::shared_ptr<CWidgetsInputManager> self = m_Self.lock();
         if (newInput && self) {
             CInputState& state = newInput->GetInputState();
             state.Reset(false);
@@ -242,17 +242,17 @@ void CWidgetsInputManager::StartPendingFastGrab() {
             }
         }
     } else {
-        std::shared_ptr<CWidget> previous = m_mainProxy ? m_mainProxy->GetWidget() : nullptr;
+        std::shared_ptr<CWidget> previous = m_MainProxy ? m_MainProxy->GetWidget() : nullptr;
         {
-            std::shared_ptr<CInputEventsProxy> replaced = std::move(m_mainProxy);
-            m_mainProxy = std::make_shared<CInputEventsProxy>(widget, 1);
+            std::shared_ptr<CInputEventsProxy> replaced = std::move(m_MainProxy);
+            m_MainProxy = std::make_shared<CInputEventsProxy>(widget, 1);
         }
-        std::shared_ptr<CInputEventsProxy> proxy = m_mainProxy;
+        std::shared_ptr<CInputEventsProxy> proxy = m_MainProxy;
         proxy->Enter(previous, at);
         ToggleGrab(at, 0, 0, false);
     }
-    m_inInputFrame = false;
-    m_pendingFastGrab.reset();
+    m_InInputFrame = false;
+    m_PendingFastGrab.reset();
 }
 
 }  // namespace zk

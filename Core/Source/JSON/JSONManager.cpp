@@ -108,32 +108,32 @@ struct CJSONManager::Impl {
 
 CJSONManager::CJSONManager() : CJSONManager(std::string("game.json")) {}
 
-CJSONManager::CJSONManager(const std::string& path) : m_impl(std::make_unique<Impl>()) { m_impl->InsertFile(path); }
+CJSONManager::CJSONManager(const std::string& path) : m_Impl(std::make_unique<Impl>()) { m_Impl->InsertFile(path); }
 
 CJSONManager::~CJSONManager() = default;
 
 bool CJSONManager::GetValue(const std::string& key, std::string& out) {
-    const picojson::value* value = m_impl->Choose(key);
+    const picojson::value* value = m_Impl->Choose(key);
     if (!value) return false;
     out = value->to_str();
     return true;
 }
 
 const std::string& CJSONManager::GetString(const std::string& key) {
-    const picojson::value* value = m_impl->Choose(key);
+    const picojson::value* value = m_Impl->Choose(key);
     if (!value || !value->is<std::string>()) return kJSONManagerEmptyText;
     return value->get<std::string>();
 }
 
 int CJSONManager::GetArraySize(const std::string& key) {
-    auto found = m_impl->values.find(key);
-    if (found == m_impl->values.end() || !found->second.is<picojson::array>()) return 0;
+    auto found = m_Impl->values.find(key);
+    if (found == m_Impl->values.end() || !found->second.is<picojson::array>()) return 0;
     return static_cast<int>(found->second.get<picojson::array>().size());
 }
 
 const std::string& CJSONManager::GetArrayItem(const std::string& key, int index, const std::string& field) {
-    auto found = m_impl->values.find(key);
-    if (found == m_impl->values.end() || !found->second.is<picojson::array>() || index < 0)
+    auto found = m_Impl->values.find(key);
+    if (found == m_Impl->values.end() || !found->second.is<picojson::array>() || index < 0)
         return kJSONManagerEmptyText;
     const picojson::array& items = found->second.get<picojson::array>();
     if (static_cast<size_t>(index) >= items.size() || !items[index].is<picojson::object>())
@@ -146,7 +146,7 @@ const std::string& CJSONManager::GetArrayItem(const std::string& key, int index,
 
 void CJSONManager::InsertJsonData(const std::string& text) {
     std::string reason;
-    if (!m_impl->Merge(text, reason))
+    if (!m_Impl->Merge(text, reason))
         LogError(__FILE__, __LINE__, "zk::CJSONManager::InsertJsonData", 0,
                  "JSONManager: Failed to parse JSON data with error: %s", reason.c_str());
 }

@@ -145,34 +145,34 @@ bool Remove(const std::string& path) {
     return !real.empty() && std::remove(real.c_str()) == 0;
 }
 
-CSaveTransaction::CSaveTransaction(std::string folder) : m_folder(std::move(folder)) {}
+CSaveTransaction::CSaveTransaction(std::string folder) : m_Folder(std::move(folder)) {}
 
 CSaveTransaction::~CSaveTransaction() {
-    if (m_done) return;
+    if (m_Done) return;
     // Abandoned: the staged files never become current.
-    const std::string realFolder = AsFolder(Real(m_folder));
-    for (const std::string& name : m_staged) std::remove((realFolder + name + kTemporarySuffix).c_str());
+    const std::string realFolder = AsFolder(Real(m_Folder));
+    for (const std::string& name : m_Staged) std::remove((realFolder + name + kTemporarySuffix).c_str());
 }
 
 bool CSaveTransaction::Stage(const std::string& name, const std::string& bytes) {
-    const std::string realFolder = Real(m_folder);
+    const std::string realFolder = Real(m_Folder);
     if (realFolder.empty() || !WriteReal(AsFolder(realFolder) + name + kTemporarySuffix, bytes)) {
         LogError(__FILE__, __LINE__, "zk::ProfileFiles::CSaveTransaction::Stage", 0, "Can't write profile file %s",
-                 (m_folder + name).c_str());
+                 (m_Folder + name).c_str());
         return false;
     }
-    m_staged.push_back(name);
+    m_Staged.push_back(name);
     return true;
 }
 
-void CSaveTransaction::Delete(const std::string& name) { m_deleted.push_back(name); }
+void CSaveTransaction::Delete(const std::string& name) { m_Deleted.push_back(name); }
 
 bool CSaveTransaction::Commit() {
-    const std::string realFolder = AsFolder(Real(m_folder));
+    const std::string realFolder = AsFolder(Real(m_Folder));
     if (realFolder == "/") return false;
     std::string record;
-    for (const std::string& name : m_staged) record += "W " + name + "\n";
-    for (const std::string& name : m_deleted) record += "D " + name + "\n";
+    for (const std::string& name : m_Staged) record += "W " + name + "\n";
+    for (const std::string& name : m_Deleted) record += "D " + name + "\n";
     // The record's rename is the moment the new set becomes the current one.
     if (!WriteReal(realFolder + kCommitTemporary, record) ||
         !RenameReal(realFolder + kCommitTemporary, realFolder + kCommitName)) {
@@ -181,7 +181,7 @@ bool CSaveTransaction::Commit() {
         std::remove((realFolder + kCommitTemporary).c_str());
         return false;
     }
-    m_done = true;
+    m_Done = true;
     ApplyRecord(realFolder, record);
     std::remove((realFolder + kCommitName).c_str());
     return true;

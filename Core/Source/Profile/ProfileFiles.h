@@ -55,10 +55,10 @@ public:
     static void Recover(const std::string& folder);
 
 private:
-    std::string m_folder;
-    std::vector<std::string> m_staged;
-    std::vector<std::string> m_deleted;
-    bool m_done = false;
+    std::string m_Folder;
+    std::vector<std::string> m_Staged;
+    std::vector<std::string> m_Deleted;
+    bool m_Done = false;
 };
 
 }  // namespace ProfileFiles

@@ -66,23 +66,23 @@ bool CProject_Achievements::DeclareFields(const ClassTypeInfoPtr& type) {
 CProject_Achievements::~CProject_Achievements() = default;
 
 void CProject_Achievements::PublishGameTime(uint32_t milliseconds, bool allowAchievements, bool hasContent) {
-    m_gameTime.store(milliseconds);
-    m_allowAchievements.store(allowAchievements);
-    m_hasContent.store(hasContent);
+    m_GameTime.store(milliseconds);
+    m_AllowAchievements.store(allowAchievements);
+    m_HasContent.store(hasContent);
 }
 
 void CProject_Achievements::Notify(const SAchievementEventInfo& event) {
-    if (m_hasContent.load() && !m_allowAchievements.load()) return;
+    if (m_HasContent.load() && !m_AllowAchievements.load()) return;
     ScopedLock lock(queueLock);
     if (event.hasTime) {
         queue.push_back(event);
     } else {
-        const bool hasContent = m_hasContent.load();
+        const bool hasContent = m_HasContent.load();
         if (!hasContent)
             LogWarning(__FILE__, __LINE__, kNotify, 0,
                        "Failed to get game content. Event time will be set to zero. This is acceptable only for "
                        "Enter Game event.");
-        queue.emplace_back(event, hasContent ? static_cast<float>(m_gameTime.load()) * 0.001f : 0.0f);
+        queue.emplace_back(event, hasContent ? static_cast<float>(m_GameTime.load()) * 0.001f : 0.0f);
     }
     if (!event.delayed)
         LogTrace(__FILE__, __LINE__, kNotify, 0, "%s", SAchievementEventInfo::ToString(queue.back()).c_str());
@@ -114,11 +114,11 @@ void CProject_Achievements::ProcessQueue() {
         queue.clear();
         std::stable_partition(pending.begin(), pending.end(),
                               [](const SAchievementEventInfo& event) { return event.delayed; });
-        const size_t handledBefore = m_handledCount;
+        const size_t handledBefore = m_HandledCount;
         BroadcastQueue(pending, queue, saveNeeded, changed);
         // A container that reports a change without handling anything would
         // have the round repeat for ever; the rest waits for the next frame.
-        if (changed && m_handledCount == handledBefore) {
+        if (changed && m_HandledCount == handledBefore) {
             LogWarning(__FILE__, __LINE__, kProcess, 0,
                        "Achievements: a round changed nothing it handled; %d events wait for the next frame",
                        static_cast<int>(pending.size() + queue.size()));
@@ -127,7 +127,7 @@ void CProject_Achievements::ProcessQueue() {
     } while (changed);
     for (SAchievementEventInfo& event : pending) queue.push_back(std::move(event));
     if (saveNeeded) {
-        m_saveNeeded = true;
+        m_SaveNeeded = true;
         SaveState();
     }
 }
@@ -138,15 +138,15 @@ void CProject_Achievements::BroadcastQueue(std::deque<SAchievementEventInfo>& pe
     while (!pending.empty()) {
         SAchievementEventInfo event = std::move(pending.front());
         pending.pop_front();
-        if (!m_container) {
+        if (!m_Container) {
             LogError(__FILE__, __LINE__, "zk::CProject_Achievements::BroadcastQueue", 0,
                      "Achievements: Context is set, but container is invalid. Event was missed.");
             continue;
         }
-        const int result = m_container->NotifyAchievements(event);
+        const int result = m_Container->NotifyAchievements(event);
         if (result & CAchievementContainer::kSaveNeeded) saveNeeded = true;
         if (result & (CAchievementContainer::kHandled | CAchievementContainer::kHandledLater)) {
-            ++m_handledCount;
+            ++m_HandledCount;
             LogTrace(__FILE__, __LINE__, kProcess, 0, event.delayed ? "Handling delayed %s" : "### Handling %s",
                      SAchievementEventInfo::ToString(event).c_str());
         } else {
@@ -176,7 +176,7 @@ void CProject_Achievements::RefreshContext() {
     if (stateHierarchy) stateHierarchy->Clear();
     contextId = id;
     LoadState();
-    if (m_container) m_container->RefreshAchievements();
+    if (m_Container) m_Container->RefreshAchievements();
 }
 
 void CProject_Achievements::ForgetContext() {
@@ -202,7 +202,7 @@ std::string CProject_Achievements::StatePath() const {
 
 void CProject_Achievements::SaveState() {
     std::shared_ptr<CProject> project = GetScene();
-    if ((project && project->AreSavesDisabled()) || IsNeverWritten(contextId) || !m_container || !stateHierarchy)
+    if ((project && project->AreSavesDisabled()) || IsNeverWritten(contextId) || !m_Container || !stateHierarchy)
         return;
     const std::string path = StatePath();
     if (path.empty()) return;
@@ -228,7 +228,7 @@ void CProject_Achievements::SaveState() {
     } else {
         ProfileFiles::Remove(path + ".bak");
     }
-    m_saveNeeded = false;
+    m_SaveNeeded = false;
 }
 
 bool CProject_Achievements::LoadStateFile(const std::string& path) {
@@ -240,7 +240,7 @@ bool CProject_Achievements::LoadStateFile(const std::string& path) {
                    path.c_str(), document.error.c_str());
         return false;
     }
-    if (!NamesOnlyKnownClasses(*document.root, m_allowedClasses)) {
+    if (!NamesOnlyKnownClasses(*document.root, m_AllowedClasses)) {
         LogError(__FILE__, __LINE__, "zk::CProject_Achievements::LoadState", 0,
                  "Achievements file %s names classes that are not achievements; refused", path.c_str());
         return false;
@@ -253,7 +253,7 @@ bool CProject_Achievements::LoadStateFile(const std::string& path) {
         stateHierarchy->Clear();
         return false;
     }
-    if (m_KeepCompletedGlobal && m_container) m_container->ApplyGlobalCompleted();
+    if (m_KeepCompletedGlobal && m_Container) m_Container->ApplyGlobalCompleted();
     return true;
 }
 
@@ -267,18 +267,18 @@ void CProject_Achievements::LoadState() {
 void CProject_Achievements::LoadDefaultState() {
     if (!stateHierarchy) return;
     stateHierarchy->Clear();
-    if (!m_defaultState.empty()) {
+    if (!m_DefaultState.empty()) {
         SXmlDocument document;
-        if (ParseXmlDocument(m_defaultState.data(), m_defaultState.size(), document))
+        if (ParseXmlDocument(m_DefaultState.data(), m_DefaultState.size(), document))
             stateHierarchy->LoadHierarchyFromNode(document.root, true);
     }
-    if (m_KeepCompletedGlobal && m_container) m_container->ApplyGlobalCompleted();
+    if (m_KeepCompletedGlobal && m_Container) m_Container->ApplyGlobalCompleted();
 }
 
 void CProject_Achievements::SetStateHierarchy(std::shared_ptr<CHierarchy> hierarchy) {
     stateHierarchy = std::move(hierarchy);
-    m_allowedClasses = {CAchievementContainer::GetStaticTypeInfo()->GetName()};
-    m_defaultState.clear();
+    m_AllowedClasses = {CAchievementContainer::GetStaticTypeInfo()->GetName()};
+    m_DefaultState.clear();
     if (!stateHierarchy) return;
     // The node's own file is the default state and names the classes a state
     // file may hold.
@@ -286,13 +286,13 @@ void CProject_Achievements::SetStateHierarchy(std::shared_ptr<CHierarchy> hierar
     stateHierarchy->GetAllObjects(all);
     for (const HierarchyObjectPtr& object : all)
         if (CHierarchyObject* held = CHierarchyObject::From(object))
-            if (std::find(m_allowedClasses.begin(), m_allowedClasses.end(), held->GetClassName()) ==
-                m_allowedClasses.end())
-                m_allowedClasses.push_back(held->GetClassName());
+            if (std::find(m_AllowedClasses.begin(), m_AllowedClasses.end(), held->GetClassName()) ==
+                m_AllowedClasses.end())
+                m_AllowedClasses.push_back(held->GetClassName());
     std::shared_ptr<IStream> memory = MemoryStream::Create(4096, true, "default achievements");
     std::shared_ptr<IStreamWriter> writer = StreamWriter::Create(memory, false);
     if (writer && stateHierarchy->SaveToXmlStream(writer))
-        m_defaultState.assign(reinterpret_cast<const char*>(memory->GetData()), memory->GetSize());
+        m_DefaultState.assign(reinterpret_cast<const char*>(memory->GetData()), memory->GetSize());
 }
 
 void CProject_Achievements::Initialize() {
@@ -334,7 +334,7 @@ void CProject_Achievements::OnPropertyChange(const std::shared_ptr<CClassField>&
         previousPrimaryType = value;
         contextId = GetContextId();
         LoadState();
-        if (m_container) m_container->RefreshAchievements();
+        if (m_Container) m_Container->RefreshAchievements();
     }
     if (field && field->GetName() == kNotificationPositions) ApplyNotificationPositions();
     CProject_Hierarchy::OnPropertyChange(field);

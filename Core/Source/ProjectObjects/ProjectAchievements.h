@@ -39,8 +39,8 @@ public:
     void BroadcastQueue(std::deque<SAchievementEventInfo>& pending, std::deque<SAchievementEventInfo>& delayedOut,
                         bool& saveNeeded, bool& changed);
 
-    void SetContainer(std::shared_ptr<CAchievementContainer> container) { m_container = std::move(container); }
-    std::shared_ptr<CAchievementContainer> GetContainer() const { return m_container; }
+    void SetContainer(std::shared_ptr<CAchievementContainer> container) { m_Container = std::move(container); }
+    std::shared_ptr<CAchievementContainer> GetContainer() const { return m_Container; }
 
     void SaveState();
     void LoadState();
@@ -51,7 +51,7 @@ public:
     void Initialize();
     void ApplyNotificationPositions();
     // A delivery asked for the state to be written and it has not been yet.
-    bool IsSaveNeeded() const { return m_saveNeeded; }
+    bool IsSaveNeeded() const { return m_SaveNeeded; }
 
     // The hierarchy holding the state objects (given by project loading).
     void SetStateHierarchy(std::shared_ptr<CHierarchy> hierarchy);
@@ -78,18 +78,18 @@ private:
 
     int32_t previousPrimaryType = 0;
     std::shared_ptr<CHierarchy> stateHierarchy;
-    std::shared_ptr<CAchievementContainer> m_container;
+    std::shared_ptr<CAchievementContainer> m_Container;
     std::deque<SAchievementEventInfo> queue;
     Mutex queueLock;
     std::string contextId;
     std::shared_ptr<ProfileMonitor> profileMonitor;
-    bool m_saveNeeded = false;
-    size_t m_handledCount = 0;
-    std::vector<std::string> m_allowedClasses;
-    std::string m_defaultState;  // the XML of the node's own file
-    std::atomic<uint32_t> m_gameTime{0};
-    std::atomic<bool> m_allowAchievements{true};
-    std::atomic<bool> m_hasContent{false};
+    bool m_SaveNeeded = false;
+    size_t m_HandledCount = 0;
+    std::vector<std::string> m_AllowedClasses;
+    std::string m_DefaultState;  // the XML of the node's own file
+    std::atomic<uint32_t> m_GameTime{0};
+    std::atomic<bool> m_AllowAchievements{true};
+    std::atomic<bool> m_HasContent{false};
 };
 
 }  // namespace zk

@@ -25,7 +25,7 @@ bool CProject_Location::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CProject_Location;
     FieldTable<C> fields(type);
     fields.Field("Zoom Root", &C::m_ZoomRoot).Description("Select a node to attach zooms to.");
-    fields.Bit("Disable InGameMenu", &C::m_boolFields, kDisableInGameMenuBit)
+    fields.Bit("Disable InGameMenu", &C::m_BoolFields, kDisableInGameMenuBit)
         .Category("Customize")
         .Description("Select this flag to disable opening In Game Menu in this location.");
     return true;

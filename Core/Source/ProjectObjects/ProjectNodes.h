@@ -18,7 +18,7 @@ public:
     // Bit of the object's flag word behind "Disable InGameMenu".
     static constexpr uint32_t kDisableInGameMenuBit = 0x10000;
     CProject_Location() = default;
-    bool IsInGameMenuEnabled() override { return (m_boolFields & kDisableInGameMenuBit) == 0; }
+    bool IsInGameMenuEnabled() override { return (m_BoolFields & kDisableInGameMenuBit) == 0; }
     reference_ptr<CHierarchyObject> m_ZoomRoot;  // "Zoom Root"
 };
 

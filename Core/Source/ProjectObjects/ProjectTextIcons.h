@@ -68,14 +68,14 @@ public:
     // 1424 code points in all.
     static constexpr int kCapacity = 0x100 + 0xC0 + 0x300 + 0x50 + 0x80;
 
-    explicit CTextIconCodePoints(std::set<int32_t> used = {}) : m_used(std::move(used)) {}
+    explicit CTextIconCodePoints(std::set<int32_t> used = {}) : m_Used(std::move(used)) {}
     // The next free code point; 0 once every block is used up.
     int32_t Allocate();
 
 private:
-    std::set<int32_t> m_used;
-    int m_block = 0;
-    int32_t m_next = 0;  // 0: the start of the current block
+    std::set<int32_t> m_Used;
+    int m_Block = 0;
+    int32_t m_Next = 0;  // 0: the start of the current block
 };
 
 class CTextIconDefinition : public CHierarchyObject {

@@ -24,24 +24,24 @@ const std::string& WindowChangedName() {
 // one walk: the objects of a map share few classes.
 class CWindowChangedMethods {
 public:
-    explicit CWindowChangedMethods(std::shared_ptr<CFunctionType> signature) : m_signature(std::move(signature)) {}
+    explicit CWindowChangedMethods(std::shared_ptr<CFunctionType> signature) : m_Signature(std::move(signature)) {}
 
     CFunctionDef* Find(CClassTypeInfo* type) {
-        auto [at, added] = m_byClass.try_emplace(type, nullptr);
-        if (added && type && m_signature) {
-            CClassTypeInfo::FunctionPtr method = type->FindFunction(WindowChangedName(), m_signature);
+        auto [at, added] = m_ByClass.try_emplace(type, nullptr);
+        if (added && type && m_Signature) {
+            CClassTypeInfo::FunctionPtr method = type->FindFunction(WindowChangedName(), m_Signature);
             if (method && method->GetArgumentCount() == 1 && !method->IsStatic()) {
                 at->second = method.get();
-                m_keep.push_back(std::move(method));
+                m_Keep.push_back(std::move(method));
             }
         }
         return at->second;
     }
 
 private:
-    std::shared_ptr<CFunctionType> m_signature;
-    std::unordered_map<CClassTypeInfo*, CFunctionDef*> m_byClass;
-    std::vector<CClassTypeInfo::FunctionPtr> m_keep;
+    std::shared_ptr<CFunctionType> m_Signature;
+    std::unordered_map<CClassTypeInfo*, CFunctionDef*> m_ByClass;
+    std::vector<CClassTypeInfo::FunctionPtr> m_Keep;
 };
 
 struct SWindowChangedCall {

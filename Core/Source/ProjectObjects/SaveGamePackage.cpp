@@ -13,31 +13,31 @@
 
 namespace zk {
 
-CSaveGamePackage::CSaveGamePackage() : m_files(std::make_unique<CFileMap>()) {}
+CSaveGamePackage::CSaveGamePackage() : m_Files(std::make_unique<CFileMap>()) {}
 
 CSaveGamePackage::~CSaveGamePackage() = default;
 
 bool CSaveGamePackage::Open(const std::string& path, const std::string& prefix) {
-    m_files->Clear();
+    m_Files->Clear();
     auto loader = std::make_shared<CPackageLoader>(path);
-    if (!loader->TryToLoadPackage(*m_files, true)) return false;
+    if (!loader->TryToLoadPackage(*m_Files, true)) return false;
     std::vector<SFileEntry*> foreign;
-    for (SFileEntry* entry = m_files->First(); entry; entry = m_files->Next(entry)) {
+    for (SFileEntry* entry = m_Files->First(); entry; entry = m_Files->Next(entry)) {
         const std::string name = entry->path;
         if (name.size() < prefix.size() || name.compare(0, prefix.size(), prefix) != 0) foreign.push_back(entry);
     }
     for (SFileEntry* entry : foreign) {
         LogWarning(__FILE__, __LINE__, "zk::CSaveGamePackage::Open", 0, "Ignored entry '%s' of save package %s",
                    entry->path, path.c_str());
-        m_files->Remove(entry);
+        m_Files->Remove(entry);
     }
     return true;
 }
 
-bool CSaveGamePackage::HasEntry(const std::string& name) const { return m_files->Find(name) != nullptr; }
+bool CSaveGamePackage::HasEntry(const std::string& name) const { return m_Files->Find(name) != nullptr; }
 
 std::shared_ptr<IStream> CSaveGamePackage::ReadEntry(const std::string& name) const {
-    const SFileEntry* entry = m_files->Find(name);
+    const SFileEntry* entry = m_Files->Find(name);
     if (!entry || !entry->package) return nullptr;
     std::shared_ptr<IStream> stream = CPackageFileStream::Create(entry);
     if (!stream) return nullptr;

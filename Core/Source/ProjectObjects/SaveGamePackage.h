@@ -31,7 +31,7 @@ public:
     bool HasEntry(const std::string& name) const;
 
 private:
-    std::unique_ptr<CFileMap> m_files;
+    std::unique_ptr<CFileMap> m_Files;
 };
 
 // Binds the loader to the expanded complete save and opens its outer chunk;

@@ -27,21 +27,21 @@ std::shared_ptr<ILocaleEditor> DictionaryEditor() {
 }  // namespace
 
 int32_t CTextIconCodePoints::Allocate() {
-    while (m_block < kBlockCount) {
-        const SBlock& block = kBlocks[m_block];
-        int32_t candidate = m_next == 0 ? block.first : m_next;
-        while (candidate < block.end && m_used.count(candidate) != 0) ++candidate;
+    while (m_Block < kBlockCount) {
+        const SBlock& block = kBlocks[m_Block];
+        int32_t candidate = m_Next == 0 ? block.first : m_Next;
+        while (candidate < block.end && m_Used.count(candidate) != 0) ++candidate;
         if (candidate < block.end) {
-            m_used.insert(candidate);
-            m_next = candidate + 1;
-            if (m_next >= block.end) {
-                ++m_block;
-                m_next = 0;
+            m_Used.insert(candidate);
+            m_Next = candidate + 1;
+            if (m_Next >= block.end) {
+                ++m_Block;
+                m_Next = 0;
             }
             return candidate;
         }
-        ++m_block;
-        m_next = 0;
+        ++m_Block;
+        m_Next = 0;
     }
     return 0;
 }

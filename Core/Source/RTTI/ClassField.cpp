@@ -19,14 +19,14 @@ std::string MakeFullName(const std::string& group, const std::string& name) {
 uint32_t CClassField::GetSerialCounter() { return g_fieldSerialCounter; }
 
 CClassField::CClassField(const std::string& group, const std::string& name, uint16_t offset, uint8_t storageKind)
-    : m_serial(++g_fieldSerialCounter),
-      m_offset(offset),
-      m_storageKind(storageKind),
-      m_name(name),
-      m_group(group),
-      m_fullName(MakeFullName(group, name)) {
-    m_nameHash = HashString(m_name.c_str());
-    m_fullNameHash = HashString(m_fullName.c_str());
+    : m_Serial(++g_fieldSerialCounter),
+      m_Offset(offset),
+      m_StorageKind(storageKind),
+      m_Name(name),
+      m_Group(group),
+      m_FullName(MakeFullName(group, name)) {
+    m_NameHash = HashString(m_Name.c_str());
+    m_FullNameHash = HashString(m_FullName.c_str());
 }
 
 CClassField::~CClassField() = default;
@@ -73,10 +73,10 @@ bool CClassField::InsertItemGuid(void*, size_t, const MORL_GUID&, uint32_t) cons
 void* CClassField::GetStorageAddress(void*) const { return nullptr; }
 
 void CClassField::AddToDigest(Sha1& digest) const {
-    digest.Update(m_name.data(), m_name.size());
-    digest.Update(m_group.data(), m_group.size());
-    const uint8_t code[4] = {static_cast<uint8_t>(m_typeCode), static_cast<uint8_t>(m_typeCode >> 8),
-                             static_cast<uint8_t>(m_typeCode >> 16), static_cast<uint8_t>(m_typeCode >> 24)};
+    digest.Update(m_Name.data(), m_Name.size());
+    digest.Update(m_Group.data(), m_Group.size());
+    const uint8_t code[4] = {static_cast<uint8_t>(m_TypeCode), static_cast<uint8_t>(m_TypeCode >> 8),
+                             static_cast<uint8_t>(m_TypeCode >> 16), static_cast<uint8_t>(m_TypeCode >> 24)};
     digest.Update(code, sizeof(code));
 }
 
@@ -86,10 +86,10 @@ bool CClassField::InitField() {
 }
 
 bool CClassField::ResolveValueType(int32_t modifier, const std::shared_ptr<CTypeInfo>& type, const char* function) {
-    m_valueType.modifier = modifier;
-    m_valueType.type = type;
+    m_ValueType.modifier = modifier;
+    m_ValueType.type = type;
     if (!type || !type->IsRegistered()) {
-        LogError("Include/RTTI/ClassFieldImpl", __LINE__, function, 0, "Can't init field %s type", m_fullName.c_str());
+        LogError("Include/RTTI/ClassFieldImpl", __LINE__, function, 0, "Can't init field %s type", m_FullName.c_str());
         return false;
     }
     InitCommon(type);
@@ -97,49 +97,49 @@ bool CClassField::ResolveValueType(int32_t modifier, const std::shared_ptr<CType
 }
 
 void CClassField::InitCommon(const std::shared_ptr<CTypeInfo>& type) {
-    m_editorKind = kEditorNone;
-    m_typeCode = kValueNone;
-    if (m_flags & kFieldDropDown) {
-        m_editorKind = kEditorDropDown;
-        m_flags |= kFieldMarked;
+    m_EditorKind = kEditorNone;
+    m_TypeCode = kValueNone;
+    if (m_Flags & kFieldDropDown) {
+        m_EditorKind = kEditorDropDown;
+        m_Flags |= kFieldMarked;
     }
-    if (m_storageKind == 3) m_flags |= kFieldStorageKind3;
+    if (m_StorageKind == 3) m_Flags |= kFieldStorageKind3;
     if (!type) {
-        m_flags |= kFieldNotStored;
+        m_Flags |= kFieldNotStored;
         return;
     }
     const int32_t code = type->GetTypeCode();
-    if (code == kValueFloat || code == kValueDouble) m_step = 0.01f;
-    const int32_t modifier = m_valueType.modifier;
+    if (code == kValueFloat || code == kValueDouble) m_Step = 0.01f;
+    const int32_t modifier = m_ValueType.modifier;
     if (modifier & (kTypeModReference | kTypeModPointer | kTypeModSharedPtr | 0x40)) {
-        m_flags |= kFieldNotStored;
+        m_Flags |= kFieldNotStored;
         return;
     }
     if (modifier & kTypeModList) {
-        m_flags |= kFieldMarked;
-        m_editorKind = kEditorList;
+        m_Flags |= kFieldMarked;
+        m_EditorKind = kEditorList;
     }
     if (modifier & kTypeModObjectReference) {
-        m_editorKind |= kEditorReference;
-        m_typeCode = kValueReference;
+        m_EditorKind |= kEditorReference;
+        m_TypeCode = kValueReference;
     } else {
-        m_editorKind |= type->GetEditorKind();
-        m_typeCode = code;
+        m_EditorKind |= type->GetEditorKind();
+        m_TypeCode = code;
         if (code == kValueString) {
             const int32_t listBit = (modifier & kTypeModList) ? kEditorList : 0;
-            if (m_flags & kFieldResourceName)
-                m_editorKind = kEditorResourceName | listBit;
-            else if (m_flags & kFieldDisplayedText)
-                m_editorKind = kEditorDisplayedText | listBit;
-            else if (m_flags & kFieldFontName)
-                m_editorKind = kEditorFontName | listBit;
+            if (m_Flags & kFieldResourceName)
+                m_EditorKind = kEditorResourceName | listBit;
+            else if (m_Flags & kFieldDisplayedText)
+                m_EditorKind = kEditorDisplayedText | listBit;
+            else if (m_Flags & kFieldFontName)
+                m_EditorKind = kEditorFontName | listBit;
         } else {
-            m_flags &= ~static_cast<uint32_t>(kFieldResourceName | kFieldDisplayedText | kFieldFontName);
+            m_Flags &= ~static_cast<uint32_t>(kFieldResourceName | kFieldDisplayedText | kFieldFontName);
         }
     }
     if (code == kValueFloat || code == kValueDouble) {
-        m_precision = 2;
-        m_step = 0.1f;
+        m_Precision = 2;
+        m_Step = 0.1f;
     }
 }
 
@@ -199,8 +199,8 @@ FieldPtr ApplyFieldFlags(const FieldPtr& field, uint32_t flags) {
 }
 
 void CFieldRef::Assign(const FieldPtr& field) {
-    m_field = field;
-    m_serial = field ? field->GetSerial() : 0;
+    m_Field = field;
+    m_Serial = field ? field->GetSerial() : 0;
 }
 
 }  // namespace zk

@@ -127,52 +127,52 @@ public:
     // The member's address (a bit field's whole word).
     virtual void* GetStorageAddress(void* object) const;
 
-    const STypeDescriptor& GetValueType() const { return m_valueType; }
-    uint32_t GetFlags() const { return m_flags; }
-    bool HasFlags(uint32_t mask) const { return (m_flags & mask) != 0; }
-    void AddFlags(uint32_t flags) { m_flags |= flags; }
-    int32_t GetEditorKind() const { return m_editorKind; }
-    void SetEditorKind(int32_t kind) { m_editorKind = kind; }
-    int32_t GetTypeCode() const { return m_typeCode; }
-    uint32_t GetSerial() const { return m_serial; }
+    const STypeDescriptor& GetValueType() const { return m_ValueType; }
+    uint32_t GetFlags() const { return m_Flags; }
+    bool HasFlags(uint32_t mask) const { return (m_Flags & mask) != 0; }
+    void AddFlags(uint32_t flags) { m_Flags |= flags; }
+    int32_t GetEditorKind() const { return m_EditorKind; }
+    void SetEditorKind(int32_t kind) { m_EditorKind = kind; }
+    int32_t GetTypeCode() const { return m_TypeCode; }
+    uint32_t GetSerial() const { return m_Serial; }
     // The last serial handed out; chunk-stream savers size their tables by it.
     static uint32_t GetSerialCounter();
-    uint32_t GetMask() const { return m_mask; }
-    uint32_t GetNameHash() const { return m_nameHash; }
-    uint32_t GetFullNameHash() const { return m_fullNameHash; }
-    uint32_t GetReservedSize() const { return m_reservedSize; }
-    float GetStep() const { return m_step; }
-    float GetMinimum() const { return m_minimum; }
-    float GetMaximum() const { return m_maximum; }
-    uint16_t GetOffset() const { return m_offset; }
-    uint16_t GetInnerOffset() const { return m_innerOffset; }
-    uint16_t GetIndex() const { return m_index; }
-    uint8_t GetPrecision() const { return m_precision; }
-    uint8_t GetStorageKind() const { return m_storageKind; }
-    const std::string& GetName() const { return m_name; }
-    const std::string& GetGroup() const { return m_group; }
-    const std::string& GetFullName() const { return m_fullName; }
-    const std::string& GetCategory() const { return m_category; }
-    const std::string& GetDescription() const { return m_description; }
-    const std::string& GetFileFilter() const { return m_fileFilter; }
-    const std::string& GetExtraText() const { return m_extraText; }
-    DropDownProvider GetDropDownProvider() const { return m_dropDownProvider; }
-    std::shared_ptr<CClassTypeInfo> GetOwner() const { return m_owner.lock(); }
-    CClassTypeInfo* GetOwnerRaw() const { return m_ownerRaw; }
-    std::shared_ptr<CClassField> GetSelf() const { return m_self.lock(); }
+    uint32_t GetMask() const { return m_Mask; }
+    uint32_t GetNameHash() const { return m_NameHash; }
+    uint32_t GetFullNameHash() const { return m_FullNameHash; }
+    uint32_t GetReservedSize() const { return m_ReservedSize; }
+    float GetStep() const { return m_Step; }
+    float GetMinimum() const { return m_Minimum; }
+    float GetMaximum() const { return m_Maximum; }
+    uint16_t GetOffset() const { return m_Offset; }
+    uint16_t GetInnerOffset() const { return m_InnerOffset; }
+    uint16_t GetIndex() const { return m_Index; }
+    uint8_t GetPrecision() const { return m_Precision; }
+    uint8_t GetStorageKind() const { return m_StorageKind; }
+    const std::string& GetName() const { return m_Name; }
+    const std::string& GetGroup() const { return m_Group; }
+    const std::string& GetFullName() const { return m_FullName; }
+    const std::string& GetCategory() const { return m_Category; }
+    const std::string& GetDescription() const { return m_Description; }
+    const std::string& GetFileFilter() const { return m_FileFilter; }
+    const std::string& GetExtraText() const { return m_ExtraText; }
+    DropDownProvider GetDropDownProvider() const { return m_DropDownProvider; }
+    std::shared_ptr<CClassTypeInfo> GetOwner() const { return m_Owner.lock(); }
+    CClassTypeInfo* GetOwnerRaw() const { return m_OwnerRaw; }
+    std::shared_ptr<CClassField> GetSelf() const { return m_Self.lock(); }
 
-    void SetCategory(const std::string& text) { m_category = text; }
-    void SetDescription(const std::string& text) { m_description = text; }
-    void SetFileFilter(const std::string& text) { m_fileFilter = text; }
-    void SetDropDownProvider(DropDownProvider provider) { m_dropDownProvider = provider; }
-    void SetPrecision(uint8_t precision) { m_precision = precision; }
-    void SetStep(float step) { m_step = step; }
+    void SetCategory(const std::string& text) { m_Category = text; }
+    void SetDescription(const std::string& text) { m_Description = text; }
+    void SetFileFilter(const std::string& text) { m_FileFilter = text; }
+    void SetDropDownProvider(DropDownProvider provider) { m_DropDownProvider = provider; }
+    void SetPrecision(uint8_t precision) { m_Precision = precision; }
+    void SetStep(float step) { m_Step = step; }
     void SetRange(float minimum, float maximum) {
-        m_minimum = minimum;
-        m_maximum = maximum;
+        m_Minimum = minimum;
+        m_Maximum = maximum;
     }
     // A field neither stored nor edited (flags 0x1001C20 at InitField).
-    void SetStorageKind(uint8_t kind) { m_storageKind = kind; }
+    void SetStorageKind(uint8_t kind) { m_StorageKind = kind; }
 
 protected:
     CClassField(const std::string& group, const std::string& name, uint16_t offset, uint8_t storageKind);
@@ -180,7 +180,7 @@ protected:
     template <class F>
     static std::shared_ptr<F> Wrap(F* field) {
         std::shared_ptr<F> shared(field);
-        shared->m_self = shared;
+        shared->m_Self = shared;
         return shared;
     }
     // The kind, code and flag derivation shared by every family.
@@ -189,37 +189,37 @@ protected:
     // is not registered.
     bool ResolveValueType(int32_t modifier, const std::shared_ptr<CTypeInfo>& type, const char* function);
 
-    STypeDescriptor m_valueType;
-    uint32_t m_flags = 0;
-    int32_t m_editorKind = 0;
-    int32_t m_typeCode = 0;
-    uint32_t m_serial;
-    uint32_t m_mask = 0;
-    uint32_t m_nameHash;
-    uint32_t m_fullNameHash;
-    uint32_t m_reservedSize = 4;
-    float m_step = 1.0f;
-    float m_minimum = -kFloatLimit;
-    float m_maximum = kFloatLimit;
-    uint16_t m_offset;
-    uint16_t m_innerOffset = 0;
-    uint16_t m_index = 0;
-    uint8_t m_precision = 2;
-    uint8_t m_storageKind;
-    std::string m_name;
-    std::string m_group;
-    std::string m_fullName;
-    std::string m_category;
-    std::string m_description;
-    std::string m_fileFilter;
-    std::string m_extraText;
-    DropDownProvider m_dropDownProvider = nullptr;
+    STypeDescriptor m_ValueType;
+    uint32_t m_Flags = 0;
+    int32_t m_EditorKind = 0;
+    int32_t m_TypeCode = 0;
+    uint32_t m_Serial;
+    uint32_t m_Mask = 0;
+    uint32_t m_NameHash;
+    uint32_t m_FullNameHash;
+    uint32_t m_ReservedSize = 4;
+    float m_Step = 1.0f;
+    float m_Minimum = -kFloatLimit;
+    float m_Maximum = kFloatLimit;
+    uint16_t m_Offset;
+    uint16_t m_InnerOffset = 0;
+    uint16_t m_Index = 0;
+    uint8_t m_Precision = 2;
+    uint8_t m_StorageKind;
+    std::string m_Name;
+    std::string m_Group;
+    std::string m_FullName;
+    std::string m_Category;
+    std::string m_Description;
+    std::string m_FileFilter;
+    std::string m_ExtraText;
+    DropDownProvider m_DropDownProvider = nullptr;
 
 private:
     friend class CClassTypeInfo;
-    std::weak_ptr<CClassTypeInfo> m_owner;
-    CClassTypeInfo* m_ownerRaw = nullptr;
-    std::weak_ptr<CClassField> m_self;
+    std::weak_ptr<CClassTypeInfo> m_Owner;
+    CClassTypeInfo* m_OwnerRaw = nullptr;
+    std::weak_ptr<CClassField> m_Self;
 };
 
 using FieldPtr = std::shared_ptr<CClassField>;
@@ -241,13 +241,13 @@ FieldPtr ApplyFieldFlags(const FieldPtr& field, uint32_t flags);
 class CFieldRef {
 public:
     void Assign(const FieldPtr& field);
-    FieldPtr Get() const { return m_field.lock(); }
-    bool Is(const FieldPtr& field) const { return field && field->GetSerial() == m_serial; }
-    bool Is(const CClassField* field) const { return field && field->GetSerial() == m_serial; }
+    FieldPtr Get() const { return m_Field.lock(); }
+    bool Is(const FieldPtr& field) const { return field && field->GetSerial() == m_Serial; }
+    bool Is(const CClassField* field) const { return field && field->GetSerial() == m_Serial; }
 
 private:
-    std::weak_ptr<CClassField> m_field;
-    uint32_t m_serial = 0;
+    std::weak_ptr<CClassField> m_Field;
+    uint32_t m_Serial = 0;
 };
 
 }  // namespace zk

@@ -16,10 +16,10 @@ CClassTypeInfo::CClassTypeInfo(const char* name, uint16_t size, ClassFactory fac
                                PlacementConstructor placementConstructor, const SClassRoutines* routines,
                                uint32_t classFlags)
     : CTypeInfo(name, kTypeKindClass, 0, size),
-      m_routines(routines),
-      m_factory(factory),
-      m_placementConstructor(placementConstructor),
-      m_classFlags((classFlags & kClassProject) ? (classFlags | kClassMarkFields) : classFlags) {}
+      m_Routines(routines),
+      m_Factory(factory),
+      m_PlacementConstructor(placementConstructor),
+      m_ClassFlags((classFlags & kClassProject) ? (classFlags | kClassMarkFields) : classFlags) {}
 
 CClassTypeInfo::~CClassTypeInfo() = default;
 
@@ -36,11 +36,11 @@ ClassTypeInfoPtr CClassTypeInfo::GetSelfClass() const {
 }
 
 bool CClassTypeInfo::OnRegister() {
-    if (!m_routines || !m_routines->setBase) return true;
-    return m_routines->setBase(GetSelfClass());
+    if (!m_Routines || !m_Routines->setBase) return true;
+    return m_Routines->setBase(GetSelfClass());
 }
 
-void CClassTypeInfo::SetBaseClass(const ClassTypeInfoPtr& base) { m_base = base; }
+void CClassTypeInfo::SetBaseClass(const ClassTypeInfoPtr& base) { m_Base = base; }
 
 // Owns a prototype for the length of an initialisation or a default check.
 struct CClassTypeInfo::SPrototype {
@@ -64,11 +64,11 @@ bool CClassTypeInfo::BuildPrototype(void* scratch, size_t scratchSize, SPrototyp
         if (prototype.object) return true;
         // The factory refuses classes that are not creatable; they still need
         // their fields, so their prototype is placed in a block of its own.
-        if (!m_placementConstructor) return false;
+        if (!m_PlacementConstructor) return false;
         memory = prototype.block = ::operator new(GetSize());
     }
-    if (!m_placementConstructor) return false;
-    prototype.object = m_placementConstructor(memory);
+    if (!m_PlacementConstructor) return false;
+    prototype.object = m_PlacementConstructor(memory);
     prototype.placed = prototype.object != nullptr;
     // Fields address members from the object's start, which must be the
     // start of the reflected base.
@@ -94,23 +94,23 @@ bool CClassTypeInfo::InitClass(CRttiClass* prototype) {
     if (ClassTypeInfoPtr base = GetBaseClass()) {
         // Fields work by offsets, so the derived prototype serves its bases.
         base->InitClass(prototype);
-        m_fields.reserve(base->m_fields.size());
-        m_fieldMap.reserve(base->m_fields.size());
-        for (const FieldPtr& field : base->m_fields) {
-            m_fields.push_back(field);
-            m_fieldMap[field->GetFullName()] = field;
+        m_Fields.reserve(base->m_Fields.size());
+        m_FieldMap.reserve(base->m_Fields.size());
+        for (const FieldPtr& field : base->m_Fields) {
+            m_Fields.push_back(field);
+            m_FieldMap[field->GetFullName()] = field;
         }
-        m_binaryFields = base->m_binaryFields;
-        for (const FunctionPtr& function : base->m_functions) m_functions.push_back(function);
-        for (const auto& [name, function] : base->m_functionMap) m_functionMap[name] = function;
-        for (const auto& [identity, function] : base->m_functionIdentityMap) m_functionIdentityMap[identity] = function;
-        for (const TriggerPtr& trigger : base->m_triggers) m_triggers.push_back(trigger);
-        for (const auto& [name, trigger] : base->m_triggerMap) m_triggerMap[name] = trigger;
+        m_BinaryFields = base->m_BinaryFields;
+        for (const FunctionPtr& function : base->m_Functions) m_Functions.push_back(function);
+        for (const auto& [name, function] : base->m_FunctionMap) m_FunctionMap[name] = function;
+        for (const auto& [identity, function] : base->m_FunctionIdentityMap) m_FunctionIdentityMap[identity] = function;
+        for (const TriggerPtr& trigger : base->m_Triggers) m_Triggers.push_back(trigger);
+        for (const auto& [name, trigger] : base->m_TriggerMap) m_TriggerMap[name] = trigger;
     }
-    if (!m_routines || !m_routines->fieldTable || !m_routines->fieldTable(GetSelfClass())) return false;
-    for (const FieldPtr& field : m_ownFields) {
+    if (!m_Routines || !m_Routines->fieldTable || !m_Routines->fieldTable(GetSelfClass())) return false;
+    for (const FieldPtr& field : m_OwnFields) {
         field->StoreDefault(prototype);
-        if (!field->HasFlags(kFieldNoBinary)) m_binaryFields.push_back(field);
+        if (!field->HasFlags(kFieldNoBinary)) m_BinaryFields.push_back(field);
     }
     SetInitialized();
     return true;
@@ -118,22 +118,22 @@ bool CClassTypeInfo::InitClass(CRttiClass* prototype) {
 
 FieldPtr CClassTypeInfo::AddField(const FieldPtr& field) {
     if (!field || !field->InitField()) return FieldPtr();
-    if (m_classFlags & kClassMarkFields) field->AddFlags(kFieldMarked);
-    field->m_owner = GetSelfClass();
-    field->m_ownerRaw = this;
-    field->m_index = static_cast<uint16_t>(m_fields.size());
+    if (m_ClassFlags & kClassMarkFields) field->AddFlags(kFieldMarked);
+    field->m_Owner = GetSelfClass();
+    field->m_OwnerRaw = this;
+    field->m_Index = static_cast<uint16_t>(m_Fields.size());
     if (field->GetCategory().empty()) {
         const std::string& category = GetCurrentFieldCategory();
         if (!category.empty()) field->SetCategory(category);
     }
-    m_fields.push_back(field);
-    m_ownFields.push_back(field);
+    m_Fields.push_back(field);
+    m_OwnFields.push_back(field);
     // A later field of the same full name takes the name over (it stays in
     // the lists); the key is a view of the new field's own name.
-    m_fieldMap.erase(field->GetFullName());
-    m_fieldMap.emplace(field->GetFullName(), field);
-    m_ownFieldMap.erase(field->GetFullName());
-    m_ownFieldMap.emplace(field->GetFullName(), field);
+    m_FieldMap.erase(field->GetFullName());
+    m_FieldMap.emplace(field->GetFullName(), field);
+    m_OwnFieldMap.erase(field->GetFullName());
+    m_OwnFieldMap.emplace(field->GetFullName(), field);
     return field;
 }
 
@@ -149,34 +149,34 @@ const std::string& CClassTypeInfo::GetCurrentFieldCategory() {
 void CClassTypeInfo::Clear() {
     CTypeInfo::Clear();
     ResetDeclarations();
-    m_shortName.clear();
-    m_createdCount = 0;
-    m_liveCount = 0;
+    m_ShortName.clear();
+    m_CreatedCount = 0;
+    m_LiveCount = 0;
 }
 
 void CClassTypeInfo::ResetDeclarations() {
-    m_fields.clear();
-    m_ownFields.clear();
-    m_binaryFields.clear();
-    m_fieldMap.clear();
-    m_ownFieldMap.clear();
-    m_functions.clear();
-    m_ownFunctions.clear();
-    m_functionMap.clear();
-    m_ownFunctionMap.clear();
-    m_functionIdentityMap.clear();
-    m_triggers.clear();
-    m_ownTriggers.clear();
-    m_triggerMap.clear();
-    m_ownTriggerMap.clear();
+    m_Fields.clear();
+    m_OwnFields.clear();
+    m_BinaryFields.clear();
+    m_FieldMap.clear();
+    m_OwnFieldMap.clear();
+    m_Functions.clear();
+    m_OwnFunctions.clear();
+    m_FunctionMap.clear();
+    m_OwnFunctionMap.clear();
+    m_FunctionIdentityMap.clear();
+    m_Triggers.clear();
+    m_OwnTriggers.clear();
+    m_TriggerMap.clear();
+    m_OwnTriggerMap.clear();
 }
 
 void CClassTypeInfo::CreateInstance(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name) {
     out.reset();
-    if (!m_factory || (m_classFlags & kClassNotCreatable)) return;
-    ++m_createdCount;
-    ++m_liveCount;
-    m_factory(out, id, name);
+    if (!m_Factory || (m_ClassFlags & kClassNotCreatable)) return;
+    ++m_CreatedCount;
+    ++m_LiveCount;
+    m_Factory(out, id, name);
 }
 
 bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
@@ -185,7 +185,7 @@ bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
     if (!BuildPrototype(scratch, scratchSize, prototype)) return false;
     CRttiClass* instance = prototype.object;
     bool result = true;
-    for (const FieldPtr& field : m_fields) {
+    for (const FieldPtr& field : m_Fields) {
         if (field->IsDefault(instance) || field->HasFlags(kFieldAlwaysSaved) || field->IsVector()) continue;
         // Plain fields (editor-only entries) hold no value to compare.
         if (field->GetValueType().type.expired()) continue;
@@ -198,8 +198,8 @@ bool CClassTypeInfo::CheckDefaults(void* scratch, size_t scratchSize) {
 }
 
 FieldPtr CClassTypeInfo::FindField(std::string_view fullName) const {
-    auto it = m_fieldMap.find(fullName);
-    return it == m_fieldMap.end() ? FieldPtr() : it->second;
+    auto it = m_FieldMap.find(fullName);
+    return it == m_FieldMap.end() ? FieldPtr() : it->second;
 }
 
 FieldPtr CClassTypeInfo::FindPrefixedField(const std::string& name, const std::string& prefix) const {
@@ -207,8 +207,8 @@ FieldPtr CClassTypeInfo::FindPrefixedField(const std::string& name, const std::s
 }
 
 FieldPtr CClassTypeInfo::FindOwnField(std::string_view fullName) const {
-    auto it = m_ownFieldMap.find(fullName);
-    return it == m_ownFieldMap.end() ? FieldPtr() : it->second;
+    auto it = m_OwnFieldMap.find(fullName);
+    return it == m_OwnFieldMap.end() ? FieldPtr() : it->second;
 }
 
 FieldPtr CClassTypeInfo::FindOwnPrefixedField(const std::string& name, const std::string& prefix) const {
@@ -217,8 +217,8 @@ FieldPtr CClassTypeInfo::FindOwnPrefixedField(const std::string& name, const std
 
 ClassTypeInfoPtr CClassTypeInfo::GetChildClass(int32_t index) const {
     if (index < 0) return ClassTypeInfoPtr();
-    CTypeInfo* child = m_firstChild;
-    for (int32_t i = 0; child && i < index; ++i) child = child->m_nextSibling;
+    CTypeInfo* child = m_FirstChild;
+    for (int32_t i = 0; child && i < index; ++i) child = child->m_NextSibling;
     if (!child) return ClassTypeInfoPtr();
     return std::static_pointer_cast<CClassTypeInfo>(child->GetSelfType());
 }

@@ -93,45 +93,45 @@ public:
     FunctionPtr FindFunctionByIdentity(const std::string& identity) const;
     TriggerPtr FindTriggerDef(const std::string& name) const;
 
-    void SetShortName(const std::string& text) { m_shortName = text; }
-    void SetDeprecationNote(const std::string& text) { m_deprecationNote = text; }
+    void SetShortName(const std::string& text) { m_ShortName = text; }
+    void SetDeprecationNote(const std::string& text) { m_DeprecationNote = text; }
     // The registry-wide category that AddField gives to fields without one.
     static void SetCurrentFieldCategory(const std::string& text);
     static const std::string& GetCurrentFieldCategory();
 
-    size_t GetFieldCount() const { return m_fields.size(); }
+    size_t GetFieldCount() const { return m_Fields.size(); }
     // The field at index, or empty when the index is out of range.
-    FieldPtr GetField(size_t index) const { return index < m_fields.size() ? m_fields[index] : FieldPtr(); }
+    FieldPtr GetField(size_t index) const { return index < m_Fields.size() ? m_Fields[index] : FieldPtr(); }
     FieldPtr FindField(std::string_view fullName) const;
     FieldPtr FindPrefixedField(const std::string& name, const std::string& prefix) const;
     FieldPtr FindOwnField(std::string_view fullName) const;
     FieldPtr FindOwnPrefixedField(const std::string& name, const std::string& prefix) const;
-    const std::vector<FieldPtr>& GetFields() const { return m_fields; }
-    const std::vector<FieldPtr>& GetOwnFields() const { return m_ownFields; }
-    const std::vector<FieldPtr>& GetBinaryFields() const { return m_binaryFields; }
+    const std::vector<FieldPtr>& GetFields() const { return m_Fields; }
+    const std::vector<FieldPtr>& GetOwnFields() const { return m_OwnFields; }
+    const std::vector<FieldPtr>& GetBinaryFields() const { return m_BinaryFields; }
 
-    const std::vector<FunctionPtr>& GetFunctions() const { return m_functions; }
-    const std::vector<FunctionPtr>& GetOwnFunctions() const { return m_ownFunctions; }
-    const FunctionMap& GetFunctionMap() const { return m_functionMap; }
-    const FunctionMap& GetOwnFunctionMap() const { return m_ownFunctionMap; }
-    const FunctionMap& GetFunctionIdentityMap() const { return m_functionIdentityMap; }
-    const std::vector<TriggerPtr>& GetTriggers() const { return m_triggers; }
-    const std::vector<TriggerPtr>& GetOwnTriggers() const { return m_ownTriggers; }
-    const TriggerMap& GetTriggerMap() const { return m_triggerMap; }
-    const TriggerMap& GetOwnTriggerMap() const { return m_ownTriggerMap; }
+    const std::vector<FunctionPtr>& GetFunctions() const { return m_Functions; }
+    const std::vector<FunctionPtr>& GetOwnFunctions() const { return m_OwnFunctions; }
+    const FunctionMap& GetFunctionMap() const { return m_FunctionMap; }
+    const FunctionMap& GetOwnFunctionMap() const { return m_OwnFunctionMap; }
+    const FunctionMap& GetFunctionIdentityMap() const { return m_FunctionIdentityMap; }
+    const std::vector<TriggerPtr>& GetTriggers() const { return m_Triggers; }
+    const std::vector<TriggerPtr>& GetOwnTriggers() const { return m_OwnTriggers; }
+    const TriggerMap& GetTriggerMap() const { return m_TriggerMap; }
+    const TriggerMap& GetOwnTriggerMap() const { return m_OwnTriggerMap; }
 
     int32_t GetChildClassCount() const { return GetChildCount(); }
     ClassTypeInfoPtr GetChildClass(int32_t index) const;
 
-    uint32_t GetClassFlags() const { return m_classFlags; }
-    bool HasClassFlags(uint32_t mask) const { return (m_classFlags & mask) != 0; }
-    const std::string& GetShortName() const { return m_shortName; }
-    const std::string& GetDeprecationNote() const { return m_deprecationNote; }
-    int32_t GetCreatedCount() const { return m_createdCount; }
-    int32_t GetLiveCount() const { return m_liveCount; }
-    void DecInstanceCount() { --m_liveCount; }
-    ClassFactory GetFactory() const { return m_factory; }
-    PlacementConstructor GetPlacementConstructor() const { return m_placementConstructor; }
+    uint32_t GetClassFlags() const { return m_ClassFlags; }
+    bool HasClassFlags(uint32_t mask) const { return (m_ClassFlags & mask) != 0; }
+    const std::string& GetShortName() const { return m_ShortName; }
+    const std::string& GetDeprecationNote() const { return m_DeprecationNote; }
+    int32_t GetCreatedCount() const { return m_CreatedCount; }
+    int32_t GetLiveCount() const { return m_LiveCount; }
+    void DecInstanceCount() { --m_LiveCount; }
+    ClassFactory GetFactory() const { return m_Factory; }
+    PlacementConstructor GetPlacementConstructor() const { return m_PlacementConstructor; }
 
 private:
     CClassTypeInfo(const char* name, uint16_t size, ClassFactory factory, PlacementConstructor placementConstructor,
@@ -144,29 +144,29 @@ private:
     // when none can be made.
     bool BuildPrototype(void* scratch, size_t scratchSize, SPrototype& prototype);
 
-    const SClassRoutines* m_routines;
-    ClassFactory m_factory;
-    PlacementConstructor m_placementConstructor;
-    uint32_t m_classFlags;
-    std::vector<FieldPtr> m_fields;
-    std::vector<FieldPtr> m_ownFields;
-    std::vector<FieldPtr> m_binaryFields;
-    FieldMap m_fieldMap;
-    FieldMap m_ownFieldMap;
-    std::vector<FunctionPtr> m_functions;
-    std::vector<FunctionPtr> m_ownFunctions;
-    FunctionMap m_functionMap;
-    FunctionMap m_ownFunctionMap;
-    FunctionMap m_functionIdentityMap;
-    std::vector<TriggerPtr> m_triggers;
-    std::vector<TriggerPtr> m_ownTriggers;
-    TriggerMap m_triggerMap;
-    TriggerMap m_ownTriggerMap;
-    std::string m_shortName;
-    std::string m_deprecationNote;
+    const SClassRoutines* m_Routines;
+    ClassFactory m_Factory;
+    PlacementConstructor m_PlacementConstructor;
+    uint32_t m_ClassFlags;
+    std::vector<FieldPtr> m_Fields;
+    std::vector<FieldPtr> m_OwnFields;
+    std::vector<FieldPtr> m_BinaryFields;
+    FieldMap m_FieldMap;
+    FieldMap m_OwnFieldMap;
+    std::vector<FunctionPtr> m_Functions;
+    std::vector<FunctionPtr> m_OwnFunctions;
+    FunctionMap m_FunctionMap;
+    FunctionMap m_OwnFunctionMap;
+    FunctionMap m_FunctionIdentityMap;
+    std::vector<TriggerPtr> m_Triggers;
+    std::vector<TriggerPtr> m_OwnTriggers;
+    TriggerMap m_TriggerMap;
+    TriggerMap m_OwnTriggerMap;
+    std::string m_ShortName;
+    std::string m_DeprecationNote;
     // Objects are made and released on loader threads as well as the main one.
-    std::atomic<int32_t> m_createdCount{0};
-    std::atomic<int32_t> m_liveCount{0};
+    std::atomic<int32_t> m_CreatedCount{0};
+    std::atomic<int32_t> m_LiveCount{0};
 };
 
 }  // namespace zk

@@ -3,35 +3,35 @@
 namespace zk {
 
 FieldDeclaration& FieldDeclaration::Category(const char* text) {
-    if (m_field) m_field->SetCategory(text);
+    if (m_Field) m_Field->SetCategory(text);
     return *this;
 }
 FieldDeclaration& FieldDeclaration::Description(const char* text) {
-    if (m_field) m_field->SetDescription(text);
+    if (m_Field) m_Field->SetDescription(text);
     return *this;
 }
 FieldDeclaration& FieldDeclaration::FileFilter(const char* text) {
-    if (m_field) m_field->SetFileFilter(text);
+    if (m_Field) m_Field->SetFileFilter(text);
     return *this;
 }
 FieldDeclaration& FieldDeclaration::DropDown(DropDownProvider provider) {
-    if (m_field) m_field->SetDropDownProvider(provider);
+    if (m_Field) m_Field->SetDropDownProvider(provider);
     return *this;
 }
 FieldDeclaration& FieldDeclaration::Precision(uint8_t precision) {
-    if (m_field) m_field->SetPrecision(precision);
+    if (m_Field) m_Field->SetPrecision(precision);
     return *this;
 }
 FieldDeclaration& FieldDeclaration::Step(float step) {
-    if (m_field) m_field->SetStep(step);
+    if (m_Field) m_Field->SetStep(step);
     return *this;
 }
 FieldDeclaration& FieldDeclaration::Range(float minimum, float maximum) {
-    if (m_field) m_field->SetRange(minimum, maximum);
+    if (m_Field) m_Field->SetRange(minimum, maximum);
     return *this;
 }
 FieldDeclaration& FieldDeclaration::Flags(uint32_t flags) {
-    if (m_field) ApplyFieldFlags(m_field->GetSelf(), flags);
+    if (m_Field) ApplyFieldFlags(m_Field->GetSelf(), flags);
     return *this;
 }
 
@@ -44,7 +44,7 @@ FieldDeclaration FieldTableBase::Plain(const char* group, const char* name, uint
 }
 
 FieldDeclaration FieldTableBase::Add(const FieldPtr& field, uint32_t flags) {
-    FieldPtr added = m_type->AddField(field);
+    FieldPtr added = m_Type->AddField(field);
     if (added && flags) ApplyFieldFlags(added, flags);
     return FieldDeclaration(added.get());
 }

@@ -22,21 +22,21 @@ CFunctionType g_voidSignatureObject;
 
 void CFunctionType::ComputeHash() {
     uint32_t hash = 0x811C9DC5u;
-    HashWord(hash, m_count);
-    HashWord(hash, static_cast<uint32_t>(m_result.modifier));
-    HashWord(hash, m_result.typeKey);
-    for (const SFunctionTypeEntry& argument : m_arguments) {
+    HashWord(hash, m_Count);
+    HashWord(hash, static_cast<uint32_t>(m_Result.modifier));
+    HashWord(hash, m_Result.typeKey);
+    for (const SFunctionTypeEntry& argument : m_Arguments) {
         HashWord(hash, static_cast<uint32_t>(argument.modifier));
         HashWord(hash, argument.typeKey);
     }
     HashWord(hash, 0);  // the hash word itself, still zero
-    m_hash = hash;
+    m_Hash = hash;
 }
 
 bool CFunctionType::HasSameKey(const CFunctionType& other) const {
-    if (m_hash != other.m_hash || m_count != other.m_count || !(m_result == other.m_result)) return false;
-    for (uint32_t i = 0; i < m_count; ++i)
-        if (!(m_arguments[i] == other.m_arguments[i])) return false;
+    if (m_Hash != other.m_Hash || m_Count != other.m_Count || !(m_Result == other.m_Result)) return false;
+    for (uint32_t i = 0; i < m_Count; ++i)
+        if (!(m_Arguments[i] == other.m_Arguments[i])) return false;
     return true;
 }
 
@@ -47,11 +47,11 @@ bool CFunctionType::IsEqual(const std::shared_ptr<CFunctionType>& other) const {
 }
 
 bool CFunctionType::IsCompatible(const std::shared_ptr<CFunctionType>& other) const {
-    if (!other || other->m_count > m_count) return false;
-    const SFunctionTypeEntry& voidResult = GetVoidSignature()->m_result;
-    if (!(m_result == voidResult) && !(m_result == other->m_result)) return false;
-    for (uint32_t i = 0; i < other->m_count; ++i)
-        if (!(other->m_arguments[i] == m_arguments[i])) return false;
+    if (!other || other->m_Count > m_Count) return false;
+    const SFunctionTypeEntry& voidResult = GetVoidSignature()->m_Result;
+    if (!(m_Result == voidResult) && !(m_Result == other->m_Result)) return false;
+    for (uint32_t i = 0; i < other->m_Count; ++i)
+        if (!(other->m_Arguments[i] == m_Arguments[i])) return false;
     return true;
 }
 
@@ -61,7 +61,7 @@ const std::shared_ptr<CFunctionType>& CFunctionType::GetVoidSignature() {
 }
 
 void CFunctionType::SetVoidResult(const SFunctionTypeEntry& result) {
-    g_voidSignatureObject.m_result = result;
+    g_voidSignatureObject.m_Result = result;
     g_voidSignatureObject.ComputeHash();
 }
 

@@ -47,10 +47,10 @@ public:
     // The count and the modifiers of result and arguments (not the types).
     virtual void AddToDigest(Sha1& digest) const;
 
-    uint32_t GetArgumentCount() const { return m_count; }
-    const SFunctionTypeEntry& GetResult() const { return m_result; }
-    const SFunctionTypeEntry& GetArgument(uint32_t index) const { return m_arguments[index]; }
-    uint32_t GetHash() const { return m_hash; }
+    uint32_t GetArgumentCount() const { return m_Count; }
+    const SFunctionTypeEntry& GetResult() const { return m_Result; }
+    const SFunctionTypeEntry& GetArgument(uint32_t index) const { return m_Arguments[index]; }
+    uint32_t GetHash() const { return m_Hash; }
 
     // Key equality as the registry's set uses it.
     bool HasSameKey(const CFunctionType& other) const;
@@ -65,10 +65,10 @@ private:
     // FNV-1a over the 96-byte key {count, result, ten arguments, zero word}.
     void ComputeHash();
 
-    uint32_t m_count = 0;
-    SFunctionTypeEntry m_result;
-    SFunctionTypeEntry m_arguments[kMaxArguments];
-    uint32_t m_hash = 0;
+    uint32_t m_Count = 0;
+    SFunctionTypeEntry m_Result;
+    SFunctionTypeEntry m_Arguments[kMaxArguments];
+    uint32_t m_Hash = 0;
 };
 
 }  // namespace zk

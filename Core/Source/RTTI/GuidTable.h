@@ -68,30 +68,30 @@ public:
         using EntryType = std::conditional_t<Const, const Entry, Entry>;
 
         Iterator() = default;
-        Iterator(TableType* table, size_t index) : m_table(table), m_index(index) { SkipFree(); }
+        Iterator(TableType* table, size_t index) : m_Table(table), m_Index(index) { SkipFree(); }
         // A const iterator from a mutable one.
         template <bool Other, class = std::enable_if_t<Const && !Other>>
-        Iterator(const Iterator<Other>& other) : m_table(other.m_table), m_index(other.m_index) {}
+        Iterator(const Iterator<Other>& other) : m_Table(other.m_Table), m_Index(other.m_Index) {}
 
-        EntryType& operator*() const { return m_table->m_entries[m_index]; }
-        EntryType* operator->() const { return &m_table->m_entries[m_index]; }
+        EntryType& operator*() const { return m_Table->m_Entries[m_Index]; }
+        EntryType* operator->() const { return &m_Table->m_Entries[m_Index]; }
         Iterator& operator++() {
-            ++m_index;
+            ++m_Index;
             SkipFree();
             return *this;
         }
-        friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_index == b.m_index; }
-        friend bool operator!=(const Iterator& a, const Iterator& b) { return a.m_index != b.m_index; }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_Index == b.m_Index; }
+        friend bool operator!=(const Iterator& a, const Iterator& b) { return a.m_Index != b.m_Index; }
 
     private:
         friend class TGuidTable;
         template <bool>
         friend class Iterator;
         void SkipFree() {
-            while (m_index < m_table->m_capacity && !IsFull(m_table->m_control[m_index])) ++m_index;
+            while (m_Index < m_Table->m_Capacity && !IsFull(m_Table->m_Control[m_Index])) ++m_Index;
         }
-        TableType* m_table = nullptr;
-        size_t m_index = 0;
+        TableType* m_Table = nullptr;
+        size_t m_Index = 0;
     };
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
@@ -110,44 +110,44 @@ public:
     }
 
     void swap(TGuidTable& other) noexcept {
-        std::swap(m_control, other.m_control);
-        std::swap(m_entries, other.m_entries);
-        std::swap(m_capacity, other.m_capacity);
-        std::swap(m_size, other.m_size);
-        std::swap(m_growthLeft, other.m_growthLeft);
+        std::swap(m_Control, other.m_Control);
+        std::swap(m_Entries, other.m_Entries);
+        std::swap(m_Capacity, other.m_Capacity);
+        std::swap(m_Size, other.m_Size);
+        std::swap(m_GrowthLeft, other.m_GrowthLeft);
     }
 
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_Size; }
+    bool empty() const { return m_Size == 0; }
     // Entries the table holds before it grows (empties and tombstones).
-    size_t capacity() const { return m_capacity; }
-    size_t tombstones() const { return MaxLoad(m_capacity) - m_size - m_growthLeft; }
+    size_t capacity() const { return m_Capacity; }
+    size_t tombstones() const { return MaxLoad(m_Capacity) - m_Size - m_GrowthLeft; }
 
     iterator begin() { return iterator(this, 0); }
-    iterator end() { return iterator(this, m_capacity); }
+    iterator end() { return iterator(this, m_Capacity); }
     const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, m_capacity); }
+    const_iterator end() const { return const_iterator(this, m_Capacity); }
 
     iterator find(const MORL_GUID& key) { return iterator(this, FindIndex(key)); }
     const_iterator find(const MORL_GUID& key) const { return const_iterator(this, FindIndex(key)); }
-    size_t count(const MORL_GUID& key) const { return FindIndex(key) == m_capacity ? 0 : 1; }
-    bool contains(const MORL_GUID& key) const { return FindIndex(key) != m_capacity; }
+    size_t count(const MORL_GUID& key) const { return FindIndex(key) == m_Capacity ? 0 : 1; }
+    bool contains(const MORL_GUID& key) const { return FindIndex(key) != m_Capacity; }
 
     // The value of the key, default-made when the key is new.
     Value& operator[](const MORL_GUID& key) {
         const size_t index = FindOrInsert(key);  // may move the entries
-        return m_entries[index].second;
+        return m_Entries[index].second;
     }
 
     // Answers the entry after the erased one.
     iterator erase(const_iterator position) {
-        EraseAt(position.m_index);
-        return iterator(this, position.m_index + 1);
+        EraseAt(position.m_Index);
+        return iterator(this, position.m_Index + 1);
     }
     iterator erase(iterator position) { return erase(const_iterator(position)); }
     size_t erase(const MORL_GUID& key) {
         const size_t index = FindIndex(key);
-        if (index == m_capacity) return 0;
+        if (index == m_Capacity) return 0;
         EraseAt(index);
         return 1;
     }
@@ -158,36 +158,36 @@ public:
     // would take there. Callers issue them ahead of other work, so that the
     // cache misses of several tables overlap with it.
     void Prefetch(const MORL_GUID& key) const {
-        if (m_capacity == 0) return;
-        PrefetchCacheLine(m_control + (Hash(key).group & GroupMask()) * kGroupWidth, false);
+        if (m_Capacity == 0) return;
+        PrefetchCacheLine(m_Control + (Hash(key).group & GroupMask()) * kGroupWidth, false);
     }
     void PrefetchEntry(const MORL_GUID& key) const {
-        if (m_capacity == 0) return;
+        if (m_Capacity == 0) return;
         const SHash hash = Hash(key);
         const size_t group = (hash.group & GroupMask()) * kGroupWidth;
-        uint32_t match = MatchByte(m_control + group, hash.control);
-        if (!match) match = MatchFree(m_control + group);
+        uint32_t match = MatchByte(m_Control + group, hash.control);
+        if (!match) match = MatchFree(m_Control + group);
         if (!match) return;
-        const char* entry = reinterpret_cast<const char*>(&m_entries[group + LowestBit(match)]);
+        const char* entry = reinterpret_cast<const char*>(&m_Entries[group + LowestBit(match)]);
         PrefetchCacheLine(entry, true);
         PrefetchCacheLine(entry + sizeof(Entry) - 1, true);
     }
 
     // Empties the table and keeps its size.
     void clear() {
-        if (m_capacity == 0) return;
-        for (size_t i = 0; i < m_capacity; ++i)
-            if (IsFull(m_control[i])) m_entries[i].~Entry();
-        std::memset(m_control, kEmpty, m_capacity);
-        m_size = 0;
-        m_growthLeft = MaxLoad(m_capacity);
+        if (m_Capacity == 0) return;
+        for (size_t i = 0; i < m_Capacity; ++i)
+            if (IsFull(m_Control[i])) m_Entries[i].~Entry();
+        std::memset(m_Control, kEmpty, m_Capacity);
+        m_Size = 0;
+        m_GrowthLeft = MaxLoad(m_Capacity);
     }
 
     // Room for count entries without growing.
     void reserve(size_t count) {
-        size_t capacity = m_capacity ? m_capacity : kGroupWidth;
+        size_t capacity = m_Capacity ? m_Capacity : kGroupWidth;
         while (MaxLoad(capacity) < count) capacity *= 2;
-        if (capacity != m_capacity) Rebuild(capacity);
+        if (capacity != m_Capacity) Rebuild(capacity);
     }
 
 private:
@@ -235,45 +235,45 @@ private:
     }
     static unsigned LowestBit(uint32_t mask) { return static_cast<unsigned>(__builtin_ctz(mask)); }
 
-    size_t GroupMask() const { return m_capacity / kGroupWidth - 1; }
+    size_t GroupMask() const { return m_Capacity / kGroupWidth - 1; }
 
-    // The entry of the key, or m_capacity.
+    // The entry of the key, or m_Capacity.
     size_t FindIndex(const MORL_GUID& key) const {
-        if (m_size == 0) return m_capacity;
+        if (m_Size == 0) return m_Capacity;
         const SHash hash = Hash(key);
         const size_t mask = GroupMask();
         size_t group = hash.group & mask;
         for (size_t step = 1;; ++step) {
-            const uint8_t* control = m_control + group * kGroupWidth;
+            const uint8_t* control = m_Control + group * kGroupWidth;
             for (uint32_t match = MatchByte(control, hash.control); match; match &= match - 1) {
                 const size_t index = group * kGroupWidth + LowestBit(match);
-                if (m_entries[index].first == key) return index;
+                if (m_Entries[index].first == key) return index;
             }
-            if (MatchByte(control, kEmpty)) return m_capacity;
-            if (step > mask) return m_capacity;  // every group seen (tombstones only)
+            if (MatchByte(control, kEmpty)) return m_Capacity;
+            if (step > mask) return m_Capacity;  // every group seen (tombstones only)
             group = (group + step) & mask;
         }
     }
 
     size_t FindOrInsert(const MORL_GUID& key) {
         const size_t found = FindIndex(key);
-        if (found != m_capacity) return found;
-        if (m_capacity == 0) Rebuild(kGroupWidth);
+        if (found != m_Capacity) return found;
+        if (m_Capacity == 0) Rebuild(kGroupWidth);
         // A table emptied after being full (a scene unloaded) keeps its
         // tombstones; they go before it fills again, in place.
         const size_t tombstoneCount = tombstones();
-        if (tombstoneCount >= m_capacity / 16 && tombstoneCount > m_size * 2) DropTombstones();
+        if (tombstoneCount >= m_Capacity / 16 && tombstoneCount > m_Size * 2) DropTombstones();
         size_t index = FreeIndexFor(key);
-        if (m_control[index] == kEmpty && m_growthLeft == 0) {
+        if (m_Control[index] == kEmpty && m_GrowthLeft == 0) {
             // Full: rebuild at the same size when tombstones take much of
             // the room, else twice the size.
-            Rebuild(m_size * 2 < MaxLoad(m_capacity) ? m_capacity : m_capacity * 2);
+            Rebuild(m_Size * 2 < MaxLoad(m_Capacity) ? m_Capacity : m_Capacity * 2);
             index = FreeIndexFor(key);
         }
-        if (m_control[index] == kEmpty) --m_growthLeft;
-        m_control[index] = Hash(key).control;
-        new (&m_entries[index]) Entry{key, Value()};
-        ++m_size;
+        if (m_Control[index] == kEmpty) --m_GrowthLeft;
+        m_Control[index] = Hash(key).control;
+        new (&m_Entries[index]) Entry{key, Value()};
+        ++m_Size;
         return index;
     }
 
@@ -282,40 +282,40 @@ private:
         const size_t mask = GroupMask();
         size_t group = Hash(key).group & mask;
         for (size_t step = 1;; ++step) {
-            const uint32_t free = MatchFree(m_control + group * kGroupWidth);
+            const uint32_t free = MatchFree(m_Control + group * kGroupWidth);
             if (free) return group * kGroupWidth + LowestBit(free);
             group = (group + step) & mask;
         }
     }
 
     void EraseAt(size_t index) {
-        m_entries[index].~Entry();
-        --m_size;
+        m_Entries[index].~Entry();
+        --m_Size;
         // A group that still has an empty entry was never full, so no probe
         // went on past it: the entry can become empty too.
-        const uint8_t* group = m_control + (index & ~(kGroupWidth - 1));
+        const uint8_t* group = m_Control + (index & ~(kGroupWidth - 1));
         if (MatchByte(group, kEmpty)) {
-            m_control[index] = kEmpty;
-            ++m_growthLeft;
+            m_Control[index] = kEmpty;
+            ++m_GrowthLeft;
         } else {
-            m_control[index] = kDeleted;
+            m_Control[index] = kDeleted;
         }
     }
 
     void Rebuild(size_t capacity) {
-        uint8_t* oldControl = m_control;
-        Entry* oldEntries = m_entries;
-        const size_t oldCapacity = m_capacity;
-        m_control = static_cast<uint8_t*>(::operator new(capacity, std::align_val_t(kGroupWidth)));
-        m_entries = static_cast<Entry*>(::operator new(capacity * sizeof(Entry), std::align_val_t(alignof(Entry))));
-        std::memset(m_control, kEmpty, capacity);
-        m_capacity = capacity;
-        m_growthLeft = MaxLoad(capacity) - m_size;
+        uint8_t* oldControl = m_Control;
+        Entry* oldEntries = m_Entries;
+        const size_t oldCapacity = m_Capacity;
+        m_Control = static_cast<uint8_t*>(::operator new(capacity, std::align_val_t(kGroupWidth)));
+        m_Entries = static_cast<Entry*>(::operator new(capacity * sizeof(Entry), std::align_val_t(alignof(Entry))));
+        std::memset(m_Control, kEmpty, capacity);
+        m_Capacity = capacity;
+        m_GrowthLeft = MaxLoad(capacity) - m_Size;
         for (size_t i = 0; i < oldCapacity; ++i) {
             if (!IsFull(oldControl[i])) continue;
             const size_t index = FreeIndexFor(oldEntries[i].first);
-            m_control[index] = oldControl[i];
-            new (&m_entries[index]) Entry(std::move(oldEntries[i]));
+            m_Control[index] = oldControl[i];
+            new (&m_Entries[index]) Entry(std::move(oldEntries[i]));
             oldEntries[i].~Entry();
         }
         Free(oldControl, oldEntries);
@@ -325,29 +325,29 @@ private:
     // arrays: no allocation of the table's size, cheap while few are live.
     void DropTombstones() {
         std::vector<Entry> live;
-        live.reserve(m_size);
-        for (size_t i = 0; i < m_capacity; ++i) {
-            if (!IsFull(m_control[i])) continue;
-            live.push_back(std::move(m_entries[i]));
-            m_entries[i].~Entry();
+        live.reserve(m_Size);
+        for (size_t i = 0; i < m_Capacity; ++i) {
+            if (!IsFull(m_Control[i])) continue;
+            live.push_back(std::move(m_Entries[i]));
+            m_Entries[i].~Entry();
         }
-        std::memset(m_control, kEmpty, m_capacity);
-        m_growthLeft = MaxLoad(m_capacity) - m_size;
+        std::memset(m_Control, kEmpty, m_Capacity);
+        m_GrowthLeft = MaxLoad(m_Capacity) - m_Size;
         for (Entry& entry : live) {
             const size_t index = FreeIndexFor(entry.first);
-            m_control[index] = Hash(entry.first).control;
-            new (&m_entries[index]) Entry(std::move(entry));
+            m_Control[index] = Hash(entry.first).control;
+            new (&m_Entries[index]) Entry(std::move(entry));
         }
     }
 
     void Release() {
-        if (m_capacity == 0) return;
-        for (size_t i = 0; i < m_capacity; ++i)
-            if (IsFull(m_control[i])) m_entries[i].~Entry();
-        Free(m_control, m_entries);
-        m_control = nullptr;
-        m_entries = nullptr;
-        m_capacity = m_size = m_growthLeft = 0;
+        if (m_Capacity == 0) return;
+        for (size_t i = 0; i < m_Capacity; ++i)
+            if (IsFull(m_Control[i])) m_Entries[i].~Entry();
+        Free(m_Control, m_Entries);
+        m_Control = nullptr;
+        m_Entries = nullptr;
+        m_Capacity = m_Size = m_GrowthLeft = 0;
     }
 
     static void Free(uint8_t* control, Entry* entries) {
@@ -355,11 +355,11 @@ private:
         if (entries) ::operator delete(entries, std::align_val_t(alignof(Entry)));
     }
 
-    uint8_t* m_control = nullptr;
-    Entry* m_entries = nullptr;
-    size_t m_capacity = 0;
-    size_t m_size = 0;
-    size_t m_growthLeft = 0;
+    uint8_t* m_Control = nullptr;
+    Entry* m_Entries = nullptr;
+    size_t m_Capacity = 0;
+    size_t m_Size = 0;
+    size_t m_GrowthLeft = 0;
 };
 
 }  // namespace zk

@@ -50,9 +50,9 @@ bool cFieldPropertyBase::IVariantGetters::Bool(const IVariant& v, void* out) {
 
 void cFieldPropertyBase::Bind(const std::shared_ptr<cFieldPropertyBase>& self,
                               const std::shared_ptr<CRttiClass>& object, const FieldPtr& field) {
-    m_self = self;
-    m_object = object;
-    m_field = field;
+    m_Self = self;
+    m_Object = object;
+    m_Field = field;
 }
 
 const std::string& cFieldPropertyBase::GetName() {
@@ -261,10 +261,10 @@ void cFieldPropertyBase::RemapReferences(const GuidMap& map) {
 
 std::shared_ptr<CVariant> cFieldProperty::GetVariant() {
     std::shared_ptr<CRttiClass> object = GetObject();
-    return object && m_variant ? m_variant->Clone() : std::shared_ptr<CVariant>();
+    return object && m_Variant ? m_Variant->Clone() : std::shared_ptr<CVariant>();
 }
 
-const IVariant* cFieldProperty::GetBoundVariant() const { return m_variant.get(); }
+const IVariant* cFieldProperty::GetBoundVariant() const { return m_Variant.get(); }
 
 bool cFieldProperty::GetText(std::string& out) {
     std::shared_ptr<CRttiClass> object = GetObject();

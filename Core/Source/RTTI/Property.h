@@ -133,7 +133,7 @@ public:
 
 class cFieldPropertyBase : public IProperty {
 public:
-    std::shared_ptr<CRttiClass> GetObject() override { return m_object.lock(); }
+    std::shared_ptr<CRttiClass> GetObject() override { return m_Object.lock(); }
     const std::string& GetName() override;
     int32_t GetKind() override;
     const std::string& GetCategory() override;
@@ -192,7 +192,7 @@ public:
     bool IsList() override;
     uint32_t GetFlags() override;
     int32_t GetTypeCode() override;
-    FieldPtr GetField() override { return m_field.lock(); }
+    FieldPtr GetField() override { return m_Field.lock(); }
     std::shared_ptr<CVariant> GetVariant() override { return std::shared_ptr<CVariant>(); }
     void NotifyChanged() override;
     uint32_t GetCount() override { return 0; }
@@ -229,7 +229,7 @@ public:
     // The member as text (simple properties).
     virtual bool GetText(std::string&) { return false; }
     virtual int32_t GetChoiceCount() { return 0; }
-    bool IsValid() const { return !m_object.expired(); }
+    bool IsValid() const { return !m_Object.expired(); }
     // True when other is a field property whose field and object hold an
     // equal value.
     virtual bool EqualsProperty(const std::shared_ptr<IProperty>& other);
@@ -267,9 +267,9 @@ protected:
     // The hierarchy's instance number, which reference fields keep as tag.
     uint32_t GetTag(const std::shared_ptr<CRttiClass>& object) const;
 
-    std::weak_ptr<cFieldPropertyBase> m_self;
-    std::weak_ptr<CRttiClass> m_object;
-    std::weak_ptr<CClassField> m_field;
+    std::weak_ptr<cFieldPropertyBase> m_Self;
+    std::weak_ptr<CRttiClass> m_Object;
+    std::weak_ptr<CClassField> m_Field;
 };
 
 // The property of a simple or bit field.
@@ -282,14 +282,14 @@ public:
     bool SetFromVariant(const IVariant* variant);
     using cFieldPropertyBase::SetFromVariant;
 
-    void SetBoundVariant(const std::shared_ptr<CVariant>& variant) { m_variant = variant; }
+    void SetBoundVariant(const std::shared_ptr<CVariant>& variant) { m_Variant = variant; }
 
 protected:
     const IVariant* GetBoundVariant() const override;
     bool SetFromVariantRaw(const IVariant* variant) override { return SetFromVariant(variant); }
 
 private:
-    std::shared_ptr<CVariant> m_variant;
+    std::shared_ptr<CVariant> m_Variant;
 };
 
 // The property of a list field.

@@ -16,33 +16,33 @@ void base_reference_ptr::assign(const std::shared_ptr<CRttiClass>& object) {
         reset();
         return;
     }
-    m_guid = *object->GetGuid();
-    m_cache = object;
+    m_Guid = *object->GetGuid();
+    m_Cache = object;
 }
 
 void base_reference_ptr::reset() {
-    m_guid = MORL_GUID();
-    m_cache.reset();
+    m_Guid = MORL_GUID();
+    m_Cache.reset();
 }
 
 std::shared_ptr<CRttiClass> base_reference_ptr::lock() const {
-    std::shared_ptr<CRttiClass> object = m_cache.lock();
+    std::shared_ptr<CRttiClass> object = m_Cache.lock();
     if (object && !object->IsInitialized()) {
         LogError("Include/Reference", __LINE__, "zk::base_reference_ptr::lock", 1,
                  "Object pointed by weak_ptr in reference_ptr invalid! This may be a leak!");
         object.reset();
-        m_cache.reset();
+        m_Cache.reset();
     }
     if (object) return object;
-    if (m_guid.IsNull()) return object;
-    if (IMorl* root = RequireEngineRoot()) object = root->FindObjectById(m_guid);
-    m_cache = object;
+    if (m_Guid.IsNull()) return object;
+    if (IMorl* root = RequireEngineRoot()) object = root->FindObjectById(m_Guid);
+    m_Cache = object;
     return object;
 }
 
 bool base_reference_ptr::FromString(const std::string& text) {
-    m_guid = CharsToGuid(text.c_str());
-    m_cache.reset();
+    m_Guid = CharsToGuid(text.c_str());
+    m_Cache.reset();
     return true;
 }
 

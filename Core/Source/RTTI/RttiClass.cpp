@@ -27,12 +27,12 @@ const matrix4 kIdentity;
 const matrix4& CNullImplClass::GetTransformation() { return kIdentity; }
 
 CTypeRegistration::CTypeRegistration(const ClassTypeInfoPtr& type, CClassTypeInfo** rawPointer)
-    : m_type(type), m_rawPointer(rawPointer) {}
+    : m_Type(type), m_RawPointer(rawPointer) {}
 
 CTypeRegistration::~CTypeRegistration() {
-    if (CRTTISystem* system = CRTTISystem::GetInstance()) system->_UnregisterType(m_type);
-    m_type.reset();
-    if (m_rawPointer) *m_rawPointer = nullptr;
+    if (CRTTISystem* system = CRTTISystem::GetInstance()) system->_UnregisterType(m_Type);
+    m_Type.reset();
+    if (m_RawPointer) *m_RawPointer = nullptr;
 }
 
 bool NoBaseClassRoutine(const ClassTypeInfoPtr&) { return true; }
@@ -48,11 +48,11 @@ CRttiClass::~CRttiClass() = default;
 void CRttiClass::AdoptCreated(std::shared_ptr<CRttiClass>&& object, std::shared_ptr<CRttiClass>& out,
                               const MORL_GUID& id, const std::string& name) {
     out = std::move(object);
-    out->m_self = out;
-    out->m_guid = id;
+    out->m_Self = out;
+    out->m_Guid = id;
     // The factory's allocator can put off this object's deletion while a
     // firing calls it (see Core/Source/FunctionInfo/CallHold.h).
-    out->m_callHoldable = true;
+    out->m_CallHoldable = true;
     out->SetName(name);
 }
 

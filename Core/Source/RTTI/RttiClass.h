@@ -241,18 +241,18 @@ public:
 
     // Strong reference to the object; empty when expired or never set
     // (prototypes).
-    std::shared_ptr<CRttiClass> GetSelf() const { return m_self.lock(); }
-    const std::weak_ptr<CRttiClass>& GetWeakSelf() const { return m_self; }
+    std::shared_ptr<CRttiClass> GetSelf() const { return m_Self.lock(); }
+    const std::weak_ptr<CRttiClass>& GetWeakSelf() const { return m_Self; }
 
     // Stored callables may remember the address of an object made by a
     // class factory (its deletion can be put off while a firing calls it);
     // once remembered, its deletion goes through the call hold.
-    bool CanCallHold() const { return m_callHoldable; }
-    void MarkCallHoldRemembered() const { m_callHoldRemembered.store(true, std::memory_order_relaxed); }
-    bool IsCallHoldRemembered() const { return m_callHoldRemembered.load(std::memory_order_acquire); }
+    bool CanCallHold() const { return m_CallHoldable; }
+    void MarkCallHoldRemembered() const { m_CallHoldRemembered.store(true, std::memory_order_relaxed); }
+    bool IsCallHoldRemembered() const { return m_CallHoldRemembered.load(std::memory_order_acquire); }
     std::shared_ptr<IProperty> GetPropertyByName(const std::string& name) { return FindProperty(name, std::string()); }
 
-    const MORL_GUID* GetGuid() const override { return &m_guid; }
+    const MORL_GUID* GetGuid() const override { return &m_Guid; }
     int32_t GetPropertyCount() const override;
     // An index at or past the count gives empty (GetPropertyKind: 0).
     std::shared_ptr<IProperty> GetProperty(int32_t index) override;
@@ -335,9 +335,9 @@ public:
     // The object's trigger list, made on first use.
     CTriggersList& GetTriggerList();
 
-    bool IsInitialized() const override { return (m_flags & kObjectInitialized) != 0; }
+    bool IsInitialized() const override { return (m_Flags & kObjectInitialized) != 0; }
     void SetTemplateFlag(bool on) override;
-    bool GetTemplateFlag() const override { return (m_flags & kObjectTemplate) != 0; }
+    bool GetTemplateFlag() const override { return (m_Flags & kObjectTemplate) != 0; }
     bool IsKindOf(const CTypeInfo* type) const override;
     bool IsExactKindOf(const CTypeInfo* type) const override;
 
@@ -387,25 +387,25 @@ public:
     void log(const char* prefix) { log(std::string(prefix ? prefix : "")); }
     void log() { log(std::string()); }
 
-    uint32_t GetObjectFlags() const { return m_flags; }
-    uint32_t GetBoolFields() const { return m_boolFields; }
-    void SetBoolFields(uint32_t word) { m_boolFields = word; }
-    const std::shared_ptr<CTriggersList>& GetTriggers() const { return m_triggers; }
+    uint32_t GetObjectFlags() const { return m_Flags; }
+    uint32_t GetBoolFields() const { return m_BoolFields; }
+    void SetBoolFields(uint32_t word) { m_BoolFields = word; }
+    const std::shared_ptr<CTriggersList>& GetTriggers() const { return m_Triggers; }
 
 protected:
     // The hierarchy marks objects initialised while they belong to it;
     // object references accept only initialised objects.
-    void SetObjectFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
+    void SetObjectFlag(uint32_t flag, bool on) { m_Flags = on ? (m_Flags | flag) : (m_Flags & ~flag); }
 
-    std::weak_ptr<CRttiClass> m_self;
-    MORL_GUID m_guid;
-    uint32_t m_boolFields = 0;
-    std::shared_ptr<CTriggersList> m_triggers;
-    uint32_t m_flags = 0;
+    std::weak_ptr<CRttiClass> m_Self;
+    MORL_GUID m_Guid;
+    uint32_t m_BoolFields = 0;
+    std::shared_ptr<CTriggersList> m_Triggers;
+    uint32_t m_Flags = 0;
 
 private:
-    mutable std::atomic<bool> m_callHoldRemembered{false};
-    bool m_callHoldable = false;
+    mutable std::atomic<bool> m_CallHoldRemembered{false};
+    bool m_CallHoldable = false;
 
     template <class T>
     friend void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);

@@ -39,24 +39,24 @@ cRTTISystemImpl g_rttiSystem;
 }  // namespace
 
 CRTTISystem::CRTTISystem() {
-    m_functionTypes.max_load_factor(0.5f);
-    m_functionTypes.reserve(16);
+    m_FunctionTypes.max_load_factor(0.5f);
+    m_FunctionTypes.reserve(16);
     g_instance = this;
 }
 
 CRTTISystem::~CRTTISystem() {
-    m_typeMap.clear();
-    while (!m_types.empty()) {
-        const std::shared_ptr<CTypeInfo> type = m_types.back();
+    m_TypeMap.clear();
+    while (!m_Types.empty()) {
+        const std::shared_ptr<CTypeInfo> type = m_Types.back();
         type->Clear();
-        type->m_index = -1;
-        type->m_childCount = 0;
-        type->m_descendantCount = 0;
-        type->m_nextSibling = type->m_prevSibling = type->m_firstChild = nullptr;
-        type->m_registered = 0;
-        m_types.pop_back();
+        type->m_Index = -1;
+        type->m_ChildCount = 0;
+        type->m_DescendantCount = 0;
+        type->m_NextSibling = type->m_PrevSibling = type->m_FirstChild = nullptr;
+        type->m_Registered = 0;
+        m_Types.pop_back();
     }
-    m_functionTypes.clear();
+    m_FunctionTypes.clear();
     g_instance = nullptr;
 }
 
@@ -68,7 +68,7 @@ bool CRTTISystem::_RegisterStaticTypes() {
     void* scratch = std::malloc(kScratchSize);
     std::vector<std::shared_ptr<CTypeInfo>> collected;
     for (CTypeInfo* type = CTypeInfo::GetQueueHead(); type; type = type->GetNextQueued()) {
-        if (type->m_registered) continue;
+        if (type->m_Registered) continue;
         if (std::shared_ptr<CTypeInfo> shared = type->GetSelfType()) collected.push_back(std::move(shared));
     }
     bool result = true;
@@ -86,7 +86,7 @@ bool CRTTISystem::_RegisterStaticTypes() {
     NumberClassTree();
     std::sort(collected.begin(), collected.end(),
               [](const std::shared_ptr<CTypeInfo>& a, const std::shared_ptr<CTypeInfo>& b) {
-                  return a->m_descendantCount < b->m_descendantCount;
+                  return a->m_DescendantCount < b->m_DescendantCount;
               });
     for (const std::shared_ptr<CTypeInfo>& type : collected) type->Initialize(scratch, kScratchSize);
     LogWarning(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterStaticTypes", 0,
@@ -99,89 +99,89 @@ bool CRTTISystem::_RegisterStaticTypes() {
 
 bool CRTTISystem::_RegisterType(const std::shared_ptr<CTypeInfo>& type, bool initNow) {
     if (!type) return false;
-    if (type->m_registered) return true;
+    if (type->m_Registered) return true;
     if (!type->OnRegister()) return false;
     const std::shared_ptr<CTypeInfo> base = type->GetBaseClass();
-    if (base && !base->m_registered && !_RegisterType(base, initNow)) return false;
-    if (m_typeMap.find(type->GetName()) != m_typeMap.end()) {
+    if (base && !base->m_Registered && !_RegisterType(base, initNow)) return false;
+    if (m_TypeMap.find(type->GetName()) != m_TypeMap.end()) {
         LogError(kRttiSystemSource, __LINE__, "zk::CRTTISystem::_RegisterType", 0,
                  "Class '%s' is already registered in RTTI !", type->GetName().c_str());
         return false;
     }
-    type->m_childCount = 0;
-    type->m_descendantCount = 0;
+    type->m_ChildCount = 0;
+    type->m_DescendantCount = 0;
     if (!base) {
-        type->m_registered = 1;
-        type->m_index = static_cast<int32_t>(m_types.size());
-        type->m_depth = 0;
+        type->m_Registered = 1;
+        type->m_Index = static_cast<int32_t>(m_Types.size());
+        type->m_Depth = 0;
     } else {
-        type->m_nextSibling = base->m_firstChild;
-        type->m_prevSibling = nullptr;
-        if (base->m_firstChild) base->m_firstChild->m_prevSibling = type.get();
-        base->m_firstChild = type.get();
-        type->m_index = base->m_index;
-        type->m_depth = base->m_depth + 1;
-        type->m_registered = 1;
+        type->m_NextSibling = base->m_FirstChild;
+        type->m_PrevSibling = nullptr;
+        if (base->m_FirstChild) base->m_FirstChild->m_PrevSibling = type.get();
+        base->m_FirstChild = type.get();
+        type->m_Index = base->m_Index;
+        type->m_Depth = base->m_Depth + 1;
+        type->m_Registered = 1;
         if (initNow) {
-            ++base->m_childCount;
+            ++base->m_ChildCount;
             for (std::shared_ptr<CTypeInfo> ancestor = base; ancestor; ancestor = ancestor->GetBaseClass())
-                ++ancestor->m_descendantCount;
+                ++ancestor->m_DescendantCount;
             // The new type takes its base's number; the base and everything
             // numbered after it move up by one.
-            for (const std::shared_ptr<CTypeInfo>& other : m_types)
-                if (other->m_index >= type->m_index) ++other->m_index;
+            for (const std::shared_ptr<CTypeInfo>& other : m_Types)
+                if (other->m_Index >= type->m_Index) ++other->m_Index;
         }
     }
-    m_typeMap.emplace(type->GetName(), type);
-    m_types.push_back(type);
+    m_TypeMap.emplace(type->GetName(), type);
+    m_Types.push_back(type);
     if (initNow && !type->Initialize(nullptr, 0)) return false;
     return true;
 }
 
 void CRTTISystem::_UnregisterType(const std::shared_ptr<CTypeInfo>& type) {
-    if (!type || !type->m_registered) return;
-    auto mapped = m_typeMap.find(type->GetName());
-    if (mapped != m_typeMap.end() && mapped->second == type) m_typeMap.erase(mapped);
+    if (!type || !type->m_Registered) return;
+    auto mapped = m_TypeMap.find(type->GetName());
+    if (mapped != m_TypeMap.end() && mapped->second == type) m_TypeMap.erase(mapped);
     std::vector<std::shared_ptr<CTypeInfo>> children;
-    for (CTypeInfo* child = type->m_firstChild; child; child = child->m_nextSibling)
+    for (CTypeInfo* child = type->m_FirstChild; child; child = child->m_NextSibling)
         children.push_back(child->GetSelfType());
     for (const std::shared_ptr<CTypeInfo>& child : children) _UnregisterType(child);
-    if (const std::shared_ptr<CTypeInfo> base = type->GetBaseClass(); base && base->m_registered) {
-        if (type->m_prevSibling) type->m_prevSibling->m_nextSibling = type->m_nextSibling;
-        if (type->m_nextSibling) type->m_nextSibling->m_prevSibling = type->m_prevSibling;
-        if (base->m_firstChild == type.get()) base->m_firstChild = type->m_nextSibling;
-        --base->m_childCount;
+    if (const std::shared_ptr<CTypeInfo> base = type->GetBaseClass(); base && base->m_Registered) {
+        if (type->m_PrevSibling) type->m_PrevSibling->m_NextSibling = type->m_NextSibling;
+        if (type->m_NextSibling) type->m_NextSibling->m_PrevSibling = type->m_PrevSibling;
+        if (base->m_FirstChild == type.get()) base->m_FirstChild = type->m_NextSibling;
+        --base->m_ChildCount;
         for (std::shared_ptr<CTypeInfo> ancestor = base; ancestor; ancestor = ancestor->GetBaseClass())
-            --ancestor->m_descendantCount;
+            --ancestor->m_DescendantCount;
     }
-    type->m_nextSibling = type->m_prevSibling = nullptr;
-    auto listed = std::find(m_types.begin(), m_types.end(), type);
-    if (listed != m_types.end()) m_types.erase(listed);
-    for (const std::shared_ptr<CTypeInfo>& other : m_types)
-        if (other->m_index > type->m_index) --other->m_index;
-    type->m_registered = 0;
+    type->m_NextSibling = type->m_PrevSibling = nullptr;
+    auto listed = std::find(m_Types.begin(), m_Types.end(), type);
+    if (listed != m_Types.end()) m_Types.erase(listed);
+    for (const std::shared_ptr<CTypeInfo>& other : m_Types)
+        if (other->m_Index > type->m_Index) --other->m_Index;
+    type->m_Registered = 0;
 }
 
 void CRTTISystem::NumberClassTree() {
     int32_t counter = 0;
-    for (const std::shared_ptr<CTypeInfo>& type : m_types)
+    for (const std::shared_ptr<CTypeInfo>& type : m_Types)
         if (!type->GetBaseClass()) NumberSubtree(type.get(), counter);
 }
 
 void CRTTISystem::NumberSubtree(CTypeInfo* type, int32_t& counter) {
-    type->m_childCount = 0;
-    type->m_descendantCount = 0;
-    for (CTypeInfo* child = type->m_firstChild; child; child = child->m_nextSibling) {
+    type->m_ChildCount = 0;
+    type->m_DescendantCount = 0;
+    for (CTypeInfo* child = type->m_FirstChild; child; child = child->m_NextSibling) {
         NumberSubtree(child, counter);
-        ++type->m_childCount;
-        type->m_descendantCount += child->m_descendantCount + 1;
+        ++type->m_ChildCount;
+        type->m_DescendantCount += child->m_DescendantCount + 1;
     }
-    type->m_index = counter++;
+    type->m_Index = counter++;
 }
 
 ClassTypeInfoPtr CRTTISystem::FindClass(std::string_view name) const {
-    auto it = m_typeMap.find(name);
-    if (it == m_typeMap.end() || !it->second->IsClass()) return ClassTypeInfoPtr();
+    auto it = m_TypeMap.find(name);
+    if (it == m_TypeMap.end() || !it->second->IsClass()) return ClassTypeInfoPtr();
     return std::static_pointer_cast<CClassTypeInfo>(it->second);
 }
 
@@ -193,7 +193,7 @@ ClassTypeInfoPtr CRTTISystem::FindType(std::string_view name, bool allowShortNam
     // Classes without a short name have an empty one; the empty name is no
     // short name.
     if (allowShortName && !name.empty()) {
-        for (const std::shared_ptr<CTypeInfo>& type : g_instance->m_types) {
+        for (const std::shared_ptr<CTypeInfo>& type : g_instance->m_Types) {
             if (!type->IsClass()) continue;
             const auto& typeClass = static_cast<const CClassTypeInfo&>(*type);
             if (typeClass.GetShortName() == name) return std::static_pointer_cast<CClassTypeInfo>(type);
@@ -204,15 +204,15 @@ ClassTypeInfoPtr CRTTISystem::FindType(std::string_view name, bool allowShortNam
 
 std::shared_ptr<CTypeInfo> CRTTISystem::GetType(std::string_view name) {
     if (!g_instance) return std::shared_ptr<CTypeInfo>();
-    auto it = g_instance->m_typeMap.find(name);
-    return it == g_instance->m_typeMap.end() ? std::shared_ptr<CTypeInfo>() : it->second;
+    auto it = g_instance->m_TypeMap.find(name);
+    return it == g_instance->m_TypeMap.end() ? std::shared_ptr<CTypeInfo>() : it->second;
 }
 
-size_t CRTTISystem::GetTypeCount() { return g_instance ? g_instance->m_types.size() : 0; }
+size_t CRTTISystem::GetTypeCount() { return g_instance ? g_instance->m_Types.size() : 0; }
 
 std::shared_ptr<CTypeInfo> CRTTISystem::GetTypeAt(size_t index) {
-    if (!g_instance || index >= g_instance->m_types.size()) return std::shared_ptr<CTypeInfo>();
-    return g_instance->m_types[index];
+    if (!g_instance || index >= g_instance->m_Types.size()) return std::shared_ptr<CTypeInfo>();
+    return g_instance->m_Types[index];
 }
 
 std::shared_ptr<CFunctionType> CRTTISystem::GetFunctionType(const STypeDescriptor& result,
@@ -222,23 +222,23 @@ std::shared_ptr<CFunctionType> CRTTISystem::GetFunctionType(const STypeDescripto
     if (!resultType || count > CFunctionType::kMaxArguments || (count && !arguments))
         return std::shared_ptr<CFunctionType>();
     CFunctionType candidate;
-    candidate.m_count = count;
-    candidate.m_result = {result.modifier, resultType->GetSerial()};
+    candidate.m_Count = count;
+    candidate.m_Result = {result.modifier, resultType->GetSerial()};
     for (uint32_t i = 0; i < count; ++i) {
         const std::shared_ptr<CTypeInfo> argumentType = arguments[i].type.lock();
         if (!argumentType) return std::shared_ptr<CFunctionType>();
-        candidate.m_arguments[i] = {arguments[i].modifier, argumentType->GetSerial()};
+        candidate.m_Arguments[i] = {arguments[i].modifier, argumentType->GetSerial()};
     }
     candidate.ComputeHash();
     return g_instance->InternFunctionType(candidate);
 }
 
 std::shared_ptr<CFunctionType> CRTTISystem::InternFunctionType(const CFunctionType& candidate) {
-    auto range = m_functionTypes.equal_range(candidate.GetHash());
+    auto range = m_FunctionTypes.equal_range(candidate.GetHash());
     for (auto it = range.first; it != range.second; ++it)
         if (it->second->HasSameKey(candidate)) return it->second;
     auto stored = std::make_shared<CFunctionType>(candidate);
-    m_functionTypes.emplace(candidate.GetHash(), stored);
+    m_FunctionTypes.emplace(candidate.GetHash(), stored);
     return stored;
 }
 

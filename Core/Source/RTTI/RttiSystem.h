@@ -49,8 +49,8 @@ public:
     bool _RegisterType(const std::shared_ptr<CTypeInfo>& type, bool initNow);
     void _UnregisterType(const std::shared_ptr<CTypeInfo>& type);
 
-    const std::string& GetCurrentFieldCategory() const { return m_currentCategory; }
-    void SetCurrentFieldCategory(const std::string& text) { m_currentCategory = text; }
+    const std::string& GetCurrentFieldCategory() const { return m_CurrentCategory; }
+    void SetCurrentFieldCategory(const std::string& text) { m_CurrentCategory = text; }
 
 protected:
     CRTTISystem();
@@ -67,10 +67,10 @@ private:
     ClassTypeInfoPtr FindClass(std::string_view name) const;
     std::shared_ptr<CFunctionType> InternFunctionType(const CFunctionType& candidate);
 
-    TypeMap m_typeMap;
-    std::vector<std::shared_ptr<CTypeInfo>> m_types;
-    std::unordered_multimap<uint32_t, std::shared_ptr<CFunctionType>> m_functionTypes;
-    std::string m_currentCategory;
+    TypeMap m_TypeMap;
+    std::vector<std::shared_ptr<CTypeInfo>> m_Types;
+    std::unordered_multimap<uint32_t, std::shared_ptr<CFunctionType>> m_FunctionTypes;
+    std::string m_CurrentCategory;
 };
 
 }  // namespace zk

@@ -28,10 +28,10 @@ bool ReadHeader(IStreamReader& reader, uint8_t& type, uint8_t& version, uint32_t
 
 CTrigger::~CTrigger() = default;
 
-const std::string& CTrigger::GetName() const { return m_definition ? m_definition->GetName() : kTriggerEmptyText; }
+const std::string& CTrigger::GetName() const { return m_Definition ? m_Definition->GetName() : kTriggerEmptyText; }
 
 std::shared_ptr<CFunctionType> CTrigger::GetFunctionType() const {
-    return m_definition ? m_definition->GetFunctionType() : std::shared_ptr<CFunctionType>();
+    return m_Definition ? m_Definition->GetFunctionType() : std::shared_ptr<CFunctionType>();
 }
 
 bool CTrigger::ConnectFunction(const FunctionBase& callable) {

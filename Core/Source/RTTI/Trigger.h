@@ -65,7 +65,7 @@ public:
     static constexpr uint8_t kRecordVersion = 2;
     static constexpr uint32_t kHeaderSize = 6;
 
-    explicit CTrigger(const std::shared_ptr<ITriggerDef>& definition) : m_definition(definition) {}
+    explicit CTrigger(const std::shared_ptr<ITriggerDef>& definition) : m_Definition(definition) {}
     ~CTrigger() override;
 
     FunctionBase* GetConnection(uint32_t index) override { return GetConnectionAt(index); }
@@ -87,7 +87,7 @@ public:
     ITrigger* GetTrigger() override { return this; }
 
     virtual FunctionBase* GetConnectionAt(uint32_t index) = 0;
-    std::shared_ptr<ITriggerDef> GetDefinition() const { return m_definition; }
+    std::shared_ptr<ITriggerDef> GetDefinition() const { return m_Definition; }
     virtual void ClearConnections() = 0;
     // The connections in a chunk stream: a count, then per connection an
     // unbound marker or the target's identity and a method reference.
@@ -103,7 +103,7 @@ public:
     static bool SkipRecord(IStreamReader& reader, uint32_t& byteCount);
 
     // The trigger list's link.
-    std::shared_ptr<CTrigger> m_next;
+    std::shared_ptr<CTrigger> m_Next;
 
 protected:
     // Appends a copy sharing the callable's caller; the signatures are
@@ -127,7 +127,7 @@ protected:
         return called ? kTriggerCalled : kTriggerNothingCalled;
     }
     bool FireOne(const void* list, CallerBase* caller, uint32_t count, void* const* table, bool held) {
-        if (!caller || (list != m_currentList && !HoldsCaller(caller))) return false;
+        if (!caller || (list != m_CurrentList && !HoldsCaller(caller))) return false;
         bool called = false;
         if (held && caller->CallHeld(count, table, called)) return called;
         return caller->CallIfValid(count, table);
@@ -139,13 +139,13 @@ protected:
     // it). Lists are copied on write while a firing walks them and freed when
     // the trigger's outermost firing ends, so a firing needs no copy of its
     // own and a replaced list's callers stay alive until it is done.
-    const void* m_currentList = nullptr;
+    const void* m_CurrentList = nullptr;
     // Firings of this trigger running, and whether one walks the current list.
-    uint32_t m_firing = 0;
-    bool m_currentInUse = false;
+    uint32_t m_Firing = 0;
+    bool m_CurrentInUse = false;
 
 private:
-    std::shared_ptr<ITriggerDef> m_definition;
+    std::shared_ptr<ITriggerDef> m_Definition;
 };
 
 using TriggerInstancePtr = std::shared_ptr<CTrigger>;

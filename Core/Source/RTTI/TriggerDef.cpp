@@ -11,7 +11,7 @@ uint32_t g_triggerDefSerial = 0;
 
 uint32_t CTriggerDef::GetSerialCounter() { return g_triggerDefSerial; }
 
-CTriggerDef::CTriggerDef(const char* name) : m_name(name ? name : ""), m_serial(++g_triggerDefSerial) {}
+CTriggerDef::CTriggerDef(const char* name) : m_Name(name ? name : ""), m_Serial(++g_triggerDefSerial) {}
 
 CTriggerDef::~CTriggerDef() = default;
 
@@ -20,14 +20,14 @@ std::shared_ptr<CTrigger> CTriggerDef::CreateTrigger() const { return std::share
 bool CTriggerDef::InitType() { return false; }
 
 bool CTriggerDef::CheckSignature(const char* function) const {
-    if (m_signature) return true;
-    LogError("Core/Source/RTTI/TriggerDef", __LINE__, function, 0, "Can't init trigger %s", m_name.c_str());
+    if (m_Signature) return true;
+    LogError("Core/Source/RTTI/TriggerDef", __LINE__, function, 0, "Can't init trigger %s", m_Name.c_str());
     return false;
 }
 
 void CTriggerDef::AddToDigest(Sha1& digest) const {
-    digest.Update(m_name.data(), m_name.size());
-    if (m_signature) m_signature->AddToDigest(digest);
+    digest.Update(m_Name.data(), m_Name.size());
+    if (m_Signature) m_Signature->AddToDigest(digest);
 }
 
 }  // namespace zk

@@ -28,34 +28,34 @@ public:
     CTriggerDef(const CTriggerDef&) = delete;
     CTriggerDef& operator=(const CTriggerDef&) = delete;
 
-    const std::string& GetName() const override { return m_name; }
-    std::shared_ptr<CFunctionType> GetFunctionType() const override { return m_signature; }
-    virtual std::shared_ptr<CClassTypeInfo> GetOwnerClass() const { return m_owner.lock(); }
+    const std::string& GetName() const override { return m_Name; }
+    std::shared_ptr<CFunctionType> GetFunctionType() const override { return m_Signature; }
+    virtual std::shared_ptr<CClassTypeInfo> GetOwnerClass() const { return m_Owner.lock(); }
     // An empty trigger of this definition's signature.
     virtual std::shared_ptr<CTrigger> CreateTrigger() const;
     // Takes the signature; false (logged) when there is none.
     virtual bool InitType();
     virtual void AddToDigest(Sha1& digest) const;
 
-    CClassTypeInfo* GetOwnerClassRaw() const { return m_ownerRaw; }
-    uint32_t GetSerial() const { return m_serial; }
+    CClassTypeInfo* GetOwnerClassRaw() const { return m_OwnerRaw; }
+    uint32_t GetSerial() const { return m_Serial; }
     // The last serial handed out; chunk-stream savers size their tables by it.
     static uint32_t GetSerialCounter();
-    std::shared_ptr<CTriggerDef> GetSelf() const { return m_self.lock(); }
+    std::shared_ptr<CTriggerDef> GetSelf() const { return m_Self.lock(); }
 
 protected:
     explicit CTriggerDef(const char* name);
-    void SetSelf(const std::shared_ptr<CTriggerDef>& self) { m_self = self; }
+    void SetSelf(const std::shared_ptr<CTriggerDef>& self) { m_Self = self; }
     // InitType's check of the signature just taken; function names the
     // instance in the log line.
     bool CheckSignature(const char* function) const;
 
-    std::weak_ptr<CTriggerDef> m_self;
-    std::shared_ptr<CFunctionType> m_signature;
-    std::weak_ptr<CClassTypeInfo> m_owner;
-    CClassTypeInfo* m_ownerRaw = nullptr;
-    std::string m_name;
-    uint32_t m_serial;
+    std::weak_ptr<CTriggerDef> m_Self;
+    std::shared_ptr<CFunctionType> m_Signature;
+    std::weak_ptr<CClassTypeInfo> m_Owner;
+    CClassTypeInfo* m_OwnerRaw = nullptr;
+    std::string m_Name;
+    uint32_t m_Serial;
 
 private:
     friend class CClassTypeInfo;

@@ -15,19 +15,19 @@ template <class Sig>
 class CTriggerImpl final : public CTrigger {
 public:
     explicit CTriggerImpl(const std::shared_ptr<ITriggerDef>& definition)
-        : CTrigger(definition), m_connections(std::make_unique<List>()) {
-        m_currentList = m_connections.get();
+        : CTrigger(definition), m_Connections(std::make_unique<List>()) {
+        m_CurrentList = m_Connections.get();
     }
 
-    uint32_t GetConnectionCount() const override { return static_cast<uint32_t>(m_connections->size()); }
+    uint32_t GetConnectionCount() const override { return static_cast<uint32_t>(m_Connections->size()); }
     // The connection may be changed through the pointer: a list a firing
     // walks is copied first.
     FunctionBase* GetConnectionAt(uint32_t index) override {
-        if (index >= m_connections->size()) return nullptr;
+        if (index >= m_Connections->size()) return nullptr;
         return &Writable()[index];
     }
     bool RemoveConnection(uint32_t index) override {
-        if (index >= m_connections->size()) return false;
+        if (index >= m_Connections->size()) return false;
         List& list = Writable();
         list.erase(list.begin() + index);
         return true;
@@ -40,13 +40,13 @@ public:
         // Handlers may change the list while it is walked: the walk goes on
         // over the list it began with (a change copies it first) and calls
         // only what the current list still holds.
-        const List* list = m_connections.get();
-        m_currentInUse = true;
-        ++m_firing;
+        const List* list = m_Connections.get();
+        m_CurrentInUse = true;
+        ++m_Firing;
         const int32_t result = FireConnections(*list, count, table);
-        if (--m_firing == 0) {
-            m_currentInUse = false;
-            if (!m_replaced.empty()) m_replaced.clear();
+        if (--m_Firing == 0) {
+            m_CurrentInUse = false;
+            if (!m_Replaced.empty()) m_Replaced.clear();
         }
         return result;
     }
@@ -60,7 +60,7 @@ protected:
         Writable().push_back(copy);
     }
     bool HoldsCaller(const CallerBase* caller) const override {
-        for (const Function<Sig>& connection : *m_connections)
+        for (const Function<Sig>& connection : *m_Connections)
             if (connection.GetCallerRaw() == caller) return true;
         return false;
     }
@@ -70,20 +70,20 @@ private:
 
     // The current list, copied first when a running firing walks it.
     List& Writable() {
-        if (m_currentInUse) {
-            auto copy = std::make_unique<List>(*m_connections);
-            m_replaced.push_back(std::move(m_connections));
-            m_connections = std::move(copy);
-            m_currentList = m_connections.get();
-            m_currentInUse = false;
+        if (m_CurrentInUse) {
+            auto copy = std::make_unique<List>(*m_Connections);
+            m_Replaced.push_back(std::move(m_Connections));
+            m_Connections = std::move(copy);
+            m_CurrentList = m_Connections.get();
+            m_CurrentInUse = false;
         }
-        return *m_connections;
+        return *m_Connections;
     }
 
-    std::unique_ptr<List> m_connections;
+    std::unique_ptr<List> m_Connections;
     // Lists replaced while firings walk them; freed when the outermost
     // firing of this trigger ends.
-    std::vector<std::unique_ptr<List>> m_replaced;
+    std::vector<std::unique_ptr<List>> m_Replaced;
 };
 
 template <class Sig>
@@ -99,7 +99,7 @@ public:
         return std::make_shared<CTriggerImpl<Sig>>(std::static_pointer_cast<ITriggerDef>(GetSelf()));
     }
     bool InitType() override {
-        m_signature = GetSignatureOf<Sig>();
+        m_Signature = GetSignatureOf<Sig>();
         return CheckSignature(__PRETTY_FUNCTION__);
     }
 

@@ -41,8 +41,8 @@ bool CTriggersList::Connect(const TriggerDefPtr& definition, const std::shared_p
     }
     const TriggerInstancePtr created = definition->CreateTrigger();
     if (!created || !created->Connect(target, functionName)) return false;
-    created->m_next = m_head;
-    m_head = created;
+    created->m_Next = m_Head;
+    m_Head = created;
     return true;
 }
 
@@ -71,22 +71,22 @@ bool CTriggersList::Disconnect(const TriggerDefPtr& definition, const std::share
 }
 
 bool CTriggersList::RemoveTrigger(const std::shared_ptr<ITriggerDef>& definition) {
-    TriggerInstancePtr* link = &m_head;
+    TriggerInstancePtr* link = &m_Head;
     while (*link) {
         if ((*link)->GetDefinition() == definition) {
             // Whoever fires the trigger holds it; unlinking does not end it.
             TriggerInstancePtr removed = *link;
-            *link = removed->m_next;
-            removed->m_next.reset();
+            *link = removed->m_Next;
+            removed->m_Next.reset();
             return true;
         }
-        link = &(*link)->m_next;
+        link = &(*link)->m_Next;
     }
     return false;
 }
 
 TriggerInstancePtr CTriggersList::FindTrigger(const std::shared_ptr<ITriggerDef>& definition) const {
-    for (TriggerInstancePtr trigger = m_head; trigger; trigger = trigger->m_next)
+    for (TriggerInstancePtr trigger = m_Head; trigger; trigger = trigger->m_Next)
         if (trigger->GetDefinition() == definition) return trigger;
     return TriggerInstancePtr();
 }
@@ -96,20 +96,20 @@ TriggerInstancePtr CTriggersList::GetOrCreateTrigger(const TriggerDefPtr& defini
     if (!definition) return TriggerInstancePtr();
     TriggerInstancePtr created = definition->CreateTrigger();
     if (!created) return created;
-    created->m_next = m_head;
-    m_head = created;
+    created->m_Next = m_Head;
+    m_Head = created;
     return created;
 }
 
 uint32_t CTriggersList::GetCount() const {
     uint32_t count = 0;
-    for (TriggerInstancePtr trigger = m_head; trigger; trigger = trigger->m_next) ++count;
+    for (TriggerInstancePtr trigger = m_Head; trigger; trigger = trigger->m_Next) ++count;
     return count;
 }
 
 TriggerInstancePtr CTriggersList::GetAt(uint32_t index) const {
-    TriggerInstancePtr trigger = m_head;
-    for (uint32_t i = 0; trigger && i < index; ++i) trigger = trigger->m_next;
+    TriggerInstancePtr trigger = m_Head;
+    for (uint32_t i = 0; trigger && i < index; ++i) trigger = trigger->m_Next;
     return trigger;
 }
 

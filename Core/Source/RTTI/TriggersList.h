@@ -30,13 +30,13 @@ public:
     TriggerInstancePtr GetOrCreateTrigger(const TriggerDefPtr& definition);
     uint32_t GetCount() const;
     TriggerInstancePtr GetAt(uint32_t index) const;
-    const TriggerInstancePtr& GetHead() const { return m_head; }
+    const TriggerInstancePtr& GetHead() const { return m_Head; }
 
 private:
     bool Connect(const TriggerDefPtr& definition, const std::shared_ptr<CRttiClass>& target,
                  const std::string& functionName, bool unique);
 
-    TriggerInstancePtr m_head;
+    TriggerInstancePtr m_Head;
 };
 
 }  // namespace zk

@@ -11,7 +11,7 @@ uint32_t g_typeSerialCounter = 0;
 uint32_t CTypeInfo::GetSerialCounter() { return g_typeSerialCounter; }
 
 CTypeInfo::CTypeInfo(const char* name, int32_t kind, int32_t typeCode, uint16_t size)
-    : m_name(name), m_kind(kind), m_typeCode(typeCode), m_serial(++g_typeSerialCounter), m_size(size) {
+    : m_Name(name), m_Kind(kind), m_TypeCode(typeCode), m_Serial(++g_typeSerialCounter), m_Size(size) {
     Enqueue();
 }
 
@@ -20,7 +20,7 @@ CTypeInfo::~CTypeInfo() { Dequeue(); }
 std::shared_ptr<CTypeInfo> CTypeInfo::CreateBasic(const char* name, uint16_t size, int32_t editorKind,
                                                   int32_t typeCode) {
     std::shared_ptr<CTypeInfo> type(new CTypeInfo(name, kTypeKindBasic, typeCode, size));
-    type->m_editorKind = editorKind;
+    type->m_EditorKind = editorKind;
     type->SetSelf(type);
     return type;
 }
@@ -28,31 +28,31 @@ std::shared_ptr<CTypeInfo> CTypeInfo::CreateBasic(const char* name, uint16_t siz
 CTypeInfo* CTypeInfo::GetQueueHead() { return g_queueHead; }
 
 void CTypeInfo::Enqueue() {
-    m_queueNext = g_queueHead;
-    if (g_queueHead) g_queueHead->m_queuePrev = this;
+    m_QueueNext = g_queueHead;
+    if (g_queueHead) g_queueHead->m_QueuePrev = this;
     g_queueHead = this;
-    m_queued = 1;
+    m_Queued = 1;
 }
 
 void CTypeInfo::Dequeue() {
-    if (!m_queued) return;
-    if (m_queuePrev)
-        m_queuePrev->m_queueNext = m_queueNext;
+    if (!m_Queued) return;
+    if (m_QueuePrev)
+        m_QueuePrev->m_QueueNext = m_QueueNext;
     else
-        g_queueHead = m_queueNext;
-    if (m_queueNext) m_queueNext->m_queuePrev = m_queuePrev;
-    m_queueNext = m_queuePrev = nullptr;
-    m_queued = 0;
+        g_queueHead = m_QueueNext;
+    if (m_QueueNext) m_QueueNext->m_QueuePrev = m_QueuePrev;
+    m_QueueNext = m_QueuePrev = nullptr;
+    m_Queued = 0;
 }
 
 int32_t CTypeInfo::GetDistance(const CTypeInfo* other) const {
     if (!other) return -1;
-    const int32_t d = other->m_index - m_index;
-    if (d < 0 || d > other->m_descendantCount) return -1;
-    return m_depth - other->m_depth;
+    const int32_t d = other->m_Index - m_Index;
+    if (d < 0 || d > other->m_DescendantCount) return -1;
+    return m_Depth - other->m_Depth;
 }
 
-void CTypeInfo::SetInitialized() { m_initialized = 1; }
+void CTypeInfo::SetInitialized() { m_Initialized = 1; }
 
 bool CTypeInfo::OnRegister() { return true; }
 
@@ -61,6 +61,6 @@ bool CTypeInfo::Initialize(void*, size_t) {
     return true;
 }
 
-void CTypeInfo::Clear() { m_initialized = 0; }
+void CTypeInfo::Clear() { m_Initialized = 0; }
 
 }  // namespace zk

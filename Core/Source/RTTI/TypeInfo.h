@@ -59,7 +59,7 @@ public:
     // the post-order numbers from its index minus its descendant count up to
     // its index.
     bool IsKindOf(const CTypeInfo* other) const {
-        return other && other->m_index - other->m_descendantCount <= m_index && m_index <= other->m_index;
+        return other && other->m_Index - other->m_DescendantCount <= m_Index && m_Index <= other->m_Index;
     }
     bool IsSameType(const CTypeInfo* other) const { return other == this; }
     // Derivation steps from other down to this type; -1 when unrelated.
@@ -71,36 +71,36 @@ public:
     virtual bool Initialize(void* scratch, size_t scratchSize);
     virtual void Clear();
 
-    const std::string& GetName() const { return m_name; }
-    int32_t GetKind() const { return m_kind; }
-    bool IsClass() const { return m_kind == kTypeKindClass; }
-    int32_t GetTypeCode() const { return m_typeCode; }
-    int32_t GetEditorKind() const { return m_editorKind; }
-    uint16_t GetSize() const { return m_size; }
-    uint32_t GetSerial() const { return m_serial; }
+    const std::string& GetName() const { return m_Name; }
+    int32_t GetKind() const { return m_Kind; }
+    bool IsClass() const { return m_Kind == kTypeKindClass; }
+    int32_t GetTypeCode() const { return m_TypeCode; }
+    int32_t GetEditorKind() const { return m_EditorKind; }
+    uint16_t GetSize() const { return m_Size; }
+    uint32_t GetSerial() const { return m_Serial; }
     // The last serial handed out; chunk-stream savers size their tables by it.
     static uint32_t GetSerialCounter();
-    int32_t GetIndex() const { return m_index; }
-    int32_t GetDepth() const { return m_depth; }
-    int32_t GetChildCount() const { return m_childCount; }
-    int32_t GetDescendantCount() const { return m_descendantCount; }
-    bool IsInitialized() const { return m_initialized != 0; }
-    bool IsRegistered() const { return m_registered != 0; }
-    bool IsQueued() const { return m_queued != 0; }
-    std::shared_ptr<CTypeInfo> GetSelfType() const { return m_self.lock(); }
+    int32_t GetIndex() const { return m_Index; }
+    int32_t GetDepth() const { return m_Depth; }
+    int32_t GetChildCount() const { return m_ChildCount; }
+    int32_t GetDescendantCount() const { return m_DescendantCount; }
+    bool IsInitialized() const { return m_Initialized != 0; }
+    bool IsRegistered() const { return m_Registered != 0; }
+    bool IsQueued() const { return m_Queued != 0; }
+    std::shared_ptr<CTypeInfo> GetSelfType() const { return m_Self.lock(); }
     // The base class, or empty (basic types and classes without a base).
-    std::shared_ptr<CClassTypeInfo> GetBaseClass() const { return m_base.lock(); }
+    std::shared_ptr<CClassTypeInfo> GetBaseClass() const { return m_Base.lock(); }
 
     // Walk of the static registration queue, newest first.
     static CTypeInfo* GetQueueHead();
-    CTypeInfo* GetNextQueued() const { return m_queueNext; }
+    CTypeInfo* GetNextQueued() const { return m_QueueNext; }
 
 protected:
     CTypeInfo(const char* name, int32_t kind, int32_t typeCode, uint16_t size);
     // Called by the owning factories right after the shared pointer exists.
-    void SetSelf(const std::shared_ptr<CTypeInfo>& self) { m_self = self; }
+    void SetSelf(const std::shared_ptr<CTypeInfo>& self) { m_Self = self; }
 
-    std::weak_ptr<CClassTypeInfo> m_base;
+    std::weak_ptr<CClassTypeInfo> m_Base;
 
 private:
     friend class CRTTISystem;
@@ -109,26 +109,26 @@ private:
     void Enqueue();
     void Dequeue();
 
-    std::weak_ptr<CTypeInfo> m_self;
-    int32_t m_editorKind = 0;
-    std::string m_name;
-    int32_t m_kind;
-    int32_t m_typeCode;
-    CTypeInfo* m_queueNext = nullptr;
-    CTypeInfo* m_queuePrev = nullptr;
+    std::weak_ptr<CTypeInfo> m_Self;
+    int32_t m_EditorKind = 0;
+    std::string m_Name;
+    int32_t m_Kind;
+    int32_t m_TypeCode;
+    CTypeInfo* m_QueueNext = nullptr;
+    CTypeInfo* m_QueuePrev = nullptr;
     // Class tree links; a class's children run newest registration first.
-    CTypeInfo* m_nextSibling = nullptr;
-    CTypeInfo* m_prevSibling = nullptr;
-    CTypeInfo* m_firstChild = nullptr;
-    int32_t m_childCount = -1;
-    int32_t m_descendantCount = -1;
-    int32_t m_index = -1;
-    int32_t m_depth = 0;
-    uint32_t m_serial;
-    uint16_t m_size;
-    uint8_t m_initialized = 0;
-    uint8_t m_registered = 0;
-    uint8_t m_queued = 0;
+    CTypeInfo* m_NextSibling = nullptr;
+    CTypeInfo* m_PrevSibling = nullptr;
+    CTypeInfo* m_FirstChild = nullptr;
+    int32_t m_ChildCount = -1;
+    int32_t m_DescendantCount = -1;
+    int32_t m_Index = -1;
+    int32_t m_Depth = 0;
+    uint32_t m_Serial;
+    uint16_t m_Size;
+    uint8_t m_Initialized = 0;
+    uint8_t m_Registered = 0;
+    uint8_t m_Queued = 0;
 };
 
 }  // namespace zk

@@ -63,22 +63,22 @@ void RemapReference(T& value, const GuidMap& map) {
 template <class T>
 class CSimpleValue final : public IValue {
 public:
-    CSimpleValue() : m_value() {}
-    explicit CSimpleValue(const T& value) : m_value(value) {}
+    CSimpleValue() : m_Value() {}
+    explicit CSimpleValue(const T& value) : m_Value(value) {}
 
     bool SetValue(const void* value) override {
         if (!value) return false;
-        m_value = *static_cast<const T*>(value);
+        m_Value = *static_cast<const T*>(value);
         return true;
     }
-    void* GetAddress() override { return &m_value; }
-    std::shared_ptr<IValue> Clone() const override { return std::make_shared<CSimpleValue<T>>(m_value); }
-    void RemapReferences(const GuidMap& map) override { RemapReference(m_value, map); }
-    bool FromString(const std::string& text) override { return ReadValueText(text.c_str(), m_value); }
-    bool ToString(std::string& out) const override { return WriteValueText(m_value, out); }
+    void* GetAddress() override { return &m_Value; }
+    std::shared_ptr<IValue> Clone() const override { return std::make_shared<CSimpleValue<T>>(m_Value); }
+    void RemapReferences(const GuidMap& map) override { RemapReference(m_Value, map); }
+    bool FromString(const std::string& text) override { return ReadValueText(text.c_str(), m_Value); }
+    bool ToString(std::string& out) const override { return WriteValueText(m_Value, out); }
 
 private:
-    T m_value;
+    T m_Value;
 };
 
 // List text: elements joined with "|". Reading clears the list and appends
@@ -87,21 +87,21 @@ template <class T>
 class CVectorValue final : public IValue {
 public:
     CVectorValue() = default;
-    explicit CVectorValue(const std::vector<T>& items) : m_items(items) {}
+    explicit CVectorValue(const std::vector<T>& items) : m_Items(items) {}
 
     bool SetValue(const void* value) override {
         if (!value) return false;
-        m_items = *static_cast<const std::vector<T>*>(value);
+        m_Items = *static_cast<const std::vector<T>*>(value);
         return true;
     }
-    void* GetAddress() override { return &m_items; }
-    std::shared_ptr<IValue> Clone() const override { return std::make_shared<CVectorValue<T>>(m_items); }
+    void* GetAddress() override { return &m_Items; }
+    std::shared_ptr<IValue> Clone() const override { return std::make_shared<CVectorValue<T>>(m_Items); }
     void RemapReferences(const GuidMap& map) override {
         if constexpr (kIsReference<T>)
-            for (T& item : m_items) RemapReference(item, map);
+            for (T& item : m_Items) RemapReference(item, map);
     }
     bool FromString(const std::string& text) override {
-        m_items.clear();
+        m_Items.clear();
         size_t start = 0;
         while (start <= text.size()) {
             size_t bar = text.find('|', start);
@@ -109,7 +109,7 @@ public:
             if (bar > start) {
                 T item{};
                 ReadValueText(text.substr(start, bar - start).c_str(), item);
-                m_items.push_back(std::move(item));
+                m_Items.push_back(std::move(item));
             }
             start = bar + 1;
         }
@@ -118,77 +118,77 @@ public:
     bool ToString(std::string& out) const override {
         out.clear();
         std::string itemText;
-        for (size_t i = 0; i < m_items.size(); ++i) {
+        for (size_t i = 0; i < m_Items.size(); ++i) {
             if (i) out += '|';
-            WriteValueText(m_items[i], itemText);
+            WriteValueText(m_Items[i], itemText);
             out += itemText;
         }
         return true;
     }
 
     bool GetItemAsString(size_t index, std::string& out) const override {
-        return index < m_items.size() && WriteValueText(m_items[index], out);
+        return index < m_Items.size() && WriteValueText(m_Items[index], out);
     }
-    bool AddItemFromString(const std::string& text) override { return InsertItemFromString(m_items.size(), text); }
+    bool AddItemFromString(const std::string& text) override { return InsertItemFromString(m_Items.size(), text); }
     bool RemoveLastItem() override {
-        if (m_items.empty()) return false;
-        m_items.pop_back();
+        if (m_Items.empty()) return false;
+        m_Items.pop_back();
         return true;
     }
     bool InsertEmptyItem(size_t index) override {
-        if (index > m_items.size()) return false;
-        m_items.insert(m_items.begin() + index, T{});
+        if (index > m_Items.size()) return false;
+        m_Items.insert(m_Items.begin() + index, T{});
         return true;
     }
     bool InsertItemFromString(size_t index, const std::string& text) override {
-        if (index > m_items.size()) return false;
+        if (index > m_Items.size()) return false;
         T item{};
         ReadValueText(text.c_str(), item);
-        m_items.insert(m_items.begin() + index, std::move(item));
+        m_Items.insert(m_Items.begin() + index, std::move(item));
         return true;
     }
     bool SetItemFromString(size_t index, const std::string& text) override {
-        return index < m_items.size() && ReadValueText(text.c_str(), m_items[index]);
+        return index < m_Items.size() && ReadValueText(text.c_str(), m_Items[index]);
     }
     bool Resize(size_t count) override {
-        m_items.resize(count);
+        m_Items.resize(count);
         return true;
     }
     bool RemoveItem(size_t index) override {
-        if (index >= m_items.size()) return false;
-        m_items.erase(m_items.begin() + index);
+        if (index >= m_Items.size()) return false;
+        m_Items.erase(m_Items.begin() + index);
         return true;
     }
     bool MoveItemDown(size_t index) override {
-        if (index + 1 >= m_items.size()) return false;
-        std::swap(m_items[index], m_items[index + 1]);
+        if (index + 1 >= m_Items.size()) return false;
+        std::swap(m_Items[index], m_Items[index + 1]);
         return true;
     }
     bool MoveItemUp(size_t index) override {
-        if (index == 0 || index >= m_items.size()) return false;
-        std::swap(m_items[index], m_items[index - 1]);
+        if (index == 0 || index >= m_Items.size()) return false;
+        std::swap(m_Items[index], m_Items[index - 1]);
         return true;
     }
-    uint32_t GetItemCount() const override { return static_cast<uint32_t>(m_items.size()); }
+    uint32_t GetItemCount() const override { return static_cast<uint32_t>(m_Items.size()); }
     bool GetItem(size_t index, void* out) const override {
-        if (index >= m_items.size() || !out) return false;
-        *static_cast<T*>(out) = m_items[index];
+        if (index >= m_Items.size() || !out) return false;
+        *static_cast<T*>(out) = m_Items[index];
         return true;
     }
-    bool AddItem(const void* value) override { return InsertItem(m_items.size(), value); }
+    bool AddItem(const void* value) override { return InsertItem(m_Items.size(), value); }
     bool InsertItem(size_t index, const void* value) override {
-        if (index > m_items.size() || !value) return false;
-        m_items.insert(m_items.begin() + index, *static_cast<const T*>(value));
+        if (index > m_Items.size() || !value) return false;
+        m_Items.insert(m_Items.begin() + index, *static_cast<const T*>(value));
         return true;
     }
     bool SetItem(size_t index, const void* value) override {
-        if (index >= m_items.size() || !value) return false;
-        m_items[index] = *static_cast<const T*>(value);
+        if (index >= m_Items.size() || !value) return false;
+        m_Items[index] = *static_cast<const T*>(value);
         return true;
     }
 
 private:
-    std::vector<T> m_items;
+    std::vector<T> m_Items;
 };
 
 }  // namespace zk

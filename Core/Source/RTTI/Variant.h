@@ -102,7 +102,7 @@ class CVariantValImpl;
 template <class T>
 class CVariantImpl : public CVariant {
 public:
-    explicit CVariantImpl(T* address) : m_address(address) {}
+    explicit CVariantImpl(T* address) : m_Address(address) {}
 
     bool GetAsReference(base_reference_ptr* out) const override { return Get(kCastReference, out); }
     bool GetAsGuid(MORL_GUID* out) const override { return Get(kCastGuid, out); }
@@ -128,36 +128,36 @@ public:
 
     std::shared_ptr<CVariant> Clone() const override;
 
-    T* GetAddress() const { return m_address; }
+    T* GetAddress() const { return m_Address; }
 
 protected:
-    bool Get(ECastOutput output, void* out) const { return m_address && out && ConvertValue(*m_address, output, out); }
+    bool Get(ECastOutput output, void* out) const { return m_Address && out && ConvertValue(*m_Address, output, out); }
 
-    T* m_address;
+    T* m_Address;
 };
 
 template <class T>
 class CVariantValImpl final : public CVariantImpl<T> {
 public:
-    explicit CVariantValImpl(const T& value) : CVariantImpl<T>(nullptr), m_value(value) { this->m_address = &m_value; }
+    explicit CVariantValImpl(const T& value) : CVariantImpl<T>(nullptr), m_Value(value) { this->m_Address = &m_Value; }
     CVariantValImpl(const CVariantValImpl&) = delete;
     CVariantValImpl& operator=(const CVariantValImpl&) = delete;
 
 private:
-    T m_value;
+    T m_Value;
 };
 
 template <class T>
 std::shared_ptr<CVariant> CVariantImpl<T>::Clone() const {
-    if (!m_address) return std::shared_ptr<CVariant>();
-    return std::make_shared<CVariantValImpl<T>>(*m_address);
+    if (!m_Address) return std::shared_ptr<CVariant>();
+    return std::make_shared<CVariantValImpl<T>>(*m_Address);
 }
 
 // One masked bit of an integer word (unsigned short or unsigned int).
 template <class T>
 class CFlagVariantImpl final : public CVariant {
 public:
-    CFlagVariantImpl(T* word, uint32_t mask) : m_word(word), m_mask(mask) {}
+    CFlagVariantImpl(T* word, uint32_t mask) : m_Word(word), m_Mask(mask) {}
 
     bool GetAsChar(char* out) const override { return Get(kCastChar, out); }
     bool GetAsString(std::string* out) const override { return Get(kCastString, out); }
@@ -173,17 +173,17 @@ public:
     bool GetAsByte(uint8_t* out) const override { return Get(kCastByte, out); }
 
     std::shared_ptr<CVariant> Clone() const override {
-        if (!m_word) return std::shared_ptr<CVariant>();
+        if (!m_Word) return std::shared_ptr<CVariant>();
         return std::make_shared<CVariantValImpl<bool>>(IsSet());
     }
 
-    bool IsSet() const { return (static_cast<uint32_t>(*m_word) & m_mask) != 0; }
+    bool IsSet() const { return (static_cast<uint32_t>(*m_Word) & m_Mask) != 0; }
 
 private:
-    bool Get(ECastOutput output, void* out) const { return m_word && out && ConvertBit(IsSet(), output, out); }
+    bool Get(ECastOutput output, void* out) const { return m_Word && out && ConvertBit(IsSet(), output, out); }
 
-    T* m_word;
-    uint32_t m_mask;
+    T* m_Word;
+    uint32_t m_Mask;
 };
 
 }  // namespace zk

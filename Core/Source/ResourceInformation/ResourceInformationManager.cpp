@@ -36,7 +36,7 @@ std::vector<std::shared_ptr<CHierarchyObject>> ObjectsOfKind(CHierarchy& hierarc
 }  // namespace
 
 int CResourceInformationManager::GetResourceStatus(const std::string& name) {
-    return m_usedResources.count(name) ? 0 : 2;
+    return m_UsedResources.count(name) ? 0 : 2;
 }
 
 bool CResourceInformationManager::IsResourceUsed(const std::string& name) { return GetResourceStatus(name) == 0; }
@@ -66,14 +66,14 @@ void CResourceInformationManager::GatherSoundsAndVoices(const std::string& proje
                 hierarchy->GatherItemTextures(itemNames, itemTextures);
             }
             hierarchy->Finalize();
-            m_usedResources.insert(sounds.begin(), sounds.end());
+            m_UsedResources.insert(sounds.begin(), sounds.end());
             sounds.clear();
         }
         own->GatherSoundsAndTexts(sounds, texts);
-        m_usedResources.insert(sounds.begin(), sounds.end());
+        m_UsedResources.insert(sounds.begin(), sounds.end());
         for (const auto& song : ObjectsOfKind(*own, "CProject_Song")) {
             std::shared_ptr<IProperty> file = song->FindProperty("Filename", "");
-            if (file && !file->GetString().empty()) m_usedResources.insert(file->GetString());
+            if (file && !file->GetString().empty()) m_UsedResources.insert(file->GetString());
         }
     }
     project->Close(true);
@@ -89,8 +89,8 @@ void CResourceInformationManager::LoadUsedTextures(const std::string& fileName) 
         const std::string lowered = ToLowerUtf8(name);
         std::string resolved;
         ResolveFilename(lowered, resolved);
-        m_usedResources.insert(resolved);
-        m_usedResources.insert(lowered);
+        m_UsedResources.insert(resolved);
+        m_UsedResources.insert(lowered);
     };
     if (files->HasFile("usedtextures.dump")) {
         std::shared_ptr<IXMLNode> list = root->LoadXMLNode(files->ReadStream("usedtextures.dump"));

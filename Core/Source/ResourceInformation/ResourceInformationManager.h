@@ -47,11 +47,11 @@ public:
     // they are.
     void ResolveFilename(const std::string& name, std::string& out);
 
-    const std::set<std::string>& GetUsedResources() const { return m_usedResources; }
-    void AddUsedResource(const std::string& name) { m_usedResources.insert(name); }
+    const std::set<std::string>& GetUsedResources() const { return m_UsedResources; }
+    void AddUsedResource(const std::string& name) { m_UsedResources.insert(name); }
 
 private:
-    std::set<std::string> m_usedResources;
+    std::set<std::string> m_UsedResources;
 };
 
 // Whether a picture name from data stays inside the folder it is copied to:

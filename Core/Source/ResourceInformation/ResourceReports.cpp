@@ -89,7 +89,7 @@ void CResourceInformationManager::WriteSoundsAndTextsReports(const std::string&,
                                                              const std::vector<std::string>&) {
     if (std::shared_ptr<IStreamWriter> report = OpenReport("usedSoundsAndMusic.html")) {
         WriteReportText(*report, "<h3>Used sounds and music</h3>");
-        for (const std::string& name : m_usedResources) WriteReportText(*report, EscapeHtml(name) + "</br>");
+        for (const std::string& name : m_UsedResources) WriteReportText(*report, EscapeHtml(name) + "</br>");
         report->Close();
     }
     std::shared_ptr<IFileSystem> files = GetFileSystem();

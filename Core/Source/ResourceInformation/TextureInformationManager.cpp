@@ -173,46 +173,46 @@ std::string EscapeHtml(const std::string& text) {
 }
 
 void CTextureInformationManager::AddListener(ITextureInformationListener* listener) {
-    if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
+    if (listener && std::find(m_Listeners.begin(), m_Listeners.end(), listener) == m_Listeners.end())
+        m_Listeners.push_back(listener);
 }
 
 void CTextureInformationManager::RemoveListener(ITextureInformationListener* listener) {
-    auto found = std::find(m_listeners.begin(), m_listeners.end(), listener);
-    if (found != m_listeners.end()) m_listeners.erase(found);
+    auto found = std::find(m_Listeners.begin(), m_Listeners.end(), listener);
+    if (found != m_Listeners.end()) m_Listeners.erase(found);
 }
 
-void CTextureInformationManager::RemoveAllListeners() { m_listeners.clear(); }
+void CTextureInformationManager::RemoveAllListeners() { m_Listeners.clear(); }
 
 void CTextureInformationManager::GetUsedTextures(std::vector<TextureDescriptorPtr>& out) {
-    for (const auto& [key, descriptor] : m_usedTextures) out.push_back(descriptor);
+    for (const auto& [key, descriptor] : m_UsedTextures) out.push_back(descriptor);
 }
 
 void CTextureInformationManager::Clear() {
     RemoveAllListeners();
-    std::fill(std::begin(m_phases), std::end(m_phases), 0.0f);
-    m_allTextures.clear();
-    m_usedTextures.clear();
-    m_unusedTextures.clear();
-    m_missingTextures.clear();
-    m_project.reset();
-    m_visited.clear();
-    m_errors.clear();
+    std::fill(std::begin(m_Phases), std::end(m_Phases), 0.0f);
+    m_AllTextures.clear();
+    m_UsedTextures.clear();
+    m_UnusedTextures.clear();
+    m_MissingTextures.clear();
+    m_Project.reset();
+    m_Visited.clear();
+    m_Errors.clear();
 }
 
 int CTextureInformationManager::GetTextureGroup(const std::string& name) {
     std::string key = name;
     ToLowerInPlace(key);
-    if (m_missingTextures.count(key)) return 2;
-    if (m_usedTextures.count(key)) return 0;
-    if (m_unusedTextures.count(key)) return 1;
+    if (m_MissingTextures.count(key)) return 2;
+    if (m_UsedTextures.count(key)) return 0;
+    if (m_UnusedTextures.count(key)) return 1;
     return 2;
 }
 
 TextureDescriptorPtr CTextureInformationManager::FindTexture(const std::string& name) {
     std::string key = name;
     ToLowerInPlace(key);
-    for (const TextureMap* map : {&m_missingTextures, &m_usedTextures, &m_unusedTextures}) {
+    for (const TextureMap* map : {&m_MissingTextures, &m_UsedTextures, &m_UnusedTextures}) {
         auto found = map->find(key);
         if (found != map->end()) return found->second;
     }
@@ -220,48 +220,48 @@ TextureDescriptorPtr CTextureInformationManager::FindTexture(const std::string& 
 }
 
 void CTextureInformationManager::SetPhase(Phase phase, float fraction) {
-    m_phases[phase] = fraction;
+    m_Phases[phase] = fraction;
     NotifyProgress();
 }
 
 void CTextureInformationManager::NotifyProgress() {
     float sum = 0.0f;
-    for (int i = 0; i < kPhaseCount; ++i) sum += m_phases[i] * kPhaseWeights[i];
+    for (int i = 0; i < kPhaseCount; ++i) sum += m_Phases[i] * kPhaseWeights[i];
     const float percent = 100.0f * sum / kWeightSum;
-    if (percent > 1.0f && percent < 99.0f && percent < m_lastPercent + 1.0f) return;
-    for (ITextureInformationListener* listener : m_listeners)
+    if (percent > 1.0f && percent < 99.0f && percent < m_LastPercent + 1.0f) return;
+    for (ITextureInformationListener* listener : m_Listeners)
         if (listener) listener->OnProgress(percent);
-    m_lastPercent = percent;
+    m_LastPercent = percent;
 }
 
 void CTextureInformationManager::NotifyStatus(const std::string& text) {
-    for (ITextureInformationListener* listener : m_listeners)
+    for (ITextureInformationListener* listener : m_Listeners)
         if (listener) listener->OnStatus(text);
 }
 
 void CTextureInformationManager::ResetProgress() {
-    for (ITextureInformationListener* listener : m_listeners)
+    for (ITextureInformationListener* listener : m_Listeners)
         if (listener) listener->OnStarted();
-    std::fill(std::begin(m_phases), std::end(m_phases), 0.0f);
-    m_lastPercent = 0.0f;
+    std::fill(std::begin(m_Phases), std::end(m_Phases), 0.0f);
+    m_LastPercent = 0.0f;
     NotifyProgress();
 }
 
 void CTextureInformationManager::NotifyFinished() {
-    for (ITextureInformationListener* listener : m_listeners)
+    for (ITextureInformationListener* listener : m_Listeners)
         if (listener) listener->OnFinished();
     NotifyProgress();
 }
 
 bool CTextureInformationManager::GatherTextureInformation(const std::shared_ptr<IHierarchy>& project) {
-    m_project = project;
-    m_allTextures.clear();
+    m_Project = project;
+    m_AllTextures.clear();
     GatherFromFileSystem();
     GatherFromHierarchies();
     FinalizeTextureInformation();
-    m_errors.clear();
-    for (const auto& [key, descriptor] : m_missingTextures) m_errors.push_back("Missing texture: \"" + key + "\"!");
-    return m_errors.empty();
+    m_Errors.clear();
+    for (const auto& [key, descriptor] : m_MissingTextures) m_Errors.push_back("Missing texture: \"" + key + "\"!");
+    return m_Errors.empty();
 }
 
 void CTextureInformationManager::GatherFromFileSystem() {
@@ -292,7 +292,7 @@ void CTextureInformationManager::GatherFromFileSystem() {
                 break;
             }
         }
-        TextureDescriptorPtr& slot = m_allTextures[name];
+        TextureDescriptorPtr& slot = m_AllTextures[name];
         if (!slot) {
             slot = std::make_shared<TextureDescriptor>(name);
             slot->fileMapValue = static_cast<int32_t>(number);
@@ -306,8 +306,8 @@ void CTextureInformationManager::GatherFromFileSystem() {
 void CTextureInformationManager::GatherFromHierarchies() {
     SetPhase(kHierarchyWalk, 0.0f);
     NotifyStatus("Gathering data from hierarchies...");
-    m_visited.clear();
-    auto project = std::dynamic_pointer_cast<CHierarchy>(m_project);
+    m_Visited.clear();
+    auto project = std::dynamic_pointer_cast<CHierarchy>(m_Project);
     if (!project) {
         SetPhase(kHierarchyWalk, 1.0f);
         return;
@@ -322,7 +322,7 @@ void CTextureInformationManager::GatherFromHierarchies() {
         total += lists.back().size();
     }
     auto visited = [this](const std::shared_ptr<CHierarchyObject>& node) {
-        return std::find(m_visited.begin(), m_visited.end(), node) != m_visited.end();
+        return std::find(m_Visited.begin(), m_Visited.end(), node) != m_Visited.end();
     };
     size_t done = 0;
     for (const auto& list : lists) {
@@ -331,7 +331,7 @@ void CTextureInformationManager::GatherFromHierarchies() {
                 ++done;
                 continue;
             }
-            m_visited.push_back(node);
+            m_Visited.push_back(node);
             NotifyStatus("Gathering data from hierarchies... [" + std::to_string(done) + "/" + std::to_string(total) +
                          "]");
             GatherFromProjectNode(*node, AtlasGroupName(*node));
@@ -339,7 +339,7 @@ void CTextureInformationManager::GatherFromHierarchies() {
                 auto child =
                     childRaw ? std::dynamic_pointer_cast<CHierarchyObject>(childRaw->GetObjectSelf()) : nullptr;
                 if (!child || !IsKindOfClass(*child, "CProject_Hierarchy") || visited(child)) continue;
-                m_visited.push_back(child);
+                m_Visited.push_back(child);
                 GatherFromProjectNode(*child, ZoomAtlasGroupName(*child));
             }
             ++done;
@@ -433,7 +433,7 @@ void CTextureInformationManager::AddTextureForProperty(const std::string& givenG
 TextureDescriptorPtr CTextureInformationManager::AddTexture(const std::string& name, const std::string& group) {
     const std::string key = ToLowerUtf8(name);
     if (!NamesTextureFile(key)) return nullptr;
-    TextureDescriptorPtr& slot = m_allTextures[key];
+    TextureDescriptorPtr& slot = m_AllTextures[key];
     if (!slot) slot = std::make_shared<TextureDescriptor>(name);
     AddOnce(slot->groups, group);
     return slot;
@@ -442,16 +442,16 @@ TextureDescriptorPtr CTextureInformationManager::AddTexture(const std::string& n
 void CTextureInformationManager::FinalizeTextureInformation() {
     SetPhase(kFinalisation, 0.0f);
     NotifyStatus("Finalizing texture informations...");
-    m_usedTextures.clear();
-    m_missingTextures.clear();
-    m_unusedTextures.clear();
-    const size_t count = m_allTextures.size();
+    m_UsedTextures.clear();
+    m_MissingTextures.clear();
+    m_UnusedTextures.clear();
+    const size_t count = m_AllTextures.size();
     size_t index = 0;
-    for (const auto& [key, descriptor] : m_allTextures) {
+    for (const auto& [key, descriptor] : m_AllTextures) {
         const bool named = !descriptor->groups.empty();
-        if (descriptor->existsOnDisk && named) m_usedTextures[key] = descriptor;
-        if (!descriptor->existsOnDisk && named) m_missingTextures[key] = descriptor;
-        if (descriptor->existsOnDisk && !named) m_unusedTextures[key] = descriptor;
+        if (descriptor->existsOnDisk && named) m_UsedTextures[key] = descriptor;
+        if (!descriptor->existsOnDisk && named) m_MissingTextures[key] = descriptor;
+        if (descriptor->existsOnDisk && !named) m_UnusedTextures[key] = descriptor;
         SetPhase(kFinalisation, float(index++) / float(count));
     }
     SetPhase(kFinalisation, 1.0f);

@@ -94,7 +94,7 @@ public:
     void AddListener(ITextureInformationListener* listener) override;
     void RemoveListener(ITextureInformationListener* listener) override;
     void RemoveAllListeners() override;
-    const std::vector<std::string>& GetErrors() const override { return m_errors; }
+    const std::vector<std::string>& GetErrors() const override { return m_Errors; }
     void GetUsedTextures(std::vector<TextureDescriptorPtr>& out) override;
     void Clear() override;
     int GetTextureGroup(const std::string& name) override;
@@ -123,10 +123,10 @@ public:
     // Writes "texturesDump.html" into "dumps/" beside the game folder.
     void WriteTexturesDump();
 
-    const TextureMap& GetAllTextures() const { return m_allTextures; }
-    const TextureMap& GetUsedMap() const { return m_usedTextures; }
-    const TextureMap& GetUnusedMap() const { return m_unusedTextures; }
-    const TextureMap& GetMissingMap() const { return m_missingTextures; }
+    const TextureMap& GetAllTextures() const { return m_AllTextures; }
+    const TextureMap& GetUsedMap() const { return m_UsedTextures; }
+    const TextureMap& GetUnusedMap() const { return m_UnusedTextures; }
+    const TextureMap& GetMissingMap() const { return m_MissingTextures; }
 
 private:
     enum Phase { kDiskScan, kHierarchyWalk, kUnusedPhase, kFinalisation, kSynchronisation, kPhaseCount };
@@ -144,16 +144,16 @@ private:
     void ResetProgress();
     void NotifyFinished();
 
-    std::vector<ITextureInformationListener*> m_listeners;
-    float m_phases[kPhaseCount] = {};
-    float m_lastPercent = 0.0f;
-    TextureMap m_allTextures;
-    TextureMap m_usedTextures;
-    TextureMap m_unusedTextures;
-    TextureMap m_missingTextures;
-    std::shared_ptr<IHierarchy> m_project;
-    std::vector<std::shared_ptr<CHierarchyObject>> m_visited;
-    std::vector<std::string> m_errors;
+    std::vector<ITextureInformationListener*> m_Listeners;
+    float m_Phases[kPhaseCount] = {};
+    float m_LastPercent = 0.0f;
+    TextureMap m_AllTextures;
+    TextureMap m_UsedTextures;
+    TextureMap m_UnusedTextures;
+    TextureMap m_MissingTextures;
+    std::shared_ptr<IHierarchy> m_Project;
+    std::vector<std::shared_ptr<CHierarchyObject>> m_Visited;
+    std::vector<std::string> m_Errors;
 };
 
 // Every code point lowered (the key of a texture).

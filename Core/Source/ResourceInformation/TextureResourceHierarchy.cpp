@@ -107,7 +107,7 @@ std::string ResourcesExportFolder() {
 }  // namespace
 
 const TextureMap& CTextureInformationManager::GroupMap(int group) const {
-    return group == 0 ? m_usedTextures : group == 1 ? m_unusedTextures : m_missingTextures;
+    return group == 0 ? m_UsedTextures : group == 1 ? m_UnusedTextures : m_MissingTextures;
 }
 
 std::shared_ptr<IHierarchy> CTextureInformationManager::LoadResourcesHierarchy(const std::string& fileName) {
@@ -131,7 +131,7 @@ void CTextureInformationManager::LoadUsedTextures(const std::string& fileName) {
             const char* name = texture ? texture->GetAttribute("name") : nullptr;
             if (!name) continue;
             const std::string key = ToLowerUtf8(name);
-            m_usedTextures[key] = std::make_shared<TextureDescriptor>(key);
+            m_UsedTextures[key] = std::make_shared<TextureDescriptor>(key);
         }
         return;
     }
@@ -142,11 +142,11 @@ void CTextureInformationManager::LoadUsedTextures(const std::string& fileName) {
         roots.empty() ? nullptr : ResourceChildNamed(*roots.front(), "textures");
     std::shared_ptr<CHierarchyObject> used = textures ? ResourceChildNamed(*textures, "used") : nullptr;
     if (used) {
-        m_usedTextures.clear();
+        m_UsedTextures.clear();
         for (CHierarchyObject* child : used->GetChildren()) {
             if (!child) continue;
             const std::string key = ToLowerUtf8(child->GetName());
-            m_usedTextures[key] = std::make_shared<TextureDescriptor>(key);
+            m_UsedTextures[key] = std::make_shared<TextureDescriptor>(key);
         }
     }
     hierarchy->Finalize();

@@ -24,7 +24,7 @@ void CTextureInformationManager::WriteUsedTextures(const std::shared_ptr<IStream
     std::shared_ptr<IXMLNode> list = root ? root->CreateXMLNode() : nullptr;
     if (list) {
         list->SetName("used_textures");
-        for (const auto& [key, descriptor] : m_usedTextures) {
+        for (const auto& [key, descriptor] : m_UsedTextures) {
             std::shared_ptr<IXMLNode> texture = list->AddChild();
             texture->SetName("texture");
             texture->SetAttribute("name", key.c_str());
@@ -40,15 +40,15 @@ void CTextureInformationManager::WriteTexturesDump() {
         files ? files->WriteStream("texturesDump.html", "dumps/", OutsideRootdirs) : nullptr;
     if (!report) return;
     WriteReportText(*report, "<h3>Texture raport</h3></br><br><h4>Missing textures</h4><ul>");
-    for (const auto& [key, descriptor] : m_missingTextures) WriteItem(*report, key);
+    for (const auto& [key, descriptor] : m_MissingTextures) WriteItem(*report, key);
     WriteReportText(*report, "</ul><h4 color=\"darkorange\">Unused textures</h4><ul>");
-    for (const auto& [key, descriptor] : m_unusedTextures) {
+    for (const auto& [key, descriptor] : m_UnusedTextures) {
         // Textures that already live in an atlas folder are not reported.
         if (!files->HasFile(key) || files->GetFilePath(key).find("/atlas/") != std::string::npos) continue;
         WriteItem(*report, key);
     }
     WriteReportText(*report, "</ul><h4 color=\"green\">Used textures</h4><ul>");
-    for (const auto& [key, descriptor] : m_usedTextures) WriteItem(*report, key);
+    for (const auto& [key, descriptor] : m_UsedTextures) WriteItem(*report, key);
     WriteReportText(*report, "</ul>");
     report->Close();
 }

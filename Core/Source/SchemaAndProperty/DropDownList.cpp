@@ -53,36 +53,36 @@ std::shared_ptr<CDropDownList> CDropDownList::Create(int32_t valueType) {
     return std::make_shared<CDropDownList>(valueType);
 }
 
-std::string CDropDownList::GetLabel(int32_t index) const { return At(m_labels, index); }
-int32_t CDropDownList::GetIntValue(int32_t index) const { return At(m_intValues, index); }
-std::string CDropDownList::GetText(int32_t index) const { return At(m_texts, index); }
-double CDropDownList::GetFloatValue(int32_t index) const { return At(m_floatValues, index); }
+std::string CDropDownList::GetLabel(int32_t index) const { return At(m_Labels, index); }
+int32_t CDropDownList::GetIntValue(int32_t index) const { return At(m_IntValues, index); }
+std::string CDropDownList::GetText(int32_t index) const { return At(m_Texts, index); }
+double CDropDownList::GetFloatValue(int32_t index) const { return At(m_FloatValues, index); }
 
 int32_t CDropDownList::GetItemIndex(const std::shared_ptr<IProperty>& property) const {
-    if (!IsListValueType(m_valueType)) {
+    if (!IsListValueType(m_ValueType)) {
         LogError(kDropDownListSource, __LINE__, "zk::CDropDownList::GetItemIndex", 0,
                  "Search for index in DDL with property of different type");
         return 0;
     }
     int32_t index = -1;
     if (property) {
-        switch (m_valueType) {
+        switch (m_ValueType) {
             case kValueFloat:
             case kValueDouble:
-                index = Find(m_floatValues, property->GetDouble());
+                index = Find(m_FloatValues, property->GetDouble());
                 break;
             case kValueString:
-                index = Find(m_texts, property->GetString());
+                index = Find(m_Texts, property->GetString());
                 break;
             case kValueGuid:
             case kValueReference: {
                 MORL_GUID value;
                 property->GetGuid(value);
-                index = Find(m_guidValues, value);
+                index = Find(m_GuidValues, value);
                 break;
             }
             default:
-                index = Find(m_intValues, property->GetInt32());
+                index = Find(m_IntValues, property->GetInt32());
                 break;
         }
     }
@@ -93,36 +93,36 @@ int32_t CDropDownList::GetItemIndex(const std::shared_ptr<IProperty>& property) 
 }
 
 void CDropDownList::AddGuidItem(const MORL_GUID& value, const std::string& label) {
-    m_labels.push_back(label);
-    m_guidValues.push_back(value);
-    m_texts.push_back(MORL_GUID::ToString(value));
+    m_Labels.push_back(label);
+    m_GuidValues.push_back(value);
+    m_Texts.push_back(MORL_GUID::ToString(value));
 }
 
 void CDropDownList::AddFloatItem(double value, const std::string& label) {
     char text[64];
     std::snprintf(text, sizeof(text), "%g", value);
-    m_labels.push_back(label);
-    m_floatValues.push_back(value);
-    m_texts.push_back(text);
+    m_Labels.push_back(label);
+    m_FloatValues.push_back(value);
+    m_Texts.push_back(text);
 }
 
 void CDropDownList::AddTextItem(const std::string& value, const std::string& label) {
-    m_labels.push_back(label);
-    m_texts.push_back(value);
+    m_Labels.push_back(label);
+    m_Texts.push_back(value);
 }
 
 void CDropDownList::AddIntItem(int32_t value, const std::string& label) {
-    m_labels.push_back(label);
-    m_intValues.push_back(value);
-    m_texts.push_back(std::to_string(value));
+    m_Labels.push_back(label);
+    m_IntValues.push_back(value);
+    m_Texts.push_back(std::to_string(value));
 }
 
 void CDropDownList::Clear() {
-    m_labels.clear();
-    m_intValues.clear();
-    m_texts.clear();
-    m_floatValues.clear();
-    m_guidValues.clear();
+    m_Labels.clear();
+    m_IntValues.clear();
+    m_Texts.clear();
+    m_FloatValues.clear();
+    m_GuidValues.clear();
 }
 
 void FillClassDropDownList(IDropDownList& list, const std::string& className) {

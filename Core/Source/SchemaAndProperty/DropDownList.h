@@ -45,7 +45,7 @@ public:
     // reference); any other code is logged and gives empty.
     static std::shared_ptr<CDropDownList> Create(int32_t valueType);
 
-    int32_t GetCount() const override { return static_cast<int32_t>(m_labels.size()); }
+    int32_t GetCount() const override { return static_cast<int32_t>(m_Labels.size()); }
     std::string GetLabel(int32_t index) const override;
     int32_t GetItemIndex(const std::shared_ptr<IProperty>& property) const override;
     int32_t GetIntValue(int32_t index) const override;
@@ -56,21 +56,21 @@ public:
     void AddTextItem(const std::string& value, const std::string& label) override;
     void AddIntItem(int32_t value, const std::string& label) override;
     void Clear() override;
-    int32_t GetValueType() const override { return m_valueType; }
+    int32_t GetValueType() const override { return m_ValueType; }
     bool AcceptsFreeText() const override { return false; }
 
-    explicit CDropDownList(int32_t valueType) : m_valueType(valueType) {}
+    explicit CDropDownList(int32_t valueType) : m_ValueType(valueType) {}
 
 private:
-    // An entry's index is its position in m_labels; it matches the position
+    // An entry's index is its position in m_Labels; it matches the position
     // in its typed array as long as the list holds one kind of entry, which
     // is how every provider fills it.
-    std::vector<std::string> m_labels;
-    std::vector<int32_t> m_intValues;
-    std::vector<std::string> m_texts;
-    std::vector<double> m_floatValues;
-    std::vector<MORL_GUID> m_guidValues;
-    int32_t m_valueType;
+    std::vector<std::string> m_Labels;
+    std::vector<int32_t> m_IntValues;
+    std::vector<std::string> m_Texts;
+    std::vector<double> m_FloatValues;
+    std::vector<MORL_GUID> m_GuidValues;
+    int32_t m_ValueType;
 };
 
 // Adds "..." (no class), then every class of the named class's subtree

@@ -12,14 +12,14 @@ const std::string kPropertySelectionEmptyText;
 }  // namespace
 
 std::shared_ptr<IProperty> CPropertySelection::GetHeldProperty(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_properties.size()) return std::shared_ptr<IProperty>();
-    return m_properties[static_cast<size_t>(index)];
+    if (index < 0 || static_cast<size_t>(index) >= m_Properties.size()) return std::shared_ptr<IProperty>();
+    return m_Properties[static_cast<size_t>(index)];
 }
 
 template <class Write>
 bool CPropertySelection::WriteAll(Write write) {
-    bool all = !m_properties.empty();
-    for (const std::shared_ptr<IProperty>& property : m_properties)
+    bool all = !m_Properties.empty();
+    for (const std::shared_ptr<IProperty>& property : m_Properties)
         if (!write(*property)) all = false;
     return all;
 }
@@ -141,13 +141,13 @@ std::shared_ptr<CVariant> CPropertySelection::GetVariant() {
 }
 
 void CPropertySelection::NotifyChanged() {
-    for (const std::shared_ptr<IProperty>& property : m_properties) property->NotifyChanged();
+    for (const std::shared_ptr<IProperty>& property : m_Properties) property->NotifyChanged();
 }
 
 uint32_t CPropertySelection::GetCount() { return First() ? First()->GetCount() : static_cast<uint32_t>(-1); }
 
 bool CPropertySelection::SetFromText(const std::string& text) {
-    for (const std::shared_ptr<IProperty>& property : m_properties) property->SetFromText(text);
+    for (const std::shared_ptr<IProperty>& property : m_Properties) property->SetFromText(text);
     return true;
 }
 
@@ -168,7 +168,7 @@ color CPropertySelection::GetColor() { return First() ? First()->GetColor() : co
 bool CPropertySelection::IsFlag1() { return First() && First()->IsFlag1(); }
 
 bool CPropertySelection::HasChoices() {
-    return std::any_of(m_properties.begin(), m_properties.end(),
+    return std::any_of(m_Properties.begin(), m_Properties.end(),
                        [](const std::shared_ptr<IProperty>& property) { return property->HasChoices(); });
 }
 
@@ -177,7 +177,7 @@ std::shared_ptr<CDropDownList> CPropertySelection::GetChoices() {
 }
 
 void CPropertySelection::SelectChoice(int32_t index) {
-    for (const std::shared_ptr<IProperty>& property : m_properties) property->SelectChoice(index);
+    for (const std::shared_ptr<IProperty>& property : m_Properties) property->SelectChoice(index);
 }
 
 uint8_t CPropertySelection::GetPrecision() { return First() ? First()->GetPrecision() : 2; }
@@ -190,7 +190,7 @@ const std::string& CPropertySelection::GetFileFilter() {
 }
 
 bool CPropertySelection::IsDefault() {
-    return std::all_of(m_properties.begin(), m_properties.end(),
+    return std::all_of(m_Properties.begin(), m_Properties.end(),
                        [](const std::shared_ptr<IProperty>& property) { return property->IsDefault(); });
 }
 
@@ -203,19 +203,19 @@ ClassTypeInfoPtr CPropertySelection::GetReferenceClass() {
 }
 
 bool CPropertySelection::HasDifferentValues() {
-    if (m_properties.size() < 2) return false;
+    if (m_Properties.size() < 2) return false;
     auto* first = dynamic_cast<cFieldPropertyBase*>(First());
     if (!first) return false;
-    for (size_t i = 1; i < m_properties.size(); ++i)
-        if (!first->EqualsProperty(m_properties[i])) return true;
+    for (size_t i = 1; i < m_Properties.size(); ++i)
+        if (!first->EqualsProperty(m_Properties[i])) return true;
     return false;
 }
 
 bool CPropertySelection::HaveSameText() {
-    if (m_properties.empty()) return false;
+    if (m_Properties.empty()) return false;
     const std::string text = First()->GetString();
-    for (size_t i = 1; i < m_properties.size(); ++i)
-        if (m_properties[i]->GetString() != text) return false;
+    for (size_t i = 1; i < m_Properties.size(); ++i)
+        if (m_Properties[i]->GetString() != text) return false;
     return true;
 }
 
@@ -224,14 +224,14 @@ void CPropertySelection::RemoveObjectProperties(const CRttiClass* object) {
         const std::shared_ptr<CRttiClass> owner = property->GetObject();
         return !owner || owner.get() == object;
     };
-    m_properties.erase(std::remove_if(m_properties.begin(), m_properties.end(), gone), m_properties.end());
+    m_Properties.erase(std::remove_if(m_Properties.begin(), m_Properties.end(), gone), m_Properties.end());
     UpdateDeclaringClass();
 }
 
 void CPropertySelection::UpdateDeclaringClass() {
-    m_declaringClass.reset();
-    if (m_properties.empty()) return;
-    if (FieldPtr field = m_properties.front()->GetField()) m_declaringClass = field->GetOwner();
+    m_DeclaringClass.reset();
+    if (m_Properties.empty()) return;
+    if (FieldPtr field = m_Properties.front()->GetField()) m_DeclaringClass = field->GetOwner();
 }
 
 }  // namespace zk

@@ -113,7 +113,7 @@ public:
     ClassTypeInfoPtr GetReferenceClass() override;
 
     // The held properties, one per selected object, in selection order.
-    int32_t GetPropertyCount() const { return static_cast<int32_t>(m_properties.size()); }
+    int32_t GetPropertyCount() const { return static_cast<int32_t>(m_Properties.size()); }
     std::shared_ptr<IProperty> GetHeldProperty(int32_t index) const;
     // The selected objects disagree: some held property after the first
     // holds another value than the first. False with fewer than two.
@@ -123,24 +123,24 @@ public:
     bool HaveSameText();
 
     // The class that declares the field, from the first held property.
-    ClassTypeInfoPtr GetDeclaringClass() const { return m_declaringClass.lock(); }
+    ClassTypeInfoPtr GetDeclaringClass() const { return m_DeclaringClass.lock(); }
 
     // Selection bookkeeping.
-    void AddProperty(const std::shared_ptr<IProperty>& property) { m_properties.push_back(property); }
+    void AddProperty(const std::shared_ptr<IProperty>& property) { m_Properties.push_back(property); }
     // Drops the properties of the object and of objects that are gone.
     void RemoveObjectProperties(const CRttiClass* object);
     void UpdateDeclaringClass();
 
 private:
-    IProperty* First() const { return m_properties.empty() ? nullptr : m_properties.front().get(); }
+    IProperty* First() const { return m_Properties.empty() ? nullptr : m_Properties.front().get(); }
     template <class Write>
     bool WriteAll(Write write);
 
-    std::vector<std::shared_ptr<IProperty>> m_properties;
-    std::weak_ptr<CClassTypeInfo> m_declaringClass;
+    std::vector<std::shared_ptr<IProperty>> m_Properties;
+    std::weak_ptr<CClassTypeInfo> m_DeclaringClass;
     // Kept for the editor's tools that serialise access; no operation here
     // takes it.
-    Mutex m_lock;
+    Mutex m_Lock;
 };
 
 }  // namespace zk

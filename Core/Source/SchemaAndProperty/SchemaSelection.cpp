@@ -17,7 +17,7 @@ const MORL_GUID kNoSelectionGuid;
 
 std::shared_ptr<CSchemaSelection> CreateSchemaSelection() {
     std::shared_ptr<CSchemaSelection> selection(new CSchemaSelection());
-    selection->m_self = selection;
+    selection->m_Self = selection;
     return selection;
 }
 
@@ -25,16 +25,16 @@ const MORL_GUID* CSchemaSelection::GetGuid() const { return &kNoSelectionGuid; }
 const MORL_GUID* CSchemaSelection::GetSelectionId() const { return &kNoSelectionGuid; }
 
 std::shared_ptr<CPropertySelection> CSchemaSelection::GetMergedProperty(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_mergedProperties.size())
+    if (index < 0 || static_cast<size_t>(index) >= m_MergedProperties.size())
         return std::shared_ptr<CPropertySelection>();
-    return m_mergedProperties[static_cast<size_t>(index)];
+    return m_MergedProperties[static_cast<size_t>(index)];
 }
 
 std::shared_ptr<IProperty> CSchemaSelection::GetProperty(int32_t index) { return GetMergedProperty(index); }
 
 std::shared_ptr<IProperty> CSchemaSelection::GetProperty(const std::shared_ptr<CClassField>& field) {
     if (!field) return std::shared_ptr<IProperty>();
-    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
+    for (const std::shared_ptr<CPropertySelection>& merged : m_MergedProperties)
         if (merged->GetField() == field) return merged;
     return std::shared_ptr<IProperty>();
 }
@@ -47,7 +47,7 @@ int32_t CSchemaSelection::GetPropertyKind(int32_t index) const {
 }
 
 std::shared_ptr<IProperty> CSchemaSelection::FindProperty(const std::string& name, const std::string& group) {
-    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
+    for (const std::shared_ptr<CPropertySelection>& merged : m_MergedProperties)
         if (merged->GetName() == name && merged->GetGroup() == group) return merged;
     return std::shared_ptr<IProperty>();
 }
@@ -55,22 +55,22 @@ std::shared_ptr<IProperty> CSchemaSelection::FindProperty(const std::string& nam
 const std::string& CSchemaSelection::GetName() const { return kSchemaSelectionEmptyText; }
 
 const std::string& CSchemaSelection::GetClassName() const {
-    return m_commonClass ? m_commonClass->GetName() : kSchemaSelectionEmptyText;
+    return m_CommonClass ? m_CommonClass->GetName() : kSchemaSelectionEmptyText;
 }
 
 bool CSchemaSelection::IsPropertyGroup(const std::string& group) const {
-    if (!m_commonClass) return false;
-    const auto& fields = m_commonClass->GetFields();
+    if (!m_CommonClass) return false;
+    const auto& fields = m_CommonClass->GetFields();
     return std::any_of(fields.begin(), fields.end(), [&](const FieldPtr& field) { return field->GetGroup() == group; });
 }
 
 uint32_t CSchemaSelection::GetFunctionCount() const {
-    return m_commonClass ? static_cast<uint32_t>(m_commonClass->GetFunctions().size()) : 0;
+    return m_CommonClass ? static_cast<uint32_t>(m_CommonClass->GetFunctions().size()) : 0;
 }
 
 FunctionDefPtr CSchemaSelection::GetFunction(uint32_t index) const {
-    if (!m_commonClass || index >= m_commonClass->GetFunctions().size()) return FunctionDefPtr();
-    return m_commonClass->GetFunctions()[index];
+    if (!m_CommonClass || index >= m_CommonClass->GetFunctions().size()) return FunctionDefPtr();
+    return m_CommonClass->GetFunctions()[index];
 }
 
 FunctionDefPtr CSchemaSelection::FindFunction(const std::string& name) const {
@@ -79,23 +79,23 @@ FunctionDefPtr CSchemaSelection::FindFunction(const std::string& name) const {
 
 FunctionDefPtr CSchemaSelection::FindFunction(const std::string& name,
                                               const std::shared_ptr<CFunctionType>& signature) const {
-    return m_commonClass ? m_commonClass->FindFunction(name, signature) : FunctionDefPtr();
+    return m_CommonClass ? m_CommonClass->FindFunction(name, signature) : FunctionDefPtr();
 }
 
 uint32_t CSchemaSelection::GetTriggerDefCount() const {
-    return m_commonClass ? static_cast<uint32_t>(m_commonClass->GetTriggers().size()) : 0;
+    return m_CommonClass ? static_cast<uint32_t>(m_CommonClass->GetTriggers().size()) : 0;
 }
 
 TriggerDefPtr CSchemaSelection::GetTriggerDef(uint32_t index) const {
-    if (!m_commonClass || index >= m_commonClass->GetTriggers().size()) return TriggerDefPtr();
-    return m_commonClass->GetTriggers()[index];
+    if (!m_CommonClass || index >= m_CommonClass->GetTriggers().size()) return TriggerDefPtr();
+    return m_CommonClass->GetTriggers()[index];
 }
 
 std::shared_ptr<CRttiClass> CSchemaSelection::FirstLiveObject() const {
     // Selections are only ever made non-const by their factory, so the
     // entries may be pruned from a const query.
     if (const_cast<CSchemaSelection*>(this)->PruneExpiredObjects()) return std::shared_ptr<CRttiClass>();
-    return m_objects.front().lock();
+    return m_Objects.front().lock();
 }
 
 bool CSchemaSelection::FindFunctionsBySignature(const std::shared_ptr<CFunctionType>& signature,
@@ -122,22 +122,22 @@ bool CSchemaSelection::FindTriggersBySignature(const FunctionDefPtr& function, s
 }
 
 std::shared_ptr<CRttiClass> CSchemaSelection::GetObject(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_objects.size()) return std::shared_ptr<CRttiClass>();
-    return m_objects[static_cast<size_t>(index)].lock();
+    if (index < 0 || static_cast<size_t>(index) >= m_Objects.size()) return std::shared_ptr<CRttiClass>();
+    return m_Objects[static_cast<size_t>(index)].lock();
 }
 
 ClassTypeInfoPtr CSchemaSelection::GetCommonClass() {
-    if (std::none_of(m_objects.begin(), m_objects.end(),
+    if (std::none_of(m_Objects.begin(), m_Objects.end(),
                      [](const std::weak_ptr<CRttiClass>& entry) { return !entry.expired(); })) {
         // Every selected object died: the cached class and the merged
         // properties describe nothing any more.
         PruneExpiredObjects();
         return ClassTypeInfoPtr();
     }
-    if (m_commonClass) return m_commonClass;
+    if (m_CommonClass) return m_CommonClass;
     std::vector<std::shared_ptr<CRttiClass>> live;
-    live.reserve(m_objects.size());
-    for (const std::weak_ptr<CRttiClass>& entry : m_objects)
+    live.reserve(m_Objects.size());
+    for (const std::weak_ptr<CRttiClass>& entry : m_Objects)
         if (std::shared_ptr<CRttiClass> object = entry.lock()) live.push_back(std::move(object));
     if (live.empty()) return ClassTypeInfoPtr();
 
@@ -160,8 +160,8 @@ ClassTypeInfoPtr CSchemaSelection::GetCommonClass() {
             return object->IsKindOf(candidate.get());
         });
         if (shared) {
-            m_commonClass = candidate;
-            return m_commonClass;
+            m_CommonClass = candidate;
+            return m_CommonClass;
         }
         candidate = candidate->GetBaseClass();
     }
@@ -169,49 +169,49 @@ ClassTypeInfoPtr CSchemaSelection::GetCommonClass() {
 }
 
 bool CSchemaSelection::PruneExpiredObjects() {
-    const size_t before = m_objects.size();
-    m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
+    const size_t before = m_Objects.size();
+    m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(),
                                    [](const std::weak_ptr<CRttiClass>& entry) { return entry.expired(); }),
-                    m_objects.end());
-    if (m_objects.size() == before) return m_objects.empty();
+                    m_Objects.end());
+    if (m_Objects.size() == before) return m_Objects.empty();
     DropObjectProperties(nullptr);
-    if (m_objects.empty()) {
+    if (m_Objects.empty()) {
         // The cached class described objects that are gone; a later object
         // must not be merged under it.
-        m_commonClass.reset();
-        m_mergedProperties.clear();
+        m_CommonClass.reset();
+        m_MergedProperties.clear();
         return true;
     }
     return false;
 }
 
 void CSchemaSelection::FilterProperties() {
-    if (!m_commonClass) {
-        m_mergedProperties.clear();
+    if (!m_CommonClass) {
+        m_MergedProperties.clear();
         return;
     }
-    const CClassTypeInfo* common = m_commonClass.get();
+    const CClassTypeInfo* common = m_CommonClass.get();
     auto foreign = [common](const std::shared_ptr<CPropertySelection>& merged) {
         ClassTypeInfoPtr declaring = merged->GetDeclaringClass();
         return !common->IsKindOf(declaring.get());
     };
-    m_mergedProperties.erase(std::remove_if(m_mergedProperties.begin(), m_mergedProperties.end(), foreign),
-                             m_mergedProperties.end());
+    m_MergedProperties.erase(std::remove_if(m_MergedProperties.begin(), m_MergedProperties.end(), foreign),
+                             m_MergedProperties.end());
 }
 
 void CSchemaSelection::DropObjectProperties(const CRttiClass* object) {
-    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties) merged->RemoveObjectProperties(object);
+    for (const std::shared_ptr<CPropertySelection>& merged : m_MergedProperties) merged->RemoveObjectProperties(object);
 }
 
 void CSchemaSelection::BuildFromFirstObject(CRttiClass& object) {
-    m_mergedProperties.clear();
+    m_MergedProperties.clear();
     const int32_t count = object.GetPropertyCount();
-    m_mergedProperties.reserve(static_cast<size_t>(std::max(count, 0)));
+    m_MergedProperties.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int32_t i = 0; i < count; ++i) {
         auto merged = std::make_shared<CPropertySelection>();
         if (std::shared_ptr<IProperty> property = object.GetProperty(i)) merged->AddProperty(property);
         merged->UpdateDeclaringClass();
-        m_mergedProperties.push_back(std::move(merged));
+        m_MergedProperties.push_back(std::move(merged));
     }
 }
 
@@ -219,53 +219,53 @@ void CSchemaSelection::AddObject(const std::shared_ptr<CRttiClass>& object) {
     if (!object) return;
     // Same control block, same object: no reference count is touched, and
     // an expired entry never matches (its block outlives it, distinct).
-    for (const std::weak_ptr<CRttiClass>& entry : m_objects)
+    for (const std::weak_ptr<CRttiClass>& entry : m_Objects)
         if (!entry.owner_before(object) && !object.owner_before(entry)) return;
     // Objects that died while selected would otherwise stay first in the
     // merged properties and answer every read with a default.
     PruneExpiredObjects();
-    m_objects.push_back(object);
-    if (m_commonClass && !object->IsKindOf(m_commonClass.get())) m_commonClass.reset();
+    m_Objects.push_back(object);
+    if (m_CommonClass && !object->IsKindOf(m_CommonClass.get())) m_CommonClass.reset();
     if (!GetCommonClass()) {
-        m_mergedProperties.clear();
+        m_MergedProperties.clear();
         return;
     }
-    if (m_objects.size() == 1) {
+    if (m_Objects.size() == 1) {
         BuildFromFirstObject(*object);
         return;
     }
     FilterProperties();
-    for (const std::shared_ptr<CPropertySelection>& merged : m_mergedProperties)
+    for (const std::shared_ptr<CPropertySelection>& merged : m_MergedProperties)
         if (std::shared_ptr<IProperty> property = object->FindProperty(merged->GetName(), merged->GetGroup()))
             merged->AddProperty(property);
 }
 
 void CSchemaSelection::AddFieldsMissingFrom(const ClassTypeInfoPtr& oldClass) {
-    for (const FieldPtr& field : m_commonClass->GetFields()) {
+    for (const FieldPtr& field : m_CommonClass->GetFields()) {
         ClassTypeInfoPtr declaring = field->GetOwner();
         if (oldClass && declaring && oldClass->IsKindOf(declaring.get())) continue;
         auto merged = std::make_shared<CPropertySelection>();
-        for (const std::weak_ptr<CRttiClass>& entry : m_objects) {
+        for (const std::weak_ptr<CRttiClass>& entry : m_Objects) {
             std::shared_ptr<CRttiClass> object = entry.lock();
             if (!object) continue;
             if (std::shared_ptr<IProperty> property = object->GetProperty(static_cast<int32_t>(field->GetIndex())))
                 merged->AddProperty(property);
         }
         merged->UpdateDeclaringClass();
-        m_mergedProperties.push_back(std::move(merged));
+        m_MergedProperties.push_back(std::move(merged));
     }
 }
 
 void CSchemaSelection::RemoveObject(const std::shared_ptr<CRttiClass>& object) {
     const ClassTypeInfoPtr oldClass = GetCommonClass();
-    for (auto it = m_objects.begin(); it != m_objects.end();) {
+    for (auto it = m_Objects.begin(); it != m_Objects.end();) {
         std::shared_ptr<CRttiClass> entry = it->lock();
         if (!entry) {
-            it = m_objects.erase(it);
+            it = m_Objects.erase(it);
             continue;
         }
         if (entry == object) {
-            m_objects.erase(it);
+            m_Objects.erase(it);
             break;
         }
         ++it;
@@ -274,11 +274,11 @@ void CSchemaSelection::RemoveObject(const std::shared_ptr<CRttiClass>& object) {
     // no longer selected, nor read from one that is gone.
     DropObjectProperties(object.get());
 
-    m_commonClass.reset();
+    m_CommonClass.reset();
     const ClassTypeInfoPtr newClass = GetCommonClass();
     if (newClass == oldClass) return;
     if (!newClass) {
-        m_mergedProperties.clear();
+        m_MergedProperties.clear();
         return;
     }
     if (oldClass && newClass->GetFieldCount() < oldClass->GetFieldCount())
@@ -288,14 +288,14 @@ void CSchemaSelection::RemoveObject(const std::shared_ptr<CRttiClass>& object) {
 }
 
 void CSchemaSelection::Clear() {
-    m_objects.clear();
-    m_mergedProperties.clear();
-    m_commonClass.reset();
+    m_Objects.clear();
+    m_MergedProperties.clear();
+    m_CommonClass.reset();
 }
 
 void CSchemaSelection::Sync() {
-    m_lock.Lock();
-    m_lock.Unlock();
+    m_Lock.Lock();
+    m_Lock.Unlock();
 }
 
 }  // namespace zk

@@ -34,7 +34,7 @@ public:
 class CSchemaSelection final : public ISchemaSelection {
 public:
     const MORL_GUID* GetGuid() const override;
-    int32_t GetPropertyCount() const override { return static_cast<int32_t>(m_mergedProperties.size()); }
+    int32_t GetPropertyCount() const override { return static_cast<int32_t>(m_MergedProperties.size()); }
     std::shared_ptr<IProperty> GetProperty(int32_t index) override;
     // The merged property of the field, or empty.
     std::shared_ptr<IProperty> GetProperty(const std::shared_ptr<CClassField>& field) override;
@@ -48,8 +48,8 @@ public:
     std::shared_ptr<IHierarchy> GetHierarchy() override { return std::shared_ptr<IHierarchy>(); }
     std::shared_ptr<ISchema> GetSchemaSelf() override { return std::shared_ptr<ISchema>(); }
     // The cached common class; reads never recompute it.
-    ClassTypeInfoPtr GetClassTypeInfo() const override { return m_commonClass; }
-    CClassTypeInfo* GetClassTypeInfoRaw() const override { return m_commonClass.get(); }
+    ClassTypeInfoPtr GetClassTypeInfo() const override { return m_CommonClass; }
+    CClassTypeInfo* GetClassTypeInfoRaw() const override { return m_CommonClass.get(); }
     bool IsPropertyGroup(const std::string& group) const override;
 
     // The common class's method and trigger-definition tables; 0 or empty
@@ -92,7 +92,7 @@ public:
     bool FindTriggersBySignature(const std::shared_ptr<CFunctionDef>& function,
                                  std::vector<std::string>& names) const override;
 
-    int32_t GetObjectCount() const override { return static_cast<int32_t>(m_objects.size()); }
+    int32_t GetObjectCount() const override { return static_cast<int32_t>(m_Objects.size()); }
     std::shared_ptr<CRttiClass> GetObject(int32_t index) const override;
     void AddObject(const std::shared_ptr<CRttiClass>& object) override;
     void RemoveObject(const std::shared_ptr<CRttiClass>& object) override;
@@ -126,11 +126,11 @@ private:
     // interface, yet dropping dead entries is part of answering them.
     std::shared_ptr<CRttiClass> FirstLiveObject() const;
 
-    std::weak_ptr<CSchemaSelection> m_self;
-    ClassTypeInfoPtr m_commonClass;
-    std::vector<std::weak_ptr<CRttiClass>> m_objects;
-    std::vector<std::shared_ptr<CPropertySelection>> m_mergedProperties;
-    Mutex m_lock;
+    std::weak_ptr<CSchemaSelection> m_Self;
+    ClassTypeInfoPtr m_CommonClass;
+    std::vector<std::weak_ptr<CRttiClass>> m_Objects;
+    std::vector<std::shared_ptr<CPropertySelection>> m_MergedProperties;
+    Mutex m_Lock;
 };
 
 // A new empty selection; the engine root hands these to the editor.

@@ -183,11 +183,11 @@ void CScreenshotGenerator::Update(float frameTime) {
         ExecuteConsoleLine("exit", GetCurrentProject());
         return;
     }
-    if (m_countdown > 0.0f) {
-        m_countdown -= frameTime;
+    if (m_Countdown > 0.0f) {
+        m_Countdown -= frameTime;
         return;
     }
-    m_countdown = kCommandPause;
+    m_Countdown = kCommandPause;
     ExecuteNextCommand();
 }
 
@@ -201,7 +201,7 @@ void CScreenshotGenerator::EnterLocation() {
 void CScreenshotGenerator::OnLoad() {
     CHierarchyObject::OnLoad();
     State().instance = rtti_pointer_cast<CScreenshotGenerator>(GetSelf());
-    m_countdown = 1.0f;
+    m_Countdown = 1.0f;
 }
 
 bool CScreenshotGenerator::IsRunning() { return State().running; }

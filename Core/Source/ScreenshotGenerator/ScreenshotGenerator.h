@@ -35,9 +35,9 @@ public:
     void EnterLocation() override;
     void OnLoad() override;
 
-    float GetCountdown() const { return m_countdown; }
+    float GetCountdown() const { return m_Countdown; }
     // A "wait" sets the time to the next command.
-    void OverrideCountdown(float seconds) { m_countdown = seconds; }
+    void OverrideCountdown(float seconds) { m_Countdown = seconds; }
 
     // Script state, for tools and tests.
     static bool IsRunning();
@@ -49,7 +49,7 @@ public:
     static void Reset();
 
 private:
-    float m_countdown = 1.0f;
+    float m_Countdown = 1.0f;
 };
 
 // Cuts script text into its tokens: trimmed of blanks, tabs and line ends,

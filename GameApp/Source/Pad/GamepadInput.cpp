@@ -13,7 +13,7 @@ std::shared_ptr<GamepadInput> GamepadInput::Create() {
     return std::shared_ptr<GamepadInput>(new GamepadInput(std::move(runtime)));
 }
 
-GamepadInput::GamepadInput(std::unique_ptr<pad::Runtime> runtime) : m_runtime(std::move(runtime)) {}
+GamepadInput::GamepadInput(std::unique_ptr<pad::Runtime> runtime) : m_Runtime(std::move(runtime)) {}
 
 GamepadInput::~GamepadInput() = default;
 
@@ -29,28 +29,28 @@ void GamepadInput::TakeOver(GamepadInfo& pad, const pad::State& state) {
 }
 
 void GamepadInput::RefreshConnections() {
-    m_gamepads.clear();
+    m_Gamepads.clear();
     for (uint32_t index = 0; index < pad::kMaxControllers; ++index) {
         pad::State state;
         pad::Capabilities capabilities;
-        if (m_runtime->GetState(index, state) != pad::Result::Success) continue;
-        if (m_runtime->GetCapabilities(index, 0, capabilities) != pad::Result::Success) continue;
+        if (m_Runtime->GetState(index, state) != pad::Result::Success) continue;
+        if (m_Runtime->GetCapabilities(index, 0, capabilities) != pad::Result::Success) continue;
         if (capabilities.type != pad::DeviceType::Gamepad) continue;
         auto info = std::make_shared<GamepadInfo>();
         info->index = int(index);
         TakeOver(*info, state);
         info->isNew = true;
-        m_gamepads.push_back(std::move(info));
+        m_Gamepads.push_back(std::move(info));
     }
 }
 
 void GamepadInput::Poll(const std::shared_ptr<zk::ILowLevelInput>& listener) {
-    for (size_t i = 0; i < m_gamepads.size();) {
-        GamepadInfo& info = *m_gamepads[i];
+    for (size_t i = 0; i < m_Gamepads.size();) {
+        GamepadInfo& info = *m_Gamepads[i];
         pad::State state;
-        if (m_runtime->GetState(uint32_t(info.index), state) != pad::Result::Success) {
+        if (m_Runtime->GetState(uint32_t(info.index), state) != pad::Result::Success) {
             if (listener) listener->GamepadDisconnected(info.index);
-            m_gamepads.erase(m_gamepads.begin() + long(i));
+            m_Gamepads.erase(m_Gamepads.begin() + long(i));
             continue;  // the next pad has taken this place
         }
         ++i;
@@ -91,12 +91,12 @@ void GamepadInput::ReportChanges(GamepadInfo& info, const pad::Gamepad& now, zk:
 }
 
 void GamepadInput::SetVibration(const zk::SGamepadVibration& request) {
-    for (const std::shared_ptr<GamepadInfo>& info : m_gamepads) {
+    for (const std::shared_ptr<GamepadInfo>& info : m_Gamepads) {
         if (info->index != request.gamepad) continue;
         pad::Vibration vibration;
         vibration.leftMotorSpeed = GamepadMotorSpeed(request.leftMotor);
         vibration.rightMotorSpeed = GamepadMotorSpeed(request.rightMotor);
-        m_runtime->SetState(uint32_t(info->index), vibration);
+        m_Runtime->SetState(uint32_t(info->index), vibration);
         return;
     }
 }

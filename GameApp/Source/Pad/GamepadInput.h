@@ -48,7 +48,7 @@ public:
     // Lists the gamepads connected now, each with its current state and to
     // be announced at the next poll.
     void RefreshConnections();
-    bool HasGamepads() const { return !m_gamepads.empty(); }
+    bool HasGamepads() const { return !m_Gamepads.empty(); }
     // Reads each listed pad once and reports what changed; a pad that no
     // longer answers is reported disconnected and dropped. Reports are
     // skipped while `listener` is empty; a connection then stays pending.
@@ -62,6 +62,6 @@ private:
     void ReportChanges(GamepadInfo& pad, const plat::pad::Gamepad& now, zk::ILowLevelInput& listener);
     static void TakeOver(GamepadInfo& pad, const plat::pad::State& state);
 
-    std::unique_ptr<plat::pad::Runtime> m_runtime;
-    std::vector<std::shared_ptr<GamepadInfo>> m_gamepads;
+    std::unique_ptr<plat::pad::Runtime> m_Runtime;
+    std::vector<std::shared_ptr<GamepadInfo>> m_Gamepads;
 };

@@ -13,54 +13,54 @@ WebControl::WebControl() = default;
 
 WebControl::~WebControl() {
     Close();
-    m_loadResult = nullptr;
-    m_navigation = nullptr;
+    m_LoadResult = nullptr;
+    m_Navigation = nullptr;
 }
 
 bool WebControl::Initialize(void* parentWindow) {
     Close();
-    m_parentWindow = parentWindow;
-    m_browser = plat::web::CreateBrowserControl(parentWindow);
-    if (!m_browser) {
+    m_ParentWindow = parentWindow;
+    m_Browser = plat::web::CreateBrowserControl(parentWindow);
+    if (!m_Browser) {
         // A platform without any browser page has said so once already; a
         // failure where one exists is an error.
         if (plat::web::IsBrowserAvailable())
             zk::LogError(__FILE__, __LINE__, kFunction, 0, "WebPage: Failed to create IWebBrowser2.");
-        m_parentWindow = nullptr;
+        m_ParentWindow = nullptr;
         return false;
     }
-    m_browser->SetNavigationHandler(
+    m_Browser->SetNavigationHandler(
         [this](const std::string& url, bool& cancel, bool topLevel) { OnBeforeNavigate(url, cancel, topLevel); });
     return true;
 }
 
 bool WebControl::Navigate(const std::string& url, LoadResultHandler handler) {
-    if (LoadResultHandler waiting = std::move(m_loadResult)) {
-        m_loadResult = nullptr;
+    if (LoadResultHandler waiting = std::move(m_LoadResult)) {
+        m_LoadResult = nullptr;
         waiting(false);
     }
     const bool started =
-        m_browser && m_browser->Navigate(url, [this, url](bool success) { OnLoadResult(success, true, url); });
+        m_Browser && m_Browser->Navigate(url, [this, url](bool success) { OnLoadResult(success, true, url); });
     if (!started) {
         zk::LogError(__FILE__, __LINE__, kFunction, 0, "WebPage: Failed to navigate to URI: %s", url.c_str());
         return false;
     }
-    m_loadResult = std::move(handler);
+    m_LoadResult = std::move(handler);
     return true;
 }
 
 void WebControl::ResizeImpl(int width, int height) {
     zk::LogTrace(__FILE__, __LINE__, kFunction, 0, "WebPage: Resize: %d x %d", width, height);
-    if (m_browser) m_browser->Resize(width, height);
+    if (m_Browser) m_Browser->Resize(width, height);
 }
 
-void WebControl::SetNavigationHandler(NavigationHandler handler) { m_navigation = std::move(handler); }
+void WebControl::SetNavigationHandler(NavigationHandler handler) { m_Navigation = std::move(handler); }
 
 void WebControl::OnBeforeNavigate(const std::string& url, bool& cancel, bool topLevel) {
-    if (!m_navigation) return;
+    if (!m_Navigation) return;
     zk::Uri uri;
     if (!ParseWebPageUrl(url, uri)) return;  // logged; the flag stays as it was
-    m_navigation(uri, cancel, topLevel);
+    m_Navigation(uri, cancel, topLevel);
 }
 
 void WebControl::OnLoadResult(bool success, bool topLevel, const std::string& url) {
@@ -73,17 +73,17 @@ void WebControl::OnLoadResult(bool success, bool topLevel, const std::string& ur
     }
     if (!topLevel) return;
     // Heard once: a later event of the same page has nobody waiting.
-    if (LoadResultHandler handler = std::move(m_loadResult)) {
-        m_loadResult = nullptr;
+    if (LoadResultHandler handler = std::move(m_LoadResult)) {
+        m_LoadResult = nullptr;
         handler(success);
     }
 }
 
 void WebControl::Close() {
-    if (m_browser) {
-        m_browser->SetNavigationHandler(nullptr);
-        m_browser->Close();
-        m_browser.reset();
+    if (m_Browser) {
+        m_Browser->SetNavigationHandler(nullptr);
+        m_Browser->Close();
+        m_Browser.reset();
     }
-    m_parentWindow = nullptr;
+    m_ParentWindow = nullptr;
 }

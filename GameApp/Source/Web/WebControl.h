@@ -42,8 +42,8 @@ public:
     void OnLoadResult(bool success, bool topLevel, const std::string& url);
 
 private:
-    std::unique_ptr<plat::web::BrowserControl> m_browser;
-    void* m_parentWindow = nullptr;
-    LoadResultHandler m_loadResult;
-    NavigationHandler m_navigation;
+    std::unique_ptr<plat::web::BrowserControl> m_Browser;
+    void* m_ParentWindow = nullptr;
+    LoadResultHandler m_LoadResult;
+    NavigationHandler m_Navigation;
 };

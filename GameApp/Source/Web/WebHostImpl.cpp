@@ -12,13 +12,13 @@ const char* const kNotImplemented = "Not implemented.";
 std::shared_ptr<WebHostImpl> WebHostImpl::Create(void* window) {
     if (!window) return nullptr;
     std::shared_ptr<WebHostImpl> host(new WebHostImpl(window));
-    host->m_self = host;
+    host->m_Self = host;
     return host;
 }
 
 WebHostImpl::~WebHostImpl() {
     ClosePage();
-    m_listener.reset();
+    m_Listener.reset();
 }
 
 bool WebHostImpl::ShouldNavigate(const std::shared_ptr<zk::IWebHostListener>& listener,
@@ -30,24 +30,24 @@ bool WebHostImpl::ShouldNavigate(const std::shared_ptr<zk::IWebHostListener>& li
 }
 
 std::shared_ptr<WebControl> WebHostImpl::GetOrCreatePage() {
-    if (m_page) return m_page;
+    if (m_Page) return m_Page;
     auto page = std::make_shared<WebControl>();
-    if (!page->Initialize(m_window)) return nullptr;
-    std::weak_ptr<WebHostImpl> weak = m_self;
+    if (!page->Initialize(m_Window)) return nullptr;
+    std::weak_ptr<WebHostImpl> weak = m_Self;
     page->SetNavigationHandler([weak](const zk::Uri& uri, bool& cancel, bool topLevel) {
         std::shared_ptr<WebHostImpl> self = weak.lock();
         if (!self) return;
-        cancel = !ShouldNavigate(self->m_listener, self, uri, topLevel);
+        cancel = !ShouldNavigate(self->m_Listener, self, uri, topLevel);
     });
-    page->ResizeImpl(m_width, m_height);
-    m_page = page;
-    return m_page;
+    page->ResizeImpl(m_Width, m_Height);
+    m_Page = page;
+    return m_Page;
 }
 
 void WebHostImpl::ClosePage() {
-    if (!m_page) return;
-    m_page->SetNavigationHandler(nullptr);
-    m_page.reset();  // its destruction closes it
+    if (!m_Page) return;
+    m_Page->SetNavigationHandler(nullptr);
+    m_Page.reset();  // its destruction closes it
 }
 
 void WebHostImpl::SetVisible(bool visible) {
@@ -58,12 +58,12 @@ void WebHostImpl::SetVisible(bool visible) {
 }
 
 void WebHostImpl::ReportFailure(const char* message) {
-    if (m_listener) m_listener->OnOpenFailed(m_self.lock(), message);
+    if (m_Listener) m_Listener->OnOpenFailed(m_Self.lock(), message);
 }
 
 void WebHostImpl::OpenUrl(const zk::Uri& uri) {
-    m_opened = true;
-    if (m_listener) m_listener->OnOpenStarted(m_self.lock());
+    m_Opened = true;
+    if (m_Listener) m_Listener->OnOpenStarted(m_Self.lock());
     std::shared_ptr<WebControl> page = GetOrCreatePage();
     // Every open that started ends in finished or failed, also when there
     // is no page or the navigation cannot start.
@@ -71,32 +71,32 @@ void WebHostImpl::OpenUrl(const zk::Uri& uri) {
         ReportFailure(kUnknownError);
         return;
     }
-    std::weak_ptr<WebHostImpl> weak = m_self;
+    std::weak_ptr<WebHostImpl> weak = m_Self;
     const bool started = page->Navigate(uri.ToString(), [weak](bool success) {
         std::shared_ptr<WebHostImpl> self = weak.lock();
-        if (!self || !self->m_listener) return;
+        if (!self || !self->m_Listener) return;
         if (success)
-            self->m_listener->OnOpenFinished(self);
+            self->m_Listener->OnOpenFinished(self);
         else
-            self->m_listener->OnOpenFailed(self, kUnknownError);
+            self->m_Listener->OnOpenFailed(self, kUnknownError);
     });
     if (!started) ReportFailure(kUnknownError);
 }
 
 void WebHostImpl::OpenContent(const std::string& /*content*/) {
-    std::weak_ptr<WebHostImpl> weak = m_self;
+    std::weak_ptr<WebHostImpl> weak = m_Self;
     zk::PostToMainThread([weak] {
         std::shared_ptr<WebHostImpl> self = weak.lock();
-        if (!self || !self->m_listener) return;
-        self->m_listener->OnOpenStarted(self);
-        self->m_listener->OnOpenFailed(self, kNotImplemented);
+        if (!self || !self->m_Listener) return;
+        self->m_Listener->OnOpenStarted(self);
+        self->m_Listener->OnOpenFailed(self, kNotImplemented);
     });
 }
 
 void WebHostImpl::Resize(int width, int height) {
-    m_width = width;
-    m_height = height;
-    if (m_page) m_page->ResizeImpl(width, height);
+    m_Width = width;
+    m_Height = height;
+    if (m_Page) m_Page->ResizeImpl(width, height);
 }
 
 namespace zk {

@@ -18,15 +18,15 @@ public:
     WebHostImpl(const WebHostImpl&) = delete;
     WebHostImpl& operator=(const WebHostImpl&) = delete;
 
-    void SetListener(std::shared_ptr<zk::IWebHostListener> listener) override { m_listener = std::move(listener); }
-    std::shared_ptr<zk::IWebHostListener> GetListener() override { return m_listener; }
+    void SetListener(std::shared_ptr<zk::IWebHostListener> listener) override { m_Listener = std::move(listener); }
+    std::shared_ptr<zk::IWebHostListener> GetListener() override { return m_Listener; }
     void SetVisible(bool visible) override;
-    bool IsVisible() override { return m_page != nullptr; }
+    bool IsVisible() override { return m_Page != nullptr; }
     void OpenUrl(const zk::Uri& uri) override;
     // Not supported: the listener hears "started", then "Not implemented.",
     // both from the main-thread queue.
     void OpenContent(const std::string& content) override;
-    bool WasOpened() override { return m_opened; }
+    bool WasOpened() override { return m_Opened; }
 
     // The game window's client size changed.
     void Resize(int width, int height);
@@ -37,18 +37,18 @@ public:
                                const std::shared_ptr<zk::IWebHost>& self, const zk::Uri& uri, bool topLevel);
 
 private:
-    explicit WebHostImpl(void* window) : m_window(window) {}
+    explicit WebHostImpl(void* window) : m_Window(window) {}
     std::shared_ptr<WebControl> GetOrCreatePage();
     void ClosePage();
     void ReportFailure(const char* message);
 
-    std::weak_ptr<WebHostImpl> m_self;
-    void* m_window = nullptr;
-    int m_width = 0;
-    int m_height = 0;
-    std::shared_ptr<WebControl> m_page;
-    std::shared_ptr<zk::IWebHostListener> m_listener;
-    bool m_opened = false;
+    std::weak_ptr<WebHostImpl> m_Self;
+    void* m_Window = nullptr;
+    int m_Width = 0;
+    int m_Height = 0;
+    std::shared_ptr<WebControl> m_Page;
+    std::shared_ptr<zk::IWebHostListener> m_Listener;
+    bool m_Opened = false;
 };
 
 namespace zk {

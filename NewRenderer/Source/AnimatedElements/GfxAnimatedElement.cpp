@@ -10,75 +10,75 @@ const float* CGfxAnimatedElement::GetFrameUVRect() {
 }
 
 void CGfxAnimatedElement::SetDuration(float seconds) {
-    const float saved = m_durationRatio;
-    m_durationRatio = 1.0f;
-    const float natural = ConvertFrameToTime(m_frameCount);
-    m_durationRatio = saved;
-    if (seconds >= 0.0001f && natural >= 0.0001f) m_durationRatio = seconds / natural;
+    const float saved = m_DurationRatio;
+    m_DurationRatio = 1.0f;
+    const float natural = ConvertFrameToTime(m_FrameCount);
+    m_DurationRatio = saved;
+    if (seconds >= 0.0001f && natural >= 0.0001f) m_DurationRatio = seconds / natural;
 }
 
 bool CGfxAnimatedElement::Play(bool looped) {
-    if (m_playing) return false;
-    m_looped = looped;
-    m_playing = true;
-    m_paused = false;
+    if (m_Playing) return false;
+    m_Looped = looped;
+    m_Playing = true;
+    m_Paused = false;
     OnSetCurrentFrame(0);
     return OnPlay();
 }
 
 bool CGfxAnimatedElement::Stop() {
-    if (!m_playing) return false;
-    m_playing = m_paused = false;
+    if (!m_Playing) return false;
+    m_Playing = m_Paused = false;
     return OnStop();
 }
 
 bool CGfxAnimatedElement::Pause() {
-    if (!m_playing || m_paused) return false;
-    m_paused = true;
+    if (!m_Playing || m_Paused) return false;
+    m_Paused = true;
     return OnPause();
 }
 
 bool CGfxAnimatedElement::Resume() {
-    if (!m_playing || !m_paused) return false;
-    m_paused = false;
+    if (!m_Playing || !m_Paused) return false;
+    m_Paused = false;
     return OnResume();
 }
 
 bool CGfxAnimatedElement::SetLooped(bool looped) {
-    m_looped = looped;
+    m_Looped = looped;
     return true;
 }
 
 bool CGfxAnimatedElement::SetColor(float r, float g, float b, float a) {
-    m_color[0] = r;
-    m_color[1] = g;
-    m_color[2] = b;
-    m_color[3] = a;
+    m_Color[0] = r;
+    m_Color[1] = g;
+    m_Color[2] = b;
+    m_Color[3] = a;
     return OnSetColor();
 }
 
 bool CGfxAnimatedElement::SetUVRect(float left, float top, float right, float bottom) {
-    m_viewRect[0] = left;
-    m_viewRect[1] = top;
-    m_viewRect[2] = right;
-    m_viewRect[3] = bottom;
+    m_ViewRect[0] = left;
+    m_ViewRect[1] = top;
+    m_ViewRect[2] = right;
+    m_ViewRect[3] = bottom;
     return OnSetUVRect();
 }
 
 bool CGfxAnimatedElement::LoadResources() {
-    if (m_resourcesLoaded) return false;
-    m_resourcesLoaded = true;
+    if (m_ResourcesLoaded) return false;
+    m_ResourcesLoaded = true;
     return OnLoadResources();
 }
 
 bool CGfxAnimatedElement::UnloadResources() {
-    if (!m_resourcesLoaded) return false;
-    m_resourcesLoaded = false;
+    if (!m_ResourcesLoaded) return false;
+    m_ResourcesLoaded = false;
     return OnUnloadResources();
 }
 
 bool CGfxAnimatedElement::Update(float seconds) {
-    m_hasLooped = m_hasFinished = m_frameChanged = false;
+    m_HasLooped = m_HasFinished = m_FrameChanged = false;
     return OnUpdate(seconds);
 }
 

@@ -53,7 +53,7 @@ public:
     virtual bool OnPause() { return true; }
     virtual bool OnResume() { return true; }
     virtual bool OnSetCurrentFrame(uint32_t frame) {
-        m_currentFrame = frame;
+        m_CurrentFrame = frame;
         return true;
     }
     virtual bool OnSetUVRect() { return true; }
@@ -86,36 +86,36 @@ public:
     bool PreRender() { return OnPreRender(); }
     bool Render(IRenderer* renderer) { return OnRender(renderer); }
 
-    bool IsPlaying() const { return m_playing; }
-    bool IsPaused() const { return m_paused; }
-    bool IsLooped() const { return m_looped; }
-    bool HasLooped() const { return m_hasLooped; }
-    bool HasFinished() const { return m_hasFinished; }
-    bool HasFrameChanged() const { return m_frameChanged; }
-    bool AreResourcesLoaded() const { return m_resourcesLoaded; }
-    uint32_t GetCurrentFrame() const { return m_currentFrame; }
-    uint32_t GetFrameCount() const { return m_frameCount; }
-    uint32_t GetPictureWidth() const { return m_pictureWidth; }
-    uint32_t GetPictureHeight() const { return m_pictureHeight; }
-    float GetDurationRatio() const { return m_durationRatio; }
-    const float* GetColor() const { return m_color; }
-    const float* GetViewRect() const { return m_viewRect; }
+    bool IsPlaying() const { return m_Playing; }
+    bool IsPaused() const { return m_Paused; }
+    bool IsLooped() const { return m_Looped; }
+    bool HasLooped() const { return m_HasLooped; }
+    bool HasFinished() const { return m_HasFinished; }
+    bool HasFrameChanged() const { return m_FrameChanged; }
+    bool AreResourcesLoaded() const { return m_ResourcesLoaded; }
+    uint32_t GetCurrentFrame() const { return m_CurrentFrame; }
+    uint32_t GetFrameCount() const { return m_FrameCount; }
+    uint32_t GetPictureWidth() const { return m_PictureWidth; }
+    uint32_t GetPictureHeight() const { return m_PictureHeight; }
+    float GetDurationRatio() const { return m_DurationRatio; }
+    const float* GetColor() const { return m_Color; }
+    const float* GetViewRect() const { return m_ViewRect; }
 
 protected:
-    bool m_playing = false;
-    bool m_paused = false;
-    bool m_looped = false;
-    bool m_hasLooped = false;
-    bool m_hasFinished = false;
-    bool m_frameChanged = false;
-    bool m_resourcesLoaded = false;
-    uint32_t m_frameCount = 0;
-    uint32_t m_currentFrame = 0;
-    uint32_t m_pictureWidth = 0;
-    uint32_t m_pictureHeight = 0;
-    float m_viewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-    float m_color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    float m_durationRatio = 1.0f;
+    bool m_Playing = false;
+    bool m_Paused = false;
+    bool m_Looped = false;
+    bool m_HasLooped = false;
+    bool m_HasFinished = false;
+    bool m_FrameChanged = false;
+    bool m_ResourcesLoaded = false;
+    uint32_t m_FrameCount = 0;
+    uint32_t m_CurrentFrame = 0;
+    uint32_t m_PictureWidth = 0;
+    uint32_t m_PictureHeight = 0;
+    float m_ViewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    float m_Color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float m_DurationRatio = 1.0f;
 };
 
 }  // namespace zk

@@ -28,20 +28,20 @@ uint32_t PackColour(const float* c) {
 
 }  // namespace
 
-CGfxMoviePanel::CGfxMoviePanel(std::shared_ptr<CMovieDecoder> decoder) : m_decoder(std::move(decoder)) {}
+CGfxMoviePanel::CGfxMoviePanel(std::shared_ptr<CMovieDecoder> decoder) : m_Decoder(std::move(decoder)) {}
 
 CGfxMoviePanel::~CGfxMoviePanel() {
-    m_texture.reset();
-    m_syncSource.reset();
-    m_vertices.FreeVertices();
-    if (m_decoder && m_resourcesLoaded) m_decoder->Unload();
+    m_Texture.reset();
+    m_SyncSource.reset();
+    m_Vertices.FreeVertices();
+    if (m_Decoder && m_ResourcesLoaded) m_Decoder->Unload();
 }
 
-float CGfxMoviePanel::ConvertFrameToTime(uint32_t frame) { return float(frame) * 0.01f * m_durationRatio; }
+float CGfxMoviePanel::ConvertFrameToTime(uint32_t frame) { return float(frame) * 0.01f * m_DurationRatio; }
 
 uint32_t CGfxMoviePanel::ConvertTimeToFrame(float seconds) {
-    if (m_durationRatio <= 0.0f) return 0;
-    const float frames = seconds * 100.0f / m_durationRatio;
+    if (m_DurationRatio <= 0.0f) return 0;
+    const float frames = seconds * 100.0f / m_DurationRatio;
     // Negative or unbounded times clamp instead of overflowing the cast.
     if (!(frames > 0.0f)) return 0;
     if (frames >= 4294967040.0f) return 0xFFFFFF00u;
@@ -49,93 +49,93 @@ uint32_t CGfxMoviePanel::ConvertTimeToFrame(float seconds) {
 }
 
 bool CGfxMoviePanel::Create(const std::string& name) {
-    if (!m_decoder || name.empty()) return false;
-    return m_decoder->DoCreate(name);
+    if (!m_Decoder || name.empty()) return false;
+    return m_Decoder->DoCreate(name);
 }
 
 void CGfxMoviePanel::RefreshCurrentFrame() {
-    if (!m_decoder) return;
-    const uint32_t frame = ConvertTimeToFrame(m_decoder->GetTime());
-    if (frame != m_currentFrame) m_frameChanged = true;
-    m_currentFrame = frame;
+    if (!m_Decoder) return;
+    const uint32_t frame = ConvertTimeToFrame(m_Decoder->GetTime());
+    if (frame != m_CurrentFrame) m_FrameChanged = true;
+    m_CurrentFrame = frame;
 }
 
 bool CGfxMoviePanel::CreateTextureAndVertices() {
     IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer();
-    if (!renderer || m_textureWidth == 0 || m_textureHeight == 0) return false;
-    m_vertices.AllocVertices(kVertexType2D, 6);
+    if (!renderer || m_TextureWidth == 0 || m_TextureHeight == 0) return false;
+    m_Vertices.AllocVertices(kVertexType2D, 6);
     STextureDesc description;
     description.format = kTexFormatVideo;
-    description.width = int32_t(m_textureWidth);
-    description.height = int32_t(m_textureHeight);
-    m_texture = renderer->CreateTexture(description);
-    if (!m_texture) {
+    description.width = int32_t(m_TextureWidth);
+    description.height = int32_t(m_TextureHeight);
+    m_Texture = renderer->CreateTexture(description);
+    if (!m_Texture) {
         description.format = kTexFormatArgb;
-        m_texture = renderer->CreateTexture(description);
+        m_Texture = renderer->CreateTexture(description);
     }
-    return m_texture != nullptr;
+    return m_Texture != nullptr;
 }
 
 bool CGfxMoviePanel::OnLoadResources() {
-    if (m_decoder) {
-        m_decoder->DoLoad();
-        m_decoderReady = m_decoder->IsReady();
-        if (m_decoderReady) {
-            m_decoder->GetSize(m_pictureWidth, m_pictureHeight);
-            m_decoder->GetTextureSize(m_textureWidth, m_textureHeight);
-            m_decoder->GetFrameCount(m_frameCount);
+    if (m_Decoder) {
+        m_Decoder->DoLoad();
+        m_DecoderReady = m_Decoder->IsReady();
+        if (m_DecoderReady) {
+            m_Decoder->GetSize(m_PictureWidth, m_PictureHeight);
+            m_Decoder->GetTextureSize(m_TextureWidth, m_TextureHeight);
+            m_Decoder->GetFrameCount(m_FrameCount);
         }
     } else {
-        m_decoderReady = false;
-        m_textureWidth = m_textureHeight = 0;
-        m_frameCount = 0;
+        m_DecoderReady = false;
+        m_TextureWidth = m_TextureHeight = 0;
+        m_FrameCount = 0;
     }
     CreateTextureAndVertices();
-    m_verticesDirty = m_framePending = true;
-    m_firstFrameFetched = m_uploadedOnce = false;
+    m_VerticesDirty = m_FramePending = true;
+    m_FirstFrameFetched = m_UploadedOnce = false;
     return true;
 }
 
 bool CGfxMoviePanel::OnUnloadResources() {
-    m_vertices.FreeVertices();
-    m_texture.reset();
-    if (m_decoder) m_decoder->Unload();
+    m_Vertices.FreeVertices();
+    m_Texture.reset();
+    if (m_Decoder) m_Decoder->Unload();
     return true;
 }
 
-void CGfxMoviePanel::OnReleaseTexture() { m_texture.reset(); }
+void CGfxMoviePanel::OnReleaseTexture() { m_Texture.reset(); }
 
 void CGfxMoviePanel::OnRecreateTexture() {
     if (!CGfxRenderer::GetLowLevelRenderer()) return;
     CreateTextureAndVertices();
-    m_framePending = true;
-    if (m_texture && m_decoder) {
-        m_decoder->Update(m_decoder->GetTime(), true, true);
-        m_decoder->Render(m_texture);
+    m_FramePending = true;
+    if (m_Texture && m_Decoder) {
+        m_Decoder->Update(m_Decoder->GetTime(), true, true);
+        m_Decoder->Render(m_Texture);
     }
 }
 
 bool CGfxMoviePanel::OnSetCurrentFrame(uint32_t frame) {
-    m_currentFrame = frame;
-    if (m_decoder) {
-        m_decoder->Update(float(frame) * 0.01f * m_durationRatio, true, false);
-        if (m_texture) m_decoder->Render(m_texture);
+    m_CurrentFrame = frame;
+    if (m_Decoder) {
+        m_Decoder->Update(float(frame) * 0.01f * m_DurationRatio, true, false);
+        if (m_Texture) m_Decoder->Render(m_Texture);
         RefreshCurrentFrame();
     }
-    m_verticesDirty = true;
+    m_VerticesDirty = true;
     return true;
 }
 
 bool CGfxMoviePanel::OnStop() {
-    if (m_decoder) {
-        m_decoder->Rewind();
+    if (m_Decoder) {
+        m_Decoder->Rewind();
         RefreshCurrentFrame();
     }
     return true;
 }
 
 bool CGfxMoviePanel::OnSetColor() {
-    m_verticesDirty = true;
+    m_VerticesDirty = true;
     return true;
 }
 
@@ -152,94 +152,94 @@ float CGfxMoviePanel::AdvanceSyncClock(float clock, float dt, float sourceTime) 
 bool CGfxMoviePanel::OnUpdate(float seconds) {
     Profiler::ScopedSample scope("CGfxMoviePanel::OnUpdate");
     bool synced = false;
-    if (m_syncSource) {
-        if (!m_syncSource->IsActive())
-            m_syncSource.reset();
+    if (m_SyncSource) {
+        if (!m_SyncSource->IsActive())
+            m_SyncSource.reset();
         else
             synced = true;
     }
-    if (!m_decoder || !m_playing || m_paused || !m_decoder->IsReady()) return true;
+    if (!m_Decoder || !m_Playing || m_Paused || !m_Decoder->IsReady()) return true;
     float time = seconds;
     if (synced) {
-        m_syncClock = AdvanceSyncClock(m_syncClock, seconds, m_syncSource->GetTime());
-        time = m_syncClock;
+        m_SyncClock = AdvanceSyncClock(m_SyncClock, seconds, m_SyncSource->GetTime());
+        time = m_SyncClock;
     }
-    if (m_decoder->Update(time, synced, false)) {
+    if (m_Decoder->Update(time, synced, false)) {
         RefreshCurrentFrame();
-        m_framePending = true;
-        m_firstFrameFetched = true;
+        m_FramePending = true;
+        m_FirstFrameFetched = true;
         return true;
     }
-    if (m_looped) {
-        m_decoder->Rewind();
-        m_hasLooped = true;
-        m_decoder->Update(0.0f, false, false);
+    if (m_Looped) {
+        m_Decoder->Rewind();
+        m_HasLooped = true;
+        m_Decoder->Update(0.0f, false, false);
         RefreshCurrentFrame();
-        m_framePending = true;
+        m_FramePending = true;
     } else {
-        m_playing = m_paused = false;
-        m_hasFinished = true;
+        m_Playing = m_Paused = false;
+        m_HasFinished = true;
     }
     return true;
 }
 
 void CGfxMoviePanel::UpdateVB() {
-    if (!m_vertices.HasValidVertices() || !m_texture) return;
-    const uint32_t colour = PackColour(m_color);
-    const float textureWidth = float(m_texture->GetWidth()), textureHeight = float(m_texture->GetHeight());
-    m_maxU = textureWidth > 0.0f ? float(m_pictureWidth) / textureWidth : 0.0f;
-    m_maxV = textureHeight > 0.0f ? float(m_pictureHeight) / textureHeight : 0.0f;
-    m_frameRect[2] = m_maxU;
-    m_frameRect[3] = m_maxV;
+    if (!m_Vertices.HasValidVertices() || !m_Texture) return;
+    const uint32_t colour = PackColour(m_Color);
+    const float textureWidth = float(m_Texture->GetWidth()), textureHeight = float(m_Texture->GetHeight());
+    m_MaxU = textureWidth > 0.0f ? float(m_PictureWidth) / textureWidth : 0.0f;
+    m_MaxV = textureHeight > 0.0f ? float(m_PictureHeight) / textureHeight : 0.0f;
+    m_FrameRect[2] = m_MaxU;
+    m_FrameRect[3] = m_MaxV;
     const SQuadVertex quad[6] = {
-        {0, 0, 0, colour, 0, 0},      {1, 0, 0, colour, m_maxU, 0},      {0, 1, 0, colour, 0, m_maxV},
-        {1, 0, 0, colour, m_maxU, 0}, {1, 1, 0, colour, m_maxU, m_maxV}, {0, 1, 0, colour, 0, m_maxV},
+        {0, 0, 0, colour, 0, 0},      {1, 0, 0, colour, m_MaxU, 0},      {0, 1, 0, colour, 0, m_MaxV},
+        {1, 0, 0, colour, m_MaxU, 0}, {1, 1, 0, colour, m_MaxU, m_MaxV}, {0, 1, 0, colour, 0, m_MaxV},
     };
-    if (!m_vertices.WriteVertices(0, 6, quad))
+    if (!m_Vertices.WriteVertices(0, 6, quad))
         RendererLog(3, __FILE__, __LINE__, "CGfxMoviePanel::UpdateVB", "Loading vertices to buffer failed!");
-    m_verticesDirty = false;
-    m_vertices.ClearDirty();
+    m_VerticesDirty = false;
+    m_Vertices.ClearDirty();
 }
 
 bool CGfxMoviePanel::OnPreRender() {
     Profiler::ScopedSample scope("CGfxMoviePanel::OnPreRender");
-    if (!m_decoderReady && m_decoder && m_decoder->IsReady()) {
-        m_decoderReady = true;
-        m_decoder->GetSize(m_pictureWidth, m_pictureHeight);
-        m_decoder->GetTextureSize(m_textureWidth, m_textureHeight);
-        m_decoder->GetFrameCount(m_frameCount);
+    if (!m_DecoderReady && m_Decoder && m_Decoder->IsReady()) {
+        m_DecoderReady = true;
+        m_Decoder->GetSize(m_PictureWidth, m_PictureHeight);
+        m_Decoder->GetTextureSize(m_TextureWidth, m_TextureHeight);
+        m_Decoder->GetFrameCount(m_FrameCount);
         OnReleaseTexture();
         OnRecreateTexture();
-        m_verticesDirty = m_framePending = true;
-        m_firstFrameFetched = m_uploadedOnce = false;
+        m_VerticesDirty = m_FramePending = true;
+        m_FirstFrameFetched = m_UploadedOnce = false;
     }
-    if (m_verticesDirty || m_vertices.IsDirty()) UpdateVB();
-    if (!m_firstFrameFetched) {
-        if (m_decoder && m_decoder->Update(0.0f, false, false)) {
+    if (m_VerticesDirty || m_Vertices.IsDirty()) UpdateVB();
+    if (!m_FirstFrameFetched) {
+        if (m_Decoder && m_Decoder->Update(0.0f, false, false)) {
             RefreshCurrentFrame();
-            m_framePending = true;
+            m_FramePending = true;
         }
-        m_firstFrameFetched = true;
+        m_FirstFrameFetched = true;
     }
-    if (m_framePending && m_texture) {
-        if (m_decoder &&
-            ((m_playing && !m_paused) || !m_uploadedOnce || int32_t(m_currentFrame) != m_lastUploadedFrame)) {
-            m_decoder->Render(m_texture);
+    if (m_FramePending && m_Texture) {
+        if (m_Decoder &&
+            ((m_Playing && !m_Paused) || !m_UploadedOnce || int32_t(m_CurrentFrame) != m_LastUploadedFrame)) {
+            m_Decoder->Render(m_Texture);
         }
-        m_uploadedOnce = true;
-        m_lastUploadedFrame = int32_t(m_currentFrame);
-        m_framePending = false;
+        m_UploadedOnce = true;
+        m_LastUploadedFrame = int32_t(m_CurrentFrame);
+        m_FramePending = false;
     }
     return true;
 }
 
 bool CGfxMoviePanel::OnRender(IRenderer* renderer) {
     Profiler::ScopedSample scope("CGfxMoviePanel::OnRender");
-    if (!renderer || !m_vertices.HasValidVertices() || !m_texture) return false;
-    if (m_decoder && m_decoder->RenderDirect(renderer)) return true;
-    renderer->SetTexture(0, m_texture);
-    renderer->SetVertexBuffer(m_vertices.GetVertexBuffer());
-    renderer->Render(kPrimitiveTriangleList, m_vertices.GetOffset(), 2);
+    if (!renderer || !m_Vertices.HasValidVertices() || !m_Texture) return false;
+    if (m_Decoder && m_Decoder->RenderDirect(renderer)) return true;
+    renderer->SetTexture(0, m_Texture);
+    renderer->SetVertexBuffer(m_Vertices.GetVertexBuffer());
+    renderer->Render(kPrimitiveTriangleList, m_Vertices.GetOffset(), 2);
     return true;
 }
 

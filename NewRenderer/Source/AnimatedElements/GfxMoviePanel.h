@@ -17,11 +17,11 @@ public:
     explicit CGfxMoviePanel(std::shared_ptr<CMovieDecoder> decoder);
     ~CGfxMoviePanel() override;
 
-    void SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) override { m_syncSource = source; }
+    void SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) override { m_SyncSource = source; }
     float ConvertFrameToTime(uint32_t frame) override;
     uint32_t ConvertTimeToFrame(float seconds) override;
-    std::shared_ptr<ITexture> GetFrameTexture() override { return m_texture; }
-    const float* GetFrameUVRect() override { return m_frameRect; }
+    std::shared_ptr<ITexture> GetFrameTexture() override { return m_Texture; }
+    const float* GetFrameUVRect() override { return m_FrameRect; }
     bool Create(const std::string& name) override;
     bool OnStop() override;
     bool OnSetCurrentFrame(uint32_t frame) override;
@@ -37,35 +37,35 @@ public:
     // The movie clock held 0.1 s behind the source's time.
     static float AdvanceSyncClock(float clock, float dt, float sourceTime);
 
-    const std::shared_ptr<CMovieDecoder>& GetDecoder() const { return m_decoder; }
-    float GetSyncClock() const { return m_syncClock; }
-    uint32_t GetTextureWidth() const { return m_textureWidth; }
-    uint32_t GetTextureHeight() const { return m_textureHeight; }
+    const std::shared_ptr<CMovieDecoder>& GetDecoder() const { return m_Decoder; }
+    float GetSyncClock() const { return m_SyncClock; }
+    uint32_t GetTextureWidth() const { return m_TextureWidth; }
+    uint32_t GetTextureHeight() const { return m_TextureHeight; }
     // The quad's largest texture coordinates (picture over texture size).
-    float GetMaxU() const { return m_maxU; }
-    float GetMaxV() const { return m_maxV; }
+    float GetMaxU() const { return m_MaxU; }
+    float GetMaxV() const { return m_MaxV; }
 
 private:
     bool CreateTextureAndVertices();
     void RefreshCurrentFrame();
     void UpdateVB();
 
-    std::shared_ptr<CMovieDecoder> m_decoder;
-    bool m_verticesDirty = true;
-    bool m_framePending = true;
-    CGfxBufferHandle m_vertices;
-    std::shared_ptr<ITexture> m_texture;
-    std::shared_ptr<IGfxTimeSource> m_syncSource;
-    float m_syncClock = 0.0f;
-    uint32_t m_textureHeight = 0;
-    uint32_t m_textureWidth = 0;
-    bool m_firstFrameFetched = false;
-    bool m_uploadedOnce = false;
-    bool m_decoderReady = false;
-    int32_t m_lastUploadedFrame = -1;
-    float m_maxU = 1.0f;
-    float m_maxV = 1.0f;
-    float m_frameRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<CMovieDecoder> m_Decoder;
+    bool m_VerticesDirty = true;
+    bool m_FramePending = true;
+    CGfxBufferHandle m_Vertices;
+    std::shared_ptr<ITexture> m_Texture;
+    std::shared_ptr<IGfxTimeSource> m_SyncSource;
+    float m_SyncClock = 0.0f;
+    uint32_t m_TextureHeight = 0;
+    uint32_t m_TextureWidth = 0;
+    bool m_FirstFrameFetched = false;
+    bool m_UploadedOnce = false;
+    bool m_DecoderReady = false;
+    int32_t m_LastUploadedFrame = -1;
+    float m_MaxU = 1.0f;
+    float m_MaxV = 1.0f;
+    float m_FrameRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace zk

@@ -100,19 +100,19 @@ void CGfxStopMotionPanel::SetDescriptionReader(DescriptionReader reader) { Reade
 
 float CGfxStopMotionPanel::FrameSeconds(uint32_t index) const {
     if (index >= m_Frames.size()) return 0.0f;
-    return std::max(m_Frames[index].duration * m_durationRatio, 0.0f);
+    return std::max(m_Frames[index].duration * m_DurationRatio, 0.0f);
 }
 
 float CGfxStopMotionPanel::ConvertFrameToTime(uint32_t frame) {
-    if (frame > m_frameCount) return 0.0f;
+    if (frame > m_FrameCount) return 0.0f;
     float seconds = 0.0f;
-    for (uint32_t i = 0; i < frame && i < m_Frames.size(); ++i) seconds += m_Frames[i].duration * m_durationRatio;
+    for (uint32_t i = 0; i < frame && i < m_Frames.size(); ++i) seconds += m_Frames[i].duration * m_DurationRatio;
     return seconds;
 }
 
 uint32_t CGfxStopMotionPanel::ConvertTimeToFrame(float seconds) {
     for (uint32_t i = 0; i < m_Frames.size(); ++i) {
-        seconds -= m_Frames[i].duration * m_durationRatio;
+        seconds -= m_Frames[i].duration * m_DurationRatio;
         if (seconds <= 0.0f) return i;
     }
     return 0;
@@ -124,21 +124,21 @@ std::shared_ptr<IGfxImage> CGfxStopMotionPanel::ImageOf(const SStopMotionFrame& 
 }
 
 std::shared_ptr<ITexture> CGfxStopMotionPanel::GetFrameTexture() {
-    if (m_currentFrame >= m_Frames.size()) return nullptr;
-    auto image = std::dynamic_pointer_cast<CGfxImage>(ImageOf(m_Frames[m_currentFrame]));
+    if (m_CurrentFrame >= m_Frames.size()) return nullptr;
+    auto image = std::dynamic_pointer_cast<CGfxImage>(ImageOf(m_Frames[m_CurrentFrame]));
     return image ? image->GetTexture() : nullptr;
 }
 
 const float* CGfxStopMotionPanel::GetFrameUVRect() {
-    if (m_currentFrame >= m_Frames.size()) return CGfxAnimatedElement::GetFrameUVRect();
-    const SStopMotionFrame& f = m_Frames[m_currentFrame];
+    if (m_CurrentFrame >= m_Frames.size()) return CGfxAnimatedElement::GetFrameUVRect();
+    const SStopMotionFrame& f = m_Frames[m_CurrentFrame];
     m_FrameUV[0] = f.u0, m_FrameUV[1] = f.v0, m_FrameUV[2] = f.u1, m_FrameUV[3] = f.v1;
     return m_FrameUV;
 }
 
 std::shared_ptr<CGfxImage> CGfxStopMotionPanel::GetCurrentImage() {
-    if (m_currentFrame >= m_Frames.size()) return nullptr;
-    return std::dynamic_pointer_cast<CGfxImage>(ImageOf(m_Frames[m_currentFrame]));
+    if (m_CurrentFrame >= m_Frames.size()) return nullptr;
+    return std::dynamic_pointer_cast<CGfxImage>(ImageOf(m_Frames[m_CurrentFrame]));
 }
 
 bool CGfxStopMotionPanel::CreateFromDescription(const SStopMotionDescription& description) {
@@ -147,9 +147,9 @@ bool CGfxStopMotionPanel::CreateFromDescription(const SStopMotionDescription& de
     m_Frames.clear();
     for (const SStopMotionFrame& frame : description.frames)
         if (IsUsableFrame(frame, m_ImageNames.size())) m_Frames.push_back(frame);
-    m_pictureWidth = uint32_t(std::max(description.width, 0));
-    m_pictureHeight = uint32_t(std::max(description.height, 0));
-    m_frameCount = uint32_t(m_Frames.size());
+    m_PictureWidth = uint32_t(std::max(description.width, 0));
+    m_PictureHeight = uint32_t(std::max(description.height, 0));
+    m_FrameCount = uint32_t(m_Frames.size());
     return !m_Frames.empty();
 }
 
@@ -162,10 +162,10 @@ bool CGfxStopMotionPanel::Create(const std::string& name) {
     // The front end answers an empty stand-in for a name it cannot find.
     std::shared_ptr<IGfxImage> first = LookUpImage(m_ImageNames.front());
     if (!first || first->GetWidth() == 0 || first->GetHeight() == 0) return false;
-    if (m_pictureWidth == 0 && m_pictureHeight == 0) {
+    if (m_PictureWidth == 0 && m_PictureHeight == 0) {
         const SStopMotionFrame& f = m_Frames.front();
-        m_pictureWidth = uint32_t(float(first->GetWidth()) * (f.u1 - f.u0) + 0.5f);
-        m_pictureHeight = uint32_t(float(first->GetHeight()) * (f.v1 - f.v0) + 0.5f);
+        m_PictureWidth = uint32_t(float(first->GetWidth()) * (f.u1 - f.u0) + 0.5f);
+        m_PictureHeight = uint32_t(float(first->GetHeight()) * (f.v1 - f.v0) + 0.5f);
     }
     if (description.randomStart) {
         const size_t r = size_t(double(Rand()) / 32768.0 * double(m_Frames.size()));
@@ -177,11 +177,11 @@ bool CGfxStopMotionPanel::Create(const std::string& name) {
 bool CGfxStopMotionPanel::OnSetCurrentFrame(uint32_t frame) {
     m_VerticesDirty = true;
     m_BlendProgress = 0.0f;
-    if (frame < m_frameCount) {
-        m_currentFrame = frame;
+    if (frame < m_FrameCount) {
+        m_CurrentFrame = frame;
         return true;
     }
-    m_currentFrame = 0;
+    m_CurrentFrame = 0;
     return false;
 }
 
@@ -218,29 +218,29 @@ void CGfxStopMotionPanel::OnReleaseTexture() {
 void CGfxStopMotionPanel::OnRecreateTexture() { OnLoadResources(); }
 
 bool CGfxStopMotionPanel::OnUpdate(float seconds) {
-    if (!m_playing || m_paused || m_Frames.empty()) return true;
+    if (!m_Playing || m_Paused || m_Frames.empty()) return true;
     m_TimeInFrame += seconds;
     // Frames that last no time are passed at most once per update, so a
     // description made only of them cannot hold the frame.
     uint32_t instantFrames = 0;
-    while (m_TimeInFrame >= FrameSeconds(m_currentFrame)) {
-        const float duration = FrameSeconds(m_currentFrame);
-        if (duration <= 0.0f && ++instantFrames > m_frameCount) break;
-        m_frameChanged = true;
+    while (m_TimeInFrame >= FrameSeconds(m_CurrentFrame)) {
+        const float duration = FrameSeconds(m_CurrentFrame);
+        if (duration <= 0.0f && ++instantFrames > m_FrameCount) break;
+        m_FrameChanged = true;
         m_TimeInFrame -= duration;
-        if (++m_currentFrame < m_frameCount) continue;
-        if (m_looped) {
-            m_currentFrame = 0;
-            m_hasLooped = true;
+        if (++m_CurrentFrame < m_FrameCount) continue;
+        if (m_Looped) {
+            m_CurrentFrame = 0;
+            m_HasLooped = true;
             continue;
         }
-        m_playing = false;
+        m_Playing = false;
         m_TimeInFrame = 0.0f;
-        m_hasFinished = true;
-        m_currentFrame = m_frameCount - 1;
+        m_HasFinished = true;
+        m_CurrentFrame = m_FrameCount - 1;
         break;
     }
-    const float duration = FrameSeconds(m_currentFrame);
+    const float duration = FrameSeconds(m_CurrentFrame);
     m_BlendProgress = duration > 0.0f ? m_TimeInFrame / duration : 0.0f;
     m_VerticesDirty = true;
     return true;
@@ -254,12 +254,12 @@ bool CGfxStopMotionPanel::OnPreRender() {
 void CGfxStopMotionPanel::UpdateVB() {
     if (m_Frames.empty()) return;
     const uint32_t count = uint32_t(m_Frames.size());
-    const uint32_t current = std::min(m_currentFrame, count - 1);
+    const uint32_t current = std::min(m_CurrentFrame, count - 1);
     const SStopMotionFrame* frames[2] = {&m_Frames[current], &m_Frames[(current + 1) % count]};
-    m_BlendingNow = m_BlendFrames && (m_looped || current + 1 != count);
+    m_BlendingNow = m_BlendFrames && (m_Looped || current + 1 != count);
     m_Hidden = false;
     const int quadCount = m_BlendingNow ? 2 : 1;
-    const float* view = m_viewRect;
+    const float* view = m_ViewRect;
     const float viewWidth = view[2] - view[0], viewHeight = view[3] - view[1];
     Quad quads[2];
     for (int i = 0; i < quadCount; ++i) {
@@ -283,13 +283,13 @@ void CGfxStopMotionPanel::UpdateVB() {
         // An empty frame shows nothing (and would divide by zero below).
         if (!(q.right > q.left && q.bottom > q.top) || !ClipQuad(q)) m_Hidden = true;
     }
-    const float alpha = m_color[3];
+    const float alpha = m_Color[3];
     const float p = m_BlendProgress;
     if (!m_BlendingNow) {
-        WriteQuad(quads[0], PackColor(m_color, alpha), m_Vertices.data());
+        WriteQuad(quads[0], PackColor(m_Color, alpha), m_Vertices.data());
     } else {
-        WriteQuad(quads[0], PackColor(m_color, alpha * (1.0f - p * p)), m_Vertices.data());
-        WriteQuad(quads[1], PackColor(m_color, alpha * (1.0f - (1.0f - p) * (1.0f - p))), m_Vertices.data() + 6);
+        WriteQuad(quads[0], PackColor(m_Color, alpha * (1.0f - p * p)), m_Vertices.data());
+        WriteQuad(quads[1], PackColor(m_Color, alpha * (1.0f - (1.0f - p) * (1.0f - p))), m_Vertices.data() + 6);
     }
     if (m_VertexRange.HasValidVertices() && !m_VertexRange.WriteVertices(0, m_BlendingNow ? 12 : 6, m_Vertices.data()))
         RendererLog(3, __FILE__, __LINE__, "CGfxStopMotionPanel::UpdateVB", "Loading vertices to buffer failed!");
@@ -317,7 +317,7 @@ bool CGfxStopMotionPanel::OnRender(IRenderer* renderer) {
     IRenderer& r = *renderer;
     if (m_Hidden || m_Frames.empty()) return true;
     const uint32_t count = uint32_t(m_Frames.size());
-    const uint32_t current = std::min(m_currentFrame, count - 1);
+    const uint32_t current = std::min(m_CurrentFrame, count - 1);
     BindImage(r, ImageOf(m_Frames[current]));
     r.SetVertexBuffer(m_VertexRange.GetVertexBuffer());
     r.Render(kPrimitiveTriangleList, m_VertexRange.GetOffset(), 2);

@@ -41,87 +41,87 @@ matrix4 MultiplyMatrices(const matrix4& a, const matrix4& b) {
 CGfxObject::CGfxObject() { Registry().insert(this); }
 
 CGfxObject::~CGfxObject() {
-    if (m_scene) m_scene->RemoveRaw(this);
+    if (m_Scene) m_Scene->RemoveRaw(this);
     Registry().erase(this);
-    m_owner.reset();
+    m_Owner.reset();
 }
 
-bool CGfxObject::IsVisible() const { return (m_state & kVisible) != 0; }
+bool CGfxObject::IsVisible() const { return (m_State & kVisible) != 0; }
 
 bool CGfxObject::SetVisible(bool visible) {
-    m_state = visible ? (m_state | kVisible) : (m_state & ~kVisible);
+    m_State = visible ? (m_State | kVisible) : (m_State & ~kVisible);
     return true;
 }
 
 bool CGfxObject::LoadResources() {
-    if (m_state & kLoaded) return false;
-    m_state |= kLoaded;
+    if (m_State & kLoaded) return false;
+    m_State |= kLoaded;
     return OnLoadResources();
 }
 
 bool CGfxObject::UnloadResources() {
-    if (!(m_state & kLoaded)) return false;
-    m_state &= ~kLoaded;
+    if (!(m_State & kLoaded)) return false;
+    m_State &= ~kLoaded;
     return OnUnloadResources();
 }
 
-bool CGfxObject::IsLoaded() const { return (m_state & kLoaded) != 0; }
+bool CGfxObject::IsLoaded() const { return (m_State & kLoaded) != 0; }
 
-std::shared_ptr<IHierarchyObject> CGfxObject::GetOwner() const { return m_owner.lock(); }
+std::shared_ptr<IHierarchyObject> CGfxObject::GetOwner() const { return m_Owner.lock(); }
 
 bool CGfxObject::SetOwner(const std::shared_ptr<IHierarchyObject>& owner) {
-    m_owner = owner;
+    m_Owner = owner;
     return true;
 }
 
-const matrix4* CGfxObject::GetTransform() const { return &m_transform; }
+const matrix4* CGfxObject::GetTransform() const { return &m_Transform; }
 
 bool CGfxObject::SetTransform(const matrix4& transform) {
-    m_transform = transform;
-    m_state &= ~kAbsolute;
+    m_Transform = transform;
+    m_State &= ~kAbsolute;
     return true;
 }
 
 bool CGfxObject::SetAbsoluteTransform(const matrix4& transform) {
-    m_transform = transform;
-    m_state |= kAbsolute;
+    m_Transform = transform;
+    m_State |= kAbsolute;
     return true;
 }
 
-uint32_t CGfxObject::GetOrder() const { return m_keyWord & kOrderMask; }
+uint32_t CGfxObject::GetOrder() const { return m_KeyWord & kOrderMask; }
 
 bool CGfxObject::SetOrder(uint32_t order) {
-    m_keyWord = (m_keyWord & ~kOrderMask) | (order & kOrderMask);
+    m_KeyWord = (m_KeyWord & ~kOrderMask) | (order & kOrderMask);
     return true;
 }
 
-uint32_t CGfxObject::GetRenderGroup() const { return (m_keyWord >> kGroupShift) & 0xF; }
+uint32_t CGfxObject::GetRenderGroup() const { return (m_KeyWord >> kGroupShift) & 0xF; }
 
 bool CGfxObject::SetRenderGroup(uint32_t group) {
-    m_keyWord = (m_keyWord & ~(0xFu << kGroupShift)) | ((group & 0xF) << kGroupShift);
+    m_KeyWord = (m_KeyWord & ~(0xFu << kGroupShift)) | ((group & 0xF) << kGroupShift);
     return true;
 }
 
 bool CGfxObject::SetRenderChannels(uint16_t channels) {
-    m_renderChannels = channels;
+    m_RenderChannels = channels;
     return true;
 }
 
-uint16_t CGfxObject::GetRenderChannels() const { return m_renderChannels; }
+uint16_t CGfxObject::GetRenderChannels() const { return m_RenderChannels; }
 
 bool CGfxObject::PassToSource(const std::shared_ptr<void>&) { return false; }
 
 bool CGfxObject::SetHint(uint32_t) { return true; }
 bool CGfxObject::PrepareRender(IRenderer*) { return true; }
 bool CGfxObject::Render(IRenderer*) { return true; }
-bool CGfxObject::IsRenderable() const { return (m_state & (kLoaded | kVisible)) == (kLoaded | kVisible); }
+bool CGfxObject::IsRenderable() const { return (m_State & (kLoaded | kVisible)) == (kLoaded | kVisible); }
 
 const matrix4* CGfxObject::GetFinalTransform() const {
-    if (m_state & kAbsolute) return &m_transform;
-    std::shared_ptr<IHierarchyObject> owner = m_owner.lock();
-    if (!owner) return &m_transform;
+    if (m_State & kAbsolute) return &m_Transform;
+    std::shared_ptr<IHierarchyObject> owner = m_Owner.lock();
+    if (!owner) return &m_Transform;
     static matrix4 s_final;
-    s_final = MultiplyMatrices(m_transform, owner->GetTransformation());
+    s_final = MultiplyMatrices(m_Transform, owner->GetTransformation());
     return &s_final;
 }
 

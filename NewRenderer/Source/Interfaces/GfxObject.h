@@ -98,10 +98,10 @@ public:
     virtual bool ReloadBuffers();
 
     // The 24-bit order key the render lists sort by.
-    uint32_t GetOrderKey() const { return m_keyWord & 0xFFFFFF; }
-    CGfxScene* GetScene() const { return m_scene; }
+    uint32_t GetOrderKey() const { return m_KeyWord & 0xFFFFFF; }
+    CGfxScene* GetScene() const { return m_Scene; }
     // Set and cleared by the scene that lists the drawable.
-    void SetScene(CGfxScene* scene) { m_scene = scene; }
+    void SetScene(CGfxScene* scene) { m_Scene = scene; }
 
     // Passes over every live drawable.
     static bool ForceReloadVB();
@@ -113,12 +113,12 @@ public:
 private:
     enum : uint8_t { kVisible = 1, kLoaded = 2, kAbsolute = 4 };
 
-    matrix4 m_transform;
-    uint32_t m_keyWord = kDefaultRenderGroup << kGroupShift;
-    uint8_t m_state = kVisible;
-    uint16_t m_renderChannels = 0xFFFF;
-    std::weak_ptr<IHierarchyObject> m_owner;
-    CGfxScene* m_scene = nullptr;
+    matrix4 m_Transform;
+    uint32_t m_KeyWord = kDefaultRenderGroup << kGroupShift;
+    uint8_t m_State = kVisible;
+    uint16_t m_RenderChannels = 0xFFFF;
+    std::weak_ptr<IHierarchyObject> m_Owner;
+    CGfxScene* m_Scene = nullptr;
 };
 
 // Row-vector product a × b.

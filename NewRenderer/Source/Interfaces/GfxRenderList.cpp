@@ -10,24 +10,24 @@ namespace zk {
 
 void CGfxRenderList::Append(const std::vector<CGfxObject*>& objects, uint32_t minKey, uint32_t maxKey,
                             uint16_t channelMask, uint32_t channelIndex) {
-    const uint32_t lowest = std::max(minKey, m_minKey);
-    m_entries.reserve(m_entries.size() + objects.size());
+    const uint32_t lowest = std::max(minKey, m_MinKey);
+    m_Entries.reserve(m_Entries.size() + objects.size());
     for (CGfxObject* object : objects) {
         if (!object->IsRenderable()) continue;
         const uint32_t key = object->GetOrderKey();
         if (key < lowest || key > maxKey) continue;
         if ((object->GetRenderChannels() & channelMask) == 0) continue;
-        m_entries.push_back({object, channelIndex, key});
+        m_Entries.push_back({object, channelIndex, key});
     }
 }
 
 void CGfxRenderList::Sort() {
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 
 bool CGfxRenderList::Prepare(IRenderer* renderer) {
     bool all = true;
-    for (const Entry& entry : m_entries)
+    for (const Entry& entry : m_Entries)
         if (!entry.object->PrepareRender(renderer)) all = false;
     return all;
 }
@@ -36,7 +36,7 @@ bool CGfxRenderList::Draw(IRenderer* renderer) {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     const int previous = renderer ? renderer->GetRenderChannel() : 0;
     bool all = true;
-    for (const Entry& entry : m_entries) {
+    for (const Entry& entry : m_Entries) {
         // Without a facade every channel is enabled, as in a fresh one.
         const uint32_t mask = facade ? facade->GetRenderChannelMask(entry.channelIndex) : 0xFFFFFFFF;
         const uint32_t index = (mask & entry.object->GetRenderChannels()) != 0 ? entry.channelIndex : 0;

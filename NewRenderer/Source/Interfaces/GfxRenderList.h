@@ -20,7 +20,7 @@ public:
     };
 
     // Drawables with a key below minKey are never taken.
-    explicit CGfxRenderList(uint32_t minKey = 0) : m_minKey(minKey) {}
+    explicit CGfxRenderList(uint32_t minKey = 0) : m_MinKey(minKey) {}
 
     // Takes the renderable drawables whose key lies between the larger of
     // minKey and the list's own minimum and maxKey, and whose channels meet
@@ -33,15 +33,15 @@ public:
     bool Prepare(IRenderer* renderer);
     // Render on every drawable with its channel index; true when all succeeded.
     bool Draw(IRenderer* renderer);
-    void Clear() { m_entries.clear(); }
-    bool IsEmpty() const { return m_entries.empty(); }
+    void Clear() { m_Entries.clear(); }
+    bool IsEmpty() const { return m_Entries.empty(); }
 
-    const std::vector<Entry>& GetEntries() const { return m_entries; }
-    uint32_t GetMinKey() const { return m_minKey; }
+    const std::vector<Entry>& GetEntries() const { return m_Entries; }
+    uint32_t GetMinKey() const { return m_MinKey; }
 
 private:
-    std::vector<Entry> m_entries;
-    uint32_t m_minKey;
+    std::vector<Entry> m_Entries;
+    uint32_t m_MinKey;
 };
 
 }  // namespace zk

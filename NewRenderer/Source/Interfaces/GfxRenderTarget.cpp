@@ -47,7 +47,7 @@ bool CGfxRenderTarget::Register() {
 }
 
 bool CGfxRenderTarget::SetFlag(bool flag) {
-    m_flag = flag;
+    m_Flag = flag;
     return true;
 }
 
@@ -70,87 +70,87 @@ size_t CGfxRenderTarget::GetLiveCount() { return TargetRegistry().size(); }
 // Render window.
 
 CGfxRenderWindow::CGfxRenderWindow() {
-    if (IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer()) m_window = renderer->GetRenderWindow();
+    if (IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer()) m_Window = renderer->GetRenderWindow();
 }
 
-unsigned CGfxRenderWindow::GetWidth() const { return m_window ? m_window->GetWidth() : 0; }
-unsigned CGfxRenderWindow::GetHeight() const { return m_window ? m_window->GetHeight() : 0; }
+unsigned CGfxRenderWindow::GetWidth() const { return m_Window ? m_Window->GetWidth() : 0; }
+unsigned CGfxRenderWindow::GetHeight() const { return m_Window ? m_Window->GetHeight() : 0; }
 
 bool CGfxRenderWindow::SetTag(uint32_t tag) {
-    m_tag = tag;
+    m_Tag = tag;
     return true;
 }
 
 bool CGfxRenderWindow::SetWindowHandle(uintptr_t handle) {
-    if (handle == m_handle) return true;
-    m_handle = handle;
-    m_window.reset();
+    if (handle == m_Handle) return true;
+    m_Handle = handle;
+    m_Window.reset();
     IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer();
     if (!renderer) return false;
     if (handle != 0) {
         OsWinData window(reinterpret_cast<void*>(handle));
-        m_window = renderer->CreateRenderWindow(window);
+        m_Window = renderer->CreateRenderWindow(window);
     } else {
-        m_window = renderer->GetRenderWindow();
+        m_Window = renderer->GetRenderWindow();
     }
     return true;
 }
 
 bool CGfxRenderWindow::Resize(unsigned width, unsigned height) {
-    if (!m_window) return false;
-    return m_window->Resize(static_cast<int32_t>(width), static_cast<int32_t>(height));
+    if (!m_Window) return false;
+    return m_Window->Resize(static_cast<int32_t>(width), static_cast<int32_t>(height));
 }
 
-void CGfxRenderWindow::Release() { m_window.reset(); }
+void CGfxRenderWindow::Release() { m_Window.reset(); }
 
 void CGfxRenderWindow::Recreate() {
-    const uintptr_t handle = m_handle;
+    const uintptr_t handle = m_Handle;
     // A different stored value makes SetWindowHandle make the window again.
-    m_handle = handle == 0 ? 4 : 0;
+    m_Handle = handle == 0 ? 4 : 0;
     SetWindowHandle(handle);
 }
 
 // Render texture.
 
 CGfxRenderTexture::CGfxRenderTexture(const std::string& name, unsigned width, unsigned height, bool preserveContents)
-    : m_preserveContents(preserveContents), m_width(width), m_height(height), m_name(name) {}
+    : m_PreserveContents(preserveContents), m_Width(width), m_Height(height), m_Name(name) {}
 
 CGfxRenderTexture::~CGfxRenderTexture() {
-    if (m_loaded)
-        if (CGfxRenderer* renderer = CGfxRenderer::GetInstance()) renderer->OnRenderTextureUnloaded(m_name);
+    if (m_Loaded)
+        if (CGfxRenderer* renderer = CGfxRenderer::GetInstance()) renderer->OnRenderTextureUnloaded(m_Name);
 }
 
 bool CGfxRenderTexture::SetViewMatrix(const matrix4& view) {
-    m_view = view;
+    m_View = view;
     return true;
 }
 
 bool CGfxRenderTexture::LoadResources() {
-    if (m_loaded) return true;
+    if (m_Loaded) return true;
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer();
     if (!facade || !renderer) return false;
     LogMessage(__FILE__, __LINE__, "zk::CGfxRenderTexture::LoadResources", 0,
-               "Creating Render Texture (%dx%d), name: %s", static_cast<int>(m_width), static_cast<int>(m_height),
-               m_name.c_str());
-    m_texture = renderer->CreateRenderTexture(static_cast<int32_t>(m_width), static_cast<int32_t>(m_height), m_name);
-    if (!m_texture) {
+               "Creating Render Texture (%dx%d), name: %s", static_cast<int>(m_Width), static_cast<int>(m_Height),
+               m_Name.c_str());
+    m_Texture = renderer->CreateRenderTexture(static_cast<int32_t>(m_Width), static_cast<int32_t>(m_Height), m_Name);
+    if (!m_Texture) {
         LogError(__FILE__, __LINE__, "zk::CGfxRenderTexture::LoadResources", 0, "Failed to create Render Texture!");
         return false;
     }
-    m_texture->EnableBackup(m_preserveContents);
-    m_loaded = true;
+    m_Texture->EnableBackup(m_PreserveContents);
+    m_Loaded = true;
     if (std::shared_ptr<CGfxRenderTarget> self = GetSelf()) facade->OnRenderTextureLoaded(self);
     return true;
 }
 
 bool CGfxRenderTexture::UnloadResources() {
-    if (CGfxRenderer* facade = CGfxRenderer::GetInstance()) facade->OnRenderTextureUnloaded(m_name);
-    m_loaded = false;
-    m_texture.reset();
+    if (CGfxRenderer* facade = CGfxRenderer::GetInstance()) facade->OnRenderTextureUnloaded(m_Name);
+    m_Loaded = false;
+    m_Texture.reset();
     return true;
 }
 
-void CGfxRenderTexture::Release() { m_texture.reset(); }
+void CGfxRenderTexture::Release() { m_Texture.reset(); }
 
 }  // namespace zk

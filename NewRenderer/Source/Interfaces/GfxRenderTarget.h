@@ -47,7 +47,7 @@ public:
     unsigned GetWidth() const override;
     unsigned GetHeight() const override;
     bool Register() override;
-    bool GetFlag() const override { return m_flag; }
+    bool GetFlag() const override { return m_Flag; }
     bool SetFlag(bool flag) override;
     uint32_t GetTag() const override;
     bool SetTag(uint32_t tag) override;
@@ -60,16 +60,16 @@ public:
 
     // The factories hand the owning pointer back so the target can give out
     // strong references to itself.
-    void SetSelf(const std::shared_ptr<CGfxRenderTarget>& self) { m_self = self; }
-    std::shared_ptr<CGfxRenderTarget> GetSelf() const { return m_self.lock(); }
+    void SetSelf(const std::shared_ptr<CGfxRenderTarget>& self) { m_Self = self; }
+    std::shared_ptr<CGfxRenderTarget> GetSelf() const { return m_Self.lock(); }
 
     static void ReleaseAll();
     static void RecreateAll();
     static size_t GetLiveCount();
 
 private:
-    std::weak_ptr<CGfxRenderTarget> m_self;
-    bool m_flag = false;
+    std::weak_ptr<CGfxRenderTarget> m_Self;
+    bool m_Flag = false;
 };
 
 class IGfxRenderWindow : public virtual IGfxRenderTarget {
@@ -86,23 +86,23 @@ public:
 
     unsigned GetWidth() const override;
     unsigned GetHeight() const override;
-    uint32_t GetTag() const override { return m_tag; }
+    uint32_t GetTag() const override { return m_Tag; }
     bool SetTag(uint32_t tag) override;
-    bool IsCreated() const override { return m_window != nullptr; }
+    bool IsCreated() const override { return m_Window != nullptr; }
 
     // 0 selects the device's main window.
     bool SetWindowHandle(uintptr_t handle) override;
-    uintptr_t GetWindowHandle() const override { return m_handle; }
+    uintptr_t GetWindowHandle() const override { return m_Handle; }
     bool Resize(unsigned width, unsigned height) override;
 
-    std::shared_ptr<IRenderTarget> GetLowLevelTarget() const override { return m_window; }
+    std::shared_ptr<IRenderTarget> GetLowLevelTarget() const override { return m_Window; }
     void Release() override;
     void Recreate() override;
 
 private:
-    std::shared_ptr<IRenderTarget> m_window;
-    uintptr_t m_handle = 0;
-    uint32_t m_tag = 0;
+    std::shared_ptr<IRenderTarget> m_Window;
+    uintptr_t m_Handle = 0;
+    uint32_t m_Tag = 0;
 };
 
 class IGfxRenderTexture : public virtual IGfxRenderTarget {
@@ -119,28 +119,28 @@ public:
     CGfxRenderTexture(const std::string& name, unsigned width, unsigned height, bool preserveContents);
     ~CGfxRenderTexture() override;
 
-    unsigned GetWidth() const override { return m_width; }
-    unsigned GetHeight() const override { return m_height; }
-    bool IsCreated() const override { return m_texture != nullptr; }
+    unsigned GetWidth() const override { return m_Width; }
+    unsigned GetHeight() const override { return m_Height; }
+    bool IsCreated() const override { return m_Texture != nullptr; }
 
-    const std::string* GetName() const override { return &m_name; }
+    const std::string* GetName() const override { return &m_Name; }
     bool SetViewMatrix(const matrix4& view) override;
     bool LoadResources() override;
     bool UnloadResources() override;
-    bool IsLoaded() const override { return m_loaded; }
+    bool IsLoaded() const override { return m_Loaded; }
 
-    std::shared_ptr<IRenderTarget> GetLowLevelTarget() const override { return m_texture; }
-    const matrix4* GetViewMatrix() const override { return &m_view; }
+    std::shared_ptr<IRenderTarget> GetLowLevelTarget() const override { return m_Texture; }
+    const matrix4* GetViewMatrix() const override { return &m_View; }
     void Release() override;
 
 private:
-    bool m_loaded = false;
-    bool m_preserveContents;
-    unsigned m_width;
-    unsigned m_height;
-    std::string m_name;
-    std::shared_ptr<IRenderTarget> m_texture;
-    matrix4 m_view;
+    bool m_Loaded = false;
+    bool m_PreserveContents;
+    unsigned m_Width;
+    unsigned m_Height;
+    std::string m_Name;
+    std::shared_ptr<IRenderTarget> m_Texture;
+    matrix4 m_View;
 };
 
 }  // namespace zk

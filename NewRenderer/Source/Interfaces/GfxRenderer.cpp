@@ -45,7 +45,7 @@ std::shared_ptr<IGfxRenderer> CGfxRenderer::Create(const SRendererSetup& setup) 
 
 CGfxRenderer* CGfxRenderer::GetInstance() { return g_instance; }
 
-IRenderer* CGfxRenderer::GetLowLevelRenderer() { return g_instance ? g_instance->m_lowLevel.get() : nullptr; }
+IRenderer* CGfxRenderer::GetLowLevelRenderer() { return g_instance ? g_instance->m_LowLevel.get() : nullptr; }
 
 int CGfxRenderer::NormalizeType(int type) { return FindRendererTypeRow(type).runsAs; }
 
@@ -57,21 +57,21 @@ CGfxRenderer::~CGfxRenderer() {
 
 bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const SRendererSetup& setup) {
     if (g_instance) return false;
-    m_self = self;
-    m_host = setup.host;
-    m_files = setup.files;
-    m_atlas = setup.atlas;
-    m_fontSource = setup.fonts;
-    m_currentType = setup.type;
-    m_lastRealType = setup.type;
+    m_Self = self;
+    m_Host = setup.host;
+    m_Files = setup.files;
+    m_Atlas = setup.atlas;
+    m_FontSource = setup.fonts;
+    m_CurrentType = setup.type;
+    m_LastRealType = setup.type;
     g_instance = this;
 
-    m_fileSystem = std::make_shared<CGfxFileSystem>(m_files);
-    CGfxFileSystem::SetInstance(m_fileSystem);
-    m_imageManager = std::make_shared<CGfxImageManager>();
-    m_fontManager = std::make_shared<CGfxFontManager>();
+    m_FileSystem = std::make_shared<CGfxFileSystem>(m_Files);
+    CGfxFileSystem::SetInstance(m_FileSystem);
+    m_ImageManager = std::make_shared<CGfxImageManager>();
+    m_FontManager = std::make_shared<CGfxFontManager>();
     // Headerless baked fonts find their TrueType file by the root's keys.
-    if (std::shared_ptr<IGfxFontSource> fonts = m_fontSource) {
+    if (std::shared_ptr<IGfxFontSource> fonts = m_FontSource) {
         CFontInfo::SetFontKeyMaker([fonts](const std::string& source, float genSize) {
             SGfxFontDescription description;
             description.source = source;
@@ -82,33 +82,33 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
     }
     // A renderer made after another one shut down releases captures again.
     CGfxResource::SetShutdown(false);
-    m_vertexBuffers = std::make_shared<CGfxVertexBufferManager>();
-    CGfxVertexBufferManager::SetInstance(m_vertexBuffers);
-    m_indexBuffers = std::make_shared<CGfxIndexBufferManager>();
-    CGfxIndexBufferManager::SetInstance(m_indexBuffers);
+    m_VertexBuffers = std::make_shared<CGfxVertexBufferManager>();
+    CGfxVertexBufferManager::SetInstance(m_VertexBuffers);
+    m_IndexBuffers = std::make_shared<CGfxIndexBufferManager>();
+    CGfxIndexBufferManager::SetInstance(m_IndexBuffers);
 
     const std::string backEnd = setup.backEnd.empty() ? FindRendererTypeRow(setup.type).backEnd : setup.backEnd;
-    m_lowLevel = CreateLowLevelRenderer(backEnd);
-    if (!m_lowLevel) {
+    m_LowLevel = CreateLowLevelRenderer(backEnd);
+    if (!m_LowLevel) {
         RendererLog(3, __FILE__, __LINE__, "CGfxRenderer::Initialize", "RenderSystem failed to create!");
         // A device back end that cannot be had here is met like one that
         // fails to start: the null back end stands in.
         if (backEnd == kBackEndNullName) return false;
     }
-    if (!m_lowLevel || !InitLowLevelRenderer()) {
-        m_lowLevel = CreateLowLevelRenderer(kBackEndNullName);
-        if (!m_lowLevel || !InitLowLevelRenderer()) {
+    if (!m_LowLevel || !InitLowLevelRenderer()) {
+        m_LowLevel = CreateLowLevelRenderer(kBackEndNullName);
+        if (!m_LowLevel || !InitLowLevelRenderer()) {
             RendererLog(3, __FILE__, __LINE__, "CGfxRenderer::Initialize", "RenderSystem failed to init!");
             return false;
         }
     }
 
     std::shared_ptr<IGfxRenderWindow> window = CreateRenderWindow();
-    m_mainWindow = window;
-    if (m_mainWindow) m_mainWindow->SetFlag(true);
-    m_mainViewport = CreateViewport();
-    m_mainScene = std::dynamic_pointer_cast<CGfxScene2D>(CreateScene2D());
-    if (m_mainScene) m_mainScene->SetFiltered(false);
+    m_MainWindow = window;
+    if (m_MainWindow) m_MainWindow->SetFlag(true);
+    m_MainViewport = CreateViewport();
+    m_MainScene = std::dynamic_pointer_cast<CGfxScene2D>(CreateScene2D());
+    if (m_MainScene) m_MainScene->SetFiltered(false);
 
     g_lastFrameCounter = GetPerformanceCounter();
 
@@ -117,33 +117,33 @@ bool CGfxRenderer::Initialize(const std::shared_ptr<CGfxRenderer>& self, const S
 }
 
 bool CGfxRenderer::InitLowLevelRenderer() {
-    if (!m_lowLevel) return false;
-    std::shared_ptr<CGfxRenderer> self = m_self.lock();
-    m_lowLevel->SetCallback(std::weak_ptr<IRendererCallback>(std::static_pointer_cast<IRendererCallback>(self)));
-    OsWinData window(m_host ? m_host->GetWindowHandle() : nullptr);
-    m_lowLevel->SetReadAlpha(m_readAlpha);
-    const int32_t width = m_host ? m_host->GetClientWidth() : 0;
-    const int32_t height = m_host ? m_host->GetClientHeight() : 0;
-    if (!m_lowLevel->Init(window, width, height)) {
+    if (!m_LowLevel) return false;
+    std::shared_ptr<CGfxRenderer> self = m_Self.lock();
+    m_LowLevel->SetCallback(std::weak_ptr<IRendererCallback>(std::static_pointer_cast<IRendererCallback>(self)));
+    OsWinData window(m_Host ? m_Host->GetWindowHandle() : nullptr);
+    m_LowLevel->SetReadAlpha(m_ReadAlpha);
+    const int32_t width = m_Host ? m_Host->GetClientWidth() : 0;
+    const int32_t height = m_Host ? m_Host->GetClientHeight() : 0;
+    if (!m_LowLevel->Init(window, width, height)) {
         RendererLog(3, __FILE__, __LINE__, "CGfxRenderer::InitLowLevelRenderer", "RenderSystem failed to init!");
-        m_lowLevel.reset();
+        m_LowLevel.reset();
         return false;
     }
-    m_lowLevel->SetTextureStackBudget(kTextureStackBudget);
-    m_lowLevel->SetVSync(m_vsync);
+    m_LowLevel->SetTextureStackBudget(kTextureStackBudget);
+    m_LowLevel->SetVSync(m_Vsync);
     // The missing texture is published as an image of its own.
-    if (std::shared_ptr<ITexture> missing = GetMissingTexture(); missing && m_imageManager)
-        m_imageManager->CreateFromTexture("__NO_TEX__", CGfxImage::WrapTexture(missing, 32, 32));
-    m_lowLevelReady = true;
+    if (std::shared_ptr<ITexture> missing = GetMissingTexture(); missing && m_ImageManager)
+        m_ImageManager->CreateFromTexture("__NO_TEX__", CGfxImage::WrapTexture(missing, 32, 32));
+    m_LowLevelReady = true;
     return true;
 }
 
 void CGfxRenderer::OnRendererEvent(int event) {
-    if (event != 1 || !m_lowLevelReady) return;
+    if (event != 1 || !m_LowLevelReady) return;
     // Fonts and images refresh their captured textures with their managers;
     // the drawables rebuild what the device lost.
-    if (m_fontManager) m_fontManager->RefreshCaptured();
-    if (m_imageManager) m_imageManager->RefreshCaptured();
+    if (m_FontManager) m_FontManager->RefreshCaptured();
+    if (m_ImageManager) m_ImageManager->RefreshCaptured();
     CGfxObject::ReleaseAllBuffers();
     CGfxObject::RebuildAllBuffers();
 }
@@ -151,51 +151,51 @@ void CGfxRenderer::OnRendererEvent(int event) {
 bool CGfxRenderer::Finalize() {
     CGfxResource::SetShutdown(true);
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying Renderer internals...");
-    if (m_intermediateImage) m_intermediateImage->UnloadResources();
-    if (m_intermediateTexture) m_intermediateTexture->UnloadResources();
-    if (m_overlayImage) m_overlayImage->UnloadResources();
-    m_queuedTargets.clear();
-    m_outputWindow.reset();
-    m_overlayObject.reset();
-    m_debugQuad.reset();
-    m_intermediateTexture.reset();
-    m_intermediateImage.reset();
-    m_sizeProbe.reset();
-    m_blurQuad.reset();
-    m_missingTexture.reset();
-    m_frameChart.reset();
-    m_debugTexts.clear();
-    m_debugTextsUsed = 0;
-    m_debugPanel.reset();
-    m_debugLineDrawable.reset();
+    if (m_IntermediateImage) m_IntermediateImage->UnloadResources();
+    if (m_IntermediateTexture) m_IntermediateTexture->UnloadResources();
+    if (m_OverlayImage) m_OverlayImage->UnloadResources();
+    m_QueuedTargets.clear();
+    m_OutputWindow.reset();
+    m_OverlayObject.reset();
+    m_DebugQuad.reset();
+    m_IntermediateTexture.reset();
+    m_IntermediateImage.reset();
+    m_SizeProbe.reset();
+    m_BlurQuad.reset();
+    m_MissingTexture.reset();
+    m_FrameChart.reset();
+    m_DebugTexts.clear();
+    m_DebugTextsUsed = 0;
+    m_DebugPanel.reset();
+    m_DebugLineDrawable.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     // The font manager, then the image manager.
-    m_fontManager.reset();
-    if (m_fontSource) CFontInfo::SetFontKeyMaker(nullptr);
+    m_FontManager.reset();
+    if (m_FontSource) CFontInfo::SetFontKeyMaker(nullptr);
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
-    m_imageManager.reset();
+    m_ImageManager.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying Renderer FileSystem...");
-    if (CGfxFileSystem::GetInstance() == m_fileSystem) CGfxFileSystem::SetInstance(nullptr);
-    m_fileSystem.reset();
+    if (CGfxFileSystem::GetInstance() == m_FileSystem) CGfxFileSystem::SetInstance(nullptr);
+    m_FileSystem.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying IndexBufferManager...");
-    if (CGfxIndexBufferManager::GetInstance() == m_indexBuffers) CGfxIndexBufferManager::SetInstance(nullptr);
-    m_indexBuffers.reset();
+    if (CGfxIndexBufferManager::GetInstance() == m_IndexBuffers) CGfxIndexBufferManager::SetInstance(nullptr);
+    m_IndexBuffers.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying VertexBufferManager...");
-    if (CGfxVertexBufferManager::GetInstance() == m_vertexBuffers) CGfxVertexBufferManager::SetInstance(nullptr);
-    m_vertexBuffers.reset();
+    if (CGfxVertexBufferManager::GetInstance() == m_VertexBuffers) CGfxVertexBufferManager::SetInstance(nullptr);
+    m_VertexBuffers.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Shutting down RenderSystem...");
-    if (m_lowLevel) m_lowLevel->Finalize();
+    if (m_LowLevel) m_LowLevel->Finalize();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Destroying RenderSystem...");
-    m_lowLevel.reset();
-    m_lowLevelReady = false;
+    m_LowLevel.reset();
+    m_LowLevelReady = false;
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "...OK");
-    m_mainScene.reset();
-    m_intermediateScene.reset();
+    m_MainScene.reset();
+    m_IntermediateScene.reset();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::Finalize", "Renderer finalized cleanly");
     if (g_instance == this) g_instance = nullptr;
     return true;

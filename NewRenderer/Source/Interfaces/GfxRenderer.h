@@ -90,12 +90,12 @@ public:
     // GfxRendererBackground.cpp.
     void OnEnterBackground() override;
     void OnEnterForeground() override;
-    bool IsInBackground() const { return m_inBackground; }
+    bool IsInBackground() const { return m_InBackground; }
     void PaintWindow() override;
-    int GetRendererType() override { return m_currentType; }
-    bool GetVSync() override { return m_vsync; }
+    int GetRendererType() override { return m_CurrentType; }
+    bool GetVSync() override { return m_Vsync; }
     bool SetVSync(bool on) override;
-    bool IsFullScreen() override { return m_fullScreen; }
+    bool IsFullScreen() override { return m_FullScreen; }
     void SetMainWindowSize(const vec2i& size) override;
     bool GetFullScreenResolution(int& width, int& height) override;
     std::shared_ptr<IGfxScene2D> GetMainScene() override;
@@ -134,7 +134,7 @@ public:
     bool EnableRenderer() override;
     bool RequestAutoReset() override;
     bool SetGamma(float gamma) override;
-    float GetGamma() override { return m_gamma; }
+    float GetGamma() override { return m_Gamma; }
     void SetRenderChannelMask(uint32_t index, uint32_t mask) override;
     void EnableRenderChannels(uint32_t index, uint32_t bits) override;
     void DisableRenderChannels(uint32_t index, uint32_t bits) override;
@@ -172,14 +172,14 @@ public:
     static void BuildMissingTexturePixels(uint32_t* pixels);
 
     // The engine's atlases as handed over at creation; empty without them.
-    std::shared_ptr<IGfxAtlasSource> GetAtlasSource() const { return m_atlas; }
-    std::shared_ptr<CGfxImageManager> GetImageManager() const { return m_imageManager; }
+    std::shared_ptr<IGfxAtlasSource> GetAtlasSource() const { return m_Atlas; }
+    std::shared_ptr<CGfxImageManager> GetImageManager() const { return m_ImageManager; }
 
     // The engine's files as handed over at creation; empty without them.
-    std::shared_ptr<IGfxFileSource> GetEngineFileSystem() const { return m_files; }
+    std::shared_ptr<IGfxFileSource> GetEngineFileSystem() const { return m_Files; }
     // The engine root's font definitions as handed over; null without them.
-    IGfxFontSource* GetFontSource() const { return m_fontSource.get(); }
-    std::shared_ptr<CGfxFontManager> GetFontManager() const { return m_fontManager; }
+    IGfxFontSource* GetFontSource() const { return m_FontSource.get(); }
+    std::shared_ptr<CGfxFontManager> GetFontManager() const { return m_FontManager; }
 
     // Targets register for the current frame through here.
     void QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target);
@@ -189,19 +189,19 @@ public:
     void OnRenderTextureUnloaded(const std::string& name);
 
     // Read by tests and the statistics.
-    const std::vector<SRenderPass>& GetRenderPasses() const { return m_passes; }
-    uint32_t GetOrderWatermark() const { return m_orderWatermark; }
-    const std::array<float, kFrameTimeSlots>& GetFrameTimes() const { return m_frameTimes; }
-    int GetFrameIndex() const { return m_frameIndex; }
-    const std::shared_ptr<IGfxRenderTexture>& GetIntermediateTexture() const { return m_intermediateTexture; }
-    const std::shared_ptr<IGfxViewport>& GetMainViewport() const { return m_mainViewport; }
-    const std::shared_ptr<IRenderer>& GetLowLevel() const { return m_lowLevel; }
+    const std::vector<SRenderPass>& GetRenderPasses() const { return m_Passes; }
+    uint32_t GetOrderWatermark() const { return m_OrderWatermark; }
+    const std::array<float, kFrameTimeSlots>& GetFrameTimes() const { return m_FrameTimes; }
+    int GetFrameIndex() const { return m_FrameIndex; }
+    const std::shared_ptr<IGfxRenderTexture>& GetIntermediateTexture() const { return m_IntermediateTexture; }
+    const std::shared_ptr<IGfxViewport>& GetMainViewport() const { return m_MainViewport; }
+    const std::shared_ptr<IRenderer>& GetLowLevel() const { return m_LowLevel; }
     struct SDebugLine {
         vec2 from;
         vec2 to;
         color lineColor;
     };
-    const std::vector<SDebugLine>& GetDebugLines() const { return m_debugLines; }
+    const std::vector<SDebugLine>& GetDebugLines() const { return m_DebugLines; }
 
     // The project's text icons: stored, and handed to every font's data.
     bool SetTextIcons(const std::vector<SFontIconInfo>& icons) override;
@@ -215,12 +215,12 @@ public:
         uint16_t y = 0;
         std::shared_ptr<IGfxText2D> text;
     };
-    const std::vector<SDebugText>& GetDebugTexts() const { return m_debugTexts; }
-    int GetDebugTextsUsed() const { return m_debugTextsUsed; }
-    const std::shared_ptr<IGfxImage2D>& GetDebugPanel() const { return m_debugPanel; }
-    const std::shared_ptr<IGfxCustom2D>& GetDebugLineDrawable() const { return m_debugLineDrawable; }
-    const std::shared_ptr<IGfxCustom2D>& GetFrameChart() const { return m_frameChart; }
-    const std::shared_ptr<IGfxCustom2D>& GetDebugQuad() const { return m_debugQuad; }
+    const std::vector<SDebugText>& GetDebugTexts() const { return m_DebugTexts; }
+    int GetDebugTextsUsed() const { return m_DebugTextsUsed; }
+    const std::shared_ptr<IGfxImage2D>& GetDebugPanel() const { return m_DebugPanel; }
+    const std::shared_ptr<IGfxCustom2D>& GetDebugLineDrawable() const { return m_DebugLineDrawable; }
+    const std::shared_ptr<IGfxCustom2D>& GetFrameChart() const { return m_FrameChart; }
+    const std::shared_ptr<IGfxCustom2D>& GetDebugQuad() const { return m_DebugQuad; }
     // The statistics lines as drawn (x, y, text), for the report's readers.
     struct SStatisticsLine {
         int x;
@@ -246,15 +246,15 @@ private:
     void ReleaseDeviceResources();
     void ReloadDeviceResources();
 
-    std::shared_ptr<IGfxFontSource> m_fontSource;
-    std::shared_ptr<CGfxFontManager> m_fontManager;
-    std::vector<SDebugText> m_debugTexts;
-    std::shared_ptr<IGfxImage2D> m_debugPanel;
-    std::shared_ptr<IGfxCustom2D> m_debugLineDrawable;
+    std::shared_ptr<IGfxFontSource> m_FontSource;
+    std::shared_ptr<CGfxFontManager> m_FontManager;
+    std::vector<SDebugText> m_DebugTexts;
+    std::shared_ptr<IGfxImage2D> m_DebugPanel;
+    std::shared_ptr<IGfxCustom2D> m_DebugLineDrawable;
 
     // Guards the text icon list; font data is made on the loader thread.
-    mutable std::mutex m_textIconMutex;
-    std::vector<SFontIconInfo> m_textIcons;
+    mutable std::mutex m_TextIconMutex;
+    std::vector<SFontIconInfo> m_TextIcons;
 
     // Re-creates the back end of that type after a lost device.
     bool DoResetRenderer(int type);
@@ -264,60 +264,60 @@ private:
     void PrepareOverlayCopy(int pictureWidth, int pictureHeight);
     void LogUnavailable(const char* function);
 
-    std::weak_ptr<CGfxRenderer> m_self;
-    IHost* m_host = nullptr;
-    std::shared_ptr<IGfxFileSource> m_files;
-    std::shared_ptr<IGfxAtlasSource> m_atlas;
-    std::shared_ptr<CGfxImageManager> m_imageManager;
-    int m_currentType = -1;
-    int m_lastRealType = -1;
-    uint32_t m_channelMasks[2] = {0xFFFFFFFF, 0xFFFFFFFF};
-    std::shared_ptr<IRenderer> m_lowLevel;
-    std::shared_ptr<CGfxFileSystem> m_fileSystem;
-    std::shared_ptr<CGfxVertexBufferManager> m_vertexBuffers;
-    std::shared_ptr<CGfxIndexBufferManager> m_indexBuffers;
-    std::vector<std::weak_ptr<CGfxRenderTarget>> m_queuedTargets;
-    std::weak_ptr<IGfxRenderWindow> m_outputWindow;
-    bool m_fullScreen = false;
-    bool m_fitToWindow = true;
-    bool m_readAlpha = false;
-    vec2i m_intermediateSize{1024, 768};
-    vec2i m_fullScreenSize{0, 0};
-    float m_gamma = 1.0f;
-    std::weak_ptr<IGfxImage2D> m_overlayObject;
-    bool m_snapshotRequest = false;
-    bool m_mainWindowHookRequest = false;
-    bool m_active = true;
-    bool m_inBackground = false;
-    bool m_autoResetRequest = false;
-    std::shared_ptr<CGfxScene2D> m_mainScene;
-    std::shared_ptr<IGfxCustom2D> m_debugQuad;
-    vec2i m_overlayOffset{0, 0};
-    bool m_vsync = true;
-    std::vector<SRenderPass> m_passes;
+    std::weak_ptr<CGfxRenderer> m_Self;
+    IHost* m_Host = nullptr;
+    std::shared_ptr<IGfxFileSource> m_Files;
+    std::shared_ptr<IGfxAtlasSource> m_Atlas;
+    std::shared_ptr<CGfxImageManager> m_ImageManager;
+    int m_CurrentType = -1;
+    int m_LastRealType = -1;
+    uint32_t m_ChannelMasks[2] = {0xFFFFFFFF, 0xFFFFFFFF};
+    std::shared_ptr<IRenderer> m_LowLevel;
+    std::shared_ptr<CGfxFileSystem> m_FileSystem;
+    std::shared_ptr<CGfxVertexBufferManager> m_VertexBuffers;
+    std::shared_ptr<CGfxIndexBufferManager> m_IndexBuffers;
+    std::vector<std::weak_ptr<CGfxRenderTarget>> m_QueuedTargets;
+    std::weak_ptr<IGfxRenderWindow> m_OutputWindow;
+    bool m_FullScreen = false;
+    bool m_FitToWindow = true;
+    bool m_ReadAlpha = false;
+    vec2i m_IntermediateSize{1024, 768};
+    vec2i m_FullScreenSize{0, 0};
+    float m_Gamma = 1.0f;
+    std::weak_ptr<IGfxImage2D> m_OverlayObject;
+    bool m_SnapshotRequest = false;
+    bool m_MainWindowHookRequest = false;
+    bool m_Active = true;
+    bool m_InBackground = false;
+    bool m_AutoResetRequest = false;
+    std::shared_ptr<CGfxScene2D> m_MainScene;
+    std::shared_ptr<IGfxCustom2D> m_DebugQuad;
+    vec2i m_OverlayOffset{0, 0};
+    bool m_Vsync = true;
+    std::vector<SRenderPass> m_Passes;
     // Scene lists of cleared passes, emptied but with their storage, for the
     // next frame's passes: a steady frame adds passes without allocating.
-    std::vector<std::vector<std::shared_ptr<IGfxScene>>> m_spareSceneLists;
+    std::vector<std::vector<std::shared_ptr<IGfxScene>>> m_SpareSceneLists;
     // An empty scene list, a spare one when there is one.
     std::vector<std::shared_ptr<IGfxScene>> TakeSpareSceneList();
-    std::shared_ptr<IGfxRenderWindow> m_mainWindow;
-    std::shared_ptr<IGfxViewport> m_mainViewport;
-    std::shared_ptr<ITexture> m_missingTexture;
-    std::shared_ptr<IGfxRenderTexture> m_intermediateTexture;
-    std::shared_ptr<CGfxScene2D> m_intermediateScene;
-    std::shared_ptr<IGfxImage2D> m_intermediateImage;
-    std::shared_ptr<IGfxImage2D> m_overlayImage;
-    std::shared_ptr<IGfxImage2D> m_sizeProbe;
-    std::shared_ptr<IVertexBuffer> m_blurQuad;
-    int m_orderCounter = 0;
-    std::shared_ptr<IGfxCustom2D> m_frameChart;
-    std::array<float, kFrameTimeSlots> m_frameTimes{};
-    int m_frameIndex = 0;
-    std::vector<SDebugLine> m_debugLines;
-    int m_debugTextsUsed = 0;
-    bool m_lowLevelReady = false;
-    int m_presentTime = 0;
-    uint32_t m_orderWatermark = 0;
+    std::shared_ptr<IGfxRenderWindow> m_MainWindow;
+    std::shared_ptr<IGfxViewport> m_MainViewport;
+    std::shared_ptr<ITexture> m_MissingTexture;
+    std::shared_ptr<IGfxRenderTexture> m_IntermediateTexture;
+    std::shared_ptr<CGfxScene2D> m_IntermediateScene;
+    std::shared_ptr<IGfxImage2D> m_IntermediateImage;
+    std::shared_ptr<IGfxImage2D> m_OverlayImage;
+    std::shared_ptr<IGfxImage2D> m_SizeProbe;
+    std::shared_ptr<IVertexBuffer> m_BlurQuad;
+    int m_OrderCounter = 0;
+    std::shared_ptr<IGfxCustom2D> m_FrameChart;
+    std::array<float, kFrameTimeSlots> m_FrameTimes{};
+    int m_FrameIndex = 0;
+    std::vector<SDebugLine> m_DebugLines;
+    int m_DebugTextsUsed = 0;
+    bool m_LowLevelReady = false;
+    int m_PresentTime = 0;
+    uint32_t m_OrderWatermark = 0;
 };
 
 }  // namespace zk

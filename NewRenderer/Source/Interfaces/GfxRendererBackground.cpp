@@ -9,21 +9,21 @@
 namespace zk {
 
 void CGfxRenderer::OnEnterBackground() {
-    if (m_inBackground) return;
-    m_inBackground = true;
+    if (m_InBackground) return;
+    m_InBackground = true;
     LogMessage(__FILE__, __LINE__, "zk::CGfxRenderer::OnEnterBackground", 0, "Renderer: device work stopped");
 }
 
 void CGfxRenderer::OnEnterForeground() {
-    if (!m_inBackground) return;
-    m_inBackground = false;
+    if (!m_InBackground) return;
+    m_InBackground = false;
     LogMessage(__FILE__, __LINE__, "zk::CGfxRenderer::OnEnterForeground", 0, "Renderer: device work resumed");
 }
 
 bool CGfxRenderer::SkipFrameInBackground() {
-    m_queuedTargets.clear();
+    m_QueuedTargets.clear();
     ClearRenderPasses();
-    m_orderWatermark = 0;
+    m_OrderWatermark = 0;
     return true;
 }
 

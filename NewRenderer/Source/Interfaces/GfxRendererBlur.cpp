@@ -60,7 +60,7 @@ bool CGfxRenderer::BlurRenderTarget(const std::string& imageName, const float so
     std::shared_ptr<IRenderTarget> scratchLow = scratchTarget ? scratchTarget->GetLowLevelTarget() : nullptr;
     std::shared_ptr<IRenderTarget> destinationLow =
         destinationTarget ? destinationTarget->GetLowLevelTarget() : nullptr;
-    if (!m_lowLevel || !scratchLow || !destinationLow) return false;
+    if (!m_LowLevel || !scratchLow || !destinationLow) return false;
     auto image = std::dynamic_pointer_cast<CGfxImage>(CaptureImage(imageName));
     std::shared_ptr<ITexture> texture = image ? image->GetTexture() : nullptr;
     std::shared_ptr<ITexture> scratchTexture = scratchLow->GetTexture();
@@ -72,11 +72,11 @@ bool CGfxRenderer::BlurRenderTarget(const std::string& imageName, const float so
     if (scratchWidth <= 0 || scratchHeight <= 0 || int(destinationWidth) <= 0 || int(destinationHeight) <= 0 ||
         texture->GetWidth() == 0 || texture->GetHeight() == 0)
         return false;
-    if (!m_blurQuad) m_blurQuad = m_lowLevel->CreateVertexBuffer(0x15, 6);
-    if (!m_blurQuad) return false;
+    if (!m_BlurQuad) m_BlurQuad = m_LowLevel->CreateVertexBuffer(0x15, 6);
+    if (!m_BlurQuad) return false;
     const std::vector<SBlurTap> copies = ComputeBlurTaps(taps, sigma, step, scale);
 
-    IRenderer& r = *m_lowLevel;
+    IRenderer& r = *m_LowLevel;
     const std::shared_ptr<IRenderTarget> savedTarget = r.GetRenderTarget();
     int32_t viewport[4];
     r.GetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -96,11 +96,11 @@ bool CGfxRenderer::BlurRenderTarget(const std::string& imageName, const float so
         const SBlurVertex quad[6] = {{0, 0, 0, colour, u0 + du, v0 + dv}, {1, 0, 0, colour, u1 + du, v0 + dv},
                                      {0, 1, 0, colour, u0 + du, v1 + dv}, {1, 0, 0, colour, u1 + du, v0 + dv},
                                      {1, 1, 0, colour, u1 + du, v1 + dv}, {0, 1, 0, colour, u0 + du, v1 + dv}};
-        void* data = m_blurQuad->Lock(0, 6);
+        void* data = m_BlurQuad->Lock(0, 6);
         if (!data) return false;
         std::memcpy(data, quad, sizeof(quad));
-        m_blurQuad->Unlock();
-        r.SetVertexBuffer(m_blurQuad);
+        m_BlurQuad->Unlock();
+        r.SetVertexBuffer(m_BlurQuad);
         r.Render(kPrimitiveTriangleList, 0, 2);
         return true;
     };

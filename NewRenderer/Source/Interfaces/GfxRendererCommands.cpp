@@ -100,13 +100,13 @@ bool CGfxRenderer::ExecuteCommand(const std::string& command) {
         ToggleDebugFlags(kCommandFrameChartFlag);
         return false;
     }
-    if (verb == "vsync" && m_lowLevel) {
-        const bool was = m_lowLevel->IsVSyncEnabled();
+    if (verb == "vsync" && m_LowLevel) {
+        const bool was = m_LowLevel->IsVSyncEnabled();
         RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::ExecuteCommand", "Switching vsync from %s to %s",
                     was ? "enabled" : "disabled", was ? "disabled" : "enabled");
-        m_lowLevel->SetVSync(!was);
+        m_LowLevel->SetVSync(!was);
         RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::ExecuteCommand", "Switch %s",
-                    m_lowLevel->IsVSyncEnabled() != was ? "succesfull" : "failed");
+                    m_LowLevel->IsVSyncEnabled() != was ? "succesfull" : "failed");
         return false;
     }
     if (verb == "disable") {
@@ -118,11 +118,11 @@ bool CGfxRenderer::ExecuteCommand(const std::string& command) {
         return false;
     }
     if (verb == "logtextures") {
-        if (m_lowLevel) m_lowLevel->LogTextures();
+        if (m_LowLevel) m_LowLevel->LogTextures();
         return false;
     }
     if (verb == "gamma" && words.size() >= 2) {
-        m_gamma = std::clamp(LeadingDecimal(words[1]), 0.0f, 10.0f);
+        m_Gamma = std::clamp(LeadingDecimal(words[1]), 0.0f, 10.0f);
         return false;
     }
     if (verb == "force_vb_commit_1") SetCommitMode(0x2, 0x1, "Forced VB commit to 'true'");

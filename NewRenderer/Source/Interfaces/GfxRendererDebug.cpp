@@ -49,18 +49,18 @@ std::string Count(long long count) { return "Count  : " + std::to_string(count);
 }  // namespace
 
 std::shared_ptr<IGfxText2D> CGfxRenderer::NextDebugText() {
-    if (m_debugTextsUsed >= kMaxDebugTexts || !m_mainScene) return nullptr;
-    if (m_debugTextsUsed >= int(m_debugTexts.size())) {
+    if (m_DebugTextsUsed >= kMaxDebugTexts || !m_MainScene) return nullptr;
+    if (m_DebugTextsUsed >= int(m_DebugTexts.size())) {
         std::shared_ptr<IGfxText2D> text = CreateText2D();
         if (!text) return nullptr;
         text->SetFontName(kDebugFontName);
         text->SetOrder(kDebugTextOrder);
         text->SetRenderGroup(kOverlayGroup);
-        m_mainScene->AddObject(std::static_pointer_cast<IGfxObject>(text));
+        m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(text));
         text->LoadResources();
-        m_debugTexts.push_back({0, 0, text});
+        m_DebugTexts.push_back({0, 0, text});
     }
-    return m_debugTexts[size_t(m_debugTextsUsed)].text;
+    return m_DebugTexts[size_t(m_DebugTextsUsed)].text;
 }
 
 bool CGfxRenderer::DrawDebugTextAt(const std::string& text, const color& textColor, uint16_t x, uint16_t y,
@@ -70,12 +70,12 @@ bool CGfxRenderer::DrawDebugTextAt(const std::string& text, const color& textCol
     entry->SetColor(textColor);
     entry->SetText(text);
     entry->SetVisible(true);
-    SDebugText& slot = m_debugTexts[size_t(m_debugTextsUsed)];
+    SDebugText& slot = m_DebugTexts[size_t(m_DebugTextsUsed)];
     slot.x = x, slot.y = y;
     matrix4 transform = *entry->GetTransform();
     if (x != kStackedText || y != kStackedText) transform = MakeTranslation(float(x), float(y), 0.0f);
     entry->SetTransform(MultiplyMatrices(MakeScale(scale, scale, 1.0f), transform));
-    ++m_debugTextsUsed;
+    ++m_DebugTextsUsed;
     return true;
 }
 
@@ -88,10 +88,10 @@ void CGfxRenderer::DrawDebugTextCentered(const vec2& position, const std::string
     entry->SetVisible(true);
     const float left = position.x - entry->GetTextWidth() * 0.5f * scale;
     const float top = position.y - entry->GetMeasuredHeight() * 0.5f * scale;
-    SDebugText& slot = m_debugTexts[size_t(m_debugTextsUsed)];
+    SDebugText& slot = m_DebugTexts[size_t(m_DebugTextsUsed)];
     slot.x = 0, slot.y = 0;
     entry->SetTransform(MultiplyMatrices(MakeScale(scale, scale, 1.0f), MakeTranslation(left, top, 0.0f)));
-    ++m_debugTextsUsed;
+    ++m_DebugTextsUsed;
 }
 
 void CGfxRenderer::DrawDebugText(const std::string& text, const color& textColor, float scale) {
@@ -99,23 +99,23 @@ void CGfxRenderer::DrawDebugText(const std::string& text, const color& textColor
 }
 
 void CGfxRenderer::CreateFrameChart() {
-    m_frameChart = CreateCustom2D();
-    if (!m_frameChart) return;
-    m_frameChart->SetOrder(kFrameChartOrder);
-    m_frameChart->LoadResources();
-    m_frameChart->SetColor(color{});
-    m_frameChart->SetVisible(false);
-    if (m_mainScene) m_mainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_frameChart));
+    m_FrameChart = CreateCustom2D();
+    if (!m_FrameChart) return;
+    m_FrameChart->SetOrder(kFrameChartOrder);
+    m_FrameChart->LoadResources();
+    m_FrameChart->SetColor(color{});
+    m_FrameChart->SetVisible(false);
+    if (m_MainScene) m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_FrameChart));
 }
 
 void CGfxRenderer::UpdateFrameChart() {
     const bool shown = IsDebugFlagSet(kDebugFlagStatistics) && IsDebugFlagSet(kDebugFlagFrameChart);
-    if (m_frameChart) m_frameChart->SetVisible(shown);
-    if (!shown || !m_lowLevel || !m_frameChart) return;
-    std::shared_ptr<IRenderTarget> target = m_lowLevel->GetRenderTarget();
+    if (m_FrameChart) m_FrameChart->SetVisible(shown);
+    if (!shown || !m_LowLevel || !m_FrameChart) return;
+    std::shared_ptr<IRenderTarget> target = m_LowLevel->GetRenderTarget();
     const float width = target ? float(target->GetWidth()) : 0.0f;
     const float x0 = width - 450.0f;
-    IGfxCustom2D& chart = *m_frameChart;
+    IGfxCustom2D& chart = *m_FrameChart;
     chart.Begin(kPrimitiveLineList);
     chart.AddVertex(x0, 300.0f), chart.AddVertex(x0, 450.0f);
     chart.AddVertex(x0 + 400.0f, 450.0f), chart.AddVertex(x0 + 400.0f, 300.0f);
@@ -126,7 +126,7 @@ void CGfxRenderer::UpdateFrameChart() {
     // In double: a 0.02 s frame must count as 50, not 49.99.
     double sum = 0.0;
     for (int k = 0; k < kFrameTimeSlots; ++k) {
-        const float stored = m_frameTimes[size_t((m_frameIndex + kFrameTimeSlots - 1 + k) % kFrameTimeSlots)];
+        const float stored = m_FrameTimes[size_t((m_FrameIndex + kFrameTimeSlots - 1 + k) % kFrameTimeSlots)];
         const double seconds = stored == 0.0f ? 0.02 : double(stored) * 0.000001;
         const double fps = 1.0 / seconds;
         sum += fps;
@@ -146,61 +146,61 @@ void CGfxRenderer::LayoutDebugOverlays() {
     // The panel behind the stacked texts.
     float widest = 0.0f, heights = 0.0f;
     int stacked = 0;
-    for (int i = 0; i < m_debugTextsUsed; ++i) {
-        const SDebugText& entry = m_debugTexts[size_t(i)];
+    for (int i = 0; i < m_DebugTextsUsed; ++i) {
+        const SDebugText& entry = m_DebugTexts[size_t(i)];
         if (entry.x != kStackedText || entry.y != kStackedText) continue;
         widest = std::max(widest, entry.text->GetTextWidth());
         heights += entry.text->GetTextHeight();
         ++stacked;
     }
-    if (!m_debugPanel && m_mainScene && (m_debugPanel = CreateImage2D())) {
-        m_debugPanel->SetOrder(kPanelOrder);
-        m_debugPanel->SetRenderGroup(kOverlayGroup);
-        m_debugPanel->SetColor(color{0.0f, 0.0f, 0.0f, 0.75f});
-        m_debugPanel->SetAlphaMode(kAlphaBlended);
-        m_mainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_debugPanel));
-        m_debugPanel->LoadResources();
+    if (!m_DebugPanel && m_MainScene && (m_DebugPanel = CreateImage2D())) {
+        m_DebugPanel->SetOrder(kPanelOrder);
+        m_DebugPanel->SetRenderGroup(kOverlayGroup);
+        m_DebugPanel->SetColor(color{0.0f, 0.0f, 0.0f, 0.75f});
+        m_DebugPanel->SetAlphaMode(kAlphaBlended);
+        m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_DebugPanel));
+        m_DebugPanel->LoadResources();
     }
-    if (m_debugPanel) {
-        m_debugPanel->SetTransform(MakeTranslation(5.0f, 5.0f, 0.0f));
-        m_debugPanel->SetSize(widest + 10.0f, heights + 10.0f);
-        m_debugPanel->SetVisible(stacked > 0);
+    if (m_DebugPanel) {
+        m_DebugPanel->SetTransform(MakeTranslation(5.0f, 5.0f, 0.0f));
+        m_DebugPanel->SetSize(widest + 10.0f, heights + 10.0f);
+        m_DebugPanel->SetVisible(stacked > 0);
     }
     float y = 10.0f;
-    for (int i = 0; i < m_debugTextsUsed; ++i) {
-        SDebugText& entry = m_debugTexts[size_t(i)];
+    for (int i = 0; i < m_DebugTextsUsed; ++i) {
+        SDebugText& entry = m_DebugTexts[size_t(i)];
         if (entry.x != kStackedText || entry.y != kStackedText) continue;
         entry.text->SetTransform(MakeTranslation(10.0f, y, 0.0f));
         y += entry.text->GetTextHeight();
     }
-    for (size_t i = size_t(m_debugTextsUsed); i < m_debugTexts.size(); ++i) m_debugTexts[i].text->SetVisible(false);
-    m_debugTextsUsed = 0;
+    for (size_t i = size_t(m_DebugTextsUsed); i < m_DebugTexts.size(); ++i) m_DebugTexts[i].text->SetVisible(false);
+    m_DebugTextsUsed = 0;
 
-    if (m_debugLines.empty()) {
-        if (m_debugLineDrawable) m_debugLineDrawable->SetVisible(false);
+    if (m_DebugLines.empty()) {
+        if (m_DebugLineDrawable) m_DebugLineDrawable->SetVisible(false);
     } else {
-        if (!m_debugLineDrawable && (m_debugLineDrawable = CreateCustom2D())) {
-            m_debugLineDrawable->SetOrder(kDebugLineOrder);
-            m_debugLineDrawable->SetAlphaMode(kAlphaBlended);
-            m_debugLineDrawable->LoadResources();
-            m_debugLineDrawable->EnableTexture(false);
-            if (m_mainScene) m_mainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_debugLineDrawable));
+        if (!m_DebugLineDrawable && (m_DebugLineDrawable = CreateCustom2D())) {
+            m_DebugLineDrawable->SetOrder(kDebugLineOrder);
+            m_DebugLineDrawable->SetAlphaMode(kAlphaBlended);
+            m_DebugLineDrawable->LoadResources();
+            m_DebugLineDrawable->EnableTexture(false);
+            if (m_MainScene) m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_DebugLineDrawable));
         }
-        if (m_debugLineDrawable) {
-            IGfxCustom2D& lines = *m_debugLineDrawable;
+        if (m_DebugLineDrawable) {
+            IGfxCustom2D& lines = *m_DebugLineDrawable;
             lines.SetVisible(true);
             lines.Begin(kPrimitiveLineList);
-            for (size_t i = 0; i < m_debugLines.size(); ++i) {
-                lines.AddVertex(m_debugLines[i].from);
-                lines.AddVertex(m_debugLines[i].to);
-                lines.AddColor(m_debugLines[i].lineColor);
-                lines.AddColor(m_debugLines[i].lineColor);
+            for (size_t i = 0; i < m_DebugLines.size(); ++i) {
+                lines.AddVertex(m_DebugLines[i].from);
+                lines.AddVertex(m_DebugLines[i].to);
+                lines.AddColor(m_DebugLines[i].lineColor);
+                lines.AddColor(m_DebugLines[i].lineColor);
                 lines.AddIndex(uint16_t(2 * i));
                 lines.AddIndex(uint16_t(2 * i + 1));
             }
             lines.End();
         }
-        m_debugLines.clear();
+        m_DebugLines.clear();
     }
     if (IsDebugFlagSet(kDebugFlagStatistics)) DrawStatistics();
 }
@@ -234,21 +234,21 @@ std::vector<CGfxRenderer::SStatisticsLine> CGfxRenderer::FormatStatistics(int wi
 }
 
 void CGfxRenderer::DrawStatistics() {
-    if (!m_lowLevel) return;
-    std::shared_ptr<IRenderTarget> target = m_lowLevel->GetRenderTarget();
+    if (!m_LowLevel) return;
+    std::shared_ptr<IRenderTarget> target = m_LowLevel->GetRenderTarget();
     const int width = target ? target->GetWidth() : 0;
     for (const SStatisticsLine& line :
-         FormatStatistics(width, m_lowLevel->GetBackEndType(), m_lowLevel->GetFrameStatistics()))
+         FormatStatistics(width, m_LowLevel->GetBackEndType(), m_LowLevel->GetFrameStatistics()))
         DrawDebugTextAt(line.text, kWhite, uint16_t(line.x), uint16_t(line.y), 1.0f);
 }
 
 void CGfxRenderer::UpdateOverdrawLegend() {
     if (!IsDebugFlagSet(kDebugFlagDarken)) {
-        if (m_debugQuad) m_debugQuad->SetVisible(false);
+        if (m_DebugQuad) m_DebugQuad->SetVisible(false);
         return;
     }
-    if (!m_debugQuad && (m_debugQuad = CreateCustom2D())) {
-        IGfxCustom2D& legend = *m_debugQuad;
+    if (!m_DebugQuad && (m_DebugQuad = CreateCustom2D())) {
+        IGfxCustom2D& legend = *m_DebugQuad;
         legend.LoadResources();
         legend.EnableTexture(false);
         legend.Begin(kPrimitiveTriangleList);
@@ -266,9 +266,9 @@ void CGfxRenderer::UpdateOverdrawLegend() {
         }
         legend.End();
         legend.SetColor(kWhite);
-        if (m_mainScene) m_mainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_debugQuad));
+        if (m_MainScene) m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_DebugQuad));
     }
-    if (m_debugQuad) m_debugQuad->SetVisible(true);
+    if (m_DebugQuad) m_DebugQuad->SetVisible(true);
 }
 
 }  // namespace zk

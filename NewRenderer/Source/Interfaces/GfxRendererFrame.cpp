@@ -35,9 +35,9 @@ CGfxScene2D* AsScene2D(const std::shared_ptr<IGfxScene>& scene) { return dynamic
 }  // namespace
 
 std::vector<std::shared_ptr<IGfxScene>> CGfxRenderer::TakeSpareSceneList() {
-    if (m_spareSceneLists.empty()) return {};
-    std::vector<std::shared_ptr<IGfxScene>> list = std::move(m_spareSceneLists.back());
-    m_spareSceneLists.pop_back();
+    if (m_SpareSceneLists.empty()) return {};
+    std::vector<std::shared_ptr<IGfxScene>> list = std::move(m_SpareSceneLists.back());
+    m_SpareSceneLists.pop_back();
     return list;
 }
 
@@ -47,79 +47,79 @@ bool CGfxRenderer::AddRenderPass(const SRenderPass& pass) {
     SRenderPass added;
     added.scenes = TakeSpareSceneList();
     added.scenes.assign(pass.scenes.begin(), pass.scenes.end());
-    added.target = pass.target ? pass.target : m_mainWindow;
-    added.viewport = pass.viewport ? pass.viewport : m_mainViewport;
+    added.target = pass.target ? pass.target : m_MainWindow;
+    added.viewport = pass.viewport ? pass.viewport : m_MainViewport;
     added.minKey = pass.minKey;
     added.maxKey = pass.maxKey;
     added.channelMask = pass.channelMask;
     added.tag = pass.tag;
-    m_passes.push_back(std::move(added));
+    m_Passes.push_back(std::move(added));
     return true;
 }
 
 int CGfxRenderer::RemoveRenderPasses(uint8_t tag) {
-    std::erase_if(m_passes, [tag](const SRenderPass& pass) { return pass.tag == tag; });
-    return static_cast<int>(m_passes.size());
+    std::erase_if(m_Passes, [tag](const SRenderPass& pass) { return pass.tag == tag; });
+    return static_cast<int>(m_Passes.size());
 }
 
 void CGfxRenderer::ClearRenderPasses() {
-    for (SRenderPass& pass : m_passes) {
+    for (SRenderPass& pass : m_Passes) {
         pass.scenes.clear();
-        m_spareSceneLists.push_back(std::move(pass.scenes));
+        m_SpareSceneLists.push_back(std::move(pass.scenes));
     }
-    m_passes.clear();
+    m_Passes.clear();
 }
 
-void CGfxRenderer::QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target) { m_queuedTargets.push_back(target); }
+void CGfxRenderer::QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target) { m_QueuedTargets.push_back(target); }
 
 bool CGfxRenderer::Render() {
-    if (!m_active) return true;
-    if (m_inBackground) return SkipFrameInBackground();
+    if (!m_Active) return true;
+    if (m_InBackground) return SkipFrameInBackground();
 
     bool autoReset = false;
-    if (m_autoResetRequest) {
+    if (m_AutoResetRequest) {
         autoReset = true;
         LogWarning(__FILE__, __LINE__, "zk::CGfxRenderer::Render", 0, "Auto reset request");
-        if (m_lowLevel && m_lowLevel->GetBackEndType() != kRendererNull) {
+        if (m_LowLevel && m_LowLevel->GetBackEndType() != kRendererNull) {
             DisableRenderer();
             LogWarning(__FILE__, __LINE__, "zk::CGfxRenderer::Render", 0, "Renderer disabled");
         }
-        if (!m_lowLevel || m_lowLevel->GetBackEndType() == kRendererNull) {
+        if (!m_LowLevel || m_LowLevel->GetBackEndType() == kRendererNull) {
             EnableRenderer();
             LogWarning(__FILE__, __LINE__, "zk::CGfxRenderer::Render", 0, "Renderer enabled");
         }
-        if (m_lastRealType != kRendererNull && m_currentType != kRendererNull) m_autoResetRequest = false;
+        if (m_LastRealType != kRendererNull && m_CurrentType != kRendererNull) m_AutoResetRequest = false;
     }
 
     UpdateFrameChart();
 
-    const bool drew = m_lowLevel && !autoReset;
+    const bool drew = m_LowLevel && !autoReset;
     if (drew) {
-        IRenderer* renderer = m_lowLevel.get();
+        IRenderer* renderer = m_LowLevel.get();
         if (renderer->IsAdapterLost()) DoResetRenderer(renderer->GetBackEndType());
 
-        if (m_intermediateTexture) {
+        if (m_IntermediateTexture) {
             std::shared_ptr<IGfxRenderTarget> redirected = GetOutputWindow();
-            if (!redirected) redirected = m_mainWindow;
-            std::shared_ptr<IGfxRenderTarget> intermediate = m_intermediateTexture;
-            for (SRenderPass& pass : m_passes)
+            if (!redirected) redirected = m_MainWindow;
+            std::shared_ptr<IGfxRenderTarget> intermediate = m_IntermediateTexture;
+            for (SRenderPass& pass : m_Passes)
                 if (pass.target == redirected) pass.target = intermediate;
-            m_intermediateTexture->Register();
+            m_IntermediateTexture->Register();
             SRenderPass window;
-            window.target = m_mainWindow;
-            window.viewport = m_mainViewport;
+            window.target = m_MainWindow;
+            window.viewport = m_MainViewport;
             window.scenes = TakeSpareSceneList();
-            window.scenes.push_back(m_intermediateScene);
-            m_passes.push_back(std::move(window));
+            window.scenes.push_back(m_IntermediateScene);
+            m_Passes.push_back(std::move(window));
 
             std::shared_ptr<IRenderTarget> screen = renderer->GetRenderWindow();
             const int screenWidth = screen ? screen->GetWidth() : 0;
             const int screenHeight = screen ? screen->GetHeight() : 0;
             const SLetterbox box =
-                ComputeLetterbox(m_intermediateSize.x, m_intermediateSize.y, screenWidth, screenHeight, m_fitToWindow);
-            if (m_intermediateImage) {
-                m_intermediateImage->SetSize(static_cast<float>(box.width), static_cast<float>(box.height));
-                m_intermediateImage->SetTransform(MakeTranslation(box.offsetX, box.offsetY, 0.0f));
+                ComputeLetterbox(m_IntermediateSize.x, m_IntermediateSize.y, screenWidth, screenHeight, m_FitToWindow);
+            if (m_IntermediateImage) {
+                m_IntermediateImage->SetSize(static_cast<float>(box.width), static_cast<float>(box.height));
+                m_IntermediateImage->SetTransform(MakeTranslation(box.offsetX, box.offsetY, 0.0f));
             }
             PrepareOverlayCopy(box.width, box.height);
         }
@@ -131,42 +131,42 @@ bool CGfxRenderer::Render() {
         // Geometry of every scene is brought up to date before any target
         // is drawn.
         std::set<IGfxScene*> scenes;
-        for (const SRenderPass& pass : m_passes)
+        for (const SRenderPass& pass : m_Passes)
             for (const std::shared_ptr<IGfxScene>& scene : pass.scenes)
-                if (scene && scene.get() != static_cast<IGfxScene*>(m_intermediateScene.get()))
+                if (scene && scene.get() != static_cast<IGfxScene*>(m_IntermediateScene.get()))
                     scenes.insert(scene.get());
-        CGfxRenderList passObjects(m_orderWatermark);
+        CGfxRenderList passObjects(m_OrderWatermark);
         CGfxRenderList mainObjects(0);
         CGfxRenderList intermediateObjects(0);
         for (IGfxScene* scene : scenes)
             if (auto* scene2D = dynamic_cast<CGfxScene2D*>(scene)) scene2D->GatherOwnObjects(passObjects);
-        if (m_mainScene) m_mainScene->GatherOwnObjects(mainObjects);
-        if (m_intermediateScene) m_intermediateScene->GatherOwnObjects(intermediateObjects);
+        if (m_MainScene) m_MainScene->GatherOwnObjects(mainObjects);
+        if (m_IntermediateScene) m_IntermediateScene->GatherOwnObjects(intermediateObjects);
         passObjects.Prepare(renderer);
         mainObjects.Prepare(renderer);
         intermediateObjects.Prepare(renderer);
 
-        std::vector<std::weak_ptr<CGfxRenderTarget>> queued = m_queuedTargets;
+        std::vector<std::weak_ptr<CGfxRenderTarget>> queued = m_QueuedTargets;
         for (const std::weak_ptr<CGfxRenderTarget>& entry : queued)
             if (std::shared_ptr<CGfxRenderTarget> target = entry.lock()) RenderTarget(target);
 
-        const float previousScale = renderer->SetAuxScale(m_gamma);
-        RenderTarget(m_mainWindow);
-        if (m_lowLevel) m_lowLevel->SetAuxScale(previousScale);
+        const float previousScale = renderer->SetAuxScale(m_Gamma);
+        RenderTarget(m_MainWindow);
+        if (m_LowLevel) m_LowLevel->SetAuxScale(previousScale);
 
-        if (m_intermediateTexture && m_overlayImage && m_overlayImage->IsVisible()) {
-            if (std::shared_ptr<IGfxImage2D> overlay = m_overlayObject.lock()) {
+        if (m_IntermediateTexture && m_OverlayImage && m_OverlayImage->IsVisible()) {
+            if (std::shared_ptr<IGfxImage2D> overlay = m_OverlayObject.lock()) {
                 overlay->SetVisible(true);
-                m_overlayImage->SetVisible(false);
+                m_OverlayImage->SetVisible(false);
             }
         }
     }
 
-    m_queuedTargets.clear();
+    m_QueuedTargets.clear();
     ClearRenderPasses();
-    m_orderWatermark = 0;
+    m_OrderWatermark = 0;
     RecordFrameTime();
-    return m_lowLevel != nullptr || autoReset;
+    return m_LowLevel != nullptr || autoReset;
 }
 
 void CGfxRenderer::RecordFrameTime() {
@@ -177,15 +177,15 @@ void CGfxRenderer::RecordFrameTime() {
         microseconds = (now - g_lastFrameCounter) * 1000000ull / frequency;
         g_lastFrameCounter = now;
     }
-    m_frameTimes[static_cast<size_t>(m_frameIndex)] = static_cast<float>(microseconds);
-    m_frameIndex = (m_frameIndex + 1) % kFrameTimeSlots;
+    m_FrameTimes[static_cast<size_t>(m_FrameIndex)] = static_cast<float>(microseconds);
+    m_FrameIndex = (m_FrameIndex + 1) % kFrameTimeSlots;
 }
 
 void CGfxRenderer::RenderTarget(const std::shared_ptr<IGfxRenderTarget>& target) {
-    if (!target || !m_active || !m_lowLevel) return;
+    if (!target || !m_Active || !m_LowLevel) return;
 
     std::vector<SRenderPass> copies;
-    for (const SRenderPass& pass : m_passes)
+    for (const SRenderPass& pass : m_Passes)
         if (pass.target == target) copies.push_back(pass);
     for (size_t i = 0; i < copies.size(); ++i) {
         for (size_t j = i + 1; j < copies.size();) {
@@ -202,11 +202,11 @@ void CGfxRenderer::RenderTarget(const std::shared_ptr<IGfxRenderTarget>& target)
     auto* frontTarget = dynamic_cast<CGfxRenderTarget*>(target.get());
     std::shared_ptr<IRenderTarget> lowLevelTarget = frontTarget ? frontTarget->GetLowLevelTarget() : nullptr;
     if (!lowLevelTarget) return;
-    IRenderer* renderer = m_lowLevel.get();
+    IRenderer* renderer = m_LowLevel.get();
     if (!renderer->SetRenderTarget(lowLevelTarget)) return;
     if (!renderer->BeginScene()) return;
 
-    CGfxRenderList sorted(m_orderWatermark);
+    CGfxRenderList sorted(m_OrderWatermark);
     CGfxRenderList plain(0);
     while (!copies.empty()) {
         const std::shared_ptr<IGfxViewport> viewport = copies.front().viewport;
@@ -231,7 +231,7 @@ void CGfxRenderer::RenderTarget(const std::shared_ptr<IGfxRenderTarget>& target)
             copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (found && viewport) {
-            if (target->GetFlag() && m_mainScene) m_mainScene->GatherOwnObjects(plain);
+            if (target->GetFlag() && m_MainScene) m_MainScene->GatherOwnObjects(plain);
             sorted.Sort();
             plain.Sort();
             if (IsDebugFlagSet(kDebugFlagDarken) && !sorted.IsEmpty()) {
@@ -257,71 +257,71 @@ void CGfxRenderer::RenderTarget(const std::shared_ptr<IGfxRenderTarget>& target)
         plain.Clear();
     }
 
-    if (m_snapshotRequest && m_intermediateTexture) {
+    if (m_SnapshotRequest && m_IntermediateTexture) {
         auto* texture = dynamic_cast<IGfxRenderTexture*>(target.get());
-        if (texture && *texture->GetName() == *m_intermediateTexture->GetName()) {
+        if (texture && *texture->GetName() == *m_IntermediateTexture->GetName()) {
             UpdateWindowSnapshot();
             PaintWindow();
-            m_snapshotRequest = false;
+            m_SnapshotRequest = false;
         }
     }
-    if (m_mainWindowHookRequest && target == std::static_pointer_cast<IGfxRenderTarget>(m_mainWindow)) {
+    if (m_MainWindowHookRequest && target == std::static_pointer_cast<IGfxRenderTarget>(m_MainWindow)) {
         OnMainWindowRendered(0);
-        m_mainWindowHookRequest = false;
+        m_MainWindowHookRequest = false;
     }
 
     const uint64_t start = GetPerformanceCounter();
     renderer->EndScene();
     const uint64_t frequency = GetPerformanceFrequency();
-    if (frequency != 0) m_presentTime += static_cast<int>((GetPerformanceCounter() - start) * 1000ull / frequency);
+    if (frequency != 0) m_PresentTime += static_cast<int>((GetPerformanceCounter() - start) * 1000ull / frequency);
 }
 
 bool CGfxRenderer::EnableIntermediateTexture(bool enable, bool fit, const vec2i& size) {
-    if (m_intermediateTexture && (!enable || !(size == m_intermediateSize))) {
+    if (m_IntermediateTexture && (!enable || !(size == m_IntermediateSize))) {
         RendererLog(0, __FILE__, __LINE__, "CGfxRenderer::EnableIntermediateTexture",
-                    "## Destroy intermediate texture (%dx%d) ##", m_intermediateSize.x, m_intermediateSize.y);
-        if (m_intermediateImage) m_intermediateImage->UnloadResources();
-        m_intermediateTexture->UnloadResources();
-        m_intermediateTexture.reset();
-        m_overlayImage.reset();
-        m_intermediateImage.reset();
-        m_intermediateScene.reset();
-        m_intermediateSize = {0, 0};
+                    "## Destroy intermediate texture (%dx%d) ##", m_IntermediateSize.x, m_IntermediateSize.y);
+        if (m_IntermediateImage) m_IntermediateImage->UnloadResources();
+        m_IntermediateTexture->UnloadResources();
+        m_IntermediateTexture.reset();
+        m_OverlayImage.reset();
+        m_IntermediateImage.reset();
+        m_IntermediateScene.reset();
+        m_IntermediateSize = {0, 0};
     }
-    m_fitToWindow = fit;
-    if (!enable || m_intermediateTexture) return true;
+    m_FitToWindow = fit;
+    if (!enable || m_IntermediateTexture) return true;
 
-    m_intermediateSize = size;
+    m_IntermediateSize = size;
     RendererLog(0, __FILE__, __LINE__, "CGfxRenderer::EnableIntermediateTexture",
                 "## Create intermediate texture (%dx%d) fit to window: %d ##", size.x, size.y, fit ? 1 : 0);
     // The partial set is kept in the members so that the disable path below
     // destroys whatever was made.
-    m_intermediateTexture = CreateRenderTexture(kIntermediateName, size.x, size.y, false);
-    bool complete = m_intermediateTexture && m_intermediateTexture->LoadResources();
+    m_IntermediateTexture = CreateRenderTexture(kIntermediateName, size.x, size.y, false);
+    bool complete = m_IntermediateTexture && m_IntermediateTexture->LoadResources();
     if (complete) {
-        m_intermediateImage = CreateImage2D();
-        complete = m_intermediateImage != nullptr;
+        m_IntermediateImage = CreateImage2D();
+        complete = m_IntermediateImage != nullptr;
     }
     if (complete) {
-        m_intermediateImage->SetTextureName(kIntermediateName);
-        m_intermediateImage->LoadResources();
-        m_intermediateImage->SetRenderGroup(0);
-        m_intermediateImage->SetAlphaMode(kAlphaOpaque);
-        m_overlayImage = CreateImage2D();
-        complete = m_overlayImage != nullptr;
+        m_IntermediateImage->SetTextureName(kIntermediateName);
+        m_IntermediateImage->LoadResources();
+        m_IntermediateImage->SetRenderGroup(0);
+        m_IntermediateImage->SetAlphaMode(kAlphaOpaque);
+        m_OverlayImage = CreateImage2D();
+        complete = m_OverlayImage != nullptr;
     }
     if (complete) {
-        m_overlayImage->LoadResources();
-        m_overlayImage->SetRenderGroup(15);
-        m_overlayImage->SetOrder(2);
-        m_overlayImage->SetVisible(false);
-        m_intermediateScene = std::dynamic_pointer_cast<CGfxScene2D>(CreateScene2D());
-        complete = m_intermediateScene != nullptr;
+        m_OverlayImage->LoadResources();
+        m_OverlayImage->SetRenderGroup(15);
+        m_OverlayImage->SetOrder(2);
+        m_OverlayImage->SetVisible(false);
+        m_IntermediateScene = std::dynamic_pointer_cast<CGfxScene2D>(CreateScene2D());
+        complete = m_IntermediateScene != nullptr;
     }
     if (complete) {
-        m_intermediateScene->AddObject(std::static_pointer_cast<IGfxObject>(m_intermediateImage));
-        m_intermediateScene->AddObject(std::static_pointer_cast<IGfxObject>(m_overlayImage));
-        m_intermediateScene->SetFiltered(false);
+        m_IntermediateScene->AddObject(std::static_pointer_cast<IGfxObject>(m_IntermediateImage));
+        m_IntermediateScene->AddObject(std::static_pointer_cast<IGfxObject>(m_OverlayImage));
+        m_IntermediateScene->SetFiltered(false);
         return true;
     }
     EnableIntermediateTexture(false, fit, size);
@@ -329,43 +329,43 @@ bool CGfxRenderer::EnableIntermediateTexture(bool enable, bool fit, const vec2i&
 }
 
 void CGfxRenderer::PrepareOverlayCopy(int pictureWidth, int pictureHeight) {
-    std::shared_ptr<IGfxImage2D> overlay = m_overlayObject.lock();
-    if (!m_intermediateTexture || !overlay || !overlay->IsVisible() || !m_overlayImage) return;
+    std::shared_ptr<IGfxImage2D> overlay = m_OverlayObject.lock();
+    if (!m_IntermediateTexture || !overlay || !overlay->IsVisible() || !m_OverlayImage) return;
     overlay->SetVisible(false);
-    m_overlayImage->SetVisible(true);
-    const float sx = static_cast<float>(pictureWidth) / static_cast<float>(m_intermediateSize.x);
-    const float sy = static_cast<float>(pictureHeight) / static_cast<float>(m_intermediateSize.y);
-    const float ox = static_cast<float>(m_overlayOffset.x);
-    const float oy = static_cast<float>(m_overlayOffset.y);
+    m_OverlayImage->SetVisible(true);
+    const float sx = static_cast<float>(pictureWidth) / static_cast<float>(m_IntermediateSize.x);
+    const float sy = static_cast<float>(pictureHeight) / static_cast<float>(m_IntermediateSize.y);
+    const float ox = static_cast<float>(m_OverlayOffset.x);
+    const float oy = static_cast<float>(m_OverlayOffset.y);
     auto* drawable = dynamic_cast<CGfxObject*>(overlay.get());
     const matrix4* final = drawable ? drawable->GetFinalTransform() : overlay->GetTransform();
     matrix4 transform = MultiplyMatrices(MakeScale(sx, sy, 1.0f), *final);
     transform = MultiplyMatrices(transform, MakeTranslation(ox, oy, 0.0f));
     transform = MultiplyMatrices(transform, MakeTranslation(-sx * ox, -sy * oy, 0.0f));
-    m_overlayImage->SetAbsoluteTransform(transform);
-    m_overlayImage->SetAlphaMode(kAlphaBlended);
-    m_overlayImage->SetColor(*overlay->GetColor());
-    m_overlayImage->SetTextureName(overlay->GetTextureName());
-    m_overlayImage->SetSize(overlay->GetWidth(), overlay->GetHeight());
-    m_overlayImage->SetAnimationFrame(overlay->GetAnimationFrame());
+    m_OverlayImage->SetAbsoluteTransform(transform);
+    m_OverlayImage->SetAlphaMode(kAlphaBlended);
+    m_OverlayImage->SetColor(*overlay->GetColor());
+    m_OverlayImage->SetTextureName(overlay->GetTextureName());
+    m_OverlayImage->SetSize(overlay->GetWidth(), overlay->GetHeight());
+    m_OverlayImage->SetAnimationFrame(overlay->GetAnimationFrame());
 }
 
 bool CGfxRenderer::UpdateWindowSnapshot() {
-    if (!m_lowLevel) return false;
-    if (m_intermediateTexture) return m_lowLevel->CaptureFrame(m_intermediateSize.x, m_intermediateSize.y);
-    const int width = m_mainWindow ? static_cast<int>(m_mainWindow->GetWidth()) : 0;
-    const int height = m_mainWindow ? static_cast<int>(m_mainWindow->GetHeight()) : 0;
-    return m_lowLevel->CaptureFrame(width, height);
+    if (!m_LowLevel) return false;
+    if (m_IntermediateTexture) return m_LowLevel->CaptureFrame(m_IntermediateSize.x, m_IntermediateSize.y);
+    const int width = m_MainWindow ? static_cast<int>(m_MainWindow->GetWidth()) : 0;
+    const int height = m_MainWindow ? static_cast<int>(m_MainWindow->GetHeight()) : 0;
+    return m_LowLevel->CaptureFrame(width, height);
 }
 
-void CGfxRenderer::RequestWindowSnapshot() { m_snapshotRequest = true; }
-void CGfxRenderer::RequestMainWindowCallback() { m_mainWindowHookRequest = true; }
-void CGfxRenderer::SetOverlayObject(const std::shared_ptr<IGfxImage2D>& object) { m_overlayObject = object; }
-void CGfxRenderer::SetOverlayOffset(const vec2i& offset) { m_overlayOffset = offset; }
-std::shared_ptr<IGfxRenderWindow> CGfxRenderer::GetOutputWindow() { return m_outputWindow.lock(); }
+void CGfxRenderer::RequestWindowSnapshot() { m_SnapshotRequest = true; }
+void CGfxRenderer::RequestMainWindowCallback() { m_MainWindowHookRequest = true; }
+void CGfxRenderer::SetOverlayObject(const std::shared_ptr<IGfxImage2D>& object) { m_OverlayObject = object; }
+void CGfxRenderer::SetOverlayOffset(const vec2i& offset) { m_OverlayOffset = offset; }
+std::shared_ptr<IGfxRenderWindow> CGfxRenderer::GetOutputWindow() { return m_OutputWindow.lock(); }
 
 bool CGfxRenderer::SetOutputWindow(const std::shared_ptr<IGfxRenderWindow>& window) {
-    m_outputWindow = window;
+    m_OutputWindow = window;
     return true;
 }
 

@@ -22,71 +22,71 @@ namespace zk {
 void CGfxRenderer::ReleaseDeviceResources() {
     CGfxObject::ReleaseAllBuffers();
     // The overlays are made again on first need.
-    for (SDebugText& entry : m_debugTexts)
-        if (m_mainScene) m_mainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(entry.text));
-    m_debugTexts.clear();
-    m_debugTextsUsed = 0;
-    m_debugLines.clear();
-    for (std::shared_ptr<IGfxCustom2D>* overlay : {&m_debugLineDrawable, &m_debugQuad})
-        if (*overlay && m_mainScene) m_mainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(*overlay));
-    if (m_debugPanel && m_mainScene) m_mainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(m_debugPanel));
-    m_debugLineDrawable.reset();
-    m_debugQuad.reset();
-    m_debugPanel.reset();
-    m_missingTexture.reset();
-    m_blurQuad.reset();
-    if (m_frameChart && m_mainScene) m_mainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(m_frameChart));
-    m_frameChart.reset();
+    for (SDebugText& entry : m_DebugTexts)
+        if (m_MainScene) m_MainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(entry.text));
+    m_DebugTexts.clear();
+    m_DebugTextsUsed = 0;
+    m_DebugLines.clear();
+    for (std::shared_ptr<IGfxCustom2D>* overlay : {&m_DebugLineDrawable, &m_DebugQuad})
+        if (*overlay && m_MainScene) m_MainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(*overlay));
+    if (m_DebugPanel && m_MainScene) m_MainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(m_DebugPanel));
+    m_DebugLineDrawable.reset();
+    m_DebugQuad.reset();
+    m_DebugPanel.reset();
+    m_MissingTexture.reset();
+    m_BlurQuad.reset();
+    if (m_FrameChart && m_MainScene) m_MainScene->RemoveObject(std::static_pointer_cast<IGfxObject>(m_FrameChart));
+    m_FrameChart.reset();
     CGfxRenderTarget::ReleaseAll();
-    if (m_indexBuffers) m_indexBuffers->FreeUnreferenced();
-    if (m_vertexBuffers) m_vertexBuffers->FreeUnreferenced();
-    if (m_fontManager) m_fontManager->ReleaseAll();
-    if (m_imageManager) {
-        m_imageManager->ReleaseAll();
+    if (m_IndexBuffers) m_IndexBuffers->FreeUnreferenced();
+    if (m_VertexBuffers) m_VertexBuffers->FreeUnreferenced();
+    if (m_FontManager) m_FontManager->ReleaseAll();
+    if (m_ImageManager) {
+        m_ImageManager->ReleaseAll();
         // The new back end's missing texture is published under this name.
-        m_imageManager->UnbindTexture(CGfxImageManager::Normalize("__NO_TEX__"));
+        m_ImageManager->UnbindTexture(CGfxImageManager::Normalize("__NO_TEX__"));
     }
 }
 
 void CGfxRenderer::ReloadDeviceResources() {
-    if (m_imageManager) m_imageManager->ReloadCaptured();
-    if (m_fontManager) m_fontManager->ReloadCaptured();
+    if (m_ImageManager) m_ImageManager->ReloadCaptured();
+    if (m_FontManager) m_FontManager->ReloadCaptured();
     CGfxRenderTarget::RecreateAll();
     CGfxObject::RebuildAllBuffers();
     CreateFrameChart();
 }
 
 bool CGfxRenderer::DoResetRenderer(int type) {
-    const bool wasFullScreen = m_fullScreen;
+    const bool wasFullScreen = m_FullScreen;
     if (wasFullScreen) SetFullScreen(false);
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::DoResetRenderer", "Switching low level renderer ...");
     ReleaseDeviceResources();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::DoResetRenderer", "Rederer resources freed");
-    if (m_lowLevel) {
-        m_lowLevel->Finalize();
-        m_lowLevel.reset();
+    if (m_LowLevel) {
+        m_LowLevel->Finalize();
+        m_LowLevel.reset();
         RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::DoResetRenderer", "Low level renderer finalized");
     }
-    m_fullScreen = false;
-    m_lowLevelReady = false;
+    m_FullScreen = false;
+    m_LowLevelReady = false;
 
-    m_lowLevel = CreateLowLevelRenderer(FindRendererTypeRow(NormalizeType(type)).backEnd);
-    if (!m_lowLevel) return false;
+    m_LowLevel = CreateLowLevelRenderer(FindRendererTypeRow(NormalizeType(type)).backEnd);
+    if (!m_LowLevel) return false;
     bool placeholder = false;
     if (!InitLowLevelRenderer()) {
         RendererLog(3, __FILE__, __LINE__, "CGfxRenderer::DoResetRenderer",
                     "Renderer initialized failed - attempt to create null as placeholder");
-        m_lowLevel = CreateLowLevelRenderer(kBackEndNullName);
-        if (!m_lowLevel || !InitLowLevelRenderer()) return false;
+        m_LowLevel = CreateLowLevelRenderer(kBackEndNullName);
+        if (!m_LowLevel || !InitLowLevelRenderer()) return false;
         placeholder = true;
     }
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::DoResetRenderer", "New low level renderer initialized OK");
     ReloadDeviceResources();
     RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::DoResetRenderer", "New rederer resources loaded");
-    if (m_intermediateTexture) {
+    if (m_IntermediateTexture) {
         RendererLog(0, __FILE__, __LINE__, "CGfxRenderer::DoResetRenderer", "## Recreate intermediate texture ##");
-        const bool fit = m_fitToWindow;
-        const vec2i size = m_intermediateSize;
+        const bool fit = m_FitToWindow;
+        const vec2i size = m_IntermediateSize;
         EnableIntermediateTexture(false, fit, size);
         EnableIntermediateTexture(true, fit, size);
     }
@@ -102,64 +102,64 @@ bool CGfxRenderer::DoResetRenderer(int type) {
 }
 
 bool CGfxRenderer::SwitchRenderer(int type) {
-    if (type == m_currentType && m_lowLevel) return true;
+    if (type == m_CurrentType && m_LowLevel) return true;
     if (!DoResetRenderer(NormalizeType(type))) return false;
-    m_currentType = type;
-    if (type != kRendererNull) m_lastRealType = type;
+    m_CurrentType = type;
+    if (type != kRendererNull) m_LastRealType = type;
     return true;
 }
 
 bool CGfxRenderer::SetFullScreenSize(const vec2i& size) {
     RendererLog(0, __FILE__, __LINE__, "CGfxRenderer::SetFullScreenSize", "SetFullScreenSize: (%d, %d)", size.x,
                 size.y);
-    m_fullScreenSize = size;
+    m_FullScreenSize = size;
     return true;
 }
 
 bool CGfxRenderer::SetFullScreen(bool on) {
     RendererLog(0, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen", "SetFullScreen(%s)", on ? "true" : "false");
-    if (on == m_fullScreen) return true;
-    m_fullScreen = on;
-    if (!m_lowLevel) return false;
-    m_active = false;
+    if (on == m_FullScreen) return true;
+    m_FullScreen = on;
+    if (!m_LowLevel) return false;
+    m_Active = false;
     if (on)
-        m_lowLevel->SetFullScreen(true, m_fullScreenSize.x, m_fullScreenSize.y);
+        m_LowLevel->SetFullScreen(true, m_FullScreenSize.x, m_FullScreenSize.y);
     else
-        m_lowLevel->SetFullScreen(false);
-    if (m_lowLevel->IsFullScreen() != on) {
+        m_LowLevel->SetFullScreen(false);
+    if (m_LowLevel->IsFullScreen() != on) {
         bool reached = false;
-        if (m_lowLevel->IsAdapterLost()) {
+        if (m_LowLevel->IsAdapterLost()) {
             RendererLog(2, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen", "Renderer require reset");
-            m_fullScreen = false;
-            if (DoResetRenderer(kRendererDirectX9) && m_lowLevel) {
+            m_FullScreen = false;
+            if (DoResetRenderer(kRendererDirectX9) && m_LowLevel) {
                 RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen", "Renderer reset succeded");
-                m_fullScreen = on;
+                m_FullScreen = on;
                 if (on)
-                    m_lowLevel->SetFullScreen(true, m_fullScreenSize.x, m_fullScreenSize.y);
+                    m_LowLevel->SetFullScreen(true, m_FullScreenSize.x, m_FullScreenSize.y);
                 else
-                    m_lowLevel->SetFullScreen(false);
-                reached = m_lowLevel->IsFullScreen() == on;
+                    m_LowLevel->SetFullScreen(false);
+                reached = m_LowLevel->IsFullScreen() == on;
             }
         }
         if (!reached) {
-            m_fullScreen = m_lowLevel && m_lowLevel->IsFullScreen();
-            m_active = true;
+            m_FullScreen = m_LowLevel && m_LowLevel->IsFullScreen();
+            m_Active = true;
             RendererLog(3, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen", "EnableFullscreen failed changing to %s",
                         on ? "true" : "false");
             return false;
         }
     }
-    std::shared_ptr<IRenderTarget> window = m_lowLevel->GetRenderWindow();
+    std::shared_ptr<IRenderTarget> window = m_LowLevel->GetRenderWindow();
     const int width = window ? window->GetWidth() : 0;
     const int height = window ? window->GetHeight() : 0;
     if (on)
         RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen",
                     "Changed to fullscreen mode with resolution %dx%d, desired res was %dx%d", width, height,
-                    m_fullScreenSize.x, m_fullScreenSize.y);
+                    m_FullScreenSize.x, m_FullScreenSize.y);
     else
         RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::SetFullScreen",
                     "Changed to window mode with resolution %dx%d", width, height);
-    m_active = true;
+    m_Active = true;
     return true;
 }
 

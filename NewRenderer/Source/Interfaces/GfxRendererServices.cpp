@@ -48,7 +48,7 @@ void CGfxRenderer::BuildMissingTexturePixels(uint32_t* pixels) {
 }
 
 std::shared_ptr<ITexture> CGfxRenderer::GetMissingTexture() {
-    if (m_missingTexture || !m_lowLevel) return m_missingTexture;
+    if (m_MissingTexture || !m_LowLevel) return m_MissingTexture;
     uint32_t pixels[32 * 32];
     BuildMissingTexturePixels(pixels);
     STextureDesc description;
@@ -57,25 +57,25 @@ std::shared_ptr<ITexture> CGfxRenderer::GetMissingTexture() {
     description.format = 0;
     description.width = 32;
     description.height = 32;
-    m_missingTexture = m_lowLevel->CreateTexture(description);
-    return m_missingTexture;
+    m_MissingTexture = m_LowLevel->CreateTexture(description);
+    return m_MissingTexture;
 }
 
 void CGfxRenderer::OnRenderTextureLoaded(const std::shared_ptr<CGfxRenderTarget>& target) {
     auto* texture = dynamic_cast<IGfxRenderTexture*>(target.get());
-    if (texture && m_imageManager) m_imageManager->BindRenderTexture(*texture);
+    if (texture && m_ImageManager) m_ImageManager->BindRenderTexture(*texture);
 }
 
 void CGfxRenderer::OnRenderTextureUnloaded(const std::string& name) {
-    if (m_imageManager) m_imageManager->UnbindTexture(CGfxImageManager::Normalize(name));
+    if (m_ImageManager) m_ImageManager->UnbindTexture(CGfxImageManager::Normalize(name));
 }
 
 std::shared_ptr<IGfxImage> CGfxRenderer::GetImage(const std::string& name) {
-    return m_imageManager ? m_imageManager->GetOrCreate(CGfxImageManager::Normalize(name)) : nullptr;
+    return m_ImageManager ? m_ImageManager->GetOrCreate(CGfxImageManager::Normalize(name)) : nullptr;
 }
 
 std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromPixels(const std::string& name, const SPixelData& pixels) {
-    if (!m_imageManager || !m_lowLevel) return nullptr;
+    if (!m_ImageManager || !m_LowLevel) return nullptr;
     static const int kFormats[11] = {16, 0, 2, 3, 5, 7, 10, 12, 13, 14, 15};
     STextureDesc description;
     description.data = pixels.pixels;
@@ -83,11 +83,11 @@ std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromPixels(const std::string
     description.format = pixels.format >= 1 && pixels.format <= 10 ? kFormats[pixels.format] : 16;
     description.width = pixels.width;
     description.height = pixels.height;
-    std::shared_ptr<ITexture> texture = m_lowLevel->CreateTexture(description);
+    std::shared_ptr<ITexture> texture = m_LowLevel->CreateTexture(description);
     if (!texture) return nullptr;
     std::shared_ptr<CGfxImage> source =
         CGfxImage::WrapTexture(texture, uint32_t(std::max(pixels.width, 0)), uint32_t(std::max(pixels.height, 0)));
-    return m_imageManager->CreateFromTexture(name, source);
+    return m_ImageManager->CreateFromTexture(name, source);
 }
 
 std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromRgba(const std::string& name, const void* pixels, int32_t width,
@@ -102,20 +102,20 @@ std::shared_ptr<IGfxImage> CGfxRenderer::CreateImageFromRgba(const std::string& 
 }
 
 void CGfxRenderer::UnbindTexture(const std::string& name) {
-    if (m_imageManager) m_imageManager->UnbindTexture(CGfxImageManager::Normalize(name));
+    if (m_ImageManager) m_ImageManager->UnbindTexture(CGfxImageManager::Normalize(name));
 }
 
 bool CGfxRenderer::GetTextureSize(const std::string& name, int& width, int& height) {
-    if (!m_sizeProbe) m_sizeProbe = CreateImage2D();
-    if (!m_sizeProbe) return false;
-    m_sizeProbe->SetTextureName(name);
-    width = int(m_sizeProbe->GetImageWidth() + 0.5f);
-    height = int(m_sizeProbe->GetImageHeight() + 0.5f);
+    if (!m_SizeProbe) m_SizeProbe = CreateImage2D();
+    if (!m_SizeProbe) return false;
+    m_SizeProbe->SetTextureName(name);
+    width = int(m_SizeProbe->GetImageWidth() + 0.5f);
+    height = int(m_SizeProbe->GetImageHeight() + 0.5f);
     return width != 0 && height != 0;
 }
 
 bool CGfxRenderer::CollectImageGarbage() {
-    if (m_imageManager) m_imageManager->CollectGarbage();
+    if (m_ImageManager) m_ImageManager->CollectGarbage();
     return true;
 }
 
@@ -141,21 +141,21 @@ bool CGfxRenderer::ReadTargetPixels(const std::shared_ptr<IGfxRenderTarget>& tar
 }
 
 std::shared_ptr<IGfxFont> CGfxRenderer::GetFont(const std::string& name) {
-    return m_fontManager ? m_fontManager->GetOrCreate(CGfxFontManager::Normalize(name)) : nullptr;
+    return m_FontManager ? m_FontManager->GetOrCreate(CGfxFontManager::Normalize(name)) : nullptr;
 }
 
 std::shared_ptr<IGfxFont> CGfxRenderer::CaptureFont(const std::string& name) {
-    return m_fontManager ? m_fontManager->GetAndCapture(CGfxFontManager::Normalize(name)) : nullptr;
+    return m_FontManager ? m_FontManager->GetAndCapture(CGfxFontManager::Normalize(name)) : nullptr;
 }
 
 bool CGfxRenderer::RefreshFonts() {
-    if (!m_fontManager) return false;
-    m_fontManager->ForEach([](CGfxFont& font) { font.Refresh(); });
+    if (!m_FontManager) return false;
+    m_FontManager->ForEach([](CGfxFont& font) { font.Refresh(); });
     return true;
 }
 
 std::shared_ptr<IGfxImage> CGfxRenderer::CaptureImage(const std::string& name) {
-    return m_imageManager ? m_imageManager->GetAndCapture(CGfxImageManager::Normalize(name)) : nullptr;
+    return m_ImageManager ? m_ImageManager->GetAndCapture(CGfxImageManager::Normalize(name)) : nullptr;
 }
 
 }  // namespace zk

@@ -9,19 +9,19 @@ namespace zk {
 
 bool CGfxRenderer::SetTextIcons(const std::vector<SFontIconInfo>& icons) {
     {
-        std::lock_guard<std::mutex> lock(m_textIconMutex);
-        m_textIcons = icons;
-        CFontInfo::SetTextIconsOfAll(m_textIcons, [this](const std::string& name) { return GetImage(name); });
+        std::lock_guard<std::mutex> lock(m_TextIconMutex);
+        m_TextIcons = icons;
+        CFontInfo::SetTextIconsOfAll(m_TextIcons, [this](const std::string& name) { return GetImage(name); });
     }
     // The icon pages are new textures of every font.
-    if (!m_fontManager) return false;
-    m_fontManager->SyncAllTextures();
+    if (!m_FontManager) return false;
+    m_FontManager->SyncAllTextures();
     return true;
 }
 
 std::vector<SFontIconInfo> CGfxRenderer::GetTextIcons() const {
-    std::lock_guard<std::mutex> lock(m_textIconMutex);
-    return m_textIcons;
+    std::lock_guard<std::mutex> lock(m_TextIconMutex);
+    return m_TextIcons;
 }
 
 }  // namespace zk

@@ -9,13 +9,13 @@
 namespace zk {
 
 CGfxScene::~CGfxScene() {
-    if (!m_objects.empty()) {
+    if (!m_Objects.empty()) {
         LogWarning(__FILE__, __LINE__, "zk::CGfxScene::~CGfxScene", 0, "Scene still have %d objects !",
-                   static_cast<int>(m_objects.size()));
-        for (CGfxObject* object : m_objects) object->SetScene(nullptr);
-        m_objects.clear();
+                   static_cast<int>(m_Objects.size()));
+        for (CGfxObject* object : m_Objects) object->SetScene(nullptr);
+        m_Objects.clear();
     }
-    m_subScenes.clear();
+    m_SubScenes.clear();
 }
 
 bool CGfxScene::AddObject(const std::shared_ptr<IGfxObject>& object) {
@@ -30,9 +30,9 @@ bool CGfxScene::AddObject(const std::shared_ptr<CGfxObject>& object) {
     if (!object) return false;
     if (CGfxScene* current = object->GetScene()) current->RemoveObject(object);
     object->SetScene(this);
-    m_objects.push_back(object.get());
-    if (m_objects.size() > m_growthThreshold) {
-        m_growthThreshold += kThresholdStep;
+    m_Objects.push_back(object.get());
+    if (m_Objects.size() > m_GrowthThreshold) {
+        m_GrowthThreshold += kThresholdStep;
         OnCapacityGrown();
     }
     return true;
@@ -41,22 +41,22 @@ bool CGfxScene::AddObject(const std::shared_ptr<CGfxObject>& object) {
 bool CGfxScene::RemoveObject(const std::shared_ptr<CGfxObject>& object) { return object && RemoveRaw(object.get()); }
 
 bool CGfxScene::RemoveRaw(CGfxObject* object) {
-    auto end = std::remove(m_objects.begin(), m_objects.end(), object);
-    if (end == m_objects.end()) return false;
-    m_objects.erase(end, m_objects.end());
+    auto end = std::remove(m_Objects.begin(), m_Objects.end(), object);
+    if (end == m_Objects.end()) return false;
+    m_Objects.erase(end, m_Objects.end());
     object->SetScene(nullptr);
     return true;
 }
 
 bool CGfxScene::RemoveAllObjects() {
-    for (CGfxObject* object : m_objects) object->SetScene(nullptr);
-    m_objects.clear();
+    for (CGfxObject* object : m_Objects) object->SetScene(nullptr);
+    m_Objects.clear();
     return true;
 }
 
 bool CGfxScene::Reaches(const CGfxScene* scene) const {
     if (scene == this) return true;
-    for (const std::weak_ptr<CGfxScene>& entry : m_subScenes)
+    for (const std::weak_ptr<CGfxScene>& entry : m_SubScenes)
         if (std::shared_ptr<CGfxScene> sub = entry.lock(); sub && sub->Reaches(scene)) return true;
     return false;
 }
@@ -64,7 +64,7 @@ bool CGfxScene::Reaches(const CGfxScene* scene) const {
 bool CGfxScene::AddScene(const std::shared_ptr<IGfxScene>& scene) {
     std::shared_ptr<CGfxScene> sub = std::dynamic_pointer_cast<CGfxScene>(scene);
     if (!sub) return false;
-    for (const std::weak_ptr<CGfxScene>& entry : m_subScenes)
+    for (const std::weak_ptr<CGfxScene>& entry : m_SubScenes)
         if (entry.lock() == sub) return false;
     // A scene that leads back here would make every walk below endless.
     if (sub->Reaches(this)) {
@@ -72,15 +72,15 @@ bool CGfxScene::AddScene(const std::shared_ptr<IGfxScene>& scene) {
                  "A scene cannot contain itself, directly or through its sub-scenes");
         return false;
     }
-    m_subScenes.push_back(sub);
+    m_SubScenes.push_back(sub);
     return true;
 }
 
 bool CGfxScene::RemoveScene(const std::shared_ptr<IGfxScene>& scene) {
     std::shared_ptr<CGfxScene> sub = std::dynamic_pointer_cast<CGfxScene>(scene);
-    for (auto it = m_subScenes.begin(); it != m_subScenes.end(); ++it) {
+    for (auto it = m_SubScenes.begin(); it != m_SubScenes.end(); ++it) {
         if (it->lock() == sub && sub) {
-            m_subScenes.erase(it);
+            m_SubScenes.erase(it);
             return true;
         }
     }
@@ -88,12 +88,12 @@ bool CGfxScene::RemoveScene(const std::shared_ptr<IGfxScene>& scene) {
 }
 
 bool CGfxScene::RemoveAllScenes() {
-    m_subScenes.clear();
+    m_SubScenes.clear();
     return true;
 }
 
 bool CGfxScene::CollectScenes(std::vector<std::shared_ptr<CGfxScene>>& scenes) {
-    for (const std::weak_ptr<CGfxScene>& entry : m_subScenes) {
+    for (const std::weak_ptr<CGfxScene>& entry : m_SubScenes) {
         std::shared_ptr<CGfxScene> sub = entry.lock();
         if (!sub) continue;
         scenes.push_back(sub);
@@ -103,17 +103,17 @@ bool CGfxScene::CollectScenes(std::vector<std::shared_ptr<CGfxScene>>& scenes) {
 }
 
 bool CGfxScene::OnCapacityGrown() { return true; }
-uint32_t CGfxScene::GetUserValue() const { return m_userValue; }
-void CGfxScene::SetUserValue(uint32_t value) { m_userValue = value; }
+uint32_t CGfxScene::GetUserValue() const { return m_UserValue; }
+void CGfxScene::SetUserValue(uint32_t value) { m_UserValue = value; }
 
 void CGfxScene2D::GatherObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                                 uint32_t channelIndex) {
-    list.Append(m_objects, minKey, maxKey, channelMask, channelIndex);
+    list.Append(m_Objects, minKey, maxKey, channelMask, channelIndex);
     size_t index = 0;
-    while (index < m_subScenes.size()) {
-        std::shared_ptr<CGfxScene> sub = m_subScenes[index].lock();
+    while (index < m_SubScenes.size()) {
+        std::shared_ptr<CGfxScene> sub = m_SubScenes[index].lock();
         if (!sub) {
-            m_subScenes.erase(m_subScenes.begin() + static_cast<std::ptrdiff_t>(index));
+            m_SubScenes.erase(m_SubScenes.begin() + static_cast<std::ptrdiff_t>(index));
             continue;
         }
         if (auto* sub2D = dynamic_cast<CGfxScene2D*>(sub.get()))
@@ -126,7 +126,7 @@ void CGfxScene2D::GatherObjects(CGfxRenderList& list) { GatherObjects(list, kNoM
 
 void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                                    uint32_t channelIndex) {
-    list.Append(m_objects, minKey, maxKey, channelMask, channelIndex);
+    list.Append(m_Objects, minKey, maxKey, channelMask, channelIndex);
 }
 
 void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list) {

@@ -61,17 +61,17 @@ public:
 
     // Removal without a strong reference: a dying drawable leaves its scene.
     bool RemoveRaw(CGfxObject* object);
-    const std::vector<CGfxObject*>& GetObjects() const { return m_objects; }
-    uint32_t GetGrowthThreshold() const { return m_growthThreshold; }
+    const std::vector<CGfxObject*>& GetObjects() const { return m_Objects; }
+    uint32_t GetGrowthThreshold() const { return m_GrowthThreshold; }
 
 protected:
     // True when this scene is the given one or one of its live sub-scenes.
     bool Reaches(const CGfxScene* scene) const;
 
-    std::vector<CGfxObject*> m_objects;
-    std::vector<std::weak_ptr<CGfxScene>> m_subScenes;
-    uint32_t m_growthThreshold = kInitialThreshold;
-    uint32_t m_userValue = 0;
+    std::vector<CGfxObject*> m_Objects;
+    std::vector<std::weak_ptr<CGfxScene>> m_SubScenes;
+    uint32_t m_GrowthThreshold = kInitialThreshold;
+    uint32_t m_UserValue = 0;
 };
 
 class CGfxScene2D : public CGfxScene, public virtual IGfxScene2D {
@@ -92,11 +92,11 @@ public:
     void GatherOwnObjects(CGfxRenderList& list);
 
     // When set, the renderer gathers this scene with the pass filters.
-    bool IsFiltered() const { return m_filtered; }
-    void SetFiltered(bool filtered) { m_filtered = filtered; }
+    bool IsFiltered() const { return m_Filtered; }
+    void SetFiltered(bool filtered) { m_Filtered = filtered; }
 
 private:
-    bool m_filtered = true;
+    bool m_Filtered = true;
 };
 
 }  // namespace zk

@@ -3,20 +3,20 @@
 namespace zk {
 
 bool CGfxViewport::SetRect(float x, float y, float width, float height) {
-    m_x = x;
-    m_y = y;
-    m_width = width;
-    m_height = height;
+    m_X = x;
+    m_Y = y;
+    m_Width = width;
+    m_Height = height;
     return true;
 }
 
 bool CGfxViewport::SetClear(bool clear) {
-    m_clear = clear;
+    m_Clear = clear;
     return true;
 }
 
 bool CGfxViewport::SetClearColor(const color& clearColor) {
-    m_clearColor = clearColor;
+    m_ClearColor = clearColor;
     return true;
 }
 

@@ -22,23 +22,23 @@ public:
 
 class CGfxViewport : public IGfxViewport {
 public:
-    float GetX() const override { return m_x; }
-    float GetY() const override { return m_y; }
-    float GetWidth() const override { return m_width; }
-    float GetHeight() const override { return m_height; }
+    float GetX() const override { return m_X; }
+    float GetY() const override { return m_Y; }
+    float GetWidth() const override { return m_Width; }
+    float GetHeight() const override { return m_Height; }
     bool SetRect(float x, float y, float width, float height) override;
-    bool GetClear() const override { return m_clear; }
+    bool GetClear() const override { return m_Clear; }
     bool SetClear(bool clear) override;
-    const color* GetClearColor() const override { return &m_clearColor; }
+    const color* GetClearColor() const override { return &m_ClearColor; }
     bool SetClearColor(const color& clearColor) override;
 
 private:
-    color m_clearColor{0.0f, 0.0f, 0.0f, 1.0f};
-    float m_x = 0.0f;
-    float m_y = 0.0f;
-    float m_width = 1.0f;
-    float m_height = 1.0f;
-    bool m_clear = true;
+    color m_ClearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float m_X = 0.0f;
+    float m_Y = 0.0f;
+    float m_Width = 1.0f;
+    float m_Height = 1.0f;
+    bool m_Clear = true;
 };
 
 // The pixel rectangle of a viewport on a target of the given size: each

@@ -89,13 +89,13 @@ bool ExpandHitMask(const uint8_t* file, size_t size, int& width, int& height, st
 }
 
 uint32_t* Image32BitStbLoader::GetRow(int y) {
-    if (!m_data || y < 0 || y >= m_height) return nullptr;
-    m_row = m_data + size_t(y) * size_t(m_width);
-    return m_row;
+    if (!m_Data || y < 0 || y >= m_Height) return nullptr;
+    m_Row = m_Data + size_t(y) * size_t(m_Width);
+    return m_Row;
 }
 
 bool Image32BitStbLoader::Load(CGfxStream& stream, bool swapRedBlue) {
-    if (m_data || !stream.IsOpen()) return false;
+    if (m_Data || !stream.IsOpen()) return false;
     const uint8_t* data = stream.GetData();
     if (!data) return false;
     Util::ImageInfo info;
@@ -103,19 +103,19 @@ bool Image32BitStbLoader::Load(CGfxStream& stream, bool swapRedBlue) {
     if (!Util::DecodeImage(data, stream.GetSize(), pixels, info, 4)) return false;
     const size_t count = size_t(std::max(info.width, 0)) * size_t(std::max(info.height, 0));
     if (pixels.Elements().size() < count) return false;
-    m_texels.assign(pixels.Elements().begin(), pixels.Elements().begin() + count);
-    m_width = info.width;
-    m_height = info.height;
-    if (swapRedBlue && count) Util::SwapRedBlue(m_texels.data(), m_width, m_height, 4);
-    m_data = count ? m_texels.data() : nullptr;
-    m_row = m_data;
+    m_Texels.assign(pixels.Elements().begin(), pixels.Elements().begin() + count);
+    m_Width = info.width;
+    m_Height = info.height;
+    if (swapRedBlue && count) Util::SwapRedBlue(m_Texels.data(), m_Width, m_Height, 4);
+    m_Data = count ? m_Texels.data() : nullptr;
+    m_Row = m_Data;
     return true;
 }
 
 uint32_t* Image32BitHitmapLoader::GetRow(int y) {
-    if (m_texels.empty() || y < 0 || y >= m_height) return nullptr;
-    m_row = m_texels.data() + size_t(y) * size_t(m_width);
-    return m_row;
+    if (m_Texels.empty() || y < 0 || y >= m_Height) return nullptr;
+    m_Row = m_Texels.data() + size_t(y) * size_t(m_Width);
+    return m_Row;
 }
 
 bool Image32BitHitmapLoader::Load(CGfxStream& stream, bool) {
@@ -123,8 +123,8 @@ bool Image32BitHitmapLoader::Load(CGfxStream& stream, bool) {
     size_t size = 0;
     const uint8_t* bytes = WholeStream(stream, copy, size);
     if (!bytes) return false;
-    if (!ExpandHitMask(bytes, size, m_width, m_height, m_texels)) return false;
-    m_row = m_texels.data();
+    if (!ExpandHitMask(bytes, size, m_Width, m_Height, m_Texels)) return false;
+    m_Row = m_Texels.data();
     return true;
 }
 

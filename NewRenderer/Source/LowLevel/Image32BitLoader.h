@@ -19,14 +19,14 @@ public:
     // the picture.
     virtual uint32_t* GetRow(int y) = 0;
 
-    int GetWidth() const { return m_width; }
-    int GetHeight() const { return m_height; }
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
 
 protected:
-    uint32_t* m_row = nullptr;
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<uint32_t> m_texels;
+    uint32_t* m_Row = nullptr;
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<uint32_t> m_Texels;
 };
 
 class Image32BitStbLoader : public Image32BitLoader {
@@ -36,7 +36,7 @@ public:
     bool Load(CGfxStream& stream, bool swapRedBlue);
 
 private:
-    uint32_t* m_data = nullptr;
+    uint32_t* m_Data = nullptr;
 };
 
 class Image32BitHitmapLoader : public Image32BitLoader {

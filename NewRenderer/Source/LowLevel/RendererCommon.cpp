@@ -12,7 +12,7 @@ namespace {
 cRendererCommon* g_currentRenderer = nullptr;
 }  // namespace
 
-cRendererCommon::cRendererCommon() { m_stages[0].enabled = 1; }
+cRendererCommon::cRendererCommon() { m_Stages[0].enabled = 1; }
 
 cRendererCommon::~cRendererCommon() {
     // Stacked textures belong to nobody else.
@@ -27,39 +27,39 @@ void cRendererCommon::BecomeCurrent() { g_currentRenderer = this; }
 void cRendererCommon::RegisterResource(const std::shared_ptr<IRendererRes>& resource) {
     if (!resource) return;
     Lock();
-    m_registry.push_back(resource);
+    m_Registry.push_back(resource);
     Unlock();
 }
 
 void cRendererCommon::RegisterTextureName(const std::shared_ptr<ITexture>& texture) {
     if (!texture) return;
     Lock();
-    m_textureNames[texture->GetName()] = texture;
+    m_TextureNames[texture->GetName()] = texture;
     Unlock();
 }
 
 std::shared_ptr<ITexture> cRendererCommon::FindTexture(const std::string& name) {
     Lock();
     std::shared_ptr<ITexture> texture;
-    const auto found = m_textureNames.find(name);
-    if (found != m_textureNames.end()) texture = found->second.lock();
+    const auto found = m_TextureNames.find(name);
+    if (found != m_TextureNames.end()) texture = found->second.lock();
     Unlock();
     return texture;
 }
 
 void cRendererCommon::CollectGarbage() {
     Lock();
-    m_registry.erase(std::remove_if(m_registry.begin(), m_registry.end(),
+    m_Registry.erase(std::remove_if(m_Registry.begin(), m_Registry.end(),
                                     [](const std::weak_ptr<IRendererRes>& entry) { return entry.expired(); }),
-                     m_registry.end());
-    std::erase_if(m_textureNames, [](const auto& entry) { return entry.second.expired(); });
+                     m_Registry.end());
+    std::erase_if(m_TextureNames, [](const auto& entry) { return entry.second.expired(); });
     Unlock();
 }
 
 std::string cRendererCommon::NextDynamicTextureName() {
     char number[16];
-    std::snprintf(number, sizeof number, "%04d", m_caps.generatedNameCounter);
-    ++m_caps.generatedNameCounter;
+    std::snprintf(number, sizeof number, "%04d", m_Caps.generatedNameCounter);
+    ++m_Caps.generatedNameCounter;
     return std::string("##DYN##RES##") + number;
 }
 
@@ -92,21 +92,21 @@ std::shared_ptr<ITexture> cRendererCommon::OwnTexture(cTexture* texture) {
 bool cRendererCommon::Finalize() {
     ClearTextureStack();
     Lock();
-    for (std::shared_ptr<IRenderTarget>* target : {&m_defaultTarget, &m_currentTarget})
+    for (std::shared_ptr<IRenderTarget>* target : {&m_DefaultTarget, &m_CurrentTarget})
         if (*target) (*target)->ReleaseDeviceData();
-    m_defaultTarget.reset();
-    m_currentTarget.reset();
+    m_DefaultTarget.reset();
+    m_CurrentTarget.reset();
     // Releasing one resource may drop others and collect garbage, so the
     // front entry is taken out before it is released.
-    while (!m_registry.empty()) {
-        std::weak_ptr<IRendererRes> entry = m_registry.front();
-        m_registry.erase(m_registry.begin());
+    while (!m_Registry.empty()) {
+        std::weak_ptr<IRendererRes> entry = m_Registry.front();
+        m_Registry.erase(m_Registry.begin());
         if (std::shared_ptr<IRendererRes> resource = entry.lock()) resource->ReleaseDeviceData();
     }
-    for (STextureStageState& stage : m_stages) stage.texture.reset();
-    m_vertexDefs.clear();
-    m_textureNames.clear();
-    m_callback.reset();
+    for (STextureStageState& stage : m_Stages) stage.texture.reset();
+    m_VertexDefs.clear();
+    m_TextureNames.clear();
+    m_Callback.reset();
     if (g_currentRenderer == this) g_currentRenderer = nullptr;
     Unlock();
     return true;

@@ -80,7 +80,7 @@ public:
     bool Finalize() override;
     void SetCallback(const std::weak_ptr<IRendererCallback>& callback) override;
     void SetReadAlpha(bool keepAlpha) override;
-    bool IsAdapterLost() override { return m_caps.adapterLost != 0; }
+    bool IsAdapterLost() override { return m_Caps.adapterLost != 0; }
 
     bool EnableAlphaBlend(bool on) override;
     bool EnableAlphaTest(bool on) override;
@@ -123,41 +123,41 @@ public:
     std::shared_ptr<IShaderVarsSet> SetShaderVars(const std::shared_ptr<IShaderVarsSet>& vars) override;
     std::shared_ptr<IShaderVarsSet> CreateShaderVarsSet() override;
 
-    color GetBlendColor() override { return m_blendColor; }
-    color GetAmbientColor() override { return m_ambientColor; }
-    matrix4 GetViewTransform() override { return m_view; }
-    matrix4 GetProjTransform() override { return m_projection; }
-    matrix4 GetWorldTransform() override { return m_world; }
-    int GetDrawMode() override { return m_drawMode; }
-    int GetCullMode() override { return m_cullMode; }
-    int32_t GetMaxTextureSize() override { return m_caps.maxTextureSize; }
-    float GetAlphaRefVal() override { return m_alphaRef; }
+    color GetBlendColor() override { return m_BlendColor; }
+    color GetAmbientColor() override { return m_AmbientColor; }
+    matrix4 GetViewTransform() override { return m_View; }
+    matrix4 GetProjTransform() override { return m_Projection; }
+    matrix4 GetWorldTransform() override { return m_World; }
+    int GetDrawMode() override { return m_DrawMode; }
+    int GetCullMode() override { return m_CullMode; }
+    int32_t GetMaxTextureSize() override { return m_Caps.maxTextureSize; }
+    float GetAlphaRefVal() override { return m_AlphaRef; }
     void GetViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) override;
-    int GetSrcBlend() override { return m_srcBlend; }
-    int GetDstBlend() override { return m_dstBlend; }
-    int GetBlendOp() override { return m_blendOp; }
-    std::shared_ptr<IRenderTarget> GetRenderWindow() override { return m_defaultTarget; }
-    std::shared_ptr<IRenderTarget> GetRenderTarget() override { return m_currentTarget; }
-    float GetDarkenFactor() override { return m_darkenFactor; }
-    int GetRenderChannel() override { return m_renderChannel; }
-    float GetAuxScale() override { return m_auxScale; }
-    bool IsVSyncEnabled() override { return m_vsync != 0; }
-    bool IsFullScreen() override { return m_caps.fullScreen != 0; }
-    bool SupportsVertexColor() override { return m_caps.vertexColorSupported != 0; }
+    int GetSrcBlend() override { return m_SrcBlend; }
+    int GetDstBlend() override { return m_DstBlend; }
+    int GetBlendOp() override { return m_BlendOp; }
+    std::shared_ptr<IRenderTarget> GetRenderWindow() override { return m_DefaultTarget; }
+    std::shared_ptr<IRenderTarget> GetRenderTarget() override { return m_CurrentTarget; }
+    float GetDarkenFactor() override { return m_DarkenFactor; }
+    int GetRenderChannel() override { return m_RenderChannel; }
+    float GetAuxScale() override { return m_AuxScale; }
+    bool IsVSyncEnabled() override { return m_Vsync != 0; }
+    bool IsFullScreen() override { return m_Caps.fullScreen != 0; }
+    bool SupportsVertexColor() override { return m_Caps.vertexColorSupported != 0; }
     bool LimitsVertexBufferSize() override { return false; }
-    bool GetCapabilityFlag() override { return m_caps.capabilityFlag != 0; }
+    bool GetCapabilityFlag() override { return m_Caps.capabilityFlag != 0; }
     bool RequiresArgbOrder() override { return true; }
     std::string GetShaderText() override { return std::string(); }
-    std::shared_ptr<IShaderVarsSet> GetShaderVars() override { return m_shaderVars.lock(); }
+    std::shared_ptr<IShaderVarsSet> GetShaderVars() override { return m_ShaderVars.lock(); }
     bool IsRenderTargetFlipped() override { return false; }
-    bool IsAlphaBlendEnabled() override { return m_alphaBlend != 0; }
-    bool IsAlphaTestEnabled() override { return m_alphaTest != 0; }
-    bool IsZBufferEnabled() override { return m_depthTest != 0; }
-    bool IsZWriteEnabled() override { return m_depthWrite != 0; }
-    bool IsDarkenModeEnabled() override { return m_darkenMode != 0; }
+    bool IsAlphaBlendEnabled() override { return m_AlphaBlend != 0; }
+    bool IsAlphaTestEnabled() override { return m_AlphaTest != 0; }
+    bool IsZBufferEnabled() override { return m_DepthTest != 0; }
+    bool IsZWriteEnabled() override { return m_DepthWrite != 0; }
+    bool IsDarkenModeEnabled() override { return m_DarkenMode != 0; }
     bool IsStageEnabled(uint8_t stage) override;
-    bool GetReadAlpha() override { return m_caps.readAlpha != 0; }
-    int GetAlphaCmpFunc() override { return m_alphaCmp; }
+    bool GetReadAlpha() override { return m_Caps.readAlpha != 0; }
+    int GetAlphaCmpFunc() override { return m_AlphaCmp; }
     int GetTextureWrapU(uint8_t stage) override;
     int GetTextureWrapV(uint8_t stage) override;
     int GetColorOp(uint8_t stage) override;
@@ -166,10 +166,10 @@ public:
     color GetStageConstColor(uint8_t stage) override;
     int GetColorArg(uint8_t stage, int index) override;
     int GetAlphaArg(uint8_t stage, int index) override;
-    color GetClearColor() override { return m_clearColor; }
-    const SFrameStatistics& GetFrameStatistics() override { return m_lastFrame; }
-    int32_t GetTextureStackBudget() override { return m_frame.textureStackBudget; }
-    bool SupportsNPOT() override { return m_caps.npotSupported != 0; }
+    color GetClearColor() override { return m_ClearColor; }
+    const SFrameStatistics& GetFrameStatistics() override { return m_LastFrame; }
+    int32_t GetTextureStackBudget() override { return m_Frame.textureStackBudget; }
+    bool SupportsNPOT() override { return m_Caps.npotSupported != 0; }
     void ClearTextureStack() override;
 
     bool SetVertexBuffer(const std::shared_ptr<IVertexBuffer>& buffer) override;
@@ -183,12 +183,12 @@ public:
 
     // --- common-only operations ---
     bool SetBoundObject(const std::weak_ptr<void>& object);
-    bool SupportsHardwareTnL() { return m_caps.hardwareTnL != 0; }
-    bool SupportsVSync() { return m_caps.vsyncSupported != 0; }
-    bool SupportsLowResCursor() { return m_caps.lowResCursor != 0; }
-    bool SupportsColorCursor() { return m_caps.colorCursor != 0; }
-    bool GetReservedFlagA() { return m_caps.reservedFlagA != 0; }
-    bool GetReservedFlagB() { return m_caps.reservedFlagB != 0; }
+    bool SupportsHardwareTnL() { return m_Caps.hardwareTnL != 0; }
+    bool SupportsVSync() { return m_Caps.vsyncSupported != 0; }
+    bool SupportsLowResCursor() { return m_Caps.lowResCursor != 0; }
+    bool SupportsColorCursor() { return m_Caps.colorCursor != 0; }
+    bool GetReservedFlagA() { return m_Caps.reservedFlagA != 0; }
+    bool GetReservedFlagB() { return m_Caps.reservedFlagB != 0; }
     std::shared_ptr<void> GetReservedObjectA() { return nullptr; }
     std::shared_ptr<void> GetReservedObjectB() { return nullptr; }
     std::pair<std::shared_ptr<void>, std::shared_ptr<void>> CombineReservedObjects(std::shared_ptr<void> first,
@@ -228,21 +228,21 @@ public:
     }
 
     // --- read by back ends and tests ---
-    bool IsStateChanged() const { return m_stateChanged != 0; }
-    bool AreTransformsChanged() const { return m_transformsChanged != 0; }
-    void ClearChangeMarks() { m_stateChanged = m_transformsChanged = 0; }
-    const SFrameStatistics& GetCurrentFrameStatistics() const { return m_frame; }
-    const SRendererCaps& GetCaps() const { return m_caps; }
-    const SLiveObjectCounts& GetLiveObjectCounts() const { return m_liveObjects; }
-    SLiveObjectCounts& LiveObjectCounts() { return m_liveObjects; }
-    const STextureStageState& GetStageState(uint8_t stage) const { return m_stages[stage & 7]; }
-    std::shared_ptr<IVertexBuffer> GetBoundVertexBuffer() const { return m_vertexBuffer.lock(); }
-    std::shared_ptr<IIndexBuffer> GetBoundIndexBuffer() const { return m_indexBuffer.lock(); }
-    std::shared_ptr<IRendererCallback> GetCallback() const { return m_callback.lock(); }
-    size_t GetRegistrySize() const { return m_registry.size(); }
-    size_t GetTextureNameCount() const { return m_textureNames.size(); }
-    bool IsSceneOpen() const { return m_caps.sceneOpen != 0; }
-    int32_t GetFrameCounter() const { return m_caps.frameCounter; }
+    bool IsStateChanged() const { return m_StateChanged != 0; }
+    bool AreTransformsChanged() const { return m_TransformsChanged != 0; }
+    void ClearChangeMarks() { m_StateChanged = m_TransformsChanged = 0; }
+    const SFrameStatistics& GetCurrentFrameStatistics() const { return m_Frame; }
+    const SRendererCaps& GetCaps() const { return m_Caps; }
+    const SLiveObjectCounts& GetLiveObjectCounts() const { return m_LiveObjects; }
+    SLiveObjectCounts& LiveObjectCounts() { return m_LiveObjects; }
+    const STextureStageState& GetStageState(uint8_t stage) const { return m_Stages[stage & 7]; }
+    std::shared_ptr<IVertexBuffer> GetBoundVertexBuffer() const { return m_VertexBuffer.lock(); }
+    std::shared_ptr<IIndexBuffer> GetBoundIndexBuffer() const { return m_IndexBuffer.lock(); }
+    std::shared_ptr<IRendererCallback> GetCallback() const { return m_Callback.lock(); }
+    size_t GetRegistrySize() const { return m_Registry.size(); }
+    size_t GetTextureNameCount() const { return m_TextureNames.size(); }
+    bool IsSceneOpen() const { return m_Caps.sceneOpen != 0; }
+    int32_t GetFrameCounter() const { return m_Caps.frameCounter; }
     // Names on the texture stack from the oldest to the newest.
     std::vector<std::string> GetTextureStackNames() const;
 
@@ -251,56 +251,56 @@ protected:
     // budget, removing the oldest first.
     void TrimTextureStack(int32_t extraBytes, int32_t budget);
     void BecomeCurrent();
-    bool IsStageInRange(uint8_t stage) const { return stage < m_caps.stages && stage < kMaxTextureStages; }
-    void MarkChanged() { m_stateChanged = 1; }
+    bool IsStageInRange(uint8_t stage) const { return stage < m_Caps.stages && stage < kMaxTextureStages; }
+    void MarkChanged() { m_StateChanged = 1; }
 
-    STextureStageState m_stages[kMaxTextureStages];
-    int m_srcBlend = kBlendSrcAlpha;
-    int m_dstBlend = kBlendInvSrcAlpha;
-    int m_drawMode = kDrawSolid;
-    int m_cullMode = kCullNone;
-    int m_blendOp = kBlendOpAdd;
-    int m_renderChannel = 0;
-    uint8_t m_stateChanged = 1;
-    uint8_t m_transformsChanged = 1;
-    uint8_t m_alphaBlend = 1;
-    uint8_t m_alphaTest = 0;
-    uint8_t m_vsync = 0;
-    uint8_t m_lighting = 0;
-    uint8_t m_depthTest = 0;
-    uint8_t m_depthWrite = 1;
-    uint8_t m_darkenMode = 0;
-    color m_blendColor{0, 0, 0, 0};
-    color m_clearColor{0, 0, 0, 1};
-    color m_ambientColor{1, 1, 1, 1};
-    float m_alphaRef = 0.0f;
-    float m_darkenFactor = 0.9f;
-    float m_auxScale = 1.0f;
-    float m_auxScaleInverse = 1.0f;
-    int m_alphaCmp = kCmpAlways;
-    std::weak_ptr<IVertexBuffer> m_vertexBuffer;
-    std::weak_ptr<IIndexBuffer> m_indexBuffer;
-    std::shared_ptr<void> m_backEndObject;  // kept for the back end
-    std::weak_ptr<void> m_boundObject;
-    std::weak_ptr<IShaderVarsSet> m_shaderVars;
-    int32_t m_viewport[4] = {0, 0, 0, 0};
-    matrix4 m_projection;
-    matrix4 m_world;
-    matrix4 m_view;
-    SFrameStatistics m_frame;
-    SFrameStatistics m_lastFrame;
-    SRendererCaps m_caps;
-    std::string m_name;
-    std::shared_ptr<IRenderTarget> m_defaultTarget;
-    std::shared_ptr<IRenderTarget> m_currentTarget;
-    std::vector<std::weak_ptr<IRendererRes>> m_registry;
-    std::map<int, std::shared_ptr<IVertexDef>> m_vertexDefs;
-    std::map<std::string, std::weak_ptr<ITexture>> m_textureNames;
-    std::map<std::string, cTexture*> m_stackNames;
-    cTexture* m_stackOldest = nullptr;
-    cTexture* m_stackNewest = nullptr;
-    SLiveObjectCounts m_liveObjects;
-    std::weak_ptr<IRendererCallback> m_callback;
+    STextureStageState m_Stages[kMaxTextureStages];
+    int m_SrcBlend = kBlendSrcAlpha;
+    int m_DstBlend = kBlendInvSrcAlpha;
+    int m_DrawMode = kDrawSolid;
+    int m_CullMode = kCullNone;
+    int m_BlendOp = kBlendOpAdd;
+    int m_RenderChannel = 0;
+    uint8_t m_StateChanged = 1;
+    uint8_t m_TransformsChanged = 1;
+    uint8_t m_AlphaBlend = 1;
+    uint8_t m_AlphaTest = 0;
+    uint8_t m_Vsync = 0;
+    uint8_t m_Lighting = 0;
+    uint8_t m_DepthTest = 0;
+    uint8_t m_DepthWrite = 1;
+    uint8_t m_DarkenMode = 0;
+    color m_BlendColor{0, 0, 0, 0};
+    color m_ClearColor{0, 0, 0, 1};
+    color m_AmbientColor{1, 1, 1, 1};
+    float m_AlphaRef = 0.0f;
+    float m_DarkenFactor = 0.9f;
+    float m_AuxScale = 1.0f;
+    float m_AuxScaleInverse = 1.0f;
+    int m_AlphaCmp = kCmpAlways;
+    std::weak_ptr<IVertexBuffer> m_VertexBuffer;
+    std::weak_ptr<IIndexBuffer> m_IndexBuffer;
+    std::shared_ptr<void> m_BackEndObject;  // kept for the back end
+    std::weak_ptr<void> m_BoundObject;
+    std::weak_ptr<IShaderVarsSet> m_ShaderVars;
+    int32_t m_Viewport[4] = {0, 0, 0, 0};
+    matrix4 m_Projection;
+    matrix4 m_World;
+    matrix4 m_View;
+    SFrameStatistics m_Frame;
+    SFrameStatistics m_LastFrame;
+    SRendererCaps m_Caps;
+    std::string m_Name;
+    std::shared_ptr<IRenderTarget> m_DefaultTarget;
+    std::shared_ptr<IRenderTarget> m_CurrentTarget;
+    std::vector<std::weak_ptr<IRendererRes>> m_Registry;
+    std::map<int, std::shared_ptr<IVertexDef>> m_VertexDefs;
+    std::map<std::string, std::weak_ptr<ITexture>> m_TextureNames;
+    std::map<std::string, cTexture*> m_StackNames;
+    cTexture* m_StackOldest = nullptr;
+    cTexture* m_StackNewest = nullptr;
+    SLiveObjectCounts m_LiveObjects;
+    std::weak_ptr<IRendererCallback> m_Callback;
 
 private:
     void UnlinkFromStack(cTexture* texture);

@@ -31,17 +31,17 @@ bool ExchangeFlag(uint8_t& field, bool value, uint8_t& mark) {
 
 }  // namespace
 
-bool cRendererCommon::EnableAlphaBlend(bool on) { return ExchangeFlag(m_alphaBlend, on, m_stateChanged); }
-bool cRendererCommon::EnableAlphaTest(bool on) { return ExchangeFlag(m_alphaTest, on, m_stateChanged); }
-bool cRendererCommon::EnableZBuffer(bool on) { return ExchangeFlag(m_depthTest, on, m_stateChanged); }
-bool cRendererCommon::EnableZWrite(bool on) { return ExchangeFlag(m_depthWrite, on, m_stateChanged); }
-bool cRendererCommon::EnableLighting(bool on) { return ExchangeFlag(m_lighting, on, m_stateChanged); }
+bool cRendererCommon::EnableAlphaBlend(bool on) { return ExchangeFlag(m_AlphaBlend, on, m_StateChanged); }
+bool cRendererCommon::EnableAlphaTest(bool on) { return ExchangeFlag(m_AlphaTest, on, m_StateChanged); }
+bool cRendererCommon::EnableZBuffer(bool on) { return ExchangeFlag(m_DepthTest, on, m_StateChanged); }
+bool cRendererCommon::EnableZWrite(bool on) { return ExchangeFlag(m_DepthWrite, on, m_StateChanged); }
+bool cRendererCommon::EnableLighting(bool on) { return ExchangeFlag(m_Lighting, on, m_StateChanged); }
 
 bool cRendererCommon::EnableDarkenMode(bool on) {
-    if (!m_caps.darkenSupported) return false;
-    const bool previous = m_darkenMode != 0;
+    if (!m_Caps.darkenSupported) return false;
+    const bool previous = m_DarkenMode != 0;
     if (previous == on) return previous;
-    m_darkenMode = on ? 1 : 0;
+    m_DarkenMode = on ? 1 : 0;
     MarkChanged();
     if (!on) {
         // Back to the ordinary blending, whatever callers set meanwhile.
@@ -55,127 +55,127 @@ bool cRendererCommon::EnableDarkenMode(bool on) {
     return previous;
 }
 
-int cRendererCommon::SetDrawMode(int mode) { return Exchange(m_drawMode, mode, m_stateChanged); }
-int cRendererCommon::SetCullMode(int mode) { return Exchange(m_cullMode, mode, m_stateChanged); }
-int cRendererCommon::SetAlphaCmpFunc(int comparison) { return Exchange(m_alphaCmp, comparison, m_stateChanged); }
-float cRendererCommon::SetAlphaRefVal(float value) { return Exchange(m_alphaRef, value, m_stateChanged); }
+int cRendererCommon::SetDrawMode(int mode) { return Exchange(m_DrawMode, mode, m_StateChanged); }
+int cRendererCommon::SetCullMode(int mode) { return Exchange(m_CullMode, mode, m_StateChanged); }
+int cRendererCommon::SetAlphaCmpFunc(int comparison) { return Exchange(m_AlphaCmp, comparison, m_StateChanged); }
+float cRendererCommon::SetAlphaRefVal(float value) { return Exchange(m_AlphaRef, value, m_StateChanged); }
 
 int cRendererCommon::SetTextureWrapU(uint8_t stage, int wrap) {
     if (!IsStageInRange(stage)) return 0;
-    return Exchange(m_stages[stage].wrapU, wrap, m_stateChanged);
+    return Exchange(m_Stages[stage].wrapU, wrap, m_StateChanged);
 }
 
 int cRendererCommon::SetTextureWrapV(uint8_t stage, int wrap) {
     if (!IsStageInRange(stage)) return 0;
-    return Exchange(m_stages[stage].wrapV, wrap, m_stateChanged);
+    return Exchange(m_Stages[stage].wrapV, wrap, m_StateChanged);
 }
 
 int cRendererCommon::SetMinFilter(uint8_t stage, int filter) {
     if (!IsStageInRange(stage)) return kFilterLinear;
-    return Exchange(m_stages[stage].minFilter, filter, m_stateChanged);
+    return Exchange(m_Stages[stage].minFilter, filter, m_StateChanged);
 }
 
 int cRendererCommon::SetMagFilter(uint8_t stage, int filter) {
     if (!IsStageInRange(stage)) return kFilterLinear;
-    return Exchange(m_stages[stage].magFilter, filter, m_stateChanged);
+    return Exchange(m_Stages[stage].magFilter, filter, m_StateChanged);
 }
 
 int cRendererCommon::SetColorArg(uint8_t stage, int index, int argument) {
     if (!IsStageInRange(stage) || index < 0 || index > 1) return 2;
-    return Exchange(m_stages[stage].colorArgs[index], argument, m_stateChanged);
+    return Exchange(m_Stages[stage].colorArgs[index], argument, m_StateChanged);
 }
 
 int cRendererCommon::SetAlphaArg(uint8_t stage, int index, int argument) {
     if (!IsStageInRange(stage) || index < 0 || index > 1) return 2;
-    return Exchange(m_stages[stage].alphaArgs[index], argument, m_stateChanged);
+    return Exchange(m_Stages[stage].alphaArgs[index], argument, m_StateChanged);
 }
 
 color cRendererCommon::SetStageConstColor(uint8_t stage, const color& value) {
     if (!IsStageInRange(stage)) return color{};
-    return Exchange(m_stages[stage].constColor, value, m_stateChanged);
+    return Exchange(m_Stages[stage].constColor, value, m_StateChanged);
 }
 
 bool cRendererCommon::EnableStage(uint8_t stage, bool on) {
     if (!IsStageInRange(stage)) return false;
-    return ExchangeFlag(m_stages[stage].enabled, on, m_stateChanged);
+    return ExchangeFlag(m_Stages[stage].enabled, on, m_StateChanged);
 }
 
 int cRendererCommon::SetColorOp(uint8_t stage, int operation) {
     if (!IsStageInRange(stage)) return 1;
-    return Exchange(m_stages[stage].colorOp, operation, m_stateChanged);
+    return Exchange(m_Stages[stage].colorOp, operation, m_StateChanged);
 }
 
 int cRendererCommon::SetAlphaOp(uint8_t stage, int operation) {
     if (!IsStageInRange(stage)) return 1;
-    return Exchange(m_stages[stage].alphaOp, operation, m_stateChanged);
+    return Exchange(m_Stages[stage].alphaOp, operation, m_StateChanged);
 }
 
 uint8_t cRendererCommon::SetTexCoordsIndex(uint8_t stage, uint8_t index) {
     if (!IsStageInRange(stage)) return 0;
-    return Exchange(m_stages[stage].texCoordsIndex, index, m_stateChanged);
+    return Exchange(m_Stages[stage].texCoordsIndex, index, m_StateChanged);
 }
 
 matrix4 cRendererCommon::SetViewTransform(const matrix4& matrix) {
-    return Exchange(m_view, matrix, m_transformsChanged);
+    return Exchange(m_View, matrix, m_TransformsChanged);
 }
 
 matrix4 cRendererCommon::SetProjTransform(const matrix4& matrix) {
-    return Exchange(m_projection, matrix, m_transformsChanged);
+    return Exchange(m_Projection, matrix, m_TransformsChanged);
 }
 
 matrix4 cRendererCommon::SetWorldTransform(const matrix4& matrix) {
-    return Exchange(m_world, matrix, m_transformsChanged);
+    return Exchange(m_World, matrix, m_TransformsChanged);
 }
 
-color cRendererCommon::SetBlendColor(const color& value) { return Exchange(m_blendColor, value, m_stateChanged); }
-color cRendererCommon::SetClearColor(const color& value) { return Exchange(m_clearColor, value, m_stateChanged); }
-color cRendererCommon::SetAmbientColor(const color& value) { return Exchange(m_ambientColor, value, m_stateChanged); }
+color cRendererCommon::SetBlendColor(const color& value) { return Exchange(m_BlendColor, value, m_StateChanged); }
+color cRendererCommon::SetClearColor(const color& value) { return Exchange(m_ClearColor, value, m_StateChanged); }
+color cRendererCommon::SetAmbientColor(const color& value) { return Exchange(m_AmbientColor, value, m_StateChanged); }
 
 void cRendererCommon::SetTexture(uint8_t stage, const std::shared_ptr<ITexture>& texture) {
     if (!IsStageInRange(stage)) return;
-    if (m_stages[stage].texture == texture) return;
-    m_stages[stage].texture = texture;
+    if (m_Stages[stage].texture == texture) return;
+    m_Stages[stage].texture = texture;
     MarkChanged();
 }
 
 std::shared_ptr<IRenderTarget> cRendererCommon::SetRenderTarget(const std::shared_ptr<IRenderTarget>& target) {
-    std::shared_ptr<IRenderTarget> previous = m_currentTarget;
-    m_currentTarget = (!target || m_caps.sceneOpen) ? m_defaultTarget : target;
+    std::shared_ptr<IRenderTarget> previous = m_CurrentTarget;
+    m_CurrentTarget = (!target || m_Caps.sceneOpen) ? m_DefaultTarget : target;
     return previous;
 }
 
 void cRendererCommon::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
-    m_viewport[0] = x;
-    m_viewport[1] = y;
-    m_viewport[2] = width;
-    m_viewport[3] = height;
+    m_Viewport[0] = x;
+    m_Viewport[1] = y;
+    m_Viewport[2] = width;
+    m_Viewport[3] = height;
     MarkChanged();
 }
 
 void cRendererCommon::GetViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) {
-    x = m_viewport[0];
-    y = m_viewport[1];
-    width = m_viewport[2];
-    height = m_viewport[3];
+    x = m_Viewport[0];
+    y = m_Viewport[1];
+    width = m_Viewport[2];
+    height = m_Viewport[3];
 }
 
-int cRendererCommon::SetSrcBlend(int factor) { return Exchange(m_srcBlend, factor, m_stateChanged); }
-int cRendererCommon::SetDstBlend(int factor) { return Exchange(m_dstBlend, factor, m_stateChanged); }
-int cRendererCommon::SetBlendOp(int operation) { return Exchange(m_blendOp, operation, m_stateChanged); }
-int cRendererCommon::SetRenderChannel(int channel) { return Exchange(m_renderChannel, channel, m_stateChanged); }
+int cRendererCommon::SetSrcBlend(int factor) { return Exchange(m_SrcBlend, factor, m_StateChanged); }
+int cRendererCommon::SetDstBlend(int factor) { return Exchange(m_DstBlend, factor, m_StateChanged); }
+int cRendererCommon::SetBlendOp(int operation) { return Exchange(m_BlendOp, operation, m_StateChanged); }
+int cRendererCommon::SetRenderChannel(int channel) { return Exchange(m_RenderChannel, channel, m_StateChanged); }
 
 float cRendererCommon::SetDarkenFactor(float factor) {
-    const float previous = m_darkenFactor;
-    m_darkenFactor = factor;
+    const float previous = m_DarkenFactor;
+    m_DarkenFactor = factor;
     return previous;
 }
 
 float cRendererCommon::SetAuxScale(float scale) {
-    const float previous = m_auxScale;
-    if (scale != m_auxScale) {
+    const float previous = m_AuxScale;
+    if (scale != m_AuxScale) {
         const float clamped = std::clamp(scale, 0.1f, 10.0f);
-        m_auxScale = clamped;
-        m_auxScaleInverse = 1.0f / clamped;
+        m_AuxScale = clamped;
+        m_AuxScaleInverse = 1.0f / clamped;
         MarkChanged();
     }
     return previous;
@@ -184,52 +184,52 @@ float cRendererCommon::SetAuxScale(float scale) {
 std::string cRendererCommon::SetShaderText(const std::string&) { return std::string(); }
 
 std::shared_ptr<IShaderVarsSet> cRendererCommon::SetShaderVars(const std::shared_ptr<IShaderVarsSet>& vars) {
-    std::shared_ptr<IShaderVarsSet> previous = m_shaderVars.lock();
-    m_shaderVars = vars;
+    std::shared_ptr<IShaderVarsSet> previous = m_ShaderVars.lock();
+    m_ShaderVars = vars;
     return previous;
 }
 
 std::shared_ptr<IShaderVarsSet> cRendererCommon::CreateShaderVarsSet() { return std::make_shared<cShaderVarsSet>(); }
 
-bool cRendererCommon::IsStageEnabled(uint8_t stage) { return IsStageInRange(stage) && m_stages[stage].enabled != 0; }
-int cRendererCommon::GetTextureWrapU(uint8_t stage) { return IsStageInRange(stage) ? m_stages[stage].wrapU : 0; }
-int cRendererCommon::GetTextureWrapV(uint8_t stage) { return IsStageInRange(stage) ? m_stages[stage].wrapV : 0; }
-int cRendererCommon::GetColorOp(uint8_t stage) { return IsStageInRange(stage) ? m_stages[stage].colorOp : 1; }
-int cRendererCommon::GetAlphaOp(uint8_t stage) { return IsStageInRange(stage) ? m_stages[stage].alphaOp : 1; }
+bool cRendererCommon::IsStageEnabled(uint8_t stage) { return IsStageInRange(stage) && m_Stages[stage].enabled != 0; }
+int cRendererCommon::GetTextureWrapU(uint8_t stage) { return IsStageInRange(stage) ? m_Stages[stage].wrapU : 0; }
+int cRendererCommon::GetTextureWrapV(uint8_t stage) { return IsStageInRange(stage) ? m_Stages[stage].wrapV : 0; }
+int cRendererCommon::GetColorOp(uint8_t stage) { return IsStageInRange(stage) ? m_Stages[stage].colorOp : 1; }
+int cRendererCommon::GetAlphaOp(uint8_t stage) { return IsStageInRange(stage) ? m_Stages[stage].alphaOp : 1; }
 
 uint8_t cRendererCommon::GetTexCoordsIndex(uint8_t stage) {
-    return IsStageInRange(stage) ? m_stages[stage].texCoordsIndex : 0;
+    return IsStageInRange(stage) ? m_Stages[stage].texCoordsIndex : 0;
 }
 
 color cRendererCommon::GetStageConstColor(uint8_t stage) {
-    return IsStageInRange(stage) ? m_stages[stage].constColor : color{};
+    return IsStageInRange(stage) ? m_Stages[stage].constColor : color{};
 }
 
 int cRendererCommon::GetColorArg(uint8_t stage, int index) {
     if (!IsStageInRange(stage) || index < 0 || index > 1) return 2;
-    return m_stages[stage].colorArgs[index];
+    return m_Stages[stage].colorArgs[index];
 }
 
 int cRendererCommon::GetAlphaArg(uint8_t stage, int index) {
     if (!IsStageInRange(stage) || index < 0 || index > 1) return 2;
-    return m_stages[stage].alphaArgs[index];
+    return m_Stages[stage].alphaArgs[index];
 }
 
 bool cRendererCommon::SetVertexBuffer(const std::shared_ptr<IVertexBuffer>& buffer) {
-    if (m_vertexBuffer.lock() != buffer) MarkChanged();
-    m_vertexBuffer = buffer;
+    if (m_VertexBuffer.lock() != buffer) MarkChanged();
+    m_VertexBuffer = buffer;
     return true;
 }
 
 bool cRendererCommon::SetIndexBuffer(const std::shared_ptr<IIndexBuffer>& buffer) {
-    if (m_indexBuffer.lock() != buffer) MarkChanged();
-    m_indexBuffer = buffer;
+    if (m_IndexBuffer.lock() != buffer) MarkChanged();
+    m_IndexBuffer = buffer;
     return true;
 }
 
 bool cRendererCommon::SetBoundObject(const std::weak_ptr<void>& object) {
-    if (m_boundObject.lock() == object.lock()) return true;
-    m_boundObject = object;
+    if (m_BoundObject.lock() == object.lock()) return true;
+    m_BoundObject = object;
     MarkChanged();
     return true;
 }
@@ -243,10 +243,10 @@ std::pair<std::shared_ptr<void>, std::shared_ptr<void>> cRendererCommon::Combine
 
 ITexture* cRendererCommon::GetStageTexture(uint8_t stage) {
     if (stage >= kMaxTextureStages) return nullptr;
-    return m_stages[stage].texture.get();
+    return m_Stages[stage].texture.get();
 }
 
-void cRendererCommon::SetCallback(const std::weak_ptr<IRendererCallback>& callback) { m_callback = callback; }
-void cRendererCommon::SetReadAlpha(bool keepAlpha) { m_caps.readAlpha = keepAlpha ? 1 : 0; }
+void cRendererCommon::SetCallback(const std::weak_ptr<IRendererCallback>& callback) { m_Callback = callback; }
+void cRendererCommon::SetReadAlpha(bool keepAlpha) { m_Caps.readAlpha = keepAlpha ? 1 : 0; }
 
 }  // namespace zk

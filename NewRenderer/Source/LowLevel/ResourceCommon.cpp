@@ -23,53 +23,53 @@ cTexture::~cTexture() { CountLive(&SLiveObjectCounts::textures, -1); }
 
 void cTexture::AppendInfo(std::string& text) {
     text +=
-        StringFormat("Texture '%s' info :\nSize=%dx%d Format=%d ARGB=%s RenderTarget=%s\n", m_name.c_str(),
-                     int(m_width), int(m_height), int(m_format), m_argb ? "yes" : "no", m_renderTarget ? "yes" : "no");
+        StringFormat("Texture '%s' info :\nSize=%dx%d Format=%d ARGB=%s RenderTarget=%s\n", m_Name.c_str(),
+                     int(m_Width), int(m_Height), int(m_Format), m_Argb ? "yes" : "no", m_RenderTarget ? "yes" : "no");
 }
 
 void cTexture::ResetCommonFields() {
-    m_format = 0;
-    m_memorySize = 0;
-    m_managed = 1;
-    m_counted = 0;
-    m_reusable = 0;
-    m_renderTarget = 0;
+    m_Format = 0;
+    m_MemorySize = 0;
+    m_Managed = 1;
+    m_Counted = 0;
+    m_Reusable = 0;
+    m_RenderTarget = 0;
 }
 
-cVertexDef::cVertexDef(int vertexType) : m_vertexType(vertexType) {
+cVertexDef::cVertexDef(int vertexType) : m_VertexType(vertexType) {
     const SVertexLayout layout = ComputeVertexLayout(vertexType);
-    m_stride = layout.stride;
-    m_positionOffset = layout.position;
-    m_normalOffset = layout.normal;
-    m_diffuseOffset = layout.diffuse;
-    m_specularOffset = layout.specular;
-    m_coordsOffset = layout.coords;
-    m_group1Offset = layout.group1;
-    m_group2Offset = layout.group2;
+    m_Stride = layout.stride;
+    m_PositionOffset = layout.position;
+    m_NormalOffset = layout.normal;
+    m_DiffuseOffset = layout.diffuse;
+    m_SpecularOffset = layout.specular;
+    m_CoordsOffset = layout.coords;
+    m_Group1Offset = layout.group1;
+    m_Group2Offset = layout.group2;
 }
 
 int32_t cVertexDef::GetOffset(int component) {
     switch (component) {
         case 1:
-            return m_positionOffset;
+            return m_PositionOffset;
         case 2:
-            return m_normalOffset;
+            return m_NormalOffset;
         case 4:
-            return m_diffuseOffset;
+            return m_DiffuseOffset;
         case 8:
-            return m_specularOffset;
+            return m_SpecularOffset;
         case 16:
-            return m_coordsOffset;
+            return m_CoordsOffset;
         case 256:
         case 512:
         case 768:
         case 1024:
-            return m_group1Offset;
+            return m_Group1Offset;
         case 4096:
         case 8192:
         case 0x3000:
         case 0x4000:
-            return m_group2Offset;
+            return m_Group2Offset;
         default:
             return 0;
     }
@@ -78,7 +78,7 @@ int32_t cVertexDef::GetOffset(int component) {
 void cVertexDef::AppendInfo(std::string& text) {
     text += StringFormat(
         "VertexDef info :\nVertexType=0x%08X\nPosOffset=%d\nNormalOffset=%d\nDiffuseOffset=%d\nCoordsOffset=%d\n",
-        unsigned(m_vertexType), int(m_positionOffset), int(m_normalOffset), int(m_diffuseOffset), int(m_coordsOffset));
+        unsigned(m_VertexType), int(m_PositionOffset), int(m_NormalOffset), int(m_DiffuseOffset), int(m_CoordsOffset));
 }
 
 cVertexBuffer::cVertexBuffer() { CountLive(&SLiveObjectCounts::vertexBuffers, 1); }
@@ -95,19 +95,19 @@ int32_t cVertexBuffer::GetOffset(int component) {
 }
 
 void cVertexBuffer::AppendInfo(std::string& text) {
-    text += StringFormat("VertexBuffer info :\nVertex Count=%d\n", int(m_vertexCount));
+    text += StringFormat("VertexBuffer info :\nVertex Count=%d\n", int(m_VertexCount));
 }
 
 cIndexBuffer::cIndexBuffer() { CountLive(&SLiveObjectCounts::indexBuffers, 1); }
 cIndexBuffer::~cIndexBuffer() { CountLive(&SLiveObjectCounts::indexBuffers, -1); }
 
 void cIndexBuffer::AppendInfo(std::string& text) {
-    text += StringFormat("IndexBuffer info :\nIndex Count=%d Width=%d\n", int(m_indexCount), int(m_indexWidth));
+    text += StringFormat("IndexBuffer info :\nIndex Count=%d Width=%d\n", int(m_IndexCount), int(m_IndexWidth));
 }
 
 bool cIndexBuffer::AcceptsRange(int32_t width, int32_t start, int32_t count) const {
-    if (width != m_indexWidth || start < 0 || count < 0) return false;
-    return int64_t(start) + count <= m_indexCount;
+    if (width != m_IndexWidth || start < 0 || count < 0) return false;
+    return int64_t(start) + count <= m_IndexCount;
 }
 
 cRenderTarget::cRenderTarget() { CountLive(&SLiveObjectCounts::renderTargets, 1); }

@@ -23,20 +23,20 @@ int32_t cShaderVar::ElementSize(int kind) {
 }
 
 cShaderVar::cShaderVar(int kind, const std::string& name, const void* data, int32_t count)
-    : m_kind(kind), m_name(name) {
+    : m_Kind(kind), m_Name(name) {
     Replace(kind, data, count);
 }
 
 bool cShaderVar::Replace(int kind, const void* data, int32_t count) {
-    if (kind != m_kind) return false;
+    if (kind != m_Kind) return false;
     const int32_t bytes = count > 0 && data ? count * ElementSize(kind) : 0;
-    m_data.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + bytes);
+    m_Data.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + bytes);
     return true;
 }
 
 int32_t cShaderVar::GetCount() const {
-    const int32_t size = ElementSize(m_kind);
-    return size ? int32_t(m_data.size()) / size : 0;
+    const int32_t size = ElementSize(m_Kind);
+    return size ? int32_t(m_Data.size()) / size : 0;
 }
 
 bool cShaderVar::SetMatrices4(const float* data, int32_t count) { return Replace(kShaderVarMatrix4, data, count); }
@@ -45,7 +45,7 @@ bool cShaderVar::SetValues1(const float* data, int32_t count) { return Replace(k
 bool cShaderVar::SetValues0(const int32_t* data, int32_t count) { return Replace(kShaderVarInt, data, count); }
 
 std::shared_ptr<IShaderVar> cShaderVarsSet::Set(int kind, const std::string& name, const void* data, int32_t count) {
-    for (const std::shared_ptr<cShaderVar>& variable : m_variables) {
+    for (const std::shared_ptr<cShaderVar>& variable : m_Variables) {
         if (variable->GetName() != name) continue;
         // A variable of another kind keeps its value.
         if (variable->GetKind() == kind) {
@@ -67,7 +67,7 @@ std::shared_ptr<IShaderVar> cShaderVarsSet::Set(int kind, const std::string& nam
         return variable;
     }
     auto variable = std::make_shared<cShaderVar>(kind, name, data, count);
-    m_variables.push_back(variable);
+    m_Variables.push_back(variable);
     return variable;
 }
 
@@ -97,20 +97,20 @@ std::shared_ptr<IShaderVar> cShaderVarsSet::SetValue0(const std::string& name, i
 }
 
 const std::string* cShaderVarsSet::SetDefine(const std::string& name, const std::string& value) {
-    auto found = m_defines.find(name);
-    if (found == m_defines.end()) {
-        found = m_defines.emplace(name, value).first;
+    auto found = m_Defines.find(name);
+    if (found == m_Defines.end()) {
+        found = m_Defines.emplace(name, value).first;
     } else if (found->second != value) {
         found->second = value;
-    } else if (!m_definesChanged) {
+    } else if (!m_DefinesChanged) {
         return nullptr;
     }
-    m_definesChanged = true;
+    m_DefinesChanged = true;
     return &found->second;
 }
 
 void cShaderVarsSet::SetFlipY(const std::string& name) {
-    for (const std::shared_ptr<cShaderVar>& variable : m_variables)
+    for (const std::shared_ptr<cShaderVar>& variable : m_Variables)
         if (variable->GetName() == name) {
             variable->SetFlipY();
             return;
@@ -119,7 +119,7 @@ void cShaderVarsSet::SetFlipY(const std::string& name) {
 
 void cShaderVarsSet::Apply(IRenderer* renderer, IShaderProgram* program) {
     if (!program) return;
-    for (const std::shared_ptr<cShaderVar>& variable : m_variables) {
+    for (const std::shared_ptr<cShaderVar>& variable : m_Variables) {
         const int location = program->GetLocation(variable->GetName());
         if (location < 0) continue;
         const int32_t count = variable->GetCount();

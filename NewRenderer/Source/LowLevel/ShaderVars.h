@@ -76,13 +76,13 @@ public:
     bool SetMatrices3(const float* data, int32_t count) override;
     bool SetValues1(const float* data, int32_t count) override;
     bool SetValues0(const int32_t* data, int32_t count) override;
-    void SetFlipY() override { m_flipY = 1; }
-    const std::string& GetName() override { return m_name; }
+    void SetFlipY() override { m_FlipY = 1; }
+    const std::string& GetName() override { return m_Name; }
 
-    int GetKind() const { return m_kind; }
-    bool IsFlipY() const { return m_flipY != 0; }
+    int GetKind() const { return m_Kind; }
+    bool IsFlipY() const { return m_FlipY != 0; }
     int32_t GetCount() const;
-    const std::vector<uint8_t>& GetData() const { return m_data; }
+    const std::vector<uint8_t>& GetData() const { return m_Data; }
 
     // Bytes of one element of a kind (4, 4, 36, 64).
     static int32_t ElementSize(int kind);
@@ -90,10 +90,10 @@ public:
 private:
     bool Replace(int kind, const void* data, int32_t count);
 
-    int m_kind;
-    std::vector<uint8_t> m_data;
-    std::string m_name;
-    uint8_t m_flipY = 0;
+    int m_Kind;
+    std::vector<uint8_t> m_Data;
+    std::string m_Name;
+    uint8_t m_FlipY = 0;
 };
 
 class cShaderVarsSet : public IShaderVarsSet {
@@ -110,15 +110,15 @@ public:
     void SetFlipY(const std::string& name) override;
     void Apply(IRenderer* renderer, IShaderProgram* program) override;
 
-    const std::vector<std::shared_ptr<cShaderVar>>& GetVariables() const { return m_variables; }
-    bool DefinesChanged() const { return m_definesChanged; }
+    const std::vector<std::shared_ptr<cShaderVar>>& GetVariables() const { return m_Variables; }
+    bool DefinesChanged() const { return m_DefinesChanged; }
 
 private:
     std::shared_ptr<IShaderVar> Set(int kind, const std::string& name, const void* data, int32_t count);
 
-    std::vector<std::shared_ptr<cShaderVar>> m_variables;
-    std::map<std::string, std::string> m_defines;
-    bool m_definesChanged = false;
+    std::vector<std::shared_ptr<cShaderVar>> m_Variables;
+    std::map<std::string, std::string> m_Defines;
+    bool m_DefinesChanged = false;
 };
 
 }  // namespace zk

@@ -21,12 +21,12 @@ public:
 
 class ETCReadGfxStream : public ETCRead {
 public:
-    explicit ETCReadGfxStream(std::shared_ptr<CGfxStream> stream) : m_stream(std::move(stream)) {}
+    explicit ETCReadGfxStream(std::shared_ptr<CGfxStream> stream) : m_Stream(std::move(stream)) {}
     uint32_t Read(void* buffer, uint32_t elementSize, uint32_t count) override;
     int64_t Remaining() const override;
 
 private:
-    std::shared_ptr<CGfxStream> m_stream;
+    std::shared_ptr<CGfxStream> m_Stream;
 };
 
 using PVRRead = ETCRead;

@@ -14,26 +14,26 @@ namespace {
 uint32_t g_commitFlags = 0;
 
 void Reset(CGfxBufferHandle& handle) {
-    handle.m_offset = -1;
-    handle.m_id = -1;
-    handle.m_checkWord = -1;
-    handle.m_count = -1;
-    handle.m_dirty = 1;
+    handle.m_Offset = -1;
+    handle.m_Id = -1;
+    handle.m_CheckWord = -1;
+    handle.m_Count = -1;
+    handle.m_Dirty = 1;
 }
 
 // The entry a handle names, when its check word still matches.
 template <class Pool>
 const typename Pool::Entry* FindEntry(const CGfxBufferHandle& handle, const std::shared_ptr<Pool>& pool) {
-    if (!pool || handle.m_checkWord < 0 || handle.m_id < 0) return nullptr;
+    if (!pool || handle.m_CheckWord < 0 || handle.m_Id < 0) return nullptr;
     const auto& entries = pool->GetEntries();
-    if (size_t(handle.m_id) >= entries.size()) return nullptr;
-    const typename Pool::Entry& entry = entries[size_t(handle.m_id)];
-    return entry.checkWord == handle.m_checkWord ? &entry : nullptr;
+    if (size_t(handle.m_Id) >= entries.size()) return nullptr;
+    const typename Pool::Entry& entry = entries[size_t(handle.m_Id)];
+    return entry.checkWord == handle.m_CheckWord ? &entry : nullptr;
 }
 
 // Writes stay inside the handle's own range.
 bool WithinRange(const CGfxBufferHandle& handle, int32_t start, int32_t count) {
-    return start >= 0 && count >= 0 && int64_t(start) + count <= handle.m_count;
+    return start >= 0 && count >= 0 && int64_t(start) + count <= handle.m_Count;
 }
 
 }  // namespace
@@ -55,13 +55,13 @@ bool CGfxBufferHandle::AllocIndices(int32_t count, bool is32) {
 }
 
 void CGfxBufferHandle::FreeVertices() {
-    if (m_id != -1)
+    if (m_Id != -1)
         if (CGfxVertexBufferManager* pool = CGfxVertexBufferManager::GetCurrent()) pool->Free(*this);
     Reset(*this);
 }
 
 void CGfxBufferHandle::FreeIndices() {
-    if (m_id != -1)
+    if (m_Id != -1)
         if (CGfxIndexBufferManager* pool = CGfxIndexBufferManager::GetCurrent()) pool->Free(*this);
     Reset(*this);
 }
@@ -94,14 +94,14 @@ std::shared_ptr<IVertexDef> CGfxBufferHandle::GetVertexDef() const {
 bool CGfxBufferHandle::WriteVertices(int32_t start, int32_t count, const void* data) {
     std::shared_ptr<IVertexBuffer> buffer = GetVertexBuffer();
     if (!buffer || !WithinRange(*this, start, count)) return false;
-    buffer->NotifyWrite(m_offset + start, count, this, 1);
-    return buffer->Write(m_offset + start, count, data);
+    buffer->NotifyWrite(m_Offset + start, count, this, 1);
+    return buffer->Write(m_Offset + start, count, data);
 }
 
 bool CGfxBufferHandle::WriteIndices(int32_t start, int32_t count, const uint16_t* data) {
     std::shared_ptr<IIndexBuffer> buffer = GetIndexBuffer();
     if (!buffer || !WithinRange(*this, start, count)) return false;
-    return buffer->Write16(m_offset + start, count, data);
+    return buffer->Write16(m_Offset + start, count, data);
 }
 
 }  // namespace zk

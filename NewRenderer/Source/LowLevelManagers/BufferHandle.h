@@ -29,21 +29,21 @@ public:
     // Writes count items at start within the range (offset + start).
     bool WriteVertices(int32_t start, int32_t count, const void* data);
     bool WriteIndices(int32_t start, int32_t count, const uint16_t* data);
-    void MarkDirty() { m_dirty = 1; }
-    void ClearDirty() { m_dirty = 0; }
-    bool IsDirty() const { return m_dirty != 0; }
+    void MarkDirty() { m_Dirty = 1; }
+    void ClearDirty() { m_Dirty = 0; }
+    bool IsDirty() const { return m_Dirty != 0; }
 
-    int32_t GetOffset() const { return m_offset; }
-    int16_t GetId() const { return m_id; }
-    int16_t GetCheckWord() const { return m_checkWord; }
-    int32_t GetCount() const { return m_count; }
+    int32_t GetOffset() const { return m_Offset; }
+    int16_t GetId() const { return m_Id; }
+    int16_t GetCheckWord() const { return m_CheckWord; }
+    int32_t GetCount() const { return m_Count; }
 
     // The pools fill and reset these.
-    int32_t m_offset = -1;
-    int16_t m_id = -1;
-    int16_t m_checkWord = -1;
-    int32_t m_count = -1;
-    uint8_t m_dirty = 1;
+    int32_t m_Offset = -1;
+    int16_t m_Id = -1;
+    int16_t m_CheckWord = -1;
+    int32_t m_Count = -1;
+    uint8_t m_Dirty = 1;
 };
 
 // Process-wide commit mode: 1 forces vertex-buffer commits, 2 forbids them,

@@ -14,13 +14,13 @@ bool FreeList::Overlaps(int32_t offset, int32_t count) const {
     if (count <= 0) return false;
     // Items the list never saw are not free.
     const int64_t first = std::max<int64_t>(offset, 0);
-    const int64_t last = std::min<int64_t>(int64_t(offset) + count, int64_t(m_itemCount));
+    const int64_t last = std::min<int64_t>(int64_t(offset) + count, int64_t(m_ItemCount));
     if (first >= last) return false;
     const freelistbins::ItemWordSpan span = freelistbins::SpanOfItems(size_t(first), size_t(last));
-    if (m_freeItems[span.firstWord] & span.firstMask) return true;
+    if (m_FreeItems[span.firstWord] & span.firstMask) return true;
     for (size_t w = span.firstWord + 1; w < span.lastWord; ++w)
-        if (m_freeItems[w]) return true;
-    return (m_freeItems[span.lastWord] & span.lastMask) != 0;
+        if (m_FreeItems[w]) return true;
+    return (m_FreeItems[span.lastWord] & span.lastMask) != 0;
 }
 
 bool TakeFromFreeList(FreeList& list, int32_t count, int32_t& offset) {
@@ -29,7 +29,7 @@ bool TakeFromFreeList(FreeList& list, int32_t count, int32_t& offset) {
         // Nothing is taken; the answer is where the smallest range starts.
         const size_t smallest = list.NonEmptyClassFrom(0);
         if (smallest == FreeList::kNoClass) return false;
-        offset = list.m_bins[smallest].back().first;
+        offset = list.m_Bins[smallest].back().first;
         return true;
     }
     FreeRange taken;

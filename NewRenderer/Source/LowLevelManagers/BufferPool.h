@@ -42,16 +42,16 @@ public:
             return before;
         }
         friend bool operator==(const const_iterator& a, const const_iterator& b) {
-            return a.m_bin == b.m_bin && a.m_index == b.m_index;
+            return a.m_Bin == b.m_Bin && a.m_Index == b.m_Index;
         }
 
     private:
         friend class FreeList;
-        const_iterator(const FreeList* list, size_t bin) : m_list(list), m_bin(bin) {}
+        const_iterator(const FreeList* list, size_t bin) : m_List(list), m_Bin(bin) {}
 
-        const FreeList* m_list = nullptr;
-        size_t m_bin = 0;
-        size_t m_index = 0;  // within the bin, from its smallest range
+        const FreeList* m_List = nullptr;
+        size_t m_Bin = 0;
+        size_t m_Index = 0;  // within the bin, from its smallest range
     };
     using value_type = FreeRange;
     using iterator = const_iterator;
@@ -61,13 +61,13 @@ public:
     // already given are left out.
     FreeList(std::initializer_list<FreeRange> ranges);
 
-    size_t size() const { return m_rangeCount; }
-    bool empty() const { return m_rangeCount == 0; }
+    size_t size() const { return m_RangeCount; }
+    bool empty() const { return m_RangeCount == 0; }
     // The index-th range in count-then-offset order (walks the bins: for
     // checks, not for hot paths).
     const FreeRange& operator[](size_t index) const;
     const_iterator begin() const;
-    const_iterator end() const { return const_iterator(this, m_bins.size()); }
+    const_iterator end() const { return const_iterator(this, m_Bins.size()); }
     friend bool operator==(const FreeList& a, const FreeList& b);
 
     // True when [offset, offset + count) shares an item with a free range.
@@ -93,7 +93,7 @@ private:
 
     // Free items (FreeListBins.h).
     bool IsFreeItem(int32_t item) const {
-        return size_t(item) < m_itemCount && (m_freeItems[size_t(item) >> 6] >> (item & 63)) & 1;
+        return size_t(item) < m_ItemCount && (m_FreeItems[size_t(item) >> 6] >> (item & 63)) & 1;
     }
     // The count of the free range whose last (first) item this is, from the
     // item bits.
@@ -104,16 +104,16 @@ private:
 
     // Each bin sorted by count, then offset, from the largest to the
     // smallest: the best fit of a bin is at its back.
-    std::vector<std::vector<FreeRange>> m_bins;
-    std::array<uint64_t, kClassCount / 64> m_classBits{};
-    uint64_t m_classWordBits = 0;  // bit w: m_classBits[w] is not zero
-    size_t m_rangeCount = 0;
+    std::vector<std::vector<FreeRange>> m_Bins;
+    std::array<uint64_t, kClassCount / 64> m_ClassBits{};
+    uint64_t m_ClassWordBits = 0;  // bit w: m_ClassBits[w] is not zero
+    size_t m_RangeCount = 0;
     // One bit per item the list has seen, set while the item is free, and
     // one bit per word of those, set while all its 64 items are free (never
     // for the last word when the items end inside it).
-    size_t m_itemCount = 0;
-    std::vector<uint64_t> m_freeItems;
-    std::vector<uint64_t> m_freeWords;
+    size_t m_ItemCount = 0;
+    std::vector<uint64_t> m_FreeItems;
+    std::vector<uint64_t> m_FreeWords;
 };
 
 // Best fit: the smallest range that holds count items gives up its front;

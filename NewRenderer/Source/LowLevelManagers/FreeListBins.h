@@ -52,8 +52,8 @@ inline size_t FreeList::ClassOf(int32_t count) {
 
 inline void FreeList::File(const FreeRange& range) {
     const size_t cls = ClassOf(range.second);
-    if (cls >= m_bins.size()) m_bins.resize(cls + 1);
-    std::vector<FreeRange>& bin = m_bins[cls];
+    if (cls >= m_Bins.size()) m_Bins.resize(cls + 1);
+    std::vector<FreeRange>& bin = m_Bins[cls];
     // Bins are short: step the larger-keyed ranges up one place from the back.
     bin.push_back(range);
     FreeRange* ranges = bin.data();
@@ -63,25 +63,25 @@ inline void FreeList::File(const FreeRange& range) {
         --at;
     }
     ranges[at] = range;
-    m_classBits[cls >> 6] |= uint64_t(1) << (cls & 63);
-    m_classWordBits |= uint64_t(1) << (cls >> 6);
-    ++m_rangeCount;
+    m_ClassBits[cls >> 6] |= uint64_t(1) << (cls & 63);
+    m_ClassWordBits |= uint64_t(1) << (cls >> 6);
+    ++m_RangeCount;
 }
 
 inline void FreeList::DropFromBin(size_t cls, size_t index) {
-    std::vector<FreeRange>& bin = m_bins[cls];
+    std::vector<FreeRange>& bin = m_Bins[cls];
     FreeRange* ranges = bin.data();
     for (size_t i = index + 1; i < bin.size(); ++i) ranges[i - 1] = ranges[i];
     bin.pop_back();
-    --m_rangeCount;
+    --m_RangeCount;
     if (!bin.empty()) return;
-    m_classBits[cls >> 6] &= ~(uint64_t(1) << (cls & 63));
-    if (m_classBits[cls >> 6] == 0) m_classWordBits &= ~(uint64_t(1) << (cls >> 6));
+    m_ClassBits[cls >> 6] &= ~(uint64_t(1) << (cls & 63));
+    if (m_ClassBits[cls >> 6] == 0) m_ClassWordBits &= ~(uint64_t(1) << (cls >> 6));
 }
 
 inline void FreeList::Unfile(const FreeRange& range) {
     const size_t cls = ClassOf(range.second);
-    const std::vector<FreeRange>& bin = m_bins[cls];
+    const std::vector<FreeRange>& bin = m_Bins[cls];
     // No two ranges start at the same offset. Bins are short and dropping a
     // range moves the ones after it anyway, so a walk from the back (where
     // takes and new small ranges are) costs no more than a search.
@@ -93,18 +93,18 @@ inline void FreeList::Unfile(const FreeRange& range) {
 inline size_t FreeList::NonEmptyClassFrom(size_t first) const {
     if (first >= kClassCount) return kNoClass;
     size_t word = first >> 6;
-    const uint64_t here = m_classBits[word] & (~uint64_t(0) << (first & 63));
+    const uint64_t here = m_ClassBits[word] & (~uint64_t(0) << (first & 63));
     if (here) return (word << 6) + size_t(std::countr_zero(here));
-    const uint64_t later = m_classWordBits & (~uint64_t(0) << (word + 1));  // word + 1 <= 8
+    const uint64_t later = m_ClassWordBits & (~uint64_t(0) << (word + 1));  // word + 1 <= 8
     if (!later) return kNoClass;
     word = size_t(std::countr_zero(later));
-    return (word << 6) + size_t(std::countr_zero(m_classBits[word]));
+    return (word << 6) + size_t(std::countr_zero(m_ClassBits[word]));
 }
 
 inline bool FreeList::TakeBestFit(int32_t count, FreeRange& taken) {
     const size_t cls = ClassOf(count);
-    if (cls < m_bins.size() && !m_bins[cls].empty()) {
-        const std::vector<FreeRange>& bin = m_bins[cls];
+    if (cls < m_Bins.size() && !m_Bins[cls].empty()) {
+        const std::vector<FreeRange>& bin = m_Bins[cls];
         // Below kExactCounts a bin holds one count, so its back fits. Above,
         // the ranges that hold count items come first; the last of them is
         // the smallest.
@@ -130,8 +130,8 @@ inline bool FreeList::TakeBestFit(int32_t count, FreeRange& taken) {
     // smallest, at the lowest offset among equals.
     const size_t larger = NonEmptyClassFrom(cls + 1);
     if (larger == kNoClass) return false;
-    taken = m_bins[larger].back();
-    DropFromBin(larger, m_bins[larger].size() - 1);
+    taken = m_Bins[larger].back();
+    DropFromBin(larger, m_Bins[larger].size() - 1);
     return true;
 }
 
@@ -159,18 +159,18 @@ inline int32_t FreeList::CountEndingAt(int32_t last) const {
     const size_t word = size_t(last) >> 6;
     const unsigned bit = unsigned(last) & 63;
     const uint64_t below = bit == 63 ? ~uint64_t(0) : (uint64_t(1) << (bit + 1)) - 1;
-    const uint64_t taken = ~m_freeItems[word] & below;
+    const uint64_t taken = ~m_FreeItems[word] & below;
     if (taken) return int32_t(bit) - (63 - std::countl_zero(taken));
     // Else back over the wholly free words to the last word that is not.
     size_t start = 0;
     if (word > 0) {
         size_t group = (word - 1) >> 6;
         const unsigned inGroup = unsigned(word - 1) & 63;
-        uint64_t partial = ~m_freeWords[group] & (inGroup == 63 ? ~uint64_t(0) : (uint64_t(1) << (inGroup + 1)) - 1);
-        while (!partial && group > 0) partial = ~m_freeWords[--group];
+        uint64_t partial = ~m_FreeWords[group] & (inGroup == 63 ? ~uint64_t(0) : (uint64_t(1) << (inGroup + 1)) - 1);
+        while (!partial && group > 0) partial = ~m_FreeWords[--group];
         if (partial) {
             const size_t partialWord = (group << 6) + size_t(63 - std::countl_zero(partial));
-            start = (partialWord << 6) + size_t(64 - std::countl_zero(~m_freeItems[partialWord]));
+            start = (partialWord << 6) + size_t(64 - std::countl_zero(~m_FreeItems[partialWord]));
         }
     }
     return int32_t(size_t(last) + 1 - start);
@@ -181,44 +181,44 @@ inline int32_t FreeList::CountStartingAt(int32_t first) const {
     // there.
     const size_t word = size_t(first) >> 6;
     const unsigned bit = unsigned(first) & 63;
-    const uint64_t taken = ~m_freeItems[word] & (~uint64_t(0) << bit);
+    const uint64_t taken = ~m_FreeItems[word] & (~uint64_t(0) << bit);
     if (taken) return std::countr_zero(taken) - int32_t(bit);
     // Else on over the wholly free words to the first word that is not.
-    size_t end = m_freeItems.size() << 6;
+    size_t end = m_FreeItems.size() << 6;
     const size_t next = word + 1;
     size_t group = next >> 6;
-    if (group < m_freeWords.size()) {
-        uint64_t partial = ~m_freeWords[group] & (~uint64_t(0) << (next & 63));
-        while (!partial && group + 1 < m_freeWords.size()) partial = ~m_freeWords[++group];
+    if (group < m_FreeWords.size()) {
+        uint64_t partial = ~m_FreeWords[group] & (~uint64_t(0) << (next & 63));
+        while (!partial && group + 1 < m_FreeWords.size()) partial = ~m_FreeWords[++group];
         if (partial) {
             const size_t partialWord = (group << 6) + size_t(std::countr_zero(partial));
-            if (partialWord < m_freeItems.size())
-                end = (partialWord << 6) + size_t(std::countr_zero(~m_freeItems[partialWord]));
+            if (partialWord < m_FreeItems.size())
+                end = (partialWord << 6) + size_t(std::countr_zero(~m_FreeItems[partialWord]));
         }
     }
     return int32_t(end - size_t(first));
 }
 
 inline void FreeList::CoverItems(int64_t end) {
-    if (end <= int64_t(m_itemCount)) return;
-    m_itemCount = size_t(end);
-    m_freeItems.resize((m_itemCount + 63) >> 6);
-    m_freeWords.resize((m_freeItems.size() + 63) >> 6);
+    if (end <= int64_t(m_ItemCount)) return;
+    m_ItemCount = size_t(end);
+    m_FreeItems.resize((m_ItemCount + 63) >> 6);
+    m_FreeWords.resize((m_FreeItems.size() + 63) >> 6);
 }
 
 inline void FreeList::MarkItems(int32_t offset, int32_t count, bool free) {
     const size_t first = size_t(offset), last = size_t(offset) + size_t(count);
-    freelistbins::SetBitRange(m_freeItems.data(), first, last, free);
+    freelistbins::SetBitRange(m_FreeItems.data(), first, last, free);
     // The words wholly inside the range become wholly free or not; the two
     // at its ends are looked at.
     const size_t firstWord = first >> 6, lastWord = (last - 1) >> 6;
-    if (firstWord + 1 < lastWord) freelistbins::SetBitRange(m_freeWords.data(), firstWord + 1, lastWord, free);
+    if (firstWord + 1 < lastWord) freelistbins::SetBitRange(m_FreeWords.data(), firstWord + 1, lastWord, free);
     for (const size_t w : {firstWord, lastWord}) {
         const uint64_t bit = uint64_t(1) << (w & 63);
-        if (m_freeItems[w] == ~uint64_t(0))
-            m_freeWords[w >> 6] |= bit;
+        if (m_FreeItems[w] == ~uint64_t(0))
+            m_FreeWords[w >> 6] |= bit;
         else
-            m_freeWords[w >> 6] &= ~bit;
+            m_FreeWords[w >> 6] &= ~bit;
     }
 }
 

@@ -18,29 +18,29 @@ FreeList::FreeList(std::initializer_list<FreeRange> ranges) {
 
 FreeList::const_iterator FreeList::begin() const {
     const size_t first = NonEmptyClassFrom(0);
-    return const_iterator(this, first == kNoClass ? m_bins.size() : first);
+    return const_iterator(this, first == kNoClass ? m_Bins.size() : first);
 }
 
 const FreeRange& FreeList::const_iterator::operator*() const {
-    const std::vector<FreeRange>& bin = m_list->m_bins[m_bin];
-    return bin[bin.size() - 1 - m_index];
+    const std::vector<FreeRange>& bin = m_List->m_Bins[m_Bin];
+    return bin[bin.size() - 1 - m_Index];
 }
 
 FreeList::const_iterator& FreeList::const_iterator::operator++() {
-    if (++m_index < m_list->m_bins[m_bin].size()) return *this;
-    m_index = 0;
-    const size_t next = m_list->NonEmptyClassFrom(m_bin + 1);
-    m_bin = next == kNoClass ? m_list->m_bins.size() : next;
+    if (++m_Index < m_List->m_Bins[m_Bin].size()) return *this;
+    m_Index = 0;
+    const size_t next = m_List->NonEmptyClassFrom(m_Bin + 1);
+    m_Bin = next == kNoClass ? m_List->m_Bins.size() : next;
     return *this;
 }
 
 const FreeRange& FreeList::operator[](size_t index) const {
     size_t cls = NonEmptyClassFrom(0);
-    while (index >= m_bins[cls].size()) {
-        index -= m_bins[cls].size();
+    while (index >= m_Bins[cls].size()) {
+        index -= m_Bins[cls].size();
         cls = NonEmptyClassFrom(cls + 1);
     }
-    return m_bins[cls][m_bins[cls].size() - 1 - index];
+    return m_Bins[cls][m_Bins[cls].size() - 1 - index];
 }
 
 bool operator==(const FreeList& a, const FreeList& b) {

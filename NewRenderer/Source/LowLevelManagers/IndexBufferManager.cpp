@@ -17,10 +17,10 @@ CGfxIndexBufferManager* g_indexPoolCurrent = nullptr;
 int16_t g_indexCheckWords = 1;
 
 void FillIndexHandle(CGfxBufferHandle& handle, size_t id, int32_t count, int16_t checkWord) {
-    handle.m_id = int16_t(id);
-    handle.m_count = count;
-    handle.m_dirty = 1;
-    handle.m_checkWord = checkWord;
+    handle.m_Id = int16_t(id);
+    handle.m_Count = count;
+    handle.m_Dirty = 1;
+    handle.m_CheckWord = checkWord;
 }
 }  // namespace
 
@@ -39,14 +39,14 @@ std::shared_ptr<CGfxIndexBufferManager> CGfxIndexBufferManager::GetInstance() { 
 
 bool CGfxIndexBufferManager::Alloc(int32_t count, bool is32, CGfxBufferHandle& handle) {
     if (count < 0) return false;
-    size_t freeSlot = m_entries.size();
-    for (size_t id = 0; id < m_entries.size(); ++id) {
-        Entry& entry = m_entries[id];
+    size_t freeSlot = m_Entries.size();
+    for (size_t id = 0; id < m_Entries.size(); ++id) {
+        Entry& entry = m_Entries[id];
         if (!entry.buffer) {
             freeSlot = std::min(freeSlot, id);
             continue;
         }
-        if ((entry.is32 != 0) != is32 || !TakeFromFreeList(entry.freeList, count, handle.m_offset)) continue;
+        if ((entry.is32 != 0) != is32 || !TakeFromFreeList(entry.freeList, count, handle.m_Offset)) continue;
         FillIndexHandle(handle, id, count, entry.checkWord);
         return true;
     }
@@ -67,45 +67,45 @@ bool CGfxIndexBufferManager::Alloc(int32_t count, bool is32, CGfxBufferHandle& h
     entry.checkWord = NextCheckWord(g_indexCheckWords);
     entry.capacity = buffer->GetIndexCount();
     entry.freeList = {{0, entry.capacity}};
-    if (freeSlot == m_entries.size())
-        m_entries.push_back(std::move(entry));
+    if (freeSlot == m_Entries.size())
+        m_Entries.push_back(std::move(entry));
     else
-        m_entries[freeSlot] = std::move(entry);
-    Entry& created = m_entries[freeSlot];
-    if (!TakeFromFreeList(created.freeList, count, handle.m_offset)) return false;
+        m_Entries[freeSlot] = std::move(entry);
+    Entry& created = m_Entries[freeSlot];
+    if (!TakeFromFreeList(created.freeList, count, handle.m_Offset)) return false;
     FillIndexHandle(handle, freeSlot, count, created.checkWord);
     return true;
 }
 
 bool CGfxIndexBufferManager::Free(CGfxBufferHandle& handle) {
-    const int id = handle.m_id;
-    if (id < 0 || size_t(id) >= m_entries.size()) {
+    const int id = handle.m_Id;
+    if (id < 0 || size_t(id) >= m_Entries.size()) {
         RendererLog(3, __FILE__, __LINE__, "CGfxIndexBufferManager::Free",
                     "Trying free on non existing index buffer %2d", id);
         return false;
     }
-    Entry& entry = m_entries[size_t(id)];
-    if (entry.checkWord != handle.m_checkWord) {
+    Entry& entry = m_Entries[size_t(id)];
+    if (entry.checkWord != handle.m_CheckWord) {
         RendererLog(2, __FILE__, __LINE__, "CGfxIndexBufferManager::Free",
                     "Trying free on non existing index buffer %2d (magic error)", id);
         return false;
     }
-    if (!IsAllocatedRange(entry.freeList, entry.capacity, handle.m_offset, handle.m_count)) {
+    if (!IsAllocatedRange(entry.freeList, entry.capacity, handle.m_Offset, handle.m_Count)) {
         RendererLog(3, __FILE__, __LINE__, "CGfxIndexBufferManager::Free",
                     "Trying free on a range that is not allocated: id(%2d) offset(%d) count(%d)", id,
-                    int(handle.m_offset), int(handle.m_count));
+                    int(handle.m_Offset), int(handle.m_Count));
         return false;
     }
-    ReturnToFreeList(entry.freeList, handle.m_offset, handle.m_count);
-    handle.m_count = 0;
-    handle.m_id = -1;
-    handle.m_offset = 0;
+    ReturnToFreeList(entry.freeList, handle.m_Offset, handle.m_Count);
+    handle.m_Count = 0;
+    handle.m_Id = -1;
+    handle.m_Offset = 0;
     return true;
 }
 
 bool CGfxIndexBufferManager::FreeUnreferenced() {
-    for (size_t id = m_entries.size(); id-- > 0;) {
-        Entry& entry = m_entries[id];
+    for (size_t id = m_Entries.size(); id-- > 0;) {
+        Entry& entry = m_Entries[id];
         if (!entry.buffer || entry.freeList.size() != 1 || entry.freeList[0].second != entry.buffer->GetIndexCount())
             continue;
         entry.buffer.reset();

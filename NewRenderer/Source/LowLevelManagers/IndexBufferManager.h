@@ -38,10 +38,10 @@ public:
     bool Free(CGfxBufferHandle& handle);
     bool FreeUnreferenced();
 
-    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    const std::vector<Entry>& GetEntries() const { return m_Entries; }
 
 private:
-    std::vector<Entry> m_entries;
+    std::vector<Entry> m_Entries;
 };
 
 }  // namespace zk

@@ -40,11 +40,11 @@ public:
     // Drops the buffers no range uses any more.
     bool FreeUnreferenced();
 
-    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    const std::vector<Entry>& GetEntries() const { return m_Entries; }
 
 private:
-    std::vector<Entry> m_entries;
-    std::map<int, int32_t> m_bufferSizes;  // vertex type -> vertices of a new buffer
+    std::vector<Entry> m_Entries;
+    std::map<int, int32_t> m_BufferSizes;  // vertex type -> vertices of a new buffer
 };
 
 }  // namespace zk

@@ -47,10 +47,10 @@ std::shared_ptr<ITexture> CreateBoxTexture(IRenderer* renderer) {
 CGfxFontInstance::~CGfxFontInstance() = default;
 
 bool CGfxFontInstance::Load(const SFontInstanceDescription& description, const std::vector<uint32_t>& charset) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (m_fontInfo) return false;
-    m_key = description.key;
-    if (LoadBakedFontData(m_key)) {
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    if (m_FontInfo) return false;
+    m_Key = description.key;
+    if (LoadBakedFontData(m_Key)) {
         ApplyTextIcons();
         RequestTextureSync();
         return true;
@@ -67,13 +67,13 @@ bool CGfxFontInstance::Load(const SFontInstanceDescription& description, const s
     std::shared_ptr<CFontInfo> info = CTTFFontInterface::GetInstance().Load(request);
     if (!info) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::Load", "Failed to load data for font %s (%s).",
-                    m_key.c_str(), description.source.c_str());
+                    m_Key.c_str(), description.source.c_str());
         return false;
     }
-    m_fontInfo = info;
+    m_FontInfo = info;
     SetupMissingGlyph();
     if (!GenerateTextureAtlases()) {
-        m_fontInfo.reset();
+        m_FontInfo.reset();
         return false;
     }
     ApplyTextIcons();
@@ -107,8 +107,8 @@ void CGfxFontInstance::ApplyTextIcons() {
 
 void CGfxFontInstance::ApplyTextIcons(const std::vector<SFontIconInfo>& icons) {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
-    if (!m_fontInfo) return;
-    m_fontInfo->SetTextIcons(icons, [facade](const std::string& name) {
+    if (!m_FontInfo) return;
+    m_FontInfo->SetTextIcons(icons, [facade](const std::string& name) {
         return facade ? facade->GetImage(name) : std::shared_ptr<IGfxImage>();
     });
 }
@@ -123,7 +123,7 @@ bool CGfxFontInstance::LoadBakedFontData(const std::string& key) {
     if (reader) {
         auto info = std::make_shared<CFontInfo>();
         if (info->Load(reader.get())) {
-            m_fontInfo = info;
+            m_FontInfo = info;
             SetupMissingGlyph();
             return true;
         }
@@ -134,41 +134,41 @@ bool CGfxFontInstance::LoadBakedFontData(const std::string& key) {
 }
 
 void CGfxFontInstance::SetupMissingGlyph() {
-    const int a = m_fontInfo ? m_fontInfo->GetAscender() : 0;
-    const int d = m_fontInfo ? m_fontInfo->GetDescender() : 0;
-    SGlyphMetric& glyph = m_missingGlyph;
+    const int a = m_FontInfo ? m_FontInfo->GetAscender() : 0;
+    const int d = m_FontInfo ? m_FontInfo->GetDescender() : 0;
+    SGlyphMetric& glyph = m_MissingGlyph;
     glyph.width = int16_t((a - d) / 2);
     glyph.height = int16_t(a - d - 1);
     glyph.top = int16_t(a);
     glyph.left = 0;
     glyph.advance = int16_t(glyph.width + 1);
     glyph.x = glyph.y = 0;
-    glyph.page = uint16_t(m_textures.size());
+    glyph.page = uint16_t(m_Textures.size());
     const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
     std::copy(std::begin(uv), std::end(uv), glyph.uv);
 }
 
 bool CGfxFontInstance::GenerateTextureAtlases() {
-    if (!m_fontInfo) return false;
+    if (!m_FontInfo) return false;
     SAtlasSettings settings;
     settings.minimumSide = 64;
     settings.maximumSide = 2048;
     settings.square = 0;
     IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer();
     settings.powerOfTwo = renderer && !renderer->SupportsNPOT() ? 1 : 0;
-    if (!CTTFFontInterface::GetInstance().GenerateAtlases(m_fontInfo.get(), settings)) {
+    if (!CTTFFontInterface::GetInstance().GenerateAtlases(m_FontInfo.get(), settings)) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::GenerateTextureAtlases",
-                    "Failed to add generate atlas for font %s %s.", m_key.c_str(), m_fontInfo->GetName().c_str());
+                    "Failed to add generate atlas for font %s %s.", m_Key.c_str(), m_FontInfo->GetName().c_str());
         return false;
     }
     return true;
 }
 
 bool CGfxFontInstance::AddCharacters(const std::vector<uint32_t>& charset) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (!m_fontInfo) {
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    if (!m_FontInfo) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::AddCharacters",
-                    "Attempt to add characters to not loaded font  %s %s.", m_key.c_str(), "(no font data)");
+                    "Attempt to add characters to not loaded font  %s %s.", m_Key.c_str(), "(no font data)");
         return false;
     }
     // Icon characters are placed by the icon list, not by the packer: they
@@ -176,24 +176,24 @@ bool CGfxFontInstance::AddCharacters(const std::vector<uint32_t>& charset) {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     const std::vector<SFontIconInfo> icons = facade ? facade->GetTextIcons() : std::vector<SFontIconInfo>();
     ApplyTextIcons({});
-    m_requested.insert(charset.begin(), charset.end());
-    if (!m_fontInfo->AppendCharset(charset, nullptr)) {
+    m_Requested.insert(charset.begin(), charset.end());
+    if (!m_FontInfo->AppendCharset(charset, nullptr)) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::AddCharacters", "Failed to add Characters to font %s %s.",
-                    m_key.c_str(), m_fontInfo->GetName().c_str());
+                    m_Key.c_str(), m_FontInfo->GetName().c_str());
         ApplyTextIcons(icons);
         return false;
     }
     const bool packed = GenerateTextureAtlases();
     ApplyTextIcons(icons);
     if (!packed) return false;
-    if (m_textures.empty()) return true;
+    if (m_Textures.empty()) return true;
     // Textures are device work: made on the main thread, posted there from
     // any other.
     auto rebuild = [weak = weak_from_this()] {
         std::shared_ptr<CGfxFontInstance> self = weak.lock();
         if (!self) return;
-        std::lock_guard<std::recursive_mutex> lock(self->m_mutex);
-        if (self->m_textures.empty()) return;  // released meanwhile
+        std::lock_guard<std::recursive_mutex> lock(self->m_Mutex);
+        if (self->m_Textures.empty()) return;  // released meanwhile
         if (self->CreateFontTexture(CGfxRenderer::GetLowLevelRenderer())) {
             self->IncrementVersion();
             self->SyncTextures();
@@ -207,11 +207,11 @@ bool CGfxFontInstance::AddCharacters(const std::vector<uint32_t>& charset) {
 }
 
 std::shared_ptr<CGfxFontInstance> CGfxFontInstance::Capture() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (std::shared_ptr<CGfxFontInstance> capture = m_capture.lock()) return capture;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    if (std::shared_ptr<CGfxFontInstance> capture = m_Capture.lock()) return capture;
     if (!CreateFontTexture(CGfxRenderer::GetLowLevelRenderer())) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::Capture", "Failed to capture instance of font %s",
-                    m_key.c_str());
+                    m_Key.c_str());
         return nullptr;
     }
     std::shared_ptr<CGfxFontInstance> self = shared_from_this();
@@ -221,7 +221,7 @@ std::shared_ptr<CGfxFontInstance> CGfxFontInstance::Capture() {
     std::shared_ptr<CGfxFontInstance> capture(self.get(), [weak](CGfxFontInstance*) {
         if (std::shared_ptr<CGfxFontInstance> instance = weak.lock()) instance->ReleaseTextures();
     });
-    m_capture = capture;
+    m_Capture = capture;
     return capture;
 }
 
@@ -244,30 +244,30 @@ std::shared_ptr<ITexture> CGfxFontInstance::FindPageTexture(IRenderer* renderer,
 }
 
 bool CGfxFontInstance::CreateFontTexture(IRenderer* renderer) {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (!m_fontInfo) {
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    if (!m_FontInfo) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::CreateFontTexture",
                     "Attempt to create texture for not loaded font !");
         return false;
     }
     if (!renderer) return false;
-    if (!m_fontInfo->RenderGlyphs(true)) {
+    if (!m_FontInfo->RenderGlyphs(true)) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::CreateFontTexture",
-                    "Rendering font characters for font '%s' failed !", m_key.c_str());
+                    "Rendering font characters for font '%s' failed !", m_Key.c_str());
         return false;
     }
     ReleaseTextures();
     std::vector<std::shared_ptr<ITexture>> textures;
     std::vector<std::shared_ptr<IGfxImage>> images;
     bool failed = false;
-    const auto& pages = m_fontInfo->GetPages();
+    const auto& pages = m_FontInfo->GetPages();
     for (size_t i = 0; i < pages.size(); ++i) {
         CFontTextureLayout& page = *pages[i];
         if (page.IsBaked()) {
             std::shared_ptr<ITexture> texture = FindPageTexture(renderer, page.GetName(), images);
             if (!texture)
                 RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::CreateFontTexture",
-                            "Failed to load baked texture '%s' for font '%s'", page.GetName().c_str(), m_key.c_str());
+                            "Failed to load baked texture '%s' for font '%s'", page.GetName().c_str(), m_Key.c_str());
             textures.push_back(texture);
             continue;
         }
@@ -275,13 +275,13 @@ bool CGfxFontInstance::CreateFontTexture(IRenderer* renderer) {
         page.TakeImage(image);
         if (image.pixels.empty()) {
             RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::CreateFontTexture",
-                        "Failed to obtain atlas texture %d data for font '%s'", int(i), m_key.c_str());
+                        "Failed to obtain atlas texture %d data for font '%s'", int(i), m_Key.c_str());
             failed = true;
             break;
         }
         if (image.bytesPerPixel != 1 && image.bytesPerPixel != 4) {
             RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::CreateFontTexture",
-                        "Can't select proper atlas texture %d format of font %s", int(i), m_key.c_str());
+                        "Can't select proper atlas texture %d format of font %s", int(i), m_Key.c_str());
             failed = true;
         }
         std::shared_ptr<ITexture> texture;
@@ -298,20 +298,20 @@ bool CGfxFontInstance::CreateFontTexture(IRenderer* renderer) {
         }
         if (!texture) {
             RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::CreateFontTexture",
-                        "Failed to create atlas texture %d for font %s", int(i), m_key.c_str());
+                        "Failed to create atlas texture %d for font %s", int(i), m_Key.c_str());
             failed = true;
             break;
         }
         page.SetName(texture->GetName());
         textures.push_back(texture);
     }
-    m_textures.clear();
-    m_images.clear();
+    m_Textures.clear();
+    m_Images.clear();
     if (!failed) {
-        m_textures = std::move(textures);
-        m_images = std::move(images);
+        m_Textures = std::move(textures);
+        m_Images = std::move(images);
     }
-    m_boxTexture = CreateBoxTexture(renderer);
+    m_BoxTexture = CreateBoxTexture(renderer);
     SetupMissingGlyph();
     // A failed build is reported as such (the instance keeps no page textures).
     return !failed;
@@ -328,73 +328,73 @@ void CGfxFontInstance::RequestTextureSync() {
 }
 
 void CGfxFontInstance::SyncTextures() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer();
-    if (!m_fontInfo || !facade || !renderer) return;
+    if (!m_FontInfo || !facade || !renderer) return;
     // Nothing to follow before the first capture made textures.
-    if (m_textures.empty()) return;
-    const std::vector<std::shared_ptr<ITexture>> held = m_textures;
-    const auto& pages = m_fontInfo->GetPages();
-    m_textures.resize(pages.size());
+    if (m_Textures.empty()) return;
+    const std::vector<std::shared_ptr<ITexture>> held = m_Textures;
+    const auto& pages = m_FontInfo->GetPages();
+    m_Textures.resize(pages.size());
     for (size_t i = 0; i < pages.size(); ++i) {
         if (!pages[i]) {
             RendererLog(3, __FILE__, __LINE__, "CGfxFontInstance::SyncTextures", "Missing font texture layout.");
-            m_textures[i] = facade->GetMissingTexture();
+            m_Textures[i] = facade->GetMissingTexture();
             continue;
         }
-        if (m_textures[i] && m_textures[i]->GetName() == pages[i]->GetName()) continue;
-        m_textures[i] = FindPageTexture(renderer, pages[i]->GetName(), m_images);
+        if (m_Textures[i] && m_Textures[i]->GetName() == pages[i]->GetName()) continue;
+        m_Textures[i] = FindPageTexture(renderer, pages[i]->GetName(), m_Images);
     }
     SetupMissingGlyph();
 }
 
 void CGfxFontInstance::ReleaseTextures() {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    m_textures.clear();
-    m_images.clear();
-    m_boxTexture.reset();
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    m_Textures.clear();
+    m_Images.clear();
+    m_BoxTexture.reset();
 }
 
-void CGfxFontInstance::IncrementVersion() { m_version = m_version == -2 ? 0 : m_version + 1; }
+void CGfxFontInstance::IncrementVersion() { m_Version = m_Version == -2 ? 0 : m_Version + 1; }
 
 const SGlyphMetric* CGfxFontInstance::FindGlyph(uint32_t codePoint) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const SGlyphMetric* glyph = m_fontInfo ? m_fontInfo->FindGlyph(codePoint) : nullptr;
-    return glyph ? glyph : &m_missingGlyph;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    const SGlyphMetric* glyph = m_FontInfo ? m_FontInfo->FindGlyph(codePoint) : nullptr;
+    return glyph ? glyph : &m_MissingGlyph;
 }
 
 bool CGfxFontInstance::HasGlyph(uint32_t codePoint) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_fontInfo && m_fontInfo->FindGlyph(codePoint);
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    return m_FontInfo && m_FontInfo->FindGlyph(codePoint);
 }
 
 uint32_t CGfxFontInstance::GetGlyphFlags(const SGlyphMetric* glyph) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_fontInfo ? m_fontInfo->GetGlyphFlags(glyph) : 0;
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    return m_FontInfo ? m_FontInfo->GetGlyphFlags(glyph) : 0;
 }
 
-int CGfxFontInstance::GetAscender() const { return m_fontInfo ? m_fontInfo->GetAscender() : 0; }
-int CGfxFontInstance::GetDescender() const { return m_fontInfo ? m_fontInfo->GetDescender() : 0; }
-int CGfxFontInstance::GetLineHeight() const { return m_fontInfo ? m_fontInfo->GetLineHeight() : 0; }
-int CGfxFontInstance::GetMaxTop() const { return m_fontInfo ? m_fontInfo->GetMaxTop() : 0; }
-int CGfxFontInstance::GetMinBottom() const { return m_fontInfo ? m_fontInfo->GetMinBottom() : 0; }
+int CGfxFontInstance::GetAscender() const { return m_FontInfo ? m_FontInfo->GetAscender() : 0; }
+int CGfxFontInstance::GetDescender() const { return m_FontInfo ? m_FontInfo->GetDescender() : 0; }
+int CGfxFontInstance::GetLineHeight() const { return m_FontInfo ? m_FontInfo->GetLineHeight() : 0; }
+int CGfxFontInstance::GetMaxTop() const { return m_FontInfo ? m_FontInfo->GetMaxTop() : 0; }
+int CGfxFontInstance::GetMinBottom() const { return m_FontInfo ? m_FontInfo->GetMinBottom() : 0; }
 
 std::shared_ptr<ITexture> CGfxFontInstance::GetTexture(int16_t index) const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
     if (index < 0) return nullptr;
-    if (size_t(index) == m_textures.size()) return m_boxTexture;
-    return size_t(index) < m_textures.size() ? m_textures[size_t(index)] : nullptr;
+    if (size_t(index) == m_Textures.size()) return m_BoxTexture;
+    return size_t(index) < m_Textures.size() ? m_Textures[size_t(index)] : nullptr;
 }
 
 size_t CGfxFontInstance::GetTextureCount() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return m_textures.size();
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    return m_Textures.size();
 }
 
 std::vector<uint32_t> CGfxFontInstance::GetRequestedCharacters() const {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    return {m_requested.begin(), m_requested.end()};
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    return {m_Requested.begin(), m_Requested.end()};
 }
 
 }  // namespace zk

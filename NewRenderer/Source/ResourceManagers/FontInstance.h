@@ -72,12 +72,12 @@ public:
     std::shared_ptr<ITexture> GetTexture(int16_t index) const;
     size_t GetTextureCount() const;
     std::vector<uint32_t> GetRequestedCharacters() const;
-    int32_t GetVersion() const { return m_version; }
-    const std::string& GetKey() const { return m_key; }
-    std::shared_ptr<CFontInfo> GetFontInfo() const { return m_fontInfo; }
+    int32_t GetVersion() const { return m_Version; }
+    const std::string& GetKey() const { return m_Key; }
+    std::shared_ptr<CFontInfo> GetFontInfo() const { return m_FontInfo; }
     // Kept by the font manager: fonts with this key that hold the instance.
-    int32_t GetUseCount() const { return m_useCount; }
-    void SetUseCount(int32_t count) { m_useCount = count; }
+    int32_t GetUseCount() const { return m_UseCount; }
+    void SetUseCount(int32_t count) { m_UseCount = count; }
 
 private:
     // The facade's text icons, as characters of this font.
@@ -86,19 +86,19 @@ private:
     std::shared_ptr<ITexture> FindPageTexture(IRenderer* renderer, const std::string& name,
                                               std::vector<std::shared_ptr<IGfxImage>>& images);
 
-    std::string m_key;
-    std::shared_ptr<CFontInfo> m_fontInfo;
-    std::vector<std::shared_ptr<ITexture>> m_textures;
+    std::string m_Key;
+    std::shared_ptr<CFontInfo> m_FontInfo;
+    std::vector<std::shared_ptr<ITexture>> m_Textures;
     // Captured images whose textures serve as pages (text icons).
-    std::vector<std::shared_ptr<IGfxImage>> m_images;
-    std::shared_ptr<ITexture> m_boxTexture;
-    SGlyphMetric m_missingGlyph;
-    std::weak_ptr<CGfxFontInstance> m_capture;
-    std::set<uint32_t> m_requested;
-    int32_t m_version = 0;
-    int32_t m_useCount = 0;
+    std::vector<std::shared_ptr<IGfxImage>> m_Images;
+    std::shared_ptr<ITexture> m_BoxTexture;
+    SGlyphMetric m_MissingGlyph;
+    std::weak_ptr<CGfxFontInstance> m_Capture;
+    std::set<uint32_t> m_Requested;
+    int32_t m_Version = 0;
+    int32_t m_UseCount = 0;
     // Font data and textures change on the loader thread and the main thread.
-    mutable std::recursive_mutex m_mutex;
+    mutable std::recursive_mutex m_Mutex;
 };
 
 }  // namespace zk

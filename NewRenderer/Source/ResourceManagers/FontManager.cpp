@@ -13,14 +13,14 @@ namespace zk {
 CGfxFontManager::~CGfxFontManager() = default;
 
 std::shared_ptr<CGfxFont> CGfxFontManager::Create(const std::string& name) {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     IGfxFontSource* fonts = facade ? facade->GetFontSource() : nullptr;
     SGfxFontDescription description;
     if (!fonts || !fonts->GetFontDescription(name, description)) return nullptr;
     const std::string key = fonts->MakeFontKey(description);
-    auto found = m_instances.find(key);
-    if (found == m_instances.end()) {
+    auto found = m_Instances.find(key);
+    if (found == m_Instances.end()) {
         std::vector<uint32_t> charset;
         fonts->AddFontCharacters(description, charset);
         auto instance = std::make_shared<CGfxFontInstance>();
@@ -28,7 +28,7 @@ std::shared_ptr<CGfxFont> CGfxFontManager::Create(const std::string& name) {
             RendererLog(3, __FILE__, __LINE__, "CGfxFontManager::Create", "Failed to load data for font %s (%s).",
                         name.c_str(), key.c_str());
         instance->SetUseCount(instance->GetUseCount() + 1);
-        found = m_instances.emplace(key, instance).first;
+        found = m_Instances.emplace(key, instance).first;
     }
     if (!found->second->GetFontInfo()) return nullptr;
     auto font = std::make_shared<CGfxFont>(name, found->second, description);
@@ -37,11 +37,11 @@ std::shared_ptr<CGfxFont> CGfxFontManager::Create(const std::string& name) {
 }
 
 void CGfxFontManager::ReleaseInstance(const std::string& key) {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    auto found = m_instances.find(key);
-    if (found == m_instances.end() || found->second->GetUseCount() <= 0) return;
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    auto found = m_Instances.find(key);
+    if (found == m_Instances.end() || found->second->GetUseCount() <= 0) return;
     found->second->SetUseCount(found->second->GetUseCount() - 1);
-    if (found->second->GetUseCount() == 0) m_instances.erase(found);
+    if (found->second->GetUseCount() == 0) m_Instances.erase(found);
 }
 
 void CGfxFontManager::SyncAllTextures() {
@@ -55,19 +55,19 @@ void CGfxFontManager::SyncAllTextures() {
         });
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    for (auto& [key, instance] : m_instances) instance->SyncTextures();
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    for (auto& [key, instance] : m_Instances) instance->SyncTextures();
 }
 
 std::shared_ptr<CGfxFontInstance> CGfxFontManager::FindInstance(const std::string& key) {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    auto found = m_instances.find(key);
-    return found == m_instances.end() ? nullptr : found->second;
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    auto found = m_Instances.find(key);
+    return found == m_Instances.end() ? nullptr : found->second;
 }
 
 size_t CGfxFontManager::GetInstanceCount() {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    return m_instances.size();
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    return m_Instances.size();
 }
 
 }  // namespace zk

@@ -24,7 +24,7 @@ public:
     size_t GetInstanceCount();
 
 private:
-    std::map<std::string, std::shared_ptr<CGfxFontInstance>> m_instances;
+    std::map<std::string, std::shared_ptr<CGfxFontInstance>> m_Instances;
 };
 
 }  // namespace zk

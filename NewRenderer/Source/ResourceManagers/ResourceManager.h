@@ -20,16 +20,16 @@ public:
     CResourceManager& operator=(const CResourceManager&) = delete;
 
     virtual void ReleaseAll() {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        for (auto& [name, resource] : m_resources) resource->Release();
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        for (auto& [name, resource] : m_Resources) resource->Release();
     }
     virtual void CaptureAll() {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        for (auto& [name, resource] : m_resources) resource->Capture();
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        for (auto& [name, resource] : m_Resources) resource->Capture();
     }
     virtual ~CResourceManager() {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        for (auto& [name, resource] : m_resources)
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        for (auto& [name, resource] : m_Resources)
             if (resource->IsCaptured())
                 RendererLog(3, __FILE__, __LINE__, "CResourceManager::~CResourceManager",
                             "Resource %s is still in use!", name.c_str());
@@ -38,9 +38,9 @@ public:
     virtual std::shared_ptr<T> CreateEmpty() { return nullptr; }
     virtual std::shared_ptr<T> Get(const std::string& name) { return Find(Normalize(name)); }
     virtual std::shared_ptr<T> Find(const std::string& name) {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        auto found = m_resources.find(name);
-        return found == m_resources.end() ? nullptr : found->second;
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        auto found = m_Resources.find(name);
+        return found == m_Resources.end() ? nullptr : found->second;
     }
 
     static std::string Normalize(const std::string& name) {
@@ -51,49 +51,49 @@ public:
 
     std::shared_ptr<T> GetOrCreate(const std::string& name) {
         if (name.empty()) return nullptr;
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
         if (std::shared_ptr<T> found = Find(name)) return found;
         std::shared_ptr<T> resource = Create(name);
         if (!resource) resource = CreateEmpty();
         if (!resource) return nullptr;
-        m_resources.emplace(name, resource);
+        m_Resources.emplace(name, resource);
         return resource;
     }
     std::shared_ptr<T> GetAndCapture(const std::string& name) {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
         std::shared_ptr<T> resource = GetOrCreate(name);
         return resource ? resource->CaptureShared() : nullptr;
     }
     void CollectGarbage() {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        for (auto it = m_resources.begin(); it != m_resources.end();)
-            it = it->second->IsCaptured() ? std::next(it) : m_resources.erase(it);
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        for (auto it = m_Resources.begin(); it != m_Resources.end();)
+            it = it->second->IsCaptured() ? std::next(it) : m_Resources.erase(it);
     }
     // Device data again for every resource somebody holds (after a reset).
     void ReloadCaptured() {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        for (auto& [name, resource] : m_resources)
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        for (auto& [name, resource] : m_Resources)
             if (resource->IsCaptured()) resource->Capture();
     }
     void RefreshCaptured() {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        for (auto& [name, resource] : m_resources)
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        for (auto& [name, resource] : m_Resources)
             if (resource->IsCaptured()) resource->OnRefresh();
     }
     // The callback must not add or remove resources.
     template <class F>
     void ForEach(F&& callback) {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        for (auto& [name, resource] : m_resources) callback(*resource);
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        for (auto& [name, resource] : m_Resources) callback(*resource);
     }
     size_t GetCount() {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        return m_resources.size();
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        return m_Resources.size();
     }
 
 protected:
-    std::recursive_mutex m_lock;
-    std::unordered_map<std::string, std::shared_ptr<T>> m_resources;
+    std::recursive_mutex m_Lock;
+    std::unordered_map<std::string, std::shared_ptr<T>> m_Resources;
 };
 
 }  // namespace zk

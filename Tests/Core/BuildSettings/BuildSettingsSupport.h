@@ -51,23 +51,23 @@ public:
 // A hierarchy of the engine root, finalised when the holder goes.
 class Tree {
 public:
-    Tree() : m_hierarchy(CMorl::Morl()->CreateHierarchy(false, false)) {
-        m_hierarchy->CreateObject("CHierarchyRoot", "BuildSystemConfiguration", HierarchyObjectPtr());
+    Tree() : m_Hierarchy(CMorl::Morl()->CreateHierarchy(false, false)) {
+        m_Hierarchy->CreateObject("CHierarchyRoot", "BuildSystemConfiguration", HierarchyObjectPtr());
     }
     ~Tree() {
-        if (m_hierarchy && m_hierarchy->IsInitialized()) m_hierarchy->Finalize();
+        if (m_Hierarchy && m_Hierarchy->IsInitialized()) m_Hierarchy->Finalize();
     }
     Tree(const Tree&) = delete;
     Tree& operator=(const Tree&) = delete;
 
-    CHierarchy& operator*() const { return *m_hierarchy; }
-    CHierarchy* operator->() const { return m_hierarchy.get(); }
+    CHierarchy& operator*() const { return *m_Hierarchy; }
+    CHierarchy* operator->() const { return m_Hierarchy.get(); }
 
     template <class T>
     std::shared_ptr<T> Make(const std::string& className, const std::string& name,
                             const HierarchyObjectPtr& parent = HierarchyObjectPtr()) {
-        HierarchyObjectPtr under = parent ? parent : m_hierarchy->GetRoot();
-        return As<T>(m_hierarchy->CreateObject(className, name, under));
+        HierarchyObjectPtr under = parent ? parent : m_Hierarchy->GetRoot();
+        return As<T>(m_Hierarchy->CreateObject(className, name, under));
     }
     std::shared_ptr<CBuildSettings_ResSetGroup> Group(int32_t platform, const std::string& name = "group") {
         auto group = Make<CBuildSettings_ResSetGroup>("CBuildSettings_ResSetGroup", name);
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    std::shared_ptr<CHierarchy> m_hierarchy;
+    std::shared_ptr<CHierarchy> m_Hierarchy;
 };
 
 // The property of the object by group and name; fails the test when missing.

@@ -408,25 +408,25 @@ TEST(ResourceSetEditing, CopyButtonCopiesTheWholeMovieRecord) {
 class FontScript : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(m_folder / "Game");
+        std::filesystem::create_directories(m_Folder / "Game");
         SDataServicesSetup setup;
-        m_base = m_folder / "engine";
-        setup.optionBaseName = m_base.c_str();
+        m_Base = m_Folder / "engine";
+        setup.optionBaseName = m_Base.c_str();
         // Loose files only: the test game has no packages.
-        setup.overrides = {{"FileSystem.RootPaths", m_folder / "Game"}, {"FileSystem.NoPacks", "1"}};
+        setup.overrides = {{"FileSystem.RootPaths", m_Folder / "Game"}, {"FileSystem.NoPacks", "1"}};
         ASSERT_TRUE(InitializeDataServices(setup));
     }
     void TearDown() override { FinalizeDataServices(); }
 
-    std::string FontsPath() const { return m_folder / "Game/fonts.morlfont"; }
+    std::string FontsPath() const { return m_Folder / "Game/fonts.morlfont"; }
     void WriteFonts(const std::string& text) {
         ZarnelTest::WriteFileBytes(FontsPath(), text);
         GetFileSystem()->Rescan(nullptr);
     }
     std::string ReadFonts() const { return ZarnelTest::ReadFileBytes(FontsPath()); }
 
-    ZarnelTest::TempFolder m_folder;
-    std::string m_base;
+    ZarnelTest::TempFolder m_Folder;
+    std::string m_Base;
 };
 
 TEST_F(FontScript, ButtonRemovesOnlyRedundantGensizes) {

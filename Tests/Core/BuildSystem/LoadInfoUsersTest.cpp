@@ -38,22 +38,22 @@ std::string Atlas(const std::string& texture) {
 class BuiltGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_loadInfoFile = MakeLoadInfoFile(kSets, {"de;Game_de.mor", "fr;Game_fr.mor"});
-        ASSERT_FALSE(m_loadInfoFile.empty());
-        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Big"),
+        m_LoadInfoFile = MakeLoadInfoFile(kSets, {"de;Game_de.mor", "fr;Game_fr.mor"});
+        ASSERT_FALSE(m_LoadInfoFile.empty());
+        ASSERT_TRUE(fstest::WritePackage(m_Folder.Path("Big"),
                                          {{"big.txt", "b"},
                                           {"atlas_Big.zarnelatlas", Atlas("big_texture")},
                                           {"text_big.xml", loctest::Workbook({{"SIZE", "big"}}, false)}},
                                          false, true));
-        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Small"),
+        ASSERT_TRUE(fstest::WritePackage(m_Folder.Path("Small"),
                                          {{"small.txt", "s"},
                                           {"atlas_Small.zarnelatlas", Atlas("small_texture")},
                                           {"text_small.xml", loctest::Workbook({{"SIZE", "small"}}, false)}},
                                          false, true));
         ASSERT_TRUE(fstest::WritePackage(
-            m_folder.Path("Voice_de"), {{"voice.txt", "hallo"}, {"atlas_Voice_de.zarnelatlas", Atlas("voice_texture")}},
+            m_Folder.Path("Voice_de"), {{"voice.txt", "hallo"}, {"atlas_Voice_de.zarnelatlas", Atlas("voice_texture")}},
             false, true));
-        ASSERT_TRUE(fstest::WritePackage(m_folder.Path("Game_de"), {{"de.txt", "de"}}, false, true));
+        ASSERT_TRUE(fstest::WritePackage(m_Folder.Path("Game_de"), {{"de.txt", "de"}}, false, true));
     }
 
     // The main package: the loose "Game" folder or "Game.mor".
@@ -61,28 +61,28 @@ protected:
         const std::string atlas = Atlas("unlisted_texture");  // read only by games without load information
         if (packed) {
             ASSERT_TRUE(fstest::WritePackage(
-                m_folder.Path("Game"),
-                {{"loadinfo.morlbin", m_loadInfoFile}, {"g.txt", "g"}, {"atlas.zarnelatlas", atlas}}, false, true));
+                m_Folder.Path("Game"),
+                {{"loadinfo.morlbin", m_LoadInfoFile}, {"g.txt", "g"}, {"atlas.zarnelatlas", atlas}}, false, true));
         } else {
-            m_folder.Write("Game/loadinfo.morlbin", m_loadInfoFile);
-            m_folder.Write("Game/g.txt", "g");
-            m_folder.Write("Game/atlas.zarnelatlas", atlas);
+            m_Folder.Write("Game/loadinfo.morlbin", m_LoadInfoFile);
+            m_Folder.Write("Game/g.txt", "g");
+            m_Folder.Write("Game/atlas.zarnelatlas", atlas);
         }
     }
 
     // Mounts the game with the engine's load information behind the file
     // system's seam and installs both as the engine's services.
     void Mount() {
-        m_loadInfo = std::make_shared<CLoadInfo>();
-        m_config = fstest::MakeConfig({{"FileSystem.RootPaths", m_folder.Path("Game")}, {"CURRENT_LANGUAGE", "de"}});
-        m_fileSystem =
-            std::make_shared<CFileSystem>(m_config, nullptr, std::make_shared<CFileSystemLoadInfo>(m_loadInfo));
+        m_LoadInfo = std::make_shared<CLoadInfo>();
+        m_Config = fstest::MakeConfig({{"FileSystem.RootPaths", m_Folder.Path("Game")}, {"CURRENT_LANGUAGE", "de"}});
+        m_FileSystem =
+            std::make_shared<CFileSystem>(m_Config, nullptr, std::make_shared<CFileSystemLoadInfo>(m_LoadInfo));
         // Every listed package must be there; a loose main folder is no
         // package, so only a packed game is checked for them.
-        const bool packed = std::filesystem::exists(m_folder.Path("Game.mor"));
-        ASSERT_TRUE(m_fileSystem->Initialize(packed, false));
-        SetDataServices(m_config, m_fileSystem);
-        SetBuildServices(m_loadInfo, nullptr);
+        const bool packed = std::filesystem::exists(m_Folder.Path("Game.mor"));
+        ASSERT_TRUE(m_FileSystem->Initialize(packed, false));
+        SetDataServices(m_Config, m_FileSystem);
+        SetBuildServices(m_LoadInfo, nullptr);
     }
     void TearDown() override {
         SetBuildServices(nullptr, nullptr);
@@ -91,20 +91,20 @@ protected:
 
     std::vector<std::string> SearchDirectories() {
         std::vector<std::string> folders;
-        m_fileSystem->GetSearchDirectories(folders);
+        m_FileSystem->GetSearchDirectories(folders);
         return folders;
     }
     std::vector<std::string> Languages() {
         std::vector<std::string> codes;
-        for (int i = 0; i < m_fileSystem->GetLanguageCount(); ++i) codes.push_back(m_fileSystem->GetLanguageAt(i));
+        for (int i = 0; i < m_FileSystem->GetLanguageCount(); ++i) codes.push_back(m_FileSystem->GetLanguageAt(i));
         return codes;
     }
 
-    GameFolder m_folder;
-    std::string m_loadInfoFile;
-    std::shared_ptr<CLoadInfo> m_loadInfo;
-    std::shared_ptr<CConfig> m_config;
-    std::shared_ptr<CFileSystem> m_fileSystem;
+    GameFolder m_Folder;
+    std::string m_LoadInfoFile;
+    std::shared_ptr<CLoadInfo> m_LoadInfo;
+    std::shared_ptr<CConfig> m_Config;
+    std::shared_ptr<CFileSystem> m_FileSystem;
 };
 
 TEST_F(BuiltGame, TheChosenSetNamesTheSearchFoldersAndLanguages) {
@@ -128,17 +128,17 @@ TEST_F(BuiltGame, TheChosenSetNamesTheSearchFoldersAndLanguages) {
         WriteMainPackage(c.packed);
         ScopedDevice device({c.device, {}});
         Mount();
-        ASSERT_TRUE(m_loadInfo->IsValid());
+        ASSERT_TRUE(m_LoadInfo->IsValid());
         std::vector<std::string> expected;
-        for (const std::string& folder : c.folders) expected.push_back(m_folder.Path(folder));
+        for (const std::string& folder : c.folders) expected.push_back(m_Folder.Path(folder));
         EXPECT_EQ(SearchDirectories(), expected);
         // Only the shipped language package counts.
         EXPECT_EQ(Languages(), std::vector<std::string>{"de"});
-        for (const std::string& name : c.present) EXPECT_TRUE(m_fileSystem->HasFile(name)) << name;
-        for (const std::string& name : c.absent) EXPECT_FALSE(m_fileSystem->HasFile(name)) << name;
+        for (const std::string& name : c.present) EXPECT_TRUE(m_FileSystem->HasFile(name)) << name;
+        for (const std::string& name : c.absent) EXPECT_FALSE(m_FileSystem->HasFile(name)) << name;
         TearDown();
-        std::filesystem::remove_all(m_folder.Path("Game"));
-        std::filesystem::remove(m_folder.Path("Game.mor"));
+        std::filesystem::remove_all(m_Folder.Path("Game"));
+        std::filesystem::remove(m_Folder.Path("Game.mor"));
     }
 }
 
@@ -146,19 +146,19 @@ TEST_F(BuiltGame, AHighResolutionBuildSearchesTheMainPackageOnly) {
     WriteMainPackage(true);
     ScopedDevice device({"windows_1080p", {}}, {{"windows_1080p", {{"HD", "1"}}}, {"windows", {}}});
     Mount();
-    ASSERT_TRUE(m_loadInfo->IsValid());
-    EXPECT_TRUE(m_loadInfo->GetBuildLoadInfo()->IsHDAvailable());
-    EXPECT_EQ(SearchDirectories(), std::vector<std::string>{m_folder.Path("Game")});
+    ASSERT_TRUE(m_LoadInfo->IsValid());
+    EXPECT_TRUE(m_LoadInfo->GetBuildLoadInfo()->IsHDAvailable());
+    EXPECT_EQ(SearchDirectories(), std::vector<std::string>{m_Folder.Path("Game")});
 }
 
 TEST_F(BuiltGame, WithoutUsableLoadInformationTheRootFoldersAreSearched) {
-    m_loadInfoFile = "damaged";
+    m_LoadInfoFile = "damaged";
     WriteMainPackage(false);
     ScopedDevice device({"windows_1080p", {}});
     Mount();
-    EXPECT_FALSE(m_loadInfo->IsValid());
-    EXPECT_FALSE(m_fileSystem->HasFile("big.txt"));
-    EXPECT_TRUE(m_fileSystem->HasFile("g.txt"));
+    EXPECT_FALSE(m_LoadInfo->IsValid());
+    EXPECT_FALSE(m_FileSystem->HasFile("big.txt"));
+    EXPECT_TRUE(m_FileSystem->HasFile("g.txt"));
 }
 
 TEST_F(BuiltGame, AtlasesComeFromTheChosenSetsPackages) {

@@ -15,14 +15,14 @@ using AliasMap = CRttiCmdLine::AliasMap;
 class AliasFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previous = CRttiCmdLine::GetAliasMapPath();
-        CRttiCmdLine::SetAliasMapPath(m_folder / "aliasmap.txt");
+        m_Previous = CRttiCmdLine::GetAliasMapPath();
+        CRttiCmdLine::SetAliasMapPath(m_Folder / "aliasmap.txt");
     }
-    void TearDown() override { CRttiCmdLine::SetAliasMapPath(m_previous); }
-    void Write(const std::string& text) { std::ofstream(m_folder / "aliasmap.txt", std::ios::binary) << text; }
+    void TearDown() override { CRttiCmdLine::SetAliasMapPath(m_Previous); }
+    void Write(const std::string& text) { std::ofstream(m_Folder / "aliasmap.txt", std::ios::binary) << text; }
 
-    ZarnelTest::TempFolder m_folder;
-    std::string m_previous;
+    ZarnelTest::TempFolder m_Folder;
+    std::string m_Previous;
 };
 
 struct AliasCase {

@@ -17,25 +17,25 @@ namespace {
 class ConsoleLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previousPath = CRttiCmdLine::GetAliasMapPath();
-        CRttiCmdLine::SetAliasMapPath(m_folder / "aliasmap.txt");
-        std::ofstream(m_folder / "aliasmap.txt") << "shown = visible\nfast=\"very fast\"\n";
+        m_PreviousPath = CRttiCmdLine::GetAliasMapPath();
+        CRttiCmdLine::SetAliasMapPath(m_Folder / "aliasmap.txt");
+        std::ofstream(m_Folder / "aliasmap.txt") << "shown = visible\nfast=\"very fast\"\n";
         Calls().clear();
         std::shared_ptr<CRttiClass> object;
         CConsoleTarget::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), "target");
-        m_target = rtti_pointer_cast<CConsoleTarget>(object);
-        m_target->SetName("target");
-        RegisterObject(m_target);
+        m_Target = rtti_pointer_cast<CConsoleTarget>(object);
+        m_Target->SetName("target");
+        RegisterObject(m_Target);
     }
     void TearDown() override {
         exec::SetCurrentObject(nullptr);
-        UnregisterObject(m_target);
-        CRttiCmdLine::SetAliasMapPath(m_previousPath);
+        UnregisterObject(m_Target);
+        CRttiCmdLine::SetAliasMapPath(m_PreviousPath);
     }
 
-    ZarnelTest::TempFolder m_folder;
-    std::string m_previousPath;
-    std::shared_ptr<CConsoleTarget> m_target;
+    ZarnelTest::TempFolder m_Folder;
+    std::string m_PreviousPath;
+    std::shared_ptr<CConsoleTarget> m_Target;
 };
 
 struct LineCase {
@@ -94,9 +94,9 @@ TEST_F(ConsoleLine, ChoosesClassFunctionAndArguments) {
     };
     for (const LineCase& c : cases) {
         Calls().clear();
-        exec::SetCurrentObject(c.withCurrentObject ? m_target : nullptr);
+        exec::SetCurrentObject(c.withCurrentObject ? m_Target : nullptr);
         zk::TestSupport::LogCapture log;
-        CRttiCmdLine::ExecuteCommand(c.line, m_target);
+        CRttiCmdLine::ExecuteCommand(c.line, m_Target);
         EXPECT_EQ(Calls(), c.calls) << c.line;
         std::vector<std::string> errors;
         for (const zk::TestSupport::CapturedLogEntry& line : log.Entries())
@@ -124,7 +124,7 @@ TEST_F(ConsoleLine, RegistryCommandsAndObjectCreation) {
     // has none of that name; "::" names exec directly. The console creates
     // objects in a map, and with neither a current scene object nor a
     // project there is none to create them under.
-    exec::SetCurrentObject(m_target);
+    exec::SetCurrentObject(m_Target);
     for (const char* line : {"create CLogB", "::create CLogB", "exec::create CLogB"}) {
         const int before = CLogB::GetStaticTypeInfo()->GetCreatedCount();
         zk::TestSupport::LogCapture log;
@@ -138,7 +138,7 @@ TEST_F(ConsoleLine, RegistryCommandsAndObjectCreation) {
 }
 
 TEST_F(ConsoleLine, LogRunsTheCurrentObjectsOwnMethod) {
-    exec::SetCurrentObject(m_target);
+    exec::SetCurrentObject(m_Target);
     {
         zk::TestSupport::LogCapture log;
         CRttiCmdLine::ExecuteCommand("log", nullptr);
@@ -171,17 +171,17 @@ TEST_F(ConsoleLine, ArgumentTableLimit) {
 TEST_F(ConsoleLine, CallerSlotKeepsTheLastCaller) {
     std::shared_ptr<CRttiClass> other;
     CLogA::GetStaticTypeInfo()->CreateInstance(other, NewGuid(), "other");
-    CRttiCmdLine::ExecuteCommand("tcmd::show x", m_target);
-    EXPECT_EQ(CRttiCmdLine::GetCaller(), m_target);
+    CRttiCmdLine::ExecuteCommand("tcmd::show x", m_Target);
+    EXPECT_EQ(CRttiCmdLine::GetCaller(), m_Target);
     CRttiCmdLine::ExecuteCommand("nosuch::show x", other);
     EXPECT_EQ(CRttiCmdLine::GetCaller(), other);
     // An empty line does nothing at all.
-    CRttiCmdLine::ExecuteCommand("  ", m_target);
+    CRttiCmdLine::ExecuteCommand("  ", m_Target);
     EXPECT_EQ(CRttiCmdLine::GetCaller(), other);
 }
 
 TEST_F(ConsoleLine, MissingAliasFileLeavesWordsAsTyped) {
-    CRttiCmdLine::SetAliasMapPath(m_folder / "absent.txt");
+    CRttiCmdLine::SetAliasMapPath(m_Folder / "absent.txt");
     CRttiCmdLine::ExecuteCommand("tcmd::show shown", nullptr);
     EXPECT_EQ(Calls(), std::vector<std::string>{"show(shown)"});
 }

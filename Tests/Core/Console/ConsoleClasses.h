@@ -14,7 +14,7 @@ using namespace zk;
 
 class CLogSized : public reftest::CTestNode {
     ZK_RTTI_CLASS(CLogSized)
-    char m_padding[512 - sizeof(reftest::CTestNode)] = {};
+    char m_Padding[512 - sizeof(reftest::CTestNode)] = {};
 };
 
 class CLogA : public reftest::CTestNode {

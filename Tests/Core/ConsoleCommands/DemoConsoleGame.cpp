@@ -29,19 +29,19 @@ namespace fs = std::filesystem;
 
 class CDemoHost : public zk::IHost {
 public:
-    explicit CDemoHost(SDL_Window* window) : m_window(window) {}
-    void* GetWindowHandle() override { return m_window; }
+    explicit CDemoHost(SDL_Window* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
     int GetClientWidth() override { return DemoConsoleGame::kScreenWidth; }
     int GetClientHeight() override { return DemoConsoleGame::kScreenHeight; }
 
 private:
-    SDL_Window* m_window;
+    SDL_Window* m_Window;
 };
 
 }  // namespace
 
-DemoConsoleGame::DemoConsoleGame() : m_folder("zarnel-console-demo") {
-    fs::copy(ZARNEL_DEMO_DATA, m_folder.Root(), fs::copy_options::recursive);
+DemoConsoleGame::DemoConsoleGame() : m_Folder("zarnel-console-demo") {
+    fs::copy(ZARNEL_DEMO_DATA, m_Folder.Root(), fs::copy_options::recursive);
     static ZarnelTest::TempFolder dataHome("zarnel-console-data");
     setenv("XDG_DATA_HOME", dataHome.Root().c_str(), 1);
 }
@@ -53,31 +53,31 @@ bool DemoConsoleGame::Start() {
         ADD_FAILURE() << SDL_GetError();
         return false;
     }
-    m_videoStarted = true;
-    m_window = SDL_CreateWindow("Demo", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!m_window) {
+    m_VideoStarted = true;
+    m_Window = SDL_CreateWindow("Demo", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!m_Window) {
         ADD_FAILURE() << SDL_GetError();
         return false;
     }
-    m_host = std::make_unique<CDemoHost>(m_window);
+    m_Host = std::make_unique<CDemoHost>(m_Window);
     if (!StartFiles()) return false;
 
-    m_started = true;
-    zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_folder / "game.json"));
+    m_Started = true;
+    zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_Folder / "game.json"));
     zk::CSoundManager::CreateInstance();
     zk::CMusicManager::CreateInstance();
     zk::SetCursor(std::make_shared<zk::CCursor>());
-    if (!zk::CreateRenderer(m_host.get(), zk::CMorl::Morl())) {
+    if (!zk::CreateRenderer(m_Host.get(), zk::CMorl::Morl())) {
         ADD_FAILURE() << "renderer";
         return false;
     }
-    m_input = zk::CNewInput::Create();
-    zk::SetInput(m_input);
+    m_Input = zk::CNewInput::Create();
+    zk::SetInput(m_Input);
     std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
-    manager->SetDataFolderName(m_folder.Root().substr(m_folder.Root().rfind('/') + 1));
+    manager->SetDataFolderName(m_Folder.Root().substr(m_Folder.Root().rfind('/') + 1));
 
     std::string startup;
-    m_config->GetString("STARTUP_PROJECT", startup);
+    m_Config->GetString("STARTUP_PROJECT", startup);
     project = zk::LoadProjectFile(startup, false, false);
     if (!project) {
         ADD_FAILURE() << "project " << startup;
@@ -92,15 +92,15 @@ bool DemoConsoleGame::Start() {
 }
 
 bool DemoConsoleGame::StartFiles() {
-    m_config = std::make_shared<zk::CConfig>((m_folder / "Demo").c_str());
-    m_config->SetString("FileSystem.RootPaths", m_folder / "Game");
+    m_Config = std::make_shared<zk::CConfig>((m_Folder / "Demo").c_str());
+    m_Config->SetString("FileSystem.RootPaths", m_Folder / "Game");
     if (!projecttest::UseDeviceProfile("windows")) {
         ADD_FAILURE() << "no device profile";
         return false;
     }
-    fileSystem = std::make_shared<zk::CFileSystem>(m_config);
-    zk::SetDataServices(m_config, fileSystem);
-    m_filesStarted = true;
+    fileSystem = std::make_shared<zk::CFileSystem>(m_Config);
+    zk::SetDataServices(m_Config, fileSystem);
+    m_FilesStarted = true;
     if (!fileSystem->Initialize(true, false)) {
         ADD_FAILURE() << "file system";
         return false;
@@ -121,28 +121,28 @@ void DemoConsoleGame::Stop() {
         project.reset();
     }
     zk::SetConsoleProject(nullptr);
-    if (m_started) {
+    if (m_Started) {
         zk::CProfileManager::DestroyInstance();
         zk::SetInput(nullptr);
-        m_input.reset();
+        m_Input.reset();
         zk::ReleaseRenderer();
         zk::SetCursor(nullptr);
         zk::CSoundManager::DestroyInstance();
         zk::CMusicManager::DestroyInstance();
         zk::SetJSONManager(nullptr);
-        m_started = false;
+        m_Started = false;
     }
-    if (m_filesStarted) {
+    if (m_FilesStarted) {
         zk::SetDataServices(nullptr, nullptr);
         projecttest::ClearDeviceProfile();
         fileSystem.reset();
-        m_config.reset();
-        m_filesStarted = false;
+        m_Config.reset();
+        m_FilesStarted = false;
     }
-    if (m_window) SDL_DestroyWindow(m_window);
-    m_window = nullptr;
-    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    m_videoStarted = false;
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    m_Window = nullptr;
+    if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    m_VideoStarted = false;
 }
 
 std::vector<std::string> RunLine(const std::string& line, const std::shared_ptr<zk::CProject>& project, char kind) {

@@ -39,21 +39,21 @@ public:
     // Runs the frames the host runs: update and render.
     void RunFrames(int count, double step = 1.0 / 60.0);
 
-    std::string Root() const { return m_folder.Root(); }
-    std::string GameFolder() const { return m_folder.Root() + "/Game"; }
+    std::string Root() const { return m_Folder.Root(); }
+    std::string GameFolder() const { return m_Folder.Root() + "/Game"; }
 
     std::shared_ptr<zk::CProject> project;
     std::shared_ptr<zk::CFileSystem> fileSystem;
 
 private:
-    ZarnelTest::TempFolder m_folder;
-    std::shared_ptr<zk::CConfig> m_config;
-    std::shared_ptr<zk::CNewInput> m_input;
-    SDL_Window* m_window = nullptr;
-    std::unique_ptr<zk::IHost> m_host;
-    bool m_started = false;
-    bool m_filesStarted = false;
-    bool m_videoStarted = false;
+    ZarnelTest::TempFolder m_Folder;
+    std::shared_ptr<zk::CConfig> m_Config;
+    std::shared_ptr<zk::CNewInput> m_Input;
+    SDL_Window* m_Window = nullptr;
+    std::unique_ptr<zk::IHost> m_Host;
+    bool m_Started = false;
+    bool m_FilesStarted = false;
+    bool m_VideoStarted = false;
 };
 
 // Console lines run for the project, each with the log lines of the kind it

@@ -84,17 +84,17 @@ protected:
                      "<Row><Cell><Data ss:Type=\"String\">A_KEY</Data></Cell><Cell><Data "
                      "ss:Type=\"String\">a</Data></Cell></Row>\n");
         // Reports go to "dumps/" beside the program.
-        m_dumps = fs::read_symlink("/proc/self/exe").parent_path().string() + "/dumps";
-        fs::remove_all(m_dumps);
+        m_Dumps = fs::read_symlink("/proc/self/exe").parent_path().string() + "/dumps";
+        fs::remove_all(m_Dumps);
         ASSERT_TRUE(game.Start());
     }
     void TearDown() override {
-        fs::remove_all(m_dumps);
+        fs::remove_all(m_Dumps);
         game.Stop();
     }
 
     DemoConsoleGame game;
-    std::string m_dumps;
+    std::string m_Dumps;
 };
 
 TEST_F(ResourceTools, TextureGroupsListAndReport) {
@@ -148,7 +148,7 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
     EXPECT_EQ(names, (Lines{"back.png", "courtyard.png", "mainmenu.png", "menu.png"}));
 
     // The report: hostile names escaped, atlas pictures left out.
-    const std::string report = ReadText(m_dumps + "/texturesDump.html");
+    const std::string report = ReadText(m_Dumps + "/texturesDump.html");
     EXPECT_EQ(
         report.rfind("<h3>Texture raport</h3></br><br><h4>Missing textures</h4><ul><li>lost&amp;b.png</li></ul>", 0),
         0u)
@@ -187,16 +187,16 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     Lines texts{"A_KEY", "NOT_THERE", "B_KEY", "A_KEY"};
     resources.WriteSoundsAndTextsReports("demo.morlproject", texts, {});
     EXPECT_EQ(texts.size(), 8u) << "the four fixed keys are appended";
-    EXPECT_EQ(ReadText(m_dumps + "/usedSoundsAndMusic.html"),
+    EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"),
               "<h3>Used sounds and "
               "music</h3>back.png</br>courtyard.png</br>mainmenu.png</br>menu.png</br>voice&lt;1&gt;.ogg</br>");
-    const std::string sheet = ReadText(m_dumps + "/usedTexts.xml");
+    const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_EQ(sheet.rfind("<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n", 0), 0u);
     EXPECT_NE(sheet.find("Demo &lt;Deluxe&gt; &amp;"), std::string::npos) << sheet;
     // Parsed back: rows in the dictionary's order, texts as written.
     zk::IMorl* root = zk::GetEngineRoot();
     std::shared_ptr<zk::IXMLNode> book = root->LoadXMLNode(zk::StreamReader::CreateForFile(
-        (m_dumps + "/usedTexts.xml").c_str(), zk::FileModeRead, zk::FileLocationExecutable, 0));
+        (m_Dumps + "/usedTexts.xml").c_str(), zk::FileModeRead, zk::FileLocationExecutable, 0));
     ASSERT_TRUE(book);
     std::shared_ptr<zk::IXMLNode> table =
         book->FindChild("Worksheet", 0) ? book->FindChild("Worksheet", 0)->FindChild("Table", 0) : nullptr;
@@ -215,20 +215,20 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     zk::TestSupport::LogCapture log;
     resources.WriteHoItemsReport("demo.morlproject", {"KEY1", "KEY1", "KEY1", "EVIL<i>"},
                                  {"play.png", "play.png", "spare.png", "../../escape.png"}, true);
-    const std::string items = ReadText(m_dumps + "/hoItems.html");
+    const std::string items = ReadText(m_Dumps + "/hoItems.html");
     EXPECT_NE(items.find("<tr><td>KEY1</td><td>Lamp</td><td><img src=\"images/_play.png\" /></td></tr>\n"),
               std::string::npos)
         << items;
     EXPECT_EQ(items.find("_play.png", items.find("_play.png") + 1), std::string::npos) << "one row per distinct line";
     EXPECT_NE(items.find("<tr><td>EVIL&lt;i&gt;</td>"), std::string::npos);
     EXPECT_EQ(items.substr(items.size() - 22), "</table></body></html>");
-    EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_dumps + "/images/_play.png"),
+    EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_Dumps + "/images/_play.png"),
               ZarnelTest::ReadFileByteVector(game.GameFolder() + "/play.png"));
-    EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_dumps + "/images/_spare.png"),
+    EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_Dumps + "/images/_spare.png"),
               ZarnelTest::ReadFileByteVector(game.GameFolder() + "/play.png"));
     EXPECT_TRUE(log.Has('e', "Refused to copy the picture \"../../escape.png\": the name leaves the pictures folder."));
     EXPECT_FALSE(fs::exists(game.Root() + "/escape.png"));
-    EXPECT_FALSE(fs::exists(m_dumps + "/escape.png"));
+    EXPECT_FALSE(fs::exists(m_Dumps + "/escape.png"));
     zk::SetLocaleSystem(previous);
 }
 
@@ -247,11 +247,11 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
         EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
     // The demo has no items and no sounds: the item table is empty and the
     // spreadsheet holds the fixed key the dictionary file has.
-    EXPECT_EQ(ReadText(m_dumps + "/hoItems.html"),
+    EXPECT_EQ(ReadText(m_Dumps + "/hoItems.html"),
               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
               "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n</table></body></html>");
-    EXPECT_EQ(ReadText(m_dumps + "/usedSoundsAndMusic.html"), "<h3>Used sounds and music</h3>");
-    const std::string sheet = ReadText(m_dumps + "/usedTexts.xml");
+    EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"), "<h3>Used sounds and music</h3>");
+    const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_NE(sheet.find(">GAME_TITLE<"), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find(">B_KEY<"), std::string::npos) << "named by no map";
     zk::SetLocaleSystem(previous);

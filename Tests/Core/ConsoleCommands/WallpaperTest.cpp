@@ -47,8 +47,8 @@ WallpaperGenerator::Image MakeRGB(int width, int height, const std::vector<uint8
 class Wallpaper : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_out = game.Root() + "/wallpapers";
-        std::filesystem::create_directories(m_out);
+        m_Out = game.Root() + "/wallpapers";
+        std::filesystem::create_directories(m_Out);
         const std::vector<uint8_t> bands = Bands(1024, 768);
         ASSERT_TRUE(stbi_write_jpg((game.GameFolder() + "/hall.jpg").c_str(), 1024, 768, 3, bands.data(), 95));
         ASSERT_TRUE(stbi_write_jpg((game.GameFolder() + "/CAPS.JPG").c_str(), 1024, 768, 3, bands.data(), 95));
@@ -64,15 +64,15 @@ protected:
     }
 
     DemoConsoleGame game;
-    std::string m_out;
+    std::string m_Out;
 };
 
 TEST_F(Wallpaper, ComposedCroppedWrittenAndDecodedBack) {
     zk::TestSupport::LogCapture log;
-    ASSERT_TRUE(WallpaperGenerator::Generate("hall.jpg", "red.png", "", "huge.png", "white.png", m_out, 1920, 1080));
+    ASSERT_TRUE(WallpaperGenerator::Generate("hall.jpg", "red.png", "", "huge.png", "white.png", m_Out, 1920, 1080));
     EXPECT_EQ(log.Messages('e'), (Lines{"Could not place the logo on given position"})) << "the huge logo is left out";
 
-    const std::string path = m_out + "/hall_1920x1080.jpg";
+    const std::string path = m_Out + "/hall_1920x1080.jpg";
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
     ASSERT_TRUE(pixels) << path;
@@ -95,7 +95,7 @@ TEST_F(Wallpaper, ComposedCroppedWrittenAndDecodedBack) {
 }
 
 TEST_F(Wallpaper, TheWrittenPictureIsTheCentreOfTheScaledPicture) {
-    ASSERT_TRUE(WallpaperGenerator::Generate("hall.jpg", "", "", "", "", m_out, 1920, 1080));
+    ASSERT_TRUE(WallpaperGenerator::Generate("hall.jpg", "", "", "", "", m_Out, 1920, 1080));
     WallpaperGenerator::Image scaled =
         WallpaperGenerator::ResizeRGB(WallpaperGenerator::ToRGB(WallpaperGenerator::LoadImage("hall.jpg")), 1920, 1440);
     WallpaperGenerator::Image centre = WallpaperGenerator::CropRGB(scaled, 0, 180, 1920, 1080);
@@ -104,7 +104,7 @@ TEST_F(Wallpaper, TheWrittenPictureIsTheCentreOfTheScaledPicture) {
     // The same encoder with the same settings: the same bytes.
     std::vector<uint8_t> expected;
     ASSERT_TRUE(stbi_write_jpg_to_func(&ZarnelTest::AppendEncodedBytes, &expected, 1920, 1080, 3, centre->data, 85));
-    EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_out + "/hall_1920x1080.jpg"), expected);
+    EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_Out + "/hall_1920x1080.jpg"), expected);
 }
 
 TEST_F(Wallpaper, ScalingCroppingAndBlendingRules) {
@@ -157,9 +157,9 @@ TEST_F(Wallpaper, NamesFormatsAndMissingFiles) {
     zk::TestSupport::LogCapture log;
     EXPECT_FALSE(WallpaperGenerator::LoadImage("other.jpeg"));
     EXPECT_FALSE(WallpaperGenerator::LoadImage(""));
-    EXPECT_FALSE(WallpaperGenerator::Generate("nope.png", "", "", "", "", m_out, 1920, 1080));
+    EXPECT_FALSE(WallpaperGenerator::Generate("nope.png", "", "", "", "", m_Out, 1920, 1080));
     EXPECT_EQ(log.Messages('e'), (Lines{"Only png and jpg files are supported", "File does not exist: nope.png"}));
-    EXPECT_FALSE(std::filesystem::exists(m_out + "/nope_1920x1080.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(m_Out + "/nope_1920x1080.jpg"));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ CursorWorld::CursorWorld() {
     zk::SetDataServices(config, files);
     EXPECT_TRUE(files->Initialize(false, false));
     zk::SetRendererFactory(&CreateNullRenderer);
-    EXPECT_TRUE(zk::CreateRenderer(&m_host, nullptr));
+    EXPECT_TRUE(zk::CreateRenderer(&m_Host, nullptr));
     input = zk::CNewInput::Create();
     zk::SetInput(input);
 }

@@ -62,7 +62,7 @@ private:
     public:
         int GetClientWidth() override { return 800; }
         int GetClientHeight() override { return 600; }
-    } m_host;
+    } m_Host;
 };
 
 }  // namespace cursortest

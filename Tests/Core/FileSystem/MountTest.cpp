@@ -47,13 +47,13 @@ public:
     explicit SystemLanguage(const char* locale) {
         for (const char* name : kNames) {
             const char* value = std::getenv(name);
-            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            m_Saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
         }
         setenv("LANG", locale, 1);
     }
     ~SystemLanguage() {
-        for (const auto& [name, value] : m_saved) {
+        for (const auto& [name, value] : m_Saved) {
             if (value)
                 setenv(name, value->c_str(), 1);
             else
@@ -63,7 +63,7 @@ public:
 
 private:
     static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_Saved;
 };
 
 // The game folder of the start-up test.

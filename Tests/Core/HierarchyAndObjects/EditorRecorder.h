@@ -49,14 +49,14 @@ public:
 
 class ScopedEditor {
 public:
-    ScopedEditor() : m_recorder(std::make_shared<EditorRecorder>()) {
-        zk::CMorl::Instance()->AddEditorModeListener(m_recorder);
+    ScopedEditor() : m_Recorder(std::make_shared<EditorRecorder>()) {
+        zk::CMorl::Instance()->AddEditorModeListener(m_Recorder);
     }
-    ~ScopedEditor() { zk::CMorl::Instance()->RemoveEditorModeListener(m_recorder); }
-    EditorRecorder* operator->() { return m_recorder.get(); }
+    ~ScopedEditor() { zk::CMorl::Instance()->RemoveEditorModeListener(m_Recorder); }
+    EditorRecorder* operator->() { return m_Recorder.get(); }
 
 private:
-    std::shared_ptr<EditorRecorder> m_recorder;
+    std::shared_ptr<EditorRecorder> m_Recorder;
 };
 
 }  // namespace scenetest

@@ -12,8 +12,8 @@ ZK_RTTI_IMPLEMENT(CRetiredProbe, CCloneProbe, 0)
 
 bool CCloneProbe::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCloneProbe> fields(type);
-    fields.Field("Value", &CCloneProbe::m_value);
-    fields.Field("Link", &CCloneProbe::m_link);
+    fields.Field("Value", &CCloneProbe::m_Value);
+    fields.Field("Link", &CCloneProbe::m_Link);
     DeclareFunction(type, "Poke", &CCloneProbe::Poke, kFunctionTextCallable);
     DeclareTrigger<void (*)()>(type, "OnPoke");
     return true;

@@ -21,21 +21,21 @@ class CCloneProbe : public CHierarchyObject {
     ZK_RTTI_CLASS(CCloneProbe)
 
 public:
-    void EnterLocation() override { ++m_enters; }
-    void OnLoad() override { ++m_loads; }
-    void Poke() { ++m_pokes; }
+    void EnterLocation() override { ++m_Enters; }
+    void OnLoad() override { ++m_Loads; }
+    void Poke() { ++m_Pokes; }
     void OnParentMoved(const HierarchyObjectPtr& moved, int32_t depth) override {
-        m_moves.push_back(depth);
-        m_lastMoved = moved;
+        m_Moves.push_back(depth);
+        m_LastMoved = moved;
     }
 
-    int32_t m_value = 0;
-    reference_ptr<CHierarchyObject> m_link;
-    int m_enters = 0;
-    int m_loads = 0;
-    int m_pokes = 0;
-    std::vector<int32_t> m_moves;
-    HierarchyObjectPtr m_lastMoved;
+    int32_t m_Value = 0;
+    reference_ptr<CHierarchyObject> m_Link;
+    int m_Enters = 0;
+    int m_Loads = 0;
+    int m_Pokes = 0;
+    std::vector<int32_t> m_Moves;
+    HierarchyObjectPtr m_LastMoved;
 };
 
 class CRetiredProbe : public CCloneProbe {
@@ -50,7 +50,7 @@ inline std::shared_ptr<CCloneProbe> AddProbe(CHierarchy& hierarchy, const Hierar
                                              const char* className = "CCloneProbe") {
     CHierarchyObject* made = CHierarchyObject::From(hierarchy.CreateObject(className, name, parent));
     auto probe = made ? rtti_pointer_cast<CCloneProbe>(made->GetSelf()) : nullptr;
-    if (probe) probe->m_value = value;
+    if (probe) probe->m_Value = value;
     return probe;
 }
 
@@ -63,8 +63,8 @@ inline std::shared_ptr<CCloneProbe> ProbeOf(const HierarchyObjectPtr& object) {
 inline void Describe(CHierarchyObject* object, std::string& out, int depth = 0) {
     out += std::string(static_cast<size_t>(depth), ' ') + object->GetName();
     if (auto probe = rtti_pointer_cast<CCloneProbe>(object->GetSelf())) {
-        auto link = probe->m_link.lock();
-        out += " value=" + std::to_string(probe->m_value) + " link=" + (link ? link->GetName() : "-");
+        auto link = probe->m_Link.lock();
+        out += " value=" + std::to_string(probe->m_Value) + " link=" + (link ? link->GetName() : "-");
     }
     out += "\n";
     for (CHierarchyObject* child : object->GetChildren()) Describe(child, out, depth + 1);
@@ -79,18 +79,18 @@ inline std::string Describe(const HierarchyObjectPtr& object) {
 class HierarchyHolder {
 public:
     explicit HierarchyHolder(bool editorMode = false)
-        : m_hierarchy(CMorl::Morl()->CreateHierarchy(editorMode, false)) {}
+        : m_Hierarchy(CMorl::Morl()->CreateHierarchy(editorMode, false)) {}
     ~HierarchyHolder() {
-        if (m_hierarchy && m_hierarchy->IsInitialized()) m_hierarchy->Finalize();
+        if (m_Hierarchy && m_Hierarchy->IsInitialized()) m_Hierarchy->Finalize();
     }
     HierarchyHolder(const HierarchyHolder&) = delete;
     HierarchyHolder& operator=(const HierarchyHolder&) = delete;
-    CHierarchy* operator->() const { return m_hierarchy.get(); }
-    CHierarchy& operator*() const { return *m_hierarchy; }
-    const std::shared_ptr<CHierarchy>& Get() const { return m_hierarchy; }
+    CHierarchy* operator->() const { return m_Hierarchy.get(); }
+    CHierarchy& operator*() const { return *m_Hierarchy; }
+    const std::shared_ptr<CHierarchy>& Get() const { return m_Hierarchy; }
 
 private:
-    std::shared_ptr<CHierarchy> m_hierarchy;
+    std::shared_ptr<CHierarchy> m_Hierarchy;
 };
 
 }  // namespace clonetest

@@ -47,8 +47,8 @@ struct Scene {
         inner = AddProbe(*hierarchy, box->GetObjectSelf(), "Inner", 4);
         deep = AddProbe(*hierarchy, inner->GetObjectSelf(), "Deep", 5);
         deeper = AddProbe(*hierarchy, deep->GetObjectSelf(), "Deeper", 6);
-        deep->m_link = deeper;
-        inner->m_link = ProbeOf(other);
+        deep->m_Link = deeper;
+        inner->m_Link = ProbeOf(other);
         deep->ConnectTriggerTo("OnPoke", deeper, "Poke");
     }
 };
@@ -81,17 +81,17 @@ TEST(HierarchyClone, CopyIntoAnotherParentHasFreshIdentitiesAndLinksInsideTheCop
             EXPECT_NE(*copied[i]->GetGuid(), *source[i]->GetGuid());
             identities.insert(*copied[i]->GetGuid());
             identities.insert(*source[i]->GetGuid());
-            EXPECT_EQ(ProbeOf(copied[i]->GetObjectSelf())->m_loads, 1);
+            EXPECT_EQ(ProbeOf(copied[i]->GetObjectSelf())->m_Loads, 1);
         }
         EXPECT_EQ(identities.size(), 2 * source.size());
 
         auto copyDeep = ProbeOf(copied[2]->GetObjectSelf());
         auto copyDeeper = ProbeOf(copied[3]->GetObjectSelf());
-        EXPECT_EQ(copyDeep->m_link.lock(), copyDeeper);
-        EXPECT_EQ(ProbeOf(copied[1]->GetObjectSelf())->m_link.lock(), ProbeOf(scene.other));
+        EXPECT_EQ(copyDeep->m_Link.lock(), copyDeeper);
+        EXPECT_EQ(ProbeOf(copied[1]->GetObjectSelf())->m_Link.lock(), ProbeOf(scene.other));
         copyDeep->FireTrigger("OnPoke");
-        EXPECT_EQ(copyDeeper->m_pokes, 1);
-        EXPECT_EQ(scene.deeper->m_pokes, 0);
+        EXPECT_EQ(copyDeeper->m_Pokes, 1);
+        EXPECT_EQ(scene.deeper->m_Pokes, 0);
     }
 }
 
@@ -140,16 +140,16 @@ TEST(HierarchyClone, CopyInsideALocationEntersItEveryObject) {
         HierarchyObjectPtr outside = form.clone(*scene.hierarchy, scene.box->GetObjectSelf(), scene.other, nullptr);
         ASSERT_TRUE(outside);
         for (CHierarchyObject* object : Flatten(CHierarchyObject::From(outside)))
-            EXPECT_EQ(ProbeOf(object->GetObjectSelf())->m_enters, 0);
+            EXPECT_EQ(ProbeOf(object->GetObjectSelf())->m_Enters, 0);
 
         scene.hierarchy->EnterLocation();
         ASSERT_TRUE(scene.hierarchy->IsInLocation());
-        const int sourceEnters = scene.box->m_enters;
+        const int sourceEnters = scene.box->m_Enters;
         HierarchyObjectPtr inside = form.clone(*scene.hierarchy, scene.box->GetObjectSelf(), scene.other, nullptr);
         ASSERT_TRUE(inside);
         for (CHierarchyObject* object : Flatten(CHierarchyObject::From(inside)))
-            EXPECT_EQ(ProbeOf(object->GetObjectSelf())->m_enters, 1) << object->GetName();
-        EXPECT_EQ(scene.box->m_enters, sourceEnters);
+            EXPECT_EQ(ProbeOf(object->GetObjectSelf())->m_Enters, 1) << object->GetName();
+        EXPECT_EQ(scene.box->m_Enters, sourceEnters);
     }
 }
 
@@ -160,7 +160,7 @@ TEST(HierarchyClone, CopyIntoAnotherHierarchyBelongsToIt) {
     std::shared_ptr<CCloneProbe> copy = zk::CloneObject<CCloneProbe>(scene.box, parent);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetHierarchyRaw(), target.Get().get());
-    EXPECT_EQ(copy->m_value, 2);
+    EXPECT_EQ(copy->m_Value, 2);
     std::shared_ptr<CCloneProbe> streamed = zk::CloneObjectThroughStream<CCloneProbe>(scene.inner, parent);
     ASSERT_TRUE(streamed);
     EXPECT_EQ(Describe(streamed->GetObjectSelf()), Describe(scene.inner->GetObjectSelf()));
@@ -191,15 +191,15 @@ TEST(HierarchyClone, TreeHoldingAnUnregisteredClassIsRefusedAndLeftAsItWas) {
 TEST(HierarchyMove, MovedSubtreeHearsItsDepthsAndTheMovedObject) {
     Scene scene;
     ASSERT_TRUE(scene.hierarchy->MoveObjectInHierarchy(scene.box->GetObjectSelf(), scene.other));
-    EXPECT_TRUE(scene.box->m_moves.empty());
-    EXPECT_EQ(scene.inner->m_moves, std::vector<int32_t>{1});
-    EXPECT_EQ(scene.deep->m_moves, std::vector<int32_t>{2});
-    EXPECT_EQ(scene.deeper->m_moves, std::vector<int32_t>{3});
-    EXPECT_EQ(scene.deeper->m_lastMoved, scene.box->GetObjectSelf());
+    EXPECT_TRUE(scene.box->m_Moves.empty());
+    EXPECT_EQ(scene.inner->m_Moves, std::vector<int32_t>{1});
+    EXPECT_EQ(scene.deep->m_Moves, std::vector<int32_t>{2});
+    EXPECT_EQ(scene.deeper->m_Moves, std::vector<int32_t>{3});
+    EXPECT_EQ(scene.deeper->m_LastMoved, scene.box->GetObjectSelf());
 
     // An object without children tells nobody.
     scene.hierarchy->CallOnParentMoved(scene.deeper->GetObjectSelf(), scene.deeper->GetObjectSelf(), 1);
-    EXPECT_EQ(scene.deeper->m_moves, std::vector<int32_t>{3});
+    EXPECT_EQ(scene.deeper->m_Moves, std::vector<int32_t>{3});
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST(HierarchyDamage, UnknownClassIsSkippedWithItsSubtreeAndSiblingsLoad) {
         }
         EXPECT_FALSE(At(*hierarchy, {"Ghost"}));
         ASSERT_TRUE(LampAt(*hierarchy, {"Last"}));
-        EXPECT_EQ(LampAt(*hierarchy, {"Last"})->m_label, "after the ghost");
-        EXPECT_EQ(LampAt(*hierarchy, {"Box", "Inner", "Deep", "Deeper"})->m_power, 5);
+        EXPECT_EQ(LampAt(*hierarchy, {"Last"})->m_Label, "after the ghost");
+        EXPECT_EQ(LampAt(*hierarchy, {"Box", "Inner", "Deep", "Deeper"})->m_Power, 5);
         EXPECT_EQ(log.Has('e', "Failed to find class: CShelfGhozt"), c.messages);
         EXPECT_EQ(log.Has('e', "Failed to load object: Ghost"), c.messages);
     }
@@ -274,7 +274,7 @@ TEST(HierarchyDamage, CutOrInconsistentTwinIsRefusedAndTheHierarchyKeepsItsConte
     // The unchanged data loads.
     HierarchyHolder hierarchy;
     EXPECT_TRUE(hierarchy->LoadHierarchyFromStream(ReaderOver(chunks), true));
-    EXPECT_EQ(LampAt(*hierarchy, {"Last"})->m_label, "after the ghost");
+    EXPECT_EQ(LampAt(*hierarchy, {"Last"})->m_Label, "after the ghost");
 }
 
 TEST(HierarchyDamage, InconsistentPlainStreamIsRefused) {
@@ -347,7 +347,7 @@ TEST(HierarchyDamage, ForeignPlainRecordIsSkippedBySize) {
     ASSERT_TRUE(hierarchy->LoadObjectsFromPlainStream(ReaderOver(bytes), holder));
     ASSERT_EQ(holder->GetChildCount(), 1u);
     EXPECT_EQ(holder->GetChild(0)->GetName(), "Box");
-    EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_label, "e");
+    EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_Label, "e");
     for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
 
     // The same for a whole stream of another type: the reader ends up after

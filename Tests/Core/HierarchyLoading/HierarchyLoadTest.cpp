@@ -88,8 +88,8 @@ TEST(HierarchyLoad, MapFileLoadsFieldsFlagsAndEditorOnlyObjects) {
         // OnLoad runs once per object, after every object of the load exists:
         // the switch's reference finds the bulb that comes after it.
         auto switchLamp = LampAt(*hierarchy, {"Switch"});
-        EXPECT_EQ(switchLamp->m_onLoadCalls, 1);
-        EXPECT_TRUE(switchLamp->m_targetFoundOnLoad);
+        EXPECT_EQ(switchLamp->m_OnLoadCalls, 1);
+        EXPECT_TRUE(switchLamp->m_TargetFoundOnLoad);
         for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
         // Identities of objects the load passed over are not left reserved;
         // those of loaded objects stay registered.
@@ -206,7 +206,7 @@ TEST(HierarchyLoad, TwinIsPreferredOutsideEditorMode) {
             switchLamp = LampAt(*hierarchy, {"Switch"});
         }
         ASSERT_TRUE(switchLamp);
-        EXPECT_EQ(switchLamp->m_label, c.label);
+        EXPECT_EQ(switchLamp->m_Label, c.label);
         EXPECT_EQ(log.Has('m', "Force loading from bin: " + twin), std::string(c.label) == "from the twin");
     }
 }
@@ -237,7 +237,7 @@ TEST(HierarchyLoad, MapPouredIntoAnObjectLeavesItsRootBehind) {
         // The links inside the poured objects follow them.
         auto inner = LampAt(*hierarchy, {"Holder", "Box", "Inner"});
         ASSERT_TRUE(inner);
-        EXPECT_EQ(inner->m_target.lock(), LampAt(*hierarchy, {"Holder", "Switch"}));
+        EXPECT_EQ(inner->m_Target.lock(), LampAt(*hierarchy, {"Holder", "Switch"}));
     }
 }
 
@@ -252,9 +252,9 @@ TEST(HierarchyLoad, LoadIntoHierarchyWithResourcesNotifiesEachObjectTwice) {
          {std::vector<std::string>{"Switch"}, {"Box", "Inner", "Deep", "Deeper"}, {"Last"}}) {
         auto lamp = LampAt(*hierarchy, place);
         ASSERT_TRUE(lamp);
-        EXPECT_EQ(lamp->m_loadResourcesCalls, 2) << place.back();
-        EXPECT_EQ(lamp->m_onLoadResourcesCalls, 2) << place.back();
-        EXPECT_EQ(lamp->m_onLoadCalls, 1) << place.back();
+        EXPECT_EQ(lamp->m_LoadResourcesCalls, 2) << place.back();
+        EXPECT_EQ(lamp->m_OnLoadResourcesCalls, 2) << place.back();
+        EXPECT_EQ(lamp->m_OnLoadCalls, 1) << place.back();
     }
 }
 

@@ -70,12 +70,12 @@ TEST(HierarchyPlainTree, StoredRootIsLeftBehindWhenPouredIntoAnObject) {
     EXPECT_NE(*poured->GetGuid(), *stored->GetGuid());
     ASSERT_TRUE(params.Replacer);
     EXPECT_EQ(params.Replacer->Replace(*stored->GetGuid()), *poured->GetGuid());
-    EXPECT_EQ(poured->m_target.lock(), LampAt(*hierarchy, {"Holder", "Bulb"}));
-    EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner"})->m_target.lock(), poured);
-    EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_label, "e");
+    EXPECT_EQ(poured->m_Target.lock(), LampAt(*hierarchy, {"Holder", "Bulb"}));
+    EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner"})->m_Target.lock(), poured);
+    EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_Label, "e");
     EXPECT_TRUE(LampAt(*hierarchy, {"Holder", "Bulb"})->GetTemplateFlag());
-    EXPECT_EQ(poured->m_onLoadCalls, 1);
-    EXPECT_TRUE(poured->m_targetFoundOnLoad);
+    EXPECT_EQ(poured->m_OnLoadCalls, 1);
+    EXPECT_TRUE(poured->m_TargetFoundOnLoad);
 }
 
 // The two readers of one record: as a tree, a stored object that is not a
@@ -130,7 +130,7 @@ TEST(HierarchyPlainTree, TreeAndListReadingsOfOneRecord) {
         EXPECT_TRUE(reader->IsEOF());
         EXPECT_EQ(ChildNames(holder), c.children);
         if (!c.children.empty()) {
-            EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_label, "e");
+            EXPECT_EQ(LampAt(*hierarchy, {"Holder", "Box", "Inner", "Deep", "Deeper"})->m_Label, "e");
         }
         for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
     }

@@ -103,7 +103,7 @@ TEST(HierarchyRoundTrip, SaveThatCannotFinishKeepsThePreviousFile) {
     // A folder where the temporary file would go: the write fails.
     std::filesystem::create_directory(map + ".saving");
     std::filesystem::create_directory(twin + ".saving");
-    LampAt(*hierarchy, {"Switch"})->m_label = "second";
+    LampAt(*hierarchy, {"Switch"})->m_Label = "second";
     zk::TestSupport::LogCapture log;
     EXPECT_FALSE(hierarchy->Save(map, ""));
     EXPECT_FALSE(hierarchy->SaveToStream(twin));

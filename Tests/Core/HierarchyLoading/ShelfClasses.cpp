@@ -11,22 +11,22 @@ ZK_RTTI_IMPLEMENT(CShelfGhost, CHierarchyObject, 0)
 
 bool CShelfLamp::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CShelfLamp> fields(type);
-    fields.Field("Power", &CShelfLamp::m_power);
-    fields.Field("Label", &CShelfLamp::m_label);
-    fields.Field("Target", &CShelfLamp::m_target);
+    fields.Field("Power", &CShelfLamp::m_Power);
+    fields.Field("Label", &CShelfLamp::m_Label);
+    fields.Field("Target", &CShelfLamp::m_Target);
     DeclareTrigger<void (*)()>(type, "OnSwitch");
     return true;
 }
 
 void CShelfLamp::OnLoad() {
     CVisibleObject::OnLoad();
-    ++m_onLoadCalls;
-    m_targetFoundOnLoad = m_target.lock() != nullptr;
+    ++m_OnLoadCalls;
+    m_TargetFoundOnLoad = m_Target.lock() != nullptr;
 }
 
 bool CShelfGhost::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CShelfGhost> fields(type);
-    fields.Field("Weight", &CShelfGhost::m_weight);
+    fields.Field("Weight", &CShelfGhost::m_Weight);
     return true;
 }
 

@@ -20,19 +20,19 @@ class CShelfLamp : public CVisibleObject {
     ZK_RTTI_CLASS(CShelfLamp)
 
 public:
-    int32_t m_power = 1;
-    std::string m_label;
-    reference_ptr<CHierarchyObject> m_target;
+    int32_t m_Power = 1;
+    std::string m_Label;
+    reference_ptr<CHierarchyObject> m_Target;
 
     void OnLoad() override;
-    void LoadResources() override { ++m_loadResourcesCalls; }
-    void OnLoadResources() override { ++m_onLoadResourcesCalls; }
+    void LoadResources() override { ++m_LoadResourcesCalls; }
+    void OnLoadResources() override { ++m_OnLoadResourcesCalls; }
 
-    int m_onLoadCalls = 0;
+    int m_OnLoadCalls = 0;
     // Whether the reference named an existing object when OnLoad ran.
-    bool m_targetFoundOnLoad = false;
-    int m_loadResourcesCalls = 0;
-    int m_onLoadResourcesCalls = 0;
+    bool m_TargetFoundOnLoad = false;
+    int m_LoadResourcesCalls = 0;
+    int m_OnLoadResourcesCalls = 0;
 };
 
 // Saved, then made unknown: the tests rename it in the stored class table.
@@ -40,7 +40,7 @@ class CShelfGhost : public CHierarchyObject {
     ZK_RTTI_CLASS(CShelfGhost)
 
 public:
-    int32_t m_weight = 0;
+    int32_t m_Weight = 0;
 };
 
 }  // namespace shelftest

@@ -29,19 +29,19 @@ namespace shelftest {
 class HierarchyHolder {
 public:
     explicit HierarchyHolder(bool editorMode = false, bool forceBinary = false)
-        : m_hierarchy(CMorl::Morl()->CreateHierarchy(editorMode, forceBinary)) {}
+        : m_Hierarchy(CMorl::Morl()->CreateHierarchy(editorMode, forceBinary)) {}
     ~HierarchyHolder() { Finalize(); }
     HierarchyHolder(const HierarchyHolder&) = delete;
     HierarchyHolder& operator=(const HierarchyHolder&) = delete;
 
-    CHierarchy* operator->() const { return m_hierarchy.get(); }
-    CHierarchy& operator*() const { return *m_hierarchy; }
+    CHierarchy* operator->() const { return m_Hierarchy.get(); }
+    CHierarchy& operator*() const { return *m_Hierarchy; }
     void Finalize() {
-        if (m_hierarchy && m_hierarchy->IsInitialized()) m_hierarchy->Finalize();
+        if (m_Hierarchy && m_Hierarchy->IsInitialized()) m_Hierarchy->Finalize();
     }
 
 private:
-    std::shared_ptr<CHierarchy> m_hierarchy;
+    std::shared_ptr<CHierarchy> m_Hierarchy;
 };
 
 // The object reached from the root by the names, or empty.
@@ -71,12 +71,12 @@ inline void DumpObject(CHierarchy& hierarchy, CHierarchyObject* object, std::str
     out += PlaceOf(object) + " " + object->GetClassName() + (object->GetTemplateFlag() ? " hidden" : "") +
            (object->IsVisible() ? " shown" : " unseen");
     if (auto lamp = rtti_pointer_cast<CShelfLamp>(object->GetSelf())) {
-        auto target = lamp->m_target.lock();
-        out += " power=" + std::to_string(lamp->m_power) + " label=" + lamp->m_label + " target=" +
+        auto target = lamp->m_Target.lock();
+        out += " power=" + std::to_string(lamp->m_Power) + " label=" + lamp->m_Label + " target=" +
                (target ? PlaceOf(target.get()) + (target->GetHierarchyRaw() == &hierarchy ? " here" : " elsewhere")
                        : std::string("-"));
     } else if (auto ghost = rtti_pointer_cast<CShelfGhost>(object->GetSelf())) {
-        out += " weight=" + std::to_string(ghost->m_weight);
+        out += " weight=" + std::to_string(ghost->m_Weight);
     }
     for (uint32_t i = 0; i < object->GetTriggerCount(); ++i) {
         std::shared_ptr<CTrigger> trigger = object->GetTrigger(i);
@@ -118,8 +118,8 @@ inline std::shared_ptr<CShelfLamp> AddLamp(CHierarchy& hierarchy, const Hierarch
                                            const std::string& name, int32_t power, const std::string& label) {
     auto lamp = rtti_pointer_cast<CShelfLamp>(
         CHierarchyObject::From(hierarchy.CreateObject("CShelfLamp", name, parent))->GetSelf());
-    lamp->m_power = power;
-    lamp->m_label = label;
+    lamp->m_Power = power;
+    lamp->m_Label = label;
     return lamp;
 }
 
@@ -134,17 +134,17 @@ inline void BuildShelf(CHierarchy& hierarchy, const std::string& label = "left")
     auto bulb = AddLamp(hierarchy, root, "Bulb", 2, "glass");
     bulb->SetTemplateFlag(true);
     bulb->SetVisible(false);
-    switchLamp->m_target = bulb;
+    switchLamp->m_Target = bulb;
     switchLamp->ConnectTriggerTo("OnSwitch", bulb, "Hide");
     CHierarchyObject::From(root)->ConnectTriggerTo("OnEnterLocation", bulb, "Show");
     auto box = AddLamp(hierarchy, root, "Box", 1, "");  // every field at its default
     auto inner = AddLamp(hierarchy, box->GetObjectSelf(), "Inner", 3, "with spaces & <marks>");
-    inner->m_target = switchLamp;
+    inner->m_Target = switchLamp;
     auto deep = AddLamp(hierarchy, inner->GetObjectSelf(), "Deep", 4, "d");
     AddLamp(hierarchy, deep->GetObjectSelf(), "Deeper", 5, "e");
     auto ghost = rtti_pointer_cast<CShelfGhost>(
         CHierarchyObject::From(hierarchy.CreateObject("CShelfGhost", "Ghost", root))->GetSelf());
-    ghost->m_weight = 9;
+    ghost->m_Weight = 9;
     AddLamp(hierarchy, ghost->GetObjectSelf(), "GhostChild", 6, "g");
     AddLamp(hierarchy, root, "Last", 8, "after the ghost");
 }

@@ -16,7 +16,7 @@ bool CAlarmClock::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CAlarmClock::Tick(const SEventCallInfo& info) {
     auto timer = rtti_pointer_cast<CTimer>(info.sender);
-    m_ticks.push_back(timer ? timer->GetProgress() : -1.0f);
+    m_Ticks.push_back(timer ? timer->GetProgress() : -1.0f);
 }
 
 }  // namespace timertest

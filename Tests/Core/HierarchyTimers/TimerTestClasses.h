@@ -15,12 +15,12 @@ class CAlarmClock : public CHierarchyObject {
     ZK_RTTI_CLASS(CAlarmClock)
 
 public:
-    void Ring() { ++m_rings; }
+    void Ring() { ++m_Rings; }
     // Reads the progress of the timer that calls it.
     void Tick(const SEventCallInfo& info);
 
-    int m_rings = 0;
-    std::vector<float> m_ticks;
+    int m_Rings = 0;
+    std::vector<float> m_Ticks;
 };
 
 }  // namespace timertest

@@ -21,7 +21,7 @@ namespace {
 // and end on an up event; relations come from the test.
 class ScriptedRecognizer : public IGestureRecognizer {
 public:
-    ScriptedRecognizer(int kind, bool discrete, int recognizeOnPhase) : m_recognizeOnPhase(recognizeOnPhase) {
+    ScriptedRecognizer(int kind, bool discrete, int recognizeOnPhase) : m_RecognizeOnPhase(recognizeOnPhase) {
         GestureType = kind;
         IsDiscrete = discrete;
     }
@@ -31,7 +31,7 @@ public:
     void ProcessPointerEvent(const SPointerEvent& e) override {
         events.push_back(e);
         if (IsFinished()) return;
-        if (State == EGestureState::Possible && e.phase == m_recognizeOnPhase) State = EGestureState::Recognized;
+        if (State == EGestureState::Possible && e.phase == m_RecognizeOnPhase) State = EGestureState::Recognized;
         if (!IsDiscrete && e.phase == PointerEnded &&
             (State == EGestureState::Started || State == EGestureState::Updated)) {
             State = EGestureState::Ended;
@@ -69,7 +69,7 @@ public:
     int updates = 0;
 
 private:
-    int m_recognizeOnPhase;
+    int m_RecognizeOnPhase;
 };
 
 struct RecognizerSpec {

@@ -137,16 +137,16 @@ TEST(LocaleGame, LongestTranslationModeTakesLongerTextsButNeverFromExcludedLangu
 // of the file system's writes lie).
 class ExecutableFolderFiles {
 public:
-    explicit ExecutableFolderFiles(std::vector<std::string> names) : m_names(std::move(names)) { Remove(); }
+    explicit ExecutableFolderFiles(std::vector<std::string> names) : m_Names(std::move(names)) { Remove(); }
     ~ExecutableFolderFiles() { Remove(); }
     std::string Path(const std::string& name) const { return zk::GetExecutableFolder() + "/" + name; }
 
 private:
     void Remove() {
         std::error_code ignored;
-        for (const std::string& name : m_names) std::filesystem::remove(Path(name), ignored);
+        for (const std::string& name : m_Names) std::filesystem::remove(Path(name), ignored);
     }
-    std::vector<std::string> m_names;
+    std::vector<std::string> m_Names;
 };
 
 TEST(LocaleGame, TestReportAndDumpsAreWrittenWhereTheyBelong) {

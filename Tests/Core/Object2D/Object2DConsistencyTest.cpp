@@ -24,30 +24,30 @@ constexpr int kMaxDepth = 9;
 
 class RandomTree {
 public:
-    explicit RandomTree(uint32_t seed) : m_random(seed) {
-        m_map = MakeHierarchy("Random" + std::to_string(seed));
-        m_scene = As<CBaseScene2D>(m_map->CreateObject("CBaseScene2D", "Scene", nullptr));
-        m_nodes.push_back(m_scene);
+    explicit RandomTree(uint32_t seed) : m_Random(seed) {
+        m_Map = MakeHierarchy("Random" + std::to_string(seed));
+        m_Scene = As<CBaseScene2D>(m_Map->CreateObject("CBaseScene2D", "Scene", nullptr));
+        m_Nodes.push_back(m_Scene);
         for (int i = 0; i < kObjects; ++i) {
             HierarchyObjectPtr parent;
-            do parent = m_nodes[Index(m_nodes.size())];
+            do parent = m_Nodes[Index(m_Nodes.size())];
             while (Depth(parent) >= kMaxDepth);
             const std::string name = "N" + std::to_string(i);
             // About one object in eight is a plain object the 2D chain skips.
-            HierarchyObjectPtr made = Chance(0.125f) ? m_map->CreateObject("CHierarchyObject", name, parent)
-                                                     : HierarchyObjectPtr(Sprite(*m_map, name, parent));
-            m_nodes.push_back(made);
+            HierarchyObjectPtr made = Chance(0.125f) ? m_Map->CreateObject("CHierarchyObject", name, parent)
+                                                     : HierarchyObjectPtr(Sprite(*m_Map, name, parent));
+            m_Nodes.push_back(made);
             if (auto sprite = As<CHierarchyObject2D>(made)) {
-                m_sprites.push_back(sprite);
+                m_Sprites.push_back(sprite);
                 Randomise(*sprite);
             }
         }
     }
-    ~RandomTree() { m_map->Finalize(); }
+    ~RandomTree() { m_Map->Finalize(); }
 
     // One random change; answers its name for the failure message.
     std::string Change() {
-        CHierarchyObject2D& o = *m_sprites[Index(m_sprites.size())];
+        CHierarchyObject2D& o = *m_Sprites[Index(m_Sprites.size())];
         const std::string name = Apply(o);
         Tame(o);
         return name;
@@ -56,11 +56,11 @@ public:
     // Reads every object's caches in a random order, each object's caches
     // in a random order too, and compares them with fresh values.
     void Check(const std::string& after) {
-        std::vector<size_t> order(m_sprites.size());
+        std::vector<size_t> order(m_Sprites.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::shuffle(order.begin(), order.end(), m_random);
+        std::shuffle(order.begin(), order.end(), m_Random);
         for (size_t i : order) {
-            CHierarchyObject2D& o = *m_sprites[i];
+            CHierarchyObject2D& o = *m_Sprites[i];
             SCOPED_TRACE(o.GetName() + " after " + after);
             ASSERT_EQ(o.GetParent2D(), Nearest2DAncestor(o));
             matrix4 world;
@@ -68,7 +68,7 @@ public:
             const matrix4 fresh = world * o.GetSceneTransformation();
             const float allowed = kTolerance * std::fmax(1.0f, MaxAbs(fresh));
             int reads[3] = {0, 1, 2};
-            std::shuffle(reads, reads + 3, m_random);
+            std::shuffle(reads, reads + 3, m_Random);
             for (int read : reads) {
                 if (read == 0) {
                     ASSERT_TRUE(MatricesNear(o.GetTransformation(), fresh, kTolerance));
@@ -142,7 +142,7 @@ private:
                     o.SetColor(color{Uniform(0, 1), Uniform(0, 1), Uniform(0, 1), Uniform(0, 1)});
                 return "colour";
             case 14:
-                m_scene->SetTransformation(View());
+                m_Scene->SetTransformation(View());
                 return "scene matrix";
             case 15:
                 return Reparent();
@@ -156,7 +156,7 @@ private:
             }
             default:
                 if (Chance(0.5f)) {
-                    m_map->UpdateHierarchy(m_map->GetRoot(), 0.02f);
+                    m_Map->UpdateHierarchy(m_Map->GetRoot(), 0.02f);
                     return "update";
                 }
                 o.InvalidateTransformations();
@@ -192,9 +192,9 @@ private:
         return height;
     }
 
-    size_t Index(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }
-    bool Chance(float p) { return std::uniform_real_distribution<float>(0, 1)(m_random) < p; }
-    float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_random); }
+    size_t Index(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_Random); }
+    bool Chance(float p) { return std::uniform_real_distribution<float>(0, 1)(m_Random) < p; }
+    float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(m_Random); }
     vec2 Point(float range) { return vec2{Uniform(-range, range), Uniform(-range, range)}; }
     float Angle() { return Uniform(-std::numbers::pi_v<float>, std::numbers::pi_v<float>); }
     vec2 Pivot() { return vec2{Uniform(-50, 150), Uniform(-50, 150)}; }
@@ -220,14 +220,14 @@ private:
     }
 
     std::string Reparent() {
-        HierarchyObjectPtr moved = m_nodes[1 + Index(m_nodes.size() - 1)];
+        HierarchyObjectPtr moved = m_Nodes[1 + Index(m_Nodes.size() - 1)];
         std::vector<HierarchyObjectPtr> targets;
-        for (const HierarchyObjectPtr& node : m_nodes)
+        for (const HierarchyObjectPtr& node : m_Nodes)
             if (node != moved && !node->IsDescendantOf(moved) &&
                 Depth(node) + 1 + Height(CHierarchyObject::From(moved)) <= kMaxDepth)
                 targets.push_back(node);
         HierarchyObjectPtr target = targets[Index(targets.size())];
-        EXPECT_TRUE(m_map->MoveObjectInHierarchy(moved, target));
+        EXPECT_TRUE(m_Map->MoveObjectInHierarchy(moved, target));
         return "move " + moved->GetName() + " under " + target->GetName();
     }
 
@@ -250,11 +250,11 @@ private:
         return (parent ? Inherited(*parent) : color{}) * o.GetColor();
     }
 
-    std::mt19937 m_random;
-    std::shared_ptr<CHierarchy> m_map;
-    std::shared_ptr<CBaseScene2D> m_scene;
-    std::vector<HierarchyObjectPtr> m_nodes;
-    std::vector<std::shared_ptr<CHierarchyObject2D>> m_sprites;
+    std::mt19937 m_Random;
+    std::shared_ptr<CHierarchy> m_Map;
+    std::shared_ptr<CBaseScene2D> m_Scene;
+    std::vector<HierarchyObjectPtr> m_Nodes;
+    std::vector<std::shared_ptr<CHierarchyObject2D>> m_Sprites;
 };
 
 TEST(Object2DConsistency, CachesEqualFreshValuesAfterEveryChange) {

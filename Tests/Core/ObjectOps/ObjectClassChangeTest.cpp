@@ -46,19 +46,19 @@ protected:
 };
 
 TEST_F(ObjectClassChangeTest, SameClassReturnsTheObjectItself) {
-    As<CCrate>(crate)->m_count = 5;
+    As<CCrate>(crate)->m_Count = 5;
     EXPECT_EQ(map->ChangeObjectClass(crate, "CCrate"), crate);
-    EXPECT_EQ(As<CCrate>(crate)->m_count, 5);
+    EXPECT_EQ(As<CCrate>(crate)->m_Count, 5);
     EXPECT_EQ(ChildNames(hall), (std::vector<std::string>{"First", "Crate", "Last"}));
-    EXPECT_TRUE(As<CCrate>(crate)->m_clonedFrom.empty());
+    EXPECT_TRUE(As<CCrate>(crate)->m_ClonedFrom.empty());
 }
 
 TEST_F(ObjectClassChangeTest, SuccessorKeepsIdentityPlaceAndMatchingFields) {
     auto old = As<CCrate>(crate);
-    old->m_count = 7;
-    old->m_weight = 2.5f;
-    old->m_label = "apples";
-    old->m_codes = {9, 8, 7};
+    old->m_Count = 7;
+    old->m_Weight = 2.5f;
+    old->m_Label = "apples";
+    old->m_Codes = {9, 8, 7};
     old->SetVisible(false);
     const MORL_GUID guid = *crate->GetGuid();
 
@@ -79,12 +79,12 @@ TEST_F(ObjectClassChangeTest, SuccessorKeepsIdentityPlaceAndMatchingFields) {
 
     // Same name and type: kept. Other type ("Weight"): the new default.
     // Only in the new class ("Note"): the new default.
-    EXPECT_EQ(barrel->m_count, 7);
-    EXPECT_EQ(barrel->m_codes, (std::vector<int32_t>{9, 8, 7}));
-    EXPECT_EQ(barrel->m_weight, "heavy");
-    EXPECT_EQ(barrel->m_note, "fresh");
+    EXPECT_EQ(barrel->m_Count, 7);
+    EXPECT_EQ(barrel->m_Codes, (std::vector<int32_t>{9, 8, 7}));
+    EXPECT_EQ(barrel->m_Weight, "heavy");
+    EXPECT_EQ(barrel->m_Note, "fresh");
     EXPECT_FALSE(barrel->IsVisibleLocal());
-    EXPECT_EQ(barrel->m_clonedFrom, "CCrate");
+    EXPECT_EQ(barrel->m_ClonedFrom, "CCrate");
 }
 
 TEST_F(ObjectClassChangeTest, EveryIndexAmongSiblingsIsKept) {
@@ -148,7 +148,7 @@ TEST_F(ObjectClassChangeTest, ChildrenMoveOrGoByWhatTheNewClassKnows) {
 
 TEST_F(ObjectClassChangeTest, UnknownOrUnsuitableClassesAreRefusedAndLogged) {
     auto old = As<CCrate>(crate);
-    old->m_count = 3;
+    old->m_Count = 3;
     map->CreateObject("CCrate", "Inside", crate);
     const MORL_GUID guid = *crate->GetGuid();
     HierarchyObjectPtr root = map->GetRoot();
@@ -173,7 +173,7 @@ TEST_F(ObjectClassChangeTest, UnknownOrUnsuitableClassesAreRefusedAndLogged) {
     EXPECT_EQ(map->FindObjectByGuid(guid), crate);
     EXPECT_EQ(zk::FindObjectByGuid(guid), crate);
     EXPECT_TRUE(crate->IsInitialized());
-    EXPECT_EQ(old->m_count, 3);
+    EXPECT_EQ(old->m_Count, 3);
     EXPECT_EQ(ChildNames(crate), std::vector<std::string>{"Inside"});
     EXPECT_EQ(ChildNames(hall), (std::vector<std::string>{"First", "Crate", "Last"}));
     EXPECT_EQ(map->GetRoot(), root);

@@ -57,8 +57,8 @@ TEST_F(ObjectDebugOutputTest, LogChainAppendsEachClassInOrder) {
 
 TEST_F(ObjectDebugOutputTest, PropertyDumpListsEveryPropertyWithItsValue) {
     auto object = As<CCrate>(crate);
-    object->m_count = 12;
-    object->m_label = "pears";
+    object->m_Count = 12;
+    object->m_Label = "pears";
     LogCapture log;
     CHierarchyObject::PrintDebugDataFor(crate);
     const std::vector<std::string> lines = log.Messages('m');

@@ -127,8 +127,8 @@ TEST_F(ObjectMoveTest, ThreeLevelSubtreeChangesOwnerKeepingItself) {
     HierarchyObjectPtr button = Crate(map, "Button", menu);
     HierarchyObjectPtr label = Crate(map, "Label", button);
     HierarchyObjectPtr ear = map->CreateObject("CEar", "Ear", hall);
-    As<CCrate>(menu)->m_count = 42;
-    As<CCrate>(button)->m_codes = {3, 1, 4};
+    As<CCrate>(menu)->m_Count = 42;
+    As<CCrate>(button)->m_Codes = {3, 1, 4};
     ASSERT_TRUE(menu->ConnectTriggerTo("OnTouched", As<CRttiClass>(ear), "Hear"));
     HierarchyObjectPtr hudRoot = hud->GetRoot();
     const size_t mapCount = map->GetObjectCount();
@@ -146,8 +146,8 @@ TEST_F(ObjectMoveTest, ThreeLevelSubtreeChangesOwnerKeepingItself) {
     EXPECT_EQ(map->GetObjectCount(), mapCount - 3);
     EXPECT_EQ(hud->GetObjectCount(), hudCount + 3);
     EXPECT_EQ(hud->FindObjectByPath("Hud.Menu.Button.Label"), label);
-    EXPECT_EQ(As<CCrate>(menu)->m_count, 42);
-    EXPECT_EQ(As<CCrate>(button)->m_codes, (std::vector<int32_t>{3, 1, 4}));
+    EXPECT_EQ(As<CCrate>(menu)->m_Count, 42);
+    EXPECT_EQ(As<CCrate>(button)->m_Codes, (std::vector<int32_t>{3, 1, 4}));
     const std::vector<std::string> expected = {"moved Button under Menu 1", "moved Label under Menu 2"};
     EXPECT_EQ(Journal(), expected);
 

@@ -16,11 +16,11 @@ ZK_RTTI_IMPLEMENT(CLooseRecord, CRttiClass, 0)
 
 bool CCrate::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrate> fields(type);
-    fields.Field("Count", &CCrate::m_count);
-    fields.Field("Weight", &CCrate::m_weight);
-    fields.Field("Label", &CCrate::m_label);
-    fields.Field("Codes", &CCrate::m_codes);
-    fields.Field("Anchor", &CCrate::m_anchor);
+    fields.Field("Count", &CCrate::m_Count);
+    fields.Field("Weight", &CCrate::m_Weight);
+    fields.Field("Label", &CCrate::m_Label);
+    fields.Field("Codes", &CCrate::m_Codes);
+    fields.Field("Anchor", &CCrate::m_Anchor);
     fields.Plain("Events", "OnClick", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     fields.Plain("", "Hide Conditions", kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
     DeclareTrigger<void (*)()>(type, "OnTouched");
@@ -30,11 +30,11 @@ bool CCrate::DeclareFields(const ClassTypeInfoPtr& type) {
 
 bool CBarrel::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBarrel> fields(type);
-    fields.Field("Count", &CBarrel::m_count);
-    fields.Field("Weight", &CBarrel::m_weight);
-    fields.Field("Codes", &CBarrel::m_codes);
-    fields.Field("Note", &CBarrel::m_note);
-    fields.Field("Lid", "Open", &CBarrel::m_lidOpen);
+    fields.Field("Count", &CBarrel::m_Count);
+    fields.Field("Weight", &CBarrel::m_Weight);
+    fields.Field("Codes", &CBarrel::m_Codes);
+    fields.Field("Note", &CBarrel::m_Note);
+    fields.Field("Lid", "Open", &CBarrel::m_LidOpen);
     fields.Plain("Events", "OnClick", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     DeclareTrigger<void (*)()>(type, "OnTouched");
     return true;
@@ -47,7 +47,7 @@ bool CEar::DeclareFields(const ClassTypeInfoPtr& type) {
 
 bool CLooseRecord::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CLooseRecord> fields(type);
-    fields.Field("Value", &CLooseRecord::m_value);
+    fields.Field("Value", &CLooseRecord::m_Value);
     return true;
 }
 
@@ -61,13 +61,13 @@ void CCrate::OnParentMoved(const HierarchyObjectPtr& moved, int32_t depth) {
     Journal().push_back("moved " + GetName() + " under " + moved->GetName() + " " + std::to_string(depth));
 }
 
-void CCrate::OnCloned(const HierarchyObjectPtr& original) { m_clonedFrom = original->GetClassName(); }
+void CCrate::OnCloned(const HierarchyObjectPtr& original) { m_ClonedFrom = original->GetClassName(); }
 
 void CBarrel::OnParentMoved(const HierarchyObjectPtr& moved, int32_t depth) {
     CVisibleObject::OnParentMoved(moved, depth);
     Journal().push_back("moved " + GetName() + " under " + moved->GetName() + " " + std::to_string(depth));
 }
 
-void CBarrel::OnCloned(const HierarchyObjectPtr& original) { m_clonedFrom = original->GetClassName(); }
+void CBarrel::OnCloned(const HierarchyObjectPtr& original) { m_ClonedFrom = original->GetClassName(); }
 
 }  // namespace objops

@@ -37,12 +37,12 @@ public:
     }
 
     std::function<void()> onUpdate;
-    int32_t m_count = 0;
-    float m_weight = 0.0f;
-    std::string m_label = "crate";
-    std::vector<int32_t> m_codes;
-    vec2 m_anchor;
-    std::string m_clonedFrom;
+    int32_t m_Count = 0;
+    float m_Weight = 0.0f;
+    std::string m_Label = "crate";
+    std::vector<int32_t> m_Codes;
+    vec2 m_Anchor;
+    std::string m_ClonedFrom;
 };
 
 // Another visible class: "Count" and "Codes" as in CCrate, "Weight" as text
@@ -55,12 +55,12 @@ public:
     void OnParentMoved(const HierarchyObjectPtr& moved, int32_t depth) override;
     void OnCloned(const HierarchyObjectPtr& original) override;
 
-    int32_t m_count = 0;
-    std::string m_weight = "heavy";
-    std::vector<int32_t> m_codes;
-    std::string m_note = "fresh";
-    bool m_lidOpen = false;
-    std::string m_clonedFrom;
+    int32_t m_Count = 0;
+    std::string m_Weight = "heavy";
+    std::vector<int32_t> m_Codes;
+    std::string m_Note = "fresh";
+    bool m_LidOpen = false;
+    std::string m_ClonedFrom;
 };
 
 // Hears triggers: journals its own name.
@@ -76,7 +76,7 @@ class CLooseRecord : public CRttiClass {
     ZK_RTTI_CLASS(CLooseRecord)
 
 public:
-    int32_t m_value = 0;
+    int32_t m_Value = 0;
 };
 
 using ZarnelTest::MakeHierarchy;

@@ -23,21 +23,21 @@ class GameProgress : public ProfilesWorld {
 protected:
     void SetUp() override {
         ProfilesWorld::SetUp();
-        m_scene = CMorl::Morl()->CreateHierarchy(false, false);
-        m_root = m_scene->CreateObject("CHierarchyRoot", "scene", {});
-        m_scene->SetProject(project);
+        m_Scene = CMorl::Morl()->CreateHierarchy(false, false);
+        m_Root = m_Scene->CreateObject("CHierarchyRoot", "scene", {});
+        m_Scene->SetProject(project);
         player = manager->CreateNewProfile("Ann", false);
         ASSERT_TRUE(player);
         manager->SetActiveProfile(player);
     }
     void TearDown() override {
-        m_scene->Finalize();
+        m_Scene->Finalize();
         ProfilesWorld::TearDown();
     }
 
     template <class T>
     std::shared_ptr<T> Make(const char* className, const char* name) {
-        return As<T>(m_scene->CreateObject(className, name, m_root));
+        return As<T>(m_Scene->CreateObject(className, name, m_Root));
     }
     // Writes the content's save (and its backup when asked); mounted ones are
     // loaded by the file system as the game does when it continues a save.
@@ -46,7 +46,7 @@ protected:
             if (name == player->GetBackupSaveName(content) && !backup) continue;
             ASSERT_TRUE(fstest::WritePackage(FilePath(name), {{"state.bin", content}}, false, true));
             if (mounted) {
-                ASSERT_TRUE(m_fileSystem->LoadPackage(manager->GetProfilesFolder() + name, false));
+                ASSERT_TRUE(m_FileSystem->LoadPackage(manager->GetProfilesFolder() + name, false));
             }
         }
     }
@@ -60,8 +60,8 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<CHierarchy> m_scene;
-    HierarchyObjectPtr m_root;
+    std::shared_ptr<CHierarchy> m_Scene;
+    HierarchyObjectPtr m_Root;
     std::shared_ptr<IProfile> player;
 };
 
@@ -151,7 +151,7 @@ TEST_F(GameProgress, ResettingIsRefusedInsideAContentAndForAVanishedContent) {
         EXPECT_TRUE(SaveExists("Main"));
     }
     project->SetGameContent(nullptr);
-    m_scene->DestroyObject(chosen->GetObjectSelf());
+    m_Scene->DestroyObject(chosen->GetObjectSelf());
     chosen.reset();
     {
         LogCapture log;

@@ -321,18 +321,18 @@ TEST_F(ProfileManagerTest, CheatModeFollowsTheConfiguredNames) {
 class ScriptedLogin : public zk::ILoginService {
 public:
     ScriptedLogin(bool accepts, std::vector<std::string>& journal, std::string name)
-        : m_accepts(accepts), m_journal(journal), m_name(std::move(name)) {}
+        : m_Accepts(accepts), m_Journal(journal), m_Name(std::move(name)) {}
     bool Login(Callback callback) override {
-        m_journal.push_back("login " + m_name);
-        if (m_accepts) pending = std::move(callback);
-        return m_accepts;
+        m_Journal.push_back("login " + m_Name);
+        if (m_Accepts) pending = std::move(callback);
+        return m_Accepts;
     }
     Callback pending;
 
 private:
-    bool m_accepts;
-    std::vector<std::string>& m_journal;
-    std::string m_name;
+    bool m_Accepts;
+    std::vector<std::string>& m_Journal;
+    std::string m_Name;
 };
 
 TEST_F(ProfileManagerTest, SignInWalksTheConfiguredServicesInOrder) {

@@ -69,7 +69,7 @@ protected:
         zk::CMusicManager::CreateInstance();
         zk::SetCursor(std::make_shared<zk::CCursor>());
         zk::SetRendererFactory(&CreateNullRenderer);
-        ASSERT_TRUE(zk::CreateRenderer(&m_host, nullptr));
+        ASSERT_TRUE(zk::CreateRenderer(&m_Host, nullptr));
         Start({});
     }
 
@@ -79,7 +79,7 @@ protected:
         zk::CMusicManager::DestroyInstance();
         zk::SetCursor(nullptr);
         zk::ReleaseRenderer();
-        zk::SetRendererFactory(m_previousRenderer);
+        zk::SetRendererFactory(m_PreviousRenderer);
         zk::SetDataServices(nullptr, nullptr);
     }
 
@@ -90,7 +90,7 @@ protected:
         if (!cheatCode.empty()) config->SetString("Profiles.CheatAccessCode", cheatCode);
         auto fileSystem = std::make_shared<zk::CFileSystem>(config);
         zk::SetDataServices(config, fileSystem);
-        m_fileSystem = fileSystem;
+        m_FileSystem = fileSystem;
         manager = zk::CProfileManager::CreateInstance([settings](const std::string& key, std::string& out) {
             auto found = settings.find(key);
             if (found == settings.end()) return false;
@@ -118,9 +118,9 @@ protected:
 
     std::shared_ptr<zk::CProject> project = MakeProject();
     std::shared_ptr<zk::CProfileManager> manager;
-    std::shared_ptr<zk::IFileSystem> m_fileSystem;
-    CWindowHost m_host;
-    zk::RendererCreateFunction m_previousRenderer = zk::GetRendererFactory();
+    std::shared_ptr<zk::IFileSystem> m_FileSystem;
+    CWindowHost m_Host;
+    zk::RendererCreateFunction m_PreviousRenderer = zk::GetRendererFactory();
 
 private:
     static std::shared_ptr<zk::CProject> MakeProject() {

@@ -57,13 +57,13 @@ constexpr int kScreenHeight = 768;
 
 class CDemoHost : public zk::IHost {
 public:
-    explicit CDemoHost(SDL_Window* window) : m_window(window) {}
-    void* GetWindowHandle() override { return m_window; }
+    explicit CDemoHost(SDL_Window* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
     int GetClientWidth() override { return kScreenWidth; }
     int GetClientHeight() override { return kScreenHeight; }
 
 private:
-    SDL_Window* m_window;
+    SDL_Window* m_Window;
 };
 
 struct Rgb {
@@ -120,47 +120,47 @@ int FindFrom(const std::vector<zk::TestSupport::CapturedLogEntry>& entries, int 
 // lays it out beside the program.
 class DemoGame {
 public:
-    DemoGame() : m_folder("zarnel-demo") {
-        fs::copy(ZARNEL_DEMO_DATA, m_folder.Root(), fs::copy_options::recursive);
+    DemoGame() : m_Folder("zarnel-demo") {
+        fs::copy(ZARNEL_DEMO_DATA, m_Folder.Root(), fs::copy_options::recursive);
         // Profiles go to a data home of the run's own.
         static ZarnelTest::TempFolder dataHome("zarnel-demo-data");
         setenv("XDG_DATA_HOME", dataHome.Root().c_str(), 1);
     }
     ~DemoGame() { Stop(); }
 
-    std::string Root() const { return m_folder.Root(); }
+    std::string Root() const { return m_Folder.Root(); }
 
     void Start() {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        m_videoStarted = true;
-        m_window = SDL_CreateWindow("Demo", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        m_host = std::make_unique<CDemoHost>(m_window);
+        m_VideoStarted = true;
+        m_Window = SDL_CreateWindow("Demo", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_Window, nullptr) << SDL_GetError();
+        m_Host = std::make_unique<CDemoHost>(m_Window);
 
         // The option file beside the program, with the root path the host
         // passes: absolute, beside the program.
-        config = std::make_shared<zk::CConfig>((m_folder / "Demo").c_str());
-        config->SetString("FileSystem.RootPaths", m_folder / "Game");
+        config = std::make_shared<zk::CConfig>((m_Folder / "Demo").c_str());
+        config->SetString("FileSystem.RootPaths", m_Folder / "Game");
         ASSERT_TRUE(UseDeviceProfile("windows"));
         fileSystem = std::make_shared<zk::CFileSystem>(config);
         zk::SetDataServices(config, fileSystem);
-        m_started = true;
+        m_Started = true;
         // The root checks the obligatory packages; "NoPacks" lets the loose
         // folder through.
         ASSERT_TRUE(fileSystem->Initialize(true, false));
-        zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_folder / "game.json"));
+        zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_Folder / "game.json"));
         zk::CSoundManager::CreateInstance();
         zk::CMusicManager::CreateInstance();
         zk::SetCursor(std::make_shared<zk::CCursor>());
-        ASSERT_TRUE(zk::CreateRenderer(m_host.get(), zk::CMorl::Morl()));
+        ASSERT_TRUE(zk::CreateRenderer(m_Host.get(), zk::CMorl::Morl()));
         input = zk::CNewInput::Create();
         zk::SetInput(input);
         std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
-        manager->SetDataFolderName(m_folder.Root().substr(m_folder.Root().rfind('/') + 1));
+        manager->SetDataFolderName(m_Folder.Root().substr(m_Folder.Root().rfind('/') + 1));
     }
 
     void Stop() {
-        if (m_started) {
+        if (m_Started) {
             zk::CProfileManager::DestroyInstance();
             zk::SetInput(nullptr);
             input.reset();
@@ -173,12 +173,12 @@ public:
             ClearDeviceProfile();
             fileSystem.reset();
             config.reset();
-            m_started = false;
+            m_Started = false;
         }
-        if (m_window) SDL_DestroyWindow(m_window);
-        m_window = nullptr;
-        if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        m_videoStarted = false;
+        if (m_Window) SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+        if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_VideoStarted = false;
     }
 
     std::shared_ptr<zk::CConfig> config;
@@ -186,11 +186,11 @@ public:
     std::shared_ptr<zk::CNewInput> input;
 
 private:
-    ZarnelTest::TempFolder m_folder;
-    SDL_Window* m_window = nullptr;
-    std::unique_ptr<zk::IHost> m_host;
-    bool m_started = false;
-    bool m_videoStarted = false;
+    ZarnelTest::TempFolder m_Folder;
+    SDL_Window* m_Window = nullptr;
+    std::unique_ptr<zk::IHost> m_Host;
+    bool m_Started = false;
+    bool m_VideoStarted = false;
 };
 
 }  // namespace

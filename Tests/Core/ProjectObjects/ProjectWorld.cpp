@@ -39,16 +39,16 @@ std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererSetup& s
 
 }  // namespace
 
-FileBuilder::FileBuilder() : m_hierarchy(zk::CMorl::Morl()->CreateHierarchy(false, false)) {}
+FileBuilder::FileBuilder() : m_Hierarchy(zk::CMorl::Morl()->CreateHierarchy(false, false)) {}
 
-FileBuilder::~FileBuilder() { m_hierarchy->Finalize(); }
+FileBuilder::~FileBuilder() { m_Hierarchy->Finalize(); }
 
 void FileBuilder::Save(const std::string& folder, const std::string& name, bool twin) {
-    ASSERT_TRUE(m_hierarchy->Save(name, folder)) << name;
+    ASSERT_TRUE(m_Hierarchy->Save(name, folder)) << name;
     if (twin) {
         const std::string binary = zk::CHierarchy::GetBinaryFileName(folder + "/" + name);
         ASSERT_FALSE(binary.empty()) << name;
-        ASSERT_TRUE(m_hierarchy->SaveToStream(binary)) << binary;
+        ASSERT_TRUE(m_Hierarchy->SaveToStream(binary)) << binary;
     }
 }
 
@@ -67,26 +67,26 @@ void ProjectBuilder::SaveProject(const std::string& folder, bool twin) {
 }
 
 ProjectWorld::ProjectWorld(const std::map<std::string, std::string>& options, const std::string& gameJson)
-    : m_folder("zarnel-project"), m_host(std::make_unique<CWindowHost>()) {
+    : m_Folder("zarnel-project"), m_Host(std::make_unique<CWindowHost>()) {
     // The data home is read once per process: every world shares one.
     static ZarnelTest::TempFolder dataHome("zarnel-project-data");
-    m_dataHome = dataHome.Root();
-    setenv("XDG_DATA_HOME", m_dataHome.c_str(), 1);
-    m_folder.MakeFolder("Game");
+    m_DataHome = dataHome.Root();
+    setenv("XDG_DATA_HOME", m_DataHome.c_str(), 1);
+    m_Folder.MakeFolder("Game");
     std::string text = "<?xml version=\"1.0\"?>\n<CONFIG>\n";
     std::map<std::string, std::string> all = {{"USE_SAVE", "1"}};
     for (const auto& [name, value] : options) all[name] = value;
     for (const auto& [name, value] : all) text += "  <OPTION NAME=\"" + name + "\">" + value + "</OPTION>\n";
     text += "  <OPTION NAME=\"FileSystem\">\n    <OPTION NAME=\"NoPacks\">1</OPTION>\n";
     text += "    <OPTION NAME=\"RootPaths\">" + Game() + "</OPTION>\n  </OPTION>\n</CONFIG>\n";
-    m_folder.Write("game.morl", text);
-    m_folder.Write("Game/game.json", gameJson);
+    m_Folder.Write("game.morl", text);
+    m_Folder.Write("Game/game.json", gameJson);
 }
 
 ProjectWorld::ProjectWorld(const Existing& existing)
-    : m_folder("zarnel-project"), m_host(std::make_unique<CWindowHost>()), m_existingRoot(existing.root) {
-    m_dataHome = existing.dataHome;
-    setenv("XDG_DATA_HOME", m_dataHome.c_str(), 1);
+    : m_Folder("zarnel-project"), m_Host(std::make_unique<CWindowHost>()), m_ExistingRoot(existing.root) {
+    m_DataHome = existing.dataHome;
+    setenv("XDG_DATA_HOME", m_DataHome.c_str(), 1);
 }
 
 void ProjectWorld::WriteMap(const std::string& name, const std::vector<std::string>& probes, bool twin) {
@@ -109,13 +109,13 @@ void ProjectWorld::Start() {
     zk::CMusicManager::CreateInstance();
     zk::SetCursor(std::make_shared<zk::CCursor>());
     zk::SetRendererFactory(&CreateNullRenderer);
-    ASSERT_TRUE(zk::CreateRenderer(m_host.get(), nullptr));
+    ASSERT_TRUE(zk::CreateRenderer(m_Host.get(), nullptr));
     input = zk::CNewInput::Create();
     zk::SetInput(input);
     std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
     // A data folder of its own per world: profiles never carry over.
     manager->SetDataFolderName(Root().substr(Root().rfind('/') + 1));
-    m_started = true;
+    m_Started = true;
 }
 
 std::shared_ptr<zk::CProject> ProjectWorld::LoadProject(const std::string& name) {
@@ -128,7 +128,7 @@ std::string ProjectWorld::ProfilesFolder() const {
 }
 
 ProjectWorld::~ProjectWorld() {
-    if (!m_started) return;
+    if (!m_Started) return;
     zk::CProfileManager::DestroyInstance();
     zk::SetInput(nullptr);
     input.reset();

@@ -34,11 +34,11 @@ class FileBuilder {
 public:
     FileBuilder();
     ~FileBuilder();
-    std::shared_ptr<zk::CHierarchy> Get() const { return m_hierarchy; }
-    zk::HierarchyObjectPtr Root() const { return m_hierarchy->GetRoot(); }
+    std::shared_ptr<zk::CHierarchy> Get() const { return m_Hierarchy; }
+    zk::HierarchyObjectPtr Root() const { return m_Hierarchy->GetRoot(); }
     template <class T>
     std::shared_ptr<T> Add(const std::string& name, const zk::HierarchyObjectPtr& parent = nullptr) {
-        zk::HierarchyObjectPtr made = m_hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : Root());
+        zk::HierarchyObjectPtr made = m_Hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : Root());
         zk::CHierarchyObject* object = zk::CHierarchyObject::From(made);
         return object ? zk::rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
     }
@@ -46,7 +46,7 @@ public:
     void Save(const std::string& folder, const std::string& name, bool twin = false);
 
 private:
-    std::shared_ptr<zk::CHierarchy> m_hierarchy;
+    std::shared_ptr<zk::CHierarchy> m_Hierarchy;
 };
 
 // A project file being written: the project object is the root.
@@ -83,7 +83,7 @@ public:
 
     // The game folder files are written to.
     std::string Game() const { return Root() + "/Game"; }
-    std::string Root() const { return m_existingRoot.empty() ? m_folder.Root() : m_existingRoot; }
+    std::string Root() const { return m_ExistingRoot.empty() ? m_Folder.Root() : m_ExistingRoot; }
     // Writes a map file with probes named by the list (each with its index
     // as "Value"); answers nothing.
     void WriteMap(const std::string& name, const std::vector<std::string>& probes, bool twin = false);
@@ -93,17 +93,17 @@ public:
     std::shared_ptr<zk::CProject> LoadProject(const std::string& name = "project.morlproject");
     // The profiles folder on disk.
     std::string ProfilesFolder() const;
-    std::string DataHome() const { return m_dataHome; }
+    std::string DataHome() const { return m_DataHome; }
 
     std::shared_ptr<zk::CNewInput> input;
     std::shared_ptr<zk::CFileSystem> fileSystem;
 
 private:
-    ZarnelTest::TempFolder m_folder;
-    std::unique_ptr<zk::IHost> m_host;
-    bool m_started = false;
-    std::string m_dataHome;
-    std::string m_existingRoot;
+    ZarnelTest::TempFolder m_Folder;
+    std::unique_ptr<zk::IHost> m_Host;
+    bool m_Started = false;
+    std::string m_DataHome;
+    std::string m_ExistingRoot;
 };
 
 // The first object of the hierarchy with this name, anywhere in the tree.

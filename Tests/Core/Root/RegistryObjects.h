@@ -9,7 +9,7 @@ namespace roottest {
 
 class CRegistryProbe : public zk::CRttiClass {
 public:
-    explicit CRegistryProbe(const zk::MORL_GUID& id) { m_guid = id; }
+    explicit CRegistryProbe(const zk::MORL_GUID& id) { m_Guid = id; }
 };
 
 inline zk::MORL_GUID ProbeId(uint32_t number) {

@@ -186,13 +186,13 @@ TEST_F(WindowlessRoot, OptionDefaultsAndAtlasSwitch) {
 class NamedLibrary : public IObjectLibrary {
 public:
     NamedLibrary(std::string name, std::vector<std::string>& released)
-        : m_name(std::move(name)), m_released(released) {}
-    ~NamedLibrary() override { m_released.push_back(m_name); }
-    const std::string& GetName() override { return m_name; }
+        : m_Name(std::move(name)), m_Released(released) {}
+    ~NamedLibrary() override { m_Released.push_back(m_Name); }
+    const std::string& GetName() override { return m_Name; }
 
 private:
-    std::string m_name;
-    std::vector<std::string>& m_released;
+    std::string m_Name;
+    std::vector<std::string>& m_Released;
 };
 
 TEST_F(WindowlessRoot, ObjectLibrariesLoadInOrderAndUnloadLastFirst) {

@@ -16,22 +16,22 @@ using zk::TestSupport::LogCapture;
 class RecordingHandler : public IUrlHandler {
 public:
     RecordingHandler(std::string name, bool accepts, std::vector<std::string>& journal)
-        : m_name(std::move(name)), m_accepts(accepts), m_journal(journal) {}
-    const char* GetName() override { return m_name.c_str(); }
+        : m_Name(std::move(name)), m_Accepts(accepts), m_Journal(journal) {}
+    const char* GetName() override { return m_Name.c_str(); }
     void OnUrlReceived(const char* url) override {
-        m_journal.push_back(m_name + " received " + url);
+        m_Journal.push_back(m_Name + " received " + url);
         if (onReceived) onReceived();
     }
     bool HandleUrl(const char* url) override {
-        m_journal.push_back(m_name + " handles " + url);
-        return m_accepts;
+        m_Journal.push_back(m_Name + " handles " + url);
+        return m_Accepts;
     }
     std::function<void()> onReceived;
 
 private:
-    std::string m_name;
-    bool m_accepts;
-    std::vector<std::string>& m_journal;
+    std::string m_Name;
+    bool m_Accepts;
+    std::vector<std::string>& m_Journal;
 };
 
 TEST_F(WindowlessRoot, UrlWithoutHandlersIsNotHandled) {
@@ -84,7 +84,7 @@ TEST_F(WindowlessRoot, HandlerAddedTwiceIsRemovedWhole) {
 class RecordingListener : public IEditorModeListner {
 public:
     explicit RecordingListener(std::vector<std::string>& journal, std::string name = "L")
-        : m_journal(journal), m_name(std::move(name)) {}
+        : m_Journal(journal), m_Name(std::move(name)) {}
     void OnObjectRemoved(const std::shared_ptr<IHierarchyObject>&) override { Note("removed"); }
     void OnObjectAdded(const std::shared_ptr<IHierarchyObject>&) override {
         Note("added");
@@ -106,9 +106,9 @@ public:
     std::function<void()> onAdded;
 
 private:
-    void Note(const std::string& what) { m_journal.push_back(m_name + " " + what); }
-    std::vector<std::string>& m_journal;
-    std::string m_name;
+    void Note(const std::string& what) { m_Journal.push_back(m_Name + " " + what); }
+    std::vector<std::string>& m_Journal;
+    std::string m_Name;
 };
 
 TEST_F(WindowlessRoot, EditorListenersHearEachEventOnce) {

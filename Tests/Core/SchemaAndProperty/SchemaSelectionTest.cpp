@@ -78,8 +78,8 @@ TEST(SchemaSelection, CommonClassIsTheMostDerivedClassAllObjectsShare) {
 TEST(SchemaSelection, MergedPropertiesReadTheFirstObjectAndWriteAll) {
     auto first = CreateSelectionObject<CTestBasicTypes>("first");
     auto second = CreateSelectionObject<CTestBasicTypes>("second");
-    first->m_int32 = 10;
-    second->m_int32 = 20;
+    first->m_Int32 = 10;
+    second->m_Int32 = 20;
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
     selection->AddObject(first);
     selection->AddObject(second);
@@ -89,18 +89,18 @@ TEST(SchemaSelection, MergedPropertiesReadTheFirstObjectAndWriteAll) {
     EXPECT_FALSE(value->GetObject());
     EXPECT_EQ(value->GetInt32(), 10);
     EXPECT_TRUE(value->SetInt32(42));
-    EXPECT_EQ(first->m_int32, 42);
-    EXPECT_EQ(second->m_int32, 42);
+    EXPECT_EQ(first->m_Int32, 42);
+    EXPECT_EQ(second->m_Int32, 42);
     EXPECT_EQ(first->ChangeCount(), 1);
     EXPECT_EQ(second->ChangeCount(), 1);
 
     std::shared_ptr<IProperty> text = selection->FindProperty("String", "");
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->SetString("both"));
-    EXPECT_EQ(first->m_string, "both");
-    EXPECT_EQ(second->m_string, "both");
+    EXPECT_EQ(first->m_String, "both");
+    EXPECT_EQ(second->m_String, "both");
     EXPECT_TRUE(text->SetFromText("again"));
-    EXPECT_EQ(second->m_string, "again");
+    EXPECT_EQ(second->m_String, "again");
 
     // Metadata comes from the first object's field.
     EXPECT_EQ(value->GetCategory(), "|Values");
@@ -132,9 +132,9 @@ TEST(SchemaSelection, AgreementQueriesCompareEverySelectedValue) {
     };
     const Step steps[] = {
         {"all defaults", [] {}, false, true},
-        {"last differs", [&] { third->m_string = "x"; }, true, false},
-        {"agree again", [&] { first->m_string = second->m_string = "x"; }, false, false},
-        {"second differs", [&] { second->m_string = "y"; }, true, false},
+        {"last differs", [&] { third->m_String = "x"; }, true, false},
+        {"agree again", [&] { first->m_String = second->m_String = "x"; }, false, false},
+        {"second differs", [&] { second->m_String = "y"; }, true, false},
     };
     for (const Step& step : steps) {
         step.change();
@@ -170,7 +170,7 @@ TEST(SchemaSelection, RemovingTheLessDerivedObjectBringsBackTheOthersOwnFields) 
     EXPECT_EQ(selection->GetClassName(), "CTestLabel");
     EXPECT_EQ(MergedNames(*selection), (std::vector<std::string>{"Visible", "Locked", "Order", "Text"}));
     EXPECT_TRUE(selection->FindProperty("Text", "")->SetString("hello"));
-    EXPECT_EQ(label->m_text, "hello");
+    EXPECT_EQ(label->m_Text, "hello");
 }
 
 // Removing an object takes its property out of every merged property: later
@@ -186,7 +186,7 @@ TEST(SchemaSelection, ARemovedObjectIsNoLongerReadOrWritten) {
         std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
         for (int i = 0; i < 3; ++i) {
             objects.push_back(CreateSelectionObject<CTestBasicTypes>());
-            objects.back()->m_int32 = 100 + i;
+            objects.back()->m_Int32 = 100 + i;
             selection->AddObject(objects.back());
         }
         selection->RemoveObject(objects[c.removed]);
@@ -198,7 +198,7 @@ TEST(SchemaSelection, ARemovedObjectIsNoLongerReadOrWritten) {
         EXPECT_EQ(value->GetPropertyCount(), 2) << c.what;
         EXPECT_EQ(value->GetInt32(), c.removed == 0 ? 101 : 100) << c.what;
         EXPECT_TRUE(value->SetInt32(7));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(objects[i]->m_int32, i == c.removed ? 100 + i : 7) << c.what << " " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(objects[i]->m_Int32, i == c.removed ? 100 + i : 7) << c.what << " " << i;
         EXPECT_EQ(objects[c.removed]->ChangeCount(), 0) << c.what;
     }
 }
@@ -206,8 +206,8 @@ TEST(SchemaSelection, ARemovedObjectIsNoLongerReadOrWritten) {
 TEST(SchemaSelection, DeadObjectsStayCountedUntilPrunedAndAreNeverRead) {
     auto first = CreateSelectionObject<CTestBasicTypes>();
     auto second = CreateSelectionObject<CTestBasicTypes>();
-    first->m_int32 = 1;
-    second->m_int32 = 2;
+    first->m_Int32 = 1;
+    second->m_Int32 = 2;
     std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
     selection->AddObject(first);
     selection->AddObject(second);

@@ -168,7 +168,7 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
          [] {
              return Body([](CGameSaver& s) {
                  auto plain = Make<CSerialPlain>();
-                 plain->m_value = 9;
+                 plain->m_Value = 9;
                  plain->Save(s);
              });
          },
@@ -181,7 +181,7 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
          [] {
              return Body([](CGameSaver& s) {
                  auto custom = Make<CSerialCustom>();
-                 custom->m_blob = "ab";
+                 custom->m_Blob = "ab";
                  custom->Save(s);
              });
          },
@@ -199,7 +199,7 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
         {"stream form, one field record",
          [] {
              auto plain = Make<CSerialPlain>();
-             plain->m_value = 9;
+             plain->m_Value = 9;
              return StreamForm(*plain);
          },
          [] {
@@ -212,7 +212,7 @@ TEST(ChunkStreamBytes, LayoutsMatchTheFormat) {
         {"stream form, custom data as a dword count and the blob",
          [] {
              auto custom = Make<CSerialCustom>();
-             custom->m_blob = "ab";
+             custom->m_Blob = "ab";
              return StreamForm(*custom);
          },
          {4, 2, 24, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 0x54, 0x45, 0x58, 0x54, 'a', 'b'}},

@@ -41,22 +41,22 @@ inline objfile::ObjectList MakeObjects() {
             case 0: {
                 sertest::CSerialThing::GetStaticTypeInfo()->CreateInstance(object, id, "");
                 auto* thing = static_cast<sertest::CSerialThing*>(object.get());
-                thing->m_count = static_cast<int32_t>(i);
-                thing->m_label.assign(i * 11, static_cast<char>('a' + i % 26));
-                thing->m_values.assign(i, static_cast<int32_t>(i));
-                thing->m_names = {std::string(i, 'n'), "x"};
-                thing->m_link.SetGuid(id);
+                thing->m_Count = static_cast<int32_t>(i);
+                thing->m_Label.assign(i * 11, static_cast<char>('a' + i % 26));
+                thing->m_Values.assign(i, static_cast<int32_t>(i));
+                thing->m_Names = {std::string(i, 'n'), "x"};
+                thing->m_Link.SetGuid(id);
                 thing->SetBoolFields(i);
                 break;
             }
             case 1:
                 sertest::CSerialPlain::GetStaticTypeInfo()->CreateInstance(object, id, "");
-                static_cast<sertest::CSerialPlain*>(object.get())->m_value = static_cast<int32_t>(i * 1000);
+                static_cast<sertest::CSerialPlain*>(object.get())->m_Value = static_cast<int32_t>(i * 1000);
                 break;
             default: {
                 sertest::CSerialCustom::GetStaticTypeInfo()->CreateInstance(object, id, "");
                 auto* custom = static_cast<sertest::CSerialCustom*>(object.get());
-                custom->m_blob.assign(i * 3, 'c');
+                custom->m_Blob.assign(i * 3, 'c');
                 break;
             }
         }

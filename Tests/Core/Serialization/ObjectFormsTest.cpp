@@ -32,7 +32,7 @@ std::string Describe(const CRttiClass& object) {
         text += field->GetFullName() + "=" + value + ";";
     }
     text += "bools=" + std::to_string(object.GetBoolFields());
-    if (auto* custom = dynamic_cast<const CSerialCustom*>(&object)) text += ";blob=" + custom->m_blob;
+    if (auto* custom = dynamic_cast<const CSerialCustom*>(&object)) text += ";blob=" + custom->m_Blob;
     return text;
 }
 
@@ -70,54 +70,54 @@ TEST(ObjectForms, RoundTripBothForms) {
         {"scalars, group, identity and bool word",
          [] {
              auto thing = MakeFormObject<CSerialThing>();
-             thing->m_count = -5;
-             thing->m_weight = 0.25f;
-             thing->m_label = "changed";
-             thing->m_position = {3.0f, -4.0f};
-             thing->m_inner = 42;
-             thing->m_always = 1;
-             thing->m_target = zk::NewGuid();
-             thing->m_link.SetGuid(zk::NewGuid());
+             thing->m_Count = -5;
+             thing->m_Weight = 0.25f;
+             thing->m_Label = "changed";
+             thing->m_Position = {3.0f, -4.0f};
+             thing->m_Inner = 42;
+             thing->m_Always = 1;
+             thing->m_Target = zk::NewGuid();
+             thing->m_Link.SetGuid(zk::NewGuid());
              thing->SetBoolFields(CSerialThing::kVisibleBit | CSerialThing::kLockedBit);
              return thing;
          }},
         {"text of 127 bytes",
          [] {
              auto t = MakeFormObject<CSerialThing>();
-             t->m_label.assign(127, 'a');
+             t->m_Label.assign(127, 'a');
              return t;
          }},
         {"text of 128 bytes",
          [] {
              auto t = MakeFormObject<CSerialThing>();
-             t->m_label.assign(128, 'b');
+             t->m_Label.assign(128, 'b');
              return t;
          }},
         {"text of 16,384 bytes",
          [] {
              auto t = MakeFormObject<CSerialThing>();
-             t->m_label.assign(16384, 'c');
+             t->m_Label.assign(16384, 'c');
              return t;
          }},
         {"text of 300,000 bytes",
          [] {
              auto t = MakeFormObject<CSerialThing>();
-             t->m_label.assign(300000, 'd');
+             t->m_Label.assign(300000, 'd');
              return t;
          }},
         {"lists longer than 128 bytes",
          [] {
              auto t = MakeFormObject<CSerialThing>();
-             for (int i = 0; i < 1000; ++i) t->m_values.push_back(i * 7 - 300);
-             t->m_names = {std::string(200, 'x'), "", "short"};
+             for (int i = 0; i < 1000; ++i) t->m_Values.push_back(i * 7 - 300);
+             t->m_Names = {std::string(200, 'x'), "", "short"};
              return t;
          }},
         {"custom data, none", [] { return MakeFormObject<CSerialCustom>(); }},
         {"custom data, 300 bytes",
          [] {
              auto c = MakeFormObject<CSerialCustom>();
-             c->m_value = 11;
-             c->m_blob.assign(300, 'q');
+             c->m_Value = 11;
+             c->m_Blob.assign(300, 'q');
              return c;
          }},
     };
@@ -134,11 +134,11 @@ TEST(ObjectForms, RoundTripBothForms) {
 
 TEST(ObjectForms, FieldsLeftOutOfBinaryFormsKeepTheirValue) {
     auto thing = MakeFormObject<CSerialThing>();
-    thing->m_notBinary = 5;
+    thing->m_NotBinary = 5;
     for (auto form : {&ThroughChunkForm, &ThroughStreamForm}) {
         auto loaded = std::static_pointer_cast<CSerialThing>(form(thing));
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(loaded->m_notBinary, 0);
+        EXPECT_EQ(loaded->m_NotBinary, 0);
     }
 }
 
@@ -186,11 +186,11 @@ TEST(ObjectForms, ChunkFormRealignsAndSkips) {
     CGameLoader loader;
     ASSERT_TRUE(loader.InitLoader(ReaderOver(buffer.Contents())));
     auto thing = MakeFormObject<CSerialThing>();
-    thing->m_inner = 1234;
+    thing->m_Inner = 1234;
     EXPECT_TRUE(thing->Load(loader, SLoadContext()));
-    EXPECT_EQ(thing->m_count, 31);
-    EXPECT_EQ(thing->m_weight, 8.5f);
-    EXPECT_EQ(thing->m_notBinary, 0);
+    EXPECT_EQ(thing->m_Count, 31);
+    EXPECT_EQ(thing->m_Weight, 8.5f);
+    EXPECT_EQ(thing->m_NotBinary, 0);
     EXPECT_TRUE(log.Has('w', "Trigger CSerialThing:: not found during load"));
     EXPECT_FALSE(loader.IsDamaged());
 }
@@ -286,17 +286,17 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
                           unknownTrigger})),
          true,
          [](const CSerialThing& t) {
-             EXPECT_EQ(t.m_count, 12);
-             EXPECT_EQ(t.m_inner, 13);
-             EXPECT_EQ(t.m_values, (std::vector<int32_t>{5, 77}));
-             EXPECT_EQ(t.m_label, "none");
+             EXPECT_EQ(t.m_Count, 12);
+             EXPECT_EQ(t.m_Inner, 13);
+             EXPECT_EQ(t.m_Values, (std::vector<int32_t>{5, 77}));
+             EXPECT_EQ(t.m_Label, "none");
              EXPECT_EQ(t.GetBoolFields(), 0u);
          },
          {{'w', "Trigger CSerialThing::OnUse not found during load"}}},
         {"legacy record of another kind",
          Record(4, 1, CatForms({{1, 0}, LegacyField("Count", "", 1, 0, Int(12)), {0, 0}})),
          true,
-         [](const CSerialThing& t) { EXPECT_EQ(t.m_count, 7); },
+         [](const CSerialThing& t) { EXPECT_EQ(t.m_Count, 7); },
          {{'e', "Incompatible type for CSerialThing::Count field - can't load"}}},
         {"current record: wrong field chunk, retyped, kept-out and good fields",
          Record(4, 2,
@@ -308,15 +308,15 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
                           Int(0)})),
          true,
          [](const CSerialThing& t) {
-             EXPECT_EQ(t.m_count, 7);
-             EXPECT_EQ(t.m_notBinary, 0);
-             EXPECT_EQ(t.m_inner, 21);
+             EXPECT_EQ(t.m_Count, 7);
+             EXPECT_EQ(t.m_NotBinary, 0);
+             EXPECT_EQ(t.m_Inner, 21);
          },
          {{'e', "Wrong file chunk 2,3"}, {'e', "Incompatible type for CSerialThing::Count field - can't load"}}},
         {"wrong class chunk is passed over and still answers true",
          Record(5, 1, {1, 2, 3, 4}),
          true,
-         [](const CSerialThing& t) { EXPECT_EQ(t.m_count, 7); },
+         [](const CSerialThing& t) { EXPECT_EQ(t.m_Count, 7); },
          {{'e', "Wrong class chunk 5,1"}}},
         {"record size below its header",
          Bytes{4, 2, 3, 0, 0, 0, 0, 0},
@@ -331,7 +331,7 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
     };
     for (const Case& c : cases) {
         auto thing = MakeFormObject<CSerialThing>();
-        thing->m_values = {5};
+        thing->m_Values = {5};
         thing->SetBoolFields(0xFF);
         zk::TestSupport::LogCapture log;
         Bytes bytes = c.record;
@@ -356,7 +356,7 @@ TEST(ObjectForms, StreamFormRecordsOldAndDamaged) {
 TEST(ObjectForms, LoadContextRemapsIdentities) {
     auto thing = MakeFormObject<CSerialThing>();
     const MORL_GUID stored = zk::NewGuid();
-    thing->m_link.SetGuid(stored);
+    thing->m_Link.SetGuid(stored);
     SLoadContext context;
     const MORL_GUID replacement = zk::NewGuid();
     context.guidMap[stored] = replacement;
@@ -366,7 +366,7 @@ TEST(ObjectForms, LoadContextRemapsIdentities) {
     auto loaded = MakeFormObject<CSerialThing>();
     auto reader = ReaderOver(buffer.Contents());
     ASSERT_TRUE(loaded->Load(*reader, context, count));
-    EXPECT_EQ(loaded->m_link.GetGuid(), replacement);
+    EXPECT_EQ(loaded->m_Link.GetGuid(), replacement);
     SBuffer chunks;
     ASSERT_TRUE(objfile::WriteObjects({thing}, chunks.writer));
     CGameLoader loader;
@@ -379,7 +379,7 @@ TEST(ObjectForms, LoadContextRemapsIdentities) {
     loader.ReadGuid(id);
     auto fromChunks = MakeFormObject<CSerialThing>();
     ASSERT_TRUE(fromChunks->Load(loader, context));
-    EXPECT_EQ(fromChunks->m_link.GetGuid(), replacement);
+    EXPECT_EQ(fromChunks->m_Link.GetGuid(), replacement);
 }
 
 }  // namespace

@@ -24,33 +24,33 @@ bool CSerialSender::DeclareFields(const ClassTypeInfoPtr& type) {
 
 bool CSerialPlain::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSerialPlain> fields(type);
-    fields.Field("Value", &CSerialPlain::m_value);
+    fields.Field("Value", &CSerialPlain::m_Value);
     return true;
 }
 
 bool CSerialThing::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CSerialThing;
     FieldTable<C> fields(type);
-    fields.Field("Count", &C::m_count);
-    fields.Field("Weight", &C::m_weight);
-    fields.Field("Label", &C::m_label);
-    fields.Field("Position", &C::m_position);
-    fields.Field("Values", &C::m_values);
-    fields.Field("Names", &C::m_names);
-    fields.Field("Group", "Inner", &C::m_inner);
-    fields.Field("NotBinary", &C::m_notBinary, kFieldNoBinary);
-    fields.Field("Always", &C::m_always, kFieldAlwaysSaved);
-    fields.Field("Target", &C::m_target);
-    fields.Field("Link", &C::m_link);
-    fields.Bit("Visible", &C::m_boolFields, kVisibleBit);
-    fields.Bit("Locked", &C::m_boolFields, kLockedBit);
+    fields.Field("Count", &C::m_Count);
+    fields.Field("Weight", &C::m_Weight);
+    fields.Field("Label", &C::m_Label);
+    fields.Field("Position", &C::m_Position);
+    fields.Field("Values", &C::m_Values);
+    fields.Field("Names", &C::m_Names);
+    fields.Field("Group", "Inner", &C::m_Inner);
+    fields.Field("NotBinary", &C::m_NotBinary, kFieldNoBinary);
+    fields.Field("Always", &C::m_Always, kFieldAlwaysSaved);
+    fields.Field("Target", &C::m_Target);
+    fields.Field("Link", &C::m_Link);
+    fields.Bit("Visible", &C::m_BoolFields, kVisibleBit);
+    fields.Bit("Locked", &C::m_BoolFields, kLockedBit);
     return true;
 }
 
 bool CSerialCustom::SaveCustomData(const std::shared_ptr<IStreamWriter>& writer) {
     const uint32_t position = BeginCustomDataChunk(kTag, *writer);
-    writer->Write(m_blob.data(), static_cast<uint32_t>(m_blob.size()));
-    return EndCustomDataChunk(position, static_cast<uint32_t>(m_blob.size()), *writer);
+    writer->Write(m_Blob.data(), static_cast<uint32_t>(m_Blob.size()));
+    return EndCustomDataChunk(position, static_cast<uint32_t>(m_Blob.size()), *writer);
 }
 
 bool CSerialCustom::LoadCustomData(const std::shared_ptr<IStreamReader>& reader, const SLoadContext&) {
@@ -59,8 +59,8 @@ bool CSerialCustom::LoadCustomData(const std::shared_ptr<IStreamReader>& reader,
     // to it.
     const uint32_t available = reader->GetStream()->GetSize() - reader->GetStream()->Tell();
     if (size > available) size = available;
-    m_blob.resize(size);
-    m_blob.resize(reader->Read(m_blob.data(), size));
+    m_Blob.resize(size);
+    m_Blob.resize(reader->Read(m_Blob.data(), size));
     return true;
 }
 

@@ -21,17 +21,17 @@ public:
     static constexpr uint32_t kVisibleBit = 0x1;
     static constexpr uint32_t kLockedBit = 0x100;
 
-    int32_t m_count = 7;
-    float m_weight = 1.5f;
-    std::string m_label = "none";
-    vec2 m_position{0.0f, 0.0f};
-    std::vector<int32_t> m_values;
-    std::vector<std::string> m_names;
-    int32_t m_inner = 0;      // grouped: "Group.Inner"
-    int32_t m_notBinary = 0;  // kept out of the binary forms
-    int32_t m_always = 0;     // saved even at its default
-    MORL_GUID m_target;
-    reference_ptr<CRttiClass> m_link;
+    int32_t m_Count = 7;
+    float m_Weight = 1.5f;
+    std::string m_Label = "none";
+    vec2 m_Position{0.0f, 0.0f};
+    std::vector<int32_t> m_Values;
+    std::vector<std::string> m_Names;
+    int32_t m_Inner = 0;      // grouped: "Group.Inner"
+    int32_t m_NotBinary = 0;  // kept out of the binary forms
+    int32_t m_Always = 0;     // saved even at its default
+    MORL_GUID m_Target;
+    reference_ptr<CRttiClass> m_Link;
 };
 
 // One field, no flags: the smallest records.
@@ -39,7 +39,7 @@ class CSerialPlain : public CRttiClass {
     ZK_RTTI_CLASS(CSerialPlain)
 
 public:
-    int32_t m_value = 3;
+    int32_t m_Value = 3;
 };
 
 // Custom data: a text in a tagged section of the blob.
@@ -49,13 +49,13 @@ class CSerialCustom : public CSerialPlain {
 public:
     static constexpr uint32_t kTag = 0x54584554;  // "TEXT"
 
-    bool HasCustomData(bool binary) override { return binary && !m_blob.empty(); }
+    bool HasCustomData(bool binary) override { return binary && !m_Blob.empty(); }
     bool SaveCustomData(const std::shared_ptr<IStreamWriter>& writer) override;
     bool LoadCustomData(const std::shared_ptr<IStreamReader>& reader, const SLoadContext& context) override;
     using CRttiClass::LoadCustomData;
     using CRttiClass::SaveCustomData;
 
-    std::string m_blob;
+    std::string m_Blob;
 };
 
 // Methods to connect to and triggers to connect from.
@@ -63,12 +63,12 @@ class CSerialSender : public CSerialPlain {
     ZK_RTTI_CLASS(CSerialSender)
 
 public:
-    void Open() { ++m_opened; }
-    void Close() { ++m_closed; }
+    void Open() { ++m_Opened; }
+    void Close() { ++m_Closed; }
     static void Reset() {}
 
-    int m_opened = 0;
-    int m_closed = 0;
+    int m_Opened = 0;
+    int m_Closed = 0;
 };
 
 }  // namespace sertest

@@ -33,7 +33,7 @@ void Connect(CSerialSender& sender, const char* trigger, const char* method, con
 std::map<std::string, std::vector<std::string>> Connections(const CRttiClass& object) {
     std::map<std::string, std::vector<std::string>> out;
     if (!object.GetTriggers()) return out;
-    for (TriggerInstancePtr t = object.GetTriggers()->GetHead(); t; t = t->m_next) {
+    for (TriggerInstancePtr t = object.GetTriggers()->GetHead(); t; t = t->m_Next) {
         std::vector<std::string>& list = out[t->GetName()];
         for (uint32_t i = 0; i < t->GetConnectionCount(); ++i) {
             FunctionBase* c = t->GetConnection(i);

@@ -15,19 +15,19 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CSiblingB, CChain2, 0)
 
 bool CChain1::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CChain1> fields(type);
-    fields.Field("Level 1", &CChain1::m_level1);
+    fields.Field("Level 1", &CChain1::m_Level1);
     return true;
 }
 
 bool CChain2::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CChain2> fields(type);
-    fields.Field("Level 2", &CChain2::m_level2);
+    fields.Field("Level 2", &CChain2::m_Level2);
     return true;
 }
 
 bool CChain6::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CChain6> fields(type);
-    fields.Field("Level 6", &CChain6::m_level6);
+    fields.Field("Level 6", &CChain6::m_Level6);
     return true;
 }
 

@@ -35,28 +35,28 @@ bool COldDoor::DeclareFields(const ClassTypeInfoPtr& type) {
 
 bool CBigExact::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBigExact> fields(type);
-    fields.Field("First", &CBigExact::m_first);
-    fields.Field("Last", &CBigExact::m_last);
+    fields.Field("First", &CBigExact::m_First);
+    fields.Field("Last", &CBigExact::m_Last);
     return true;
 }
 
 bool CBigOver::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBigOver> fields(type);
-    fields.Field("First", &CBigOver::m_first);
-    fields.Field("Last", &CBigOver::m_last);
+    fields.Field("First", &CBigOver::m_First);
+    fields.Field("Last", &CBigOver::m_Last);
     return true;
 }
 
 bool CNotCreatableBig::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CNotCreatableBig> fields(type);
-    fields.Field("Value", &CNotCreatableBig::m_value);
+    fields.Field("Value", &CNotCreatableBig::m_Value);
     return true;
 }
 
 bool CRectThroughPointer::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CRectThroughPointer> fields(type);
-    fields.IndirectField<vec2>("Visible rect", "Top left", &CRectThroughPointer::m_rect, offsetof(SRect, topLeft));
-    fields.IndirectField<vec2>("Visible rect", "Bottom right", &CRectThroughPointer::m_rect,
+    fields.IndirectField<vec2>("Visible rect", "Top left", &CRectThroughPointer::m_Rect, offsetof(SRect, topLeft));
+    fields.IndirectField<vec2>("Visible rect", "Bottom right", &CRectThroughPointer::m_Rect,
                                offsetof(SRect, bottomRight));
     return true;
 }
@@ -66,19 +66,19 @@ bool CTestConsole::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-CWrongDefault::CWrongDefault() : m_stamp(++g_stampCounter) {}
+CWrongDefault::CWrongDefault() : m_Stamp(++g_stampCounter) {}
 
 bool CWrongDefault::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CWrongDefault> fields(type);
-    fields.Field("Steady", &CWrongDefault::m_steady);
-    fields.Field("Stamp", &CWrongDefault::m_stamp);
+    fields.Field("Steady", &CWrongDefault::m_Steady);
+    fields.Field("Stamp", &CWrongDefault::m_Stamp);
     return true;
 }
 
 bool CBrokenReferenceHolder::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBrokenReferenceHolder> fields(type);
-    fields.Field("Broken", &CBrokenReferenceHolder::m_broken);
-    fields.Field("Kept", &CBrokenReferenceHolder::m_kept);
+    fields.Field("Broken", &CBrokenReferenceHolder::m_Broken);
+    fields.Field("Kept", &CBrokenReferenceHolder::m_Kept);
     return true;
 }
 
@@ -86,42 +86,42 @@ bool CTestDoor::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CTestDoor;
     FieldTable<C> fields(type);
     fields.Category("|General");
-    fields.Field("Open", &C::m_open);
-    fields.Field("Rotation", &C::m_rotation, kFieldAngle);
-    fields.Field("Open Sound", &C::m_openSound, kFieldResourceName).FileFilter("Sounds (*.snd *.wav)");
-    fields.Field("Message", &C::m_message, kFieldDisplayedText);
-    fields.Field("Debug Font", &C::m_debugFont, kFieldFontName);
+    fields.Field("Open", &C::m_Open);
+    fields.Field("Rotation", &C::m_Rotation, kFieldAngle);
+    fields.Field("Open Sound", &C::m_OpenSound, kFieldResourceName).FileFilter("Sounds (*.snd *.wav)");
+    fields.Field("Message", &C::m_Message, kFieldDisplayedText);
+    fields.Field("Debug Font", &C::m_DebugFont, kFieldFontName);
     // Flags given only before AddField: InitField recomputes the kind.
-    FieldPtr late = cClassSimpleFieldImpl<std::string, 1>::Create("", "Late Subtype", MemberOffset(&C::m_lateSubtype));
+    FieldPtr late = cClassSimpleFieldImpl<std::string, 1>::Create("", "Late Subtype", MemberOffset(&C::m_LateSubtype));
     type->AddField(ApplyFieldFlags(late, kFieldResourceName));
-    fields.Field("Target", &C::m_target);
-    fields.Field("Width", &C::m_width);
-    fields.Field("Render Channels", "Width", &C::m_channelWidth);
-    fields.Field("Speed", &C::m_speed)
+    fields.Field("Target", &C::m_Target);
+    fields.Field("Width", &C::m_Width);
+    fields.Field("Render Channels", "Width", &C::m_ChannelWidth);
+    fields.Field("Speed", &C::m_Speed)
         .Category("|Motion")
         .Range(0.0f, 10.0f)
         .Precision(3)
         .Description("Units per second");
-    fields.Field("Always", &C::m_alwaysSaved, kFieldAlwaysSaved);
+    fields.Field("Always", &C::m_AlwaysSaved, kFieldAlwaysSaved);
     fields.Plain("", "OnOpen", kFieldDropDown);
     return true;
 }
 
 bool CMarkedProject::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CMarkedProject> fields(type);
-    fields.Field("Value", &CMarkedProject::m_value);
+    fields.Field("Value", &CMarkedProject::m_Value);
     return true;
 }
 
 bool CTestWidget::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CTestWidget> fields(type);
-    fields.Field("Order", &CTestWidget::m_order);
+    fields.Field("Order", &CTestWidget::m_Order);
     return true;
 }
 
 bool CTestLabel::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CTestLabel> fields(type);
-    fields.Field("Text", &CTestLabel::m_text, kFieldDisplayedText);
+    fields.Field("Text", &CTestLabel::m_Text, kFieldDisplayedText);
     return true;
 }
 

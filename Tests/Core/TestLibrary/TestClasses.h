@@ -20,11 +20,11 @@ using namespace zk;
 // A loaded copy of a hierarchy: only its instance number matters here.
 class CTestHierarchy final : public IHierarchy {
 public:
-    explicit CTestHierarchy(uint8_t tag) : m_tag(tag) {}
-    uint8_t GetInstanceTag() const override { return m_tag; }
+    explicit CTestHierarchy(uint8_t tag) : m_Tag(tag) {}
+    uint8_t GetInstanceTag() const override { return m_Tag; }
 
 private:
-    uint8_t m_tag;
+    uint8_t m_Tag;
 };
 
 // Base of the library: stands in for a hierarchy object. It has a name, can
@@ -33,33 +33,33 @@ class CTestNode : public CRttiClass {
     ZK_RTTI_CLASS(CTestNode)
 
 public:
-    const std::string& GetName() const override { return m_name; }
-    void SetName(const std::string& name) override { m_name = name; }
-    std::shared_ptr<IHierarchy> GetHierarchy() override { return m_hierarchy; }
+    const std::string& GetName() const override { return m_Name; }
+    void SetName(const std::string& name) override { m_Name = name; }
+    std::shared_ptr<IHierarchy> GetHierarchy() override { return m_Hierarchy; }
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override {
-        ++m_changeCount;
-        m_lastChanged = field;
+        ++m_ChangeCount;
+        m_LastChanged = field;
     }
 
     void JoinHierarchy(const std::shared_ptr<IHierarchy>& hierarchy) {
-        m_hierarchy = hierarchy;
+        m_Hierarchy = hierarchy;
         SetObjectFlag(kObjectInitialized, true);
     }
     void LeaveHierarchy() {
-        m_hierarchy.reset();
+        m_Hierarchy.reset();
         SetObjectFlag(kObjectInitialized, false);
     }
-    int ChangeCount() const { return m_changeCount; }
-    std::shared_ptr<CClassField> LastChanged() const { return m_lastChanged.lock(); }
+    int ChangeCount() const { return m_ChangeCount; }
+    std::shared_ptr<CClassField> LastChanged() const { return m_LastChanged.lock(); }
 
     static constexpr uint32_t kVisibleBit = 0x1;
     static constexpr uint32_t kLockedBit = 0x10000;
 
 private:
-    std::string m_name;
-    std::shared_ptr<IHierarchy> m_hierarchy;
-    int m_changeCount = 0;
-    std::weak_ptr<CClassField> m_lastChanged;
+    std::string m_Name;
+    std::shared_ptr<IHierarchy> m_Hierarchy;
+    int m_ChangeCount = 0;
+    std::weak_ptr<CClassField> m_LastChanged;
 };
 
 // One field of every basic type a field can hold, each list family, bit
@@ -71,34 +71,34 @@ class CTestBasicTypes : public CTestNode {
 public:
     CTestBasicTypes();
 
-    bool m_bool = true;
-    int16_t m_int16 = -12;
-    uint16_t m_uint16 = 65000;
-    int32_t m_int32 = -123456;
-    uint32_t m_uint32 = 3000000000u;
-    float m_float = 2.5f;
-    double m_double = -0.125;
-    std::string m_string = "hello";
-    vec2 m_vec2{1.5f, -2.0f};
-    vec2i m_vec2i{7, -8};
-    vec3 m_vec3{1.0f, 2.0f, 3.0f};
-    color m_color{1.0f, 0.0f, 0.2f, 0.8f};
-    quaternion m_quaternion{0.0f, 0.0f, 0.70710677f, 0.70710677f};
-    MORL_GUID m_guid;
-    reference_ptr<CTestNode> m_reference;
+    bool m_Bool = true;
+    int16_t m_Int16 = -12;
+    uint16_t m_Uint16 = 65000;
+    int32_t m_Int32 = -123456;
+    uint32_t m_Uint32 = 3000000000u;
+    float m_Float = 2.5f;
+    double m_Double = -0.125;
+    std::string m_String = "hello";
+    vec2 m_Vec2{1.5f, -2.0f};
+    vec2i m_Vec2i{7, -8};
+    vec3 m_Vec3{1.0f, 2.0f, 3.0f};
+    color m_Color{1.0f, 0.0f, 0.2f, 0.8f};
+    quaternion m_Quaternion{0.0f, 0.0f, 0.70710677f, 0.70710677f};
+    MORL_GUID m_GuidValue;
+    reference_ptr<CTestNode> m_Reference;
 
-    std::vector<int32_t> m_intList;
-    std::vector<uint32_t> m_uintList;
-    std::vector<uint16_t> m_ushortList;
-    std::vector<float> m_floatList;
-    std::vector<char> m_charList;
-    std::vector<std::string> m_stringList;
-    std::vector<vec2> m_vec2List;
-    std::vector<color> m_colorList;
-    std::vector<MORL_GUID> m_guidList;
-    std::vector<reference_ptr<CTestNode>> m_referenceList;
+    std::vector<int32_t> m_IntList;
+    std::vector<uint32_t> m_UintList;
+    std::vector<uint16_t> m_UshortList;
+    std::vector<float> m_FloatList;
+    std::vector<char> m_CharList;
+    std::vector<std::string> m_StringList;
+    std::vector<vec2> m_Vec2List;
+    std::vector<color> m_ColorList;
+    std::vector<MORL_GUID> m_GuidList;
+    std::vector<reference_ptr<CTestNode>> m_ReferenceList;
 
-    uint16_t m_channels = 0x00A5;  // bits 0, 2, 5, 7
+    uint16_t m_Channels = 0x00A5;  // bits 0, 2, 5, 7
 };
 
 // A deep chain: CTestNode <- CChain1 <- ... <- CChain6, with two siblings
@@ -106,12 +106,12 @@ public:
 class CChain1 : public CTestNode {
     ZK_RTTI_CLASS(CChain1)
 public:
-    int32_t m_level1 = 1;
+    int32_t m_Level1 = 1;
 };
 class CChain2 : public CChain1 {
     ZK_RTTI_CLASS(CChain2)
 public:
-    int32_t m_level2 = 2;
+    int32_t m_Level2 = 2;
 };
 class CChain3 : public CChain2 {
     ZK_RTTI_CLASS(CChain3)
@@ -125,7 +125,7 @@ class CChain5 : public CChain4 {
 class CChain6 : public CChain5 {
     ZK_RTTI_CLASS(CChain6)
 public:
-    float m_level6 = 6.0f;
+    float m_Level6 = 6.0f;
 };
 class CSiblingA : public CChain2 {
     ZK_RTTI_CLASS(CSiblingA)
@@ -149,16 +149,16 @@ class COldDoor : public CTestNode {
 class CBigExact : public CTestNode {
     ZK_RTTI_CLASS(CBigExact)
 public:
-    int32_t m_first = 11;
-    char m_padding[4096 - sizeof(CTestNode) - sizeof(int32_t) - 4] = {};
-    int32_t m_last = 22;
+    int32_t m_First = 11;
+    char m_Padding[4096 - sizeof(CTestNode) - sizeof(int32_t) - 4] = {};
+    int32_t m_Last = 22;
 };
 class CBigOver : public CTestNode {
     ZK_RTTI_CLASS(CBigOver)
 public:
-    int32_t m_first = 33;
-    char m_padding[4104 - sizeof(CTestNode) - sizeof(int32_t) - 4] = {};
-    int32_t m_last = 44;
+    int32_t m_First = 33;
+    char m_Padding[4104 - sizeof(CTestNode) - sizeof(int32_t) - 4] = {};
+    int32_t m_Last = 44;
 };
 
 // Larger than the scratch block and refused by the factory: its prototype
@@ -166,9 +166,9 @@ public:
 class CNotCreatableBig : public CTestNode {
     ZK_RTTI_CLASS(CNotCreatableBig)
 public:
-    int32_t m_value = 77;
-    char m_padding[4104 - sizeof(CTestNode) - sizeof(int32_t) - 4] = {};
-    int32_t m_last = 0;
+    int32_t m_Value = 77;
+    char m_Padding[4104 - sizeof(CTestNode) - sizeof(int32_t) - 4] = {};
+    int32_t m_Last = 0;
 };
 
 struct SRect {
@@ -181,9 +181,9 @@ struct SRect {
 class CRectThroughPointer : public CTestNode {
     ZK_RTTI_CLASS(CRectThroughPointer)
 public:
-    CRectThroughPointer() : m_rect(&m_ownRect) {}
-    SRect* m_rect;
-    SRect m_ownRect;
+    CRectThroughPointer() : m_Rect(&m_OwnRect) {}
+    SRect* m_Rect;
+    SRect m_OwnRect;
 };
 
 class CTestConsole : public CTestNode {
@@ -204,8 +204,8 @@ class CWrongDefault : public CTestNode {
     ZK_RTTI_CLASS(CWrongDefault)
 public:
     CWrongDefault();
-    int32_t m_stamp;
-    int32_t m_steady = 5;
+    int32_t m_Stamp;
+    int32_t m_Steady = 5;
 };
 
 // A class whose set-base routine refuses, and a class that refers to it:
@@ -217,43 +217,43 @@ class CBrokenBase : public CTestNode {
 class CBrokenReferenceHolder : public CTestNode {
     ZK_RTTI_CLASS(CBrokenReferenceHolder)
 public:
-    reference_ptr<CBrokenBase> m_broken;
-    int32_t m_kept = 9;
+    reference_ptr<CBrokenBase> m_Broken;
+    int32_t m_Kept = 9;
 };
 
 // Editor metadata: angles, text subtypes, groups, ranges, flags.
 class CTestDoor : public CTestNode {
     ZK_RTTI_CLASS(CTestDoor)
 public:
-    bool m_open = false;
-    float m_rotation = 1.5707964f;
-    std::string m_openSound = "door.snd";
-    std::string m_message = "Locked";
-    std::string m_debugFont = "mono";
-    std::string m_lateSubtype = "later";
-    reference_ptr<CTestNode> m_target;
-    int32_t m_width = 10;
-    int32_t m_channelWidth = 20;
-    float m_speed = 3.0f;
-    int32_t m_alwaysSaved = 1;
+    bool m_Open = false;
+    float m_Rotation = 1.5707964f;
+    std::string m_OpenSound = "door.snd";
+    std::string m_Message = "Locked";
+    std::string m_DebugFont = "mono";
+    std::string m_LateSubtype = "later";
+    reference_ptr<CTestNode> m_Target;
+    int32_t m_Width = 10;
+    int32_t m_ChannelWidth = 20;
+    float m_Speed = 3.0f;
+    int32_t m_AlwaysSaved = 1;
 };
 
 // A project class: flag 2 implies flag 128, so its fields are marked.
 class CMarkedProject : public CTestNode {
     ZK_RTTI_CLASS(CMarkedProject)
 public:
-    int32_t m_value = 0;
+    int32_t m_Value = 0;
 };
 
 class CTestWidget : public CTestNode {
     ZK_RTTI_CLASS(CTestWidget)
 public:
-    int32_t m_order = 0;
+    int32_t m_Order = 0;
 };
 class CTestLabel : public CTestWidget {
     ZK_RTTI_CLASS(CTestLabel)
 public:
-    std::string m_text;
+    std::string m_Text;
 };
 class CTestAction : public CTestNode {
     ZK_RTTI_CLASS(CTestAction)

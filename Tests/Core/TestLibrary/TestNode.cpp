@@ -6,8 +6,8 @@ ZK_RTTI_IMPLEMENT(CTestNode, CRttiClass, kClassAbstract)
 
 bool CTestNode::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CTestNode> fields(type);
-    fields.Bit("Visible", &CTestNode::m_boolFields, kVisibleBit);
-    fields.Bit("Locked", &CTestNode::m_boolFields, kLockedBit);
+    fields.Bit("Visible", &CTestNode::m_BoolFields, kVisibleBit);
+    fields.Bit("Locked", &CTestNode::m_BoolFields, kLockedBit);
     return true;
 }
 

@@ -10,15 +10,15 @@ ZK_RTTI_IMPLEMENT(CXmlDoor, reftest::CTestNode, 0)
 
 bool CXmlDoor::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CXmlDoor> fields(type);
-    fields.Field("Title", &CXmlDoor::m_title);
-    fields.Field("Speed", &CXmlDoor::m_speed);
-    fields.Field("Appearance", "Color", &CXmlDoor::m_color);
-    fields.Field("A.B", "C", &CXmlDoor::m_deep);
-    fields.Field("Hidden", &CXmlDoor::m_hidden, kFieldNoXmlSave);
-    fields.Field("Fixed", &CXmlDoor::m_fixed, kFieldNoXmlLoad);
-    fields.Field("Version", &CXmlDoor::m_version, kFieldAlwaysSaved);
-    fields.Field("NoBinary", &CXmlDoor::m_noBinary, kFieldNoBinary);
-    fields.Field("Tags", &CXmlDoor::m_tags);
+    fields.Field("Title", &CXmlDoor::m_Title);
+    fields.Field("Speed", &CXmlDoor::m_Speed);
+    fields.Field("Appearance", "Color", &CXmlDoor::m_Color);
+    fields.Field("A.B", "C", &CXmlDoor::m_Deep);
+    fields.Field("Hidden", &CXmlDoor::m_Hidden, kFieldNoXmlSave);
+    fields.Field("Fixed", &CXmlDoor::m_Fixed, kFieldNoXmlLoad);
+    fields.Field("Version", &CXmlDoor::m_Version, kFieldAlwaysSaved);
+    fields.Field("NoBinary", &CXmlDoor::m_NoBinary, kFieldNoBinary);
+    fields.Field("Tags", &CXmlDoor::m_Tags);
     DeclareTrigger<void (*)()>(type, "OnOpen");
     DeclareTrigger<void (*)()>(type, "OnClose");
     DeclareTrigger<void (*)()>(type, "OnKnock");
@@ -27,14 +27,14 @@ bool CXmlDoor::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CXmlDoor::SaveCustomData(const std::shared_ptr<IStreamWriter>& blob) {
-    return blob && blob->Write(m_blob.data(), static_cast<uint32_t>(m_blob.size())) == m_blob.size();
+    return blob && blob->Write(m_Blob.data(), static_cast<uint32_t>(m_Blob.size())) == m_Blob.size();
 }
 
 bool CXmlDoor::LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext&) {
     if (!blob) return false;
     const std::string bytes = blob->ReadAll();
-    m_loadedBlob.assign(bytes.begin(), bytes.end());
-    ++m_blobLoads;
+    m_LoadedBlob.assign(bytes.begin(), bytes.end());
+    ++m_BlobLoads;
     return true;
 }
 
@@ -55,7 +55,7 @@ std::shared_ptr<CClassField> CXmlDoor::FindLegacyField(const std::string& name, 
 }
 
 void CXmlDoor::LoadMissingField(const std::string& name, const std::string& group, const std::string& value) {
-    m_missing.push_back({name, group, value});
+    m_Missing.push_back({name, group, value});
 }
 
 }  // namespace xmltest

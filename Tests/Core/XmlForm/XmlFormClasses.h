@@ -24,26 +24,26 @@ class CXmlDoor : public reftest::CTestNode {
     ZK_RTTI_CLASS(CXmlDoor)
 
 public:
-    std::string m_title = "door";
-    int32_t m_speed = 3;
-    std::string m_color = "red";      // Appearance.Color
-    int32_t m_deep = 0;               // A.B.C
-    std::string m_hidden = "secret";  // never written
-    int32_t m_fixed = 7;              // never read
-    int32_t m_version = 1;            // always written
-    int32_t m_noBinary = 0;           // kept out of the binary forms only
-    std::vector<std::string> m_tags;
+    std::string m_Title = "door";
+    int32_t m_Speed = 3;
+    std::string m_Color = "red";      // Appearance.Color
+    int32_t m_Deep = 0;               // A.B.C
+    std::string m_Hidden = "secret";  // never written
+    int32_t m_Fixed = 7;              // never read
+    int32_t m_Version = 1;            // always written
+    int32_t m_NoBinary = 0;           // kept out of the binary forms only
+    std::vector<std::string> m_Tags;
 
     // Custom data: written when not empty; what the loader was handed.
-    std::vector<uint8_t> m_blob;
-    bool m_writeBlob = false;
-    std::vector<uint8_t> m_loadedBlob;
-    int m_blobLoads = 0;
-    std::vector<MissingField> m_missing;
+    std::vector<uint8_t> m_Blob;
+    bool m_WriteBlob = false;
+    std::vector<uint8_t> m_LoadedBlob;
+    int m_BlobLoads = 0;
+    std::vector<MissingField> m_Missing;
 
     using CTestNode::LoadCustomData;
     using CTestNode::SaveCustomData;
-    bool HasCustomData(bool binary) override { return !binary && m_writeBlob; }
+    bool HasCustomData(bool binary) override { return !binary && m_WriteBlob; }
     bool SaveCustomData(const std::shared_ptr<IStreamWriter>& blob) override;
     bool LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext& context) override;
     std::shared_ptr<CClassField> FindLegacyField(const std::string& name, const std::string& group,
@@ -51,8 +51,8 @@ public:
     void LoadMissingField(const std::string& name, const std::string& group, const std::string& value) override;
 
     // Triggers OnOpen and OnClose; Ring is a method they can call.
-    void Ring() { ++m_rings; }
-    int m_rings = 0;
+    void Ring() { ++m_Rings; }
+    int m_Rings = 0;
 };
 
 }  // namespace xmltest

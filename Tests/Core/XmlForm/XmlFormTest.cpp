@@ -64,16 +64,16 @@ TEST(XmlForm, ObjectRoundTripsThroughFile) {
     ZarnelTest::TempFolder folder;
     const std::string path = folder / "door.xml";
     auto door = NewDoor();
-    door->m_title = "Front <door> & \"the\" 'gate'";
-    door->m_speed = -12;
-    door->m_color = "blue";
-    door->m_deep = 99;
-    door->m_hidden = "changed";
-    door->m_fixed = 8;
-    door->m_noBinary = 5;
-    door->m_tags = {"one", "two words", "a<b"};
-    door->m_blob = {0x00, 0xAB, 0x7F};
-    door->m_writeBlob = true;
+    door->m_Title = "Front <door> & \"the\" 'gate'";
+    door->m_Speed = -12;
+    door->m_Color = "blue";
+    door->m_Deep = 99;
+    door->m_Hidden = "changed";
+    door->m_Fixed = 8;
+    door->m_NoBinary = 5;
+    door->m_Tags = {"one", "two words", "a<b"};
+    door->m_Blob = {0x00, 0xAB, 0x7F};
+    door->m_WriteBlob = true;
     door->SetBoolFields(reftest::CTestNode::kLockedBit);
     SaveToFile(*door, path);
 
@@ -91,26 +91,26 @@ TEST(XmlForm, ObjectRoundTripsThroughFile) {
     auto loaded = NewDoor("copy");
     zk::TestSupport::LogCapture log;
     ASSERT_TRUE(loaded->Load(root, SLoadContext()));
-    EXPECT_EQ(loaded->m_title, door->m_title);
-    EXPECT_EQ(loaded->m_speed, -12);
-    EXPECT_EQ(loaded->m_color, "blue");
-    EXPECT_EQ(loaded->m_deep, 99);
-    EXPECT_EQ(loaded->m_hidden, "secret");
-    EXPECT_EQ(loaded->m_fixed, 7);  // written, but never read
-    EXPECT_EQ(loaded->m_version, 1);
-    EXPECT_EQ(loaded->m_noBinary, 5);
-    EXPECT_EQ(loaded->m_tags, door->m_tags);
+    EXPECT_EQ(loaded->m_Title, door->m_Title);
+    EXPECT_EQ(loaded->m_Speed, -12);
+    EXPECT_EQ(loaded->m_Color, "blue");
+    EXPECT_EQ(loaded->m_Deep, 99);
+    EXPECT_EQ(loaded->m_Hidden, "secret");
+    EXPECT_EQ(loaded->m_Fixed, 7);  // written, but never read
+    EXPECT_EQ(loaded->m_Version, 1);
+    EXPECT_EQ(loaded->m_NoBinary, 5);
+    EXPECT_EQ(loaded->m_Tags, door->m_Tags);
     EXPECT_EQ(loaded->GetBoolFields(), reftest::CTestNode::kLockedBit);
     // The blob and one zero byte.
-    EXPECT_EQ(loaded->m_loadedBlob, (std::vector<uint8_t>{0x00, 0xAB, 0x7F, 0x00}));
-    EXPECT_TRUE(loaded->m_missing.empty());
+    EXPECT_EQ(loaded->m_LoadedBlob, (std::vector<uint8_t>{0x00, 0xAB, 0x7F, 0x00}));
+    EXPECT_TRUE(loaded->m_Missing.empty());
     EXPECT_NE(loaded->GetObjectFlags() & kObjectLoadedFromXml, 0u);
     for (const zk::TestSupport::CapturedLogEntry& line : log.Entries()) EXPECT_NE(line.kind, 'e') << line.message;
 }
 
 TEST(XmlForm, DefaultObjectWritesOnlyAlwaysSavedFields) {
     auto door = NewDoor();
-    door->m_writeBlob = true;  // an empty blob still gives the bare "x"
+    door->m_WriteBlob = true;  // an empty blob still gives the bare "x"
     std::shared_ptr<IXMLNode> root = CreateXMLNode();
     ASSERT_TRUE(door->Save(root));
     EXPECT_EQ(PropertyNames(root), std::set<std::string>{"Version"});
@@ -121,9 +121,9 @@ TEST(XmlForm, DefaultObjectWritesOnlyAlwaysSavedFields) {
     // ... which the loader ignores.
     auto loaded = NewDoor();
     ASSERT_TRUE(loaded->Load(root, SLoadContext()));
-    EXPECT_EQ(loaded->m_blobLoads, 0);
+    EXPECT_EQ(loaded->m_BlobLoads, 0);
 
-    door->m_writeBlob = false;
+    door->m_WriteBlob = false;
     std::shared_ptr<IXMLNode> plain = CreateXMLNode();
     ASSERT_TRUE(door->Save(plain));
     EXPECT_FALSE(plain->FindChild("CUSTOMDATA", 0));
@@ -140,7 +140,7 @@ struct NamedProperty {
 
 std::vector<std::string> MissingOf(const CXmlDoor& door) {
     std::vector<std::string> out;
-    for (const MissingField& m : door.m_missing) out.push_back(m.group + "|" + m.name + "=" + m.value);
+    for (const MissingField& m : door.m_Missing) out.push_back(m.group + "|" + m.name + "=" + m.value);
     return out;
 }
 
@@ -173,11 +173,11 @@ TEST(XmlForm, PropertyNamesCurrentLegacyAndMissing) {
     for (const NamedProperty& c : cases) {
         auto door = NewDoor();
         ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT>") + c.xml + "</OBJECT>"), SLoadContext()));
-        EXPECT_EQ(door->m_title, c.title) << c.xml;
-        EXPECT_EQ(door->m_color, c.color) << c.xml;
-        EXPECT_EQ(door->m_deep, c.deep) << c.xml;
-        EXPECT_EQ(door->m_tags, c.tags) << c.xml;
-        EXPECT_EQ(door->m_fixed, c.fixed) << c.xml;
+        EXPECT_EQ(door->m_Title, c.title) << c.xml;
+        EXPECT_EQ(door->m_Color, c.color) << c.xml;
+        EXPECT_EQ(door->m_Deep, c.deep) << c.xml;
+        EXPECT_EQ(door->m_Tags, c.tags) << c.xml;
+        EXPECT_EQ(door->m_Fixed, c.fixed) << c.xml;
         EXPECT_EQ(MissingOf(*door), c.missing) << c.xml;
     }
 }
@@ -185,11 +185,11 @@ TEST(XmlForm, PropertyNamesCurrentLegacyAndMissing) {
 TEST(XmlForm, LegacyListReplacedWhole) {
     ZarnelTest::TempFolder folder;
     auto door = NewDoor();
-    door->m_tags = {"stale"};
+    door->m_Tags = {"stale"};
     std::string saved;
     {
         auto source = NewDoor();
-        source->m_tags = {"p", "q"};
+        source->m_Tags = {"p", "q"};
         std::string text;
         CXmlDoor::GetStaticTypeInfo()->FindField("Tags")->ToString(source.get(), text);
         saved = text;
@@ -200,12 +200,12 @@ TEST(XmlForm, LegacyListReplacedWhole) {
     property->SetAttribute("NAME", "AllLabels");
     property->SetValue(zk::XmlEscape(saved));
     ASSERT_TRUE(door->Load(root, SLoadContext()));
-    EXPECT_EQ(door->m_tags, (std::vector<std::string>{"p", "q"}));
+    EXPECT_EQ(door->m_Tags, (std::vector<std::string>{"p", "q"}));
 
     // Without the whole-value answer the same text is one more element.
     property->SetAttribute("NAME", "Label");
     ASSERT_TRUE(door->Load(root, SLoadContext()));
-    EXPECT_EQ(door->m_tags.size(), 3u);
+    EXPECT_EQ(door->m_Tags.size(), 3u);
 }
 
 TEST(XmlForm, LoadErrors) {
@@ -222,7 +222,7 @@ TEST(XmlForm, LoadErrors) {
         zk::TestSupport::LogCapture log;
         ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT>") + xml + "</OBJECT>"), SLoadContext()));
         EXPECT_TRUE(log.Has('e', "Read of property without name, object ")) << xml;
-        EXPECT_TRUE(door->m_missing.empty()) << xml;
+        EXPECT_TRUE(door->m_Missing.empty()) << xml;
     }
 }
 
@@ -250,11 +250,11 @@ TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
     for (const MultiCase& c : cases) {
         GetPortingManager()->SetPreferredTags(c.activeGroups);
         auto door = NewDoor();
-        door->m_title = "unset";
+        door->m_Title = "unset";
         const std::string xml =
             std::string(R"(<OBJECT><PROPERTY NAME="Title" MULTIVALUED="1">)") + c.values + "</PROPERTY></OBJECT>";
         ASSERT_TRUE(door->Load(Parse(folder, xml), SLoadContext()));
-        EXPECT_EQ(door->m_title, c.expected) << c.values;
+        EXPECT_EQ(door->m_Title, c.expected) << c.values;
     }
     GetPortingManager()->SetPreferredTags({});
 
@@ -270,7 +270,7 @@ TEST(XmlForm, MultiValuedPropertyFollowsActiveGroups) {
     value->SetValue("d");
     auto door = NewDoor();
     ASSERT_TRUE(door->Load(root, SLoadContext()));
-    EXPECT_EQ(door->m_title, "own");
+    EXPECT_EQ(door->m_Title, "own");
 }
 
 struct CustomCase {
@@ -292,8 +292,8 @@ TEST(XmlForm, CustomDataTextDecoding) {
         auto door = NewDoor();
         ASSERT_TRUE(door->Load(Parse(folder, std::string("<OBJECT><CUSTOMDATA>") + c.text + "</CUSTOMDATA></OBJECT>"),
                                SLoadContext()));
-        EXPECT_EQ(door->m_blobLoads, c.loads) << c.text;
-        EXPECT_EQ(door->m_loadedBlob, c.blob) << c.text;
+        EXPECT_EQ(door->m_BlobLoads, c.loads) << c.text;
+        EXPECT_EQ(door->m_LoadedBlob, c.blob) << c.text;
     }
 }
 
@@ -313,7 +313,7 @@ TEST(XmlForm, ReferenceFieldTakesHierarchyNumber) {
     property->SetAttribute("NAME", field->GetFullName());
     property->SetValue(GuidToString(target));
     ASSERT_TRUE(holder->Load(root, SLoadContext()));
-    const MORL_GUID& stored = holder->m_reference.GetGuid();
+    const MORL_GUID& stored = holder->m_Reference.GetGuid();
     EXPECT_EQ(std::memcmp(&stored, &target, 16), 0);
     EXPECT_EQ(stored.tag, 3u);
 }
@@ -366,10 +366,10 @@ TEST(XmlForm, ConnectedTriggersRoundTripInListOrder) {
     EXPECT_EQ(TriggerNames(*loaded), connectedOrder);
 
     loaded->FireTrigger("OnOpen");
-    EXPECT_EQ(bell->m_rings, 1);
-    EXPECT_EQ(chime->m_rings, 1);
+    EXPECT_EQ(bell->m_Rings, 1);
+    EXPECT_EQ(chime->m_Rings, 1);
     loaded->FireTrigger("OnClose");
-    EXPECT_EQ(chime->m_rings, 2);
+    EXPECT_EQ(chime->m_Rings, 2);
     for (auto* object : {bell.get(), chime.get(), door.get(), loaded.get()}) UnregisterObject(object->GetSelf());
 }
 
@@ -396,7 +396,7 @@ TEST(XmlForm, TriggerElementsNamingNoTriggerAreSkipped) {
     ASSERT_TRUE(door->Load(reference, SLoadContext()));
     EXPECT_EQ(TriggerNames(*door), std::vector<std::string>{"OnOpen"});
     door->FireTrigger("OnOpen");
-    EXPECT_EQ(bell->m_rings, 1);
+    EXPECT_EQ(bell->m_Rings, 1);
     UnregisterObject(bell);
     UnregisterObject(door);
 }

@@ -28,10 +28,10 @@ using padtest::VirtualGamepad;
 
 class CursorPadSource : public ILowLevelInputSource {
 public:
-    explicit CursorPadSource(std::shared_ptr<GamepadInput> pads) : m_pads(std::move(pads)) {}
-    void SetLowLevelInput(std::shared_ptr<ILowLevelInput> input) override { m_listener = std::move(input); }
+    explicit CursorPadSource(std::shared_ptr<GamepadInput> pads) : m_Pads(std::move(pads)) {}
+    void SetLowLevelInput(std::shared_ptr<ILowLevelInput> input) override { m_Listener = std::move(input); }
     int GetDeviceCapabilities() override { return CapabilityGamepad; }
-    void Update() override { m_pads->Poll(m_listener); }
+    void Update() override { m_Pads->Poll(m_Listener); }
     void SetCursorPosition(const vec2&) override {}
     vec2 GetCursorPosition() override { return {}; }
     bool ShowVirtualKeyboard(int) override { return false; }
@@ -44,8 +44,8 @@ public:
     void SetGamepadVibration(const SGamepadVibration&) override {}
 
 private:
-    std::shared_ptr<GamepadInput> m_pads;
-    std::shared_ptr<ILowLevelInput> m_listener;
+    std::shared_ptr<GamepadInput> m_Pads;
+    std::shared_ptr<ILowLevelInput> m_Listener;
 };
 
 TEST(GamepadCursorPlay, VirtualSticksMoveTheCursorOntoAWidgetThatAPressAndADragReach) {

@@ -208,10 +208,10 @@ TEST_F(GamepadInputTest, WithoutAListenerTheConnectionWaits) {
 // vibration; it passes both to the gamepads.
 class PadSource : public zk::ILowLevelInputSource {
 public:
-    explicit PadSource(std::shared_ptr<GamepadInput> pads) : m_pads(std::move(pads)) {}
-    void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) override { m_listener = std::move(input); }
+    explicit PadSource(std::shared_ptr<GamepadInput> pads) : m_Pads(std::move(pads)) {}
+    void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) override { m_Listener = std::move(input); }
     int GetDeviceCapabilities() override { return zk::CapabilityGamepad; }
-    void Update() override { m_pads->Poll(m_listener); }
+    void Update() override { m_Pads->Poll(m_Listener); }
     void SetCursorPosition(const zk::vec2&) override {}
     zk::vec2 GetCursorPosition() override { return {}; }
     bool ShowVirtualKeyboard(int) override { return false; }
@@ -221,11 +221,11 @@ public:
     zk::vec2 GetScreenSize() override { return {100, 100}; }
     float GetDpi() override { return 96.0f; }
     int GetPrimaryInputDevice() override { return 1; }
-    void SetGamepadVibration(const zk::SGamepadVibration& vibration) override { m_pads->SetVibration(vibration); }
+    void SetGamepadVibration(const zk::SGamepadVibration& vibration) override { m_Pads->SetVibration(vibration); }
 
 private:
-    std::shared_ptr<GamepadInput> m_pads;
-    std::shared_ptr<zk::ILowLevelInput> m_listener;
+    std::shared_ptr<GamepadInput> m_Pads;
+    std::shared_ptr<zk::ILowLevelInput> m_Listener;
 };
 
 TEST_F(GamepadInputTest, TheEngineInputSeesThePadAndDrivesItsMotors) {

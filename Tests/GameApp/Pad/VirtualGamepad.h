@@ -22,8 +22,8 @@ public:
         desc.userdata = this;
         desc.Rumble = &RecordRumble;
         const int device = SDL_JoystickAttachVirtualEx(&desc);
-        if (device >= 0) m_joystick = SDL_JoystickOpen(device);
-        if (m_joystick) m_id = SDL_JoystickInstanceID(m_joystick);
+        if (device >= 0) m_Joystick = SDL_JoystickOpen(device);
+        if (m_Joystick) m_Id = SDL_JoystickInstanceID(m_Joystick);
         // Triggers rest at their lowest raw value.
         Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
         Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
@@ -32,19 +32,19 @@ public:
     VirtualGamepad(const VirtualGamepad&) = delete;
     VirtualGamepad& operator=(const VirtualGamepad&) = delete;
 
-    bool IsAttached() const { return m_joystick != nullptr; }
+    bool IsAttached() const { return m_Joystick != nullptr; }
     void Button(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(m_joystick, button, down ? SDL_PRESSED : SDL_RELEASED);
+        SDL_JoystickSetVirtualButton(m_Joystick, button, down ? SDL_PRESSED : SDL_RELEASED);
     }
     // Raw values: sticks -32768 to 32767 with y growing downwards; triggers
     // from -32768 (rest) to 32767 (fully pressed).
-    void Axis(SDL_GameControllerAxis axis, int16_t value) { SDL_JoystickSetVirtualAxis(m_joystick, axis, value); }
+    void Axis(SDL_GameControllerAxis axis, int16_t value) { SDL_JoystickSetVirtualAxis(m_Joystick, axis, value); }
     void Unplug() {
-        if (!m_joystick) return;
-        SDL_JoystickClose(m_joystick);
-        m_joystick = nullptr;
+        if (!m_Joystick) return;
+        SDL_JoystickClose(m_Joystick);
+        m_Joystick = nullptr;
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == m_id) SDL_JoystickDetachVirtual(i);
+            if (SDL_JoystickGetDeviceInstanceID(i) == m_Id) SDL_JoystickDetachVirtual(i);
     }
 
     std::vector<std::pair<uint16_t, uint16_t>> rumble;
@@ -55,8 +55,8 @@ private:
         return 0;
     }
 
-    SDL_Joystick* m_joystick = nullptr;
-    SDL_JoystickID m_id = -1;
+    SDL_Joystick* m_Joystick = nullptr;
+    SDL_JoystickID m_Id = -1;
 };
 
 }  // namespace padtest

@@ -83,13 +83,13 @@ void Put(uint8_t* texel, int r, int g, int b, int a) {
 
 class WindowHost : public zk::IHost {
 public:
-    explicit WindowHost(SDL_Window* window) : m_window(window) {}
-    void* GetWindowHandle() override { return m_window; }
+    explicit WindowHost(SDL_Window* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
     int GetClientWidth() override { return kSide; }
     int GetClientHeight() override { return kSide; }
 
 private:
-    SDL_Window* m_window;
+    SDL_Window* m_Window;
 };
 
 // Atlas entries of the wide picture, answered as the atlas manager answers.

@@ -16,13 +16,13 @@ namespace {
 
 class FrontEndWindowHost : public zk::IHost {
 public:
-    explicit FrontEndWindowHost(SDL_Window* window) : m_window(window) {}
-    void* GetWindowHandle() override { return m_window; }
+    explicit FrontEndWindowHost(SDL_Window* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
     int GetClientWidth() override { return 48; }
     int GetClientHeight() override { return 32; }
 
 private:
-    SDL_Window* m_window;
+    SDL_Window* m_Window;
 };
 
 // Draws a green quad over the left half of the target through the low-level
@@ -30,18 +30,18 @@ private:
 class QuadDrawable : public zk::CGfxObject2D {
 public:
     bool Render(zk::IRenderer* renderer) override {
-        if (!m_buffer) m_buffer = renderer->CreateVertexBuffer(zk::kVertexType2D, 6);
+        if (!m_Buffer) m_Buffer = renderer->CreateVertexBuffer(zk::kVertexType2D, 6);
         const SpriteVertex quad[6] = {{0, 0, 0, 0xFF00FF00, 0, 0},  {24, 0, 0, 0xFF00FF00, 0, 0},
                                       {0, 32, 0, 0xFF00FF00, 0, 0}, {0, 32, 0, 0xFF00FF00, 0, 0},
                                       {24, 0, 0, 0xFF00FF00, 0, 0}, {24, 32, 0, 0xFF00FF00, 0, 0}};
-        if (!m_buffer || !m_buffer->Write(0, 6, quad)) return false;
+        if (!m_Buffer || !m_Buffer->Write(0, 6, quad)) return false;
         renderer->SetProjTransform(PixelProjection(48, 32));
         renderer->SetViewTransform(zk::matrix4{});
         renderer->SetWorldTransform(zk::matrix4{});
         renderer->SetTexture(0, nullptr);
         renderer->SetColorOp(0, zk::kStageOpSelectArg2);
         renderer->SetAlphaOp(0, zk::kStageOpSelectArg2);
-        renderer->SetVertexBuffer(m_buffer);
+        renderer->SetVertexBuffer(m_Buffer);
         renderer->Render(zk::kPrimitiveTriangleList, 0, 2);
         ++drawn;
         return true;
@@ -49,7 +49,7 @@ public:
     int drawn = 0;
 
 private:
-    std::shared_ptr<zk::IVertexBuffer> m_buffer;
+    std::shared_ptr<zk::IVertexBuffer> m_Buffer;
 };
 
 }  // namespace

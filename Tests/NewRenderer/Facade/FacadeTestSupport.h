@@ -19,13 +19,13 @@ namespace rendertest {
 
 class SizedHost : public zk::IHost {
 public:
-    SizedHost(int width, int height) : m_width(width), m_height(height) {}
-    int GetClientWidth() override { return m_width; }
-    int GetClientHeight() override { return m_height; }
+    SizedHost(int width, int height) : m_Width(width), m_Height(height) {}
+    int GetClientWidth() override { return m_Width; }
+    int GetClientHeight() override { return m_Height; }
 
 private:
-    int m_width;
-    int m_height;
+    int m_Width;
+    int m_Height;
 };
 
 // One draw as a drawable saw it.
@@ -40,25 +40,25 @@ struct DrawRecord {
 
 class RecordingDrawable : public zk::CGfxObject2D {
 public:
-    RecordingDrawable(std::string name, std::vector<DrawRecord>* log) : m_name(std::move(name)), m_log(log) {}
+    RecordingDrawable(std::string name, std::vector<DrawRecord>* log) : m_Name(std::move(name)), m_Log(log) {}
 
     bool PrepareRender(zk::IRenderer*) override {
         ++prepared;
         return true;
     }
     bool Render(zk::IRenderer* renderer) override {
-        DrawRecord record{m_name,
+        DrawRecord record{m_Name,
                           GetOrderKey(),
                           renderer->GetRenderChannel(),
                           {},
                           renderer->GetProjTransform(),
                           renderer->IsDarkenModeEnabled()};
         renderer->GetViewport(record.viewport[0], record.viewport[1], record.viewport[2], record.viewport[3]);
-        m_log->push_back(record);
+        m_Log->push_back(record);
         return true;
     }
     void InvalidateGeometry() override { ++invalidated; }
-    const std::string& Name() const { return m_name; }
+    const std::string& Name() const { return m_Name; }
     bool OnLoadResources() override {
         ++loadHooks;
         return true;
@@ -85,8 +85,8 @@ public:
     int imageChanges = 0;
 
 private:
-    std::string m_name;
-    std::vector<DrawRecord>* m_log;
+    std::string m_Name;
+    std::vector<DrawRecord>* m_Log;
 };
 
 // A loaded drawable with this order and group, recording into the log.
@@ -124,21 +124,21 @@ inline zk::SRendererSetup SetupFor(zk::IHost* host, int type) {
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_renderer =
-            std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(SetupFor(&m_host, zk::kRendererNull)));
-        ASSERT_TRUE(m_renderer);
+        m_Renderer =
+            std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(SetupFor(&m_Host, zk::kRendererNull)));
+        ASSERT_TRUE(m_Renderer);
     }
     void TearDown() override {
-        if (m_renderer) {
+        if (m_Renderer) {
             // The debug flag word is process-wide.
-            m_renderer->DisableDebugFlags(0xFFFFFFFF);
-            m_renderer->Finalize();
+            m_Renderer->DisableDebugFlags(0xFFFFFFFF);
+            m_Renderer->Finalize();
         }
-        m_renderer.reset();
+        m_Renderer.reset();
     }
 
-    SizedHost m_host{1366, 768};
-    std::shared_ptr<zk::CGfxRenderer> m_renderer;
+    SizedHost m_Host{1366, 768};
+    std::shared_ptr<zk::CGfxRenderer> m_Renderer;
 };
 
 }  // namespace rendertest

@@ -14,54 +14,54 @@ using zk::TestSupport::LogCapture;
 class BackgroundTest : public RendererTest {
 protected:
     void QueueScene() {
-        auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_renderer->CreateScene2D());
-        scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(m_drawable));
+        auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_Renderer->CreateScene2D());
+        scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(m_Drawable));
         zk::SRenderPass pass;
         pass.scenes.push_back(scene);
-        ASSERT_TRUE(m_renderer->AddRenderPass(pass));
+        ASSERT_TRUE(m_Renderer->AddRenderPass(pass));
     }
-    std::vector<DrawRecord> m_log;
-    std::shared_ptr<RecordingDrawable> m_drawable = MakeDrawable("picture", 1, 3, &m_log);
+    std::vector<DrawRecord> m_Log;
+    std::shared_ptr<RecordingDrawable> m_Drawable = MakeDrawable("picture", 1, 3, &m_Log);
 };
 
 TEST_F(BackgroundTest, NoFrameIsDrawnBetweenTheBackgroundAndTheForeground) {
     QueueScene();
-    ASSERT_TRUE(m_renderer->Render());
-    ASSERT_EQ(Names(m_log), (std::vector<std::string>{"picture"}));
+    ASSERT_TRUE(m_Renderer->Render());
+    ASSERT_EQ(Names(m_Log), (std::vector<std::string>{"picture"}));
 
     LogCapture log;
-    m_renderer->OnEnterBackground();
-    EXPECT_TRUE(m_renderer->IsInBackground());
+    m_Renderer->OnEnterBackground();
+    EXPECT_TRUE(m_Renderer->IsInBackground());
     EXPECT_TRUE(log.Has('m', "Renderer: device work stopped"));
-    m_log.clear();
-    const int prepared = m_drawable->prepared;
+    m_Log.clear();
+    const int prepared = m_Drawable->prepared;
     for (int frame = 0; frame < 3; ++frame) {
         QueueScene();
-        EXPECT_TRUE(m_renderer->Render()) << "a skipped frame is no failure";
-        EXPECT_TRUE(m_renderer->GetRenderPasses().empty()) << "nothing piles up for the return";
+        EXPECT_TRUE(m_Renderer->Render()) << "a skipped frame is no failure";
+        EXPECT_TRUE(m_Renderer->GetRenderPasses().empty()) << "nothing piles up for the return";
     }
-    EXPECT_TRUE(m_log.empty());
-    EXPECT_EQ(m_drawable->prepared, prepared) << "no geometry work either";
+    EXPECT_TRUE(m_Log.empty());
+    EXPECT_EQ(m_Drawable->prepared, prepared) << "no geometry work either";
 
-    m_renderer->OnEnterForeground();
-    EXPECT_FALSE(m_renderer->IsInBackground());
+    m_Renderer->OnEnterForeground();
+    EXPECT_FALSE(m_Renderer->IsInBackground());
     EXPECT_TRUE(log.Has('m', "Renderer: device work resumed"));
     QueueScene();
-    ASSERT_TRUE(m_renderer->Render());
-    EXPECT_EQ(Names(m_log), (std::vector<std::string>{"picture"}));
+    ASSERT_TRUE(m_Renderer->Render());
+    EXPECT_EQ(Names(m_Log), (std::vector<std::string>{"picture"}));
 }
 
 TEST_F(BackgroundTest, RepeatedNoticesChangeNothingMore) {
     LogCapture log;
-    m_renderer->OnEnterForeground();
+    m_Renderer->OnEnterForeground();
     EXPECT_FALSE(log.Has('m', "Renderer: device work resumed")) << "not in the background";
-    m_renderer->OnEnterBackground();
-    m_renderer->OnEnterBackground();
+    m_Renderer->OnEnterBackground();
+    m_Renderer->OnEnterBackground();
     EXPECT_EQ(log.Messages('m').size(), 1u);
-    m_renderer->OnEnterForeground();
+    m_Renderer->OnEnterForeground();
     QueueScene();
-    m_renderer->Render();
-    EXPECT_EQ(Names(m_log), (std::vector<std::string>{"picture"}));
+    m_Renderer->Render();
+    EXPECT_EQ(Names(m_Log), (std::vector<std::string>{"picture"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using Vertex = zk::CGfxChart2D::SVertex;
 class ChartTest : public RendererTest {
 protected:
     std::shared_ptr<zk::CGfxChart2D> MakeChart(uint32_t series, uint32_t rows) {
-        auto chart = std::dynamic_pointer_cast<zk::CGfxChart2D>(m_renderer->CreateChart2D());
+        auto chart = std::dynamic_pointer_cast<zk::CGfxChart2D>(m_Renderer->CreateChart2D());
         chart->InitSeries(series, rows);
         chart->LoadResources();
         return chart;
@@ -171,19 +171,19 @@ TEST_F(ChartTest, AChartInASceneIsGatheredSortedPreparedAndDrawnInOnePass) {
     place.m[12] = 40.0f;
     place.m[13] = 25.0f;
     chart->SetTransform(place);
-    auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_renderer->CreateScene2D());
+    auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_Renderer->CreateScene2D());
     for (const std::shared_ptr<zk::IGfxObject>& object :
          {std::static_pointer_cast<zk::IGfxObject>(after), std::static_pointer_cast<zk::IGfxObject>(chart),
           std::static_pointer_cast<zk::IGfxObject>(before)})
         scene->AddObject(object);
     zk::SRenderPass pass;
     pass.scenes.push_back(scene);
-    ASSERT_TRUE(m_renderer->AddRenderPass(pass));
+    ASSERT_TRUE(m_Renderer->AddRenderPass(pass));
     // The chart's draw leaves its world transformation on the back end; the
     // recording drawables set none.
     zk::IRenderer* renderer = LowLevel();
     renderer->EnableZBuffer(true);
-    ASSERT_TRUE(m_renderer->Render());
+    ASSERT_TRUE(m_Renderer->Render());
     EXPECT_EQ(Names(log), (std::vector<std::string>{"before", "after"}));
     EXPECT_EQ(renderer->GetWorldTransform(), place);
     EXPECT_TRUE(renderer->IsZBufferEnabled());  // restored after drawing

@@ -16,7 +16,7 @@ using zk::TestSupport::LogCapture;
 class CustomMeshTest : public RendererTest {
 protected:
     std::shared_ptr<zk::CGfxCustom2D> Mesh() {
-        auto mesh = std::dynamic_pointer_cast<zk::CGfxCustom2D>(m_renderer->CreateCustom2D());
+        auto mesh = std::dynamic_pointer_cast<zk::CGfxCustom2D>(m_Renderer->CreateCustom2D());
         mesh->LoadResources();
         return mesh;
     }

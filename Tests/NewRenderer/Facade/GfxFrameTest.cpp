@@ -22,7 +22,7 @@ using zk::TestSupport::LogCapture;
 class FrameTest : public RendererTest {
 protected:
     std::shared_ptr<zk::CGfxScene2D> Scene(std::initializer_list<std::shared_ptr<RecordingDrawable>> drawables) {
-        auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_renderer->CreateScene2D());
+        auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_Renderer->CreateScene2D());
         for (const auto& drawable : drawables) scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(drawable));
         return scene;
     }
@@ -31,117 +31,117 @@ protected:
         pass.scenes.push_back(scene);
         return pass;
     }
-    std::vector<DrawRecord> m_log;
+    std::vector<DrawRecord> m_Log;
 };
 
 TEST_F(FrameTest, PassesWithTheSameTargetViewportAndFiltersDrawAsOne) {
-    auto a1 = MakeDrawable("a1", 1, 7, &m_log);
-    auto a3 = MakeDrawable("a3", 3, 7, &m_log);
-    auto b2 = MakeDrawable("b2", 2, 7, &m_log);
+    auto a1 = MakeDrawable("a1", 1, 7, &m_Log);
+    auto a3 = MakeDrawable("a3", 3, 7, &m_Log);
+    auto b2 = MakeDrawable("b2", 2, 7, &m_Log);
     auto sceneA = Scene({a1, a3});
     auto sceneB = Scene({b2});
-    ASSERT_TRUE(m_renderer->AddRenderPass(Pass(sceneA)));
-    ASSERT_TRUE(m_renderer->AddRenderPass(Pass(sceneB)));
-    EXPECT_TRUE(m_renderer->Render());
+    ASSERT_TRUE(m_Renderer->AddRenderPass(Pass(sceneA)));
+    ASSERT_TRUE(m_Renderer->AddRenderPass(Pass(sceneB)));
+    EXPECT_TRUE(m_Renderer->Render());
     // One sorted list over both scenes.
-    EXPECT_EQ(Names(m_log), (std::vector<std::string>{"a1", "b2", "a3"}));
+    EXPECT_EQ(Names(m_Log), (std::vector<std::string>{"a1", "b2", "a3"}));
     EXPECT_EQ(a1->prepared, 1);
-    EXPECT_TRUE(m_renderer->GetRenderPasses().empty());
+    EXPECT_TRUE(m_Renderer->GetRenderPasses().empty());
 
     // Another viewport is another group, drawn after the first.
-    m_log.clear();
-    std::shared_ptr<zk::IGfxViewport> side = m_renderer->CreateViewport();
+    m_Log.clear();
+    std::shared_ptr<zk::IGfxViewport> side = m_Renderer->CreateViewport();
     side->SetRect(0.25f, 0.0f, 0.5f, 1.0f);
     zk::SRenderPass sidePass = Pass(sceneB);
     sidePass.viewport = side;
-    m_renderer->AddRenderPass(Pass(sceneA));
-    m_renderer->AddRenderPass(sidePass);
-    m_renderer->Render();
-    ASSERT_EQ(Names(m_log), (std::vector<std::string>{"a1", "a3", "b2"}));
-    EXPECT_EQ(std::vector<int>(m_log[0].viewport, m_log[0].viewport + 4), (std::vector<int>{0, 0, 1366, 768}));
-    EXPECT_EQ(std::vector<int>(m_log[2].viewport, m_log[2].viewport + 4), (std::vector<int>{342, 0, 683, 768}));
+    m_Renderer->AddRenderPass(Pass(sceneA));
+    m_Renderer->AddRenderPass(sidePass);
+    m_Renderer->Render();
+    ASSERT_EQ(Names(m_Log), (std::vector<std::string>{"a1", "a3", "b2"}));
+    EXPECT_EQ(std::vector<int>(m_Log[0].viewport, m_Log[0].viewport + 4), (std::vector<int>{0, 0, 1366, 768}));
+    EXPECT_EQ(std::vector<int>(m_Log[2].viewport, m_Log[2].viewport + 4), (std::vector<int>{342, 0, 683, 768}));
 
     // Passes of one viewport with other filters share its lists, each
     // gathered with its own filters.
-    m_log.clear();
+    m_Log.clear();
     zk::SRenderPass filtered = Pass(sceneB);
     filtered.maxKey = zk::MakeGfxOrderKey(1, 7);
     zk::SRenderPass open = Pass(sceneA);
     open.minKey = zk::MakeGfxOrderKey(2, 7);
-    m_renderer->AddRenderPass(open);
-    m_renderer->AddRenderPass(filtered);
-    m_renderer->Render();
-    EXPECT_EQ(Names(m_log), (std::vector<std::string>{"a3"}));
+    m_Renderer->AddRenderPass(open);
+    m_Renderer->AddRenderPass(filtered);
+    m_Renderer->Render();
+    EXPECT_EQ(Names(m_Log), (std::vector<std::string>{"a3"}));
 }
 
 TEST_F(FrameTest, AddRenderPassFillsDefaultsAndRefusesAnEmptySceneList) {
-    EXPECT_FALSE(m_renderer->AddRenderPass(zk::SRenderPass{}));
+    EXPECT_FALSE(m_Renderer->AddRenderPass(zk::SRenderPass{}));
     auto scene = Scene({});
     zk::SRenderPass tagged = Pass(scene);
     tagged.tag = 3;
-    ASSERT_TRUE(m_renderer->AddRenderPass(tagged));
-    ASSERT_TRUE(m_renderer->AddRenderPass(Pass(scene)));
-    ASSERT_EQ(m_renderer->GetRenderPasses().size(), 2u);
-    EXPECT_EQ(m_renderer->GetRenderPasses()[0].target, m_renderer->GetMainWindow());
-    EXPECT_EQ(m_renderer->GetRenderPasses()[0].viewport, m_renderer->GetMainViewport());
-    EXPECT_EQ(m_renderer->RemoveRenderPasses(3), 1);
-    EXPECT_EQ(m_renderer->GetRenderPasses()[0].tag, 0);
-    m_renderer->ClearRenderPasses();
-    EXPECT_TRUE(m_renderer->GetRenderPasses().empty());
+    ASSERT_TRUE(m_Renderer->AddRenderPass(tagged));
+    ASSERT_TRUE(m_Renderer->AddRenderPass(Pass(scene)));
+    ASSERT_EQ(m_Renderer->GetRenderPasses().size(), 2u);
+    EXPECT_EQ(m_Renderer->GetRenderPasses()[0].target, m_Renderer->GetMainWindow());
+    EXPECT_EQ(m_Renderer->GetRenderPasses()[0].viewport, m_Renderer->GetMainViewport());
+    EXPECT_EQ(m_Renderer->RemoveRenderPasses(3), 1);
+    EXPECT_EQ(m_Renderer->GetRenderPasses()[0].tag, 0);
+    m_Renderer->ClearRenderPasses();
+    EXPECT_TRUE(m_Renderer->GetRenderPasses().empty());
 }
 
 TEST_F(FrameTest, FilteredScenesTakeThePassFiltersAndTheChannelIndexFromTheirUserValue) {
-    auto low = MakeDrawable("low", 1, 6, &m_log);
-    auto high = MakeDrawable("high", 1, 7, &m_log);
+    auto low = MakeDrawable("low", 1, 6, &m_Log);
+    auto high = MakeDrawable("high", 1, 7, &m_Log);
     high->SetRenderChannels(0x0001);
-    auto channel = MakeDrawable("channel", 2, 7, &m_log);
+    auto channel = MakeDrawable("channel", 2, 7, &m_Log);
     channel->SetRenderChannels(0x0004);
-    auto plain = MakeDrawable("plain", 0, 5, &m_log);
+    auto plain = MakeDrawable("plain", 0, 5, &m_Log);
     auto filteredScene = Scene({low, high, channel});
     filteredScene->SetUserValue(1);
     auto plainScene = Scene({plain});
     plainScene->SetFiltered(false);
-    m_renderer->SetRenderChannelMask(1, 0x0004);
+    m_Renderer->SetRenderChannelMask(1, 0x0004);
     zk::SRenderPass pass = Pass(filteredScene);
     pass.scenes.push_back(plainScene);
     pass.minKey = zk::MakeGfxOrderKey(0, 7);
-    m_renderer->AddRenderPass(pass);
-    m_renderer->Render();
+    m_Renderer->AddRenderPass(pass);
+    m_Renderer->Render();
     // The sorted list first, then the plain list with every drawable.
-    ASSERT_EQ(Names(m_log), (std::vector<std::string>{"high", "channel", "plain"}));
-    EXPECT_EQ(m_log[0].channel, 0);  // mask 1 does not meet its channels
-    EXPECT_EQ(m_log[1].channel, 1);
-    EXPECT_EQ(m_log[2].channel, 0);
+    ASSERT_EQ(Names(m_Log), (std::vector<std::string>{"high", "channel", "plain"}));
+    EXPECT_EQ(m_Log[0].channel, 0);  // mask 1 does not meet its channels
+    EXPECT_EQ(m_Log[1].channel, 1);
+    EXPECT_EQ(m_Log[2].channel, 0);
 }
 
 TEST_F(FrameTest, DebugFlag4DarkensTheSortedListOnly) {
-    auto sorted = MakeDrawable("sorted", 1, 7, &m_log);
-    auto plain = MakeDrawable("plain", 1, 7, &m_log);
+    auto sorted = MakeDrawable("sorted", 1, 7, &m_Log);
+    auto plain = MakeDrawable("plain", 1, 7, &m_Log);
     auto plainScene = Scene({plain});
     plainScene->SetFiltered(false);
     zk::SRenderPass pass = Pass(Scene({sorted}));
     pass.scenes.push_back(plainScene);
-    m_renderer->AddRenderPass(pass);
-    m_renderer->EnableDebugFlags(zk::kDebugFlagDarken);
-    m_renderer->Render();
-    ASSERT_EQ(Names(m_log), (std::vector<std::string>{"sorted", "plain"}));
-    EXPECT_TRUE(m_log[0].darkened);
-    EXPECT_FALSE(m_log[1].darkened);
+    m_Renderer->AddRenderPass(pass);
+    m_Renderer->EnableDebugFlags(zk::kDebugFlagDarken);
+    m_Renderer->Render();
+    ASSERT_EQ(Names(m_Log), (std::vector<std::string>{"sorted", "plain"}));
+    EXPECT_TRUE(m_Log[0].darkened);
+    EXPECT_FALSE(m_Log[1].darkened);
     EXPECT_NEAR(zk::CGfxRenderer::GetLowLevelRenderer()->GetDarkenFactor(), 0.87f, 1e-6f);
 }
 
 TEST_F(FrameTest, ProjectionFollowsTheWindowTag) {
-    auto drawable = MakeDrawable("d", 1, 7, &m_log);
+    auto drawable = MakeDrawable("d", 1, 7, &m_Log);
     auto scene = Scene({drawable});
-    auto window = std::dynamic_pointer_cast<zk::IGfxRenderWindow>(m_renderer->GetMainWindow());
+    auto window = std::dynamic_pointer_cast<zk::IGfxRenderWindow>(m_Renderer->GetMainWindow());
     ASSERT_TRUE(window);
     for (uint32_t tag : {0u, 1u, 2u, 3u, 5u}) {
-        m_log.clear();
+        m_Log.clear();
         window->SetTag(tag);
-        m_renderer->AddRenderPass(Pass(scene));
-        m_renderer->Render();
-        ASSERT_EQ(m_log.size(), 1u) << tag;
-        EXPECT_EQ(m_log[0].projection, zk::MakeTargetProjection(tag, 1366, 768)) << tag;
+        m_Renderer->AddRenderPass(Pass(scene));
+        m_Renderer->Render();
+        ASSERT_EQ(m_Log.size(), 1u) << tag;
+        EXPECT_EQ(m_Log[0].projection, zk::MakeTargetProjection(tag, 1366, 768)) << tag;
     }
     // Spot values: upright maps the top-left pixel to (-1, 1); a half turn
     // mirrors both axes; tag 5 draws with the identity.
@@ -162,7 +162,7 @@ TEST_F(FrameTest, ProjectionFollowsTheWindowTag) {
 
 TEST_F(FrameTest, RenderTexturesLoadOnceAndDrawBeforeTheWindowWhenRegistered) {
     LogCapture log;
-    auto texture = m_renderer->CreateRenderTexture("rt", 64, 32, true);
+    auto texture = m_Renderer->CreateRenderTexture("rt", 64, 32, true);
     ASSERT_TRUE(texture);
     EXPECT_FALSE(texture->IsCreated());
     EXPECT_TRUE(texture->LoadResources());
@@ -175,29 +175,29 @@ TEST_F(FrameTest, RenderTexturesLoadOnceAndDrawBeforeTheWindowWhenRegistered) {
     EXPECT_EQ(texture->GetTag(), 0u);
 
     // A second texture of the same name is refused by the back end.
-    auto clash = m_renderer->CreateRenderTexture("rt", 16, 16, false);
+    auto clash = m_Renderer->CreateRenderTexture("rt", 16, 16, false);
     EXPECT_FALSE(clash->LoadResources());
     EXPECT_EQ(log.Messages('e'), std::vector<std::string>{"Failed to create Render Texture!"});
     EXPECT_FALSE(clash->IsLoaded());
 
-    auto onTexture = MakeDrawable("onTexture", 9, 7, &m_log);
-    auto onWindow = MakeDrawable("onWindow", 1, 7, &m_log);
+    auto onTexture = MakeDrawable("onTexture", 9, 7, &m_Log);
+    auto onWindow = MakeDrawable("onWindow", 1, 7, &m_Log);
     zk::SRenderPass texturePass = Pass(Scene({onTexture}));
     texturePass.target = texture;
-    m_renderer->AddRenderPass(texturePass);
-    m_renderer->AddRenderPass(Pass(Scene({onWindow})));
-    m_renderer->Render();
-    EXPECT_EQ(Names(m_log), std::vector<std::string>{"onWindow"});  // not registered: not drawn
+    m_Renderer->AddRenderPass(texturePass);
+    m_Renderer->AddRenderPass(Pass(Scene({onWindow})));
+    m_Renderer->Render();
+    EXPECT_EQ(Names(m_Log), std::vector<std::string>{"onWindow"});  // not registered: not drawn
 
-    m_log.clear();
+    m_Log.clear();
     auto textureScene = Scene({onTexture});
     texturePass.scenes = {textureScene};
-    m_renderer->AddRenderPass(texturePass);
-    m_renderer->AddRenderPass(Pass(Scene({onWindow})));
+    m_Renderer->AddRenderPass(texturePass);
+    m_Renderer->AddRenderPass(Pass(Scene({onWindow})));
     EXPECT_TRUE(texture->Register());
-    m_renderer->Render();
-    ASSERT_EQ(Names(m_log), (std::vector<std::string>{"onTexture", "onWindow"}));
-    EXPECT_EQ(std::vector<int>(m_log[0].viewport, m_log[0].viewport + 4), (std::vector<int>{0, 0, 64, 32}));
+    m_Renderer->Render();
+    ASSERT_EQ(Names(m_Log), (std::vector<std::string>{"onTexture", "onWindow"}));
+    EXPECT_EQ(std::vector<int>(m_Log[0].viewport, m_Log[0].viewport + 4), (std::vector<int>{0, 0, 64, 32}));
 
     EXPECT_TRUE(texture->UnloadResources());
     EXPECT_FALSE(texture->IsCreated());
@@ -206,7 +206,7 @@ TEST_F(FrameTest, RenderTexturesLoadOnceAndDrawBeforeTheWindowWhenRegistered) {
 
 TEST_F(FrameTest, RenderWindowsFollowTheirHandle) {
     zk::IRenderer* lowLevel = zk::CGfxRenderer::GetLowLevelRenderer();
-    auto window = std::dynamic_pointer_cast<zk::CGfxRenderWindow>(m_renderer->GetMainWindow());
+    auto window = std::dynamic_pointer_cast<zk::CGfxRenderWindow>(m_Renderer->GetMainWindow());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GetLowLevelTarget(), lowLevel->GetRenderWindow());
     EXPECT_TRUE(window->SetWindowHandle(0));  // the current handle: kept as is
@@ -223,7 +223,7 @@ TEST_F(FrameTest, RenderWindowsFollowTheirHandle) {
     EXPECT_FALSE(window->GetStatus());
 
     // A window of its own for another OS window.
-    auto other = m_renderer->CreateRenderWindow();
+    auto other = m_Renderer->CreateRenderWindow();
     int osWindow = 0;
     EXPECT_TRUE(other->SetWindowHandle(reinterpret_cast<uintptr_t>(&osWindow)));
     EXPECT_TRUE(other->IsCreated());
@@ -232,16 +232,16 @@ TEST_F(FrameTest, RenderWindowsFollowTheirHandle) {
 
 TEST_F(FrameTest, IntermediateTextureComesAndGoesWithItsImages) {
     LogCapture log;
-    EXPECT_TRUE(m_renderer->EnableIntermediateTexture(false, true, {1024, 768}));
-    EXPECT_TRUE(m_renderer->EnableIntermediateTexture(true, false, {1024, 768}));
-    ASSERT_TRUE(m_renderer->GetIntermediateTexture());
+    EXPECT_TRUE(m_Renderer->EnableIntermediateTexture(false, true, {1024, 768}));
+    EXPECT_TRUE(m_Renderer->EnableIntermediateTexture(true, false, {1024, 768}));
+    ASSERT_TRUE(m_Renderer->GetIntermediateTexture());
     // The image of the intermediate texture's name shows it.
-    std::shared_ptr<zk::IGfxImage> shown = m_renderer->GetImage("__FS_TEX__");
+    std::shared_ptr<zk::IGfxImage> shown = m_Renderer->GetImage("__FS_TEX__");
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->IsLoaded());
     EXPECT_EQ(1024u, shown->GetWidth());
-    EXPECT_TRUE(m_renderer->EnableIntermediateTexture(false, false, {1024, 768}));
-    EXPECT_FALSE(m_renderer->GetIntermediateTexture());
+    EXPECT_TRUE(m_Renderer->EnableIntermediateTexture(false, false, {1024, 768}));
+    EXPECT_FALSE(m_Renderer->GetIntermediateTexture());
     EXPECT_FALSE(shown->IsLoaded());
     const std::vector<std::string> traces = log.Messages('t');
     EXPECT_NE(std::find(traces.begin(), traces.end(),
@@ -251,7 +251,7 @@ TEST_F(FrameTest, IntermediateTextureComesAndGoesWithItsImages) {
               traces.end());
     // The partial set is gone: its render texture left the back end, so the
     // name can be used again.
-    auto again = m_renderer->CreateRenderTexture("__FS_TEX__", 8, 8, false);
+    auto again = m_Renderer->CreateRenderTexture("__FS_TEX__", 8, 8, false);
     EXPECT_TRUE(again->LoadResources());
 }
 
@@ -293,16 +293,16 @@ TEST(FrameMath, ViewportPixels) {
 }
 
 TEST_F(FrameTest, EveryFrameIsTimedAndLeavesNoPasses) {
-    const int index = m_renderer->GetFrameIndex();
-    m_renderer->Render();
+    const int index = m_Renderer->GetFrameIndex();
+    m_Renderer->Render();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    m_renderer->AddRenderPass(Pass(Scene({})));
-    m_renderer->Render();
-    EXPECT_EQ(m_renderer->GetFrameIndex(), (index + 2) % zk::CGfxRenderer::kFrameTimeSlots);
-    EXPECT_GE(m_renderer->GetFrameTimes()[static_cast<size_t>(index + 1)], 2000.0f);
-    EXPECT_TRUE(m_renderer->GetRenderPasses().empty());
-    for (int i = 0; i < zk::CGfxRenderer::kFrameTimeSlots; ++i) m_renderer->Render();
-    EXPECT_EQ(m_renderer->GetFrameIndex(), (index + 2) % zk::CGfxRenderer::kFrameTimeSlots);
+    m_Renderer->AddRenderPass(Pass(Scene({})));
+    m_Renderer->Render();
+    EXPECT_EQ(m_Renderer->GetFrameIndex(), (index + 2) % zk::CGfxRenderer::kFrameTimeSlots);
+    EXPECT_GE(m_Renderer->GetFrameTimes()[static_cast<size_t>(index + 1)], 2000.0f);
+    EXPECT_TRUE(m_Renderer->GetRenderPasses().empty());
+    for (int i = 0; i < zk::CGfxRenderer::kFrameTimeSlots; ++i) m_Renderer->Render();
+    EXPECT_EQ(m_Renderer->GetFrameIndex(), (index + 2) % zk::CGfxRenderer::kFrameTimeSlots);
 }
 
 }  // namespace

@@ -116,48 +116,48 @@ protected:
         Write("garbage.png", Bytes(100, 0x42));
 
         auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", m_folder.Root());
+        config->SetString("FileSystem.RootPaths", m_Folder.Root());
         config->SetString("FileSystem.NoPacks", "1");
         config->SetString("CURRENT_LANGUAGE", "en");
-        m_files = std::make_shared<zk::CFileSystem>(config);
-        ASSERT_TRUE(m_files->Initialize(false, false));
-        m_atlas = std::make_shared<TableAtlas>();
-        m_atlas->entries["button"] = {"atlas0.png", {0.5f, 0.25f, 0.75f, 0.5f}, true, 64, 32, 60, 30};
-        m_atlas->entries["wide_left"] = {"atlas0.png", {0, 0, 0.5f, 0.5f}, false, 1024, 600, 1024, 600};
-        m_atlas->entries["wide_center"] = {"atlas0.png", {0.5f, 0, 1, 0.5f}, false, 1024, 600, 1024, 600};
-        m_atlas->entries["wide_right"] = {"atlas0.png", {0, 0.5f, 0.25f, 1}, false, 512, 600, 512, 600};
-        zk::SRendererSetup setup = SetupFor(&m_host, zk::kRendererNull);
-        std::weak_ptr<zk::CFileSystem> files = m_files;
+        m_Files = std::make_shared<zk::CFileSystem>(config);
+        ASSERT_TRUE(m_Files->Initialize(false, false));
+        m_Atlas = std::make_shared<TableAtlas>();
+        m_Atlas->entries["button"] = {"atlas0.png", {0.5f, 0.25f, 0.75f, 0.5f}, true, 64, 32, 60, 30};
+        m_Atlas->entries["wide_left"] = {"atlas0.png", {0, 0, 0.5f, 0.5f}, false, 1024, 600, 1024, 600};
+        m_Atlas->entries["wide_center"] = {"atlas0.png", {0.5f, 0, 1, 0.5f}, false, 1024, 600, 1024, 600};
+        m_Atlas->entries["wide_right"] = {"atlas0.png", {0, 0.5f, 0.25f, 1}, false, 512, 600, 512, 600};
+        zk::SRendererSetup setup = SetupFor(&m_Host, zk::kRendererNull);
+        std::weak_ptr<zk::CFileSystem> files = m_Files;
         setup.files = std::make_shared<zk::CRendererFileSource>(
             [files] { return std::shared_ptr<zk::IFileSystem>(files.lock()); });
-        setup.atlas = m_atlas;
+        setup.atlas = m_Atlas;
         Adjust(setup);
-        m_renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(setup));
-        ASSERT_TRUE(m_renderer);
+        m_Renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(setup));
+        ASSERT_TRUE(m_Renderer);
     }
     void TearDown() override {
-        if (m_renderer) m_renderer->Finalize();
-        m_renderer.reset();
+        if (m_Renderer) m_Renderer->Finalize();
+        m_Renderer.reset();
         zk::CGfxResource::SetShutdown(false);
     }
     virtual void Adjust(zk::SRendererSetup&) {}
-    void Write(const std::string& name, const Bytes& bytes) { m_folder.Write(name, bytes); }
+    void Write(const std::string& name, const Bytes& bytes) { m_Folder.Write(name, bytes); }
     std::shared_ptr<zk::CGfxImage> Image(const std::string& name) {
-        return std::dynamic_pointer_cast<zk::CGfxImage>(m_renderer->GetImage(name));
+        return std::dynamic_pointer_cast<zk::CGfxImage>(m_Renderer->GetImage(name));
     }
 
-    ZarnelTest::TempFolder m_folder{"zarnel-images"};
-    SizedHost m_host{640, 480};
-    std::shared_ptr<zk::CFileSystem> m_files;
-    std::shared_ptr<TableAtlas> m_atlas;
-    std::shared_ptr<zk::CGfxRenderer> m_renderer;
+    ZarnelTest::TempFolder m_Folder{"zarnel-images"};
+    SizedHost m_Host{640, 480};
+    std::shared_ptr<zk::CFileSystem> m_Files;
+    std::shared_ptr<TableAtlas> m_Atlas;
+    std::shared_ptr<zk::CGfxRenderer> m_Renderer;
 };
 
 TEST_F(ImageResources, NamesShareOneImageAndOneCapture) {
-    std::shared_ptr<zk::IGfxImage> first = m_renderer->CaptureImage("Mixed.png");
+    std::shared_ptr<zk::IGfxImage> first = m_Renderer->CaptureImage("Mixed.png");
     ASSERT_TRUE(first);
     const uint32_t opened = zk::CGfxFileSystem::GetInstance()->GetOpenCount();
-    std::shared_ptr<zk::IGfxImage> second = m_renderer->CaptureImage("mixed.PNG");
+    std::shared_ptr<zk::IGfxImage> second = m_Renderer->CaptureImage("mixed.PNG");
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(opened, zk::CGfxFileSystem::GetInstance()->GetOpenCount());  // loaded once
     EXPECT_TRUE(first->IsLoaded());
@@ -168,7 +168,7 @@ TEST_F(ImageResources, NamesShareOneImageAndOneCapture) {
     EXPECT_FALSE(image->IsLoaded());
     EXPECT_EQ(8u, image->GetWidth());
     // Captured again: loaded again.
-    std::shared_ptr<zk::IGfxImage> again = m_renderer->CaptureImage("mixed.png");
+    std::shared_ptr<zk::IGfxImage> again = m_Renderer->CaptureImage("mixed.png");
     EXPECT_TRUE(again->IsLoaded());
 }
 
@@ -182,7 +182,7 @@ TEST_F(ImageResources, MissingFileLogsOnceAndLeavesAHolder) {
     EXPECT_EQ(image, Image("NOWHERE.png"));
     EXPECT_EQ(1u, log.Size());
     // It draws as the missing texture.
-    EXPECT_EQ(m_renderer->GetMissingTexture(), image->GetTexture());
+    EXPECT_EQ(m_Renderer->GetMissingTexture(), image->GetTexture());
     log.Clear();
     auto unreadable = Image("garbage.png");
     ASSERT_TRUE(unreadable);
@@ -219,9 +219,9 @@ TEST_F(ImageResources, ProbesGiveEveryKindItsSize) {
     const Bytes dds = renderertest::MakeDds(12, 8, "DXT1", renderertest::Dxt1Bytes(12, 8));
     stream->Write(dds.data(), uint32_t(dds.size()));
     stream->Seek(0, zk::SeekBegin);
-    ASSERT_TRUE(m_renderer->ConvertTextureToZtex(stream, true, container));
+    ASSERT_TRUE(m_Renderer->ConvertTextureToZtex(stream, true, container));
     Write("late.ztex", container);
-    ASSERT_TRUE(m_files->Initialize(false, false));
+    ASSERT_TRUE(m_Files->Initialize(false, false));
     auto ztex = Image("late.ztex");
     ASSERT_TRUE(ztex);
     EXPECT_EQ(12u, ztex->GetWidth());
@@ -231,7 +231,7 @@ TEST_F(ImageResources, AlphaCompanionNames) {
     EXPECT_EQ("pic_alpha.jpg", zk::CGfxImage::AlphaCompanionName("pic.jpg"));
     EXPECT_EQ("pic_alpha", zk::CGfxImage::AlphaCompanionName("pic"));
     EXPECT_EQ("a.b/pic_alpha.x", zk::CGfxImage::AlphaCompanionName("a.b/pic.x"));
-    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("photo.jpg");
+    std::shared_ptr<zk::IGfxImage> captured = m_Renderer->CaptureImage("photo.jpg");
     auto image = Image("photo.jpg");
     EXPECT_TRUE(image->GetAlphaTexture());
 }
@@ -255,7 +255,7 @@ TEST_F(ImageResources, AtlasEntriesMapIntoTheAtlasTexture) {
         EXPECT_FLOAT_EQ(mapped.x, uv.x * m.m[0] + uv.y * m.m[3] + m.m[6]);
         EXPECT_FLOAT_EQ(mapped.y, uv.x * m.m[1] + uv.y * m.m[4] + m.m[7]);
     }
-    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("button");
+    std::shared_ptr<zk::IGfxImage> captured = m_Renderer->CaptureImage("button");
     EXPECT_TRUE(captured->IsLoaded());
     EXPECT_FLOAT_EQ(0.5f, image->GetUVRect()[0]);  // the atlas entry's rectangle stays
 }
@@ -277,41 +277,41 @@ TEST_F(ImageResources, DirectTexturesAndImagesFromPixels) {
     EXPECT_FALSE(zk::CGfxImage::WrapTexture(nullptr, 1, 1));
 
     const uint32_t pixels[8] = {};
-    std::shared_ptr<zk::IGfxImage> made = m_renderer->CreateImageFromRgba("Made", pixels, 4, 2);
+    std::shared_ptr<zk::IGfxImage> made = m_Renderer->CreateImageFromRgba("Made", pixels, 4, 2);
     ASSERT_TRUE(made);
     EXPECT_EQ(4u, made->GetWidth());
     EXPECT_TRUE(made->IsLoaded());
-    EXPECT_EQ(made.get(), m_renderer->GetImage("made").get());
+    EXPECT_EQ(made.get(), m_Renderer->GetImage("made").get());
     // A filled holder and a name loaded from a file are not replaced.
-    EXPECT_FALSE(m_renderer->CreateImageFromRgba("made", pixels, 4, 2));
+    EXPECT_FALSE(m_Renderer->CreateImageFromRgba("made", pixels, 4, 2));
     ASSERT_TRUE(Image("pic.png"));
-    EXPECT_FALSE(m_renderer->CreateImageFromRgba("pic.png", pixels, 4, 2));
+    EXPECT_FALSE(m_Renderer->CreateImageFromRgba("pic.png", pixels, 4, 2));
     EXPECT_EQ(64u, Image("pic.png")->GetWidth());
     // Unbinding empties the holder.
-    m_renderer->UnbindTexture("MADE");
+    m_Renderer->UnbindTexture("MADE");
     EXPECT_FALSE(made->IsLoaded());
     EXPECT_EQ(0u, made->GetWidth());
 
     // The missing texture is published.
     auto missing = Image("__NO_TEX__");
     ASSERT_TRUE(missing);
-    EXPECT_EQ(m_renderer->GetMissingTexture(), missing->GetTexture());
+    EXPECT_EQ(m_Renderer->GetMissingTexture(), missing->GetTexture());
     EXPECT_EQ(32u, missing->GetWidth());
 }
 
 TEST_F(ImageResources, GarbageCollectionKeepsCapturedImages) {
     auto uncaptured = Image("pic.png");
-    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("tex.pvr");
-    EXPECT_TRUE(m_renderer->CollectImageGarbage());
+    std::shared_ptr<zk::IGfxImage> captured = m_Renderer->CaptureImage("tex.pvr");
+    EXPECT_TRUE(m_Renderer->CollectImageGarbage());
     auto fresh = Image("pic.png");
     EXPECT_NE(uncaptured, fresh);
     EXPECT_EQ(64u, fresh->GetWidth());
-    EXPECT_EQ(captured.get(), m_renderer->GetImage("tex.pvr").get());
+    EXPECT_EQ(captured.get(), m_Renderer->GetImage("tex.pvr").get());
 }
 
 TEST_F(ImageResources, ReleaseAllAndCaptureAllReloadNamedImages) {
-    std::shared_ptr<zk::IGfxImage> captured = m_renderer->CaptureImage("pic.png");
-    auto manager = m_renderer->GetImageManager();
+    std::shared_ptr<zk::IGfxImage> captured = m_Renderer->CaptureImage("pic.png");
+    auto manager = m_Renderer->GetImageManager();
     manager->ReleaseAll();
     EXPECT_FALSE(captured->IsLoaded());
     manager->CaptureAll();
@@ -379,7 +379,7 @@ protected:
     }
     RecordingNull& Recorder() { return dynamic_cast<RecordingNull&>(*zk::CGfxRenderer::GetLowLevelRenderer()); }
     std::shared_ptr<zk::CGfxImage2D> Drawable(const std::string& name) {
-        auto drawable = std::dynamic_pointer_cast<zk::CGfxImage2D>(m_renderer->CreateImage2D());
+        auto drawable = std::dynamic_pointer_cast<zk::CGfxImage2D>(m_Renderer->CreateImage2D());
         drawable->SetTextureName(name);
         drawable->LoadResources();
         return drawable;
@@ -460,7 +460,7 @@ TEST_F(ImageDrawables, SixVerticesWithTheImageUVsAndPackedColour) {
     EXPECT_EQ(drawable->GetVertexRange().GetOffset(), state.start);
     EXPECT_EQ(2, state.primitives);
     EXPECT_FALSE(state.depthTest);
-    EXPECT_EQ(m_renderer->GetImage("pic.png")->IsLoaded(), true);
+    EXPECT_EQ(m_Renderer->GetImage("pic.png")->IsLoaded(), true);
 }
 
 TEST_F(ImageDrawables, AlphaModesAndTilingSetTheirDrawState) {
@@ -493,7 +493,7 @@ TEST_F(ImageDrawables, AlphaModesAndTilingSetTheirDrawState) {
         if (c.mode == 4) {
             EXPECT_EQ(zk::color({1, 0, 0, 1}), state.constant);
         }
-        EXPECT_EQ(m_renderer->GetImage("pic.png")->IsLoaded() ? 1 : 0, state.texture0 != nullptr);
+        EXPECT_EQ(m_Renderer->GetImage("pic.png")->IsLoaded() ? 1 : 0, state.texture0 != nullptr);
     }
     // Mode 1 leaves the blend states as they were.
     drawable->SetAlphaMode(1);
@@ -519,7 +519,7 @@ TEST_F(ImageDrawables, AlphaCompanionGoesToStageOneAndMissingImagesDrawTheMissin
     auto missing = Drawable("nothing-here.png");
     missing->PrepareRender(zk::CGfxRenderer::GetLowLevelRenderer());
     state = DrawOnce(*missing);
-    EXPECT_EQ(m_renderer->GetMissingTexture().get(), state.texture0);
+    EXPECT_EQ(m_Renderer->GetMissingTexture().get(), state.texture0);
     EXPECT_FALSE(state.stage1);
 }
 
@@ -558,12 +558,12 @@ TEST_F(ImageDrawables, ClippingCutsOrDropsTheRectangle) {
 
 TEST_F(ImageDrawables, TextureSizesByName) {
     int width = 0, height = 0;
-    EXPECT_TRUE(m_renderer->GetTextureSize("pic.png", width, height));
+    EXPECT_TRUE(m_Renderer->GetTextureSize("pic.png", width, height));
     EXPECT_EQ(64, width);
     EXPECT_EQ(32, height);
-    EXPECT_TRUE(m_renderer->GetTextureSize("dpi.png", width, height));
+    EXPECT_TRUE(m_Renderer->GetTextureSize("dpi.png", width, height));
     EXPECT_EQ(200, width);
-    EXPECT_FALSE(m_renderer->GetTextureSize("absent.png", width, height));
+    EXPECT_FALSE(m_Renderer->GetTextureSize("absent.png", width, height));
 }
 
 TEST(BlurTaps, CountsWeightsAndSymmetry) {
@@ -594,8 +594,8 @@ TEST(BlurTaps, CountsWeightsAndSymmetry) {
 }
 
 TEST_F(ImageDrawables, BlurDrawsEveryCopyAndRestoresTheState) {
-    std::shared_ptr<zk::IGfxRenderTexture> scratchTexture = m_renderer->CreateRenderTexture("scratch", 64, 32, false);
-    std::shared_ptr<zk::IGfxRenderTexture> targetTexture = m_renderer->CreateRenderTexture("target", 64, 32, false);
+    std::shared_ptr<zk::IGfxRenderTexture> scratchTexture = m_Renderer->CreateRenderTexture("scratch", 64, 32, false);
+    std::shared_ptr<zk::IGfxRenderTexture> targetTexture = m_Renderer->CreateRenderTexture("target", 64, 32, false);
     std::shared_ptr<zk::IGfxRenderTarget> scratch = scratchTexture, target = targetTexture;
     ASSERT_TRUE(scratchTexture->LoadResources());
     ASSERT_TRUE(targetTexture->LoadResources());
@@ -604,7 +604,7 @@ TEST_F(ImageDrawables, BlurDrawsEveryCopyAndRestoresTheState) {
     const auto window = r.GetRenderTarget();
     r.draws.clear();
     const float source[4] = {0, 0, 64, 32}, destination[4] = {0, 0, 64, 32};
-    ASSERT_TRUE(m_renderer->BlurRenderTarget("pic.png", source, scratch, target, destination, 5, 2.0f, 1.0f, 1.0f));
+    ASSERT_TRUE(m_Renderer->BlurRenderTarget("pic.png", source, scratch, target, destination, 5, 2.0f, 1.0f, 1.0f));
     ASSERT_EQ(10u, r.draws.size());  // five copies a pass
     EXPECT_EQ(zk::kBlendSrcAlpha, r.draws[0].srcBlend);
     EXPECT_EQ(zk::kBlendOne, r.draws[0].dstBlend);
@@ -614,12 +614,12 @@ TEST_F(ImageDrawables, BlurDrawsEveryCopyAndRestoresTheState) {
     EXPECT_EQ(window, r.GetRenderTarget());
     // Missing targets: refused, nothing drawn.
     r.draws.clear();
-    EXPECT_FALSE(m_renderer->BlurRenderTarget("pic.png", source, nullptr, target, destination, 5, 2.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(m_Renderer->BlurRenderTarget("pic.png", source, nullptr, target, destination, 5, 2.0f, 1.0f, 1.0f));
     EXPECT_TRUE(r.draws.empty());
 }
 
 TEST_F(ImageDrawables, WideImagesPlaceTheirPartsAndShowAWindow) {
-    auto wide = std::dynamic_pointer_cast<zk::CGfxWideImage2D>(m_renderer->CreateWideImage2D());
+    auto wide = std::dynamic_pointer_cast<zk::CGfxWideImage2D>(m_Renderer->CreateWideImage2D());
     wide->SetTextureName("wide");
     wide->LoadResources();
     ASSERT_TRUE(wide->HasThreeParts());
@@ -659,7 +659,7 @@ TEST_F(ImageDrawables, WideImagesPlaceTheirPartsAndShowAWindow) {
     EXPECT_EQ(1, wide->GetVisiblePartCount());
 
     // A plain image is one part of its own size.
-    auto plain = std::dynamic_pointer_cast<zk::CGfxWideImage2D>(m_renderer->CreateWideImage2D());
+    auto plain = std::dynamic_pointer_cast<zk::CGfxWideImage2D>(m_Renderer->CreateWideImage2D());
     plain->SetTextureName("pic.png");
     plain->LoadResources();
     EXPECT_FALSE(plain->HasThreeParts());

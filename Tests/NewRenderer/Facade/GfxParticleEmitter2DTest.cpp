@@ -20,7 +20,7 @@ zk::SGfxParticle Particle(float x, float y, float w, float h, zk::color c = {1, 
 class ParticleTest : public RendererTest {
 protected:
     std::shared_ptr<zk::CGfxParticleEmitter2D> Emitter() {
-        auto emitter = std::dynamic_pointer_cast<zk::CGfxParticleEmitter2D>(m_renderer->CreateParticleEmitter2D());
+        auto emitter = std::dynamic_pointer_cast<zk::CGfxParticleEmitter2D>(m_Renderer->CreateParticleEmitter2D());
         emitter->LoadResources();
         return emitter;
     }
@@ -82,7 +82,7 @@ TEST_F(ParticleTest, CornersColoursAndIndices) {
 }
 
 TEST_F(ParticleTest, UnloadedEmitterWithParticlesDoesNotDraw) {
-    auto emitter = std::dynamic_pointer_cast<zk::CGfxParticleEmitter2D>(m_renderer->CreateParticleEmitter2D());
+    auto emitter = std::dynamic_pointer_cast<zk::CGfxParticleEmitter2D>(m_Renderer->CreateParticleEmitter2D());
     emitter->SetParticles({Particle(0, 0, 1, 1)});
     EXPECT_FALSE(emitter->Render(LowLevel()));
 }

@@ -64,22 +64,22 @@ TEST_F(RendererTest, SecondInitialisationIsRefusedAndChangesNothing) {
     auto second = std::make_shared<zk::CGfxRenderer>();
     SizedHost other(10, 10);
     EXPECT_FALSE(second->Initialize(second, SetupFor(&other, 1)));
-    EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_renderer.get());
+    EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_Renderer.get());
     EXPECT_EQ(zk::CGfxRenderer::GetLowLevelRenderer(), lowLevel);
     EXPECT_EQ(second->GetRendererType(), -1);
     EXPECT_FALSE(second->GetLowLevel());
     // The first one is still whole and a second attempt on it is refused too.
-    EXPECT_FALSE(m_renderer->Initialize(m_renderer, SetupFor(&m_host, 1)));
-    EXPECT_EQ(m_renderer->GetRendererType(), zk::kRendererNull);
+    EXPECT_FALSE(m_Renderer->Initialize(m_Renderer, SetupFor(&m_Host, 1)));
+    EXPECT_EQ(m_Renderer->GetRendererType(), zk::kRendererNull);
     second.reset();
-    EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_renderer.get());
+    EXPECT_EQ(zk::CGfxRenderer::GetInstance(), m_Renderer.get());
     EXPECT_TRUE(zk::CGfxVertexBufferManager::GetInstance());
     EXPECT_TRUE(zk::CGfxIndexBufferManager::GetInstance());
 }
 
 TEST_F(RendererTest, FinalizeLogsItsLinesInOrderAndReleasesEverything) {
     LogCapture log;
-    ASSERT_TRUE(m_renderer->Finalize());
+    ASSERT_TRUE(m_Renderer->Finalize());
     std::vector<std::string> lines;
     for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
         if (entry.kind == 'm' && entry.function == "CGfxRenderer::Finalize") lines.push_back(entry.message);
@@ -105,113 +105,113 @@ TEST_F(RendererTest, FinalizeLogsItsLinesInOrderAndReleasesEverything) {
     EXPECT_EQ(zk::CGfxRenderer::GetLowLevelRenderer(), nullptr);
     EXPECT_FALSE(zk::CGfxVertexBufferManager::GetInstance());
     EXPECT_FALSE(zk::CGfxIndexBufferManager::GetInstance());
-    EXPECT_FALSE(m_renderer->GetMainScene());
+    EXPECT_FALSE(m_Renderer->GetMainScene());
     // Without a back end a frame draws nothing and says so.
-    EXPECT_FALSE(m_renderer->Render());
-    m_renderer.reset();
+    EXPECT_FALSE(m_Renderer->Render());
+    m_Renderer.reset();
 }
 
 TEST_F(RendererTest, MainWindowViewportAndSceneAfterInitialisation) {
-    std::shared_ptr<zk::IGfxRenderTarget> window = m_renderer->GetMainWindow();
+    std::shared_ptr<zk::IGfxRenderTarget> window = m_Renderer->GetMainWindow();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->GetFlag());
     EXPECT_EQ(window->GetWidth(), 1366u);
     EXPECT_EQ(window->GetHeight(), 768u);
-    auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_renderer->GetMainScene());
+    auto scene = std::dynamic_pointer_cast<zk::CGfxScene2D>(m_Renderer->GetMainScene());
     ASSERT_TRUE(scene);
     EXPECT_FALSE(scene->IsFiltered());
-    const std::shared_ptr<zk::IGfxViewport>& viewport = m_renderer->GetMainViewport();
+    const std::shared_ptr<zk::IGfxViewport>& viewport = m_Renderer->GetMainViewport();
     ASSERT_TRUE(viewport);
     EXPECT_EQ(viewport->GetWidth(), 1.0f);
     // The missing-image texture was made on the back end.
-    std::shared_ptr<zk::ITexture> missing = m_renderer->GetMissingTexture();
+    std::shared_ptr<zk::ITexture> missing = m_Renderer->GetMissingTexture();
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->GetWidth(), 32);
     EXPECT_EQ(missing->GetHeight(), 32);
     EXPECT_EQ(missing->GetFormat(), 0);
-    EXPECT_EQ(m_renderer->GetMissingTexture(), missing);
+    EXPECT_EQ(m_Renderer->GetMissingTexture(), missing);
 }
 
 TEST_F(RendererTest, RenderChannelMasksKeepTwoEntries) {
-    m_renderer->SetRenderChannelMask(0, 0x0F);
-    m_renderer->EnableRenderChannels(0, 0x30);
-    m_renderer->DisableRenderChannels(0, 0x01);
-    m_renderer->SetRenderChannelMask(1, 0xF0);
-    m_renderer->SetRenderChannelMask(2, 0x12);
-    m_renderer->EnableRenderChannels(5, 0x12);
-    EXPECT_EQ(m_renderer->GetRenderChannelMask(0), 0x3Eu);
-    EXPECT_EQ(m_renderer->GetRenderChannelMask(1), 0xF0u);
-    EXPECT_EQ(m_renderer->GetRenderChannelMask(2), 0u);
-    EXPECT_EQ(m_renderer->GetRenderChannelMask(5), 0u);
+    m_Renderer->SetRenderChannelMask(0, 0x0F);
+    m_Renderer->EnableRenderChannels(0, 0x30);
+    m_Renderer->DisableRenderChannels(0, 0x01);
+    m_Renderer->SetRenderChannelMask(1, 0xF0);
+    m_Renderer->SetRenderChannelMask(2, 0x12);
+    m_Renderer->EnableRenderChannels(5, 0x12);
+    EXPECT_EQ(m_Renderer->GetRenderChannelMask(0), 0x3Eu);
+    EXPECT_EQ(m_Renderer->GetRenderChannelMask(1), 0xF0u);
+    EXPECT_EQ(m_Renderer->GetRenderChannelMask(2), 0u);
+    EXPECT_EQ(m_Renderer->GetRenderChannelMask(5), 0u);
 }
 
 TEST_F(RendererTest, OrderNumbersKeysAndWatermark) {
     EXPECT_EQ(zk::IGfxRenderer::MakeOrderKey(5, 2), 0x200005u);
     EXPECT_EQ(zk::IGfxRenderer::MakeOrderKey(0x123456, 18), 0x223456u);
-    m_renderer->SetOrderNumber(1);
-    EXPECT_EQ(m_renderer->NextOrderNumber(), 1);
-    EXPECT_EQ(m_renderer->NextOrderNumber(), 2);
-    EXPECT_TRUE(m_renderer->AdvanceOrderWatermark(7, 10));
-    EXPECT_FALSE(m_renderer->AdvanceOrderWatermark(7, 10));
-    EXPECT_FALSE(m_renderer->AdvanceOrderWatermark(6, 500));
-    EXPECT_TRUE(m_renderer->AdvanceOrderWatermark(7, 11));
-    EXPECT_EQ(m_renderer->GetOrderWatermark(), 0x70000Bu);
-    m_renderer->Render();
-    EXPECT_EQ(m_renderer->GetOrderWatermark(), 0u);
+    m_Renderer->SetOrderNumber(1);
+    EXPECT_EQ(m_Renderer->NextOrderNumber(), 1);
+    EXPECT_EQ(m_Renderer->NextOrderNumber(), 2);
+    EXPECT_TRUE(m_Renderer->AdvanceOrderWatermark(7, 10));
+    EXPECT_FALSE(m_Renderer->AdvanceOrderWatermark(7, 10));
+    EXPECT_FALSE(m_Renderer->AdvanceOrderWatermark(6, 500));
+    EXPECT_TRUE(m_Renderer->AdvanceOrderWatermark(7, 11));
+    EXPECT_EQ(m_Renderer->GetOrderWatermark(), 0x70000Bu);
+    m_Renderer->Render();
+    EXPECT_EQ(m_Renderer->GetOrderWatermark(), 0u);
 }
 
 TEST_F(RendererTest, SmallStateAndForwards) {
-    EXPECT_FALSE(m_renderer->SetVSync(true));  // unchanged
-    EXPECT_TRUE(m_renderer->SetVSync(false));
-    EXPECT_FALSE(m_renderer->GetVSync());
-    EXPECT_TRUE(m_renderer->SetGamma(12.0f));  // clamped only when applied
-    EXPECT_EQ(m_renderer->GetGamma(), 12.0f);
-    EXPECT_FALSE(m_renderer->SetReadAlpha(true));
-    EXPECT_TRUE(m_renderer->SetReadAlpha(false));
-    m_renderer->ToggleDebugFlags(0x6);
-    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x2));
-    m_renderer->ToggleDebugFlags(0x4);  // set: cleared
-    EXPECT_FALSE(m_renderer->IsDebugFlagSet(0x4));
-    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x2));
-    m_renderer->ToggleDebugFlags(0x4);  // clear: set
-    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x4));
-    EXPECT_TRUE(m_renderer->SetDebugFlags(0x8, true));
-    EXPECT_TRUE(m_renderer->IsDebugFlagSet(0x8));
-    EXPECT_TRUE(m_renderer->SetDebugFlags(0x8, false));
-    EXPECT_FALSE(m_renderer->IsDebugFlagSet(0x8));
+    EXPECT_FALSE(m_Renderer->SetVSync(true));  // unchanged
+    EXPECT_TRUE(m_Renderer->SetVSync(false));
+    EXPECT_FALSE(m_Renderer->GetVSync());
+    EXPECT_TRUE(m_Renderer->SetGamma(12.0f));  // clamped only when applied
+    EXPECT_EQ(m_Renderer->GetGamma(), 12.0f);
+    EXPECT_FALSE(m_Renderer->SetReadAlpha(true));
+    EXPECT_TRUE(m_Renderer->SetReadAlpha(false));
+    m_Renderer->ToggleDebugFlags(0x6);
+    EXPECT_TRUE(m_Renderer->IsDebugFlagSet(0x2));
+    m_Renderer->ToggleDebugFlags(0x4);  // set: cleared
+    EXPECT_FALSE(m_Renderer->IsDebugFlagSet(0x4));
+    EXPECT_TRUE(m_Renderer->IsDebugFlagSet(0x2));
+    m_Renderer->ToggleDebugFlags(0x4);  // clear: set
+    EXPECT_TRUE(m_Renderer->IsDebugFlagSet(0x4));
+    EXPECT_TRUE(m_Renderer->SetDebugFlags(0x8, true));
+    EXPECT_TRUE(m_Renderer->IsDebugFlagSet(0x8));
+    EXPECT_TRUE(m_Renderer->SetDebugFlags(0x8, false));
+    EXPECT_FALSE(m_Renderer->IsDebugFlagSet(0x8));
     int width = 0, height = 0;
-    EXPECT_FALSE(m_renderer->GetFullScreenResolution(width, height));  // windowed
+    EXPECT_FALSE(m_Renderer->GetFullScreenResolution(width, height));  // windowed
     std::vector<zk::SAdapterDisplayMode> modes;
-    EXPECT_TRUE(m_renderer->GetDisplayModes(modes));
+    EXPECT_TRUE(m_Renderer->GetDisplayModes(modes));
     EXPECT_TRUE(modes.empty());
-    EXPECT_FALSE(m_renderer->IsShaderReady(0, 0));
-    m_renderer->DrawDebugLine({1, 2}, {3, 4}, zk::color{1, 0, 0, 1});
-    ASSERT_EQ(m_renderer->GetDebugLines().size(), 1u);
-    EXPECT_EQ(m_renderer->GetDebugLines()[0].to.y, 4.0f);
-    EXPECT_TRUE(m_renderer->ClearDebugDrawing());
-    EXPECT_TRUE(m_renderer->GetDebugLines().empty());
-    EXPECT_EQ(m_renderer->TakePresentTime(), 0);
+    EXPECT_FALSE(m_Renderer->IsShaderReady(0, 0));
+    m_Renderer->DrawDebugLine({1, 2}, {3, 4}, zk::color{1, 0, 0, 1});
+    ASSERT_EQ(m_Renderer->GetDebugLines().size(), 1u);
+    EXPECT_EQ(m_Renderer->GetDebugLines()[0].to.y, 4.0f);
+    EXPECT_TRUE(m_Renderer->ClearDebugDrawing());
+    EXPECT_TRUE(m_Renderer->GetDebugLines().empty());
+    EXPECT_EQ(m_Renderer->TakePresentTime(), 0);
 }
 
 TEST_F(RendererTest, ServicesOfMissingPartsRefuseWithALogLine) {
     LogCapture log;
     // The shader and animated meshes are there too.
-    EXPECT_TRUE(m_renderer->CreateShaderCustom2D());
-    EXPECT_TRUE(m_renderer->CreateAnimatedCustom2D());
+    EXPECT_TRUE(m_Renderer->CreateShaderCustom2D());
+    EXPECT_TRUE(m_Renderer->CreateAnimatedCustom2D());
     // Images are there: a name without a file gives an empty holder.
-    std::shared_ptr<zk::IGfxImage> holder = m_renderer->GetImage("a.png");
+    std::shared_ptr<zk::IGfxImage> holder = m_Renderer->GetImage("a.png");
     ASSERT_TRUE(holder);
     EXPECT_FALSE(holder->IsLoaded());
     const std::vector<std::string> warnings = log.Messages('w');
     EXPECT_EQ(warnings.size(), 0u);
     // The chart, image, mesh and text drawables are there; console words
     // answer false; a font needs the engine root's definitions.
-    EXPECT_TRUE(m_renderer->CreateChart2D());
-    EXPECT_TRUE(m_renderer->CreateImage2D());
-    EXPECT_TRUE(m_renderer->CreateCustom2D());
-    EXPECT_TRUE(m_renderer->CreateText2D());
-    EXPECT_FALSE(m_renderer->ExecuteCommand("unknown word"));
-    EXPECT_FALSE(m_renderer->GetFont("Default"));
+    EXPECT_TRUE(m_Renderer->CreateChart2D());
+    EXPECT_TRUE(m_Renderer->CreateImage2D());
+    EXPECT_TRUE(m_Renderer->CreateCustom2D());
+    EXPECT_TRUE(m_Renderer->CreateText2D());
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("unknown word"));
+    EXPECT_FALSE(m_Renderer->GetFont("Default"));
 }
 
 TEST_F(RendererTest, MissingTexturePixels) {

@@ -233,7 +233,7 @@ TEST_F(RendererTest, SortedListDrawsByGroupThenOrderWithChannelMasks) {
     second->SetRenderChannels(0x0002);
     for (auto& d : {late, early, middle}) d->SetRenderChannels(0x0001);
     for (auto& d : {late, early, middle, second}) scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(d));
-    m_renderer->SetRenderChannelMask(1, 0x0002);
+    m_Renderer->SetRenderChannelMask(1, 0x0002);
     zk::CGfxRenderList list;
     scene->GatherOwnObjects(list, 0, 0xFFFFFFFF, 0xFFFF, 1);
     list.Sort();

@@ -38,7 +38,7 @@ protected:
     }
     // Writes an option file and makes its store the engine's.
     void UseOptions(const char* rendererType) {
-        const std::filesystem::path base = m_folder / "game";
+        const std::filesystem::path base = m_Folder / "game";
         std::ofstream file(base.string() + ".morl");
         file << "<OPTIONS>";
         if (rendererType) file << "<OPTION NAME=\"RendererType\">" << rendererType << "</OPTION>";
@@ -47,8 +47,8 @@ protected:
         zk::SetDataServices(std::make_shared<zk::CConfig>(base.string().c_str()), nullptr);
     }
 
-    ZarnelTest::TempFolder m_folder{"renderer-seam"};
-    SizedHost m_host{640, 480};
+    ZarnelTest::TempFolder m_Folder{"renderer-seam"};
+    SizedHost m_Host{640, 480};
 };
 
 TEST_F(SeamTest, TheRootCreatesTheRendererOfTheConfiguredType) {
@@ -61,7 +61,7 @@ TEST_F(SeamTest, TheRootCreatesTheRendererOfTheConfiguredType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option ? c.option : "(none)");
         UseOptions(c.option);
-        ASSERT_TRUE(zk::CreateRenderer(&m_host, nullptr));
+        ASSERT_TRUE(zk::CreateRenderer(&m_Host, nullptr));
         std::shared_ptr<zk::IGfxRenderer> renderer = zk::GetRenderer();
         ASSERT_TRUE(renderer);
         EXPECT_EQ(renderer->GetRendererType(), c.type);
@@ -93,10 +93,10 @@ protected:
         g_creations = 0;
     }
     void TearDown() override {
-        zk::SetRendererFactory(m_previous);
+        zk::SetRendererFactory(m_Previous);
         SeamTest::TearDown();
     }
-    zk::RendererCreateFunction m_previous = zk::GetRendererFactory();
+    zk::RendererCreateFunction m_Previous = zk::GetRendererFactory();
 };
 
 TEST_F(RecordingSeamTest, TheOptionChoosesTheTypeAndTheBackEndThroughOneTable) {
@@ -115,9 +115,9 @@ TEST_F(RecordingSeamTest, TheOptionChoosesTheTypeAndTheBackEndThroughOneTable) {
         UseOptions(c.option);
         g_handedOver = zk::SRendererSetup();
         const int before = g_creations;
-        EXPECT_FALSE(zk::CreateRenderer(&m_host, nullptr));  // the recorder makes no renderer
+        EXPECT_FALSE(zk::CreateRenderer(&m_Host, nullptr));  // the recorder makes no renderer
         EXPECT_EQ(g_creations, before + 1);
-        EXPECT_EQ(g_handedOver.host, &m_host);
+        EXPECT_EQ(g_handedOver.host, &m_Host);
         EXPECT_EQ(g_handedOver.type, c.type);
         EXPECT_EQ(g_handedOver.backEnd, c.backEnd);
         EXPECT_FALSE(g_handedOver.files);  // no root, no engine files
@@ -125,10 +125,10 @@ TEST_F(RecordingSeamTest, TheOptionChoosesTheTypeAndTheBackEndThroughOneTable) {
 }
 
 TEST_F(RecordingSeamTest, WithARootTheRendererReadsTheRootsFileSystemOfTheMoment) {
-    const std::filesystem::path data = m_folder.Path("data");
+    const std::filesystem::path data = m_Folder.Path("data");
     std::filesystem::create_directories(data);
     std::ofstream(data / "logo.txt") << "twelve bytes";
-    auto config = std::make_shared<zk::CConfig>(m_folder.Path("none").c_str());
+    auto config = std::make_shared<zk::CConfig>(m_Folder.Path("none").c_str());
     config->SetString("FileSystem.RootPaths", data.string());
     config->SetString("FileSystem.NoPacks", "1");
     config->SetString("CURRENT_LANGUAGE", "en");
@@ -137,7 +137,7 @@ TEST_F(RecordingSeamTest, WithARootTheRendererReadsTheRootsFileSystemOfTheMoment
 
     zk::SetDataServices(config, nullptr);
     zk::CMorl root;
-    EXPECT_FALSE(zk::CreateRenderer(&m_host, &root));
+    EXPECT_FALSE(zk::CreateRenderer(&m_Host, &root));
     ASSERT_TRUE(g_handedOver.files);
     const std::shared_ptr<zk::IGfxFileSource> source = g_handedOver.files;
     // No file system yet: nothing opens and every file counts as present.
@@ -157,9 +157,9 @@ TEST_F(RecordingSeamTest, WithARootTheRendererReadsTheRootsFileSystemOfTheMoment
 
 TEST_F(SeamTest, ASecondRendererIsNotCreatedWhileOneRuns) {
     UseOptions("Null");
-    auto running = zk::CGfxRenderer::Create(SetupFor(&m_host, -1));
+    auto running = zk::CGfxRenderer::Create(SetupFor(&m_Host, -1));
     ASSERT_TRUE(running);
-    EXPECT_FALSE(zk::CreateRenderer(&m_host, nullptr));
+    EXPECT_FALSE(zk::CreateRenderer(&m_Host, nullptr));
     EXPECT_FALSE(zk::GetRenderer());
     EXPECT_EQ(zk::CGfxRenderer::GetInstance(), running.get());
     running->Finalize();

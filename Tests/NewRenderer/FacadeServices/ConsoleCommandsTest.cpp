@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(ConsoleCommandsTest, SwitchNamesABackEndAndAnswersTheSwitchsResult) {
-    const std::shared_ptr<IRenderer> first = m_renderer->GetLowLevel();
+    const std::shared_ptr<IRenderer> first = m_Renderer->GetLowLevel();
     const struct {
         const char* line;
         bool answer;
@@ -35,19 +35,19 @@ TEST_F(ConsoleCommandsTest, SwitchNamesABackEndAndAnswersTheSwitchsResult) {
     };
     for (const auto& step : transcript) {
         SCOPED_TRACE(step.line);
-        const std::shared_ptr<IRenderer> before = m_renderer->GetLowLevel();
-        EXPECT_EQ(m_renderer->ExecuteCommand(step.line), step.answer);
-        EXPECT_EQ(m_renderer->GetRendererType(), step.type);
-        EXPECT_EQ(m_renderer->GetLowLevel() != before, step.newBackEnd);
+        const std::shared_ptr<IRenderer> before = m_Renderer->GetLowLevel();
+        EXPECT_EQ(m_Renderer->ExecuteCommand(step.line), step.answer);
+        EXPECT_EQ(m_Renderer->GetRendererType(), step.type);
+        EXPECT_EQ(m_Renderer->GetLowLevel() != before, step.newBackEnd);
     }
-    EXPECT_NE(m_renderer->GetLowLevel(), first);
+    EXPECT_NE(m_Renderer->GetLowLevel(), first);
 }
 
 TEST_F(ConsoleCommandsTest, DisableAndEnableGoThroughTheNullBackEnd) {
-    EXPECT_FALSE(m_renderer->ExecuteCommand("disable"));
-    EXPECT_EQ(m_renderer->GetRendererType(), kRendererNull);
-    EXPECT_FALSE(m_renderer->ExecuteCommand("ENABLE"));
-    EXPECT_EQ(m_renderer->GetRendererType(), kRendererOpenGl);
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("disable"));
+    EXPECT_EQ(m_Renderer->GetRendererType(), kRendererNull);
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("ENABLE"));
+    EXPECT_EQ(m_Renderer->GetRendererType(), kRendererOpenGl);
 }
 
 TEST_F(ConsoleCommandsTest, GammaIsReadAsANumberAndClamped) {
@@ -60,27 +60,27 @@ TEST_F(ConsoleCommandsTest, GammaIsReadAsANumberAndClamped) {
                       {"gamma -.", 0.0f}};
     for (const auto& step : transcript) {
         SCOPED_TRACE(step.line);
-        EXPECT_FALSE(m_renderer->ExecuteCommand(step.line));
-        EXPECT_EQ(m_renderer->GetGamma(), step.gamma);
+        EXPECT_FALSE(m_Renderer->ExecuteCommand(step.line));
+        EXPECT_EQ(m_Renderer->GetGamma(), step.gamma);
     }
 }
 
 TEST_F(ConsoleCommandsTest, FpsChartTogglesItsFlagAndVsyncAsksTheBackEnd) {
-    EXPECT_FALSE(m_renderer->IsDebugFlagSet(2));
-    EXPECT_FALSE(m_renderer->ExecuteCommand("fpschart"));
-    EXPECT_TRUE(m_renderer->IsDebugFlagSet(2));
-    EXPECT_FALSE(m_renderer->ExecuteCommand("fpschart"));
-    EXPECT_FALSE(m_renderer->IsDebugFlagSet(2));
+    EXPECT_FALSE(m_Renderer->IsDebugFlagSet(2));
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("fpschart"));
+    EXPECT_TRUE(m_Renderer->IsDebugFlagSet(2));
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("fpschart"));
+    EXPECT_FALSE(m_Renderer->IsDebugFlagSet(2));
 
-    const bool facadeVsync = m_renderer->GetVSync();
-    const bool lowLevel = m_renderer->GetLowLevel()->IsVSyncEnabled();
+    const bool facadeVsync = m_Renderer->GetVSync();
+    const bool lowLevel = m_Renderer->GetLowLevel()->IsVSyncEnabled();
     LogCapture log;
-    EXPECT_FALSE(m_renderer->ExecuteCommand("vsync"));
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("vsync"));
     const std::string from = lowLevel ? "enabled" : "disabled", to = lowLevel ? "disabled" : "enabled";
     EXPECT_TRUE(log.Has('m', "Renderer: Switching vsync from " + from + " to " + to));
     // The null back end keeps its state: the switch fails.
     EXPECT_TRUE(log.Has('m', "Renderer: Switch failed"));
-    EXPECT_EQ(m_renderer->GetVSync(), facadeVsync);
+    EXPECT_EQ(m_Renderer->GetVSync(), facadeVsync);
 }
 
 TEST_F(ConsoleCommandsTest, CommitWordsSetTheBufferCommitMode) {
@@ -97,7 +97,7 @@ TEST_F(ConsoleCommandsTest, CommitWordsSetTheBufferCommitMode) {
                       {"FORCE_IB_COMMIT_0", 0xA, "Forced IB commit to 'false'"}};
     for (const auto& step : transcript) {
         SCOPED_TRACE(step.line);
-        EXPECT_FALSE(m_renderer->ExecuteCommand(step.line));
+        EXPECT_FALSE(m_Renderer->ExecuteCommand(step.line));
         EXPECT_EQ(GetCommitFlags() & 0xF, step.flags);
         EXPECT_TRUE(log.Has('m', step.message));
     }
@@ -106,22 +106,22 @@ TEST_F(ConsoleCommandsTest, CommitWordsSetTheBufferCommitMode) {
 }
 
 TEST_F(ConsoleCommandsTest, UnknownWordsAnswerFalseAndChangeNothing) {
-    const std::shared_ptr<IRenderer> before = m_renderer->GetLowLevel();
+    const std::shared_ptr<IRenderer> before = m_Renderer->GetLowLevel();
     const uint32_t commit = GetCommitFlags();
     for (const char* line : {"", "   ", "bogus", "switchgl", "gammas 3", "fps chart", "logtextures"}) {
         SCOPED_TRACE(line);
-        EXPECT_FALSE(m_renderer->ExecuteCommand(line));
-        EXPECT_EQ(m_renderer->GetLowLevel(), before);
-        EXPECT_EQ(m_renderer->GetRendererType(), kRendererOpenGl);
-        EXPECT_EQ(m_renderer->GetGamma(), 1.0f);
+        EXPECT_FALSE(m_Renderer->ExecuteCommand(line));
+        EXPECT_EQ(m_Renderer->GetLowLevel(), before);
+        EXPECT_EQ(m_Renderer->GetRendererType(), kRendererOpenGl);
+        EXPECT_EQ(m_Renderer->GetGamma(), 1.0f);
         EXPECT_EQ(GetCommitFlags(), commit);
-        EXPECT_FALSE(m_renderer->IsDebugFlagSet(0xFFFFFFFF));
+        EXPECT_FALSE(m_Renderer->IsDebugFlagSet(0xFFFFFFFF));
     }
     // Without a back end "vsync" is an unknown word too.
-    EXPECT_FALSE(m_renderer->ExecuteCommand("switch dx9"));
-    ASSERT_FALSE(m_renderer->GetLowLevel());
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("switch dx9"));
+    ASSERT_FALSE(m_Renderer->GetLowLevel());
     LogCapture log;
-    EXPECT_FALSE(m_renderer->ExecuteCommand("vsync"));
+    EXPECT_FALSE(m_Renderer->ExecuteCommand("vsync"));
     EXPECT_FALSE(log.Contains("Switching vsync"));
 }
 

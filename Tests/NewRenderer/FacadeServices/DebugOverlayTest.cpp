@@ -21,33 +21,33 @@ protected:
     }
     std::vector<std::string> UsedTexts() const {
         std::vector<std::string> texts;
-        for (int i = 0; i < m_renderer->GetDebugTextsUsed(); ++i)
-            texts.push_back(m_renderer->GetDebugTexts()[size_t(i)].text->GetText());
+        for (int i = 0; i < m_Renderer->GetDebugTextsUsed(); ++i)
+            texts.push_back(m_Renderer->GetDebugTexts()[size_t(i)].text->GetText());
         return texts;
     }
 };
 
 TEST_F(DebugOverlayTest, TheEightyFirstTextOfAFrameIsDropped) {
-    for (int i = 0; i < 80; ++i) EXPECT_TRUE(m_renderer->DrawDebugTextAt("t", {1, 1, 1, 1}, 5, uint16_t(i), 1.0f));
-    EXPECT_FALSE(m_renderer->DrawDebugTextAt("one too many", {1, 1, 1, 1}, 5, 5, 1.0f));
-    EXPECT_EQ(m_renderer->GetDebugTextsUsed(), 80);
-    EXPECT_EQ(m_renderer->GetDebugTexts().size(), 80u);
+    for (int i = 0; i < 80; ++i) EXPECT_TRUE(m_Renderer->DrawDebugTextAt("t", {1, 1, 1, 1}, 5, uint16_t(i), 1.0f));
+    EXPECT_FALSE(m_Renderer->DrawDebugTextAt("one too many", {1, 1, 1, 1}, 5, 5, 1.0f));
+    EXPECT_EQ(m_Renderer->GetDebugTextsUsed(), 80);
+    EXPECT_EQ(m_Renderer->GetDebugTexts().size(), 80u);
     // The pool is kept and reused next frame.
-    ASSERT_TRUE(m_renderer->Render());
-    EXPECT_EQ(m_renderer->GetDebugTextsUsed(), 0);
-    EXPECT_TRUE(m_renderer->DrawDebugTextAt("again", {1, 1, 1, 1}, 5, 5, 1.0f));
-    EXPECT_EQ(m_renderer->GetDebugTexts().size(), 80u);
-    ASSERT_TRUE(m_renderer->Render());
-    EXPECT_TRUE(m_renderer->GetDebugTexts()[0].text->IsVisible());
-    EXPECT_FALSE(m_renderer->GetDebugTexts()[1].text->IsVisible());
+    ASSERT_TRUE(m_Renderer->Render());
+    EXPECT_EQ(m_Renderer->GetDebugTextsUsed(), 0);
+    EXPECT_TRUE(m_Renderer->DrawDebugTextAt("again", {1, 1, 1, 1}, 5, 5, 1.0f));
+    EXPECT_EQ(m_Renderer->GetDebugTexts().size(), 80u);
+    ASSERT_TRUE(m_Renderer->Render());
+    EXPECT_TRUE(m_Renderer->GetDebugTexts()[0].text->IsVisible());
+    EXPECT_FALSE(m_Renderer->GetDebugTexts()[1].text->IsVisible());
 }
 
 TEST_F(DebugOverlayTest, StackedTextsGetAPanelBehindThemAndLieBelowEachOther) {
-    m_renderer->DrawDebugText("First line", {1, 1, 1, 1}, 1.0f);
-    m_renderer->DrawDebugText("Second, longer line", {1, 0, 0, 1}, 1.0f);
-    m_renderer->DrawDebugTextAt("Placed", {1, 1, 1, 1}, 300, 40, 1.0f);
-    ASSERT_TRUE(m_renderer->Render());
-    const auto& texts = m_renderer->GetDebugTexts();
+    m_Renderer->DrawDebugText("First line", {1, 1, 1, 1}, 1.0f);
+    m_Renderer->DrawDebugText("Second, longer line", {1, 0, 0, 1}, 1.0f);
+    m_Renderer->DrawDebugTextAt("Placed", {1, 1, 1, 1}, 300, 40, 1.0f);
+    ASSERT_TRUE(m_Renderer->Render());
+    const auto& texts = m_Renderer->GetDebugTexts();
     ASSERT_EQ(texts.size(), 3u);
     const float h1 = texts[0].text->GetTextHeight(), h2 = texts[1].text->GetTextHeight();
     const float widest = std::max(texts[0].text->GetTextWidth(), texts[1].text->GetTextWidth());
@@ -61,7 +61,7 @@ TEST_F(DebugOverlayTest, StackedTextsGetAPanelBehindThemAndLieBelowEachOther) {
     EXPECT_EQ(*texts[1].text->GetColor(), (color{1, 0, 0, 1}));
     EXPECT_EQ(texts[0].text->GetRenderGroup(), 15u);
     EXPECT_EQ(texts[0].text->GetOrder(), 65100u);
-    const std::shared_ptr<IGfxImage2D>& panel = m_renderer->GetDebugPanel();
+    const std::shared_ptr<IGfxImage2D>& panel = m_Renderer->GetDebugPanel();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->IsVisible());
     EXPECT_EQ(panel->GetTransform()->m[12], 5.0f);
@@ -69,15 +69,15 @@ TEST_F(DebugOverlayTest, StackedTextsGetAPanelBehindThemAndLieBelowEachOther) {
     EXPECT_EQ(panel->GetHeight(), h1 + h2 + 10.0f);
     EXPECT_EQ(panel->GetColor()->a, 0.75f);
     // A frame without stacked texts hides the panel and the unused texts.
-    ASSERT_TRUE(m_renderer->Render());
+    ASSERT_TRUE(m_Renderer->Render());
     EXPECT_FALSE(panel->IsVisible());
     for (const auto& entry : texts) EXPECT_FALSE(entry.text->IsVisible());
 }
 
 TEST_F(DebugOverlayTest, ACentredTextIsPlacedAroundItsPosition) {
-    m_renderer->DrawDebugTextCentered({200, 100}, "Centre", {1, 1, 1, 1}, 2.0f);
-    ASSERT_EQ(m_renderer->GetDebugTexts().size(), 1u);
-    const auto& text = m_renderer->GetDebugTexts()[0].text;
+    m_Renderer->DrawDebugTextCentered({200, 100}, "Centre", {1, 1, 1, 1}, 2.0f);
+    ASSERT_EQ(m_Renderer->GetDebugTexts().size(), 1u);
+    const auto& text = m_Renderer->GetDebugTexts()[0].text;
     const matrix4* t = text->GetTransform();
     EXPECT_FLOAT_EQ(t->m[0], 2.0f);
     EXPECT_FLOAT_EQ(t->m[12], 200.0f - text->GetTextWidth());
@@ -85,37 +85,37 @@ TEST_F(DebugOverlayTest, ACentredTextIsPlacedAroundItsPosition) {
 }
 
 TEST_F(DebugOverlayTest, DebugLinesLastOneFrame) {
-    m_renderer->DrawDebugLine({0, 0}, {10, 10}, {1, 0, 0, 1});
-    m_renderer->DrawDebugLine({5, 0}, {5, 10}, {0, 1, 0, 1});
-    EXPECT_EQ(m_renderer->GetDebugLines().size(), 2u);
-    EXPECT_FALSE(m_renderer->GetDebugLineDrawable());
-    ASSERT_TRUE(m_renderer->Render());
-    EXPECT_TRUE(m_renderer->GetDebugLines().empty());
-    const std::shared_ptr<IGfxCustom2D>& lines = m_renderer->GetDebugLineDrawable();
+    m_Renderer->DrawDebugLine({0, 0}, {10, 10}, {1, 0, 0, 1});
+    m_Renderer->DrawDebugLine({5, 0}, {5, 10}, {0, 1, 0, 1});
+    EXPECT_EQ(m_Renderer->GetDebugLines().size(), 2u);
+    EXPECT_FALSE(m_Renderer->GetDebugLineDrawable());
+    ASSERT_TRUE(m_Renderer->Render());
+    EXPECT_TRUE(m_Renderer->GetDebugLines().empty());
+    const std::shared_ptr<IGfxCustom2D>& lines = m_Renderer->GetDebugLineDrawable();
     ASSERT_TRUE(lines);
     EXPECT_TRUE(lines->IsVisible());
     EXPECT_EQ(lines->GetPrimitiveCount(), 2);
     EXPECT_FALSE(lines->GetTextureEnabled());
-    ASSERT_TRUE(m_renderer->Render());
+    ASSERT_TRUE(m_Renderer->Render());
     EXPECT_FALSE(lines->IsVisible());
-    m_renderer->DrawDebugLine({0, 0}, {1, 1}, {1, 1, 1, 1});
-    EXPECT_TRUE(m_renderer->ClearDebugDrawing());
-    EXPECT_TRUE(m_renderer->GetDebugLines().empty());
+    m_Renderer->DrawDebugLine({0, 0}, {1, 1}, {1, 1, 1, 1});
+    EXPECT_TRUE(m_Renderer->ClearDebugDrawing());
+    EXPECT_TRUE(m_Renderer->GetDebugLines().empty());
 }
 
 TEST_F(DebugOverlayTest, TheFrameChartNeedsBothFlagsAndCountsAZeroTimeAsFiftyFramesPerSecond) {
-    m_renderer->EnableDebugFlags(2);
-    ASSERT_TRUE(m_renderer->Render());
-    ASSERT_TRUE(m_renderer->GetFrameChart());
-    EXPECT_FALSE(m_renderer->GetFrameChart()->IsVisible());
-    for (const auto& entry : m_renderer->GetDebugTexts()) EXPECT_NE(entry.text->GetText().rfind("Avg Fps", 0), 0u);
+    m_Renderer->EnableDebugFlags(2);
+    ASSERT_TRUE(m_Renderer->Render());
+    ASSERT_TRUE(m_Renderer->GetFrameChart());
+    EXPECT_FALSE(m_Renderer->GetFrameChart()->IsVisible());
+    for (const auto& entry : m_Renderer->GetDebugTexts()) EXPECT_NE(entry.text->GetText().rfind("Avg Fps", 0), 0u);
 
     // A fresh facade: every stored frame time is 0.
     StopRenderer();
     StartRenderer();
-    m_renderer->EnableDebugFlags(1 | 2);
-    ASSERT_TRUE(m_renderer->Render());
-    const std::shared_ptr<IGfxCustom2D>& chart = m_renderer->GetFrameChart();
+    m_Renderer->EnableDebugFlags(1 | 2);
+    ASSERT_TRUE(m_Renderer->Render());
+    const std::shared_ptr<IGfxCustom2D>& chart = m_Renderer->GetFrameChart();
     ASSERT_TRUE(chart);
     EXPECT_TRUE(chart->IsVisible());
     EXPECT_EQ(chart->GetPrimitiveCount(), 3 + 199);
@@ -124,15 +124,15 @@ TEST_F(DebugOverlayTest, TheFrameChartNeedsBothFlagsAndCountsAZeroTimeAsFiftyFra
     // is known now, the other 199 count as 50 frames per second.
     int known = 0;
     double sum = 0.0;
-    for (float time : m_renderer->GetFrameTimes()) {
+    for (float time : m_Renderer->GetFrameTimes()) {
         known += time != 0.0f;
         sum += time == 0.0f ? 50.0 : 1.0 / (double(time) * 0.000001);
     }
     ASSERT_EQ(known, 1);
-    ASSERT_TRUE(m_renderer->Render());
+    ASSERT_TRUE(m_Renderer->Render());
     const std::string expected = "Avg Fps " + std::to_string(int(sum / 200.0));
     bool average = false;
-    for (const auto& entry : m_renderer->GetDebugTexts()) average |= entry.text->GetText() == expected;
+    for (const auto& entry : m_Renderer->GetDebugTexts()) average |= entry.text->GetText() == expected;
     EXPECT_TRUE(average) << expected;
 }
 
@@ -175,26 +175,26 @@ TEST_F(DebugOverlayTest, TheStatisticsReportListsTexturesAndBuffers) {
     EXPECT_EQ(CGfxRenderer::FormatStatistics(1024, kRendererOpenGl, statistics)[0].text, "Renderer : Open Gl");
 
     // Flag 1 draws it with the back end's own figures.
-    m_renderer->EnableDebugFlags(1);
-    ASSERT_TRUE(m_renderer->Render());
+    m_Renderer->EnableDebugFlags(1);
+    ASSERT_TRUE(m_Renderer->Render());
     std::vector<std::string> texts;
-    for (const auto& entry : m_renderer->GetDebugTexts()) texts.push_back(entry.text->GetText());
+    for (const auto& entry : m_Renderer->GetDebugTexts()) texts.push_back(entry.text->GetText());
     ASSERT_GE(texts.size(), 19u);
     EXPECT_EQ(texts[0], "Renderer : ");
     EXPECT_EQ(texts[1], "Texture usage stats :");
 }
 
 TEST_F(DebugOverlayTest, TheOverdrawLegendShowsFifteenDarkeningSteps) {
-    ASSERT_TRUE(m_renderer->Render());
-    EXPECT_FALSE(m_renderer->GetDebugQuad());
-    m_renderer->EnableDebugFlags(4);
-    ASSERT_TRUE(m_renderer->Render());
-    const std::shared_ptr<IGfxCustom2D>& legend = m_renderer->GetDebugQuad();
+    ASSERT_TRUE(m_Renderer->Render());
+    EXPECT_FALSE(m_Renderer->GetDebugQuad());
+    m_Renderer->EnableDebugFlags(4);
+    ASSERT_TRUE(m_Renderer->Render());
+    const std::shared_ptr<IGfxCustom2D>& legend = m_Renderer->GetDebugQuad();
     ASSERT_TRUE(legend);
     EXPECT_TRUE(legend->IsVisible());
     EXPECT_EQ(legend->GetPrimitiveCount(), 30);
-    m_renderer->DisableDebugFlags(4);
-    ASSERT_TRUE(m_renderer->Render());
+    m_Renderer->DisableDebugFlags(4);
+    ASSERT_TRUE(m_Renderer->Render());
     EXPECT_FALSE(legend->IsVisible());
 }
 
@@ -206,8 +206,8 @@ TEST_F(DebugOverlayTest, TheMissingTexturePatternMarksNoTex) {
     EXPECT_EQ(at(0, 1), 0xFF4CFF4Cu);
     EXPECT_EQ(at(3, 2), 0xFF7F00CCu);
     EXPECT_EQ(at(0, 2), 0xFFFF4C4Cu);
-    ASSERT_TRUE(m_renderer->GetMissingTexture());
-    EXPECT_EQ(m_renderer->GetMissingTexture()->GetWidth(), 32);
+    ASSERT_TRUE(m_Renderer->GetMissingTexture());
+    EXPECT_EQ(m_Renderer->GetMissingTexture()->GetWidth(), 32);
 }
 
 }  // namespace

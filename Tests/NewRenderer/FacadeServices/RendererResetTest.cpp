@@ -33,37 +33,37 @@ protected:
 };
 
 TEST_F(RendererResetTest, SwitchingToTheCurrentTypeDoesNothing) {
-    const std::shared_ptr<IRenderer> before = m_renderer->GetLowLevel();
-    const std::shared_ptr<ITexture> missing = m_renderer->GetMissingTexture();
-    EXPECT_TRUE(m_renderer->SwitchRenderer(kRendererNull));
-    EXPECT_EQ(m_renderer->GetLowLevel(), before);
-    EXPECT_EQ(m_renderer->GetMissingTexture(), missing);
+    const std::shared_ptr<IRenderer> before = m_Renderer->GetLowLevel();
+    const std::shared_ptr<ITexture> missing = m_Renderer->GetMissingTexture();
+    EXPECT_TRUE(m_Renderer->SwitchRenderer(kRendererNull));
+    EXPECT_EQ(m_Renderer->GetLowLevel(), before);
+    EXPECT_EQ(m_Renderer->GetMissingTexture(), missing);
 }
 
 TEST_F(RendererResetTest, ASwitchRebuildsImagesFontsTextsTargetsAndBuffers) {
-    auto scene = m_renderer->GetMainScene();
-    auto image = std::dynamic_pointer_cast<CGfxImage2D>(m_renderer->CreateImage2D());
+    auto scene = m_Renderer->GetMainScene();
+    auto image = std::dynamic_pointer_cast<CGfxImage2D>(m_Renderer->CreateImage2D());
     image->SetTextureName("picture.png");
     image->LoadResources();
     scene->AddObject(std::static_pointer_cast<IGfxObject>(image));
-    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_renderer->CreateText2D());
+    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_Renderer->CreateText2D());
     text->SetFontName("Body");
     text->SetText("Reset me");
     text->LoadResources();
     scene->AddObject(std::static_pointer_cast<IGfxObject>(text));
-    ASSERT_TRUE(m_renderer->EnableIntermediateTexture(true, false, {320, 200}));
-    ASSERT_TRUE(m_renderer->Render());
+    ASSERT_TRUE(m_Renderer->EnableIntermediateTexture(true, false, {320, 200}));
+    ASSERT_TRUE(m_Renderer->Render());
     std::shared_ptr<CGfxFont> font = text->GetCapturedFont();
     ASSERT_TRUE(font);
     const std::shared_ptr<ITexture> oldPage = font->GetTexture(0);
     const auto oldImage = std::dynamic_pointer_cast<CGfxImage>(image->GetImage());
     ASSERT_TRUE(oldPage && oldImage && oldImage->IsLoaded());
-    const std::shared_ptr<IRenderer> before = m_renderer->GetLowLevel();
+    const std::shared_ptr<IRenderer> before = m_Renderer->GetLowLevel();
 
     LogCapture log;
-    EXPECT_TRUE(m_renderer->SwitchRenderer(kRendererOpenGl));
-    EXPECT_NE(m_renderer->GetLowLevel(), before);
-    EXPECT_EQ(m_renderer->GetRendererType(), kRendererOpenGl);
+    EXPECT_TRUE(m_Renderer->SwitchRenderer(kRendererOpenGl));
+    EXPECT_NE(m_Renderer->GetLowLevel(), before);
+    EXPECT_EQ(m_Renderer->GetRendererType(), kRendererOpenGl);
     const std::vector<std::string> lines = log.Messages('m');
     const std::vector<std::string> order = {
         "Renderer: Switching low level renderer ...", "Renderer: Rederer resources freed",
@@ -79,63 +79,63 @@ TEST_F(RendererResetTest, ASwitchRebuildsImagesFontsTextsTargetsAndBuffers) {
     ASSERT_TRUE(font->GetTexture(0));
     EXPECT_NE(font->GetTexture(0), oldPage);
     EXPECT_TRUE(oldImage->IsLoaded());
-    ASSERT_TRUE(m_renderer->GetIntermediateTexture());
-    EXPECT_EQ(m_renderer->GetIntermediateTexture()->GetWidth(), 320u);
-    ASSERT_TRUE(m_renderer->GetFrameChart());
-    ASSERT_TRUE(m_renderer->GetMissingTexture());
-    std::shared_ptr<IGfxImage> missing = m_renderer->GetImage("__NO_TEX__");
+    ASSERT_TRUE(m_Renderer->GetIntermediateTexture());
+    EXPECT_EQ(m_Renderer->GetIntermediateTexture()->GetWidth(), 320u);
+    ASSERT_TRUE(m_Renderer->GetFrameChart());
+    ASSERT_TRUE(m_Renderer->GetMissingTexture());
+    std::shared_ptr<IGfxImage> missing = m_Renderer->GetImage("__NO_TEX__");
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->IsLoaded());
-    EXPECT_EQ(std::dynamic_pointer_cast<CGfxImage>(missing)->GetTexture(), m_renderer->GetMissingTexture());
-    ASSERT_TRUE(m_renderer->Render());
+    EXPECT_EQ(std::dynamic_pointer_cast<CGfxImage>(missing)->GetTexture(), m_Renderer->GetMissingTexture());
+    ASSERT_TRUE(m_Renderer->Render());
     EXPECT_TRUE(text->GetVertexRange().HasValidVertices());
     EXPECT_FALSE(text->GetBatches().empty());
 
     // Off and on again: the null back end, then the last real type.
-    EXPECT_TRUE(m_renderer->DisableRenderer());
-    EXPECT_EQ(m_renderer->GetRendererType(), kRendererNull);
-    EXPECT_TRUE(m_renderer->EnableRenderer());
-    EXPECT_EQ(m_renderer->GetRendererType(), kRendererOpenGl);
+    EXPECT_TRUE(m_Renderer->DisableRenderer());
+    EXPECT_EQ(m_Renderer->GetRendererType(), kRendererNull);
+    EXPECT_TRUE(m_Renderer->EnableRenderer());
+    EXPECT_EQ(m_Renderer->GetRendererType(), kRendererOpenGl);
     EXPECT_TRUE(font->GetTexture(0));
-    EXPECT_TRUE(m_renderer->Render());
+    EXPECT_TRUE(m_Renderer->Render());
 }
 
 TEST_F(RendererResetTest, ABackEndTheFactoryCannotMakeLeavesNoRendererUntilTheNextSwitch) {
     // This program links no device back end.
     LogCapture log;
-    EXPECT_FALSE(m_renderer->SwitchRenderer(kRendererDirectX9));
-    EXPECT_FALSE(m_renderer->GetLowLevel());
-    EXPECT_EQ(m_renderer->GetRendererType(), kRendererNull);
-    EXPECT_FALSE(m_renderer->Render());
-    EXPECT_TRUE(m_renderer->SwitchRenderer(kRendererOpenGlShader));
-    EXPECT_TRUE(m_renderer->GetLowLevel());
-    EXPECT_TRUE(m_renderer->Render());
+    EXPECT_FALSE(m_Renderer->SwitchRenderer(kRendererDirectX9));
+    EXPECT_FALSE(m_Renderer->GetLowLevel());
+    EXPECT_EQ(m_Renderer->GetRendererType(), kRendererNull);
+    EXPECT_FALSE(m_Renderer->Render());
+    EXPECT_TRUE(m_Renderer->SwitchRenderer(kRendererOpenGlShader));
+    EXPECT_TRUE(m_Renderer->GetLowLevel());
+    EXPECT_TRUE(m_Renderer->Render());
 }
 
 TEST_F(RendererResetTest, FullScreenFollowsTheBackEndAndSurvivesAReset) {
     LogCapture log;
-    EXPECT_TRUE(m_renderer->SetFullScreen(false));
+    EXPECT_TRUE(m_Renderer->SetFullScreen(false));
     EXPECT_TRUE(log.Has('t', "Renderer: SetFullScreen(false)"));
-    EXPECT_FALSE(m_renderer->GetLowLevel()->IsFullScreen());
-    EXPECT_TRUE(m_renderer->SetFullScreenSize({0, 0}));
+    EXPECT_FALSE(m_Renderer->GetLowLevel()->IsFullScreen());
+    EXPECT_TRUE(m_Renderer->SetFullScreenSize({0, 0}));
     EXPECT_TRUE(log.Has('t', "Renderer: SetFullScreenSize: (0, 0)"));
-    EXPECT_TRUE(m_renderer->SetFullScreen(true));
-    EXPECT_TRUE(m_renderer->IsFullScreen());
-    EXPECT_TRUE(m_renderer->GetLowLevel()->IsFullScreen());
-    const std::shared_ptr<IRenderTarget> window = m_renderer->GetLowLevel()->GetRenderWindow();
+    EXPECT_TRUE(m_Renderer->SetFullScreen(true));
+    EXPECT_TRUE(m_Renderer->IsFullScreen());
+    EXPECT_TRUE(m_Renderer->GetLowLevel()->IsFullScreen());
+    const std::shared_ptr<IRenderTarget> window = m_Renderer->GetLowLevel()->GetRenderWindow();
     EXPECT_TRUE(log.Has('m', "Renderer: Changed to fullscreen mode with resolution " +
                                  std::to_string(window->GetWidth()) + "x" + std::to_string(window->GetHeight()) +
                                  ", desired res was 0x0"));
     int width = -1, height = -1;
-    EXPECT_TRUE(m_renderer->GetFullScreenResolution(width, height));
+    EXPECT_TRUE(m_Renderer->GetFullScreenResolution(width, height));
 
-    EXPECT_TRUE(m_renderer->SetFullScreenSize({640, 480}));
-    EXPECT_TRUE(m_renderer->SwitchRenderer(kRendererOpenGl));
-    EXPECT_TRUE(m_renderer->IsFullScreen());
-    EXPECT_TRUE(m_renderer->GetLowLevel()->IsFullScreen());
-    EXPECT_EQ(m_renderer->GetLowLevel()->GetRenderWindow()->GetWidth(), 640);
-    EXPECT_TRUE(m_renderer->SetFullScreen(false));
-    EXPECT_FALSE(m_renderer->GetLowLevel()->IsFullScreen());
+    EXPECT_TRUE(m_Renderer->SetFullScreenSize({640, 480}));
+    EXPECT_TRUE(m_Renderer->SwitchRenderer(kRendererOpenGl));
+    EXPECT_TRUE(m_Renderer->IsFullScreen());
+    EXPECT_TRUE(m_Renderer->GetLowLevel()->IsFullScreen());
+    EXPECT_EQ(m_Renderer->GetLowLevel()->GetRenderWindow()->GetWidth(), 640);
+    EXPECT_TRUE(m_Renderer->SetFullScreen(false));
+    EXPECT_FALSE(m_Renderer->GetLowLevel()->IsFullScreen());
     EXPECT_TRUE(log.Contains("Renderer: Changed to window mode with resolution"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(RendererResetTest, TheLargestDisplayModeWithinTheBoundsOfTheAdapterIsChos
     int width = 0, height = 0;
     EXPECT_FALSE(CGfxRenderer::PickDisplayMode({}, 100, 100, 0, width, height));
     // The null back end lists no modes.
-    EXPECT_FALSE(m_renderer->FindDisplayMode(1920, 1080, 0, width, height));
+    EXPECT_FALSE(m_Renderer->FindDisplayMode(1920, 1080, 0, width, height));
 }
 
 }  // namespace

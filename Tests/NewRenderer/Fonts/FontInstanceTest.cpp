@@ -43,38 +43,38 @@ protected:
         std::ifstream in(kSystemDejaVuSans, std::ios::binary);
         ASSERT_TRUE(in);
         renderertest::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        m_folder.Write(kDejaVuName, bytes);
+        m_Folder.Write(kDejaVuName, bytes);
         auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", m_folder.Root());
+        config->SetString("FileSystem.RootPaths", m_Folder.Root());
         config->SetString("FileSystem.NoPacks", "1");
         config->SetString("CURRENT_LANGUAGE", "en");
-        m_files = std::make_shared<CFileSystem>(config);
-        ASSERT_TRUE(m_files->Initialize(false, false));
+        m_Files = std::make_shared<CFileSystem>(config);
+        ASSERT_TRUE(m_Files->Initialize(false, false));
         StartRenderer();
     }
     void StartRenderer() {
         SRendererSetup setup;
-        setup.host = &m_host;
+        setup.host = &m_Host;
         setup.type = kRendererNull;
-        std::weak_ptr<CFileSystem> files = m_files;
+        std::weak_ptr<CFileSystem> files = m_Files;
         setup.files =
             std::make_shared<CRendererFileSource>([files] { return std::shared_ptr<IFileSystem>(files.lock()); });
-        m_renderer = std::dynamic_pointer_cast<CGfxRenderer>(CGfxRenderer::Create(setup));
-        ASSERT_TRUE(m_renderer);
+        m_Renderer = std::dynamic_pointer_cast<CGfxRenderer>(CGfxRenderer::Create(setup));
+        ASSERT_TRUE(m_Renderer);
     }
     void TearDown() override {
         DispatchPendingEvents();
-        if (m_renderer) {
-            m_renderer->DisableDebugFlags(0xFFFFFFFF);
-            m_renderer->Finalize();
+        if (m_Renderer) {
+            m_Renderer->DisableDebugFlags(0xFFFFFFFF);
+            m_Renderer->Finalize();
         }
-        m_renderer.reset();
-        m_files.reset();
+        m_Renderer.reset();
+        m_Files.reset();
     }
     // Writes a file and rescans the folder.
     void AddFile(const std::string& name, const renderertest::Bytes& bytes) {
-        m_folder.Write(name, bytes);
-        ASSERT_TRUE(m_files->Initialize(false, false));
+        m_Folder.Write(name, bytes);
+        ASSERT_TRUE(m_Files->Initialize(false, false));
     }
 
     static SFontInstanceDescription Description(const std::string& key = "dejavu_20") {
@@ -86,10 +86,10 @@ protected:
         return description;
     }
 
-    ZarnelTest::TempFolder m_folder{"zarnel-fonts"};
-    std::shared_ptr<CFileSystem> m_files;
-    TestHost m_host;
-    std::shared_ptr<CGfxRenderer> m_renderer;
+    ZarnelTest::TempFolder m_Folder{"zarnel-fonts"};
+    std::shared_ptr<CFileSystem> m_Files;
+    TestHost m_Host;
+    std::shared_ptr<CGfxRenderer> m_Renderer;
 };
 
 TEST_F(FontInstanceTest, PagesBecomeTexturesWhileCapturedAndGoAwayAfterTheLastRelease) {
@@ -250,7 +250,7 @@ TEST_F(FontInstanceTest, ABakedFileComesFirstUnlessTheDebugFlagAsksForTheTrueTyp
     ASSERT_TRUE(baked->GetTexture(0));
     EXPECT_EQ(baked->GetTexture(0)->GetName(), "baked_page.dds");
 
-    m_renderer->EnableDebugFlags(0x8000);
+    m_Renderer->EnableDebugFlags(0x8000);
     auto forced = std::make_shared<CGfxFontInstance>();
     ASSERT_TRUE(forced->Load(Description("baked_key"), Range('a', 'z')));
     EXPECT_TRUE(forced->HasGlyph('z'));
@@ -320,8 +320,8 @@ TEST_F(FontInstanceTest, TextIconsBecomeCharactersOnTheirImagesPageAndGiveBakedG
     SFontIconInfo noImage;
     noImage.codePoint = 0xE101;
     noImage.imageName = "";
-    ASSERT_TRUE(m_renderer->SetTextIcons({replacing, fitted, noImage}));
-    EXPECT_EQ(m_renderer->GetTextIcons().size(), 3u);
+    ASSERT_TRUE(m_Renderer->SetTextIcons({replacing, fitted, noImage}));
+    EXPECT_EQ(m_Renderer->GetTextIcons().size(), 3u);
 
     const SGlyphMetric* x = font->FindGlyph('X');
     ASSERT_NE(x, nullptr);
@@ -347,7 +347,7 @@ TEST_F(FontInstanceTest, TextIconsBecomeCharactersOnTheirImagesPageAndGiveBakedG
     EXPECT_FLOAT_EQ(fit->uv[4], 1.0f);
 
     // An empty list removes every icon; 'X' gets its baked glyph back.
-    ASSERT_TRUE(m_renderer->SetTextIcons({}));
+    ASSERT_TRUE(m_Renderer->SetTextIcons({}));
     EXPECT_EQ(font->FindGlyph(0xE100), nullptr);
     x = font->FindGlyph('X');
     ASSERT_NE(x, nullptr);
@@ -364,7 +364,7 @@ TEST_F(FontInstanceTest, AFontLoadedAfterTheIconsWereSetShowsThemWithTheImagesTe
     SFontIconInfo icon;
     icon.codePoint = 0xE200;
     icon.imageName = "icon.dds";
-    ASSERT_TRUE(m_renderer->SetTextIcons({icon}));
+    ASSERT_TRUE(m_Renderer->SetTextIcons({icon}));
     auto instance = std::make_shared<CGfxFontInstance>();
     ASSERT_TRUE(instance->Load(Description(), Range('a', 'c')));
     const SGlyphMetric* glyph = instance->FindGlyph(0xE200);

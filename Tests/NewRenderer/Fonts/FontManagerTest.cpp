@@ -57,10 +57,10 @@ public:
 class FontManagerTest : public FontScene {
 protected:
     std::shared_ptr<CGfxFont> Font(const std::string& name) {
-        return std::dynamic_pointer_cast<CGfxFont>(m_renderer->GetFont(name));
+        return std::dynamic_pointer_cast<CGfxFont>(m_Renderer->GetFont(name));
     }
     std::shared_ptr<CGfxFont> Captured(const std::string& name) {
-        return std::dynamic_pointer_cast<CGfxFont>(m_renderer->CaptureFont(name));
+        return std::dynamic_pointer_cast<CGfxFont>(m_Renderer->CaptureFont(name));
     }
     // The font's data as a baked file named after its key.
     void BakeFont(const std::shared_ptr<CGfxFont>& font) {
@@ -118,9 +118,9 @@ TEST_F(FontManagerTest, AFontIsMadeByNameAndItsGlyphsAgreeWithFreeType) {
 
 TEST_F(FontManagerTest, ANameWithoutDefinitionGivesNothingAndMakesNoInstance) {
     StartRenderer();
-    EXPECT_FALSE(m_renderer->GetFont("Nothing"));
-    EXPECT_FALSE(m_renderer->CaptureFont("Nothing"));
-    EXPECT_EQ(m_renderer->GetFontManager()->GetInstanceCount(), 0u);
+    EXPECT_FALSE(m_Renderer->GetFont("Nothing"));
+    EXPECT_FALSE(m_Renderer->CaptureFont("Nothing"));
+    EXPECT_EQ(m_Renderer->GetFontManager()->GetInstanceCount(), 0u);
 }
 
 TEST_F(FontManagerTest, NamesDifferingOnlyInDisplaySizeShareOneInstance) {
@@ -131,7 +131,7 @@ TEST_F(FontManagerTest, NamesDifferingOnlyInDisplaySizeShareOneInstance) {
     ASSERT_TRUE(small && large);
     EXPECT_EQ(small->GetInstance(), large->GetInstance());
     EXPECT_EQ(small->GetInstance()->GetUseCount(), 1);
-    EXPECT_EQ(m_renderer->GetFontManager()->GetInstanceCount(), 1u);
+    EXPECT_EQ(m_Renderer->GetFontManager()->GetInstanceCount(), 1u);
     EXPECT_NE(small->GetHeight(), large->GetHeight());
 }
 
@@ -218,7 +218,7 @@ TEST_F(FontManagerTest, BakedFilesComeFirstOutsideEditorModeAndWithoutTheDebugFl
         auto editor = std::make_shared<NullEditor>();
         if (c.editor) Root().AddEditorModeListener(editor);
         StartRenderer();
-        m_renderer->EnableDebugFlags(c.debugFlags);
+        m_Renderer->EnableDebugFlags(c.debugFlags);
         std::shared_ptr<CGfxFont> font = Font("Body");
         ASSERT_TRUE(font);
         EXPECT_EQ(font->GetInstance()->GetFontInfo()->GetPages()[0]->IsBaked(), c.baked);
@@ -239,7 +239,7 @@ TEST_F(FontManagerTest, ABrokenBakedFileFallsBackToTheTrueTypeFileAndAMissingOne
     ASSERT_TRUE(Root().AddFont("Corrupt", Face(20, 20, "corrupt.ttf")));
     const std::string key = Root().MakeFontKey(Face(20, 20));
     AddFile(key + ".desc", renderertest::Bytes{0x5C, 0xDE, 0x71, 0xF0, 9, 0, 0, 0});
-    AddFile("corrupt.ttf", renderertest::Bytes(m_dejaVu.begin(), m_dejaVu.begin() + 300));
+    AddFile("corrupt.ttf", renderertest::Bytes(m_DejaVu.begin(), m_DejaVu.begin() + 300));
     StartRenderer();
     LogCapture log;
     std::shared_ptr<CGfxFont> font = Font("Body");
@@ -249,14 +249,14 @@ TEST_F(FontManagerTest, ABrokenBakedFileFallsBackToTheTrueTypeFileAndAMissingOne
     EXPECT_FALSE(Font("Ghost"));
     EXPECT_TRUE(log.Contains("Failed to load data for font ghost (MISSING_TTF_1280)."));
     // The empty instance stays in the map; asking again makes no second one.
-    EXPECT_EQ(m_renderer->GetFontManager()->GetInstanceCount(), 2u);
+    EXPECT_EQ(m_Renderer->GetFontManager()->GetInstanceCount(), 2u);
     EXPECT_FALSE(Font("Ghost"));
-    EXPECT_EQ(m_renderer->GetFontManager()->GetInstanceCount(), 2u);
+    EXPECT_EQ(m_Renderer->GetFontManager()->GetInstanceCount(), 2u);
     // A cut TrueType file is no font either.
     EXPECT_FALSE(Font("Corrupt"));
     EXPECT_TRUE(log.Contains("Failed to load data for font corrupt (CORRUPT_TTF_1280)."));
     // A text in a font that could not be made draws nothing.
-    auto text = m_renderer->CreateText2D();
+    auto text = m_Renderer->CreateText2D();
     text->SetFontName("Ghost");
     text->SetText("abc");
     text->LoadResources();
@@ -297,7 +297,7 @@ TEST_F(FontManagerTest, AHeaderlessBakedFontFindsItsTrueTypeFileByKey) {
     } cases[] = {{key + ".desc", kDejaVuName}, {"OTHER_TTF_1280.desc", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        std::shared_ptr<IStreamReader> reader = m_renderer->GetEngineFileSystem()->OpenFile(c.file);
+        std::shared_ptr<IStreamReader> reader = m_Renderer->GetEngineFileSystem()->OpenFile(c.file);
         ASSERT_TRUE(reader);
         CFontInfo info;
         ASSERT_TRUE(info.Load(reader.get()));
@@ -324,7 +324,7 @@ TEST_F(FontManagerTest, TextIconsSurviveAddingCharacters) {
     icon.codePoint = 0xE000;
     icon.imageName = "icon.png";
     icon.flags = 1;
-    ASSERT_TRUE(m_renderer->SetTextIcons({icon}));
+    ASSERT_TRUE(m_Renderer->SetTextIcons({icon}));
     std::shared_ptr<CGfxFont> font = Captured("Body");
     ASSERT_TRUE(font);
     const uint32_t before = font->GetGlyphFlags(font->FindGlyph(0xE000));
@@ -367,11 +367,11 @@ TEST_F(FontManagerTest, RefreshingFontsReloadsThoseWhoseDefinitionChanged) {
     ASSERT_TRUE(font);
     ASSERT_TRUE(font->CreateMissingCharacters({0x416}) || font->GetInstance()->HasGlyph(0x416));
     const auto oldInstance = font->GetInstance();
-    EXPECT_TRUE(m_renderer->RefreshFonts());
+    EXPECT_TRUE(m_Renderer->RefreshFonts());
     EXPECT_EQ(font->GetInstance(), oldInstance);  // nothing changed
 
     ASSERT_TRUE(Root().UpdateFont("Body", Face(40, 30)));
-    EXPECT_TRUE(m_renderer->RefreshFonts());
+    EXPECT_TRUE(m_Renderer->RefreshFonts());
     EXPECT_EQ(font->GetSize(), 40.0f);
     EXPECT_EQ(font->GetGenerationSize(), 30.0f);
     EXPECT_NE(font->GetInstance(), oldInstance);
@@ -391,15 +391,15 @@ TEST_F(FontManagerTest, SyncingAllTexturesFromASecondThreadRunsOnTheMainThread) 
     ASSERT_TRUE(page);
     // A page renamed behind the instance's back is followed at the next sync.
     font->GetInstance()->GetFontInfo()->GetPages()[0]->SetName("renamed-page");
-    std::thread([this] { m_renderer->GetFontManager()->SyncAllTextures(); }).join();
+    std::thread([this] { m_Renderer->GetFontManager()->SyncAllTextures(); }).join();
     EXPECT_EQ(font->GetTexture(0), page);  // not yet: posted
     DispatchPendingEvents();
     EXPECT_NE(font->GetTexture(0), page);
 }
 
 TEST_F(FontManagerTest, AFontInASubFolderOfTheGameFolderIsFoundByItsPath) {
-    std::filesystem::create_directories(m_folder.Path("fonts"));
-    AddFile("fonts/Nested.ttf", m_dejaVu);
+    std::filesystem::create_directories(m_Folder.Path("fonts"));
+    AddFile("fonts/Nested.ttf", m_DejaVu);
     ASSERT_TRUE(Root().AddFont("Nested", Face(20, 20, "fonts/Nested.ttf")));
     ASSERT_TRUE(Root().AddFont("Bare", Face(20, 20, "Nested.ttf")));
     StartRenderer();

@@ -34,44 +34,44 @@ protected:
     void SetUp() override {
         std::ifstream in(kSystemDejaVuSans, std::ios::binary);
         ASSERT_TRUE(in);
-        m_dejaVu.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        m_folder.Write(kDejaVuName, m_dejaVu);
+        m_DejaVu.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        m_Folder.Write(kDejaVuName, m_DejaVu);
         auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", m_folder.Root());
+        config->SetString("FileSystem.RootPaths", m_Folder.Root());
         config->SetString("FileSystem.NoPacks", "1");
         config->SetString("CURRENT_LANGUAGE", "en");
-        m_files = std::make_shared<zk::CFileSystem>(config);
-        ASSERT_TRUE(m_files->Initialize(false, false));
+        m_Files = std::make_shared<zk::CFileSystem>(config);
+        ASSERT_TRUE(m_Files->Initialize(false, false));
     }
     void TearDown() override {
         zk::DispatchPendingEvents();
         StopRenderer();
-        m_files.reset();
+        m_Files.reset();
     }
 
     void StartRenderer(int type = zk::kRendererNull, zk::IHost* host = nullptr) {
         zk::SRendererSetup setup;
-        setup.host = host ? host : &m_host;
+        setup.host = host ? host : &m_Host;
         setup.type = type;
-        std::weak_ptr<zk::CFileSystem> files = m_files;
+        std::weak_ptr<zk::CFileSystem> files = m_Files;
         setup.files = std::make_shared<zk::CRendererFileSource>(
             [files] { return std::shared_ptr<zk::IFileSystem>(files.lock()); });
         setup.fonts = std::make_shared<zk::CRendererFontSource>();
-        m_renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(setup));
-        ASSERT_TRUE(m_renderer);
+        m_Renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(setup));
+        ASSERT_TRUE(m_Renderer);
     }
     void StopRenderer() {
-        if (m_renderer) {
-            m_renderer->DisableDebugFlags(0xFFFFFFFF);
-            m_renderer->Finalize();
+        if (m_Renderer) {
+            m_Renderer->DisableDebugFlags(0xFFFFFFFF);
+            m_Renderer->Finalize();
         }
-        m_renderer.reset();
+        m_Renderer.reset();
     }
 
     // Writes a file and rescans the folder.
     void AddFile(const std::string& name, const renderertest::Bytes& bytes) {
-        m_folder.Write(name, bytes);
-        ASSERT_TRUE(m_files->Initialize(false, false));
+        m_Folder.Write(name, bytes);
+        ASSERT_TRUE(m_Files->Initialize(false, false));
     }
 
     static zk::SFontDescription Face(float size, float genSize, const std::string& source = kDejaVuName) {
@@ -82,14 +82,14 @@ protected:
         description.genSizeGiven = true;
         return description;
     }
-    zk::CMorl& Root() { return m_engine.Root(); }
+    zk::CMorl& Root() { return m_Engine.Root(); }
 
-    ZarnelTest::TempFolder m_folder{"zarnel-font-scene"};
-    renderertest::Bytes m_dejaVu;
-    ZarnelTest::EngineRoot m_engine;
-    std::shared_ptr<zk::CFileSystem> m_files;
-    SizedHost m_host;
-    std::shared_ptr<zk::CGfxRenderer> m_renderer;
+    ZarnelTest::TempFolder m_Folder{"zarnel-font-scene"};
+    renderertest::Bytes m_DejaVu;
+    ZarnelTest::EngineRoot m_Engine;
+    std::shared_ptr<zk::CFileSystem> m_Files;
+    SizedHost m_Host;
+    std::shared_ptr<zk::CGfxRenderer> m_Renderer;
 };
 
 }  // namespace fonttest

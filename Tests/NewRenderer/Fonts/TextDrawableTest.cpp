@@ -38,7 +38,7 @@ protected:
         CGfxRenderer::GetLowLevelRenderer()->SetViewTransform(matrix4{});
     }
     std::shared_ptr<CGfxText2D> Text(const std::string& text, const std::string& font = "Body") {
-        auto drawable = std::dynamic_pointer_cast<CGfxText2D>(m_renderer->CreateText2D());
+        auto drawable = std::dynamic_pointer_cast<CGfxText2D>(m_Renderer->CreateText2D());
         EXPECT_TRUE(drawable);
         drawable->SetFontName(font);
         drawable->SetText(text);
@@ -136,7 +136,7 @@ TEST_F(TextDrawableTest, ColourRunsTintTheCharactersFromTheirStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto text = std::dynamic_pointer_cast<CGfxText2D>(m_renderer->CreateText2D());
+        auto text = std::dynamic_pointer_cast<CGfxText2D>(m_Renderer->CreateText2D());
         ASSERT_TRUE(text);
         text->SetFontName("Body");
         text->SetText("abcdef");
@@ -161,8 +161,8 @@ TEST_F(TextDrawableTest, IconGlyphsStayUntintedAndOpaqueAndMissingCharactersDraw
     icon.codePoint = 0xE000;
     icon.imageName = "icon.png";
     icon.flags = 1;
-    ASSERT_TRUE(m_renderer->SetTextIcons({icon}));
-    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_renderer->CreateText2D());
+    ASSERT_TRUE(m_Renderer->SetTextIcons({icon}));
+    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_Renderer->CreateText2D());
     text->SetFontName("Body");
     text->SetText(
         "a\xEE\x80\x80"

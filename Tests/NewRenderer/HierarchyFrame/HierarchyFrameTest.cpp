@@ -52,9 +52,9 @@ public:
 // A target that notes when it is handed to the renderer for the frame.
 class CJournalTarget : public IGfxRenderTarget {
 public:
-    explicit CJournalTarget(std::string name) : m_name(std::move(name)) {}
+    explicit CJournalTarget(std::string name) : m_Name(std::move(name)) {}
     bool Register() override {
-        Journal().push_back("register " + m_name);
+        Journal().push_back("register " + m_Name);
         return true;
     }
     bool Attach(const std::shared_ptr<void>&) override { return false; }
@@ -69,16 +69,16 @@ public:
     bool IsCreated() const override { return true; }
 
 private:
-    std::string m_name;
+    std::string m_Name;
 };
 
 class CHolder : public IRenderTargetHolder {
 public:
-    explicit CHolder(std::shared_ptr<IGfxRenderTarget> target) : m_target(std::move(target)) {}
-    std::shared_ptr<IGfxRenderTarget> GetHeldRenderTarget() const override { return m_target; }
+    explicit CHolder(std::shared_ptr<IGfxRenderTarget> target) : m_Target(std::move(target)) {}
+    std::shared_ptr<IGfxRenderTarget> GetHeldRenderTarget() const override { return m_Target; }
 
 private:
-    std::shared_ptr<IGfxRenderTarget> m_target;
+    std::shared_ptr<IGfxRenderTarget> m_Target;
 };
 
 std::shared_ptr<IGfxRenderer> CreateJournalRenderer(const SRendererSetup& setup) {

@@ -19,12 +19,12 @@ using TestSupport::LogCapture;
 
 class BufferPool : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_scope.initialized); }
-    const CGfxVertexBufferManager::Entry& Vertices(size_t id) { return m_scope.vertexPool->GetEntries().at(id); }
-    const CGfxIndexBufferManager::Entry& Indices(size_t id) { return m_scope.indexPool->GetEntries().at(id); }
+    void SetUp() override { ASSERT_TRUE(m_Scope.initialized); }
+    const CGfxVertexBufferManager::Entry& Vertices(size_t id) { return m_Scope.vertexPool->GetEntries().at(id); }
+    const CGfxIndexBufferManager::Entry& Indices(size_t id) { return m_Scope.indexPool->GetEntries().at(id); }
 
-    NullRendererScope m_scope;
-    LogCapture m_log;
+    NullRendererScope m_Scope;
+    LogCapture m_Log;
 };
 
 TEST_F(BufferPool, RangesComeFromOneBufferAndMergeBackWhenFreed) {
@@ -37,10 +37,10 @@ TEST_F(BufferPool, RangesComeFromOneBufferAndMergeBackWhenFreed) {
     ASSERT_TRUE(second.AllocVertices(kVertexType2D, 4));
     EXPECT_EQ(second.GetOffset(), 4);
     EXPECT_EQ(second.GetId(), 0);
-    ASSERT_EQ(m_scope.vertexPool->GetEntries().size(), 1u);
+    ASSERT_EQ(m_Scope.vertexPool->GetEntries().size(), 1u);
     EXPECT_EQ(Vertices(0).buffer->GetVertexCount(), 32767);
     EXPECT_EQ(Vertices(0).freeList, (FreeList{{8, 32759}}));
-    EXPECT_EQ(m_log.Messages('t'),
+    EXPECT_EQ(m_Log.Messages('t'),
               (std::vector<std::string>{"Renderer: Alloc new vertex buffer: count(32767) type( 21)"}));
 
     first.FreeVertices();
@@ -51,11 +51,11 @@ TEST_F(BufferPool, RangesComeFromOneBufferAndMergeBackWhenFreed) {
     second.FreeVertices();
     EXPECT_EQ(Vertices(0).freeList, (FreeList{{0, 32767}}));
 
-    m_log.Clear();
-    EXPECT_TRUE(m_scope.vertexPool->FreeUnreferenced());
+    m_Log.Clear();
+    EXPECT_TRUE(m_Scope.vertexPool->FreeUnreferenced());
     EXPECT_FALSE(Vertices(0).buffer);
     EXPECT_EQ(Vertices(0).checkWord, -1);
-    EXPECT_EQ(m_log.Messages('t'), (std::vector<std::string>{"Renderer: Free unref vertex buffer: id( 0)"}));
+    EXPECT_EQ(m_Log.Messages('t'), (std::vector<std::string>{"Renderer: Free unref vertex buffer: id( 0)"}));
 }
 
 TEST_F(BufferPool, BestFitTakesTheSmallestFreeRangeThatHolds) {
@@ -122,8 +122,8 @@ TEST_F(BufferPool, IndexBuffersAreSizedByTheRequestAndMatchedByWidth) {
     EXPECT_EQ(shorts.GetIndexBuffer()->GetIndexCount(), 32767);
     ASSERT_TRUE(longs.AllocIndices(6, true));
     EXPECT_EQ(longs.GetIndexBuffer()->GetIndexWidth(), 4);
-    EXPECT_EQ(m_scope.indexPool->GetEntries().size(), 3u);
-    const std::vector<std::string> lines = m_log.Messages('t');
+    EXPECT_EQ(m_Scope.indexPool->GetEntries().size(), 3u);
+    const std::vector<std::string> lines = m_Log.Messages('t');
     EXPECT_EQ(lines, (std::vector<std::string>{"Renderer: Alloc new index buffer: count(40000) 32bit(0)",
                                                "Renderer: Alloc new index buffer: count(32767) 32bit(0)",
                                                "Renderer: Alloc new index buffer: count(32767) 32bit(1)"}));
@@ -134,7 +134,7 @@ TEST_F(BufferPool, AHandleOfAReleasedEntryIsStaleAndItsFreeIsRefused) {
     ASSERT_TRUE(handle.AllocVertices(kVertexType2D, 4));
     CGfxBufferHandle stale = handle;  // keeps entry 0 and its old check word
     handle.FreeVertices();
-    m_scope.vertexPool->FreeUnreferenced();
+    m_Scope.vertexPool->FreeUnreferenced();
     EXPECT_FALSE(stale.HasValidVertices());
     EXPECT_FALSE(stale.GetVertexBuffer());
 
@@ -147,9 +147,9 @@ TEST_F(BufferPool, AHandleOfAReleasedEntryIsStaleAndItsFreeIsRefused) {
     EXPECT_TRUE(fresh.HasValidVertices());
 
     const FreeList before = Vertices(0).freeList;
-    m_log.Clear();
-    EXPECT_FALSE(m_scope.vertexPool->Free(stale));
-    EXPECT_EQ(m_log.Messages('w'),
+    m_Log.Clear();
+    EXPECT_FALSE(m_Scope.vertexPool->Free(stale));
+    EXPECT_EQ(m_Log.Messages('w'),
               (std::vector<std::string>{"Renderer: Trying free on non existing vertex buffer  0 (magic error)"}));
     EXPECT_EQ(Vertices(0).freeList, before);
 }
@@ -160,18 +160,18 @@ TEST_F(BufferPool, FreeingAnIdOutsideThePoolLogsAndChangesNothing) {
     const FreeList before = Indices(0).freeList;
     for (int16_t id : {int16_t(1), int16_t(-1), int16_t(300)}) {
         CGfxBufferHandle foreign = handle;
-        foreign.m_id = id;
-        m_log.Clear();
-        EXPECT_FALSE(m_scope.indexPool->Free(foreign));
-        const std::vector<std::string> errors = m_log.Messages('e');
+        foreign.m_Id = id;
+        m_Log.Clear();
+        EXPECT_FALSE(m_Scope.indexPool->Free(foreign));
+        const std::vector<std::string> errors = m_Log.Messages('e');
         ASSERT_EQ(errors.size(), 1u);
         char expected[80];
         std::snprintf(expected, sizeof expected, "Renderer: Trying free on non existing index buffer %2d", int(id));
         EXPECT_EQ(errors[0], expected);
-        EXPECT_EQ(foreign.m_id, id);
+        EXPECT_EQ(foreign.m_Id, id);
     }
     EXPECT_EQ(Indices(0).freeList, before);
-    EXPECT_EQ(m_scope.indexPool->GetEntries().size(), 1u);
+    EXPECT_EQ(m_Scope.indexPool->GetEntries().size(), 1u);
 }
 
 TEST_F(BufferPool, ACopiedHandleCannotFreeItsRangeTwice) {
@@ -180,9 +180,9 @@ TEST_F(BufferPool, ACopiedHandleCannotFreeItsRangeTwice) {
     ASSERT_TRUE(neighbour.AllocVertices(kVertexType2D, 8));
     CGfxBufferHandle copy = handle;
     handle.FreeVertices();
-    m_log.Clear();
-    EXPECT_FALSE(m_scope.vertexPool->Free(copy));
-    EXPECT_EQ(m_log.Messages('e').size(), 1u);
+    m_Log.Clear();
+    EXPECT_FALSE(m_Scope.vertexPool->Free(copy));
+    EXPECT_EQ(m_Log.Messages('e').size(), 1u);
     // The range goes to one new owner only.
     CGfxBufferHandle next, after;
     ASSERT_TRUE(next.AllocVertices(kVertexType2D, 8));
@@ -233,7 +233,7 @@ TEST_F(BufferPool, TheFreeListKeepsItsInvariantsThroughRandomUse) {
         else
             ASSERT_TRUE(handle.AllocVertices(kVertexType2D, int32_t(next(300))));
     }
-    ASSERT_EQ(m_scope.vertexPool->GetEntries().size(), 1u);
+    ASSERT_EQ(m_Scope.vertexPool->GetEntries().size(), 1u);
     const auto& entry = Vertices(0);
     int64_t allocated = 0;
     std::vector<FreeRange> used;
@@ -320,7 +320,7 @@ TEST(BufferPoolWithoutPools, HandlesAnswerFalseAndEmpty) {
     EXPECT_FALSE(handle.GetVertexDef());
     const uint16_t index = 0;
     EXPECT_FALSE(handle.WriteIndices(0, 1, &index));
-    handle.m_id = 2;
+    handle.m_Id = 2;
     handle.FreeVertices();  // only resets the handle
     EXPECT_EQ(handle.GetId(), -1);
 }

@@ -22,18 +22,18 @@ using zk::FreeRange;
 // One flag per item, true while taken.
 class FreeListModel {
 public:
-    explicit FreeListModel(int32_t capacity) : m_taken(size_t(capacity), false) {}
+    explicit FreeListModel(int32_t capacity) : m_Taken(size_t(capacity), false) {}
 
     // Maximal free runs in count-then-offset order, as the list shows them.
     std::vector<FreeRange> Runs() const {
         std::vector<FreeRange> runs;
-        for (size_t i = 0; i < m_taken.size();) {
-            if (m_taken[i]) {
+        for (size_t i = 0; i < m_Taken.size();) {
+            if (m_Taken[i]) {
                 ++i;
                 continue;
             }
             size_t end = i;
-            while (end < m_taken.size() && !m_taken[end]) ++end;
+            while (end < m_Taken.size() && !m_Taken[end]) ++end;
             runs.emplace_back(int32_t(i), int32_t(end - i));
             i = end;
         }
@@ -52,20 +52,20 @@ public:
     }
 
     bool AnyFree(int32_t offset, int32_t count) const {
-        for (int64_t i = std::max(offset, 0); i < int64_t(offset) + count && i < int64_t(m_taken.size()); ++i)
-            if (!m_taken[size_t(i)]) return true;
+        for (int64_t i = std::max(offset, 0); i < int64_t(offset) + count && i < int64_t(m_Taken.size()); ++i)
+            if (!m_Taken[size_t(i)]) return true;
         return false;
     }
 
     void Mark(const FreeRange& range, bool taken) {
         for (int32_t i = 0; i < range.second; ++i) {
-            ASSERT_NE(m_taken[size_t(range.first + i)], taken) << "item " << range.first + i << " handed out twice";
-            m_taken[size_t(range.first + i)] = taken;
+            ASSERT_NE(m_Taken[size_t(range.first + i)], taken) << "item " << range.first + i << " handed out twice";
+            m_Taken[size_t(range.first + i)] = taken;
         }
     }
 
 private:
-    std::vector<bool> m_taken;
+    std::vector<bool> m_Taken;
 };
 
 struct RandomUseCase {

@@ -17,11 +17,11 @@ using TestSupport::LogCapture;
 
 class NullTextures : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_scope.initialized); }
-    const SFrameStatistics& Statistics() { return m_scope.renderer->GetCurrentFrameStatistics(); }
+    void SetUp() override { ASSERT_TRUE(m_Scope.initialized); }
+    const SFrameStatistics& Statistics() { return m_Scope.renderer->GetCurrentFrameStatistics(); }
 
-    NullRendererScope m_scope{false};
-    TextureFiles m_files;
+    NullRendererScope m_Scope{false};
+    TextureFiles m_Files;
 };
 
 Bytes MakePng(int width, int height) {
@@ -53,15 +53,15 @@ TEST_F(NullTextures, HeaderFactsOfEveryReadableKind) {
         {"etc1.pkm", MakePkm(16, 8, 16, 8), kTexFormatArgb, 16, 8, 16 * 8 * 4},
         {"picture.png", MakePng(5, 3), kTexFormatArgb, 5, 3, 60},
     };
-    for (const GoodFile& file : files) m_files.Write(file.name, file.bytes);
-    ASSERT_TRUE(m_files.Mount());
+    for (const GoodFile& file : files) m_Files.Write(file.name, file.bytes);
+    ASSERT_TRUE(m_Files.Mount());
 
     int count = 0;
     int bytes = 0;
     std::vector<std::shared_ptr<ITexture>> keep;
     for (const GoodFile& file : files) {
         SCOPED_TRACE(file.name);
-        std::shared_ptr<ITexture> texture = m_scope.renderer->LoadTexture(file.name);
+        std::shared_ptr<ITexture> texture = m_Scope.renderer->LoadTexture(file.name);
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->GetFormat(), file.format);
         EXPECT_EQ(texture->GetWidth(), file.width);
@@ -73,11 +73,11 @@ TEST_F(NullTextures, HeaderFactsOfEveryReadableKind) {
         EXPECT_TRUE(texture->IsManaged());
         uint16_t pitch = 1;
         EXPECT_EQ(texture->Lock(pitch), nullptr);  // no texels without a device
-        EXPECT_EQ(m_scope.renderer->FindTexture(file.name), texture);
+        EXPECT_EQ(m_Scope.renderer->FindTexture(file.name), texture);
         // Asking again gives the same object without another read.
-        const uint32_t opened = m_files.Gfx().GetOpenCount();
-        EXPECT_EQ(m_scope.renderer->LoadTexture(file.name), texture);
-        EXPECT_EQ(m_files.Gfx().GetOpenCount(), opened);
+        const uint32_t opened = m_Files.Gfx().GetOpenCount();
+        EXPECT_EQ(m_Scope.renderer->LoadTexture(file.name), texture);
+        EXPECT_EQ(m_Files.Gfx().GetOpenCount(), opened);
         ++count;
         bytes += file.memory;
         EXPECT_EQ(Statistics().textures.liveCount, count);
@@ -121,28 +121,28 @@ TEST_F(NullTextures, DamagedFilesGiveNoTextureAndALoggedError) {
         {"garbage.bin", Bytes(300, 0xEE)},
         {"empty.dds", Bytes{}},
     };
-    for (const auto& [name, bytes] : files) m_files.Write(name, bytes);
-    ASSERT_TRUE(m_files.Mount());
+    for (const auto& [name, bytes] : files) m_Files.Write(name, bytes);
+    ASSERT_TRUE(m_Files.Mount());
     LogCapture log;
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         log.Clear();
-        EXPECT_FALSE(m_scope.renderer->LoadTexture(name));
+        EXPECT_FALSE(m_Scope.renderer->LoadTexture(name));
         const std::vector<std::string> errors = log.Messages('e');
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.back(), std::string("Renderer: Can't load texture '") + name + "'");
-        EXPECT_FALSE(m_scope.renderer->FindTexture(name));
+        EXPECT_FALSE(m_Scope.renderer->FindTexture(name));
     }
     EXPECT_EQ(Statistics().textures.liveCount, 0);
     EXPECT_EQ(Statistics().textures.liveBytes, 0);
-    EXPECT_EQ(m_scope.renderer->GetRegistrySize(), 0u);
+    EXPECT_EQ(m_Scope.renderer->GetRegistrySize(), 0u);
 }
 
 TEST_F(NullTextures, ANewerContainerVersionNamesTheHighestSupportedOne) {
-    m_files.Write("future.ztex", MakeContainer("ZTEX", 2, 8, 8, 1, 0, {{256, 256}}));
-    ASSERT_TRUE(m_files.Mount());
+    m_Files.Write("future.ztex", MakeContainer("ZTEX", 2, 8, 8, 1, 0, {{256, 256}}));
+    ASSERT_TRUE(m_Files.Mount());
     LogCapture log;
-    EXPECT_FALSE(m_scope.renderer->LoadTexture("future.ztex"));
+    EXPECT_FALSE(m_Scope.renderer->LoadTexture("future.ztex"));
     const std::vector<std::string> errors = log.Messages('e');
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "Can't load texture 'future.ztex', only versions up to 1 are supported, file version is 2");
@@ -150,9 +150,9 @@ TEST_F(NullTextures, ANewerContainerVersionNamesTheHighestSupportedOne) {
 }
 
 TEST_F(NullTextures, AMissingFileIsReportedByBothLayers) {
-    ASSERT_TRUE(m_files.Mount());
+    ASSERT_TRUE(m_Files.Mount());
     LogCapture log;
-    EXPECT_FALSE(m_scope.renderer->LoadTexture("missing.dds"));
+    EXPECT_FALSE(m_Scope.renderer->LoadTexture("missing.dds"));
     const std::vector<std::string> errors = log.Messages('e');
     EXPECT_NE(std::find(errors.begin(), errors.end(), "Renderer: Error opening stream missing.dds"), errors.end());
     EXPECT_EQ(errors.back(), "Can't open file 'missing.dds'");
@@ -161,10 +161,10 @@ TEST_F(NullTextures, AMissingFileIsReportedByBothLayers) {
 TEST_F(NullTextures, ADdsWithoutADataSizeWarnsAndStillLoads) {
     Bytes dds = MakeDds(8, 8, "DXT1", Dxt1Bytes(8, 8));
     PutLe32(dds, 20, 0);  // no pitch or linear size
-    m_files.Write("nosize.dds", dds);
-    ASSERT_TRUE(m_files.Mount());
+    m_Files.Write("nosize.dds", dds);
+    ASSERT_TRUE(m_Files.Mount());
     LogCapture log;
-    std::shared_ptr<ITexture> texture = m_scope.renderer->LoadTexture("nosize.dds");
+    std::shared_ptr<ITexture> texture = m_Scope.renderer->LoadTexture("nosize.dds");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->GetMemorySize(), 32);
     EXPECT_EQ(log.Messages('w'),
@@ -172,11 +172,11 @@ TEST_F(NullTextures, ADdsWithoutADataSizeWarnsAndStillLoads) {
 }
 
 TEST_F(NullTextures, TexturesFromMemoryNeedDataAndAreNotCounted) {
-    EXPECT_FALSE(m_scope.renderer->CreateTexture(STextureDesc{nullptr, 0, kTexFormatArgb, 4, 4, 0}));
+    EXPECT_FALSE(m_Scope.renderer->CreateTexture(STextureDesc{nullptr, 0, kTexFormatArgb, 4, 4, 0}));
     const uint8_t pixels[64] = {};
-    EXPECT_FALSE(m_scope.renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 0, 4, 0}));
+    EXPECT_FALSE(m_Scope.renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 0, 4, 0}));
     std::shared_ptr<ITexture> texture =
-        m_scope.renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
+        m_Scope.renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
     ASSERT_TRUE(texture);
     EXPECT_FALSE(texture->IsCounted());
     EXPECT_EQ(Statistics().textures.liveCount, 0);
@@ -186,15 +186,15 @@ TEST_F(NullTextures, TexturesFromMemoryNeedDataAndAreNotCounted) {
 }
 
 TEST_F(NullTextures, NothingLoadsWhileTheNullRendererIsNotCurrent) {
-    m_files.Write("a.dds", MakeDds(4, 4, "DXT1", 8));
-    ASSERT_TRUE(m_files.Mount());
-    m_scope.renderer->Finalize();
-    EXPECT_FALSE(m_scope.renderer->LoadTexture("a.dds"));
+    m_Files.Write("a.dds", MakeDds(4, 4, "DXT1", 8));
+    ASSERT_TRUE(m_Files.Mount());
+    m_Scope.renderer->Finalize();
+    EXPECT_FALSE(m_Scope.renderer->LoadTexture("a.dds"));
     const uint8_t pixels[64] = {};
-    EXPECT_FALSE(m_scope.renderer->CreateTexture(STextureDesc{pixels, 64, 0, 4, 4, 0}));
-    EXPECT_FALSE(m_scope.renderer->CreateVertexBuffer(kVertexType2D, 4));
-    EXPECT_FALSE(m_scope.renderer->CreateIndexBuffer(4, false));
-    EXPECT_FALSE(m_scope.renderer->CreateRenderTexture(4, 4, "rt"));
+    EXPECT_FALSE(m_Scope.renderer->CreateTexture(STextureDesc{pixels, 64, 0, 4, 4, 0}));
+    EXPECT_FALSE(m_Scope.renderer->CreateVertexBuffer(kVertexType2D, 4));
+    EXPECT_FALSE(m_Scope.renderer->CreateIndexBuffer(4, false));
+    EXPECT_FALSE(m_Scope.renderer->CreateRenderTexture(4, 4, "rt"));
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ namespace renderertest {
 using namespace zk;
 
 void RendererConformance::SetUp() {
-    m_renderer = GetParam().make();
-    ASSERT_TRUE(m_renderer);
-    ASSERT_TRUE(m_renderer->Init(OsWinData(), kWidth, kHeight));
+    m_Renderer = GetParam().make();
+    ASSERT_TRUE(m_Renderer);
+    ASSERT_TRUE(m_Renderer->Init(OsWinData(), kWidth, kHeight));
 }
 
 void RendererConformance::TearDown() {
-    if (m_renderer) m_renderer->Finalize();
-    m_renderer.reset();
+    if (m_Renderer) m_Renderer->Finalize();
+    m_Renderer.reset();
 }
 
 namespace {
@@ -35,72 +35,72 @@ cRendererCommon& Common(const std::shared_ptr<IRenderer>& renderer) {
 }  // namespace
 
 TEST_P(RendererConformance, InitMakesTheRendererCurrentWithAWindowOfTheGivenSize) {
-    EXPECT_EQ(cRendererCommon::GetCurrent(), &Common(m_renderer));
-    std::shared_ptr<IRenderTarget> window = m_renderer->GetRenderWindow();
+    EXPECT_EQ(cRendererCommon::GetCurrent(), &Common(m_Renderer));
+    std::shared_ptr<IRenderTarget> window = m_Renderer->GetRenderWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GetWidth(), kWidth);
     EXPECT_EQ(window->GetHeight(), kHeight);
     EXPECT_EQ(window->GetType(), kResRenderWindow);
-    EXPECT_EQ(m_renderer->GetRenderTarget(), window);
-    EXPECT_TRUE(m_renderer->RequiresArgbOrder());
-    EXPECT_FALSE(m_renderer->LimitsVertexBufferSize());
-    EXPECT_GE(m_renderer->GetMaxTextureSize(), 1024);
+    EXPECT_EQ(m_Renderer->GetRenderTarget(), window);
+    EXPECT_TRUE(m_Renderer->RequiresArgbOrder());
+    EXPECT_FALSE(m_Renderer->LimitsVertexBufferSize());
+    EXPECT_GE(m_Renderer->GetMaxTextureSize(), 1024);
 }
 
 TEST_P(RendererConformance, ASecondInitIsRefusedAndChangesNothing) {
-    std::shared_ptr<IRenderTarget> window = m_renderer->GetRenderWindow();
-    EXPECT_FALSE(m_renderer->Init(OsWinData(), 100, 100));
-    EXPECT_EQ(m_renderer->GetRenderWindow(), window);
+    std::shared_ptr<IRenderTarget> window = m_Renderer->GetRenderWindow();
+    EXPECT_FALSE(m_Renderer->Init(OsWinData(), 100, 100));
+    EXPECT_EQ(m_Renderer->GetRenderWindow(), window);
     EXPECT_EQ(window->GetWidth(), kWidth);
     // Nor may a second renderer start while this one runs.
     std::shared_ptr<IRenderer> other = GetParam().make();
     ASSERT_TRUE(other);
     EXPECT_FALSE(other->Init(OsWinData(), 100, 100));
-    EXPECT_EQ(cRendererCommon::GetCurrent(), &Common(m_renderer));
+    EXPECT_EQ(cRendererCommon::GetCurrent(), &Common(m_Renderer));
 }
 
 TEST_P(RendererConformance, SettersReturnThePreviousValueAndMarkOnlyRealChanges) {
-    cRendererCommon& common = Common(m_renderer);
+    cRendererCommon& common = Common(m_Renderer);
     common.ClearChangeMarks();
-    EXPECT_TRUE(m_renderer->EnableAlphaBlend(true));  // the default is on
+    EXPECT_TRUE(m_Renderer->EnableAlphaBlend(true));  // the default is on
     EXPECT_FALSE(common.IsStateChanged());
-    EXPECT_TRUE(m_renderer->EnableAlphaBlend(false));
+    EXPECT_TRUE(m_Renderer->EnableAlphaBlend(false));
     EXPECT_TRUE(common.IsStateChanged());
     common.ClearChangeMarks();
-    EXPECT_FALSE(m_renderer->EnableAlphaBlend(false));
+    EXPECT_FALSE(m_Renderer->EnableAlphaBlend(false));
     EXPECT_FALSE(common.IsStateChanged());
 
-    EXPECT_EQ(m_renderer->SetSrcBlend(kBlendOne), kBlendSrcAlpha);
-    EXPECT_EQ(m_renderer->GetSrcBlend(), kBlendOne);
-    EXPECT_EQ(m_renderer->SetCullMode(kCullClockwise), kCullNone);
-    EXPECT_EQ(m_renderer->SetAlphaRefVal(0.5f), 0.0f);
-    EXPECT_EQ(m_renderer->SetClearColor(color{1, 0, 0, 1}), (color{0, 0, 0, 1}));
-    EXPECT_EQ(m_renderer->GetClearColor(), (color{1, 0, 0, 1}));
-    EXPECT_EQ(m_renderer->SetColorOp(1, kStageOpAdd), kStageOpModulate);
-    EXPECT_EQ(m_renderer->GetColorOp(1), kStageOpAdd);
-    EXPECT_EQ(m_renderer->SetColorArg(1, 1, kStageArgDiffuse), kStageArgCurrent);
-    EXPECT_EQ(m_renderer->GetColorArg(1, 1), kStageArgDiffuse);
+    EXPECT_EQ(m_Renderer->SetSrcBlend(kBlendOne), kBlendSrcAlpha);
+    EXPECT_EQ(m_Renderer->GetSrcBlend(), kBlendOne);
+    EXPECT_EQ(m_Renderer->SetCullMode(kCullClockwise), kCullNone);
+    EXPECT_EQ(m_Renderer->SetAlphaRefVal(0.5f), 0.0f);
+    EXPECT_EQ(m_Renderer->SetClearColor(color{1, 0, 0, 1}), (color{0, 0, 0, 1}));
+    EXPECT_EQ(m_Renderer->GetClearColor(), (color{1, 0, 0, 1}));
+    EXPECT_EQ(m_Renderer->SetColorOp(1, kStageOpAdd), kStageOpModulate);
+    EXPECT_EQ(m_Renderer->GetColorOp(1), kStageOpAdd);
+    EXPECT_EQ(m_Renderer->SetColorArg(1, 1, kStageArgDiffuse), kStageArgCurrent);
+    EXPECT_EQ(m_Renderer->GetColorArg(1, 1), kStageArgDiffuse);
 
     // Transforms have a mark of their own.
     common.ClearChangeMarks();
     matrix4 world;
     world.m[12] = 5;
-    EXPECT_EQ(m_renderer->SetWorldTransform(world), matrix4{});
+    EXPECT_EQ(m_Renderer->SetWorldTransform(world), matrix4{});
     EXPECT_TRUE(common.AreTransformsChanged());
     EXPECT_FALSE(common.IsStateChanged());
-    EXPECT_EQ(m_renderer->GetWorldTransform(), world);
+    EXPECT_EQ(m_Renderer->GetWorldTransform(), world);
 
     // The viewport marks even when it stays the same; the darken factor never.
     common.ClearChangeMarks();
-    m_renderer->SetViewport(0, 0, 0, 0);
+    m_Renderer->SetViewport(0, 0, 0, 0);
     EXPECT_TRUE(common.IsStateChanged());
     common.ClearChangeMarks();
-    EXPECT_FLOAT_EQ(m_renderer->SetDarkenFactor(0.5f), 0.9f);
+    EXPECT_FLOAT_EQ(m_Renderer->SetDarkenFactor(0.5f), 0.9f);
     EXPECT_FALSE(common.IsStateChanged());
 }
 
 TEST_P(RendererConformance, DefaultsOfTheWantedState) {
-    IRenderer& r = *m_renderer;
+    IRenderer& r = *m_Renderer;
     EXPECT_TRUE(r.IsAlphaBlendEnabled());
     EXPECT_FALSE(r.IsAlphaTestEnabled());
     EXPECT_FALSE(r.IsZBufferEnabled());
@@ -140,8 +140,8 @@ TEST_P(RendererConformance, DefaultsOfTheWantedState) {
 }
 
 TEST_P(RendererConformance, StageSettersRefuseBadStagesAndArgumentIndicesWithFixedAnswers) {
-    IRenderer& r = *m_renderer;
-    cRendererCommon& common = Common(m_renderer);
+    IRenderer& r = *m_Renderer;
+    cRendererCommon& common = Common(m_Renderer);
     common.ClearChangeMarks();
     struct Case {
         const char* what;
@@ -173,14 +173,14 @@ TEST_P(RendererConformance, StageSettersRefuseBadStagesAndArgumentIndicesWithFix
 TEST_P(RendererConformance, AuxScaleIsClampedAndKeepsItsReciprocal) {
     const struct { float in, stored; } cases[] = {{100, 10}, {0, 0.1f}, {2, 2}, {-3, 0.1f}, {10, 10}};
     for (const auto& c : cases) {
-        m_renderer->SetAuxScale(c.in);
-        EXPECT_FLOAT_EQ(m_renderer->GetAuxScale(), c.stored) << c.in;
+        m_Renderer->SetAuxScale(c.in);
+        EXPECT_FLOAT_EQ(m_Renderer->GetAuxScale(), c.stored) << c.in;
     }
-    EXPECT_FLOAT_EQ(m_renderer->SetAuxScale(4), 10);
+    EXPECT_FLOAT_EQ(m_Renderer->SetAuxScale(4), 10);
 }
 
 TEST_P(RendererConformance, LeavingDarkenModeRestoresTheOrdinaryBlending) {
-    IRenderer& r = *m_renderer;
+    IRenderer& r = *m_Renderer;
     EXPECT_FALSE(r.EnableDarkenMode(true));
     EXPECT_TRUE(r.IsDarkenModeEnabled());
     r.SetSrcBlend(kBlendZero);
@@ -199,14 +199,14 @@ TEST_P(RendererConformance, LeavingDarkenModeRestoresTheOrdinaryBlending) {
 }
 
 TEST_P(RendererConformance, ObjectSettersCompareByPointer) {
-    cRendererCommon& common = Common(m_renderer);
-    std::shared_ptr<IVertexBuffer> buffer = m_renderer->CreateVertexBuffer(kVertexType2D, 4);
+    cRendererCommon& common = Common(m_Renderer);
+    std::shared_ptr<IVertexBuffer> buffer = m_Renderer->CreateVertexBuffer(kVertexType2D, 4);
     ASSERT_TRUE(buffer);
     common.ClearChangeMarks();
-    EXPECT_TRUE(m_renderer->SetVertexBuffer(buffer));
+    EXPECT_TRUE(m_Renderer->SetVertexBuffer(buffer));
     EXPECT_TRUE(common.IsStateChanged());
     common.ClearChangeMarks();
-    m_renderer->SetVertexBuffer(buffer);
+    m_Renderer->SetVertexBuffer(buffer);
     EXPECT_FALSE(common.IsStateChanged());
     EXPECT_EQ(common.GetBoundVertexBuffer(), buffer);
     // The renderer holds no reference of its own.
@@ -216,18 +216,18 @@ TEST_P(RendererConformance, ObjectSettersCompareByPointer) {
     EXPECT_FALSE(common.GetBoundVertexBuffer());
 
     const uint8_t pixels[16] = {};
-    std::shared_ptr<ITexture> texture = m_renderer->CreateTexture(STextureDesc{pixels, 16, kTexFormatArgb, 2, 2, 0});
+    std::shared_ptr<ITexture> texture = m_Renderer->CreateTexture(STextureDesc{pixels, 16, kTexFormatArgb, 2, 2, 0});
     ASSERT_TRUE(texture);
     common.ClearChangeMarks();
-    m_renderer->SetTexture(1, texture);
+    m_Renderer->SetTexture(1, texture);
     EXPECT_TRUE(common.IsStateChanged());
     EXPECT_EQ(common.GetStageTexture(1), texture.get());
     common.ClearChangeMarks();
-    m_renderer->SetTexture(1, texture);
-    m_renderer->SetTexture(8, nullptr);  // beyond the stages: ignored
+    m_Renderer->SetTexture(1, texture);
+    m_Renderer->SetTexture(8, nullptr);  // beyond the stages: ignored
     EXPECT_FALSE(common.IsStateChanged());
     EXPECT_EQ(common.GetStageTexture(8), nullptr);
-    m_renderer->SetTexture(1, nullptr);
+    m_Renderer->SetTexture(1, nullptr);
 }
 
 TEST_P(RendererConformance, VertexDefinitionsFollowTheLayoutRule) {
@@ -236,7 +236,7 @@ TEST_P(RendererConformance, VertexDefinitionsFollowTheLayoutRule) {
     };
     for (const Case& c : {Case{5, 16, 12, 0}, Case{21, 24, 12, 16}, Case{37, 32, 12, 16}, Case{1, 12, 0, 0}}) {
         SCOPED_TRACE(c.type);
-        std::shared_ptr<IVertexDef> definition = m_renderer->GetVertexDef(c.type);
+        std::shared_ptr<IVertexDef> definition = m_Renderer->GetVertexDef(c.type);
         ASSERT_TRUE(definition);
         EXPECT_EQ(definition->GetVertexType(), c.type);
         EXPECT_EQ(definition->GetStride(), c.stride);
@@ -246,17 +246,17 @@ TEST_P(RendererConformance, VertexDefinitionsFollowTheLayoutRule) {
         EXPECT_EQ(definition->GetOffset(3), 0);  // not a single component
         EXPECT_EQ(definition->GetType(), kResVertexDef);
         // One definition per type.
-        EXPECT_EQ(m_renderer->GetVertexDef(c.type), definition);
+        EXPECT_EQ(m_Renderer->GetVertexDef(c.type), definition);
     }
     std::string info;
-    m_renderer->GetVertexDef(21)->AppendInfo(info);
+    m_Renderer->GetVertexDef(21)->AppendInfo(info);
     EXPECT_EQ(
         info,
         "VertexDef info :\nVertexType=0x00000015\nPosOffset=0\nNormalOffset=0\nDiffuseOffset=12\nCoordsOffset=16\n");
 }
 
 TEST_P(RendererConformance, VertexBuffersGiveBackWhatWasWritten) {
-    std::shared_ptr<IVertexBuffer> buffer = m_renderer->CreateVertexBuffer(kVertexType2D, 10);
+    std::shared_ptr<IVertexBuffer> buffer = m_Renderer->CreateVertexBuffer(kVertexType2D, 10);
     ASSERT_TRUE(buffer);
     EXPECT_EQ(buffer->GetVertexCount(), 10);
     EXPECT_EQ(buffer->GetStride(), 24);
@@ -284,7 +284,7 @@ TEST_P(RendererConformance, VertexBuffersGiveBackWhatWasWritten) {
 }
 
 TEST_P(RendererConformance, IndexBuffersRefuseTheWrongWidthAndRangesPastTheEnd) {
-    std::shared_ptr<IIndexBuffer> shorts = m_renderer->CreateIndexBuffer(100, false);
+    std::shared_ptr<IIndexBuffer> shorts = m_Renderer->CreateIndexBuffer(100, false);
     ASSERT_TRUE(shorts);
     EXPECT_EQ(shorts->GetIndexWidth(), 2);
     EXPECT_EQ(shorts->GetIndexCount(), 100);
@@ -302,7 +302,7 @@ TEST_P(RendererConformance, IndexBuffersRefuseTheWrongWidthAndRangesPastTheEnd) 
     EXPECT_EQ(std::vector<uint16_t>(read, read + 3), (std::vector<uint16_t>{7, 8, 9}));
     shorts->Unlock();
 
-    std::shared_ptr<IIndexBuffer> longs = m_renderer->CreateIndexBuffer(300, true);
+    std::shared_ptr<IIndexBuffer> longs = m_Renderer->CreateIndexBuffer(300, true);
     ASSERT_TRUE(longs);
     EXPECT_EQ(longs->GetIndexWidth(), 4);
     EXPECT_EQ(longs->Lock16(0, 1), nullptr);
@@ -320,8 +320,8 @@ TEST_P(RendererConformance, IndexBuffersRefuseTheWrongWidthAndRangesPastTheEnd) 
 
 TEST_P(RendererConformance, TexturesFromMemoryGetGeneratedNamesAndEnterTheNameMap) {
     const uint8_t pixels[4 * 4 * 4] = {};
-    std::shared_ptr<ITexture> first = m_renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
-    std::shared_ptr<ITexture> second = m_renderer->CreateTexture(STextureDesc{pixels, 16, kTexFormatAlpha8, 4, 4, 0});
+    std::shared_ptr<ITexture> first = m_Renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
+    std::shared_ptr<ITexture> second = m_Renderer->CreateTexture(STextureDesc{pixels, 16, kTexFormatAlpha8, 4, 4, 0});
     ASSERT_TRUE(first);
     ASSERT_TRUE(second);
     // Generated names count up; a back end may have used some at Init.
@@ -337,20 +337,20 @@ TEST_P(RendererConformance, TexturesFromMemoryGetGeneratedNamesAndEnterTheNameMa
     EXPECT_EQ(first->GetType(), kResTexture);
     EXPECT_FALSE(first->IsReusable());
     EXPECT_TRUE(first->IsArgb());
-    EXPECT_EQ(m_renderer->FindTexture(first->GetName()), first);
-    EXPECT_FALSE(m_renderer->FindTexture("##dyn##res##" + number));  // names are exact
+    EXPECT_EQ(m_Renderer->FindTexture(first->GetName()), first);
+    EXPECT_FALSE(m_Renderer->FindTexture("##dyn##res##" + number));  // names are exact
 
     // Packed video texels are refused while ARGB order is required.
-    EXPECT_FALSE(m_renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatVideo, 4, 4, 0}));
+    EXPECT_FALSE(m_Renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatVideo, 4, 4, 0}));
 
     // Released textures leave the name map.
     const std::string name = first->GetName();
     first.reset();
-    EXPECT_FALSE(m_renderer->FindTexture(name));
+    EXPECT_FALSE(m_Renderer->FindTexture(name));
 }
 
 TEST_P(RendererConformance, RenderTexturesHaveTheirSizeATextureAndAUniqueName) {
-    std::shared_ptr<IRenderTarget> target = m_renderer->CreateRenderTexture(64, 32, "offscreen");
+    std::shared_ptr<IRenderTarget> target = m_Renderer->CreateRenderTexture(64, 32, "offscreen");
     ASSERT_TRUE(target);
     EXPECT_EQ(target->GetType(), kResRenderTexture);
     EXPECT_EQ(target->GetWidth(), 64);
@@ -358,8 +358,8 @@ TEST_P(RendererConformance, RenderTexturesHaveTheirSizeATextureAndAUniqueName) {
     EXPECT_FALSE(target->IsManaged());
     std::shared_ptr<ITexture> texture = target->GetTexture();
     ASSERT_TRUE(texture);
-    EXPECT_EQ(m_renderer->FindTexture("offscreen"), texture);
-    EXPECT_FALSE(m_renderer->CreateRenderTexture(16, 16, "offscreen"));
+    EXPECT_EQ(m_Renderer->FindTexture("offscreen"), texture);
+    EXPECT_FALSE(m_Renderer->CreateRenderTexture(16, 16, "offscreen"));
 
     EXPECT_FALSE(target->Resize(0, 10));
     EXPECT_TRUE(target->Resize(64, 32));
@@ -367,48 +367,48 @@ TEST_P(RendererConformance, RenderTexturesHaveTheirSizeATextureAndAUniqueName) {
     EXPECT_EQ(target->GetWidth(), 128);
     EXPECT_EQ(target->GetHeight(), 16);
 
-    std::shared_ptr<IRenderTarget> unnamed = m_renderer->CreateRenderTexture(8, 8, "");
+    std::shared_ptr<IRenderTarget> unnamed = m_Renderer->CreateRenderTexture(8, 8, "");
     ASSERT_TRUE(unnamed);
     ASSERT_TRUE(unnamed->GetTexture());
     EXPECT_EQ(unnamed->GetTexture()->GetName().rfind("##DYN##RES##", 0), 0u);
 }
 
 TEST_P(RendererConformance, SelectingNoTargetOrAnyTargetInsideAFrameSelectsTheWindow) {
-    std::shared_ptr<IRenderTarget> window = m_renderer->GetRenderWindow();
-    std::shared_ptr<IRenderTarget> target = m_renderer->CreateRenderTexture(16, 16, "target");
+    std::shared_ptr<IRenderTarget> window = m_Renderer->GetRenderWindow();
+    std::shared_ptr<IRenderTarget> target = m_Renderer->CreateRenderTexture(16, 16, "target");
     ASSERT_TRUE(target);
-    EXPECT_EQ(m_renderer->SetRenderTarget(target), window);
-    EXPECT_EQ(m_renderer->GetRenderTarget(), target);
-    EXPECT_EQ(m_renderer->SetRenderTarget(nullptr), target);
-    EXPECT_EQ(m_renderer->GetRenderTarget(), window);
+    EXPECT_EQ(m_Renderer->SetRenderTarget(target), window);
+    EXPECT_EQ(m_Renderer->GetRenderTarget(), target);
+    EXPECT_EQ(m_Renderer->SetRenderTarget(nullptr), target);
+    EXPECT_EQ(m_Renderer->GetRenderTarget(), window);
 
-    ASSERT_TRUE(m_renderer->BeginScene());
-    m_renderer->SetRenderTarget(target);
-    EXPECT_EQ(m_renderer->GetRenderTarget(), window);
-    EXPECT_TRUE(m_renderer->EndScene());
-    m_renderer->SetRenderTarget(target);
-    EXPECT_EQ(m_renderer->GetRenderTarget(), target);
-    m_renderer->SetRenderTarget(nullptr);
+    ASSERT_TRUE(m_Renderer->BeginScene());
+    m_Renderer->SetRenderTarget(target);
+    EXPECT_EQ(m_Renderer->GetRenderTarget(), window);
+    EXPECT_TRUE(m_Renderer->EndScene());
+    m_Renderer->SetRenderTarget(target);
+    EXPECT_EQ(m_Renderer->GetRenderTarget(), target);
+    m_Renderer->SetRenderTarget(nullptr);
 }
 
 TEST_P(RendererConformance, EndingAFrameKeepsItsStatisticsAsTheLastFrames) {
-    cRendererCommon& common = Common(m_renderer);
+    cRendererCommon& common = Common(m_Renderer);
     const int frames = common.GetFrameCounter();
-    std::shared_ptr<IVertexBuffer> buffer = m_renderer->CreateVertexBuffer(kVertexType2D, 8);
+    std::shared_ptr<IVertexBuffer> buffer = m_Renderer->CreateVertexBuffer(kVertexType2D, 8);
     const uint8_t pixels[64] = {};
-    std::shared_ptr<ITexture> texture = m_renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
+    std::shared_ptr<ITexture> texture = m_Renderer->CreateTexture(STextureDesc{pixels, 64, kTexFormatArgb, 4, 4, 0});
     const SFrameStatistics during = common.GetCurrentFrameStatistics();
 
-    ASSERT_TRUE(m_renderer->BeginScene());
+    ASSERT_TRUE(m_Renderer->BeginScene());
     EXPECT_TRUE(common.IsSceneOpen());
-    m_renderer->Clear(true, true);
-    m_renderer->SetVertexBuffer(buffer);
-    m_renderer->Render(kPrimitiveTriangleList, 0, 2);
-    EXPECT_TRUE(m_renderer->EndScene());
+    m_Renderer->Clear(true, true);
+    m_Renderer->SetVertexBuffer(buffer);
+    m_Renderer->Render(kPrimitiveTriangleList, 0, 2);
+    EXPECT_TRUE(m_Renderer->EndScene());
     EXPECT_FALSE(common.IsSceneOpen());
     EXPECT_EQ(common.GetFrameCounter(), frames + 1);
 
-    const SFrameStatistics& last = m_renderer->GetFrameStatistics();
+    const SFrameStatistics& last = m_Renderer->GetFrameStatistics();
     EXPECT_EQ(std::memcmp(&last.textures, &during.textures, sizeof last.textures), 0);
     EXPECT_EQ(last.textureStackBudget, 0x2000000);
     // Live counts stay in the running block; the per-frame counters restart.
@@ -419,25 +419,25 @@ TEST_P(RendererConformance, EndingAFrameKeepsItsStatisticsAsTheLastFrames) {
 }
 
 TEST_P(RendererConformance, FinalizeReleasesEverythingAndClearsTheCurrentRenderer) {
-    cRendererCommon& common = Common(m_renderer);
-    std::shared_ptr<IVertexBuffer> buffer = m_renderer->CreateVertexBuffer(kVertexType2D, 8);
-    std::shared_ptr<IIndexBuffer> indices = m_renderer->CreateIndexBuffer(8, false);
-    std::shared_ptr<IRenderTarget> target = m_renderer->CreateRenderTexture(8, 8, "kept");
+    cRendererCommon& common = Common(m_Renderer);
+    std::shared_ptr<IVertexBuffer> buffer = m_Renderer->CreateVertexBuffer(kVertexType2D, 8);
+    std::shared_ptr<IIndexBuffer> indices = m_Renderer->CreateIndexBuffer(8, false);
+    std::shared_ptr<IRenderTarget> target = m_Renderer->CreateRenderTexture(8, 8, "kept");
     ASSERT_TRUE(buffer && indices && target);
     EXPECT_GE(common.GetRegistrySize(), 3u);
 
-    EXPECT_TRUE(m_renderer->Finalize());
+    EXPECT_TRUE(m_Renderer->Finalize());
     EXPECT_EQ(cRendererCommon::GetCurrent(), nullptr);
     EXPECT_EQ(common.GetRegistrySize(), 0u);
-    EXPECT_FALSE(m_renderer->GetRenderWindow());
-    EXPECT_FALSE(m_renderer->FindTexture("kept"));
+    EXPECT_FALSE(m_Renderer->GetRenderWindow());
+    EXPECT_FALSE(m_Renderer->FindTexture("kept"));
     // The objects outlive their device data.
     EXPECT_EQ(buffer->Lock(0, 1), nullptr);
     EXPECT_EQ(indices->Lock16(0, 1), nullptr);
 
     // The renderer can start again.
-    ASSERT_TRUE(m_renderer->Init(OsWinData(), 320, 200));
-    EXPECT_EQ(m_renderer->GetRenderWindow()->GetWidth(), 320);
+    ASSERT_TRUE(m_Renderer->Init(OsWinData(), 320, 200));
+    EXPECT_EQ(m_Renderer->GetRenderWindow()->GetWidth(), 320);
 }
 
 }  // namespace renderertest

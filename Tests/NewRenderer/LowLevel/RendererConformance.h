@@ -33,7 +33,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::shared_ptr<zk::IRenderer> m_renderer;
+    std::shared_ptr<zk::IRenderer> m_Renderer;
 };
 
 }  // namespace renderertest

@@ -133,39 +133,39 @@ class TextureFiles {
 public:
     TextureFiles() = default;
     ~TextureFiles() {
-        m_gfx.reset();
-        m_files.reset();
+        m_Gfx.reset();
+        m_Files.reset();
     }
     TextureFiles(const TextureFiles&) = delete;
     TextureFiles& operator=(const TextureFiles&) = delete;
 
-    std::string Path(const std::string& name) const { return m_folder.Path(name); }
+    std::string Path(const std::string& name) const { return m_Folder.Path(name); }
 
-    void Write(const std::string& name, const Bytes& bytes) const { m_folder.Write(name, bytes); }
+    void Write(const std::string& name, const Bytes& bytes) const { m_Folder.Write(name, bytes); }
     void Remove(const std::string& name) const { std::filesystem::remove(Path(name)); }
 
     // Mounts the folder (again, after files were added) and registers the
     // renderer's file access over it.
     bool Mount() {
         auto config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", m_folder.Root());
+        config->SetString("FileSystem.RootPaths", m_Folder.Root());
         config->SetString("FileSystem.NoPacks", "1");
         config->SetString("CURRENT_LANGUAGE", "en");
-        m_files = std::make_shared<zk::CFileSystem>(config);
-        if (!m_files->Initialize(false, false)) return false;
-        std::weak_ptr<zk::CFileSystem> files = m_files;
-        m_gfx = std::make_shared<zk::CGfxFileSystem>(std::make_shared<zk::CRendererFileSource>(
+        m_Files = std::make_shared<zk::CFileSystem>(config);
+        if (!m_Files->Initialize(false, false)) return false;
+        std::weak_ptr<zk::CFileSystem> files = m_Files;
+        m_Gfx = std::make_shared<zk::CGfxFileSystem>(std::make_shared<zk::CRendererFileSource>(
             [files] { return std::shared_ptr<zk::IFileSystem>(files.lock()); }));
-        zk::CGfxFileSystem::SetInstance(m_gfx);
+        zk::CGfxFileSystem::SetInstance(m_Gfx);
         return true;
     }
 
-    zk::CGfxFileSystem& Gfx() { return *m_gfx; }
+    zk::CGfxFileSystem& Gfx() { return *m_Gfx; }
 
 private:
-    ZarnelTest::TempFolder m_folder{"zarnel-textures"};
-    std::shared_ptr<zk::CFileSystem> m_files;
-    std::shared_ptr<zk::CGfxFileSystem> m_gfx;
+    ZarnelTest::TempFolder m_Folder{"zarnel-textures"};
+    std::shared_ptr<zk::CFileSystem> m_Files;
+    std::shared_ptr<zk::CGfxFileSystem> m_Gfx;
 };
 
 }  // namespace renderertest

@@ -18,27 +18,27 @@ constexpr int32_t kUnit = 64 * 1024;
 class TextureStack : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_scope.initialized);
+        ASSERT_TRUE(m_Scope.initialized);
         for (const char* name : {"rel.dds", "s1.dds", "s2.dds", "s3.dds", "s4.dds", "a.dds", "b.dds"})
-            m_files.Write(name, MakeDds(512, 256, "DXT1", Dxt1Bytes(512, 256)));
+            m_Files.Write(name, MakeDds(512, 256, "DXT1", Dxt1Bytes(512, 256)));
         // 29 units: 14848 x 256.
-        m_files.Write("big.dds", MakeDds(14848, 256, "DXT1", Dxt1Bytes(14848, 256)));
-        ASSERT_TRUE(m_files.Mount());
+        m_Files.Write("big.dds", MakeDds(14848, 256, "DXT1", Dxt1Bytes(14848, 256)));
+        ASSERT_TRUE(m_Files.Mount());
     }
     std::shared_ptr<ITexture> Load(const std::string& name) {
-        std::shared_ptr<ITexture> texture = m_scope.renderer->LoadTexture(name);
+        std::shared_ptr<ITexture> texture = m_Scope.renderer->LoadTexture(name);
         EXPECT_TRUE(texture) << name;
         return texture;
     }
-    const SFrameStatistics& Statistics() { return m_scope.renderer->GetCurrentFrameStatistics(); }
-    std::vector<std::string> Stack() { return m_scope.renderer->GetTextureStackNames(); }
+    const SFrameStatistics& Statistics() { return m_Scope.renderer->GetCurrentFrameStatistics(); }
+    std::vector<std::string> Stack() { return m_Scope.renderer->GetTextureStackNames(); }
 
-    NullRendererScope m_scope{false};
-    TextureFiles m_files;
+    NullRendererScope m_Scope{false};
+    TextureFiles m_Files;
 };
 
 TEST_F(TextureStack, PushingTrimsTheOldestUntilLiveTexturesFitTheBudget) {
-    m_scope.renderer->SetTextureStackBudget(40 * kUnit);
+    m_Scope.renderer->SetTextureStackBudget(40 * kUnit);
     std::shared_ptr<ITexture> big = Load("big.dds");
     std::shared_ptr<ITexture> released = Load("rel.dds");
     std::shared_ptr<ITexture> stacked[4] = {Load("s1.dds"), Load("s2.dds"), Load("s3.dds"), Load("s4.dds")};
@@ -48,7 +48,7 @@ TEST_F(TextureStack, PushingTrimsTheOldestUntilLiveTexturesFitTheBudget) {
     EXPECT_EQ(Statistics().textureStackBytes, 4 * kUnit);
 
     // 30 units live off the stack (the one about to go included), 4 on it.
-    EXPECT_EQ(m_scope.renderer->SetTextureStackBudget(32 * kUnit), 40 * kUnit);
+    EXPECT_EQ(m_Scope.renderer->SetTextureStackBudget(32 * kUnit), 40 * kUnit);
     EXPECT_EQ(Stack().size(), 4u);
 
     released.reset();
@@ -61,13 +61,13 @@ TEST_F(TextureStack, PushingTrimsTheOldestUntilLiveTexturesFitTheBudget) {
 
     // A destroyed one is read again, and its memory squeezes the stack
     // once more (30 units in use of 32: two allowed, s3 goes).
-    const uint32_t opened = m_files.Gfx().GetOpenCount();
+    const uint32_t opened = m_Files.Gfx().GetOpenCount();
     std::shared_ptr<ITexture> again = Load("s1.dds");
-    EXPECT_EQ(m_files.Gfx().GetOpenCount(), opened + 1);
+    EXPECT_EQ(m_Files.Gfx().GetOpenCount(), opened + 1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"s4.dds", "rel.dds"}));
     // A stacked one is not read.
     std::shared_ptr<ITexture> revived = Load("rel.dds");
-    EXPECT_EQ(m_files.Gfx().GetOpenCount(), opened + 1);
+    EXPECT_EQ(m_Files.Gfx().GetOpenCount(), opened + 1);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"s4.dds"}));
 }
 
@@ -76,24 +76,24 @@ TEST_F(TextureStack, ARevivedTextureIsTheSameObjectAndItsFileIsNotRead) {
     ITexture* const object = texture.get();
     const SFrameStatistics before = Statistics();
     texture.reset();
-    EXPECT_FALSE(m_scope.renderer->FindTexture("a.dds"));
+    EXPECT_FALSE(m_Scope.renderer->FindTexture("a.dds"));
     EXPECT_EQ(Statistics().textureStackBytes, kUnit);
     // Stacked textures still count as live.
     EXPECT_EQ(Statistics().textures.liveBytes, before.textures.liveBytes);
 
-    m_files.Remove("a.dds");
-    const uint32_t opened = m_files.Gfx().GetOpenCount();
+    m_Files.Remove("a.dds");
+    const uint32_t opened = m_Files.Gfx().GetOpenCount();
     LogCapture log;
-    std::shared_ptr<ITexture> revived = m_scope.renderer->LoadTexture("a.dds");
+    std::shared_ptr<ITexture> revived = m_Scope.renderer->LoadTexture("a.dds");
     ASSERT_TRUE(revived);
     EXPECT_EQ(revived.get(), object);
-    EXPECT_EQ(m_files.Gfx().GetOpenCount(), opened);
+    EXPECT_EQ(m_Files.Gfx().GetOpenCount(), opened);
     EXPECT_TRUE(log.Messages('e').empty());
     EXPECT_EQ(Statistics().textureStackBytes, 0);
     EXPECT_EQ(Statistics().textureStackCount, 0);
     EXPECT_EQ(Statistics().textures.liveBytes, before.textures.liveBytes);
     // It is known by name again and goes back to the stack when released.
-    EXPECT_EQ(m_scope.renderer->FindTexture("a.dds"), revived);
+    EXPECT_EQ(m_Scope.renderer->FindTexture("a.dds"), revived);
     revived.reset();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"a.dds"}));
 }
@@ -102,7 +102,7 @@ TEST_F(TextureStack, RevivingThroughAStreamSkipsTheStreamToo) {
     std::shared_ptr<ITexture> texture = Load("b.dds");
     ITexture* const object = texture.get();
     texture.reset();
-    std::shared_ptr<ITexture> revived = m_scope.renderer->LoadTextureFromStream(nullptr, "b.dds");
+    std::shared_ptr<ITexture> revived = m_Scope.renderer->LoadTextureFromStream(nullptr, "b.dds");
     EXPECT_EQ(revived.get(), object);
 }
 
@@ -114,17 +114,17 @@ TEST_F(TextureStack, ABudgetOfZeroEmptiesTheStackAndTheOldBudgetRemovesNothing) 
     ASSERT_EQ(Stack().size(), 2u);
     EXPECT_EQ(Statistics().textures.liveCount, 2);
 
-    EXPECT_EQ(m_scope.renderer->SetTextureStackBudget(0), 0x2000000);
+    EXPECT_EQ(m_Scope.renderer->SetTextureStackBudget(0), 0x2000000);
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(Statistics().textureStackBytes, 0);
     // Destroyed, not kept elsewhere.
     EXPECT_EQ(Statistics().textures.liveCount, 0);
     EXPECT_EQ(Statistics().textures.liveBytes, 0);
 
-    EXPECT_EQ(m_scope.renderer->SetTextureStackBudget(0x2000000), 0);
+    EXPECT_EQ(m_Scope.renderer->SetTextureStackBudget(0x2000000), 0);
     std::shared_ptr<ITexture> again = Load("a.dds");
     again.reset();
-    m_scope.renderer->SetTextureStackBudget(0x2000000);
+    m_Scope.renderer->SetTextureStackBudget(0x2000000);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"a.dds"}));
 }
 
@@ -132,14 +132,14 @@ TEST_F(TextureStack, ClearingAndFinalizingReleaseStackedTextures) {
     Load("a.dds").reset();
     Load("b.dds").reset();
     ASSERT_EQ(Stack().size(), 2u);
-    m_scope.renderer->ClearTextureStack();
+    m_Scope.renderer->ClearTextureStack();
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(Statistics().textures.liveCount, 0);
     EXPECT_EQ(Statistics().textureStackCount, 0);
 
     Load("a.dds").reset();
     ASSERT_EQ(Stack().size(), 1u);
-    EXPECT_TRUE(m_scope.renderer->Finalize());
+    EXPECT_TRUE(m_Scope.renderer->Finalize());
     EXPECT_TRUE(Stack().empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(TextureStack, TexturesWhoseDeviceDataWasReleasedAreDestroyedNotStacked) {
 
     // After Finalize no renderer exists: a released texture is destroyed.
     std::shared_ptr<ITexture> late = Load("b.dds");
-    m_scope.renderer->Finalize();
+    m_Scope.renderer->Finalize();
     late.reset();
     EXPECT_TRUE(Stack().empty());
 }

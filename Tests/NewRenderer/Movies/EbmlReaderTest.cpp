@@ -16,17 +16,17 @@ namespace {
 // The bytes of a file in memory; reads past the end fail like a short read.
 class MemorySource : public ebml_stream_t {
 public:
-    explicit MemorySource(Bytes bytes) : m_bytes(std::move(bytes)) {}
+    explicit MemorySource(Bytes bytes) : m_Bytes(std::move(bytes)) {}
     int read(int64_t position, void* buffer, uint32_t length) override {
         ++reads;
-        if (position < 0 || uint64_t(position) + length > m_bytes.size()) return -2;
-        std::memcpy(buffer, m_bytes.data() + position, length);
+        if (position < 0 || uint64_t(position) + length > m_Bytes.size()) return -2;
+        std::memcpy(buffer, m_Bytes.data() + position, length);
         return 0;
     }
     int reads = 0;
 
 private:
-    Bytes m_bytes;
+    Bytes m_Bytes;
 };
 
 struct Document {

@@ -53,19 +53,19 @@ protected:
 
 class MeshWindowHost : public IHost {
 public:
-    explicit MeshWindowHost(SDL_Window* window) : m_window(window) {}
-    void* GetWindowHandle() override { return m_window; }
+    explicit MeshWindowHost(SDL_Window* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
     int GetClientWidth() override { return 32; }
     int GetClientHeight() override { return 32; }
 
 private:
-    SDL_Window* m_window;
+    SDL_Window* m_Window;
 };
 
 }  // namespace
 
 TEST_F(MeshDrawables, MovieNameMakesAnElementThatLoadsWithTheMesh) {
-    auto mesh = std::dynamic_pointer_cast<CGfxAnimatedCustom2D>(m_renderer->CreateAnimatedCustom2D());
+    auto mesh = std::dynamic_pointer_cast<CGfxAnimatedCustom2D>(m_Renderer->CreateAnimatedCustom2D());
     ASSERT_TRUE(mesh);
     // Without an element every control answers nothing.
     EXPECT_EQ(mesh->GetAnimationFrameCount(), 0);
@@ -99,7 +99,7 @@ TEST_F(MeshDrawables, MovieNameMakesAnElementThatLoadsWithTheMesh) {
 }
 
 TEST_F(MeshDrawables, NewElementFrameReuploadsTheMesh) {
-    auto mesh = std::dynamic_pointer_cast<CGfxAnimatedCustom2D>(m_renderer->CreateAnimatedCustom2D());
+    auto mesh = std::dynamic_pointer_cast<CGfxAnimatedCustom2D>(m_Renderer->CreateAnimatedCustom2D());
     ASSERT_TRUE(mesh);
     BuildQuad(*mesh);
     mesh->SetTextureName("clip.ogv");
@@ -123,7 +123,7 @@ TEST_F(MeshDrawables, NewElementFrameReuploadsTheMesh) {
 }
 
 TEST_F(MeshDrawables, ShaderMeshBuildsAndUploadsButTheNullBackEndDrawsNothing) {
-    auto mesh = std::dynamic_pointer_cast<CGfxShaderCustom2D>(m_renderer->CreateShaderCustom2D());
+    auto mesh = std::dynamic_pointer_cast<CGfxShaderCustom2D>(m_Renderer->CreateShaderCustom2D());
     ASSERT_TRUE(mesh);
     EXPECT_TRUE(CGfxRenderer::GetLowLevelRenderer()->RequiresArgbOrder());
     EXPECT_FALSE(mesh->GetVariableSet());

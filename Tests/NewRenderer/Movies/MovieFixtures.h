@@ -203,10 +203,10 @@ inline Bytes WriteWebm(const std::string& codec, int width, int height, int fps,
 class MemoryTexture : public zk::cTexture {
 public:
     MemoryTexture(int format, int width, int height, bool argb = true) {
-        m_format = format;
-        m_width = uint16_t(width);
-        m_height = uint16_t(height);
-        m_argb = argb ? 1 : 0;
+        m_Format = format;
+        m_Width = uint16_t(width);
+        m_Height = uint16_t(height);
+        m_Argb = argb ? 1 : 0;
         pitch = uint16_t(width * 4 + 8);
         texels.assign(size_t(pitch) * size_t(height), 0xCD);
     }

@@ -166,13 +166,13 @@ namespace {
 
 class PanelWindowHost : public IHost {
 public:
-    explicit PanelWindowHost(SDL_Window* window) : m_window(window) {}
-    void* GetWindowHandle() override { return m_window; }
+    explicit PanelWindowHost(SDL_Window* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
     int GetClientWidth() override { return 64; }
     int GetClientHeight() override { return 48; }
 
 private:
-    SDL_Window* m_window;
+    SDL_Window* m_Window;
 };
 
 }  // namespace

@@ -42,9 +42,9 @@ public:
 
 class CProbeImage2D : public CProbeGfx<zk::IGfxImage2D> {
 public:
-    const std::string& GetTextureName() const override { return m_textureName; }
+    const std::string& GetTextureName() const override { return m_TextureName; }
     bool SetTextureName(const std::string& name) override {
-        m_textureName = name;
+        m_TextureName = name;
         return true;
     }
     bool SetUVCorners(const zk::vec2&, const zk::vec2&, const zk::vec2&, const zk::vec2&) override { return false; }
@@ -76,7 +76,7 @@ public:
     void SetAnimationDuration(float) override {}
 
 private:
-    std::string m_textureName;
+    std::string m_TextureName;
 };
 
 // The real text drawable, counting geometry rebuilds like the probes.
@@ -135,18 +135,18 @@ public:
 // uses at start-up.
 class CEngineRenderer {
 public:
-    CEngineRenderer() : m_previous(zk::GetRendererFactory()) {
+    CEngineRenderer() : m_Previous(zk::GetRendererFactory()) {
         zk::SetRendererFactory(&Create);
-        m_created = zk::CreateRenderer(&m_host, nullptr);
+        m_Created = zk::CreateRenderer(&m_Host, nullptr);
     }
     ~CEngineRenderer() {
         zk::ReleaseRenderer();
-        zk::SetRendererFactory(m_previous);
+        zk::SetRendererFactory(m_Previous);
     }
     CEngineRenderer(const CEngineRenderer&) = delete;
     CEngineRenderer& operator=(const CEngineRenderer&) = delete;
 
-    bool IsCreated() const { return m_created; }
+    bool IsCreated() const { return m_Created; }
 
 private:
     static std::shared_ptr<zk::IGfxRenderer> Create(const zk::SRendererSetup& setup) {
@@ -158,9 +158,9 @@ private:
         return renderer;
     }
 
-    CFixedHost m_host;
-    zk::RendererCreateFunction m_previous;
-    bool m_created = false;
+    CFixedHost m_Host;
+    zk::RendererCreateFunction m_Previous;
+    bool m_Created = false;
 };
 
 }  // namespace drawtest

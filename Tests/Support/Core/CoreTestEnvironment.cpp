@@ -19,15 +19,15 @@ bool g_startupResult = false;
 class RootEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        m_root = std::make_unique<EngineRoot>();
+        m_Root = std::make_unique<EngineRoot>();
         g_startupLog.emplace();
-        g_startupResult = m_root->RegisterClasses();
+        g_startupResult = m_Root->RegisterClasses();
         g_startupLog->Stop();
     }
-    void TearDown() override { m_root.reset(); }
+    void TearDown() override { m_Root.reset(); }
 
 private:
-    std::unique_ptr<EngineRoot> m_root;
+    std::unique_ptr<EngineRoot> m_Root;
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new RootEnvironment);

@@ -5,10 +5,10 @@
 
 namespace ZarnelTest {
 
-EngineRoot::EngineRoot() : m_root(std::make_unique<zk::CMorl>()) {}
+EngineRoot::EngineRoot() : m_Root(std::make_unique<zk::CMorl>()) {}
 
-EngineRoot::EngineRoot(zk::HostDescription& description) : m_root(std::make_unique<zk::CMorl>()) {
-    m_root->Initialize(&description);
+EngineRoot::EngineRoot(zk::HostDescription& description) : m_Root(std::make_unique<zk::CMorl>()) {
+    m_Root->Initialize(&description);
 }
 
 EngineRoot::~EngineRoot() = default;

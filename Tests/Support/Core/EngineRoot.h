@@ -24,10 +24,10 @@ public:
     // What the root's initialisation does between "BuildClasses" and
     // "BuildClasses Done"; the root ignores the answer, tests look at it.
     bool RegisterClasses();
-    zk::CMorl& Root() { return *m_root; }
+    zk::CMorl& Root() { return *m_Root; }
 
 private:
-    std::unique_ptr<zk::CMorl> m_root;
+    std::unique_ptr<zk::CMorl> m_Root;
 };
 
 }  // namespace ZarnelTest

@@ -22,9 +22,9 @@ class ScriptedUser {
 public:
     ScriptedUser() {
         zkprv::Internal::SetHeadlessResponder([this](const zkprv::MessageBoxRequest& request) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_shown.push_back({request, std::this_thread::get_id()});
-            return m_press;
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Shown.push_back({request, std::this_thread::get_id()});
+            return m_Press;
         });
     }
     ~ScriptedUser() { zkprv::Internal::SetHeadlessResponder({}); }
@@ -34,18 +34,18 @@ public:
     // The position the next boxes are answered with; -1 closes them without
     // a button.
     void Press(int position) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_press = position;
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Press = position;
     }
     std::vector<ShownBox> Shown() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_shown;
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Shown;
     }
 
 private:
-    std::mutex m_mutex;
-    std::vector<ShownBox> m_shown;
-    int m_press = -1;
+    std::mutex m_Mutex;
+    std::vector<ShownBox> m_Shown;
+    int m_Press = -1;
 };
 
 // Runs one dispatch pass of the private copy on a new thread and returns

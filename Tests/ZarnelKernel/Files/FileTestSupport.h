@@ -36,24 +36,24 @@ inline bool ExistsRaw(const std::string& path) {
 // lifetime of the object.
 class FolderHost : public ::ZK_NS::IHost {
 public:
-    explicit FolderHost(const TempFolder& root) : m_data(root / "data/"), m_cache(root / "cache/") {
-        fs::create_directories(m_data);
-        fs::create_directories(m_cache);
+    explicit FolderHost(const TempFolder& root) : m_Data(root / "data/"), m_Cache(root / "cache/") {
+        fs::create_directories(m_Data);
+        fs::create_directories(m_Cache);
         ::ZK_NS::SetHost(this);
     }
     ~FolderHost() override { ::ZK_NS::SetHost(nullptr); }
 
-    std::string GetDataPath() override { return m_data; }
-    std::string GetCachePath() override { return m_cache; }
+    std::string GetDataPath() override { return m_Data; }
+    std::string GetCachePath() override { return m_Cache; }
     std::string GetCompanyName() override { return "Company"; }
     std::string GetProductName() override { return "Game"; }
 
-    const std::string& Data() const { return m_data; }
-    const std::string& Cache() const { return m_cache; }
+    const std::string& Data() const { return m_Data; }
+    const std::string& Cache() const { return m_Cache; }
 
 private:
-    std::string m_data;
-    std::string m_cache;
+    std::string m_Data;
+    std::string m_Cache;
 };
 
 }  // namespace FileTest

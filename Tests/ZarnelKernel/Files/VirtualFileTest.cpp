@@ -20,24 +20,24 @@ class MemoryStorage : public VirtualFileSystem::IStorage, public VirtualFileSyst
 public:
     class StoredFile final : public VirtualFileSystem::IFile {
     public:
-        StoredFile(MemoryStorage& storage, std::string& bytes) : m_storage(storage), m_bytes(bytes) {
-            ++m_storage.openFiles;
+        StoredFile(MemoryStorage& storage, std::string& bytes) : m_Storage(storage), m_Bytes(bytes) {
+            ++m_Storage.openFiles;
         }
         void Release() override { delete this; }
         void Close() override {}
         bool SetSize(uint32_t size) override {
-            m_bytes.resize(size);
+            m_Bytes.resize(size);
             return true;
         }
-        uint32_t GetSize() override { return static_cast<uint32_t>(m_bytes.size()); }
-        bool IsEOF() override { return m_position >= m_bytes.size(); }
+        uint32_t GetSize() override { return static_cast<uint32_t>(m_Bytes.size()); }
+        bool IsEOF() override { return m_Position >= m_Bytes.size(); }
         bool Seek(int32_t offset, int origin) override {
-            const int64_t base = origin == SeekCurrent ? m_position : origin == SeekEnd ? m_bytes.size() : 0;
-            if (base + offset < 0 || base + offset > int64_t(m_bytes.size())) return false;
-            m_position = static_cast<size_t>(base + offset);
+            const int64_t base = origin == SeekCurrent ? m_Position : origin == SeekEnd ? m_Bytes.size() : 0;
+            if (base + offset < 0 || base + offset > int64_t(m_Bytes.size())) return false;
+            m_Position = static_cast<size_t>(base + offset);
             return true;
         }
-        uint32_t Tell() override { return static_cast<uint32_t>(m_position); }
+        uint32_t Tell() override { return static_cast<uint32_t>(m_Position); }
         int GetChar() override {
             uint8_t byte;
             return Read(&byte, 1) ? byte : -1;
@@ -47,23 +47,23 @@ public:
             return Write(&c, 1) ? byte & 0xFF : -1;
         }
         uint32_t Read(void* buffer, uint32_t count) override {
-            const size_t n = std::min<size_t>(count, m_bytes.size() - std::min(m_position, m_bytes.size()));
-            std::memcpy(buffer, m_bytes.data() + m_position, n);
-            m_position += n;
+            const size_t n = std::min<size_t>(count, m_Bytes.size() - std::min(m_Position, m_Bytes.size()));
+            std::memcpy(buffer, m_Bytes.data() + m_Position, n);
+            m_Position += n;
             return static_cast<uint32_t>(n);
         }
         uint32_t Write(const void* buffer, uint32_t count) override {
-            m_bytes.replace(m_position, std::min<size_t>(count, m_bytes.size() - m_position),
+            m_Bytes.replace(m_Position, std::min<size_t>(count, m_Bytes.size() - m_Position),
                             static_cast<const char*>(buffer), count);
-            m_position += count;
+            m_Position += count;
             return count;
         }
 
     private:
-        ~StoredFile() override { --m_storage.openFiles; }
-        MemoryStorage& m_storage;
-        std::string& m_bytes;
-        size_t m_position = 0;
+        ~StoredFile() override { --m_Storage.openFiles; }
+        MemoryStorage& m_Storage;
+        std::string& m_Bytes;
+        size_t m_Position = 0;
     };
 
     VirtualFileSystem::IFile* OpenFile(const std::string& path, int mode) override {

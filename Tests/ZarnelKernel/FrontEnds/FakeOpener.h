@@ -30,25 +30,25 @@ class FakeOpener {
 public:
     // With installed false the folder holds no opener, so PATH finds none.
     explicit FakeOpener(bool installed = true) {
-        std::filesystem::create_directories(m_folder + "/calls");
+        std::filesystem::create_directories(m_Folder + "/calls");
         if (installed) {
-            const std::string script = m_folder + "/xdg-open";
+            const std::string script = m_Folder + "/xdg-open";
             std::ofstream(script) << "#!/bin/sh\n"
                                      "record=\""
-                                  << m_folder
+                                  << m_Folder
                                   << "/calls/$$\"\n"
                                      "ls /proc/$$/fd > \"$record.fds\"\n"
                                      "printf '%s\\0' \"$@\" > \"$record.tmp\"\n"
                                      "mv \"$record.tmp\" \"$record\"\n";
             chmod(script.c_str(), 0755);
         }
-        if (const char* path = std::getenv("PATH")) m_previousPath = path;
-        const std::string path = m_folder + (installed && m_previousPath ? ":" + *m_previousPath : "");
+        if (const char* path = std::getenv("PATH")) m_PreviousPath = path;
+        const std::string path = m_Folder + (installed && m_PreviousPath ? ":" + *m_PreviousPath : "");
         setenv("PATH", path.c_str(), 1);
     }
     ~FakeOpener() {
-        if (m_previousPath)
-            setenv("PATH", m_previousPath->c_str(), 1);
+        if (m_PreviousPath)
+            setenv("PATH", m_PreviousPath->c_str(), 1);
         else
             unsetenv("PATH");
     }
@@ -58,7 +58,7 @@ public:
     // The argument lists of the finished runs.
     std::vector<std::vector<std::string>> Calls() const {
         std::vector<std::vector<std::string>> calls;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/calls")) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder + "/calls")) {
             if (entry.path().has_extension()) continue;  // ".tmp", ".fds"
             const std::string text = ZarnelTest::ReadFileBytes(entry.path().string());
             std::vector<std::string> arguments;
@@ -73,7 +73,7 @@ public:
     // The descriptor numbers each finished run held open, in no order.
     std::vector<std::vector<int>> DescriptorLists() const {
         std::vector<std::vector<int>> lists;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/calls")) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder + "/calls")) {
             if (entry.path().extension() != ".fds") continue;
             std::ifstream in(entry.path());
             std::vector<int> descriptors;
@@ -95,9 +95,9 @@ public:
     }
 
 private:
-    TempFolder m_temp{"zarnel-opener"};
-    const std::string m_folder = m_temp.Root();
-    std::optional<std::string> m_previousPath;
+    TempFolder m_Temp{"zarnel-opener"};
+    const std::string m_Folder = m_Temp.Root();
+    std::optional<std::string> m_PreviousPath;
 };
 
 // The processes whose parent is this one, zombies included, from /proc.

@@ -48,13 +48,13 @@ public:
 // A temporary folder that is also the working folder for one scope.
 class WorkingFolder {
 public:
-    WorkingFolder() : m_previous(fs::current_path()) { fs::current_path(m_folder.Root()); }
-    ~WorkingFolder() { fs::current_path(m_previous); }
-    fs::path operator/(const std::string& name) const { return fs::path(m_folder.Path(name)); }
+    WorkingFolder() : m_Previous(fs::current_path()) { fs::current_path(m_Folder.Root()); }
+    ~WorkingFolder() { fs::current_path(m_Previous); }
+    fs::path operator/(const std::string& name) const { return fs::path(m_Folder.Path(name)); }
 
 private:
-    fs::path m_previous;
-    ZarnelTest::TempFolder m_folder{"zarnel-delete"};
+    fs::path m_Previous;
+    ZarnelTest::TempFolder m_Folder{"zarnel-delete"};
 };
 
 void Touch(const fs::path& path) { std::ofstream(path) << "content"; }

@@ -126,11 +126,11 @@ namespace {
 
 class FixedStatus : public zkprv::INetworkStatus {
 public:
-    explicit FixedStatus(bool connected) : m_connected(connected) {}
-    bool IsConnected() override { return m_connected; }
+    explicit FixedStatus(bool connected) : m_Connected(connected) {}
+    bool IsConnected() override { return m_Connected; }
 
 private:
-    bool m_connected;
+    bool m_Connected;
 };
 
 class NetworkHost : public ZarnelTest::TestHost {

@@ -65,12 +65,12 @@ inline std::string StreamBytes(::ZK_NS::IStream& stream) {
 class HttpFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedSettings = ::ZK_NS::HttpRequestImpl::GetTransferSettings();
+        m_SavedSettings = ::ZK_NS::HttpRequestImpl::GetTransferSettings();
         ASSERT_TRUE(server.Start());
     }
     void TearDown() override {
         server.Stop();
-        ::ZK_NS::HttpRequestImpl::SetTransferSettings(m_savedSettings);
+        ::ZK_NS::HttpRequestImpl::SetTransferSettings(m_SavedSettings);
     }
 
     void ChangeSettings(const std::function<void(::ZK_NS::HttpRequestImpl::TransferSettings&)>& change) {
@@ -96,7 +96,7 @@ protected:
     HttpTestServer server{std::chrono::seconds(120)};
 
 private:
-    ::ZK_NS::HttpRequestImpl::TransferSettings m_savedSettings;
+    ::ZK_NS::HttpRequestImpl::TransferSettings m_SavedSettings;
 };
 
 }  // namespace ZarnelTest

@@ -130,22 +130,22 @@ std::string LocalStamp(time_t when) {
 class LoggerProbeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(m_root.Root().empty());
-        m_work = m_root.Root() + "/work";
-        fs::create_directories(m_work);
+        ASSERT_FALSE(m_Root.Root().empty());
+        m_Work = m_Root.Root() + "/work";
+        fs::create_directories(m_Work);
     }
 
-    void MakeOutFolder() { fs::create_directory(m_work + "/out"); }
+    void MakeOutFolder() { fs::create_directory(m_Work + "/out"); }
 
     ProbeResult Run(const std::string& probe, const char* config, const std::vector<std::string>& arguments) {
         std::vector<std::string> environment;
         if (config) environment.push_back(std::string("ZK_LOG_CONFIG=") + config);
-        return RunProbe(probe, m_work, environment, arguments);
+        return RunProbe(probe, m_Work, environment, arguments);
     }
 
-    std::vector<std::string> OutFiles() { return ListFolder(m_work + "/out"); }
-    std::string OutFile(const std::string& name) { return ZarnelTest::ReadFileBytes(m_work + "/out/" + name); }
-    std::string WorkFile(const std::string& name) { return ZarnelTest::ReadFileBytes(m_work + "/" + name); }
+    std::vector<std::string> OutFiles() { return ListFolder(m_Work + "/out"); }
+    std::string OutFile(const std::string& name) { return ZarnelTest::ReadFileBytes(m_Work + "/out/" + name); }
+    std::string WorkFile(const std::string& name) { return ZarnelTest::ReadFileBytes(m_Work + "/" + name); }
 
     // The one file of the out folder whose name ends with the suffix.
     std::string OnlyOutFileEndingWith(const std::string& suffix) {
@@ -159,8 +159,8 @@ protected:
         return found;
     }
 
-    TempFolder m_root;
-    std::string m_work;
+    TempFolder m_Root;
+    std::string m_Work;
 };
 
 TEST_F(LoggerProbeTest, TargetMaskFollowsConfigTokens) {
@@ -410,7 +410,7 @@ TEST_F(LoggerProbeTest, MissingOutFolderMeansNoFilesAndNoError) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
-    EXPECT_TRUE(ListFolder(m_work).empty());
+    EXPECT_TRUE(ListFolder(m_Work).empty());
 }
 
 TEST_F(LoggerProbeTest, EightThreadsNeverInterleaveALine) {
@@ -607,7 +607,7 @@ TEST_F(LoggerProbeTest, ARunInTheSameMinuteKeepsTheEarlierLog) {
     const time_t now = std::time(nullptr);
     const std::string stamps[] = {LocalStamp(now), LocalStamp(now + 60)};
     for (const std::string& stamp : stamps) {
-        std::FILE* file = std::fopen((m_work + "/out/log_" + stamp + ".txt").c_str(), "w");
+        std::FILE* file = std::fopen((m_Work + "/out/log_" + stamp + ".txt").c_str(), "w");
         ASSERT_NE(file, nullptr);
         std::fputs("earlier run\n", file);
         std::fclose(file);
@@ -645,7 +645,7 @@ TEST_F(LoggerProbeTest, StreamAndDebugTargets) {
 TEST_F(LoggerProbeTest, ListenersSeeEveryEntryWhateverTheMask) {
     for (const std::string& probe : {kEngineProbe, kPrivateProbe}) {
         SCOPED_TRACE(probe);
-        std::remove((m_work + "/listener.txt").c_str());
+        std::remove((m_Work + "/listener.txt").c_str());
         std::vector<std::string> arguments = {"listen"};
         const char* kinds[] = {"E", "W", "I", "D", "A"};
         const size_t kindCount = probe == kEngineProbe ? 5 : 4;  // no assert in the private copy

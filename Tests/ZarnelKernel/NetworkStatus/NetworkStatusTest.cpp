@@ -30,11 +30,11 @@ using ZK_NS::INetworkStatus;
 
 class FixedStatus : public INetworkStatus {
 public:
-    explicit FixedStatus(bool connected) : m_connected(connected) {}
-    bool IsConnected() override { return m_connected; }
+    explicit FixedStatus(bool connected) : m_Connected(connected) {}
+    bool IsConnected() override { return m_Connected; }
 
 private:
-    bool m_connected;
+    bool m_Connected;
 };
 
 class NetworkHost : public ZarnelTest::TestHost {

@@ -21,25 +21,25 @@ namespace ZarnelTest {
 // restores the previous value afterwards.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const char* value) : m_name(name) {
-        if (const char* previous = std::getenv(name)) m_previous = previous;
+    ScopedEnvironment(const char* name, const char* value) : m_Name(name) {
+        if (const char* previous = std::getenv(name)) m_Previous = previous;
         if (value)
             setenv(name, value, 1);
         else
             unsetenv(name);
     }
     ~ScopedEnvironment() {
-        if (m_previous)
-            setenv(m_name.c_str(), m_previous->c_str(), 1);
+        if (m_Previous)
+            setenv(m_Name.c_str(), m_Previous->c_str(), 1);
         else
-            unsetenv(m_name.c_str());
+            unsetenv(m_Name.c_str());
     }
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
 private:
-    std::string m_name;
-    std::optional<std::string> m_previous;
+    std::string m_Name;
+    std::optional<std::string> m_Previous;
 };
 
 // A fresh temporary folder used as HOME, with XDG_DATA_HOME at
@@ -47,21 +47,21 @@ private:
 class HomeSandbox {
 public:
     HomeSandbox() {
-        std::filesystem::create_directories(m_folder.Path("config"));
-        m_home.emplace("HOME", m_folder.Root().c_str());
-        m_data.emplace("XDG_DATA_HOME", m_folder.Path("xdg-data").c_str());
-        m_config.emplace("XDG_CONFIG_HOME", m_folder.Path("config").c_str());
+        std::filesystem::create_directories(m_Folder.Path("config"));
+        m_Home.emplace("HOME", m_Folder.Root().c_str());
+        m_Data.emplace("XDG_DATA_HOME", m_Folder.Path("xdg-data").c_str());
+        m_Config.emplace("XDG_CONFIG_HOME", m_Folder.Path("config").c_str());
     }
     // The root without a trailing "/".
-    const std::string& Root() const { return m_folder.Root(); }
-    std::string DataHome() const { return m_folder.Path("xdg-data/"); }
+    const std::string& Root() const { return m_Folder.Root(); }
+    std::string DataHome() const { return m_Folder.Path("xdg-data/"); }
 
 private:
     // Declared first, so the variables are put back before it goes.
-    TempFolder m_folder{"zarnel-paths"};
-    std::optional<ScopedEnvironment> m_home;
-    std::optional<ScopedEnvironment> m_data;
-    std::optional<ScopedEnvironment> m_config;
+    TempFolder m_Folder{"zarnel-paths"};
+    std::optional<ScopedEnvironment> m_Home;
+    std::optional<ScopedEnvironment> m_Data;
+    std::optional<ScopedEnvironment> m_Config;
 };
 
 using ::ZK_NS::TestSupport::CapturedLogEntry;

@@ -38,13 +38,13 @@ using Bytes = std::vector<uint8_t>;
 // A remote-storage folder of the fake library for one test.
 class CloudFolder {
 public:
-    CloudFolder() { setenv("FAKE_STEAM_CLOUD_DIR", m_folder.Root().c_str(), 1); }
-    void Put(const std::string& name, const Bytes& bytes) const { m_folder.Write(name, bytes); }
-    bool Has(const std::string& name) const { return fs::exists(m_folder.Path(name)); }
-    Bytes Get(const std::string& name) const { return ZarnelTest::ReadFileByteVector(m_folder.Path(name)); }
+    CloudFolder() { setenv("FAKE_STEAM_CLOUD_DIR", m_Folder.Root().c_str(), 1); }
+    void Put(const std::string& name, const Bytes& bytes) const { m_Folder.Write(name, bytes); }
+    bool Has(const std::string& name) const { return fs::exists(m_Folder.Path(name)); }
+    Bytes Get(const std::string& name) const { return ZarnelTest::ReadFileByteVector(m_Folder.Path(name)); }
 
 private:
-    ZarnelTest::TempFolder m_folder{"zk-steam-cloud"};
+    ZarnelTest::TempFolder m_Folder{"zk-steam-cloud"};
 };
 
 #if STEAM_SETUP == 0

@@ -33,24 +33,24 @@ constexpr bool kPrivate = ZK_NS::kPrivateCopy;
 class Gate {
 public:
     void Open() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = true;
-        m_changed.notify_all();
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Open = true;
+        m_Changed.notify_all();
     }
     bool IsOpen() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_open;
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Open;
     }
     // Bounded, so a fault shows as a failure instead of a hung test.
     bool Wait() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_open; });
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        return m_Changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_Open; });
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_open = false;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_Open = false;
 };
 
 pid_t CurrentThreadTid() { return static_cast<pid_t>(syscall(SYS_gettid)); }
@@ -71,25 +71,25 @@ char ThreadState(pid_t tid) {
 class WaitingOwner {
 public:
     explicit WaitingOwner(std::function<void()> wait)
-        : m_thread([this, wait = std::move(wait)] {
-              m_tid = CurrentThreadTid();
+        : m_Thread([this, wait = std::move(wait)] {
+              m_Tid = CurrentThreadTid();
               wait();
-              m_returned = true;
+              m_Returned = true;
           }) {}
     ~WaitingOwner() {
-        if (m_thread.joinable()) m_thread.join();
+        if (m_Thread.joinable()) m_Thread.join();
     }
     bool WaitsInside() const {
-        const pid_t tid = m_tid.load();
-        return tid != 0 && !m_returned && ThreadState(tid) == 'S';
+        const pid_t tid = m_Tid.load();
+        return tid != 0 && !m_Returned && ThreadState(tid) == 'S';
     }
-    bool Returned() const { return m_returned; }
-    void Join() { m_thread.join(); }
+    bool Returned() const { return m_Returned; }
+    void Join() { m_Thread.join(); }
 
 private:
-    std::atomic<pid_t> m_tid{0};
-    std::atomic<bool> m_returned{false};
-    std::thread m_thread;
+    std::atomic<pid_t> m_Tid{0};
+    std::atomic<bool> m_Returned{false};
+    std::thread m_Thread;
 };
 
 template <class Condition>

@@ -34,11 +34,11 @@ public:
         desc.name = "Zarnel test pad";
         desc.userdata = &rumble;
         desc.Rumble = &RecordRumble;
-        m_device = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(m_device, 0) << SDL_GetError();
-        m_joystick = SDL_JoystickOpen(m_device);
-        EXPECT_NE(m_joystick, nullptr) << SDL_GetError();
-        m_id = SDL_JoystickInstanceID(m_joystick);
+        m_Device = SDL_JoystickAttachVirtualEx(&desc);
+        EXPECT_GE(m_Device, 0) << SDL_GetError();
+        m_Joystick = SDL_JoystickOpen(m_Device);
+        EXPECT_NE(m_Joystick, nullptr) << SDL_GetError();
+        m_Id = SDL_JoystickInstanceID(m_Joystick);
         // Triggers rest at their lowest value.
         Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
         Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
@@ -46,23 +46,23 @@ public:
     ~VirtualPad() { Detach(); }
 
     void Button(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(m_joystick, button, down ? SDL_PRESSED : SDL_RELEASED);
+        SDL_JoystickSetVirtualButton(m_Joystick, button, down ? SDL_PRESSED : SDL_RELEASED);
     }
-    void Axis(SDL_GameControllerAxis axis, int16_t value) { SDL_JoystickSetVirtualAxis(m_joystick, axis, value); }
+    void Axis(SDL_GameControllerAxis axis, int16_t value) { SDL_JoystickSetVirtualAxis(m_Joystick, axis, value); }
     void Detach() {
-        if (!m_joystick) return;
-        SDL_JoystickClose(m_joystick);
-        m_joystick = nullptr;
+        if (!m_Joystick) return;
+        SDL_JoystickClose(m_Joystick);
+        m_Joystick = nullptr;
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == m_id) SDL_JoystickDetachVirtual(i);
+            if (SDL_JoystickGetDeviceInstanceID(i) == m_Id) SDL_JoystickDetachVirtual(i);
     }
 
     RumbleLog rumble;
 
 private:
-    int m_device = -1;
-    SDL_Joystick* m_joystick = nullptr;
-    SDL_JoystickID m_id = -1;
+    int m_Device = -1;
+    SDL_Joystick* m_Joystick = nullptr;
+    SDL_JoystickID m_Id = -1;
 };
 
 class GamepadTest : public ::testing::Test {

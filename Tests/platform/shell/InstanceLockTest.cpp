@@ -54,45 +54,45 @@ public:
         std::string program = LOCK_HOLDER_EXECUTABLE;
         std::string modeText = mode ? mode : "";
         char* args[] = {program.data(), const_cast<char*>(name.c_str()), mode ? modeText.data() : nullptr, nullptr};
-        EXPECT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, args, environ), 0);
+        EXPECT_EQ(posix_spawn(&m_Pid, program.c_str(), &actions, nullptr, args, environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         close(input[0]);
         close(output[1]);
-        m_input = input[1];
-        m_output = fdopen(output[0], "r");
+        m_Input = input[1];
+        m_Output = fdopen(output[0], "r");
     }
     ~Holder() {
         Release();
-        if (m_output) fclose(m_output);
+        if (m_Output) fclose(m_Output);
     }
     std::string ReadLine() {
         char line[64] = {};
-        if (!m_output || !fgets(line, sizeof(line), m_output)) return "<none>";
+        if (!m_Output || !fgets(line, sizeof(line), m_Output)) return "<none>";
         std::string text(line);
         if (!text.empty() && text.back() == '\n') text.pop_back();
         return text;
     }
     // Closes its input (it ends normally) and waits for it.
     int Release() {
-        if (m_pid <= 0) return -1;
-        if (m_input >= 0) close(m_input), m_input = -1;
+        if (m_Pid <= 0) return -1;
+        if (m_Input >= 0) close(m_Input), m_Input = -1;
         return Wait();
     }
     void Kill() {
-        ASSERT_EQ(kill(m_pid, SIGKILL), 0);
+        ASSERT_EQ(kill(m_Pid, SIGKILL), 0);
         Wait();
     }
 
 private:
     int Wait() {
         int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_pid = -1;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = -1;
         return status;
     }
-    pid_t m_pid = -1;
-    int m_input = -1;
-    FILE* m_output = nullptr;
+    pid_t m_Pid = -1;
+    int m_Input = -1;
+    FILE* m_Output = nullptr;
 };
 
 InstanceLock::Result TryHere(const std::string& name, std::unique_ptr<InstanceLock>& lock) {

@@ -77,49 +77,49 @@ public:
         std::string message;
     };
     void OnLogEntry(char kind, const char*, int, const char*, int, const char* message) override {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_entries.push_back({kind, message});
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Entries.push_back({kind, message});
     }
     std::vector<Entry> Entries() {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_entries;
+        std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Entries;
     }
 
 private:
-    std::mutex m_lock;
-    std::vector<Entry> m_entries;
+    std::mutex m_Lock;
+    std::vector<Entry> m_Entries;
 };
 
 class ScopedLogCapture {
 public:
-    ScopedLogCapture() : m_capture(std::make_shared<LogCapture>()) { zk::Internal::AddLogListener(m_capture); }
-    ~ScopedLogCapture() { zk::Internal::RemoveLogListener(m_capture); }
-    std::vector<LogCapture::Entry> Entries() { return m_capture->Entries(); }
+    ScopedLogCapture() : m_Capture(std::make_shared<LogCapture>()) { zk::Internal::AddLogListener(m_Capture); }
+    ~ScopedLogCapture() { zk::Internal::RemoveLogListener(m_Capture); }
+    std::vector<LogCapture::Entry> Entries() { return m_Capture->Entries(); }
 
 private:
-    std::shared_ptr<LogCapture> m_capture;
+    std::shared_ptr<LogCapture> m_Capture;
 };
 
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old, m_had = true;
+    ScopedEnvironment(const char* name, const char* value) : m_Name(name) {
+        if (const char* old = std::getenv(name)) m_Old = old, m_Had = true;
         if (value)
             setenv(name, value, 1);
         else
             unsetenv(name);
     }
     ~ScopedEnvironment() {
-        if (m_had)
-            setenv(m_name.c_str(), m_old.c_str(), 1);
+        if (m_Had)
+            setenv(m_Name.c_str(), m_Old.c_str(), 1);
         else
-            unsetenv(m_name.c_str());
+            unsetenv(m_Name.c_str());
     }
 
 private:
-    std::string m_name;
-    std::string m_old;
-    bool m_had = false;
+    std::string m_Name;
+    std::string m_Old;
+    bool m_Had = false;
 };
 
 }  // namespace shelltest

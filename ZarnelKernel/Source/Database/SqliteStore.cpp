@@ -36,7 +36,7 @@ Value ReadParsed(SqliteStore::SqliteStoreImpl& impl, const char* section, const 
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::shared_ptr<SqliteStoreImpl> impl) : m_impl(std::move(impl)) {}
+SqliteStore::SqliteStore(std::shared_ptr<SqliteStoreImpl> impl) : m_Impl(std::move(impl)) {}
 
 SqliteStore::~SqliteStore() = default;
 
@@ -73,44 +73,44 @@ std::shared_ptr<SqliteStore> SqliteStore::GetStore(const char* path) {
 }
 
 bool SqliteStore::GetBool(const char* section, const char* name, bool defaultValue) {
-    return ReadParsed(*m_impl, section, name, SqliteStoreTypeBool, defaultValue,
+    return ReadParsed(*m_Impl, section, name, SqliteStoreTypeBool, defaultValue,
                       [](const std::string& text, bool& value) { return ParseBool(text, value); });
 }
 
 int32_t SqliteStore::GetInt(const char* section, const char* name, int32_t defaultValue) {
-    return ReadParsed(*m_impl, section, name, SqliteStoreTypeInt, defaultValue,
+    return ReadParsed(*m_Impl, section, name, SqliteStoreTypeInt, defaultValue,
                       [](const std::string& text, int32_t& value) { return ParseInt(text, value); });
 }
 
 #if !ZK_PRIVATE_COPY
 float SqliteStore::GetFloat(const char* section, const char* name, float defaultValue) {
-    return ReadParsed(*m_impl, section, name, SqliteStoreTypeFloat, defaultValue,
+    return ReadParsed(*m_Impl, section, name, SqliteStoreTypeFloat, defaultValue,
                       [](const std::string& text, float& value) { return ParseFloat(text, value); });
 }
 #endif
 
 std::string SqliteStore::GetString(const char* section, const char* name, const char* defaultValue) {
     std::string text;
-    if (ReadText(*m_impl, section, name, SqliteStoreTypeString, text)) return text;
+    if (ReadText(*m_Impl, section, name, SqliteStoreTypeString, text)) return text;
     return defaultValue ? defaultValue : "";
 }
 
 void SqliteStore::SetBool(const char* section, const char* name, bool value) {
-    WriteText(*m_impl, section, name, SqliteStoreTypeBool, ToString(value));
+    WriteText(*m_Impl, section, name, SqliteStoreTypeBool, ToString(value));
 }
 
 void SqliteStore::SetInt(const char* section, const char* name, int32_t value) {
-    WriteText(*m_impl, section, name, SqliteStoreTypeInt, ToString(value));
+    WriteText(*m_Impl, section, name, SqliteStoreTypeInt, ToString(value));
 }
 
 #if !ZK_PRIVATE_COPY
 void SqliteStore::SetFloat(const char* section, const char* name, float value) {
-    WriteText(*m_impl, section, name, SqliteStoreTypeFloat, ToString(value));
+    WriteText(*m_Impl, section, name, SqliteStoreTypeFloat, ToString(value));
 }
 #endif
 
 void SqliteStore::SetString(const char* section, const char* name, const char* value) {
-    WriteText(*m_impl, section, name, SqliteStoreTypeString, value ? value : "");
+    WriteText(*m_Impl, section, name, SqliteStoreTypeString, value ? value : "");
 }
 
 }  // namespace ZK_NS

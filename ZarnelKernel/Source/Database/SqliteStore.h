@@ -55,7 +55,7 @@ public:
 private:
     explicit SqliteStore(std::shared_ptr<SqliteStoreImpl> impl);
 
-    std::shared_ptr<SqliteStoreImpl> m_impl;
+    std::shared_ptr<SqliteStoreImpl> m_Impl;
 };
 
 }  // namespace ZK_NS

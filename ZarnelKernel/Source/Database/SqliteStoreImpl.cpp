@@ -43,64 +43,64 @@ SqliteStore::SqliteStoreImpl::SqliteStoreImpl() = default;
 SqliteStore::SqliteStoreImpl::~SqliteStoreImpl() {
     Internal::SqliteStoreRegistry& registry = Internal::GetSqliteStoreRegistry();
     ScopedLock lock(registry.mutex);
-    if (m_connection) {
+    if (m_Connection) {
         // Unfinalized statements would keep the connection open.
-        sqlite3_finalize(m_select);
-        sqlite3_finalize(m_insert);
-        sqlite3_close(m_connection);
-        m_connection = nullptr;
+        sqlite3_finalize(m_Select);
+        sqlite3_finalize(m_Insert);
+        sqlite3_close(m_Connection);
+        m_Connection = nullptr;
         // A new store of the same path may already be registered by another
         // thread between the last release and this destruction: only the
         // expired entry is this store's.
-        auto entry = registry.stores.find(m_path);
+        auto entry = registry.stores.find(m_Path);
         if (entry != registry.stores.end() && entry->second.expired()) registry.stores.erase(entry);
     }
     // SQLite itself stays initialised: both kernel copies share the library,
     // and the other copy may still have connections open.
-    if (m_counted && registry.initialisedCount > 0) --registry.initialisedCount;
+    if (m_Counted && registry.initialisedCount > 0) --registry.initialisedCount;
 }
 
 bool SqliteStore::SqliteStoreImpl::Initialize(const char* path) {
-    m_path = path ? path : "";
+    m_Path = path ? path : "";
     {
         Internal::SqliteStoreRegistry& registry = Internal::GetSqliteStoreRegistry();
         ScopedLock lock(registry.mutex);
-        if (!m_counted) {
+        if (!m_Counted) {
             if (registry.initialisedCount++ == 0) sqlite3_initialize();
-            m_counted = true;
+            m_Counted = true;
         }
     }
 
     for (int attempt = 0;; ++attempt) {
         const int opened =
-            sqlite3_open_v2(m_path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            sqlite3_open_v2(m_Path.c_str(), &m_Connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (opened != SQLITE_OK) {
             LogMessage(__FILE__, __LINE__, ZK_STORE_FUNCTION("Initialize"), 2,
                        "SqliteStore: Failed to open database with error: %s",
-                       m_connection ? sqlite3_errmsg(m_connection) : sqlite3_errstr(opened));
+                       m_Connection ? sqlite3_errmsg(m_Connection) : sqlite3_errstr(opened));
             return false;
         }
-        const int created = sqlite3_exec(m_connection, kCreateTable, nullptr, nullptr, nullptr);
+        const int created = sqlite3_exec(m_Connection, kCreateTable, nullptr, nullptr, nullptr);
         if (created == SQLITE_OK) return true;
 
         LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("Initialize"), 0,
-                 "SqliteStore: Failed to create store table with error: %s", sqlite3_errmsg(m_connection));
+                 "SqliteStore: Failed to create store table with error: %s", sqlite3_errmsg(m_Connection));
         if (attempt > 0 || !IsDamagedDatabase(created)) return false;
 
-        sqlite3_close(m_connection);
-        m_connection = nullptr;
+        sqlite3_close(m_Connection);
+        m_Connection = nullptr;
         std::string backupPath;
-        if (!Internal::MoveDamagedDatabaseAside(m_path, backupPath)) return false;
+        if (!Internal::MoveDamagedDatabaseAside(m_Path, backupPath)) return false;
     }
 }
 
 sqlite3_stmt* SqliteStore::SqliteStoreImpl::Statement(sqlite3_stmt*& slot, const char* sql, const char* function,
                                                       const char* failure) {
-    if (!slot && m_connection && sqlite3_prepare_v2(m_connection, sql, -1, &slot, nullptr) != SQLITE_OK) {
+    if (!slot && m_Connection && sqlite3_prepare_v2(m_Connection, sql, -1, &slot, nullptr) != SQLITE_OK) {
         sqlite3_finalize(slot);
         slot = nullptr;
     }
-    if (!slot) LogError(__FILE__, __LINE__, function, 0, failure, ErrorText(m_connection));
+    if (!slot) LogError(__FILE__, __LINE__, function, 0, failure, ErrorText(m_Connection));
     return slot;
 }
 
@@ -109,7 +109,7 @@ bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* 
         LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoGetString"), 0, "SqliteStore: Name must be not null.");
         return false;
     }
-    sqlite3_stmt* statement = Statement(m_select, kSelectValue, ZK_STORE_FUNCTION("DoGetString"),
+    sqlite3_stmt* statement = Statement(m_Select, kSelectValue, ZK_STORE_FUNCTION("DoGetString"),
                                         "SqliteStore: Failed to prepare query with error: %s");
     if (!statement) return false;
     const std::string key = ComposeSqliteStoreKey(section, name);
@@ -128,7 +128,7 @@ bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* 
         found = true;
     } else if (stepped != SQLITE_DONE) {
         LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoGetString"), 0,
-                 "SqliteStore: Failed to read value with error: %s", sqlite3_errmsg(m_connection));
+                 "SqliteStore: Failed to read value with error: %s", sqlite3_errmsg(m_Connection));
     }
     // Reset ends the statement's read; the key it points to goes away now.
     sqlite3_reset(statement);
@@ -145,7 +145,7 @@ void SqliteStore::SqliteStoreImpl::DoSetString(const char* section, const char* 
         LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0, "SqliteStore: Value must be not null.");
         return;
     }
-    sqlite3_stmt* statement = Statement(m_insert, kInsertValue, ZK_STORE_FUNCTION("DoSetString"),
+    sqlite3_stmt* statement = Statement(m_Insert, kInsertValue, ZK_STORE_FUNCTION("DoSetString"),
                                         "SqliteStore: Failed to prepare update with error: %s");
     if (!statement) return;
     const std::string key = ComposeSqliteStoreKey(section, name);
@@ -154,7 +154,7 @@ void SqliteStore::SqliteStoreImpl::DoSetString(const char* section, const char* 
     sqlite3_bind_text(statement, 3, value, -1, SQLITE_STATIC);
     if (sqlite3_step(statement) != SQLITE_DONE) {
         LogError(__FILE__, __LINE__, ZK_STORE_FUNCTION("DoSetString"), 0,
-                 "SqliteStore: Failed to insert/update value with error: %s", sqlite3_errmsg(m_connection));
+                 "SqliteStore: Failed to insert/update value with error: %s", sqlite3_errmsg(m_Connection));
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

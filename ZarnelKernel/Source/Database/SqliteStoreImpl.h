@@ -38,21 +38,21 @@ public:
     void DoSetString(const char* section, const char* name, int type, const char* value);
 
     // Serialises the statements of this connection.
-    Mutex& GetMutex() { return m_mutex; }
-    const std::string& GetPath() const { return m_path; }
+    Mutex& GetMutex() { return m_Mutex; }
+    const std::string& GetPath() const { return m_Path; }
 
 private:
     // The statement for sql, prepared once per connection (reads and writes
     // come by the thousand); null with a log line when it cannot be prepared.
     sqlite3_stmt* Statement(sqlite3_stmt*& slot, const char* sql, const char* function, const char* failure);
 
-    std::string m_path;
-    sqlite3* m_connection = nullptr;
-    sqlite3_stmt* m_select = nullptr;
-    sqlite3_stmt* m_insert = nullptr;
-    Mutex m_mutex;
+    std::string m_Path;
+    sqlite3* m_Connection = nullptr;
+    sqlite3_stmt* m_Select = nullptr;
+    sqlite3_stmt* m_Insert = nullptr;
+    Mutex m_Mutex;
     // Counted among this copy's initialised stores.
-    bool m_counted = false;
+    bool m_Counted = false;
 };
 
 // "custom." + section + "." + name, or "default." + name without a section.

@@ -5,35 +5,35 @@ namespace ZK_NS {
 bool BaseStreamWrapper::Initialize(const std::shared_ptr<IStream>& self, const std::shared_ptr<IStream>& inner,
                                    bool canRead, bool canWrite, bool canSeek) {
     if (!self || !inner) return false;
-    m_inner = inner;
-    m_canRead = canRead;
-    m_canWrite = canWrite;
-    m_canSeek = canSeek;
+    m_Inner = inner;
+    m_CanRead = canRead;
+    m_CanWrite = canWrite;
+    m_CanSeek = canSeek;
     return true;
 }
 
-uint8_t* BaseStreamWrapper::GetData() { return m_inner->GetData(); }
-void BaseStreamWrapper::Close() { m_inner->Close(); }
+uint8_t* BaseStreamWrapper::GetData() { return m_Inner->GetData(); }
+void BaseStreamWrapper::Close() { m_Inner->Close(); }
 
-uint32_t BaseStreamWrapper::Read(void* buffer, uint32_t count) { return m_canRead ? m_inner->Read(buffer, count) : 0; }
+uint32_t BaseStreamWrapper::Read(void* buffer, uint32_t count) { return m_CanRead ? m_Inner->Read(buffer, count) : 0; }
 
 uint32_t BaseStreamWrapper::Write(const void* buffer, uint32_t count) {
-    return m_canWrite ? m_inner->Write(buffer, count) : 0;
+    return m_CanWrite ? m_Inner->Write(buffer, count) : 0;
 }
 
-int BaseStreamWrapper::ReadByte() { return m_canRead ? m_inner->ReadByte() : -1; }
-int BaseStreamWrapper::WriteByte(uint8_t byte) { return m_canWrite ? m_inner->WriteByte(byte) : 0; }
+int BaseStreamWrapper::ReadByte() { return m_CanRead ? m_Inner->ReadByte() : -1; }
+int BaseStreamWrapper::WriteByte(uint8_t byte) { return m_CanWrite ? m_Inner->WriteByte(byte) : 0; }
 
-bool BaseStreamWrapper::Seek(int32_t offset, int origin) { return m_canSeek ? m_inner->Seek(offset, origin) : false; }
+bool BaseStreamWrapper::Seek(int32_t offset, int origin) { return m_CanSeek ? m_Inner->Seek(offset, origin) : false; }
 
-uint32_t BaseStreamWrapper::Tell() { return m_inner->Tell(); }
-bool BaseStreamWrapper::CanRead() { return m_canRead && m_inner->CanRead(); }
-bool BaseStreamWrapper::CanWrite() { return m_canWrite && m_inner->CanWrite(); }
-bool BaseStreamWrapper::IsSeekable() { return m_canSeek && m_inner->IsSeekable(); }
-bool BaseStreamWrapper::SetSize(uint32_t size) { return m_inner->SetSize(size); }
-uint32_t BaseStreamWrapper::GetSize() { return m_inner->GetSize(); }
-bool BaseStreamWrapper::IsDirect() { return m_inner->IsDirect(); }
-bool BaseStreamWrapper::IsEOF() { return m_inner->IsEOF(); }
-const char* BaseStreamWrapper::GetName() { return m_inner->GetName(); }
+uint32_t BaseStreamWrapper::Tell() { return m_Inner->Tell(); }
+bool BaseStreamWrapper::CanRead() { return m_CanRead && m_Inner->CanRead(); }
+bool BaseStreamWrapper::CanWrite() { return m_CanWrite && m_Inner->CanWrite(); }
+bool BaseStreamWrapper::IsSeekable() { return m_CanSeek && m_Inner->IsSeekable(); }
+bool BaseStreamWrapper::SetSize(uint32_t size) { return m_Inner->SetSize(size); }
+uint32_t BaseStreamWrapper::GetSize() { return m_Inner->GetSize(); }
+bool BaseStreamWrapper::IsDirect() { return m_Inner->IsDirect(); }
+bool BaseStreamWrapper::IsEOF() { return m_Inner->IsEOF(); }
+const char* BaseStreamWrapper::GetName() { return m_Inner->GetName(); }
 
 }  // namespace ZK_NS

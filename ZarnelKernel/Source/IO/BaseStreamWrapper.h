@@ -38,10 +38,10 @@ public:
     // wrapper's own Read.
 
 protected:
-    std::shared_ptr<IStream> m_inner;
-    bool m_canRead = false;
-    bool m_canWrite = false;
-    bool m_canSeek = false;
+    std::shared_ptr<IStream> m_Inner;
+    bool m_CanRead = false;
+    bool m_CanWrite = false;
+    bool m_CanSeek = false;
 };
 
 }  // namespace ZK_NS

@@ -62,7 +62,7 @@ public:
     virtual ~IStream() = default;
 
     // Null for streams without one block of memory.
-    SMemoryWindow* GetMemoryWindow() { return m_memoryWindow; }
+    SMemoryWindow* GetMemoryWindow() { return m_MemoryWindow; }
 
     // The contents as one block of memory when the stream has one (memory
     // streams), else null.
@@ -101,7 +101,7 @@ public:
     virtual bool CopyFragmentTo(const std::shared_ptr<IStream>& destination, uint32_t length) = 0;
 
 protected:
-    SMemoryWindow* m_memoryWindow = nullptr;
+    SMemoryWindow* m_MemoryWindow = nullptr;
 };
 
 // Shared defaults of concrete streams.
@@ -170,7 +170,7 @@ protected:
     template <class T>
     uint32_t ReadFixed(T& value) {
         static_assert(sizeof(T) <= sizeof(uint64_t));
-        IStream::SMemoryWindow* window = m_memoryWindow;
+        IStream::SMemoryWindow* window = m_MemoryWindow;
         if (size_t(window->end - window->cursor) >= sizeof(T)) [[likely]] {
             std::memcpy(&value, window->cursor, sizeof(T));
             window->cursor += sizeof(T);
@@ -191,7 +191,7 @@ protected:
     // an empty one (never written) for streams without one, so that the hot
     // path needs no null check.
     inline static IStream::SMemoryWindow s_noMemoryWindow{};
-    IStream::SMemoryWindow* m_memoryWindow = &s_noMemoryWindow;
+    IStream::SMemoryWindow* m_MemoryWindow = &s_noMemoryWindow;
 };
 
 // Typed writing; every operation returns the number of bytes written.
@@ -263,9 +263,9 @@ protected:
     // (never reserving an announced length) and returns the bytes read.
     uint32_t DoReadString(std::string& value, uint32_t length);
 
-    std::weak_ptr<IStreamReader> m_self;
-    std::shared_ptr<IStream> m_stream;
-    bool m_closeStreamOnDestroy = false;
+    std::weak_ptr<IStreamReader> m_Self;
+    std::shared_ptr<IStream> m_Stream;
+    bool m_CloseStreamOnDestroy = false;
 };
 
 class BaseStreamWriter : public IStreamWriter {
@@ -302,9 +302,9 @@ public:
                             bool closeStreamOnDestroy);
 
 protected:
-    std::weak_ptr<IStreamWriter> m_self;
-    std::shared_ptr<IStream> m_stream;
-    bool m_closeStreamOnDestroy = false;
+    std::weak_ptr<IStreamWriter> m_Self;
+    std::shared_ptr<IStream> m_Stream;
+    bool m_CloseStreamOnDestroy = false;
 };
 
 class StreamReader : public BaseStreamReader {

@@ -17,49 +17,49 @@ constexpr uint32_t kRecordSize = 20;
 }  // namespace
 
 BaseStreamReader::~BaseStreamReader() {
-    if (m_closeStreamOnDestroy && m_stream) m_stream->Close();
+    if (m_CloseStreamOnDestroy && m_Stream) m_Stream->Close();
 }
 
 bool BaseStreamReader::Initialize(const std::shared_ptr<IStreamReader>& self, const std::shared_ptr<IStream>& stream,
                                   bool closeStreamOnDestroy) {
     if (!self || !stream) return false;
-    m_self = self;
-    m_stream = stream;
+    m_Self = self;
+    m_Stream = stream;
     IStream::SMemoryWindow* window = stream->GetMemoryWindow();
-    m_memoryWindow = window ? window : &s_noMemoryWindow;
-    m_closeStreamOnDestroy = closeStreamOnDestroy;
+    m_MemoryWindow = window ? window : &s_noMemoryWindow;
+    m_CloseStreamOnDestroy = closeStreamOnDestroy;
     return true;
 }
 
-std::shared_ptr<IStreamReader> BaseStreamReader::GetSelf() { return m_self.lock(); }
+std::shared_ptr<IStreamReader> BaseStreamReader::GetSelf() { return m_Self.lock(); }
 
-std::shared_ptr<IStream> BaseStreamReader::GetStream() { return m_stream; }
+std::shared_ptr<IStream> BaseStreamReader::GetStream() { return m_Stream; }
 
-void BaseStreamReader::Close() { m_stream->Close(); }
+void BaseStreamReader::Close() { m_Stream->Close(); }
 
-uint32_t BaseStreamReader::Read(void* buffer, uint32_t count) { return m_stream->Read(buffer, count); }
+uint32_t BaseStreamReader::Read(void* buffer, uint32_t count) { return m_Stream->Read(buffer, count); }
 
 uint32_t IStreamReader::ReadFixedPiece(uint64_t& bytes, uint32_t count) {
     const uint32_t got = Read(&bytes, std::min<uint32_t>(count, sizeof bytes));
     return std::min(got, count);
 }
 
-uint32_t BaseStreamReader::Read(MORL_GUID* record) { return m_stream->Read(record, kRecordSize); }
+uint32_t BaseStreamReader::Read(MORL_GUID* record) { return m_Stream->Read(record, kRecordSize); }
 // Any nonzero byte is true; loading the raw byte into a bool would not be.
 uint32_t BaseStreamReader::Read(bool& value) {
     uint8_t byte = 0;
-    const uint32_t got = m_stream->Read(&byte, 1);
+    const uint32_t got = m_Stream->Read(&byte, 1);
     if (got == 1) value = byte != 0;
     return got;
 }
 
 uint32_t BaseStreamReader::Read(std::string& value) {
     uint8_t lengthBytes[4];
-    const uint32_t got = m_stream->Read(lengthBytes, 4);
+    const uint32_t got = m_Stream->Read(lengthBytes, 4);
     if (got < 4) {
         value.clear();
         LogError(__FILE__, __LINE__, ZK_NS_STR "::BaseStreamReader::Read", 0,
-                 "Failed to read string length from %s stream.", m_stream->GetName());
+                 "Failed to read string length from %s stream.", m_Stream->GetName());
         return got;
     }
     uint32_t length = 0;
@@ -74,10 +74,10 @@ uint32_t BaseStreamReader::DoReadString(std::string& value, uint32_t length) {
     char piece[kStringPiece];
     uint32_t done = 0;
     while (done < length) {
-        const uint32_t got = m_stream->Read(piece, std::min(length - done, kStringPiece));
+        const uint32_t got = m_Stream->Read(piece, std::min(length - done, kStringPiece));
         if (got == 0) {
             LogError(__FILE__, __LINE__, ZK_NS_STR "::BaseStreamReader::DoReadString", 0,
-                     "Failed to read string from %s stream.", m_stream->GetName());
+                     "Failed to read string from %s stream.", m_Stream->GetName());
             return done;
         }
         value.append(piece, got);
@@ -88,12 +88,12 @@ uint32_t BaseStreamReader::DoReadString(std::string& value, uint32_t length) {
 
 uint32_t BaseStreamReader::ReadCompactString(std::string& value) {
     uint8_t bytes[6];
-    if (m_stream->Read(bytes, 1) != 1) {
+    if (m_Stream->Read(bytes, 1) != 1) {
         value.clear();
         return 0;
     }
     const uint32_t total = GetVarUIntLength(bytes[0]);
-    const uint32_t rest = m_stream->Read(bytes + 1, total - 1);
+    const uint32_t rest = m_Stream->Read(bytes + 1, total - 1);
     uint32_t length = 0;
     if (rest == total - 1) DecodeVarUInt(length, total, bytes);
     return 1 + rest + DoReadString(value, length);
@@ -103,7 +103,7 @@ std::string BaseStreamReader::ReadAll() {
     std::string all;
     char piece[kStringPiece];
     for (;;) {
-        const uint32_t got = m_stream->Read(piece, kStringPiece);
+        const uint32_t got = m_Stream->Read(piece, kStringPiece);
         if (got == 0) break;
         all.append(piece, got);
     }
@@ -111,18 +111,18 @@ std::string BaseStreamReader::ReadAll() {
 }
 
 uint32_t BaseStreamReader::Skip(uint32_t count) {
-    if (m_stream->IsSeekable()) return m_stream->Seek(static_cast<int32_t>(count), SeekCurrent) ? count : 0;
+    if (m_Stream->IsSeekable()) return m_Stream->Seek(static_cast<int32_t>(count), SeekCurrent) ? count : 0;
     uint8_t piece[kSkipPiece];
     uint32_t done = 0;
     while (done < count) {
-        const uint32_t got = m_stream->Read(piece, std::min(count - done, kSkipPiece));
+        const uint32_t got = m_Stream->Read(piece, std::min(count - done, kSkipPiece));
         if (got == 0) return done;
         done += got;
     }
     return count;
 }
 
-bool BaseStreamReader::IsEOF() { return !m_stream->CanRead(); }
+bool BaseStreamReader::IsEOF() { return !m_Stream->CanRead(); }
 
 bool Internal::StreamReaderImpl::Initialize(const std::shared_ptr<IStreamReader>& self,
                                             const std::shared_ptr<IStream>& stream, bool closeStreamOnDestroy) {

@@ -62,27 +62,27 @@ std::shared_ptr<IStream> CopyOf(IStream& stream) {
 
 class HttpStorage::BusyScope {
 public:
-    explicit BusyScope(HttpStorage& storage) : m_storage(storage) { m_storage.AcquireBusy(); }
-    ~BusyScope() { m_storage.ReleaseBusy(); }
+    explicit BusyScope(HttpStorage& storage) : m_Storage(storage) { m_Storage.AcquireBusy(); }
+    ~BusyScope() { m_Storage.ReleaseBusy(); }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    HttpStorage& m_storage;
+    HttpStorage& m_Storage;
 };
 
 HttpStorage::HttpStorage() = default;
 
-HttpStorage::~HttpStorage() { HttpStorageTree::FreeTree(m_root); }
+HttpStorage::~HttpStorage() { HttpStorageTree::FreeTree(m_Root); }
 
 void HttpStorage::AcquireBusy() {
     // Tested and set in one step under the lock, so two callers never pass
     // together.
     for (;;) {
         {
-            ScopedLock lock(m_storageLock);
-            if (!m_busy) {
-                m_busy = true;
+            ScopedLock lock(m_StorageLock);
+            if (!m_Busy) {
+                m_Busy = true;
                 return;
             }
         }
@@ -91,8 +91,8 @@ void HttpStorage::AcquireBusy() {
 }
 
 void HttpStorage::ReleaseBusy() {
-    ScopedLock lock(m_storageLock);
-    m_busy = false;
+    ScopedLock lock(m_StorageLock);
+    m_Busy = false;
 }
 
 bool HttpStorage::Connect(const char* address, const char* roots) {
@@ -118,7 +118,7 @@ bool HttpStorage::Connect(const char* address, const char* roots) {
 }
 
 bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& roots) {
-    if (m_client) {
+    if (m_Client) {
         LogError(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Storage is already connected.");
         return false;
     }
@@ -128,8 +128,8 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
         return false;
     }
     // The listing is read against the new base, kept only on success.
-    const Uri previousBase = m_baseUri;
-    m_baseUri = uri;
+    const Uri previousBase = m_BaseUri;
+    m_BaseUri = uri;
     Node* root = HttpStorageTree::NewNode("", nullptr);
     uint32_t files = 0, directories = 0, lines = 0;
     for (const std::string& rootText : roots) {
@@ -140,7 +140,7 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
         std::string listing;
         if (!DownloadListing(components.ToUri(), listing)) {
             HttpStorageTree::FreeTree(root);
-            m_baseUri = previousBase;
+            m_BaseUri = previousBase;
             return false;
         }
         AddListing(root, rootText, listing, files, directories, lines);
@@ -151,8 +151,8 @@ bool HttpStorage::ConnectRoots(const Uri& uri, const std::vector<std::string>& r
         LogTrace(kHttpStorageSource, __LINE__, kConnect, 0,
                  "HttpStorage:   %d unknown nodes, will be removed on next commit",
                  static_cast<int>(lines - files - directories));
-    m_client = std::move(client);
-    m_root = root;
+    m_Client = std::move(client);
+    m_Root = root;
     LogTrace(kHttpStorageSource, __LINE__, kConnect, 0, "HttpStorage:   Connected.");
     return true;
 }
@@ -213,7 +213,7 @@ bool HttpStorage::DownloadListing(const Uri& directory, std::string& listing) {
 size_t HttpStorage::CutPosition(const std::string& rootText, std::string_view entryPath) const {
     // Listed paths begin with the base URI's path; the root is looked for
     // after it, so the root's own folder stays in the tree whatever the base.
-    const std::string& basePath = m_baseUri.GetComponents().path;
+    const std::string& basePath = m_BaseUri.GetComponents().path;
     const size_t offset = basePath == "/" ? 0 : basePath.size();
     const std::string path = ToLower(entryPath);
     const size_t found = path.find(ToLower(rootText), std::min(offset, path.size()));
@@ -262,14 +262,14 @@ void HttpStorage::AddListing(Node* root, const std::string& rootText, const std:
 
 std::string HttpStorage::FileUrlPath(const Node* node) const {
     // The node's path below the base URI's path.
-    std::string base = m_baseUri.GetComponents().path;
+    std::string base = m_BaseUri.GetComponents().path;
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base + HttpStorageTree::NodePath(node);
 }
 
 bool HttpStorage::LoadFile(FileRecord& record) {
     if (record.data) return true;
-    UriComponents components = m_baseUri.GetComponents();
+    UriComponents components = m_BaseUri.GetComponents();
     components.SetPath(FileUrlPath(record.node), true);
     components.SetQuery("", false);
     components.fragment.clear();
@@ -287,14 +287,14 @@ bool HttpStorage::LoadFile(FileRecord& record) {
 }
 
 Node* HttpStorage::Lookup(const std::string& normalised) {
-    if (!m_root) return nullptr;
-    return HttpStorageTree::FindPath(m_root, normalised);
+    if (!m_Root) return nullptr;
+    return HttpStorageTree::FindPath(m_Root, normalised);
 }
 
 VirtualFileSystem::IFile* HttpStorage::OpenFile(const std::string& path, int mode) {
     BusyScope busy(*this);
     const std::string normalised = NormaliseStoragePath(path);
-    if (!m_client || path.empty() || normalised.empty()) return nullptr;
+    if (!m_Client || path.empty() || normalised.empty()) return nullptr;
     const size_t slash = normalised.rfind('/');
     const std::string parentPath = slash == std::string::npos ? std::string() : normalised.substr(0, slash);
     const std::string name = slash == std::string::npos ? normalised : normalised.substr(slash + 1);
@@ -309,19 +309,19 @@ VirtualFileSystem::IFile* HttpStorage::OpenFile(const std::string& path, int mod
             target = HttpStorageTree::NewNode(name, parent);
             HttpStorageTree::SetFileRecord(target, HttpStorageTree::NewFileRecord(target));
         }
-        ScopedLock lock(m_fileLock);
+        ScopedLock lock(m_FileLock);
         FileRecord* record = target->file;
         if (record->readers != 0 || record->writers != 0) return nullptr;
         std::shared_ptr<IStream> stream = record->data ? CopyOf(*record->data) : MemoryStream::Create();
         HttpFile* file = new (std::nothrow) HttpFile(this, stream, nullptr);
         if (!file) return nullptr;
-        m_writers[file] = record;
+        m_Writers[file] = record;
         ++record->writers;
         return file;
     }
 
     if (!target) return nullptr;
-    ScopedLock lock(m_fileLock);
+    ScopedLock lock(m_FileLock);
     FileRecord* record = target->file;
     if (record->writers != 0 || !LoadFile(*record) || !record->data) return nullptr;
     // A view of the record's bytes; a window when they are not one block in
@@ -331,31 +331,31 @@ VirtualFileSystem::IFile* HttpStorage::OpenFile(const std::string& path, int mod
     if (data.GetData())
         stream = MemoryStream::Create(data.GetData(), data.GetSize(), false, false);
     else if (data.GetSize() != 0)
-        stream = RangeStream::Create(record->data, 0, data.GetSize(), &m_fileLock, true);
+        stream = RangeStream::Create(record->data, 0, data.GetSize(), &m_FileLock, true);
     if (!stream) stream = MemoryStream::Create(kNoBytes, 0, false, false);
     HttpFile* file = new (std::nothrow) HttpFile(this, stream, record->data);
     if (!file) return nullptr;
-    m_readers[file] = record;
+    m_Readers[file] = record;
     ++record->readers;
     return file;
 }
 
 void HttpStorage::OnFileClosed(HttpFile* file) {
-    ScopedLock lock(m_fileLock);
-    auto reader = m_readers.find(file);
-    if (reader != m_readers.end()) {
+    ScopedLock lock(m_FileLock);
+    auto reader = m_Readers.find(file);
+    if (reader != m_Readers.end()) {
         --reader->second->readers;
-        m_readers.erase(reader);
+        m_Readers.erase(reader);
     }
-    auto writer = m_writers.find(file);
-    if (writer != m_writers.end()) {
+    auto writer = m_Writers.find(file);
+    if (writer != m_Writers.end()) {
         FileRecord* record = writer->second;
         --record->writers;
         record->time = GetUnixTime();
         // Written bytes replace the server's, also when the file was emptied.
         record->data = CopyOf(*file->GetStream());
         record->node->state = HttpStorageTree::NodeChanged;
-        m_writers.erase(writer);
+        m_Writers.erase(writer);
     }
 }
 
@@ -364,7 +364,7 @@ bool HttpStorage::CreateDirectory(const std::string& path) {
     const std::string normalised = NormaliseStoragePath(path);
     LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage: Creating directory \"%s\"",
              normalised.c_str());
-    if (!m_client) {
+    if (!m_Client) {
         LogTrace(kHttpStorageSource, __LINE__, kCreateDirectory, 0, "HttpStorage:   Storage is not connected.");
         return false;
     }
@@ -401,7 +401,7 @@ bool HttpStorage::Remove(const std::string& path) {
     BusyScope busy(*this);
     const std::string normalised = NormaliseStoragePath(path);
     LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage: Removing \"%s\"", normalised.c_str());
-    if (!m_client) {
+    if (!m_Client) {
         LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage:   Storage is not connected.");
         return false;
     }
@@ -410,7 +410,7 @@ bool HttpStorage::Remove(const std::string& path) {
         LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage:   Item does not exists.");
         return false;
     }
-    ScopedLock lock(m_fileLock);
+    ScopedLock lock(m_FileLock);
     if (target->file && (target->file->readers != 0 || target->file->writers != 0)) {
         LogTrace(kHttpStorageSource, __LINE__, kRemove, 0, "HttpStorage:   File is in use.");
         return false;
@@ -425,7 +425,7 @@ bool HttpStorage::Remove(const std::string& path) {
 }
 
 bool HttpStorage::StatNode(Node* node, StatInfo& info) {
-    if (!m_client || !node || node->state == HttpStorageTree::NodeRemoved) return false;
+    if (!m_Client || !node || node->state == HttpStorageTree::NodeRemoved) return false;
     info.path = HttpStorageTree::NodePath(node);
     info.reserved = 0;
     if (node->file) {
@@ -446,7 +446,7 @@ bool HttpStorage::Stat(const std::string& path, StatInfo& info) {
 bool HttpStorage::GetFileTime(const std::string& path, int64_t& time) {
     BusyScope busy(*this);
     Node* node = Lookup(NormaliseStoragePath(path));
-    if (!m_client || !node || !node->file || node->state == HttpStorageTree::NodeRemoved) return false;
+    if (!m_Client || !node || !node->file || node->state == HttpStorageTree::NodeRemoved) return false;
     time = node->file->time;
     return true;
 }
@@ -454,7 +454,7 @@ bool HttpStorage::GetFileTime(const std::string& path, int64_t& time) {
 VirtualFileSystem::IIterator<StatInfo>* HttpStorage::OpenIterator(const std::string& path, bool recursive) {
     BusyScope busy(*this);
     Node* node = Lookup(NormaliseStoragePath(path));
-    if (!m_client || !node || node->state == HttpStorageTree::NodeRemoved) return nullptr;
+    if (!m_Client || !node || node->state == HttpStorageTree::NodeRemoved) return nullptr;
     std::vector<Node*> nodes;
     if (!recursive) {
         nodes = node->children;
@@ -477,46 +477,46 @@ VirtualFileSystem::IIterator<StatInfo>* HttpStorage::OpenIterator(const std::str
 }
 
 HttpFile::HttpFile(HttpStorage* storage, std::shared_ptr<IStream> stream, std::shared_ptr<IStream> keepAlive)
-    : m_stream(std::move(stream)), m_keepAlive(std::move(keepAlive)), m_storage(storage) {}
+    : m_Stream(std::move(stream)), m_KeepAlive(std::move(keepAlive)), m_Storage(storage) {}
 
 HttpFile::~HttpFile() { Close(); }
 
 void HttpFile::Release() { delete this; }
 
 void HttpFile::Close() {
-    if (!m_stream) return;
-    m_storage->OnFileClosed(this);
-    m_stream.reset();
-    m_keepAlive.reset();
+    if (!m_Stream) return;
+    m_Storage->OnFileClosed(this);
+    m_Stream.reset();
+    m_KeepAlive.reset();
 }
 
-bool HttpFile::SetSize(uint32_t size) { return m_stream && m_stream->SetSize(size); }
-uint32_t HttpFile::GetSize() { return m_stream ? m_stream->GetSize() : 0; }
-bool HttpFile::IsEOF() { return !m_stream || m_stream->IsEOF(); }
+bool HttpFile::SetSize(uint32_t size) { return m_Stream && m_Stream->SetSize(size); }
+uint32_t HttpFile::GetSize() { return m_Stream ? m_Stream->GetSize() : 0; }
+bool HttpFile::IsEOF() { return !m_Stream || m_Stream->IsEOF(); }
 bool HttpFile::Seek(int32_t offset, int origin) {
-    return m_stream && m_stream->IsSeekable() && m_stream->Seek(offset, origin);
+    return m_Stream && m_Stream->IsSeekable() && m_Stream->Seek(offset, origin);
 }
-uint32_t HttpFile::Tell() { return m_stream ? m_stream->Tell() : 0; }
-int HttpFile::GetChar() { return m_stream ? m_stream->ReadByte() : -1; }
-int HttpFile::PutChar(int byte) { return m_stream ? m_stream->WriteByte(static_cast<uint8_t>(byte)) : 0; }
-uint32_t HttpFile::Read(void* buffer, uint32_t count) { return m_stream ? m_stream->Read(buffer, count) : 0; }
-uint32_t HttpFile::Write(const void* buffer, uint32_t count) { return m_stream ? m_stream->Write(buffer, count) : 0; }
+uint32_t HttpFile::Tell() { return m_Stream ? m_Stream->Tell() : 0; }
+int HttpFile::GetChar() { return m_Stream ? m_Stream->ReadByte() : -1; }
+int HttpFile::PutChar(int byte) { return m_Stream ? m_Stream->WriteByte(static_cast<uint8_t>(byte)) : 0; }
+uint32_t HttpFile::Read(void* buffer, uint32_t count) { return m_Stream ? m_Stream->Read(buffer, count) : 0; }
+uint32_t HttpFile::Write(const void* buffer, uint32_t count) { return m_Stream ? m_Stream->Write(buffer, count) : 0; }
 
 HttpStorageIterator::HttpStorageIterator(HttpStorage* storage, std::vector<Node*> nodes)
-    : m_storage(storage), m_nodes(std::move(nodes)) {}
+    : m_Storage(storage), m_Nodes(std::move(nodes)) {}
 
 bool HttpStorageIterator::Next() {
-    while (m_cursor < m_nodes.size()) {
-        Node* node = m_nodes[m_cursor++];
-        HttpStorage::BusyScope busy(*m_storage);
-        if (m_storage->StatNode(node, m_current)) return true;
+    while (m_Cursor < m_Nodes.size()) {
+        Node* node = m_Nodes[m_Cursor++];
+        HttpStorage::BusyScope busy(*m_Storage);
+        if (m_Storage->StatNode(node, m_Current)) return true;
     }
     return false;
 }
 
 void HttpStorageIterator::Reset() {
-    m_current = StatInfo();
-    m_cursor = 0;
+    m_Current = StatInfo();
+    m_Cursor = 0;
 }
 
 VirtualFileSystem::IStorage* CreateHttpStorage(const char* address, const char* roots) {

@@ -89,14 +89,14 @@ private:
     bool StatNode(HttpStorageTree::Node* node, VirtualFileSystem::StatInfo& info);
     void OnFileClosed(HttpFile* file);
 
-    std::shared_ptr<HttpClient> m_client;  // present once connected
-    Uri m_baseUri;
-    Mutex m_storageLock;
-    bool m_busy = false;
-    HttpStorageTree::Node* m_root = nullptr;
-    Mutex m_fileLock;
-    std::map<HttpFile*, HttpStorageTree::FileRecord*> m_readers;
-    std::map<HttpFile*, HttpStorageTree::FileRecord*> m_writers;
+    std::shared_ptr<HttpClient> m_Client;  // present once connected
+    Uri m_BaseUri;
+    Mutex m_StorageLock;
+    bool m_Busy = false;
+    HttpStorageTree::Node* m_Root = nullptr;
+    Mutex m_FileLock;
+    std::map<HttpFile*, HttpStorageTree::FileRecord*> m_Readers;
+    std::map<HttpFile*, HttpStorageTree::FileRecord*> m_Writers;
 };
 
 // An open file of the storage over a memory stream.
@@ -117,14 +117,14 @@ public:
     uint32_t Read(void* buffer, uint32_t count) override;
     uint32_t Write(const void* buffer, uint32_t count) override;
 
-    IStream* GetStream() const { return m_stream.get(); }
+    IStream* GetStream() const { return m_Stream.get(); }
 
 private:
     ~HttpFile() override;
 
-    std::shared_ptr<IStream> m_stream;
-    std::shared_ptr<IStream> m_keepAlive;
-    HttpStorage* m_storage;
+    std::shared_ptr<IStream> m_Stream;
+    std::shared_ptr<IStream> m_KeepAlive;
+    HttpStorage* m_Storage;
 };
 
 class HttpStorageIterator final : public VirtualFileSystem::IIterator<VirtualFileSystem::StatInfo> {
@@ -133,16 +133,16 @@ public:
 
     void Release() override { delete this; }
     bool Next() override;
-    const VirtualFileSystem::StatInfo& GetCurrent() const override { return m_current; }
+    const VirtualFileSystem::StatInfo& GetCurrent() const override { return m_Current; }
     void Reset() override;
 
 private:
     ~HttpStorageIterator() override = default;
 
-    HttpStorage* m_storage;
-    std::vector<HttpStorageTree::Node*> m_nodes;
-    size_t m_cursor = 0;
-    VirtualFileSystem::StatInfo m_current;
+    HttpStorage* m_Storage;
+    std::vector<HttpStorageTree::Node*> m_Nodes;
+    size_t m_Cursor = 0;
+    VirtualFileSystem::StatInfo m_Current;
 };
 
 // Constructs a storage and connects it; null (the storage destroyed) when

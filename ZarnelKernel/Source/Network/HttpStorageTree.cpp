@@ -21,11 +21,11 @@ public:
     T* Allocate(Args&&... args) {
         void* slot;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_free.empty()) Grow();
-            slot = m_free.back();
-            m_free.pop_back();
-            if (++m_counts.live > m_counts.maximum) m_counts.maximum = m_counts.live;
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_Free.empty()) Grow();
+            slot = m_Free.back();
+            m_Free.pop_back();
+            if (++m_Counts.live > m_Counts.maximum) m_Counts.maximum = m_Counts.live;
         }
         return new (slot) T(std::forward<Args>(args)...);
     }
@@ -33,14 +33,14 @@ public:
     void Free(T* object) {
         if (!object) return;
         object->~T();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_free.push_back(object);
-        --m_counts.live;
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Free.push_back(object);
+        --m_Counts.live;
     }
 
     PoolCounts Counts() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_counts;
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Counts;
     }
 
 private:
@@ -49,16 +49,16 @@ private:
     };
 
     void Grow() {
-        m_blocks.emplace_back(new Slot[kBlockObjects]);
-        Slot* block = m_blocks.back().get();
-        m_free.reserve(m_free.size() + kBlockObjects);
-        for (size_t i = kBlockObjects; i > 0; --i) m_free.push_back(&block[i - 1]);
+        m_Blocks.emplace_back(new Slot[kBlockObjects]);
+        Slot* block = m_Blocks.back().get();
+        m_Free.reserve(m_Free.size() + kBlockObjects);
+        for (size_t i = kBlockObjects; i > 0; --i) m_Free.push_back(&block[i - 1]);
     }
 
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<Slot[]>> m_blocks;
-    std::vector<void*> m_free;
-    PoolCounts m_counts;
+    std::mutex m_Mutex;
+    std::vector<std::unique_ptr<Slot[]>> m_Blocks;
+    std::vector<void*> m_Free;
+    PoolCounts m_Counts;
 };
 
 // Never destroyed: a storage that outlives static destruction can still

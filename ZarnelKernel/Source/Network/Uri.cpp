@@ -281,7 +281,7 @@ void UriComponents::AppendQuery(std::string_view parameter, bool encode) {
 
 // ---- Uri
 
-Uri::Uri() { m_text = m_components.ToString(); }
+Uri::Uri() { m_Text = m_Components.ToString(); }
 
 Uri::Uri(const std::string& text) {
     UriComponents parts;
@@ -290,23 +290,23 @@ Uri::Uri(const std::string& text) {
                  RedactUserInfo(text).c_str());
         return;
     }
-    m_text = parts.ToString();
-    m_components = std::move(parts);
+    m_Text = parts.ToString();
+    m_Components = std::move(parts);
 }
 
-Uri::Uri(FromComponentsTag, UriComponents components) : m_components(std::move(components)) {
-    m_text = m_components.ToString();
+Uri::Uri(FromComponentsTag, UriComponents components) : m_Components(std::move(components)) {
+    m_Text = m_Components.ToString();
 }
 
 #if ZK_PRIVATE_COPY
 Uri::Uri(const char* text) : Uri(std::string(text ? text : "")) {}
 
 bool Uri::operator==(const Uri& other) const {
-    const bool empty = m_text.empty() || m_text == "/";
-    const bool otherEmpty = other.m_text.empty() || other.m_text == "/";
+    const bool empty = m_Text.empty() || m_Text == "/";
+    const bool otherEmpty = other.m_Text.empty() || other.m_Text == "/";
     if (empty || otherEmpty) return empty == otherEmpty;
-    const UriComponents& a = m_components;
-    const UriComponents& b = other.m_components;
+    const UriComponents& a = m_Components;
+    const UriComponents& b = other.m_Components;
     return a.scheme == b.scheme && Decode(a.userInfo) == Decode(b.userInfo) && Decode(a.host) == Decode(b.host) &&
            a.port == b.port && Decode(a.path) == Decode(b.path) && Decode(a.query) == Decode(b.query) &&
            Decode(a.fragment) == Decode(b.fragment);
@@ -320,10 +320,10 @@ bool Uri::IsValid(std::string_view text) {
 
 Uri Uri::GetRoot() const {
     UriComponents root;
-    root.scheme = m_components.scheme;
-    root.userInfo = m_components.userInfo;
-    root.host = m_components.host;
-    root.port = m_components.port;
+    root.scheme = m_Components.scheme;
+    root.userInfo = m_Components.userInfo;
+    root.host = m_Components.host;
+    root.port = m_Components.port;
     return Uri(FromComponentsTag{}, std::move(root));
 }
 

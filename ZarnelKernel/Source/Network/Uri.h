@@ -84,16 +84,16 @@ public:
     static std::map<std::string, std::string> ParseQuery(std::string_view query);
 
     // The normalised text; empty for a text that did not parse.
-    const std::string& ToString() const { return m_text; }
-    const UriComponents& GetComponents() const { return m_components; }
+    const std::string& ToString() const { return m_Text; }
+    const UriComponents& GetComponents() const { return m_Components; }
 
 private:
     friend struct UriComponents;
     struct FromComponentsTag {};
     Uri(FromComponentsTag, UriComponents components);
 
-    std::string m_text;
-    UriComponents m_components;
+    std::string m_Text;
+    UriComponents m_Components;
 };
 
 }  // namespace ZK_NS

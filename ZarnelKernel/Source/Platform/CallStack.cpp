@@ -58,25 +58,25 @@ std::string Demangle(const char* name) {
 // The loaded modules with their files opened on demand for symbol look-ups.
 class ModuleTable {
 public:
-    ModuleTable() : m_modules(ListLoadedModules()), m_images(m_modules.size()), m_debugImages(m_modules.size()) {}
+    ModuleTable() : m_Modules(ListLoadedModules()), m_Images(m_Modules.size()), m_DebugImages(m_Modules.size()) {}
 
-    const std::vector<LoadedModule>& Modules() const { return m_modules; }
+    const std::vector<LoadedModule>& Modules() const { return m_Modules; }
 
     const LoadedModule* Find(uintptr_t address, size_t* index) const {
-        for (size_t i = 0; i < m_modules.size(); ++i) {
-            if (m_modules[i].Contains(address)) {
+        for (size_t i = 0; i < m_Modules.size(); ++i) {
+            if (m_Modules[i].Contains(address)) {
                 *index = i;
-                return &m_modules[i];
+                return &m_Modules[i];
             }
         }
         return nullptr;
     }
 
-    const ElfImage& Image(size_t index) { return Open(m_images, index, m_modules[index].path); }
+    const ElfImage& Image(size_t index) { return Open(m_Images, index, m_Modules[index].path); }
     // The separately installed debug file, which keeps the symbols that the
     // shipped library had stripped.
     const ElfImage& DebugImage(size_t index) {
-        return Open(m_debugImages, index, FindSeparateDebugFile(m_modules[index]));
+        return Open(m_DebugImages, index, FindSeparateDebugFile(m_Modules[index]));
     }
 
 private:
@@ -88,9 +88,9 @@ private:
         return *images[index];
     }
 
-    std::vector<LoadedModule> m_modules;
-    std::vector<std::unique_ptr<ElfImage>> m_images;
-    std::vector<std::unique_ptr<ElfImage>> m_debugImages;
+    std::vector<LoadedModule> m_Modules;
+    std::vector<std::unique_ptr<ElfImage>> m_Images;
+    std::vector<std::unique_ptr<ElfImage>> m_DebugImages;
 };
 
 std::string SetupLine(int options) {
@@ -161,34 +161,34 @@ std::string FindFunctionName(uintptr_t address, const LoadedModule* module, size
 
 }  // namespace
 
-StackWalker::StackWalker(int options) : m_options(options) {}
+StackWalker::StackWalker(int options) : m_Options(options) {}
 
 void StackWalker::Write(int kind, const char* text) {
-    if (!m_output) return;
+    if (!m_Output) return;
     switch (kind) {
         case CallStackKindSetup:
-            m_output->OnSetupLine(text);
+            m_Output->OnSetupLine(text);
             break;
         case CallStackKindSecond:
-            m_output->OnSecondLine(text);
+            m_Output->OnSecondLine(text);
             break;
         case CallStackKindFrames:
-            m_output->OnFrameLine(text);
+            m_Output->OnFrameLine(text);
             break;
         case CallStackKindErrors:
-            m_output->OnErrorLine(text);
+            m_Output->OnErrorLine(text);
             break;
         default:
-            m_output->OnGeneralLine(text);
+            m_Output->OnGeneralLine(text);
             break;
     }
 }
 
 void StackWalker::ShowCallstack(uint32_t threadId, const CallStackContext& context) {
     ModuleTable table;
-    if (!m_modulesWritten) {
-        m_modulesWritten = true;
-        Write(CallStackKindSetup, SetupLine(m_options).c_str());
+    if (!m_ModulesWritten) {
+        m_ModulesWritten = true;
+        Write(CallStackKindSetup, SetupLine(m_Options).c_str());
         std::string system;
         if (SystemLine(system))
             Write(CallStackKindSetup, system.c_str());

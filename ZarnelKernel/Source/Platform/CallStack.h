@@ -48,20 +48,20 @@ public:
 // output is never kept.
 class CustomStackWalkerOutput : public CustomOutput {
 public:
-    explicit CustomStackWalkerOutput(int kinds) : m_kinds(kinds) {}
+    explicit CustomStackWalkerOutput(int kinds) : m_Kinds(kinds) {}
     void OnSetupLine(const char* text) override { Keep(CallStackKindSetup, text); }
     void OnSecondLine(const char* text) override { Keep(CallStackKindSecond, text); }
     void OnFrameLine(const char* text) override { Keep(CallStackKindFrames, text); }
     void OnErrorLine(const char* text) override { Keep(CallStackKindErrors, text); }
     void OnGeneralLine(const char*) override {}
-    const std::string& GetText() const { return m_text; }
+    const std::string& GetText() const { return m_Text; }
 
 private:
     void Keep(int kind, const char* text) {
-        if (m_kinds & kind) m_text += text;
+        if (m_Kinds & kind) m_Text += text;
     }
-    int m_kinds;
-    std::string m_text;
+    int m_Kinds;
+    std::string m_Text;
 };
 
 // Walks the calling thread's stack and writes the lines to an output object:
@@ -73,7 +73,7 @@ public:
     static constexpr int kAllOptions = 63;
 
     explicit StackWalker(int options = kAllOptions);
-    void SetOutput(CustomOutput* output) { m_output = output; }
+    void SetOutput(CustomOutput* output) { m_Output = output; }
     // threadId 0 means the calling thread, the only one that can be walked
     // here; another thread gets an error line and no frames.
     void ShowCallstack(uint32_t threadId, const CallStackContext& context);
@@ -81,9 +81,9 @@ public:
 private:
     void Write(int kind, const char* text);
 
-    int m_options;
-    CustomOutput* m_output = nullptr;
-    bool m_modulesWritten = false;
+    int m_Options;
+    CustomOutput* m_Output = nullptr;
+    bool m_ModulesWritten = false;
 };
 
 }  // namespace Internal

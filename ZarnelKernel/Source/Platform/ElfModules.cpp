@@ -114,11 +114,11 @@ std::string ShortModuleName(const LoadedModule& module) {
 ElfImage::ElfImage() = default;
 
 ElfImage::~ElfImage() {
-    if (m_data) munmap(const_cast<unsigned char*>(m_data), m_size);
+    if (m_Data) munmap(const_cast<unsigned char*>(m_Data), m_Size);
 }
 
 bool ElfImage::Open(const std::string& path) {
-    if (m_data || path.empty()) return false;
+    if (m_Data || path.empty()) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat status;
@@ -127,44 +127,44 @@ bool ElfImage::Open(const std::string& path) {
         mapping = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     close(fd);
     if (mapping == MAP_FAILED) return false;
-    m_data = static_cast<const unsigned char*>(mapping);
-    m_size = static_cast<size_t>(status.st_size);
+    m_Data = static_cast<const unsigned char*>(mapping);
+    m_Size = static_cast<size_t>(status.st_size);
 
-    const Ehdr* header = reinterpret_cast<const Ehdr*>(m_data);
+    const Ehdr* header = reinterpret_cast<const Ehdr*>(m_Data);
     if (std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_shentsize != sizeof(Shdr) ||
-        !InRange(header->e_shoff, size_t{header->e_shnum} * sizeof(Shdr), m_size) ||
+        !InRange(header->e_shoff, size_t{header->e_shnum} * sizeof(Shdr), m_Size) ||
         header->e_shstrndx >= header->e_shnum)
         return true;  // mapped, but nothing to look up in
-    const Shdr* sections = reinterpret_cast<const Shdr*>(m_data + header->e_shoff);
+    const Shdr* sections = reinterpret_cast<const Shdr*>(m_Data + header->e_shoff);
     const Shdr& names = sections[header->e_shstrndx];
-    if (!InRange(names.sh_offset, names.sh_size, m_size)) return true;
+    if (!InRange(names.sh_offset, names.sh_size, m_Size)) return true;
     for (size_t i = 0; i < header->e_shnum; ++i) {
         const Shdr& section = sections[i];
         if (section.sh_name < names.sh_size) {
-            const char* name = reinterpret_cast<const char*>(m_data + names.sh_offset + section.sh_name);
+            const char* name = reinterpret_cast<const char*>(m_Data + names.sh_offset + section.sh_name);
             const size_t room = names.sh_size - section.sh_name;
             if (strnlen(name, room) < room && std::strcmp(name, ".debug_info") == 0 && section.sh_type != SHT_NOBITS)
-                m_hasDebugInfo = true;
+                m_HasDebugInfo = true;
         }
         if (section.sh_type != SHT_SYMTAB || section.sh_entsize != sizeof(Sym) || section.sh_link >= header->e_shnum)
             continue;
         const Shdr& strings = sections[section.sh_link];
-        if (!InRange(section.sh_offset, section.sh_size, m_size) ||
-            !InRange(strings.sh_offset, strings.sh_size, m_size) || section.sh_offset == 0)
+        if (!InRange(section.sh_offset, section.sh_size, m_Size) ||
+            !InRange(strings.sh_offset, strings.sh_size, m_Size) || section.sh_offset == 0)
             continue;
-        m_symbols = section.sh_offset;
-        m_symbolCount = section.sh_size / sizeof(Sym);
-        m_symbolNames = strings.sh_offset;
-        m_symbolNamesSize = strings.sh_size;
+        m_Symbols = section.sh_offset;
+        m_SymbolCount = section.sh_size / sizeof(Sym);
+        m_SymbolNames = strings.sh_offset;
+        m_SymbolNamesSize = strings.sh_size;
     }
     return true;
 }
 
 const char* ElfImage::FindFunction(uintptr_t fileAddress) const {
-    if (!m_symbols) return nullptr;
-    const Sym* symbols = reinterpret_cast<const Sym*>(m_data + m_symbols);
+    if (!m_Symbols) return nullptr;
+    const Sym* symbols = reinterpret_cast<const Sym*>(m_Data + m_Symbols);
     const Sym* best = nullptr;
-    for (size_t i = 0; i < m_symbolCount; ++i) {
+    for (size_t i = 0; i < m_SymbolCount; ++i) {
         const Sym& symbol = symbols[i];
         const int type = ELF64_ST_TYPE(symbol.st_info);
         if ((type != STT_FUNC && type != STT_GNU_IFUNC) || symbol.st_shndx == SHN_UNDEF) continue;
@@ -175,9 +175,9 @@ const char* ElfImage::FindFunction(uintptr_t fileAddress) const {
             break;
         }
     }
-    if (!best || best->st_name >= m_symbolNamesSize) return nullptr;
-    const char* name = reinterpret_cast<const char*>(m_data + m_symbolNames + best->st_name);
-    const size_t room = m_symbolNamesSize - best->st_name;
+    if (!best || best->st_name >= m_SymbolNamesSize) return nullptr;
+    const char* name = reinterpret_cast<const char*>(m_Data + m_SymbolNames + best->st_name);
+    const size_t room = m_SymbolNamesSize - best->st_name;
     if (strnlen(name, room) >= room || *name == '\0') return nullptr;
     return name;
 }

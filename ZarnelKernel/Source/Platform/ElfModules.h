@@ -46,21 +46,21 @@ public:
     ElfImage& operator=(const ElfImage&) = delete;
 
     bool Open(const std::string& path);
-    bool IsOpen() const { return m_data != nullptr; }
-    bool HasSymbolTable() const { return m_symbols != 0; }
-    bool HasDebugInfo() const { return m_hasDebugInfo; }
+    bool IsOpen() const { return m_Data != nullptr; }
+    bool HasSymbolTable() const { return m_Symbols != 0; }
+    bool HasDebugInfo() const { return m_HasDebugInfo; }
     // Name (as stored, usually mangled) of the function covering a file
     // address, from the full symbol table; nullptr when none covers it.
     const char* FindFunction(uintptr_t fileAddress) const;
 
 private:
-    const unsigned char* m_data = nullptr;
-    size_t m_size = 0;
-    size_t m_symbols = 0;  // offset of .symtab, 0 when absent
-    size_t m_symbolCount = 0;
-    size_t m_symbolNames = 0;  // offset and size of its string table
-    size_t m_symbolNamesSize = 0;
-    bool m_hasDebugInfo = false;
+    const unsigned char* m_Data = nullptr;
+    size_t m_Size = 0;
+    size_t m_Symbols = 0;  // offset of .symtab, 0 when absent
+    size_t m_SymbolCount = 0;
+    size_t m_SymbolNames = 0;  // offset and size of its string table
+    size_t m_SymbolNamesSize = 0;
+    bool m_HasDebugInfo = false;
 };
 
 // The separate debug file of a module under /usr/lib/debug/.build-id, when

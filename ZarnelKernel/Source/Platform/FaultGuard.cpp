@@ -143,28 +143,28 @@ public:
             munmap(memory, kAltStackSize);
             return;
         }
-        m_memory = memory;
-        m_previous = current;
+        m_Memory = memory;
+        m_Previous = current;
     }
     ~AltStack() {
-        if (!m_memory) return;
-        if (m_previous.ss_flags & SS_DISABLE) {
+        if (!m_Memory) return;
+        if (m_Previous.ss_flags & SS_DISABLE) {
             stack_t off;
             std::memset(&off, 0, sizeof(off));
             off.ss_flags = SS_DISABLE;
             sigaltstack(&off, nullptr);
         } else {
-            m_previous.ss_flags = 0;
-            sigaltstack(&m_previous, nullptr);
+            m_Previous.ss_flags = 0;
+            sigaltstack(&m_Previous, nullptr);
         }
-        munmap(m_memory, kAltStackSize);
+        munmap(m_Memory, kAltStackSize);
     }
     AltStack(const AltStack&) = delete;
     AltStack& operator=(const AltStack&) = delete;
 
 private:
-    void* m_memory = nullptr;
-    stack_t m_previous{};
+    void* m_Memory = nullptr;
+    stack_t m_Previous{};
 };
 
 void ReadStackBounds(RecoveryPoint& point) {

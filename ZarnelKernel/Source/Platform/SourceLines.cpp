@@ -122,18 +122,18 @@ SourceLineReader::SourceLineReader() {
         lib.end(session);
         return;
     }
-    m_session = session;
+    m_Session = session;
 }
 
 SourceLineReader::~SourceLineReader() {
-    if (m_session) GetLibDw().end(m_session);
+    if (m_Session) GetLibDw().end(m_Session);
 }
 
 bool SourceLineReader::Find(uintptr_t address, std::string& file, int& line) const {
-    if (!m_session) return false;
+    if (!m_Session) return false;
     const LibDw& lib = GetLibDw();
-    void* entry = lib.getSource(m_session, address);
-    if (!entry) return FindThroughUnits(lib, m_session, address, file, line);
+    void* entry = lib.getSource(m_Session, address);
+    if (!entry) return FindThroughUnits(lib, m_Session, address, file, line);
     int foundLine = 0;
     const char* foundFile = lib.lineInfo(entry, nullptr, &foundLine, nullptr, nullptr, nullptr);
     if (!foundFile || !*foundFile || foundLine <= 0) return false;

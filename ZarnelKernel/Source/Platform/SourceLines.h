@@ -20,11 +20,11 @@ public:
     SourceLineReader(const SourceLineReader&) = delete;
     SourceLineReader& operator=(const SourceLineReader&) = delete;
 
-    bool IsAvailable() const { return m_session != nullptr; }
+    bool IsAvailable() const { return m_Session != nullptr; }
     bool Find(uintptr_t address, std::string& file, int& line) const;
 
 private:
-    void* m_session = nullptr;
+    void* m_Session = nullptr;
 };
 
 }  // namespace Internal

@@ -70,7 +70,7 @@ ThreadRecord::ThreadRecord(ThreadId id) : threadId(id) {
 }
 
 ProfilerImpl::ProfilerImpl()
-    : m_creatorThreadId(Thread::GetCurrentThreadId()), m_creationTime(GetPerformanceCounter()) {}
+    : m_CreatorThreadId(Thread::GetCurrentThreadId()), m_CreationTime(GetPerformanceCounter()) {}
 
 ProfilerImpl::~ProfilerImpl() = default;
 
@@ -79,7 +79,7 @@ ThreadRecord& ProfilerImpl::GetThreadRecord() {
     auto record = std::make_unique<ThreadRecord>(Thread::GetCurrentThreadId());
     t_record = record.get();
     ScopedLock lock(CreationMutex());
-    m_records.push_back(std::move(record));
+    m_Records.push_back(std::move(record));
     return *t_record;
 }
 
@@ -87,9 +87,9 @@ std::vector<const ThreadRecord*> ProfilerImpl::RecordsInReportOrder() {
     std::vector<const ThreadRecord*> ordered;
     {
         ScopedLock lock(CreationMutex());
-        for (const auto& record : m_records) ordered.push_back(record.get());
+        for (const auto& record : m_Records) ordered.push_back(record.get());
     }
-    const ThreadId creator = m_creatorThreadId;
+    const ThreadId creator = m_CreatorThreadId;
     std::stable_sort(ordered.begin(), ordered.end(), [creator](const ThreadRecord* a, const ThreadRecord* b) {
         const bool aMain = a->threadId == creator;
         const bool bMain = b->threadId == creator;

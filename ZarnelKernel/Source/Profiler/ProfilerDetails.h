@@ -53,15 +53,15 @@ public:
     // A fresh node.
     SampleNode* Take();
     // Blocks allocated so far.
-    size_t BlockCount() const { return m_fullBlocks.size() + (m_current ? 1 : 0); }
+    size_t BlockCount() const { return m_FullBlocks.size() + (m_Current ? 1 : 0); }
 
 private:
     struct Block {
         SampleNode nodes[kBlockSize];
     };
-    Block* m_current = nullptr;
-    size_t m_free = 0;
-    std::vector<Block*> m_fullBlocks;
+    Block* m_Current = nullptr;
+    size_t m_Free = 0;
+    std::vector<Block*> m_FullBlocks;
 };
 
 // One per thread that ever sampled.
@@ -95,8 +95,8 @@ public:
     void ReportStack(ThreadId threadId, const ThreadRecord& record, uint64_t appTime, uint64_t frequency) const;
     void ReportFlat(ThreadId threadId, const ThreadRecord& record, uint64_t appTime, uint64_t frequency) const;
 
-    ThreadId GetCreatorThreadId() const { return m_creatorThreadId; }
-    uint64_t GetCreationTime() const { return m_creationTime; }
+    ThreadId GetCreatorThreadId() const { return m_CreatorThreadId; }
+    uint64_t GetCreationTime() const { return m_CreationTime; }
 
 private:
     friend ProfilerImpl* Profiler::GetProfiler();
@@ -106,11 +106,11 @@ private:
     // ascending thread id.
     std::vector<const ThreadRecord*> RecordsInReportOrder();
 
-    ThreadId m_creatorThreadId;
-    uint64_t m_creationTime;
+    ThreadId m_CreatorThreadId;
+    uint64_t m_CreationTime;
     // Changed under the creation mutex. A thread id the system hands out
     // again gets a record of its own.
-    std::vector<std::unique_ptr<ThreadRecord>> m_records;
+    std::vector<std::unique_ptr<ThreadRecord>> m_Records;
 };
 
 }  // namespace ProfilerDetails

@@ -97,7 +97,7 @@ void SampleNode::Report(int depth, uint64_t parentTotal, uint64_t appTime, uint6
 }
 
 void ProfilerImpl::ReportImpl() {
-    const uint64_t appTime = GetPerformanceCounter() - m_creationTime;
+    const uint64_t appTime = GetPerformanceCounter() - m_CreationTime;
     const uint64_t frequency = GetPerformanceFrequency();
     const std::vector<const ThreadRecord*> records = RecordsInReportOrder();
 
@@ -111,7 +111,7 @@ void ProfilerImpl::ReportImpl() {
 void ProfilerImpl::ReportStack(ThreadId threadId, const ThreadRecord& record, uint64_t appTime,
                                uint64_t frequency) const {
     const char* function = ZK_PROFILER_FUNCTION("ProfilerImpl::ReportStack");
-    ReportThreadTitle(function, threadId, m_creatorThreadId);
+    ReportThreadTitle(function, threadId, m_CreatorThreadId);
     if (record.beginCount != record.endCount) {
         LogMessage(__FILE__, __LINE__, function, 5, "PushQuery invoke count: %d, PopQuery: %d - stack error",
                    static_cast<int>(record.beginCount), static_cast<int>(record.endCount));
@@ -125,7 +125,7 @@ void ProfilerImpl::ReportStack(ThreadId threadId, const ThreadRecord& record, ui
 void ProfilerImpl::ReportFlat(ThreadId threadId, const ThreadRecord& record, uint64_t appTime,
                               uint64_t frequency) const {
     const char* function = ZK_PROFILER_FUNCTION("ProfilerImpl::ReportFlat");
-    ReportThreadTitle(function, threadId, m_creatorThreadId);
+    ReportThreadTitle(function, threadId, m_CreatorThreadId);
 
     std::map<std::string, FlatGroup> byName;
     for (const SampleNode* node : NodesInPreorder(record.root)) {

@@ -5,17 +5,17 @@ namespace Internal {
 namespace ProfilerDetails {
 
 SampleNodePool::~SampleNodePool() {
-    for (Block* block : m_fullBlocks) delete block;
-    delete m_current;
+    for (Block* block : m_FullBlocks) delete block;
+    delete m_Current;
 }
 
 SampleNode* SampleNodePool::Take() {
-    if (m_free == 0) {
-        if (m_current) m_fullBlocks.push_back(m_current);
-        m_current = new Block();
-        m_free = kBlockSize;
+    if (m_Free == 0) {
+        if (m_Current) m_FullBlocks.push_back(m_Current);
+        m_Current = new Block();
+        m_Free = kBlockSize;
     }
-    return &m_current->nodes[kBlockSize - m_free--];
+    return &m_Current->nodes[kBlockSize - m_Free--];
 }
 
 }  // namespace ProfilerDetails

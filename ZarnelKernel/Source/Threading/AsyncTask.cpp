@@ -23,7 +23,7 @@ constexpr uint32_t kWorkerStackSize = 65536;
 
 std::shared_ptr<AsyncTask> AsyncTask::Create() {
     std::shared_ptr<AsyncTask> task(new AsyncTask());
-    task->m_self = task;
+    task->m_Self = task;
     return task;
 }
 
@@ -32,55 +32,55 @@ AsyncTask::AsyncTask() = default;
 AsyncTask::~AsyncTask() = default;
 
 void AsyncTask::SetTask(AsyncTaskFunction task) {
-    if (!m_started) m_task = std::move(task);
+    if (!m_Started) m_Task = std::move(task);
 }
 
 void AsyncTask::SetOnFinished(AsyncTaskFunction onFinished) {
-    if (!m_started) m_onFinished = std::move(onFinished);
+    if (!m_Started) m_OnFinished = std::move(onFinished);
 }
 
 void AsyncTask::SetCancellable(bool cancellable) {
-    if (!m_started) m_cancellable = cancellable;
+    if (!m_Started) m_Cancellable = cancellable;
 }
 
 void AsyncTask::SetUserData(void* userData) {
-    if (!m_started) m_userData = userData;
+    if (!m_Started) m_UserData = userData;
 }
 
 bool AsyncTask::RunAsync(void* userData) {
-    if (m_started) {
+    if (m_Started) {
         LogError(kAsyncTaskSourcePath, kLineAlreadyRunning, kRunAsyncName, 0,
                  "Failed to run async task. Task is already running.");
         return false;
     }
-    if (!m_task) return false;
+    if (!m_Task) return false;
 
-    if (!m_startEvent.Create(true, false)) {
+    if (!m_StartEvent.Create(true, false)) {
         LogError(kAsyncTaskSourcePath, kLineStartEvent, kRunAsyncName, 0,
                  "Failed to run async task. Start event creation failed.");
         return false;
     }
-    if (!m_finishEvent.Create(true, false)) {
-        m_startEvent.Close();
+    if (!m_FinishEvent.Create(true, false)) {
+        m_StartEvent.Close();
         LogError(kAsyncTaskSourcePath, kLineFinishEvent, kRunAsyncName, 0,
                  "Failed to run async task. Finish event creation failed.");
         return false;
     }
-    m_startEvent.Reset();
-    m_finishEvent.Reset();
-    m_userData = userData;
-    m_started = true;
+    m_StartEvent.Reset();
+    m_FinishEvent.Reset();
+    m_UserData = userData;
+    m_Started = true;
 
-    if (!m_thread.Start(&AsyncTask::WorkerRoutine, kWorkerStackSize, this)) {
-        m_started = false;
-        m_userData = nullptr;
-        m_finishEvent.Close();
-        m_startEvent.Close();
+    if (!m_Thread.Start(&AsyncTask::WorkerRoutine, kWorkerStackSize, this)) {
+        m_Started = false;
+        m_UserData = nullptr;
+        m_FinishEvent.Close();
+        m_StartEvent.Close();
         return false;
     }
     // Once this returns the worker owns the task function (and, in the
     // engine copy, the task already counts as running).
-    m_startEvent.Wait();
+    m_StartEvent.Wait();
     return true;
 }
 
@@ -92,27 +92,27 @@ int32_t AsyncTask::WorkerRoutine(void* argument, Thread*) {
 void AsyncTask::Work() {
     // Keeps the task alive until the worker is done with it, even when the
     // owner lets go meanwhile.
-    std::shared_ptr<AsyncTask> self = m_self.lock();
+    std::shared_ptr<AsyncTask> self = m_Self.lock();
     if (!self) {
         // Unreachable: tasks are made by Create only. Never leave the
         // starter waiting.
-        m_startEvent.Set();
-        m_finishEvent.Set();
+        m_StartEvent.Set();
+        m_FinishEvent.Set();
         return;
     }
     // A task never runs its functions twice: the worker takes them over.
-    AsyncTaskFunction task = std::move(m_task);
-    AsyncTaskFunction onFinished = std::move(m_onFinished);
-    m_task = nullptr;
-    m_onFinished = nullptr;
+    AsyncTaskFunction task = std::move(m_Task);
+    AsyncTaskFunction onFinished = std::move(m_OnFinished);
+    m_Task = nullptr;
+    m_OnFinished = nullptr;
 
 #if !ZK_PRIVATE_COPY
     {
-        ScopedLock lock(m_mutex);
-        m_executing = true;
+        ScopedLock lock(m_Mutex);
+        m_Executing = true;
     }
 #endif
-    m_startEvent.Set();
+    m_StartEvent.Set();
 
     // An exception escaping the task function ends the thread through the
     // threads layer's guard, which logs it; the task then stays running
@@ -121,12 +121,12 @@ void AsyncTask::Work() {
 
 #if !ZK_PRIVATE_COPY
     {
-        ScopedLock lock(m_mutex);
-        m_executing = false;
+        ScopedLock lock(m_Mutex);
+        m_Executing = false;
     }
 #endif
     if (onFinished) onFinished(self);
-    m_finishEvent.Set();
+    m_FinishEvent.Set();
     // The copies go first; releasing self may destroy the task right here.
     task = nullptr;
     onFinished = nullptr;
@@ -134,20 +134,20 @@ void AsyncTask::Work() {
 }
 
 void AsyncTask::Cancel() {
-    if (m_started && m_cancellable) m_cancelRequested = true;
+    if (m_Started && m_Cancellable) m_CancelRequested = true;
 }
 
 bool AsyncTask::IsRunning() const {
 #if !ZK_PRIVATE_COPY
-    ScopedLock lock(m_mutex);
-    return m_executing;
+    ScopedLock lock(m_Mutex);
+    return m_Executing;
 #else
-    return m_startEvent.WaitFor(0) == WaitResult::Signalled && m_finishEvent.WaitFor(0) != WaitResult::Signalled;
+    return m_StartEvent.WaitFor(0) == WaitResult::Signalled && m_FinishEvent.WaitFor(0) != WaitResult::Signalled;
 #endif
 }
 
 bool AsyncTask::IsCalledFromWorker() const {
-    return m_thread.GetId() != 0 && m_thread.GetId() == Thread::GetCurrentThreadId();
+    return m_Thread.GetId() != 0 && m_Thread.GetId() == Thread::GetCurrentThreadId();
 }
 
 void AsyncTask::WaitAndComplete() {
@@ -158,35 +158,35 @@ void AsyncTask::WaitAndComplete() {
     // Waiting for the worker's end rather than for the finish event also
     // releases the owner when the task function throws meanwhile, which
     // leaves the event unset for good.
-    if (m_thread.IsAlive()) {
+    if (m_Thread.IsAlive()) {
         if (IsCalledFromWorker()) return;
-        m_thread.Join();
+        m_Thread.Join();
     }
     // The worker is gone. When it ended without finishing its steps, the
     // flag is still set; after a normal end it is already clear.
-    ScopedLock lock(m_mutex);
-    m_executing = false;
+    ScopedLock lock(m_Mutex);
+    m_Executing = false;
 #else
-    if (m_thread.IsAlive()) {
-        if (m_startEvent.WaitFor(0) != WaitResult::Signalled || IsCalledFromWorker()) return;
+    if (m_Thread.IsAlive()) {
+        if (m_StartEvent.WaitFor(0) != WaitResult::Signalled || IsCalledFromWorker()) return;
         // The worker's end, not only the finish event (see the engine copy).
-        m_thread.Join();
+        m_Thread.Join();
         return;
     }
     // No live worker, also before the first start: this copy completes the
     // task itself with the completion function it still holds.
-    if (m_onFinished) {
-        std::shared_ptr<AsyncTask> self = m_self.lock();
-        AsyncTaskFunction onFinished = m_onFinished;
+    if (m_OnFinished) {
+        std::shared_ptr<AsyncTask> self = m_Self.lock();
+        AsyncTaskFunction onFinished = m_OnFinished;
         onFinished(self);
     }
 #endif
 }
 
-bool AsyncTask::IsCancellable() const { return m_cancellable; }
+bool AsyncTask::IsCancellable() const { return m_Cancellable; }
 
-bool AsyncTask::IsCancelRequested() const { return m_cancelRequested; }
+bool AsyncTask::IsCancelRequested() const { return m_CancelRequested; }
 
-void* AsyncTask::GetUserData() const { return m_userData; }
+void* AsyncTask::GetUserData() const { return m_UserData; }
 
 }  // namespace ZK_NS

@@ -72,23 +72,23 @@ private:
     // True on the worker thread itself: a task cannot wait for itself.
     bool IsCalledFromWorker() const;
 
-    std::weak_ptr<AsyncTask> m_self;
+    std::weak_ptr<AsyncTask> m_Self;
     // Manual-reset; created by each RunAsync. Mutable because the private
     // copy's running test waits on them for 0 ms.
-    mutable Event m_startEvent;
-    mutable Event m_finishEvent;
-    AsyncTaskFunction m_task;
-    AsyncTaskFunction m_onFinished;
-    Thread m_thread;
-    std::atomic<bool> m_cancellable{false};
-    std::atomic<bool> m_cancelRequested{false};
-    std::atomic<bool> m_started{false};
+    mutable Event m_StartEvent;
+    mutable Event m_FinishEvent;
+    AsyncTaskFunction m_Task;
+    AsyncTaskFunction m_OnFinished;
+    Thread m_Thread;
+    std::atomic<bool> m_Cancellable{false};
+    std::atomic<bool> m_CancelRequested{false};
+    std::atomic<bool> m_Started{false};
 #if !ZK_PRIVATE_COPY
     // True while the task function runs.
-    bool m_executing = false;
-    mutable Mutex m_mutex;
+    bool m_Executing = false;
+    mutable Mutex m_Mutex;
 #endif
-    std::atomic<void*> m_userData{nullptr};
+    std::atomic<void*> m_UserData{nullptr};
 };
 
 }  // namespace ZK_NS

@@ -59,59 +59,59 @@ private:
     // due at every pass after its posting (a suspension shifts it by no more
     // than the time that has passed since), so while no timed entry waits a
     // pass takes the whole queue.
-    std::deque<Entry> m_entries;
-    size_t m_timed = 0;  // timed entries not yet run
-    uint64_t m_suspendedAt = 0;
-    std::atomic<bool> m_suspended{false};
-    bool m_closed = false;
+    std::deque<Entry> m_Entries;
+    size_t m_Timed = 0;  // timed entries not yet run
+    uint64_t m_SuspendedAt = 0;
+    std::atomic<bool> m_Suspended{false};
+    bool m_Closed = false;
     // Held only to link entries in and out: functions never run under it.
-    std::mutex m_lock;
-    // Mirrors m_entries.size() so an empty pass takes no lock.
-    std::atomic<size_t> m_count{0};
+    std::mutex m_Lock;
+    // Mirrors m_Entries.size() so an empty pass takes no lock.
+    std::atomic<size_t> m_Count{0};
 };
 
 bool DispatchQueue::Post(DispatchFunction function, uint32_t delay) {
     if (!function) return false;
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (m_closed) return false;
-    const bool suspended = m_suspended.load();
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (m_Closed) return false;
+    const bool suspended = m_Suspended.load();
     // Times matter only to delayed entries and to what a resume reports of
     // entries posted while suspended.
     const uint64_t now = (delay || suspended) ? Now() : 0;
     const bool timed = delay || suspended;
-    m_entries.push_back(Entry{std::move(function), now + delay, now, suspended, timed});
-    if (timed) ++m_timed;
-    m_count.store(m_entries.size(), std::memory_order_release);
+    m_Entries.push_back(Entry{std::move(function), now + delay, now, suspended, timed});
+    if (timed) ++m_Timed;
+    m_Count.store(m_Entries.size(), std::memory_order_release);
     return true;
 }
 
 void DispatchQueue::Dispatch() {
     // An empty pass (most frames) costs an atomic load: no clock, no lock.
-    if (m_count.load(std::memory_order_acquire) == 0) return;
+    if (m_Count.load(std::memory_order_acquire) == 0) return;
 
     // The due set is fixed here: functions posted while it runs wait for the
     // next pass.
     std::deque<Entry> due;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
-        if (m_timed == 0) {
-            due.swap(m_entries);
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (m_Timed == 0) {
+            due.swap(m_Entries);
         } else {
             const uint64_t now = Now();
             std::deque<Entry> waiting;
-            for (Entry& entry : m_entries) {
+            for (Entry& entry : m_Entries) {
                 // Untimed entries carry due time 0 plus any suspension
                 // shift, never more than now.
                 if (entry.due <= now) {
-                    if (entry.timed) --m_timed;
+                    if (entry.timed) --m_Timed;
                     due.push_back(std::move(entry));
                 } else {
                     waiting.push_back(std::move(entry));
                 }
             }
-            m_entries.swap(waiting);
+            m_Entries.swap(waiting);
         }
-        m_count.store(m_entries.size(), std::memory_order_release);
+        m_Count.store(m_Entries.size(), std::memory_order_release);
     }
     // Outside the lock, so functions may post and posters never wait for a
     // running function. Dispatch ignores suspension: what is due runs.
@@ -133,23 +133,23 @@ void DispatchQueue::Run(Entry& entry) {
 }
 
 void DispatchQueue::Suspend() {
-    if (m_suspended) return;
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (m_suspended) return;
-    m_suspended = true;
-    m_suspendedAt = Now();
+    if (m_Suspended) return;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (m_Suspended) return;
+    m_Suspended = true;
+    m_SuspendedAt = Now();
 }
 
 void DispatchQueue::Resume() {
-    if (!m_suspended) return;
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (!m_suspended) return;
-    const uint64_t suspendedFor = Now() - m_suspendedAt;
-    for (Entry& entry : m_entries) {
+    if (!m_Suspended) return;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (!m_Suspended) return;
+    const uint64_t suspendedFor = Now() - m_SuspendedAt;
+    for (Entry& entry : m_Entries) {
         uint64_t shift;
         if (entry.postedWhileSuspended) {
             // Only the part of the suspension that followed the posting.
-            const uint64_t offset = entry.postedAt - m_suspendedAt;
+            const uint64_t offset = entry.postedAt - m_SuspendedAt;
             shift = suspendedFor - offset;
             LogTrace(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Resume", 0,
                      "Dispatcher: Event delayed %d ms, reduced by %d ms", TraceValue(shift), TraceValue(offset));
@@ -161,17 +161,17 @@ void DispatchQueue::Resume() {
         }
         entry.due += shift;
     }
-    m_suspended = false;
+    m_Suspended = false;
 }
 
 void DispatchQueue::Close() {
     std::deque<Entry> left;
     {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_closed = true;
-        left.swap(m_entries);
-        m_timed = 0;
-        m_count.store(0, std::memory_order_release);
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_Closed = true;
+        left.swap(m_Entries);
+        m_Timed = 0;
+        m_Count.store(0, std::memory_order_release);
     }
     if (!left.empty())
         LogError(kDispatcherSourcePath, __LINE__, ZK_NS_STR "::DispatchQueue::Close", 0,

@@ -4,12 +4,12 @@
 
 namespace ZK_NS {
 
-Mutex::Mutex() : m_section(std::make_unique<std::recursive_mutex>()) {}
+Mutex::Mutex() : m_Section(std::make_unique<std::recursive_mutex>()) {}
 Mutex::~Mutex() = default;
 
-void Mutex::Lock() { m_section->lock(); }
-void Mutex::Unlock() { m_section->unlock(); }
-bool Mutex::TryLock() { return m_section->try_lock(); }
+void Mutex::Lock() { m_Section->lock(); }
+void Mutex::Unlock() { m_Section->unlock(); }
+bool Mutex::TryLock() { return m_Section->try_lock(); }
 
 struct Event::State {
     std::mutex mutex;
@@ -21,57 +21,57 @@ struct Event::State {
 Event::Event() = default;
 
 Event::~Event() {
-    if (m_created) Close();
+    if (m_Created) Close();
 }
 
 bool Event::Create(bool manualReset, bool initiallySet) {
-    if (m_created) Close();
-    m_state = std::make_unique<State>();
-    m_state->manualReset = manualReset;
-    m_state->set = initiallySet;
-    m_created = true;
+    if (m_Created) Close();
+    m_State = std::make_unique<State>();
+    m_State->manualReset = manualReset;
+    m_State->set = initiallySet;
+    m_Created = true;
     return true;
 }
 
 void Event::Close() {
-    m_state.reset();
-    m_created = false;
+    m_State.reset();
+    m_Created = false;
 }
 
 void Event::Set() {
-    if (!m_state) return;
+    if (!m_State) return;
     {
-        std::lock_guard<std::mutex> guard(m_state->mutex);
-        m_state->set = true;
+        std::lock_guard<std::mutex> guard(m_State->mutex);
+        m_State->set = true;
     }
     // An auto-reset event releases one waiter per signal.
-    if (m_state->manualReset)
-        m_state->signalled.notify_all();
+    if (m_State->manualReset)
+        m_State->signalled.notify_all();
     else
-        m_state->signalled.notify_one();
+        m_State->signalled.notify_one();
 }
 
 void Event::Reset() {
-    if (!m_state) return;
-    std::lock_guard<std::mutex> guard(m_state->mutex);
-    m_state->set = false;
+    if (!m_State) return;
+    std::lock_guard<std::mutex> guard(m_State->mutex);
+    m_State->set = false;
 }
 
 WaitResult Event::Wait() {
-    if (!m_state) return WaitResult::Other;
-    std::unique_lock<std::mutex> lock(m_state->mutex);
-    m_state->signalled.wait(lock, [this] { return m_state->set; });
-    if (!m_state->manualReset) m_state->set = false;
+    if (!m_State) return WaitResult::Other;
+    std::unique_lock<std::mutex> lock(m_State->mutex);
+    m_State->signalled.wait(lock, [this] { return m_State->set; });
+    if (!m_State->manualReset) m_State->set = false;
     return WaitResult::Signalled;
 }
 
 WaitResult Event::WaitFor(uint32_t milliseconds) {
-    if (!m_state) return WaitResult::Other;
-    std::unique_lock<std::mutex> lock(m_state->mutex);
+    if (!m_State) return WaitResult::Other;
+    std::unique_lock<std::mutex> lock(m_State->mutex);
     const bool set =
-        m_state->signalled.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_state->set; });
+        m_State->signalled.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_State->set; });
     if (!set) return WaitResult::Other;
-    if (!m_state->manualReset) m_state->set = false;
+    if (!m_State->manualReset) m_State->set = false;
     return WaitResult::Signalled;
 }
 

@@ -25,19 +25,19 @@ public:
     bool TryLock();
 
 private:
-    std::unique_ptr<std::recursive_mutex> m_section;
+    std::unique_ptr<std::recursive_mutex> m_Section;
 };
 
 class ScopedLock {
 public:
-    explicit ScopedLock(Mutex& mutex) : m_mutex(&mutex) { m_mutex->Lock(); }
-    explicit ScopedLock(Mutex* mutex) : m_mutex(mutex) { m_mutex->Lock(); }
-    ~ScopedLock() { m_mutex->Unlock(); }
+    explicit ScopedLock(Mutex& mutex) : m_Mutex(&mutex) { m_Mutex->Lock(); }
+    explicit ScopedLock(Mutex* mutex) : m_Mutex(mutex) { m_Mutex->Lock(); }
+    ~ScopedLock() { m_Mutex->Unlock(); }
     ScopedLock(const ScopedLock&) = delete;
     ScopedLock& operator=(const ScopedLock&) = delete;
 
 private:
-    Mutex* m_mutex;
+    Mutex* m_Mutex;
 };
 
 // Results of Event::Wait and Event::WaitFor.
@@ -58,7 +58,7 @@ public:
 
     bool Create(bool manualReset, bool initiallySet);
     void Close();
-    bool IsCreated() const { return m_created; }
+    bool IsCreated() const { return m_Created; }
 
     void Set();
     void Reset();
@@ -67,8 +67,8 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> m_state;
-    bool m_created = false;
+    std::unique_ptr<State> m_State;
+    bool m_Created = false;
 };
 
 }  // namespace ZK_NS

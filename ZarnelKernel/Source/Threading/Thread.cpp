@@ -146,15 +146,15 @@ struct Thread::Record {
     }
 };
 
-Thread::Thread() : m_record(std::make_unique<Record>()) {}
+Thread::Thread() : m_Record(std::make_unique<Record>()) {}
 
 Thread::~Thread() {
-    ScopedLock lock(m_record->mutex);
-    m_record->Release();
+    ScopedLock lock(m_Record->mutex);
+    m_Record->Release();
 }
 
 bool Thread::Start(ThreadRoutine routine, uint32_t stackSize, void* argument) {
-    Record& record = *m_record;
+    Record& record = *m_Record;
     std::shared_ptr<Completion> completion = std::make_shared<Completion>();
     StartBlock block{routine, argument, this, {0}, &completion, &record.id};
     {
@@ -185,7 +185,7 @@ bool Thread::Start(ThreadRoutine routine, uint32_t stackSize, void* argument) {
 }
 
 void Thread::Join() {
-    Record& record = *m_record;
+    Record& record = *m_Record;
     std::shared_ptr<Completion> completion;
     {
         ScopedLock lock(record.mutex);
@@ -203,26 +203,26 @@ void Thread::Join() {
 }
 
 bool Thread::IsAlive() const {
-    ScopedLock lock(m_record->mutex);
-    return m_record->hasHandle.load() && m_record->completion &&
-           !m_record->completion->finished.load(std::memory_order_acquire);
+    ScopedLock lock(m_Record->mutex);
+    return m_Record->hasHandle.load() && m_Record->completion &&
+           !m_Record->completion->finished.load(std::memory_order_acquire);
 }
 
-bool Thread::HasHandle() const { return m_record->hasHandle.load(); }
+bool Thread::HasHandle() const { return m_Record->hasHandle.load(); }
 
-ThreadId Thread::GetId() const { return m_record->id.load(std::memory_order_acquire); }
+ThreadId Thread::GetId() const { return m_Record->id.load(std::memory_order_acquire); }
 
 bool Thread::GetExitCode(int32_t& exitCode) const {
-    ScopedLock lock(m_record->mutex);
-    const Completion* completion = m_record->completion.get();
+    ScopedLock lock(m_Record->mutex);
+    const Completion* completion = m_Record->completion.get();
     if (!completion || !completion->finished.load(std::memory_order_acquire)) return false;
     exitCode = completion->exitCode.load(std::memory_order_relaxed);
     return true;
 }
 
 void Thread::Close() {
-    ScopedLock lock(m_record->mutex);
-    m_record->Release();
+    ScopedLock lock(m_Record->mutex);
+    m_Record->Release();
 }
 
 void Thread::SetName(const char*) {}

@@ -54,7 +54,7 @@ public:
 
 private:
     struct Record;
-    std::unique_ptr<Record> m_record;
+    std::unique_ptr<Record> m_Record;
 };
 
 ThreadId GetMainThreadId();

@@ -39,74 +39,74 @@ constexpr uint32_t kWaitStepMs = 100;
 }  // namespace
 
 ConsoleImpl::ConsoleImpl() {
-    m_slotFreed.Create(false, false);
-    m_entryPosted.Create(false, false);
-    m_budgetChanged.Create(false, false);
-    m_thread = std::thread([this] { ConsoleThread(); });
+    m_SlotFreed.Create(false, false);
+    m_EntryPosted.Create(false, false);
+    m_BudgetChanged.Create(false, false);
+    m_Thread = std::thread([this] { ConsoleThread(); });
 }
 
 ConsoleImpl::~ConsoleImpl() {
-    if (m_thread.joinable()) {
+    if (m_Thread.joinable()) {
         RequestQuit();
-        m_thread.join();
+        m_Thread.join();
     }
 }
 
 void ConsoleImpl::RequestQuit() {
-    m_closing = true;
-    m_quit = true;
-    m_entryPosted.Set();
-    m_budgetChanged.Set();
+    m_Closing = true;
+    m_Quit = true;
+    m_EntryPosted.Set();
+    m_BudgetChanged.Set();
 }
 
 void ConsoleImpl::StopForTest() {
-    if (m_thread.joinable()) {
+    if (m_Thread.joinable()) {
         RequestQuit();
-        m_thread.join();
+        m_Thread.join();
     }
 }
 
 uint32_t ConsoleImpl::Now() const {
-    uint32_t (*clock)() = m_clock.load();
+    uint32_t (*clock)() = m_Clock.load();
     return clock ? clock() : GetTickTime();
 }
 
-void ConsoleImpl::SetClockForTest(uint32_t (*now)()) { m_clock = now; }
+void ConsoleImpl::SetClockForTest(uint32_t (*now)()) { m_Clock = now; }
 
-void ConsoleImpl::HoldDrawingForTest() { m_drawBudget = 0; }
+void ConsoleImpl::HoldDrawingForTest() { m_DrawBudget = 0; }
 
 void ConsoleImpl::AllowDrawsForTest(int count) {
-    int budget = m_drawBudget.load();
-    while (!m_drawBudget.compare_exchange_weak(budget, (budget < 0 ? 0 : budget) + count)) {
+    int budget = m_DrawBudget.load();
+    while (!m_DrawBudget.compare_exchange_weak(budget, (budget < 0 ? 0 : budget) + count)) {
     }
-    m_budgetChanged.Set();
+    m_BudgetChanged.Set();
 }
 
 void ConsoleImpl::ResumeDrawingForTest() {
-    m_drawBudget = -1;
-    m_budgetChanged.Set();
+    m_DrawBudget = -1;
+    m_BudgetChanged.Set();
 }
 
 void ConsoleImpl::Write(const char*, int, const char*, int kind, int level, const char* message) {
     // A console whose thread has ended draws nothing more; never wait for it.
-    if (m_finished) return;
+    if (m_Finished) return;
 
     // Slot, copy and post under one lock: the ring hands out slots in the
     // order the console thread frees them only while entries are posted in
     // the order their slots were taken, whichever threads write.
-    ScopedLock lock(m_ringMutex);
-    while (m_freeSlots == 0) {
-        m_ringMutex.Unlock();
-        const bool finished = m_finished;
-        if (!finished) m_slotFreed.WaitFor(kWaitStepMs);
-        m_ringMutex.Lock();
+    ScopedLock lock(m_RingMutex);
+    while (m_FreeSlots == 0) {
+        m_RingMutex.Unlock();
+        const bool finished = m_Finished;
+        if (!finished) m_SlotFreed.WaitFor(kWaitStepMs);
+        m_RingMutex.Lock();
         if (finished) return;
     }
-    const int slotIndex = m_writeIndex;
-    --m_freeSlots;
-    m_writeIndex = (m_writeIndex + 1) % kSlotCount;
+    const int slotIndex = m_WriteIndex;
+    --m_FreeSlots;
+    m_WriteIndex = (m_WriteIndex + 1) % kSlotCount;
 
-    Slot& slot = m_slots[slotIndex];
+    Slot& slot = m_Slots[slotIndex];
     slot.kind = kind;
     slot.level = level;
     const char* text = message ? message : "";
@@ -114,73 +114,73 @@ void ConsoleImpl::Write(const char*, int, const char*, int kind, int level, cons
     std::memcpy(slot.message, text, length);
     slot.message[length] = '\0';
 
-    const bool queueWasEmpty = m_postedCount == 0;
-    m_posted[(m_postedHead + m_postedCount) % kSlotCount] = slotIndex;
-    ++m_postedCount;
+    const bool queueWasEmpty = m_PostedCount == 0;
+    m_Posted[(m_PostedHead + m_PostedCount) % kSlotCount] = slotIndex;
+    ++m_PostedCount;
     // The console thread empties the whole queue before it waits again, so
     // only the first entry of a run needs to wake it.
-    if (queueWasEmpty) m_entryPosted.Set();
+    if (queueWasEmpty) m_EntryPosted.Set();
 }
 
 bool ConsoleImpl::WaitForDrawPermission() {
     for (;;) {
-        int budget = m_drawBudget.load();
+        int budget = m_DrawBudget.load();
         if (budget < 0) return true;
         if (budget > 0) {
-            if (m_drawBudget.compare_exchange_weak(budget, budget - 1)) return true;
+            if (m_DrawBudget.compare_exchange_weak(budget, budget - 1)) return true;
             continue;
         }
-        if (m_quit) return false;
-        m_budgetChanged.WaitFor(kWaitStepMs);
+        if (m_Quit) return false;
+        m_BudgetChanged.WaitFor(kWaitStepMs);
     }
 }
 
 void ConsoleImpl::ConsoleThread() {
-    m_startTime = GetTickTime();
-    m_created = true;
+    m_StartTime = GetTickTime();
+    m_Created = true;
 
     for (;;) {
         int slotIndex = -1;
         {
-            ScopedLock lock(m_ringMutex);
-            if (m_postedCount > 0) {
-                slotIndex = m_posted[m_postedHead];
-                m_postedHead = (m_postedHead + 1) % kSlotCount;
-                --m_postedCount;
+            ScopedLock lock(m_RingMutex);
+            if (m_PostedCount > 0) {
+                slotIndex = m_Posted[m_PostedHead];
+                m_PostedHead = (m_PostedHead + 1) % kSlotCount;
+                --m_PostedCount;
             }
         }
         if (slotIndex < 0) {
             // Entries posted before the close request are drawn first, as a
             // message queue would deliver them.
-            if (m_quit) break;
-            m_entryPosted.WaitFor(kWaitStepMs);
+            if (m_Quit) break;
+            m_EntryPosted.WaitFor(kWaitStepMs);
             continue;
         }
         if (!WaitForDrawPermission()) break;
-        DrawEntry(m_slots[slotIndex]);
-        ScopedLock lock(m_ringMutex);
-        if (m_freeSlots == 0) m_slotFreed.Set();
-        ++m_freeSlots;
+        DrawEntry(m_Slots[slotIndex]);
+        ScopedLock lock(m_RingMutex);
+        if (m_FreeSlots == 0) m_SlotFreed.Set();
+        ++m_FreeSlots;
     }
 
-    m_closing = true;
-    m_finished = true;
+    m_Closing = true;
+    m_Finished = true;
     // A writer waiting for a slot sees the finished flag and drops its entry.
-    m_slotFreed.Set();
+    m_SlotFreed.Set();
 }
 
 void ConsoleImpl::AddRun(const char* text, size_t length, uint32_t colour) {
-    m_runs.push_back(Run{std::string(text, length), colour});
-    m_documentBytes += length;
-    while (m_documentBytes > kDocumentLimit && !m_runs.empty()) {
-        m_documentBytes -= m_runs.front().text.size();
-        m_runs.pop_front();
+    m_Runs.push_back(Run{std::string(text, length), colour});
+    m_DocumentBytes += length;
+    while (m_DocumentBytes > kDocumentLimit && !m_Runs.empty()) {
+        m_DocumentBytes -= m_Runs.front().text.size();
+        m_Runs.pop_front();
     }
 }
 
 void ConsoleImpl::DrawEntry(const Slot& slot) {
-    ScopedLock lock(m_drawMutex);
-    const uint32_t elapsed = Now() - m_startTime.load();
+    ScopedLock lock(m_DrawMutex);
+    const uint32_t elapsed = Now() - m_StartTime.load();
     const unsigned minutes = elapsed / 60000;
     const unsigned seconds = (elapsed / 1000) % 60;
     const unsigned hundredths = (elapsed / 10) % 100;
@@ -209,15 +209,15 @@ void ConsoleImpl::DrawEntry(const Slot& slot) {
 }
 
 std::vector<ConsoleImpl::Run> ConsoleImpl::DocumentRuns() const {
-    ScopedLock lock(m_drawMutex);
-    return std::vector<Run>(m_runs.begin(), m_runs.end());
+    ScopedLock lock(m_DrawMutex);
+    return std::vector<Run>(m_Runs.begin(), m_Runs.end());
 }
 
 std::string ConsoleImpl::DocumentText() const {
-    ScopedLock lock(m_drawMutex);
+    ScopedLock lock(m_DrawMutex);
     std::string text;
-    text.reserve(m_documentBytes);
-    for (const Run& run : m_runs) text += run.text;
+    text.reserve(m_DocumentBytes);
+    for (const Run& run : m_Runs) text += run.text;
     return text;
 }
 

@@ -48,8 +48,8 @@ public:
     // line and function are not shown.
     void Write(const char* file, int line, const char* function, int kind, int level, const char* message);
 
-    bool IsCreated() const { return m_created.load(); }
-    bool IsFinished() const { return m_finished.load(); }
+    bool IsCreated() const { return m_Created.load(); }
+    bool IsFinished() const { return m_Finished.load(); }
 
     // The drawn document: its runs in order, or their text joined.
     std::vector<Run> DocumentRuns() const;
@@ -59,7 +59,7 @@ public:
     // console thread draws nothing until AllowDrawsForTest lets it draw that
     // many more entries (or ResumeDrawingForTest lets it run freely).
     void SetClockForTest(uint32_t (*now)());
-    uint32_t StartTime() const { return m_startTime.load(); }
+    uint32_t StartTime() const { return m_StartTime.load(); }
     void HoldDrawingForTest();
     void AllowDrawsForTest(int count);
     void ResumeDrawingForTest();
@@ -80,35 +80,35 @@ private:
     uint32_t Now() const;
     void RequestQuit();
 
-    std::atomic<bool> m_created{false};
-    std::atomic<bool> m_finished{false};
-    std::atomic<bool> m_closing{false};
-    std::atomic<bool> m_quit{false};
-    std::atomic<uint32_t> m_startTime{0};
-    std::atomic<uint32_t (*)()> m_clock{nullptr};
+    std::atomic<bool> m_Created{false};
+    std::atomic<bool> m_Finished{false};
+    std::atomic<bool> m_Closing{false};
+    std::atomic<bool> m_Quit{false};
+    std::atomic<uint32_t> m_StartTime{0};
+    std::atomic<uint32_t (*)()> m_Clock{nullptr};
 
     // Taken while an entry is drawn and while the document is read.
-    mutable Mutex m_drawMutex;
-    std::deque<Run> m_runs;
-    size_t m_documentBytes = 0;
+    mutable Mutex m_DrawMutex;
+    std::deque<Run> m_Runs;
+    size_t m_DocumentBytes = 0;
 
     // The ring and the queue of posted slots (the console thread's "message
     // queue"), both under the ring mutex.
-    Slot m_slots[kSlotCount];
-    int m_writeIndex = 0;
-    int m_freeSlots = kSlotCount;
-    int m_posted[kSlotCount] = {};
-    int m_postedHead = 0;
-    int m_postedCount = 0;
-    Mutex m_ringMutex;
-    Event m_slotFreed;  // auto-reset: one waiting writer per freed slot
-    Event m_entryPosted;
+    Slot m_Slots[kSlotCount];
+    int m_WriteIndex = 0;
+    int m_FreeSlots = kSlotCount;
+    int m_Posted[kSlotCount] = {};
+    int m_PostedHead = 0;
+    int m_PostedCount = 0;
+    Mutex m_RingMutex;
+    Event m_SlotFreed;  // auto-reset: one waiting writer per freed slot
+    Event m_EntryPosted;
 
     // Test hold: -1 draws freely, otherwise the number of draws still allowed.
-    std::atomic<int> m_drawBudget{-1};
-    Event m_budgetChanged;
+    std::atomic<int> m_DrawBudget{-1};
+    Event m_BudgetChanged;
 
-    std::thread m_thread;
+    std::thread m_Thread;
 };
 
 // The process's console, created by the first call; empty when it could not

@@ -98,22 +98,22 @@ __attribute__((format(printf, 2, 3))) std::string_view Number(char (&buffer)[16]
 
 void LoggerImpl::WriteHtmlFile(const char* shortFile, int line, const char* function, int kind, int level,
                                const char* message) {
-    if (m_htmlFile) {
-        std::fseek(m_htmlFile, -static_cast<long>(kHtmlTail.size()), SEEK_END);
+    if (m_HtmlFile) {
+        std::fseek(m_HtmlFile, -static_cast<long>(kHtmlTail.size()), SEEK_END);
     } else {
-        if (m_htmlState != FileState::NotTried) return;
-        m_htmlState = FileState::GivenUp;
+        if (m_HtmlState != FileState::NotTried) return;
+        m_HtmlState = FileState::GivenUp;
         FILE* file = OpenNewFile(true);
         if (!file) return;
-        m_htmlFile = file;
-        m_htmlState = FileState::Open;
-        std::fwrite(kHtmlHead.data(), 1, kHtmlHead.size(), m_htmlFile);
-        std::fflush(m_htmlFile);
+        m_HtmlFile = file;
+        m_HtmlState = FileState::Open;
+        std::fwrite(kHtmlHead.data(), 1, kHtmlHead.size(), m_HtmlFile);
+        std::fflush(m_HtmlFile);
     }
 
     const HtmlKind& htmlKind = kind >= 0 && kind <= 4 ? kHtmlKinds[kind] : kOtherHtmlKind;
     char number[16];
-    std::string& html = m_html;
+    std::string& html = m_Html;
     html.clear();
     html += "<tr>";
     AppendCell(html, "symbol", "[");
@@ -125,11 +125,11 @@ void LoggerImpl::WriteHtmlFile(const char* shortFile, int line, const char* func
     AppendCell(html, "symbol", "]");
     AppendCell(html, "symbol", "[");
     std::string time;
-    time += Number(number, "%d", static_cast<int>(m_time.minutes));
+    time += Number(number, "%d", static_cast<int>(m_Time.minutes));
     time += "<span class=\"symbol\">:</span>";
-    time += Number(number, "%02d", static_cast<int>(m_time.seconds));
+    time += Number(number, "%02d", static_cast<int>(m_Time.seconds));
     time += "<span class=\"symbol\">.</span>";
-    time += Number(number, "%02d", static_cast<int>(m_time.hundredths));
+    time += Number(number, "%02d", static_cast<int>(m_Time.hundredths));
     AppendCell(html, "time", time);
     AppendCell(html, "symbol", "]:");
     AppendCell(html, htmlKind.kindClass, htmlKind.letter);
@@ -143,8 +143,8 @@ void LoggerImpl::WriteHtmlFile(const char* shortFile, int line, const char* func
     html += "</tr>";
     html += kHtmlTail;
 
-    std::fwrite(html.data(), 1, html.size(), m_htmlFile);
-    std::fflush(m_htmlFile);
+    std::fwrite(html.data(), 1, html.size(), m_HtmlFile);
+    std::fflush(m_HtmlFile);
 }
 
 }  // namespace Internal

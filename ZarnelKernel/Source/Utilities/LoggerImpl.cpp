@@ -51,28 +51,28 @@ LoggerImpl::LoggerImpl(const char* config) {
     const time_t now = std::time(nullptr);
     tm local{};
     localtime_r(&now, &local);
-    std::strftime(m_startStamp, sizeof(m_startStamp), "%Y%m%d_%H%M", &local);
+    std::strftime(m_StartStamp, sizeof(m_StartStamp), "%Y%m%d_%H%M", &local);
 
     // Relative to the working directory; the logger never creates it.
-    CopyCut(m_folder, "out/");
-    m_baseName = "log";
+    CopyCut(m_Folder, "out/");
+    m_BaseName = "log";
     BuildPaths();
 
-    m_creationTime = GetTickTime();
-    m_mask = 0;
+    m_CreationTime = GetTickTime();
+    m_Mask = 0;
 #if !ZK_PRIVATE_COPY
-    m_console = CreateConsole();
-    if (m_console) m_mask |= LogTargetConsole;
+    m_Console = CreateConsole();
+    if (m_Console) m_Mask |= LogTargetConsole;
 #endif
     ApplyConfig(config);
 }
 
 LoggerImpl::~LoggerImpl() {
     // The HTML file already ends with its tail after every entry.
-    if (m_textFile) std::fclose(m_textFile);
-    if (m_htmlFile) std::fclose(m_htmlFile);
+    if (m_TextFile) std::fclose(m_TextFile);
+    if (m_HtmlFile) std::fclose(m_HtmlFile);
 #if !ZK_PRIVATE_COPY
-    m_console.reset();
+    m_Console.reset();
 #endif
 }
 
@@ -91,13 +91,13 @@ void LoggerImpl::ApplyConfig(const char* config) {
 #if ZK_PRIVATE_COPY
                 break;
 #else
-                if (!m_console) break;
+                if (!m_Console) break;
 #endif
             }
             if (token[0] == '+')
-                m_mask |= target.bits;
+                m_Mask |= target.bits;
             else
-                m_mask &= ~target.bits;
+                m_Mask &= ~target.bits;
             break;
         }
     }
@@ -107,32 +107,32 @@ void LoggerImpl::BuildPaths() {
     // "<folder><base>_<stamp>[_<counter>]" with ".txt" and ".html", each cut
     // to the 259 characters the path fields hold.
     std::string path;
-    path.append(m_folder).append(m_baseName).append("_").append(m_startStamp);
-    if (m_nameCounter != 0) path.append("_").append(std::to_string(m_nameCounter));
+    path.append(m_Folder).append(m_BaseName).append("_").append(m_StartStamp);
+    if (m_NameCounter != 0) path.append("_").append(std::to_string(m_NameCounter));
     const size_t stemLength = path.size();
-    CopyCut(m_textPath, path.append(".txt"));
+    CopyCut(m_TextPath, path.append(".txt"));
     path.resize(stemLength);
-    CopyCut(m_htmlPath, path.append(".html"));
+    CopyCut(m_HtmlPath, path.append(".html"));
 }
 
 FILE* LoggerImpl::OpenNewFile(bool html) {
     // A run started earlier in the same minute owns the plain names: never
     // truncate its log, take the next free counter for both files instead.
     // Exclusive creation settles a race with a run starting right now.
-    const bool otherOpen = html ? m_textFile != nullptr : m_htmlFile != nullptr;
+    const bool otherOpen = html ? m_TextFile != nullptr : m_HtmlFile != nullptr;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         if (!otherOpen) {
-            while (m_nameCounter < 100000 && (FileExists(m_textPath) || FileExists(m_htmlPath))) {
-                ++m_nameCounter;
+            while (m_NameCounter < 100000 && (FileExists(m_TextPath) || FileExists(m_HtmlPath))) {
+                ++m_NameCounter;
                 BuildPaths();
             }
         }
-        FILE* file = std::fopen(html ? m_htmlPath : m_textPath, "wx");
+        FILE* file = std::fopen(html ? m_HtmlPath : m_TextPath, "wx");
         if (file || errno != EEXIST) return file;
         // The partner file keeps its name once open; only this one moves on.
-        char(&partnerPath)[sizeof(m_textPath)] = html ? m_textPath : m_htmlPath;
+        char(&partnerPath)[sizeof(m_TextPath)] = html ? m_TextPath : m_HtmlPath;
         const std::string partner = partnerPath;
-        ++m_nameCounter;
+        ++m_NameCounter;
         BuildPaths();
         if (otherOpen) CopyCut(partnerPath, partner);
     }
@@ -140,51 +140,51 @@ FILE* LoggerImpl::OpenNewFile(bool html) {
 }
 
 bool LoggerImpl::SetName(const char* name) {
-    ScopedLock lock(m_mutex);
-    if (m_textFile || m_htmlFile) return false;
-    m_baseName = name ? name : "";
+    ScopedLock lock(m_Mutex);
+    if (m_TextFile || m_HtmlFile) return false;
+    m_BaseName = name ? name : "";
     BuildPaths();
     return true;
 }
 
 std::string LoggerImpl::TextPath() const {
-    ScopedLock lock(m_mutex);
-    return m_textPath;
+    ScopedLock lock(m_Mutex);
+    return m_TextPath;
 }
 
 std::string LoggerImpl::HtmlPath() const {
-    ScopedLock lock(m_mutex);
-    return m_htmlPath;
+    ScopedLock lock(m_Mutex);
+    return m_HtmlPath;
 }
 
 void LoggerImpl::AddListener(const std::shared_ptr<ILogListener>& listener) {
     if (!listener) return;
-    ScopedLock lock(m_mutex);
-    m_listeners.push_back(listener);
-    m_listenerCount = m_listeners.size();
+    ScopedLock lock(m_Mutex);
+    m_Listeners.push_back(listener);
+    m_ListenerCount = m_Listeners.size();
 }
 
 void LoggerImpl::RemoveListener(const std::shared_ptr<ILogListener>& listener) {
-    ScopedLock lock(m_mutex);
-    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
-    m_listenerCount = m_listeners.size();
+    ScopedLock lock(m_Mutex);
+    m_Listeners.erase(std::remove(m_Listeners.begin(), m_Listeners.end(), listener), m_Listeners.end());
+    m_ListenerCount = m_Listeners.size();
 }
 
 void LoggerImpl::AddOutputStream(const std::shared_ptr<ILogOutputStream>& stream) {
     if (!stream) return;
-    ScopedLock lock(m_mutex);
-    m_streams.push_back(stream);
+    ScopedLock lock(m_Mutex);
+    m_Streams.push_back(stream);
 }
 
 void LoggerImpl::SetClockForTest(uint32_t (*now)()) {
-    ScopedLock lock(m_mutex);
-    m_clock = now;
+    ScopedLock lock(m_Mutex);
+    m_Clock = now;
 }
 
 void LoggerImpl::Log(int kind, const char* file, int line, const char* function, int level, const char* format,
                      va_list args) {
     // The mask never changes after construction, so this test needs no lock.
-    if (m_mask == 0 && m_listenerCount.load(std::memory_order_relaxed) == 0) return;
+    if (m_Mask == 0 && m_ListenerCount.load(std::memory_order_relaxed) == 0) return;
     LogMessageBuffer message(format, args);
     Write(kind, file, line, function, level, message.Text());
 }
@@ -192,69 +192,69 @@ void LoggerImpl::Log(int kind, const char* file, int line, const char* function,
 const char* LoggerImpl::LineMessage(const char* message) {
     if (IsValidUtf8(message)) return message;
     // Not UTF-8: the text came from the Windows code page of the data.
-    m_converted = Windows1250ToUtf8(message);
-    return m_converted.c_str();
+    m_Converted = Windows1250ToUtf8(message);
+    return m_Converted.c_str();
 }
 
 void LoggerImpl::Write(int kind, const char* file, int line, const char* function, int level, const char* message) {
-    if (m_mask == 0 && m_listenerCount.load(std::memory_order_relaxed) == 0) return;
+    if (m_Mask == 0 && m_ListenerCount.load(std::memory_order_relaxed) == 0) return;
     if (!message) message = "";
     if (!file) file = "";
 
-    ScopedLock lock(m_mutex);
-    m_line.clear();
+    ScopedLock lock(m_Mutex);
+    m_Line.clear();
     size_t prefixLength = 0;
 
-    const uint32_t now = m_clock ? m_clock() : GetTickTime();
-    m_time = SplitElapsed(now - m_creationTime);
+    const uint32_t now = m_Clock ? m_Clock() : GetTickTime();
+    m_Time = SplitElapsed(now - m_CreationTime);
     const char* shortFile = ShortFileName(file);
-    const bool needsLine = (m_mask & kLineTargets) != 0;
-    if (needsLine || (m_mask & LogTargetHtml) || !m_listeners.empty())
-        ShortFunctionName(function, m_function);
+    const bool needsLine = (m_Mask & kLineTargets) != 0;
+    if (needsLine || (m_Mask & LogTargetHtml) || !m_Listeners.empty())
+        ShortFunctionName(function, m_Function);
     else
-        m_function.clear();
-    const char* shortFunction = m_function.c_str();
+        m_Function.clear();
+    const char* shortFunction = m_Function.c_str();
 
     if (needsLine)
-        prefixLength = AppendLogLine(m_line, shortFile, line, shortFunction, m_time, kind, level, LineMessage(message));
+        prefixLength = AppendLogLine(m_Line, shortFile, line, shortFunction, m_Time, kind, level, LineMessage(message));
 
-    if (m_mask & LogTargetFile) WriteTextFile();
-    if (m_mask & LogTargetHtml) WriteHtmlFile(shortFile, line, shortFunction, kind, level, message);
-    if (m_mask & LogTargetStream) {
-        for (const auto& stream : m_streams) {
-            stream->Write(m_line.data() + prefixLength, m_line.size() - prefixLength);
+    if (m_Mask & LogTargetFile) WriteTextFile();
+    if (m_Mask & LogTargetHtml) WriteHtmlFile(shortFile, line, shortFunction, kind, level, message);
+    if (m_Mask & LogTargetStream) {
+        for (const auto& stream : m_Streams) {
+            stream->Write(m_Line.data() + prefixLength, m_Line.size() - prefixLength);
             stream->Write("\n", 1);
         }
     }
-    for (const auto& listener : m_listeners)
+    for (const auto& listener : m_Listeners)
         listener->OnLogEntry(ListenerLetter(kind), file, line, shortFunction, level, message);
-    if (m_mask & LogTargetDebug) {
+    if (m_Mask & LogTargetDebug) {
         // The debugger output of this platform is the standard error stream.
-        std::fwrite(m_line.data(), 1, m_line.size(), stderr);
+        std::fwrite(m_Line.data(), 1, m_Line.size(), stderr);
         std::fputc('\n', stderr);
     }
     // Standard output, like the output streams, gets the line without its
     // source prefix.
-    if (m_mask & LogTargetStdout) std::puts(m_line.c_str() + prefixLength);
+    if (m_Mask & LogTargetStdout) std::puts(m_Line.c_str() + prefixLength);
 #if !ZK_PRIVATE_COPY
-    if ((m_mask & LogTargetConsole) && m_console) m_console->Write(file, line, function, kind, level, message);
+    if ((m_Mask & LogTargetConsole) && m_Console) m_Console->Write(file, line, function, kind, level, message);
 #endif
 }
 
 void LoggerImpl::WriteTextFile() {
-    if (!m_textFile) {
-        if (m_textState != FileState::NotTried) return;
-        m_textState = FileState::GivenUp;
+    if (!m_TextFile) {
+        if (m_TextState != FileState::NotTried) return;
+        m_TextState = FileState::GivenUp;
         FILE* file = OpenNewFile(false);
         if (!file) return;
-        m_textFile = file;
-        m_textState = FileState::Open;
-        std::fwrite("\xEF\xBB\xBF", 1, 3, m_textFile);
-        std::fflush(m_textFile);
+        m_TextFile = file;
+        m_TextState = FileState::Open;
+        std::fwrite("\xEF\xBB\xBF", 1, 3, m_TextFile);
+        std::fflush(m_TextFile);
     }
-    std::fwrite(m_line.data(), 1, m_line.size(), m_textFile);
-    std::fputc('\n', m_textFile);
-    std::fflush(m_textFile);
+    std::fwrite(m_Line.data(), 1, m_Line.size(), m_TextFile);
+    std::fputc('\n', m_TextFile);
+    std::fflush(m_TextFile);
 }
 
 }  // namespace Internal

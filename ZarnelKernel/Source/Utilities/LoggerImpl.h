@@ -44,13 +44,13 @@ public:
     LogMessageBuffer(const LogMessageBuffer&) = delete;
     LogMessageBuffer& operator=(const LogMessageBuffer&) = delete;
 
-    const char* Text() const { return m_text; }
-    bool OnHeap() const { return m_heap != nullptr; }
+    const char* Text() const { return m_Text; }
+    bool OnHeap() const { return m_Heap != nullptr; }
 
 private:
-    char m_stack[kStackBytes];
-    char* m_heap = nullptr;
-    const char* m_text = m_stack;
+    char m_Stack[kStackBytes];
+    char* m_Heap = nullptr;
+    const char* m_Text = m_Stack;
 };
 
 // Minutes, seconds and hundredths of an elapsed time in milliseconds.
@@ -90,8 +90,8 @@ public:
     // Changes the base name of both files; refused once either file is open.
     bool SetName(const char* name);
 
-    unsigned TargetMask() const { return m_mask; }
-    uint32_t CreationTime() const { return m_creationTime; }
+    unsigned TargetMask() const { return m_Mask; }
+    uint32_t CreationTime() const { return m_CreationTime; }
     std::string TextPath() const;
     std::string HtmlPath() const;
 
@@ -113,35 +113,35 @@ private:
     void WriteHtmlFile(const char* shortFile, int line, const char* function, int kind, int level, const char* message);
     const char* LineMessage(const char* message);
 
-    mutable Mutex m_mutex;
-    std::vector<std::shared_ptr<ILogOutputStream>> m_streams;
-    std::vector<std::shared_ptr<ILogListener>> m_listeners;
-    std::atomic<size_t> m_listenerCount{0};
+    mutable Mutex m_Mutex;
+    std::vector<std::shared_ptr<ILogOutputStream>> m_Streams;
+    std::vector<std::shared_ptr<ILogListener>> m_Listeners;
+    std::atomic<size_t> m_ListenerCount{0};
 #if !ZK_PRIVATE_COPY
-    std::shared_ptr<ConsoleImpl> m_console;
+    std::shared_ptr<ConsoleImpl> m_Console;
 #endif
 
-    std::string m_baseName;
-    char m_folder[260] = {};
-    char m_startStamp[16] = {};
-    char m_textPath[260] = {};
-    char m_htmlPath[260] = {};
+    std::string m_BaseName;
+    char m_Folder[260] = {};
+    char m_StartStamp[16] = {};
+    char m_TextPath[260] = {};
+    char m_HtmlPath[260] = {};
     // Added to both names when a file of this minute already exists.
-    unsigned m_nameCounter = 0;
+    unsigned m_NameCounter = 0;
 
-    std::string m_line;
-    std::string m_function;
-    std::string m_converted;
-    std::string m_html;
-    FILE* m_textFile = nullptr;
-    FILE* m_htmlFile = nullptr;
-    FileState m_textState = FileState::NotTried;
-    FileState m_htmlState = FileState::NotTried;
+    std::string m_Line;
+    std::string m_Function;
+    std::string m_Converted;
+    std::string m_Html;
+    FILE* m_TextFile = nullptr;
+    FILE* m_HtmlFile = nullptr;
+    FileState m_TextState = FileState::NotTried;
+    FileState m_HtmlState = FileState::NotTried;
 
-    unsigned m_mask = 0;
-    uint32_t m_creationTime = 0;
-    uint32_t (*m_clock)() = nullptr;
-    LogTime m_time = {0, 0, 0};
+    unsigned m_Mask = 0;
+    uint32_t m_CreationTime = 0;
+    uint32_t (*m_Clock)() = nullptr;
+    LogTime m_Time = {0, 0, 0};
 };
 
 }  // namespace Internal

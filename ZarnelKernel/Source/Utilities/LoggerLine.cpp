@@ -43,13 +43,13 @@ bool IsIdentifierChar(char c) {
 LogMessageBuffer::LogMessageBuffer(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
-    const int length = std::vsnprintf(m_stack, kStackBytes, format, copy);
+    const int length = std::vsnprintf(m_Stack, kStackBytes, format, copy);
     va_end(copy);
     if (length >= 0 && static_cast<size_t>(length) < kStackBytes) return;
     if (length < 0) {
         // Not a short buffer but a conversion the formatter refused: the
         // format text itself says best what the caller meant to log.
-        m_text = format;
+        m_Text = format;
         return;
     }
     // Grow by half each round from 2049 bytes, at once to the reported size
@@ -63,8 +63,8 @@ LogMessageBuffer::LogMessageBuffer(const char* format, va_list args) {
         const int written = std::vsnprintf(heap, size, format, copy);
         va_end(copy);
         if (written >= 0 && static_cast<size_t>(written) < size) {
-            m_heap = heap;
-            m_text = heap;
+            m_Heap = heap;
+            m_Text = heap;
             return;
         }
         std::free(heap);
@@ -73,7 +73,7 @@ LogMessageBuffer::LogMessageBuffer(const char* format, va_list args) {
     }
 }
 
-LogMessageBuffer::~LogMessageBuffer() { std::free(m_heap); }
+LogMessageBuffer::~LogMessageBuffer() { std::free(m_Heap); }
 
 LogTime SplitElapsed(uint32_t elapsedMs) {
     return LogTime{elapsedMs / 60000, (elapsedMs / 1000) % 60, (elapsedMs / 10) % 100};

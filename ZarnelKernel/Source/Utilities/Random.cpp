@@ -16,8 +16,8 @@ std::atomic<uint32_t> g_sharedState{Random::kDefaultSeed};
 }  // namespace
 
 int Random::Next() {
-    m_state = Step(m_state);
-    return ValueOf(m_state);
+    m_State = Step(m_State);
+    return ValueOf(m_State);
 }
 
 int Rand() {

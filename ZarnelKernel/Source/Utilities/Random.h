@@ -17,14 +17,14 @@ class Random {
 public:
     static constexpr uint32_t kDefaultSeed = 1;
 
-    explicit Random(uint32_t seed = kDefaultSeed) : m_state(seed) {}
+    explicit Random(uint32_t seed = kDefaultSeed) : m_State(seed) {}
 
-    void Seed(uint32_t seed) { m_state = seed; }
+    void Seed(uint32_t seed) { m_State = seed; }
     // Next value in 0..kRandMax.
     int Next();
 
 private:
-    uint32_t m_state;
+    uint32_t m_State;
 };
 
 // The process-wide generator of this kernel copy (seed 1 until SRand).

@@ -27,15 +27,15 @@ inline void StoreBigEndian(uint8_t* p, uint32_t value) {
 }  // namespace
 
 void Sha1::Reset() {
-    m_bitCountLow = 0;
-    m_bitCountHigh = 0;
-    m_state[0] = 0x67452301u;
-    m_state[1] = 0xEFCDAB89u;
-    m_state[2] = 0x98BADCFEu;
-    m_state[3] = 0x10325476u;
-    m_state[4] = 0xC3D2E1F0u;
-    std::memset(m_buffer, 0, sizeof m_buffer);
-    m_digest.fill(0);
+    m_BitCountLow = 0;
+    m_BitCountHigh = 0;
+    m_State[0] = 0x67452301u;
+    m_State[1] = 0xEFCDAB89u;
+    m_State[2] = 0x98BADCFEu;
+    m_State[3] = 0x10325476u;
+    m_State[4] = 0xC3D2E1F0u;
+    std::memset(m_Buffer, 0, sizeof m_Buffer);
+    m_Digest.fill(0);
 }
 
 void Sha1::ProcessBlock(const uint8_t* block) {
@@ -50,7 +50,7 @@ void Sha1::ProcessBlock(const uint8_t* block) {
         return next;
     };
 
-    uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
+    uint32_t a = m_State[0], b = m_State[1], c = m_State[2], d = m_State[3], e = m_State[4];
 #define ZK_SHA1_STEP(f, k, v, w_, x, y, z, i) \
     z += Rotl(v, 5) + (f) + (k) + word(i);    \
     w_ = Rotl(w_, 30);
@@ -85,54 +85,54 @@ void Sha1::ProcessBlock(const uint8_t* block) {
 #undef ZK_SHA1_FIVE
 #undef ZK_SHA1_STEP
 
-    m_state[0] += a;
-    m_state[1] += b;
-    m_state[2] += c;
-    m_state[3] += d;
-    m_state[4] += e;
+    m_State[0] += a;
+    m_State[1] += b;
+    m_State[2] += c;
+    m_State[3] += d;
+    m_State[4] += e;
 }
 
 void Sha1::Update(const void* data, size_t length) {
     if (length == 0) return;
     const auto* bytes = static_cast<const uint8_t*>(data);
-    size_t used = (m_bitCountLow >> 3) & (kBlockSize - 1);
+    size_t used = (m_BitCountLow >> 3) & (kBlockSize - 1);
 
     // 64-bit bit count kept as two halves, carried by hand.
     const uint64_t addedBits = static_cast<uint64_t>(length) << 3;
-    const uint32_t oldLow = m_bitCountLow;
-    m_bitCountLow += static_cast<uint32_t>(addedBits);
-    m_bitCountHigh += static_cast<uint32_t>(addedBits >> 32) + (m_bitCountLow < oldLow ? 1u : 0u);
+    const uint32_t oldLow = m_BitCountLow;
+    m_BitCountLow += static_cast<uint32_t>(addedBits);
+    m_BitCountHigh += static_cast<uint32_t>(addedBits >> 32) + (m_BitCountLow < oldLow ? 1u : 0u);
 
     if (used != 0) {
         const size_t take = std::min(kBlockSize - used, length);
-        std::memcpy(m_buffer + used, bytes, take);
+        std::memcpy(m_Buffer + used, bytes, take);
         used += take;
         bytes += take;
         length -= take;
         if (used < kBlockSize) return;
-        ProcessBlock(m_buffer);
+        ProcessBlock(m_Buffer);
     }
     // Whole blocks straight from the caller's data.
     for (; length >= kBlockSize; bytes += kBlockSize, length -= kBlockSize) ProcessBlock(bytes);
-    if (length != 0) std::memcpy(m_buffer, bytes, length);
+    if (length != 0) std::memcpy(m_Buffer, bytes, length);
 }
 
 void Sha1::Final() {
     uint8_t lengthBytes[8];
-    StoreBigEndian(lengthBytes, m_bitCountHigh);
-    StoreBigEndian(lengthBytes + 4, m_bitCountLow);
+    StoreBigEndian(lengthBytes, m_BitCountHigh);
+    StoreBigEndian(lengthBytes + 4, m_BitCountLow);
 
     // 0x80, then zeros up to 56 bytes modulo 64, then the bit count.
     static const uint8_t kPadding[kBlockSize] = {0x80};
-    const size_t used = (m_bitCountLow >> 3) & (kBlockSize - 1);
+    const size_t used = (m_BitCountLow >> 3) & (kBlockSize - 1);
     const size_t padLength = used < 56 ? 56 - used : 120 - used;
     Update(kPadding, padLength);
     Update(lengthBytes, sizeof lengthBytes);
 
-    for (int i = 0; i < 5; ++i) StoreBigEndian(m_digest.data() + 4 * i, m_state[i]);
+    for (int i = 0; i < 5; ++i) StoreBigEndian(m_Digest.data() + 4 * i, m_State[i]);
 }
 
-std::string Sha1::HexDigest() const { return BytesToHex(m_digest.data(), m_digest.size()); }
+std::string Sha1::HexDigest() const { return BytesToHex(m_Digest.data(), m_Digest.size()); }
 
 void Sha1Digest(uint8_t out[Sha1::kDigestSize], const void* data, size_t length) {
     Sha1 sha;

@@ -26,18 +26,18 @@ public:
     void Final();
 
     // Valid after Final.
-    const std::array<uint8_t, kDigestSize>& Digest() const { return m_digest; }
+    const std::array<uint8_t, kDigestSize>& Digest() const { return m_Digest; }
     // 40 upper-case hexadecimal digits.
     std::string HexDigest() const;
 
 private:
     void ProcessBlock(const uint8_t* block);
 
-    uint32_t m_bitCountLow = 0;
-    uint32_t m_bitCountHigh = 0;
-    uint32_t m_state[5] = {};
-    uint8_t m_buffer[kBlockSize] = {};
-    std::array<uint8_t, kDigestSize> m_digest = {};
+    uint32_t m_BitCountLow = 0;
+    uint32_t m_BitCountHigh = 0;
+    uint32_t m_State[5] = {};
+    uint8_t m_Buffer[kBlockSize] = {};
+    std::array<uint8_t, kDigestSize> m_Digest = {};
 };
 
 // One-shot SHA-1 of a buffer: the five state words big-endian into out.

@@ -17,18 +17,18 @@ XXH32_state_t* State(unsigned char* storage) { return reinterpret_cast<XXH32_sta
 }  // namespace
 
 void TextHash::Reset() {
-    m_result = 0;
-    XXH32_reset(State(m_state), kSeed);
+    m_Result = 0;
+    XXH32_reset(State(m_State), kSeed);
 }
 
 void TextHash::Update(const void* data, size_t length) {
     if (length == 0) return;
-    XXH32_update(State(m_state), data, length);
+    XXH32_update(State(m_State), data, length);
 }
 
 uint32_t TextHash::Finish() {
-    m_result = XXH32_digest(State(m_state));
-    return m_result;
+    m_Result = XXH32_digest(State(m_State));
+    return m_Result;
 }
 
 }  // namespace ZK_NS

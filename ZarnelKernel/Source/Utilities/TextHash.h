@@ -21,13 +21,13 @@ public:
     // Digest of everything fed since the last start; also kept as Result().
     // Feeding may continue afterwards.
     uint32_t Finish();
-    uint32_t Result() const { return m_result; }
+    uint32_t Result() const { return m_Result; }
 
 private:
-    uint32_t m_result = 0;
+    uint32_t m_Result = 0;
     // The library's XXH32 state, kept in place so the object stays a plain
     // value (the size is checked against the library's header).
-    alignas(8) unsigned char m_state[48];
+    alignas(8) unsigned char m_State[48];
 };
 
 }  // namespace ZK_NS

@@ -73,11 +73,11 @@ int HexDigitValue(char c) {
 ClassicNumberLocale::ClassicNumberLocale() {
     // Made once; a failure leaves the thread's locale as it is.
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    m_previous = classic ? uselocale(classic) : nullptr;
+    m_Previous = classic ? uselocale(classic) : nullptr;
 }
 
 ClassicNumberLocale::~ClassicNumberLocale() {
-    if (m_previous) uselocale(static_cast<locale_t>(m_previous));
+    if (m_Previous) uselocale(static_cast<locale_t>(m_Previous));
 }
 
 std::string StringFormatV(const char* format, va_list args) {

@@ -31,7 +31,7 @@ public:
     ClassicNumberLocale& operator=(const ClassicNumberLocale&) = delete;
 
 private:
-    void* m_previous;
+    void* m_Previous;
 };
 
 std::string StringFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));

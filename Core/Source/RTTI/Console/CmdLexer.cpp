@@ -54,49 +54,49 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 }  // namespace
 
 bool CmdLexer::Load(const std::string& text) {
-    if (m_loaded) return false;
+    if (m_Loaded) return false;
     GetPunctuationIndex();
     // Up to the first NUL, like the zero-terminated copy it stands for.
-    m_text.assign(text.c_str());
-    m_pos = 0;
-    m_line = 1;
-    m_lineStart = 0;
-    m_loaded = true;
+    m_Text.assign(text.c_str());
+    m_Pos = 0;
+    m_Line = 1;
+    m_LineStart = 0;
+    m_Loaded = true;
     return true;
 }
 
 char CmdLexer::Peek(size_t ahead) const {
-    const size_t at = m_pos + ahead;
-    return at < m_text.size() ? m_text[at] : '\0';
+    const size_t at = m_Pos + ahead;
+    return at < m_Text.size() ? m_Text[at] : '\0';
 }
 
 bool CmdLexer::IsPunctuationChar(char c) const {
     if (c == '\0') return false;
-    if (c == '"' && (m_options & kQuoteIsPunctuation) == 0) return false;
+    if (c == '"' && (m_Options & kQuoteIsPunctuation) == 0) return false;
     return GetPunctuationIndex().first[static_cast<unsigned char>(c)] >= 0;
 }
 
 void CmdLexer::SkipWhitespaceAndComments() {
-    while (m_pos < m_text.size()) {
-        const char c = m_text[m_pos];
+    while (m_Pos < m_Text.size()) {
+        const char c = m_Text[m_Pos];
         if (IsSpace(c)) {
             if (c == '\n') {
-                ++m_line;
-                m_lineStart = m_pos + 1;
+                ++m_Line;
+                m_LineStart = m_Pos + 1;
             }
-            ++m_pos;
+            ++m_Pos;
         } else if (c == '/' && Peek(1) == '/') {
-            while (m_pos < m_text.size() && m_text[m_pos] != '\n') ++m_pos;
+            while (m_Pos < m_Text.size() && m_Text[m_Pos] != '\n') ++m_Pos;
         } else if (c == '/' && Peek(1) == '*') {
-            m_pos += 2;
-            while (m_pos < m_text.size() && !(m_text[m_pos] == '*' && Peek(1) == '/')) {
-                if (m_text[m_pos] == '\n') {
-                    ++m_line;
-                    m_lineStart = m_pos + 1;
+            m_Pos += 2;
+            while (m_Pos < m_Text.size() && !(m_Text[m_Pos] == '*' && Peek(1) == '/')) {
+                if (m_Text[m_Pos] == '\n') {
+                    ++m_Line;
+                    m_LineStart = m_Pos + 1;
                 }
-                ++m_pos;
+                ++m_Pos;
             }
-            m_pos = m_pos < m_text.size() ? m_pos + 2 : m_pos;
+            m_Pos = m_Pos < m_Text.size() ? m_Pos + 2 : m_Pos;
         } else {
             return;
         }
@@ -106,38 +106,38 @@ void CmdLexer::SkipWhitespaceAndComments() {
 void CmdLexer::ReadNumber(SCmdToken& token) {
     token.kind = SCmdToken::kNumber;
     if (Peek() == '0' && Peek(1) == 'x') {
-        m_pos += 2;
+        m_Pos += 2;
         uint64_t value = 0;
         while (HexDigitValue(Peek()) >= 0) {
             value = value * 16 + static_cast<uint64_t>(HexDigitValue(Peek()));
             token.text += Peek();
-            ++m_pos;
+            ++m_Pos;
         }
         token.intValue = static_cast<int64_t>(value);
         token.floatValue = static_cast<float>(token.intValue);
         return;
     }
     const bool negative = Peek() == '-';
-    if (negative) token.text += m_text[m_pos++];
+    if (negative) token.text += m_Text[m_Pos++];
     uint64_t integer = 0;
     while (IsDigit(Peek())) {
         integer = integer * 10 + static_cast<uint64_t>(Peek() - '0');
-        token.text += m_text[m_pos++];
+        token.text += m_Text[m_Pos++];
     }
     float value = static_cast<float>(integer);
     if (Peek() == '.') {
         token.isFloat = true;
-        token.text += m_text[m_pos++];
+        token.text += m_Text[m_Pos++];
         float scale = 0.1f;
         while (IsDigit(Peek())) {
             value += static_cast<float>(Peek() - '0') * scale;
             scale /= 10.0f;
-            token.text += m_text[m_pos++];
+            token.text += m_Text[m_Pos++];
         }
     }
     if (Peek() == 'f') {
         token.isFloat = true;
-        token.text += m_text[m_pos++];
+        token.text += m_Text[m_Pos++];
     }
     if (negative) value = -value;
     const int64_t signedInteger = negative ? -static_cast<int64_t>(integer) : static_cast<int64_t>(integer);
@@ -154,14 +154,14 @@ void CmdLexer::ReadNumber(SCmdToken& token) {
 bool CmdLexer::ReadPunctuation(SCmdToken& token) {
     const PunctuationIndex& index = GetPunctuationIndex();
     const char c = Peek();
-    if (c == '"' && (m_options & kQuoteIsPunctuation) == 0) return false;
+    if (c == '"' && (m_Options & kQuoteIsPunctuation) == 0) return false;
     for (int i = index.first[static_cast<unsigned char>(c)]; i >= 0; i = index.next[i]) {
         const std::string_view entry = kPunctuation[i];
-        if (IsDotGroup(entry) && (m_options & kDotPunctuation) == 0) continue;
-        if (m_text.compare(m_pos, entry.size(), entry) != 0) continue;
+        if (IsDotGroup(entry) && (m_Options & kDotPunctuation) == 0) continue;
+        if (m_Text.compare(m_Pos, entry.size(), entry) != 0) continue;
         token.kind = SCmdToken::kPunctuation;
         token.text.assign(entry);
-        m_pos += entry.size();
+        m_Pos += entry.size();
         return true;
     }
     return false;
@@ -174,23 +174,23 @@ bool CmdLexer::ReadBoolean(SCmdToken& token) {
         if (i < word.size()) continue;
         const char after = Peek(word.size());
         const bool ends =
-            after == '\0' || IsSpace(after) || ((m_options & kPunctuationEndsWord) != 0 && IsPunctuationChar(after));
+            after == '\0' || IsSpace(after) || ((m_Options & kPunctuationEndsWord) != 0 && IsPunctuationChar(after));
         if (!ends) return false;
         token.kind = SCmdToken::kBoolean;
-        token.text = m_text.substr(m_pos, word.size());
+        token.text = m_Text.substr(m_Pos, word.size());
         token.intValue = word == "true" ? 1 : 0;
         token.floatValue = static_cast<float>(token.intValue);
-        m_pos += word.size();
+        m_Pos += word.size();
         return true;
     }
     return false;
 }
 
 void CmdLexer::ReadEscape(std::string& out) {
-    ++m_pos;  // the backslash
+    ++m_Pos;  // the backslash
     const char c = Peek();
     if (c == '\0') return;
-    ++m_pos;
+    ++m_Pos;
     switch (c) {
         case '"':
             out += '"';
@@ -214,22 +214,22 @@ void CmdLexer::ReadEscape(std::string& out) {
 
 void CmdLexer::ReadWord(SCmdToken& token) {
     token.kind = SCmdToken::kWord;
-    while (m_pos < m_text.size()) {
-        const char c = m_text[m_pos];
+    while (m_Pos < m_Text.size()) {
+        const char c = m_Text[m_Pos];
         if (IsSpace(c)) break;
-        if ((m_options & kPunctuationEndsWord) != 0 && IsPunctuationChar(c)) break;
+        if ((m_Options & kPunctuationEndsWord) != 0 && IsPunctuationChar(c)) break;
         if (c == '\\') {
-            if ((m_options & kEscapeEndsWord) != 0 && !token.text.empty()) break;
+            if ((m_Options & kEscapeEndsWord) != 0 && !token.text.empty()) break;
             ReadEscape(token.text);
             continue;
         }
-        if (c == '"' && (m_options & kQuoteIsPunctuation) == 0) {
+        if (c == '"' && (m_Options & kQuoteIsPunctuation) == 0) {
             token.quoted = true;
-            ++m_pos;
-            while (m_pos < m_text.size()) {
-                const char q = m_text[m_pos];
+            ++m_Pos;
+            while (m_Pos < m_Text.size()) {
+                const char q = m_Text[m_Pos];
                 if (q == '"') {
-                    ++m_pos;
+                    ++m_Pos;
                     break;
                 }
                 // Quoted text never runs over a line end or another control byte.
@@ -239,22 +239,22 @@ void CmdLexer::ReadWord(SCmdToken& token) {
                     continue;
                 }
                 token.text += q;
-                ++m_pos;
+                ++m_Pos;
             }
             continue;
         }
         token.text += c;
-        ++m_pos;
+        ++m_Pos;
     }
 }
 
 bool CmdLexer::NextToken(SCmdToken& token) {
-    if (!m_loaded) return false;
+    if (!m_Loaded) return false;
     for (;;) {
         SkipWhitespaceAndComments();
-        if (m_pos >= m_text.size()) return false;
+        if (m_Pos >= m_Text.size()) return false;
         token = SCmdToken();
-        token.line = m_line;
+        token.line = m_Line;
         const char c = Peek();
         if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
             ReadNumber(token);

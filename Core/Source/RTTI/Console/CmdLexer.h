@@ -35,7 +35,7 @@ public:
         kDotPunctuation = 0x8,      // ".." and "..."
     };
 
-    explicit CmdLexer(uint32_t options) : m_options(options) {}
+    explicit CmdLexer(uint32_t options) : m_Options(options) {}
 
     // Takes a private copy of the text; false when a text is already loaded.
     bool Load(const std::string& text);
@@ -53,12 +53,12 @@ private:
     void ReadEscape(std::string& out);
     void ReadWord(SCmdToken& token);
 
-    std::string m_text;
-    size_t m_pos = 0;
-    int32_t m_line = 1;
-    size_t m_lineStart = 0;
-    uint32_t m_options;
-    bool m_loaded = false;
+    std::string m_Text;
+    size_t m_Pos = 0;
+    int32_t m_Line = 1;
+    size_t m_LineStart = 0;
+    uint32_t m_Options;
+    bool m_Loaded = false;
 };
 
 }  // namespace zk

@@ -35,12 +35,12 @@ std::vector<ClassTypeInfoPtr> ClassesByCount(Count count) {
 
 void CRttiClass::log(const std::string&) {
     const char* function = "zk::CRttiClass::log";
-    const std::string guid = GuidToString(m_guid);
+    const std::string guid = GuidToString(m_Guid);
     LogMessage(kObjectLogsSource, __LINE__, function, 0, "Log for object '%s':", GetName().c_str());
     LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Class: %s", GetClassName().c_str());
     LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Guid: %s", guid.c_str());
-    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Flags: 0x%08X", m_flags);
-    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Bool Fields: 0x%08X", m_boolFields);
+    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Flags: 0x%08X", m_Flags);
+    LogMessage(kObjectLogsSource, __LINE__, function, 0, "   Bool Fields: 0x%08X", m_BoolFields);
 }
 
 void CRTTISystem::LogCreatedInfo() {

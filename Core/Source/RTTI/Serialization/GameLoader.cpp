@@ -20,32 +20,32 @@ CGameLoader::CGameLoader() = default;
 CGameLoader::~CGameLoader() = default;
 
 void CGameLoader::Unbind() {
-    m_reader.reset();
-    m_stream.reset();
-    m_stack.clear();
-    m_classes = {};
-    m_triggerDefs = {};
-    m_fields = {};
-    m_functionDefs = {};
+    m_Reader.reset();
+    m_Stream.reset();
+    m_Stack.clear();
+    m_Classes = {};
+    m_TriggerDefs = {};
+    m_Fields = {};
+    m_FunctionDefs = {};
 }
 
 void CGameLoader::Damaged(const char* function, const char* what) {
     LogError(kGameLoaderSource, __LINE__, function, 0, "Damaged chunk stream %s: %s",
-             m_stream ? m_stream->GetName() : "", what);
-    m_damaged = true;
+             m_Stream ? m_Stream->GetName() : "", what);
+    m_Damaged = true;
 }
 
-uint32_t CGameLoader::GetPosition() const { return m_stream ? m_stream->Tell() : 0; }
+uint32_t CGameLoader::GetPosition() const { return m_Stream ? m_Stream->Tell() : 0; }
 
 uint32_t CGameLoader::BytesLeftInStream() const {
-    if (!m_stream) return 0;
-    const uint32_t size = m_stream->GetSize();
-    const uint32_t position = m_stream->Tell();
+    if (!m_Stream) return 0;
+    const uint32_t size = m_Stream->GetSize();
+    const uint32_t position = m_Stream->Tell();
     return size > position ? size - position : 0;
 }
 
 bool CGameLoader::ReadTableHead(const char* table, STableHead& head) {
-    if (m_reader->Read(head.count) != 4 || m_reader->Read(head.capacity) != 4) {
+    if (m_Reader->Read(head.count) != 4 || m_Reader->Read(head.capacity) != 4) {
         LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
         return false;
     }
@@ -61,7 +61,7 @@ bool CGameLoader::ReadTableHead(const char* table, STableHead& head) {
 }
 
 bool CGameLoader::ReadSerial(const char* table, uint32_t capacity, uint32_t& serial, bool& usable) {
-    if (zk::ReadVarUInt(serial, *m_reader) == 0) {
+    if (zk::ReadVarUInt(serial, *m_Reader) == 0) {
         LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "The %s table is cut short", table);
         return false;
     }
@@ -75,30 +75,30 @@ bool CGameLoader::ReadSerial(const char* table, uint32_t capacity, uint32_t& ser
 bool CGameLoader::ReadClassTable() {
     STableHead head;
     if (!ReadTableHead("class", head)) return false;
-    m_classes.capacity = head.capacity;
-    m_classes.entries.reserve(head.count);
+    m_Classes.capacity = head.capacity;
+    m_Classes.entries.reserve(head.count);
     for (uint32_t i = 0; i < head.count; ++i) {
         uint32_t serial = 0;
         bool usable = false;
         std::string name;
         if (!ReadSerial("class", head.capacity, serial, usable)) return false;
-        m_reader->ReadCompactString(name);
+        m_Reader->ReadCompactString(name);
         if (!usable) continue;
         // Exact names only: a renamed class maps to none.
         std::shared_ptr<CTypeInfo> type = CRTTISystem::GetType(name);
         std::shared_ptr<CClassTypeInfo> typeClass;
         if (type && type->IsClass()) typeClass = std::static_pointer_cast<CClassTypeInfo>(type);
-        m_classes.entries.emplace_back(serial, std::move(typeClass));
+        m_Classes.entries.emplace_back(serial, std::move(typeClass));
     }
-    Internal::SortBySerial(m_classes.entries);
+    Internal::SortBySerial(m_Classes.entries);
     return true;
 }
 
 bool CGameLoader::ReadFieldTable() {
     STableHead head;
     if (!ReadTableHead("field", head)) return false;
-    m_fields.capacity = head.capacity;
-    m_fields.entries.reserve(head.count);
+    m_Fields.capacity = head.capacity;
+    m_Fields.entries.reserve(head.count);
     for (uint32_t i = 0; i < head.count; ++i) {
         uint32_t serial = 0;
         uint32_t ownerSerial = 0;
@@ -106,12 +106,12 @@ bool CGameLoader::ReadFieldTable() {
         bool usable = false;
         std::string name;
         if (!ReadSerial("field", head.capacity, serial, usable)) return false;
-        if (zk::ReadVarUInt(ownerSerial, *m_reader) == 0) return false;
-        m_reader->ReadCompactString(name);
-        if (zk::ReadVarUInt(storedCode, *m_reader) == 0) return false;
+        if (zk::ReadVarUInt(ownerSerial, *m_Reader) == 0) return false;
+        m_Reader->ReadCompactString(name);
+        if (zk::ReadVarUInt(storedCode, *m_Reader) == 0) return false;
         if (!usable) continue;
         std::shared_ptr<CClassField> field;
-        if (std::shared_ptr<CClassTypeInfo> owner = m_classes.Find(ownerSerial)) field = owner->FindField(name);
+        if (std::shared_ptr<CClassTypeInfo> owner = m_Classes.Find(ownerSerial)) field = owner->FindField(name);
         if (field && field->HasFlags(kFieldNoBinary)) field.reset();
         if (field && static_cast<uint32_t>(field->GetTypeCode()) != storedCode) {
             LogWarning(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
@@ -120,27 +120,27 @@ bool CGameLoader::ReadFieldTable() {
                        static_cast<int>(storedCode), field->GetTypeCode());
             field.reset();
         }
-        m_fields.entries.emplace_back(serial, std::move(field));
+        m_Fields.entries.emplace_back(serial, std::move(field));
     }
-    Internal::SortBySerial(m_fields.entries);
+    Internal::SortBySerial(m_Fields.entries);
     return true;
 }
 
 bool CGameLoader::InitLoader(const std::shared_ptr<IStreamReader>& reader) {
-    if (!reader || m_reader) return false;
-    m_reader = reader;
-    m_stream = reader->GetStream();
-    m_stack.clear();
-    m_damaged = false;
-    if (!m_stream) {
+    if (!reader || m_Reader) return false;
+    m_Reader = reader;
+    m_Stream = reader->GetStream();
+    m_Stack.clear();
+    m_Damaged = false;
+    if (!m_Stream) {
         Unbind();
         return false;
     }
     uint32_t magic = 0;
     uint32_t tablePosition = 0;
     uint32_t total = 0;
-    const uint32_t headerPosition = m_stream->Tell();
-    if (m_reader->Read(magic) != 4 || m_reader->Read(tablePosition) != 4 || m_reader->Read(total) != 4 ||
+    const uint32_t headerPosition = m_Stream->Tell();
+    if (m_Reader->Read(magic) != 4 || m_Reader->Read(tablePosition) != 4 || m_Reader->Read(total) != 4 ||
         magic != kChunkStreamMagic) {
         Unbind();
         return false;
@@ -148,65 +148,65 @@ bool CGameLoader::InitLoader(const std::shared_ptr<IStreamReader>& reader) {
     // The header records the stream's whole length: a stream that ends
     // sooner lost its last bytes, which may be the tail of the name tables
     // (their entries carry no lengths of their own to notice it by).
-    if (uint64_t{headerPosition} + total > m_stream->GetSize()) {
+    if (uint64_t{headerPosition} + total > m_Stream->GetSize()) {
         LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0,
-                 "Damaged chunk stream %s: %u of its %u bytes present", m_stream->GetName(),
-                 m_stream->GetSize() - headerPosition, total);
+                 "Damaged chunk stream %s: %u of its %u bytes present", m_Stream->GetName(),
+                 m_Stream->GetSize() - headerPosition, total);
         Unbind();
         return false;
     }
-    const uint32_t bodyPosition = m_stream->Tell();
-    bool ok = tablePosition >= bodyPosition && tablePosition <= m_stream->GetSize() &&
-              m_stream->Seek(static_cast<int32_t>(tablePosition), SeekBegin);
+    const uint32_t bodyPosition = m_Stream->Tell();
+    bool ok = tablePosition >= bodyPosition && tablePosition <= m_Stream->GetSize() &&
+              m_Stream->Seek(static_cast<int32_t>(tablePosition), SeekBegin);
     ok = ok && ReadClassTable() && ReadTriggerDefTable() && ReadFieldTable() && ReadFunctionDefTable();
     if (!ok) {
         LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::InitLoader", 0, "Can't read the name tables of %s",
-                 m_stream->GetName());
+                 m_Stream->GetName());
         Unbind();
         return false;
     }
-    m_stream->Seek(static_cast<int32_t>(bodyPosition), SeekBegin);
-    m_stack.clear();
+    m_Stream->Seek(static_cast<int32_t>(bodyPosition), SeekBegin);
+    m_Stack.clear();
     return true;
 }
 
 uint32_t CGameLoader::GetBytesLeftInChunk() const {
-    if (m_stack.empty()) return BytesLeftInStream();
-    const SChunkEntry& entry = m_stack.back();
+    if (m_Stack.empty()) return BytesLeftInStream();
+    const SChunkEntry& entry = m_Stack.back();
     const uint32_t end = entry.headerPosition + entry.size;
     const uint32_t position = GetPosition();
     return end > position ? end - position : 0;
 }
 
 bool CGameLoader::Seek(int32_t offset) {
-    if (!m_stream) return false;
+    if (!m_Stream) return false;
     const int64_t target = static_cast<int64_t>(GetPosition()) + offset;
     int64_t start = 0;
-    int64_t end = m_stream->GetSize();
-    if (!m_stack.empty()) {
-        start = m_stack.back().headerPosition;
-        end = start + m_stack.back().size;
+    int64_t end = m_Stream->GetSize();
+    if (!m_Stack.empty()) {
+        start = m_Stack.back().headerPosition;
+        end = start + m_Stack.back().size;
     }
     if (target < start || target > end) return false;
-    return m_stream->Seek(static_cast<int32_t>(target), SeekBegin);
+    return m_Stream->Seek(static_cast<int32_t>(target), SeekBegin);
 }
 
 bool CGameLoader::BeginChunk(uint8_t expectedType, uint8_t& version) {
-    if (!m_reader || m_damaged) return false;
+    if (!m_Reader || m_Damaged) return false;
     const uint32_t headerPosition = GetPosition();
     uint8_t header = 0;
     uint8_t sizeBytes[3] = {};
-    if (m_reader->Read(header) != 1) return false;
+    if (m_Reader->Read(header) != 1) return false;
     const bool shortForm = (header & 0x80) != 0;
     const uint32_t headerLength = shortForm ? 3 : 4;
-    if (m_reader->Read(sizeBytes, headerLength - 1) != headerLength - 1) {
+    if (m_Reader->Read(sizeBytes, headerLength - 1) != headerLength - 1) {
         Damaged("zk::CGameLoader::BeginChunk", "chunk header cut short");
         return false;
     }
     const uint32_t size = sizeBytes[0] | (sizeBytes[1] << 8) | (shortForm ? 0u : uint32_t{sizeBytes[2]} << 16);
     const uint64_t end = uint64_t{headerPosition} + size;
     const uint64_t limit =
-        m_stack.empty() ? uint64_t{m_stream->GetSize()} : uint64_t{m_stack.back().headerPosition} + m_stack.back().size;
+        m_Stack.empty() ? uint64_t{m_Stream->GetSize()} : uint64_t{m_Stack.back().headerPosition} + m_Stack.back().size;
     if (size < headerLength || end > limit) {
         // Skipping by such a size would go backwards or out of the parent:
         // nothing after this point can be trusted.
@@ -215,13 +215,13 @@ bool CGameLoader::BeginChunk(uint8_t expectedType, uint8_t& version) {
     }
     const uint8_t type = header & 0x0F;
     if (type != expectedType) {
-        m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
+        m_Stream->Seek(static_cast<int32_t>(end), SeekBegin);
         return false;
     }
-    if (m_stack.size() >= kMaxOpenChunks) {
+    if (m_Stack.size() >= kMaxOpenChunks) {
         LogError(kGameLoaderSource, __LINE__, "zk::CGameLoader::BeginChunk", 0,
                  "Chunk nesting deeper than 100 - chunk skipped");
-        m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
+        m_Stream->Seek(static_cast<int32_t>(end), SeekBegin);
         return false;
     }
     SChunkEntry entry;
@@ -230,52 +230,52 @@ bool CGameLoader::BeginChunk(uint8_t expectedType, uint8_t& version) {
     entry.shortForm = shortForm;
     entry.size = size;
     entry.headerPosition = headerPosition;
-    m_stack.push_back(entry);
+    m_Stack.push_back(entry);
     version = entry.version;
     return true;
 }
 
 bool CGameLoader::EndChunk() {
-    if (m_stack.empty()) return false;
-    const SChunkEntry entry = m_stack.back();
-    m_stack.pop_back();
+    if (m_Stack.empty()) return false;
+    const SChunkEntry entry = m_Stack.back();
+    m_Stack.pop_back();
     const uint32_t end = entry.headerPosition + entry.size;
-    if (GetPosition() < end) m_stream->Seek(static_cast<int32_t>(end), SeekBegin);
+    if (GetPosition() < end) m_Stream->Seek(static_cast<int32_t>(end), SeekBegin);
     return true;
 }
 
-bool CGameLoader::ReadByte(uint8_t& value) { return m_reader && m_reader->Read(value) == 1; }
-bool CGameLoader::ReadDword(uint32_t& value) { return m_reader && m_reader->Read(value) == 4; }
+bool CGameLoader::ReadByte(uint8_t& value) { return m_Reader && m_Reader->Read(value) == 1; }
+bool CGameLoader::ReadDword(uint32_t& value) { return m_Reader && m_Reader->Read(value) == 4; }
 
 bool CGameLoader::ReadString(std::string& value) {
-    if (!m_reader) return false;
-    m_reader->ReadCompactString(value);
+    if (!m_Reader) return false;
+    m_Reader->ReadCompactString(value);
     return true;
 }
 
 bool CGameLoader::ReadBytes(void* data, uint32_t count) {
-    if (!m_reader || (count != 0 && !data)) return false;
-    return m_reader->Read(data, count) == count;
+    if (!m_Reader || (count != 0 && !data)) return false;
+    return m_Reader->Read(data, count) == count;
 }
 
 bool CGameLoader::ReadVarUInt(uint32_t& value) {
     value = 0;
-    return m_reader && zk::ReadVarUInt(value, *m_reader) != 0;
+    return m_Reader && zk::ReadVarUInt(value, *m_Reader) != 0;
 }
 
 bool CGameLoader::ReadGuid(MORL_GUID& guid) {
     guid = MORL_GUID();
-    return m_reader && m_reader->Read(&guid, 16) == 16;
+    return m_Reader && m_Reader->Read(&guid, 16) == 16;
 }
 
 std::shared_ptr<CClassTypeInfo> CGameLoader::ReadClassRef() {
     uint32_t serial = 0;
-    return ReadVarUInt(serial) ? m_classes.Find(serial) : std::shared_ptr<CClassTypeInfo>();
+    return ReadVarUInt(serial) ? m_Classes.Find(serial) : std::shared_ptr<CClassTypeInfo>();
 }
 
 std::shared_ptr<CClassField> CGameLoader::ReadFieldRef() {
     uint32_t serial = 0;
-    return ReadVarUInt(serial) ? m_fields.Find(serial) : std::shared_ptr<CClassField>();
+    return ReadVarUInt(serial) ? m_Fields.Find(serial) : std::shared_ptr<CClassField>();
 }
 
 }  // namespace zk

@@ -51,7 +51,7 @@ public:
     // to the first body byte. false: null reader, bound loader, wrong magic
     // or damaged tables (the loader stays unbound).
     bool InitLoader(const std::shared_ptr<IStreamReader>& reader);
-    bool IsBound() const { return m_reader != nullptr; }
+    bool IsBound() const { return m_Reader != nullptr; }
 
     // Opens the next chunk when it has the expected type; another type is
     // skipped whole. false also for a damaged chunk.
@@ -79,9 +79,9 @@ public:
     // Moves the reader within the innermost chunk; false when the target
     // lies outside it.
     bool Seek(int32_t offset);
-    const std::shared_ptr<IStreamReader>& GetReader() const { return m_reader; }
+    const std::shared_ptr<IStreamReader>& GetReader() const { return m_Reader; }
     uint32_t GetPosition() const;
-    bool IsDamaged() const { return m_damaged; }
+    bool IsDamaged() const { return m_Damaged; }
 
 private:
     template <class T>
@@ -110,14 +110,14 @@ private:
     void Damaged(const char* function, const char* what);
     uint32_t BytesLeftInStream() const;
 
-    std::shared_ptr<IStreamReader> m_reader;
-    std::shared_ptr<IStream> m_stream;
-    std::vector<SChunkEntry> m_stack;
-    bool m_damaged = false;
-    STable<CClassTypeInfo> m_classes;
-    STable<CTriggerDef> m_triggerDefs;
-    STable<CClassField> m_fields;
-    STable<CFunctionDef> m_functionDefs;
+    std::shared_ptr<IStreamReader> m_Reader;
+    std::shared_ptr<IStream> m_Stream;
+    std::vector<SChunkEntry> m_Stack;
+    bool m_Damaged = false;
+    STable<CClassTypeInfo> m_Classes;
+    STable<CTriggerDef> m_TriggerDefs;
+    STable<CClassField> m_Fields;
+    STable<CFunctionDef> m_FunctionDefs;
 };
 
 }  // namespace zk

@@ -25,57 +25,57 @@ auto FindIn(const Map& map, const std::string& key) -> typename Map::mapped_type
 bool CGameLoader::ReadTriggerDefTable() {
     STableHead head;
     if (!ReadTableHead("trigger definition", head)) return false;
-    m_triggerDefs.capacity = head.capacity;
-    m_triggerDefs.entries.reserve(head.count);
+    m_TriggerDefs.capacity = head.capacity;
+    m_TriggerDefs.entries.reserve(head.count);
     for (uint32_t i = 0; i < head.count; ++i) {
         uint32_t serial = 0;
         uint32_t owner = 0;
         bool usable = false;
         std::string name;
         if (!ReadSerial("trigger definition", head.capacity, serial, usable)) return false;
-        if (zk::ReadVarUInt(owner, *m_reader) == 0) return false;
-        m_reader->ReadCompactString(name);
+        if (zk::ReadVarUInt(owner, *m_Reader) == 0) return false;
+        m_Reader->ReadCompactString(name);
         if (!usable) continue;
         std::shared_ptr<CTriggerDef> definition;
-        if (std::shared_ptr<CClassTypeInfo> type = m_classes.Find(owner))
+        if (std::shared_ptr<CClassTypeInfo> type = m_Classes.Find(owner))
             definition = FindIn(type->GetTriggerMap(), name);
-        m_triggerDefs.entries.emplace_back(serial, std::move(definition));
+        m_TriggerDefs.entries.emplace_back(serial, std::move(definition));
     }
-    Internal::SortBySerial(m_triggerDefs.entries);
+    Internal::SortBySerial(m_TriggerDefs.entries);
     return true;
 }
 
 bool CGameLoader::ReadFunctionDefTable() {
     STableHead head;
     if (!ReadTableHead("function definition", head)) return false;
-    m_functionDefs.capacity = head.capacity;
-    m_functionDefs.entries.reserve(head.count);
+    m_FunctionDefs.capacity = head.capacity;
+    m_FunctionDefs.entries.reserve(head.count);
     for (uint32_t i = 0; i < head.count; ++i) {
         uint32_t serial = 0;
         uint32_t owner = 0;
         bool usable = false;
         std::string identity;
         if (!ReadSerial("function definition", head.capacity, serial, usable)) return false;
-        if (zk::ReadVarUInt(owner, *m_reader) == 0) return false;
-        m_reader->ReadCompactString(identity);
+        if (zk::ReadVarUInt(owner, *m_Reader) == 0) return false;
+        m_Reader->ReadCompactString(identity);
         if (!usable) continue;
         std::shared_ptr<CFunctionDef> definition;
-        if (std::shared_ptr<CClassTypeInfo> type = m_classes.Find(owner))
+        if (std::shared_ptr<CClassTypeInfo> type = m_Classes.Find(owner))
             definition = FindIn(type->GetFunctionIdentityMap(), identity);
-        m_functionDefs.entries.emplace_back(serial, std::move(definition));
+        m_FunctionDefs.entries.emplace_back(serial, std::move(definition));
     }
-    Internal::SortBySerial(m_functionDefs.entries);
+    Internal::SortBySerial(m_FunctionDefs.entries);
     return true;
 }
 
 std::shared_ptr<CTriggerDef> CGameLoader::ReadTriggerDefRef() {
     uint32_t serial = 0;
-    return ReadVarUInt(serial) ? m_triggerDefs.Find(serial) : std::shared_ptr<CTriggerDef>();
+    return ReadVarUInt(serial) ? m_TriggerDefs.Find(serial) : std::shared_ptr<CTriggerDef>();
 }
 
 std::shared_ptr<CFunctionDef> CGameLoader::ReadFunctionDefRef() {
     uint32_t serial = 0;
-    return ReadVarUInt(serial) ? m_functionDefs.Find(serial) : std::shared_ptr<CFunctionDef>();
+    return ReadVarUInt(serial) ? m_FunctionDefs.Find(serial) : std::shared_ptr<CFunctionDef>();
 }
 
 }  // namespace zk

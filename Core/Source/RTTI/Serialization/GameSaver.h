@@ -70,9 +70,9 @@ public:
     uint32_t PatchVarUInt(uint32_t value, uint32_t position, uint32_t minimumLength);
 
     uint32_t GetPosition() const;
-    const std::shared_ptr<IStreamWriter>& GetWriter() const { return m_writer; }
-    uint32_t GetOpenChunkCount() const { return static_cast<uint32_t>(m_stack.size()); }
-    void SetContext(const std::shared_ptr<void>& context) { m_context = context; }
+    const std::shared_ptr<IStreamWriter>& GetWriter() const { return m_Writer; }
+    uint32_t GetOpenChunkCount() const { return static_cast<uint32_t>(m_Stack.size()); }
+    void SetContext(const std::shared_ptr<void>& context) { m_Context = context; }
 
 private:
     template <class T>
@@ -96,16 +96,16 @@ private:
     void EndTable(uint32_t countPosition, uint32_t count);
     void Fail(const char* function, const char* what);
 
-    std::shared_ptr<IStreamWriter> m_writer;
-    std::shared_ptr<void> m_context;
-    std::vector<SChunkEntry> m_stack;
-    uint32_t m_headerPosition = 0;
-    uint32_t m_total = 0;
-    bool m_failed = false;
-    SRefTable<CClassTypeInfo> m_classes;
-    SRefTable<CTriggerDef> m_triggerDefs;
-    SRefTable<CClassField> m_fields;
-    SRefTable<CFunctionDef> m_functionDefs;
+    std::shared_ptr<IStreamWriter> m_Writer;
+    std::shared_ptr<void> m_Context;
+    std::vector<SChunkEntry> m_Stack;
+    uint32_t m_HeaderPosition = 0;
+    uint32_t m_Total = 0;
+    bool m_Failed = false;
+    SRefTable<CClassTypeInfo> m_Classes;
+    SRefTable<CTriggerDef> m_TriggerDefs;
+    SRefTable<CClassField> m_Fields;
+    SRefTable<CFunctionDef> m_FunctionDefs;
 };
 
 }  // namespace zk

@@ -28,8 +28,8 @@ bool CRttiClass::Save(CGameSaver& saver) {
     const uint32_t triggerCount = static_cast<uint32_t>(triggers.size());
     saver.BeginChunk(kChunkObject, kObjectChunkVersion, false);
     saver.WriteVarUInt(static_cast<uint32_t>(fields.size()));
-    saver.WriteVarUInt((m_boolFields ? 1u : 0u) + 2 * triggerCount);
-    if (m_boolFields) saver.WriteDword(m_boolFields);
+    saver.WriteVarUInt((m_BoolFields ? 1u : 0u) + 2 * triggerCount);
+    if (m_BoolFields) saver.WriteDword(m_BoolFields);
     if (!fields.empty()) {
         // Each value is serialised first, so its size is known before it is
         // framed: the size is written in at least the bytes the field's size
@@ -80,9 +80,9 @@ bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
     const char* function = "zk::CRttiClass::Load";
     uint32_t fieldCount = 0;
     uint32_t triggerWord = 0;
-    m_boolFields = 0;
+    m_BoolFields = 0;
     bool ok = loader.ReadVarUInt(fieldCount) && loader.ReadVarUInt(triggerWord);
-    if (ok && (triggerWord & 1)) ok = loader.ReadDword(m_boolFields);
+    if (ok && (triggerWord & 1)) ok = loader.ReadDword(m_BoolFields);
     IStreamReader& reader = *loader.GetReader();
     CClassTypeInfo* type = GetClassTypeInfoRaw();
     for (uint32_t i = 0; ok && i < fieldCount; ++i) {

@@ -16,16 +16,16 @@ void CollectFieldsToSave(const CRttiClass& object, std::vector<const CClassField
 }
 
 CScratchWriter::CScratchWriter()
-    : m_stream(MemoryStream::Create("scratch")), m_writer(StreamWriter::Create(m_stream, false)) {}
+    : m_Stream(MemoryStream::Create("scratch")), m_Writer(StreamWriter::Create(m_Stream, false)) {}
 
 CScratchWriter::~CScratchWriter() = default;
 
-const uint8_t* CScratchWriter::Data() const { return m_stream->GetData(); }
-uint32_t CScratchWriter::Size() const { return m_stream->GetSize(); }
+const uint8_t* CScratchWriter::Data() const { return m_Stream->GetData(); }
+uint32_t CScratchWriter::Size() const { return m_Stream->GetSize(); }
 
 void CScratchWriter::Reset() {
-    m_stream->SetSize(0);
-    m_stream->Seek(0, SeekBegin);
+    m_Stream->SetSize(0);
+    m_Stream->Seek(0, SeekBegin);
 }
 
 namespace {
@@ -39,8 +39,8 @@ thread_local SScratchPool t_scratchPool;
 CScratchLease::CScratchLease() {
     SScratchPool& pool = t_scratchPool;
     if (pool.depth == pool.writers.size()) pool.writers.push_back(std::make_unique<CScratchWriter>());
-    m_scratch = pool.writers[pool.depth++].get();
-    m_scratch->Reset();
+    m_Scratch = pool.writers[pool.depth++].get();
+    m_Scratch->Reset();
 }
 
 CScratchLease::~CScratchLease() { --t_scratchPool.depth; }

@@ -30,14 +30,14 @@ public:
 
     // Empties the stream for the next value.
     void Reset();
-    IStreamWriter& Writer() { return *m_writer; }
-    const std::shared_ptr<IStreamWriter>& SharedWriter() { return m_writer; }
+    IStreamWriter& Writer() { return *m_Writer; }
+    const std::shared_ptr<IStreamWriter>& SharedWriter() { return m_Writer; }
     const uint8_t* Data() const;
     uint32_t Size() const;
 
 private:
-    std::shared_ptr<IStream> m_stream;
-    std::shared_ptr<IStreamWriter> m_writer;
+    std::shared_ptr<IStream> m_Stream;
+    std::shared_ptr<IStreamWriter> m_Writer;
 };
 
 // Lends the calling thread's scratch writer of the current nesting level,
@@ -48,11 +48,11 @@ public:
     ~CScratchLease();
     CScratchLease(const CScratchLease&) = delete;
     CScratchLease& operator=(const CScratchLease&) = delete;
-    CScratchWriter& operator*() { return *m_scratch; }
-    CScratchWriter* operator->() { return m_scratch; }
+    CScratchWriter& operator*() { return *m_Scratch; }
+    CScratchWriter* operator->() { return m_Scratch; }
 
 private:
-    CScratchWriter* m_scratch;
+    CScratchWriter* m_Scratch;
 };
 
 // A reader over a private copy of bytes.

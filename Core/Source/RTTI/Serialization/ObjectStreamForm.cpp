@@ -160,14 +160,14 @@ bool CRttiClass::Save(IStreamWriter& writer, uint32_t& byteCount) {
     byteCount += writer.Write(uint32_t{2});
     byteCount += writer.Write(uint16_t{0});
     byteCount += writer.Write(uint16_t{0});
-    if (m_boolFields) byteCount += writer.Write(m_boolFields);
+    if (m_BoolFields) byteCount += writer.Write(m_BoolFields);
     for (const CClassField* field : fields) WriteFieldRecord(*this, *field, writer, byteCount);
     for (const TriggerInstancePtr& trigger : triggers) byteCount += SaveTriggerEntry(*trigger, writer);
     uint32_t customBytes = 0;
     SaveCustomData(writer, customBytes);
     byteCount += customBytes;
     const uint16_t fieldCount = static_cast<uint16_t>(fields.size());
-    const uint16_t triggerWord = static_cast<uint16_t>((m_boolFields ? kBoolWordBit : 0) | (triggerCount & 0x7FFF));
+    const uint16_t triggerWord = static_cast<uint16_t>((m_BoolFields ? kBoolWordBit : 0) | (triggerCount & 0x7FFF));
     writer.WriteAtPos(&byteCount, 4, patchPosition);
     writer.WriteAtPos(&fieldCount, 2, patchPosition + 4);
     writer.WriteAtPos(&triggerWord, 2, patchPosition + 6);
@@ -191,7 +191,7 @@ bool CRttiClass::SaveCustomData(IStreamWriter& writer, uint32_t& byteCount) {
 bool CRttiClass::Load(IStreamReader& reader, const SLoadContext& context, uint32_t& byteCount) {
     const char* function = "zk::CRttiClass::Load";
     byteCount = 0;
-    m_boolFields = 0;
+    m_BoolFields = 0;
     SRecordHeader header;
     if (!ReadRecordHeader(reader, header, function)) return false;
     byteCount = kRecordHeaderSize;
@@ -213,7 +213,7 @@ bool CRttiClass::Load(IStreamReader& reader, const SLoadContext& context, uint32
         if (reader.Read(fieldCount) != 2 || reader.Read(triggerWord) != 2) return false;
         byteCount += 4;
         if (triggerWord & kBoolWordBit) {
-            if (reader.Read(m_boolFields) != 4) return false;
+            if (reader.Read(m_BoolFields) != 4) return false;
             byteCount += 4;
         }
         for (uint32_t i = 0; i < fieldCount; ++i)

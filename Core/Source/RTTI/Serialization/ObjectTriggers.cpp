@@ -14,7 +14,7 @@ void CollectTriggersToSave(const CRttiClass& object, std::vector<TriggerInstance
     out.clear();
     const std::shared_ptr<CTriggersList>& list = object.GetTriggers();
     if (!list) return;
-    for (TriggerInstancePtr trigger = list->GetHead(); trigger; trigger = trigger->m_next)
+    for (TriggerInstancePtr trigger = list->GetHead(); trigger; trigger = trigger->m_Next)
         if (trigger->GetConnectionCount() > 0) out.push_back(trigger);
 }
 

@@ -28,8 +28,8 @@ std::shared_ptr<CGfxImage> CaptureByName(const std::string& name) {
 CGfxAnimatedCustom2D::CGfxAnimatedCustom2D() { ++g_liveAnimatedMeshes; }
 
 CGfxAnimatedCustom2D::~CGfxAnimatedCustom2D() {
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
     if (--g_liveAnimatedMeshes == 0) {
         delete g_animatedScratch;
         g_animatedScratch = nullptr;
@@ -37,36 +37,36 @@ CGfxAnimatedCustom2D::~CGfxAnimatedCustom2D() {
 }
 
 void CGfxAnimatedCustom2D::RecountPrimitives() {
-    m_primitiveCount = int(m_indexArray.size() / (m_primitiveType == 1 ? 3 : 2));
+    m_PrimitiveCount = int(m_IndexArray.size() / (m_PrimitiveType == 1 ? 3 : 2));
 }
 
 bool CGfxAnimatedCustom2D::Reserve(int type, uint32_t vertexCount, uint32_t primitiveCount) {
-    m_primitiveType = type;
+    m_PrimitiveType = type;
     const size_t indexCount = size_t(primitiveCount) * (type == 1 ? 3 : 2);
-    if (m_positions.size() < vertexCount) m_positions.resize(vertexCount, vec3{});
-    if (m_colors.size() < vertexCount) m_colors.resize(vertexCount, color{});
-    if (m_uv.size() < 2 * size_t(vertexCount)) m_uv.resize(2 * size_t(vertexCount), 0.0f);
-    if (m_indexArray.size() < indexCount) m_indexArray.resize(indexCount, 0);
+    if (m_Positions.size() < vertexCount) m_Positions.resize(vertexCount, vec3{});
+    if (m_Colors.size() < vertexCount) m_Colors.resize(vertexCount, color{});
+    if (m_Uv.size() < 2 * size_t(vertexCount)) m_Uv.resize(2 * size_t(vertexCount), 0.0f);
+    if (m_IndexArray.size() < indexCount) m_IndexArray.resize(indexCount, 0);
     return true;
 }
 
 bool CGfxAnimatedCustom2D::Begin(int type) {
-    if (m_building || m_editing) return false;
-    if (type == 1 || type == 2) m_primitiveType = type;
-    m_positions.clear();
-    m_colors.clear();
-    m_indexArray.clear();
-    m_uv.clear();
-    m_primitiveCount = 0;
-    m_building = true;
+    if (m_Building || m_Editing) return false;
+    if (type == 1 || type == 2) m_PrimitiveType = type;
+    m_Positions.clear();
+    m_Colors.clear();
+    m_IndexArray.clear();
+    m_Uv.clear();
+    m_PrimitiveCount = 0;
+    m_Building = true;
     return true;
 }
 
 bool CGfxAnimatedCustom2D::End() {
-    if (!m_building || m_editing) return false;
-    if (m_colors.empty() || m_colors.size() == m_positions.size()) {
-        m_building = false;
-        m_dirty = true;
+    if (!m_Building || m_Editing) return false;
+    if (m_Colors.empty() || m_Colors.size() == m_Positions.size()) {
+        m_Building = false;
+        m_Dirty = true;
         return true;
     }
     Clear();
@@ -74,67 +74,67 @@ bool CGfxAnimatedCustom2D::End() {
 }
 
 bool CGfxAnimatedCustom2D::BeginEdit() {
-    if (m_building || m_editing) return false;
-    m_vertexCursor = m_indexCursor = m_colorCursor = m_uvCursor = 0;
-    m_editing = true;
+    if (m_Building || m_Editing) return false;
+    m_VertexCursor = m_IndexCursor = m_ColorCursor = m_UvCursor = 0;
+    m_Editing = true;
     return true;
 }
 
 bool CGfxAnimatedCustom2D::EndEdit() {
-    if (m_building || !m_editing) return false;
+    if (m_Building || !m_Editing) return false;
     if (!CGfxRenderer::GetInstance() || !CGfxRenderer::GetLowLevelRenderer()) return false;
-    m_editing = false;
-    m_dirty = true;
+    m_Editing = false;
+    m_Dirty = true;
     return true;
 }
 
 void CGfxAnimatedCustom2D::Clear() {
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
-    m_positions.clear();
-    m_colors.clear();
-    m_indexArray.clear();
-    m_uv.clear();
-    m_image.reset();
-    m_primitiveCount = 0;
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
+    m_Positions.clear();
+    m_Colors.clear();
+    m_IndexArray.clear();
+    m_Uv.clear();
+    m_Image.reset();
+    m_PrimitiveCount = 0;
 }
 
 void CGfxAnimatedCustom2D::AddVertex(float x, float y, float z) {
-    if (m_building) m_positions.push_back({x, y, z});
-    if (m_editing && m_vertexCursor < m_positions.size()) m_positions[m_vertexCursor++] = {x, y, z};
+    if (m_Building) m_Positions.push_back({x, y, z});
+    if (m_Editing && m_VertexCursor < m_Positions.size()) m_Positions[m_VertexCursor++] = {x, y, z};
 }
 
 void CGfxAnimatedCustom2D::AddColor(const color& vertexColor) {
-    if (m_building) m_colors.push_back(vertexColor);
-    if (m_editing && m_colorCursor < m_colors.size()) m_colors[m_colorCursor++] = vertexColor;
+    if (m_Building) m_Colors.push_back(vertexColor);
+    if (m_Editing && m_ColorCursor < m_Colors.size()) m_Colors[m_ColorCursor++] = vertexColor;
 }
 
 void CGfxAnimatedCustom2D::AddUV(float u, float v) {
-    if (m_building) m_uv.insert(m_uv.end(), {u, v});
-    if (m_editing && 2 * size_t(m_uvCursor) + 1 < m_uv.size()) {
-        m_uv[2 * size_t(m_uvCursor)] = u;
-        m_uv[2 * size_t(m_uvCursor) + 1] = v;
-        ++m_uvCursor;
+    if (m_Building) m_Uv.insert(m_Uv.end(), {u, v});
+    if (m_Editing && 2 * size_t(m_UvCursor) + 1 < m_Uv.size()) {
+        m_Uv[2 * size_t(m_UvCursor)] = u;
+        m_Uv[2 * size_t(m_UvCursor) + 1] = v;
+        ++m_UvCursor;
     }
 }
 
 void CGfxAnimatedCustom2D::AddIndex(uint16_t index) {
-    if (m_building) {
-        m_indexArray.push_back(index);
+    if (m_Building) {
+        m_IndexArray.push_back(index);
         RecountPrimitives();
     }
-    if (m_editing && m_indexCursor < m_indexArray.size()) m_indexArray[m_indexCursor++] = index;
+    if (m_Editing && m_IndexCursor < m_IndexArray.size()) m_IndexArray[m_IndexCursor++] = index;
 }
 
 void CGfxAnimatedCustom2D::AddTriangle(uint16_t a, uint16_t b, uint16_t c) {
-    if (m_building) {
-        m_indexArray.insert(m_indexArray.end(), {a, b, c});
+    if (m_Building) {
+        m_IndexArray.insert(m_IndexArray.end(), {a, b, c});
         RecountPrimitives();
     }
-    if (m_editing && size_t(m_indexCursor) + 3 <= m_indexArray.size()) {
-        m_indexArray[m_indexCursor++] = a;
-        m_indexArray[m_indexCursor++] = b;
-        m_indexArray[m_indexCursor++] = c;
+    if (m_Editing && size_t(m_IndexCursor) + 3 <= m_IndexArray.size()) {
+        m_IndexArray[m_IndexCursor++] = a;
+        m_IndexArray[m_IndexCursor++] = b;
+        m_IndexArray[m_IndexCursor++] = c;
     }
 }
 
@@ -144,110 +144,110 @@ void CGfxAnimatedCustom2D::AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t 
 }
 
 bool CGfxAnimatedCustom2D::SetTextureName(const std::string& name) {
-    m_textureName = name;
-    m_dirty = true;
-    m_element = CGfxAnimatedElement::TryCreate(name);
+    m_TextureName = name;
+    m_Dirty = true;
+    m_Element = CGfxAnimatedElement::TryCreate(name);
     if (IsLoaded()) {
-        if (m_element)
-            m_element->LoadResources();
+        if (m_Element)
+            m_Element->LoadResources();
         else
-            m_image = CaptureByName(name);
+            m_Image = CaptureByName(name);
     }
     return true;
 }
 
-bool CGfxAnimatedCustom2D::PlayAnimation(bool looped) { return m_element && m_element->Play(looped); }
-bool CGfxAnimatedCustom2D::StopAnimation() { return m_element && m_element->Stop(); }
-bool CGfxAnimatedCustom2D::PauseAnimation() { return m_element && m_element->Pause(); }
-bool CGfxAnimatedCustom2D::ResumeAnimation() { return m_element && m_element->Resume(); }
-bool CGfxAnimatedCustom2D::IsAnimationPlaying() const { return m_element && m_element->IsPlaying(); }
-bool CGfxAnimatedCustom2D::IsAnimationPaused() const { return m_element && m_element->IsPaused(); }
-bool CGfxAnimatedCustom2D::IsAnimationLooped() const { return m_element && m_element->IsLooped(); }
-bool CGfxAnimatedCustom2D::SetAnimationLooped(bool looped) { return m_element && m_element->SetLooped(looped); }
-int CGfxAnimatedCustom2D::GetAnimationFrameCount() const { return m_element ? int(m_element->GetFrameCount()) : 0; }
-int CGfxAnimatedCustom2D::GetAnimationFrame() const { return m_element ? int(m_element->GetCurrentFrame()) : 0; }
+bool CGfxAnimatedCustom2D::PlayAnimation(bool looped) { return m_Element && m_Element->Play(looped); }
+bool CGfxAnimatedCustom2D::StopAnimation() { return m_Element && m_Element->Stop(); }
+bool CGfxAnimatedCustom2D::PauseAnimation() { return m_Element && m_Element->Pause(); }
+bool CGfxAnimatedCustom2D::ResumeAnimation() { return m_Element && m_Element->Resume(); }
+bool CGfxAnimatedCustom2D::IsAnimationPlaying() const { return m_Element && m_Element->IsPlaying(); }
+bool CGfxAnimatedCustom2D::IsAnimationPaused() const { return m_Element && m_Element->IsPaused(); }
+bool CGfxAnimatedCustom2D::IsAnimationLooped() const { return m_Element && m_Element->IsLooped(); }
+bool CGfxAnimatedCustom2D::SetAnimationLooped(bool looped) { return m_Element && m_Element->SetLooped(looped); }
+int CGfxAnimatedCustom2D::GetAnimationFrameCount() const { return m_Element ? int(m_Element->GetFrameCount()) : 0; }
+int CGfxAnimatedCustom2D::GetAnimationFrame() const { return m_Element ? int(m_Element->GetCurrentFrame()) : 0; }
 bool CGfxAnimatedCustom2D::SetAnimationFrame(int frame) {
-    return m_element && frame >= 0 && m_element->SetCurrentFrame(uint32_t(frame));
+    return m_Element && frame >= 0 && m_Element->SetCurrentFrame(uint32_t(frame));
 }
-bool CGfxAnimatedCustom2D::HasAnimationLooped() const { return m_element && m_element->HasLooped(); }
-bool CGfxAnimatedCustom2D::HasAnimationFinished() const { return m_element && m_element->HasFinished(); }
+bool CGfxAnimatedCustom2D::HasAnimationLooped() const { return m_Element && m_Element->HasLooped(); }
+bool CGfxAnimatedCustom2D::HasAnimationFinished() const { return m_Element && m_Element->HasFinished(); }
 float CGfxAnimatedCustom2D::AnimationFrameToTime(int frame) const {
-    return m_element && frame >= 0 ? m_element->ConvertFrameToTime(uint32_t(frame)) : 0.0f;
+    return m_Element && frame >= 0 ? m_Element->ConvertFrameToTime(uint32_t(frame)) : 0.0f;
 }
 int CGfxAnimatedCustom2D::AnimationTimeToFrame(float seconds) const {
-    return m_element ? int(m_element->ConvertTimeToFrame(seconds)) : 0;
+    return m_Element ? int(m_Element->ConvertTimeToFrame(seconds)) : 0;
 }
 void CGfxAnimatedCustom2D::SetAnimationDuration(float seconds) {
-    if (m_element) m_element->SetDuration(seconds);
+    if (m_Element) m_Element->SetDuration(seconds);
 }
 
 bool CGfxAnimatedCustom2D::SetColor(const color& tint) {
-    m_dirty = true;
+    m_Dirty = true;
     return CGfxObject2D::SetColor(tint);
 }
 
 void CGfxAnimatedCustom2D::Update(float seconds) {
-    if (m_element) m_element->Update(seconds);
+    if (m_Element) m_Element->Update(seconds);
 }
 
 bool CGfxAnimatedCustom2D::UpdateBuffers() {
-    const size_t count = m_positions.size();
+    const size_t count = m_Positions.size();
     if (count == 0) {
-        m_dirty = false;
+        m_Dirty = false;
         return true;
     }
-    if (m_colors.empty()) m_colors.assign(count, color{});
-    if (m_uv.empty()) m_uv.assign(2 * count, 0.0f);
-    if (m_colors.size() != count || m_uv.size() != 2 * count) return false;
+    if (m_Colors.empty()) m_Colors.assign(count, color{});
+    if (m_Uv.empty()) m_Uv.assign(2 * count, 0.0f);
+    if (m_Colors.size() != count || m_Uv.size() != 2 * count) return false;
     if (!CGfxRenderer::GetInstance() || !CGfxRenderer::GetLowLevelRenderer()) return false;
     // An index that names no vertex would make the draw read outside the mesh.
-    for (uint16_t index : m_indexArray) {
+    for (uint16_t index : m_IndexArray) {
         if (index >= count) {
             RendererLog(3, __FILE__, __LINE__, "CGfxAnimatedCustom2D::UpdateBuffers",
                         "Mesh index %u names no vertex (%zu vertices); not uploaded", unsigned(index), count);
             return false;
         }
     }
-    if (!m_vertices.HasValidVertices() || m_vertices.GetCount() != int32_t(count) || !m_vertices.GetVertexDef() ||
-        m_vertices.GetVertexDef()->GetVertexType() != kVertexType) {
-        if (!m_vertices.AllocVertices(kVertexType, int32_t(count))) return false;
+    if (!m_Vertices.HasValidVertices() || m_Vertices.GetCount() != int32_t(count) || !m_Vertices.GetVertexDef() ||
+        m_Vertices.GetVertexDef()->GetVertexType() != kVertexType) {
+        if (!m_Vertices.AllocVertices(kVertexType, int32_t(count))) return false;
     }
-    if (!m_indexArray.empty() &&
-        (!m_indices.HasValidIndices() || m_indices.GetCount() != int32_t(m_indexArray.size()))) {
-        if (!m_indices.AllocIndices(int32_t(m_indexArray.size()), false)) return false;
+    if (!m_IndexArray.empty() &&
+        (!m_Indices.HasValidIndices() || m_Indices.GetCount() != int32_t(m_IndexArray.size()))) {
+        if (!m_Indices.AllocIndices(int32_t(m_IndexArray.size()), false)) return false;
     }
-    if (m_vertices.GetOffset() + int64_t(count) > 0x10000) {
+    if (m_Vertices.GetOffset() + int64_t(count) > 0x10000) {
         RendererLog(3, __FILE__, __LINE__, "CGfxAnimatedCustom2D::UpdateBuffers",
                     "Mesh of %zu vertices lies beyond the reach of 16-bit indices", count);
-        m_vertices.FreeVertices();
+        m_Vertices.FreeVertices();
         return false;
     }
     if (!g_animatedScratch) g_animatedScratch = new std::vector<SVertex>();
     if (g_animatedScratch->size() < count) g_animatedScratch->resize(count);
     SVertex* out = g_animatedScratch->data();
-    std::shared_ptr<CGfxImage> picture = m_element ? m_element->GetCurrentImage() : m_image;
+    std::shared_ptr<CGfxImage> picture = m_Element ? m_Element->GetCurrentImage() : m_Image;
     // A movie has no image: its coordinates cut the picture out of the
     // frame texture instead.
-    const float* frameRect = (m_element && !picture) ? m_element->GetFrameUVRect() : nullptr;
+    const float* frameRect = (m_Element && !picture) ? m_Element->GetFrameUVRect() : nullptr;
     for (size_t i = 0; i < count; ++i) {
-        const color& c = m_colors[i];
-        const color tinted{c.r * m_color.r, c.g * m_color.g, c.b * m_color.b, c.a * m_color.a};
-        vec2 uv{m_uv[2 * i], m_uv[2 * i + 1]};
+        const color& c = m_Colors[i];
+        const color tinted{c.r * m_Color.r, c.g * m_Color.g, c.b * m_Color.b, c.a * m_Color.a};
+        vec2 uv{m_Uv[2 * i], m_Uv[2 * i + 1]};
         if (picture) {
             uv = picture->MapUV(uv);
         } else if (frameRect) {
             uv = {frameRect[0] + uv.x * (frameRect[2] - frameRect[0]),
                   frameRect[1] + uv.y * (frameRect[3] - frameRect[1])};
         }
-        out[i] = {m_positions[i].x, m_positions[i].y, m_positions[i].z, PackVertexColor(tinted), uv.x, uv.y};
+        out[i] = {m_Positions[i].x, m_Positions[i].y, m_Positions[i].z, PackVertexColor(tinted), uv.x, uv.y};
     }
-    std::vector<uint16_t> indices(m_indexArray);
-    const uint16_t base = uint16_t(m_vertices.GetOffset());
+    std::vector<uint16_t> indices(m_IndexArray);
+    const uint16_t base = uint16_t(m_Vertices.GetOffset());
     for (uint16_t& index : indices) index = uint16_t(index + base);
-    if (!m_vertices.WriteVertices(0, int32_t(count), out)) return false;
-    if (!indices.empty() && !m_indices.WriteIndices(0, int32_t(indices.size()), indices.data())) return false;
-    m_dirty = false;
-    ++m_uploads;
+    if (!m_Vertices.WriteVertices(0, int32_t(count), out)) return false;
+    if (!indices.empty() && !m_Indices.WriteIndices(0, int32_t(indices.size()), indices.data())) return false;
+    m_Dirty = false;
+    ++m_Uploads;
     return true;
 }
 
@@ -255,14 +255,14 @@ bool CGfxAnimatedCustom2D::PrepareRender(IRenderer* renderer) {
     CGfxObject2D::PrepareRender(renderer);
     // The element copies its new picture into its texture here, so the draw
     // shows the current frame.
-    if (m_element) m_element->PreRender();
-    if (!m_positions.empty() && (m_dirty || (m_element && m_element->HasFrameChanged()))) UpdateBuffers();
+    if (m_Element) m_Element->PreRender();
+    if (!m_Positions.empty() && (m_Dirty || (m_Element && m_Element->HasFrameChanged()))) UpdateBuffers();
     return true;
 }
 
 bool CGfxAnimatedCustom2D::Render(IRenderer* renderer) {
-    if (m_positions.empty()) return true;
-    if (!renderer || !m_vertices.HasValidVertices() || !m_indices.HasValidIndices()) return false;
+    if (m_Positions.empty()) return true;
+    if (!renderer || !m_Vertices.HasValidVertices() || !m_Indices.HasValidIndices()) return false;
     IRenderer& r = *renderer;
     const bool depthTest = r.IsZBufferEnabled(), alphaTest = r.IsAlphaTestEnabled();
     const int alphaFunc = r.GetAlphaCmpFunc();
@@ -279,19 +279,19 @@ bool CGfxAnimatedCustom2D::Render(IRenderer* renderer) {
         r.SetAlphaCmpFunc(kCmpGreaterEqual);
         r.SetAlphaRefVal(0.0f);
     };
-    if (m_alphaMode == kAlphaAdditive || m_alphaMode == kAlphaSubtractive) {
+    if (m_AlphaMode == kAlphaAdditive || m_AlphaMode == kAlphaSubtractive) {
         r.SetSrcBlend(kBlendSrcAlpha);
         r.SetDstBlend(kBlendOne);
-        if (m_alphaMode == kAlphaSubtractive) r.SetBlendOp(kBlendOpRevSubtract);
+        if (m_AlphaMode == kAlphaSubtractive) r.SetBlendOp(kBlendOpRevSubtract);
         alphaTestOn();
-    } else if (m_alphaMode == kAlphaColorFill) {
-        r.SetStageConstColor(0, m_color);
+    } else if (m_AlphaMode == kAlphaColorFill) {
+        r.SetStageConstColor(0, m_Color);
         r.SetColorArg(0, 0, kStageArgConstant);
-    } else if (m_alphaMode == kAlphaOpaque) {
+    } else if (m_AlphaMode == kAlphaOpaque) {
         r.SetSrcBlend(kBlendOne);
         r.SetDstBlend(kBlendZero);
     }
-    std::shared_ptr<CGfxImage> picture = m_element ? m_element->GetCurrentImage() : m_image;
+    std::shared_ptr<CGfxImage> picture = m_Element ? m_Element->GetCurrentImage() : m_Image;
     if (picture) {
         if (std::shared_ptr<ITexture> alpha = picture->GetAlphaTexture()) {
             r.EnableStage(1, true);
@@ -304,12 +304,12 @@ bool CGfxAnimatedCustom2D::Render(IRenderer* renderer) {
         }
         r.SetTexture(0, picture->GetTexture());
     } else {
-        r.SetTexture(0, m_element ? m_element->GetFrameTexture() : nullptr);
+        r.SetTexture(0, m_Element ? m_Element->GetFrameTexture() : nullptr);
     }
-    r.SetVertexBuffer(m_vertices.GetVertexBuffer());
-    r.SetIndexBuffer(m_indices.GetIndexBuffer());
-    r.RenderIndexed(m_primitiveType == 1 ? kPrimitiveTriangleList : kPrimitiveLineList, m_vertices.GetOffset(),
-                    m_vertices.GetCount(), m_indices.GetOffset(), m_primitiveCount);
+    r.SetVertexBuffer(m_Vertices.GetVertexBuffer());
+    r.SetIndexBuffer(m_Indices.GetIndexBuffer());
+    r.RenderIndexed(m_PrimitiveType == 1 ? kPrimitiveTriangleList : kPrimitiveLineList, m_Vertices.GetOffset(),
+                    m_Vertices.GetCount(), m_Indices.GetOffset(), m_PrimitiveCount);
 
     r.EnableZBuffer(depthTest);
     r.EnableAlphaTest(alphaTest);
@@ -330,25 +330,25 @@ bool CGfxAnimatedCustom2D::Render(IRenderer* renderer) {
 }
 
 bool CGfxAnimatedCustom2D::OnLoadResources() {
-    m_dirty = true;
-    if (CGfxRenderer::GetInstance()) m_image = CaptureByName(m_textureName);
-    if (m_element) m_element->LoadResources();
+    m_Dirty = true;
+    if (CGfxRenderer::GetInstance()) m_Image = CaptureByName(m_TextureName);
+    if (m_Element) m_Element->LoadResources();
     return true;
 }
 
 bool CGfxAnimatedCustom2D::OnUnloadResources() {
-    if (m_element) m_element->UnloadResources();
-    m_image.reset();
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
+    if (m_Element) m_Element->UnloadResources();
+    m_Image.reset();
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
     return true;
 }
 
 void CGfxAnimatedCustom2D::ReleaseBuffers() {
-    m_indices.FreeIndices();
-    m_vertices.FreeVertices();
-    m_indices.MarkDirty();
-    m_vertices.MarkDirty();
+    m_Indices.FreeIndices();
+    m_Vertices.FreeVertices();
+    m_Indices.MarkDirty();
+    m_Vertices.MarkDirty();
 }
 
 void CGfxAnimatedCustom2D::RebuildBuffers() {
@@ -356,7 +356,7 @@ void CGfxAnimatedCustom2D::RebuildBuffers() {
 }
 
 bool CGfxAnimatedCustom2D::ReloadBuffers() {
-    m_vertices.FreeVertices();
+    m_Vertices.FreeVertices();
     UpdateBuffers();
     return true;
 }

@@ -46,8 +46,8 @@ public:
     void AddIndex(uint16_t index) override;
     void AddTriangle(uint16_t a, uint16_t b, uint16_t c) override;
     void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) override;
-    int GetPrimitiveCount() const override { return m_primitiveCount; }
-    void SetPrimitiveCount(int count) override { m_primitiveCount = count; }
+    int GetPrimitiveCount() const override { return m_PrimitiveCount; }
+    void SetPrimitiveCount(int count) override { m_PrimitiveCount = count; }
     bool SetTextureName(const std::string& name) override;
 
     bool PlayAnimation(bool looped) override;
@@ -78,31 +78,31 @@ public:
     void RebuildBuffers() override;
     bool ReloadBuffers() override;
 
-    const std::shared_ptr<CGfxAnimatedElement>& GetElement() const { return m_element; }
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
-    bool IsDirty() const { return m_dirty; }
+    const std::shared_ptr<CGfxAnimatedElement>& GetElement() const { return m_Element; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
+    bool IsDirty() const { return m_Dirty; }
     // Bumped by every successful upload.
-    int GetUploadCount() const { return m_uploads; }
+    int GetUploadCount() const { return m_Uploads; }
 
 private:
     void RecountPrimitives();
 
-    CGfxBufferHandle m_vertices;
-    CGfxBufferHandle m_indices;
-    int m_primitiveType = 1;
-    std::vector<vec3> m_positions;
-    std::vector<color> m_colors;
-    std::vector<uint16_t> m_indexArray;
-    std::vector<float> m_uv;
-    bool m_editing = false;
-    bool m_building = false;
-    bool m_dirty = false;
-    uint32_t m_vertexCursor = 0, m_indexCursor = 0, m_colorCursor = 0, m_uvCursor = 0;
-    int m_primitiveCount = 0;
-    std::shared_ptr<CGfxImage> m_image;
-    std::string m_textureName;
-    std::shared_ptr<CGfxAnimatedElement> m_element;
-    int m_uploads = 0;
+    CGfxBufferHandle m_Vertices;
+    CGfxBufferHandle m_Indices;
+    int m_PrimitiveType = 1;
+    std::vector<vec3> m_Positions;
+    std::vector<color> m_Colors;
+    std::vector<uint16_t> m_IndexArray;
+    std::vector<float> m_Uv;
+    bool m_Editing = false;
+    bool m_Building = false;
+    bool m_Dirty = false;
+    uint32_t m_VertexCursor = 0, m_IndexCursor = 0, m_ColorCursor = 0, m_UvCursor = 0;
+    int m_PrimitiveCount = 0;
+    std::shared_ptr<CGfxImage> m_Image;
+    std::string m_TextureName;
+    std::shared_ptr<CGfxAnimatedElement> m_Element;
+    int m_Uploads = 0;
 };
 
 }  // namespace zk

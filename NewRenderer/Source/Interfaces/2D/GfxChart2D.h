@@ -30,19 +30,19 @@ public:
     bool InitSeries(uint32_t seriesCount, uint32_t rowCount) override;
     bool SetValue(uint32_t series, int value) override;
     bool Advance(uint32_t rows) override;
-    bool IsStacked() const override { return m_stacked; }
+    bool IsStacked() const override { return m_Stacked; }
     bool SetStacked(bool stacked) override;
     const color& GetSeriesColor(uint32_t series) const override;
     bool SetSeriesColor(uint32_t series, const color& seriesColor) override;
-    int GetMinValue() const override { return m_minValue; }
+    int GetMinValue() const override { return m_MinValue; }
     bool SetMinValue(int value) override;
-    int GetMaxValue() const override { return m_maxValue; }
+    int GetMaxValue() const override { return m_MaxValue; }
     bool SetMaxValue(int value) override;
-    int GetBandCount() const override { return m_bandCount; }
+    int GetBandCount() const override { return m_BandCount; }
     bool SetBandCount(int count) override;
-    float GetWidth() const override { return m_width; }
+    float GetWidth() const override { return m_Width; }
     bool SetWidth(float width) override;
-    float GetHeight() const override { return m_height; }
+    float GetHeight() const override { return m_Height; }
     bool SetHeight(float height) override;
 
     bool PrepareRender(IRenderer* renderer) override;
@@ -61,28 +61,28 @@ public:
     int32_t GetVertexCount() const;
     int32_t GetIndexCount() const;
     int32_t GetPrimitiveCount() const;
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
-    const CGfxBufferHandle& GetIndexRange() const { return m_indices; }
-    int GetHead() const { return m_head; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
+    const CGfxBufferHandle& GetIndexRange() const { return m_Indices; }
+    int GetHead() const { return m_Head; }
     int GetValue(uint32_t row, uint32_t series) const;
 
 private:
     // Rows between which areas are drawn; none below two rows.
-    int AreaSpans() const { return m_rowCount > 1 ? m_rowCount - 1 : 0; }
+    int AreaSpans() const { return m_RowCount > 1 ? m_RowCount - 1 : 0; }
 
-    CGfxBufferHandle m_vertices;
-    CGfxBufferHandle m_indices;
-    bool m_stacked = true;
-    int m_minValue = 0;
-    int m_maxValue = 60;
-    int m_bandCount = 6;
-    int m_rowCount = 0;
-    int m_seriesCount = 0;
-    int m_head = 0;
-    float m_width = 300.0f;
-    float m_height = 200.0f;
-    std::vector<color> m_seriesColors;
-    std::vector<int> m_values;
+    CGfxBufferHandle m_Vertices;
+    CGfxBufferHandle m_Indices;
+    bool m_Stacked = true;
+    int m_MinValue = 0;
+    int m_MaxValue = 60;
+    int m_BandCount = 6;
+    int m_RowCount = 0;
+    int m_SeriesCount = 0;
+    int m_Head = 0;
+    float m_Width = 300.0f;
+    float m_Height = 200.0f;
+    std::vector<color> m_SeriesColors;
+    std::vector<int> m_Values;
 };
 
 }  // namespace zk

@@ -22,45 +22,45 @@ constexpr int kSavedStages = 4;
 CGfxCustom2D::CGfxCustom2D() { ++g_liveMeshes; }
 
 CGfxCustom2D::~CGfxCustom2D() {
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
     if (--g_liveMeshes == 0) {
         delete g_scratch;
         g_scratch = nullptr;
     }
 }
 
-void CGfxCustom2D::RecountPrimitives() { m_primitiveCount = int(m_indexArray.size() / (m_primitiveType == 1 ? 3 : 2)); }
+void CGfxCustom2D::RecountPrimitives() { m_PrimitiveCount = int(m_IndexArray.size() / (m_PrimitiveType == 1 ? 3 : 2)); }
 
 bool CGfxCustom2D::Reserve(int type, uint32_t vertexCount, uint32_t primitiveCount) {
-    m_primitiveType = type;
+    m_PrimitiveType = type;
     const size_t indexCount = size_t(primitiveCount) * (type == 1 ? 3 : 2);
-    if (m_positions.size() < vertexCount) m_positions.resize(vertexCount, vec3{});
-    if (m_colors.size() < vertexCount) m_colors.resize(vertexCount, color{});
-    if (m_uv.size() < 2 * size_t(vertexCount)) m_uv.resize(2 * size_t(vertexCount), 0.0f);
-    if (m_uv2.size() < 2 * size_t(vertexCount)) m_uv2.resize(2 * size_t(vertexCount), 0.0f);
-    if (m_indexArray.size() < indexCount) m_indexArray.resize(indexCount, 0);
+    if (m_Positions.size() < vertexCount) m_Positions.resize(vertexCount, vec3{});
+    if (m_Colors.size() < vertexCount) m_Colors.resize(vertexCount, color{});
+    if (m_Uv.size() < 2 * size_t(vertexCount)) m_Uv.resize(2 * size_t(vertexCount), 0.0f);
+    if (m_Uv2.size() < 2 * size_t(vertexCount)) m_Uv2.resize(2 * size_t(vertexCount), 0.0f);
+    if (m_IndexArray.size() < indexCount) m_IndexArray.resize(indexCount, 0);
     return true;
 }
 
 bool CGfxCustom2D::Begin(int type) {
-    if (m_building || m_editing) return false;
-    if (type == 1 || type == 2) m_primitiveType = type;
-    m_positions.clear();
-    m_colors.clear();
-    m_indexArray.clear();
-    m_uv.clear();
-    m_uv2.clear();
-    m_primitiveCount = 0;
-    m_building = true;
+    if (m_Building || m_Editing) return false;
+    if (type == 1 || type == 2) m_PrimitiveType = type;
+    m_Positions.clear();
+    m_Colors.clear();
+    m_IndexArray.clear();
+    m_Uv.clear();
+    m_Uv2.clear();
+    m_PrimitiveCount = 0;
+    m_Building = true;
     return true;
 }
 
 bool CGfxCustom2D::End() {
-    if (!m_building || m_editing) return false;
-    if (m_colors.empty() || m_colors.size() == m_positions.size()) {
-        m_building = false;
-        m_dirty = true;
+    if (!m_Building || m_Editing) return false;
+    if (m_Colors.empty() || m_Colors.size() == m_Positions.size()) {
+        m_Building = false;
+        m_Dirty = true;
         return true;
     }
     Clear();
@@ -68,77 +68,77 @@ bool CGfxCustom2D::End() {
 }
 
 bool CGfxCustom2D::BeginEdit() {
-    if (m_building || m_editing) return false;
-    m_vertexCursor = m_indexCursor = m_colorCursor = m_uvCursor = m_uv2Cursor = 0;
-    m_editing = true;
+    if (m_Building || m_Editing) return false;
+    m_VertexCursor = m_IndexCursor = m_ColorCursor = m_UvCursor = m_Uv2Cursor = 0;
+    m_Editing = true;
     return true;
 }
 
 bool CGfxCustom2D::EndEdit() {
-    if (m_building || !m_editing) return false;
+    if (m_Building || !m_Editing) return false;
     if (!CGfxRenderer::GetInstance() || !CGfxRenderer::GetLowLevelRenderer()) return false;
-    m_editing = false;
-    m_dirty = true;
+    m_Editing = false;
+    m_Dirty = true;
     return true;
 }
 
 void CGfxCustom2D::Clear() {
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
-    m_positions.clear();
-    m_colors.clear();
-    m_indexArray.clear();
-    m_uv.clear();
-    m_uv2.clear();
-    m_image.reset();
-    m_primitiveCount = 0;
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
+    m_Positions.clear();
+    m_Colors.clear();
+    m_IndexArray.clear();
+    m_Uv.clear();
+    m_Uv2.clear();
+    m_Image.reset();
+    m_PrimitiveCount = 0;
 }
 
 void CGfxCustom2D::AddVertex(float x, float y, float z) {
-    if (m_building) m_positions.push_back({x, y, z});
-    if (m_editing && m_vertexCursor < m_positions.size()) m_positions[m_vertexCursor++] = {x, y, z};
+    if (m_Building) m_Positions.push_back({x, y, z});
+    if (m_Editing && m_VertexCursor < m_Positions.size()) m_Positions[m_VertexCursor++] = {x, y, z};
 }
 
 void CGfxCustom2D::AddColor(const color& vertexColor) {
-    if (m_building) m_colors.push_back(vertexColor);
-    if (m_editing && m_colorCursor < m_colors.size()) m_colors[m_colorCursor++] = vertexColor;
+    if (m_Building) m_Colors.push_back(vertexColor);
+    if (m_Editing && m_ColorCursor < m_Colors.size()) m_Colors[m_ColorCursor++] = vertexColor;
 }
 
 void CGfxCustom2D::AddUV(float u, float v) {
-    if (m_building) m_uv.insert(m_uv.end(), {u, v});
-    if (m_editing && 2 * size_t(m_uvCursor) + 1 < m_uv.size()) {
-        m_uv[2 * size_t(m_uvCursor)] = u;
-        m_uv[2 * size_t(m_uvCursor) + 1] = v;
-        ++m_uvCursor;
+    if (m_Building) m_Uv.insert(m_Uv.end(), {u, v});
+    if (m_Editing && 2 * size_t(m_UvCursor) + 1 < m_Uv.size()) {
+        m_Uv[2 * size_t(m_UvCursor)] = u;
+        m_Uv[2 * size_t(m_UvCursor) + 1] = v;
+        ++m_UvCursor;
     }
 }
 
 void CGfxCustom2D::AddUV2(float u, float v) {
-    if (m_building) m_uv2.insert(m_uv2.end(), {u, v});
-    if (m_editing && 2 * size_t(m_uv2Cursor) + 1 < m_uv2.size()) {
-        m_uv2[2 * size_t(m_uv2Cursor)] = u;
-        m_uv2[2 * size_t(m_uv2Cursor) + 1] = v;
-        ++m_uv2Cursor;
+    if (m_Building) m_Uv2.insert(m_Uv2.end(), {u, v});
+    if (m_Editing && 2 * size_t(m_Uv2Cursor) + 1 < m_Uv2.size()) {
+        m_Uv2[2 * size_t(m_Uv2Cursor)] = u;
+        m_Uv2[2 * size_t(m_Uv2Cursor) + 1] = v;
+        ++m_Uv2Cursor;
     }
 }
 
 void CGfxCustom2D::AddIndex(uint16_t index) {
-    if (m_building) {
-        m_indexArray.push_back(index);
+    if (m_Building) {
+        m_IndexArray.push_back(index);
         RecountPrimitives();
     }
-    if (m_editing && m_indexCursor < m_indexArray.size()) m_indexArray[m_indexCursor++] = index;
+    if (m_Editing && m_IndexCursor < m_IndexArray.size()) m_IndexArray[m_IndexCursor++] = index;
 }
 
 void CGfxCustom2D::AddTriangle(uint16_t a, uint16_t b, uint16_t c) {
-    if (m_building) {
-        m_indexArray.insert(m_indexArray.end(), {a, b, c});
+    if (m_Building) {
+        m_IndexArray.insert(m_IndexArray.end(), {a, b, c});
         RecountPrimitives();
     }
-    if (m_editing && size_t(m_indexCursor) + 3 <= m_indexArray.size()) {
-        m_indexArray[m_indexCursor++] = a;
-        m_indexArray[m_indexCursor++] = b;
-        m_indexArray[m_indexCursor++] = c;
+    if (m_Editing && size_t(m_IndexCursor) + 3 <= m_IndexArray.size()) {
+        m_IndexArray[m_IndexCursor++] = a;
+        m_IndexArray[m_IndexCursor++] = b;
+        m_IndexArray[m_IndexCursor++] = c;
     }
 }
 
@@ -153,120 +153,120 @@ std::shared_ptr<CGfxImage> CGfxCustom2D::Capture(const std::string& name) const 
 }
 
 bool CGfxCustom2D::SetTextureName(const std::string& name) {
-    m_textureName = name;
-    m_dirty = true;
-    if (IsLoaded()) m_image = Capture(name);
+    m_TextureName = name;
+    m_Dirty = true;
+    if (IsLoaded()) m_Image = Capture(name);
     return true;
 }
 
 bool CGfxCustom2D::SetTexture2Name(const std::string& name) {
-    m_texture2Name = name;
-    m_dirty = true;
-    if (IsLoaded()) m_image2 = Capture(name);
+    m_Texture2Name = name;
+    m_Dirty = true;
+    if (IsLoaded()) m_Image2 = Capture(name);
     return true;
 }
 
 bool CGfxCustom2D::EnableTexture(bool enable) {
-    m_textureEnabled = enable;
+    m_TextureEnabled = enable;
     return true;
 }
 
 bool CGfxCustom2D::EnableTexture2(bool enable) {
-    m_texture2Enabled = enable;
+    m_Texture2Enabled = enable;
     return true;
 }
 
 bool CGfxCustom2D::SetTexture2AlphaOp(int operation) {
-    m_texture2AlphaOp = operation;
+    m_Texture2AlphaOp = operation;
     return true;
 }
 
 bool CGfxCustom2D::SetTexture2ColorOp(int operation) {
-    m_texture2ColorOp = operation;
+    m_Texture2ColorOp = operation;
     return true;
 }
 
 bool CGfxCustom2D::SetWireframe(bool wireframe) {
-    m_wireframe = wireframe;
+    m_Wireframe = wireframe;
     return true;
 }
 
 bool CGfxCustom2D::SetCullMode(int mode) {
-    m_cullMode = mode;
+    m_CullMode = mode;
     return true;
 }
 
 bool CGfxCustom2D::SetColor(const color& tint) {
-    m_dirty = true;
+    m_Dirty = true;
     return CGfxObject2D::SetColor(tint);
 }
 
 bool CGfxCustom2D::UpdateBuffers() {
-    const size_t count = m_positions.size();
+    const size_t count = m_Positions.size();
     if (count == 0) {
-        m_dirty = false;
+        m_Dirty = false;
         return true;
     }
-    if (m_colors.empty()) m_colors.assign(count, color{});
-    if (m_uv.empty()) m_uv.assign(2 * count, 0.0f);
-    if (m_uv2.empty()) m_uv2.assign(2 * count, 0.0f);
-    if (m_colors.size() != count || m_uv.size() != 2 * count || m_uv2.size() != 2 * count) return false;
+    if (m_Colors.empty()) m_Colors.assign(count, color{});
+    if (m_Uv.empty()) m_Uv.assign(2 * count, 0.0f);
+    if (m_Uv2.empty()) m_Uv2.assign(2 * count, 0.0f);
+    if (m_Colors.size() != count || m_Uv.size() != 2 * count || m_Uv2.size() != 2 * count) return false;
     if (!CGfxRenderer::GetInstance() || !CGfxRenderer::GetLowLevelRenderer()) return false;
     // Indices are checked against the mesh: one that names no vertex would
     // make the draw read outside it.
-    for (uint16_t index : m_indexArray) {
+    for (uint16_t index : m_IndexArray) {
         if (index >= count) {
             RendererLog(3, __FILE__, __LINE__, "CGfxCustom2D::UpdateBuffers",
                         "Mesh index %u names no vertex (%zu vertices); not uploaded", unsigned(index), count);
             return false;
         }
     }
-    if (!m_vertices.HasValidVertices() || m_vertices.GetCount() != int32_t(count) || !m_vertices.GetVertexDef() ||
-        m_vertices.GetVertexDef()->GetVertexType() != kVertexType) {
-        if (!m_vertices.AllocVertices(kVertexType, int32_t(count))) return false;
+    if (!m_Vertices.HasValidVertices() || m_Vertices.GetCount() != int32_t(count) || !m_Vertices.GetVertexDef() ||
+        m_Vertices.GetVertexDef()->GetVertexType() != kVertexType) {
+        if (!m_Vertices.AllocVertices(kVertexType, int32_t(count))) return false;
     }
-    if (!m_indexArray.empty() &&
-        (!m_indices.HasValidIndices() || m_indices.GetCount() != int32_t(m_indexArray.size()))) {
-        if (!m_indices.AllocIndices(int32_t(m_indexArray.size()), false)) return false;
+    if (!m_IndexArray.empty() &&
+        (!m_Indices.HasValidIndices() || m_Indices.GetCount() != int32_t(m_IndexArray.size()))) {
+        if (!m_Indices.AllocIndices(int32_t(m_IndexArray.size()), false)) return false;
     }
     // Absolute indices must fit 16 bits.
-    if (m_vertices.GetOffset() + int64_t(count) > 0x10000) {
+    if (m_Vertices.GetOffset() + int64_t(count) > 0x10000) {
         RendererLog(3, __FILE__, __LINE__, "CGfxCustom2D::UpdateBuffers",
                     "Mesh of %zu vertices lies beyond the reach of 16-bit indices", count);
-        m_vertices.FreeVertices();
+        m_Vertices.FreeVertices();
         return false;
     }
     if (!g_scratch) g_scratch = new std::vector<SVertex>();
     if (g_scratch->size() < count) g_scratch->resize(count);
     SVertex* out = g_scratch->data();
     for (size_t i = 0; i < count; ++i) {
-        const color& c = m_colors[i];
-        const color tinted{c.r * m_color.r, c.g * m_color.g, c.b * m_color.b, c.a * m_color.a};
-        vec2 uv{m_uv[2 * i], m_uv[2 * i + 1]};
-        vec2 uv2{m_uv2[2 * i], m_uv2[2 * i + 1]};
-        if (m_image) uv = m_image->MapUV(uv);
-        if (m_image2) uv2 = m_image2->MapUV(uv2);
+        const color& c = m_Colors[i];
+        const color tinted{c.r * m_Color.r, c.g * m_Color.g, c.b * m_Color.b, c.a * m_Color.a};
+        vec2 uv{m_Uv[2 * i], m_Uv[2 * i + 1]};
+        vec2 uv2{m_Uv2[2 * i], m_Uv2[2 * i + 1]};
+        if (m_Image) uv = m_Image->MapUV(uv);
+        if (m_Image2) uv2 = m_Image2->MapUV(uv2);
         out[i] = {
-            m_positions[i].x, m_positions[i].y, m_positions[i].z, PackVertexColor(tinted), uv.x, uv.y, uv2.x, uv2.y};
+            m_Positions[i].x, m_Positions[i].y, m_Positions[i].z, PackVertexColor(tinted), uv.x, uv.y, uv2.x, uv2.y};
     }
-    std::vector<uint16_t> indices(m_indexArray);
-    const uint16_t base = uint16_t(m_vertices.GetOffset());
+    std::vector<uint16_t> indices(m_IndexArray);
+    const uint16_t base = uint16_t(m_Vertices.GetOffset());
     for (uint16_t& index : indices) index = uint16_t(index + base);
-    if (!m_vertices.WriteVertices(0, int32_t(count), out)) return false;
-    if (!indices.empty() && !m_indices.WriteIndices(0, int32_t(indices.size()), indices.data())) return false;
-    m_dirty = false;
+    if (!m_Vertices.WriteVertices(0, int32_t(count), out)) return false;
+    if (!indices.empty() && !m_Indices.WriteIndices(0, int32_t(indices.size()), indices.data())) return false;
+    m_Dirty = false;
     return true;
 }
 
 bool CGfxCustom2D::PrepareRender(IRenderer* renderer) {
     CGfxObject2D::PrepareRender(renderer);
-    if (!m_positions.empty() && m_dirty) UpdateBuffers();
+    if (!m_Positions.empty() && m_Dirty) UpdateBuffers();
     return true;
 }
 
 bool CGfxCustom2D::Render(IRenderer* renderer) {
-    if (m_positions.empty()) return true;
-    if (!renderer || !m_vertices.HasValidVertices() || !m_indices.HasValidIndices() || m_dirty) return false;
+    if (m_Positions.empty()) return true;
+    if (!renderer || !m_Vertices.HasValidVertices() || !m_Indices.HasValidIndices() || m_Dirty) return false;
     IRenderer& r = *renderer;
     const bool depthTest = r.IsZBufferEnabled(), alphaTest = r.IsAlphaTestEnabled();
     const int alphaFunc = r.GetAlphaCmpFunc();
@@ -285,7 +285,7 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
                      {r.GetAlphaArg(s, 0), r.GetAlphaArg(s, 1)},
                      r.GetTexCoordsIndex(s)};
 
-    r.SetDrawMode(m_wireframe ? kDrawWireframe : kDrawSolid);
+    r.SetDrawMode(m_Wireframe ? kDrawWireframe : kDrawSolid);
     r.SetWorldTransform(*GetFinalTransform());
     r.EnableZBuffer(false);
     const auto alphaTestOn = [&r] {
@@ -293,19 +293,19 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
         r.SetAlphaCmpFunc(kCmpGreaterEqual);
         r.SetAlphaRefVal(0.0f);
     };
-    if (m_alphaMode == kAlphaOpaque) {
+    if (m_AlphaMode == kAlphaOpaque) {
         r.SetSrcBlend(kBlendOne);
         r.SetDstBlend(kBlendZero);
-    } else if (m_alphaMode == kAlphaAdditive || m_alphaMode == kAlphaSubtractive) {
+    } else if (m_AlphaMode == kAlphaAdditive || m_AlphaMode == kAlphaSubtractive) {
         r.SetSrcBlend(kBlendSrcAlpha);
         r.SetDstBlend(kBlendOne);
-        if (m_alphaMode == kAlphaSubtractive) r.SetBlendOp(kBlendOpRevSubtract);
+        if (m_AlphaMode == kAlphaSubtractive) r.SetBlendOp(kBlendOpRevSubtract);
         alphaTestOn();
     }
     uint8_t next = 1;
-    if (m_textureEnabled && m_image) {
-        r.SetTexture(0, m_image->GetTexture());
-        if (std::shared_ptr<ITexture> alpha = m_image->GetAlphaTexture()) {
+    if (m_TextureEnabled && m_Image) {
+        r.SetTexture(0, m_Image->GetTexture());
+        if (std::shared_ptr<ITexture> alpha = m_Image->GetAlphaTexture()) {
             r.EnableStage(1, true);
             r.SetTexture(1, alpha);
             r.SetTexCoordsIndex(1, 0);
@@ -319,13 +319,13 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
     } else {
         r.SetTexture(0, nullptr);
     }
-    if (m_texture2Enabled && m_image2) {
-        r.SetTexture(next, m_image2->GetTexture());
-        if (std::shared_ptr<ITexture> alpha = m_image2->GetAlphaTexture()) {
+    if (m_Texture2Enabled && m_Image2) {
+        r.SetTexture(next, m_Image2->GetTexture());
+        if (std::shared_ptr<ITexture> alpha = m_Image2->GetAlphaTexture()) {
             r.SetAlphaOp(next, kStageOpModulate);
             r.SetColorArg(next, 0, kStageArgTexture);
             r.SetColorArg(next, 1, kStageArgCurrent);
-            r.SetColorOp(next, m_texture2ColorOp);
+            r.SetColorOp(next, m_Texture2ColorOp);
             r.SetTexCoordsIndex(next, 1);
             r.EnableStage(next, true);
             const uint8_t companion = uint8_t(next + 1);
@@ -334,12 +334,12 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
             r.SetTexCoordsIndex(companion, 1);
             r.SetAlphaArg(companion, 0, 4);
             r.SetAlphaArg(companion, 1, kStageArgCurrent);
-            r.SetAlphaOp(companion, m_texture2AlphaOp);
+            r.SetAlphaOp(companion, m_Texture2AlphaOp);
             r.SetColorArg(companion, 0, kStageArgCurrent);
             r.SetColorOp(companion, kStageOpSelectArg1);
         } else {
-            r.SetAlphaOp(next, m_texture2AlphaOp);
-            r.SetColorOp(next, m_texture2ColorOp);
+            r.SetAlphaOp(next, m_Texture2AlphaOp);
+            r.SetColorOp(next, m_Texture2ColorOp);
             r.SetTexCoordsIndex(next, 1);
             r.EnableStage(next, true);
         }
@@ -347,11 +347,11 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
         r.SetTexture(next, nullptr);
         r.EnableStage(next, false);
     }
-    r.SetVertexBuffer(m_vertices.GetVertexBuffer());
-    r.SetIndexBuffer(m_indices.GetIndexBuffer());
-    r.SetCullMode(m_cullMode);
-    r.RenderIndexed(m_primitiveType == 1 ? kPrimitiveTriangleList : kPrimitiveLineList, m_vertices.GetOffset(),
-                    m_vertices.GetCount(), m_indices.GetOffset(), m_primitiveCount);
+    r.SetVertexBuffer(m_Vertices.GetVertexBuffer());
+    r.SetIndexBuffer(m_Indices.GetIndexBuffer());
+    r.SetCullMode(m_CullMode);
+    r.RenderIndexed(m_PrimitiveType == 1 ? kPrimitiveTriangleList : kPrimitiveLineList, m_Vertices.GetOffset(),
+                    m_Vertices.GetCount(), m_Indices.GetOffset(), m_PrimitiveCount);
 
     r.EnableZBuffer(depthTest);
     r.EnableAlphaTest(alphaTest);
@@ -377,33 +377,33 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
 }
 
 bool CGfxCustom2D::IsRenderable() const {
-    if (m_textureEnabled && m_texture2Enabled) return CGfxObject::IsRenderable();
+    if (m_TextureEnabled && m_Texture2Enabled) return CGfxObject::IsRenderable();
     return CGfxObject2D::IsRenderable();
 }
 
 bool CGfxCustom2D::OnLoadResources() {
-    m_dirty = true;
+    m_Dirty = true;
     if (CGfxRenderer::GetInstance()) {
-        m_image = Capture(m_textureName);
-        m_image2 = Capture(m_texture2Name);
+        m_Image = Capture(m_TextureName);
+        m_Image2 = Capture(m_Texture2Name);
     }
     return true;
 }
 
 bool CGfxCustom2D::OnUnloadResources() {
-    m_image.reset();
-    m_image2.reset();
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
+    m_Image.reset();
+    m_Image2.reset();
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
     return true;
 }
 
 void CGfxCustom2D::ReleaseBuffers() {
-    m_indices.FreeIndices();
-    m_vertices.FreeVertices();
-    m_indices.MarkDirty();
-    m_vertices.MarkDirty();
-    m_dirty = true;
+    m_Indices.FreeIndices();
+    m_Vertices.FreeVertices();
+    m_Indices.MarkDirty();
+    m_Vertices.MarkDirty();
+    m_Dirty = true;
 }
 
 void CGfxCustom2D::RebuildBuffers() {
@@ -411,7 +411,7 @@ void CGfxCustom2D::RebuildBuffers() {
 }
 
 bool CGfxCustom2D::ReloadBuffers() {
-    m_vertices.FreeVertices();
+    m_Vertices.FreeVertices();
     UpdateBuffers();
     return true;
 }

@@ -48,22 +48,22 @@ public:
     void AddIndex(uint16_t index) override;
     void AddTriangle(uint16_t a, uint16_t b, uint16_t c) override;
     void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) override;
-    int GetPrimitiveCount() const override { return m_primitiveCount; }
-    void SetPrimitiveCount(int count) override { m_primitiveCount = count; }
+    int GetPrimitiveCount() const override { return m_PrimitiveCount; }
+    void SetPrimitiveCount(int count) override { m_PrimitiveCount = count; }
     bool SetTextureName(const std::string& name) override;
     bool SetTexture2Name(const std::string& name) override;
-    bool GetTextureEnabled() const override { return m_textureEnabled; }
+    bool GetTextureEnabled() const override { return m_TextureEnabled; }
     bool EnableTexture(bool enable) override;
-    bool GetTexture2Enabled() const override { return m_texture2Enabled; }
+    bool GetTexture2Enabled() const override { return m_Texture2Enabled; }
     bool EnableTexture2(bool enable) override;
-    int GetTexture2AlphaOp() const override { return m_texture2AlphaOp; }
+    int GetTexture2AlphaOp() const override { return m_Texture2AlphaOp; }
     bool SetTexture2AlphaOp(int operation) override;
-    int GetTexture2ColorOp() const override { return m_texture2ColorOp; }
+    int GetTexture2ColorOp() const override { return m_Texture2ColorOp; }
     bool SetTexture2ColorOp(int operation) override;
     bool SetWireframe(bool wireframe) override;
-    bool IsWireframe() const override { return m_wireframe; }
+    bool IsWireframe() const override { return m_Wireframe; }
     bool SetCullMode(int mode) override;
-    int GetCullMode() const override { return m_cullMode; }
+    int GetCullMode() const override { return m_CullMode; }
 
     // The upload; false (dirty kept) for arrays that do not agree, indices
     // that name no vertex, or no low-level renderer.
@@ -79,42 +79,42 @@ public:
     void RebuildBuffers() override;
     bool ReloadBuffers() override;
 
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
-    const CGfxBufferHandle& GetIndexRange() const { return m_indices; }
-    const std::vector<uint16_t>& GetIndices() const { return m_indexArray; }
-    const std::vector<vec3>& GetPositions() const { return m_positions; }
-    const std::vector<color>& GetColors() const { return m_colors; }
-    bool IsDirty() const { return m_dirty; }
-    bool IsBuilding() const { return m_building; }
-    int GetPrimitiveType() const { return m_primitiveType; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
+    const CGfxBufferHandle& GetIndexRange() const { return m_Indices; }
+    const std::vector<uint16_t>& GetIndices() const { return m_IndexArray; }
+    const std::vector<vec3>& GetPositions() const { return m_Positions; }
+    const std::vector<color>& GetColors() const { return m_Colors; }
+    bool IsDirty() const { return m_Dirty; }
+    bool IsBuilding() const { return m_Building; }
+    int GetPrimitiveType() const { return m_PrimitiveType; }
 
 private:
     void RecountPrimitives();
     std::shared_ptr<CGfxImage> Capture(const std::string& name) const;
 
-    CGfxBufferHandle m_vertices;
-    CGfxBufferHandle m_indices;
-    int m_primitiveType = 1;
-    std::vector<vec3> m_positions;
-    std::vector<color> m_colors;
-    std::vector<uint16_t> m_indexArray;
-    std::vector<float> m_uv;
-    std::vector<float> m_uv2;
-    bool m_editing = false;
-    bool m_building = false;
-    bool m_dirty = false;
-    bool m_textureEnabled = true;
-    bool m_texture2Enabled = false;
-    bool m_wireframe = false;
-    uint32_t m_vertexCursor = 0, m_indexCursor = 0, m_colorCursor = 0, m_uvCursor = 0, m_uv2Cursor = 0;
-    int m_primitiveCount = 0;
-    int m_texture2AlphaOp = kStageOpModulateValue;
-    int m_texture2ColorOp = kStageOpModulateValue;
-    int m_cullMode = 2;
-    std::shared_ptr<CGfxImage> m_image;
-    std::shared_ptr<CGfxImage> m_image2;
-    std::string m_textureName;
-    std::string m_texture2Name;
+    CGfxBufferHandle m_Vertices;
+    CGfxBufferHandle m_Indices;
+    int m_PrimitiveType = 1;
+    std::vector<vec3> m_Positions;
+    std::vector<color> m_Colors;
+    std::vector<uint16_t> m_IndexArray;
+    std::vector<float> m_Uv;
+    std::vector<float> m_Uv2;
+    bool m_Editing = false;
+    bool m_Building = false;
+    bool m_Dirty = false;
+    bool m_TextureEnabled = true;
+    bool m_Texture2Enabled = false;
+    bool m_Wireframe = false;
+    uint32_t m_VertexCursor = 0, m_IndexCursor = 0, m_ColorCursor = 0, m_UvCursor = 0, m_Uv2Cursor = 0;
+    int m_PrimitiveCount = 0;
+    int m_Texture2AlphaOp = kStageOpModulateValue;
+    int m_Texture2ColorOp = kStageOpModulateValue;
+    int m_CullMode = 2;
+    std::shared_ptr<CGfxImage> m_Image;
+    std::shared_ptr<CGfxImage> m_Image2;
+    std::string m_TextureName;
+    std::string m_Texture2Name;
 };
 
 }  // namespace zk

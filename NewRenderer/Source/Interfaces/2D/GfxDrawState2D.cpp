@@ -4,45 +4,45 @@
 
 namespace zk {
 
-CGfxSavedDrawState::CGfxSavedDrawState(IRenderer& renderer) : m_renderer(renderer) {
-    m_depthTest = renderer.IsZBufferEnabled();
-    m_alphaTest = renderer.IsAlphaTestEnabled();
-    m_alphaFunc = renderer.GetAlphaCmpFunc();
-    m_alphaRef = renderer.GetAlphaRefVal();
+CGfxSavedDrawState::CGfxSavedDrawState(IRenderer& renderer) : m_Renderer(renderer) {
+    m_DepthTest = renderer.IsZBufferEnabled();
+    m_AlphaTest = renderer.IsAlphaTestEnabled();
+    m_AlphaFunc = renderer.GetAlphaCmpFunc();
+    m_AlphaRef = renderer.GetAlphaRefVal();
     for (uint8_t stage = 0; stage < 2; ++stage) {
-        m_wrapU[stage] = renderer.GetTextureWrapU(stage);
-        m_wrapV[stage] = renderer.GetTextureWrapV(stage);
-        m_colorArg1[stage] = renderer.GetColorArg(stage, 0);
-        m_alphaArg1[stage] = renderer.GetAlphaArg(stage, 0);
-        m_colorOp[stage] = renderer.GetColorOp(stage);
-        m_alphaOp[stage] = renderer.GetAlphaOp(stage);
+        m_WrapU[stage] = renderer.GetTextureWrapU(stage);
+        m_WrapV[stage] = renderer.GetTextureWrapV(stage);
+        m_ColorArg1[stage] = renderer.GetColorArg(stage, 0);
+        m_AlphaArg1[stage] = renderer.GetAlphaArg(stage, 0);
+        m_ColorOp[stage] = renderer.GetColorOp(stage);
+        m_AlphaOp[stage] = renderer.GetAlphaOp(stage);
     }
-    m_alphaArg2Stage1 = renderer.GetAlphaArg(1, 1);
-    m_srcBlend = renderer.GetSrcBlend();
-    m_dstBlend = renderer.GetDstBlend();
-    m_blendOp = renderer.GetBlendOp();
-    m_constant = renderer.GetStageConstColor(0);
+    m_AlphaArg2Stage1 = renderer.GetAlphaArg(1, 1);
+    m_SrcBlend = renderer.GetSrcBlend();
+    m_DstBlend = renderer.GetDstBlend();
+    m_BlendOp = renderer.GetBlendOp();
+    m_Constant = renderer.GetStageConstColor(0);
 }
 
 CGfxSavedDrawState::~CGfxSavedDrawState() {
-    IRenderer& r = m_renderer;
-    r.EnableZBuffer(m_depthTest);
-    r.EnableAlphaTest(m_alphaTest);
-    r.SetAlphaCmpFunc(m_alphaFunc);
-    r.SetAlphaRefVal(m_alphaRef);
+    IRenderer& r = m_Renderer;
+    r.EnableZBuffer(m_DepthTest);
+    r.EnableAlphaTest(m_AlphaTest);
+    r.SetAlphaCmpFunc(m_AlphaFunc);
+    r.SetAlphaRefVal(m_AlphaRef);
     for (uint8_t stage = 0; stage < 2; ++stage) {
-        r.SetTextureWrapU(stage, m_wrapU[stage]);
-        r.SetTextureWrapV(stage, m_wrapV[stage]);
-        r.SetColorArg(stage, 0, m_colorArg1[stage]);
-        r.SetAlphaArg(stage, 0, m_alphaArg1[stage]);
-        r.SetColorOp(stage, m_colorOp[stage]);
-        r.SetAlphaOp(stage, m_alphaOp[stage]);
+        r.SetTextureWrapU(stage, m_WrapU[stage]);
+        r.SetTextureWrapV(stage, m_WrapV[stage]);
+        r.SetColorArg(stage, 0, m_ColorArg1[stage]);
+        r.SetAlphaArg(stage, 0, m_AlphaArg1[stage]);
+        r.SetColorOp(stage, m_ColorOp[stage]);
+        r.SetAlphaOp(stage, m_AlphaOp[stage]);
     }
-    r.SetAlphaArg(1, 1, m_alphaArg2Stage1);
-    r.SetSrcBlend(m_srcBlend);
-    r.SetDstBlend(m_dstBlend);
-    r.SetBlendOp(m_blendOp);
-    r.SetStageConstColor(0, m_constant);
+    r.SetAlphaArg(1, 1, m_AlphaArg2Stage1);
+    r.SetSrcBlend(m_SrcBlend);
+    r.SetDstBlend(m_DstBlend);
+    r.SetBlendOp(m_BlendOp);
+    r.SetStageConstColor(0, m_Constant);
     r.EnableStage(1, false);
     r.SetTexture(1, nullptr);
 }

@@ -20,15 +20,15 @@ public:
     CGfxSavedDrawState& operator=(const CGfxSavedDrawState&) = delete;
 
 private:
-    IRenderer& m_renderer;
-    bool m_depthTest, m_alphaTest;
-    int m_alphaFunc;
-    float m_alphaRef;
-    int m_wrapU[2], m_wrapV[2];
-    int m_srcBlend, m_dstBlend, m_blendOp;
-    int m_colorArg1[2], m_alphaArg1[2], m_alphaArg2Stage1;
-    int m_colorOp[2], m_alphaOp[2];
-    color m_constant;
+    IRenderer& m_Renderer;
+    bool m_DepthTest, m_AlphaTest;
+    int m_AlphaFunc;
+    float m_AlphaRef;
+    int m_WrapU[2], m_WrapV[2];
+    int m_SrcBlend, m_DstBlend, m_BlendOp;
+    int m_ColorArg1[2], m_AlphaArg1[2], m_AlphaArg2Stage1;
+    int m_ColorOp[2], m_AlphaOp[2];
+    color m_Constant;
 };
 
 // The blend states of alpha modes 0 to 4 (mode 1 changes nothing).

@@ -15,29 +15,29 @@
 
 namespace zk {
 
-CGfxImage2D::~CGfxImage2D() { m_vertices.FreeVertices(); }
+CGfxImage2D::~CGfxImage2D() { m_Vertices.FreeVertices(); }
 
 bool CGfxImage2D::SetTextureName(const std::string& name) {
-    m_textureName = name;
-    if (m_source) m_source->UnloadResources();
-    m_source = CGfxAnimatedElement::TryCreate(name);
-    if (m_source) {
-        m_source->SetColor(m_color.r, m_color.g, m_color.b, m_color.a);
-        m_source->SetUVRect(std::min(m_uv[0].x, m_uv[3].x), std::min(m_uv[0].y, m_uv[3].y),
-                            std::max(m_uv[0].x, m_uv[3].x), std::max(m_uv[0].y, m_uv[3].y));
+    m_TextureName = name;
+    if (m_Source) m_Source->UnloadResources();
+    m_Source = CGfxAnimatedElement::TryCreate(name);
+    if (m_Source) {
+        m_Source->SetColor(m_Color.r, m_Color.g, m_Color.b, m_Color.a);
+        m_Source->SetUVRect(std::min(m_Uv[0].x, m_Uv[3].x), std::min(m_Uv[0].y, m_Uv[3].y),
+                            std::max(m_Uv[0].x, m_Uv[3].x), std::max(m_Uv[0].y, m_Uv[3].y));
     }
     UpdateResources();
-    m_vertices.MarkDirty();
+    m_Vertices.MarkDirty();
     return false;
 }
 
 bool CGfxImage2D::SetUVCorners(const vec2& topLeft, const vec2& topRight, const vec2& bottomLeft,
                                const vec2& bottomRight) {
-    m_uv[0] = topLeft, m_uv[1] = topRight, m_uv[2] = bottomLeft, m_uv[3] = bottomRight;
-    if (m_source)
-        m_source->SetUVRect(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
+    m_Uv[0] = topLeft, m_Uv[1] = topRight, m_Uv[2] = bottomLeft, m_Uv[3] = bottomRight;
+    if (m_Source)
+        m_Source->SetUVRect(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
                             std::max(topLeft.x, bottomRight.x), std::max(topLeft.y, bottomRight.y));
-    m_vertices.MarkDirty();
+    m_Vertices.MarkDirty();
     return true;
 }
 
@@ -46,57 +46,57 @@ bool CGfxImage2D::SetUVRect(float left, float top, float right, float bottom) {
 }
 
 bool CGfxImage2D::SetTiled(bool tiled) {
-    m_tiled = tiled;
+    m_Tiled = tiled;
     return true;
 }
 
 float CGfxImage2D::GetImageWidth() {
-    if (m_source) return float(m_source->GetPictureWidth());
+    if (m_Source) return float(m_Source->GetPictureWidth());
     std::shared_ptr<IGfxImage> image = GetImage();
     return image ? float(image->GetWidth()) : 0.0f;
 }
 
 float CGfxImage2D::GetImageHeight() {
-    if (m_source) return float(m_source->GetPictureHeight());
+    if (m_Source) return float(m_Source->GetPictureHeight());
     std::shared_ptr<IGfxImage> image = GetImage();
     return image ? float(image->GetHeight()) : 0.0f;
 }
 
 bool CGfxImage2D::SetSize(float width, float height) {
-    m_width = width;
-    m_height = height;
+    m_Width = width;
+    m_Height = height;
     return true;
 }
 
-bool CGfxImage2D::HasContent() { return m_source || GetImage() != nullptr; }
+bool CGfxImage2D::HasContent() { return m_Source || GetImage() != nullptr; }
 
 std::shared_ptr<IGfxImage> CGfxImage2D::GetImage() {
-    if (m_image) return m_image;
+    if (m_Image) return m_Image;
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
-    if (!facade || m_textureName.empty()) return nullptr;
-    return facade->GetImage(m_textureName);
+    if (!facade || m_TextureName.empty()) return nullptr;
+    return facade->GetImage(m_TextureName);
 }
 
 void CGfxImage2D::UpdateResources() {
-    if (IsLoaded() && m_source) {
+    if (IsLoaded() && m_Source) {
         // The source draws with its own buffers.
-        m_vertices.FreeVertices();
-        m_image.reset();
-        m_source->LoadResources();
+        m_Vertices.FreeVertices();
+        m_Image.reset();
+        m_Source->LoadResources();
     } else if (IsLoaded()) {
         if (!CGfxRenderer::GetLowLevelRenderer()) return;
-        const int needed = m_clipped ? kClippedVertexCount : kVertexCount;
-        if (!m_vertices.HasValidVertices() || m_vertices.GetCount() < needed) {
-            m_vertices.AllocVertices(kVertexType, needed);
-            m_vertices.MarkDirty();
+        const int needed = m_Clipped ? kClippedVertexCount : kVertexCount;
+        if (!m_Vertices.HasValidVertices() || m_Vertices.GetCount() < needed) {
+            m_Vertices.AllocVertices(kVertexType, needed);
+            m_Vertices.MarkDirty();
         }
         CGfxRenderer* facade = CGfxRenderer::GetInstance();
-        std::shared_ptr<IGfxImage> captured = facade ? facade->CaptureImage(m_textureName) : nullptr;
-        m_image = std::dynamic_pointer_cast<CGfxImage>(captured);
+        std::shared_ptr<IGfxImage> captured = facade ? facade->CaptureImage(m_TextureName) : nullptr;
+        m_Image = std::dynamic_pointer_cast<CGfxImage>(captured);
     } else {
-        if (m_source) m_source->UnloadResources();
-        m_vertices.FreeVertices();
-        m_image.reset();
+        if (m_Source) m_Source->UnloadResources();
+        m_Vertices.FreeVertices();
+        m_Image.reset();
     }
 }
 
@@ -111,29 +111,29 @@ bool CGfxImage2D::OnUnloadResources() {
 }
 
 void CGfxImage2D::ReleaseBuffers() {
-    if (m_source) m_source->OnReleaseTexture();
-    m_vertices.FreeVertices();
-    m_vertices.MarkDirty();
+    if (m_Source) m_Source->OnReleaseTexture();
+    m_Vertices.FreeVertices();
+    m_Vertices.MarkDirty();
 }
 
 void CGfxImage2D::RebuildBuffers() {
-    if (m_source) m_source->OnRecreateTexture();
+    if (m_Source) m_Source->OnRecreateTexture();
     UpdateResources();
 }
 
 void CGfxImage2D::OnImageChanged(const std::shared_ptr<IGfxImage>& image) {
-    if (image && image.get() == static_cast<IGfxImage*>(m_image.get())) m_vertices.MarkDirty();
+    if (image && image.get() == static_cast<IGfxImage*>(m_Image.get())) m_Vertices.MarkDirty();
 }
 
 bool CGfxImage2D::ReloadBuffers() {
-    m_vertices.MarkDirty();
+    m_Vertices.MarkDirty();
     UpdateVertices();
     return true;
 }
 
 bool CGfxImage2D::SetColor(const color& tint) {
-    if (m_source) m_source->SetColor(tint.r, tint.g, tint.b, tint.a);
-    m_vertices.MarkDirty();
+    if (m_Source) m_Source->SetColor(tint.r, tint.g, tint.b, tint.a);
+    m_Vertices.MarkDirty();
     return CGfxObject2D::SetColor(tint);
 }
 
@@ -143,34 +143,34 @@ bool CGfxImage2D::SetClipped(bool clipped) {
     return true;
 }
 
-void CGfxImage2D::InvalidateGeometry() { m_vertices.MarkDirty(); }
+void CGfxImage2D::InvalidateGeometry() { m_Vertices.MarkDirty(); }
 
 matrix4 CGfxImage2D::GetWorldTransform() const {
-    return MultiplyMatrices(MakeScale(m_width, m_height), *GetFinalTransform());
+    return MultiplyMatrices(MakeScale(m_Width, m_Height), *GetFinalTransform());
 }
 
 bool CGfxImage2D::PrepareRender(IRenderer* renderer) {
     CGfxObject2D::PrepareRender(renderer);
-    if (m_source)
-        m_source->PreRender();
-    else if (m_vertices.IsDirty())
+    if (m_Source)
+        m_Source->PreRender();
+    else if (m_Vertices.IsDirty())
         UpdateVertices();
     return true;
 }
 
 void CGfxImage2D::UpdateVertices() {
-    if (!m_vertices.IsDirty() || !m_vertices.HasValidVertices()) return;
-    const uint32_t packed = PackVertexColor(m_color);
+    if (!m_Vertices.IsDirty() || !m_Vertices.HasValidVertices()) return;
+    const uint32_t packed = PackVertexColor(m_Color);
     vec2 uv[4];
-    for (int i = 0; i < 4; ++i) uv[i] = m_image ? m_image->MapUV(m_uv[i]) : m_uv[i];
+    for (int i = 0; i < 4; ++i) uv[i] = m_Image ? m_Image->MapUV(m_Uv[i]) : m_Uv[i];
     const std::vector<SClipVertex> quad = {
         {0, 0, 0, packed, uv[0].x, uv[0].y}, {1, 0, 0, packed, uv[1].x, uv[1].y}, {0, 1, 0, packed, uv[2].x, uv[2].y},
         {1, 0, 0, packed, uv[1].x, uv[1].y}, {1, 1, 0, packed, uv[3].x, uv[3].y}, {0, 1, 0, packed, uv[2].x, uv[2].y},
     };
     const std::vector<SClipVertex>* written = &quad;
     std::vector<SClipVertex> clipped;
-    m_triangleCount = 2;
-    if (m_clipped) {
+    m_TriangleCount = 2;
+    if (m_Clipped) {
         vec2 local[4];
         ClipQuadToLocal(GetClipQuad(), InvertFlatTransform(GetWorldTransform()), local);
         const int edges = GetClipEdgeCount();
@@ -184,37 +184,37 @@ void CGfxImage2D::UpdateVertices() {
             empty = std::max(left, 0.0f) >= std::min(right, 1.0f) || std::max(top, 0.0f) >= std::min(bottom, 1.0f);
         }
         if (empty) {
-            m_triangleCount = 0;
-            m_vertices.ClearDirty();
+            m_TriangleCount = 0;
+            m_Vertices.ClearDirty();
             return;
         }
         ClipTriangleList(quad, local, edges, clipped);
         // More pieces than the range holds would be cut off: drawn whole.
-        if (clipped.size() <= size_t(m_vertices.GetCount())) {
-            m_triangleCount = int(clipped.size() / 3);
+        if (clipped.size() <= size_t(m_Vertices.GetCount())) {
+            m_TriangleCount = int(clipped.size() / 3);
             written = &clipped;
         }
     }
-    if (m_triangleCount > 0 && !m_vertices.WriteVertices(0, int32_t(m_triangleCount * 3), written->data()))
+    if (m_TriangleCount > 0 && !m_Vertices.WriteVertices(0, int32_t(m_TriangleCount * 3), written->data()))
         RendererLog(3, __FILE__, __LINE__, "CGfxImage2D::UpdateVertices", "Loading vertices to buffer failed!");
-    m_vertices.ClearDirty();
+    m_Vertices.ClearDirty();
 }
 
 bool CGfxImage2D::Render(IRenderer* renderer) {
     if (!renderer) return false;
-    if (m_triangleCount == 0 && !m_source) return true;
-    if (!m_vertices.HasValidVertices() && !m_source) return false;
+    if (m_TriangleCount == 0 && !m_Source) return true;
+    if (!m_Vertices.HasValidVertices() && !m_Source) return false;
     CGfxSavedDrawState saved(*renderer);
     renderer->SetWorldTransform(GetWorldTransform());
     renderer->EnableZBuffer(false);
-    ApplyAlphaMode(*renderer, m_alphaMode, m_color);
-    if (m_tiled) ApplyTiling(*renderer);
-    if (m_source) {
-        m_source->Render(renderer);
+    ApplyAlphaMode(*renderer, m_AlphaMode, m_Color);
+    if (m_Tiled) ApplyTiling(*renderer);
+    if (m_Source) {
+        m_Source->Render(renderer);
         return true;
     }
-    if (m_image) {
-        if (std::shared_ptr<ITexture> alpha = m_image->GetAlphaTexture()) {
+    if (m_Image) {
+        if (std::shared_ptr<ITexture> alpha = m_Image->GetAlphaTexture()) {
             // Stage 1 keeps stage 0's colour and multiplies in the
             // companion's alpha.
             renderer->EnableStage(1, true);
@@ -226,10 +226,10 @@ bool CGfxImage2D::Render(IRenderer* renderer) {
             renderer->SetAlphaArg(1, 1, kStageArgCurrent);
             renderer->SetAlphaOp(1, kStageOpModulate);
         }
-        renderer->SetTexture(0, m_image->GetTexture());
+        renderer->SetTexture(0, m_Image->GetTexture());
     }
-    renderer->SetVertexBuffer(m_vertices.GetVertexBuffer());
-    renderer->Render(kPrimitiveTriangleList, m_vertices.GetOffset(), m_triangleCount);
+    renderer->SetVertexBuffer(m_Vertices.GetVertexBuffer());
+    renderer->Render(kPrimitiveTriangleList, m_Vertices.GetOffset(), m_TriangleCount);
     return true;
 }
 

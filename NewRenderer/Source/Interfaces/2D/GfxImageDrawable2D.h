@@ -25,17 +25,17 @@ public:
     CGfxImage2D() = default;
     ~CGfxImage2D() override;
 
-    const std::string& GetTextureName() const override { return m_textureName; }
+    const std::string& GetTextureName() const override { return m_TextureName; }
     bool SetTextureName(const std::string& name) override;
     bool SetUVCorners(const vec2& topLeft, const vec2& topRight, const vec2& bottomLeft,
                       const vec2& bottomRight) override;
     bool SetUVRect(float left, float top, float right, float bottom) override;
-    bool IsTiled() const override { return m_tiled; }
+    bool IsTiled() const override { return m_Tiled; }
     bool SetTiled(bool tiled) override;
     float GetImageWidth() override;
     float GetImageHeight() override;
-    float GetWidth() const override { return m_width; }
-    float GetHeight() const override { return m_height; }
+    float GetWidth() const override { return m_Width; }
+    float GetHeight() const override { return m_Height; }
     bool SetSize(float width, float height) override;
     bool HasContent() override;
     std::shared_ptr<IGfxImage> GetImage() override;
@@ -58,7 +58,7 @@ public:
     int AnimationTimeToFrame(float seconds) const override;
     void SetAnimationDuration(float seconds) override;
     void Update(float elapsedSeconds) override;
-    const std::shared_ptr<CGfxAnimatedElement>& GetAnimatedSource() const { return m_source; }
+    const std::shared_ptr<CGfxAnimatedElement>& GetAnimatedSource() const { return m_Source; }
 
     bool PrepareRender(IRenderer* renderer) override;
     bool Render(IRenderer* renderer) override;
@@ -74,23 +74,23 @@ public:
 
     // Rebuilds the vertex data when it is marked dirty.
     void UpdateVertices();
-    int GetTriangleCount() const { return m_triangleCount; }
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
+    int GetTriangleCount() const { return m_TriangleCount; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
     // Scale to the drawable's size, then the final transformation.
     matrix4 GetWorldTransform() const;
 
 private:
     void UpdateResources();
 
-    std::string m_textureName;
-    vec2 m_uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    float m_width = 100.0f;
-    float m_height = 100.0f;
-    std::shared_ptr<CGfxImage> m_image;
-    std::shared_ptr<CGfxAnimatedElement> m_source;
-    CGfxBufferHandle m_vertices;
-    bool m_tiled = false;
-    int m_triangleCount = 0;
+    std::string m_TextureName;
+    vec2 m_Uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    float m_Width = 100.0f;
+    float m_Height = 100.0f;
+    std::shared_ptr<CGfxImage> m_Image;
+    std::shared_ptr<CGfxAnimatedElement> m_Source;
+    CGfxBufferHandle m_Vertices;
+    bool m_Tiled = false;
+    int m_TriangleCount = 0;
 };
 
 }  // namespace zk

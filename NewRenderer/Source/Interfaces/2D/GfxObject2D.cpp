@@ -14,45 +14,45 @@ uint32_t PackVertexColor(const color& value) {
 }
 
 bool CGfxObject2D::SetColor(const color& tint) {
-    m_color = tint;
+    m_Color = tint;
     return true;
 }
 
 bool CGfxObject2D::SetAlphaMode(int mode) {
-    m_alphaMode = mode;
+    m_AlphaMode = mode;
     return true;
 }
 
 void CGfxObject2D::Update(float) {}
 
 bool CGfxObject2D::SetClipped(bool clipped) {
-    if (clipped != m_clipped) {
-        m_clipped = clipped;
+    if (clipped != m_Clipped) {
+        m_Clipped = clipped;
         InvalidateGeometry();
     }
     return true;
 }
 
 bool CGfxObject2D::SetClipQuad(const vec2 corners[4], int edgeCount) {
-    bool same = edgeCount == m_clipEdgeCount;
-    for (int i = 0; i < 4 && same; ++i) same = corners[i].x == m_clipQuad[i].x && corners[i].y == m_clipQuad[i].y;
+    bool same = edgeCount == m_ClipEdgeCount;
+    for (int i = 0; i < 4 && same; ++i) same = corners[i].x == m_ClipQuad[i].x && corners[i].y == m_ClipQuad[i].y;
     if (same) return true;
-    for (int i = 0; i < 4; ++i) m_clipQuad[i] = corners[i];
-    m_clipEdgeCount = edgeCount;
-    if (m_clipped) InvalidateGeometry();
+    for (int i = 0; i < 4; ++i) m_ClipQuad[i] = corners[i];
+    m_ClipEdgeCount = edgeCount;
+    if (m_Clipped) InvalidateGeometry();
     return true;
 }
 
 void CGfxObject2D::RefreshClip() {
-    if (m_clipped) InvalidateGeometry();
+    if (m_Clipped) InvalidateGeometry();
 }
 
 void CGfxObject2D::NotifyReserved() {}
 
 bool CGfxObject2D::IsRenderable() const {
     if (!IsLoaded() || !IsVisible()) return false;
-    const bool fadesOut = m_alphaMode == kAlphaBlended || m_alphaMode == kAlphaAdditive;
-    return !(fadesOut && m_color.a < 0.01f);
+    const bool fadesOut = m_AlphaMode == kAlphaBlended || m_AlphaMode == kAlphaAdditive;
+    return !(fadesOut && m_Color.a < 0.01f);
 }
 
 void CGfxObject2D::InvalidateGeometry() {}

@@ -40,12 +40,12 @@ class CGfxObject2D : public CGfxObject, public virtual IGfxObject2D {
 public:
     CGfxObject2D() = default;
 
-    const color* GetColor() const override { return &m_color; }
+    const color* GetColor() const override { return &m_Color; }
     bool SetColor(const color& tint) override;
-    int GetAlphaMode() const override { return m_alphaMode; }
+    int GetAlphaMode() const override { return m_AlphaMode; }
     bool SetAlphaMode(int mode) override;
     void Update(float elapsedSeconds) override;
-    bool IsClipped() const override { return m_clipped; }
+    bool IsClipped() const override { return m_Clipped; }
     bool SetClipped(bool clipped) override;
     bool SetClipQuad(const vec2 corners[4], int edgeCount) override;
     void RefreshClip() override;
@@ -55,15 +55,15 @@ public:
     // The geometry must be rebuilt before the next draw.
     virtual void InvalidateGeometry();
 
-    const vec2* GetClipQuad() const { return m_clipQuad; }
-    int GetClipEdgeCount() const { return m_clipEdgeCount; }
+    const vec2* GetClipQuad() const { return m_ClipQuad; }
+    int GetClipEdgeCount() const { return m_ClipEdgeCount; }
 
 protected:
-    color m_color;
-    int m_alphaMode = kAlphaBlended;
-    bool m_clipped = false;
-    vec2 m_clipQuad[4];
-    int m_clipEdgeCount = 0;
+    color m_Color;
+    int m_AlphaMode = kAlphaBlended;
+    bool m_Clipped = false;
+    vec2 m_ClipQuad[4];
+    int m_ClipEdgeCount = 0;
 };
 
 // A vertex colour word A·2^24 + R·2^16 + G·2^8 + B, each channel the component

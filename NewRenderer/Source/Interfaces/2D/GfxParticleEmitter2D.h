@@ -23,7 +23,7 @@ public:
     CGfxParticleEmitter2D() = default;
     ~CGfxParticleEmitter2D() override;
 
-    const std::string* GetTextureName() const override { return &m_textureName; }
+    const std::string* GetTextureName() const override { return &m_TextureName; }
     bool SetTextureName(const std::string& name) override;
     bool SetParticles(const std::vector<SGfxParticle>& particles) override;
     bool SetColor(const color& tint) override;
@@ -38,15 +38,15 @@ public:
 
     bool UpdateVertices();
     bool UpdateIndices();
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
-    const CGfxBufferHandle& GetIndexRange() const { return m_indices; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
+    const CGfxBufferHandle& GetIndexRange() const { return m_Indices; }
 
 private:
-    std::string m_textureName;
-    std::vector<SGfxParticle> m_particles;
-    std::shared_ptr<CGfxImage> m_image;
-    CGfxBufferHandle m_vertices;
-    CGfxBufferHandle m_indices;
+    std::string m_TextureName;
+    std::vector<SGfxParticle> m_Particles;
+    std::shared_ptr<CGfxImage> m_Image;
+    CGfxBufferHandle m_Vertices;
+    CGfxBufferHandle m_Indices;
 };
 
 }  // namespace zk

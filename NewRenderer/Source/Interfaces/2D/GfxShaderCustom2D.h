@@ -28,8 +28,8 @@ public:
     CGfxShaderCustom2D();
     ~CGfxShaderCustom2D() override;
 
-    void SetShaderName(const std::string& name) override { m_shaderName = name; }
-    const std::string& GetShaderName() const override { return m_shaderName; }
+    void SetShaderName(const std::string& name) override { m_ShaderName = name; }
+    const std::string& GetShaderName() const override { return m_ShaderName; }
     bool Reserve(int type, uint32_t spare, uint32_t count) override;
     void Begin(int type) override;
     void End() override;
@@ -44,8 +44,8 @@ public:
     void AddIndex(uint16_t index) override;
     void AddTriangle(uint16_t a, uint16_t b, uint16_t c) override;
     void AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) override;
-    int GetPrimitiveCount() const override { return m_primitiveCount; }
-    void SetPrimitiveCount(int count) override { m_primitiveCount = count; }
+    int GetPrimitiveCount() const override { return m_PrimitiveCount; }
+    void SetPrimitiveCount(int count) override { m_PrimitiveCount = count; }
     bool SetTextureName(uint8_t slot, const std::string& name) override;
     const std::string& GetTextureName(uint8_t slot) const override;
     void SetTextureRepeat(uint8_t slot, bool repeat) override;
@@ -71,14 +71,14 @@ public:
     void RebuildBuffers() override;
     bool ReloadBuffers() override;
 
-    const std::vector<uint8_t>& GetVertexBytes() const { return m_vertexBytes; }
-    uint32_t GetVertexCount() const { return m_vertexCount; }
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
-    const CGfxBufferHandle& GetIndexRange() const { return m_indices; }
-    const std::shared_ptr<IShaderVarsSet>& GetVariableSet() const { return m_variables; }
-    bool IsDirty() const { return m_dirty; }
-    bool IsBuilding() const { return m_building; }
-    const std::shared_ptr<CGfxImage>& GetTexture(int slot) const { return m_textures[size_t(slot)]; }
+    const std::vector<uint8_t>& GetVertexBytes() const { return m_VertexBytes; }
+    uint32_t GetVertexCount() const { return m_VertexCount; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
+    const CGfxBufferHandle& GetIndexRange() const { return m_Indices; }
+    const std::shared_ptr<IShaderVarsSet>& GetVariableSet() const { return m_Variables; }
+    bool IsDirty() const { return m_Dirty; }
+    bool IsBuilding() const { return m_Building; }
+    const std::shared_ptr<CGfxImage>& GetTexture(int slot) const { return m_Textures[size_t(slot)]; }
 
 private:
     uint8_t* VertexFor(uint32_t& cursor);
@@ -86,22 +86,22 @@ private:
     void CaptureTextures();
     static bool ShadersAllowed();
 
-    CGfxBufferHandle m_vertices;
-    CGfxBufferHandle m_indices;
-    int m_primitiveType = 1;
-    std::vector<uint8_t> m_vertexBytes;
-    std::vector<uint16_t> m_indexArray;
-    std::vector<std::shared_ptr<CGfxImage>> m_textures = std::vector<std::shared_ptr<CGfxImage>>(kSlots);
-    std::vector<std::string> m_textureNames = std::vector<std::string>(kSlots);
-    std::vector<uint8_t> m_repeat = std::vector<uint8_t>(kSlots, 0);
-    std::string m_shaderName;
-    std::shared_ptr<IShaderVarsSet> m_variables;
-    uint32_t m_positionCursor = 0, m_colorCursor = 0, m_uvCursor = 0, m_uv2Cursor = 0;
-    int m_primitiveCount = 0;
-    uint32_t m_vertexCount = 0;
-    uint32_t m_stride = kStride;
-    bool m_building = false;
-    bool m_dirty = false;
+    CGfxBufferHandle m_Vertices;
+    CGfxBufferHandle m_Indices;
+    int m_PrimitiveType = 1;
+    std::vector<uint8_t> m_VertexBytes;
+    std::vector<uint16_t> m_IndexArray;
+    std::vector<std::shared_ptr<CGfxImage>> m_Textures = std::vector<std::shared_ptr<CGfxImage>>(kSlots);
+    std::vector<std::string> m_TextureNames = std::vector<std::string>(kSlots);
+    std::vector<uint8_t> m_Repeat = std::vector<uint8_t>(kSlots, 0);
+    std::string m_ShaderName;
+    std::shared_ptr<IShaderVarsSet> m_Variables;
+    uint32_t m_PositionCursor = 0, m_ColorCursor = 0, m_UvCursor = 0, m_Uv2Cursor = 0;
+    int m_PrimitiveCount = 0;
+    uint32_t m_VertexCount = 0;
+    uint32_t m_Stride = kStride;
+    bool m_Building = false;
+    bool m_Dirty = false;
 };
 
 }  // namespace zk

@@ -33,62 +33,62 @@ color Unpack(uint32_t argb) {
 }  // namespace
 
 CGfxText2D::~CGfxText2D() {
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
 }
 
 bool CGfxText2D::SetText(const std::string& text) {
-    if (text != m_text) {
-        m_text = text;
-        m_layoutDirty = true;
-        m_vertices.MarkDirty();
-        m_indices.MarkDirty();
+    if (text != m_Text) {
+        m_Text = text;
+        m_LayoutDirty = true;
+        m_Vertices.MarkDirty();
+        m_Indices.MarkDirty();
     }
     return true;
 }
 
 bool CGfxText2D::SetFontName(const std::string& name) {
-    if (name != m_fontName) {
-        m_fontName = name;
-        m_uncapturedFont.reset();
+    if (name != m_FontName) {
+        m_FontName = name;
+        m_UncapturedFont.reset();
         if (IsLoaded()) {
             CGfxRenderer* facade = CGfxRenderer::GetInstance();
-            m_font = facade ? std::dynamic_pointer_cast<CGfxFont>(facade->CaptureFont(name)) : nullptr;
+            m_Font = facade ? std::dynamic_pointer_cast<CGfxFont>(facade->CaptureFont(name)) : nullptr;
         }
     }
-    m_layoutDirty = true;
-    m_vertices.MarkDirty();
-    m_indices.MarkDirty();
+    m_LayoutDirty = true;
+    m_Vertices.MarkDirty();
+    m_Indices.MarkDirty();
     return true;
 }
 
-void CGfxText2D::SetColorRuns(const std::shared_ptr<SColorRunList>& runs) { m_colorRuns = runs; }
+void CGfxText2D::SetColorRuns(const std::shared_ptr<SColorRunList>& runs) { m_ColorRuns = runs; }
 
 bool CGfxText2D::SetPixelSnapping(bool snapping) {
-    m_pixelSnapping = snapping;
+    m_PixelSnapping = snapping;
     return true;
 }
 
 bool CGfxText2D::SetHorizontalAlignment(int alignment) {
-    m_horizontalAlignment = alignment;
+    m_HorizontalAlignment = alignment;
     return true;
 }
 
 bool CGfxText2D::SetVerticalAlignment(int alignment) {
-    m_verticalAlignment = alignment;
+    m_VerticalAlignment = alignment;
     return true;
 }
 
 std::shared_ptr<IGfxFont> CGfxText2D::GetFont() {
-    if (m_font) return m_font;
+    if (m_Font) return m_Font;
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
-    return facade ? facade->GetFont(m_fontName) : nullptr;
+    return facade ? facade->GetFont(m_FontName) : nullptr;
 }
 
 CGfxFont* CGfxText2D::FontForMetrics() {
-    if (m_font) return m_font.get();
-    if (!m_uncapturedFont) m_uncapturedFont = std::dynamic_pointer_cast<CGfxFont>(GetFont());
-    return m_uncapturedFont.get();
+    if (m_Font) return m_Font.get();
+    if (!m_UncapturedFont) m_UncapturedFont = std::dynamic_pointer_cast<CGfxFont>(GetFont());
+    return m_UncapturedFont.get();
 }
 
 float CGfxText2D::GetTextHeight() {
@@ -110,74 +110,74 @@ float CGfxText2D::GetLineHeight() {
 }
 
 void CGfxText2D::Measure() {
-    if (!m_layoutDirty) return;
+    if (!m_LayoutDirty) return;
     CGfxFont* font = FontForMetrics();
     if (!font) return;
-    m_measuredWidth = font->MeasureText(m_text, m_measuredTop, m_measuredBottom);
-    m_layoutDirty = false;
+    m_MeasuredWidth = font->MeasureText(m_Text, m_MeasuredTop, m_MeasuredBottom);
+    m_LayoutDirty = false;
 }
 
 float CGfxText2D::GetTextWidth() {
     Measure();
-    return m_measuredWidth;
+    return m_MeasuredWidth;
 }
 float CGfxText2D::GetMeasuredTop() {
     Measure();
-    return m_measuredTop;
+    return m_MeasuredTop;
 }
 float CGfxText2D::GetMeasuredBottom() {
     Measure();
-    return m_measuredBottom;
+    return m_MeasuredBottom;
 }
 float CGfxText2D::GetMeasuredHeight() {
     Measure();
-    return m_measuredTop - m_measuredBottom;
+    return m_MeasuredTop - m_MeasuredBottom;
 }
 
 int CGfxText2D::GetQuadBudget() const {
-    const int n = int(CountUtf8CodePoints(m_text));
-    const bool shadow = m_font && m_font->HasShadow();
+    const int n = int(CountUtf8CodePoints(m_Text));
+    const bool shadow = m_Font && m_Font->HasShadow();
     return ((shadow ? 2 * n : n) + kQuadStep - 1) / kQuadStep * kQuadStep;
 }
 
 bool CGfxText2D::PrepareRender(IRenderer* renderer) {
     CGfxObject2D::PrepareRender(renderer);
-    if (m_text.empty()) return true;
-    if (m_font && m_font->GetVersion() != m_fontVersion) {
-        m_fontVersion = m_font->GetVersion();
-        m_vertices.MarkDirty();
+    if (m_Text.empty()) return true;
+    if (m_Font && m_Font->GetVersion() != m_FontVersion) {
+        m_FontVersion = m_Font->GetVersion();
+        m_Vertices.MarkDirty();
     }
-    if (m_vertices.IsDirty() || m_indices.IsDirty()) UpdateVBIB();
+    if (m_Vertices.IsDirty() || m_Indices.IsDirty()) UpdateVBIB();
     return true;
 }
 
 bool CGfxText2D::UpdateVBIB() {
-    CGfxFont* font = m_font.get();
+    CGfxFont* font = m_Font.get();
     if (!font) return false;
     const int q = GetQuadBudget();
-    const int vertexBudget = q * (m_clipped ? 6 : 4);
-    const int indexBudget = q * (m_clipped ? 12 : 6);
-    if (m_vertices.GetCount() != vertexBudget) m_vertices.AllocVertices(kVertexType, vertexBudget);
+    const int vertexBudget = q * (m_Clipped ? 6 : 4);
+    const int indexBudget = q * (m_Clipped ? 12 : 6);
+    if (m_Vertices.GetCount() != vertexBudget) m_Vertices.AllocVertices(kVertexType, vertexBudget);
     if (q == 0) return true;
-    if (!m_vertices.HasValidVertices()) {
+    if (!m_Vertices.HasValidVertices()) {
         RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Faile to create VB for Text2D!");
         return false;
     }
-    const int64_t first = m_vertices.GetOffset();
+    const int64_t first = m_Vertices.GetOffset();
     if (first + vertexBudget - 1 > kMaxIndexValue || indexBudget > kMaxBatchIndex) {
         // 16-bit indices cannot reach the vertices of such a text.
         RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB",
                     "Text of %d characters is too long to draw in one piece; nothing drawn",
-                    int(CountUtf8CodePoints(m_text)));
-        m_batches.clear();
-        m_vertices.ClearDirty();
-        m_indices.ClearDirty();
+                    int(CountUtf8CodePoints(m_Text)));
+        m_Batches.clear();
+        m_Vertices.ClearDirty();
+        m_Indices.ClearDirty();
         return false;
     }
 
     // Colour runs.
     static const std::vector<std::pair<int32_t, uint32_t>> kNoRuns;
-    const auto& runs = m_colorRuns ? m_colorRuns->runs : kNoRuns;
+    const auto& runs = m_ColorRuns ? m_ColorRuns->runs : kNoRuns;
     std::pair<int32_t, uint32_t> current = kDefaultRun, next = kSentinelRun;
     size_t nextIndex = 0;
     if (!runs.empty()) {
@@ -191,7 +191,7 @@ bool CGfxText2D::UpdateVBIB() {
     }
     uint32_t cachedRun = 0xFFFFFFFF;
     bool cachedIcon = false;
-    uint32_t vertexColor = PackVertexColor(m_color);
+    uint32_t vertexColor = PackVertexColor(m_Color);
     const color shadowBase = font->GetShadowColor();
     const auto packShadow = [&](uint32_t alphaOf) {
         color shadow = shadowBase;
@@ -210,8 +210,8 @@ bool CGfxText2D::UpdateVBIB() {
     vertices.reserve(size_t(q) * 4);
     float cursor = 0.0f;
     int32_t characters = 0;
-    for (size_t position = 0; position < m_text.size();) {
-        const SGlyphMetric* glyph = font->FindGlyph(NextUtf8CodePoint(m_text, position));
+    for (size_t position = 0; position < m_Text.size();) {
+        const SGlyphMetric* glyph = font->FindGlyph(NextUtf8CodePoint(m_Text, position));
         const bool icon = (font->GetGlyphFlags(glyph) & kGlyphIconUntinted) != 0;
         const uint32_t run = icon ? 0xFFFFFFFF : current.second;
         if (run != cachedRun || icon != cachedIcon) {
@@ -220,7 +220,7 @@ bool CGfxText2D::UpdateVBIB() {
                 vertexColor = run;
             } else {
                 const color r = Unpack(run);
-                vertexColor = PackVertexColor({m_color.r * r.r, m_color.g * r.g, m_color.b * r.b, m_color.a * r.a});
+                vertexColor = PackVertexColor({m_Color.r * r.r, m_Color.g * r.g, m_Color.b * r.b, m_Color.a * r.a});
             }
             shadowColor = packShadow(vertexColor);
         }
@@ -245,10 +245,10 @@ bool CGfxText2D::UpdateVBIB() {
         }
     }
 
-    m_batches.clear();
-    if (m_indices.GetCount() != indexBudget) m_indices.AllocIndices(indexBudget, false);
+    m_Batches.clear();
+    if (m_Indices.GetCount() != indexBudget) m_Indices.AllocIndices(indexBudget, false);
     if (indexBudget == 0) return true;
-    if (!m_indices.HasValidIndices()) {
+    if (!m_Indices.HasValidIndices()) {
         RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Failed to create IB for Text2D!");
         return false;
     }
@@ -265,7 +265,7 @@ bool CGfxText2D::UpdateVBIB() {
     for (int page = 0; page <= pageCount; ++page) {
         const auto& bucket = buckets[size_t(page)];
         if (bucket.empty()) continue;
-        m_batches.push_back(
+        m_Batches.push_back(
             {int16_t(page), int16_t(indices.size()), int16_t(2 * int(bucket.size()) * (shadow ? 2 : 1))});
         for (int k : bucket) {
             const auto b = uint16_t(first + int64_t(perCharacter) * k);
@@ -278,14 +278,14 @@ bool CGfxText2D::UpdateVBIB() {
         }
     }
 
-    if (m_clipped) {
+    if (m_Clipped) {
         vec2 local[4];
         ClipQuadToLocal(GetClipQuad(), InvertFlatTransform(GetTextTransform(CGfxRenderer::GetLowLevelRenderer())),
                         local);
         std::vector<SClipVertex> cutVertices;
         std::vector<uint16_t> cutIndices;
         std::vector<SBatch> cutBatches;
-        for (const SBatch& batch : m_batches) {
+        for (const SBatch& batch : m_Batches) {
             std::vector<uint16_t> relative(indices.begin() + batch.firstIndex,
                                            indices.begin() + batch.firstIndex + batch.triangleCount * 3);
             for (uint16_t& index : relative) index = uint16_t(index - first);
@@ -299,21 +299,21 @@ bool CGfxText2D::UpdateVBIB() {
         }
         vertices = std::move(cutVertices);
         indices = std::move(cutIndices);
-        m_batches = std::move(cutBatches);
+        m_Batches = std::move(cutBatches);
     }
 
-    const int32_t vertexCount = std::min<int32_t>(m_vertices.GetCount(), int32_t(vertices.size()));
-    if (vertexCount > 0 && !m_vertices.WriteVertices(0, vertexCount, vertices.data())) {
+    const int32_t vertexCount = std::min<int32_t>(m_Vertices.GetCount(), int32_t(vertices.size()));
+    if (vertexCount > 0 && !m_Vertices.WriteVertices(0, vertexCount, vertices.data())) {
         RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Loading vertices to buffer failed!");
         return false;
     }
-    const int32_t indexCount = std::min<int32_t>(m_indices.GetCount(), int32_t(indices.size()));
-    if (indexCount > 0 && !m_indices.WriteIndices(0, indexCount, indices.data())) {
+    const int32_t indexCount = std::min<int32_t>(m_Indices.GetCount(), int32_t(indices.size()));
+    if (indexCount > 0 && !m_Indices.WriteIndices(0, indexCount, indices.data())) {
         RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Loading indices to buffer failed!");
         return false;
     }
-    m_vertices.ClearDirty();
-    m_indices.ClearDirty();
+    m_Vertices.ClearDirty();
+    m_Indices.ClearDirty();
     return true;
 }
 
@@ -326,13 +326,13 @@ float CGfxText2D::SnapRound(float value) {
 
 matrix4 CGfxText2D::GetTextTransform(IRenderer* renderer) {
     matrix4 t = *GetFinalTransform();
-    CGfxFont* font = m_font.get();
+    CGfxFont* font = m_Font.get();
     const float g = font ? font->GetGenerationSize() : 0.0f;
     if (font && g != 0.0f && font->GetSize() != g) {
         const float k = font->GetSize() / g;
         t = MultiplyMatrices(MakeScale(k, k), t);
     }
-    if (!m_pixelSnapping || !font || !renderer) return t;
+    if (!m_PixelSnapping || !font || !renderer) return t;
     const matrix4 c = MultiplyMatrices(renderer->GetViewTransform(), t);
     const float a = g * c.m[0] + g * c.m[4];
     const float b = g * c.m[1] + g * c.m[5];
@@ -349,8 +349,8 @@ matrix4 CGfxText2D::GetTextTransform(IRenderer* renderer) {
     else
         rows[0] = -1, rows[1] = 0, rows[2] = 0, rows[3] = -1;
     const auto factor = [](int alignment) { return alignment == 0 ? 0.0f : alignment == 1 ? 0.5f : 1.0f; };
-    const float px = GetTextWidth() * factor(m_horizontalAlignment);
-    const float py = GetTextHeight() * factor(m_verticalAlignment);
+    const float px = GetTextWidth() * factor(m_HorizontalAlignment);
+    const float py = GetTextHeight() * factor(m_VerticalAlignment);
     matrix4 snapped;
     snapped.m[0] = rows[0], snapped.m[1] = rows[1], snapped.m[4] = rows[2], snapped.m[5] = rows[3];
     const float oldX = px * t.m[0] + py * t.m[4], oldY = px * t.m[1] + py * t.m[5];
@@ -362,7 +362,7 @@ matrix4 CGfxText2D::GetTextTransform(IRenderer* renderer) {
 }
 
 bool CGfxText2D::Render(IRenderer* renderer) {
-    if (!renderer || m_text.empty() || !m_vertices.HasValidVertices() || !m_font || !m_indices.HasValidIndices())
+    if (!renderer || m_Text.empty() || !m_Vertices.HasValidVertices() || !m_Font || !m_Indices.HasValidIndices())
         return false;
     const int colorArg = renderer->GetColorArg(0, 0);
     const color constant = renderer->GetStageConstColor(0);
@@ -376,11 +376,11 @@ bool CGfxText2D::Render(IRenderer* renderer) {
     renderer->SetSrcBlend(kBlendSrcAlpha);
     renderer->SetDstBlend(kBlendInvSrcAlpha);
     renderer->SetWorldTransform(GetTextTransform(renderer));
-    renderer->SetIndexBuffer(m_indices.GetIndexBuffer());
-    renderer->SetVertexBuffer(m_vertices.GetVertexBuffer());
-    const int32_t vertexCount = m_vertices.GetCount();
-    for (const SBatch& batch : m_batches) {
-        std::shared_ptr<ITexture> texture = m_font->GetTexture(batch.page);
+    renderer->SetIndexBuffer(m_Indices.GetIndexBuffer());
+    renderer->SetVertexBuffer(m_Vertices.GetVertexBuffer());
+    const int32_t vertexCount = m_Vertices.GetCount();
+    for (const SBatch& batch : m_Batches) {
+        std::shared_ptr<ITexture> texture = m_Font->GetTexture(batch.page);
         if (texture && texture->GetFormat() == kTexFormatAlpha8) {
             // Colour from the vertices, alpha from the texture.
             renderer->SetColorArg(0, 0, kStageArgConstant);
@@ -391,8 +391,8 @@ bool CGfxText2D::Render(IRenderer* renderer) {
         }
         renderer->SetTexture(0, texture);
         if (batch.triangleCount > 0)
-            renderer->RenderIndexed(kPrimitiveTriangleList, m_vertices.GetOffset(), vertexCount,
-                                    m_indices.GetOffset() + batch.firstIndex, batch.triangleCount);
+            renderer->RenderIndexed(kPrimitiveTriangleList, m_Vertices.GetOffset(), vertexCount,
+                                    m_Indices.GetOffset() + batch.firstIndex, batch.triangleCount);
     }
     renderer->SetColorArg(0, 0, colorArg);
     renderer->SetStageConstColor(0, constant);
@@ -406,24 +406,24 @@ bool CGfxText2D::Render(IRenderer* renderer) {
 
 bool CGfxText2D::OnLoadResources() {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
-    if (facade && !m_font) m_font = std::dynamic_pointer_cast<CGfxFont>(facade->CaptureFont(m_fontName));
-    m_vertices.MarkDirty();
-    m_indices.MarkDirty();
-    m_layoutDirty = true;
+    if (facade && !m_Font) m_Font = std::dynamic_pointer_cast<CGfxFont>(facade->CaptureFont(m_FontName));
+    m_Vertices.MarkDirty();
+    m_Indices.MarkDirty();
+    m_LayoutDirty = true;
     return true;
 }
 
 bool CGfxText2D::OnUnloadResources() {
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
     return true;
 }
 
 void CGfxText2D::ReleaseBuffers() {
-    m_vertices.FreeVertices();
-    m_indices.FreeIndices();
-    m_vertices.MarkDirty();
-    m_indices.MarkDirty();
+    m_Vertices.FreeVertices();
+    m_Indices.FreeIndices();
+    m_Vertices.MarkDirty();
+    m_Indices.MarkDirty();
 }
 
 void CGfxText2D::RebuildBuffers() {
@@ -437,21 +437,21 @@ bool CGfxText2D::ReloadBuffers() {
 }
 
 bool CGfxText2D::SetColor(const color& tint) {
-    if (tint.r != m_color.r || tint.g != m_color.g || tint.b != m_color.b || tint.a != m_color.a) {
+    if (tint.r != m_Color.r || tint.g != m_Color.g || tint.b != m_Color.b || tint.a != m_Color.a) {
         CGfxObject2D::SetColor(tint);
-        m_vertices.MarkDirty();
-        m_indices.MarkDirty();
+        m_Vertices.MarkDirty();
+        m_Indices.MarkDirty();
     }
     return true;
 }
 
 bool CGfxText2D::SetClipped(bool clipped) {
     CGfxObject2D::SetClipped(clipped);
-    m_vertices.MarkDirty();
-    m_indices.MarkDirty();
+    m_Vertices.MarkDirty();
+    m_Indices.MarkDirty();
     return true;
 }
 
-void CGfxText2D::InvalidateGeometry() { m_vertices.MarkDirty(); }
+void CGfxText2D::InvalidateGeometry() { m_Vertices.MarkDirty(); }
 
 }  // namespace zk

@@ -29,20 +29,20 @@ public:
     CGfxText2D() = default;
     ~CGfxText2D() override;
 
-    const std::string& GetText() const override { return m_text; }
+    const std::string& GetText() const override { return m_Text; }
     bool SetText(const std::string& text) override;
-    const std::string& GetFontName() const override { return m_fontName; }
+    const std::string& GetFontName() const override { return m_FontName; }
     bool SetFontName(const std::string& name) override;
     void SetColorRuns(const std::shared_ptr<SColorRunList>& runs) override;
-    std::shared_ptr<SColorRunList> GetColorRuns() const override { return m_colorRuns; }
+    std::shared_ptr<SColorRunList> GetColorRuns() const override { return m_ColorRuns; }
     float GetTextWidth() override;
     float GetTextHeight() override;
     bool SetPixelSnapping(bool snapping) override;
-    bool GetPixelSnapping() const override { return m_pixelSnapping; }
+    bool GetPixelSnapping() const override { return m_PixelSnapping; }
     bool SetHorizontalAlignment(int alignment) override;
     bool SetVerticalAlignment(int alignment) override;
-    int GetHorizontalAlignment() const override { return m_horizontalAlignment; }
-    int GetVerticalAlignment() const override { return m_verticalAlignment; }
+    int GetHorizontalAlignment() const override { return m_HorizontalAlignment; }
+    int GetVerticalAlignment() const override { return m_VerticalAlignment; }
     std::shared_ptr<IGfxFont> GetFont() override;
     float GetFontAscent() override;
     float GetFontDescent() override;
@@ -70,10 +70,10 @@ public:
     int GetQuadBudget() const;
 
     // Read by tests and the debug overlay.
-    const std::vector<SBatch>& GetBatches() const { return m_batches; }
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
-    const CGfxBufferHandle& GetIndexRange() const { return m_indices; }
-    const std::shared_ptr<CGfxFont>& GetCapturedFont() const { return m_font; }
+    const std::vector<SBatch>& GetBatches() const { return m_Batches; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
+    const CGfxBufferHandle& GetIndexRange() const { return m_Indices; }
+    const std::shared_ptr<CGfxFont>& GetCapturedFont() const { return m_Font; }
 
     // The rounding of snapped translations: to the nearest integer, but a
     // fraction strictly between 0.4 and 0.6 is cut off.
@@ -83,23 +83,23 @@ private:
     void Measure();
     CGfxFont* FontForMetrics();
 
-    std::string m_text;
-    std::string m_fontName = "Default";
-    std::shared_ptr<SColorRunList> m_colorRuns;
-    float m_measuredWidth = 0.0f;
-    float m_measuredTop = 0.0f;
-    float m_measuredBottom = 0.0f;
-    bool m_layoutDirty = false;
-    bool m_pixelSnapping = true;
-    int m_horizontalAlignment = 0;
-    int m_verticalAlignment = 0;
-    std::vector<SBatch> m_batches;
-    CGfxBufferHandle m_vertices;
-    CGfxBufferHandle m_indices;
-    std::shared_ptr<CGfxFont> m_font;
-    int32_t m_fontVersion = 0;
+    std::string m_Text;
+    std::string m_FontName = "Default";
+    std::shared_ptr<SColorRunList> m_ColorRuns;
+    float m_MeasuredWidth = 0.0f;
+    float m_MeasuredTop = 0.0f;
+    float m_MeasuredBottom = 0.0f;
+    bool m_LayoutDirty = false;
+    bool m_PixelSnapping = true;
+    int m_HorizontalAlignment = 0;
+    int m_VerticalAlignment = 0;
+    std::vector<SBatch> m_Batches;
+    CGfxBufferHandle m_Vertices;
+    CGfxBufferHandle m_Indices;
+    std::shared_ptr<CGfxFont> m_Font;
+    int32_t m_FontVersion = 0;
     // A font looked up without capturing (metrics before loading).
-    std::shared_ptr<CGfxFont> m_uncapturedFont;
+    std::shared_ptr<CGfxFont> m_UncapturedFont;
 };
 
 }  // namespace zk

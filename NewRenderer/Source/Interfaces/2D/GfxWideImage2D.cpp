@@ -21,29 +21,29 @@ int PartCount(const CGfxWideImage2D&, int threeParts) { return threeParts ? 3 : 
 
 }  // namespace
 
-CGfxWideImage2D::~CGfxWideImage2D() { m_vertices.FreeVertices(); }
+CGfxWideImage2D::~CGfxWideImage2D() { m_Vertices.FreeVertices(); }
 
 bool CGfxWideImage2D::SetTextureName(const std::string& name) {
-    m_textureName = name;
+    m_TextureName = name;
     UpdateResources();
-    m_vertices.MarkDirty();
+    m_Vertices.MarkDirty();
     return false;
 }
 
 bool CGfxWideImage2D::SetUVRect(float u0, float v0, float u1, float v1) {
-    m_window[0] = u0, m_window[1] = v0, m_window[2] = u1, m_window[3] = v1;
-    m_vertices.MarkDirty();
+    m_Window[0] = u0, m_Window[1] = v0, m_Window[2] = u1, m_Window[3] = v1;
+    m_Vertices.MarkDirty();
     return true;
 }
 
 bool CGfxWideImage2D::SetSize(float width, float height) {
-    m_width = width;
-    m_height = height;
+    m_Width = width;
+    m_Height = height;
     return true;
 }
 
 bool CGfxWideImage2D::SetColor(const color& tint) {
-    m_vertices.MarkDirty();
+    m_Vertices.MarkDirty();
     return CGfxObject2D::SetColor(tint);
 }
 
@@ -60,7 +60,7 @@ bool CGfxWideImage2D::GatherParts() {
         float uv[4];
         bool rotated = false;
         uint32_t pixelWidth = 0, pixelHeight = 0, width = 0, height = 0;
-        if (!atlas->GetTextureInfo(m_textureName + kSuffixes[i], atlasName, uv, rotated, pixelWidth, pixelHeight, width,
+        if (!atlas->GetTextureInfo(m_TextureName + kSuffixes[i], atlasName, uv, rotated, pixelWidth, pixelHeight, width,
                                    height))
             return false;
         widths[i] = std::round(float(pixelWidth));
@@ -68,22 +68,22 @@ bool CGfxWideImage2D::GatherParts() {
     }
     const float a = widths[0], c = widths[1], d = widths[2], h = heights[2];
     if (a <= 1 || c <= 1) return false;
-    m_partRects[0] = {0, 0, a, h};
-    m_partRects[2] = {a - 2, 0, a - 2 + d, h};
-    m_partRects[1] = {a + d - 4, 0, a + d - 4 + c, h};
-    m_pictureWidth = uint32_t(a + d + c - 4);
-    m_pictureHeight = uint32_t(h);
+    m_PartRects[0] = {0, 0, a, h};
+    m_PartRects[2] = {a - 2, 0, a - 2 + d, h};
+    m_PartRects[1] = {a + d - 4, 0, a + d - 4 + c, h};
+    m_PictureWidth = uint32_t(a + d + c - 4);
+    m_PictureHeight = uint32_t(h);
     for (int i = 0; i < 3; ++i)
-        m_partImages[i] = std::dynamic_pointer_cast<CGfxImage>(facade->CaptureImage(m_textureName + kSuffixes[i]));
+        m_PartImages[i] = std::dynamic_pointer_cast<CGfxImage>(facade->CaptureImage(m_TextureName + kSuffixes[i]));
     return true;
 }
 
 void CGfxWideImage2D::UpdateResources() {
     if (!IsLoaded()) {
-        m_vertices.FreeVertices();
-        for (auto& image : m_partImages) image.reset();
-        m_pictureWidth = m_pictureHeight = 0;
-        m_threeParts = false;
+        m_Vertices.FreeVertices();
+        for (auto& image : m_PartImages) image.reset();
+        m_PictureWidth = m_PictureHeight = 0;
+        m_ThreeParts = false;
         return;
     }
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
@@ -93,26 +93,26 @@ void CGfxWideImage2D::UpdateResources() {
     float uv[4];
     bool rotated = false;
     uint32_t pw = 0, ph = 0, w = 0, h = 0;
-    const bool three = atlas && !atlas->GetTextureInfo(m_textureName, atlasName, uv, rotated, pw, ph, w, h) &&
-                       atlas->GetTextureInfo(m_textureName + "_center", atlasName, uv, rotated, pw, ph, w, h);
+    const bool three = atlas && !atlas->GetTextureInfo(m_TextureName, atlasName, uv, rotated, pw, ph, w, h) &&
+                       atlas->GetTextureInfo(m_TextureName + "_center", atlasName, uv, rotated, pw, ph, w, h);
     if (three) {
-        m_threeParts = true;
+        m_ThreeParts = true;
         if (!GatherParts()) {
             RendererLog(3, __FILE__, __LINE__, "CGfxWideImage2D::UpdateResources",
-                        "Something went really wrong in gathering WideTexture info... %s", m_textureName.c_str());
+                        "Something went really wrong in gathering WideTexture info... %s", m_TextureName.c_str());
             return;
         }
     } else {
-        m_threeParts = false;
-        for (auto& image : m_partImages) image.reset();
-        m_partImages[0] = std::dynamic_pointer_cast<CGfxImage>(facade->CaptureImage(m_textureName));
-        m_pictureWidth = m_partImages[0] ? m_partImages[0]->GetWidth() : 0;
-        m_pictureHeight = m_partImages[0] ? m_partImages[0]->GetHeight() : 0;
-        m_partRects[0] = {0, 0, float(m_pictureWidth), float(m_pictureHeight)};
+        m_ThreeParts = false;
+        for (auto& image : m_PartImages) image.reset();
+        m_PartImages[0] = std::dynamic_pointer_cast<CGfxImage>(facade->CaptureImage(m_TextureName));
+        m_PictureWidth = m_PartImages[0] ? m_PartImages[0]->GetWidth() : 0;
+        m_PictureHeight = m_PartImages[0] ? m_PartImages[0]->GetHeight() : 0;
+        m_PartRects[0] = {0, 0, float(m_PictureWidth), float(m_PictureHeight)};
     }
     if (CGfxRenderer::GetLowLevelRenderer()) {
-        m_vertices.AllocVertices(kVertexType, 6 * PartCount(*this, m_threeParts));
-        m_vertices.MarkDirty();
+        m_Vertices.AllocVertices(kVertexType, 6 * PartCount(*this, m_ThreeParts));
+        m_Vertices.MarkDirty();
     }
 }
 
@@ -127,38 +127,38 @@ bool CGfxWideImage2D::OnUnloadResources() {
 }
 
 void CGfxWideImage2D::ReleaseBuffers() {
-    m_vertices.FreeVertices();
-    m_vertices.MarkDirty();
+    m_Vertices.FreeVertices();
+    m_Vertices.MarkDirty();
 }
 
 void CGfxWideImage2D::RebuildBuffers() { UpdateResources(); }
 
 bool CGfxWideImage2D::ReloadBuffers() {
-    m_vertices.MarkDirty();
+    m_Vertices.MarkDirty();
     UpdateVertices();
     return true;
 }
 
 bool CGfxWideImage2D::PrepareRender(IRenderer* renderer) {
     CGfxObject2D::PrepareRender(renderer);
-    if (m_vertices.IsDirty()) UpdateVertices();
+    if (m_Vertices.IsDirty()) UpdateVertices();
     return true;
 }
 
 int CGfxWideImage2D::GetVisiblePartCount() const {
-    return int(m_partVisible[0]) + int(m_partVisible[1]) + int(m_partVisible[2]);
+    return int(m_PartVisible[0]) + int(m_PartVisible[1]) + int(m_PartVisible[2]);
 }
 
 void CGfxWideImage2D::UpdateVertices() {
-    if (!m_vertices.HasValidVertices()) return;
-    const uint32_t packed = PackVertexColor(m_color);
-    const float W = float(m_pictureWidth), H = float(m_pictureHeight);
-    const float wx0 = W * m_window[0], wy0 = H * m_window[1], wx1 = W * m_window[2], wy1 = H * m_window[3];
-    const int parts = PartCount(*this, m_threeParts);
+    if (!m_Vertices.HasValidVertices()) return;
+    const uint32_t packed = PackVertexColor(m_Color);
+    const float W = float(m_PictureWidth), H = float(m_PictureHeight);
+    const float wx0 = W * m_Window[0], wy0 = H * m_Window[1], wx1 = W * m_Window[2], wy1 = H * m_Window[3];
+    const int parts = PartCount(*this, m_ThreeParts);
     std::vector<SClipVertex> vertices;
-    for (int i = 0; i < 3; ++i) m_partVisible[i] = false;
+    for (int i = 0; i < 3; ++i) m_PartVisible[i] = false;
     for (int i = 0; i < parts; ++i) {
-        const SRect& r = m_partRects[i];
+        const SRect& r = m_PartRects[i];
         const float pw = r.x1 - r.x0, ph = r.y1 - r.y0;
         if (pw <= 0 || ph <= 0) continue;
         const float ix0 = std::max(r.x0, wx0), iy0 = std::max(r.y0, wy0);
@@ -169,8 +169,8 @@ void CGfxWideImage2D::UpdateVertices() {
                       {(ix0 - r.x0) / pw, (iy1 - r.y0) / ph},
                       {(ix1 - r.x0) / pw, (iy1 - r.y0) / ph}};
         if (uv[3].x <= uv[0].x || uv[3].y <= uv[0].y) continue;
-        if (m_partImages[i])
-            for (vec2& corner : uv) corner = m_partImages[i]->MapUV(corner);
+        if (m_PartImages[i])
+            for (vec2& corner : uv) corner = m_PartImages[i]->MapUV(corner);
         const float px0 = W * (ix0 - wx0) / (wx1 - wx0), px1 = W * (ix1 - wx0) / (wx1 - wx0);
         const float py0 = H * (iy0 - wy0) / (wy1 - wy0), py1 = H * (iy1 - wy0) / (wy1 - wy0);
         vertices.insert(vertices.end(), {{px0, py0, 0, packed, uv[0].x, uv[0].y},
@@ -179,26 +179,26 @@ void CGfxWideImage2D::UpdateVertices() {
                                          {px1, py0, 0, packed, uv[1].x, uv[1].y},
                                          {px1, py1, 0, packed, uv[3].x, uv[3].y},
                                          {px0, py1, 0, packed, uv[2].x, uv[2].y}});
-        m_partVisible[i] = true;
+        m_PartVisible[i] = true;
     }
     vertices.resize(size_t(6 * parts), SClipVertex{0, 0, 0, 0, 0, 0});
-    if (!m_vertices.WriteVertices(0, int32_t(vertices.size()), vertices.data()))
+    if (!m_Vertices.WriteVertices(0, int32_t(vertices.size()), vertices.data()))
         RendererLog(3, __FILE__, __LINE__, "CGfxWideImage2D::UpdateVertices", "Loading vertices to buffer failed!");
-    m_vertices.ClearDirty();
+    m_Vertices.ClearDirty();
 }
 
 bool CGfxWideImage2D::Render(IRenderer* renderer) {
-    if (!renderer || !m_vertices.HasValidVertices() || m_pictureWidth == 0 || m_pictureHeight == 0) return false;
+    if (!renderer || !m_Vertices.HasValidVertices() || m_PictureWidth == 0 || m_PictureHeight == 0) return false;
     CGfxSavedDrawState saved(*renderer);
-    const matrix4 scale = MakeScale(m_width / float(m_pictureWidth), m_height / float(m_pictureHeight));
+    const matrix4 scale = MakeScale(m_Width / float(m_PictureWidth), m_Height / float(m_PictureHeight));
     renderer->SetWorldTransform(MultiplyMatrices(scale, *GetFinalTransform()));
     renderer->EnableZBuffer(false);
-    ApplyAlphaMode(*renderer, m_alphaMode, m_color);
-    renderer->SetVertexBuffer(m_vertices.GetVertexBuffer());
+    ApplyAlphaMode(*renderer, m_AlphaMode, m_Color);
+    renderer->SetVertexBuffer(m_Vertices.GetVertexBuffer());
     int drawn = 0;
     for (int i = 0; i < 3; ++i) {
-        if (!m_partVisible[i]) continue;
-        std::shared_ptr<ITexture> alpha = m_partImages[i] ? m_partImages[i]->GetAlphaTexture() : nullptr;
+        if (!m_PartVisible[i]) continue;
+        std::shared_ptr<ITexture> alpha = m_PartImages[i] ? m_PartImages[i]->GetAlphaTexture() : nullptr;
         renderer->EnableStage(1, alpha != nullptr);
         renderer->SetTexture(1, alpha);
         if (alpha) {
@@ -208,8 +208,8 @@ bool CGfxWideImage2D::Render(IRenderer* renderer) {
             renderer->SetAlphaArg(1, 1, kStageArgCurrent);
             renderer->SetAlphaOp(1, kStageOpModulate);
         }
-        renderer->SetTexture(0, m_partImages[i] ? m_partImages[i]->GetTexture() : nullptr);
-        renderer->Render(kPrimitiveTriangleList, m_vertices.GetOffset() + 6 * drawn, 2);
+        renderer->SetTexture(0, m_PartImages[i] ? m_PartImages[i]->GetTexture() : nullptr);
+        renderer->Render(kPrimitiveTriangleList, m_Vertices.GetOffset() + 6 * drawn, 2);
         ++drawn;
     }
     return true;

@@ -25,13 +25,13 @@ public:
     CGfxWideImage2D() = default;
     ~CGfxWideImage2D() override;
 
-    const std::string& GetTextureName() const override { return m_textureName; }
+    const std::string& GetTextureName() const override { return m_TextureName; }
     bool SetTextureName(const std::string& name) override;
     bool SetUVRect(float u0, float v0, float u1, float v1) override;
-    float GetImageWidth() override { return float(m_pictureWidth); }
-    float GetImageHeight() override { return float(m_pictureHeight); }
-    float GetWidth() const override { return m_width; }
-    float GetHeight() const override { return m_height; }
+    float GetImageWidth() override { return float(m_PictureWidth); }
+    float GetImageHeight() override { return float(m_PictureHeight); }
+    float GetWidth() const override { return m_Width; }
+    float GetHeight() const override { return m_Height; }
     bool SetSize(float width, float height) override;
 
     bool PrepareRender(IRenderer* renderer) override;
@@ -44,28 +44,28 @@ public:
     bool SetColor(const color& tint) override;
 
     void UpdateVertices();
-    bool HasThreeParts() const { return m_threeParts; }
+    bool HasThreeParts() const { return m_ThreeParts; }
     // Parts in the order left, right, centre.
-    const SRect& GetPartRect(int part) const { return m_partRects[part]; }
-    bool IsPartVisible(int part) const { return m_partVisible[part]; }
+    const SRect& GetPartRect(int part) const { return m_PartRects[part]; }
+    bool IsPartVisible(int part) const { return m_PartVisible[part]; }
     int GetVisiblePartCount() const;
-    const CGfxBufferHandle& GetVertexRange() const { return m_vertices; }
+    const CGfxBufferHandle& GetVertexRange() const { return m_Vertices; }
 
 private:
     void UpdateResources();
     bool GatherParts();
 
-    bool m_threeParts = false;
-    std::string m_textureName;
-    float m_width = 100.0f;
-    float m_height = 100.0f;
-    uint32_t m_pictureWidth = 0;
-    uint32_t m_pictureHeight = 0;
-    float m_window[4] = {0, 0, 1, 1};
-    SRect m_partRects[3];
-    bool m_partVisible[3] = {false, false, false};
-    std::shared_ptr<CGfxImage> m_partImages[3];
-    CGfxBufferHandle m_vertices;
+    bool m_ThreeParts = false;
+    std::string m_TextureName;
+    float m_Width = 100.0f;
+    float m_Height = 100.0f;
+    uint32_t m_PictureWidth = 0;
+    uint32_t m_PictureHeight = 0;
+    float m_Window[4] = {0, 0, 1, 1};
+    SRect m_PartRects[3];
+    bool m_PartVisible[3] = {false, false, false};
+    std::shared_ptr<CGfxImage> m_PartImages[3];
+    CGfxBufferHandle m_Vertices;
 };
 
 }  // namespace zk

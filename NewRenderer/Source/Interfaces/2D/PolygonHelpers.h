@@ -44,10 +44,10 @@ private:
     void Connect(const Rim& previous, const Rim& next);
     void Triangle(int32_t a, int32_t b, int32_t c);
 
-    const std::vector<vec2>& m_points;
-    std::vector<SPolyVertex>& m_vertices;
-    std::vector<int32_t>& m_indices;
-    int32_t m_nextIndex = 0;
+    const std::vector<vec2>& m_Points;
+    std::vector<SPolyVertex>& m_Vertices;
+    std::vector<int32_t>& m_Indices;
+    int32_t m_NextIndex = 0;
 };
 
 void RoundPolygonCorners(const std::vector<vec2>& polygon, std::vector<vec2>& out, float radius, int segments,

@@ -32,17 +32,17 @@ vec2 Turn(vec2 p, float r) {
 
 CPolylineStroker::CPolylineStroker(const std::vector<vec2>& points, std::vector<SPolyVertex>& vertices,
                                    std::vector<int32_t>& indices)
-    : m_points(points), m_vertices(vertices), m_indices(indices), m_nextIndex(int32_t(vertices.size())) {}
+    : m_Points(points), m_Vertices(vertices), m_Indices(indices), m_NextIndex(int32_t(vertices.size())) {}
 
 int32_t CPolylineStroker::Add(vec2 position, float u, float v) {
-    m_vertices.push_back({position.x, position.y, u, v});
-    return m_nextIndex++;
+    m_Vertices.push_back({position.x, position.y, u, v});
+    return m_NextIndex++;
 }
 
 void CPolylineStroker::Triangle(int32_t a, int32_t b, int32_t c) {
-    m_indices.push_back(a);
-    m_indices.push_back(b);
-    m_indices.push_back(c);
+    m_Indices.push_back(a);
+    m_Indices.push_back(b);
+    m_Indices.push_back(c);
 }
 
 CPolylineStroker::Rim CPolylineStroker::Cap(vec2 point, vec2 direction, bool start) {
@@ -141,23 +141,23 @@ void CPolylineStroker::Connect(const Rim& P, const Rim& N) {
 }
 
 bool CPolylineStroker::Build() {
-    const size_t n = m_points.size();
+    const size_t n = m_Points.size();
     if (n < 2) return false;
     Rim previous, firstOpening;
     if (closed) {
         Rim closing;
-        Join(m_points[n - 1], m_points[0], m_points[1], firstOpening, closing);
+        Join(m_Points[n - 1], m_Points[0], m_Points[1], firstOpening, closing);
         previous = closing;
     } else {
-        previous = Cap(m_points[0], Sub(m_points[1], m_points[0]), true);
+        previous = Cap(m_Points[0], Sub(m_Points[1], m_Points[0]), true);
     }
     for (size_t i = 1; i < n; ++i) {
         Rim opening, closing;
         if (!closed && i == n - 1) {
-            opening = Cap(m_points[i], Sub(m_points[i], m_points[i - 1]), false);
+            opening = Cap(m_Points[i], Sub(m_Points[i], m_Points[i - 1]), false);
             closing = opening;
         } else {
-            Join(m_points[i - 1], m_points[i], m_points[(i + 1) % n], opening, closing);
+            Join(m_Points[i - 1], m_Points[i], m_Points[(i + 1) % n], opening, closing);
         }
         Connect(previous, opening);
         previous = closing;

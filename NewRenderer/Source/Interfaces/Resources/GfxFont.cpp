@@ -23,7 +23,7 @@ int16_t Round(float value) { return int16_t(std::floor(value + 0.5f)); }
 
 CGfxFont::CGfxFont(const std::string& name, const std::shared_ptr<CGfxFontInstance>& instance,
                    const SGfxFontDescription& description)
-    : m_instance(instance), m_name(name) {
+    : m_Instance(instance), m_Name(name) {
     ApplyMetrics(ComputeMetrics(description, false));
 }
 
@@ -38,7 +38,7 @@ CGfxFont::SMetrics CGfxFont::ComputeMetrics(const SGfxFontDescription& descripti
     const float d = e > 0.0f ? 1.0f / e : 1.0f;
     m.baselineOffset = Round(float(description.baselineYOffset) * d);
     m.characterWidthOffset = Round(float(description.characterWidthOffset) * d);
-    const CGfxFontInstance* instance = m_instance.get();
+    const CGfxFontInstance* instance = m_Instance.get();
     m.ascender = Round(float(instance ? instance->GetAscender() : 0) * e);
     m.descender = Round(float(instance ? instance->GetDescender() : 0) * e);
     m.lineHeight = Round(float(instance ? instance->GetLineHeight() : 0) * e);
@@ -55,22 +55,22 @@ CGfxFont::SMetrics CGfxFont::ComputeMetrics(const SGfxFontDescription& descripti
 }
 
 void CGfxFont::ApplyMetrics(const SMetrics& m) {
-    m_size = m.size, m_genSize = m.genSize, m_outline = m.outline;
-    m_ascender = m.ascender, m_descender = m.descender, m_lineHeight = m.lineHeight;
-    m_baselineOffset = m.baselineOffset, m_characterWidthOffset = m.characterWidthOffset;
-    m_maxTop = m.maxTop, m_minBottom = m.minBottom;
-    m_hasShadow = m.hasShadow, m_shadowOffset = m.shadowOffset, m_shadowColor = m.shadowColor;
+    m_Size = m.size, m_GenSize = m.genSize, m_Outline = m.outline;
+    m_Ascender = m.ascender, m_Descender = m.descender, m_LineHeight = m.lineHeight;
+    m_BaselineOffset = m.baselineOffset, m_CharacterWidthOffset = m.characterWidthOffset;
+    m_MaxTop = m.maxTop, m_MinBottom = m.minBottom;
+    m_HasShadow = m.hasShadow, m_ShadowOffset = m.shadowOffset, m_ShadowColor = m.shadowColor;
 }
 
 void CGfxFont::OnCapture() {
-    if (m_instance) m_capture = m_instance->Capture();
+    if (m_Instance) m_Capture = m_Instance->Capture();
 }
 
-void CGfxFont::OnRelease() { m_capture.reset(); }
+void CGfxFont::OnRelease() { m_Capture.reset(); }
 
 void CGfxFont::OnRefresh() {
     // The old capture goes first, so that the instance builds new textures.
-    m_capture.reset();
+    m_Capture.reset();
     OnCapture();
 }
 
@@ -84,24 +84,24 @@ void CGfxFont::UpdateMetrics() {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     IGfxFontSource* fonts = facade ? facade->GetFontSource() : nullptr;
     SGfxFontDescription description;
-    if (fonts && fonts->GetFontDescription(m_name, description)) ApplyMetrics(ComputeMetrics(description, true));
+    if (fonts && fonts->GetFontDescription(m_Name, description)) ApplyMetrics(ComputeMetrics(description, true));
 }
 
 void CGfxFont::Refresh() {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     IGfxFontSource* fonts = facade ? facade->GetFontSource() : nullptr;
     SGfxFontDescription description;
-    if (!fonts || !fonts->GetFontDescription(m_name, description)) return;
+    if (!fonts || !fonts->GetFontDescription(m_Name, description)) return;
     const SMetrics m = ComputeMetrics(description, true);
-    const bool same = m.size == m_size && m.genSize == m_genSize && m.outline == m_outline &&
-                      m.hasShadow == m_hasShadow && m.shadowColor.r == m_shadowColor.r &&
-                      m.shadowColor.g == m_shadowColor.g && m.shadowColor.b == m_shadowColor.b &&
-                      m.shadowColor.a == m_shadowColor.a && m.shadowOffset.x == m_shadowOffset.x &&
-                      m.shadowOffset.y == m_shadowOffset.y && m.baselineOffset == m_baselineOffset &&
-                      m.characterWidthOffset == m_characterWidthOffset && m.ascender == m_ascender &&
-                      m.descender == m_descender && m.lineHeight == m_lineHeight;
+    const bool same = m.size == m_Size && m.genSize == m_GenSize && m.outline == m_Outline &&
+                      m.hasShadow == m_HasShadow && m.shadowColor.r == m_ShadowColor.r &&
+                      m.shadowColor.g == m_ShadowColor.g && m.shadowColor.b == m_ShadowColor.b &&
+                      m.shadowColor.a == m_ShadowColor.a && m.shadowOffset.x == m_ShadowOffset.x &&
+                      m.shadowOffset.y == m_ShadowOffset.y && m.baselineOffset == m_BaselineOffset &&
+                      m.characterWidthOffset == m_CharacterWidthOffset && m.ascender == m_Ascender &&
+                      m.descender == m_Descender && m.lineHeight == m_LineHeight;
     // A new source file changes the key: the instance no longer matches.
-    const bool sameFace = !m_instance || fonts->MakeFontKey(description) == m_instance->GetKey();
+    const bool sameFace = !m_Instance || fonts->MakeFontKey(description) == m_Instance->GetKey();
     if (!same || !sameFace) Reload();
 }
 
@@ -109,23 +109,23 @@ void CGfxFont::Reload() {
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     std::shared_ptr<CGfxFontManager> manager = facade ? facade->GetFontManager() : nullptr;
     std::vector<uint32_t> requested;
-    if (m_instance) requested = m_instance->GetRequestedCharacters();
-    const bool captured = m_capture != nullptr;
-    m_capture.reset();
-    if (manager && m_instance) manager->ReleaseInstance(m_instance->GetKey());
-    std::shared_ptr<CGfxFont> made = manager ? manager->Create(m_name) : nullptr;
-    if (made && made->m_instance) {
-        m_instance = made->m_instance;
-        if (!requested.empty()) m_instance->AddCharacters(requested);
+    if (m_Instance) requested = m_Instance->GetRequestedCharacters();
+    const bool captured = m_Capture != nullptr;
+    m_Capture.reset();
+    if (manager && m_Instance) manager->ReleaseInstance(m_Instance->GetKey());
+    std::shared_ptr<CGfxFont> made = manager ? manager->Create(m_Name) : nullptr;
+    if (made && made->m_Instance) {
+        m_Instance = made->m_Instance;
+        if (!requested.empty()) m_Instance->AddCharacters(requested);
         // Only a font somebody holds keeps textures.
-        if (captured || IsCaptured()) m_capture = m_instance->Capture();
+        if (captured || IsCaptured()) m_Capture = m_Instance->Capture();
     }
     UpdateMetrics();
 }
 
 bool CGfxFont::HasCharacters(const std::string& text) {
     for (size_t position = 0; position < text.size();)
-        if (!m_instance || !m_instance->HasGlyph(NextUtf8CodePoint(text, position))) return false;
+        if (!m_Instance || !m_Instance->HasGlyph(NextUtf8CodePoint(text, position))) return false;
     return true;
 }
 
@@ -133,7 +133,7 @@ bool CGfxFont::CollectMissingCharacters(const std::string& text, std::vector<uin
     bool added = false;
     for (size_t position = 0; position < text.size();) {
         const uint32_t codePoint = NextUtf8CodePoint(text, position);
-        if (m_instance && m_instance->HasGlyph(codePoint)) continue;
+        if (m_Instance && m_Instance->HasGlyph(codePoint)) continue;
         if (std::find(charset.begin(), charset.end(), codePoint) != charset.end()) continue;
         charset.push_back(codePoint);
         added = true;
@@ -142,21 +142,21 @@ bool CGfxFont::CollectMissingCharacters(const std::string& text, std::vector<uin
 }
 
 bool CGfxFont::CreateMissingCharacters(const std::vector<uint32_t>& charset) {
-    if (!m_instance) {
+    if (!m_Instance) {
         RendererLog(3, __FILE__, __LINE__, "CGfxFont::CreateMissingCharacters",
-                    "No instance when adding characters to font %s", m_name.c_str());
+                    "No instance when adding characters to font %s", m_Name.c_str());
         return false;
     }
-    return m_instance->AddCharacters(charset);
+    return m_Instance->AddCharacters(charset);
 }
 
 bool CGfxFont::CanProvideCharacter(uint32_t codePoint) {
-    std::shared_ptr<CFontInfo> info = m_instance ? m_instance->GetFontInfo() : nullptr;
+    std::shared_ptr<CFontInfo> info = m_Instance ? m_Instance->GetFontInfo() : nullptr;
     if (!info) return false;
     if (info->FindGlyph(codePoint)) return true;
     std::shared_ptr<CFreeTypeFontLibrary> library = CFreeTypeFontLibrary::Create();
     std::shared_ptr<ITTFFont> font = library ? library->Open(info->GetName()) : nullptr;
-    if (!font || !font->Setup(m_genSize, 0.0f, false, false, 1.0f)) return false;
+    if (!font || !font->Setup(m_GenSize, 0.0f, false, false, 1.0f)) return false;
     uint32_t asked = codePoint;
     return font->LoadChar(asked) == 0;
 }
@@ -169,7 +169,7 @@ void CGfxFont::GetCharacterPositions(const std::string& text, int count, float* 
         const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
         if (positions) positions[i] = pen;
         if (widths) widths[i] = float(g->left + g->width) * f;
-        pen += float(m_characterWidthOffset + g->advance) * f;
+        pen += float(m_CharacterWidthOffset + g->advance) * f;
     }
 }
 
@@ -184,7 +184,7 @@ void CGfxFont::GetCharacterPositionsByByte(const std::string& text, int byteCoun
             if (positions) positions[b] = pen;
             if (widths) widths[b] = float(g->left + g->width) * f;
         }
-        pen += float(m_characterWidthOffset + g->advance) * f;
+        pen += float(m_CharacterWidthOffset + g->advance) * f;
     }
 }
 
@@ -200,7 +200,7 @@ float CGfxFont::MeasureText(int count, const std::string& text, float& top, floa
     for (int i = 0; i < count && position < text.size(); ++i) {
         const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
         const bool last = i == count - 1 || position >= text.size();
-        width += last ? float(g->left + g->width) * f : float(m_characterWidthOffset + g->advance) * f;
+        width += last ? float(g->left + g->width) * f : float(m_CharacterWidthOffset + g->advance) * f;
         highest = std::max(highest, int(g->top));
         lowest = std::min(lowest, g->top - g->height);
     }
@@ -211,31 +211,31 @@ float CGfxFont::MeasureText(int count, const std::string& text, float& top, floa
 
 const SGlyphMetric* CGfxFont::FindGlyph(uint32_t codePoint) const {
     static const SGlyphMetric kNone{};
-    return m_instance ? m_instance->FindGlyph(codePoint) : &kNone;
+    return m_Instance ? m_Instance->FindGlyph(codePoint) : &kNone;
 }
 
 uint32_t CGfxFont::GetGlyphFlags(const SGlyphMetric* glyph) const {
-    return m_instance ? m_instance->GetGlyphFlags(glyph) : 0;
+    return m_Instance ? m_Instance->GetGlyphFlags(glyph) : 0;
 }
 
-int32_t CGfxFont::GetVersion() const { return m_instance ? m_instance->GetVersion() : 0; }
+int32_t CGfxFont::GetVersion() const { return m_Instance ? m_Instance->GetVersion() : 0; }
 
-int CGfxFont::GetUnscaledAscender() const { return m_instance ? m_instance->GetAscender() : 0; }
+int CGfxFont::GetUnscaledAscender() const { return m_Instance ? m_Instance->GetAscender() : 0; }
 
 std::shared_ptr<ITexture> CGfxFont::GetTexture(int16_t index) const {
-    return m_instance ? m_instance->GetTexture(index) : nullptr;
+    return m_Instance ? m_Instance->GetTexture(index) : nullptr;
 }
 
 int CGfxFont::GetTextureCount() const {
-    std::shared_ptr<CFontInfo> info = m_instance ? m_instance->GetFontInfo() : nullptr;
+    std::shared_ptr<CFontInfo> info = m_Instance ? m_Instance->GetFontInfo() : nullptr;
     return info ? int(info->GetPages().size()) : 0;
 }
 
 uint32_t CGfxFont::GetPackedShadowColor(const color& tint) const {
-    const auto a = uint32_t(tint.a * m_shadowColor.a * 255.0f);
-    const auto r = uint32_t(m_shadowColor.r * 255.0f);
-    const auto g = uint32_t(m_shadowColor.g * 255.0f);
-    const auto b = uint32_t(m_shadowColor.b * 255.0f);
+    const auto a = uint32_t(tint.a * m_ShadowColor.a * 255.0f);
+    const auto r = uint32_t(m_ShadowColor.r * 255.0f);
+    const auto g = uint32_t(m_ShadowColor.g * 255.0f);
+    const auto b = uint32_t(m_ShadowColor.b * 255.0f);
     return a << 24 | r << 16 | g << 8 | b;
 }
 

@@ -31,21 +31,21 @@ public:
     virtual void Refresh();
     virtual void UpdateMetrics();
 
-    float GetSize() const override { return m_size; }
-    float GetGenerationSize() const override { return m_genSize; }
-    int GetAscent() const override { return m_ascender - m_baselineOffset; }
-    int GetDescent() const override { return m_baselineOffset + m_descender; }
-    int GetBaselineOffset() const override { return m_baselineOffset; }
-    int GetCharacterWidthOffset() const override { return m_characterWidthOffset; }
-    int GetLineHeight() const override { return m_lineHeight; }
-    int GetHeight() const override { return m_ascender - m_descender; }
-    int GetMaxTop() const override { return m_maxTop - m_baselineOffset; }
-    int GetMinBottom() const override { return m_minBottom + m_baselineOffset; }
-    int GetMaxHeight() const override { return m_maxTop - m_minBottom; }
-    bool HasShadow() const override { return m_hasShadow != 0; }
-    vec2 GetShadowOffset() const override { return m_shadowOffset; }
-    color GetShadowColor() const override { return m_shadowColor; }
-    const std::string& GetName() const override { return m_name; }
+    float GetSize() const override { return m_Size; }
+    float GetGenerationSize() const override { return m_GenSize; }
+    int GetAscent() const override { return m_Ascender - m_BaselineOffset; }
+    int GetDescent() const override { return m_BaselineOffset + m_Descender; }
+    int GetBaselineOffset() const override { return m_BaselineOffset; }
+    int GetCharacterWidthOffset() const override { return m_CharacterWidthOffset; }
+    int GetLineHeight() const override { return m_LineHeight; }
+    int GetHeight() const override { return m_Ascender - m_Descender; }
+    int GetMaxTop() const override { return m_MaxTop - m_BaselineOffset; }
+    int GetMinBottom() const override { return m_MinBottom + m_BaselineOffset; }
+    int GetMaxHeight() const override { return m_MaxTop - m_MinBottom; }
+    bool HasShadow() const override { return m_HasShadow != 0; }
+    vec2 GetShadowOffset() const override { return m_ShadowOffset; }
+    color GetShadowColor() const override { return m_ShadowColor; }
+    const std::string& GetName() const override { return m_Name; }
     bool HasCharacters(const std::string& text) override;
     bool CollectMissingCharacters(const std::string& text, std::vector<uint32_t>& charset) override;
     bool CreateMissingCharacters(const std::vector<uint32_t>& charset) override;
@@ -66,7 +66,7 @@ public:
     uint32_t GetPackedShadowColor(const color& tint) const;
 
     std::shared_ptr<CGfxFont> CaptureShared();
-    const std::shared_ptr<CGfxFontInstance>& GetInstance() const { return m_instance; }
+    const std::shared_ptr<CGfxFontInstance>& GetInstance() const { return m_Instance; }
 
 private:
     // The metrics rules for a description over the current instance.
@@ -80,24 +80,24 @@ private:
     SMetrics ComputeMetrics(const SGfxFontDescription& description, bool lineHeightAboveZero) const;
     void ApplyMetrics(const SMetrics& metrics);
     // Display pixels per generation pixel.
-    float DisplayScale() const { return m_genSize != 0.0f ? m_size / m_genSize : 1.0f; }
+    float DisplayScale() const { return m_GenSize != 0.0f ? m_Size / m_GenSize : 1.0f; }
 
-    std::shared_ptr<CGfxFontInstance> m_instance;
-    std::shared_ptr<CGfxFontInstance> m_capture;
-    float m_size = 12.0f;
-    float m_outline = 0.0f;
-    float m_genSize = 12.0f;
-    int16_t m_ascender = 0;
-    int16_t m_descender = 0;
-    int16_t m_baselineOffset = 0;
-    int16_t m_characterWidthOffset = 0;
-    int16_t m_lineHeight = 0;
-    int16_t m_maxTop = 0;
-    int16_t m_minBottom = 0;
-    uint8_t m_hasShadow = 0;
-    vec2 m_shadowOffset;
-    color m_shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
-    std::string m_name;
+    std::shared_ptr<CGfxFontInstance> m_Instance;
+    std::shared_ptr<CGfxFontInstance> m_Capture;
+    float m_Size = 12.0f;
+    float m_Outline = 0.0f;
+    float m_GenSize = 12.0f;
+    int16_t m_Ascender = 0;
+    int16_t m_Descender = 0;
+    int16_t m_BaselineOffset = 0;
+    int16_t m_CharacterWidthOffset = 0;
+    int16_t m_LineHeight = 0;
+    int16_t m_MaxTop = 0;
+    int16_t m_MinBottom = 0;
+    uint8_t m_HasShadow = 0;
+    vec2 m_ShadowOffset;
+    color m_ShadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    std::string m_Name;
 };
 
 }  // namespace zk

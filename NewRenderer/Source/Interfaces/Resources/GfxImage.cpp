@@ -37,8 +37,8 @@ void CGfxResource::SetShutdown(bool shutdown) { g_shutdown = shutdown; }
 bool CGfxResource::IsShutdown() { return g_shutdown; }
 
 std::shared_ptr<CGfxResource> CGfxResource::CaptureResource() {
-    if (std::shared_ptr<CGfxResource> token = m_captureToken.lock()) return token;
-    std::shared_ptr<CGfxResource> self = m_self.lock();
+    if (std::shared_ptr<CGfxResource> token = m_CaptureToken.lock()) return token;
+    std::shared_ptr<CGfxResource> self = m_Self.lock();
     if (!self) return nullptr;
     // The token holds the resource strongly; its deleter releases the
     // device data when the last capture goes.
@@ -47,7 +47,7 @@ std::shared_ptr<CGfxResource> CGfxResource::CaptureResource() {
         if (!g_shutdown) resource->OnRelease();
         delete holder;
     });
-    m_captureToken = token;
+    m_CaptureToken = token;
     OnCapture();
     return token;
 }
@@ -71,61 +71,61 @@ CGfxImage::CGfxImage() = default;
 CGfxImage::~CGfxImage() = default;
 
 void CGfxImage::Release() {
-    m_texture.reset();
-    m_alphaTexture.reset();
+    m_Texture.reset();
+    m_AlphaTexture.reset();
 }
 
 void CGfxImage::OnRelease() {
-    if (m_direct) return;
-    m_texture.reset();
-    m_alphaTexture.reset();
+    if (m_Direct) return;
+    m_Texture.reset();
+    m_AlphaTexture.reset();
 }
 
 void CGfxImage::SetUVFromTexture() {
-    const float textureWidth = m_texture ? float(m_texture->GetWidth()) : 0.0f;
-    const float textureHeight = m_texture ? float(m_texture->GetHeight()) : 0.0f;
-    m_uv[0] = 0.0f;
-    m_uv[1] = 0.0f;
-    m_uv[2] = textureWidth > 0 ? float(m_pixelWidth) / textureWidth : 1.0f;
-    m_uv[3] = textureHeight > 0 ? float(m_pixelHeight) / textureHeight : 1.0f;
+    const float textureWidth = m_Texture ? float(m_Texture->GetWidth()) : 0.0f;
+    const float textureHeight = m_Texture ? float(m_Texture->GetHeight()) : 0.0f;
+    m_Uv[0] = 0.0f;
+    m_Uv[1] = 0.0f;
+    m_Uv[2] = textureWidth > 0 ? float(m_PixelWidth) / textureWidth : 1.0f;
+    m_Uv[3] = textureHeight > 0 ? float(m_PixelHeight) / textureHeight : 1.0f;
 }
 
 void CGfxImage::OnCapture() {
-    if (m_direct || m_name.empty()) return;
+    if (m_Direct || m_Name.empty()) return;
     IRenderer* renderer = CGfxRenderer::GetLowLevelRenderer();
     if (!renderer) return;
-    m_texture = renderer->LoadTexture(m_name);
-    if (!m_texture) {
+    m_Texture = renderer->LoadTexture(m_Name);
+    if (!m_Texture) {
         RendererLog(3, __FILE__, __LINE__, "CGfxImage::OnCapture",
-                    m_fromAtlas ? "Error loading image from atlas %s" : "Error loading %s", m_name.c_str());
+                    m_FromAtlas ? "Error loading image from atlas %s" : "Error loading %s", m_Name.c_str());
         return;
     }
-    if (m_hasAlphaCompanion) m_alphaTexture = renderer->LoadTexture(AlphaCompanionName(m_name));
-    if (!m_fromAtlas) SetUVFromTexture();
+    if (m_HasAlphaCompanion) m_AlphaTexture = renderer->LoadTexture(AlphaCompanionName(m_Name));
+    if (!m_FromAtlas) SetUVFromTexture();
 }
 
 matrix3 CGfxImage::GetUVMatrix() {
-    const float du = m_uv[2] - m_uv[0], dv = m_uv[3] - m_uv[1];
+    const float du = m_Uv[2] - m_Uv[0], dv = m_Uv[3] - m_Uv[1];
     matrix3 matrix;
-    if (!m_rotated) {
-        const float rows[9] = {du, 0, 0, 0, dv, 0, m_uv[0], m_uv[1], 1};
+    if (!m_Rotated) {
+        const float rows[9] = {du, 0, 0, 0, dv, 0, m_Uv[0], m_Uv[1], 1};
         std::copy(rows, rows + 9, matrix.m);
     } else {
-        const float rows[9] = {0, dv, 0, -du, 0, 0, m_uv[2], m_uv[1], 1};
+        const float rows[9] = {0, dv, 0, -du, 0, 0, m_Uv[2], m_Uv[1], 1};
         std::copy(rows, rows + 9, matrix.m);
     }
     return matrix;
 }
 
 vec2 CGfxImage::MapUV(const vec2& uv) {
-    const float du = m_uv[2] - m_uv[0], dv = m_uv[3] - m_uv[1];
-    if (!m_rotated) return {m_uv[0] + uv.x * du, m_uv[1] + uv.y * dv};
-    return {m_uv[0] + (1.0f - uv.y) * du, m_uv[1] + uv.x * dv};
+    const float du = m_Uv[2] - m_Uv[0], dv = m_Uv[3] - m_Uv[1];
+    if (!m_Rotated) return {m_Uv[0] + uv.x * du, m_Uv[1] + uv.y * dv};
+    return {m_Uv[0] + (1.0f - uv.y) * du, m_Uv[1] + uv.x * dv};
 }
 
 bool CGfxImage::Init(const std::string& name) {
     if (name.empty()) return false;
-    m_name = name;
+    m_Name = name;
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     if (std::shared_ptr<IGfxAtlasSource> atlas = facade ? facade->GetAtlasSource() : nullptr) {
         std::string atlasName;
@@ -133,15 +133,15 @@ bool CGfxImage::Init(const std::string& name) {
         bool rotated = false;
         uint32_t pixelWidth = 0, pixelHeight = 0, width = 0, height = 0;
         if (atlas->GetTextureInfo(name, atlasName, uv, rotated, pixelWidth, pixelHeight, width, height)) {
-            m_name = atlasName;
-            std::copy(uv, uv + 4, m_uv);
-            m_rotated = rotated;
-            m_pixelWidth = pixelWidth;
-            m_pixelHeight = pixelHeight;
-            m_width = width;
-            m_height = height;
-            m_fromAtlas = true;
-            m_hasAlphaCompanion = FileExists(AlphaCompanionName(m_name));
+            m_Name = atlasName;
+            std::copy(uv, uv + 4, m_Uv);
+            m_Rotated = rotated;
+            m_PixelWidth = pixelWidth;
+            m_PixelHeight = pixelHeight;
+            m_Width = width;
+            m_Height = height;
+            m_FromAtlas = true;
+            m_HasAlphaCompanion = FileExists(AlphaCompanionName(m_Name));
             return true;
         }
     }
@@ -149,9 +149,9 @@ bool CGfxImage::Init(const std::string& name) {
         RendererLog(3, __FILE__, __LINE__, "CGfxImage::Init", "File '%s' does not exists!", name.c_str());
         return false;
     }
-    m_fromAtlas = false;
-    m_width = m_height = m_pixelWidth = m_pixelHeight = 0;
-    if (ProbeFile(name) && m_pixelWidth && m_pixelHeight) return true;
+    m_FromAtlas = false;
+    m_Width = m_Height = m_PixelWidth = m_PixelHeight = 0;
+    if (ProbeFile(name) && m_PixelWidth && m_PixelHeight) return true;
     RendererLog(3, __FILE__, __LINE__, "CGfxImage::Init", "Error loading image descriptor for %s", name.c_str());
     return false;
 }
@@ -177,9 +177,9 @@ bool CGfxImage::ProbeFile(const std::string& name) {
     else if (ProbeDdsSize(*stream, width, height))
         probed = lookForCompanion = true;
     if (probed) {
-        m_width = m_pixelWidth = width;
-        m_height = m_pixelHeight = height;
-        if (lookForCompanion) m_hasAlphaCompanion = FileExists(AlphaCompanionName(name));
+        m_Width = m_PixelWidth = width;
+        m_Height = m_PixelHeight = height;
+        if (lookForCompanion) m_HasAlphaCompanion = FileExists(AlphaCompanionName(name));
         return true;
     }
     // Any other picture the kernel knows, with its physical resolution.
@@ -188,17 +188,17 @@ bool CGfxImage::ProbeFile(const std::string& name) {
     if (!stream->ReadAll(bytes) || !Util::ReadImageInfo(bytes.data(), bytes.size(), info) || info.width <= 0 ||
         info.height <= 0)
         return false;
-    m_width = m_pixelWidth = uint32_t(info.width);
-    m_height = m_pixelHeight = uint32_t(info.height);
+    m_Width = m_PixelWidth = uint32_t(info.width);
+    m_Height = m_PixelHeight = uint32_t(info.height);
     if (info.pixelsPerUnitX > 0 && info.pixelsPerUnitY > 0) {
-        m_width = DisplaySize(m_pixelWidth, info.pixelsPerUnitX);
-        m_height = DisplaySize(m_pixelHeight, info.pixelsPerUnitY);
+        m_Width = DisplaySize(m_PixelWidth, info.pixelsPerUnitX);
+        m_Height = DisplaySize(m_PixelHeight, info.pixelsPerUnitY);
     }
     return true;
 }
 
 std::shared_ptr<ITexture> CGfxImage::GetTexture() {
-    if (m_texture) return m_texture;
+    if (m_Texture) return m_Texture;
     CGfxRenderer* facade = CGfxRenderer::GetInstance();
     return facade ? facade->GetMissingTexture() : nullptr;
 }
@@ -206,37 +206,37 @@ std::shared_ptr<ITexture> CGfxImage::GetTexture() {
 bool CGfxImage::SetTexture(IGfxRenderTexture& renderTexture) {
     auto* target = dynamic_cast<CGfxRenderTarget*>(&renderTexture);
     std::shared_ptr<IRenderTarget> lowLevel = target ? target->GetLowLevelTarget() : nullptr;
-    m_direct = true;
-    m_fromAtlas = false;
-    m_width = m_pixelWidth = renderTexture.GetWidth();
-    m_height = m_pixelHeight = renderTexture.GetHeight();
-    m_texture = lowLevel ? lowLevel->GetTexture() : nullptr;
-    if (!m_texture) return false;
-    m_filled = true;
+    m_Direct = true;
+    m_FromAtlas = false;
+    m_Width = m_PixelWidth = renderTexture.GetWidth();
+    m_Height = m_PixelHeight = renderTexture.GetHeight();
+    m_Texture = lowLevel ? lowLevel->GetTexture() : nullptr;
+    if (!m_Texture) return false;
+    m_Filled = true;
     SetUVFromTexture();
     return true;
 }
 
 bool CGfxImage::SetTexture(const std::shared_ptr<ITexture>& texture, uint32_t width, uint32_t height) {
     if (!texture) return false;
-    m_direct = true;
-    m_fromAtlas = false;
-    m_width = m_pixelWidth = width;
-    m_height = m_pixelHeight = height;
-    m_texture = texture;
-    m_filled = true;
+    m_Direct = true;
+    m_FromAtlas = false;
+    m_Width = m_PixelWidth = width;
+    m_Height = m_PixelHeight = height;
+    m_Texture = texture;
+    m_Filled = true;
     SetUVFromTexture();
     return true;
 }
 
 bool CGfxImage::ClearTexture() {
-    m_direct = false;
-    m_fromAtlas = false;
-    m_width = m_height = m_pixelWidth = m_pixelHeight = 0;
-    m_uv[0] = m_uv[1] = 0.0f;
-    m_uv[2] = m_uv[3] = 1.0f;
-    m_filled = false;
-    m_texture.reset();
+    m_Direct = false;
+    m_FromAtlas = false;
+    m_Width = m_Height = m_PixelWidth = m_PixelHeight = 0;
+    m_Uv[0] = m_Uv[1] = 0.0f;
+    m_Uv[2] = m_Uv[3] = 1.0f;
+    m_Filled = false;
+    m_Texture.reset();
     return true;
 }
 

@@ -33,14 +33,14 @@ public:
     static bool IsShutdown();
 
     // Whether anybody holds a capture.
-    bool IsCaptured() const { return !m_captureToken.expired(); }
-    bool IsHolder() const { return m_holder; }
-    bool IsFilled() const { return m_filled; }
-    void SetSelf(const std::shared_ptr<CGfxResource>& self) { m_self = self; }
+    bool IsCaptured() const { return !m_CaptureToken.expired(); }
+    bool IsHolder() const { return m_Holder; }
+    bool IsFilled() const { return m_Filled; }
+    void SetSelf(const std::shared_ptr<CGfxResource>& self) { m_Self = self; }
     // An empty resource whose content is supplied later.
     void MakeHolder() {
-        m_holder = true;
-        m_filled = false;
+        m_Holder = true;
+        m_Filled = false;
     }
 
 protected:
@@ -48,10 +48,10 @@ protected:
     // capture's count; a new capture (and OnCapture) when there is none.
     std::shared_ptr<CGfxResource> CaptureResource();
 
-    std::weak_ptr<CGfxResource> m_captureToken;
-    std::weak_ptr<CGfxResource> m_self;
-    bool m_holder = false;
-    bool m_filled = true;
+    std::weak_ptr<CGfxResource> m_CaptureToken;
+    std::weak_ptr<CGfxResource> m_Self;
+    bool m_Holder = false;
+    bool m_Filled = true;
 };
 
 class CGfxImage : public CGfxResource, public IGfxImage {
@@ -74,47 +74,47 @@ public:
 
     // Picture UV (u, v, 1) as a row vector to texture UV.
     matrix3 GetUVMatrix();
-    uint32_t GetWidth() override { return m_width; }
-    uint32_t GetHeight() override { return m_height; }
-    uint32_t GetPixelWidth() override { return m_pixelWidth; }
-    uint32_t GetPixelHeight() override { return m_pixelHeight; }
+    uint32_t GetWidth() override { return m_Width; }
+    uint32_t GetHeight() override { return m_Height; }
+    uint32_t GetPixelWidth() override { return m_PixelWidth; }
+    uint32_t GetPixelHeight() override { return m_PixelHeight; }
     vec2 MapUV(const vec2& uv) override;
-    bool IsRotated() override { return m_rotated; }
-    bool IsLoaded() override { return m_texture != nullptr; }
+    bool IsRotated() override { return m_Rotated; }
+    bool IsLoaded() override { return m_Texture != nullptr; }
 
     // Resolves the name: atlas entry, or the file's probed size (with the
     // alpha companion looked for). False after logging why.
     bool Init(const std::string& name);
     // The texture, or the facade's missing texture when there is none.
     std::shared_ptr<ITexture> GetTexture();
-    std::shared_ptr<ITexture> GetAlphaTexture() { return m_alphaTexture; }
+    std::shared_ptr<ITexture> GetAlphaTexture() { return m_AlphaTexture; }
     bool SetTexture(IGfxRenderTexture& renderTexture);
     bool SetTexture(const std::shared_ptr<ITexture>& texture, uint32_t width, uint32_t height);
     bool ClearTexture();
     std::shared_ptr<CGfxImage> CaptureShared();
 
-    const std::string& GetName() const { return m_name; }
-    bool IsFromAtlas() const { return m_fromAtlas; }
-    bool HasAlphaCompanion() const { return m_hasAlphaCompanion; }
-    bool IsDirect() const { return m_direct; }
-    const float* GetUVRect() const { return m_uv; }
+    const std::string& GetName() const { return m_Name; }
+    bool IsFromAtlas() const { return m_FromAtlas; }
+    bool HasAlphaCompanion() const { return m_HasAlphaCompanion; }
+    bool IsDirect() const { return m_Direct; }
+    const float* GetUVRect() const { return m_Uv; }
 
 private:
     bool ProbeFile(const std::string& name);
     void SetUVFromTexture();
 
-    bool m_direct = false;
-    bool m_fromAtlas = false;
-    bool m_rotated = false;
-    bool m_hasAlphaCompanion = false;
-    float m_uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-    uint32_t m_width = 0;
-    uint32_t m_height = 0;
-    uint32_t m_pixelWidth = 0;
-    uint32_t m_pixelHeight = 0;
-    std::string m_name;
-    std::shared_ptr<ITexture> m_texture;
-    std::shared_ptr<ITexture> m_alphaTexture;
+    bool m_Direct = false;
+    bool m_FromAtlas = false;
+    bool m_Rotated = false;
+    bool m_HasAlphaCompanion = false;
+    float m_Uv[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    uint32_t m_Width = 0;
+    uint32_t m_Height = 0;
+    uint32_t m_PixelWidth = 0;
+    uint32_t m_PixelHeight = 0;
+    std::string m_Name;
+    std::shared_ptr<ITexture> m_Texture;
+    std::shared_ptr<ITexture> m_AlphaTexture;
 };
 
 }  // namespace zk

@@ -32,9 +32,9 @@ void ReleaseInterface(T*& object) {
 
 }  // namespace
 
-cD3D9BaseRenderer::cD3D9BaseRenderer(gfx9::Runtime* module) : m_module(module) {
-    m_material.diffuse = {1, 1, 1, 1};
-    m_material.ambient = {1, 1, 1, 1};
+cD3D9BaseRenderer::cD3D9BaseRenderer(gfx9::Runtime* module) : m_Module(module) {
+    m_Material.diffuse = {1, 1, 1, 1};
+    m_Material.ambient = {1, 1, 1, 1};
 }
 
 cD3D9BaseRenderer::~cD3D9BaseRenderer() {
@@ -43,28 +43,28 @@ cD3D9BaseRenderer::~cD3D9BaseRenderer() {
 }
 
 bool cD3D9BaseRenderer::LoadModule() {
-    if (!m_module) m_module = gfx9::Runtime::Load();
-    return m_module != nullptr;
+    if (!m_Module) m_Module = gfx9::Runtime::Load();
+    return m_Module != nullptr;
 }
 
-void cD3D9BaseRenderer::FreeModule() { ReleaseInterface(m_module); }
+void cD3D9BaseRenderer::FreeModule() { ReleaseInterface(m_Module); }
 
 cD3D9BaseRenderer* cD3D9BaseRenderer::GetUsable() {
     cRendererCommon* current = GetCurrent();
     if (!current || current->GetBackEndType() != kBackEndDevice) return nullptr;
     auto* renderer = dynamic_cast<cD3D9BaseRenderer*>(current);
-    return renderer && renderer->m_device ? renderer : nullptr;
+    return renderer && renderer->m_Device ? renderer : nullptr;
 }
 
 bool cD3D9BaseRenderer::CreateD3D() {
-    if (m_d3d) return true;
+    if (m_D3d) return true;
     // A renderer that was shut down loads the runtime again.
     if (!LoadModule()) {
         RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::CreateD3D", "Failed to load d3d9.dll module.");
         return false;
     }
-    m_d3d = m_module->CreateObject(gfx9::kRuntimeVersion);
-    if (!m_d3d) {
+    m_D3d = m_Module->CreateObject(gfx9::kRuntimeVersion);
+    if (!m_D3d) {
         FreeModule();
         return false;
     }
@@ -83,71 +83,71 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
         RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Invalid back buffer size %dx%d", width, height);
         return false;
     }
-    m_window = static_cast<gfx9::WindowHandle>(description->windowHandle);
-    if (!m_window) {
+    m_Window = static_cast<gfx9::WindowHandle>(description->windowHandle);
+    if (!m_Window) {
         // Tools and tests run without a window of their own: the device gets a
         // hidden one of the back buffer's size.
-        m_ownWindow = SDL_CreateWindow("renderer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        m_window = m_ownWindow;
-        if (!m_window) {
+        m_OwnWindow = SDL_CreateWindow("renderer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        m_Window = m_OwnWindow;
+        if (!m_Window) {
             RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Can't create a window: %s", SDL_GetError());
             return false;
         }
     } else {
-        SDL_RaiseWindow(m_window);
+        SDL_RaiseWindow(m_Window);
     }
     auto fail = [this] {
-        ReleaseInterface(m_d3d);
+        ReleaseInterface(m_D3d);
         FreeModule();
-        if (m_ownWindow) SDL_DestroyWindow(m_ownWindow);
-        m_ownWindow = nullptr;
-        m_window = nullptr;
+        if (m_OwnWindow) SDL_DestroyWindow(m_OwnWindow);
+        m_OwnWindow = nullptr;
+        m_Window = nullptr;
         return false;
     };
     if (!CreateD3D()) return fail();
-    if (gfx9::Failed(m_d3d->GetDeviceCaps(0, gfx9::DevType::Hal, &m_deviceCaps))) {
+    if (gfx9::Failed(m_D3d->GetDeviceCaps(0, gfx9::DevType::Hal, &m_DeviceCaps))) {
         RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Default device is not available !");
         return fail();
     }
-    const gfx9::Caps& caps = m_deviceCaps;
-    m_caps.npotSupported = !(caps.textureCaps & (gfx9::TextureCaps::Pow2 | gfx9::TextureCaps::NonPow2Conditional));
-    m_caps.maxTextureSize = int32_t(std::min(caps.maxTextureWidth, caps.maxTextureHeight));
-    m_caps.hardwareTnL = (caps.devCaps & gfx9::DevCaps::HwTransformAndLight) != 0;
-    m_caps.colorCursor = (caps.cursorCaps & gfx9::CursorCaps::Color) != 0;
-    m_caps.lowResCursor = (caps.cursorCaps & gfx9::CursorCaps::LowRes) != 0;
-    m_caps.vsyncSupported = (caps.presentationIntervals & gfx9::PresentInterval::One) != 0;
-    m_caps.stages = int32_t(std::min<uint32_t>(caps.maxSimultaneousTextures, kMaxTextureStages));
-    m_caps.maxRenderTargets = int32_t(caps.numSimultaneousRTs);
-    m_caps.vertexColorSupported = 1;
-    m_stageColorSupported = (caps.primitiveMiscCaps & gfx9::PrimitiveMiscCaps::PerStageConstant) != 0;
+    const gfx9::Caps& caps = m_DeviceCaps;
+    m_Caps.npotSupported = !(caps.textureCaps & (gfx9::TextureCaps::Pow2 | gfx9::TextureCaps::NonPow2Conditional));
+    m_Caps.maxTextureSize = int32_t(std::min(caps.maxTextureWidth, caps.maxTextureHeight));
+    m_Caps.hardwareTnL = (caps.devCaps & gfx9::DevCaps::HwTransformAndLight) != 0;
+    m_Caps.colorCursor = (caps.cursorCaps & gfx9::CursorCaps::Color) != 0;
+    m_Caps.lowResCursor = (caps.cursorCaps & gfx9::CursorCaps::LowRes) != 0;
+    m_Caps.vsyncSupported = (caps.presentationIntervals & gfx9::PresentInterval::One) != 0;
+    m_Caps.stages = int32_t(std::min<uint32_t>(caps.maxSimultaneousTextures, kMaxTextureStages));
+    m_Caps.maxRenderTargets = int32_t(caps.numSimultaneousRTs);
+    m_Caps.vertexColorSupported = 1;
+    m_StageColorSupported = (caps.primitiveMiscCaps & gfx9::PrimitiveMiscCaps::PerStageConstant) != 0;
     LogCapabilities(caps);
 
-    m_presentParameters = gfx9::PresentParameters{};
-    m_presentParameters.backBufferWidth = uint32_t(width);
-    m_presentParameters.backBufferHeight = uint32_t(height);
-    m_presentParameters.backBufferFormat = gfx9::Format::X8R8G8B8;
-    m_presentParameters.backBufferCount = 1;
-    m_presentParameters.multiSampleType = gfx9::MultiSample::None;
-    m_presentParameters.multiSampleQuality = 0;
-    m_presentParameters.swapEffect = gfx9::SwapEffect::Discard;
-    m_presentParameters.deviceWindow = m_window;
-    m_presentParameters.windowed = true;
-    m_presentParameters.enableAutoDepthStencil = m_depthBuffer;
-    m_presentParameters.autoDepthStencilFormat = gfx9::Format::D24S8;
-    m_presentParameters.flags = 0;
-    m_presentParameters.fullScreenRefreshRateInHz = 0;
-    m_presentParameters.presentationInterval =
-        m_caps.vsyncSupported ? gfx9::PresentInterval::One : gfx9::PresentInterval::Immediate;
-    m_vsync = m_caps.vsyncSupported;
+    m_PresentParameters = gfx9::PresentParameters{};
+    m_PresentParameters.backBufferWidth = uint32_t(width);
+    m_PresentParameters.backBufferHeight = uint32_t(height);
+    m_PresentParameters.backBufferFormat = gfx9::Format::X8R8G8B8;
+    m_PresentParameters.backBufferCount = 1;
+    m_PresentParameters.multiSampleType = gfx9::MultiSample::None;
+    m_PresentParameters.multiSampleQuality = 0;
+    m_PresentParameters.swapEffect = gfx9::SwapEffect::Discard;
+    m_PresentParameters.deviceWindow = m_Window;
+    m_PresentParameters.windowed = true;
+    m_PresentParameters.enableAutoDepthStencil = m_DepthBuffer;
+    m_PresentParameters.autoDepthStencilFormat = gfx9::Format::D24S8;
+    m_PresentParameters.flags = 0;
+    m_PresentParameters.fullScreenRefreshRateInHz = 0;
+    m_PresentParameters.presentationInterval =
+        m_Caps.vsyncSupported ? gfx9::PresentInterval::One : gfx9::PresentInterval::Immediate;
+    m_Vsync = m_Caps.vsyncSupported;
 
     uint32_t adapter = 0;
     gfx9::DevType type = gfx9::DevType::Hal;
     uint32_t behaviour = 0;
     SelectDeviceInitMode(adapter, type, behaviour);
     if (CreateDevice(behaviour, adapter, type)) {
-        m_adapterOrdinal = adapter;
+        m_AdapterOrdinal = adapter;
     } else {
-        m_adapterOrdinal = 0;
+        m_AdapterOrdinal = 0;
         if (CreateDevice(gfx9::Create::SoftwareVertexProcessing, 0, gfx9::DevType::Hal)) {
             RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init",
                         "Failed to create hardware device - using software instead (HAL)");
@@ -160,15 +160,15 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
         }
     }
     RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Device created !");
-    m_device->SetRenderState(gfx9::RS::ColorVertex, 1);
-    m_deviceReady = true;
+    m_Device->SetRenderState(gfx9::RS::ColorVertex, 1);
+    m_DeviceReady = true;
     BecomeCurrent();
-    m_adapterStatus = kAdapterUnchanged;
+    m_AdapterStatus = kAdapterUnchanged;
 
     gfx9::AdapterIdentifier identifier;
-    m_d3d->GetAdapterIdentifier(m_adapterOrdinal, 0, &identifier);
-    m_displayDeviceName = identifier.deviceName;
-    m_monitor = m_d3d->GetAdapterMonitor(m_adapterOrdinal);
+    m_D3d->GetAdapterIdentifier(m_AdapterOrdinal, 0, &identifier);
+    m_DisplayDeviceName = identifier.deviceName;
+    m_Monitor = m_D3d->GetAdapterMonitor(m_AdapterOrdinal);
 
     InitStates();
     CheckDisplayModes();
@@ -182,22 +182,22 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
     DoEnableAlphaBlend(true);
     DoEnableZBuffer(false);
 
-    m_cacheViewport = gfx9::Viewport{0, 0, uint32_t(width), uint32_t(height), 0.0f, 1.0f};
+    m_CacheViewport = gfx9::Viewport{0, 0, uint32_t(width), uint32_t(height), 0.0f, 1.0f};
     SetViewport(0, 0, width, height);
 
     DoSetMinFilter(0, kFilterLinear);
     DoSetMagFilter(0, kFilterLinear);
-    CheckDXCall(m_device->SetSamplerState(0, gfx9::SAMP::MipFilter, uint32_t(gfx9::TextureFilter::Anisotropic)),
+    CheckDXCall(m_Device->SetSamplerState(0, gfx9::SAMP::MipFilter, uint32_t(gfx9::TextureFilter::Anisotropic)),
                 __FILE__, "cD3D9BaseRenderer::Init", __LINE__);
     gfx9::Material ambientOnly;
     ambientOnly.ambient = {1, 1, 1, 1};
-    m_device->SetMaterial(&ambientOnly);
-    m_device->SetRenderState(gfx9::RS::Ambient, 0xFFFFFFFF);
+    m_Device->SetMaterial(&ambientOnly);
+    m_Device->SetRenderState(gfx9::RS::Ambient, 0xFFFFFFFF);
 
     LogAdapter();
     CreateResourceQuery();
     RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Available display modes : ");
-    for (const SD3D9DisplayMode& mode : m_displayModes)
+    for (const SD3D9DisplayMode& mode : m_DisplayModes)
         RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "  %dx%d @%d", mode.width, mode.height,
                     mode.refreshRate);
     return true;
@@ -206,21 +206,21 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
 void cD3D9BaseRenderer::LogCapabilities(const gfx9::Caps& caps) {
     const char* function = "cD3D9BaseRenderer::Init";
     RendererLog(1, __FILE__, __LINE__, function, "Direct3D 9 Info:");
-    RendererLog(1, __FILE__, __LINE__, function, "  Vsync support:      %s", Yes(m_caps.vsyncSupported));
-    RendererLog(1, __FILE__, __LINE__, function, "  NPOT support:       %s", Yes(m_caps.npotSupported));
-    RendererLog(1, __FILE__, __LINE__, function, "  Stage color support:%s", Yes(m_stageColorSupported));
+    RendererLog(1, __FILE__, __LINE__, function, "  Vsync support:      %s", Yes(m_Caps.vsyncSupported));
+    RendererLog(1, __FILE__, __LINE__, function, "  NPOT support:       %s", Yes(m_Caps.npotSupported));
+    RendererLog(1, __FILE__, __LINE__, function, "  Stage color support:%s", Yes(m_StageColorSupported));
     RendererLog(1, __FILE__, __LINE__, function, "  Max texture width:  %d", int(caps.maxTextureWidth));
     RendererLog(1, __FILE__, __LINE__, function, "  Max texture height: %d", int(caps.maxTextureHeight));
     RendererLog(1, __FILE__, __LINE__, function, "  Max multitexture:   %d", int(caps.maxSimultaneousTextures));
     RendererLog(1, __FILE__, __LINE__, function, "  Max render targets: %d", int(caps.numSimultaneousRTs));
-    RendererLog(1, __FILE__, __LINE__, function, "  Hardware T&L:       %s", Yes(m_caps.hardwareTnL));
+    RendererLog(1, __FILE__, __LINE__, function, "  Hardware T&L:       %s", Yes(m_Caps.hardwareTnL));
     RendererLog(1, __FILE__, __LINE__, function, "  Vertex color:       %s", "Yes");
 }
 
 void cD3D9BaseRenderer::LogAdapter() {
     const char* function = "cD3D9BaseRenderer::Init";
     gfx9::AdapterIdentifier id;
-    m_d3d->GetAdapterIdentifier(m_adapterOrdinal, 0, &id);
+    m_D3d->GetAdapterIdentifier(m_AdapterOrdinal, 0, &id);
     RendererLog(1, __FILE__, __LINE__, function, "Direct3D 9 Adapter info:");
     RendererLog(1, __FILE__, __LINE__, function, "  Display:            %s", id.deviceName.c_str());
     RendererLog(1, __FILE__, __LINE__, function, "  Device:             %s", id.description.c_str());
@@ -234,10 +234,10 @@ void cD3D9BaseRenderer::LogAdapter() {
 }
 
 void cD3D9BaseRenderer::CreateResourceQuery() {
-    m_frame.deviceReport[0] = 0;
-    std::fill(std::begin(m_frame.deviceReport), std::end(m_frame.deviceReport), 0);
-    const bool created = gfx9::Succeeded(m_device->CreateQuery(gfx9::QueryType::ResourceManager, &m_resourceQuery));
-    if (!created) m_resourceQuery = nullptr;
+    m_Frame.deviceReport[0] = 0;
+    std::fill(std::begin(m_Frame.deviceReport), std::end(m_Frame.deviceReport), 0);
+    const bool created = gfx9::Succeeded(m_Device->CreateQuery(gfx9::QueryType::ResourceManager, &m_ResourceQuery));
+    if (!created) m_ResourceQuery = nullptr;
     RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Resource query %s",
                 created ? "created" : "can't be created");
 }
@@ -246,7 +246,7 @@ void cD3D9BaseRenderer::SelectDeviceInitMode(uint32_t& adapter, gfx9::DevType& t
     adapter = 0;
     type = gfx9::DevType::Hal;
     behaviour = gfx9::Create::HardwareVertexProcessing;
-    if (!m_caps.hardwareTnL) {
+    if (!m_Caps.hardwareTnL) {
         RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::SelectDeviceInitMode",
                     "Driver does'n support hardware T&L - using software mode");
         behaviour = gfx9::Create::SoftwareVertexProcessing;
@@ -257,12 +257,12 @@ void cD3D9BaseRenderer::SelectDeviceInitMode(uint32_t& adapter, gfx9::DevType& t
 bool cD3D9BaseRenderer::CreateDevice(uint32_t behaviour, uint32_t adapter, gfx9::DevType type) {
     RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::CreateDevice",
                 "CreateDevice with %08X , %d , %dx%d , Format 0x%08X , %08X", behaviour, int(adapter),
-                int(m_presentParameters.backBufferWidth), int(m_presentParameters.backBufferHeight),
-                unsigned(m_presentParameters.backBufferFormat), unsigned(type));
+                int(m_PresentParameters.backBufferWidth), int(m_PresentParameters.backBufferHeight),
+                unsigned(m_PresentParameters.backBufferFormat), unsigned(type));
     const gfx9::Result result =
-        m_d3d->CreateDevice(adapter, type, m_window, behaviour, &m_presentParameters, &m_device);
+        m_D3d->CreateDevice(adapter, type, m_Window, behaviour, &m_PresentParameters, &m_Device);
     if (gfx9::Succeeded(result)) return true;
-    m_device = nullptr;
+    m_Device = nullptr;
     const char* name = "Unknown";
     switch (result) {
         case gfx9::Result::OutOfVideoMemory:
@@ -303,19 +303,19 @@ void cD3D9BaseRenderer::EnumDisplayModes(gfx9::Object* object, uint32_t adapter,
 }
 
 void cD3D9BaseRenderer::CheckDisplayModes() {
-    gfx9::Object* object = m_module ? m_module->CreateObject(gfx9::kRuntimeVersion) : nullptr;
+    gfx9::Object* object = m_Module ? m_Module->CreateObject(gfx9::kRuntimeVersion) : nullptr;
     if (!object) {
         RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::CheckDisplayModes",
                     "CheckDisplayModes failed: can't create additional D3D");
         return;
     }
-    m_displayModes.clear();
-    EnumDisplayModes(object, m_adapterOrdinal, m_displayModes);
+    m_DisplayModes.clear();
+    EnumDisplayModes(object, m_AdapterOrdinal, m_DisplayModes);
     object->Release();
 }
 
 bool cD3D9BaseRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) {
-    gfx9::Object* object = m_module ? m_module->CreateObject(gfx9::kRuntimeVersion) : nullptr;
+    gfx9::Object* object = m_Module ? m_Module->CreateObject(gfx9::kRuntimeVersion) : nullptr;
     if (!object) return false;
     const uint32_t adapters = object->GetAdapterCount();
     for (uint32_t adapter = 0; adapter < adapters; ++adapter) {
@@ -340,32 +340,32 @@ void cD3D9BaseRenderer::ChooseFullScreenMode(const std::vector<SD3D9DisplayMode>
 }
 
 bool cD3D9BaseRenderer::SetFullScreen(bool on, int32_t width, int32_t height) {
-    const bool wasFullScreen = !m_presentParameters.windowed;
-    if (m_presentParameters.windowed == !on) return IsFullScreen();
-    if (!m_device || width <= 0 || height <= 0) return wasFullScreen;
+    const bool wasFullScreen = !m_PresentParameters.windowed;
+    if (m_PresentParameters.windowed == !on) return IsFullScreen();
+    if (!m_Device || width <= 0 || height <= 0) return wasFullScreen;
     CheckDisplayModes();
     uint32_t chosenWidth = uint32_t(width);
     uint32_t chosenHeight = uint32_t(height);
-    if (on) ChooseFullScreenMode(m_displayModes, chosenWidth, chosenHeight);
-    m_presentParameters.windowed = !on;
-    m_presentParameters.backBufferWidth = chosenWidth;
-    m_presentParameters.backBufferHeight = chosenHeight;
-    if (!ChangePresentPars()) m_presentParameters.windowed = on;
+    if (on) ChooseFullScreenMode(m_DisplayModes, chosenWidth, chosenHeight);
+    m_PresentParameters.windowed = !on;
+    m_PresentParameters.backBufferWidth = chosenWidth;
+    m_PresentParameters.backBufferHeight = chosenHeight;
+    if (!ChangePresentPars()) m_PresentParameters.windowed = on;
     IsFullScreen();
     return wasFullScreen;
 }
 
 bool cD3D9BaseRenderer::SetFullScreen(bool on) {
-    return SetFullScreen(on, int32_t(m_presentParameters.backBufferWidth),
-                         int32_t(m_presentParameters.backBufferHeight));
+    return SetFullScreen(on, int32_t(m_PresentParameters.backBufferWidth),
+                         int32_t(m_PresentParameters.backBufferHeight));
 }
 
 bool cD3D9BaseRenderer::SetVSync(bool on) {
-    if (!m_caps.vsyncSupported) return false;
-    const bool previous = m_vsync != 0;
-    m_vsync = on ? 1 : 0;
-    m_presentParameters.presentationInterval = on ? gfx9::PresentInterval::One : gfx9::PresentInterval::Immediate;
-    if (m_device) ChangePresentPars();
+    if (!m_Caps.vsyncSupported) return false;
+    const bool previous = m_Vsync != 0;
+    m_Vsync = on ? 1 : 0;
+    m_PresentParameters.presentationInterval = on ? gfx9::PresentInterval::One : gfx9::PresentInterval::Immediate;
+    if (m_Device) ChangePresentPars();
     return previous;
 }
 
@@ -373,47 +373,47 @@ bool cD3D9BaseRenderer::Resize(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return false;
     uint32_t newWidth = uint32_t(width);
     uint32_t newHeight = uint32_t(height);
-    if (m_presentParameters.backBufferWidth == newWidth && m_presentParameters.backBufferHeight == newHeight)
+    if (m_PresentParameters.backBufferWidth == newWidth && m_PresentParameters.backBufferHeight == newHeight)
         return true;
-    if (!m_presentParameters.windowed) ChooseFullScreenMode(m_displayModes, newWidth, newHeight);
-    m_presentParameters.backBufferWidth = newWidth;
-    m_presentParameters.backBufferHeight = newHeight;
-    if (!m_device || !m_deviceReady) return false;
+    if (!m_PresentParameters.windowed) ChooseFullScreenMode(m_DisplayModes, newWidth, newHeight);
+    m_PresentParameters.backBufferWidth = newWidth;
+    m_PresentParameters.backBufferHeight = newHeight;
+    if (!m_Device || !m_DeviceReady) return false;
     return ChangePresentPars();
 }
 
 bool cD3D9BaseRenderer::IsFullScreen() {
-    const bool full = !m_presentParameters.windowed;
-    m_caps.fullScreen = full ? 1 : 0;
+    const bool full = !m_PresentParameters.windowed;
+    m_Caps.fullScreen = full ? 1 : 0;
     return full;
 }
 
 gfx9::CountingDevice* cD3D9BaseRenderer::CountDeviceCalls() {
-    if (!m_device) return nullptr;
-    if (auto* counting = dynamic_cast<gfx9::CountingDevice*>(m_device)) return counting;
-    gfx9::CountingDevice* counting = gfx9::CountingDevice::Wrap(m_device);
-    m_device->Release();  // the wrapper holds the device now
-    m_device = counting;
+    if (!m_Device) return nullptr;
+    if (auto* counting = dynamic_cast<gfx9::CountingDevice*>(m_Device)) return counting;
+    gfx9::CountingDevice* counting = gfx9::CountingDevice::Wrap(m_Device);
+    m_Device->Release();  // the wrapper holds the device now
+    m_Device = counting;
     return counting;
 }
 
 bool cD3D9BaseRenderer::Shutdown() {
-    if (!m_device) return true;
+    if (!m_Device) return true;
     FreeD3DData(false);
-    ReleaseInterface(m_resourceQuery);
-    if (m_deviceTarget) m_deviceTarget->ReleaseDeviceData();
-    m_deviceTarget.reset();
-    m_caps.sceneOpen = 0;
+    ReleaseInterface(m_ResourceQuery);
+    if (m_DeviceTarget) m_DeviceTarget->ReleaseDeviceData();
+    m_DeviceTarget.reset();
+    m_Caps.sceneOpen = 0;
     cRendererCommon::Finalize();
-    ReleaseInterface(m_memorySurface);
-    ReleaseInterface(m_device);
-    ReleaseInterface(m_d3d);
+    ReleaseInterface(m_MemorySurface);
+    ReleaseInterface(m_Device);
+    ReleaseInterface(m_D3d);
     FreeModule();
-    m_deviceReady = false;
-    m_needsReload = false;
-    if (m_ownWindow) SDL_DestroyWindow(m_ownWindow);
-    m_ownWindow = nullptr;
-    m_window = nullptr;
+    m_DeviceReady = false;
+    m_NeedsReload = false;
+    if (m_OwnWindow) SDL_DestroyWindow(m_OwnWindow);
+    m_OwnWindow = nullptr;
+    m_Window = nullptr;
     return true;
 }
 

@@ -62,10 +62,10 @@ public:
     void Clear(bool colour, bool depth) override;
     bool BeginScene() override;
     bool EndScene() override;
-    void Lock() override { m_lock.lock(); }
-    void Unlock() override { m_lock.unlock(); }
+    void Lock() override { m_Lock.lock(); }
+    void Unlock() override { m_Lock.unlock(); }
     bool Resize(int32_t width, int32_t height);
-    bool UsesDepthBuffer() const { return m_depthBuffer; }
+    bool UsesDepthBuffer() const { return m_DepthBuffer; }
     void InitRenderWindow();
     bool FreeD3DData(bool keepManaged);
 
@@ -143,15 +143,15 @@ public:
     bool CheckDXCall(plat::gfx9::Result result, const char* file, const char* function, int line);
 
     // --- for the resources and tests ---
-    plat::gfx9::Device* GetDevice() const { return m_device; }
-    bool IsDeviceReady() const { return m_deviceReady; }
-    bool NeedsReload() const { return m_needsReload; }
-    int GetAdapterStatus() const { return m_adapterStatus; }
-    uint32_t GetAdapterOrdinal() const { return m_adapterOrdinal; }
-    const plat::gfx9::PresentParameters& GetPresentParameters() const { return m_presentParameters; }
-    const std::vector<SD3D9DisplayMode>& GetDisplayModeList() const { return m_displayModes; }
-    std::shared_ptr<IRenderTarget> GetDeviceRenderTarget() const { return m_deviceTarget; }
-    plat::gfx9::WindowHandle GetWindow() const { return m_window; }
+    plat::gfx9::Device* GetDevice() const { return m_Device; }
+    bool IsDeviceReady() const { return m_DeviceReady; }
+    bool NeedsReload() const { return m_NeedsReload; }
+    int GetAdapterStatus() const { return m_AdapterStatus; }
+    uint32_t GetAdapterOrdinal() const { return m_AdapterOrdinal; }
+    const plat::gfx9::PresentParameters& GetPresentParameters() const { return m_PresentParameters; }
+    const std::vector<SD3D9DisplayMode>& GetDisplayModeList() const { return m_DisplayModes; }
+    std::shared_ptr<IRenderTarget> GetDeviceRenderTarget() const { return m_DeviceTarget; }
+    plat::gfx9::WindowHandle GetWindow() const { return m_Window; }
     // Puts a call-counting wrapper between the renderer and its device.
     plat::gfx9::CountingDevice* CountDeviceCalls();
     // The current renderer when it is this back end with a device, else null.
@@ -183,16 +183,16 @@ protected:
     // name map and the registry.
     std::shared_ptr<ITexture> Adopt(const std::shared_ptr<ITexture>& texture);
 
-    plat::gfx9::Runtime* m_module = nullptr;
-    plat::gfx9::Object* m_d3d = nullptr;
-    plat::gfx9::Device* m_device = nullptr;
-    bool m_needsReload = false;
-    bool m_deviceReady = false;
-    bool m_depthBuffer = false;
-    bool m_stageColorSupported = false;
-    int m_adapterStatus = kAdapterUnchanged;
-    plat::gfx9::WindowHandle m_window = nullptr;
-    plat::gfx9::WindowHandle m_ownWindow = nullptr;  // made when the caller gave none
+    plat::gfx9::Runtime* m_Module = nullptr;
+    plat::gfx9::Object* m_D3d = nullptr;
+    plat::gfx9::Device* m_Device = nullptr;
+    bool m_NeedsReload = false;
+    bool m_DeviceReady = false;
+    bool m_DepthBuffer = false;
+    bool m_StageColorSupported = false;
+    int m_AdapterStatus = kAdapterUnchanged;
+    plat::gfx9::WindowHandle m_Window = nullptr;
+    plat::gfx9::WindowHandle m_OwnWindow = nullptr;  // made when the caller gave none
 
     // Device-state cache of the common states.
     struct SStageCache {
@@ -203,45 +203,45 @@ protected:
         int wrapV = 0;
         bool enabled = false;
     };
-    SStageCache m_stageCache[kMaxTextureStages];
-    int m_cacheSrcBlend = kBlendOne;
-    int m_cacheDstBlend = kBlendZero;
-    int m_cacheBlendOp = kBlendOpAdd;
-    int m_cacheFillMode = kDrawSolid;
-    int m_cacheCullMode = kCullCounterClockwise;
-    bool m_cacheAlphaBlend = false;
-    bool m_cacheAlphaTest = false;
-    bool m_cacheDepthTest = true;
-    bool m_cacheDepthWrite = true;
-    bool m_cacheChanged = false;
-    bool m_halfPixelOffset = false;
-    color m_cacheBlendColor{0, 0, 0, 0};
-    color m_cacheClearColor{0, 0, 0, 0};
-    color m_cacheAmbientColor{0, 0, 0, 0};
-    uint32_t m_packedBlendColor = 0;
-    uint32_t m_packedClearColor = 0;
-    uint32_t m_packedAmbientColor = 0xFFFFFFFF;
-    float m_cacheAlphaRef = 0.0f;
-    int m_cacheAlphaCmp = kCmpAlways;
-    std::weak_ptr<IVertexDef> m_currentVertexDef;
-    std::weak_ptr<IVertexBuffer> m_currentVertexBuffer;
-    std::weak_ptr<IIndexBuffer> m_currentIndexBuffer;
-    plat::gfx9::Viewport m_cacheViewport;
-    matrix4 m_cacheProjection;
-    matrix4 m_cacheWorld;
-    matrix4 m_cacheView;
+    SStageCache m_StageCache[kMaxTextureStages];
+    int m_CacheSrcBlend = kBlendOne;
+    int m_CacheDstBlend = kBlendZero;
+    int m_CacheBlendOp = kBlendOpAdd;
+    int m_CacheFillMode = kDrawSolid;
+    int m_CacheCullMode = kCullCounterClockwise;
+    bool m_CacheAlphaBlend = false;
+    bool m_CacheAlphaTest = false;
+    bool m_CacheDepthTest = true;
+    bool m_CacheDepthWrite = true;
+    bool m_CacheChanged = false;
+    bool m_HalfPixelOffset = false;
+    color m_CacheBlendColor{0, 0, 0, 0};
+    color m_CacheClearColor{0, 0, 0, 0};
+    color m_CacheAmbientColor{0, 0, 0, 0};
+    uint32_t m_PackedBlendColor = 0;
+    uint32_t m_PackedClearColor = 0;
+    uint32_t m_PackedAmbientColor = 0xFFFFFFFF;
+    float m_CacheAlphaRef = 0.0f;
+    int m_CacheAlphaCmp = kCmpAlways;
+    std::weak_ptr<IVertexDef> m_CurrentVertexDef;
+    std::weak_ptr<IVertexBuffer> m_CurrentVertexBuffer;
+    std::weak_ptr<IIndexBuffer> m_CurrentIndexBuffer;
+    plat::gfx9::Viewport m_CacheViewport;
+    matrix4 m_CacheProjection;
+    matrix4 m_CacheWorld;
+    matrix4 m_CacheView;
 
-    uint32_t m_adapterOrdinal = 0;
-    std::string m_displayDeviceName;
-    plat::gfx9::Monitor m_monitor = 0;
-    plat::gfx9::PresentParameters m_presentParameters;
-    plat::gfx9::Material m_material;
-    plat::gfx9::Caps m_deviceCaps;
-    plat::gfx9::Query* m_resourceQuery = nullptr;
-    std::shared_ptr<IRenderTarget> m_deviceTarget;  // what the device draws into
-    std::vector<SD3D9DisplayMode> m_displayModes;
-    plat::gfx9::Surface* m_memorySurface = nullptr;
-    std::recursive_mutex m_lock;
+    uint32_t m_AdapterOrdinal = 0;
+    std::string m_DisplayDeviceName;
+    plat::gfx9::Monitor m_Monitor = 0;
+    plat::gfx9::PresentParameters m_PresentParameters;
+    plat::gfx9::Material m_Material;
+    plat::gfx9::Caps m_DeviceCaps;
+    plat::gfx9::Query* m_ResourceQuery = nullptr;
+    std::shared_ptr<IRenderTarget> m_DeviceTarget;  // what the device draws into
+    std::vector<SD3D9DisplayMode> m_DisplayModes;
+    plat::gfx9::Surface* m_MemorySurface = nullptr;
+    std::recursive_mutex m_Lock;
 };
 
 }  // namespace zk

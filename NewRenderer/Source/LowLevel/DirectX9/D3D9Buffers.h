@@ -23,13 +23,13 @@ public:
     // Makes the definition's vertex format current on the device.
     bool Apply(bool force = false);
     bool MakeCurrent() override { return Apply(); }
-    uint32_t GetFVF() const { return m_fvf; }
+    uint32_t GetFVF() const { return m_Fvf; }
 
     // The device vertex format code of engine vertex type bits.
     static uint32_t FvfOf(int vertexType);
 
 private:
-    uint32_t m_fvf = 0;
+    uint32_t m_Fvf = 0;
 };
 
 class cD3D9VertexBuffer : public cVertexBuffer {
@@ -41,16 +41,16 @@ public:
     void* Lock(int32_t start, int32_t count) override;
     bool Write(int32_t start, int32_t count, const void* data) override;
     void Unlock() override;
-    std::shared_ptr<IVertexDef> GetVertexDef() override { return m_definition; }
+    std::shared_ptr<IVertexDef> GetVertexDef() override { return m_Definition; }
     bool Create(const std::shared_ptr<IVertexDef>& definition, int32_t count);
 
-    plat::gfx9::VertexBuffer* GetD3DBuffer() const { return m_buffer; }
+    plat::gfx9::VertexBuffer* GetD3DBuffer() const { return m_Buffer; }
 
 private:
     bool AcceptsRange(int32_t start, int32_t count) const;
 
-    plat::gfx9::VertexBuffer* m_buffer = nullptr;
-    std::shared_ptr<IVertexDef> m_definition;
+    plat::gfx9::VertexBuffer* m_Buffer = nullptr;
+    std::shared_ptr<IVertexDef> m_Definition;
 };
 
 class cD3D9IndexBuffer : public cIndexBuffer {
@@ -66,13 +66,13 @@ public:
     void Unlock() override;
     bool Create(int32_t count, bool is32);
 
-    plat::gfx9::IndexBuffer* GetD3DBuffer() const { return m_buffer; }
+    plat::gfx9::IndexBuffer* GetD3DBuffer() const { return m_Buffer; }
 
 private:
     void* LockRange(int32_t width, int32_t start, int32_t count);
     bool WriteRange(int32_t width, int32_t start, int32_t count, const void* data);
 
-    plat::gfx9::IndexBuffer* m_buffer = nullptr;
+    plat::gfx9::IndexBuffer* m_Buffer = nullptr;
 };
 
 }  // namespace zk

@@ -28,57 +28,57 @@ int32_t PerPrimitive(int type, gfx9::PrimitiveType& deviceType) {
 }  // namespace
 
 void cD3D9BaseRenderer::Render(int type) {
-    if (!m_caps.sceneOpen) return;
+    if (!m_Caps.sceneOpen) return;
     CommitStates();
-    std::shared_ptr<IVertexBuffer> buffer = m_currentVertexBuffer.lock();
+    std::shared_ptr<IVertexBuffer> buffer = m_CurrentVertexBuffer.lock();
     gfx9::PrimitiveType deviceType;
     const int32_t per = PerPrimitive(type, deviceType);
     if (!buffer || per == 0) return;
     const int32_t count = buffer->GetVertexCount() / per;
     if (count <= 0) return;
-    CheckDXCall(m_device->DrawPrimitive(deviceType, 0, uint32_t(count)), __FILE__, "cD3D9BaseRenderer::Render",
+    CheckDXCall(m_Device->DrawPrimitive(deviceType, 0, uint32_t(count)), __FILE__, "cD3D9BaseRenderer::Render",
                 __LINE__);
 }
 
 void cD3D9BaseRenderer::Render(int type, int32_t startVertex, int32_t primitiveCount) {
-    if (!m_caps.sceneOpen) return;
+    if (!m_Caps.sceneOpen) return;
     CommitStates();
-    std::shared_ptr<IVertexBuffer> buffer = m_currentVertexBuffer.lock();
+    std::shared_ptr<IVertexBuffer> buffer = m_CurrentVertexBuffer.lock();
     gfx9::PrimitiveType deviceType;
     const int32_t per = PerPrimitive(type, deviceType);
     if (!buffer || per == 0 || startVertex < 0 || primitiveCount <= 0) return;
     if (int64_t(startVertex) + int64_t(primitiveCount) * per > buffer->GetVertexCount()) return;
-    CheckDXCall(m_device->DrawPrimitive(deviceType, uint32_t(startVertex), uint32_t(primitiveCount)), __FILE__,
+    CheckDXCall(m_Device->DrawPrimitive(deviceType, uint32_t(startVertex), uint32_t(primitiveCount)), __FILE__,
                 "cD3D9BaseRenderer::Render", __LINE__);
 }
 
 void cD3D9BaseRenderer::RenderIndexed(int type, int32_t minVertex, int32_t vertexCount) {
-    if (!m_caps.sceneOpen) return;
+    if (!m_Caps.sceneOpen) return;
     CommitStates();
-    std::shared_ptr<IVertexBuffer> vertices = m_currentVertexBuffer.lock();
-    std::shared_ptr<IIndexBuffer> indices = m_currentIndexBuffer.lock();
+    std::shared_ptr<IVertexBuffer> vertices = m_CurrentVertexBuffer.lock();
+    std::shared_ptr<IIndexBuffer> indices = m_CurrentIndexBuffer.lock();
     gfx9::PrimitiveType deviceType;
     const int32_t per = PerPrimitive(type, deviceType);
     if (!vertices || !indices || per == 0 || minVertex < 0 || vertexCount <= 0) return;
     const int32_t count = indices->GetIndexCount() / per;
     if (count <= 0) return;
     CheckDXCall(
-        m_device->DrawIndexedPrimitive(deviceType, 0, uint32_t(minVertex), uint32_t(vertexCount), 0, uint32_t(count)),
+        m_Device->DrawIndexedPrimitive(deviceType, 0, uint32_t(minVertex), uint32_t(vertexCount), 0, uint32_t(count)),
         __FILE__, "cD3D9BaseRenderer::RenderIndexed", __LINE__);
 }
 
 void cD3D9BaseRenderer::RenderIndexed(int type, int32_t minVertex, int32_t vertexCount, int32_t startIndex,
                                       int32_t primitiveCount) {
-    if (!m_caps.sceneOpen) return;
+    if (!m_Caps.sceneOpen) return;
     CommitStates();
-    std::shared_ptr<IVertexBuffer> vertices = m_currentVertexBuffer.lock();
-    std::shared_ptr<IIndexBuffer> indices = m_currentIndexBuffer.lock();
+    std::shared_ptr<IVertexBuffer> vertices = m_CurrentVertexBuffer.lock();
+    std::shared_ptr<IIndexBuffer> indices = m_CurrentIndexBuffer.lock();
     gfx9::PrimitiveType deviceType;
     const int32_t per = PerPrimitive(type, deviceType);
     if (!vertices || !indices || per == 0 || minVertex < 0 || vertexCount <= 0 || startIndex < 0 || primitiveCount <= 0)
         return;
     if (int64_t(startIndex) + int64_t(primitiveCount) * per > indices->GetIndexCount()) return;
-    CheckDXCall(m_device->DrawIndexedPrimitive(deviceType, 0, uint32_t(minVertex), uint32_t(vertexCount),
+    CheckDXCall(m_Device->DrawIndexedPrimitive(deviceType, 0, uint32_t(minVertex), uint32_t(vertexCount),
                                                uint32_t(startIndex), uint32_t(primitiveCount)),
                 __FILE__, "cD3D9BaseRenderer::RenderIndexed", __LINE__);
 }

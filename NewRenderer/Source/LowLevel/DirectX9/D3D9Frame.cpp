@@ -29,101 +29,101 @@ bool cD3D9BaseRenderer::CheckDXCall(gfx9::Result result, const char* file, const
 
 bool cD3D9BaseRenderer::BeginScene() {
     Lock();
-    if (!m_device) {
+    if (!m_Device) {
         Unlock();
         return false;
     }
     gfx9::Result level = gfx9::Result::DeviceLost;
     for (int round = 0; round < kCooperativeRounds; ++round) {
-        if (m_caps.adapterLost) break;
-        level = m_device->TestCooperativeLevel();
+        if (m_Caps.adapterLost) break;
+        level = m_Device->TestCooperativeLevel();
         if (level == gfx9::Result::Ok) break;
         if (level == gfx9::Result::DeviceNotReset) {
             ChangePresentPars();
             continue;
         }
         RendererLog(0, __FILE__, __LINE__, "cD3D9BaseRenderer::BeginScene", "Device is lost");
-        m_deviceReady = false;
-        m_caps.sceneOpen = 0;
+        m_DeviceReady = false;
+        m_Caps.sceneOpen = 0;
         FreeD3DData(true);
         ValidateAdapter();
         Unlock();
         return true;
     }
-    m_deviceReady = !m_caps.adapterLost && level == gfx9::Result::Ok;
-    if (!m_deviceReady) {
+    m_DeviceReady = !m_Caps.adapterLost && level == gfx9::Result::Ok;
+    if (!m_DeviceReady) {
         Unlock();
         return false;
     }
-    if (m_needsReload) ReloadResources();
-    if (m_caps.sceneOpen) {
+    if (m_NeedsReload) ReloadResources();
+    if (m_Caps.sceneOpen) {
         Unlock();
         return false;
     }
-    if (m_currentTarget != m_deviceTarget) DoSetRenderTarget(m_currentTarget);
-    auto* target = dynamic_cast<cD3D9RenderTarget*>(m_deviceTarget.get());
-    m_caps.sceneOpen = target && target->BeginScene();
-    if (m_caps.sceneOpen) return true;
+    if (m_CurrentTarget != m_DeviceTarget) DoSetRenderTarget(m_CurrentTarget);
+    auto* target = dynamic_cast<cD3D9RenderTarget*>(m_DeviceTarget.get());
+    m_Caps.sceneOpen = target && target->BeginScene();
+    if (m_Caps.sceneOpen) return true;
     Unlock();
     return false;
 }
 
 bool cD3D9BaseRenderer::EndScene() {
-    if (!m_device || !m_caps.sceneOpen) return false;
-    auto* target = dynamic_cast<cD3D9RenderTarget*>(m_deviceTarget.get());
+    if (!m_Device || !m_Caps.sceneOpen) return false;
+    auto* target = dynamic_cast<cD3D9RenderTarget*>(m_DeviceTarget.get());
     if (!target || !target->EndScene()) {
         // A failed end must not block every later frame: the scene is closed.
-        m_caps.sceneOpen = 0;
+        m_Caps.sceneOpen = 0;
         Unlock();
         return false;
     }
     const bool window = target->GetType() == kResRenderWindow;
-    if (window && m_resourceQuery) {
-        m_resourceQuery->Issue(gfx9::Issue::End);
+    if (window && m_ResourceQuery) {
+        m_ResourceQuery->Issue(gfx9::Issue::End);
         gfx9::Result result;
         do {
             result =
-                m_resourceQuery->GetData(m_frame.deviceReport, sizeof m_frame.deviceReport, gfx9::GetDataFlag::Flush);
+                m_ResourceQuery->GetData(m_Frame.deviceReport, sizeof m_Frame.deviceReport, gfx9::GetDataFlag::Flush);
         } while (result == gfx9::Result::False);
-        m_frame.valid = 1;
+        m_Frame.valid = 1;
     }
     target->FlipBuffer();
-    m_caps.sceneOpen = 0;
+    m_Caps.sceneOpen = 0;
     Unlock();
     if (window) CloseFrameStatistics();
     return true;
 }
 
 void cD3D9BaseRenderer::Clear(bool colour, bool depth) {
-    if (!m_device || !m_deviceReady) return;
-    if (m_darkenMode) SetClearColor(color{1, 1, 1, 1});
-    const bool clearDepth = depth && m_depthBuffer;
-    if (!(m_clearColor == m_cacheClearColor)) DoSetClearColor(m_clearColor);
-    if (m_viewport[0] != int32_t(m_cacheViewport.x) || m_viewport[1] != int32_t(m_cacheViewport.y) ||
-        m_viewport[2] != int32_t(m_cacheViewport.width) || m_viewport[3] != int32_t(m_cacheViewport.height))
-        DoSetViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+    if (!m_Device || !m_DeviceReady) return;
+    if (m_DarkenMode) SetClearColor(color{1, 1, 1, 1});
+    const bool clearDepth = depth && m_DepthBuffer;
+    if (!(m_ClearColor == m_CacheClearColor)) DoSetClearColor(m_ClearColor);
+    if (m_Viewport[0] != int32_t(m_CacheViewport.x) || m_Viewport[1] != int32_t(m_CacheViewport.y) ||
+        m_Viewport[2] != int32_t(m_CacheViewport.width) || m_Viewport[3] != int32_t(m_CacheViewport.height))
+        DoSetViewport(m_Viewport[0], m_Viewport[1], m_Viewport[2], m_Viewport[3]);
     if (!colour && !clearDepth) return;
     const uint32_t flags = (colour ? gfx9::ClearFlag::Target : 0) | (clearDepth ? gfx9::ClearFlag::ZBuffer : 0);
-    CheckDXCall(m_device->Clear(0, nullptr, flags, m_packedClearColor, 1.0f, 0), __FILE__, "cD3D9BaseRenderer::Clear",
+    CheckDXCall(m_Device->Clear(0, nullptr, flags, m_PackedClearColor, 1.0f, 0), __FILE__, "cD3D9BaseRenderer::Clear",
                 __LINE__);
 }
 
 bool cD3D9BaseRenderer::ChangePresentPars() {
-    if (!m_device) return false;
+    if (!m_Device) return false;
     FreeD3DData(true);
     RendererLog(0, __FILE__, __LINE__, "cD3D9BaseRenderer::ChangePresentPars", "Performing device reset ...");
-    const gfx9::Result result = m_device->Reset(&m_presentParameters);
+    const gfx9::Result result = m_Device->Reset(&m_PresentParameters);
     if (gfx9::Succeeded(result)) {
-        m_deviceReady = true;
+        m_DeviceReady = true;
         ReloadResources();
-        m_adapterStatus = kAdapterUnchanged;
-        m_caps.adapterLost = 0;
+        m_AdapterStatus = kAdapterUnchanged;
+        m_Caps.adapterLost = 0;
         return true;
     }
     CheckDXCall(result, __FILE__, "cD3D9BaseRenderer::ChangePresentPars", __LINE__);
-    m_deviceReady = false;
+    m_DeviceReady = false;
     RendererLog(0, __FILE__, __LINE__, "cD3D9BaseRenderer::ChangePresentPars", "Device reset failed");
-    m_needsReload = true;
+    m_NeedsReload = true;
     ValidateAdapter();
     return false;
 }
@@ -134,27 +134,27 @@ bool cD3D9BaseRenderer::FreeD3DData(bool keepManaged) {
     RendererLog(0, __FILE__, __LINE__, "cD3D9BaseRenderer::FreeD3DData", "FreeD3DData");
     // The device's own bindings hold its objects: they are dropped even while
     // the device is lost, or the reset would find them alive and fail.
-    const bool ready = m_deviceReady;
-    m_deviceReady = m_device != nullptr;
-    DoSetRenderTarget(m_defaultTarget);
+    const bool ready = m_DeviceReady;
+    m_DeviceReady = m_Device != nullptr;
+    DoSetRenderTarget(m_DefaultTarget);
     DoSetVertexBuffer(nullptr);
     DoSetIndexBuffer(nullptr);
-    if (m_defaultTarget) m_defaultTarget->ReleaseDeviceData();
-    if (m_memorySurface) m_memorySurface->Release();
-    m_memorySurface = nullptr;
-    if (m_resourceQuery) m_resourceQuery->Release();
-    m_resourceQuery = nullptr;
-    m_currentIndexBuffer.reset();
-    m_currentVertexBuffer.reset();
-    m_currentVertexDef.reset();
-    for (uint32_t stage = 0; stage < m_deviceCaps.maxSimultaneousTextures && stage < kMaxTextureStages; ++stage)
+    if (m_DefaultTarget) m_DefaultTarget->ReleaseDeviceData();
+    if (m_MemorySurface) m_MemorySurface->Release();
+    m_MemorySurface = nullptr;
+    if (m_ResourceQuery) m_ResourceQuery->Release();
+    m_ResourceQuery = nullptr;
+    m_CurrentIndexBuffer.reset();
+    m_CurrentVertexBuffer.reset();
+    m_CurrentVertexDef.reset();
+    for (uint32_t stage = 0; stage < m_DeviceCaps.maxSimultaneousTextures && stage < kMaxTextureStages; ++stage)
         DoSetTexture(uint8_t(stage), nullptr);
-    m_deviceReady = ready;
+    m_DeviceReady = ready;
     // Releasing one resource may drop others, so the walk re-reads the size.
-    for (size_t index = 0; index < m_registry.size();) {
-        std::shared_ptr<IRendererRes> resource = m_registry[index].lock();
+    for (size_t index = 0; index < m_Registry.size();) {
+        std::shared_ptr<IRendererRes> resource = m_Registry[index].lock();
         if (!resource) {
-            m_registry.erase(m_registry.begin() + std::ptrdiff_t(index));
+            m_Registry.erase(m_Registry.begin() + std::ptrdiff_t(index));
             continue;
         }
         if (!keepManaged || !resource->IsManaged()) resource->ReleaseDeviceData();
@@ -164,23 +164,23 @@ bool cD3D9BaseRenderer::FreeD3DData(bool keepManaged) {
 }
 
 void cD3D9BaseRenderer::ReloadResources() {
-    if (!m_deviceReady) return;
+    if (!m_DeviceReady) return;
     Lock();
     Unlock();
     RendererLog(0, __FILE__, __LINE__, "cD3D9BaseRenderer::ReloadResources", "Recreating resources ...");
     InitRenderWindow();
-    if (std::shared_ptr<IRendererCallback> callback = m_callback.lock()) callback->OnRendererEvent(1);
+    if (std::shared_ptr<IRendererCallback> callback = m_Callback.lock()) callback->OnRendererEvent(1);
     ForceStates();
     // A reset leaves the viewport on the whole back buffer, whose size may
     // have changed; the cache takes it over as it does on a target change.
-    CheckDXCall(m_device->GetViewport(&m_cacheViewport), __FILE__, "cD3D9BaseRenderer::ReloadResources", __LINE__);
-    DoSetProjTransform(m_projection);
-    DoSetViewTransform(m_view);
-    DoSetWorldTransform(m_world);
-    for (size_t index = 0; index < m_registry.size();) {
-        std::shared_ptr<IRendererRes> resource = m_registry[index].lock();
+    CheckDXCall(m_Device->GetViewport(&m_CacheViewport), __FILE__, "cD3D9BaseRenderer::ReloadResources", __LINE__);
+    DoSetProjTransform(m_Projection);
+    DoSetViewTransform(m_View);
+    DoSetWorldTransform(m_World);
+    for (size_t index = 0; index < m_Registry.size();) {
+        std::shared_ptr<IRendererRes> resource = m_Registry[index].lock();
         if (!resource) {
-            m_registry.erase(m_registry.begin() + std::ptrdiff_t(index));
+            m_Registry.erase(m_Registry.begin() + std::ptrdiff_t(index));
             continue;
         }
         const int type = resource->GetType();
@@ -188,29 +188,29 @@ void cD3D9BaseRenderer::ReloadResources() {
             if (auto* target = dynamic_cast<cD3D9RenderTarget*>(resource.get())) target->Recreate();
         ++index;
     }
-    if (!m_resourceQuery) {
-        std::fill(std::begin(m_frame.deviceReport), std::end(m_frame.deviceReport), 0);
-        if (gfx9::Failed(m_device->CreateQuery(gfx9::QueryType::ResourceManager, &m_resourceQuery)))
-            m_resourceQuery = nullptr;
+    if (!m_ResourceQuery) {
+        std::fill(std::begin(m_Frame.deviceReport), std::end(m_Frame.deviceReport), 0);
+        if (gfx9::Failed(m_Device->CreateQuery(gfx9::QueryType::ResourceManager, &m_ResourceQuery)))
+            m_ResourceQuery = nullptr;
     }
-    m_needsReload = false;
+    m_NeedsReload = false;
 }
 
 int cD3D9BaseRenderer::ValidateAdapter() {
-    if (m_adapterStatus == kAdapterChanged) return kAdapterChanged;
-    gfx9::Object* object = m_module ? m_module->CreateObject(gfx9::kRuntimeVersion) : nullptr;
+    if (m_AdapterStatus == kAdapterChanged) return kAdapterChanged;
+    gfx9::Object* object = m_Module ? m_Module->CreateObject(gfx9::kRuntimeVersion) : nullptr;
     if (!object) return kAdapterMissing;
     const uint32_t count = object->GetAdapterCount();
     int status = kAdapterUnchanged;
     std::string currentName;
     gfx9::Monitor currentMonitor = 0;
-    if (m_adapterOrdinal < count) {
+    if (m_AdapterOrdinal < count) {
         gfx9::AdapterIdentifier identifier;
-        object->GetAdapterIdentifier(m_adapterOrdinal, 0, &identifier);
+        object->GetAdapterIdentifier(m_AdapterOrdinal, 0, &identifier);
         currentName = identifier.deviceName;
-        currentMonitor = m_d3d ? m_d3d->GetAdapterMonitor(m_adapterOrdinal) : 0;
+        currentMonitor = m_D3d ? m_D3d->GetAdapterMonitor(m_AdapterOrdinal) : 0;
         status =
-            currentName == m_displayDeviceName && currentMonitor == m_monitor ? kAdapterUnchanged : kAdapterChanged;
+            currentName == m_DisplayDeviceName && currentMonitor == m_Monitor ? kAdapterUnchanged : kAdapterChanged;
     } else {
         status = count > 0 ? kAdapterChanged : kAdapterMissing;
     }
@@ -219,43 +219,43 @@ int cD3D9BaseRenderer::ValidateAdapter() {
         const char* function = "cD3D9BaseRenderer::ValidateAdapter";
         RendererLog(3, __FILE__, __LINE__, function, "Video adapter isn't valid anymore !");
         RendererLog(3, __FILE__, __LINE__, function, "    Cur Adapters count %d", int(count));
-        RendererLog(3, __FILE__, __LINE__, function, "    Old Adapter : %d - %s ( 0x%08X )", int(m_adapterOrdinal),
-                    m_displayDeviceName.c_str(), unsigned(m_monitor));
-        if (m_adapterOrdinal < count)
-            RendererLog(3, __FILE__, __LINE__, function, "    Cur Adapter : %d - %s ( 0x%08X )", int(m_adapterOrdinal),
+        RendererLog(3, __FILE__, __LINE__, function, "    Old Adapter : %d - %s ( 0x%08X )", int(m_AdapterOrdinal),
+                    m_DisplayDeviceName.c_str(), unsigned(m_Monitor));
+        if (m_AdapterOrdinal < count)
+            RendererLog(3, __FILE__, __LINE__, function, "    Cur Adapter : %d - %s ( 0x%08X )", int(m_AdapterOrdinal),
                         currentName.empty() ? "<NO NAME>" : currentName.c_str(), unsigned(currentMonitor));
         if (count == 0) RendererLog(3, __FILE__, __LINE__, function, "There is no available video adapters");
     }
-    m_adapterStatus = status;
-    m_caps.adapterLost = status == kAdapterChanged ? 1 : 0;
+    m_AdapterStatus = status;
+    m_Caps.adapterLost = status == kAdapterChanged ? 1 : 0;
     return status;
 }
 
 gfx9::Surface* cD3D9BaseRenderer::GetMemorySurface(gfx9::Format format, uint16_t width, uint16_t height) {
-    if (m_memorySurface) {
+    if (m_MemorySurface) {
         gfx9::SurfaceDesc description;
-        if (gfx9::Succeeded(m_memorySurface->GetDesc(&description)) && description.format == format &&
+        if (gfx9::Succeeded(m_MemorySurface->GetDesc(&description)) && description.format == format &&
             description.width == width && description.height == height)
-            return m_memorySurface;
-        m_memorySurface->Release();
-        m_memorySurface = nullptr;
+            return m_MemorySurface;
+        m_MemorySurface->Release();
+        m_MemorySurface = nullptr;
     }
-    if (!m_device) return nullptr;
+    if (!m_Device) return nullptr;
     RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::GetMemorySurface", "Creating new mem surface");
     if (gfx9::Failed(
-            m_device->CreateOffscreenPlainSurface(width, height, format, gfx9::Pool::SystemMem, &m_memorySurface)))
-        m_memorySurface = nullptr;
-    return m_memorySurface;
+            m_Device->CreateOffscreenPlainSurface(width, height, format, gfx9::Pool::SystemMem, &m_MemorySurface)))
+        m_MemorySurface = nullptr;
+    return m_MemorySurface;
 }
 
 void cD3D9BaseRenderer::InitRenderWindow() {
-    if (!m_defaultTarget) {
-        m_defaultTarget = OwnResource<IRenderTarget>(new cD3D9RenderWindow(m_window, true));
-        m_deviceTarget = m_defaultTarget;
-        m_currentTarget = m_defaultTarget;
+    if (!m_DefaultTarget) {
+        m_DefaultTarget = OwnResource<IRenderTarget>(new cD3D9RenderWindow(m_Window, true));
+        m_DeviceTarget = m_DefaultTarget;
+        m_CurrentTarget = m_DefaultTarget;
     }
-    if (auto* window = dynamic_cast<cD3D9RenderWindow*>(m_defaultTarget.get()))
-        window->Create(int32_t(m_presentParameters.backBufferWidth), int32_t(m_presentParameters.backBufferHeight));
+    if (auto* window = dynamic_cast<cD3D9RenderWindow*>(m_DefaultTarget.get()))
+        window->Create(int32_t(m_PresentParameters.backBufferWidth), int32_t(m_PresentParameters.backBufferHeight));
 }
 
 }  // namespace zk

@@ -31,7 +31,7 @@ public:
     void ForceStates() override;
     void InitStates() override;
 
-    bool IsCompositionEnabled() const { return m_composition; }
+    bool IsCompositionEnabled() const { return m_Composition; }
 
 private:
     struct SStageOps {
@@ -46,9 +46,9 @@ private:
     void CommitStage(uint8_t stage);
     void CommitRenderStates();
 
-    SStageOps m_stageOps[kMaxTextureStages];
-    bool m_cacheLighting = false;
-    bool m_composition = false;
+    SStageOps m_StageOps[kMaxTextureStages];
+    bool m_CacheLighting = false;
+    bool m_Composition = false;
 };
 
 // A new, uninitialised device back end; empty when the graphics runtime

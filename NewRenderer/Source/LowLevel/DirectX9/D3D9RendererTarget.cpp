@@ -45,8 +45,8 @@ gfx9::Surface* ReadTarget(cD3D9BaseRenderer& renderer, cD3D9RenderTarget& target
 cD3D9RenderTarget::~cD3D9RenderTarget() { ReleaseSurfaces(); }
 
 void cD3D9RenderTarget::ReleaseSurfaces() {
-    ReleaseTargetInterface(m_depthSurface);
-    ReleaseTargetInterface(m_colorSurface);
+    ReleaseTargetInterface(m_DepthSurface);
+    ReleaseTargetInterface(m_ColorSurface);
 }
 
 void cD3D9RenderTarget::ReleaseDeviceData() {
@@ -56,19 +56,19 @@ void cD3D9RenderTarget::ReleaseDeviceData() {
 
 bool cD3D9RenderTarget::BeginScene() {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
-    if (!renderer || !m_colorSurface) return false;
+    if (!renderer || !m_ColorSurface) return false;
     return renderer->CheckDXCall(renderer->GetDevice()->BeginScene(), __FILE__, "cD3D9RenderTarget::BeginScene",
                                  __LINE__);
 }
 
 bool cD3D9RenderTarget::EndScene() {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
-    if (!renderer || !m_colorSurface) return false;
+    if (!renderer || !m_ColorSurface) return false;
     return renderer->CheckDXCall(renderer->GetDevice()->EndScene(), __FILE__, "cD3D9RenderTarget::EndScene", __LINE__);
 }
 
 bool cD3D9RenderTarget::ReadPixels(void* buffer, int32_t size) {
-    if (!m_colorSurface || !buffer || size < 0 || int64_t(size) < int64_t(m_width) * m_height * 4) return false;
+    if (!m_ColorSurface || !buffer || size < 0 || int64_t(size) < int64_t(m_Width) * m_Height * 4) return false;
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
     if (!renderer) return false;
     gfx9::Surface* memory = ReadTarget(*renderer, *this);
@@ -77,13 +77,13 @@ bool cD3D9RenderTarget::ReadPixels(void* buffer, int32_t size) {
     if (!renderer->CheckDXCall(memory->LockRect(&locked, nullptr, gfx9::Lock::ReadOnly), __FILE__,
                                "cD3D9RenderTarget::ReadPixels", __LINE__))
         return false;
-    const uint32_t rowBytes = uint32_t(m_width) * 4;
+    const uint32_t rowBytes = uint32_t(m_Width) * 4;
     auto* target = static_cast<uint8_t*>(buffer);
     const auto* source = static_cast<const uint8_t*>(locked.bits);
     if (uint32_t(locked.pitch) == rowBytes) {
-        std::memcpy(target, source, size_t(rowBytes) * m_height);
+        std::memcpy(target, source, size_t(rowBytes) * m_Height);
     } else {
-        for (uint32_t row = 0; row < m_height; ++row)
+        for (uint32_t row = 0; row < m_Height; ++row)
             std::memcpy(target + size_t(row) * rowBytes, source + size_t(row) * uint32_t(locked.pitch), rowBytes);
     }
     memory->UnlockRect();
@@ -91,46 +91,46 @@ bool cD3D9RenderTarget::ReadPixels(void* buffer, int32_t size) {
 }
 
 bool cD3D9BaseRenderer::CopyDataToMemTexture(cD3D9RenderTarget& target, gfx9::Surface* memory) {
-    if (!m_device || !target.GetColorSurface() || !memory) return false;
-    return CheckDXCall(m_device->GetRenderTargetData(target.GetColorSurface(), memory), __FILE__,
+    if (!m_Device || !target.GetColorSurface() || !memory) return false;
+    return CheckDXCall(m_Device->GetRenderTargetData(target.GetColorSurface(), memory), __FILE__,
                        "cD3D9BaseRenderer::CopyDataToMemTexture", __LINE__);
 }
 
 // --- cD3D9RenderWindow ---
 
 cD3D9RenderWindow::cD3D9RenderWindow(gfx9::WindowHandle window, bool deviceWindow)
-    : m_deviceWindow(deviceWindow), m_window(window) {}
+    : m_DeviceWindow(deviceWindow), m_Window(window) {}
 
-cD3D9RenderWindow::~cD3D9RenderWindow() { ReleaseTargetInterface(m_swapChain); }
+cD3D9RenderWindow::~cD3D9RenderWindow() { ReleaseTargetInterface(m_SwapChain); }
 
 void cD3D9RenderWindow::ReleaseDeviceData() {
-    ReleaseTargetInterface(m_swapChain);
+    ReleaseTargetInterface(m_SwapChain);
     cD3D9RenderTarget::ReleaseDeviceData();
 }
 
-bool cD3D9RenderWindow::Recreate() { return Create(m_width, m_height); }
+bool cD3D9RenderWindow::Recreate() { return Create(m_Width, m_Height); }
 
 bool cD3D9RenderWindow::Resize(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return false;
-    if (width == m_width && height == m_height) return true;
+    if (width == m_Width && height == m_Height) return true;
     ReleaseDeviceData();
-    m_width = uint16_t(width);
-    m_height = uint16_t(height);
+    m_Width = uint16_t(width);
+    m_Height = uint16_t(height);
     return Create(width, height);
 }
 
 bool cD3D9RenderWindow::FlipBuffer() {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
-    if (!m_swapChain || !renderer) return false;
-    const gfx9::Result result = m_deviceWindow ? renderer->GetDevice()->Present(nullptr, nullptr, nullptr, nullptr)
-                                               : m_swapChain->Present(nullptr, nullptr, m_window, nullptr, 0);
+    if (!m_SwapChain || !renderer) return false;
+    const gfx9::Result result = m_DeviceWindow ? renderer->GetDevice()->Present(nullptr, nullptr, nullptr, nullptr)
+                                               : m_SwapChain->Present(nullptr, nullptr, m_Window, nullptr, 0);
     return renderer->CheckDXCall(result, __FILE__, "cD3D9RenderWindow::FlipBuffer", __LINE__);
 }
 
 bool cD3D9RenderWindow::Create(int32_t width, int32_t height) {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
-    if (!renderer || !m_window || m_swapChain || m_colorSurface || m_depthSurface) return false;
-    if (m_deviceWindow) return CreateDeviceWindow(width, height);
+    if (!renderer || !m_Window || m_SwapChain || m_ColorSurface || m_DepthSurface) return false;
+    if (m_DeviceWindow) return CreateDeviceWindow(width, height);
     if (renderer->IsFullScreen()) return true;
     gfx9::PresentParameters parameters;
     parameters.backBufferWidth = uint32_t(width);
@@ -138,18 +138,18 @@ bool cD3D9RenderWindow::Create(int32_t width, int32_t height) {
     parameters.backBufferFormat = renderer->GetReadAlpha() ? gfx9::Format::A8R8G8B8 : gfx9::Format::X8R8G8B8;
     parameters.backBufferCount = 1;
     parameters.swapEffect = gfx9::SwapEffect::Discard;
-    parameters.deviceWindow = m_window;
+    parameters.deviceWindow = m_Window;
     parameters.windowed = true;
     parameters.enableAutoDepthStencil = false;
     parameters.autoDepthStencilFormat = gfx9::Format::D24S8;
-    if (gfx9::Failed(renderer->GetDevice()->CreateAdditionalSwapChain(&parameters, &m_swapChain))) {
-        m_swapChain = nullptr;
+    if (gfx9::Failed(renderer->GetDevice()->CreateAdditionalSwapChain(&parameters, &m_SwapChain))) {
+        m_SwapChain = nullptr;
         return false;
     }
-    m_width = uint16_t(parameters.backBufferWidth);
-    m_height = uint16_t(parameters.backBufferHeight);
-    if (gfx9::Failed(m_swapChain->GetBackBuffer(0, gfx9::BackBufferType::Mono, &m_colorSurface))) {
-        m_colorSurface = nullptr;
+    m_Width = uint16_t(parameters.backBufferWidth);
+    m_Height = uint16_t(parameters.backBufferHeight);
+    if (gfx9::Failed(m_SwapChain->GetBackBuffer(0, gfx9::BackBufferType::Mono, &m_ColorSurface))) {
+        m_ColorSurface = nullptr;
         ReleaseDeviceData();
         return false;
     }
@@ -162,20 +162,20 @@ bool cD3D9RenderWindow::CreateDeviceWindow(int32_t width, int32_t height) {
     RendererLog(2, __FILE__, __LINE__, function, "Recreating of default window");
     // A window the reset cannot resize now is left for a later reset.
     if (!renderer->Resize(width, height)) return true;
-    if (m_colorSurface && m_swapChain) return true;
-    if (!m_colorSurface && !m_swapChain) {
-        if (gfx9::Failed(renderer->GetDevice()->GetSwapChain(0, &m_swapChain))) {
-            m_swapChain = nullptr;
+    if (m_ColorSurface && m_SwapChain) return true;
+    if (!m_ColorSurface && !m_SwapChain) {
+        if (gfx9::Failed(renderer->GetDevice()->GetSwapChain(0, &m_SwapChain))) {
+            m_SwapChain = nullptr;
             RendererLog(3, __FILE__, __LINE__, function, "Can't acquire default swap chain");
             return false;
         }
-        if (gfx9::Failed(m_swapChain->GetBackBuffer(0, gfx9::BackBufferType::Mono, &m_colorSurface))) {
-            m_colorSurface = nullptr;
-            ReleaseTargetInterface(m_swapChain);
+        if (gfx9::Failed(m_SwapChain->GetBackBuffer(0, gfx9::BackBufferType::Mono, &m_ColorSurface))) {
+            m_ColorSurface = nullptr;
+            ReleaseTargetInterface(m_SwapChain);
             return false;
         }
-        m_width = uint16_t(width);
-        m_height = uint16_t(height);
+        m_Width = uint16_t(width);
+        m_Height = uint16_t(height);
         RendererLog(1, __FILE__, __LINE__, function, "Default window recreated (%dx%d)", width, height);
         return true;
     }
@@ -191,87 +191,87 @@ cD3D9RenderTexture::~cD3D9RenderTexture() { ReleaseSurfaces(); }
 
 void cD3D9RenderTexture::ReleaseDeviceData() {
     ReleaseSurfaces();
-    if (m_texture) m_texture->ReleaseDeviceData();
+    if (m_Texture) m_Texture->ReleaseDeviceData();
     cD3D9RenderTarget::ReleaseDeviceData();
 }
 
 std::shared_ptr<ITexture> cD3D9RenderTexture::GetTexture() {
-    if (m_backupEnabled && m_backup) return m_backup;
-    return m_texture;
+    if (m_BackupEnabled && m_Backup) return m_Backup;
+    return m_Texture;
 }
 
 bool cD3D9RenderTexture::Create(int32_t width, int32_t height, const std::shared_ptr<cD3D9Texture>& texture) {
-    if (m_colorSurface || !texture || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return false;
-    m_width = uint16_t(width);
-    m_height = uint16_t(height);
-    m_texture = texture;
+    if (m_ColorSurface || !texture || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return false;
+    m_Width = uint16_t(width);
+    m_Height = uint16_t(height);
+    m_Texture = texture;
     return Recreate();
 }
 
 bool cD3D9RenderTexture::Recreate() {
     ReleaseDeviceData();
-    if (!m_texture || !m_texture->CreateRenderTarget(m_width, m_height)) {
+    if (!m_Texture || !m_Texture->CreateRenderTarget(m_Width, m_Height)) {
         ReleaseDeviceData();
         return false;
     }
-    m_width = m_texture->GetWidth();
-    m_height = m_texture->GetHeight();
-    if (!m_texture->GetSurface(&m_colorSurface)) {
-        m_colorSurface = nullptr;
+    m_Width = m_Texture->GetWidth();
+    m_Height = m_Texture->GetHeight();
+    if (!m_Texture->GetSurface(&m_ColorSurface)) {
+        m_ColorSurface = nullptr;
         ReleaseDeviceData();
         return false;
     }
-    if (m_backupEnabled && (!m_backup || m_backup->GetWidth() != m_width || m_backup->GetHeight() != m_height)) {
+    if (m_BackupEnabled && (!m_Backup || m_Backup->GetWidth() != m_Width || m_Backup->GetHeight() != m_Height)) {
         cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
-        m_backup = renderer ? renderer->CreateTexture(m_width, m_height, std::string()) : nullptr;
-        if (!m_backup) {
+        m_Backup = renderer ? renderer->CreateTexture(m_Width, m_Height, std::string()) : nullptr;
+        if (!m_Backup) {
             LogError(__FILE__, __LINE__, "cD3D9RenderTexture::Recreate", 0,
-                     "Can't create backup for render texture (%dx%d)", int(m_width), int(m_height));
+                     "Can't create backup for render texture (%dx%d)", int(m_Width), int(m_Height));
             ReleaseDeviceData();
             return false;
         }
-        if (renderer) renderer->MapTextureName(m_texture->GetName(), m_backup);
+        if (renderer) renderer->MapTextureName(m_Texture->GetName(), m_Backup);
     }
     return true;
 }
 
 bool cD3D9RenderTexture::Resize(int32_t width, int32_t height) {
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF || !m_texture) return false;
-    if (width == m_width && height == m_height) return true;
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF || !m_Texture) return false;
+    if (width == m_Width && height == m_Height) return true;
     ReleaseDeviceData();
-    m_width = uint16_t(width);
-    m_height = uint16_t(height);
+    m_Width = uint16_t(width);
+    m_Height = uint16_t(height);
     return Recreate();
 }
 
 bool cD3D9RenderTexture::EndScene() {
     if (!cD3D9RenderTarget::EndScene()) return false;
-    if (m_backupEnabled && m_backup) return CopyToBackup();
+    if (m_BackupEnabled && m_Backup) return CopyToBackup();
     return true;
 }
 
 bool cD3D9RenderTexture::EnableBackup(bool enable) {
-    if (enable == m_backupEnabled) return true;
+    if (enable == m_BackupEnabled) return true;
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
     if (enable) {
-        if (!renderer || !m_texture) return false;
-        m_backup = renderer->CreateTexture(m_width, m_height, std::string());
-        if (!m_backup) return false;
-        m_backupEnabled = true;
+        if (!renderer || !m_Texture) return false;
+        m_Backup = renderer->CreateTexture(m_Width, m_Height, std::string());
+        if (!m_Backup) return false;
+        m_BackupEnabled = true;
         CopyToBackup();
-        renderer->MapTextureName(m_texture->GetName(), m_backup);
+        renderer->MapTextureName(m_Texture->GetName(), m_Backup);
         return true;
     }
-    if (renderer && m_texture) renderer->MapTextureName(m_texture->GetName(), m_texture);
-    m_backup.reset();
-    m_backupEnabled = false;
+    if (renderer && m_Texture) renderer->MapTextureName(m_Texture->GetName(), m_Texture);
+    m_Backup.reset();
+    m_BackupEnabled = false;
     return true;
 }
 
 bool cD3D9RenderTexture::CopyToBackup() {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
-    auto* backup = dynamic_cast<cD3D9Texture*>(m_backup.get());
-    if (!renderer || !m_colorSurface || !m_texture || !backup || !backup->GetD3DTexture()) return false;
+    auto* backup = dynamic_cast<cD3D9Texture*>(m_Backup.get());
+    if (!renderer || !m_ColorSurface || !m_Texture || !backup || !backup->GetD3DTexture()) return false;
     gfx9::Surface* memory = ReadTarget(*renderer, *this);
     if (!memory) return false;
     gfx9::LockedRect source;
@@ -281,8 +281,8 @@ bool cD3D9RenderTexture::CopyToBackup() {
         memory->UnlockRect();
         return false;
     }
-    const uint32_t width = std::min<uint32_t>(m_width, backup->GetWidth());
-    const uint32_t height = std::min<uint32_t>(m_height, backup->GetHeight());
+    const uint32_t width = std::min<uint32_t>(m_Width, backup->GetWidth());
+    const uint32_t height = std::min<uint32_t>(m_Height, backup->GetHeight());
     for (uint32_t row = 0; row < height; ++row) {
         const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.bits) +
                                                              size_t(row) * uint32_t(source.pitch));
@@ -299,7 +299,7 @@ bool cD3D9RenderTexture::CopyToBackup() {
 
 std::shared_ptr<IRenderTarget> cD3D9BaseRenderer::CreateRenderWindow(const OsData& window) {
     const auto* description = dynamic_cast<const OsWinData*>(&window);
-    if (!description || !description->windowHandle || !m_device) return nullptr;
+    if (!description || !description->windowHandle || !m_Device) return nullptr;
     auto* handle = static_cast<gfx9::WindowHandle>(description->windowHandle);
     int width = 0;
     int height = 0;
@@ -318,7 +318,7 @@ std::shared_ptr<IRenderTarget> cD3D9BaseRenderer::CreateRenderWindow(const OsDat
 
 std::shared_ptr<IRenderTarget> cD3D9BaseRenderer::CreateRenderTexture(int32_t width, int32_t height,
                                                                       const std::string& name) {
-    if (!m_device || (!name.empty() && FindTexture(name))) return nullptr;
+    if (!m_Device || (!name.empty() && FindTexture(name))) return nullptr;
     auto* texture = new cD3D9Texture;
     std::shared_ptr<cD3D9Texture> ownedTexture(texture, [](cD3D9Texture* object) { ReleaseTexture(object); });
     auto* target = new cD3D9RenderTexture;

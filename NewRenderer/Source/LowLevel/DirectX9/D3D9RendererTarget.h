@@ -32,15 +32,15 @@ public:
     virtual bool FlipBuffer() { return true; }
     virtual bool Recreate() = 0;
 
-    plat::gfx9::Surface* GetColorSurface() const { return m_colorSurface; }
-    plat::gfx9::Surface* GetDepthSurface() const { return m_depthSurface; }
+    plat::gfx9::Surface* GetColorSurface() const { return m_ColorSurface; }
+    plat::gfx9::Surface* GetDepthSurface() const { return m_DepthSurface; }
 
 protected:
     // The surfaces only; the subclasses add their own objects.
     void ReleaseSurfaces();
 
-    plat::gfx9::Surface* m_colorSurface = nullptr;
-    plat::gfx9::Surface* m_depthSurface = nullptr;  // stays null: no depth buffer
+    plat::gfx9::Surface* m_ColorSurface = nullptr;
+    plat::gfx9::Surface* m_DepthSurface = nullptr;  // stays null: no depth buffer
 };
 
 class cD3D9RenderWindow : public cD3D9RenderTarget {
@@ -58,15 +58,15 @@ public:
     bool Recreate() override;
     bool Create(int32_t width, int32_t height);
 
-    bool IsDeviceWindow() const { return m_deviceWindow; }
-    plat::gfx9::SwapChain* GetSwapChain() const { return m_swapChain; }
+    bool IsDeviceWindow() const { return m_DeviceWindow; }
+    plat::gfx9::SwapChain* GetSwapChain() const { return m_SwapChain; }
 
 private:
     bool CreateDeviceWindow(int32_t width, int32_t height);
 
-    bool m_deviceWindow;
-    plat::gfx9::SwapChain* m_swapChain = nullptr;
-    plat::gfx9::WindowHandle m_window;
+    bool m_DeviceWindow;
+    plat::gfx9::SwapChain* m_SwapChain = nullptr;
+    plat::gfx9::WindowHandle m_Window;
 };
 
 class cD3D9RenderTexture : public cD3D9RenderTarget {
@@ -85,12 +85,12 @@ public:
     bool Create(int32_t width, int32_t height, const std::shared_ptr<cD3D9Texture>& texture);
     bool CopyToBackup();
 
-    bool IsBackupEnabled() const { return m_backupEnabled; }
+    bool IsBackupEnabled() const { return m_BackupEnabled; }
 
 private:
-    std::shared_ptr<cD3D9Texture> m_texture;
-    std::shared_ptr<ITexture> m_backup;
-    bool m_backupEnabled = false;
+    std::shared_ptr<cD3D9Texture> m_Texture;
+    std::shared_ptr<ITexture> m_Backup;
+    bool m_BackupEnabled = false;
 };
 
 }  // namespace zk

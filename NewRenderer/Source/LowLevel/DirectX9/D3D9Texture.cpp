@@ -55,25 +55,25 @@ uint32_t cD3D9BaseRenderer::NextPowerOfTwo(uint32_t value) {
 cD3D9Texture::~cD3D9Texture() { ReleaseDeviceData(); }
 
 void cD3D9Texture::ReleaseDeviceData() {
-    if (m_texture) {
+    if (m_Texture) {
         if (cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable()) {
-            if (m_counted) renderer->AccountTexture(this, true);
+            if (m_Counted) renderer->AccountTexture(this, true);
             renderer->OnTextureReleased(this);
         }
-        m_texture->Release();
-        m_texture = nullptr;
+        m_Texture->Release();
+        m_Texture = nullptr;
     }
     ResetCommonFields();
-    m_locked = false;
-    m_valid = false;
-    m_pitch = 0;
+    m_Locked = false;
+    m_Valid = false;
+    m_Pitch = 0;
 }
 
 void cD3D9Texture::MarkLoaded(int format, int32_t dataSize) {
-    m_format = format;
-    m_memorySize = dataSize;
-    m_managed = 1;
-    m_valid = true;
+    m_Format = format;
+    m_MemorySize = dataSize;
+    m_Managed = 1;
+    m_Valid = true;
     if (cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable()) renderer->AccountTexture(this, false);
 }
 
@@ -120,19 +120,19 @@ bool cD3D9Texture::Create(const STextureDesc& description) {
         return false;
     }
     if (gfx9::Failed(
-            renderer->GetDevice()->CreateTexture(width, height, 1, 0, format, gfx9::Pool::Managed, &m_texture))) {
-        m_texture = nullptr;
+            renderer->GetDevice()->CreateTexture(width, height, 1, 0, format, gfx9::Pool::Managed, &m_Texture))) {
+        m_Texture = nullptr;
         LogError(__FILE__, __LINE__, function, 0, "Can't create d3d dynamic texture");
         return false;
     }
     if (description.data) {
         gfx9::LockedRect locked;
-        if (gfx9::Failed(m_texture->LockRect(0, &locked, nullptr, 0))) {
+        if (gfx9::Failed(m_Texture->LockRect(0, &locked, nullptr, 0))) {
             LogError(__FILE__, __LINE__, function, 0, "Can't lock d3d dynamic texture");
             ReleaseDeviceData();
             return false;
         }
-        m_pitch = locked.pitch;
+        m_Pitch = locked.pitch;
         const auto* source = static_cast<const uint8_t*>(description.data);
         auto* target = static_cast<uint8_t*>(locked.bits);
         if (uint32_t(locked.pitch) == sourceRow) {
@@ -141,11 +141,11 @@ bool cD3D9Texture::Create(const STextureDesc& description) {
             for (uint32_t row = 0; row < sourceRows; ++row)
                 std::memcpy(target + size_t(row) * uint32_t(locked.pitch), source + size_t(row) * sourceRow, sourceRow);
         }
-        m_texture->UnlockRect(0);
+        m_Texture->UnlockRect(0);
     }
-    m_width = uint16_t(width);
-    m_height = uint16_t(height);
-    m_mipLevels = 1;
+    m_Width = uint16_t(width);
+    m_Height = uint16_t(height);
+    m_MipLevels = 1;
     const int32_t dataSize = IsCompressedTextureFormat(description.format)
                                  ? int32_t(calculated)
                                  : int32_t(gfx9::LevelBytes(format, width, height));
@@ -168,9 +168,9 @@ bool cD3D9Texture::CreateRenderTarget(int32_t width, int32_t height) {
     gfx9::Device* device = renderer->GetDevice();
     auto create = [&](uint32_t cw, uint32_t ch) {
         if (gfx9::Succeeded(
-                device->CreateTexture(cw, ch, 1, gfx9::Usage::RenderTarget, format, gfx9::Pool::Default, &m_texture)))
+                device->CreateTexture(cw, ch, 1, gfx9::Usage::RenderTarget, format, gfx9::Pool::Default, &m_Texture)))
             return true;
-        m_texture = nullptr;
+        m_Texture = nullptr;
         return false;
     };
     bool created = create(w, h);
@@ -187,56 +187,56 @@ bool cD3D9Texture::CreateRenderTarget(int32_t width, int32_t height) {
                  "Can't create d3d texture for render target (%dx%d)", int(w), int(h));
         return false;
     }
-    m_width = uint16_t(w);
-    m_height = uint16_t(h);
-    m_mipLevels = 1;
-    m_renderTarget = 1;
-    m_pitch = int32_t(w * 4);
+    m_Width = uint16_t(w);
+    m_Height = uint16_t(h);
+    m_MipLevels = 1;
+    m_RenderTarget = 1;
+    m_Pitch = int32_t(w * 4);
     MarkLoaded(kTexFormatArgb, int32_t(int64_t(w) * h * 4));
-    m_managed = 0;
+    m_Managed = 0;
     return true;
 }
 
 bool cD3D9Texture::UpdateData(const void* pixels, int32_t width, int32_t height) {
     cD3D9BaseRenderer* renderer = cD3D9BaseRenderer::GetUsable();
-    if (!renderer || !m_managed || m_format != kTexFormatArgb || !m_texture || !pixels) return false;
-    if (width != m_width || height != m_height) {
+    if (!renderer || !m_Managed || m_Format != kTexFormatArgb || !m_Texture || !pixels) return false;
+    if (width != m_Width || height != m_Height) {
         RendererLog(3, __FILE__, __LINE__, "cD3D9Texture::UpdateData", "Wrong texture size passed to UpdateData");
         return false;
     }
     gfx9::LockedRect locked;
-    if (gfx9::Failed(m_texture->LockRect(0, &locked, nullptr, 0))) return false;
+    if (gfx9::Failed(m_Texture->LockRect(0, &locked, nullptr, 0))) return false;
     const auto* source = static_cast<const uint8_t*>(pixels);
     auto* target = static_cast<uint8_t*>(locked.bits);
     for (int32_t row = 0; row < height; ++row)
         std::memcpy(target + size_t(row) * uint32_t(locked.pitch), source + size_t(row) * width * 4, size_t(width) * 4);
-    m_texture->UnlockRect(0);
+    m_Texture->UnlockRect(0);
     return true;
 }
 
 void* cD3D9Texture::Lock(uint16_t& pitch) {
     pitch = 0;
-    if (!cD3D9BaseRenderer::GetUsable() || m_locked || !m_managed || m_format != kTexFormatArgb || !m_texture ||
-        m_renderTarget)
+    if (!cD3D9BaseRenderer::GetUsable() || m_Locked || !m_Managed || m_Format != kTexFormatArgb || !m_Texture ||
+        m_RenderTarget)
         return nullptr;
     gfx9::LockedRect locked;
-    if (gfx9::Failed(m_texture->LockRect(0, &locked, nullptr, 0))) return nullptr;
-    m_pitch = locked.pitch;
+    if (gfx9::Failed(m_Texture->LockRect(0, &locked, nullptr, 0))) return nullptr;
+    m_Pitch = locked.pitch;
     pitch = uint16_t(locked.pitch);
-    m_locked = true;
+    m_Locked = true;
     return locked.bits;
 }
 
 bool cD3D9Texture::Unlock() {
-    if (!m_locked || !m_texture) return false;
-    m_locked = false;
-    m_texture->UnlockRect(0);
+    if (!m_Locked || !m_Texture) return false;
+    m_Locked = false;
+    m_Texture->UnlockRect(0);
     return true;
 }
 
 bool cD3D9Texture::GetSurface(gfx9::Surface** out) {
-    if (!m_texture || !out) return false;
-    return gfx9::Succeeded(m_texture->GetSurfaceLevel(0, out));
+    if (!m_Texture || !out) return false;
+    return gfx9::Succeeded(m_Texture->GetSurfaceLevel(0, out));
 }
 
 bool cD3D9Texture::CreateManaged(uint32_t width, uint32_t height, uint32_t levels, gfx9::Format format,
@@ -245,34 +245,34 @@ bool cD3D9Texture::CreateManaged(uint32_t width, uint32_t height, uint32_t level
     const int32_t maximum = renderer ? renderer->GetMaxTextureSize() : 0;
     if (!renderer || width == 0 || height == 0 || int64_t(width) > maximum || int64_t(height) > maximum ||
         gfx9::Failed(
-            renderer->GetDevice()->CreateTexture(width, height, levels, 0, format, gfx9::Pool::Managed, &m_texture))) {
-        m_texture = nullptr;
+            renderer->GetDevice()->CreateTexture(width, height, levels, 0, format, gfx9::Pool::Managed, &m_Texture))) {
+        m_Texture = nullptr;
         LogError(__FILE__, __LINE__, function, 0, "Can't create d3d texture for '%s'", name.c_str());
         return false;
     }
-    m_width = uint16_t(width);
-    m_height = uint16_t(height);
-    m_mipLevels = uint16_t(levels);
+    m_Width = uint16_t(width);
+    m_Height = uint16_t(height);
+    m_MipLevels = uint16_t(levels);
     return true;
 }
 
 bool cD3D9Texture::UploadPixels(const uint32_t* pixels, uint32_t width, uint32_t height, const char* function,
                                 const std::string& name) {
     gfx9::LockedRect locked;
-    if (gfx9::Failed(m_texture->LockRect(0, &locked, nullptr, 0))) {
+    if (gfx9::Failed(m_Texture->LockRect(0, &locked, nullptr, 0))) {
         LogError(__FILE__, __LINE__, function, 0, "Can't lock d3d texture for '%s'", name.c_str());
         ReleaseDeviceData();
         return false;
     }
     auto* target = static_cast<uint8_t*>(locked.bits);
-    if (width == m_width && height == m_height && uint32_t(locked.pitch) == width * 4) {
+    if (width == m_Width && height == m_Height && uint32_t(locked.pitch) == width * 4) {
         std::memcpy(target, pixels, size_t(width) * height * 4);
     } else {
         // A padded texture keeps its padding unwritten.
         for (uint32_t row = 0; row < height; ++row)
             std::memcpy(target + size_t(row) * uint32_t(locked.pitch), pixels + size_t(row) * width, size_t(width) * 4);
     }
-    m_texture->UnlockRect(0);
+    m_Texture->UnlockRect(0);
     return true;
 }
 

@@ -48,12 +48,12 @@ public:
     // A DDS file of DXT blocks (exactly the fourCC pixel-format flag).
     static bool IsCompressedDDS(CGfxStream& stream);
 
-    plat::gfx9::Texture* GetD3DTexture() const { return m_texture; }
-    bool IsContainer() const { return m_container; }
-    bool IsValid() const { return m_valid; }
-    bool IsLocked() const { return m_locked; }
-    int32_t GetPitch() const { return m_pitch; }
-    void SetMipLevels(uint16_t levels) { m_mipLevels = levels; }
+    plat::gfx9::Texture* GetD3DTexture() const { return m_Texture; }
+    bool IsContainer() const { return m_Container; }
+    bool IsValid() const { return m_Valid; }
+    bool IsLocked() const { return m_Locked; }
+    int32_t GetPitch() const { return m_Pitch; }
+    void SetMipLevels(uint16_t levels) { m_MipLevels = levels; }
 
 private:
     // The device texture of that size, levels and format in the managed pool;
@@ -65,11 +65,11 @@ private:
                       const std::string& name);
     void MarkLoaded(int format, int32_t dataSize);
 
-    plat::gfx9::Texture* m_texture = nullptr;
-    int32_t m_pitch = 0;
-    bool m_locked = false;
-    bool m_valid = false;
-    bool m_container = false;
+    plat::gfx9::Texture* m_Texture = nullptr;
+    int32_t m_Pitch = 0;
+    bool m_Locked = false;
+    bool m_Valid = false;
+    bool m_Container = false;
 };
 
 }  // namespace zk

@@ -102,7 +102,7 @@ bool cD3D9Texture::Load(const std::string& fileName) {
 bool cD3D9Texture::Load(CGfxStream& stream, const std::string& name) {
     if (!cD3D9BaseRenderer::GetUsable() || !stream.IsOpen()) return false;
     ReleaseDeviceData();
-    m_container = false;
+    m_Container = false;
     STextureFile file;
     const uint32_t start = stream.Tell();
     const bool read = stream.ReadAll(file.bytes);
@@ -130,7 +130,7 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
         return false;
     }
     const gfx9::Format format = d3d9container::Format(file);
-    m_container = true;
+    m_Container = true;
     const bool compressed = gfx9::IsCompressedFormat(format);
     const uint32_t width = compressed ? RoundUp4(file.width) : file.width;
     const uint32_t height = compressed ? RoundUp4(file.height) : file.height;
@@ -152,17 +152,17 @@ bool cD3D9Texture::TryLoadVOZI(STextureFile& file, const std::string& name, bool
             return false;
         }
         gfx9::LockedRect locked;
-        if (gfx9::Failed(m_texture->LockRect(level, &locked, nullptr, 0))) {
+        if (gfx9::Failed(m_Texture->LockRect(level, &locked, nullptr, 0))) {
             LogError(__FILE__, __LINE__, function, 0, "Can't lock d3d texture for '%s'", name.c_str());
             ReleaseDeviceData();
             return false;
         }
         CopyRows(static_cast<uint8_t*>(locked.bits), uint32_t(locked.pitch), data, gfx9::RowPitch(format, levelWidth),
                  gfx9::RowCount(format, levelHeight));
-        m_texture->UnlockRect(level);
+        m_Texture->UnlockRect(level);
         dataSize += file.levels[level].uploadSize;
     }
-    if (mipMaps && levels < 2) m_texture->GenerateMipSubLevels();
+    if (mipMaps && levels < 2) m_Texture->GenerateMipSubLevels();
     MarkLoaded(file.format, int32_t(std::min<int64_t>(dataSize, 0x7FFFFFFF)));
     return true;
 }
@@ -214,17 +214,17 @@ bool cD3D9Texture::TryLoadDXT(STextureFile& file, const std::string& name, bool 
             return false;
         }
         gfx9::LockedRect locked;
-        if (gfx9::Failed(m_texture->LockRect(level, &locked, nullptr, 0))) {
+        if (gfx9::Failed(m_Texture->LockRect(level, &locked, nullptr, 0))) {
             LogError(__FILE__, __LINE__, function, 0, "Can't lock d3d texture for '%s'", name.c_str());
             ReleaseDeviceData();
             return false;
         }
         CopyRows(static_cast<uint8_t*>(locked.bits), uint32_t(locked.pitch), bytes.data() + offset, rowBytes, rows);
-        m_texture->UnlockRect(level);
+        m_Texture->UnlockRect(level);
         offset += levelBytes;
         dataSize += compressed ? int64_t(levelBytes) : int64_t(levelHeight) * locked.pitch;
     }
-    if (mipMaps && levels == 1) m_texture->GenerateMipSubLevels();
+    if (mipMaps && levels == 1) m_Texture->GenerateMipSubLevels();
     MarkLoaded(file.format, int32_t(std::min<int64_t>(dataSize, 0x7FFFFFFF)));
     return true;
 }

@@ -50,7 +50,7 @@ std::shared_ptr<ITexture> cD3D9BaseRenderer::CreateTexture(int32_t width, int32_
 std::shared_ptr<ITexture> cD3D9BaseRenderer::LoadTexture(const std::string& name) {
     if (std::shared_ptr<ITexture> known = FindTexture(name)) return known;
     // A texture waiting on the stack comes back without its file being read.
-    if (m_device)
+    if (m_Device)
         if (std::shared_ptr<ITexture> revived = TakeFromTextureStack(name)) return Adopt(revived);
     std::shared_ptr<CGfxFileSystem> files = CGfxFileSystem::GetInstance();
     std::shared_ptr<CGfxStream> stream = files ? files->Open(name, true) : nullptr;
@@ -63,7 +63,7 @@ std::shared_ptr<ITexture> cD3D9BaseRenderer::LoadTexture(const std::string& name
 
 std::shared_ptr<ITexture> cD3D9BaseRenderer::LoadTextureFromStream(const std::shared_ptr<CGfxStream>& stream,
                                                                    const std::string& name) {
-    if (!m_device) return nullptr;
+    if (!m_Device) return nullptr;
     if (std::shared_ptr<ITexture> known = FindTexture(name)) return known;
     std::shared_ptr<ITexture> texture = TakeFromTextureStack(name);
     if (!texture) {
@@ -90,7 +90,7 @@ std::shared_ptr<ITexture> cD3D9BaseRenderer::Adopt(const std::shared_ptr<ITextur
 
 void cD3D9BaseRenderer::MapTextureName(const std::string& name, const std::shared_ptr<ITexture>& texture) {
     Lock();
-    m_textureNames[name] = texture;
+    m_TextureNames[name] = texture;
     Unlock();
 }
 

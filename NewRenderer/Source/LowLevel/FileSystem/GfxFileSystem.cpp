@@ -16,47 +16,47 @@ CGfxFileSystem* g_gfxFileSystemObject = nullptr;
 CGfxStream::CGfxStream(const std::string& name, bool loadIntoMemory) {
     IGfxFileSource* files = CGfxFileSystem::GetFileSource();
     if (!files) return;
-    m_reader = files->OpenFile(name);
-    if (!m_reader) return;
-    if (std::shared_ptr<CGfxFileSystem> layer = CGfxFileSystem::GetInstance()) ++layer->m_openCount;
+    m_Reader = files->OpenFile(name);
+    if (!m_Reader) return;
+    if (std::shared_ptr<CGfxFileSystem> layer = CGfxFileSystem::GetInstance()) ++layer->m_OpenCount;
     Attach(loadIntoMemory);
 }
 
-CGfxStream::CGfxStream(const std::shared_ptr<IStreamReader>& reader, bool loadIntoMemory) : m_reader(reader) {
-    if (m_reader) Attach(loadIntoMemory);
+CGfxStream::CGfxStream(const std::shared_ptr<IStreamReader>& reader, bool loadIntoMemory) : m_Reader(reader) {
+    if (m_Reader) Attach(loadIntoMemory);
 }
 
 void CGfxStream::Attach(bool loadIntoMemory) {
-    std::shared_ptr<IStream> source = m_reader->GetStream();
+    std::shared_ptr<IStream> source = m_Reader->GetStream();
     if (!source) return;
     if (loadIntoMemory && source->GetSize() != 0) {
         std::shared_ptr<IStream> memory = MemoryStream::Create(source->GetName());
         if (source->Seek(0, SeekBegin) && source->CopyTo(memory) && memory->GetSize() == source->GetSize() &&
             memory->Seek(0, SeekBegin)) {
-            m_memory = memory;
-            m_stream = memory;
+            m_Memory = memory;
+            m_Stream = memory;
             return;
         }
         // A copy that fell short would hand decoders a cut file.
         source->Seek(0, SeekBegin);
         return;
     }
-    m_stream = source;
+    m_Stream = source;
 }
 
-uint32_t CGfxStream::Read(void* buffer, uint32_t bytes) { return m_stream ? m_stream->Read(buffer, bytes) : 0; }
+uint32_t CGfxStream::Read(void* buffer, uint32_t bytes) { return m_Stream ? m_Stream->Read(buffer, bytes) : 0; }
 
 bool CGfxStream::Seek(uint32_t position) {
-    if (!m_stream || position > uint32_t(INT32_MAX)) return false;
-    return m_stream->Seek(int32_t(position), SeekBegin);
+    if (!m_Stream || position > uint32_t(INT32_MAX)) return false;
+    return m_Stream->Seek(int32_t(position), SeekBegin);
 }
 
-uint32_t CGfxStream::Tell() const { return m_stream ? m_stream->Tell() : 0; }
-uint32_t CGfxStream::GetSize() const { return m_stream ? m_stream->GetSize() : 0; }
-const uint8_t* CGfxStream::GetData() const { return m_memory ? m_memory->GetData() : nullptr; }
+uint32_t CGfxStream::Tell() const { return m_Stream ? m_Stream->Tell() : 0; }
+uint32_t CGfxStream::GetSize() const { return m_Stream ? m_Stream->GetSize() : 0; }
+const uint8_t* CGfxStream::GetData() const { return m_Memory ? m_Memory->GetData() : nullptr; }
 
 bool CGfxStream::ReadAll(std::vector<uint8_t>& bytes) {
-    if (!m_stream) return false;
+    if (!m_Stream) return false;
     const uint32_t size = GetSize();
     if (const uint8_t* data = GetData()) {
         bytes.assign(data, data + size);
@@ -66,7 +66,7 @@ bool CGfxStream::ReadAll(std::vector<uint8_t>& bytes) {
     return Seek(0) && (size == 0 || Read(bytes.data(), size) == size);
 }
 
-CGfxFileSystem::CGfxFileSystem(std::shared_ptr<IGfxFileSource> source) : m_source(std::move(source)) {}
+CGfxFileSystem::CGfxFileSystem(std::shared_ptr<IGfxFileSource> source) : m_Source(std::move(source)) {}
 
 CGfxFileSystem::~CGfxFileSystem() {
     if (g_gfxFileSystemObject == this) {
@@ -84,7 +84,7 @@ std::shared_ptr<CGfxFileSystem> CGfxFileSystem::GetInstance() { return g_gfxFile
 
 IGfxFileSource* CGfxFileSystem::GetFileSource() {
     std::shared_ptr<CGfxFileSystem> layer = GetInstance();
-    return layer ? layer->m_source.get() : nullptr;
+    return layer ? layer->m_Source.get() : nullptr;
 }
 
 std::shared_ptr<CGfxStream> CGfxFileSystem::Open(const std::string& name, bool loadIntoMemory) {
@@ -94,6 +94,6 @@ std::shared_ptr<CGfxStream> CGfxFileSystem::Open(const std::string& name, bool l
     return nullptr;
 }
 
-bool CGfxFileSystem::FileExists(const std::string& name) { return m_source ? m_source->HasFile(name) : true; }
+bool CGfxFileSystem::FileExists(const std::string& name) { return m_Source ? m_Source->HasFile(name) : true; }
 
 }  // namespace zk

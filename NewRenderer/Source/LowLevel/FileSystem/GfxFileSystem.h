@@ -25,7 +25,7 @@ public:
     // Wraps a reader the caller already opened.
     CGfxStream(const std::shared_ptr<IStreamReader>& reader, bool loadIntoMemory);
 
-    bool IsOpen() const { return m_stream != nullptr; }
+    bool IsOpen() const { return m_Stream != nullptr; }
     // Bytes actually read; fewer at the end.
     uint32_t Read(void* buffer, uint32_t bytes);
     // Absolute position from the start.
@@ -42,9 +42,9 @@ public:
 private:
     void Attach(bool loadIntoMemory);
 
-    std::shared_ptr<IStreamReader> m_reader;
-    std::shared_ptr<IStream> m_stream;
-    std::shared_ptr<IStream> m_memory;
+    std::shared_ptr<IStreamReader> m_Reader;
+    std::shared_ptr<IStream> m_Stream;
+    std::shared_ptr<IStream> m_Memory;
 };
 
 class CGfxFileSystem {
@@ -67,12 +67,12 @@ public:
     bool FileExists(const std::string& name);
 
     // Streams opened by name through this layer so far.
-    uint32_t GetOpenCount() const { return m_openCount; }
+    uint32_t GetOpenCount() const { return m_OpenCount; }
 
 private:
     friend class CGfxStream;
-    std::shared_ptr<IGfxFileSource> m_source;
-    uint32_t m_openCount = 0;
+    std::shared_ptr<IGfxFileSource> m_Source;
+    uint32_t m_OpenCount = 0;
 };
 
 }  // namespace zk

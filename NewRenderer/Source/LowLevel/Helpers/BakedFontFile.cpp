@@ -69,24 +69,24 @@ bool CFontInfo::Save(IStreamWriter* writer) const {
     if (!writer) return false;
     writer->Write(kBakedFontMagic);
     writer->Write(kBakedFontVersion);
-    writer->Write(uint16_t(m_bytesPerPixel));
-    writer->Write(m_size);
-    writer->Write(m_outline);
-    writer->Write(m_gamma);
-    writer->Write(m_mono);
-    writer->Write(m_scale);
-    writer->Write(m_ascender);
-    writer->Write(m_descender);
-    writer->Write(m_lineHeight);
-    writer->Write(uint32_t(m_glyphs.size()));
-    writer->Write(uint32_t(m_pages.size()));
-    writer->Write(m_name);
-    for (const auto& page : m_pages) {
+    writer->Write(uint16_t(m_BytesPerPixel));
+    writer->Write(m_Size);
+    writer->Write(m_Outline);
+    writer->Write(m_Gamma);
+    writer->Write(m_Mono);
+    writer->Write(m_Scale);
+    writer->Write(m_Ascender);
+    writer->Write(m_Descender);
+    writer->Write(m_LineHeight);
+    writer->Write(uint32_t(m_Glyphs.size()));
+    writer->Write(uint32_t(m_Pages.size()));
+    writer->Write(m_Name);
+    for (const auto& page : m_Pages) {
         writer->Write(uint32_t(page->GetWidth()));
         writer->Write(uint32_t(page->GetHeight()));
         writer->Write(page->GetName());
     }
-    for (const SGlyphMetric& glyph : m_glyphs) {
+    for (const SGlyphMetric& glyph : m_Glyphs) {
         uint32_t written = writer->Write(kGlyphRecordSize);
         written += writer->Write(glyph.codePoint);
         for (int16_t value : {glyph.width, glyph.height, glyph.top, glyph.left, glyph.advance, glyph.x, glyph.y})
@@ -102,49 +102,49 @@ bool CFontInfo::Load(IStreamReader* reader) {
     if (!reader) return false;
     uint32_t magic = 0;
     if (!ReadValue(*reader, magic)) return false;
-    m_glyphs.clear();
-    m_sources.clear();
-    m_pages.clear();
-    m_lookup.clear();
+    m_Glyphs.clear();
+    m_Sources.clear();
+    m_Pages.clear();
+    m_Lookup.clear();
     if (magic != kBakedFontMagic) return LoadHeaderless(*reader, magic);
 
     uint32_t version = 0;
     uint16_t bytesPerPixel = 0;
     if (!ReadValue(*reader, version) || version > 3) return false;
     if (!ReadValue(*reader, bytesPerPixel) || (bytesPerPixel != 1 && bytesPerPixel != 4)) return false;
-    m_bytesPerPixel = bytesPerPixel;
-    m_gamma = 1.0f, m_mono = 0, m_scale = 1.0f;
+    m_BytesPerPixel = bytesPerPixel;
+    m_Gamma = 1.0f, m_Mono = 0, m_Scale = 1.0f;
     if (version < 3) {
         uint8_t size = 0, outline = 0;
         if (!ReadValue(*reader, size) || !ReadValue(*reader, outline)) return false;
-        m_size = size, m_outline = outline;
-    } else if (!ReadValue(*reader, m_size) || !ReadValue(*reader, m_outline) || !ReadValue(*reader, m_gamma) ||
-               !ReadValue(*reader, m_mono)) {
+        m_Size = size, m_Outline = outline;
+    } else if (!ReadValue(*reader, m_Size) || !ReadValue(*reader, m_Outline) || !ReadValue(*reader, m_Gamma) ||
+               !ReadValue(*reader, m_Mono)) {
         return false;
     }
-    if (version >= 2 && !ReadValue(*reader, m_scale)) return false;
+    if (version >= 2 && !ReadValue(*reader, m_Scale)) return false;
     uint32_t glyphCount = 0, pageCount = 0;
-    if (!ReadValue(*reader, m_ascender) || !ReadValue(*reader, m_descender) || !ReadValue(*reader, m_lineHeight) ||
+    if (!ReadValue(*reader, m_Ascender) || !ReadValue(*reader, m_Descender) || !ReadValue(*reader, m_LineHeight) ||
         !ReadValue(*reader, glyphCount) || !ReadValue(*reader, pageCount))
         return false;
-    if (reader->Read(m_name) < 4) return false;
-    m_maxTop = 0, m_minBottom = 1024;
+    if (reader->Read(m_Name) < 4) return false;
+    m_MaxTop = 0, m_MinBottom = 1024;
     if (!CountFits(*reader, pageCount, 12) || !CountFits(*reader, glyphCount, 2u + kGlyphRecordSize)) return false;
     for (uint32_t i = 0; i < pageCount; ++i) {
         uint32_t width = 0, height = 0;
         std::string name;
         if (!ReadValue(*reader, width) || !ReadValue(*reader, height) || reader->Read(name) < 4) return false;
         if (width > 65535 || height > 65535) return false;
-        auto page = std::make_shared<CFontTextureLayout>(int(width), int(height), m_bytesPerPixel);
+        auto page = std::make_shared<CFontTextureLayout>(int(width), int(height), m_BytesPerPixel);
         page->SetName(name);
         page->SetBaked(true);
-        m_pages.push_back(std::move(page));
+        m_Pages.push_back(std::move(page));
     }
-    m_glyphs.resize(glyphCount);
-    m_sources.resize(glyphCount);
+    m_Glyphs.resize(glyphCount);
+    m_Sources.resize(glyphCount);
     for (uint32_t i = 0; i < glyphCount; ++i) {
-        SGlyphMetric& glyph = m_glyphs[i];
-        SGlyphSource& source = m_sources[i];
+        SGlyphMetric& glyph = m_Glyphs[i];
+        SGlyphSource& source = m_Sources[i];
         uint16_t recordSize = 0;
         if (!ReadValue(*reader, recordSize) || recordSize != kGlyphRecordSize) return false;
         uint8_t record[kGlyphRecordSize];
@@ -160,7 +160,7 @@ bool CFontInfo::Load(IStreamReader* reader) {
         glyph.source = &source;
         source.metric = &glyph;
         if (glyph.page >= pageCount) return false;
-        if (!m_pages[glyph.page]->AddCharacterMetric(&glyph, true)) return false;
+        if (!m_Pages[glyph.page]->AddCharacterMetric(&glyph, true)) return false;
     }
     RebuildLookup();
     return true;
@@ -172,16 +172,16 @@ bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
     if (!CountFits(reader, glyphCount, 4 + kHeaderlessGlyphSize)) return false;
     const char* nameStart = reinterpret_cast<const char*>(header);
     const std::string pageName(nameStart, strnlen(nameStart, 256));
-    m_bytesPerPixel = 4, m_outline = 0.0f, m_scale = 1.0f, m_gamma = 1.0f, m_mono = 0;
-    m_size = float(Le32(header + 256));
-    m_ascender = Le16(header + 260), m_descender = Le16(header + 262), m_lineHeight = Le16(header + 264);
-    m_maxTop = 0, m_minBottom = 1024;
-    m_name.clear();
-    m_glyphs.resize(glyphCount);
-    m_sources.resize(glyphCount);
+    m_BytesPerPixel = 4, m_Outline = 0.0f, m_Scale = 1.0f, m_Gamma = 1.0f, m_Mono = 0;
+    m_Size = float(Le32(header + 256));
+    m_Ascender = Le16(header + 260), m_Descender = Le16(header + 262), m_LineHeight = Le16(header + 264);
+    m_MaxTop = 0, m_MinBottom = 1024;
+    m_Name.clear();
+    m_Glyphs.resize(glyphCount);
+    m_Sources.resize(glyphCount);
     int right = 0, bottom = 0;
     for (uint32_t i = 0; i < glyphCount; ++i) {
-        SGlyphMetric& glyph = m_glyphs[i];
+        SGlyphMetric& glyph = m_Glyphs[i];
         uint8_t record[4 + kHeaderlessGlyphSize];
         if (reader.Read(record, sizeof record) != sizeof record) return false;
         glyph.codePoint = Le32(record);
@@ -193,7 +193,7 @@ bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
         const float uv[8] = {corners[0], corners[1], corners[2], corners[1],
                              corners[2], corners[3], corners[0], corners[3]};
         std::copy(std::begin(uv), std::end(uv), glyph.uv);
-        m_sources[i].owner = this;
+        m_Sources[i].owner = this;
         TrackTopAndBottom(glyph);
         right = std::max(right, glyph.x + glyph.width);
         bottom = std::max(bottom, glyph.y + glyph.height);
@@ -201,15 +201,15 @@ bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
     RebuildLookup();
     const uint32_t side = std::max(PowerOfTwoAtLeast(right), PowerOfTwoAtLeast(bottom));
     if (side > 65536) return false;
-    auto page = std::make_shared<CFontTextureLayout>(int(side), int(side), m_bytesPerPixel);
+    auto page = std::make_shared<CFontTextureLayout>(int(side), int(side), m_BytesPerPixel);
     page->SetName(pageName);
     page->SetBaked(true);
-    m_pages.push_back(page);
-    for (SGlyphMetric& glyph : m_glyphs) {
+    m_Pages.push_back(page);
+    for (SGlyphMetric& glyph : m_Glyphs) {
         glyph.page = 0;
         if (!page->AddCharacterMetric(&glyph, true)) return false;
     }
-    m_name = FindHeaderlessSource(reader, m_size);
+    m_Name = FindHeaderlessSource(reader, m_Size);
     return true;
 }
 

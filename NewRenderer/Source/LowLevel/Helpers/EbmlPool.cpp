@@ -16,32 +16,32 @@ constexpr size_t kHeaderSize = alignof(std::max_align_t) > sizeof(void*) ? align
 }  // namespace
 
 ebml_pool_t::~ebml_pool_t() {
-    while (m_newest) {
-        Block* previous = m_newest->previous;
-        std::free(m_newest);
-        m_newest = previous;
+    while (m_Newest) {
+        Block* previous = m_Newest->previous;
+        std::free(m_Newest);
+        m_Newest = previous;
     }
 }
 
 ebml_element_t* ebml_pool_t::Take() {
     void* memory = nullptr;
-    if (m_free) {
-        memory = m_free;
-        m_free = m_free->next;
+    if (m_Free) {
+        memory = m_Free;
+        m_Free = m_Free->next;
     } else {
-        if (!m_bump || m_bump + kRecordSize > m_limit) {
+        if (!m_Bump || m_Bump + kRecordSize > m_Limit) {
             auto* block = static_cast<Block*>(std::malloc(kBlockSize));
             if (!block) return nullptr;
-            block->previous = m_newest;
-            m_newest = block;
-            m_bump = reinterpret_cast<uint8_t*>(block) + kHeaderSize;
-            m_limit = reinterpret_cast<uint8_t*>(block) + kBlockSize;
+            block->previous = m_Newest;
+            m_Newest = block;
+            m_Bump = reinterpret_cast<uint8_t*>(block) + kHeaderSize;
+            m_Limit = reinterpret_cast<uint8_t*>(block) + kBlockSize;
         }
-        memory = m_bump;
-        m_bump += kRecordSize;
+        memory = m_Bump;
+        m_Bump += kRecordSize;
     }
-    ++m_live;
-    if (m_live > m_peak) m_peak = m_live;
+    ++m_Live;
+    if (m_Live > m_Peak) m_Peak = m_Live;
     return new (memory) ebml_element_t();
 }
 
@@ -49,14 +49,14 @@ void ebml_pool_t::Give(ebml_element_t* element) {
     if (!element) return;
     element->~ebml_element_t();
     auto* record = reinterpret_cast<FreeRecord*>(element);
-    record->next = m_free;
-    m_free = record;
-    --m_live;
+    record->next = m_Free;
+    m_Free = record;
+    --m_Live;
 }
 
 size_t ebml_pool_t::BlockCount() const {
     size_t count = 0;
-    for (Block* block = m_newest; block; block = block->previous) ++count;
+    for (Block* block = m_Newest; block; block = block->previous) ++count;
     return count;
 }
 

@@ -76,8 +76,8 @@ public:
     ebml_element_t* Take();
     void Give(ebml_element_t* element);
 
-    size_t LiveCount() const { return m_live; }
-    size_t PeakCount() const { return m_peak; }
+    size_t LiveCount() const { return m_Live; }
+    size_t PeakCount() const { return m_Peak; }
     size_t BlockCount() const;
 
 private:
@@ -88,12 +88,12 @@ private:
         FreeRecord* next;
     };
 
-    Block* m_newest = nullptr;
-    uint8_t* m_bump = nullptr;
-    uint8_t* m_limit = nullptr;
-    FreeRecord* m_free = nullptr;
-    size_t m_live = 0;
-    size_t m_peak = 0;
+    Block* m_Newest = nullptr;
+    uint8_t* m_Bump = nullptr;
+    uint8_t* m_Limit = nullptr;
+    FreeRecord* m_Free = nullptr;
+    size_t m_Live = 0;
+    size_t m_Peak = 0;
 };
 
 struct ebml_reader_t {

@@ -40,21 +40,21 @@ bool CTextureImageData::ConvertTo32Bit() {
 }
 
 CFontTextureLayout::CFontTextureLayout(int width, int height, int bytesPerPixel)
-    : m_image(width, height, bytesPerPixel, false),
-      m_inverseWidth(width > 0 ? 1.0f / float(width) : 0.0f),
-      m_inverseHeight(height > 0 ? 1.0f / float(height) : 0.0f) {}
+    : m_Image(width, height, bytesPerPixel, false),
+      m_InverseWidth(width > 0 ? 1.0f / float(width) : 0.0f),
+      m_InverseHeight(height > 0 ? 1.0f / float(height) : 0.0f) {}
 
 bool CFontTextureLayout::SetName(const std::string& name) {
-    if (m_baked) return false;
-    m_name = name;
+    if (m_Baked) return false;
+    m_Name = name;
     return true;
 }
 
 void CFontTextureLayout::TakeImage(CTextureImageData& image) {
-    image = m_image;
-    image.pixels = std::move(m_image.pixels);
-    m_image.pixels.clear();
-    m_image.pixels.shrink_to_fit();
+    image = m_Image;
+    image.pixels = std::move(m_Image.pixels);
+    m_Image.pixels.clear();
+    m_Image.pixels.shrink_to_fit();
 }
 
 bool CFontTextureLayout::AddCharacterMetric(SGlyphMetric* glyph, bool keepCoordinates) {
@@ -73,20 +73,20 @@ bool CFontTextureLayout::AddCharacterMetric(SGlyphMetric* glyph, bool keepCoordi
         return false;
     }
     if (!keepCoordinates) {
-        const float u0 = float(glyph->x) * m_inverseWidth, v0 = float(glyph->y) * m_inverseHeight;
-        const float u1 = float(glyph->x + glyph->width) * m_inverseWidth;
-        const float v1 = float(glyph->y + glyph->height) * m_inverseHeight;
+        const float u0 = float(glyph->x) * m_InverseWidth, v0 = float(glyph->y) * m_InverseHeight;
+        const float u1 = float(glyph->x + glyph->width) * m_InverseWidth;
+        const float v1 = float(glyph->y + glyph->height) * m_InverseHeight;
         const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
         std::copy(std::begin(uv), std::end(uv), glyph->uv);
     }
-    m_glyphs.push_back(glyph);
+    m_Glyphs.push_back(glyph);
     return true;
 }
 
 const SGlyphMetric* CFontInfo::FindGlyph(uint32_t codePoint) const {
     if (codePoint == 160) codePoint = 32;
-    const auto found = m_lookup.find(codePoint);
-    return found == m_lookup.end() ? nullptr : found->second;
+    const auto found = m_Lookup.find(codePoint);
+    return found == m_Lookup.end() ? nullptr : found->second;
 }
 
 uint32_t CFontInfo::GetGlyphFlags(const SGlyphMetric* glyph) const {
@@ -94,32 +94,32 @@ uint32_t CFontInfo::GetGlyphFlags(const SGlyphMetric* glyph) const {
 }
 
 void CFontInfo::RebuildLookup() {
-    m_lookup.clear();
-    for (SGlyphMetric& glyph : m_glyphs) m_lookup[glyph.codePoint] = &glyph;
-    const size_t linked = std::min(m_glyphs.size(), m_sources.size());
+    m_Lookup.clear();
+    for (SGlyphMetric& glyph : m_Glyphs) m_Lookup[glyph.codePoint] = &glyph;
+    const size_t linked = std::min(m_Glyphs.size(), m_Sources.size());
     for (size_t i = 0; i < linked; ++i) {
-        m_glyphs[i].source = &m_sources[i];
-        m_sources[i].metric = &m_glyphs[i];
+        m_Glyphs[i].source = &m_Sources[i];
+        m_Sources[i].metric = &m_Glyphs[i];
     }
-    for (size_t i = linked; i < m_glyphs.size(); ++i) m_glyphs[i].source = nullptr;
+    for (size_t i = linked; i < m_Glyphs.size(); ++i) m_Glyphs[i].source = nullptr;
 }
 
 uint16_t CFontInfo::RegisterPage(const std::shared_ptr<CFontTextureLayout>& page) {
-    const auto found = std::find(m_pages.begin(), m_pages.end(), page);
-    if (found != m_pages.end()) return uint16_t(found - m_pages.begin());
-    m_pages.push_back(page);
-    return uint16_t(m_pages.size() - 1);
+    const auto found = std::find(m_Pages.begin(), m_Pages.end(), page);
+    if (found != m_Pages.end()) return uint16_t(found - m_Pages.begin());
+    m_Pages.push_back(page);
+    return uint16_t(m_Pages.size() - 1);
 }
 
 void CFontInfo::TrackTopAndBottom(const SGlyphMetric& glyph) {
-    m_maxTop = std::max<int16_t>(m_maxTop, glyph.top);
-    m_minBottom = std::min<int16_t>(m_minBottom, int16_t(glyph.top - glyph.height));
+    m_MaxTop = std::max<int16_t>(m_MaxTop, glyph.top);
+    m_MinBottom = std::min<int16_t>(m_MinBottom, int16_t(glyph.top - glyph.height));
 }
 
 bool CFontInfo::RenderGlyphs(bool reserveFor32Bit) {
     std::shared_ptr<ITTFFontLibrary> library;
     std::shared_ptr<ITTFFont> font;
-    for (const auto& page : m_pages) {
+    for (const auto& page : m_Pages) {
         if (page->IsBaked()) continue;
         CTextureImageData& image = page->GetImage();
         image.Allocate(reserveFor32Bit);
@@ -141,8 +141,8 @@ bool CFontInfo::RenderGlyphs(bool reserveFor32Bit) {
             if (!font) {
                 library = CTTFFontInterface::GetInstance().CreateLibrary();
                 if (!library) return false;
-                font = library->Open(m_name);
-                if (!font || !font->Setup(m_size, m_outline, true, m_mono != 0, m_gamma)) return false;
+                font = library->Open(m_Name);
+                if (!font || !font->Setup(m_Size, m_Outline, true, m_Mono != 0, m_Gamma)) return false;
             }
             uint32_t codePoint = glyph->codePoint;
             if (font->LoadChar(codePoint) != 0) return false;
@@ -159,7 +159,7 @@ bool CFontInfo::RenderGlyphs(bool reserveFor32Bit) {
 }
 
 void CFontInfo::ReleasePagePixels() {
-    for (const auto& page : m_pages) {
+    for (const auto& page : m_Pages) {
         page->GetImage().pixels.clear();
         page->GetImage().pixels.shrink_to_fit();
     }

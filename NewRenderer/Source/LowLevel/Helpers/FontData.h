@@ -90,13 +90,13 @@ class CFontTextureLayout final : public IFontTextureLayout {
 public:
     CFontTextureLayout(int width, int height, int bytesPerPixel);
 
-    const std::string& GetName() const override { return m_name; }
-    int GetBytesPerPixel() const override { return m_image.bytesPerPixel; }
-    int GetPitch() const override { return m_image.pitch; }
-    int GetWidth() const override { return m_image.width; }
-    int GetHeight() const override { return m_image.height; }
-    const std::vector<SGlyphMetric*>& GetGlyphs() const override { return m_glyphs; }
-    bool IsBaked() const override { return m_baked; }
+    const std::string& GetName() const override { return m_Name; }
+    int GetBytesPerPixel() const override { return m_Image.bytesPerPixel; }
+    int GetPitch() const override { return m_Image.pitch; }
+    int GetWidth() const override { return m_Image.width; }
+    int GetHeight() const override { return m_Image.height; }
+    const std::vector<SGlyphMetric*>& GetGlyphs() const override { return m_Glyphs; }
+    bool IsBaked() const override { return m_Baked; }
     // A baked page keeps its name (false).
     bool SetName(const std::string& name) override;
     // Moves the pixels out; the page keeps its size.
@@ -106,18 +106,18 @@ public:
     // they are kept, and lists it on this page.
     bool AddCharacterMetric(SGlyphMetric* glyph, bool keepCoordinates);
     // Lists a glyph whose place is already known to be valid.
-    void ListGlyph(SGlyphMetric* glyph) { m_glyphs.push_back(glyph); }
-    void SetBaked(bool baked) { m_baked = baked; }
-    void ClearGlyphs() { m_glyphs.clear(); }
-    CTextureImageData& GetImage() { return m_image; }
+    void ListGlyph(SGlyphMetric* glyph) { m_Glyphs.push_back(glyph); }
+    void SetBaked(bool baked) { m_Baked = baked; }
+    void ClearGlyphs() { m_Glyphs.clear(); }
+    CTextureImageData& GetImage() { return m_Image; }
 
 private:
-    std::string m_name;
-    CTextureImageData m_image;
-    float m_inverseWidth = 0.0f;
-    float m_inverseHeight = 0.0f;
-    bool m_baked = false;
-    std::vector<SGlyphMetric*> m_glyphs;
+    std::string m_Name;
+    CTextureImageData m_Image;
+    float m_InverseWidth = 0.0f;
+    float m_InverseHeight = 0.0f;
+    bool m_Baked = false;
+    std::vector<SGlyphMetric*> m_Glyphs;
 };
 
 // The font key of a face at a generation size without outline, as the engine
@@ -160,21 +160,21 @@ public:
     CFontInfo(const CFontInfo&) = delete;
     CFontInfo& operator=(const CFontInfo&) = delete;
 
-    const std::string& GetName() const override { return m_name; }
-    int GetBytesPerPixel() const override { return m_bytesPerPixel; }
-    float GetSize() const override { return m_size; }
-    float GetOutline() const override { return m_outline; }
-    float GetGamma() const { return m_gamma; }
-    float GetScale() const { return m_scale; }
-    bool IsMono() const { return m_mono != 0; }
-    bool IsFromFontFile() const { return m_fromFontFile != 0; }
-    int GetAscender() const override { return m_ascender; }
-    int GetDescender() const override { return m_descender; }
-    int GetLineHeight() const override { return m_lineHeight; }
-    int GetMaxTop() const override { return m_maxTop; }
-    int GetMinBottom() const override { return m_minBottom; }
-    const std::deque<SGlyphMetric>& GetGlyphs() const override { return m_glyphs; }
-    const std::vector<std::shared_ptr<CFontTextureLayout>>& GetPages() const override { return m_pages; }
+    const std::string& GetName() const override { return m_Name; }
+    int GetBytesPerPixel() const override { return m_BytesPerPixel; }
+    float GetSize() const override { return m_Size; }
+    float GetOutline() const override { return m_Outline; }
+    float GetGamma() const { return m_Gamma; }
+    float GetScale() const { return m_Scale; }
+    bool IsMono() const { return m_Mono != 0; }
+    bool IsFromFontFile() const { return m_FromFontFile != 0; }
+    int GetAscender() const override { return m_Ascender; }
+    int GetDescender() const override { return m_Descender; }
+    int GetLineHeight() const override { return m_LineHeight; }
+    int GetMaxTop() const override { return m_MaxTop; }
+    int GetMinBottom() const override { return m_MinBottom; }
+    const std::deque<SGlyphMetric>& GetGlyphs() const override { return m_Glyphs; }
+    const std::vector<std::shared_ptr<CFontTextureLayout>>& GetPages() const override { return m_Pages; }
     // 160 (no-break space) is looked up as 32.
     const SGlyphMetric* FindGlyph(uint32_t codePoint) const override;
     uint32_t GetGlyphFlags(const SGlyphMetric* glyph) const override;
@@ -200,22 +200,22 @@ public:
     void RebuildLookup();
 
     // Writers used by the loaders and the packer.
-    std::deque<SGlyphMetric>& Glyphs() { return m_glyphs; }
-    std::deque<SGlyphSource>& Sources() { return m_sources; }
-    std::vector<std::shared_ptr<CFontTextureLayout>>& Pages() { return m_pages; }
+    std::deque<SGlyphMetric>& Glyphs() { return m_Glyphs; }
+    std::deque<SGlyphSource>& Sources() { return m_Sources; }
+    std::vector<std::shared_ptr<CFontTextureLayout>>& Pages() { return m_Pages; }
     // Index of the page in this font's page list; appended when absent.
     uint16_t RegisterPage(const std::shared_ptr<CFontTextureLayout>& page);
 
-    void SetName(const std::string& name) { m_name = name; }
-    void SetBytesPerPixel(int bytesPerPixel) { m_bytesPerPixel = bytesPerPixel; }
+    void SetName(const std::string& name) { m_Name = name; }
+    void SetBytesPerPixel(int bytesPerPixel) { m_BytesPerPixel = bytesPerPixel; }
     void SetGeneration(float size, float outline, float scale, float gamma, bool mono) {
-        m_size = size, m_outline = outline, m_scale = scale, m_gamma = gamma, m_mono = mono ? 1 : 0;
+        m_Size = size, m_Outline = outline, m_Scale = scale, m_Gamma = gamma, m_Mono = mono ? 1 : 0;
     }
     void SetVerticalMetrics(int ascender, int descender, int lineHeight) {
-        m_ascender = int16_t(ascender), m_descender = int16_t(descender), m_lineHeight = int16_t(lineHeight);
+        m_Ascender = int16_t(ascender), m_Descender = int16_t(descender), m_LineHeight = int16_t(lineHeight);
     }
-    void SetFromFontFile(bool fromFile) { m_fromFontFile = fromFile ? 1 : 0; }
-    void SetTopAndBottom(int maxTop, int minBottom) { m_maxTop = int16_t(maxTop), m_minBottom = int16_t(minBottom); }
+    void SetFromFontFile(bool fromFile) { m_FromFontFile = fromFile ? 1 : 0; }
+    void SetTopAndBottom(int maxTop, int minBottom) { m_MaxTop = int16_t(maxTop), m_MinBottom = int16_t(minBottom); }
 
 private:
     bool LoadHeaderless(IStreamReader& reader, uint32_t glyphCount);
@@ -223,26 +223,26 @@ private:
     static std::string FindHeaderlessSource(IStreamReader& reader, float size);
     void TrackTopAndBottom(const SGlyphMetric& glyph);
 
-    std::string m_name;
-    int32_t m_bytesPerPixel = 1;
-    float m_size = 0.0f;
-    float m_outline = 0.0f;
-    float m_gamma = 1.0f;
-    float m_scale = 1.0f;
-    uint8_t m_fromFontFile = 0;
-    uint8_t m_mono = 0;
-    int16_t m_ascender = 0;
-    int16_t m_descender = 0;
-    int16_t m_lineHeight = 0;
-    int16_t m_maxTop = 0;
-    int16_t m_minBottom = 1024;
+    std::string m_Name;
+    int32_t m_BytesPerPixel = 1;
+    float m_Size = 0.0f;
+    float m_Outline = 0.0f;
+    float m_Gamma = 1.0f;
+    float m_Scale = 1.0f;
+    uint8_t m_FromFontFile = 0;
+    uint8_t m_Mono = 0;
+    int16_t m_Ascender = 0;
+    int16_t m_Descender = 0;
+    int16_t m_LineHeight = 0;
+    int16_t m_MaxTop = 0;
+    int16_t m_MinBottom = 1024;
     // Deques: appending keeps the addresses pages and sources point at.
-    std::deque<SGlyphSource> m_sources;
-    std::deque<SGlyphMetric> m_glyphs;
-    std::map<uint32_t, SGlyphMetric*> m_lookup;
-    std::vector<std::shared_ptr<CFontTextureLayout>> m_pages;
-    std::vector<uint32_t> m_iconCodePoints;
-    std::vector<SGlyphMetric> m_displacedGlyphs;
+    std::deque<SGlyphSource> m_Sources;
+    std::deque<SGlyphMetric> m_Glyphs;
+    std::map<uint32_t, SGlyphMetric*> m_Lookup;
+    std::vector<std::shared_ptr<CFontTextureLayout>> m_Pages;
+    std::vector<uint32_t> m_IconCodePoints;
+    std::vector<SGlyphMetric> m_DisplacedGlyphs;
 };
 
 }  // namespace zk

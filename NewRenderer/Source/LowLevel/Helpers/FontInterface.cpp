@@ -84,10 +84,10 @@ CTTFFontInterface& CTTFFontInterface::GetInstance() {
     return instance;
 }
 
-void CTTFFontInterface::SetErrorReport(const std::shared_ptr<IStreamWriter>& report) { m_report = report; }
+void CTTFFontInterface::SetErrorReport(const std::shared_ptr<IStreamWriter>& report) { m_Report = report; }
 
 void CTTFFontInterface::Report(const std::string& line) {
-    std::shared_ptr<IStreamWriter> report = GetInstance().m_report.lock();
+    std::shared_ptr<IStreamWriter> report = GetInstance().m_Report.lock();
     if (!report) return;
     report->WriteBytes(EscapeReportText(line) + "\n<BR/>");
 }

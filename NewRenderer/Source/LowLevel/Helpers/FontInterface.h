@@ -89,7 +89,7 @@ public:
 
 private:
     CTTFFontInterface() = default;
-    std::weak_ptr<IStreamWriter> m_report;
+    std::weak_ptr<IStreamWriter> m_Report;
 };
 
 // The report's markup characters of a text from data, escaped.

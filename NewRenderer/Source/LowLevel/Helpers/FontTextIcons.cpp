@@ -44,18 +44,18 @@ bool CFontInfo::SetTextIcons(const std::vector<SFontIconInfo>& icons, const Font
     std::vector<uint32_t> added;
     std::deque<SGlyphMetric> newGlyphs;
     std::deque<SGlyphSource> newSources;
-    const float s = m_scale;
+    const float s = m_Scale;
     for (const SFontIconInfo& entry : icons) {
         std::shared_ptr<IGfxImage> image = images ? images(entry.imageName) : nullptr;
         if (!image) continue;
-        const bool wasIcon = Contains(m_iconCodePoints, entry.codePoint);
+        const bool wasIcon = Contains(m_IconCodePoints, entry.codePoint);
         SGlyphMetric* glyph = nullptr;
         SGlyphSource* source = nullptr;
-        const auto existing = m_lookup.find(entry.codePoint);
-        if (existing != m_lookup.end()) {
+        const auto existing = m_Lookup.find(entry.codePoint);
+        if (existing != m_Lookup.end()) {
             glyph = existing->second;
             source = glyph->source;
-            if (!wasIcon && source && (source->flags & kGlyphFixedPlace)) m_displacedGlyphs.push_back(*glyph);
+            if (!wasIcon && source && (source->flags & kGlyphFixedPlace)) m_DisplacedGlyphs.push_back(*glyph);
         }
         if (!glyph || !source) {
             glyph = &newGlyphs.emplace_back();
@@ -72,7 +72,7 @@ bool CFontInfo::SetTextIcons(const std::vector<SFontIconInfo>& icons, const Font
         float h = float(entry.height ? entry.height : image->GetHeight());
         // Fitting an icon of no height would divide by zero.
         if ((entry.flags & 2) && h > 0.0f && s > 0.0f) {
-            const float k = float(m_ascender - m_descender) / (s * h);
+            const float k = float(m_Ascender - m_Descender) / (s * h);
             w *= k, h *= k;
         }
         glyph->width = int16_t(RoundHalfUp(s * w));
@@ -103,60 +103,60 @@ bool CFontInfo::SetTextIcons(const std::vector<SFontIconInfo>& icons, const Font
     }
 
     // Icons no longer listed: a displaced glyph comes back, others go.
-    std::vector<uint32_t> previous = m_iconCodePoints, current = all;
+    std::vector<uint32_t> previous = m_IconCodePoints, current = all;
     std::sort(previous.begin(), previous.end());
     std::sort(current.begin(), current.end());
     std::vector<uint32_t> removed;
     std::set_difference(previous.begin(), previous.end(), current.begin(), current.end(), std::back_inserter(removed));
     for (const uint32_t codePoint : removed) {
-        m_iconCodePoints.erase(std::remove(m_iconCodePoints.begin(), m_iconCodePoints.end(), codePoint),
-                               m_iconCodePoints.end());
-        const auto displaced = std::find_if(m_displacedGlyphs.begin(), m_displacedGlyphs.end(),
+        m_IconCodePoints.erase(std::remove(m_IconCodePoints.begin(), m_IconCodePoints.end(), codePoint),
+                               m_IconCodePoints.end());
+        const auto displaced = std::find_if(m_DisplacedGlyphs.begin(), m_DisplacedGlyphs.end(),
                                             [&](const SGlyphMetric& g) { return g.codePoint == codePoint; });
-        for (size_t i = 0; i < m_glyphs.size(); ++i) {
-            if (m_glyphs[i].codePoint != codePoint) continue;
-            if (displaced != m_displacedGlyphs.end()) {
+        for (size_t i = 0; i < m_Glyphs.size(); ++i) {
+            if (m_Glyphs[i].codePoint != codePoint) continue;
+            if (displaced != m_DisplacedGlyphs.end()) {
                 SGlyphMetric restored = *displaced;
-                restored.source = m_glyphs[i].source;
-                m_glyphs[i] = restored;
-                if (i < m_sources.size()) m_sources[i].flags = kGlyphFixedPlace;
+                restored.source = m_Glyphs[i].source;
+                m_Glyphs[i] = restored;
+                if (i < m_Sources.size()) m_Sources[i].flags = kGlyphFixedPlace;
             } else {
-                m_glyphs.erase(m_glyphs.begin() + ptrdiff_t(i));
-                if (i < m_sources.size()) m_sources.erase(m_sources.begin() + ptrdiff_t(i));
+                m_Glyphs.erase(m_Glyphs.begin() + ptrdiff_t(i));
+                if (i < m_Sources.size()) m_Sources.erase(m_Sources.begin() + ptrdiff_t(i));
             }
             break;
         }
-        if (displaced != m_displacedGlyphs.end()) m_displacedGlyphs.erase(displaced);
+        if (displaced != m_DisplacedGlyphs.end()) m_DisplacedGlyphs.erase(displaced);
     }
-    m_glyphs.insert(m_glyphs.end(), newGlyphs.begin(), newGlyphs.end());
-    m_sources.insert(m_sources.end(), newSources.begin(), newSources.end());
+    m_Glyphs.insert(m_Glyphs.end(), newGlyphs.begin(), newGlyphs.end());
+    m_Sources.insert(m_Sources.end(), newSources.begin(), newSources.end());
     RebuildLookup();
     for (const uint32_t codePoint : added)
-        if (!Contains(m_iconCodePoints, codePoint)) m_iconCodePoints.push_back(codePoint);
+        if (!Contains(m_IconCodePoints, codePoint)) m_IconCodePoints.push_back(codePoint);
 
     // Each image is a baked page of its own size.
     for (size_t i = 0; i < byImage.size(); ++i) {
         const int width = uint16_t(RoundHalfUp(float(imageOf[i]->GetWidth()) * s));
         const int height = uint16_t(RoundHalfUp(float(imageOf[i]->GetHeight()) * s));
-        size_t index = m_pages.size();
-        for (size_t p = 0; p < m_pages.size(); ++p)
-            if (m_pages[p]->GetName() == byImage[i].first && m_pages[p]->GetWidth() == width &&
-                m_pages[p]->GetHeight() == height)
+        size_t index = m_Pages.size();
+        for (size_t p = 0; p < m_Pages.size(); ++p)
+            if (m_Pages[p]->GetName() == byImage[i].first && m_Pages[p]->GetWidth() == width &&
+                m_Pages[p]->GetHeight() == height)
                 index = p;
-        if (index == m_pages.size()) {
-            auto page = std::make_shared<CFontTextureLayout>(width, height, m_bytesPerPixel);
+        if (index == m_Pages.size()) {
+            auto page = std::make_shared<CFontTextureLayout>(width, height, m_BytesPerPixel);
             page->SetName(byImage[i].first);
             page->SetBaked(true);
-            m_pages.push_back(page);
+            m_Pages.push_back(page);
         }
         for (const uint32_t codePoint : byImage[i].second)
-            if (const auto found = m_lookup.find(codePoint); found != m_lookup.end())
+            if (const auto found = m_Lookup.find(codePoint); found != m_Lookup.end())
                 found->second->page = uint16_t(index);
     }
-    for (auto& page : m_pages) page->ClearGlyphs();
-    for (SGlyphMetric& glyph : m_glyphs) {
-        if (glyph.page >= m_pages.size() || glyph.x < 0 || glyph.y < 0) continue;
-        CFontTextureLayout& page = *m_pages[glyph.page];
+    for (auto& page : m_Pages) page->ClearGlyphs();
+    for (SGlyphMetric& glyph : m_Glyphs) {
+        if (glyph.page >= m_Pages.size() || glyph.x < 0 || glyph.y < 0) continue;
+        CFontTextureLayout& page = *m_Pages[glyph.page];
         if (glyph.source && glyph.source->owner && glyph.source->owner->GetBytesPerPixel() != page.GetBytesPerPixel())
             continue;
         page.ListGlyph(&glyph);

@@ -26,15 +26,15 @@ struct SFontFileStream {
 class CFreeTypeStroker {
 public:
     CFreeTypeStroker(std::shared_ptr<CFreeTypeFontLibrary> library, FT_Stroker stroker)
-        : m_library(std::move(library)), m_stroker(stroker) {}
-    ~CFreeTypeStroker() { FT_Stroker_Done(m_stroker); }
+        : m_Library(std::move(library)), m_Stroker(stroker) {}
+    ~CFreeTypeStroker() { FT_Stroker_Done(m_Stroker); }
     CFreeTypeStroker(const CFreeTypeStroker&) = delete;
     CFreeTypeStroker& operator=(const CFreeTypeStroker&) = delete;
-    FT_Stroker Get() const { return m_stroker; }
+    FT_Stroker Get() const { return m_Stroker; }
 
 private:
-    std::shared_ptr<CFreeTypeFontLibrary> m_library;
-    FT_Stroker m_stroker;
+    std::shared_ptr<CFreeTypeFontLibrary> m_Library;
+    FT_Stroker m_Stroker;
 };
 
 namespace {
@@ -80,14 +80,14 @@ uint32_t FindReplacementCharacter(uint32_t codePoint, const FT_FaceRec_* face) {
 
 std::shared_ptr<CFreeTypeFontLibrary> CFreeTypeFontLibrary::Create() {
     std::shared_ptr<CFreeTypeFontLibrary> library(new CFreeTypeFontLibrary());
-    if (FT_Init_FreeType(&library->m_library) != 0) {
-        library->m_library = nullptr;
+    if (FT_Init_FreeType(&library->m_Library) != 0) {
+        library->m_Library = nullptr;
         RendererLog(3, __FILE__, __LINE__, "CFreeTypeFontLibrary::Create", "FreeType cannot be initialised");
         return nullptr;
     }
     if (!s_versionLogged.exchange(true)) {
         FT_Int major = 0, minor = 0, patch = 0;
-        FT_Library_Version(library->m_library, &major, &minor, &patch);
+        FT_Library_Version(library->m_Library, &major, &minor, &patch);
         RendererLog(1, __FILE__, __LINE__, "CFreeTypeFontLibrary::Create", "Using FreeType %d.%d.%d", major, minor,
                     patch);
     }
@@ -95,7 +95,7 @@ std::shared_ptr<CFreeTypeFontLibrary> CFreeTypeFontLibrary::Create() {
 }
 
 CFreeTypeFontLibrary::~CFreeTypeFontLibrary() {
-    if (m_library) FT_Done_FreeType(m_library);
+    if (m_Library) FT_Done_FreeType(m_Library);
 }
 
 std::shared_ptr<ITTFFont> CFreeTypeFontLibrary::Open(const std::string& fileName) {
@@ -118,112 +118,112 @@ std::shared_ptr<ITTFFont> CFreeTypeFontLibrary::Open(const std::string& fileName
 }
 
 CFreeTypeFont::CFreeTypeFont(std::shared_ptr<CFreeTypeFontLibrary> library, std::shared_ptr<SFontFileStream> file)
-    : m_file(std::move(file)), m_library(std::move(library)) {
+    : m_File(std::move(file)), m_Library(std::move(library)) {
     // The table of gamma 1.
-    for (int i = 0; i < 256; ++i) m_gamma[i] = uint8_t(std::floor(std::sqrt(255.0 * i)));
+    for (int i = 0; i < 256; ++i) m_Gamma[i] = uint8_t(std::floor(std::sqrt(255.0 * i)));
 }
 
 CFreeTypeFont::~CFreeTypeFont() {
-    m_innerStroker.reset();
-    m_outerStroker.reset();
-    if (m_face) FT_Done_Face(m_face);
+    m_InnerStroker.reset();
+    m_OuterStroker.reset();
+    if (m_Face) FT_Done_Face(m_Face);
 }
 
 bool CFreeTypeFont::OpenFace() {
-    if (!m_library || !m_library->GetHandle() || !m_file) return false;
+    if (!m_Library || !m_Library->GetHandle() || !m_File) return false;
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
-    args.stream = &m_file->stream;
-    if (FT_Open_Face(m_library->GetHandle(), &args, 0, &m_face) != 0) {
-        m_face = nullptr;
+    args.stream = &m_File->stream;
+    if (FT_Open_Face(m_Library->GetHandle(), &args, 0, &m_Face) != 0) {
+        m_Face = nullptr;
         return false;
     }
-    if (FT_Select_Charmap(m_face, FT_ENCODING_UNICODE) != 0) {
-        FT_Done_Face(m_face);
-        m_face = nullptr;
+    if (FT_Select_Charmap(m_Face, FT_ENCODING_UNICODE) != 0) {
+        FT_Done_Face(m_Face);
+        m_Face = nullptr;
         return false;
     }
     return true;
 }
 
 bool CFreeTypeFont::Setup(float size, float outline, bool render, bool mono, float gamma) {
-    if (!m_face) return false;
-    if (FT_Set_Char_Size(m_face, 0, FT_F26Dot6(size * 64.0f), 96, 96) != 0) return false;
-    if (outline > 0.0f) m_outline = std::min({outline, size / 3.5f + 1.0f, 255.0f});
-    m_render = render;
-    m_mono = mono;
-    m_size = size;
+    if (!m_Face) return false;
+    if (FT_Set_Char_Size(m_Face, 0, FT_F26Dot6(size * 64.0f), 96, 96) != 0) return false;
+    if (outline > 0.0f) m_Outline = std::min({outline, size / 3.5f + 1.0f, 255.0f});
+    m_Render = render;
+    m_Mono = mono;
+    m_Size = size;
     if (gamma > 0.0f && std::fabs(gamma - 1.0f) > FLT_EPSILON) {
         for (int i = 0; i < 256; ++i)
-            m_gamma[i] = uint8_t(int(255.0 * std::pow(double(i) / 255.0, 0.5 / double(gamma))));
+            m_Gamma[i] = uint8_t(int(255.0 * std::pow(double(i) / 255.0, 0.5 / double(gamma))));
     }
-    m_innerStroker.reset();
-    m_outerStroker.reset();
-    m_outerRadius = 0.0f;
-    if (!m_render || m_outline <= 0.0f) return true;
+    m_InnerStroker.reset();
+    m_OuterStroker.reset();
+    m_OuterRadius = 0.0f;
+    if (!m_Render || m_Outline <= 0.0f) return true;
     auto makeStroker = [this](float radius) -> std::shared_ptr<CFreeTypeStroker> {
         if (radius < 1.0f) return nullptr;
         FT_Stroker stroker = nullptr;
-        if (FT_Stroker_New(m_library->GetHandle(), &stroker) != 0) return nullptr;
+        if (FT_Stroker_New(m_Library->GetHandle(), &stroker) != 0) return nullptr;
         FT_Stroker_Set(stroker, FT_Fixed(radius * 64.0f), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        return std::make_shared<CFreeTypeStroker>(m_library, stroker);
+        return std::make_shared<CFreeTypeStroker>(m_Library, stroker);
     };
-    m_innerStroker = makeStroker(m_outline);
-    if (m_innerStroker && m_outline > 4.0f && m_outline > size / 4.0f) {
-        m_outerRadius = std::min(4.0f, size / 4.0f);
-        m_outerStroker = makeStroker(m_outerRadius);
-        if (!m_outerStroker) m_outerRadius = 0.0f;
+    m_InnerStroker = makeStroker(m_Outline);
+    if (m_InnerStroker && m_Outline > 4.0f && m_Outline > size / 4.0f) {
+        m_OuterRadius = std::min(4.0f, size / 4.0f);
+        m_OuterStroker = makeStroker(m_OuterRadius);
+        if (!m_OuterStroker) m_OuterRadius = 0.0f;
     }
     return true;
 }
 
-int CFreeTypeFont::GetAscender() const { return m_face ? int(m_face->size->metrics.ascender >> 6) : 0; }
-int CFreeTypeFont::GetDescender() const { return m_face ? int(m_face->size->metrics.descender >> 6) : 0; }
-int CFreeTypeFont::GetLineHeight() const { return m_face ? int(m_face->size->metrics.height >> 6) : 0; }
+int CFreeTypeFont::GetAscender() const { return m_Face ? int(m_Face->size->metrics.ascender >> 6) : 0; }
+int CFreeTypeFont::GetDescender() const { return m_Face ? int(m_Face->size->metrics.descender >> 6) : 0; }
+int CFreeTypeFont::GetLineHeight() const { return m_Face ? int(m_Face->size->metrics.height >> 6) : 0; }
 
-int CFreeTypeFont::OutlinePixels() const { return int(std::ceil(m_outline)); }
+int CFreeTypeFont::OutlinePixels() const { return int(std::ceil(m_Outline)); }
 
 int16_t CFreeTypeFont::GetAdvance() const {
-    return m_loadedGlyph ? int16_t((m_loadedGlyph->advance.x >> 6) + OutlinePixels() / 2) : 0;
+    return m_LoadedGlyph ? int16_t((m_LoadedGlyph->advance.x >> 6) + OutlinePixels() / 2) : 0;
 }
 int16_t CFreeTypeFont::GetLeft() const {
-    return m_loadedGlyph ? int16_t((m_loadedGlyph->metrics.horiBearingX >> 6) - OutlinePixels()) : 0;
+    return m_LoadedGlyph ? int16_t((m_LoadedGlyph->metrics.horiBearingX >> 6) - OutlinePixels()) : 0;
 }
 int16_t CFreeTypeFont::GetTop() const {
-    return m_loadedGlyph ? int16_t((m_loadedGlyph->metrics.horiBearingY >> 6) + OutlinePixels()) : 0;
+    return m_LoadedGlyph ? int16_t((m_LoadedGlyph->metrics.horiBearingY >> 6) + OutlinePixels()) : 0;
 }
 int16_t CFreeTypeFont::GetGlyphHeight() const {
-    return m_loadedGlyph ? int16_t((m_loadedGlyph->metrics.height >> 6) + 2 * OutlinePixels()) : 0;
+    return m_LoadedGlyph ? int16_t((m_LoadedGlyph->metrics.height >> 6) + 2 * OutlinePixels()) : 0;
 }
 int16_t CFreeTypeFont::GetGlyphWidth() const {
-    return m_loadedGlyph ? int16_t((m_loadedGlyph->metrics.width >> 6) + 2 * OutlinePixels()) : 0;
+    return m_LoadedGlyph ? int16_t((m_LoadedGlyph->metrics.width >> 6) + 2 * OutlinePixels()) : 0;
 }
 
-std::string CFreeTypeFont::GetFileName() const { return m_file ? m_file->name : std::string(); }
+std::string CFreeTypeFont::GetFileName() const { return m_File ? m_File->name : std::string(); }
 
 int CFreeTypeFont::LoadChar(uint32_t& codePoint) {
-    m_loadedGlyph = nullptr;
-    if (!m_face) return 2;
-    FT_UInt index = FT_Get_Char_Index(m_face, codePoint);
+    m_LoadedGlyph = nullptr;
+    if (!m_Face) return 2;
+    FT_UInt index = FT_Get_Char_Index(m_Face, codePoint);
     if (index == 0) {
-        const uint32_t replacement = FindReplacementCharacter(codePoint, m_face);
+        const uint32_t replacement = FindReplacementCharacter(codePoint, m_Face);
         if (replacement == 0) return 1;
         codePoint = replacement;
-        index = FT_Get_Char_Index(m_face, codePoint);
+        index = FT_Get_Char_Index(m_Face, codePoint);
     }
-    if (FT_Load_Glyph(m_face, index, FT_LOAD_CROP_BITMAP) != 0) return 2;
-    m_loadedGlyph = m_face->glyph;
-    return m_loadedGlyph ? 0 : 2;
+    if (FT_Load_Glyph(m_Face, index, FT_LOAD_CROP_BITMAP) != 0) return 2;
+    m_LoadedGlyph = m_Face->glyph;
+    return m_LoadedGlyph ? 0 : 2;
 }
 
 bool CFreeTypeFont::HasChar(uint32_t codePoint) const {
-    if (!m_face) return false;
-    return FT_Get_Char_Index(m_face, codePoint) != 0 || FindReplacementCharacter(codePoint, m_face) != 0;
+    if (!m_Face) return false;
+    return FT_Get_Char_Index(m_Face, codePoint) != 0 || FindReplacementCharacter(codePoint, m_Face) != 0;
 }
 
 bool CFreeTypeFont::RenderGlyph(uint8_t* destination, size_t destinationSize, int pitch, uint32_t textColor,
                                 uint32_t outlineColor) {
-    if (!m_render || !m_loadedGlyph || !destination) return false;
+    if (!m_Render || !m_LoadedGlyph || !destination) return false;
     const int width = GetGlyphWidth();
     const int height = GetGlyphHeight();
     if (width <= 0 || height <= 0) return true;
@@ -232,11 +232,11 @@ bool CFreeTypeFont::RenderGlyph(uint8_t* destination, size_t destinationSize, in
     // Rows further down the page are the caller's to bound; a pitch narrower
     // than the cell would overlap rows.
     if (pitch < width * bytesPerPixel) return false;
-    if (m_outline > 0.0f && m_innerStroker) {
-        if (m_outerStroker &&
-            !DrawLayer(destination, width, height, pitch, true, 1, m_outerStroker.get(), outlineColor))
+    if (m_Outline > 0.0f && m_InnerStroker) {
+        if (m_OuterStroker &&
+            !DrawLayer(destination, width, height, pitch, true, 1, m_OuterStroker.get(), outlineColor))
             return false;
-        if (!DrawLayer(destination, width, height, pitch, false, 2, m_innerStroker.get(), outlineColor)) return false;
+        if (!DrawLayer(destination, width, height, pitch, false, 2, m_InnerStroker.get(), outlineColor)) return false;
         const int shift = OutlinePixels();
         return DrawLayer(destination + size_t(shift) * size_t(pitch + bytesPerPixel), width - shift, height - shift,
                          pitch, false, 3, nullptr, textColor);
@@ -250,7 +250,7 @@ bool CFreeTypeFont::DrawLayer(uint8_t* destination, int cellWidth, int cellHeigh
     if ((mode == 0) != (bytesPerPixel == 1)) return true;
     const FT_Render_Mode renderMode = RendersMonochrome() ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL;
     FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(m_loadedGlyph, &glyph) != 0) return false;
+    if (FT_Get_Glyph(m_LoadedGlyph, &glyph) != 0) return false;
     if (stroker && FT_Glyph_StrokeBorder(&glyph, stroker->Get(), 0, 1) != 0) {
         FT_Done_Glyph(glyph);
         return false;
@@ -278,7 +278,7 @@ bool CFreeTypeFont::DrawLayer(uint8_t* destination, int cellWidth, int cellHeigh
             uint8_t b = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY
                             ? source[column]
                             : ((source[column >> 3] >> (7 - (column & 7))) & 1 ? 255 : 0);
-            b = m_gamma[b];
+            b = m_Gamma[b];
             if (mode == 0) {
                 target[column] = b;
                 continue;

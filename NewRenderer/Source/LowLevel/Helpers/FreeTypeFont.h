@@ -52,11 +52,11 @@ public:
 
     // Opens the named file through the renderer's file access.
     std::shared_ptr<ITTFFont> Open(const std::string& fileName) override;
-    FT_LibraryRec_* GetHandle() const { return m_library; }
+    FT_LibraryRec_* GetHandle() const { return m_Library; }
 
 private:
     CFreeTypeFontLibrary() = default;
-    FT_LibraryRec_* m_library = nullptr;
+    FT_LibraryRec_* m_Library = nullptr;
 };
 
 // Characters a face lacks that a plainer one stands in for (typographic
@@ -80,7 +80,7 @@ public:
     int GetAscender() const override;
     int GetDescender() const override;
     int GetLineHeight() const override;
-    int GetBytesPerPixel() const override { return m_outline > 0.0f ? 4 : 1; }
+    int GetBytesPerPixel() const override { return m_Outline > 0.0f ? 4 : 1; }
     int16_t GetAdvance() const override;
     int16_t GetLeft() const override;
     int16_t GetTop() const override;
@@ -92,31 +92,31 @@ public:
     bool RenderGlyph(uint8_t* destination, size_t destinationSize, int pitch, uint32_t textColor,
                      uint32_t outlineColor) override;
 
-    float GetOutline() const { return m_outline; }
-    bool HasInnerStroker() const { return m_innerStroker != nullptr; }
-    bool HasOuterStroker() const { return m_outerStroker != nullptr; }
-    float GetOuterStrokerRadius() const { return m_outerRadius; }
-    const std::array<uint8_t, 256>& GetGammaTable() const { return m_gamma; }
+    float GetOutline() const { return m_Outline; }
+    bool HasInnerStroker() const { return m_InnerStroker != nullptr; }
+    bool HasOuterStroker() const { return m_OuterStroker != nullptr; }
+    float GetOuterStrokerRadius() const { return m_OuterRadius; }
+    const std::array<uint8_t, 256>& GetGammaTable() const { return m_Gamma; }
     // Monochrome when asked for or below 8 pixels.
-    bool RendersMonochrome() const { return m_mono || m_size < 8.0f; }
+    bool RendersMonochrome() const { return m_Mono || m_Size < 8.0f; }
 
 private:
     int OutlinePixels() const;
     bool DrawLayer(uint8_t* destination, int cellWidth, int cellHeight, int pitch, bool centre, int mode,
                    CFreeTypeStroker* stroker, uint32_t color);
 
-    FT_FaceRec_* m_face = nullptr;
-    float m_size = 0.0f;
-    float m_outline = 0.0f;
-    bool m_render = false;
-    bool m_mono = false;
-    FT_GlyphSlotRec_* m_loadedGlyph = nullptr;
-    std::shared_ptr<SFontFileStream> m_file;
-    std::shared_ptr<CFreeTypeFontLibrary> m_library;
-    std::shared_ptr<CFreeTypeStroker> m_innerStroker;
-    std::shared_ptr<CFreeTypeStroker> m_outerStroker;
-    float m_outerRadius = 0.0f;
-    std::array<uint8_t, 256> m_gamma{};
+    FT_FaceRec_* m_Face = nullptr;
+    float m_Size = 0.0f;
+    float m_Outline = 0.0f;
+    bool m_Render = false;
+    bool m_Mono = false;
+    FT_GlyphSlotRec_* m_LoadedGlyph = nullptr;
+    std::shared_ptr<SFontFileStream> m_File;
+    std::shared_ptr<CFreeTypeFontLibrary> m_Library;
+    std::shared_ptr<CFreeTypeStroker> m_InnerStroker;
+    std::shared_ptr<CFreeTypeStroker> m_OuterStroker;
+    float m_OuterRadius = 0.0f;
+    std::array<uint8_t, 256> m_Gamma{};
 };
 
 }  // namespace zk

@@ -65,8 +65,8 @@ COggStream::~COggStream() {
 }
 
 std::shared_ptr<STheoraDecoder> COggStream::GetDecoder() {
-    if (!m_decoder) m_decoder = std::make_shared<STheoraDecoder>();
-    return m_decoder;
+    if (!m_Decoder) m_Decoder = std::make_shared<STheoraDecoder>();
+    return m_Decoder;
 }
 
 std::shared_ptr<CMovieDecoder> CreateOggDecoder() { return std::make_shared<COggDecoder>(); }
@@ -88,43 +88,43 @@ const uint8_t* COggDecoder::AlphaTable() {
 }
 
 COggDecoder::COggDecoder() {
-    std::memset(&m_color.sync, 0, sizeof(m_color.sync));
-    std::memset(&m_alpha.sync, 0, sizeof(m_alpha.sync));
-    m_alpha.suffix = "2";
+    std::memset(&m_Color.sync, 0, sizeof(m_Color.sync));
+    std::memset(&m_Alpha.sync, 0, sizeof(m_Alpha.sync));
+    m_Alpha.suffix = "2";
 }
 
 COggDecoder::~COggDecoder() {
-    m_color.videoStream.reset();
-    m_color.streams.clear();
-    m_alpha.videoStream.reset();
-    m_alpha.streams.clear();
-    if (m_color.syncReady && ogg_sync_clear(&m_color.sync) != 0) LogOggError("ogg_sync_clear failed");
-    if (m_hasAlpha && m_alpha.syncReady && ogg_sync_clear(&m_alpha.sync) != 0)
+    m_Color.videoStream.reset();
+    m_Color.streams.clear();
+    m_Alpha.videoStream.reset();
+    m_Alpha.streams.clear();
+    if (m_Color.syncReady && ogg_sync_clear(&m_Color.sync) != 0) LogOggError("ogg_sync_clear failed");
+    if (m_HasAlpha && m_Alpha.syncReady && ogg_sync_clear(&m_Alpha.sync) != 0)
         LogOggError("ogg_sync_clear2 failed");
-    else if (m_alpha.syncReady)
-        ogg_sync_clear(&m_alpha.sync);
+    else if (m_Alpha.syncReady)
+        ogg_sync_clear(&m_Alpha.sync);
 }
 
 bool COggDecoder::DoCreate(const std::string& name) {
-    m_currentTime = 0.0f;
-    m_color.granulePosition = 0;
-    if (m_color.syncReady) ogg_sync_clear(&m_color.sync);
-    m_color.syncReady = ogg_sync_init(&m_color.sync) == 0;
-    m_color.fileName = name;
-    if (!m_color.syncReady || name.empty()) {
+    m_CurrentTime = 0.0f;
+    m_Color.granulePosition = 0;
+    if (m_Color.syncReady) ogg_sync_clear(&m_Color.sync);
+    m_Color.syncReady = ogg_sync_init(&m_Color.sync) == 0;
+    m_Color.fileName = name;
+    if (!m_Color.syncReady || name.empty()) {
         LogOggError("ogg_sync_init failed");
         return false;
     }
     const std::string companion = MovieAlphaCompanionName(name);
     auto files = CGfxFileSystem::GetInstance();
-    m_hasAlpha = files && files->FileExists(companion);
-    if (m_hasAlpha) {
+    m_HasAlpha = files && files->FileExists(companion);
+    if (m_HasAlpha) {
         LogError(__FILE__, __LINE__, kFunction, 1, "OGV %s has alpha!", name.c_str());
-        m_alpha.granulePosition = 0;
-        if (m_alpha.syncReady) ogg_sync_clear(&m_alpha.sync);
-        m_alpha.syncReady = ogg_sync_init(&m_alpha.sync) == 0;
-        m_alpha.fileName = companion;
-        if (!m_alpha.syncReady) {
+        m_Alpha.granulePosition = 0;
+        if (m_Alpha.syncReady) ogg_sync_clear(&m_Alpha.sync);
+        m_Alpha.syncReady = ogg_sync_init(&m_Alpha.sync) == 0;
+        m_Alpha.fileName = companion;
+        if (!m_Alpha.syncReady) {
             LogOggError("ogg_sync_init2 failed");
             return false;
         }
@@ -237,19 +237,19 @@ bool COggDecoder::OpenAndReadHeaders(SOggContext& context) {
 
 bool COggDecoder::DoLoad() {
     AlphaTable();
-    if (m_color.fileName.empty() || !m_color.syncReady) return false;
+    if (m_Color.fileName.empty() || !m_Color.syncReady) return false;
     // A file whose Theora headers are missing, cut short or broken gives no
     // decoder: the load fails instead of a movie that never shows a picture.
-    if (!OpenAndReadHeaders(m_color)) return false;
-    if (!m_hasAlpha) return true;
-    if (!OpenAndReadHeaders(m_alpha)) return false;
-    const th_info& color = m_color.videoStream->GetDecoder()->info;
-    const th_info& alpha = m_alpha.videoStream->GetDecoder()->info;
+    if (!OpenAndReadHeaders(m_Color)) return false;
+    if (!m_HasAlpha) return true;
+    if (!OpenAndReadHeaders(m_Alpha)) return false;
+    const th_info& color = m_Color.videoStream->GetDecoder()->info;
+    const th_info& alpha = m_Alpha.videoStream->GetDecoder()->info;
     if (color.frame_width != alpha.frame_width || color.frame_height != alpha.frame_height) {
         RendererLog(3, __FILE__, __LINE__, "COggDecoder::DoLoad",
-                    "Alpha source %s has other size than color source %s. Ignoring alpha!", m_alpha.fileName.c_str(),
-                    m_color.fileName.c_str());
-        m_hasAlpha = false;
+                    "Alpha source %s has other size than color source %s. Ignoring alpha!", m_Alpha.fileName.c_str(),
+                    m_Color.fileName.c_str());
+        m_HasAlpha = false;
     }
     return true;
 }
@@ -272,12 +272,12 @@ bool COggDecoder::DecodeUntil(SOggContext& context, double target) {
 
 bool COggDecoder::Update(float time, bool absolute, bool restart) {
     (void)restart;
-    if (!m_color.videoStream) return false;
-    const float target = absolute ? time : m_currentTime + time;
-    if (target < m_currentTime) Rewind();
-    m_currentTime = target;
-    if (!DecodeUntil(m_color, target)) return false;
-    if (m_hasAlpha && m_alpha.videoStream && !DecodeUntil(m_alpha, target)) return false;
+    if (!m_Color.videoStream) return false;
+    const float target = absolute ? time : m_CurrentTime + time;
+    if (target < m_CurrentTime) Rewind();
+    m_CurrentTime = target;
+    if (!DecodeUntil(m_Color, target)) return false;
+    if (m_HasAlpha && m_Alpha.videoStream && !DecodeUntil(m_Alpha, target)) return false;
     return true;
 }
 
@@ -297,9 +297,9 @@ bool COggDecoder::RewindContext(SOggContext& context) {
 }
 
 bool COggDecoder::Rewind() {
-    RewindContext(m_color);
-    if (m_hasAlpha) RewindContext(m_alpha);
-    m_currentTime = 0.0f;
+    RewindContext(m_Color);
+    if (m_HasAlpha) RewindContext(m_Alpha);
+    m_CurrentTime = 0.0f;
     return true;
 }
 
@@ -335,18 +335,18 @@ bool COggDecoder::Render(const std::shared_ptr<ITexture>& texture) {
     if (!texture) return false;
     const int format = texture->GetFormat();
     if (format != kTexFormatArgb && format != kTexFormatVideo) return false;
-    if (!m_color.videoStream || !m_color.frameDecoded) return false;
-    const bool withAlpha = m_hasAlpha && m_alpha.videoStream;
-    if (withAlpha && !m_alpha.frameDecoded) return false;
+    if (!m_Color.videoStream || !m_Color.frameDecoded) return false;
+    const bool withAlpha = m_HasAlpha && m_Alpha.videoStream;
+    if (withAlpha && !m_Alpha.frameDecoded) return false;
 
-    std::shared_ptr<STheoraDecoder> color = m_color.videoStream->GetDecoder();
+    std::shared_ptr<STheoraDecoder> color = m_Color.videoStream->GetDecoder();
     th_ycbcr_buffer colorBuffer;
     std::memset(colorBuffer, 0, sizeof(colorBuffer));
     if (!color->context || th_decode_ycbcr_out(color->context, colorBuffer) != 0)
         LogOggError("th_decode_ycbcr_out failed");
     th_ycbcr_buffer alphaBuffer;
     std::memset(alphaBuffer, 0, sizeof(alphaBuffer));
-    std::shared_ptr<STheoraDecoder> alpha = withAlpha ? m_alpha.videoStream->GetDecoder() : nullptr;
+    std::shared_ptr<STheoraDecoder> alpha = withAlpha ? m_Alpha.videoStream->GetDecoder() : nullptr;
     if (alpha && (!alpha->context || th_decode_ycbcr_out(alpha->context, alphaBuffer) != 0))
         LogOggError("th_decode_ycbcr_out failed");
 
@@ -363,16 +363,16 @@ bool COggDecoder::Render(const std::shared_ptr<ITexture>& texture) {
 }
 
 bool COggDecoder::GetSize(uint32_t& width, uint32_t& height) {
-    if (!m_color.videoStream) return false;
-    const th_info& info = m_color.videoStream->GetDecoder()->info;
+    if (!m_Color.videoStream) return false;
+    const th_info& info = m_Color.videoStream->GetDecoder()->info;
     width = info.pic_width;
     height = info.pic_height;
     return true;
 }
 
 bool COggDecoder::GetTextureSize(uint32_t& width, uint32_t& height) {
-    if (!m_color.videoStream) return false;
-    const th_info& info = m_color.videoStream->GetDecoder()->info;
+    if (!m_Color.videoStream) return false;
+    const th_info& info = m_Color.videoStream->GetDecoder()->info;
     width = info.frame_width;
     height = info.frame_height;
     return true;
@@ -384,14 +384,14 @@ bool COggDecoder::GetFrameCount(uint32_t& count) {
 }
 
 float COggDecoder::GetTime() {
-    if (!m_color.videoStream) return 0.0f;
-    std::shared_ptr<STheoraDecoder> decoder = m_color.videoStream->GetDecoder();
+    if (!m_Color.videoStream) return 0.0f;
+    std::shared_ptr<STheoraDecoder> decoder = m_Color.videoStream->GetDecoder();
     if (!decoder->context) return 0.0f;
-    return float(th_granule_time(decoder->context, m_color.granulePosition));
+    return float(th_granule_time(decoder->context, m_Color.granulePosition));
 }
 
 bool COggDecoder::Unload() {
-    for (SOggContext* context : {&m_color, &m_alpha}) {
+    for (SOggContext* context : {&m_Color, &m_Alpha}) {
         context->videoStream.reset();
         context->streams.clear();
         context->file.reset();

@@ -50,7 +50,7 @@ public:
     bool active = true;
 
 private:
-    std::shared_ptr<STheoraDecoder> m_decoder;
+    std::shared_ptr<STheoraDecoder> m_Decoder;
 };
 
 class COggDecoder : public CMovieDecoder {
@@ -92,10 +92,10 @@ private:
     bool DecodeUntil(SOggContext& context, double target);
     bool RewindContext(SOggContext& context);
 
-    SOggContext m_color;
-    SOggContext m_alpha;
-    float m_currentTime = 0.0f;
-    bool m_hasAlpha = false;
+    SOggContext m_Color;
+    SOggContext m_Alpha;
+    float m_CurrentTime = 0.0f;
+    bool m_HasAlpha = false;
 };
 
 }  // namespace zk

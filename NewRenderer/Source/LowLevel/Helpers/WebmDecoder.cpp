@@ -38,10 +38,10 @@ vpx_codec_iface_t* CWebmDecoder::CodecFor(const std::string& codecId) {
 CWebmDecoder::~CWebmDecoder() {
     // Unload destroys the codecs; a decoder dropped without it must not keep
     // libvpx's memory.
-    DestroyCodec(m_colorCodec, m_colorCodecReady);
-    DestroyCodec(m_alphaCodec, m_alphaCodecReady);
-    m_colorReader.Close();
-    m_alphaReader.Close();
+    DestroyCodec(m_ColorCodec, m_ColorCodecReady);
+    DestroyCodec(m_AlphaCodec, m_AlphaCodecReady);
+    m_ColorReader.Close();
+    m_AlphaReader.Close();
 }
 
 void CWebmDecoder::CodecError(vpx_codec_ctx_t& codec, const char* message) {
@@ -62,110 +62,110 @@ void CWebmDecoder::DestroyCodec(vpx_codec_ctx_t& codec, bool& ready) {
 }
 
 bool CWebmDecoder::DoCreate(const std::string& name) {
-    if (!m_colorReader.Open(name)) return false;
-    std::unique_ptr<ebml_reader_t> parser = ebml_reader_create(&m_colorReader);
+    if (!m_ColorReader.Open(name)) return false;
+    std::unique_ptr<ebml_reader_t> parser = ebml_reader_create(&m_ColorReader);
     int code = ebml_reader_open(parser.get());
     if (code == 0 && !ebml_element_find_child(ebml_reader_root(parser.get()), ebml_id::kSegment, code))
         code = code != 0 ? code : kEbmlNoVideoTrack;
     if (code != 0) {
         parser.reset();
-        m_colorReader.Close();
+        m_ColorReader.Close();
         return false;
     }
-    m_colorReader.Close();
+    m_ColorReader.Close();
 
     const std::string companion = MovieAlphaCompanionName(name);
     auto files = CGfxFileSystem::GetInstance();
-    m_hasAlphaFile = files && files->FileExists(companion);
-    if (m_hasAlphaFile) {
-        if (!m_alphaReader.Open(companion)) return false;
-        std::unique_ptr<ebml_reader_t> alphaParser = ebml_reader_create_companion(&m_alphaReader, parser.get());
+    m_HasAlphaFile = files && files->FileExists(companion);
+    if (m_HasAlphaFile) {
+        if (!m_AlphaReader.Open(companion)) return false;
+        std::unique_ptr<ebml_reader_t> alphaParser = ebml_reader_create_companion(&m_AlphaReader, parser.get());
         const int alphaCode = ebml_reader_open(alphaParser.get());
         alphaParser.reset();
-        m_alphaReader.Close();
+        m_AlphaReader.Close();
         if (alphaCode != 0) return false;
     }
-    m_needsAlphaDecoder = m_hasAlphaFile;
+    m_NeedsAlphaDecoder = m_HasAlphaFile;
     return true;
 }
 
 bool CWebmDecoder::DoLoad() {
-    const std::string colorName = m_colorReader.Name();
-    if (!m_colorReader.Open(colorName)) return false;
-    std::unique_ptr<ebml_reader_t> colorParser = ebml_reader_create(&m_colorReader);
-    if (BuildIndex(m_colorReader, nullptr, m_colorTrack, m_colorIndex) != 0) return false;
+    const std::string colorName = m_ColorReader.Name();
+    if (!m_ColorReader.Open(colorName)) return false;
+    std::unique_ptr<ebml_reader_t> colorParser = ebml_reader_create(&m_ColorReader);
+    if (BuildIndex(m_ColorReader, nullptr, m_ColorTrack, m_ColorIndex) != 0) return false;
     // The companion parser shares the colour parser's pool, so the colour
     // parser lives on until the companion is indexed.
-    if (m_colorTrack.video.AlphaMode == 1) {
-        m_alphaInStream = true;
-        m_needsAlphaDecoder = true;
+    if (m_ColorTrack.video.AlphaMode == 1) {
+        m_AlphaInStream = true;
+        m_NeedsAlphaDecoder = true;
     }
-    m_width = uint32_t(std::min<uint64_t>(m_colorTrack.video.PixelWidth, 16384));
-    m_height = uint32_t(std::min<uint64_t>(m_colorTrack.video.PixelHeight, 16384));
-    vpx_codec_iface_t* colorIface = CodecFor(m_colorTrack.CodecID);
+    m_Width = uint32_t(std::min<uint64_t>(m_ColorTrack.video.PixelWidth, 16384));
+    m_Height = uint32_t(std::min<uint64_t>(m_ColorTrack.video.PixelHeight, 16384));
+    vpx_codec_iface_t* colorIface = CodecFor(m_ColorTrack.CodecID);
     if (!colorIface) {
         RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
-                    m_colorTrack.CodecID.c_str(), colorName.c_str());
+                    m_ColorTrack.CodecID.c_str(), colorName.c_str());
         return false;
     }
-    vpx_codec_dec_cfg_t config{0, m_width, m_height};
-    if (vpx_codec_dec_init(&m_colorCodec, colorIface, &config, 0) != VPX_CODEC_OK) {
-        CodecError(m_colorCodec, "Failed to initialize decoder");
+    vpx_codec_dec_cfg_t config{0, m_Width, m_Height};
+    if (vpx_codec_dec_init(&m_ColorCodec, colorIface, &config, 0) != VPX_CODEC_OK) {
+        CodecError(m_ColorCodec, "Failed to initialize decoder");
         return false;
     }
-    m_colorCodecReady = true;
-    m_lastColorFrame = -1;
+    m_ColorCodecReady = true;
+    m_LastColorFrame = -1;
 
     vpx_codec_iface_t* alphaIface = colorIface;
-    if (m_hasAlphaFile) {
-        const std::string alphaName = m_alphaReader.Name();
+    if (m_HasAlphaFile) {
+        const std::string alphaName = m_AlphaReader.Name();
         auto dropCompanion = [this]() {
-            m_hasAlphaFile = false;
-            m_alphaIndex.clear();
-            m_alphaReader.Close();
+            m_HasAlphaFile = false;
+            m_AlphaIndex.clear();
+            m_AlphaReader.Close();
         };
-        if (!m_alphaReader.Open(alphaName)) {
+        if (!m_AlphaReader.Open(alphaName)) {
             RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
                         "Failed to parse alpha source %s for %s. Ignoring alpha!", alphaName.c_str(),
                         colorName.c_str());
             dropCompanion();
-        } else if (BuildIndex(m_alphaReader, colorParser.get(), m_alphaTrack, m_alphaIndex) != 0) {
+        } else if (BuildIndex(m_AlphaReader, colorParser.get(), m_AlphaTrack, m_AlphaIndex) != 0) {
             RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
                         "Failed to parse alpha source %s. Ignoring alpha!", alphaName.c_str());
             dropCompanion();
-        } else if (m_alphaTrack.video.PixelWidth != m_colorTrack.video.PixelWidth ||
-                   m_alphaTrack.video.PixelHeight != m_colorTrack.video.PixelHeight) {
+        } else if (m_AlphaTrack.video.PixelWidth != m_ColorTrack.video.PixelWidth ||
+                   m_AlphaTrack.video.PixelHeight != m_ColorTrack.video.PixelHeight) {
             RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
                         "Alpha source %s has other size than color source %s. Ignoring alpha!", alphaName.c_str(),
                         colorName.c_str());
             dropCompanion();
         } else {
-            alphaIface = CodecFor(m_alphaTrack.CodecID);
+            alphaIface = CodecFor(m_AlphaTrack.CodecID);
             if (!alphaIface) {
                 RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
-                            m_alphaTrack.CodecID.c_str(), alphaName.c_str());
+                            m_AlphaTrack.CodecID.c_str(), alphaName.c_str());
                 dropCompanion();
                 alphaIface = colorIface;
             }
         }
-        m_lastAlphaFrame = -1;
+        m_LastAlphaFrame = -1;
     }
-    m_needsAlphaDecoder = m_hasAlphaFile || m_alphaInStream;
-    if (m_needsAlphaDecoder) {
-        vpx_codec_dec_cfg_t alphaConfig{1, m_width, m_height};
-        if (vpx_codec_dec_init(&m_alphaCodec, alphaIface, &alphaConfig, 0) != VPX_CODEC_OK) {
-            CodecError(m_alphaCodec, "Failed to initialize decoder");
+    m_NeedsAlphaDecoder = m_HasAlphaFile || m_AlphaInStream;
+    if (m_NeedsAlphaDecoder) {
+        vpx_codec_dec_cfg_t alphaConfig{1, m_Width, m_Height};
+        if (vpx_codec_dec_init(&m_AlphaCodec, alphaIface, &alphaConfig, 0) != VPX_CODEC_OK) {
+            CodecError(m_AlphaCodec, "Failed to initialize decoder");
             return false;
         }
-        m_alphaCodecReady = true;
+        m_AlphaCodecReady = true;
     }
     return true;
 }
 
 bool CWebmDecoder::ReadRange(MkvReader& reader, int64_t position, int64_t size) {
     if (size < 0 || size > kMaxFrameBytes) return false;
-    m_readBuffer.resize(size_t(size));
-    return reader.read(position, m_readBuffer.data(), uint32_t(size)) >= 0;
+    m_ReadBuffer.resize(size_t(size));
+    return reader.read(position, m_ReadBuffer.data(), uint32_t(size)) >= 0;
 }
 
 bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const std::vector<SFrameRecord>& index,
@@ -181,15 +181,15 @@ bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const st
         for (const mkv_frame_range_t& frame : record.frames) {
             if (frame.size == 0) continue;
             if (!ReadRange(reader, frame.position, frame.size)) return false;
-            if (vpx_codec_decode(&codec, m_readBuffer.data(), unsigned(frame.size), nullptr, deadline) != VPX_CODEC_OK)
+            if (vpx_codec_decode(&codec, m_ReadBuffer.data(), unsigned(frame.size), nullptr, deadline) != VPX_CODEC_OK)
                 CodecError(codec, "Failed to decode frame");
             decoded = true;
         }
-        if (withAdditions && record.additionSize != 0 && m_alphaCodecReady) {
+        if (withAdditions && record.additionSize != 0 && m_AlphaCodecReady) {
             if (!ReadRange(reader, record.additionPosition, record.additionSize)) return false;
-            if (vpx_codec_decode(&m_alphaCodec, m_readBuffer.data(), unsigned(record.additionSize), nullptr,
+            if (vpx_codec_decode(&m_AlphaCodec, m_ReadBuffer.data(), unsigned(record.additionSize), nullptr,
                                  deadline) != VPX_CODEC_OK)
-                CodecError(m_alphaCodec, "Failed to decode alpha frame");
+                CodecError(m_AlphaCodec, "Failed to decode alpha frame");
             decodedAddition = true;
         }
     }
@@ -200,48 +200,48 @@ bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const st
         return image;
     };
     if (decoded) picture = lastImage(codec);
-    if (decodedAddition) alphaPicture = lastImage(m_alphaCodec);
+    if (decodedAddition) alphaPicture = lastImage(m_AlphaCodec);
     return true;
 }
 
 bool CWebmDecoder::Update(float time, bool absolute, bool restart) {
     Profiler::ScopedSample scope("CWebmDecoder::Update");
-    if (!m_colorCodecReady) return false;
-    const float target = absolute ? time : m_currentTime + time;
-    if (target < m_currentTime) Rewind();
-    m_currentTime = target;
+    if (!m_ColorCodecReady) return false;
+    const float target = absolute ? time : m_CurrentTime + time;
+    if (target < m_CurrentTime) Rewind();
+    m_CurrentTime = target;
     const uint64_t ns = target <= 0.0f ? 0 : uint64_t(double(target) * 1e9);
     auto firstAtOrAfter = [ns](const std::vector<SFrameRecord>& index) {
         return int(std::lower_bound(index.begin(), index.end(), ns,
                                     [](const SFrameRecord& record, uint64_t value) { return record.time < value; }) -
                    index.begin());
     };
-    const int found = firstAtOrAfter(m_colorIndex);
-    if (found >= int(m_colorIndex.size())) return false;
-    if (restart && m_lastColorFrame >= 0) {
-        m_lastColorFrame = -1;
-        if (m_hasAlphaFile) m_lastAlphaFrame = -1;
+    const int found = firstAtOrAfter(m_ColorIndex);
+    if (found >= int(m_ColorIndex.size())) return false;
+    if (restart && m_LastColorFrame >= 0) {
+        m_LastColorFrame = -1;
+        if (m_HasAlphaFile) m_LastAlphaFrame = -1;
     }
     vpx_image_t* picture = nullptr;
     vpx_image_t* additionPicture = nullptr;
-    const bool additions = m_alphaInStream && !m_hasAlphaFile;
-    if (!DecodeRun(m_colorCodec, m_colorReader, m_colorIndex, m_lastColorFrame + 1, found, ns, additions, picture,
+    const bool additions = m_AlphaInStream && !m_HasAlphaFile;
+    if (!DecodeRun(m_ColorCodec, m_ColorReader, m_ColorIndex, m_LastColorFrame + 1, found, ns, additions, picture,
                    additionPicture))
         return false;
-    m_picture = picture;
-    if (additions) m_alphaPicture = additionPicture;
-    m_lastColorFrame = found;
+    m_Picture = picture;
+    if (additions) m_AlphaPicture = additionPicture;
+    m_LastColorFrame = found;
 
-    if (m_hasAlphaFile) {
-        const int alphaFound = firstAtOrAfter(m_alphaIndex);
-        if (alphaFound >= int(m_alphaIndex.size())) return false;
+    if (m_HasAlphaFile) {
+        const int alphaFound = firstAtOrAfter(m_AlphaIndex);
+        if (alphaFound >= int(m_AlphaIndex.size())) return false;
         vpx_image_t* alphaPicture = nullptr;
         vpx_image_t* unused = nullptr;
-        if (!DecodeRun(m_alphaCodec, m_alphaReader, m_alphaIndex, m_lastAlphaFrame + 1, alphaFound, ns, false,
+        if (!DecodeRun(m_AlphaCodec, m_AlphaReader, m_AlphaIndex, m_LastAlphaFrame + 1, alphaFound, ns, false,
                        alphaPicture, unused))
             return false;
-        m_alphaPicture = alphaPicture;
-        m_lastAlphaFrame = alphaFound;
+        m_AlphaPicture = alphaPicture;
+        m_LastAlphaFrame = alphaFound;
     }
     return true;
 }
@@ -265,12 +265,12 @@ bool VpxPictureOf(const vpx_image_t* image, SMoviePicture& picture) {
 }  // namespace
 
 bool CWebmDecoder::Render(const std::shared_ptr<ITexture>& texture) {
-    if (!m_picture || !texture) return false;
+    if (!m_Picture || !texture) return false;
     const int format = texture->GetFormat();
     if (format != kTexFormatArgb && format != kTexFormatVideo) return false;
     Profiler::ScopedSample scope("CWebmDecoder::Render");
     SMoviePicture picture;
-    if (!VpxPictureOf(m_picture, picture)) return false;
+    if (!VpxPictureOf(m_Picture, picture)) return false;
     uint16_t pitch = 0;
     uint8_t* texels = nullptr;
     {
@@ -279,7 +279,7 @@ bool CWebmDecoder::Render(const std::shared_ptr<ITexture>& texture) {
     }
     if (!texels) return true;
     SMoviePicture alpha;
-    const bool withAlpha = VpxPictureOf(m_alphaPicture, alpha);
+    const bool withAlpha = VpxPictureOf(m_AlphaPicture, alpha);
     {
         Profiler::ScopedSample decode("Decode");
         WriteMoviePicture(texels, pitch, texture->GetWidth(), texture->GetHeight(), format, texture->IsArgb(), picture,
@@ -293,39 +293,39 @@ bool CWebmDecoder::Render(const std::shared_ptr<ITexture>& texture) {
 }
 
 bool CWebmDecoder::Rewind() {
-    m_currentTime = 0.0f;
-    m_lastColorFrame = -1;
-    m_lastAlphaFrame = -1;
+    m_CurrentTime = 0.0f;
+    m_LastColorFrame = -1;
+    m_LastAlphaFrame = -1;
     return true;
 }
 
 bool CWebmDecoder::Unload() {
-    m_currentTime = 0.0f;
-    m_lastColorFrame = -1;
-    m_readBuffer.clear();
-    m_readBuffer.shrink_to_fit();
-    m_colorIndex.clear();
-    m_picture = nullptr;
-    m_alphaPicture = nullptr;
-    DestroyCodec(m_colorCodec, m_colorCodecReady);
-    m_colorReader.Close();
-    if (m_hasAlphaFile) {
-        m_alphaIndex.clear();
-        m_alphaReader.Close();
+    m_CurrentTime = 0.0f;
+    m_LastColorFrame = -1;
+    m_ReadBuffer.clear();
+    m_ReadBuffer.shrink_to_fit();
+    m_ColorIndex.clear();
+    m_Picture = nullptr;
+    m_AlphaPicture = nullptr;
+    DestroyCodec(m_ColorCodec, m_ColorCodecReady);
+    m_ColorReader.Close();
+    if (m_HasAlphaFile) {
+        m_AlphaIndex.clear();
+        m_AlphaReader.Close();
     }
-    DestroyCodec(m_alphaCodec, m_alphaCodecReady);
+    DestroyCodec(m_AlphaCodec, m_AlphaCodecReady);
     return true;
 }
 
 bool CWebmDecoder::GetSize(uint32_t& width, uint32_t& height) {
-    width = m_width;
-    height = m_height;
+    width = m_Width;
+    height = m_Height;
     return true;
 }
 
 bool CWebmDecoder::GetTextureSize(uint32_t& width, uint32_t& height) {
-    width = m_width;
-    height = m_height;
+    width = m_Width;
+    height = m_Height;
     return true;
 }
 

@@ -26,13 +26,13 @@ public:
         bool Open(const std::string& name);
         int read(int64_t position, void* buffer, uint32_t length) override;
         void Close();
-        bool IsOpen() const { return m_stream != nullptr; }
+        bool IsOpen() const { return m_Stream != nullptr; }
         int64_t Size() const;
-        const std::string& Name() const { return m_name; }
+        const std::string& Name() const { return m_Name; }
 
     private:
-        std::string m_name;
-        std::shared_ptr<CGfxStream> m_stream;
+        std::string m_Name;
+        std::shared_ptr<CGfxStream> m_Stream;
     };
 
     struct SFrameRecord {
@@ -58,7 +58,7 @@ public:
     bool Rewind() override;
     bool GetTextureSize(uint32_t& width, uint32_t& height) override;
     bool GetFrameCount(uint32_t& count) override;
-    float GetTime() override { return m_currentTime; }
+    float GetTime() override { return m_CurrentTime; }
 
     // Y 16..240 to 0..255.
     static const uint8_t* AlphaTable();
@@ -77,27 +77,27 @@ private:
     void CodecError(vpx_codec_ctx_t& codec, const char* message);
     void DestroyCodec(vpx_codec_ctx_t& codec, bool& ready);
 
-    MkvReader m_colorReader;
-    MkvReader m_alphaReader;
-    uint32_t m_width = 0;
-    uint32_t m_height = 0;
-    bool m_alphaInStream = false;
-    bool m_hasAlphaFile = false;
-    bool m_needsAlphaDecoder = false;
-    float m_currentTime = 0.0f;
-    std::vector<uint8_t> m_readBuffer;
-    vpx_codec_ctx_t m_colorCodec{};
-    vpx_codec_ctx_t m_alphaCodec{};
-    bool m_colorCodecReady = false;
-    bool m_alphaCodecReady = false;
-    vpx_image_t* m_picture = nullptr;
-    vpx_image_t* m_alphaPicture = nullptr;
-    mkv_track_t m_colorTrack;
-    mkv_track_t m_alphaTrack;
-    std::vector<SFrameRecord> m_colorIndex;
-    std::vector<SFrameRecord> m_alphaIndex;
-    int m_lastColorFrame = -1;
-    int m_lastAlphaFrame = -1;
+    MkvReader m_ColorReader;
+    MkvReader m_AlphaReader;
+    uint32_t m_Width = 0;
+    uint32_t m_Height = 0;
+    bool m_AlphaInStream = false;
+    bool m_HasAlphaFile = false;
+    bool m_NeedsAlphaDecoder = false;
+    float m_CurrentTime = 0.0f;
+    std::vector<uint8_t> m_ReadBuffer;
+    vpx_codec_ctx_t m_ColorCodec{};
+    vpx_codec_ctx_t m_AlphaCodec{};
+    bool m_ColorCodecReady = false;
+    bool m_AlphaCodecReady = false;
+    vpx_image_t* m_Picture = nullptr;
+    vpx_image_t* m_AlphaPicture = nullptr;
+    mkv_track_t m_ColorTrack;
+    mkv_track_t m_AlphaTrack;
+    std::vector<SFrameRecord> m_ColorIndex;
+    std::vector<SFrameRecord> m_AlphaIndex;
+    int m_LastColorFrame = -1;
+    int m_LastAlphaFrame = -1;
 };
 
 }  // namespace zk

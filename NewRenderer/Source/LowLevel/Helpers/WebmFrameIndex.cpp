@@ -10,23 +10,23 @@
 namespace zk {
 
 bool CWebmDecoder::MkvReader::Open(const std::string& name) {
-    m_name = name;
+    m_Name = name;
     auto files = CGfxFileSystem::GetInstance();
-    m_stream = files ? files->Open(name, false) : nullptr;
-    return m_stream != nullptr;
+    m_Stream = files ? files->Open(name, false) : nullptr;
+    return m_Stream != nullptr;
 }
 
-void CWebmDecoder::MkvReader::Close() { m_stream.reset(); }
+void CWebmDecoder::MkvReader::Close() { m_Stream.reset(); }
 
-int64_t CWebmDecoder::MkvReader::Size() const { return m_stream ? int64_t(m_stream->GetSize()) : 0; }
+int64_t CWebmDecoder::MkvReader::Size() const { return m_Stream ? int64_t(m_Stream->GetSize()) : 0; }
 
 int CWebmDecoder::MkvReader::read(int64_t position, void* buffer, uint32_t length) {
-    if (!m_stream) return -2;
+    if (!m_Stream) return -2;
     // Positions are 32-bit in the file layer: a larger one would wrap onto
     // other data, so it is refused.
     if (position < 0 || position > int64_t(UINT32_MAX) || position + int64_t(length) > Size()) return -2;
-    if (!m_stream->Seek(uint32_t(position))) return -2;
-    return m_stream->Read(buffer, length) == length ? 0 : -2;
+    if (!m_Stream->Seek(uint32_t(position))) return -2;
+    return m_Stream->Read(buffer, length) == length ? 0 : -2;
 }
 
 int CWebmDecoder::BuildIndex(MkvReader& reader, ebml_reader_t* owner, mkv_track_t& track,

@@ -23,13 +23,13 @@ bool cNullRenderer::Init(const OsData&, int32_t width, int32_t height) {
                     GetCurrent() == this ? "Renderer is already initialized" : "Another renderer is initialized");
         return false;
     }
-    m_caps.maxTextureSize = 16384;
-    m_caps.npotSupported = 1;
-    m_caps.stages = kMaxTextureStages;
-    m_caps.hardwareTnL = 1;
-    m_caps.colorCursor = 1;
-    m_caps.lowResCursor = 1;
-    m_caps.vsyncSupported = 1;
+    m_Caps.maxTextureSize = 16384;
+    m_Caps.npotSupported = 1;
+    m_Caps.stages = kMaxTextureStages;
+    m_Caps.hardwareTnL = 1;
+    m_Caps.colorCursor = 1;
+    m_Caps.lowResCursor = 1;
+    m_Caps.vsyncSupported = 1;
     // Resources made from here on check that the null renderer is current.
     BecomeCurrent();
 
@@ -44,14 +44,14 @@ bool cNullRenderer::Init(const OsData&, int32_t width, int32_t height) {
 }
 
 bool cNullRenderer::Finalize() {
-    m_caps.sceneOpen = 0;
+    m_Caps.sceneOpen = 0;
     return cRendererCommon::Finalize();
 }
 
 void cNullRenderer::Resize(int32_t width, int32_t height) {
-    if (m_defaultTarget) return;
-    m_defaultTarget = OwnResource<IRenderTarget>(new cNullRenderWindow(width, height));
-    m_currentTarget = m_defaultTarget;
+    if (m_DefaultTarget) return;
+    m_DefaultTarget = OwnResource<IRenderTarget>(new cNullRenderWindow(width, height));
+    m_CurrentTarget = m_DefaultTarget;
 }
 
 bool cNullRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>&) { return true; }
@@ -59,17 +59,17 @@ bool cNullRenderer::SetHalfPixelOffset(bool) { return true; }
 bool cNullRenderer::SetVSync(bool) { return true; }
 
 bool cNullRenderer::SetFullScreen(bool on, int32_t width, int32_t height) {
-    const bool previous = m_fullScreen;
-    if (m_defaultTarget) m_defaultTarget->Resize(width, height);
-    m_fullScreen = on;
-    m_caps.fullScreen = on ? 1 : 0;
+    const bool previous = m_FullScreen;
+    if (m_DefaultTarget) m_DefaultTarget->Resize(width, height);
+    m_FullScreen = on;
+    m_Caps.fullScreen = on ? 1 : 0;
     return previous;
 }
 
 bool cNullRenderer::SetFullScreen(bool on) {
-    const bool previous = m_fullScreen;
-    m_fullScreen = on;
-    m_caps.fullScreen = on ? 1 : 0;
+    const bool previous = m_FullScreen;
+    m_FullScreen = on;
+    m_Caps.fullScreen = on ? 1 : 0;
     return previous;
 }
 
@@ -77,14 +77,14 @@ void cNullRenderer::Clear(bool, bool) {}
 
 bool cNullRenderer::BeginScene() {
     Lock();
-    m_caps.sceneOpen = 1;
+    m_Caps.sceneOpen = 1;
     return true;
 }
 
 bool cNullRenderer::EndScene() {
     // A frame that was opened ends here, as on a device.
-    if (m_caps.sceneOpen) {
-        m_caps.sceneOpen = 0;
+    if (m_Caps.sceneOpen) {
+        m_Caps.sceneOpen = 0;
         CloseFrameStatistics();
     }
     Unlock();
@@ -97,7 +97,7 @@ void cNullRenderer::Render(int, int32_t, int32_t) {}
 void cNullRenderer::Render(int) {}
 
 std::shared_ptr<IVertexDef> cNullRenderer::GetVertexDef(int vertexType) {
-    std::shared_ptr<IVertexDef>& definition = m_vertexDefs[vertexType];
+    std::shared_ptr<IVertexDef>& definition = m_VertexDefs[vertexType];
     if (!definition) definition = OwnResource<IVertexDef>(new cNullVertexDef(vertexType));
     return definition;
 }

@@ -21,7 +21,7 @@ public:
     bool SetFullScreen(bool on) override;
     bool SetVSync(bool on) override;
     int GetBackEndType() override { return kBackEndNull; }
-    bool IsFullScreen() override { return m_fullScreen; }
+    bool IsFullScreen() override { return m_FullScreen; }
 
     void Clear(bool colour, bool depth) override;
     bool BeginScene() override;
@@ -56,7 +56,7 @@ public:
     static bool IsNullCurrent();
 
 private:
-    bool m_fullScreen = false;
+    bool m_FullScreen = false;
 };
 
 }  // namespace zk

@@ -31,15 +31,15 @@ public:
     void* Lock(int32_t start, int32_t count) override;
     bool Write(int32_t start, int32_t count, const void* data) override;
     void Unlock() override {}
-    std::shared_ptr<IVertexDef> GetVertexDef() override { return m_definition; }
-    int32_t GetByteSize() const { return m_byteSize; }
+    std::shared_ptr<IVertexDef> GetVertexDef() override { return m_Definition; }
+    int32_t GetByteSize() const { return m_ByteSize; }
 
 private:
     bool Fits(int32_t start, int32_t count) const;
 
-    int32_t m_byteSize = 0;
-    std::shared_ptr<IVertexDef> m_definition;
-    std::vector<uint8_t> m_block;
+    int32_t m_ByteSize = 0;
+    std::shared_ptr<IVertexDef> m_Definition;
+    std::vector<uint8_t> m_Block;
 };
 
 class cNullIndexBuffer : public cIndexBuffer {
@@ -57,7 +57,7 @@ public:
     void Unlock() override {}
 
 private:
-    std::vector<uint8_t> m_block;
+    std::vector<uint8_t> m_Block;
 };
 
 class cNullTexture : public cTexture {
@@ -89,7 +89,7 @@ public:
     bool TryLoadZTEX(const std::string& name, bool allowMips);
 
     // Set for textures read from the engine container.
-    bool IsContainer() const { return m_container; }
+    bool IsContainer() const { return m_Container; }
 
 private:
     // Reads the named file and takes the facts one reader finds in it.
@@ -98,8 +98,8 @@ private:
     // Takes over a file's facts, checked for size.
     bool Accept(const STextureFile& file);
 
-    std::string m_fileName;  // for messages
-    bool m_container = false;
+    std::string m_FileName;  // for messages
+    bool m_Container = false;
 };
 
 class cNullRenderTarget : public cRenderTarget {
@@ -123,13 +123,13 @@ class cNullRenderTexture : public cNullRenderTarget {
 public:
     int GetType() override { return kResRenderTexture; }
     void ReleaseDeviceData() override;
-    std::shared_ptr<ITexture> GetTexture() override { return m_texture; }
+    std::shared_ptr<ITexture> GetTexture() override { return m_Texture; }
     bool Create(int32_t width, int32_t height, const std::shared_ptr<cNullTexture>& texture);
     bool Recreate();
     bool Resize(int32_t width, int32_t height) override;
 
 private:
-    std::shared_ptr<cNullTexture> m_texture;
+    std::shared_ptr<cNullTexture> m_Texture;
 };
 
 }  // namespace zk

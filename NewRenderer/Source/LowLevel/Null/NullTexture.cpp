@@ -28,10 +28,10 @@ bool ReadNamedFile(const std::string& name, STextureFile& file) {
 cNullTexture::~cNullTexture() { ReleaseDeviceData(); }
 
 void cNullTexture::ReleaseDeviceData() {
-    if (m_counted)
+    if (m_Counted)
         if (cRendererCommon* renderer = cRendererCommon::GetCurrent()) renderer->AccountTexture(this, true);
     ResetCommonFields();
-    m_container = false;
+    m_Container = false;
 }
 
 void* cNullTexture::Lock(uint16_t& pitch) {
@@ -44,12 +44,12 @@ bool cNullTexture::Accept(const STextureFile& file) {
     if (file.width == 0 || file.height == 0 || file.width > 0xFFFF || file.height > 0xFFFF) return false;
     const int64_t memorySize = file.UploadSize();
     if (memorySize < 0 || memorySize > std::numeric_limits<int32_t>::max() || file.levels.size() > 0xFFFF) return false;
-    m_container = file.kind == ETextureFileKind::Container;
-    m_format = file.format;
-    m_width = uint16_t(file.width);
-    m_height = uint16_t(file.height);
-    m_mipLevels = uint16_t(file.levels.size());
-    m_memorySize = int32_t(memorySize);
+    m_Container = file.kind == ETextureFileKind::Container;
+    m_Format = file.format;
+    m_Width = uint16_t(file.width);
+    m_Height = uint16_t(file.height);
+    m_MipLevels = uint16_t(file.levels.size());
+    m_MemorySize = int32_t(memorySize);
     return true;
 }
 
@@ -63,20 +63,20 @@ bool cNullTexture::Load(const std::string& name) {
 bool cNullTexture::Load(CGfxStream& stream, const std::string& name) {
     if (!cNullRenderer::IsNullCurrent()) return false;
     ReleaseDeviceData();
-    m_fileName = name;
+    m_FileName = name;
     STextureFile file;
     if (!stream.ReadAll(file.bytes) || !ReadTextureFile(file, name) || !Accept(file)) {
         ReleaseDeviceData();
         return false;
     }
-    m_managed = 1;
+    m_Managed = 1;
     if (cRendererCommon* renderer = cRendererCommon::GetCurrent()) renderer->AccountTexture(this, false);
     return true;
 }
 
 template <typename Reader>
 bool cNullTexture::TryLoadWith(const std::string& name, Reader reader) {
-    m_fileName = name;
+    m_FileName = name;
     STextureFile file;
     return ReadNamedFile(name, file) && reader(file) && Accept(file);
 }
@@ -103,24 +103,24 @@ bool cNullTexture::Create(const STextureDesc& description) {
         description.width > 0xFFFF || description.height > 0xFFFF)
         return false;
     ReleaseDeviceData();
-    m_format = description.format;
-    m_width = uint16_t(description.width);
-    m_height = uint16_t(description.height);
-    m_mipLevels = 1;
-    m_memorySize = TextureLevelSize(description.format, description.width, description.height);
+    m_Format = description.format;
+    m_Width = uint16_t(description.width);
+    m_Height = uint16_t(description.height);
+    m_MipLevels = 1;
+    m_MemorySize = TextureLevelSize(description.format, description.width, description.height);
     return true;
 }
 
 bool cNullTexture::CreateBlank(int32_t width, int32_t height) {
     if (!cNullRenderer::IsNullCurrent() || width < 1 || height < 1 || width > 0xFFFF || height > 0xFFFF) return false;
     ReleaseDeviceData();
-    m_width = uint16_t(width);
-    m_height = uint16_t(height);
-    m_managed = 0;
-    m_renderTarget = 1;
-    m_format = kTexFormatArgb;
-    m_mipLevels = 1;
-    m_memorySize =
+    m_Width = uint16_t(width);
+    m_Height = uint16_t(height);
+    m_Managed = 0;
+    m_RenderTarget = 1;
+    m_Format = kTexFormatArgb;
+    m_MipLevels = 1;
+    m_MemorySize =
         int32_t(int64_t(width) * height * 4 > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
                                                                                   : int64_t(width) * height * 4);
     return true;

@@ -80,13 +80,13 @@ ProjectTemplates MakeTemplates() {
 
 WindowHost::WindowHost() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    m_video = true;
-    m_window = SDL_CreateWindow("startup", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    m_Video = true;
+    m_Window = SDL_CreateWindow("startup", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
 }
 
 WindowHost::~WindowHost() {
-    if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
-    if (m_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_Window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_Window));
+    if (m_Video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::string ReadLogFile() {

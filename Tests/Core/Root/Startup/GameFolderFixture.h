@@ -45,11 +45,11 @@ public:
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
-    void* GetWindowHandle() override { return m_window; }
+    void* GetWindowHandle() override { return m_Window; }
 
 private:
-    void* m_window = nullptr;
-    bool m_video = false;
+    void* m_Window = nullptr;
+    bool m_Video = false;
 };
 
 struct GameFolder {

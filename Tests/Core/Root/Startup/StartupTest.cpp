@@ -39,11 +39,11 @@ CallbackRecord g_callback;
 
 class NamedLibrary : public zk::IObjectLibrary {
 public:
-    explicit NamedLibrary(std::string name) : m_name(std::move(name)) {}
-    const std::string& GetName() override { return m_name; }
+    explicit NamedLibrary(std::string name) : m_Name(std::move(name)) {}
+    const std::string& GetName() override { return m_Name; }
 
 private:
-    std::string m_name;
+    std::string m_Name;
 };
 
 // A library factory as a game hands it to the host; it registers a finalize

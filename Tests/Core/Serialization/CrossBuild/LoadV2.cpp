@@ -21,32 +21,32 @@ using namespace zk;
 class CCrossAdded : public CRttiClass {
     ZK_RTTI_CLASS(CCrossAdded)
 public:
-    int32_t m_extra = 0;
+    int32_t m_Extra = 0;
 };
 
 class CCrossItem : public CRttiClass {
     ZK_RTTI_CLASS(CCrossItem)
 public:
-    int32_t m_added = 17;
-    int32_t m_count = 0;
-    double m_weight = 0.0;
-    std::string m_label;
-    vec2 m_position{0.0f, 0.0f};
-    std::vector<int32_t> m_history;
+    int32_t m_Added = 17;
+    int32_t m_Count = 0;
+    double m_Weight = 0.0;
+    std::string m_Label;
+    vec2 m_Position{0.0f, 0.0f};
+    std::vector<int32_t> m_History;
 };
 
 class CCrossBox : public CRttiClass {
     ZK_RTTI_CLASS(CCrossBox)
 public:
     bool LoadCustomData(const std::shared_ptr<IStreamReader>& reader, const SLoadContext&) override {
-        m_blob = reader->ReadAll();
+        m_Blob = reader->ReadAll();
         return true;
     }
     using CRttiClass::LoadCustomData;
     void Fill() {}
     void Drain() {}
-    int32_t m_capacity = 0;
-    std::string m_blob;
+    int32_t m_Capacity = 0;
+    std::string m_Blob;
 };
 
 ZK_RTTI_IMPLEMENT(CCrossAdded, CRttiClass, 0)
@@ -55,26 +55,26 @@ ZK_RTTI_IMPLEMENT(CCrossBox, CRttiClass, 0)
 
 bool CCrossAdded::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrossAdded> fields(type);
-    fields.Field("Extra", &CCrossAdded::m_extra);
+    fields.Field("Extra", &CCrossAdded::m_Extra);
     return true;
 }
 
 bool CCrossItem::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrossItem> fields(type);
-    fields.Field("Added", &CCrossItem::m_added);
-    fields.Field("Count", &CCrossItem::m_count);
-    fields.Field("Weight", &CCrossItem::m_weight);
-    fields.Field("Label", &CCrossItem::m_label);
-    fields.Field("Position", &CCrossItem::m_position);
-    fields.Field("History", &CCrossItem::m_history);
-    fields.Bit("Open", &CCrossItem::m_boolFields, 0x1);
+    fields.Field("Added", &CCrossItem::m_Added);
+    fields.Field("Count", &CCrossItem::m_Count);
+    fields.Field("Weight", &CCrossItem::m_Weight);
+    fields.Field("Label", &CCrossItem::m_Label);
+    fields.Field("Position", &CCrossItem::m_Position);
+    fields.Field("History", &CCrossItem::m_History);
+    fields.Bit("Open", &CCrossItem::m_BoolFields, 0x1);
     DeclareTrigger<void (*)()>(type, "OnUse");
     return true;
 }
 
 bool CCrossBox::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrossBox> fields(type);
-    fields.Field("Capacity", &CCrossBox::m_capacity);
+    fields.Field("Capacity", &CCrossBox::m_Capacity);
     DeclareFunction(type, "Fill", &CCrossBox::Fill);
     DeclareFunction(type, "Drain", &CCrossBox::Drain);
     return true;
@@ -93,12 +93,12 @@ bool Matches(const CRttiClass& object, uint32_t i) {
         if (fill->GetFunctionName() != "Fill" || !(fill->GetTargetGuid() == ObjectId(i + 1)) ||
             onUse->GetConnection(1)->GetFunctionDef())
             return false;
-        return item->m_added == 17 && item->m_count == ItemCount(i) && item->m_weight == 0.0 &&
-               item->m_label == ItemLabel(i) && item->m_position == ItemPosition(i) &&
-               item->m_history == ItemHistory(i) && item->GetBoolFields() == ItemBools(i);
+        return item->m_Added == 17 && item->m_Count == ItemCount(i) && item->m_Weight == 0.0 &&
+               item->m_Label == ItemLabel(i) && item->m_Position == ItemPosition(i) &&
+               item->m_History == ItemHistory(i) && item->GetBoolFields() == ItemBools(i);
     }
     auto* box = dynamic_cast<const CCrossBox*>(&object);
-    return box && box->m_capacity == BoxCapacity(i) && box->m_blob == BoxBlob(i);
+    return box && box->m_Capacity == BoxCapacity(i) && box->m_Blob == BoxBlob(i);
 }
 
 int CheckChunkForm(const std::string& path) {

@@ -17,27 +17,27 @@ using namespace zk;
 class CCrossItem : public CRttiClass {
     ZK_RTTI_CLASS(CCrossItem)
 public:
-    int32_t m_count = 0;
-    float m_weight = 0.0f;
-    std::string m_label;
-    vec2 m_position{0.0f, 0.0f};
-    int32_t m_removed = 0;
-    std::vector<int32_t> m_history;
+    int32_t m_Count = 0;
+    float m_Weight = 0.0f;
+    std::string m_Label;
+    vec2 m_Position{0.0f, 0.0f};
+    int32_t m_Removed = 0;
+    std::vector<int32_t> m_History;
 };
 
 class CCrossBox : public CRttiClass {
     ZK_RTTI_CLASS(CCrossBox)
 public:
-    bool HasCustomData(bool binary) override { return binary && !m_blob.empty(); }
+    bool HasCustomData(bool binary) override { return binary && !m_Blob.empty(); }
     bool SaveCustomData(const std::shared_ptr<IStreamWriter>& writer) override {
-        writer->WriteBytes(m_blob);
+        writer->WriteBytes(m_Blob);
         return true;
     }
     using CRttiClass::SaveCustomData;
     void Fill() {}
     void Empty() {}
-    int32_t m_capacity = 0;
-    std::string m_blob;
+    int32_t m_Capacity = 0;
+    std::string m_Blob;
 };
 
 ZK_RTTI_IMPLEMENT(CCrossItem, CRttiClass, 0)
@@ -45,13 +45,13 @@ ZK_RTTI_IMPLEMENT(CCrossBox, CRttiClass, 0)
 
 bool CCrossItem::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrossItem> fields(type);
-    fields.Field("Count", &CCrossItem::m_count);
-    fields.Field("Weight", &CCrossItem::m_weight);
-    fields.Field("Label", &CCrossItem::m_label);
-    fields.Field("Position", &CCrossItem::m_position);
-    fields.Field("Removed", &CCrossItem::m_removed);
-    fields.Field("History", &CCrossItem::m_history);
-    fields.Bit("Open", &CCrossItem::m_boolFields, 0x1);
+    fields.Field("Count", &CCrossItem::m_Count);
+    fields.Field("Weight", &CCrossItem::m_Weight);
+    fields.Field("Label", &CCrossItem::m_Label);
+    fields.Field("Position", &CCrossItem::m_Position);
+    fields.Field("Removed", &CCrossItem::m_Removed);
+    fields.Field("History", &CCrossItem::m_History);
+    fields.Bit("Open", &CCrossItem::m_BoolFields, 0x1);
     DeclareTrigger<void (*)()>(type, "OnUse");
     DeclareTrigger<void (*)()>(type, "OnDrop");
     return true;
@@ -59,7 +59,7 @@ bool CCrossItem::DeclareFields(const ClassTypeInfoPtr& type) {
 
 bool CCrossBox::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCrossBox> fields(type);
-    fields.Field("Capacity", &CCrossBox::m_capacity);
+    fields.Field("Capacity", &CCrossBox::m_Capacity);
     DeclareFunction(type, "Fill", &CCrossBox::Fill);
     DeclareFunction(type, "Empty", &CCrossBox::Empty);
     return true;
@@ -70,12 +70,12 @@ std::shared_ptr<CRttiClass> MakeObject(uint32_t i) {
     if (IsItem(i)) {
         CCrossItem::GetStaticTypeInfo()->CreateInstance(object, ObjectId(i), "");
         auto* item = static_cast<CCrossItem*>(object.get());
-        item->m_count = ItemCount(i);
-        item->m_weight = ItemWeight(i);
-        item->m_label = ItemLabel(i);
-        item->m_position = ItemPosition(i);
-        item->m_removed = static_cast<int32_t>(i);
-        item->m_history = ItemHistory(i);
+        item->m_Count = ItemCount(i);
+        item->m_Weight = ItemWeight(i);
+        item->m_Label = ItemLabel(i);
+        item->m_Position = ItemPosition(i);
+        item->m_Removed = static_cast<int32_t>(i);
+        item->m_History = ItemHistory(i);
         item->SetBoolFields(ItemBools(i));
         // Connections to the next object, a box.
         const auto& methods = CCrossBox::GetStaticTypeInfo()->GetFunctionMap();
@@ -86,8 +86,8 @@ std::shared_ptr<CRttiClass> MakeObject(uint32_t i) {
     } else {
         CCrossBox::GetStaticTypeInfo()->CreateInstance(object, ObjectId(i), "");
         auto* box = static_cast<CCrossBox*>(object.get());
-        box->m_capacity = BoxCapacity(i);
-        box->m_blob = BoxBlob(i);
+        box->m_Capacity = BoxCapacity(i);
+        box->m_Blob = BoxBlob(i);
     }
     return object;
 }

@@ -25,13 +25,13 @@ constexpr int kWidth = 128, kHeight = 64;
 
 class WindowHost : public IHost {
 public:
-    explicit WindowHost(SDL_Window* window) : m_window(window) {}
-    void* GetWindowHandle() override { return m_window; }
+    explicit WindowHost(SDL_Window* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
     int GetClientWidth() override { return kWidth; }
     int GetClientHeight() override { return kHeight; }
 
 private:
-    SDL_Window* m_window;
+    SDL_Window* m_Window;
 };
 
 // One glyph's coverage as FreeType renders it at the font's size.
@@ -62,19 +62,19 @@ class TextPixelsTest : public FontScene {
 protected:
     void SetUp() override {
         FontScene::SetUp();
-        m_window = SDL_CreateWindow("text", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(m_window, nullptr);
-        m_windowHost = std::make_unique<WindowHost>(m_window);
+        m_Window = SDL_CreateWindow("text", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(m_Window, nullptr);
+        m_WindowHost = std::make_unique<WindowHost>(m_Window);
         ASSERT_TRUE(Root().AddFont("Big", Face(32, 32)));
     }
     void TearDown() override {
         FontScene::TearDown();
-        if (m_window) SDL_DestroyWindow(m_window);
+        if (m_Window) SDL_DestroyWindow(m_Window);
     }
 
     // Draws the text at (x, y) over black and answers the window's pixels.
     std::vector<uint32_t> Draw(const std::shared_ptr<CGfxText2D>& text, float x, float y) {
-        auto scene = std::dynamic_pointer_cast<CGfxScene2D>(m_renderer->CreateScene2D());
+        auto scene = std::dynamic_pointer_cast<CGfxScene2D>(m_Renderer->CreateScene2D());
         text->SetTransform(MakeTranslation(x, y, 0.0f));
         text->LoadResources();
         scene->AddObject(std::static_pointer_cast<IGfxObject>(text));
@@ -83,13 +83,13 @@ protected:
         SRenderPass pass;
         pass.viewport = viewport;
         pass.scenes.push_back(scene);
-        m_renderer->ClearRenderPasses();
-        EXPECT_TRUE(m_renderer->AddRenderPass(pass));
-        EXPECT_TRUE(m_renderer->Render());
+        m_Renderer->ClearRenderPasses();
+        EXPECT_TRUE(m_Renderer->AddRenderPass(pass));
+        EXPECT_TRUE(m_Renderer->Render());
         std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
         EXPECT_TRUE(CGfxRenderer::GetLowLevelRenderer()->GetRenderWindow()->ReadPixels(pixels.data(),
                                                                                        int32_t(pixels.size() * 4)));
-        m_renderer->ClearRenderPasses();
+        m_Renderer->ClearRenderPasses();
         scene->RemoveObject(std::static_pointer_cast<IGfxObject>(text));
         return pixels;
     }
@@ -123,14 +123,14 @@ protected:
         return covered;
     }
 
-    SDL_Window* m_window = nullptr;
-    std::unique_ptr<WindowHost> m_windowHost;
+    SDL_Window* m_Window = nullptr;
+    std::unique_ptr<WindowHost> m_WindowHost;
 };
 
 TEST_F(TextPixelsTest, GlyphsLandWhereFreeTypePutsThemInTheirRunsColours) {
-    StartRenderer(kRendererDirectX9, m_windowHost.get());
+    StartRenderer(kRendererDirectX9, m_WindowHost.get());
     ASSERT_EQ(CGfxRenderer::GetLowLevelRenderer()->GetBackEndType(), kBackEndDevice);
-    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_renderer->CreateText2D());
+    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_Renderer->CreateText2D());
     text->SetFontName("Big");
     text->SetText("HW");
     auto runs = std::make_shared<SColorRunList>();
@@ -148,26 +148,26 @@ TEST_F(TextPixelsTest, GlyphsLandWhereFreeTypePutsThemInTheirRunsColours) {
 }
 
 TEST_F(TextPixelsTest, AfterSwitchingFromTheNullBackEndTheDeviceDrawsTheSameText) {
-    StartRenderer(kRendererNull, m_windowHost.get());
-    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_renderer->CreateText2D());
+    StartRenderer(kRendererNull, m_WindowHost.get());
+    auto text = std::dynamic_pointer_cast<CGfxText2D>(m_Renderer->CreateText2D());
     text->SetFontName("Big");
     text->SetText("H");
     text->LoadResources();
-    m_renderer->GetMainScene()->AddObject(std::static_pointer_cast<IGfxObject>(text));
-    ASSERT_TRUE(m_renderer->Render());
+    m_Renderer->GetMainScene()->AddObject(std::static_pointer_cast<IGfxObject>(text));
+    ASSERT_TRUE(m_Renderer->Render());
     ASSERT_TRUE(text->GetCapturedFont()->GetTexture(0));
 
-    ASSERT_TRUE(m_renderer->SwitchRenderer(kRendererDirectX9));
+    ASSERT_TRUE(m_Renderer->SwitchRenderer(kRendererDirectX9));
     ASSERT_EQ(CGfxRenderer::GetLowLevelRenderer()->GetBackEndType(), kBackEndDevice);
-    m_renderer->GetMainScene()->RemoveObject(std::static_pointer_cast<IGfxObject>(text));
+    m_Renderer->GetMainScene()->RemoveObject(std::static_pointer_cast<IGfxObject>(text));
     const std::vector<uint32_t> pixels = Draw(text, 10.0f, 2.0f);
     const int baseline = 2 + text->GetCapturedFont()->GetUnscaledAscender();
     EXPECT_GT(ExpectGlyph(pixels, 'H', 10, baseline, 0xFFFFFF), 30);
 
     // And back to the null back end.
-    EXPECT_TRUE(m_renderer->SwitchRenderer(kRendererNull));
+    EXPECT_TRUE(m_Renderer->SwitchRenderer(kRendererNull));
     EXPECT_EQ(CGfxRenderer::GetLowLevelRenderer()->GetBackEndType(), kBackEndNull);
-    EXPECT_TRUE(m_renderer->Render());
+    EXPECT_TRUE(m_Renderer->Render());
 }
 
 }  // namespace

@@ -37,70 +37,70 @@ bool FileBufferedStdC::Initialize(const std::string& path, int mode) {
     switch (mode) {
         case FileModeRead:
             if (!IsRegularFile(real)) return false;
-            m_file = std::fopen(real.c_str(), "rbe");
+            m_File = std::fopen(real.c_str(), "rbe");
             break;
         case FileModeWrite:
-            m_file = std::fopen(real.c_str(), "wbe");
+            m_File = std::fopen(real.c_str(), "wbe");
             break;
         case FileModeReadWrite:
             // Reading and writing keeps what the file holds; only a missing file
             // is created.
-            m_file = std::fopen(real.c_str(), "r+be");
-            if (!m_file && errno == ENOENT) m_file = std::fopen(real.c_str(), "w+be");
-            if (m_file) std::fseek(m_file, 0, SEEK_SET);
+            m_File = std::fopen(real.c_str(), "r+be");
+            if (!m_File && errno == ENOENT) m_File = std::fopen(real.c_str(), "w+be");
+            if (m_File) std::fseek(m_File, 0, SEEK_SET);
             break;
         case FileModeAppend:
-            m_file = std::fopen(real.c_str(), "abe");
+            m_File = std::fopen(real.c_str(), "abe");
             break;
     }
-    return m_file != nullptr;
+    return m_File != nullptr;
 }
 
 void FileBufferedStdC::Close() {
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
+    if (m_File) {
+        std::fclose(m_File);
+        m_File = nullptr;
     }
 }
 
 bool FileBufferedStdC::SetSize(uint32_t) { return false; }
 
 uint32_t FileBufferedStdC::GetSize() {
-    if (!m_file) return 0;
-    const long position = std::ftell(m_file);
-    if (position < 0 || std::fseek(m_file, 0, SEEK_END) != 0) return 0;
-    const long size = std::ftell(m_file);
-    std::fseek(m_file, position, SEEK_SET);
+    if (!m_File) return 0;
+    const long position = std::ftell(m_File);
+    if (position < 0 || std::fseek(m_File, 0, SEEK_END) != 0) return 0;
+    const long size = std::ftell(m_File);
+    std::fseek(m_File, position, SEEK_SET);
     return size < 0 ? 0 : static_cast<uint32_t>(size);
 }
 
-bool FileBufferedStdC::IsEOF() { return m_file && std::feof(m_file) != 0; }
+bool FileBufferedStdC::IsEOF() { return m_File && std::feof(m_File) != 0; }
 
 bool FileBufferedStdC::Seek(int32_t offset, int origin) {
     const int whence = ToWhence(origin);
-    return m_file && whence >= 0 && std::fseek(m_file, offset, whence) == 0;
+    return m_File && whence >= 0 && std::fseek(m_File, offset, whence) == 0;
 }
 
 uint32_t FileBufferedStdC::Tell() {
-    if (!m_file) return 0;
-    const long position = std::ftell(m_file);
+    if (!m_File) return 0;
+    const long position = std::ftell(m_File);
     return position < 0 ? 0 : static_cast<uint32_t>(position);
 }
 
-int FileBufferedStdC::GetChar() { return m_file ? std::fgetc(m_file) : -1; }
+int FileBufferedStdC::GetChar() { return m_File ? std::fgetc(m_File) : -1; }
 
-int FileBufferedStdC::PutChar(int byte) { return m_file ? std::fputc(byte, m_file) : -1; }
+int FileBufferedStdC::PutChar(int byte) { return m_File ? std::fputc(byte, m_File) : -1; }
 
 uint32_t FileBufferedStdC::Read(void* buffer, uint32_t count) {
-    return m_file ? static_cast<uint32_t>(std::fread(buffer, 1, count, m_file)) : 0;
+    return m_File ? static_cast<uint32_t>(std::fread(buffer, 1, count, m_File)) : 0;
 }
 
 uint32_t FileBufferedStdC::Write(const void* buffer, uint32_t count) {
-    return m_file ? static_cast<uint32_t>(std::fwrite(buffer, 1, count, m_file)) : 0;
+    return m_File ? static_cast<uint32_t>(std::fwrite(buffer, 1, count, m_File)) : 0;
 }
 
 void FileBufferedStdC::Flush() {
-    if (m_file) std::fflush(m_file);
+    if (m_File) std::fflush(m_File);
 }
 
 }  // namespace ZK_NS

@@ -34,7 +34,7 @@ public:
     void Flush() override;
 
 private:
-    FILE* m_file = nullptr;
+    FILE* m_File = nullptr;
 };
 
 }  // namespace ZK_NS

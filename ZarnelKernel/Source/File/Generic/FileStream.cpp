@@ -5,27 +5,27 @@ namespace {
 
 class FileStreamImpl final : public BaseStream {
 public:
-    FileStreamImpl(std::string name, File file) : m_name(std::move(name)), m_file(std::move(file)) {}
+    FileStreamImpl(std::string name, File file) : m_Name(std::move(name)), m_File(std::move(file)) {}
 
     uint8_t* GetData() override { return nullptr; }
-    void Close() override { m_file.Close(); }
-    uint32_t Read(void* buffer, uint32_t count) override { return m_file.Read(buffer, count); }
-    uint32_t Write(const void* buffer, uint32_t count) override { return m_file.Write(buffer, count); }
-    int ReadByte() override { return m_file.GetChar(); }
-    int WriteByte(uint8_t byte) override { return m_file.PutChar(byte); }
-    bool Seek(int32_t offset, int origin) override { return m_file.Seek(offset, origin); }
-    uint32_t Tell() override { return m_file.Tell(); }
-    bool CanRead() override { return m_file.mode == FileModeRead || m_file.mode == FileModeReadWrite; }
-    bool CanWrite() override { return m_file.mode != FileModeRead; }
+    void Close() override { m_File.Close(); }
+    uint32_t Read(void* buffer, uint32_t count) override { return m_File.Read(buffer, count); }
+    uint32_t Write(const void* buffer, uint32_t count) override { return m_File.Write(buffer, count); }
+    int ReadByte() override { return m_File.GetChar(); }
+    int WriteByte(uint8_t byte) override { return m_File.PutChar(byte); }
+    bool Seek(int32_t offset, int origin) override { return m_File.Seek(offset, origin); }
+    uint32_t Tell() override { return m_File.Tell(); }
+    bool CanRead() override { return m_File.mode == FileModeRead || m_File.mode == FileModeReadWrite; }
+    bool CanWrite() override { return m_File.mode != FileModeRead; }
     bool IsSeekable() override { return true; }
-    bool SetSize(uint32_t size) override { return m_file.SetSize(size); }
-    uint32_t GetSize() override { return m_file.GetSize(); }
+    bool SetSize(uint32_t size) override { return m_File.SetSize(size); }
+    uint32_t GetSize() override { return m_File.GetSize(); }
     bool IsDirect() override { return true; }
-    const char* GetName() override { return m_name.c_str(); }
+    const char* GetName() override { return m_Name.c_str(); }
 
 private:
-    std::string m_name;
-    File m_file;
+    std::string m_Name;
+    File m_File;
 };
 
 }  // namespace

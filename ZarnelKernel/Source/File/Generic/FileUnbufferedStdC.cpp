@@ -42,44 +42,44 @@ bool FileUnbufferedStdC::Initialize(const std::string& path, int mode) {
     Close();
     const std::string real = Internal::FindPathIgnoringCase(Internal::ToRealPath(path));
     do {
-        m_fd = ::open(real.c_str(), flags | O_CLOEXEC, 0666);
-    } while (m_fd < 0 && errno == EINTR);
-    return m_fd >= 0;
+        m_Fd = ::open(real.c_str(), flags | O_CLOEXEC, 0666);
+    } while (m_Fd < 0 && errno == EINTR);
+    return m_Fd >= 0;
 }
 
 void FileUnbufferedStdC::Close() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
+    if (m_Fd >= 0) {
+        ::close(m_Fd);
+        m_Fd = -1;
     }
 }
 
 bool FileUnbufferedStdC::SetSize(uint32_t) { return false; }
 
 uint32_t FileUnbufferedStdC::GetSize() {
-    if (m_fd < 0) return 0;
-    const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
+    if (m_Fd < 0) return 0;
+    const off_t position = ::lseek(m_Fd, 0, SEEK_CUR);
     if (position < 0) return 0;
-    const off_t end = ::lseek(m_fd, 0, SEEK_END);
-    ::lseek(m_fd, position, SEEK_SET);
+    const off_t end = ::lseek(m_Fd, 0, SEEK_END);
+    ::lseek(m_Fd, position, SEEK_SET);
     return end <= 0 ? 0 : static_cast<uint32_t>(end);
 }
 
 bool FileUnbufferedStdC::IsEOF() {
-    if (m_fd < 0) return false;
+    if (m_Fd < 0) return false;
     struct stat info;
-    const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
-    return position >= 0 && ::fstat(m_fd, &info) == 0 && position >= info.st_size;
+    const off_t position = ::lseek(m_Fd, 0, SEEK_CUR);
+    return position >= 0 && ::fstat(m_Fd, &info) == 0 && position >= info.st_size;
 }
 
 bool FileUnbufferedStdC::Seek(int32_t offset, int origin) {
     const int whence = ToWhence(origin);
-    return m_fd >= 0 && whence >= 0 && ::lseek(m_fd, offset, whence) != -1;
+    return m_Fd >= 0 && whence >= 0 && ::lseek(m_Fd, offset, whence) != -1;
 }
 
 uint32_t FileUnbufferedStdC::Tell() {
-    if (m_fd < 0) return 0;
-    const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
+    if (m_Fd < 0) return 0;
+    const off_t position = ::lseek(m_Fd, 0, SEEK_CUR);
     return position < 0 ? 0 : static_cast<uint32_t>(position);
 }
 
@@ -94,10 +94,10 @@ int FileUnbufferedStdC::PutChar(int byte) {
 }
 
 uint32_t FileUnbufferedStdC::Read(void* buffer, uint32_t count) {
-    if (m_fd < 0) return 0;
+    if (m_Fd < 0) return 0;
     uint32_t done = 0;
     while (done < count) {
-        const ssize_t got = ::read(m_fd, static_cast<char*>(buffer) + done, count - done);
+        const ssize_t got = ::read(m_Fd, static_cast<char*>(buffer) + done, count - done);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         done += static_cast<uint32_t>(got);
@@ -106,10 +106,10 @@ uint32_t FileUnbufferedStdC::Read(void* buffer, uint32_t count) {
 }
 
 uint32_t FileUnbufferedStdC::Write(const void* buffer, uint32_t count) {
-    if (m_fd < 0) return 0;
+    if (m_Fd < 0) return 0;
     uint32_t done = 0;
     while (done < count) {
-        const ssize_t put = ::write(m_fd, static_cast<const char*>(buffer) + done, count - done);
+        const ssize_t put = ::write(m_Fd, static_cast<const char*>(buffer) + done, count - done);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) break;
         done += static_cast<uint32_t>(put);
@@ -118,7 +118,7 @@ uint32_t FileUnbufferedStdC::Write(const void* buffer, uint32_t count) {
 }
 
 void FileUnbufferedStdC::Flush() {
-    if (m_fd >= 0) ::fsync(m_fd);
+    if (m_Fd >= 0) ::fsync(m_Fd);
 }
 
 }  // namespace ZK_NS

@@ -33,7 +33,7 @@ public:
     void Flush() override;
 
 private:
-    int m_fd = -1;
+    int m_Fd = -1;
 };
 
 }  // namespace ZK_NS

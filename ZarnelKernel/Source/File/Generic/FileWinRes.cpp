@@ -75,36 +75,36 @@ bool FileWinRes::Initialize(const std::string& path, int mode) {
     }
     Resource resource;
     if (!FindResource(name, type, resource)) return false;
-    m_data = resource.data;
-    m_size = resource.size;
-    m_position = 0;
+    m_Data = resource.data;
+    m_Size = resource.size;
+    m_Position = 0;
     return true;
 }
 
 void FileWinRes::Close() {
-    m_data = nullptr;
-    m_size = 0;
-    m_position = 0;
+    m_Data = nullptr;
+    m_Size = 0;
+    m_Position = 0;
 }
 
 bool FileWinRes::SetSize(uint32_t) { return false; }
-uint32_t FileWinRes::GetSize() { return m_size; }
-bool FileWinRes::IsEOF() { return m_position == m_size; }
+uint32_t FileWinRes::GetSize() { return m_Size; }
+bool FileWinRes::IsEOF() { return m_Position == m_Size; }
 
 bool FileWinRes::Seek(int32_t offset, int origin) {
     int64_t target;
     if (origin == SeekCurrent)
-        target = int64_t(m_position) + offset;
+        target = int64_t(m_Position) + offset;
     else if (origin == SeekEnd)
-        target = int64_t(m_size) + offset;
+        target = int64_t(m_Size) + offset;
     else
         target = offset;
-    if (target < 0 || target > int64_t(m_size)) return false;
-    m_position = static_cast<uint32_t>(target);
+    if (target < 0 || target > int64_t(m_Size)) return false;
+    m_Position = static_cast<uint32_t>(target);
     return true;
 }
 
-uint32_t FileWinRes::Tell() { return m_position; }
+uint32_t FileWinRes::Tell() { return m_Position; }
 
 int FileWinRes::GetChar() {
     uint8_t byte = 0;
@@ -114,10 +114,10 @@ int FileWinRes::GetChar() {
 int FileWinRes::PutChar(int) { return -1; }
 
 uint32_t FileWinRes::Read(void* buffer, uint32_t count) {
-    const uint32_t n = std::min(count, m_size - m_position);
+    const uint32_t n = std::min(count, m_Size - m_Position);
     if (n) {
-        std::memcpy(buffer, m_data + m_position, n);
-        m_position += n;
+        std::memcpy(buffer, m_Data + m_Position, n);
+        m_Position += n;
     }
     return n;
 }

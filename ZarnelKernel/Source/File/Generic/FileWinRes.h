@@ -43,9 +43,9 @@ public:
     void Flush() override;
 
 private:
-    const uint8_t* m_data = nullptr;
-    uint32_t m_size = 0;
-    uint32_t m_position = 0;
+    const uint8_t* m_Data = nullptr;
+    uint32_t m_Size = 0;
+    uint32_t m_Position = 0;
 };
 
 }  // namespace ZK_NS

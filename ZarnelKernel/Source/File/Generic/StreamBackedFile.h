@@ -31,7 +31,7 @@ public:
     void Flush() override;
 
 private:
-    std::shared_ptr<IStream> m_stream;
+    std::shared_ptr<IStream> m_Stream;
 };
 
 }  // namespace Internal

@@ -14,18 +14,18 @@ std::shared_ptr<FileInterface> VirtualFile::Open(const std::string& path, int mo
 }
 
 VirtualFile::VirtualFile(VirtualFileSystem::IFile* file)
-    : m_file(file, [](VirtualFileSystem::IFile* f) { f->Release(); }) {}
+    : m_File(file, [](VirtualFileSystem::IFile* f) { f->Release(); }) {}
 
-void VirtualFile::Close() { m_file.reset(); }
-bool VirtualFile::SetSize(uint32_t size) { return m_file && m_file->SetSize(size); }
-uint32_t VirtualFile::GetSize() { return m_file ? m_file->GetSize() : 0; }
-bool VirtualFile::IsEOF() { return m_file && m_file->IsEOF(); }
-bool VirtualFile::Seek(int32_t offset, int origin) { return m_file && m_file->Seek(offset, origin); }
-uint32_t VirtualFile::Tell() { return m_file ? m_file->Tell() : 0; }
-int VirtualFile::GetChar() { return m_file ? m_file->GetChar() : -1; }
-int VirtualFile::PutChar(int byte) { return m_file ? m_file->PutChar(byte) : -1; }
-uint32_t VirtualFile::Read(void* buffer, uint32_t count) { return m_file ? m_file->Read(buffer, count) : 0; }
-uint32_t VirtualFile::Write(const void* buffer, uint32_t count) { return m_file ? m_file->Write(buffer, count) : 0; }
+void VirtualFile::Close() { m_File.reset(); }
+bool VirtualFile::SetSize(uint32_t size) { return m_File && m_File->SetSize(size); }
+uint32_t VirtualFile::GetSize() { return m_File ? m_File->GetSize() : 0; }
+bool VirtualFile::IsEOF() { return m_File && m_File->IsEOF(); }
+bool VirtualFile::Seek(int32_t offset, int origin) { return m_File && m_File->Seek(offset, origin); }
+uint32_t VirtualFile::Tell() { return m_File ? m_File->Tell() : 0; }
+int VirtualFile::GetChar() { return m_File ? m_File->GetChar() : -1; }
+int VirtualFile::PutChar(int byte) { return m_File ? m_File->PutChar(byte) : -1; }
+uint32_t VirtualFile::Read(void* buffer, uint32_t count) { return m_File ? m_File->Read(buffer, count) : 0; }
+uint32_t VirtualFile::Write(const void* buffer, uint32_t count) { return m_File ? m_File->Write(buffer, count) : 0; }
 void VirtualFile::Flush() {}
 
 }  // namespace ZK_NS

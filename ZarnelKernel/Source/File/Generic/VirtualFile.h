@@ -67,7 +67,7 @@ public:
     void Flush() override;
 
 private:
-    std::shared_ptr<VirtualFileSystem::IFile> m_file;
+    std::shared_ptr<VirtualFileSystem::IFile> m_File;
 };
 
 }  // namespace ZK_NS

@@ -107,23 +107,23 @@ void Steam::Reset() {
 
 SteamImpl::~SteamImpl() {
     // No callbacks were registered, so there is nothing to unregister.
-    std::fill(std::begin(m_functions), std::end(m_functions), nullptr);
-    FreeDynamicLibrary(m_library);
-    m_library = nullptr;
+    std::fill(std::begin(m_Functions), std::end(m_Functions), nullptr);
+    FreeDynamicLibrary(m_Library);
+    m_Library = nullptr;
 }
 
 bool SteamImpl::Initialize() {
     std::string folder = GetExecutableFolder();
-    if (!folder.empty()) m_library = LoadDynamicLibrary(folder + kSteamLibraryName);
-    if (!m_library) {
+    if (!folder.empty()) m_Library = LoadDynamicLibrary(folder + kSteamLibraryName);
+    if (!m_Library) {
         ZK_LOG_TRACE(0, "Steam: Failed to open SteamAPI library.");
         return false;
     }
 
     bool complete = true;
     for (int i = 0; i < kSteamFunctionCount; ++i) {
-        m_functions[i] = GetDynamicLibraryFunction(m_library, kSteamFunctionNames[i]);
-        if (!m_functions[i]) {
+        m_Functions[i] = GetDynamicLibraryFunction(m_Library, kSteamFunctionNames[i]);
+        if (!m_Functions[i]) {
             ZK_LOG_ERROR(0, "Steam: Failed to import symbol %s", kSteamFunctionNames[i]);
             complete = false;
         }
@@ -153,7 +153,7 @@ bool SteamImpl::Initialize() {
         ZK_LOG_TRACE(0, "Steam: Current languages: %s", OrText(current, "<default>"));
     }
 
-    for (const auto& [name, code] : kLanguageCodes) m_languageMap.emplace(name, code);
+    for (const auto& [name, code] : kLanguageCodes) m_LanguageMap.emplace(name, code);
     return true;
 }
 
@@ -166,8 +166,8 @@ void SteamImpl::GetUserPreferedLanguagesImpl(std::vector<std::string>& codes) {
     const char* available = Function<SteamInterfaceTextFn>(SteamFunction::SteamApps_GetAvailableGameLanguages)(apps);
     Tokenize(OrText(available, ""), names, ",", true, true);
     for (const std::string& name : names) {
-        auto found = m_languageMap.find(name);
-        if (found != m_languageMap.end())
+        auto found = m_LanguageMap.find(name);
+        if (found != m_LanguageMap.end())
             codes.push_back(found->second);
         else
             ZK_LOG_WARNING(0, "Steam: Failed to map \"%s\" language.", name.c_str());
@@ -176,8 +176,8 @@ void SteamImpl::GetUserPreferedLanguagesImpl(std::vector<std::string>& codes) {
     const char* current =
         OrText(Function<SteamInterfaceTextFn>(SteamFunction::SteamApps_GetCurrentGameLanguage)(apps), "");
     std::string currentCode = "en";
-    auto found = m_languageMap.find(current);
-    if (found != m_languageMap.end())
+    auto found = m_LanguageMap.find(current);
+    if (found != m_LanguageMap.end())
         currentCode = found->second;
     else
         ZK_LOG_WARNING(0, "Steam: Failed to map \"%s\" language set as current language, defaulting to english.",

@@ -59,13 +59,13 @@ public:
 private:
     template <class Fn>
     Fn Function(SteamFunction which) const {
-        return reinterpret_cast<Fn>(m_functions[static_cast<int>(which)]);
+        return reinterpret_cast<Fn>(m_Functions[static_cast<int>(which)]);
     }
     void* Interface(SteamFunction which) const { return Function<SteamInterfaceFn>(which)(); }
 
-    DynamicLibraryHandle m_library = nullptr;
-    void* m_functions[kSteamFunctionCount] = {};
-    std::map<std::string, std::string> m_languageMap;  // Steam name -> code
+    DynamicLibraryHandle m_Library = nullptr;
+    void* m_Functions[kSteamFunctionCount] = {};
+    std::map<std::string, std::string> m_LanguageMap;  // Steam name -> code
 };
 
 }  // namespace Internal

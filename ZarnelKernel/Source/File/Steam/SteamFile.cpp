@@ -46,66 +46,66 @@ bool SteamFile::Initialize(const std::string& name, int mode) {
         ZK_LOG_ERROR(0, "SteamFile: Unsupported open mode.");
         return false;
     }
-    m_steam = std::move(steam);
-    m_name = name;
-    m_displayName = "cloud:" + name;
-    m_mode = mode;
-    m_buffer = std::move(buffer);
-    m_position = 0;
-    m_open = true;
+    m_Steam = std::move(steam);
+    m_Name = name;
+    m_DisplayName = "cloud:" + name;
+    m_Mode = mode;
+    m_Buffer = std::move(buffer);
+    m_Position = 0;
+    m_Open = true;
     return true;
 }
 
 void SteamFile::Close() {
-    if (!m_open) return;
-    m_open = false;
-    if (m_mode == ModeWrite && !m_buffer.empty() &&
-        !m_steam->CloudFileWrite(m_name, m_buffer.data(), static_cast<int>(m_buffer.size())))
-        ZK_LOG_ERROR(0, "SteamFile: Failed to write \"%s\" to remote file system.", m_name.c_str());
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
-    m_position = 0;
-    m_steam.reset();
+    if (!m_Open) return;
+    m_Open = false;
+    if (m_Mode == ModeWrite && !m_Buffer.empty() &&
+        !m_Steam->CloudFileWrite(m_Name, m_Buffer.data(), static_cast<int>(m_Buffer.size())))
+        ZK_LOG_ERROR(0, "SteamFile: Failed to write \"%s\" to remote file system.", m_Name.c_str());
+    m_Buffer.clear();
+    m_Buffer.shrink_to_fit();
+    m_Position = 0;
+    m_Steam.reset();
 }
 
 uint32_t SteamFile::Read(void* buffer, uint32_t count) {
-    if (!CanRead() || m_position >= m_buffer.size()) return 0;
-    uint32_t n = static_cast<uint32_t>(std::min<size_t>(count, m_buffer.size() - m_position));
-    std::memcpy(buffer, m_buffer.data() + m_position, n);
-    m_position += n;
+    if (!CanRead() || m_Position >= m_Buffer.size()) return 0;
+    uint32_t n = static_cast<uint32_t>(std::min<size_t>(count, m_Buffer.size() - m_Position));
+    std::memcpy(buffer, m_Buffer.data() + m_Position, n);
+    m_Position += n;
     return n;
 }
 
 uint32_t SteamFile::Write(const void* buffer, uint32_t count) {
     if (!CanWrite() || count == 0) return 0;
-    size_t end = size_t(m_position) + count;
+    size_t end = size_t(m_Position) + count;
     if (end > kMaxCloudFileSize) return 0;
-    if (end > m_buffer.size()) m_buffer.resize(end);
-    std::memcpy(m_buffer.data() + m_position, buffer, count);
-    m_position = static_cast<uint32_t>(end);
+    if (end > m_Buffer.size()) m_Buffer.resize(end);
+    std::memcpy(m_Buffer.data() + m_Position, buffer, count);
+    m_Position = static_cast<uint32_t>(end);
     return count;
 }
 
 int SteamFile::WriteByte(uint8_t byte) { return Write(&byte, 1) == 1 ? byte : -1; }
 
 bool SteamFile::Seek(int32_t offset, int origin) {
-    if (!m_open) return false;
+    if (!m_Open) return false;
     int64_t target = 0;
     switch (origin) {
         case SeekBegin:
             target = offset;
             break;
         case SeekCurrent:
-            target = int64_t(m_position) + offset;
+            target = int64_t(m_Position) + offset;
             break;
         case SeekEnd:
-            target = int64_t(m_buffer.size()) + offset;
+            target = int64_t(m_Buffer.size()) + offset;
             break;
         default:
             return false;
     }
-    if (target < 0 || target > int64_t(m_buffer.size())) return false;
-    m_position = static_cast<uint32_t>(target);
+    if (target < 0 || target > int64_t(m_Buffer.size())) return false;
+    m_Position = static_cast<uint32_t>(target);
     return true;
 }
 

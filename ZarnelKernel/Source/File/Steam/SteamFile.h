@@ -42,24 +42,24 @@ public:
     int WriteByte(uint8_t byte) override;
     // Targets from 0 to the size are accepted.
     bool Seek(int32_t offset, int origin) override;
-    uint32_t Tell() override { return m_open ? m_position : 0; }
-    bool CanRead() override { return m_open && m_mode == ModeRead; }
-    bool CanWrite() override { return m_open && m_mode == ModeWrite; }
-    bool IsSeekable() override { return m_open; }
+    uint32_t Tell() override { return m_Open ? m_Position : 0; }
+    bool CanRead() override { return m_Open && m_Mode == ModeRead; }
+    bool CanWrite() override { return m_Open && m_Mode == ModeWrite; }
+    bool IsSeekable() override { return m_Open; }
     bool SetSize(uint32_t) override { return false; }
-    uint32_t GetSize() override { return m_open ? static_cast<uint32_t>(m_buffer.size()) : 0; }
+    uint32_t GetSize() override { return m_Open ? static_cast<uint32_t>(m_Buffer.size()) : 0; }
     bool IsDirect() override { return true; }
-    bool IsEOF() override { return !m_open || m_position >= m_buffer.size(); }
-    const char* GetName() override { return m_displayName.c_str(); }
+    bool IsEOF() override { return !m_Open || m_Position >= m_Buffer.size(); }
+    const char* GetName() override { return m_DisplayName.c_str(); }
 
 private:
-    std::shared_ptr<SteamImpl> m_steam;  // keeps the library loaded while the file is open
-    std::string m_name;
-    std::string m_displayName;
-    int m_mode = ModeRead;
-    std::vector<uint8_t> m_buffer;
-    uint32_t m_position = 0;
-    bool m_open = false;
+    std::shared_ptr<SteamImpl> m_Steam;  // keeps the library loaded while the file is open
+    std::string m_Name;
+    std::string m_DisplayName;
+    int m_Mode = ModeRead;
+    std::vector<uint8_t> m_Buffer;
+    uint32_t m_Position = 0;
+    bool m_Open = false;
 };
 
 }  // namespace Internal

@@ -52,23 +52,23 @@ DecodeError GetDecodeError(IStream& stream) {
 DeflateStreamImpl::DeflateStreamImpl() = default;
 
 DeflateStreamImpl::~DeflateStreamImpl() {
-    const bool started = m_codec && m_codec->started;
+    const bool started = m_Codec && m_Codec->started;
     EndCodec();
     // A stream that never started was never handed out: leave inner alone.
-    if (started && m_inner && !m_keepInnerOpen) m_inner->Close();
+    if (started && m_Inner && !m_KeepInnerOpen) m_Inner->Close();
 }
 
 void DeflateStreamImpl::Reset(const std::shared_ptr<IStream>& inner, int mode, int level, bool keepInnerOpen) {
     EndCodec();
-    m_inner = inner;
-    m_mode = mode;
-    m_level = level;
-    m_keepInnerOpen = keepInnerOpen;
-    m_finished = false;
-    m_ended = false;
-    m_error = DecodeError::None;
-    m_pending = 0;
-    m_readOffset = 0;
+    m_Inner = inner;
+    m_Mode = mode;
+    m_Level = level;
+    m_KeepInnerOpen = keepInnerOpen;
+    m_Finished = false;
+    m_Ended = false;
+    m_Error = DecodeError::None;
+    m_Pending = 0;
+    m_ReadOffset = 0;
 }
 
 bool DeflateStreamImpl::Initialize(const std::shared_ptr<IStream>& inner, int mode, int level, bool raw,
@@ -79,48 +79,48 @@ bool DeflateStreamImpl::Initialize(const std::shared_ptr<IStream>& inner, int mo
 }
 
 bool DeflateStreamImpl::StartCodec(int windowBits) {
-    m_codec = std::make_unique<Codec>();
-    z_stream& z = m_codec->stream;
-    const int result = m_mode != kCompress ? inflateInit2(&z, windowBits)
-                                           : deflateInit2(&z, ZlibLevel(m_level), Z_DEFLATED, windowBits, kMemoryLevel,
+    m_Codec = std::make_unique<Codec>();
+    z_stream& z = m_Codec->stream;
+    const int result = m_Mode != kCompress ? inflateInit2(&z, windowBits)
+                                           : deflateInit2(&z, ZlibLevel(m_Level), Z_DEFLATED, windowBits, kMemoryLevel,
                                                           Z_DEFAULT_STRATEGY);
     if (result != Z_OK) {
-        m_codec.reset();
+        m_Codec.reset();
         return false;
     }
-    m_codec->started = true;
-    m_input.assign(kInputSize, 0);
-    m_output.assign(kBufferSize, 0);
+    m_Codec->started = true;
+    m_Input.assign(kInputSize, 0);
+    m_Output.assign(kBufferSize, 0);
     return true;
 }
 
 void DeflateStreamImpl::EndCodec() {
-    if (!m_codec) return;
-    if (m_codec->started) {
-        if (m_mode != kCompress)
-            inflateEnd(&m_codec->stream);
+    if (!m_Codec) return;
+    if (m_Codec->started) {
+        if (m_Mode != kCompress)
+            inflateEnd(&m_Codec->stream);
         else
-            deflateEnd(&m_codec->stream);
+            deflateEnd(&m_Codec->stream);
     }
-    m_codec.reset();
+    m_Codec.reset();
 }
 
 void DeflateStreamImpl::Close() {
-    if (m_inner) m_inner->Close();
+    if (m_Inner) m_Inner->Close();
 }
 
-const char* DeflateStreamImpl::GetName() { return m_inner ? m_inner->GetName() : ""; }
+const char* DeflateStreamImpl::GetName() { return m_Inner ? m_Inner->GetName() : ""; }
 
 uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
-    if (count == 0 || (m_finished && m_pending == 0) || !m_codec) return 0;
+    if (count == 0 || (m_Finished && m_Pending == 0) || !m_Codec) return 0;
     auto* out = static_cast<uint8_t*>(buffer);
     uint32_t total = 0;
     for (;;) {
-        if (m_pending > 0) {
-            const uint32_t n = std::min(count - total, m_pending);
-            std::memcpy(out + total, m_output.data() + m_readOffset, n);
-            m_readOffset += n;
-            m_pending -= n;
+        if (m_Pending > 0) {
+            const uint32_t n = std::min(count - total, m_Pending);
+            std::memcpy(out + total, m_Output.data() + m_ReadOffset, n);
+            m_ReadOffset += n;
+            m_Pending -= n;
             total += n;
             if (total == count) return total;
         }
@@ -132,11 +132,11 @@ uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
             produced = RunCodec(out + total, left);
             total += produced;
         } else {
-            m_readOffset = 0;
-            produced = m_pending = RunCodec(m_output.data(), kBufferSize);
+            m_ReadOffset = 0;
+            produced = m_Pending = RunCodec(m_Output.data(), kBufferSize);
         }
         if (produced == 0) {
-            m_finished = true;
+            m_Finished = true;
             return total;
         }
         if (total == count) return total;
@@ -144,32 +144,32 @@ uint32_t DeflateStreamImpl::Read(void* buffer, uint32_t count) {
 }
 
 uint32_t DeflateStreamImpl::RunCodec(uint8_t* target, uint32_t room) {
-    z_stream& z = m_codec->stream;
+    z_stream& z = m_Codec->stream;
     z.next_out = target;
     z.avail_out = room;
     // After the codec's end or an error no more output can come.
     // An inner stream in memory is handed to the codec in place, whole; its
     // position follows what the codec consumed, so nothing points into its
     // block between calls.
-    IStream::SMemoryWindow* window = m_inner->GetMemoryWindow();
-    while (!m_ended && m_error == DecodeError::None && z.avail_out == room) {
+    IStream::SMemoryWindow* window = m_Inner->GetMemoryWindow();
+    while (!m_Ended && m_Error == DecodeError::None && z.avail_out == room) {
         if (window) {
             z.next_in = window->cursor;
             z.avail_in = uInt(window->end - window->cursor);
         } else if (z.avail_in == 0) {
-            z.next_in = m_input.data();
-            z.avail_in = m_inner->Read(m_input.data(), uint32_t(m_input.size()));
+            z.next_in = m_Input.data();
+            z.avail_in = m_Inner->Read(m_Input.data(), uint32_t(m_Input.size()));
         }
         const uInt offered = z.avail_in;
         const int result =
-            m_mode != kCompress ? inflate(&z, Z_NO_FLUSH) : deflate(&z, m_inner->IsEOF() ? Z_FINISH : Z_NO_FLUSH);
+            m_Mode != kCompress ? inflate(&z, Z_NO_FLUSH) : deflate(&z, m_Inner->IsEOF() ? Z_FINISH : Z_NO_FLUSH);
         const bool inputLeft = z.avail_in != 0;
         if (window) {
             window->cursor += offered - z.avail_in;
             z.avail_in = 0;
         }
         if (result == Z_STREAM_END) {
-            m_ended = true;
+            m_Ended = true;
         } else if (result == Z_BUF_ERROR && !inputLeft) {
             // No input came and the codec cannot go on without it.
             RecordError(DecodeError::UnexpectedEnd, result);
@@ -183,7 +183,7 @@ uint32_t DeflateStreamImpl::RunCodec(uint8_t* target, uint32_t room) {
 }
 
 void DeflateStreamImpl::RecordError(DecodeError error, int codecResult) {
-    m_error = error;
+    m_Error = error;
     const char* function = ZK_NS_STR "::DeflateStreamImpl::Read";
     switch (error) {
         case DecodeError::UnexpectedEnd:
@@ -201,7 +201,7 @@ void DeflateStreamImpl::RecordError(DecodeError error, int codecResult) {
 
 bool DeflateStreamImpl::CopyTo(const std::shared_ptr<IStream>& destination) {
     const bool copied = BaseStream::CopyTo(destination);
-    return copied && m_error == DecodeError::None;
+    return copied && m_Error == DecodeError::None;
 }
 
 }  // namespace ZK_NS

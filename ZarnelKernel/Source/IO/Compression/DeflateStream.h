@@ -56,7 +56,7 @@ public:
     // deflate data instead of the zlib wrapping.
     bool Initialize(const std::shared_ptr<IStream>& inner, int mode, int level, bool raw, bool keepInnerOpen);
 
-    DecodeError GetError() const { return m_error; }
+    DecodeError GetError() const { return m_Error; }
 
     uint8_t* GetData() override { return nullptr; }
     void Close() override;
@@ -71,7 +71,7 @@ public:
     bool SetSize(uint32_t) override { return false; }
     uint32_t GetSize() override { return 0; }
     bool IsDirect() override { return false; }
-    bool IsEOF() override { return m_finished; }
+    bool IsEOF() override { return m_Finished; }
     const char* GetName() override;
     // False also when the data ended in an error.
     bool CopyTo(const std::shared_ptr<IStream>& destination) override;
@@ -82,7 +82,7 @@ protected:
     // Starts the codec with the given window bits and allocates the buffers.
     bool StartCodec(int windowBits);
 
-    std::shared_ptr<IStream> m_inner;
+    std::shared_ptr<IStream> m_Inner;
 
 private:
     struct Codec;
@@ -93,17 +93,17 @@ private:
     void RecordError(DecodeError error, int codecResult);
     void EndCodec();
 
-    int m_mode = kDecompress;
-    int m_level = 3;
-    bool m_keepInnerOpen = false;
-    bool m_finished = false;
-    bool m_ended = false;
-    DecodeError m_error = DecodeError::None;
-    std::unique_ptr<Codec> m_codec;
-    std::vector<uint8_t> m_input;
-    std::vector<uint8_t> m_output;
-    uint32_t m_pending = 0;
-    uint32_t m_readOffset = 0;
+    int m_Mode = kDecompress;
+    int m_Level = 3;
+    bool m_KeepInnerOpen = false;
+    bool m_Finished = false;
+    bool m_Ended = false;
+    DecodeError m_Error = DecodeError::None;
+    std::unique_ptr<Codec> m_Codec;
+    std::vector<uint8_t> m_Input;
+    std::vector<uint8_t> m_Output;
+    uint32_t m_Pending = 0;
+    uint32_t m_ReadOffset = 0;
 };
 
 }  // namespace ZK_NS

@@ -41,7 +41,7 @@ bool GZipStreamImpl::InitializeGZip(const std::shared_ptr<IStream>& inner, int m
 }
 
 bool GZipStreamImpl::ReadHeader() {
-    IStream& inner = *m_inner;
+    IStream& inner = *m_Inner;
     uint8_t header[kFixedHeaderSize];
     if (inner.Read(header, kFixedHeaderSize) != kFixedHeaderSize) return false;
     // Magic 1F 8B and the deflate method; time, extra flags and system are

@@ -38,23 +38,23 @@ public:
     uint32_t Write(const void*, uint32_t) override { return 0; }
     int WriteByte(uint8_t) override { return 0; }
     bool Seek(int32_t offset, int origin) override;
-    uint32_t Tell() override { return m_position; }
+    uint32_t Tell() override { return m_Position; }
     bool CanWrite() override { return false; }
     bool SetSize(uint32_t) override { return false; }
-    uint32_t GetSize() override { return m_length; }
+    uint32_t GetSize() override { return m_Length; }
     bool IsDirect() override { return true; }
-    bool IsEOF() override { return m_position == m_length; }
+    bool IsEOF() override { return m_Position == m_Length; }
 
 private:
     // Moves inner to the window's position when another reader moved it.
     bool Reposition();
 
-    uint32_t m_start = 0;
-    uint32_t m_length = 0;
-    uint32_t m_position = 0;
-    bool m_closed = false;
-    bool m_keepInnerOpen = false;
-    Mutex* m_lock = nullptr;
+    uint32_t m_Start = 0;
+    uint32_t m_Length = 0;
+    uint32_t m_Position = 0;
+    bool m_Closed = false;
+    bool m_KeepInnerOpen = false;
+    Mutex* m_Lock = nullptr;
 };
 
 }  // namespace ZK_NS

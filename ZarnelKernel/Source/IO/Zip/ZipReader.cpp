@@ -111,7 +111,7 @@ int ReadEntry(zip_iterator_t& iterator, zip_stream& source) {
 bool zip_stream_istream::seek(uint32_t position) {
     // Stream offsets are signed 32-bit.
     if (position > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return false;
-    return m_stream->Seek(static_cast<int32_t>(position), SeekBegin);
+    return m_Stream->Seek(static_cast<int32_t>(position), SeekBegin);
 }
 
 int zip_first_entry(const std::shared_ptr<IStream>& stream, std::shared_ptr<zip_iterator_t>& out) {

@@ -48,17 +48,17 @@ public:
 // iterator made from it.
 class zip_stream_istream final : public zip_stream {
 public:
-    explicit zip_stream_istream(IStream* stream) : m_stream(stream) {}
+    explicit zip_stream_istream(IStream* stream) : m_Stream(stream) {}
 
-    zip_stream* clone() override { return new zip_stream_istream(m_stream); }
-    uint32_t read(void* buffer, uint32_t count) override { return m_stream->Read(buffer, count); }
-    bool skip(int32_t count) override { return m_stream->Seek(count, SeekCurrent); }
-    uint32_t tell() override { return m_stream->Tell(); }
+    zip_stream* clone() override { return new zip_stream_istream(m_Stream); }
+    uint32_t read(void* buffer, uint32_t count) override { return m_Stream->Read(buffer, count); }
+    bool skip(int32_t count) override { return m_Stream->Seek(count, SeekCurrent); }
+    uint32_t tell() override { return m_Stream->Tell(); }
     bool seek(uint32_t position) override;
-    uint32_t size() override { return m_stream->GetSize(); }
+    uint32_t size() override { return m_Stream->GetSize(); }
 
 private:
-    IStream* m_stream;
+    IStream* m_Stream;
 };
 
 // One entry of the central directory and the place of the next.

@@ -9,10 +9,10 @@ namespace ZK_NS {
 std::shared_ptr<HttpClient> HttpClient::Create(const Uri& baseUri, const Options& options) {
     std::shared_ptr<HttpClient> client(new (std::nothrow) HttpClient());
     if (!client) return nullptr;
-    client->m_impl = std::make_shared<Impl>();
-    client->m_impl->client = client;
-    client->m_impl->baseUri = baseUri;
-    client->m_impl->options = options;
+    client->m_Impl = std::make_shared<Impl>();
+    client->m_Impl->client = client;
+    client->m_Impl->baseUri = baseUri;
+    client->m_Impl->options = options;
     return client;
 }
 

@@ -30,11 +30,11 @@ public:
 
     static std::shared_ptr<HttpClient> Create(const Uri& baseUri, const Options& options = Options());
 
-    const Uri& GetBaseUri() const { return m_impl->baseUri; }
+    const Uri& GetBaseUri() const { return m_Impl->baseUri; }
 
 private:
     HttpClient() = default;
-    std::shared_ptr<Impl> m_impl;
+    std::shared_ptr<Impl> m_Impl;
 };
 
 #endif

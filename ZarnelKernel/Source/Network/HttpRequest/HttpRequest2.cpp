@@ -56,17 +56,17 @@ struct HttpRequest2::Link {
 };
 
 HttpRequest2::HttpRequest2(const Uri& uri, const HeaderMap& headers)
-    : m_uri(uri), m_requestHeaders(headers), m_link(std::make_shared<Link>()) {
-    m_link->owner = this;
+    : m_Uri(uri), m_RequestHeaders(headers), m_Link(std::make_shared<Link>()) {
+    m_Link->owner = this;
 }
 
 HttpRequest2::~HttpRequest2() {
     Cancel();
-    std::unique_lock<std::mutex> lock(m_link->mutex);
-    m_link->owner = nullptr;
-    ++m_link->generation;
+    std::unique_lock<std::mutex> lock(m_Link->mutex);
+    m_Link->owner = nullptr;
+    ++m_Link->generation;
     // A final status callback may still run on the worker.
-    m_link->WaitForOtherThreads(lock);
+    m_Link->WaitForOtherThreads(lock);
 }
 
 bool HttpRequest2::SendGet(const std::shared_ptr<IStream>& output, uint32_t offset) {
@@ -80,18 +80,18 @@ bool HttpRequest2::SendGet(DataCallback callback, uint32_t offset) {
 bool HttpRequest2::SendPost(const std::shared_ptr<IStream>& input) { return Send(SendKind::Post, input, nullptr, 0); }
 
 bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, DataCallback callback, uint32_t offset) {
-    const std::shared_ptr<Link> link = m_link;
+    const std::shared_ptr<Link> link = m_Link;
     uint64_t generation;
     {
         std::lock_guard<std::mutex> lock(link->mutex);
-        if (m_job || m_sending) return false;
-        m_sending = true;
+        if (m_Job || m_Sending) return false;
+        m_Sending = true;
         generation = ++link->generation;
     }
     const auto refuse = [&](bool failed) {
         std::lock_guard<std::mutex> lock(link->mutex);
-        m_sending = false;
-        if (failed && link->generation == generation) m_status = HttpRequestStatus::Failed;
+        m_Sending = false;
+        if (failed && link->generation == generation) m_Status = HttpRequestStatus::Failed;
         return false;
     };
     Host* host = Host::GetInstance();
@@ -103,18 +103,18 @@ bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, D
     JobHandle job;
     switch (kind) {
         case SendKind::GetToStream:
-            job = host->CreateJob(m_uri, m_requestHeaders, offset, stream, status);
+            job = host->CreateJob(m_Uri, m_RequestHeaders, offset, stream, status);
             break;
         case SendKind::GetToCallback:
             job = host->CreateJob(
-                m_uri, m_requestHeaders, offset,
+                m_Uri, m_RequestHeaders, offset,
                 [link, generation](Job&, const uint8_t* data, uint32_t count) {
                     return ForwardData(link, generation, data, count);
                 },
                 status);
             break;
         case SendKind::Post:
-            job = host->CreateJob(m_uri, stream, status);
+            job = host->CreateJob(m_Uri, stream, status);
             break;
     }
     if (!job) return refuse(true);
@@ -125,9 +125,9 @@ bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, D
     Job* started = job.Get();
     {
         std::lock_guard<std::mutex> lock(link->mutex);
-        m_sending = false;
-        m_job = std::move(job);
-        if (kind == SendKind::GetToCallback) m_dataCallback = std::make_shared<DataCallback>(std::move(callback));
+        m_Sending = false;
+        m_Job = std::move(job);
+        if (kind == SendKind::GetToCallback) m_DataCallback = std::make_shared<DataCallback>(std::move(callback));
     }
     // Reports Running (or Failed) through the status forwarder on this
     // thread. A job cancelled from another thread meanwhile is not started.
@@ -135,8 +135,8 @@ bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, D
     JobHandle left;
     {
         std::lock_guard<std::mutex> lock(link->mutex);
-        if (m_job.Get() == started) left = std::move(m_job);
-        if (link->generation == generation) m_status = HttpRequestStatus::Failed;
+        if (m_Job.Get() == started) left = std::move(m_Job);
+        if (link->generation == generation) m_Status = HttpRequestStatus::Failed;
     }
     left.Release();
     return false;
@@ -145,13 +145,13 @@ bool HttpRequest2::Send(SendKind kind, const std::shared_ptr<IStream>& stream, D
 void HttpRequest2::Cancel() {
     JobHandle job;
     {
-        std::unique_lock<std::mutex> lock(m_link->mutex);
-        if (!m_job) return;
-        ++m_link->generation;
-        job = std::move(m_job);
-        m_dataCallback.reset();
-        m_status = HttpRequestStatus::Cancelled;
-        m_link->WaitForOtherThreads(lock);
+        std::unique_lock<std::mutex> lock(m_Link->mutex);
+        if (!m_Job) return;
+        ++m_Link->generation;
+        job = std::move(m_Job);
+        m_DataCallback.reset();
+        m_Status = HttpRequestStatus::Cancelled;
+        m_Link->WaitForOtherThreads(lock);
     }
     // Detached under the host lock, then released (cancelled when running).
     job.SetStatusCallback(nullptr);
@@ -160,41 +160,41 @@ void HttpRequest2::Cancel() {
 }
 
 void HttpRequest2::SetStatusCallback(StatusCallback callback) {
-    std::lock_guard<std::mutex> lock(m_link->mutex);
-    m_statusCallback = std::move(callback);
+    std::lock_guard<std::mutex> lock(m_Link->mutex);
+    m_StatusCallback = std::move(callback);
 }
 
 IHttpRequest::StatusCallback HttpRequest2::GetStatusCallback() const {
-    std::lock_guard<std::mutex> lock(m_link->mutex);
-    return m_statusCallback;
+    std::lock_guard<std::mutex> lock(m_Link->mutex);
+    return m_StatusCallback;
 }
 
 void HttpRequest2::SetHeadersCallback(HeadersCallback callback) {
-    std::lock_guard<std::mutex> lock(m_link->mutex);
-    m_headersCallback = std::move(callback);
+    std::lock_guard<std::mutex> lock(m_Link->mutex);
+    m_HeadersCallback = std::move(callback);
 }
 
 IHttpRequest::HeadersCallback HttpRequest2::GetHeadersCallback() const {
-    std::lock_guard<std::mutex> lock(m_link->mutex);
-    return m_headersCallback;
+    std::lock_guard<std::mutex> lock(m_Link->mutex);
+    return m_HeadersCallback;
 }
 
 HeaderMap HttpRequest2::GetResponseHeaders() const {
-    std::lock_guard<std::mutex> lock(m_link->mutex);
-    return m_responseHeaders;
+    std::lock_guard<std::mutex> lock(m_Link->mutex);
+    return m_ResponseHeaders;
 }
 
 #if ZK_PRIVATE_COPY
 int64_t HttpRequest2::GetServerTime() const {
-    std::lock_guard<std::mutex> lock(m_link->mutex);
-    const auto found = m_responseHeaders.find(HttpHeaderNames::Date);
-    return found == m_responseHeaders.end() ? 0 : ParseHttpDate(found->second);
+    std::lock_guard<std::mutex> lock(m_Link->mutex);
+    const auto found = m_ResponseHeaders.find(HttpHeaderNames::Date);
+    return found == m_ResponseHeaders.end() ? 0 : ParseHttpDate(found->second);
 }
 #endif
 
 HttpRequestStatus::Type HttpRequest2::Wait() {
-    while (m_status.load() == HttpRequestStatus::Running) Thread::Sleep(kWaitPollMs);
-    return m_status.load();
+    while (m_Status.load() == HttpRequestStatus::Running) Thread::Sleep(kWaitPollMs);
+    return m_Status.load();
 }
 
 void HttpRequest2::ForwardStatus(const std::shared_ptr<Link>& link, uint64_t generation, Job& job,
@@ -206,16 +206,16 @@ void HttpRequest2::ForwardStatus(const std::shared_ptr<Link>& link, uint64_t gen
         std::lock_guard<std::mutex> lock(link->mutex);
         request = link->owner;
         if (!request || link->generation != generation) return;
-        request->m_responseHeaders = job.GetResponseHeaders();
-        request->m_statusCode = job.GetStatusCode();
+        request->m_ResponseHeaders = job.GetResponseHeaders();
+        request->m_StatusCode = job.GetStatusCode();
         if (status != HttpRequestStatus::Running) {
-            finished = std::move(request->m_job);
-            request->m_dataCallback.reset();
+            finished = std::move(request->m_Job);
+            request->m_DataCallback.reset();
         }
         // Stored last: Wait returns as soon as it sees the final status, and
         // the headers and code must be in place by then.
-        request->m_status = status;
-        callback = request->m_statusCallback;
+        request->m_Status = status;
+        callback = request->m_StatusCallback;
         if (callback) link->Enter();
     }
     finished.Release();
@@ -231,8 +231,8 @@ bool HttpRequest2::ForwardHeaders(const std::shared_ptr<Link>& link, uint64_t ge
         std::lock_guard<std::mutex> lock(link->mutex);
         request = link->owner;
         if (!request || link->generation != generation) return false;
-        request->m_responseHeaders = headers;
-        callback = request->m_headersCallback;
+        request->m_ResponseHeaders = headers;
+        callback = request->m_HeadersCallback;
         if (!callback) return true;
         link->Enter();
     }
@@ -249,7 +249,7 @@ uint32_t HttpRequest2::ForwardData(const std::shared_ptr<Link>& link, uint64_t g
         std::lock_guard<std::mutex> lock(link->mutex);
         request = link->owner;
         if (!request || link->generation != generation) return 0;
-        callback = request->m_dataCallback;
+        callback = request->m_DataCallback;
         if (!callback || !*callback) return 0;
         link->Enter();
     }

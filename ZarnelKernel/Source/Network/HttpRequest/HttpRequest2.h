@@ -32,14 +32,14 @@ public:
     bool SendPost(const std::shared_ptr<IStream>& input) override;
     void Cancel() override;
 
-    const Uri& GetUri() const override { return m_uri; }
-    HttpRequestStatus::Type GetStatus() const override { return m_status.load(); }
+    const Uri& GetUri() const override { return m_Uri; }
+    HttpRequestStatus::Type GetStatus() const override { return m_Status.load(); }
     void SetStatusCallback(StatusCallback callback) override;
     StatusCallback GetStatusCallback() const override;
     void SetHeadersCallback(HeadersCallback callback) override;
     HeadersCallback GetHeadersCallback() const override;
     HeaderMap GetResponseHeaders() const override;
-    int GetStatusCode() const override { return m_statusCode.load(); }
+    int GetStatusCode() const override { return m_StatusCode.load(); }
 #if ZK_PRIVATE_COPY
     int64_t GetServerTime() const override;
 #endif
@@ -57,20 +57,20 @@ private:
     static uint32_t ForwardData(const std::shared_ptr<Link>& link, uint64_t generation, const uint8_t* data,
                                 uint32_t count);
 
-    HttpRequestImpl::JobHandle m_job;
+    HttpRequestImpl::JobHandle m_Job;
     // A Send is between its checks and storing the job.
-    bool m_sending = false;
-    Uri m_uri;
-    HeaderMap m_requestHeaders;
-    std::atomic<HttpRequestStatus::Type> m_status{HttpRequestStatus::None};
-    StatusCallback m_statusCallback;
-    HeadersCallback m_headersCallback;
+    bool m_Sending = false;
+    Uri m_Uri;
+    HeaderMap m_RequestHeaders;
+    std::atomic<HttpRequestStatus::Type> m_Status{HttpRequestStatus::None};
+    StatusCallback m_StatusCallback;
+    HeadersCallback m_HeadersCallback;
     // Shared so that a forwarder keeps the callback it runs alive even when
     // the callback itself cancels or replaces it.
-    std::shared_ptr<DataCallback> m_dataCallback;
-    HeaderMap m_responseHeaders;
-    std::atomic<int> m_statusCode{0};
-    std::shared_ptr<Link> m_link;
+    std::shared_ptr<DataCallback> m_DataCallback;
+    HeaderMap m_ResponseHeaders;
+    std::atomic<int> m_StatusCode{0};
+    std::shared_ptr<Link> m_Link;
 };
 
 }  // namespace ZK_NS

@@ -8,57 +8,57 @@
 namespace ZK_NS {
 
 void BaseAlertDialog::SetTitle(const char* title) {
-    m_hasTitle = title != nullptr;
-    m_title = title ? title : "";
+    m_HasTitle = title != nullptr;
+    m_Title = title ? title : "";
 }
 
 void BaseAlertDialog::SetMessage(const char* message) {
-    m_hasMessage = message != nullptr;
-    m_message = message ? message : "";
+    m_HasMessage = message != nullptr;
+    m_Message = message ? message : "";
 }
 
 void BaseAlertDialog::SetButton(unsigned slot, const char* caption) {
     if (slot > 2) return;
     if (!caption) {
-        if (m_buttonSet[slot]) --m_buttonCount;
-        m_buttonSet[slot] = false;
-        m_buttons[slot].clear();
+        if (m_ButtonSet[slot]) --m_ButtonCount;
+        m_ButtonSet[slot] = false;
+        m_Buttons[slot].clear();
         return;
     }
-    if (!m_buttonSet[slot]) ++m_buttonCount;
-    m_buttonSet[slot] = true;
-    m_buttons[slot] = caption;
+    if (!m_ButtonSet[slot]) ++m_ButtonCount;
+    m_ButtonSet[slot] = true;
+    m_Buttons[slot] = caption;
 }
 
-const char* BaseAlertDialog::GetTitle() const { return m_hasTitle ? m_title.c_str() : nullptr; }
+const char* BaseAlertDialog::GetTitle() const { return m_HasTitle ? m_Title.c_str() : nullptr; }
 
-const char* BaseAlertDialog::GetMessage() const { return m_hasMessage ? m_message.c_str() : nullptr; }
+const char* BaseAlertDialog::GetMessage() const { return m_HasMessage ? m_Message.c_str() : nullptr; }
 
 const char* BaseAlertDialog::GetButton(unsigned slot) const {
-    return slot <= 2 && m_buttonSet[slot] ? m_buttons[slot].c_str() : nullptr;
+    return slot <= 2 && m_ButtonSet[slot] ? m_Buttons[slot].c_str() : nullptr;
 }
 
-int BaseAlertDialog::GetButtonCount() const { return m_buttonCount; }
+int BaseAlertDialog::GetButtonCount() const { return m_ButtonCount; }
 
-void BaseAlertDialog::SetButtonOrder(int order) { m_buttonOrder = order; }
+void BaseAlertDialog::SetButtonOrder(int order) { m_ButtonOrder = order; }
 
-int BaseAlertDialog::GetButtonOrder() const { return m_buttonOrder; }
+int BaseAlertDialog::GetButtonOrder() const { return m_ButtonOrder; }
 
 void BaseAlertDialog::SetCancelButton(int slot) {
-    if (slot >= -1 && slot <= 2) m_cancelButton = slot;
+    if (slot >= -1 && slot <= 2) m_CancelButton = slot;
 }
 
-int BaseAlertDialog::GetCancelButton() const { return m_cancelButton; }
+int BaseAlertDialog::GetCancelButton() const { return m_CancelButton; }
 
-void BaseAlertDialog::SetCallback(AlertDialogCallback callback) { m_callback = std::move(callback); }
+void BaseAlertDialog::SetCallback(AlertDialogCallback callback) { m_Callback = std::move(callback); }
 
-AlertDialogCallback BaseAlertDialog::GetCallback() const { return m_callback; }
+AlertDialogCallback BaseAlertDialog::GetCallback() const { return m_Callback; }
 
 bool BaseAlertDialog::Show() {
-    if (m_buttonCount == 0) return false;
+    if (m_ButtonCount == 0) return false;
     std::vector<ButtonInfo> buttons;
     for (int slot = 0; slot < 3; ++slot)
-        if (m_buttonSet[slot]) buttons.push_back({m_buttons[slot].c_str(), slot});
+        if (m_ButtonSet[slot]) buttons.push_back({m_Buttons[slot].c_str(), slot});
     return ShowImpl(GetTitle(), GetMessage(), buttons);
 }
 
@@ -66,10 +66,10 @@ int BaseAlertDialog::GetDismissSlot() const {
     // A cancel slot counts only when it names a button that is set: with
     // buttons in slots 0 and 2, a cancel slot of 2 is the second shown
     // button, and a cancel slot of 1 names nothing on the screen.
-    if (m_cancelButton >= 0 && m_cancelButton <= 2 && m_buttonSet[m_cancelButton]) return m_cancelButton;
-    if (m_buttonCount == 1)
+    if (m_CancelButton >= 0 && m_CancelButton <= 2 && m_ButtonSet[m_CancelButton]) return m_CancelButton;
+    if (m_ButtonCount == 1)
         for (int slot = 0; slot < 3; ++slot)
-            if (m_buttonSet[slot]) return slot;
+            if (m_ButtonSet[slot]) return slot;
     return -1;
 }
 
@@ -83,7 +83,7 @@ void BaseAlertDialog::InvokeCallback(int slot) {
     }
     // A copy, so a callback that replaces the dialog's callback does not
     // destroy the function while it runs.
-    AlertDialogCallback callback = m_callback;
+    AlertDialogCallback callback = m_Callback;
     if (callback) callback(GetSelf(), static_cast<AlertButton::Type>(slot));
 }
 

@@ -96,21 +96,21 @@ public:
     int GetDismissSlot() const;
 
     // Given by the factory, so posted work can hold the dialog.
-    void SetSelf(const std::weak_ptr<IAlertDialog>& self) { m_self = self; }
-    std::shared_ptr<IAlertDialog> GetSelf() const { return m_self.lock(); }
+    void SetSelf(const std::weak_ptr<IAlertDialog>& self) { m_Self = self; }
+    std::shared_ptr<IAlertDialog> GetSelf() const { return m_Self.lock(); }
 
 private:
-    std::weak_ptr<IAlertDialog> m_self;
-    bool m_hasTitle = false;
-    bool m_hasMessage = false;
-    bool m_buttonSet[3] = {false, false, false};
-    std::string m_title;
-    std::string m_message;
-    std::string m_buttons[3];
-    int m_buttonCount = 0;
-    int m_buttonOrder = 0;
-    int m_cancelButton = -1;
-    AlertDialogCallback m_callback;
+    std::weak_ptr<IAlertDialog> m_Self;
+    bool m_HasTitle = false;
+    bool m_HasMessage = false;
+    bool m_ButtonSet[3] = {false, false, false};
+    std::string m_Title;
+    std::string m_Message;
+    std::string m_Buttons[3];
+    int m_ButtonCount = 0;
+    int m_ButtonOrder = 0;
+    int m_CancelButton = -1;
+    AlertDialogCallback m_Callback;
 };
 
 }  // namespace ZK_NS

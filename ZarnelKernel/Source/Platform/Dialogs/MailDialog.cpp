@@ -18,25 +18,25 @@ void AssignField(bool& flag, std::string& field, const char* text) {
 
 }  // namespace
 
-void BaseMailDialog::SetRecipient(const char* recipient) { AssignField(m_hasRecipient, m_recipient, recipient); }
+void BaseMailDialog::SetRecipient(const char* recipient) { AssignField(m_HasRecipient, m_Recipient, recipient); }
 
-void BaseMailDialog::SetSubject(const char* subject) { AssignField(m_hasSubject, m_subject, subject); }
+void BaseMailDialog::SetSubject(const char* subject) { AssignField(m_HasSubject, m_Subject, subject); }
 
-void BaseMailDialog::SetBody(const char* body) { AssignField(m_hasBody, m_body, body); }
+void BaseMailDialog::SetBody(const char* body) { AssignField(m_HasBody, m_Body, body); }
 
-const char* BaseMailDialog::GetRecipient() const { return m_hasRecipient ? m_recipient.c_str() : nullptr; }
+const char* BaseMailDialog::GetRecipient() const { return m_HasRecipient ? m_Recipient.c_str() : nullptr; }
 
-const char* BaseMailDialog::GetSubject() const { return m_hasSubject ? m_subject.c_str() : nullptr; }
+const char* BaseMailDialog::GetSubject() const { return m_HasSubject ? m_Subject.c_str() : nullptr; }
 
-const char* BaseMailDialog::GetBody() const { return m_hasBody ? m_body.c_str() : nullptr; }
+const char* BaseMailDialog::GetBody() const { return m_HasBody ? m_Body.c_str() : nullptr; }
 
-void BaseMailDialog::SetCallback(MailDialogCallback callback) { m_callback = std::move(callback); }
+void BaseMailDialog::SetCallback(MailDialogCallback callback) { m_Callback = std::move(callback); }
 
-MailDialogCallback BaseMailDialog::GetCallback() const { return m_callback; }
+MailDialogCallback BaseMailDialog::GetCallback() const { return m_Callback; }
 
 void BaseMailDialog::InvokeCallback(int32_t result) {
-    if (!m_callback) return;
-    PostToMainThread([self = GetSelf(), callback = m_callback, result]() { callback(self, result); }, 0);
+    if (!m_Callback) return;
+    PostToMainThread([self = GetSelf(), callback = m_Callback, result]() { callback(self, result); }, 0);
 }
 
 std::string BuildMailtoLink(const char* recipient, const char* subject, const char* body) {

@@ -51,18 +51,18 @@ public:
     // Posts the callback, with the result, to the dispatch queue.
     void InvokeCallback(int32_t result);
 
-    void SetSelf(const std::weak_ptr<IMailDialog>& self) { m_self = self; }
-    std::shared_ptr<IMailDialog> GetSelf() const { return m_self.lock(); }
+    void SetSelf(const std::weak_ptr<IMailDialog>& self) { m_Self = self; }
+    std::shared_ptr<IMailDialog> GetSelf() const { return m_Self.lock(); }
 
 private:
-    std::weak_ptr<IMailDialog> m_self;
-    bool m_hasRecipient = false;
-    bool m_hasSubject = false;
-    bool m_hasBody = false;
-    std::string m_recipient;
-    std::string m_subject;
-    std::string m_body;
-    MailDialogCallback m_callback;
+    std::weak_ptr<IMailDialog> m_Self;
+    bool m_HasRecipient = false;
+    bool m_HasSubject = false;
+    bool m_HasBody = false;
+    std::string m_Recipient;
+    std::string m_Subject;
+    std::string m_Body;
+    MailDialogCallback m_Callback;
 };
 
 // Opens the "mailto:" link with the desktop's opener.

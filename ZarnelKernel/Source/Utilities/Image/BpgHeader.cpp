@@ -6,19 +6,19 @@ namespace {
 
 class ByteReader {
 public:
-    ByteReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    ByteReader(const uint8_t* data, size_t size) : m_Data(data), m_Size(size) {}
 
     bool ReadByte(uint8_t& value) {
-        if (m_pos >= m_size) return false;
-        value = m_data[m_pos++];
+        if (m_Pos >= m_Size) return false;
+        value = m_Data[m_Pos++];
         return true;
     }
 
     bool ReadUint32(uint32_t& value) {
-        if (m_size - m_pos < 4) return false;
-        value = (uint32_t(m_data[m_pos]) << 24) | (uint32_t(m_data[m_pos + 1]) << 16) |
-                (uint32_t(m_data[m_pos + 2]) << 8) | m_data[m_pos + 3];
-        m_pos += 4;
+        if (m_Size - m_Pos < 4) return false;
+        value = (uint32_t(m_Data[m_Pos]) << 24) | (uint32_t(m_Data[m_Pos + 1]) << 16) |
+                (uint32_t(m_Data[m_Pos + 2]) << 8) | m_Data[m_Pos + 3];
+        m_Pos += 4;
         return true;
     }
 
@@ -40,29 +40,29 @@ public:
     }
 
     bool Skip(size_t count) {
-        if (m_size - m_pos < count) return false;
-        m_pos += count;
+        if (m_Size - m_Pos < count) return false;
+        m_Pos += count;
         return true;
     }
 
-    size_t Position() const { return m_pos; }
-    size_t Remaining() const { return m_size - m_pos; }
-    const uint8_t* Here() const { return m_data + m_pos; }
+    size_t Position() const { return m_Pos; }
+    size_t Remaining() const { return m_Size - m_Pos; }
+    const uint8_t* Here() const { return m_Data + m_Pos; }
 
 private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
+    const uint8_t* m_Data;
+    size_t m_Size;
+    size_t m_Pos = 0;
 };
 
 class BitReader {
 public:
-    BitReader(const uint8_t* data, size_t size) : m_data(data), m_bits(size * 8) {}
+    BitReader(const uint8_t* data, size_t size) : m_Data(data), m_Bits(size * 8) {}
 
     bool ReadBit(uint32_t& bit) {
-        if (m_pos >= m_bits) return false;
-        bit = (m_data[m_pos >> 3] >> (7 - (m_pos & 7))) & 1;
-        ++m_pos;
+        if (m_Pos >= m_Bits) return false;
+        bit = (m_Data[m_Pos >> 3] >> (7 - (m_Pos & 7))) & 1;
+        ++m_Pos;
         return true;
     }
 
@@ -99,9 +99,9 @@ public:
     }
 
 private:
-    const uint8_t* m_data;
-    size_t m_bits;
-    size_t m_pos = 0;
+    const uint8_t* m_Data;
+    size_t m_Bits;
+    size_t m_Pos = 0;
 };
 
 bool ReadHevcHeader(ByteReader& bytes, BpgHevcHeader& header) {

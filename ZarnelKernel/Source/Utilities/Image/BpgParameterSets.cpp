@@ -12,11 +12,11 @@ public:
         for (int i = count - 1; i >= 0; --i) Bit((value >> i) & 1);
     }
     void Bit(uint32_t bit) {
-        m_current = static_cast<uint8_t>((m_current << 1) | (bit & 1));
-        if (++m_used == 8) {
-            m_bytes.push_back(m_current);
-            m_current = 0;
-            m_used = 0;
+        m_Current = static_cast<uint8_t>((m_Current << 1) | (bit & 1));
+        if (++m_Used == 8) {
+            m_Bytes.push_back(m_Current);
+            m_Current = 0;
+            m_Used = 0;
         }
     }
     void Flag(bool flag) { Bit(flag ? 1 : 0); }
@@ -31,14 +31,14 @@ public:
     // rbsp_trailing_bits: a stop bit, then zeros up to the byte boundary.
     std::vector<uint8_t> Finish() {
         Bit(1);
-        while (m_used != 0) Bit(0);
-        return m_bytes;
+        while (m_Used != 0) Bit(0);
+        return m_Bytes;
     }
 
 private:
-    std::vector<uint8_t> m_bytes;
-    uint8_t m_current = 0;
-    int m_used = 0;
+    std::vector<uint8_t> m_Bytes;
+    uint8_t m_Current = 0;
+    int m_Used = 0;
 };
 
 // NAL unit = two-byte header (layer 0, temporal id 0) + payload with an

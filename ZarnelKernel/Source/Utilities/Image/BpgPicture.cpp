@@ -72,9 +72,9 @@ struct LayerUnits {
 
 class De265Decoder {
 public:
-    De265Decoder() : m_context(de265_new_decoder()) {}
+    De265Decoder() : m_Context(de265_new_decoder()) {}
     ~De265Decoder() {
-        if (m_context) de265_free_decoder(m_context);
+        if (m_Context) de265_free_decoder(m_Context);
     }
     De265Decoder(const De265Decoder&) = delete;
     De265Decoder& operator=(const De265Decoder&) = delete;
@@ -83,21 +83,21 @@ public:
     // for the luma plane, the chroma planes to their share of it).
     bool DecodePicture(const std::vector<std::vector<uint8_t>>& units, int chromaFormat, int bitDepth, int width,
                        int height, BpgPicture::Plane* planes, int planeCount) {
-        if (!m_context) return false;
+        if (!m_Context) return false;
         // A picture with decoding errors is dropped rather than shown damaged.
-        de265_set_parameter_bool(m_context, DE265_DECODER_PARAM_SUPPRESS_FAULTY_PICTURES, 1);
+        de265_set_parameter_bool(m_Context, DE265_DECODER_PARAM_SUPPRESS_FAULTY_PICTURES, 1);
         for (const auto& unit : units) {
-            if (!de265_isOK(de265_push_NAL(m_context, unit.data(), static_cast<int>(unit.size()), 0, nullptr)))
+            if (!de265_isOK(de265_push_NAL(m_Context, unit.data(), static_cast<int>(unit.size()), 0, nullptr)))
                 return false;
         }
-        if (!de265_isOK(de265_flush_data(m_context))) return false;
+        if (!de265_isOK(de265_flush_data(m_Context))) return false;
         const de265_image* image = nullptr;
         int more = 1;
         while (more && !image) {
             more = 0;
-            de265_error error = de265_decode(m_context, &more);
+            de265_error error = de265_decode(m_Context, &more);
             if (error != DE265_OK && error != DE265_ERROR_WAITING_FOR_INPUT_DATA) return false;
-            image = de265_get_next_picture(m_context);
+            image = de265_get_next_picture(m_Context);
         }
         if (!image) return false;
         if (static_cast<int>(de265_get_chroma_format(image)) != chromaFormat) return false;
@@ -134,7 +134,7 @@ private:
         return true;
     }
 
-    de265_decoder_context* m_context;
+    de265_decoder_context* m_Context;
 };
 
 uint8_t ClampToByte(double value) {
@@ -164,13 +164,13 @@ void MatrixOf(int colorSpace, double& kr, double& kb) {
 }  // namespace
 
 bool BpgPicture::Decode(const uint8_t* data, size_t size) {
-    if (!ReadBpgFile(data, size, m_file)) return false;
-    const BpgHeaderStart& start = m_file.start;
+    if (!ReadBpgFile(data, size, m_File)) return false;
+    const BpgHeaderStart& start = m_File.start;
     if (start.IsCmyk()) return false;
     if (start.width > 0x7FFFFFFFu || start.height > 0x7FFFFFFFu) return false;
 
     LayerUnits color, alpha;
-    for (const NalUnit& nal : SplitNalUnits(m_file.pictureData, m_file.pictureDataSize)) {
+    for (const NalUnit& nal : SplitNalUnits(m_File.pictureData, m_File.pictureDataSize)) {
         if (nal.size < 2) continue;
         int layer = NalLayer(nal);
         if (layer == 0)
@@ -181,8 +181,8 @@ bool BpgPicture::Decode(const uint8_t* data, size_t size) {
     if (!color.hasSlice || (start.HasAlphaPlane() && !alpha.hasSlice)) return false;
 
     int chromaFormat = BpgChromaFormat(start.pixelFormat);
-    m_shiftX = (chromaFormat == 1 || chromaFormat == 2) ? 1 : 0;
-    m_shiftY = chromaFormat == 1 ? 1 : 0;
+    m_ShiftX = (chromaFormat == 1 || chromaFormat == 2) ? 1 : 0;
+    m_ShiftY = chromaFormat == 1 ? 1 : 0;
     int width = Width(), height = Height();
 
     auto decodeSet = [&](const BpgHevcHeader& header, int format, LayerUnits& set, Plane* planes, int count) {
@@ -193,13 +193,13 @@ bool BpgPicture::Decode(const uint8_t* data, size_t size) {
         De265Decoder decoder;
         return decoder.DecodePicture(units, format, start.bitDepth, width, height, planes, count);
     };
-    if (!decodeSet(m_file.colorHeader, chromaFormat, color, m_planes, chromaFormat == 0 ? 1 : 3)) return false;
-    if (start.HasAlphaPlane() && !decodeSet(m_file.alphaHeader, 0, alpha, &m_alpha, 1)) return false;
+    if (!decodeSet(m_File.colorHeader, chromaFormat, color, m_Planes, chromaFormat == 0 ? 1 : 3)) return false;
+    if (start.HasAlphaPlane() && !decodeSet(m_File.alphaHeader, 0, alpha, &m_Alpha, 1)) return false;
     return true;
 }
 
 void BpgPicture::GetRow(int y, int components, uint8_t* row) const {
-    const BpgHeaderStart& start = m_file.start;
+    const BpgHeaderStart& start = m_File.start;
     const double scale = double(1 << (start.bitDepth - 8));  // samples per 8-bit step
     const double half = 128.0 * scale;
     // Limited range: luma 16..235 and chroma 16..240 (times the scale).
@@ -210,15 +210,15 @@ void BpgPicture::GetRow(int y, int components, uint8_t* row) const {
     double kr = 0, kb = 0;
     MatrixOf(start.colorSpace, kr, kb);
     const double kg = 1.0 - kr - kb;
-    const int cy = y >> m_shiftY;
+    const int cy = y >> m_ShiftY;
 
     for (int x = 0; x < Width(); ++x) {
-        double luma = (m_planes[0].At(x, y) - lumaOffset) * lumaGain;
+        double luma = (m_Planes[0].At(x, y) - lumaOffset) * lumaGain;
         double r = luma, g = luma, b = luma;
         if (!gray) {
-            int cx = x >> m_shiftX;
-            double c1 = m_planes[1].At(cx, cy);
-            double c2 = m_planes[2].At(cx, cy);
+            int cx = x >> m_ShiftX;
+            double c1 = m_Planes[1].At(cx, cy);
+            double c2 = m_Planes[2].At(cx, cy);
             switch (start.colorSpace) {
                 case BpgColorRgb:
                     g = luma;
@@ -253,7 +253,7 @@ void BpgPicture::GetRow(int y, int components, uint8_t* row) const {
                 pixel[3] = 255;
                 continue;
             }
-            uint8_t a = ClampToByte(m_alpha.At(x, y) / scale);
+            uint8_t a = ClampToByte(m_Alpha.At(x, y) / scale);
             pixel[3] = a;
             if (start.alpha2) {  // premultiplied: restore the colour
                 for (int i = 0; i < 3; ++i)

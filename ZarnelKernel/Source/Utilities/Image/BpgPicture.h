@@ -18,9 +18,9 @@ public:
     // (a CMYK fourth plane).
     bool Decode(const uint8_t* data, size_t size);
 
-    int Width() const { return static_cast<int>(m_file.start.width); }
-    int Height() const { return static_cast<int>(m_file.start.height); }
-    bool HasAlpha() const { return m_file.start.HasAlphaPlane(); }
+    int Width() const { return static_cast<int>(m_File.start.width); }
+    int Height() const { return static_cast<int>(m_File.start.height); }
+    bool HasAlpha() const { return m_File.start.HasAlphaPlane(); }
 
     // Writes row y (0 is the top) as `components` bytes per pixel: 3 (RGB) or
     // 4 (RGBA; opaque when the picture has no alpha plane).
@@ -34,11 +34,11 @@ public:
     };
 
 private:
-    BpgFile m_file;
-    int m_shiftX = 0;  // chroma subsampling as shifts
-    int m_shiftY = 0;
-    Plane m_planes[3];
-    Plane m_alpha;
+    BpgFile m_File;
+    int m_ShiftX = 0;  // chroma subsampling as shifts
+    int m_ShiftY = 0;
+    Plane m_Planes[3];
+    Plane m_Alpha;
 };
 
 }  // namespace Internal

@@ -55,20 +55,20 @@ public:
 template <class Element>
 class ImageVectorOutputBuffer : public ImageOutputBuffer {
 public:
-    size_t GetSize() const override { return m_size; }
+    size_t GetSize() const override { return m_Size; }
     void Reserve(size_t bytes) override {
-        if (bytes <= m_size) return;
-        m_elements.resize((bytes + sizeof(Element) - 1) / sizeof(Element));
-        m_size = bytes;
+        if (bytes <= m_Size) return;
+        m_Elements.resize((bytes + sizeof(Element) - 1) / sizeof(Element));
+        m_Size = bytes;
     }
     unsigned char* GetData() override {
-        return m_elements.empty() ? nullptr : reinterpret_cast<unsigned char*>(m_elements.data());
+        return m_Elements.empty() ? nullptr : reinterpret_cast<unsigned char*>(m_Elements.data());
     }
-    const std::vector<Element>& Elements() const { return m_elements; }
+    const std::vector<Element>& Elements() const { return m_Elements; }
 
 private:
-    std::vector<Element> m_elements;
-    size_t m_size = 0;
+    std::vector<Element> m_Elements;
+    size_t m_Size = 0;
 };
 
 // Largest picture decoded: no side beyond the renderer's largest texture side

@@ -57,9 +57,9 @@ bool Host::Initialize() {
                  curl_easy_strerror(result));
         return false;
     }
-    m_curlInitialised = true;
-    m_multi = curl_multi_init();
-    if (!m_multi) {
+    m_CurlInitialised = true;
+    m_Multi = curl_multi_init();
+    if (!m_Multi) {
         LogError(kDownloadHostSource, __LINE__, kInitialize, 0, "DownloadHost: Failed to create cURL Multi object.");
         return false;
     }
@@ -69,29 +69,29 @@ bool Host::Initialize() {
 Host::~Host() {
     std::shared_ptr<AsyncTask> worker;
     {
-        ScopedLock lock(m_lock);
-        worker = m_worker;
+        ScopedLock lock(m_Lock);
+        worker = m_Worker;
     }
     if (worker) {
         worker->Cancel();
         Wake();
         worker->WaitAndComplete();
     }
-    m_worker.reset();
+    m_Worker.reset();
     // No worker runs any more: the remaining jobs are taken off libcurl here.
     std::vector<Job*> jobs;
     {
-        ScopedLock lock(m_lock);
-        jobs.swap(m_releasedJobs);
-        jobs.insert(jobs.end(), m_activeJobs.begin(), m_activeJobs.end());
-        m_activeJobs.clear();
+        ScopedLock lock(m_Lock);
+        jobs.swap(m_ReleasedJobs);
+        jobs.insert(jobs.end(), m_ActiveJobs.begin(), m_ActiveJobs.end());
+        m_ActiveJobs.clear();
     }
     for (Job* job : jobs) {
-        if (job->m_attached) curl_multi_remove_handle(m_multi, job->m_easy);
+        if (job->m_Attached) curl_multi_remove_handle(m_Multi, job->m_Easy);
         delete job;
     }
-    if (m_multi) curl_multi_cleanup(m_multi);
-    if (m_curlInitialised) curl_global_cleanup();
+    if (m_Multi) curl_multi_cleanup(m_Multi);
+    if (m_CurlInitialised) curl_global_cleanup();
 }
 
 JobHandle Host::CreateJob(const Uri& uri, const HeaderMap& headers, uint32_t offset, JobDataCallback data,
@@ -116,16 +116,16 @@ JobHandle Host::CreateJob(const Uri& uri, const std::shared_ptr<IStream>& input,
 }
 
 JobHandle Host::AddJob(std::unique_ptr<Job> job) {
-    ScopedLock lock(m_lock);
-    m_activeJobs.push_back(job.get());
+    ScopedLock lock(m_Lock);
+    m_ActiveJobs.push_back(job.get());
     return JobHandle(this, job.release());
 }
 
 bool Host::StartJob(Job* job) {
     if (!job) return false;
-    ScopedLock lock(m_lock);
+    ScopedLock lock(m_Lock);
     // A job released meanwhile (by another thread) is no longer ours to start.
-    if (std::find(m_activeJobs.begin(), m_activeJobs.end(), job) == m_activeJobs.end()) return false;
+    if (std::find(m_ActiveJobs.begin(), m_ActiveJobs.end(), job) == m_ActiveJobs.end()) return false;
     if (!StartWorker()) {
         job->SetStatus(HttpRequestStatus::Failed);
         return false;
@@ -139,89 +139,89 @@ void Host::ReleaseJob(Job* job) {
     if (!job) return;
     bool wake = false;
     {
-        ScopedLock lock(m_lock);
+        ScopedLock lock(m_Lock);
         if (job->GetStatus() == HttpRequestStatus::Running) {
             job->SetStatus(HttpRequestStatus::Cancelled);
             wake = true;
         }
         job->Detach();
-        auto found = std::find(m_activeJobs.begin(), m_activeJobs.end(), job);
-        if (found != m_activeJobs.end()) m_activeJobs.erase(found);
-        m_releasedJobs.push_back(job);
+        auto found = std::find(m_ActiveJobs.begin(), m_ActiveJobs.end(), job);
+        if (found != m_ActiveJobs.end()) m_ActiveJobs.erase(found);
+        m_ReleasedJobs.push_back(job);
     }
     // The worker takes a cancelled transfer off libcurl on its next pass.
     if (wake) Wake();
 }
 
 void Host::SetStatusCallback(Job* job, JobStatusCallback callback) {
-    ScopedLock lock(m_lock);
-    job->m_statusCallback = std::move(callback);
+    ScopedLock lock(m_Lock);
+    job->m_StatusCallback = std::move(callback);
 }
 
 void Host::SetHeadersCallback(Job* job, JobHeadersCallback callback) {
-    ScopedLock lock(m_lock);
-    job->m_headersCallback = std::move(callback);
+    ScopedLock lock(m_Lock);
+    job->m_HeadersCallback = std::move(callback);
 }
 
 int Host::GetWorkerState() {
-    ScopedLock lock(m_lock);
-    return m_workerState;
+    ScopedLock lock(m_Lock);
+    return m_WorkerState;
 }
 
 size_t Host::GetActiveJobCount() {
-    ScopedLock lock(m_lock);
-    return m_activeJobs.size();
+    ScopedLock lock(m_Lock);
+    return m_ActiveJobs.size();
 }
 
 void Host::Wake() {
-    if (m_multi) curl_multi_wakeup(m_multi);
+    if (m_Multi) curl_multi_wakeup(m_Multi);
 }
 
 bool Host::StartWorker() {
-    ScopedLock lock(m_lock);
-    if (m_workerState == WorkerStarting || m_workerState == WorkerRunning) return true;
+    ScopedLock lock(m_Lock);
+    if (m_WorkerState == WorkerStarting || m_WorkerState == WorkerRunning) return true;
     std::shared_ptr<AsyncTask> task = AsyncTask::Create();
     if (!task) return false;
     task->SetTask([this](std::shared_ptr<IAsyncTask> self) { Worker(self); });
     task->SetCancellable(true);
     // The previous worker (if any) has left its loop; wait for its thread to
     // finish so that no two workers overlap.
-    if (m_worker) m_worker->WaitAndComplete();
+    if (m_Worker) m_Worker->WaitAndComplete();
     if (!task->RunAsync(nullptr)) return false;
-    m_worker = std::move(task);
-    m_workerState = WorkerStarting;
-    ++m_workerStarts;
+    m_Worker = std::move(task);
+    m_WorkerState = WorkerStarting;
+    ++m_WorkerStarts;
     return true;
 }
 
 Job* Host::FindActiveJob(CURL* easy) {
-    for (Job* job : m_activeJobs)
-        if (job->m_easy == easy) return job;
+    for (Job* job : m_ActiveJobs)
+        if (job->m_Easy == easy) return job;
     return nullptr;
 }
 
 void Host::AttachStartedJobs() {
-    for (Job* job : m_activeJobs) {
-        if (job->m_attached || job->GetStatus() != HttpRequestStatus::Running) continue;
-        const CURLMcode result = curl_multi_add_handle(m_multi, job->m_easy);
+    for (Job* job : m_ActiveJobs) {
+        if (job->m_Attached || job->GetStatus() != HttpRequestStatus::Running) continue;
+        const CURLMcode result = curl_multi_add_handle(m_Multi, job->m_Easy);
         if (result != CURLM_OK) {
             LogError(kDownloadHostSource, __LINE__, kAddJob, 0, "DownloadHost: Failed to add job: %s",
                      curl_multi_strerror(result));
             continue;
         }
-        job->m_attached = true;
+        job->m_Attached = true;
     }
 }
 
 void Host::RemoveReleasedJobs() {
     std::vector<Job*> released;
     {
-        ScopedLock lock(m_lock);
-        released.swap(m_releasedJobs);
+        ScopedLock lock(m_Lock);
+        released.swap(m_ReleasedJobs);
         for (Job* job : released)
-            if (job->m_attached) {
-                curl_multi_remove_handle(m_multi, job->m_easy);
-                job->m_attached = false;
+            if (job->m_Attached) {
+                curl_multi_remove_handle(m_Multi, job->m_Easy);
+                job->m_Attached = false;
             }
     }
     for (Job* job : released) delete job;
@@ -229,9 +229,9 @@ void Host::RemoveReleasedJobs() {
 
 void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
     {
-        ScopedLock lock(m_lock);
-        m_workerState = WorkerRunning;
-        m_workerThreadId = Thread::GetCurrentThreadId();
+        ScopedLock lock(m_Lock);
+        m_WorkerState = WorkerRunning;
+        m_WorkerThreadId = Thread::GetCurrentThreadId();
     }
     uint64_t lastActivity = GetTickTime64();
     for (;;) {
@@ -240,17 +240,17 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
         int running = 0;
         int messages = 0;
         {
-            ScopedLock lock(m_lock);
+            ScopedLock lock(m_Lock);
             AttachStartedJobs();
-            const CURLMcode result = curl_multi_perform(m_multi, &running);
+            const CURLMcode result = curl_multi_perform(m_Multi, &running);
             if (result != CURLM_OK) {
                 LogError(kDownloadHostSource, __LINE__, kWorker, 0, "DownloadHost: Worker failed: %s",
                          curl_multi_strerror(result));
-                m_workerState = WorkerIdle;
+                m_WorkerState = WorkerIdle;
                 return;
             }
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            while (CURLMsg* message = curl_multi_info_read(m_Multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 ++messages;
                 Job* job = FindActiveJob(message->easy_handle);
@@ -264,8 +264,8 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
                 }
             }
             // A job that failed to attach would otherwise wait forever.
-            for (Job* job : m_activeJobs)
-                if (!job->m_attached && job->GetStatus() == HttpRequestStatus::Running) failed.push_back(job);
+            for (Job* job : m_ActiveJobs)
+                if (!job->m_Attached && job->GetStatus() == HttpRequestStatus::Running) failed.push_back(job);
         }
         // Final statuses are reported without the lock; only a job still
         // running takes them (a released or refused one is already final).
@@ -277,13 +277,13 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
         if (messages > 0 || running > 0) lastActivity = now;
         const uint32_t idleTimeout = GetTransferSettings().workerIdleTimeoutMs;
         {
-            ScopedLock lock(m_lock);
-            if (now - lastActivity > idleTimeout && m_activeJobs.empty()) {
-                m_workerState = WorkerIdle;
+            ScopedLock lock(m_Lock);
+            if (now - lastActivity > idleTimeout && m_ActiveJobs.empty()) {
+                m_WorkerState = WorkerIdle;
                 return;
             }
             if (task->IsCancelRequested()) {
-                m_workerState = WorkerIdle;
+                m_WorkerState = WorkerIdle;
                 return;
             }
         }
@@ -296,7 +296,7 @@ void Host::Worker(const std::shared_ptr<IAsyncTask>& task) {
             waitMs = elapsed < idleTimeout ? idleTimeout - elapsed + 1 : idleTimeout;
         }
         waitMs = std::clamp<uint64_t>(waitMs, 1, kMaxWaitMs);
-        curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(waitMs), nullptr);
+        curl_multi_poll(m_Multi, nullptr, 0, static_cast<int>(waitMs), nullptr);
     }
 }
 

@@ -56,9 +56,9 @@ public:
     // Diagnostics for tests and benchmarks.
     int GetWorkerState();
     // The worker thread's id (0 when no worker ran yet).
-    uint32_t GetWorkerThreadId() const { return m_workerThreadId.load(); }
+    uint32_t GetWorkerThreadId() const { return m_WorkerThreadId.load(); }
     // Workers started since the host was created.
-    uint32_t GetWorkerStarts() const { return m_workerStarts.load(); }
+    uint32_t GetWorkerStarts() const { return m_WorkerStarts.load(); }
     size_t GetActiveJobCount();
 
 private:
@@ -76,15 +76,15 @@ private:
     Job* FindActiveJob(CURL* easy);
     void Wake();
 
-    CURLM* m_multi = nullptr;
-    std::shared_ptr<AsyncTask> m_worker;
-    int m_workerState = WorkerIdle;
-    Mutex m_lock;
-    std::vector<Job*> m_activeJobs;
-    std::vector<Job*> m_releasedJobs;
-    bool m_curlInitialised = false;
-    std::atomic<uint32_t> m_workerThreadId{0};
-    std::atomic<uint32_t> m_workerStarts{0};
+    CURLM* m_Multi = nullptr;
+    std::shared_ptr<AsyncTask> m_Worker;
+    int m_WorkerState = WorkerIdle;
+    Mutex m_Lock;
+    std::vector<Job*> m_ActiveJobs;
+    std::vector<Job*> m_ReleasedJobs;
+    bool m_CurlInitialised = false;
+    std::atomic<uint32_t> m_WorkerThreadId{0};
+    std::atomic<uint32_t> m_WorkerStarts{0};
 };
 
 }  // namespace HttpRequestImpl

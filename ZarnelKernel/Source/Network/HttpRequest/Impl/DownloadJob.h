@@ -37,12 +37,12 @@ public:
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    HttpRequestStatus::Type GetStatus() const { return m_status.load(); }
+    HttpRequestStatus::Type GetStatus() const { return m_Status.load(); }
     // 0 until a status line arrived.
-    int GetStatusCode() const { return m_statusCode; }
-    const std::string& GetReason() const { return m_reason; }
-    const HeaderMap& GetResponseHeaders() const { return m_responseHeaders; }
-    const Uri& GetUri() const { return m_uri; }
+    int GetStatusCode() const { return m_StatusCode; }
+    const std::string& GetReason() const { return m_Reason; }
+    const HeaderMap& GetResponseHeaders() const { return m_ResponseHeaders; }
+    const Uri& GetUri() const { return m_Uri; }
 
 private:
     friend class Host;
@@ -73,34 +73,34 @@ private:
     static size_t OnRead(char* buffer, size_t size, size_t count, void* job);
     size_t HandleBody(const char* data, size_t bytes);
 
-    Host& m_host;
-    CURL* m_easy = nullptr;
-    Uri m_uri;
-    HeaderMap m_requestHeaders;
-    curl_slist* m_headerList = nullptr;
-    uint32_t m_offset = 0;
-    JobDataCallback m_dataCallback;
-    std::shared_ptr<IStream> m_input;
-    std::shared_ptr<IStream> m_output;
-    JobStatusCallback m_statusCallback;
-    JobHeadersCallback m_headersCallback;
-    std::atomic<HttpRequestStatus::Type> m_status{HttpRequestStatus::None};
-    int m_statusCode = 0;
-    std::string m_reason;
-    bool m_delivered = false;
-    HeaderMap m_responseHeaders;
+    Host& m_Host;
+    CURL* m_Easy = nullptr;
+    Uri m_Uri;
+    HeaderMap m_RequestHeaders;
+    curl_slist* m_HeaderList = nullptr;
+    uint32_t m_Offset = 0;
+    JobDataCallback m_DataCallback;
+    std::shared_ptr<IStream> m_Input;
+    std::shared_ptr<IStream> m_Output;
+    JobStatusCallback m_StatusCallback;
+    JobHeadersCallback m_HeadersCallback;
+    std::atomic<HttpRequestStatus::Type> m_Status{HttpRequestStatus::None};
+    int m_StatusCode = 0;
+    std::string m_Reason;
+    bool m_Delivered = false;
+    HeaderMap m_ResponseHeaders;
 
     // Bytes written into a memory stream so far, checked against the cap.
-    uint64_t m_memoryBytes = 0;
-    uint32_t m_memoryCap = 0;
+    uint64_t m_MemoryBytes = 0;
+    uint32_t m_MemoryCap = 0;
     // Handed to libcurl's multi handle (by the worker).
-    bool m_attached = false;
+    bool m_Attached = false;
     // What Detach took away.
-    JobDataCallback m_retiredData;
-    JobStatusCallback m_retiredStatus;
-    JobHeadersCallback m_retiredHeaders;
-    std::shared_ptr<IStream> m_retiredInput;
-    std::shared_ptr<IStream> m_retiredOutput;
+    JobDataCallback m_RetiredData;
+    JobStatusCallback m_RetiredStatus;
+    JobHeadersCallback m_RetiredHeaders;
+    std::shared_ptr<IStream> m_RetiredInput;
+    std::shared_ptr<IStream> m_RetiredOutput;
 };
 
 // The owner's grip on a job: starts it, replaces its callbacks, and gives it
@@ -108,18 +108,18 @@ private:
 class JobHandle {
 public:
     JobHandle() = default;
-    JobHandle(Host* host, Job* job) : m_host(host), m_job(job) {}
+    JobHandle(Host* host, Job* job) : m_Host(host), m_Job(job) {}
     ~JobHandle() { Release(); }
-    JobHandle(JobHandle&& other) noexcept : m_host(other.m_host), m_job(other.m_job) {
-        other.m_host = nullptr;
-        other.m_job = nullptr;
+    JobHandle(JobHandle&& other) noexcept : m_Host(other.m_Host), m_Job(other.m_Job) {
+        other.m_Host = nullptr;
+        other.m_Job = nullptr;
     }
     JobHandle& operator=(JobHandle&& other) noexcept;
     JobHandle(const JobHandle&) = delete;
     JobHandle& operator=(const JobHandle&) = delete;
 
-    explicit operator bool() const { return m_job != nullptr; }
-    Job* Get() const { return m_job; }
+    explicit operator bool() const { return m_Job != nullptr; }
+    Job* Get() const { return m_Job; }
 
     // False for an empty handle or when the worker cannot start.
     bool Start();
@@ -129,8 +129,8 @@ public:
     void Release();
 
 private:
-    Host* m_host = nullptr;
-    Job* m_job = nullptr;
+    Host* m_Host = nullptr;
+    Job* m_Job = nullptr;
 };
 
 }  // namespace HttpRequestImpl
