@@ -1,6 +1,6 @@
 // Invalid arguments give InvalidCall and never leave an OpenGL error behind.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <cstring>
 #include <functional>

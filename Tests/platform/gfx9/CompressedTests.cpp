@@ -1,7 +1,7 @@
 // Block-compressed textures drawn 1:1 and read back against a CPU decode of
 // the same blocks.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <array>
 #include <cstring>

@@ -2,7 +2,7 @@
 // row order, clears limited to the viewport, non-power-of-two targets. Each
 // runs with and without clip control (the fallback for drivers without it).
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <memory>
 

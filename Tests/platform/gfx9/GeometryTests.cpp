@@ -1,7 +1,7 @@
 // Indexed draws with 16- and 32-bit indices and a base vertex, two
 // texture-coordinate sets chosen per stage, and mip levels.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Scripted device loss and reset, and failing device creation.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <memory>
 

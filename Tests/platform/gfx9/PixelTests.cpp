@@ -1,7 +1,7 @@
 // Textured, blended, alpha-tested and tinted quads through two texture stages,
 // drawn into the back buffer and into a render texture and read back.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // The runtime, the object's adapters and capabilities, queries and
 // additional swap chains.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 #include "platform/gfx9/Query.h"
 
 namespace gfx9test {

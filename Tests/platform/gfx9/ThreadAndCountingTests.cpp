@@ -1,7 +1,7 @@
 // Calls from a second thread are refused; the counting wrapper counts what
 // reaches the device.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 #include "platform/gfx9/CountingDevice.h"
 
 #include <thread>

@@ -2,7 +2,7 @@
 // SDL_AUDIODRIVER=disk): a one-second 440 Hz tone is played, the file the
 // driver wrote is read back and the tone measured in it.
 
-#include "SndTestSupport.h"
+#include "Tests/platform/snd/SndTestSupport.h"
 
 #include <unistd.h>
 #include <chrono>
