@@ -144,7 +144,8 @@ void LoadObjectLibraries(CMorl& root, const HostDescription& description) {
 }
 
 void StartAudio(CMorl& root, IConfig* config) {
-    CreateAudioDevice(root.GetFileSystem(), &root, 0);
+    // One device per process: the one the services hold stays.
+    if (!GetAudioDevice()) SetAudioDevice(CreateAudioDevice(root.GetFileSystem(), &root, 0));
     CreateSoundManager();
     int value = 0;
     if (config && config->GetInt("NO_SOUND", value) && value == 1)
