@@ -5,8 +5,8 @@
 // "UpdateWorkingThread", shows its progress on a bar, and when it is done
 // fires "OnJobCompleted".
 
+#include "Core/Source/ProjectObjects/ProjectCutScene.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
-#include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>

@@ -3,6 +3,8 @@
 // kind of scene their file holds; the few with fields or answers of their
 // own are spelled out.
 
+#include "Core/Source/ProjectObjects/ProjectCutScene.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"  // the cut-scene that loads or saves a content
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 
 #include <string>
@@ -39,7 +41,6 @@ public:
 
 ZK_PROJECT_PLAIN_NODE(CProject_HOGame, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_MiniGame, CProject_Hierarchy)
-ZK_PROJECT_PLAIN_NODE(CProject_CutScene, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_HUD, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_InGameMenu, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_Diary, CProject_Hierarchy)
@@ -87,6 +88,3 @@ public:
 };
 
 }  // namespace zk
-
-// The cut-scene during which the working thread loads or saves a content.
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
