@@ -8,8 +8,8 @@
 
 #include "Tests/Core/ProjectObjects/ProjectWorld.h"
 
-#include "Core/Source/Dialogs/CreateNewProfileDialog.h"
-#include "Core/Source/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
+#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"

@@ -5,7 +5,7 @@
 // list (CProfileDialog). Typing, the name proposal and creating the profile
 // come with the rest of the classes.
 
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 
 #include <memory>
 
@@ -31,7 +31,7 @@ public:
     bool CanCancelWithKey() override { return CanCancel(); }
     // Back: with a real profile active, the profile list is shown again in
     // the hierarchy the dialog is shown in; otherwise nothing.
-    virtual void OnBack(const std::shared_ptr<CHierarchy>& shownIn);
+    void OnBack(const std::shared_ptr<CHierarchy>& shownIn) override;
 };
 
 }  // namespace zk

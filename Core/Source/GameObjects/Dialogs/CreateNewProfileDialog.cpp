@@ -1,4 +1,4 @@
-#include "Core/Source/Dialogs/CreateNewProfileDialog.h"
+#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"

@@ -3,11 +3,11 @@
 // showing it moves it into a "dialogs_scene" of the current map hierarchy,
 // and hiding it moves it back home.
 
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Objects/WideScene2D.h"
-#include "Core/Source/ProjectObjects/Project.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -20,9 +20,9 @@ constexpr uint32_t kShownDialogCaches = CHierarchyObject2D::kChangePosition | CH
                                         CHierarchyObject2D::kChangeColor | CHierarchyObject2D::kChangeTransformation;
 
 std::shared_ptr<CHierarchy> CurrentMapOf(CHierarchyObject& object) {
-    CHierarchyObject* project = CHierarchyObject::From(object.GetProject());
-    if (!project || !project->IsKindOf(CProject::GetStaticTypeInfo().get())) return nullptr;
-    return std::dynamic_pointer_cast<CHierarchy>(static_cast<CProject*>(project)->GetCurrentHierarchy());
+    CHierarchyObject* reached = CHierarchyObject::From(object.GetProject());
+    std::shared_ptr<CHierarchyRoot> project = reached ? rtti_pointer_cast<CHierarchyRoot>(reached->GetSelf()) : nullptr;
+    return project ? std::dynamic_pointer_cast<CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ public:
     // Enter only those that say so.
     virtual bool CanCancelWithKey() { return true; }
     virtual bool CanAcceptWithKey() { return false; }
+    // Escape or the back key reached the dialog while it was on top (after
+    // its cancelling close, when it allows one); shownIn: the hierarchy it is
+    // shown in. Dialogs with a back operation of their own override it.
+    virtual void OnBack(const std::shared_ptr<CHierarchy>& /*shownIn*/) {}
     // "Permanent Dialog": shown again after the application's background.
     virtual bool IsPermanent() { return m_PermanentDialog; }
     bool m_PermanentDialog = false;

@@ -5,7 +5,7 @@
 // the question whether to leave the game, asked by Escape in the main menu;
 // Enter answers it.
 
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 
 namespace zk {
 
