@@ -6,8 +6,8 @@
 // and fades), then the manager, then pumps that much output.
 
 #include "Core/Source/Audio/MusicManager.h"
-#include "Core/Source/Audio/MusicPlaylist.h"
-#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
+#include "Core/Source/Audio/ProjectSong.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Services/Services.h"

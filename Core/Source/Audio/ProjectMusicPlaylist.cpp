@@ -1,7 +1,9 @@
-#include "Core/Source/Audio/MusicPlaylist.h"
+// Classes: CProject_SongLink, CProject_MusicPlaylist
+
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
 
 #include "Core/Source/Audio/MusicManager.h"
-#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Audio/ProjectSong.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"

@@ -1,4 +1,4 @@
-#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Audio/ProjectSong.h"
 
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Audio/Source/Audio2/SfxBase.h"

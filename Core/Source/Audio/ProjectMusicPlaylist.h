@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CProject_SongLink, CProject_MusicPlaylist
 // Playlists of background music as project data: a song link puts a song
 // into a playlist with a weight; a playlist plays its songs in order
 // (looping or not) or draws them by weight, with the fade and delay timing

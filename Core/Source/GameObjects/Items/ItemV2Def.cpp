@@ -1,4 +1,4 @@
-#include "Core/Source/GameObjects/Items/ItemDef.h"
+#include "Core/Source/GameObjects/Items/ItemV2Def.h"
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,4 +1,4 @@
-#include "Core/Source/GameObjects/HO/HOMinigames.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 

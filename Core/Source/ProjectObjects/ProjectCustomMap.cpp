@@ -1,4 +1,4 @@
-#include "Core/Source/ProjectObjects/CustomMap.h"
+#include "Core/Source/ProjectObjects/ProjectCustomMap.h"
 
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
