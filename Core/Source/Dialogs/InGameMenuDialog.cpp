@@ -1,3 +1,5 @@
+// Classes: CInGameMenuDialog, CQuestionQuitDialog
+
 #include "Core/Source/Dialogs/InGameMenuDialog.h"
 
 #include "Core/Source/RTTI/TriggerImpl.h"
