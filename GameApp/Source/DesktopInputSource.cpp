@@ -1,4 +1,4 @@
-#include "GameApp/Source/LowLevelInputSource.h"
+#include "GameApp/Source/DesktopInputSource.h"
 
 #include "Core/Source/Input/LowLevelInput.h"
 #include "GameApp/Source/Pad/GamepadInput.h"
@@ -35,14 +35,13 @@ constexpr int kKeyShift = 14;
 
 }  // namespace
 
-std::shared_ptr<Win32LowLevelInputSource> Win32LowLevelInputSource::Create(plat::shell::Window* window) {
-    std::shared_ptr<Win32LowLevelInputSource> source(new Win32LowLevelInputSource());
+std::shared_ptr<DesktopInputSource> DesktopInputSource::Create(plat::shell::Window* window) {
+    std::shared_ptr<DesktopInputSource> source(new DesktopInputSource());
     source->Initialize(source, window);
     return source;
 }
 
-void Win32LowLevelInputSource::Initialize(const std::shared_ptr<Win32LowLevelInputSource>& self,
-                                          plat::shell::Window* window) {
+void DesktopInputSource::Initialize(const std::shared_ptr<DesktopInputSource>& self, plat::shell::Window* window) {
     m_Self = self;
     m_Window = window;
     // Touch needs no registration on this platform: contacts arrive as
@@ -60,7 +59,7 @@ namespace {
 constexpr uint32_t kGamepadCheckIntervalMs = 5000;
 }
 
-void Win32LowLevelInputSource::CheckGamepads() {
+void DesktopInputSource::CheckGamepads() {
     if (!m_Gamepads) return;
     const bool had = (m_Capabilities & kGamepad) != 0;
     m_Gamepads->RefreshConnections();
@@ -75,18 +74,16 @@ void Win32LowLevelInputSource::CheckGamepads() {
     if (m_Window) plat::shell::SetTimer(m_Window, reinterpret_cast<uintptr_t>(this), kGamepadCheckIntervalMs);
 }
 
-Win32LowLevelInputSource::~Win32LowLevelInputSource() {
+DesktopInputSource::~DesktopInputSource() {
     if (m_Window && m_Gamepads) plat::shell::KillTimer(m_Window, reinterpret_cast<uintptr_t>(this));
     m_Gamepads.reset();
     if (plat::shell::GetCapture() == m_Window) plat::shell::ReleaseCapture();
     m_Listener.reset();
 }
 
-void Win32LowLevelInputSource::SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) {
-    m_Listener = std::move(input);
-}
+void DesktopInputSource::SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) { m_Listener = std::move(input); }
 
-void Win32LowLevelInputSource::Update() {
+void DesktopInputSource::Update() {
     const bool inside = IsPointerInWindow() || (m_Window && plat::shell::GetCapture() == m_Window);
     if (inside != m_MouseInside && m_Listener) {
         if (inside)
@@ -104,31 +101,31 @@ void Win32LowLevelInputSource::Update() {
     }
 }
 
-void Win32LowLevelInputSource::SetCursorPosition(const zk::vec2& position) {
+void DesktopInputSource::SetCursorPosition(const zk::vec2& position) {
     plat::shell::SetCursorClientPos(m_Window, static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
 }
 
-zk::vec2 Win32LowLevelInputSource::GetCursorPosition() {
+zk::vec2 DesktopInputSource::GetCursorPosition() {
     int32_t x = 0, y = 0;
     plat::shell::GetCursorClientPos(m_Window, x, y);
     return {float(x), float(y)};
 }
 
-bool Win32LowLevelInputSource::IsPointInside(const zk::vec2& position) {
+bool DesktopInputSource::IsPointInside(const zk::vec2& position) {
     const plat::shell::Rect client = plat::shell::GetClientRect(m_Window);
     const int x = static_cast<int>(position.x);
     const int y = static_cast<int>(position.y);
     return x >= 0 && y >= 0 && x < client.width && y < client.height;
 }
 
-bool Win32LowLevelInputSource::IsPointerInWindow() {
+bool DesktopInputSource::IsPointerInWindow() {
     if (!m_Window || plat::shell::GetMouseFocusWindow() != m_Window) return false;
     int32_t x = 0, y = 0;
     if (!plat::shell::GetCursorClientPos(m_Window, x, y)) return false;
     return IsPointInside({float(x), float(y)});
 }
 
-zk::vec2 Win32LowLevelInputSource::GetScreenSize() {
+zk::vec2 DesktopInputSource::GetScreenSize() {
     if (m_ClientWidth != 0 && m_ClientHeight != 0) return {float(m_ClientWidth), float(m_ClientHeight)};
     if (plat::shell::IsWindow(m_Window)) {
         const plat::shell::Rect client = plat::shell::GetClientRect(m_Window);
@@ -137,24 +134,24 @@ zk::vec2 Win32LowLevelInputSource::GetScreenSize() {
     return {100.0f, 100.0f};
 }
 
-void Win32LowLevelInputSource::SetGamepadVibration(const zk::SGamepadVibration& vibration) {
+void DesktopInputSource::SetGamepadVibration(const zk::SGamepadVibration& vibration) {
     if (m_Gamepads && m_Gamepads->HasGamepads()) m_Gamepads->SetVibration(vibration);
 }
 
-void Win32LowLevelInputSource::SetClientSize(int width, int height) {
+void DesktopInputSource::SetClientSize(int width, int height) {
     m_ClientWidth = width;
     m_ClientHeight = height;
 }
 
-void Win32LowLevelInputSource::NotifyFocusGained() {
+void DesktopInputSource::NotifyFocusGained() {
     if (m_Listener) m_Listener->FocusGained();
 }
 
-void Win32LowLevelInputSource::NotifyFocusLost() {
+void DesktopInputSource::NotifyFocusLost() {
     if (m_Listener) m_Listener->FocusLost();
 }
 
-int Win32LowLevelInputSource::GetModifiers() {
+int DesktopInputSource::GetModifiers() {
     int modifiers = 0;
     if (plat::shell::GetAsyncKeyState(VK::Menu)) modifiers |= kAlt;
     if (plat::shell::GetAsyncKeyState(VK::Shift)) modifiers |= kShift;
@@ -162,7 +159,7 @@ int Win32LowLevelInputSource::GetModifiers() {
     return modifiers;
 }
 
-bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
+bool DesktopInputSource::HandleMessage(const plat::shell::Msg& msg) {
     switch (msg.kind) {
         case MsgKind::KeyDown:
         case MsgKind::SysKeyDown:
@@ -194,7 +191,7 @@ bool Win32LowLevelInputSource::HandleMessage(const plat::shell::Msg& msg) {
     }
 }
 
-bool Win32LowLevelInputSource::HandleKey(const plat::shell::Msg& msg, bool down) {
+bool DesktopInputSource::HandleKey(const plat::shell::Msg& msg, bool down) {
     if (!m_Listener) return false;
     if (IsModifierKey(msg.key)) {
         const int modifiers = GetModifiers();
@@ -218,7 +215,7 @@ bool Win32LowLevelInputSource::HandleKey(const plat::shell::Msg& msg, bool down)
     return false;
 }
 
-bool Win32LowLevelInputSource::HandleMouse(const plat::shell::Msg& msg) {
+bool DesktopInputSource::HandleMouse(const plat::shell::Msg& msg) {
     // Mouse messages the system made from a touch contact: the contact
     // itself is reported.
     if (msg.fromTouch) return false;
@@ -267,7 +264,7 @@ bool Win32LowLevelInputSource::HandleMouse(const plat::shell::Msg& msg) {
     return true;
 }
 
-void Win32LowLevelInputSource::HandleTouch(const plat::shell::Msg& msg) {
+void DesktopInputSource::HandleTouch(const plat::shell::Msg& msg) {
     if (!m_Listener) return;
     int32_t originX = 0, originY = 0;
     if (!plat::shell::ClientToScreen(m_Window, originX, originY)) return;
@@ -284,7 +281,7 @@ void Win32LowLevelInputSource::HandleTouch(const plat::shell::Msg& msg) {
         m_Listener->TouchMoved(id, position, primary, 0.0f);
 }
 
-int Win32LowLevelInputSource::TranslateVirtualKey(VK key) {
+int DesktopInputSource::TranslateVirtualKey(VK key) {
     const int k = static_cast<int>(key);
     auto in = [k](VK first, VK last) { return k >= int(first) && k <= int(last); };
     if (in(VK::D0, VK::D9)) return 62 + (k - int(VK::D0));

@@ -16,15 +16,15 @@ namespace zk {
 class ILowLevelInput;
 }
 
-class Win32LowLevelInputSource : public zk::ILowLevelInputSource {
+class DesktopInputSource : public zk::ILowLevelInputSource {
 public:
     // Capability bits.
     enum : int { kMouse = 1, kKeyboard = 2, kTouch = 8, kGamepad = 0x20 };
     // Modifier bits of GetModifiers.
     enum : int { kAlt = 1, kShift = 2, kControl = 4 };
 
-    static std::shared_ptr<Win32LowLevelInputSource> Create(plat::shell::Window* window);
-    ~Win32LowLevelInputSource() override;
+    static std::shared_ptr<DesktopInputSource> Create(plat::shell::Window* window);
+    ~DesktopInputSource() override;
 
     void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> input) override;
     int GetDeviceCapabilities() override { return m_Capabilities; }
@@ -53,8 +53,8 @@ public:
     static int TranslateVirtualKey(plat::shell::VK key);
 
 private:
-    Win32LowLevelInputSource() = default;
-    void Initialize(const std::shared_ptr<Win32LowLevelInputSource>& self, plat::shell::Window* window);
+    DesktopInputSource() = default;
+    void Initialize(const std::shared_ptr<DesktopInputSource>& self, plat::shell::Window* window);
     bool HandleKey(const plat::shell::Msg& msg, bool down);
     bool HandleMouse(const plat::shell::Msg& msg);
     void HandleTouch(const plat::shell::Msg& msg);
@@ -62,7 +62,7 @@ private:
     // timer) and reports a change of the gamepad capability.
     void CheckGamepads();
 
-    std::weak_ptr<Win32LowLevelInputSource> m_Self;
+    std::weak_ptr<DesktopInputSource> m_Self;
     plat::shell::Window* m_Window = nullptr;
     int m_Capabilities = 0;
     std::shared_ptr<zk::ILowLevelInput> m_Listener;
