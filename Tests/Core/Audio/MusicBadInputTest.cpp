@@ -3,7 +3,7 @@
 // are negative or not numbers. Nothing crashes, nothing hangs, and the
 // manager's state stays usable.
 
-#include "Tests/Audio/Music/MusicTestSupport.h"
+#include "Tests/Core/Audio/MusicTestSupport.h"
 
 #include <chrono>
 #include <limits>

@@ -4,7 +4,7 @@
 // the quiet time. Songs on the left channel and songs on the right channel
 // keep a cross-fade's two sides apart.
 
-#include "Tests/Audio/Music/MusicTestSupport.h"
+#include "Tests/Core/Audio/MusicTestSupport.h"
 
 #include "Core/Source/Audio/AVSyncTimer.h"
 #include "Core/Source/DeviceTypeInfo.h"

@@ -2,7 +2,7 @@
 // (dead links skipped), weighted draws with the engine's seeded generator,
 // sequential order with and without looping, and songs that go away.
 
-#include "Tests/Audio/Music/MusicTestSupport.h"
+#include "Tests/Core/Audio/MusicTestSupport.h"
 
 #include "ZarnelKernel/Source/Utilities/Random.h"
 

@@ -2,7 +2,7 @@
 // hierarchy gathering its sounds with them, over real scripts in a real
 // package.
 
-#include "Tests/Audio/Manager/SoundTestSupport.h"
+#include "Tests/Core/Audio/SoundTestSupport.h"
 
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

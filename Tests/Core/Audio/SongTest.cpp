@@ -3,7 +3,7 @@
 // stored while a song fades out, time left, unloading and reloading its
 // audio, and the clamp of its volume.
 
-#include "Tests/Audio/Music/MusicTestSupport.h"
+#include "Tests/Core/Audio/MusicTestSupport.h"
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"

@@ -2,7 +2,7 @@
 // through the manual pump while the manager is updated frame by frame, for a
 // fade-in, the fade-out near a file's end and a forced end.
 
-#include "Tests/Audio/Manager/SoundTestSupport.h"
+#include "Tests/Core/Audio/SoundTestSupport.h"
 
 using namespace soundtest;
 

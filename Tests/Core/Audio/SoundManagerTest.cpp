@@ -2,7 +2,7 @@
 // instance cap, the name filter, the ambient fade, pausing, disabling,
 // voice-overs, console words, sample-file gathering and bad input.
 
-#include "Tests/Audio/Manager/SoundTestSupport.h"
+#include "Tests/Core/Audio/SoundTestSupport.h"
 
 #include "Core/Source/GameObjects/Comment.h"
 

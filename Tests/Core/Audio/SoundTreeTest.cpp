@@ -2,7 +2,7 @@
 // the three containers' play rules with the seeded random source, sequence
 // timing against real playback, modifiers, copies and script errors.
 
-#include "Tests/Audio/Manager/SoundTestSupport.h"
+#include "Tests/Core/Audio/SoundTestSupport.h"
 
 #include "Core/Source/Audio/SoundAction.h"
 

@@ -6,8 +6,8 @@
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "Include/RTTI/FunctionObject.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/Functions/FunctionTestSupport.h"
-#include "Tests/Core/Functions/StreamBytes.h"
+#include "Tests/Core/FunctionInfo/FunctionTestSupport.h"
+#include "Tests/Core/FunctionInfo/StreamBytes.h"
 
 #include <gtest/gtest.h>
 

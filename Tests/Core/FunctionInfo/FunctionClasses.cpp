@@ -1,4 +1,4 @@
-#include "Tests/Core/Functions/FunctionClasses.h"
+#include "Tests/Core/FunctionInfo/FunctionClasses.h"
 
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/FunctionDefImpl.h"

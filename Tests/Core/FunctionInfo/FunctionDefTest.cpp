@@ -6,7 +6,7 @@
 #include "Core/Source/RTTI/TriggerDef.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/Functions/FunctionTestSupport.h"
+#include "Tests/Core/FunctionInfo/FunctionTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // and unloaded again (unregistered and destroyed) as a hierarchy would.
 
 #include "Core/Source/Morl.h"
-#include "Tests/Core/Functions/FunctionClasses.h"
+#include "Tests/Core/FunctionInfo/FunctionClasses.h"
 
 #include <memory>
 #include <string>

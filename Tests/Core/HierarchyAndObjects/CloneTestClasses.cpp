@@ -1,4 +1,4 @@
-#include "Tests/Core/HierarchyClone/CloneTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/CloneTestClasses.h"
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"

@@ -3,7 +3,7 @@
 
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Include/RTTI/ClassRegistration.h"
-#include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ServiceTestClasses.h"
 
 #include <gtest/gtest.h>
 

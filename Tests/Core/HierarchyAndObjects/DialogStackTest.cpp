@@ -1,7 +1,7 @@
 // The dialog stack: showing, hiding from the top down to a target, the top
 // dialog, and closing everything when the location is left.
 
-#include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ServiceTestClasses.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>

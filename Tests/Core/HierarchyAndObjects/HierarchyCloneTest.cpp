@@ -6,7 +6,7 @@
 #include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
 #include "Core/Source/RTTI/Trigger.h"
-#include "Tests/Core/HierarchyClone/CloneTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/CloneTestClasses.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>

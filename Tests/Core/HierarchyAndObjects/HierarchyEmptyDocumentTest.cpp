@@ -4,7 +4,7 @@
 // an empty map over the real one.
 
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/HierarchyLoading/ShelfSupport.h"
+#include "Tests/Core/HierarchyAndObjects/ShelfSupport.h"
 #include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ServiceTestClasses.h"
 
 #include <gtest/gtest.h>
 

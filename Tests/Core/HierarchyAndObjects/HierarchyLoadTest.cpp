@@ -3,7 +3,7 @@
 // and the load notifications.
 
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/HierarchyLoading/ShelfSupport.h"
+#include "Tests/Core/HierarchyAndObjects/ShelfSupport.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 

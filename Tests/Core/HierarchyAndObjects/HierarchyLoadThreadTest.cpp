@@ -4,7 +4,7 @@
 // every copy keeps its links inside itself.
 
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/HierarchyLoading/ShelfSupport.h"
+#include "Tests/Core/HierarchyAndObjects/ShelfSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/HierarchyLoading/ShelfSupport.h"
+#include "Tests/Core/HierarchyAndObjects/ShelfSupport.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"

@@ -4,7 +4,7 @@
 
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/HierarchyLoading/ShelfSupport.h"
+#include "Tests/Core/HierarchyAndObjects/ShelfSupport.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 

@@ -2,7 +2,7 @@
 // in which copies travel.
 
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Tests/Core/HierarchyClone/CloneTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/CloneTestClasses.h"
 #include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"

@@ -1,7 +1,7 @@
 // Entering and leaving the location, fast-forward, resources and the key
 // dispatch over whole trees.
 
-#include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ServiceTestClasses.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 // rules by their result instead of restating them.
 
 #include "Core/Source/RTTI/ClassField.h"
-#include "Tests/Core/Object2D/Object2DTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/Object2DTestClasses.h"
 
 #include <algorithm>
 #include <cmath>

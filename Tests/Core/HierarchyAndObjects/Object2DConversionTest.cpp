@@ -1,7 +1,7 @@
 // Frame conversions, absolute setters, point and overlap tests, bounds and
 // the handle drags, under parents that are moved, turned and scaled.
 
-#include "Tests/Core/Object2D/Object2DTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/Object2DTestClasses.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 // finishing, fast-forward and absolute flights under a moving parent.
 
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
-#include "Tests/Core/Object2D/Object2DTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/Object2DTestClasses.h"
 
 #include <limits>
 

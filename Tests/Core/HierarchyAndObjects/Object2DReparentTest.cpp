@@ -2,7 +2,7 @@
 // already the new one, through the hierarchy otherwise, keeping its place
 // on the scene when asked.
 
-#include "Tests/Core/Object2D/Object2DTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/Object2DTestClasses.h"
 
 namespace obj2dtest {
 namespace {

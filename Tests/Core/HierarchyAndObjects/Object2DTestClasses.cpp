@@ -1,4 +1,4 @@
-#include "Tests/Core/Object2D/Object2DTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/Object2DTestClasses.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/Morl.h"

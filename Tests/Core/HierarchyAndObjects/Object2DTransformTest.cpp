@@ -5,7 +5,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerDef.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/Object2D/Object2DTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/Object2DTestClasses.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "Core/Source/HierarchyAndObjects/ObjectDebugOutput.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Tests/Core/ObjectOps/ObjectOpsClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ObjectOpsClasses.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>

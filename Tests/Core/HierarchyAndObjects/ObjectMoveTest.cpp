@@ -4,7 +4,7 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Trigger.h"
-#include "Tests/Core/ObjectOps/ObjectOpsClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ObjectOpsClasses.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 

@@ -2,7 +2,7 @@
 // thread keeps creating and destroying objects in the target: the id maps
 // stay consistent (also run under ThreadSanitizer).
 
-#include "Tests/Core/ObjectOps/ObjectOpsClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ObjectOpsClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Tests/Core/ObjectOps/ObjectOpsClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ObjectOpsClasses.h"
 
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/Morl.h"

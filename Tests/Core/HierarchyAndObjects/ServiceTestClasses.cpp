@@ -1,4 +1,4 @@
-#include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ServiceTestClasses.h"
 
 #include "Core/Source/Morl.h"
 #include "Include/RTTI/ClassRegistration.h"

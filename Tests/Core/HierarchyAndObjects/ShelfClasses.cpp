@@ -1,4 +1,4 @@
-#include "Tests/Core/HierarchyLoading/ShelfClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ShelfClasses.h"
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"

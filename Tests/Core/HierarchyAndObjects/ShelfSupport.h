@@ -11,7 +11,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Trigger.h"
-#include "Tests/Core/HierarchyLoading/ShelfClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ShelfClasses.h"
 #include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>

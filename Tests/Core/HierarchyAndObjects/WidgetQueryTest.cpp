@@ -3,7 +3,7 @@
 
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
-#include "Tests/Core/HierarchyServices/ServiceTestClasses.h"
+#include "Tests/Core/HierarchyAndObjects/ServiceTestClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "Core/Source/Objects/Modifier.h"
 #include "Core/Source/Objects/Timer.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Tests/Core/HierarchyTimers/TimerTestClasses.h"
+#include "Tests/Core/Objects/TimerTestClasses.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Tests/Core/HierarchyTimers/TimerTestClasses.h"
+#include "Tests/Core/Objects/TimerTestClasses.h"
 
 #include "Core/Source/Objects/Timer.h"
 #include "Include/RTTI/ClassRegistration.h"

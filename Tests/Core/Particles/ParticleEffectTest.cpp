@@ -8,7 +8,7 @@
 #include "Core/Source/Particles/Particle2D.h"
 #include "Core/Source/Particles/ParticleSystem.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Tests/Core/Root/RootGameFolder.h"
+#include "Tests/Support/Core/RootGameFolder.h"
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 

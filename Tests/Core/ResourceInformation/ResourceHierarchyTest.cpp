@@ -12,7 +12,7 @@
 #include "Core/Source/ResourceInformation/TextureInformationManager.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
-#include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
+#include "Tests/Core/Root/Console/DemoConsoleGame.h"
 
 #include <gtest/gtest.h>
 

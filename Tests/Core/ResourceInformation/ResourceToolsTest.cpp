@@ -10,7 +10,7 @@
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLNode.h"
-#include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
+#include "Tests/Core/Root/Console/DemoConsoleGame.h"
 #include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"

@@ -8,7 +8,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/ScreenshotGenerator/ScreenshotGenerator.h"
-#include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
+#include "Tests/Core/Root/Console/DemoConsoleGame.h"
 #include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
 

@@ -1,7 +1,7 @@
 // The root's regular expressions: a parity table of matches, find-all and
 // replacements with group references, and what bad patterns give.
 
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
 

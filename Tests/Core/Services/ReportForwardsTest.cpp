@@ -5,7 +5,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Core/Source/Services/ReportForwards.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "Core/Source/Curves/CurveManager.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Services/Services.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Tests/Core/Console/ConsoleClasses.h"
+#include "Tests/Core/RTTI/Console/ConsoleClasses.h"
 
 #include "Include/RTTI/FunctionDefImpl.h"
 

@@ -3,8 +3,8 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Tests/Core/Console/ConsoleClasses.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Core/RTTI/Console/ConsoleClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "Core/Source/RTTI/TriggerDef.h"
 #include "Include/RTTI/FunctionObject.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/Serialization/SerialClasses.h"
-#include "Tests/Core/Serialization/SerialTestSupport.h"
+#include "Tests/Core/RTTI/Serialization/SerialClasses.h"
+#include "Tests/Core/RTTI/Serialization/SerialTestSupport.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/Trigger.h"
-#include "Tests/Core/Serialization/ObjectFile.h"
-#include "Tests/Core/Serialization/SerialClasses.h"
+#include "Tests/Core/RTTI/Serialization/ObjectFile.h"
+#include "Tests/Core/RTTI/Serialization/SerialClasses.h"
 
 #include <cstdint>
 #include <string>

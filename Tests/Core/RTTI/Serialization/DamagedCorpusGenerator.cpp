@@ -4,7 +4,7 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Tests/Core/Serialization/DamagedCorpus.h"
+#include "Tests/Core/RTTI/Serialization/DamagedCorpus.h"
 #include "Tests/Support/Core/EngineRoot.h"
 #include "Tests/Support/FileContents.h"
 

@@ -4,7 +4,7 @@
 // claim.
 
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/Serialization/DamagedCorpus.h"
+#include "Tests/Core/RTTI/Serialization/DamagedCorpus.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/Serialization/ObjectFile.h"
-#include "Tests/Core/Serialization/SerialClasses.h"
-#include "Tests/Core/Serialization/SerialTestSupport.h"
+#include "Tests/Core/RTTI/Serialization/ObjectFile.h"
+#include "Tests/Core/RTTI/Serialization/SerialClasses.h"
+#include "Tests/Core/RTTI/Serialization/SerialTestSupport.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <gtest/gtest.h>

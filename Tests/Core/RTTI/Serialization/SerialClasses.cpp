@@ -1,4 +1,4 @@
-#include "Tests/Core/Serialization/SerialClasses.h"
+#include "Tests/Core/RTTI/Serialization/SerialClasses.h"
 
 #include "Core/Source/RTTI/Serialization/CustomDataChunk.h"
 #include "Core/Source/RTTI/TriggerImpl.h"

@@ -5,7 +5,7 @@
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/RTTI/Serialization/SerializationForwards.h"
 #include "Include/Reference/ReferencePtr.h"
-#include "Tests/Core/Serialization/SerialTestSupport.h"
+#include "Tests/Core/RTTI/Serialization/SerialTestSupport.h"
 
 #include <gtest/gtest.h>
 

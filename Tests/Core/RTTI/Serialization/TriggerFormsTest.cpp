@@ -5,9 +5,9 @@
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/TriggersList.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/Serialization/ObjectFile.h"
-#include "Tests/Core/Serialization/SerialClasses.h"
-#include "Tests/Core/Serialization/SerialTestSupport.h"
+#include "Tests/Core/RTTI/Serialization/ObjectFile.h"
+#include "Tests/Core/RTTI/Serialization/SerialClasses.h"
+#include "Tests/Core/RTTI/Serialization/SerialTestSupport.h"
 
 #include <gtest/gtest.h>
 

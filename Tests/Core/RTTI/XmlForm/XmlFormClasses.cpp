@@ -1,4 +1,4 @@
-#include "Tests/Core/XmlForm/XmlFormClasses.h"
+#include "Tests/Core/RTTI/XmlForm/XmlFormClasses.h"
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"

@@ -10,7 +10,7 @@
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Tests/Core/CoreTestSupport.h"
-#include "Tests/Core/XmlForm/XmlFormClasses.h"
+#include "Tests/Core/RTTI/XmlForm/XmlFormClasses.h"
 #include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"

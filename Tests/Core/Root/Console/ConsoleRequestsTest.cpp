@@ -6,7 +6,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/RTTI/Console/ExecCommands.h"
-#include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
+#include "Tests/Core/Root/Console/DemoConsoleGame.h"
 
 #include <gtest/gtest.h>
 

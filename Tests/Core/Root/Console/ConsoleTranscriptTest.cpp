@@ -12,7 +12,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
-#include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
+#include "Tests/Core/Root/Console/DemoConsoleGame.h"
 
 #include <gtest/gtest.h>
 

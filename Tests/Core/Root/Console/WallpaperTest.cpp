@@ -4,7 +4,7 @@
 
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/WallpaperGenerator.h"
-#include "Tests/Core/ConsoleCommands/DemoConsoleGame.h"
+#include "Tests/Core/Root/Console/DemoConsoleGame.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/StbReference.h"
 

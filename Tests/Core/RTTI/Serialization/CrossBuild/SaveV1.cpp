@@ -6,8 +6,8 @@
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
-#include "Tests/Core/Serialization/CrossBuild/CrossBuildData.h"
-#include "Tests/Core/Serialization/ObjectFile.h"
+#include "Tests/Core/RTTI/Serialization/CrossBuild/CrossBuildData.h"
+#include "Tests/Core/RTTI/Serialization/ObjectFile.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 
 namespace crossbuild {
