@@ -2,6 +2,8 @@
 
 #include "ZarnelKernel/Source/Platform/Clock.h"
 
+#include <cstddef>
+
 namespace zk {
 namespace {
 
@@ -20,7 +22,7 @@ void CGfxFrameTimer::RecordFrame() {
         microseconds = (now - g_lastFrameCounter) * 1000000ull / frequency;
         g_lastFrameCounter = now;
     }
-    m_FrameTimes[static_cast<size_t>(m_FrameIndex)] = static_cast<float>(microseconds);
+    m_FrameTimes[static_cast<std::size_t>(m_FrameIndex)] = static_cast<float>(microseconds);
     m_FrameIndex = (m_FrameIndex + 1) % kSlots;
 }
 
