@@ -1,9 +1,6 @@
-// The developer console's renderer commands: one line of words, compared
-// case-insensitively; the answer is the switch's result for "switch" and
-// false for everything else.
+#include "NewRenderer/Source/Interfaces/Facade/GfxConsoleCommands.h"
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-
 #include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -88,41 +85,36 @@ void SetCommitMode(uint32_t clear, uint32_t set, const char* message) {
 
 }  // namespace
 
-bool CGfxRenderer::ExecuteCommand(const std::string& command) {
+bool CGfxConsoleCommands::Execute(const std::string& command) {
     const std::vector<std::string> words = SplitCommand(command);
     if (words.empty()) return false;
     const std::string& verb = words[0];
     if (verb == "switch" && words.size() >= 2) {
         int type = 0;
-        return BackEndType(words[1], type) && SwitchRenderer(type);
+        return BackEndType(words[1], type) && m_Renderer.SwitchRenderer(type);
     }
     if (verb == "fpschart") {
-        ToggleDebugFlags(kCommandFrameChartFlag);
+        m_Renderer.ToggleDebugFlags(kCommandFrameChartFlag);
         return false;
     }
-    if (verb == "vsync" && m_LowLevel) {
-        const bool was = m_LowLevel->IsVSyncEnabled();
-        RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::ExecuteCommand", "Switching vsync from %s to %s",
-                    was ? "enabled" : "disabled", was ? "disabled" : "enabled");
-        m_LowLevel->SetVSync(!was);
-        RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::ExecuteCommand", "Switch %s",
-                    m_LowLevel->IsVSyncEnabled() != was ? "succesfull" : "failed");
+    if (verb == "vsync" && m_Renderer.GetLowLevel()) {
+        ToggleVSync();
         return false;
     }
     if (verb == "disable") {
-        DisableRenderer();
+        m_Renderer.DisableRenderer();
         return false;
     }
     if (verb == "enable") {
-        EnableRenderer();
+        m_Renderer.EnableRenderer();
         return false;
     }
     if (verb == "logtextures") {
-        if (m_LowLevel) m_LowLevel->LogTextures();
+        if (const std::shared_ptr<IRenderer>& lowLevel = m_Renderer.GetLowLevel()) lowLevel->LogTextures();
         return false;
     }
     if (verb == "gamma" && words.size() >= 2) {
-        m_Gamma = std::clamp(LeadingDecimal(words[1]), 0.0f, 10.0f);
+        m_Renderer.GetSettings().SetGamma(std::clamp(LeadingDecimal(words[1]), 0.0f, 10.0f));
         return false;
     }
     if (verb == "force_vb_commit_1") SetCommitMode(0x2, 0x1, "Forced VB commit to 'true'");
@@ -130,6 +122,17 @@ bool CGfxRenderer::ExecuteCommand(const std::string& command) {
     if (verb == "force_ib_commit_1") SetCommitMode(0x8, 0x4, "Forced IB commit to 'true'");
     if (verb == "force_ib_commit_0") SetCommitMode(0x4, 0x8, "Forced IB commit to 'false'");
     return false;
+}
+
+// The device's own switch, not the facade's setting.
+void CGfxConsoleCommands::ToggleVSync() {
+    IRenderer& lowLevel = *m_Renderer.GetLowLevel();
+    const bool was = lowLevel.IsVSyncEnabled();
+    RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::ExecuteCommand", "Switching vsync from %s to %s",
+                was ? "enabled" : "disabled", was ? "disabled" : "enabled");
+    lowLevel.SetVSync(!was);
+    RendererLog(1, __FILE__, __LINE__, "CGfxRenderer::ExecuteCommand", "Switch %s",
+                lowLevel.IsVSyncEnabled() != was ? "succesfull" : "failed");
 }
 
 }  // namespace zk
