@@ -128,7 +128,7 @@ BENCHMARK(BM_PlainWalk50x10)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateGlobalActionsList40(benchmark::State& state) {
     StackScene scene(4, 10);
-    for (auto& controller : scene.controllers_) controller->SetBlockInputStack(false);
+    for (auto& controller : scene.m_Controllers) controller->SetBlockInputStack(false);
     scene.gamepad->RefreshInputStack();
     for (auto _ : state) scene.gamepad->UpdateGlobalActionsList();
     state.counters["rows"] = static_cast<double>(scene.list->GetItemCount());

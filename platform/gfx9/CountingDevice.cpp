@@ -19,7 +19,7 @@ const char* DeviceMethodName(DeviceMethod method) {
 
 CountingDevice* CountingDevice::Wrap(Device* inner) { return inner ? new CountingDevice(inner) : nullptr; }
 
-CountingDevice::CountingDevice(Device* inner) : inner_(inner) { m_Inner->AddRef(); }
+CountingDevice::CountingDevice(Device* inner) : m_Inner(inner) { m_Inner->AddRef(); }
 
 CountingDevice::~CountingDevice() { m_Inner->Release(); }
 

@@ -24,7 +24,7 @@ std::atomic<std::uint32_t> glErrorsSeen{0};
 std::uint32_t GlErrorsSeen() { return glErrorsSeen.load(); }
 
 GlDevice::GlDevice(Object* object, const Caps& caps, WindowHandle window)
-    : object_(object), caps_(caps), window_(window), owner_(std::this_thread::get_id()) {
+    : m_Object(object), m_Caps(caps), m_Window(window), m_Owner(std::this_thread::get_id()) {
     m_Object->AddRef();
 }
 

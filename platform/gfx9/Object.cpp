@@ -11,7 +11,7 @@
 
 namespace plat::gfx9 {
 
-Object::Object(Runtime* runtime) : runtime_(runtime) { m_Runtime->AddRef(); }
+Object::Object(Runtime* runtime) : m_Runtime(runtime) { m_Runtime->AddRef(); }
 
 Object::~Object() { m_Runtime->Release(); }
 

@@ -4,7 +4,7 @@
 
 namespace plat::gfx9 {
 
-Query::Query(GlDevice* device, QueryType type) : Resource(device, Pool::Default, false), type_(type) {}
+Query::Query(GlDevice* device, QueryType type) : Resource(device, Pool::Default, false), m_Type(type) {}
 
 Result Query::Issue(std::uint32_t flags) {
     GlDevice* device = Usable("Query::Issue");

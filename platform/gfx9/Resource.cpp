@@ -6,7 +6,7 @@
 namespace plat::gfx9 {
 
 Resource::Resource(GlDevice* device, Pool pool, bool blocksReset)
-    : device_(device), pool_(pool), blocksReset_(blocksReset) {
+    : m_Device(device), m_Pool(pool), m_BlocksReset(blocksReset) {
     m_Device->Register(this);
     if (m_BlocksReset) m_Device->CountDefaultPool(+1);
 }

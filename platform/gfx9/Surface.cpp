@@ -7,7 +7,7 @@
 
 namespace plat::gfx9 {
 
-Surface::Surface(Kind kind, RefCounted* container) : kind_(kind), container_(container) {}
+Surface::Surface(Kind kind, RefCounted* container) : m_Kind(kind), m_Container(container) {}
 
 std::uint32_t Surface::AddRef() { return m_Container->AddRef(); }
 std::uint32_t Surface::Release() { return m_Container->Release(); }
@@ -116,12 +116,12 @@ Result Surface::UnlockRect() {
 
 PlainSurface::PlainSurface(GlDevice* device, std::uint32_t width, std::uint32_t height, Format format)
     : Resource(device, Pool::SystemMem, false),
-      surface_(Surface::Kind::Plain, this),
-      width_(width),
-      height_(height),
-      format_(format),
-      bits_(static_cast<std::size_t>(LevelBytes(format, width, height)), 0) {
-    m_Surface.plain_ = this;
+      m_Surface(Surface::Kind::Plain, this),
+      m_Width(width),
+      m_Height(height),
+      m_Format(format),
+      m_Bits(static_cast<std::size_t>(LevelBytes(format, width, height)), 0) {
+    m_Surface.m_Plain = this;
 }
 
 }  // namespace plat::gfx9

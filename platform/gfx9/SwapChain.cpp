@@ -9,10 +9,10 @@ namespace plat::gfx9 {
 
 SwapChain::SwapChain(GlDevice* device, const PresentParameters& params, bool implicit)
     : Resource(device, Pool::Default, !implicit),
-      params_(params),
-      implicit_(implicit),
-      backBuffer_(Surface::Kind::BackBuffer, this) {
-    m_BackBuffer.chain_ = this;
+      m_Params(params),
+      m_Implicit(implicit),
+      m_BackBuffer(Surface::Kind::BackBuffer, this) {
+    m_BackBuffer.m_Chain = this;
 }
 
 SwapChain::~SwapChain() {

@@ -38,11 +38,11 @@ GlFormat ToGl(Format f) {
 Texture::Texture(GlDevice* device, std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
                  Format format, Pool pool)
     : Resource(device, pool, pool == Pool::Default),
-      width_(width),
-      height_(height),
-      levels_(levels),
-      usage_(usage),
-      format_(format) {}
+      m_Width(width),
+      m_Height(height),
+      m_Levels(levels),
+      m_Usage(usage),
+      m_Format(format) {}
 
 Texture::~Texture() {
     ReleaseGlOnDestruction();

@@ -7,7 +7,7 @@
 namespace plat::gfx9 {
 
 Buffer::Buffer(GlDevice* device, std::uint32_t length, std::uint32_t usage, Pool pool, unsigned target)
-    : Resource(device, pool, false), length_(length), usage_(usage), target_(target), copy_(length, 0) {}
+    : Resource(device, pool, false), m_Length(length), m_Usage(usage), m_Target(target), m_Copy(length, 0) {}
 
 Buffer::~Buffer() { ReleaseGlOnDestruction(); }
 
@@ -65,7 +65,7 @@ Result Buffer::Unlock() {
 }
 
 VertexBuffer::VertexBuffer(GlDevice* device, std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, Pool pool)
-    : Buffer(device, length, usage, pool, GL_ARRAY_BUFFER), fvf_(fvf) {}
+    : Buffer(device, length, usage, pool, GL_ARRAY_BUFFER), m_Fvf(fvf) {}
 
 Result VertexBuffer::GetDesc(VertexBufferDesc* out) {
     if (!out) return Result::InvalidCall;
@@ -74,7 +74,7 @@ Result VertexBuffer::GetDesc(VertexBufferDesc* out) {
 }
 
 IndexBuffer::IndexBuffer(GlDevice* device, std::uint32_t length, std::uint32_t usage, Format format, Pool pool)
-    : Buffer(device, length, usage, pool, GL_ELEMENT_ARRAY_BUFFER), format_(format) {}
+    : Buffer(device, length, usage, pool, GL_ELEMENT_ARRAY_BUFFER), m_Format(format) {}
 
 Result IndexBuffer::GetDesc(IndexBufferDesc* out) {
     if (!out) return Result::InvalidCall;

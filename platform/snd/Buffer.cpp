@@ -12,7 +12,7 @@ namespace plat::snd {
 
 Buffer::Buffer(std::shared_ptr<Mixer> mixer, std::shared_ptr<SampleBlock> block, const WaveFormat& format,
                uint32_t caps)
-    : mixer_(std::move(mixer)), format_(format), caps_(caps) {
+    : m_Mixer(std::move(mixer)), m_Format(format), m_Caps(caps) {
     m_Voice.block = std::move(block);
     m_Voice.channels = format.channels;
     m_Voice.bitsPerSample = format.bitsPerSample;

@@ -22,7 +22,7 @@ bool IsPlayableFormat(const WaveFormat& format) {
 }  // namespace
 
 Device::Device(std::shared_ptr<Mixer> mixer, std::unique_ptr<Output> output, ManualOutput* manual)
-    : mixer_(std::move(mixer)), output_(std::move(output)), manual_(manual) {}
+    : m_Mixer(std::move(mixer)), m_Output(std::move(output)), m_Manual(manual) {}
 
 // The output goes first: an SDL device is closed, which waits for its
 // callback, before the mixer may go.

@@ -4,7 +4,7 @@
 
 namespace plat::snd {
 
-ManualOutput::ManualOutput(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
+ManualOutput::ManualOutput(std::shared_ptr<Mixer> mixer) : m_Mixer(std::move(mixer)) {}
 
 uint32_t ManualOutput::GetRate() const { return m_Mixer->GetOutputRate(); }
 

@@ -5,7 +5,7 @@
 
 namespace plat::snd {
 
-Mixer::Mixer(uint32_t outputRate) : outputRate_(outputRate) { m_Playing.reserve(64); }
+Mixer::Mixer(uint32_t outputRate) : m_OutputRate(outputRate) { m_Playing.reserve(64); }
 
 void Mixer::AddPlaying(Voice* voice) {
     if (voice->inMixer) return;

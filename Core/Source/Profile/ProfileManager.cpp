@@ -40,7 +40,7 @@ bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase
 // before it.
 void ReadAchievementCompletion(const IXMLNode& local, std::map<std::string, bool>& out) {
     std::string achievements;
-    if (!GetSubnodeValue(local, "Achievement_Completion", achievements)) return;
+    if (!CProfileManager::GetSubnodeValue(local, "Achievement_Completion", achievements)) return;
     std::vector<std::string> pieces;
     size_t start = 0;
     for (;;) {
@@ -60,7 +60,7 @@ void ReadAchievementCompletion(const IXMLNode& local, std::map<std::string, bool
 
 // "CustomProperties": named global properties, one "Property" child each.
 void ReadGlobalProperties(const IXMLNode& local, std::map<std::string, std::string>& out) {
-    std::shared_ptr<IXMLNode> properties = FindChildByName(local, "CustomProperties");
+    std::shared_ptr<IXMLNode> properties = CProfileManager::FindChildByName(local, "CustomProperties");
     if (!properties) return;
     for (int i = 0; i < properties->GetChildCount(); ++i) {
         std::shared_ptr<IXMLNode> child = properties->GetChild(i);
