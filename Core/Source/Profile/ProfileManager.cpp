@@ -1,5 +1,6 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Profile/ProfileXmlValues.h"
+#include "Core/Source/Services/CheatMode.h"
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
@@ -32,9 +33,42 @@ const char kDefaultProfileName[] = "__default";
 const char kCheatCodeOption[] = "Profiles.CheatAccessCode";
 constexpr int32_t kMaxProfileFiles = 100;
 
-bool g_CheatMode = false;
-
 bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase(text, "true"); }
+
+// "Achievement_Completion": achievement names and flags, separated by "|"
+// (name|flag|name|flag...); a flag that does not parse repeats the one
+// before it.
+void ReadAchievementCompletion(const IXMLNode& local, std::map<std::string, bool>& out) {
+    std::string achievements;
+    if (!CProfileManager::GetSubnodeValue(local, "Achievement_Completion", achievements)) return;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = achievements.find('|', start);
+        pieces.push_back(Trim(
+            std::string_view(achievements).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    bool value = false;
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        bool parsed = false;
+        if (ParseBool(pieces[i + 1], parsed)) value = parsed;
+        out[pieces[i]] = value;
+    }
+}
+
+// "CustomProperties": named global properties, one "Property" child each.
+void ReadGlobalProperties(const IXMLNode& local, std::map<std::string, std::string>& out) {
+    std::shared_ptr<IXMLNode> properties = CProfileManager::FindChildByName(local, "CustomProperties");
+    if (!properties) return;
+    for (int i = 0; i < properties->GetChildCount(); ++i) {
+        std::shared_ptr<IXMLNode> child = properties->GetChild(i);
+        if (!child->IsNamed("Property")) continue;
+        const std::string name = child->GetAttribute("name");
+        if (!name.empty()) out[name] = child->GetValue();
+    }
+}
 
 }  // namespace
 
@@ -165,33 +199,9 @@ bool CProfileManager::LoadProfiles() {
         LogWarning(__FILE__, __LINE__, function, 0,
                    "ProfileManager: %d profiles recorded, %d allowed; the others stay on disk unread.",
                    static_cast<int>(recorded), static_cast<int>(m_MaxProfiles));
-    std::string achievements;
-    if (GetSubnodeValue(local, "Achievement_Completion", achievements)) {
-        std::vector<std::string> pieces;
-        size_t start = 0;
-        for (;;) {
-            const size_t bar = achievements.find('|', start);
-            pieces.push_back(Trim(std::string_view(achievements)
-                                      .substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
-            if (bar == std::string::npos) break;
-            start = bar + 1;
-        }
-        bool value = false;
-        for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
-            bool parsed = false;
-            if (ParseBool(pieces[i + 1], parsed)) value = parsed;
-            m_AchievementCompletion[pieces[i]] = value;
-        }
-    }
+    ReadAchievementCompletion(local, m_AchievementCompletion);
     m_GlobalProperties.clear();
-    if (std::shared_ptr<IXMLNode> properties = FindChildByName(local, "CustomProperties")) {
-        for (int i = 0; i < properties->GetChildCount(); ++i) {
-            std::shared_ptr<IXMLNode> child = properties->GetChild(i);
-            if (!child->IsNamed("Property")) continue;
-            const std::string name = child->GetAttribute("name");
-            if (!name.empty()) m_GlobalProperties[name] = child->GetValue();
-        }
-    }
+    ReadGlobalProperties(local, m_GlobalProperties);
 
     std::shared_ptr<IProfile> candidate;
     if (count < 1) {
@@ -507,20 +517,20 @@ bool CProfileManager::HasGlobalProperty(const std::string& name) const { return 
 
 bool CProfileManager::ClearGlobalProperty(const std::string& name) { return m_GlobalProperties.erase(name) != 0; }
 
-bool CProfileManager::AreCheatsEnabled() { return g_CheatMode; }
+bool CProfileManager::AreCheatsEnabled() { return zk::AreCheatsEnabled(); }
 
 void CProfileManager::UpdateCheatMode(const std::string& playerName) {
-    g_CheatMode = false;
+    SetCheatsEnabled(false);
     if (playerName.empty()) return;
     // No access code is built in: a developer sets one in the option file.
     std::string code;
     if (std::shared_ptr<IConfig> config = GetConfig();
         config && config->GetString(kCheatCodeOption, code) && !code.empty() && EqualsNoCase(playerName, code))
-        g_CheatMode = true;
+        SetCheatsEnabled(true);
     std::shared_ptr<CProfileManager> manager = GetInstance();
     std::shared_ptr<CProject> project = manager ? manager->GetProject() : nullptr;
     if (project && !project->m_CheatProfileName.empty() && EqualsNoCase(playerName, project->m_CheatProfileName))
-        g_CheatMode = true;
+        SetCheatsEnabled(true);
 }
 
 void CProfileManager::NotifyGameContentStarted(const std::shared_ptr<IProfile>& profile, const std::string& content) {

@@ -1,10 +1,13 @@
 #pragma once
+// Classes: CProject_Location, CProject_Zoom, CProject_TypedHUD, CProject_Dialogs, CProject_StructureHierarchy,
+//    CProject_HOGame, CProject_MiniGame, CProject_HUD, CProject_InGameMenu, CProject_Diary, CProject_Items,
+//    CProject_LandingPage, CProject_Templates
 // The node classes of the project tree. Most only tell by their class what
 // kind of scene their file holds; the few with fields or answers of their
 // own are spelled out.
 
 #include "Core/Source/ProjectObjects/ProjectCutScene.h"
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"  // the cut-scene that loads or saves a content
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"  // the cut-scene that loads or saves a content
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 
 #include <string>
