@@ -4,7 +4,7 @@
 // tapped, taps on the hint buttons, the cheat keys offered on the
 // one-two-three gesture, and a dialog closing with a fade in the main menu.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
