@@ -10,6 +10,7 @@
 // a task thread (ProjectLoading.cpp says what it may touch).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
@@ -80,6 +81,9 @@ public:
     void OnLocationLeft(CHierarchy& hierarchy) override;
     // Scene objects' game events go to the achievements.
     void ReportAchievementEvent(const SAchievementEventInfo& info) override;
+    // The game's one-of-a-kind feature objects (the loaded diary, the live
+    // inventory).
+    CInstanceRegistry* GetInstanceRegistry() override { return &m_InstanceRegistry; }
 
     // Loading (ProjectLoading.cpp).
     void DoLoadProject();
@@ -406,6 +410,7 @@ private:
     void EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node);
 
     std::shared_ptr<CHierarchy> m_OwnHierarchy;
+    CInstanceRegistry m_InstanceRegistry;
 
     // Map switching, faders, HUD and zooms.
     void PickMapSwitch();
