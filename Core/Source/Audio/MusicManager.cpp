@@ -1,8 +1,8 @@
 #include "Core/Source/Audio/MusicManager.h"
 
 #include "Audio/Source/Audio2/SfxBase.h"
-#include "Core/Source/Audio/MusicPlaylist.h"
-#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
+#include "Core/Source/Audio/ProjectSong.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/ServiceTable.h"

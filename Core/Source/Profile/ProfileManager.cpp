@@ -35,6 +35,41 @@ constexpr int32_t kMaxProfileFiles = 100;
 
 bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase(text, "true"); }
 
+// "Achievement_Completion": achievement names and flags, separated by "|"
+// (name|flag|name|flag...); a flag that does not parse repeats the one
+// before it.
+void ReadAchievementCompletion(const IXMLNode& local, std::map<std::string, bool>& out) {
+    std::string achievements;
+    if (!CProfileManager::GetSubnodeValue(local, "Achievement_Completion", achievements)) return;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = achievements.find('|', start);
+        pieces.push_back(Trim(
+            std::string_view(achievements).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    bool value = false;
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        bool parsed = false;
+        if (ParseBool(pieces[i + 1], parsed)) value = parsed;
+        out[pieces[i]] = value;
+    }
+}
+
+// "CustomProperties": named global properties, one "Property" child each.
+void ReadGlobalProperties(const IXMLNode& local, std::map<std::string, std::string>& out) {
+    std::shared_ptr<IXMLNode> properties = CProfileManager::FindChildByName(local, "CustomProperties");
+    if (!properties) return;
+    for (int i = 0; i < properties->GetChildCount(); ++i) {
+        std::shared_ptr<IXMLNode> child = properties->GetChild(i);
+        if (!child->IsNamed("Property")) continue;
+        const std::string name = child->GetAttribute("name");
+        if (!name.empty()) out[name] = child->GetValue();
+    }
+}
+
 }  // namespace
 
 // The one manager lives in the service table; GetProfileManager reads the
@@ -164,33 +199,9 @@ bool CProfileManager::LoadProfiles() {
         LogWarning(__FILE__, __LINE__, function, 0,
                    "ProfileManager: %d profiles recorded, %d allowed; the others stay on disk unread.",
                    static_cast<int>(recorded), static_cast<int>(m_MaxProfiles));
-    std::string achievements;
-    if (GetSubnodeValue(local, "Achievement_Completion", achievements)) {
-        std::vector<std::string> pieces;
-        size_t start = 0;
-        for (;;) {
-            const size_t bar = achievements.find('|', start);
-            pieces.push_back(Trim(std::string_view(achievements)
-                                      .substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
-            if (bar == std::string::npos) break;
-            start = bar + 1;
-        }
-        bool value = false;
-        for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
-            bool parsed = false;
-            if (ParseBool(pieces[i + 1], parsed)) value = parsed;
-            m_AchievementCompletion[pieces[i]] = value;
-        }
-    }
+    ReadAchievementCompletion(local, m_AchievementCompletion);
     m_GlobalProperties.clear();
-    if (std::shared_ptr<IXMLNode> properties = FindChildByName(local, "CustomProperties")) {
-        for (int i = 0; i < properties->GetChildCount(); ++i) {
-            std::shared_ptr<IXMLNode> child = properties->GetChild(i);
-            if (!child->IsNamed("Property")) continue;
-            const std::string name = child->GetAttribute("name");
-            if (!name.empty()) m_GlobalProperties[name] = child->GetValue();
-        }
-    }
+    ReadGlobalProperties(local, m_GlobalProperties);
 
     std::shared_ptr<IProfile> candidate;
     if (count < 1) {

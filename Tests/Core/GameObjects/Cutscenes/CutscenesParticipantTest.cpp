@@ -14,7 +14,7 @@
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 #include "Core/Source/Widgets/Panel.h"
 

@@ -11,7 +11,7 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
-#include "Core/Source/GameObjects/HO/HOMinigames.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 
 #include <gtest/gtest.h>
 

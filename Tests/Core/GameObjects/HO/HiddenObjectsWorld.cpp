@@ -2,7 +2,7 @@
 
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
-#include "Core/Source/GameObjects/HO/HOMinigames.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 
 namespace projecttest {

@@ -4,17 +4,16 @@
 // runs) and the steps a hint hook performs; a game without hint logic finds
 // nothing.
 
+#include "Tests/Core/GameObjects/Hints/HookJournal.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/TapIndicator.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/Widgets/Widget.h"
-#include "Include/RTTI/ClassRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +23,6 @@
 #include <vector>
 
 namespace projecttest {
-
-// A hint hook that notes what it was asked to do.
-class CHookJournal : public zk::CHintLogicObjectHook {
-    ZK_RTTI_CLASS(CHookJournal)
-public:
-    CHookJournal() = default;
-    bool ExecuteHint() override {
-        calls.push_back("hint");
-        return true;
-    }
-    bool ExecuteHintWith(const zk::HierarchyObjectPtr& object) override {
-        calls.push_back("with " + NameOf(object));
-        return true;
-    }
-    bool ExecuteHintOn(const zk::HierarchyObjectPtr& object) override {
-        calls.push_back("on " + NameOf(object));
-        return true;
-    }
-    static std::string NameOf(const zk::HierarchyObjectPtr& object) {
-        zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
-        return held ? held->GetName() : "-";
-    }
-    std::vector<std::string> calls;
-};
-
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CHookJournal, zk::CHintLogicObjectHook, 0)
-
 namespace {
 
 // Answers each search with the next scripted step; nothing once the script
