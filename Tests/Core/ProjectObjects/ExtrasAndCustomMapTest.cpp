@@ -4,7 +4,7 @@
 // the background loader's thread.
 
 #include "Tests/Core/ProjectObjects/AroundTestClasses.h"
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"

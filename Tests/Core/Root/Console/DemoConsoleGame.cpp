@@ -14,7 +14,7 @@
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
-#include "Tests/Core/ProjectObjects/DeviceProfile.h"
+#include "Tests/Support/Game/DeviceProfile.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Tests/Core/ProjectObjects/GameContentWorld.h"
+#include "Tests/Support/Game/GameContentWorld.h"
 
 #include <gtest/gtest.h>
 

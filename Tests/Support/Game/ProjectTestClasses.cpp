@@ -1,4 +1,4 @@
-#include "Tests/Core/ProjectObjects/ProjectTestClasses.h"
+#include "Tests/Support/Game/ProjectTestClasses.h"
 
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Include/RTTI/ClassRegistration.h"

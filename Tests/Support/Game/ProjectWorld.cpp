@@ -1,4 +1,4 @@
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"

@@ -3,7 +3,7 @@
 // real map files, and a player profile made through the profile manager: the
 // ground of the save, load and working-thread tests.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/Profile/ProfileManager.h"
 

@@ -9,7 +9,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectConfigObjects.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
-#include "Tests/Core/ProjectObjects/ProjectTestClasses.h"
+#include "Tests/Support/Game/ProjectTestClasses.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "Tests/Core/ProjectObjects/DeviceProfile.h"
+#include "Tests/Support/Game/DeviceProfile.h"
 
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/PortingManager.h"

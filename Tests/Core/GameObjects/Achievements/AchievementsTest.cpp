@@ -1,8 +1,10 @@
 // The achievements node of a real project: events from many threads, the
 // per-frame delivery with delayed events first, the per-profile state files
-// with their backup, and the profile monitor's forwarding.
+// with their backup, and the profile monitor's forwarding; and the node in
+// the game flow: game events queue up, frames and the project deliver them,
+// and saving the game writes a state that is still to be written.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/Profile/ProfileManager.h"
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace projecttest {
 
@@ -297,6 +300,58 @@ TEST(ProfileMonitor, ForwardsProfileChangesToTheAchievements) {
     EXPECT_TRUE(game.manager->DeleteProfile(game.Profile("Alice")));
     EXPECT_FALSE(std::filesystem::exists(game.StateFile("Alice")));
     EXPECT_EQ(game.achievements->GetLoadedContextId(), "");
+}
+
+// --- The achievements in the game flow -------------------------------------
+
+TEST(AchievementsInTheGame, GameEventsQueueUntilAFrameOrTheProjectDeliversThem) {
+    const struct {
+        const char* name;
+        std::function<void(zk::CProject&)> deliver;
+    } rows[] = {
+        {"a frame", [](zk::CProject& project) { project.UpdateProject(0.05); }},
+        {"the project's own call (before a save, when a content unloads)",
+         [](zk::CProject& project) { project.ProcessGameEvents(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        AchievementsWorld game;
+        game.project->ReportAchievementEvent(MakeEvent(Event::Collect, 1.0f));
+        game.project->SendGameEvent(MakeEvent(Event::Use, 2.0f));
+        EXPECT_EQ(game.achievements->GetQueuedCount(), 2u);
+        EXPECT_TRUE(CScriptedContainer::offered.empty()) << "nothing is offered before the delivery";
+        row.deliver(*game.project);
+        std::vector<int> order;
+        for (const auto& event : CScriptedContainer::offered) order.push_back(event.event);
+        EXPECT_EQ(order, (std::vector<int>{Event::Collect, Event::Use}));
+        EXPECT_EQ(game.achievements->GetQueuedCount(), 0u);
+    }
+}
+
+TEST(AchievementsInTheGame, SavingTheGameWritesAStateThatCouldNotBeWrittenBefore) {
+    AchievementsWorld game;
+    CScriptedContainer::script = [](CScriptedContainer&, const zk::SAchievementEventInfo&) {
+        return CAchievementContainer::kHandled | CAchievementContainer::kSaveNeeded;
+    };
+    game.Activate("Alice");
+    game.achievements->ProcessQueue();
+    ASSERT_EQ(game.achievements->GetLoadedContextId(), "Alice");
+    const std::string state = game.StateFile("Alice");
+
+    // A folder where the state file belongs: the delivery cannot write it.
+    ASSERT_TRUE(std::filesystem::create_directories(state));
+    game.achievements->Notify(MakeEvent(Event::Collect, 1.0f));
+    {
+        LogCapture log;
+        game.achievements->ProcessQueue();
+        EXPECT_TRUE(log.Contains("Can't write achievements file"));
+    }
+    ASSERT_TRUE(game.achievements->IsSaveNeeded());
+
+    std::filesystem::remove(state);
+    game.project->SaveCurrentGame(false);
+    EXPECT_TRUE(std::filesystem::is_regular_file(state));
+    EXPECT_FALSE(game.achievements->IsSaveNeeded());
 }
 
 }  // namespace
