@@ -108,7 +108,7 @@ void CProject::Initialize(CHierarchy* hierarchy) {
         std::lock_guard<std::mutex> lock(CurrentProjectLock());
         CurrentProjectSlot() = rtti_pointer_cast<CProject>(GetSelf());
     }
-    if (GetEngineRoot()) {
+    if (GetCore()) {
         int useSave = 0;
         if (std::shared_ptr<IConfig> config = GetConfig()) config->GetInt("USE_SAVE", useSave);
         savesDisabled = useSave == 0;
