@@ -200,7 +200,7 @@ private:
     std::shared_ptr<IDeviceTypeInfo> ConfigureDevice();
     bool StartDataServices(bool lowResources);
     void StartInputAndTools();
-    CMorl::SProjectIdentity StartProfiles();
+    void StartProfiles();
     void StartGameServices();
     void StartPresentation();
     SHandedServices Handed() const;
@@ -300,7 +300,7 @@ void CMorlStartup::StartInputAndTools() {
 }
 
 // The project's identity read ahead, then the profiles of that game.
-CMorl::SProjectIdentity CMorlStartup::StartProfiles() {
+void CMorlStartup::StartProfiles() {
     CMorl::SProjectIdentity identity;
     IHost* host = m_Description.host;
     if (m_Root->ReadProjectIdentity(m_Project, identity) && host) {
@@ -318,7 +318,6 @@ CMorl::SProjectIdentity CMorlStartup::StartProfiles() {
         profiles->LoadProfiles();
         StartupSteps::ApplyBuildProfiles(*m_Root, *profiles, m_Root->m_HdTargetHeight);
     }
-    return identity;
 }
 
 // The localisation test, the locale system, the effect registry, the atlas
