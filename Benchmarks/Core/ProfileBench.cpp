@@ -6,6 +6,7 @@
 
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 
 #include <benchmark/benchmark.h>

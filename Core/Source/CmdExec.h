@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CSoundExec, CRendererExec
 // The developer console of the engine root: the command classes "sound" and
 // "renderer", the console context the commands share (the project the last
 // line ran for) and the entry that runs one console line for a project.

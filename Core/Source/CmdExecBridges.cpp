@@ -1,3 +1,4 @@
+// Classes: CSoundExec, CRendererExec
 // The console classes "sound" and "renderer": each command hands one call
 // to the audio device, the sound manager or the renderer front end, which
 // log their own results.

@@ -7,6 +7,7 @@
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectConfigObjects.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/RTTI/RttiSystem.h"

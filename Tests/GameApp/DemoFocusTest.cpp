@@ -11,7 +11,7 @@
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"

@@ -1,9 +1,9 @@
 #include "Core/Source/Audio/MusicManager.h"
 
 #include "Audio/Source/Audio2/SfxBase.h"
-#include "Core/Source/Audio/MusicPlaylist.h"
-#include "Core/Source/Audio/Song.h"
-#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
+#include "Core/Source/Audio/ProjectSong.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/ServiceTable.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -371,7 +371,7 @@ void CMusicManager::SyncWithCutscene() {
     if (!playlist || !playlist->IsSyncWithCutscene() || !song || !m_Active) return;
     const std::shared_ptr<IMusicLow>& music = song->GetMusic();
     if (!music) return;
-    auto project = std::dynamic_pointer_cast<CProject>(playlist->GetProject());
+    auto project = std::dynamic_pointer_cast<CHierarchyRoot>(playlist->GetProject());
     if (project && project->IsInGameMenuActive()) {
         if (!song->HasPendingDelay() && music->IsPlaying()) {
             MUSIC_MESSAGE("Update", 4, "SyncWithCutscene: pause music");

@@ -2,8 +2,8 @@
 
 #include "Audio/Source/Audio2/SfxBase.h"
 #include "Core/Source/Audio/MusicManager.h"
-#include "Core/Source/Audio/MusicPlaylist.h"
-#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
+#include "Core/Source/Audio/ProjectSong.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"

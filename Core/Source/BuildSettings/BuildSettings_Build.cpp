@@ -1,3 +1,5 @@
+// Classes: CBuildSettings_Build, CBuildSettings_LoadInfo
+
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 
 #include "Core/Source/EngineEnumerations.h"

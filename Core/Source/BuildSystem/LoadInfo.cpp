@@ -5,7 +5,7 @@
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

@@ -1,8 +1,8 @@
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
-#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -104,7 +104,7 @@ vec2 CBaseScene2D::GetScreenSize() {
 }
 
 vec2 CBaseScene2D::GetDesignResolution() {
-    const float* resolution = CProject::GetNativeResolution();
+    const float* resolution = GetProjectNativeResolution();
     return vec2{resolution[0], resolution[1]};
 }
 

@@ -1,18 +1,18 @@
 // The dialog stack of a hierarchy: dialogs in the order they were shown,
 // closed from the top down.
 
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 namespace {
 
-std::shared_ptr<CProject> ProjectOf(const CHierarchy& hierarchy) {
-    HierarchyObjectPtr project = hierarchy.GetProject();
-    return rtti_pointer_cast<CProject>(std::static_pointer_cast<CRttiClass>(project));
+std::shared_ptr<CHierarchyRoot> ProjectOf(const CHierarchy& hierarchy) {
+    CHierarchyObject* project = CHierarchyObject::From(hierarchy.GetProject());
+    return project ? rtti_pointer_cast<CHierarchyRoot>(project->GetSelf()) : nullptr;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void CHierarchy::ShowDialog(const std::shared_ptr<CDialog>& dialog, float showTi
     dialog->StartShowing(showTime);
     dialog->FireActions("OnOpen");
     dialog->FireTrigger("OnOpen");
-    if (std::shared_ptr<CProject> project = ProjectOf(*this)) project->OnShowDialog(firstDialog);
+    if (std::shared_ptr<CHierarchyRoot> project = ProjectOf(*this)) project->OnShowDialog(firstDialog);
 }
 
 void CHierarchy::RemoveDialog(const std::shared_ptr<CDialog>& dialog) {
@@ -39,7 +39,7 @@ void CHierarchy::RemoveDialog(const std::shared_ptr<CDialog>& dialog) {
     for (size_t i = m_DialogStack.size(); i-- > 0;) {
         if (m_DialogStack[i].lock() != dialog) continue;
         m_DialogStack.erase(m_DialogStack.begin() + static_cast<std::ptrdiff_t>(i));
-        if (std::shared_ptr<CProject> project = ProjectOf(*this)) project->OnDialogHidden(m_DialogStack.empty());
+        if (std::shared_ptr<CHierarchyRoot> project = ProjectOf(*this)) project->OnDialogHidden(m_DialogStack.empty());
         return;
     }
 }

@@ -1,12 +1,11 @@
 // Entering and leaving the location, and fast-forwarding everything busy.
 
-#include "Core/Source/Dialogs/Dialog.h"
-#include "Core/Source/GameObjects/Comment.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Input/Input.h"
-#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -54,9 +53,11 @@ void CHierarchy::LeaveLocation() {
         for (CHierarchyObjectIterator it(m_Root->GetObjectSelf()); HierarchyObjectPtr object = it.GetCurrent();
              it.Next())
             if (CHierarchyObject* target = CHierarchyObject::From(object)) target->LeaveLocation();
-    // A line still being spoken must not run on into the next location.
-    CComment::PauseCurrentCommentSound(true, false);
     m_InLocation = false;
+    // The project stops what must not run on into the next location (a
+    // line still being spoken).
+    if (CHierarchyObject* project = CHierarchyObject::From(GetProject()))
+        if (auto root = rtti_pointer_cast<CHierarchyRoot>(project->GetSelf())) root->OnLocationLeft(*this);
 }
 
 void CHierarchy::FastForward(int mode) {
@@ -95,8 +96,8 @@ void CHierarchy::FastForward(int mode) {
 
 void CHierarchy::PassToProject(const HierarchyObjectPtr& object) {
     if (!object) return;
-    std::shared_ptr<CProject> project = rtti_pointer_cast<CProject>(std::static_pointer_cast<CRttiClass>(GetProject()));
-    if (project) {
+    CHierarchyObject* held = CHierarchyObject::From(GetProject());
+    if (std::shared_ptr<CHierarchyRoot> project = held ? rtti_pointer_cast<CHierarchyRoot>(held->GetSelf()) : nullptr) {
         project->PassObject(object);
         return;
     }

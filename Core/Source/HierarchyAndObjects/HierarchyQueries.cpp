@@ -1,7 +1,7 @@
 // Tree-wide queries of a hierarchy: the widget under the pointer, the font
 // texts, and the render list.
 
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"

@@ -3,7 +3,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -16,12 +16,13 @@ HierarchyObjectPtr CHierarchy::CreateFromTemplate(const std::string& name, const
         return nullptr;
     }
     CHierarchyObject* projectObject = CHierarchyObject::From(GetProject());
-    std::shared_ptr<CProject> project = projectObject ? rtti_pointer_cast<CProject>(projectObject->GetSelf()) : nullptr;
+    std::shared_ptr<CHierarchyRoot> project =
+        projectObject ? rtti_pointer_cast<CHierarchyRoot>(projectObject->GetSelf()) : nullptr;
     if (!project) {
         LogError(__FILE__, __LINE__, function, 0, "No Project in CreateFromTemplate!");
         return nullptr;
     }
-    if (kind == CProject::kCurrentContentKind) kind = project->GetGameContentKind();
+    if (kind == CHierarchyRoot::kCurrentContentKind) kind = project->GetGameContentKind();
     HierarchyObjectPtr found = project->FindTemplate(templateName, kind);
     if (!found) {
         LogError(__FILE__, __LINE__, function, 0, "Unable to find template %s!", templateName.c_str());
@@ -37,7 +38,7 @@ HierarchyObjectPtr CHierarchy::CreateFromTemplate(const std::string& name, const
 
 HierarchyObjectPtr CHierarchy::CreateFromTemplate(const std::string& name, const std::string& templateName,
                                                   const HierarchyObjectPtr& parent) {
-    return CreateFromTemplate(name, templateName, parent, CProject::kCurrentContentKind);
+    return CreateFromTemplate(name, templateName, parent, CHierarchyRoot::kCurrentContentKind);
 }
 
 }  // namespace zk

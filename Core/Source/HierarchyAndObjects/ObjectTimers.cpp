@@ -4,9 +4,9 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Objects/Modifier.h"
 #include "Core/Source/Objects/Timer.h"
-#include "Core/Source/ProjectObjects/Project.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputEmulation.h"
 #include "Core/Source/Input/InputHost.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Services/CheatMode.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
 
 namespace zk {
@@ -166,7 +166,7 @@ void CLowLevelInput::FocusLost() {
     m_EnablePending = false;
 }
 
-bool CLowLevelInput::AreCheatsEnabled() { return CProfileManager::AreCheatsEnabled(); }
+bool CLowLevelInput::AreCheatsEnabled() { return zk::AreCheatsEnabled(); }
 
 void CLowLevelInput::ApplyPendingEnable() {
     if (m_EnablePending.exchange(false)) m_Enabled = true;

@@ -1,6 +1,6 @@
 #include "Core/Source/InputObjects/GamepadInput.h"
 
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"

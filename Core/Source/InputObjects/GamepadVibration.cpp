@@ -1,3 +1,5 @@
+// Classes: CGamepadVibrateAction, CGamepadVibrator
+
 #include "Core/Source/InputObjects/GamepadVibration.h"
 
 #include "Core/Source/Input/Input.h"

@@ -1,3 +1,6 @@
+// Classes: CAcceptOwnerGamepadInputAction, CCancelOwnerGamepadInputAction, CTriggerReleasedGamepadInputAction,
+//    CAllTriggersReleasedGamepadInputAction
+
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
 
 #include "Core/Source/EngineEnumerations.h"

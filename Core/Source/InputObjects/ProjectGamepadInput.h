@@ -17,6 +17,7 @@
 
 namespace zk {
 
+class CProject;
 class CClassGlobalGamepadInput;
 class CPairGamepadButtons;
 class CGamepadInput;
@@ -110,5 +111,9 @@ private:
     // rather than for every listed action whose presentation it refreshes.
     bool m_RefreshingStack = false;
 };
+
+// The project's gamepad object: its first child of this class; empty when it
+// has none.
+std::shared_ptr<CProject_GamepadInput> FindGamepadInput(const CProject& project);
 
 }  // namespace zk

@@ -1,6 +1,6 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 
-#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -42,11 +42,9 @@ CNonWideScene2D::CNonWideScene2D() noexcept : m_Zoom(&m_OwnZoom) {
 }
 
 bool CNonWideScene2D::IsDeformationAllowed() {
-    HierarchyObjectPtr reached = GetProject();
-    CHierarchyObject* object = CHierarchyObject::From(reached);
-    if (object && object->IsKindOf(CProject::GetStaticTypeInfo().get()) &&
-        static_cast<CProject*>(object)->GetOverrideSceneDeformation())
-        return true;
+    CHierarchyObject* reached = CHierarchyObject::From(GetProject());
+    std::shared_ptr<CHierarchyRoot> project = reached ? rtti_pointer_cast<CHierarchyRoot>(reached->GetSelf()) : nullptr;
+    if (project && project->GetOverrideSceneDeformation()) return true;
     return GetZoomingRect().AllowDeformation;
 }
 

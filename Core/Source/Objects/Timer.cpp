@@ -2,7 +2,7 @@
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,6 +1,6 @@
 #include "Core/Source/Objects/WideScene2D.h"
 
-#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -18,7 +18,7 @@ bool CWideScene2D::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 CWideScene2D::CWideScene2D() noexcept {
-    const float* native = CProject::GetNativeResolution();
+    const float* native = GetProjectNativeResolution();
     m_DesignZoom.Rect[0] = 0.0f;
     m_DesignZoom.Rect[1] = 0.0f;
     m_DesignZoom.Rect[2] = native[0];

@@ -3,9 +3,6 @@
 // audio and display preferences, difficulty, per-content progress, tutorial
 // and objective state, and the index that names the player's save files.
 
-#include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +11,8 @@
 namespace zk {
 
 class CDiaryObjective;
+class CPredefinedGameDifficulty;
+struct SDifficultyParameters;
 
 class IProfile {
 public:

@@ -7,6 +7,7 @@
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Profile/ProfileXmlValues.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

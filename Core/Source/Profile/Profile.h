@@ -4,6 +4,7 @@
 // detects damage (it proves nothing about who wrote the file).
 
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 
 #include <map>
 #include <memory>

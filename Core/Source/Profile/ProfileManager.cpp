@@ -1,5 +1,6 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Profile/ProfileXmlValues.h"
+#include "Core/Source/Services/CheatMode.h"
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
@@ -32,8 +33,6 @@ const char kDefaultProfileName[] = "__default";
 // Option naming the engine's own cheat access code; unset means none.
 const char kCheatCodeOption[] = "Profiles.CheatAccessCode";
 constexpr int32_t kMaxProfileFiles = 100;
-
-bool g_CheatMode = false;
 
 bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase(text, "true"); }
 
@@ -531,20 +530,20 @@ bool CProfileManager::HasGlobalProperty(const std::string& name) const { return 
 
 bool CProfileManager::ClearGlobalProperty(const std::string& name) { return m_GlobalProperties.erase(name) != 0; }
 
-bool CProfileManager::AreCheatsEnabled() { return g_CheatMode; }
+bool CProfileManager::AreCheatsEnabled() { return zk::AreCheatsEnabled(); }
 
 void CProfileManager::UpdateCheatMode(const std::string& playerName) {
-    g_CheatMode = false;
+    SetCheatsEnabled(false);
     if (playerName.empty()) return;
     // No access code is built in: a developer sets one in the option file.
     std::string code;
     if (std::shared_ptr<IConfig> config = GetConfig();
         config && config->GetString(kCheatCodeOption, code) && !code.empty() && EqualsNoCase(playerName, code))
-        g_CheatMode = true;
+        SetCheatsEnabled(true);
     std::shared_ptr<CProfileManager> manager = GetInstance();
     std::shared_ptr<CProject> project = manager ? manager->GetProject() : nullptr;
     if (project && !project->m_CheatProfileName.empty() && EqualsNoCase(playerName, project->m_CheatProfileName))
-        g_CheatMode = true;
+        SetCheatsEnabled(true);
 }
 
 void CProfileManager::NotifyGameContentStarted(const std::shared_ptr<IProfile>& profile, const std::string& content) {

@@ -6,6 +6,8 @@
 // automatic sign-in of the player into the project's login services.
 
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/Services/RootLink.h"
 
 #include <cstdint>
@@ -21,66 +23,6 @@ namespace zk {
 class IRootServices;
 
 class IXMLNode;
-
-// Told about changes of profiles and their progress.
-class IProfileMonitor {
-public:
-    virtual ~IProfileMonitor() = default;
-    virtual void OnGameContentStarted(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
-    virtual void OnGameContentEnded(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
-    virtual void OnProfilesSaved() = 0;
-    virtual void OnProfileDeleted(const std::shared_ptr<IProfile>& profile) = 0;
-    virtual void OnDeletingSave(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
-    virtual void OnActiveProfileChanged(const std::shared_ptr<IProfile>& profile) = 0;
-    virtual void OnDifficultyChanged(const std::shared_ptr<IProfile>& profile, int32_t difficulty) = 0;
-};
-
-// A login service of one kind: Login starts signing the player in and
-// answers whether it started; the callback then comes once.
-class ILoginService {
-public:
-    using Callback = std::function<void(bool success, const std::string& error)>;
-    virtual ~ILoginService() = default;
-    virtual bool Login(Callback callback) = 0;
-};
-
-class IProfileManager {
-public:
-    virtual ~IProfileManager() = default;
-    virtual bool LoadGlobalSettings() = 0;
-    virtual bool LoadProfiles() = 0;
-    virtual bool SaveProfiles() = 0;
-    virtual void Reset() = 0;
-    virtual std::shared_ptr<IProfile> CreateNewProfile(const std::string& name, bool isDefault) = 0;
-    virtual void SetActiveProfile(const std::shared_ptr<IProfile>& profile) = 0;
-    virtual int32_t GetProfileCount() const = 0;
-    virtual int32_t GetMaxProfilesCount() const = 0;
-    virtual std::shared_ptr<IProfile> FindProfile(const std::string& name) const = 0;
-    virtual std::shared_ptr<IProfile> GetProfile(int32_t index) const = 0;
-    virtual std::shared_ptr<IProfile> GetActiveProfile() const = 0;
-    virtual bool IsValidProfileName(const std::string& name) const = 0;
-    virtual bool DeleteProfile(const std::shared_ptr<IProfile>& profile) = 0;
-    virtual bool DeleteSave(const std::shared_ptr<IProfile>& profile, const std::string& content) = 0;
-    virtual bool IsFullscreen() const = 0;
-    virtual bool IsAspectCorrection() const = 0;
-    virtual std::string GetProfilesFolder() const = 0;
-    virtual void SetProject(const std::weak_ptr<CProject>& project) = 0;
-    virtual std::shared_ptr<CProject> GetProject() const = 0;
-    virtual bool IsFirstRun() const = 0;
-    virtual bool IsSoundScreenShown() const = 0;
-    virtual void SetSoundScreenShown(bool shown) = 0;
-    virtual bool IsHDEnabled() const = 0;
-    virtual void SetHDEnabled(bool on) = 0;
-    virtual void AuthenticatePlayer() = 0;
-    virtual void AddMonitor(const std::shared_ptr<IProfileMonitor>& monitor) = 0;
-    virtual void RemoveMonitor(const std::shared_ptr<IProfileMonitor>& monitor) = 0;
-    virtual void ClearAchievementCompletion() = 0;
-    virtual void SetAchievementCompletion(const std::string& name, bool completed) = 0;
-    virtual bool IsAchievementCompleted(const std::string& name) const = 0;
-    virtual const std::string& GetGlobalUserId() const = 0;
-    virtual void SetSettingsValue(int32_t value) = 0;
-    virtual bool AreBackupsEnabled() const = 0;
-};
 
 class CProfileManager : public IProfileManager {
 public:
@@ -141,11 +83,11 @@ public:
     bool AreBackupsEnabled() const override { return m_BackupsEnabled; }
 
     int32_t GetActiveProfileIndex() const;
-    void SetGameName(const std::string& name) { m_GameName = name; }
-    void SetHostName(const std::string& name) { m_HostName = name; }
+    void SetGameName(const std::string& name) override { m_GameName = name; }
+    void SetHostName(const std::string& name) override { m_HostName = name; }
     void SetDataFolderName(const std::string& name) { m_DataFolderName = name; }
     bool HasGamePlayed() const { return m_GamePlayed; }
-    void SetGamePlayed(bool played) { m_GamePlayed = played; }
+    void SetGamePlayed(bool played) override { m_GamePlayed = played; }
     int32_t GetSettingsValue() const { return m_SettingsValue; }
 
     bool SetGlobalProperty(const std::string& name, const std::string& value);

@@ -2,7 +2,7 @@
 // A profile listener that ignores every notification: listeners derive from
 // it and take only the notifications they need.
 
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 
 namespace zk {
 

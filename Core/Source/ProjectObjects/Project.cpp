@@ -3,14 +3,16 @@
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/Dialogs/Dialog.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/GameObjects/Comment.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Widgets/SaveIndicator.h"
@@ -76,24 +78,7 @@ bool CProject::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-namespace {
-
-std::mutex& CurrentProjectLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::weak_ptr<CProject>& CurrentProjectSlot() {
-    static std::weak_ptr<CProject> current;
-    return current;
-}
-
-}  // namespace
-
-std::shared_ptr<CProject> GetCurrentProject() {
-    std::lock_guard<std::mutex> lock(CurrentProjectLock());
-    return CurrentProjectSlot().lock();
-}
+std::shared_ptr<CProject> GetCurrentProject() { return rtti_pointer_cast<CProject>(GetCurrentProjectRoot()); }
 
 CProject::CProject() noexcept = default;
 
@@ -104,10 +89,7 @@ CProject::~CProject() {
 
 void CProject::Initialize(CHierarchy* hierarchy) {
     CHierarchyRoot::Initialize(hierarchy);
-    {
-        std::lock_guard<std::mutex> lock(CurrentProjectLock());
-        CurrentProjectSlot() = rtti_pointer_cast<CProject>(GetSelf());
-    }
+    SetCurrentProjectRoot(rtti_pointer_cast<CHierarchyRoot>(GetSelf()));
     if (GetCore()) {
         int useSave = 0;
         if (std::shared_ptr<IConfig> config = GetConfig()) config->GetInt("USE_SAVE", useSave);
@@ -142,28 +124,26 @@ void CProject::Uninitialize() {
 
 HierarchyObjectPtr CProject::FindObjectAt(const vec2&, bool, bool&) { return {}; }
 
-const float* CProject::GetNativeResolution() {
-    static const float kTable[kNativeResolutionCount][2] = {{1024.0f, 768.0f}, {1280.0f, 768.0f}, {1366.0f, 768.0f}};
-    std::shared_ptr<CProject> project = GetCurrentProject();
-    const uint32_t index = project ? std::min(project->m_NativeResolution, kNativeResolutionCount - 1) : 0;
-    return kTable[index];
-}
+const float* CProject::GetNativeResolution() { return GetProjectNativeResolution(); }
 
 float CProject::GetScreenScrollSpeed() {
     std::shared_ptr<CProject> project = GetCurrentProject();
     return project ? project->m_ScreenScrollSpeed : 300.0f;
 }
 
-// The size the game is laid out in now: the project's native size at load,
-// then each view size the root reports (a 4:3 window gives a 4:3 view even
-// for a wide project). Scenes and widgets map their rectangles onto it.
-std::pair<int, int> GetProjectScreenSize() {
-    std::shared_ptr<CProject> project = GetCurrentProject();
-    if (project && project->GetNativeWidth() > 0 && project->GetNativeHeight() > 0)
-        return {project->GetNativeWidth(), project->GetNativeHeight()};
-    // Before its load the project has no size yet: its native resolution.
-    const float* resolution = CProject::GetNativeResolution();
-    return {static_cast<int>(resolution[0] + 0.5f), static_cast<int>(resolution[1] + 0.5f)};
+void CProject::OnLocationLeft(CHierarchy&) {
+    // A line still being spoken must not run on into the next location.
+    CComment::PauseCurrentCommentSound(true, false);
+}
+
+void CProject::ReportAchievementEvent(const SAchievementEventInfo& info) { SendGameEvent(info); }
+
+void CProject::SendGameEvent(const SAchievementEventInfo& info) {
+    CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.OnGameEvent(*this, info); });
+}
+
+void CProject::ProcessGameEvents() {
+    CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.OnProcessGameEvents(*this); });
 }
 
 int CProject::GetGameContentKind() const {
@@ -297,12 +277,6 @@ std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object) {
     std::shared_ptr<CHierarchy> hierarchy = object.GetOwnerHierarchy();
     CHierarchyObject* project = hierarchy ? CHierarchyObject::From(hierarchy->GetProject()) : nullptr;
     return project ? rtti_pointer_cast<CProject>(project->GetSelf()) : std::shared_ptr<CProject>();
-}
-
-void HandToProjectForDestruction(CHierarchyObject& object) {
-    HierarchyObjectPtr self = object.GetObjectSelf();
-    if (!self) return;
-    if (std::shared_ptr<CHierarchy> hierarchy = object.GetOwnerHierarchy()) hierarchy->PassToProject(self);
 }
 
 }  // namespace zk

@@ -10,6 +10,7 @@
 // a task thread (ProjectLoading.cpp says what it may touch).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
@@ -30,7 +31,6 @@ namespace zk {
 
 class CFaderScenario;
 class CDialog;
-class CProject_GamepadInput;
 class CHierarchy;
 class CHierarchyBinder;
 class CProject_DifficultySettings;
@@ -51,11 +51,6 @@ class CProject : public CHierarchyRoot {
     ZK_RTTI_CLASS(CProject)
 
 public:
-    // The content kind that stands for "the kind of the current content".
-    static constexpr int kCurrentContentKind = 5;
-    // Native resolutions by "Native Resolution".
-    static constexpr uint32_t kNativeResolutionCount = 3;
-
     CProject() noexcept;
     ~CProject() override;
 
@@ -72,16 +67,23 @@ public:
     virtual void LoadProject();
     virtual std::shared_ptr<IHierarchy> LoadStartUpHierarchy();
     virtual bool SetStartUpHierarchy(const std::string& name);
-    virtual std::shared_ptr<IHierarchy> GetCurrentHierarchy();
+    std::shared_ptr<IHierarchy> GetCurrentHierarchy() override;
     virtual void SetHierarchyLoadFlag(bool flag) { hierarchyLoadFlag = flag; }
     virtual bool IsFastForwarding() { return fastForwardRunning; }
     virtual bool IsInMainMenu() { return inMainMenu; }
 
     // The dialog stack of a hierarchy of the project changed: the first
     // dialog opened fires "OnOpenDialog"; the last one gone, "OnHideDialog".
-    virtual void OnShowDialog(bool firstDialog);
+    void OnShowDialog(bool firstDialog) override;
     // ProjectDialogHidden.cpp.
-    virtual void OnDialogHidden(bool lastDialog);
+    void OnDialogHidden(bool lastDialog) override;
+    // The comment being spoken stops when a map of the project is left.
+    void OnLocationLeft(CHierarchy& hierarchy) override;
+    // Scene objects' game events go to the achievements.
+    void ReportAchievementEvent(const SAchievementEventInfo& info) override;
+    // The game's one-of-a-kind feature objects (the loaded diary, the live
+    // inventory).
+    CInstanceRegistry* GetInstanceRegistry() override { return &m_InstanceRegistry; }
 
     // Loading (ProjectLoading.cpp).
     void DoLoadProject();
@@ -89,7 +91,7 @@ public:
     void AddTemplatesHierarchy(const std::shared_ptr<CHierarchy>& hierarchy);
     // The template of the name with the content kind's suffix, then the
     // suffixes of the kinds below, then the bare name.
-    virtual HierarchyObjectPtr FindTemplate(const std::string& templateName, int kind);
+    HierarchyObjectPtr FindTemplate(const std::string& templateName, int kind) override;
     HierarchyObjectPtr FindTemplate(const std::string& templateName);
     std::string GetHierarchyFileName(const std::shared_ptr<IHierarchy>& hierarchy);
     // Whether the content loading task is still held; the main thread takes
@@ -227,7 +229,7 @@ public:
     std::string GetGameName() const { return m_GameName; }
     std::string GetCompanyName() const { return m_CompanyName; }
     std::string GetEditionName() const { return m_Survey ? "Survey" : "CE"; }
-    virtual int GetGameContentKind() const;
+    int GetGameContentKind() const override;
     bool IsSwitchingMap() const { return isSwitchingMap; }
     float GetDefaultGamma() const { return defaultGamma; }
     float GetDefaultSoundVolume() const { return m_DefaultSoundVolume; }
@@ -236,7 +238,7 @@ public:
     int GetGameTime() const;
     float GetMinClipAspect() const { return m_MinClipAspect; }
     float GetMaxStretchAspect() const { return m_MaxStretchAspect; }
-    bool GetOverrideSceneDeformation() const { return m_OverrideSceneDeformation; }
+    bool GetOverrideSceneDeformation() const override { return m_OverrideSceneDeformation; }
     const std::string& GetReportingAppId() const { return m_ReportingAppId; }
     int GetTrackedUsers() const { return static_cast<int>(m_TrackedUsers); }
     std::pair<int, int> GetReportingPeriod() const {
@@ -245,12 +247,12 @@ public:
     const std::string& GetVersion() const { return m_Version; }
     float GetGameSpeed() const { return gameSpeed; }
     void SetGameSpeed(float speed) { gameSpeed = speed; }
-    bool IsInGameMenuActive() const { return inGameMenuActive; }
+    bool IsInGameMenuActive() const override { return inGameMenuActive; }
     void HideTopDialog();
     // Deferred removal: the object leaves its hierarchy at the end of the
     // frame (or of the project's own update), oldest first.
     void AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object);
-    void PassObject(const HierarchyObjectPtr& object) { AddDeferredObject(object); }
+    void PassObject(const HierarchyObjectPtr& object) override { AddDeferredObject(object); }
     void DestroyPassedObjects();
     size_t GetPassedObjectCount() const { return deferredRemovals.size(); }
     bool IsCheatProfileName(const std::string& name) const;
@@ -266,9 +268,9 @@ public:
     bool IsGameLoaded() const { return gameLoaded; }
     void SetInBackground(bool background) { inBackground = background; }
     float GetRenderToBitmapCountdown() const { return renderToBitmapCountdown; }
-    int GetNativeWidth() const { return nativeWidth; }
-    int GetNativeHeight() const { return nativeHeight; }
-    uint32_t GetNativeResolutionIndex() const { return m_NativeResolution; }
+    int GetNativeWidth() const override { return nativeWidth; }
+    int GetNativeHeight() const override { return nativeHeight; }
+    uint32_t GetNativeResolutionIndex() const override { return m_NativeResolution; }
     int64_t GetUpdateDuration() const { return updateDuration; }
     int64_t GetRenderDuration() const { return renderDuration; }
 
@@ -299,7 +301,7 @@ public:
     void ExecuteCommandLine(const char* line);
 
     // Saving and loading games, the working thread and the achievements
-    // (ProjectSaving.cpp, ProjectGameLoading.cpp, ProjectCutSceneThread.cpp,
+    // (ProjectSaving.cpp, ProjectGameLoading.cpp, ProjectCutSceneWorkingThread.cpp,
     // ProjectAchievements.cpp).
     bool SaveCurrentGame(bool deferred);
     // "Save_" + content name as a file-name token + the profile's two-digit
@@ -313,20 +315,26 @@ public:
     void ReturnToMainMenu();
     bool IsMainMenuRequested() const { return mainMenuRequested; }
     uint32_t GetPlayTimeAtLastSave() const { return playTimeAtLastSave; }
-    std::shared_ptr<CProject_Achievements> GetAchievements() const;
+    // The achievements node registers itself when it is loaded with the
+    // project (empty without one).
+    std::shared_ptr<CProject_Achievements> GetAchievements() const { return m_Achievements.lock(); }
+    void SetAchievements(const std::shared_ptr<CProject_Achievements>& achievements) { m_Achievements = achievements; }
     // Whether a working-thread job holds the map switches back.
     bool IsWorkingThreadBusy();
     // Closing: the save of the game being left and its unloading.
     void SaveAndUnloadOnClose();
     // An achievement event of category Level about the current node.
     void NotifyLevelEvent(int32_t event);
+    // A game event goes to the participants (the achievements queue it).
+    void SendGameEvent(const SAchievementEventInfo& info);
+    // The participants handle their queued game events now.
+    void ProcessGameEvents();
 
     // Around the game: focus, background and window changes
     // (ProjectBackground.cpp, ProjectWindowChanged.cpp); the in-game menu,
     // dialogs, keys and taps (ProjectInGameMenu.cpp, ProjectHardwareKeys.cpp,
     // ProjectTaps.cpp); the cheats (ProjectCheats.cpp).
     void OnApplicationFocus(bool focused);
-    std::shared_ptr<CProject_GamepadInput> FindGamepadInput();
     void EnterBackground(bool showMenu);
     void EnterForeground(bool showMenu);
     virtual bool SaveGameProgressOnEnterBackground(int extraModes);
@@ -402,6 +410,7 @@ private:
     void EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node);
 
     std::shared_ptr<CHierarchy> m_OwnHierarchy;
+    CInstanceRegistry m_InstanceRegistry;
 
     // Map switching, faders, HUD and zooms.
     void PickMapSwitch();
@@ -473,9 +482,7 @@ private:
     std::shared_ptr<CHierarchy> templatesHierarchy;
     std::map<int, std::weak_ptr<CHierarchy>> m_KindTemplates;
     std::weak_ptr<CProject_Hierarchy> mainMenuNode;
-    // The achievements node takes its hierarchy at load once its class is
-    // registered; until then no node is one.
-    std::shared_ptr<CProject_Hierarchy> achievementsNode;
+    std::weak_ptr<CProject_Achievements> m_Achievements;
     std::vector<std::weak_ptr<CProject_TypedHUD>> typedHUDs;
     std::shared_ptr<IAsyncTask> asyncLoadingTask;
     // The host's "Project Loading" activity; the Linux host returns no token.
@@ -505,12 +512,9 @@ private:
 
     // Around the game.
     void FeedPerformanceChart();
+    // Escape and the back key once no dialog took them: the participants'
+    // back-key cases in their order; true when one took the key.
     bool HandleBackKeyCase(int32_t key, bool handled);
-    // Escape and the back key on the scene's neighbours: a playing cut-scene,
-    // the tutorial, the travel map, the diary, the replacement game, the item
-    // panel; then the extras pages. True when one of them took the key.
-    bool HandleBackKeyOnNeighbours(int32_t key);
-    bool HandleBackKeyOnExtrasPages();
     std::vector<reference_ptr<CDialog>> savedPermanentDialogs;
     int backgroundSaveMinPlayTime = 30000;
     bool inGameMenuDialogShown = false;
@@ -538,18 +542,10 @@ private:
 // The project of this process: set by the project's Initialize, empty before
 // and after it is gone.
 std::shared_ptr<CProject> GetCurrentProject();
-// The current project's native resolution in whole pixels; 1024 x 768
-// without a project.
-std::pair<int, int> GetProjectScreenSize();
-
 // The host's Print Screen: the renderer captures its next frame. Always true.
 bool RequestScreenshot();
 
 // The project of the object's hierarchy when it is a CProject.
 std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object);
-
-// Hands the object to its hierarchy's PassToProject: the project destroys it
-// after its update (without a project the hierarchy destroys it itself).
-void HandToProjectForDestruction(CHierarchyObject& object);
 
 }  // namespace zk

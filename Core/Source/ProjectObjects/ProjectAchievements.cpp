@@ -3,8 +3,8 @@
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/Profile/ProfileFiles.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProfileMonitor.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -275,6 +275,14 @@ void CProject_Achievements::LoadDefaultState() {
     if (m_KeepCompletedGlobal && m_Container) m_Container->ApplyGlobalCompleted();
 }
 
+void CProject_Achievements::BeforeLoadWithProject(CProject& project) {
+    project.SetAchievements(rtti_pointer_cast<CProject_Achievements>(GetSelf()));
+}
+
+void CProject_Achievements::OnLoadedWithProject(CProject&, const std::shared_ptr<CHierarchy>& hierarchy) {
+    SetStateHierarchy(hierarchy);
+}
+
 void CProject_Achievements::SetStateHierarchy(std::shared_ptr<CHierarchy> hierarchy) {
     stateHierarchy = std::move(hierarchy);
     m_AllowedClasses = {CAchievementContainer::GetStaticTypeInfo()->GetName()};
@@ -338,14 +346,6 @@ void CProject_Achievements::OnPropertyChange(const std::shared_ptr<CClassField>&
     }
     if (field && field->GetName() == kNotificationPositions) ApplyNotificationPositions();
     CProject_Hierarchy::OnPropertyChange(field);
-}
-
-}  // namespace zk
-
-namespace zk {
-
-std::shared_ptr<CProject_Achievements> CProject::GetAchievements() const {
-    return achievementsNode ? rtti_pointer_cast<CProject_Achievements>(achievementsNode->GetSelf()) : nullptr;
 }
 
 }  // namespace zk

@@ -55,6 +55,11 @@ public:
 
     // The hierarchy holding the state objects (given by project loading).
     void SetStateHierarchy(std::shared_ptr<CHierarchy> hierarchy);
+    // The state objects are read with the project: events may come from the
+    // first frame on. The node then registers with the project.
+    bool LoadsWithProject() const override { return true; }
+    void BeforeLoadWithProject(CProject& project) override;
+    void OnLoadedWithProject(CProject& project, const std::shared_ptr<CHierarchy>& hierarchy) override;
     std::shared_ptr<CHierarchy> GetStateHierarchy() const { return stateHierarchy; }
     // Drops the loaded state without writing it (the profile is gone).
     void ForgetContext();

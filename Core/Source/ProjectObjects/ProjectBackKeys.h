@@ -1,21 +1,22 @@
 #pragma once
-// Helpers the project's Escape and back-key handling shares between its
-// files.
+// Helpers the back-key cases share, the project's own and the wings'.
 
 #include <memory>
 
 namespace zk {
 
-class CCutsceneInvoker;
 class CHierarchy;
+class CProject;
 
-// The first cut-scene invoker of the hierarchy that is playing; empty when
-// none plays.
-std::shared_ptr<CCutsceneInvoker> FindPlayingCutsceneInvoker(const std::shared_ptr<CHierarchy>& hierarchy);
+// The fade of a dialog closed or opened by a key.
+inline constexpr float kKeyDialogFadeTime = 0.125f;
+
+// The map the player is in, as a hierarchy; empty without one.
+std::shared_ptr<CHierarchy> CurrentMapOf(CProject& project);
 // The widgets input manager cancels the current press and gesture.
 void DropPointerInteraction();
-// The inventory, when there is one, lets go of the item in hand without
-// sending it back to its place.
-void DropItemInHandWithoutReturn();
+// Whoever holds the item in the player's hand lets go of it without sending
+// it back to its place (the participants' LetGoOfItemInHand).
+void DropItemInHandWithoutReturn(CProject& project);
 
 }  // namespace zk

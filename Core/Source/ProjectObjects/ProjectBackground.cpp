@@ -3,12 +3,12 @@
 // that survive it, the background save), and the screenshot request.
 
 #include "Audio/Source/Audio2/AudioDevice.h"
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/InputObjects/ProjectGamepadInput.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/Services/AroundGameReports.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -34,15 +34,8 @@ void CProject::OnApplicationFocus(bool focused) {
         if (focused) currentGameContent->SetFocusTime(GetTickTime());
         currentGameContent->UpdatePlayTimer();
     }
-    if (std::shared_ptr<CProject_GamepadInput> gamepad = FindGamepadInput())
-        if (!focused) gamepad->OnApplicationFocusLost();
-}
-
-std::shared_ptr<CProject_GamepadInput> CProject::FindGamepadInput() {
-    const ClassTypeInfoPtr& type = CProject_GamepadInput::GetStaticTypeInfo();
-    for (CHierarchyObject* child : GetChildren())
-        if (child && child->IsKindOf(type.get())) return rtti_pointer_cast<CProject_GamepadInput>(child->GetSelf());
-    return nullptr;
+    CProjectParticipants::ForEach(
+        [&](CProjectParticipant& participant) { participant.OnApplicationFocus(*this, focused); });
 }
 
 void CProject::EnterBackground(bool showMenu) {

@@ -6,9 +6,9 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/Input.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
+#include "Core/Source/Services/CheatMode.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2DInterface.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -68,7 +68,7 @@ void CollectTreeDepthFirst(CHierarchyObject* object, std::vector<SCheatTarget>& 
 
 void CProject::ExecuteCheats() {
     // The engine's in-game console is never shown, so it never owns the keys.
-    if (!CProfileManager::AreCheatsEnabled()) return;
+    if (!AreCheatsEnabled()) return;
     std::shared_ptr<IInput> input = GetInput();
     if (!input || !input->WasKeyReleased(kPerformanceChartKey)) return;
     std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
@@ -164,7 +164,7 @@ std::shared_ptr<CProject_Hierarchy> CProject_GameContent::ExecuteCheats(const st
 
 void CProject::OnGesturePerformed(const std::shared_ptr<CWidget>& object, SGestureEventInfo* info) {
     if (!info) return;
-    if (info->GestureType == kGestureOneTwoThree && CProfileManager::AreCheatsEnabled()) {
+    if (info->GestureType == kGestureOneTwoThree && AreCheatsEnabled()) {
         // A touch device offers the cheat keys as buttons; a desktop source
         // declines them, and the answer changes nothing here.
         if (std::shared_ptr<IInput> input = GetInput()) input->RegisterKeys(CheatKeyList());

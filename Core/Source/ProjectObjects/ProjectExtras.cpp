@@ -1,3 +1,4 @@
+// Classes: CProject_Extras, CProject_StrategyGuide, CProject_Dashboard
 // The extras, strategy guide and dashboard nodes.
 
 #include "Core/Source/ProjectObjects/ProjectExtras.h"

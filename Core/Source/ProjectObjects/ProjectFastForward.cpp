@@ -4,16 +4,14 @@
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
-#include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/GameObjects/Hints/HintAction.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -30,6 +28,13 @@ std::shared_ptr<CGameObject> AsGameObject(const std::weak_ptr<CHierarchyObject>&
 
 void Interact(const std::weak_ptr<CHierarchyObject>& target) {
     if (std::shared_ptr<CGameObject> object = AsGameObject(target)) object->Interact();
+}
+
+// Steps of the features' own (the map's hint travel, the hint hooks): the
+// first participant that performs it ends the search.
+void PerformStepByParticipant(CProject& project, const SHintAction& action) {
+    CProjectParticipants::Any(
+        [&](CProjectParticipant& participant) { return participant.PerformFastForwardStep(project, action); });
 }
 
 }  // namespace
@@ -109,9 +114,11 @@ bool CProject::DoFastForwardStep() {
     bool found = false;
     const bool hudActive = hud->IsActive();
     if (hudActive) {
-        std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
-        found =
-            fastForwardStepLimited ? hints->SearchHintWithCustomSeed(actions) : hints->SearchFastForwardHint(actions);
+        // The hint system (a participant) finds the next step.
+        const bool customSeed = fastForwardStepLimited;
+        found = CProjectParticipants::Any([&](CProjectParticipant& participant) {
+            return participant.FindFastForwardSteps(*this, customSeed, actions);
+        });
     }
     if (!found || actions.empty()) {
         if (!hudActive)
@@ -181,9 +188,7 @@ void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
             break;
         case SHintAction::MapHint:
             ++ffHintsOnMap;
-            if (std::shared_ptr<CGameMap> map =
-                    action->mapObject ? rtti_pointer_cast<CGameMap>(action->mapObject->GetSelf()) : nullptr)
-                map->PerformHintTravel();
+            PerformStepByParticipant(*this, *action);
             break;
         case SHintAction::UseItemV2OnObject:
             ++ffActiveElements;
@@ -193,18 +198,10 @@ void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
         case SHintAction::CustomOnTarget:
         case SHintAction::CustomWithItem:
         case SHintAction::Custom:
-            // Without a hint hook the step is counted and does nothing.
+            // Without a hint hook the step is counted and does nothing; the
+            // hints' participant runs the hook.
             ++ffOther;
-            if (!action->hintHook) break;
-            if (action->kind == SHintAction::CustomOnTarget) {
-                std::shared_ptr<CHierarchyObject> target = action->target.lock();
-                action->hintHook->ExecuteHintOn(target ? target->GetObjectSelf() : nullptr);
-            } else if (action->kind == SHintAction::CustomWithItem) {
-                std::shared_ptr<CHierarchyObject> item = action->item.lock();
-                action->hintHook->ExecuteHintWith(item ? item->GetObjectSelf() : nullptr);
-            } else {
-                action->hintHook->ExecuteHint();
-            }
+            if (action->hintHook) PerformStepByParticipant(*this, *action);
             break;
         case SHintAction::CollectElement:
             ++ffCollectedObjects;
@@ -305,11 +302,11 @@ void CProject::FastForwardBeforeSaveGame(int extraModes) {
         structureHierarchy->LeaveLocation();
         FastForwardMap(currentHierarchy, extraModes | 5);
         // What the maps passed reported counts before the save.
-        if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements()) achievements->ProcessQueue();
+        ProcessGameEvents();
         request = SMapSwitchRequest{};
         run = GetActiveSwitcher(request, true, true);
     }
-    if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements()) achievements->ProcessQueue();
+    ProcessGameEvents();
 }
 
 }  // namespace zk

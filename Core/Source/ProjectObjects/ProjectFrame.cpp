@@ -5,13 +5,13 @@
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectAchievements.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -113,7 +113,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(inGameMenuActive ? 0.0f : fstep);
         sceneUpdateDuration = MillisecondsSince(sceneStart);
     }
-    if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements()) achievements->ProcessQueue();
+    CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.OnFrame(*this, fstep); });
     if (fastForwardRunning) {
         Profiler::ScopedSample ffSample("FF");
         if (DoFastForwardStep())

@@ -6,7 +6,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Profile/IProfile.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"

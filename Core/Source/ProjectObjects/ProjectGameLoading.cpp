@@ -11,10 +11,10 @@
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Profile/ProfileFiles.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectGameJobs.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
@@ -78,12 +78,11 @@ std::string ProfilesFolderPath() {
 }
 
 void NotifyGameEvent(const std::shared_ptr<CProject>& project, int event, bool hasTime, float time) {
-    std::shared_ptr<CProject_Achievements> achievements = project ? project->GetAchievements() : nullptr;
-    if (!achievements) return;
+    if (!project) return;
     SAchievementEventInfo info(project, EAchievementCategory::Game, nullptr, event);
     info.time = time;
     info.hasTime = hasTime;
-    achievements->Notify(info);
+    project->SendGameEvent(info);
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ bool CProject_GameContent::BeginLoad() {
         const int32_t played = profile->GetGamePlayedTime(GetContentName());
         m_PlayTime = played > 0 ? static_cast<uint32_t>(played) : 0;
     }
-    if (auto concrete = std::dynamic_pointer_cast<CProfileManager>(manager)) concrete->SetGamePlayed(true);
+    if (manager) manager->SetGamePlayed(true);
     return !m_GameLoaded;
 }
 
@@ -453,8 +452,7 @@ void CProject_GameContent::UnloadGame() {
     ReportGameContentClosed(GetKind(), GetContentName());
     m_TimingFlag = false;
     NotifyGameEvent(project, EAchievementEvent::Leave, false, 0.0f);
-    if (std::shared_ptr<CProject_Achievements> achievements = project ? project->GetAchievements() : nullptr)
-        achievements->ProcessQueue();
+    if (project) project->ProcessGameEvents();
     loadProgress.store(0.0f);
     if (m_ZoomsHierarchy) {
         m_ZoomsHierarchy->Finalize();

@@ -1,20 +1,19 @@
 // The project is the last listener of the keys: Enter accepts the top dialog
-// that takes it, Escape and the back key close the top dialog (unless a
-// cut-scene plays inside it) or walk the cases of the current scene (a
-// playing cut-scene, the scene's neighbours, zooms, the extras pages, the
-// node's own back action, the in-game menu, the main menu's quit question),
-// and Alt+Enter switches between window and full screen when the host
-// offers the other mode.
+// that takes it, Escape and the back key close the top dialog (unless
+// something inside it keeps the key, such as a cut-scene playing in it) or
+// walk the back-key cases of the participants in their order (a playing
+// cut-scene, the scene's neighbours, zooms, the extras pages, the node's own
+// back action, the in-game menu, the main menu's quit question; see
+// ProjectParticipants.h and ProjectBackKeyCases.cpp), and Alt+Enter switches
+// between window and full screen when the host offers the other mode.
 
-#include "Core/Source/Dialogs/CreateNewProfileDialog.h"
-#include "Core/Source/Dialogs/Dialog.h"
-#include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectBackKeys.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/Services/AroundGameReports.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
@@ -31,7 +30,6 @@ constexpr int kGestureOneTwoThreeKind = 22;
 constexpr int32_t kModifierAlt = 1;
 constexpr int kWindowModeWindowed = 0;
 constexpr int kWindowModeFullScreen = 1;
-constexpr float kKeyDialogFadeTime = 0.125f;
 
 // Window and full screen swap only into a mode the host lists.
 void ToggleFullScreen() {
@@ -81,59 +79,27 @@ void CProject::HandleHardwareKey(int32_t key, int32_t, bool handled) {
         return;
     }
     if (key != kKeyEscape && key != kKeyBack) return;
-    // A cut-scene playing inside the top dialog gets the key before it.
-    std::shared_ptr<CCutsceneInvoker> invoker = FindPlayingCutsceneInvoker(current);
-    if (top && !(invoker && invoker->IsDescendantOf(top))) {
+    if (top && !CProjectParticipants::Any(
+                   [&](CProjectParticipant& participant) { return participant.KeepsBackKeyFromDialog(*this, *top); })) {
         if (top->CanCancelWithKey() && !top->IsClosing()) top->HideDialog(true, kKeyDialogFadeTime);
-        if (std::shared_ptr<CCreateNewProfileDialog> naming = rtti_pointer_cast<CCreateNewProfileDialog>(top))
-            naming->OnBack(current);
+        top->OnBack(current);
         return;
     }
     HandleBackKeyCase(key, handled);
 }
 
 bool CProject::HandleBackKeyCase(int32_t key, bool handled) {
-    const bool back = key == kKeyBack;
-    const EProjectSceneKind kind = GetCurrentNodeKind();
-    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
-    if (HandleBackKeyOnNeighbours(key)) return true;
-    // Zooms: the open close-up closes first, once the keys are ready, and
-    // the item in hand is let go; in a game only the back key closes it.
-    std::shared_ptr<CZoomScene> zoomScene = GetZoomScene(currentNode);
-    if (zoomScene && zoomScene->GetOpenedZoomContent() && (back || !currentGameContent)) {
-        if (hardwareKeysReady) {
-            DropPointerInteraction();
-            DropItemInHandWithoutReturn();
-            zoomScene->CloseOpenedZoom(false);
-        }
-        return true;
-    }
-    if (HandleBackKeyOnExtrasPages()) return true;
-    if (currentNode && currentNode->HandleBackButton(true)) {
-        currentNode->HandleBackButton(false);
-        return true;
-    }
-    if (currentGameContent) {
-        if (!current || !current->GetTopDialog())
-            if (currentNode && currentNode->IsInGameMenuEnabled()) ShowInGameMenuDialog(false);
-        return true;
-    }
-    if (IsFeaturePackOverlayShown()) {
-        HideFeaturePackOverlay();
-        return true;
-    }
-    if (currentNode && currentNode->BackSwitchesToMainMenu()) {
-        mainMenuRequested = true;
-        return true;
-    }
-    if (handled) return false;
-    if (kind == EProjectSceneKind::Mainmenu || (currentNode && currentNode->BackExitsGame())) {
-        CHierarchyObject* found = CHierarchyObject::From(FindContentObjectOfClass("CQuestionQuitDialog"));
-        std::shared_ptr<CDialog> quit = found ? rtti_pointer_cast<CDialog>(found->GetSelf()) : nullptr;
-        if (quit && current) quit->ShowDialog(current, kKeyDialogFadeTime);
-        return true;
-    }
-    return false;
+    const SBackKeyEvent event{key, key == kKeyBack, handled};
+    return CProjectParticipants::Any(
+        [&](CProjectParticipant& participant) { return participant.OnBackKey(*this, event); });
+}
+
+std::shared_ptr<CHierarchy> CurrentMapOf(CProject& project) {
+    return std::dynamic_pointer_cast<CHierarchy>(project.GetCurrentHierarchy());
+}
+
+void DropItemInHandWithoutReturn(CProject& project) {
+    CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.LetGoOfItemInHand(project); });
 }
 
 }  // namespace zk

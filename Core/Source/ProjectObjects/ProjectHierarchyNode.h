@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CProject_Group, CProject_Chapter, CProject_Hierarchy
 // The project tree below the project object: groups, which only structure
 // the tree, and nodes, each of which names one hierarchy file (a location, a
 // zoom, a minigame, the HUD, ...). The node's class says what kind of scene
@@ -50,6 +51,13 @@ public:
     virtual bool HandleBackButton(bool askOnly);
     // Read when a location is entered: no node reports its start.
     virtual bool IsStartReported() { return false; }
+    // Nodes whose hierarchy loads together with the project, because its
+    // objects serve from the first frame on, answer true. The project tells
+    // them before it loads the hierarchy (its objects may look for the node
+    // through the project while they load) and hands them the loaded one.
+    virtual bool LoadsWithProject() const { return false; }
+    virtual void BeforeLoadWithProject(CProject& /*project*/) {}
+    virtual void OnLoadedWithProject(CProject& /*project*/, const std::shared_ptr<CHierarchy>& /*hierarchy*/) {}
 
     // The project holding the node: the root of the node's hierarchy when
     // its class is exactly "CProject"; empty otherwise.

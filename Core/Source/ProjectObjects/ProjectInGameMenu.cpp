@@ -4,7 +4,7 @@
 
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Input/Input.h"
@@ -103,7 +103,7 @@ void CProject::OnDialogShown(bool firstDialog) {
                 if (std::shared_ptr<CWidgetsInputManager> widgets = input->GetWidgetsInputManager())
                     widgets->AbortGrabs();
         // The item in hand is let go where it is: the dialog takes over.
-        DropItemInHandWithoutReturn();
+        DropItemInHandWithoutReturn(*this);
     } else {
         FireTrigger("OnShowDialog");
     }

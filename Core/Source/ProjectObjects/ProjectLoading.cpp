@@ -14,9 +14,8 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/JSON/JSONManager.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/ProjectObjects/ProjectLandingPage.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
@@ -87,7 +86,7 @@ void CProject::LoadNodeNow(SProjectHierarchyEntry& entry) {
 void CProject::LoadProject() {
     Profiler::ScopedSample sample("LoadProject");
     // 1. Profiles.
-    if (std::shared_ptr<CProfileManager> manager = CProfileManager::GetInstance()) {
+    if (std::shared_ptr<IProfileManager> manager = GetProfileManager()) {
         manager->SetGameName(m_GameName);
         manager->SetHostName(m_CompanyName);
         manager->LoadProfiles();
@@ -185,12 +184,10 @@ void CProject::CreateNodeHierarchies() {
             LoadNodeNow(entry);
             AddTemplatesHierarchy(hierarchy);
         }
-        // The achievements' state objects are read at once: events may come
-        // from the first frame on.
-        if (auto achievements = rtti_pointer_cast<CProject_Achievements>(node->GetSelf())) {
-            achievementsNode = node;
+        if (node->LoadsWithProject()) {
+            node->BeforeLoadWithProject(*this);
             LoadNodeNow(entry);
-            achievements->SetStateHierarchy(hierarchy);
+            node->OnLoadedWithProject(*this, hierarchy);
         }
     }
 }

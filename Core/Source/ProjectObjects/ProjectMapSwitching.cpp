@@ -4,8 +4,8 @@
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/Dialogs/Dialog.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"

@@ -1,4 +1,7 @@
 #pragma once
+// Classes: CProject_Location, CProject_Zoom, CProject_TypedHUD, CProject_Dialogs, CProject_StructureHierarchy,
+//    CProject_HOGame, CProject_MiniGame, CProject_CutScene, CProject_HUD, CProject_InGameMenu, CProject_Diary,
+//    CProject_Items, CProject_LandingPage, CProject_Templates
 // The node classes of the project tree. Most only tell by their class what
 // kind of scene their file holds; the few with fields or answers of their
 // own are spelled out.
@@ -89,4 +92,4 @@ public:
 }  // namespace zk
 
 // The cut-scene during which the working thread loads or saves a content.
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"

@@ -13,11 +13,11 @@
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/Profile/ProfileFiles.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectGameJobs.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/SaveIndicator.h"
@@ -109,8 +109,7 @@ bool CProject::SaveCurrentGame(bool deferred) {
     bool saved = false;
     if (currentGameContent) saved = currentGameContent->SaveGame(deferred);
     if (std::shared_ptr<IProfileManager> manager = GetProfileManager()) manager->SaveProfiles();
-    if (std::shared_ptr<CProject_Achievements> achievements = GetAchievements())
-        if (achievements->IsSaveNeeded()) achievements->SaveState();
+    CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.OnSaveGame(*this); });
     if (indicator) indicator->EndSave();
     return saved;
 }
@@ -239,9 +238,8 @@ bool CProject_GameContent::WriteSave(const SSaveJob& job) {
 namespace zk {
 
 void CProject::NotifyLevelEvent(int32_t event) {
-    std::shared_ptr<CProject_Achievements> achievements = GetAchievements();
-    if (!achievements || !currentNode) return;
-    achievements->Notify(SAchievementEventInfo(GetSelf(), EAchievementCategory::Level, currentNode->GetSelf(), event));
+    if (!currentNode) return;
+    SendGameEvent(SAchievementEventInfo(GetSelf(), EAchievementCategory::Level, currentNode->GetSelf(), event));
 }
 
 void CProject::SaveAndUnloadOnClose() {

@@ -11,7 +11,7 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/JSON/JSONManager.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Services/EngineRoot.h"

@@ -3,7 +3,6 @@
 // the configured run of missed taps (cleared again by any other gesture).
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Input/GestureRecognition.h"
@@ -11,6 +10,7 @@
 #include "Core/Source/Objects/TapIndicator.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -38,11 +38,10 @@ void CProject::HandleGesture(int32_t kind, const std::shared_ptr<CWidget>& objec
         // The HUD's own buttons are not taps on the scene.
         std::shared_ptr<CHUD> hud = GetActiveHUD();
         if (hud && (object == hud || object->IsDescendantOf(hud->GetObjectSelf()))) return;
-        // Nor are the hint system's buttons.
-        if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) {
-            const std::shared_ptr<CHierarchyObject> tapped = object;
-            if (tapped == hints->GetHintButton() || tapped == hints->GetSecondButton()) return;
-        }
+        // Nor are the features' own controls (the hint buttons).
+        if (CProjectParticipants::Any(
+                [&](CProjectParticipant& participant) { return participant.IsOwnControl(*this, *object); }))
+            return;
     } else {
         if (kind == kGestureDrag || kind == kGesturePinch || kind == kGestureSceneDrag)
             ClearSwitcherHighlights(nullptr);

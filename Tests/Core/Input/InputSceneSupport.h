@@ -4,7 +4,7 @@
 // dialog-class widget, each 100 x 100.
 
 #include "../CoreTestSupport.h"
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"

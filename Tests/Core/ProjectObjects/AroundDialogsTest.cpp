@@ -8,7 +8,7 @@
 
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"

@@ -8,14 +8,14 @@
 
 #include "Tests/Core/ProjectObjects/ProjectWorld.h"
 
-#include "Core/Source/Dialogs/CreateNewProfileDialog.h"
-#include "Core/Source/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
+#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
-#include "Core/Source/GameObjects/HO/HOMinigames.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/Inventory.h"
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
@@ -27,7 +27,7 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 #include "Core/Source/Widgets/Panel.h"
 

@@ -4,7 +4,7 @@
 
 #include "Tests/Core/ProjectObjects/GameContentWorld.h"
 
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/BaseProgressBar.h"
 

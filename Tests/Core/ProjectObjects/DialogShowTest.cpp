@@ -6,7 +6,7 @@
 
 #include "Tests/Core/ProjectObjects/ProjectWorld.h"
 
-#include "Core/Source/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"

@@ -10,7 +10,7 @@
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
-#include "Core/Source/ProjectObjects/CustomMap.h"
+#include "Core/Source/ProjectObjects/ProjectCustomMap.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/FeaturePackServices.h"

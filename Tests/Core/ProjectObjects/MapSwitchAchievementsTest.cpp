@@ -10,7 +10,7 @@
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/GameObjects/Achievements/ServiceNotificationPositionPair.h"
 #include "Core/Source/Input/Input.h"

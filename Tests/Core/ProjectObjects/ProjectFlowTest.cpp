@@ -6,7 +6,7 @@
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"

@@ -1,0 +1,131 @@
+// The dialog's own show and hide paths. A dialog is placed by the designers
+// in any hierarchy, often the project's dialogs map, which nothing draws:
+// showing it moves it into a "dialogs_scene" of the current map hierarchy,
+// and hiding it moves it back home.
+
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/Objects/WideScene2D.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+namespace zk {
+namespace {
+
+const char kDialogSource[] = "Core/Source/GameObjects/Dialogs/Dialog";
+const char kDialogsSceneName[] = "dialogs_scene";
+// Everything the tree caches of its place and colour.
+constexpr uint32_t kShownDialogCaches = CHierarchyObject2D::kChangePosition | CHierarchyObject2D::kChangeRotation |
+                                        CHierarchyObject2D::kChangeColor | CHierarchyObject2D::kChangeTransformation;
+
+std::shared_ptr<CHierarchy> CurrentMapOf(CHierarchyObject& object) {
+    CHierarchyObject* reached = CHierarchyObject::From(object.GetProject());
+    std::shared_ptr<CHierarchyRoot> project = reached ? rtti_pointer_cast<CHierarchyRoot>(reached->GetSelf()) : nullptr;
+    return project ? std::dynamic_pointer_cast<CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<CHierarchy> CDialog::GetListingHierarchy() const {
+    std::shared_ptr<CHierarchy> hierarchy = m_StackHierarchy.lock();
+    return hierarchy ? hierarchy : GetOwnerHierarchy();
+}
+
+HierarchyObjectPtr CDialog::FindOrCreateDialogsScene(const std::shared_ptr<CHierarchy>& destination) {
+    HierarchyObjectPtr root = destination->GetRoot();
+    CHierarchyObject* rootObject = CHierarchyObject::From(root);
+    if (!rootObject) return nullptr;
+    const std::vector<CHierarchyObject*>& children = rootObject->GetChildren();
+    for (size_t i = children.size(); i-- > 0;) {
+        if (!children[i]->IsKindOf(CWideScene2D::GetStaticTypeInfo().get())) continue;
+        // Only the last wide scene counts: dialogs go above every scene.
+        if (static_cast<CWideScene2D*>(children[i])->GetSceneType() == CWideScene2D::kSceneTypeDialog)
+            return children[i]->GetObjectSelf();
+        break;
+    }
+    HierarchyObjectPtr created = destination->CreateObject(CWideScene2D::GetStaticTypeInfo(), kDialogsSceneName, root);
+    CHierarchyObject* scene = CHierarchyObject::From(created);
+    if (!scene || !scene->IsKindOf(CWideScene2D::GetStaticTypeInfo().get())) return nullptr;
+    static_cast<CWideScene2D*>(scene)->SetSceneType(CWideScene2D::kSceneTypeDialog);
+    return created;
+}
+
+void CDialog::ShowDialog(const std::shared_ptr<CHierarchy>& requested, float duration) {
+    const char* function = "zk::CDialog::ShowDialog";
+    std::shared_ptr<CHierarchy> destination = requested;
+    if (!destination) return;
+    if (std::shared_ptr<CHierarchy> current = CurrentMapOf(*this); current && current != destination) {
+        LogMessage(kDialogSource, __LINE__, function, 1,
+                   "Invoking dialog on hierarchy other than current. Force current.");
+        destination = current;
+    }
+    if (m_ShownAway) {
+        LogError(kDialogSource, __LINE__, function, 1, "Dialog already shown: %s", GetName().c_str());
+        return;
+    }
+    std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
+    if (own && own != destination) {
+        HierarchyObjectPtr scene = FindOrCreateDialogsScene(destination);
+        if (!scene) {
+            LogError(kDialogSource, __LINE__, function, 1,
+                     "Can't find or create dialogs scene in destinaion hierarchy!");
+        } else if (own->MoveObject(GetObjectSelf(), scene, false)) {
+            // Remembered only once the move is done: a dialog that stayed at
+            // home has nowhere to go back to.
+            m_HomeHierarchy = own;
+            m_ShownAway = true;
+        }
+    }
+    MarkTreeDirty(kShownDialogCaches);
+    OnDialogOpenStart();
+    std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
+    if (self) destination->ShowDialog(self, duration);
+    SetTreeRenderLayer(kShownRenderLayer);
+    MarkTreeDirty(kShownDialogCaches);
+    LogMessage(kDialogSource, __LINE__, function, 1, "ShowDialog: %s", GetName().c_str());
+}
+
+void CDialog::OnDialogOpenStart() { FireActions("OnDialogOpenStart"); }
+
+void CDialog::OnDialogCloseStart() { FireActions("OnDialogCloseStart"); }
+
+void CDialog::HideDialog(bool isCancel, float duration) {
+    const char* function = "zk::CDialog::HideDialog";
+    LogMessage(kDialogSource, __LINE__, function, 1, "HideDialog: %s", GetName().c_str());
+    if (m_Closing) {
+        // Its close is under way, with its answer given: it ends now. The
+        // stack walk is not run again, as it would close every dialog below
+        // once this one has left the stack.
+        FinishClosing();
+        return;
+    }
+    OnDialogCloseStart();
+    FireTrigger("OnDialogHide");
+    std::shared_ptr<CHierarchy> hierarchy = GetListingHierarchy();
+    std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
+    if (hierarchy && self) hierarchy->HideDialog(self, isCancel, duration);
+}
+
+void CDialog::Hide() {
+    CWidget::Hide();
+    LogMessage(kDialogSource, __LINE__, "zk::CDialog::Hide", 1, "DialogHiden: %s", GetName().c_str());
+    FireTrigger("OnDialogHiden");
+    std::shared_ptr<CHierarchy> hierarchy = GetListingHierarchy();
+    std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
+    if (hierarchy && self) hierarchy->RemoveDialog(self);
+    MoveBackHome();
+}
+
+void CDialog::MoveBackHome() {
+    if (!m_ShownAway) return;
+    m_ShownAway = false;
+    std::shared_ptr<CHierarchy> home = m_HomeHierarchy.lock();
+    m_HomeHierarchy.reset();
+    std::shared_ptr<CHierarchy> here = GetOwnerHierarchy();
+    // A home closed meanwhile leaves the dialog where it is.
+    if (!home || !here || home->IsFinalizing()) return;
+    here->MoveObject(GetObjectSelf(), home->GetRoot(), false);
+}
+
+}  // namespace zk

@@ -1,0 +1,35 @@
+// The inventory takes part in the game flow: the back key sends the item
+// panel's item back to the inventory, and the item in hand is let go where
+// it is when the project asks (a dialog opened over the game, a close-up
+// closed by key).
+
+#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
+
+namespace zk {
+namespace {
+
+class CInventoryParticipant : public CProjectParticipant {
+public:
+    CInventoryParticipant() : CProjectParticipant("Inventory", ParticipantRank::ItemPanel) {}
+
+    bool OnBackKey(CProject&, const SBackKeyEvent& event) override {
+        if (!event.back) return false;
+        std::shared_ptr<CInventory> inventory = CInventory::GetInstance();
+        std::shared_ptr<CNewObjectPanel> panel = inventory ? inventory->GetItemPanel() : nullptr;
+        if (!panel || !panel->IsShown()) return false;
+        panel->DropToInventory();
+        return true;
+    }
+
+    void LetGoOfItemInHand(CProject&) override {
+        if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance()) inventory->DropSelectedWithoutReturn();
+    }
+};
+
+}  // namespace
+
+ZK_PROJECT_PARTICIPANT(CInventoryParticipant);
+
+}  // namespace zk

@@ -1,0 +1,38 @@
+// The travel map takes part in the game flow: in a game the back key hides
+// the shown map, and the fast-forward's map hints travel through it.
+
+#include "Core/Source/GameObjects/Hints/HintAction.h"
+#include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectBackKeys.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
+
+namespace zk {
+namespace {
+
+class CGameMapParticipant : public CProjectParticipant {
+public:
+    CGameMapParticipant() : CProjectParticipant("Travel map", ParticipantRank::TravelMap) {}
+
+    bool OnBackKey(CProject& project, const SBackKeyEvent& event) override {
+        if (!event.back || !project.GetGameContent()) return false;
+        std::shared_ptr<CGameMap> map = CGameMap::FindInHierarchy(CurrentMapOf(project));
+        if (!map || !map->IsMapVisible()) return false;
+        map->HideMap(false);
+        return true;
+    }
+
+    bool PerformFastForwardStep(CProject&, const SHintAction& action) override {
+        if (action.kind != SHintAction::MapHint) return false;
+        std::shared_ptr<CGameMap> map =
+            action.mapObject ? rtti_pointer_cast<CGameMap>(action.mapObject->GetSelf()) : nullptr;
+        if (map) map->PerformHintTravel();
+        return true;
+    }
+};
+
+}  // namespace
+
+ZK_PROJECT_PARTICIPANT(CGameMapParticipant);
+
+}  // namespace zk
