@@ -14,7 +14,7 @@
 #include "Core/Source/Services/HandedServices.h"
 #include "Core/Source/Services/ServiceTable.h"
 #include "Tests/Core/HierarchyAndObjects/EditorRecorder.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
