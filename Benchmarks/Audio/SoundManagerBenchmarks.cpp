@@ -42,7 +42,7 @@ public:
         m_Files->Initialize(false, false);
         zk::SetDataServices(zk::GetConfig(), m_Files);
         zk::SetAudioDevice(zk::CreateAudioDevice(m_Files, &m_Root, zk::kAudioDeviceNull));
-        m_Manager = zk::CSoundManager::CreateInstance();
+        m_Manager = zk::CSoundManager::CreateInstance(m_Root.Link());
     }
     ~Engine() {
         m_Manager.reset();

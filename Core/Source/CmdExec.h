@@ -17,6 +17,7 @@ namespace zk {
 class CHierarchy;
 class CHierarchyObject;
 class CProject;
+class IMorl;
 
 class CSoundExec : public CRttiClass {
     ZK_RTTI_CLASS(CSoundExec)
@@ -66,6 +67,10 @@ void ExecuteConsoleLine(const std::string& line, const std::shared_ptr<CProject>
 // The project of the last console line, while it lives.
 std::shared_ptr<CProject> GetConsoleProject();
 void SetConsoleProject(const std::shared_ptr<CProject>& project);
+
+// The engine root the commands act for: the console project's, reached
+// through the project's hierarchy; null without a console project.
+IMorl* GetConsoleCore();
 
 // The console's current object when it is a hierarchy object, else empty.
 std::shared_ptr<CHierarchyObject> GetCurrentHierarchyObject();

@@ -21,7 +21,7 @@ constexpr float kDefaultFadeTime = 2.0f;
 constexpr float kLongestFadeTime = 100.0f;
 
 std::shared_ptr<CSoundManager> SoundManager() {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetConsoleCore();
     return root ? root->GetSoundManager() : nullptr;
 }
 

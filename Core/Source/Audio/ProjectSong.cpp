@@ -29,8 +29,8 @@ bool CProject_Song::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-bool SongOnIos() {
-    IMorl* root = GetEngineRoot();
+bool SongOnIos(const CHierarchyObject& song) {
+    IMorl* root = song.GetCore();
     return root && root->GetPlatform() == 2;
 }
 
@@ -62,7 +62,7 @@ void CProject_Song::LoadAudioData() {
     }
     std::string name = m_Filename;
     // The iOS builds carry their music as CAF files.
-    if (SongOnIos() && name.find(".ogg") != std::string::npos) name.replace(name.size() - 3, 3, "caf");
+    if (SongOnIos(*this) && name.find(".ogg") != std::string::npos) name.replace(name.size() - 3, 3, "caf");
     if (!m_Music->Load(name)) {
         LogError(__FILE__, __LINE__, "zk::CProject_Song::LoadAudioData", 1, "Failed to load music: %s", name.c_str());
         m_Music.reset();

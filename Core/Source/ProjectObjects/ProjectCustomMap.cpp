@@ -52,7 +52,7 @@ void CProject_CustomMap::StartLoading() {
     m_LoadedHierarchy =
         project ? project->CreateNodeHierarchy(rtti_pointer_cast<CProject_Hierarchy>(GetSelf())) : nullptr;
     if (!m_LoadedHierarchy) {
-        IMorl* root = GetEngineRoot();
+        IMorl* root = GetCore();
         m_LoadedHierarchy = root ? root->CreateHierarchy(false, false) : nullptr;
         if (m_LoadedHierarchy) m_LoadedHierarchy->SetOwner(GetObjectSelf());
     }

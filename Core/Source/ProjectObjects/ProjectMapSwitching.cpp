@@ -73,7 +73,7 @@ void CProject::DoSwitchMap() {
         m_PendingSwitch.switcher.reset();
         m_PendingSwitch.target.reset();
         isSwitchingMap = false;
-        IMorl* root = GetEngineRoot();
+        IMorl* root = GetCore();
         QuitApplication(root ? root->GetHost() : GetHost());
         return;
     }

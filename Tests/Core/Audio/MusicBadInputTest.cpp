@@ -3,6 +3,7 @@
 // are negative or not numbers. Nothing crashes, nothing hangs, and the
 // manager's state stays usable.
 
+#include "Core/Source/Morl.h"
 #include "Tests/Core/Audio/MusicTestSupport.h"
 
 #include <chrono>
@@ -160,10 +161,10 @@ TEST(MusicBadInput, EmptyArgumentsAndCallsOutOfOrderChangeNothing) {
     zk::DestroyMusicManager();
     EXPECT_FALSE(zk::CMusicManager::GetInstance());
     zk::UpdateMusicManager(0.01f);
-    zk::CreateMusicManager();
+    zk::CreateMusicManager(zk::CMorl::Instance()->Link());
     auto created = zk::CMusicManager::GetInstance();
     ASSERT_TRUE(created);
-    zk::CreateMusicManager();
+    zk::CreateMusicManager(zk::CMorl::Instance()->Link());
     EXPECT_EQ(zk::CMusicManager::GetInstance(), created);
     EXPECT_FLOAT_EQ(created->GetBaseVolume(), 0.7f);
     EXPECT_FLOAT_EQ(created->GetVolume(), 1.0f);

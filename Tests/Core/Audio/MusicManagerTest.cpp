@@ -345,7 +345,7 @@ TEST(MusicManager, SyncTimerFollowsTheSongPosition) {
     EXPECT_FLOAT_EQ(early.GetTime(), position - 0.5f);
     zk::CMusicManager::DestroyInstance();
     EXPECT_EQ(late.GetTime(), 0.0f);
-    zk::CMusicManager::CreateInstance();
+    zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
 }
 
 TEST(MusicManager, OggVorbisSongPlaysThroughAPlaylist) {

@@ -140,7 +140,7 @@ public:
         m_Packaged =
             fstest::WritePackage(package, files, false, false) && m_Device.FileSystem()->LoadPackage(package, true);
         zk::SetDataServices(zk::GetConfig(), m_Device.FileSystem());
-        m_Manager = zk::CMusicManager::CreateInstance();
+        m_Manager = zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
         m_Manager->SetBaseVolume(1.0f);
         const std::string mapPath = m_Device.Folder().Write("music.morlmap", map.Text());
         m_Hierarchy = zk::CMorl::Morl()->CreateHierarchy(false, false);

@@ -2,6 +2,7 @@
 // (dead links skipped), weighted draws with the engine's seeded generator,
 // sequential order with and without looping, and songs that go away.
 
+#include "Core/Source/Morl.h"
 #include "Tests/Core/Audio/MusicTestSupport.h"
 
 #include "ZarnelKernel/Source/Utilities/Random.h"
@@ -144,7 +145,7 @@ TEST(Playlist, PlaylistsRegisterOnlyWithAManager) {
     zk::CMusicManager::DestroyInstance();
     playlist->OnLoad();
     EXPECT_TRUE(playlist->GetEntries().empty());
-    auto again = zk::CMusicManager::CreateInstance();
+    auto again = zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
     playlist->OnLoad();
     EXPECT_EQ(playlist->GetEntries().size(), 1u);
 }

@@ -6,6 +6,7 @@
 
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Services/Services.h"
 #include "Tests/Audio/DeviceTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -53,7 +54,7 @@ public:
         m_Packaged =
             fstest::WritePackage(package, files, false, false) && m_Device.FileSystem()->LoadPackage(package, true);
         zk::SetDataServices(zk::GetConfig(), m_Device.FileSystem());
-        m_Manager = zk::CSoundManager::CreateInstance();
+        m_Manager = zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
         m_Manager->SetMasterVolume(1.0f);
     }
     ~SoundRig() {

@@ -149,8 +149,8 @@ public:
         // folder through.
         ASSERT_TRUE(fileSystem->Initialize(true, false));
         zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_Folder / "game.json"));
-        zk::CSoundManager::CreateInstance();
-        zk::CMusicManager::CreateInstance();
+        zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
+        zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
         zk::SetCursor(std::make_shared<zk::CCursor>());
         ASSERT_TRUE(zk::CreateRenderer(m_Host.get(), zk::CMorl::Morl()));
         input = zk::CNewInput::Create();

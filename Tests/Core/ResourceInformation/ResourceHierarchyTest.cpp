@@ -5,6 +5,7 @@
 
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Core/Source/ProjectObjects/ProjectResources.h"
@@ -96,7 +97,7 @@ protected:
 };
 
 TEST_F(ResourceHierarchy, NewTreeHoldsOneResourcePerTextureInItsGroup) {
-    auto textures = std::make_shared<zk::CTextureInformationManager>();
+    auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
     StartsAndFinishes listener;
     textures->AddListener(&listener);
     std::shared_ptr<zk::CHierarchy> target = NewHierarchy();
@@ -137,7 +138,7 @@ TEST_F(ResourceHierarchy, NewTreeHoldsOneResourcePerTextureInItsGroup) {
     std::shared_ptr<zk::IHierarchy> loaded = textures->LoadResourcesHierarchy(file);
     ASSERT_TRUE(loaded);
     std::dynamic_pointer_cast<zk::CHierarchy>(loaded)->Finalize();
-    zk::CTextureInformationManager reader;
+    zk::CTextureInformationManager reader(zk::CMorl::Instance()->Link());
     reader.LoadUsedTextures(file);
     Names used;
     for (const auto& [key, descriptor] : reader.GetUsedMap()) used.push_back(key + "=" + descriptor->fileName);
@@ -147,7 +148,7 @@ TEST_F(ResourceHierarchy, NewTreeHoldsOneResourcePerTextureInItsGroup) {
 }
 
 TEST_F(ResourceHierarchy, SynchronisationMovesKeepsSettingsRemovesAndAddsAside) {
-    auto textures = std::make_shared<zk::CTextureInformationManager>();
+    auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
     std::shared_ptr<zk::CHierarchy> target = NewHierarchy();
     textures->PrepareResourcesHierarchy(target, game.project->GetHierarchy());
     ObjectPtr folder = TexturesOf(target);
@@ -208,7 +209,7 @@ TEST_F(ResourceHierarchy, SynchronisationMovesKeepsSettingsRemovesAndAddsAside) 
 }
 
 TEST_F(ResourceHierarchy, MovesToUnknownGroupsAreRefused) {
-    auto textures = std::make_shared<zk::CTextureInformationManager>();
+    auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
     std::shared_ptr<zk::CHierarchy> target = NewHierarchy();
     textures->PrepareResourcesHierarchy(target, game.project->GetHierarchy());
     ObjectPtr folder = TexturesOf(target);
@@ -242,7 +243,7 @@ TEST_F(ResourceHierarchy, UsedListWinsAndAmbiguousFilesAreRefused) {
     const std::string file = game.Root() + "/twice.morlmap";
     ASSERT_TRUE(twice->Save(file, ""));
     twice->Finalize();
-    zk::CTextureInformationManager textures;
+    zk::CTextureInformationManager textures(zk::CMorl::Instance()->Link());
     EXPECT_FALSE(textures.LoadResourcesHierarchy(file));
     EXPECT_FALSE(textures.LoadResourcesHierarchy(game.Root() + "/none.morlmap"));
     textures.LoadUsedTextures(file);
@@ -264,7 +265,7 @@ TEST_F(ResourceHierarchy, ExportGoesToTheGameDataFolderAndStaysInside) {
     fs::create_directories(game.Root() + "/tools/bin");
     fs::create_directories(game.Root() + "/Game/data/Game");
     ASSERT_EQ(chdir((game.Root() + "/tools/bin").c_str()), 0);
-    auto textures = std::make_shared<zk::CTextureInformationManager>();
+    auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
     std::shared_ptr<zk::IHierarchy> exported =
         textures->ExportResourcesHierarchy("resources.morlmap", game.project->GetHierarchy());
     zk::TestSupport::LogCapture log;
@@ -275,12 +276,12 @@ TEST_F(ResourceHierarchy, ExportGoesToTheGameDataFolderAndStaysInside) {
     ASSERT_TRUE(exported);
     const std::string written = game.Root() + "/Game/data/Game/resources.morlmap";
     ASSERT_TRUE(fs::exists(written));
-    zk::CTextureInformationManager reader;
+    zk::CTextureInformationManager reader(zk::CMorl::Instance()->Link());
     reader.LoadUsedTextures(written);
     EXPECT_EQ(reader.GetUsedMap().size(), 4u);
     EXPECT_TRUE(reader.GetUsedMap().count("mainmenu.png"));
     // The resource information manager learns the used files from it too.
-    zk::CResourceInformationManager resources;
+    zk::CResourceInformationManager resources(zk::CMorl::Instance()->Link());
     resources.LoadUsedTextures(written);
     EXPECT_TRUE(resources.IsResourceUsed("courtyard.png"));
     EXPECT_FALSE(resources.IsResourceUsed("play.png"));

@@ -5,6 +5,7 @@
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Localization/LocaleEditor.h"
 #include "Core/Source/Localization/LocaleSystem.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ResourceInformation/ResourceInformationManagers.h"
 #include "Core/Source/Services/EngineRoot.h"
@@ -98,7 +99,7 @@ protected:
 };
 
 TEST_F(ResourceTools, TextureGroupsListAndReport) {
-    auto textures = std::make_shared<zk::CTextureInformationManager>();
+    auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
     Progress progress;
     textures->AddListener(&progress);
     textures->AddListener(&progress);
@@ -161,7 +162,7 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
 }
 
 TEST_F(ResourceTools, ResourceSetAndReports) {
-    auto textures = std::make_shared<zk::CTextureInformationManager>();
+    auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
     textures->GatherTextureInformation(game.project->GetHierarchy());
     std::shared_ptr<zk::IStreamWriter> list = game.fileSystem->WriteStream("usedtextures.dump", game.GameFolder(), 0);
     ASSERT_TRUE(list);
@@ -169,7 +170,7 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     list->Close();
     game.fileSystem->Rescan(nullptr);
 
-    zk::CResourceInformationManager resources;
+    zk::CResourceInformationManager resources(zk::CMorl::Instance()->Link());
     resources.LoadUsedTextures("none.morlmap");
     EXPECT_TRUE(resources.IsResourceUsed("mainmenu.png"));
     EXPECT_EQ(resources.GetResourceStatus("courtyard.png"), 0);
@@ -238,7 +239,7 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     ASSERT_TRUE(locale && locale->GetEditor());
     locale->GetEditor()->ReplaceDictionary({{"GAME_TITLE", "Demo"}});
     zk::SetLocaleSystem(locale);
-    zk::CResourceInformationManager resources;
+    zk::CResourceInformationManager resources(zk::CMorl::Instance()->Link());
     zk::TestSupport::LogCapture log;
     resources.GatherSoundsAndVoices("demo.morlproject", true, false, true);
     const Lines messages = log.Messages('m');

@@ -105,8 +105,8 @@ void ProjectWorld::Start() {
     zk::SetDataServices(config, fileSystem);
     ASSERT_TRUE(fileSystem->Initialize(false, false));
     zk::SetJSONManager(std::make_shared<zk::CJSONManager>(Game() + "/game.json"));
-    zk::CSoundManager::CreateInstance();
-    zk::CMusicManager::CreateInstance();
+    zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
+    zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
     zk::SetCursor(std::make_shared<zk::CCursor>());
     zk::SetRendererFactory(&CreateNullRenderer);
     ASSERT_TRUE(zk::CreateRenderer(m_Host.get(), nullptr));

@@ -64,8 +64,8 @@ bool DemoConsoleGame::Start() {
 
     m_Started = true;
     zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_Folder / "game.json"));
-    zk::CSoundManager::CreateInstance();
-    zk::CMusicManager::CreateInstance();
+    zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
+    zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
     zk::SetCursor(std::make_shared<zk::CCursor>());
     if (!zk::CreateRenderer(m_Host.get(), zk::CMorl::Morl())) {
         ADD_FAILURE() << "renderer";
