@@ -7,6 +7,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/Support/Game/GameServices.h"
@@ -53,6 +54,20 @@ ProjectBuilder::ProjectBuilder() {
     zk::HierarchyObjectPtr made = Get()->CreateObject(zk::CProject::GetStaticTypeInfo(), "Project", nullptr);
     zk::CHierarchyObject* object = zk::CHierarchyObject::From(made);
     project = object ? zk::rtti_pointer_cast<zk::CProject>(object->GetSelf()) : nullptr;
+}
+
+std::shared_ptr<zk::CProject_Hierarchy> ProjectBuilder::MainMenu(const std::string& fileName) {
+    auto menu = Node<zk::CProject_Hierarchy>("MainMenu", fileName);
+    if (!menu || !project) return menu;
+    menu->m_IsMainMenu = true;
+    project->m_StartUpHierarchy = menu;
+    return menu;
+}
+
+std::shared_ptr<zk::CProject_GameContent> ProjectBuilder::Content() {
+    auto content = Add<zk::CProject_GameContent>("Content_SE");
+    if (content) content->m_GameContentMigrated = true;
+    return content;
 }
 
 void ProjectBuilder::SaveProject(const std::string& folder, bool twin) {
