@@ -6,6 +6,8 @@
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace projecttest {

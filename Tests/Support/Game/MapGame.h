@@ -10,11 +10,13 @@
 
 #include "Tests/Support/Game/ProjectGame.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace testing {
+class AssertionResult;
+}  // namespace testing
 
 namespace zk {
 class CDialog;

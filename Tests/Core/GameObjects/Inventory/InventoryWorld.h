@@ -1,6 +1,6 @@
 #pragma once
-// The inventory the wing's tests play with (see InventoryLevel.h), its own
-// object the second item Coin.
+// The inventory map the wing's tests play with (see InventoryLevel.h); its
+// own object is a second item, Coin.
 
 #include "Tests/Support/Game/InventoryLevel.h"
 
