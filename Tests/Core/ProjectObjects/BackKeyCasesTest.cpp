@@ -38,8 +38,7 @@ namespace {
 // Zooms, its zoom contents ZoomContent (holding the diary Diary) and
 // OtherZoom, the diary button DiaryButton and its open scenario OpenScenario.
 void LayOutLevel1(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
 
     FileBuilder level1Map;
     auto scene = level1Map.Add<zk::CNonWideScene2D>("Level1Scene");
@@ -158,9 +157,7 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutLevel1);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
-        ASSERT_EQ(game.CurrentNodeName(), "Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         ASSERT_TRUE(game.project->IsHardwareKeysReady());
         game.In<zk::CCutsceneInvoker>("Invoker")->PlayCutscene();
         game.In<zk::CTutorialObject>("Tutorial")->ActivateTutorial();

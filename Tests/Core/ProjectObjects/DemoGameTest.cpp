@@ -4,8 +4,6 @@
 // a hidden OpenGL window. The main menu must show its background picture in
 // the presented frame, and the log must tell the start in order.
 
-#include "Core/Source/Audio/MusicManager.h"
-#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorObject.h"
@@ -17,18 +15,17 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
-#include "Tests/Support/Game/DeviceProfile.h"
-#include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/DeviceProfile.h"
+#include "Tests/Support/Game/GameServices.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
@@ -148,27 +145,13 @@ public:
         // The root checks the obligatory packages; "NoPacks" lets the loose
         // folder through.
         ASSERT_TRUE(fileSystem->Initialize(true, false));
-        zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_Folder / "game.json"));
-        zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
-        zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
-        zk::SetCursor(std::make_shared<zk::CCursor>());
-        ASSERT_TRUE(zk::CreateRenderer(m_Host.get(), zk::CMorl::Morl()));
-        input = zk::CNewInput::Create();
-        zk::SetInput(input);
-        std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
-        manager->SetDataFolderName(m_Folder.Root().substr(m_Folder.Root().rfind('/') + 1));
+        const GameServicesSetup setup{m_Folder / "game.json", m_Host.get(), zk::CMorl::Morl(), m_Folder.Root()};
+        ASSERT_TRUE(StartGameServices(setup, input));
     }
 
     void Stop() {
         if (m_Started) {
-            zk::CProfileManager::DestroyInstance();
-            zk::SetInput(nullptr);
-            input.reset();
-            zk::ReleaseRenderer();
-            zk::SetCursor(nullptr);
-            zk::CSoundManager::DestroyInstance();
-            zk::CMusicManager::DestroyInstance();
-            zk::SetJSONManager(nullptr);
+            StopGameServices(input);
             zk::SetDataServices(nullptr, nullptr);
             ClearDeviceProfile();
             fileSystem.reset();

@@ -39,7 +39,7 @@ TEST(MapSwitchSounds, ReturningFromTheExtrasSetsTheirSoundsAside) {
     std::shared_ptr<zk::CSoundManager> sounds = zk::CSoundManager::GetInstance();
     ASSERT_TRUE(sounds);
     game.Take("Play");
-    ASSERT_EQ(game.NodeName(), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     zk::SoundInstancePtr sound = PlaySilentSound(*sounds);
     ASSERT_TRUE(sound);
     // Paused, the manager's frame update leaves its lists alone, so the
@@ -47,11 +47,11 @@ TEST(MapSwitchSounds, ReturningFromTheExtrasSetsTheirSoundsAside) {
     sounds->SetActive(false);
     ASSERT_EQ(sounds->GetPlayingCount(), 1u);
     game.Take("ToExtras");
-    ASSERT_EQ(game.NodeName(), "Extras");
+    ASSERT_EQ(game.CurrentNodeName(), "Extras");
     EXPECT_EQ(sounds->GetPlayingCount(), 1u) << "entering the extras keeps the game's sounds";
     const size_t stopped = sounds->GetStoppedCount();
     game.Take("Back");
-    ASSERT_EQ(game.NodeName(), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     EXPECT_EQ(sounds->GetPlayingCount(), 0u);
     EXPECT_EQ(sounds->GetStoppedCount(), stopped + 1) << "the stopped sound is kept in the second list";
     sounds->SetActive(true);
@@ -62,7 +62,7 @@ TEST(DialogHidden, TheLastDialogGoneGivesTheGameBackItsInputCursorAndSounds) {
     ASSERT_TRUE(game.project);
     game.Take("Play");
     game.Take("Next");
-    ASSERT_EQ(game.NodeName(), "Level2");
+    ASSERT_EQ(game.CurrentNodeName(), "Level2");
     auto map = game.Current();
     auto dialog = FindAs<zk::CDialog>(map, "Dialog");
     ASSERT_TRUE(dialog);
@@ -96,14 +96,14 @@ TEST(FeaturePackReports, ContentsOpenedCompletedAndClosedReachTheReporter) {
     ChapterGame game;
     ASSERT_TRUE(game.project);
     game.Take("Play");
-    ASSERT_EQ(game.NodeName(), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     const int kind = game.project->GetGameContent()->GetKind();
     EXPECT_EQ(pack->reporter->lines, (Lines{"opened " + std::to_string(kind) + " Content_SE"}));
     game.Take("Next");
     game.Take("Next");
     game.project->GetGameContent()->GameFinished();
     game.Take("ToMenu");
-    ASSERT_EQ(game.NodeName(), "MainMenu");
+    ASSERT_EQ(game.CurrentNodeName(), "MainMenu");
     const std::string tail = " " + std::to_string(kind) + " Content_SE";
     EXPECT_EQ(pack->reporter->lines, (Lines{"opened" + tail, "completed" + tail, "closed" + tail}));
 }

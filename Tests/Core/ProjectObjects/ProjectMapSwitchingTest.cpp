@@ -3,7 +3,7 @@
 // kept, faders that hold the switch back until they end, and the back
 // switcher's target.
 
-#include "Tests/Support/Game/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectGame.h"
 
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
@@ -23,11 +23,6 @@ namespace projecttest {
 namespace {
 
 constexpr double kFrame = 0.05;
-
-std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
-    auto node = project->GetCurrentNode();
-    return node ? node->GetName() : std::string("(none)");
-}
 
 // A fader with one track whose last key lies at the given time.
 void AddFader(FileBuilder& map, const std::string& name, int direction, int type, float seconds,
@@ -50,10 +45,7 @@ void AddFader(FileBuilder& map, const std::string& name, int direction, int type
 //   level1: ToLevel2 -> Level2, ToMenu -> MainMenu, "TopScene2D"
 //   level2: Back (target set by the project), "TopScene2D"
 //   hud:    "HUDScene" holding a zoom scene with one zoom content
-struct SwitchGame {
-    ProjectWorld world;
-    std::shared_ptr<zk::CProject> project;
-
+struct SwitchGame : ProjectGame {
     struct Options {
         bool fadeOutFader = false;  // an any-map fade-out fader in the menu, 0.1 s
         bool fadeInFader = false;   // an ordinary fade-in fader in level 1
@@ -64,13 +56,10 @@ struct SwitchGame {
     explicit SwitchGame(const Options& options) {
         {
             ProjectBuilder file;
-            auto menu = file.Node<zk::CProject_Hierarchy>("MainMenu", "menu.morlmap");
-            menu->m_IsMainMenu = true;
-            file.project->m_StartUpHierarchy = menu;
+            auto menu = file.MainMenu();
             auto outside = file.Node<zk::CProject_Location>("Outside", "outside.morlmap");
             file.Node<zk::CProject_Location>("NoMap", "");
-            auto content = file.Add<zk::CProject_GameContent>("Content_SE");
-            content->m_GameContentMigrated = true;
+            auto content = file.Content();
             auto level1 = file.Node<zk::CProject_Location>("Level1", "level1.morlmap", content);
             auto level2 = file.Node<zk::CProject_Location>("Level2", "level2.morlmap", content);
             file.Node<zk::CProject_CutScene>("Cut", "cut.morlmap", content);
@@ -118,26 +107,15 @@ struct SwitchGame {
         }
         world.WriteMap("outside.morlmap", {"OutsideProbe"});
         world.WriteMap("cut.morlmap", {"CutProbe"});
-        world.Start();
-        project = world.LoadProject();
-        if (!project) return;
-        project->LoadProject();
-        project->FinishContentLoading(true);
-        project->LoadStartUpHierarchy();
-    }
-    ~SwitchGame() {
-        if (project) project->Close(true);
+        if (Open()) project->LoadStartUpHierarchy();
     }
 
-    std::shared_ptr<zk::CHierarchy> Current() const {
-        return std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
-    }
     std::shared_ptr<zk::CHierarchySwitcher> Switcher(const std::string& name) const {
         return FindAs<zk::CHierarchySwitcher>(Current(), name);
     }
     void Click(const std::string& name) const {
         auto switcher = Switcher(name);
-        ASSERT_TRUE(switcher) << name << " in " << CurrentNodeName(project);
+        ASSERT_TRUE(switcher) << name << " in " << CurrentNodeName();
         switcher->MouseClick(0, zk::vec2{});
     }
     void Frame() const { project->UpdateProject(kFrame); }
@@ -150,13 +128,13 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     LogCapture log;
     SwitchGame game;
     ASSERT_TRUE(game.project);
-    ASSERT_EQ(CurrentNodeName(game.project), "MainMenu");
+    ASSERT_EQ(game.CurrentNodeName(), "MainMenu");
     ASSERT_EQ(game.project->GetSwitchers().size(), 3u);
 
     // Into the content: its game is loaded and the HUD comes into the map.
     game.Click("Play");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     EXPECT_FALSE(game.project->IsSwitchingMap());
     EXPECT_TRUE(game.project->IsGameLoaded());
     ASSERT_TRUE(game.project->GetGameContent());
@@ -189,7 +167,7 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     zooms->OpenZoom(FindNamed(level1, "ZoomContent"));
     game.Click("ToLevel2");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "Level2");
+    ASSERT_EQ(game.CurrentNodeName(), "Level2");
     std::shared_ptr<zk::CHierarchy> level2 = game.Current();
     EXPECT_FALSE(FindNamed(level1, "HUDScene")) << "the old map no longer holds the HUD";
     ASSERT_TRUE(FindNamed(level2, "HUDScene"));
@@ -207,14 +185,14 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     EXPECT_EQ(game.Switcher("Back")->GetTarget(), game.Node("Level1"));
     game.Click("Back");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     EXPECT_TRUE(FindNamed(level1, "HUDScene")) << "and the HUD comes back with the player";
 
     // Leaving the content for the main menu ends its game; the HUD and its
     // zoom scene stay behind, hidden.
     game.Click("ToMenu");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "MainMenu");
+    ASSERT_EQ(game.CurrentNodeName(), "MainMenu");
     EXPECT_TRUE(log.Has('m', "Save saves"));
     EXPECT_FALSE(game.project->IsGameLoaded());
     EXPECT_FALSE(game.project->GetGameContent());
@@ -224,7 +202,7 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
 
     // Frames go on in the menu.
     for (int i = 0; i < 3; ++i) game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "MainMenu");
+    EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
 }
 
 TEST(MapSwitching, TwoSwitchersInOneFrameTheFirstWinsAndTheOtherNeverSwitchesLater) {
@@ -232,22 +210,22 @@ TEST(MapSwitching, TwoSwitchersInOneFrameTheFirstWinsAndTheOtherNeverSwitchesLat
     ASSERT_TRUE(game.project);
     game.Click("Play");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     auto toLevel2 = game.Switcher("ToLevel2");
     auto toMenu = game.Switcher("ToMenu");
     ASSERT_TRUE(toLevel2 && toMenu);
     game.Click("ToMenu");
     game.Click("ToLevel2");
     game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "Level2") << "the first switcher of the map's list wins";
+    EXPECT_EQ(game.CurrentNodeName(), "Level2") << "the first switcher of the map's list wins";
     EXPECT_FALSE(toLevel2->GetActiveFlag());
     EXPECT_TRUE(toMenu->GetActiveFlag()) << "the other keeps its activation while its map is away";
     game.Click("Back");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     EXPECT_FALSE(toMenu->GetActiveFlag()) << "entering its map again clears the stale activation";
     for (int i = 0; i < 3; ++i) game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "Level1");
+    EXPECT_EQ(game.CurrentNodeName(), "Level1");
 }
 
 TEST(MapSwitching, AFadeOutFaderHoldsTheSwitchUntilTheFrameAfterItsEnd) {
@@ -263,18 +241,18 @@ TEST(MapSwitching, AFadeOutFaderHoldsTheSwitchUntilTheFrameAfterItsEnd) {
     EXPECT_FLOAT_EQ(game.project->GetFaderDuration(zk::CFaderScenario::kFadeOut, zk::CFaderScenario::kAnyMap), 0.1f);
     game.Click("Play");
     game.Frame();  // 0.05 s of the 0.1 s fade-out
-    EXPECT_EQ(CurrentNodeName(game.project), "MainMenu");
+    EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
     EXPECT_TRUE(game.project->IsSwitchingMap());
     EXPECT_TRUE(game.project->IsWaitingForFadeOut());
     EXPECT_TRUE(fadeOut->IsPlaying());
     EXPECT_TRUE(log.Has('m', "Play FadeOut fader"));
     game.Frame();  // the fader ends during this frame's scene update
-    EXPECT_EQ(CurrentNodeName(game.project), "MainMenu");
+    EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
     EXPECT_FALSE(fadeOut->IsPlaying());
     EXPECT_FALSE(game.project->IsWaitingForFadeOut());
     EXPECT_TRUE(log.Has('m', "Trigger SwitchMap connected"));
     game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "Level1") << "the switch runs in the frame after the end";
+    EXPECT_EQ(game.CurrentNodeName(), "Level1") << "the switch runs in the frame after the end";
     auto fadeIn = FindAs<zk::CFaderScenario>(game.Current(), "FadeIn");
     ASSERT_TRUE(fadeIn);
     EXPECT_EQ(game.project->GetFader(zk::CFaderScenario::kFadeIn, zk::CFaderScenario::kOrdinaryMap), fadeIn);
@@ -293,7 +271,7 @@ TEST(MapSwitching, ANoFadeSwitcherSwitchesAtOnceWithoutEitherFader) {
     ASSERT_TRUE(fadeOut);
     game.Click("Play");
     game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "Level1");
+    EXPECT_EQ(game.CurrentNodeName(), "Level1");
     auto fadeIn = FindAs<zk::CFaderScenario>(game.Current(), "FadeIn");
     ASSERT_TRUE(fadeIn);
     EXPECT_EQ(fadeOut->GetPlayCount(), 0);
@@ -308,7 +286,7 @@ TEST(MapSwitching, TheExitSwitcherAsksTheHostToQuit) {
         ASSERT_TRUE(game.project);
         game.Click("Exit");
         game.Frame();
-        EXPECT_EQ(CurrentNodeName(game.project), "MainMenu") << "no map is left";
+        EXPECT_EQ(game.CurrentNodeName(), "MainMenu") << "no map is left";
         EXPECT_FALSE(game.project->IsSwitchingMap());
         SDL_PumpEvents();
         SDL_Event event{};
@@ -339,20 +317,20 @@ TEST(MapSwitching, RequestsArePickedInTheirOrderOneSwitchPerFrame) {
     };
     for (const Step& step : steps) {
         game.Frame();
-        EXPECT_EQ(CurrentNodeName(game.project), step.node);
+        EXPECT_EQ(game.CurrentNodeName(), step.node);
         EXPECT_EQ(game.project->IsGameLoaded(), step.gameLoaded) << step.node;
     }
     EXPECT_EQ(log.Count("Load saves"), 0u) << "a cheat starts a new game";
     // Every switch drops the scheduled request, and entering the menu again
     // cleared the stale activation of its switcher.
     game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "MainMenu");
+    EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
     game.project->ScheduleSwitch(game.Node("Level2"));
     game.Frame();
     // Leaving the content for the main menu saved the game at Level1: any
     // other entry reads the save and lands where the saved game stood.
     EXPECT_EQ(log.Count("Load saves"), 1u) << "any other entry reads the save";
-    EXPECT_EQ(CurrentNodeName(game.project), "Level1");
+    EXPECT_EQ(game.CurrentNodeName(), "Level1");
 }
 
 TEST(MapSwitching, ATargetWithoutAMapLogsAndFramesGoOn) {
@@ -362,14 +340,14 @@ TEST(MapSwitching, ATargetWithoutAMapLogsAndFramesGoOn) {
     game.project->RequestSwitchTo(game.Node("NoMap"), true);
     game.Frame();
     EXPECT_TRUE(log.Has('e', "Next map not found"));
-    EXPECT_EQ(CurrentNodeName(game.project), "NoMap");
+    EXPECT_EQ(game.CurrentNodeName(), "NoMap");
     EXPECT_FALSE(game.project->GetCurrentHierarchy());
     EXPECT_FALSE(game.project->IsSwitchingMap());
     for (int i = 0; i < 3; ++i) game.Frame();
     // A later request still gets out of it.
     game.project->RequestSwitchTo(game.Node("Outside"), false);
     game.Frame();
-    EXPECT_EQ(CurrentNodeName(game.project), "Outside");
+    EXPECT_EQ(game.CurrentNodeName(), "Outside");
     ASSERT_TRUE(game.Current());
     EXPECT_TRUE(FindNamed(game.Current(), "OutsideProbe"));
 }
@@ -381,7 +359,7 @@ TEST(MapSwitching, ACutSceneOfTheContentKeepsTheZoomsAndDoesNotTakeTheHUD) {
     game.Frame();
     game.Click("ToLevel2");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "Level2");
+    ASSERT_EQ(game.CurrentNodeName(), "Level2");
     std::shared_ptr<zk::CHierarchy> level2 = game.Current();
     auto zooms = FindAs<zk::CZoomScene>(level2, "Zooms");
     ASSERT_TRUE(zooms);
@@ -392,7 +370,7 @@ TEST(MapSwitching, ACutSceneOfTheContentKeepsTheZoomsAndDoesNotTakeTheHUD) {
     zooms->OpenZoom(opened);
     game.Click("ToCut");
     game.Frame();
-    ASSERT_EQ(CurrentNodeName(game.project), "Cut");
+    ASSERT_EQ(game.CurrentNodeName(), "Cut");
     EXPECT_TRUE(FindNamed(level2, "Level2Zoom")) << "a cut-scene of the content keeps the zooms";
     EXPECT_FALSE(zooms->GetOpenedZoomContent()) << "the open zoom is closed";
     EXPECT_FALSE(zooms->IsVisible()) << "but hides them";

@@ -9,7 +9,7 @@
 
 #include "Tests/Core/ProjectObjects/TestWing/TestWing.h"
 #include "Tests/Support/Game/GameContentWorld.h"
-#include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/InventoryLevel.h"
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
@@ -17,8 +17,6 @@
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/Widgets/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -46,23 +44,9 @@ std::vector<std::string> ParticipantNames() {
     return names;
 }
 
-// Level1: its scene with the inventory (item panel "ItemPanel"), the item
-// "Key" and the object "Reporter"; the HUD scene with the zoom scene "Zooms"
-// and its zoom "Closeup"; and the dialog "Note".
+// The inventory's map (see InventoryLevel.h) with the object "Reporter".
 void LayOutLevel1(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
-    FileBuilder map;
-    auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
-    auto inventory = map.Add<zk::CInventory>("Inventory", scene);
-    inventory->m_ItemPanel = map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
-    map.Add<zk::CItem>("Key", scene);
-    map.Add<zk::CHierarchyObject>("Reporter", scene);
-    map.Add<zk::CDialog>("Note", scene);
-    auto hud = map.Add<zk::CNonWideScene2D>("HUDScene");
-    auto zooms = map.Add<zk::CZoomScene>("Zooms", hud);
-    map.Add<zk::CPanel>("Closeup", zooms);
-    map.Save(layout.folder, "level1.morlmap");
+    LayOutInventoryLevel(layout, zk::CHierarchyObject::GetStaticTypeInfo(), "Reporter");
 }
 
 TEST(TestWing, ItsParticipantIsListedBetweenTheItemPanelsCaseAndTheCloseUps) {
@@ -77,9 +61,7 @@ TEST(TestWing, ItsParticipantIsListedBetweenTheItemPanelsCaseAndTheCloseUps) {
 
 TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
     MapGame game(LayOutLevel1);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
-    ASSERT_EQ(game.CurrentNodeName(), "Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     ASSERT_TRUE(game.project->IsHardwareKeysReady());
     auto panel = game.In<zk::CNewObjectPanel>("ItemPanel");
     auto zooms = game.In<zk::CZoomScene>("Zooms");
@@ -120,8 +102,7 @@ TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
 
 TEST(TestWing, TheTopDialogTakesTheKeyBeforeEveryCase) {
     MapGame game(LayOutLevel1);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto note = game.In<zk::CDialog>("Note");
     ASSERT_TRUE(note);
     game.Current()->ShowDialog(note, 0.0f);
@@ -211,8 +192,7 @@ public:
 
 TEST(ParticipantRegistration, JoinsForItsLifetimeAfterTheParticipantsOfItsRank) {
     MapGame game(LayOutLevel1);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     const std::vector<std::string> before = ParticipantNames();
     auto counting = std::make_shared<CCountingParticipant>();
     Armed armed;

@@ -39,13 +39,10 @@ ChapterGame::ChapterGame(const zk::ClassTypeInfoPtr& container, int notification
         ProjectBuilder file;
         auto achievements = file.Node<zk::CProject_Achievements>("Achievements", "achievements.morlmap");
         if (notificationPosition >= 0) ListNotificationPositions(file, achievements, notificationPosition);
-        auto menu = file.Node<zk::CProject_Hierarchy>("MainMenu", "menu.morlmap");
-        menu->m_IsMainMenu = true;
-        file.project->m_StartUpHierarchy = menu;
+        auto menu = file.MainMenu();
         auto extras = file.Node<zk::CProject_Extras>("Extras", "extras.morlmap");
         extras->m_CanEnterFromGame = true;
-        auto content = file.Add<zk::CProject_GameContent>("Content_SE");
-        content->m_GameContentMigrated = true;
+        auto content = file.Content();
         auto chapter1 = file.Add<zk::CProject_Chapter>("Chapter1", content);
         auto chapter2 = file.Add<zk::CProject_Chapter>("Chapter2", content);
         auto level1 = file.Node<zk::CProject_Location>("Level1", "level1.morlmap", chapter1);
@@ -60,16 +57,7 @@ ChapterGame::ChapterGame(const zk::ClassTypeInfoPtr& container, int notification
         Map("level3.morlmap", {{"ToMenu", menu}});
         file.SaveProject(world.Game());
     }
-    world.Start();
-    project = world.LoadProject();
-    if (!project) return;
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    project->LoadStartUpHierarchy();
-}
-
-ChapterGame::~ChapterGame() {
-    if (project) project->Close(true);
+    if (Open()) project->LoadStartUpHierarchy();
 }
 
 void ChapterGame::Map(const std::string& fileName, const Switchers& switchers, const std::string& dialog) {
@@ -86,14 +74,6 @@ void ChapterGame::Take(const std::string& name) {
     switcher->MouseClick(0, zk::vec2{});
     project->UpdateProject(0.05);
     project->UpdateProject(0.05);
-}
-
-std::string ChapterGame::NodeName() const {
-    return project->GetCurrentNode() ? project->GetCurrentNode()->GetName() : "";
-}
-
-std::shared_ptr<zk::CHierarchy> ChapterGame::Current() const {
-    return std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
 }
 
 }  // namespace projecttest

@@ -5,7 +5,7 @@
 // whose "Back" returns to it; Level2 holds the dialog "Dialog". The
 // achievements node's map holds a container of the class the test names.
 
-#include "Tests/Support/Game/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectGame.h"
 
 #include <memory>
 #include <string>
@@ -14,24 +14,16 @@
 
 namespace projecttest {
 
-class ChapterGame {
+class ChapterGame : public ProjectGame {
 public:
     // container: the class of the achievements' container (by default the
     // plain one); notificationPosition: when set, the achievements list a
     // pair for the service "store" at this position and one for a service
     // no pack has.
     explicit ChapterGame(const zk::ClassTypeInfoPtr& container = nullptr, int notificationPosition = -1);
-    ~ChapterGame();
-    ChapterGame(const ChapterGame&) = delete;
-    ChapterGame& operator=(const ChapterGame&) = delete;
 
     // Clicks the switcher, lets the frame switch, and one more frame deliver.
     void Take(const std::string& name);
-    std::string NodeName() const;
-    std::shared_ptr<zk::CHierarchy> Current() const;
-
-    ProjectWorld world;
-    std::shared_ptr<zk::CProject> project;
 
 private:
     using Switchers = std::vector<std::pair<std::string, std::shared_ptr<zk::CProject_Hierarchy>>>;

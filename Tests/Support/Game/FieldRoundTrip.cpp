@@ -49,6 +49,15 @@ FieldTexts RoundTripTextFields(const std::string& folder, const zk::ClassTypeInf
     return back;
 }
 
+void ExpectTextFieldsComeBack(const zk::ClassTypeInfoPtr& type, const FieldTexts& texts) {
+    ProjectWorld world;
+    world.Start();
+    for (bool twin : {false, true}) {
+        SCOPED_TRACE(twin ? "twin" : "XML");
+        EXPECT_EQ(RoundTripTextFields(world.Game(), type, texts, twin), texts);
+    }
+}
+
 bool IsResourceNameField(const zk::ClassTypeInfoPtr& type, const std::string& field) {
     std::shared_ptr<zk::CRttiClass> object;
     type->CreateInstance(object, zk::MORL_GUID(), "probe");

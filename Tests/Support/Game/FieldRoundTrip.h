@@ -16,6 +16,10 @@ using FieldTexts = std::map<std::string, std::string>;
 FieldTexts RoundTripTextFields(const std::string& folder, const zk::ClassTypeInfoPtr& type, const FieldTexts& texts,
                                bool twin);
 
+// Expects the texts back through the XML map file and through its twin, in
+// a started game folder of its own.
+void ExpectTextFieldsComeBack(const zk::ClassTypeInfoPtr& type, const FieldTexts& texts);
+
 // Whether the class's field names a resource (the editor offers the game's
 // files for it).
 bool IsResourceNameField(const zk::ClassTypeInfoPtr& type, const std::string& field);

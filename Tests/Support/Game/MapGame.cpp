@@ -6,6 +6,8 @@
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace projecttest {
@@ -31,28 +33,17 @@ void WriteMenuAndDialogs(const std::string& folder) {
 MapGame::MapGame(const Layout& layout) {
     {
         ProjectBuilder file;
-        auto menu = file.Node<zk::CProject_Hierarchy>("MainMenu", "menu.morlmap");
-        menu->m_IsMainMenu = true;
-        file.project->m_StartUpHierarchy = menu;
+        file.MainMenu();
         file.Node<zk::CProject_Dialogs>("Dialogs", "dialogs.morlmap");
-        auto content = file.Add<zk::CProject_GameContent>("Content_SE");
-        content->m_GameContentMigrated = true;
+        auto content = file.Content();
         WriteMenuAndDialogs(world.Game());
         MapGameLayout written{file, content, world.Game()};
         if (layout) layout(written);
         file.SaveProject(world.Game());
     }
-    world.Start();
-    project = world.LoadProject();
-    if (!project) return;
-    project->LoadProject();
-    project->FinishContentLoading(true);
+    if (!Open()) return;
     UseRealProfile();
     project->LoadStartUpHierarchy();
-}
-
-MapGame::~MapGame() {
-    if (project) project->Close(true);
 }
 
 std::shared_ptr<zk::IProfile> MapGame::UseRealProfile() {
@@ -62,10 +53,6 @@ std::shared_ptr<zk::IProfile> MapGame::UseRealProfile() {
     profile->SetTransient(false);
     manager->SetActiveProfile(profile);
     return profile;
-}
-
-std::shared_ptr<zk::CHierarchy> MapGame::Current() const {
-    return std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
 }
 
 std::shared_ptr<zk::CDialog> MapGame::Dialog(const std::string& name) const {
@@ -78,11 +65,6 @@ std::shared_ptr<zk::CProject_Hierarchy> MapGame::Node(const std::string& name) c
     for (const auto& node : nodes)
         if (node->GetName() == name) return node;
     return nullptr;
-}
-
-std::string MapGame::CurrentNodeName() const {
-    auto node = project->GetCurrentNode();
-    return node ? node->GetName() : std::string("(none)");
 }
 
 std::string MapGame::TopDialogName() const {
@@ -101,6 +83,13 @@ void MapGame::Frames(int count, double step) {
 void MapGame::Switch(const std::string& node) {
     project->RequestSwitchTo(Node(node), false);
     Frames(3);
+}
+
+::testing::AssertionResult MapGame::Enter(const std::string& node) {
+    if (!project) return ::testing::AssertionFailure() << "no project";
+    Switch(node);
+    if (CurrentNodeName() != node) return ::testing::AssertionFailure() << "the player is in " << CurrentNodeName();
+    return ::testing::AssertionSuccess();
 }
 
 void MapGame::Key(int key) { project->OnKeyDown(key, 0, false); }

@@ -8,11 +8,15 @@
 // maps) before the game starts in the main menu with the player's real
 // profile "Alice".
 
-#include "Tests/Support/Game/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectGame.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace testing {
+class AssertionResult;
+}  // namespace testing
 
 namespace zk {
 class CDialog;
@@ -34,37 +38,34 @@ struct MapGameLayout {
     ProjectBuilder& file;
     std::shared_ptr<zk::CProject_GameContent> content;
     std::string folder;
+    // A location of the content on its map file.
+    std::shared_ptr<zk::CProject_Location> Location(const std::string& name, const std::string& fileName) {
+        return file.Node<zk::CProject_Location>(name, fileName, content);
+    }
 };
 
-class MapGame {
+class MapGame : public ProjectGame {
 public:
     using Layout = std::function<void(MapGameLayout&)>;
     explicit MapGame(const Layout& layout);
-    ~MapGame();
-    MapGame(const MapGame&) = delete;
-    MapGame& operator=(const MapGame&) = delete;
 
     // The active profile: "Alice", made real (not the stand-by profile).
     static std::shared_ptr<zk::IProfile> UseRealProfile();
-    // The map the player is in.
-    std::shared_ptr<zk::CHierarchy> Current() const;
     template <class T>
     std::shared_ptr<T> In(const std::string& name) const {
         return FindAs<T>(Current(), name);
     }
     std::shared_ptr<zk::CDialog> Dialog(const std::string& name) const;
     std::shared_ptr<zk::CProject_Hierarchy> Node(const std::string& name) const;
-    std::string CurrentNodeName() const;
     // The top dialog of the current map, or "(none)".
     std::string TopDialogName() const;
     // Frames of the given step, each updated and drawn.
     void Frames(int count, double step = 0.05);
     // Asks for the node and lets the frames switch to it.
     void Switch(const std::string& node);
+    // Asks for the node; a success when the game runs and has switched to it.
+    ::testing::AssertionResult Enter(const std::string& node);
     void Key(int key);
-
-    ProjectWorld world;
-    std::shared_ptr<zk::CProject> project;
 };
 
 }  // namespace projecttest

@@ -1,18 +1,16 @@
 #include "Tests/Support/Game/ProjectWorld.h"
 
-#include "Core/Source/Audio/MusicManager.h"
-#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Input/NewInput.h"
-#include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "Tests/Support/Game/GameServices.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 
@@ -56,6 +54,20 @@ ProjectBuilder::ProjectBuilder() {
     zk::HierarchyObjectPtr made = Get()->CreateObject(zk::CProject::GetStaticTypeInfo(), "Project", nullptr);
     zk::CHierarchyObject* object = zk::CHierarchyObject::From(made);
     project = object ? zk::rtti_pointer_cast<zk::CProject>(object->GetSelf()) : nullptr;
+}
+
+std::shared_ptr<zk::CProject_Hierarchy> ProjectBuilder::MainMenu(const std::string& fileName) {
+    auto menu = Node<zk::CProject_Hierarchy>("MainMenu", fileName);
+    if (!menu || !project) return menu;
+    menu->m_IsMainMenu = true;
+    project->m_StartUpHierarchy = menu;
+    return menu;
+}
+
+std::shared_ptr<zk::CProject_GameContent> ProjectBuilder::Content() {
+    auto content = Add<zk::CProject_GameContent>("Content_SE");
+    if (content) content->m_GameContentMigrated = true;
+    return content;
 }
 
 void ProjectBuilder::SaveProject(const std::string& folder, bool twin) {
@@ -103,19 +115,11 @@ void ProjectWorld::Start() {
     auto config = std::make_shared<zk::CConfig>((Root() + "/game").c_str());
     fileSystem = std::make_shared<zk::CFileSystem>(config);
     zk::SetDataServices(config, fileSystem);
-    ASSERT_TRUE(fileSystem->Initialize(false, false));
-    zk::SetJSONManager(std::make_shared<zk::CJSONManager>(Game() + "/game.json"));
-    zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
-    zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
-    zk::SetCursor(std::make_shared<zk::CCursor>());
-    zk::SetRendererFactory(&CreateNullRenderer);
-    ASSERT_TRUE(zk::CreateRenderer(m_Host.get(), nullptr));
-    input = zk::CNewInput::Create();
-    zk::SetInput(input);
-    std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
-    // A data folder of its own per world: profiles never carry over.
-    manager->SetDataFolderName(Root().substr(Root().rfind('/') + 1));
     m_Started = true;
+    ASSERT_TRUE(fileSystem->Initialize(false, false));
+    zk::SetRendererFactory(&CreateNullRenderer);
+    const GameServicesSetup setup{Game() + "/game.json", m_Host.get(), nullptr, Root()};
+    ASSERT_TRUE(StartGameServices(setup, input));
 }
 
 std::shared_ptr<zk::CProject> ProjectWorld::LoadProject(const std::string& name) {
@@ -129,14 +133,7 @@ std::string ProjectWorld::ProfilesFolder() const {
 
 ProjectWorld::~ProjectWorld() {
     if (!m_Started) return;
-    zk::CProfileManager::DestroyInstance();
-    zk::SetInput(nullptr);
-    input.reset();
-    zk::ReleaseRenderer();
-    zk::SetCursor(nullptr);
-    zk::CSoundManager::DestroyInstance();
-    zk::CMusicManager::DestroyInstance();
-    zk::SetJSONManager(nullptr);
+    StopGameServices(input);
     zk::SetDataServices(nullptr, nullptr);
     fileSystem.reset();
 }

@@ -62,6 +62,10 @@ public:
         if (node) node->m_FileName = fileName;
         return node;
     }
+    // The main menu "MainMenu" on its map file, where the project starts.
+    std::shared_ptr<zk::CProject_Hierarchy> MainMenu(const std::string& fileName = "menu.morlmap");
+    // The content "Content_SE", in the current content form.
+    std::shared_ptr<zk::CProject_GameContent> Content();
     // Saves "project.morlproject" (and its twin "project.morlbinproj").
     void SaveProject(const std::string& folder, bool twin = false);
 };

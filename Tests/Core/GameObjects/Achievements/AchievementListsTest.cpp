@@ -4,7 +4,7 @@
 // destroyed; a container registers with the node and only the registered one
 // unregisters it; the progress tells a completed achievement.
 
-#include "Tests/Support/Game/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectGame.h"
 
 #include "Core/Source/GameObjects/Achievements/Achievement.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
@@ -30,9 +30,7 @@ Names NamesOf(const zk::AchievementList& list) {
 // achievements.morlmap: Main (a container) holding A1 and, in the group
 // Hidden, A2; Spare (a container) with nothing; Loose, an achievement
 // outside any container.
-struct ListsWorld {
-    ProjectWorld world;
-    std::shared_ptr<zk::CProject> project;
+struct ListsWorld : ProjectGame {
     std::shared_ptr<zk::CProject_Achievements> node;
 
     ListsWorld() {
@@ -51,15 +49,7 @@ struct ListsWorld {
             file.Node<zk::CProject_Achievements>("Achievements", "achievements.morlmap");
             file.SaveProject(world.Game());
         }
-        world.Start();
-        project = world.LoadProject();
-        if (!project) return;
-        project->LoadProject();
-        project->FinishContentLoading(true);
-        node = project->GetAchievements();
-    }
-    ~ListsWorld() {
-        if (project) project->Close(true);
+        if (Open()) node = project->GetAchievements();
     }
     template <class T>
     std::shared_ptr<T> Get(const std::string& name) const {

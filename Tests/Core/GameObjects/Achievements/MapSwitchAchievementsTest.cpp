@@ -68,24 +68,24 @@ TEST(MapSwitchAchievements, LevelsAndChaptersAreEnteredAndLeftInTheSwitchesOrder
     ASSERT_TRUE(game.project->GetAchievements()->GetContainer());
 
     game.Take("Play");
-    ASSERT_EQ(game.NodeName(), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     EXPECT_EQ(CSwitchEventRecorder::lines, (Lines{"enter chapter Chapter1", "enter level Level1"}));
 
     CSwitchEventRecorder::lines.clear();
     game.Take("Next");
-    ASSERT_EQ(game.NodeName(), "Level2");
+    ASSERT_EQ(game.CurrentNodeName(), "Level2");
     EXPECT_EQ(CSwitchEventRecorder::lines, (Lines{"leave level Level1", "enter level Level2"}))
         << "the chapter goes on: it is neither left nor entered again";
 
     CSwitchEventRecorder::lines.clear();
     game.Take("Next");
-    ASSERT_EQ(game.NodeName(), "Level3");
+    ASSERT_EQ(game.CurrentNodeName(), "Level3");
     EXPECT_EQ(CSwitchEventRecorder::lines,
               (Lines{"leave level Level2", "leave chapter Chapter1", "enter chapter Chapter2", "enter level Level3"}));
 
     CSwitchEventRecorder::lines.clear();
     game.Take("ToMenu");
-    ASSERT_EQ(game.NodeName(), "MainMenu");
+    ASSERT_EQ(game.CurrentNodeName(), "MainMenu");
     EXPECT_EQ(CSwitchEventRecorder::lines, (Lines{"leave level Level3", "leave chapter Chapter2"}));
 
     // The project sends them; the achievements stamped each with the game time.
@@ -98,7 +98,7 @@ TEST(MapSwitchAchievements, ObjectsReportThroughTheirProjectAndASaveDeliversTheQ
     RecordedChapterGame game;
     ASSERT_TRUE(game.project);
     game.Take("Play");
-    ASSERT_EQ(game.NodeName(), "Level1");
+    ASSERT_EQ(game.CurrentNodeName(), "Level1");
     CSwitchEventRecorder::Clear();
     zk::HierarchyObjectPtr switcher = FindNamed(game.Current(), "Next");
     ASSERT_TRUE(switcher);

@@ -44,8 +44,7 @@ void WriteInvokerMap(const std::string& folder, const std::string& file, const s
 //           ExtrasSkipButton
 void LayOutCutscenes(MapGameLayout& layout) {
     auto content = layout.content;
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", content);
-    content->m_StartupHierarchy = level1;
+    content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     layout.file.Node<zk::CProject_CutScene>("Cut", "cut.morlmap", content)->m_BackSwitchToMainMenu = true;
     // Neither loading nor saving: the node only shows its cut-scene.
     layout.file.Node<zk::CProject_CutSceneWorkingThread>("Thread", "thread.morlmap", content)->m_JobType = 2;
@@ -81,8 +80,7 @@ void LayOutCutscenes(MapGameLayout& layout) {
 
 TEST(CutscenesInTheGame, APlayingCutSceneIsSkippedOnlyWhenItsSkipButtonShows) {
     MapGame game(LayOutCutscenes);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto invoker = game.In<zk::CCutsceneInvoker>("Invoker");
     auto zooms = game.In<zk::CZoomScene>("Zooms");
     ASSERT_TRUE(invoker && zooms);
@@ -109,10 +107,8 @@ TEST(CutscenesInTheGame, APlayingCutSceneIsSkippedOnlyWhenItsSkipButtonShows) {
 
 TEST(CutscenesInTheGame, ACutSceneNodeSkipsItsCutSceneOrGoesBackToTheMainMenu) {
     MapGame game(LayOutCutscenes);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
-    game.Switch("Cut");
-    ASSERT_EQ(game.CurrentNodeName(), "Cut");
+    ASSERT_TRUE(game.Enter("Level1"));
+    ASSERT_TRUE(game.Enter("Cut"));
     auto invoker = game.In<zk::CCutsceneInvoker>("CutInvoker");
     ASSERT_TRUE(invoker);
     // The skip button does not count here; "Skip on back button" does.
@@ -134,10 +130,8 @@ TEST(CutscenesInTheGame, ACutSceneNodeSkipsItsCutSceneOrGoesBackToTheMainMenu) {
 
 TEST(CutscenesInTheGame, AWorkingThreadNodeAlsoWantsTheSkipButtonShown) {
     MapGame game(LayOutCutscenes);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
-    game.Switch("Thread");
-    ASSERT_EQ(game.CurrentNodeName(), "Thread");
+    ASSERT_TRUE(game.Enter("Level1"));
+    ASSERT_TRUE(game.Enter("Thread"));
     auto invoker = game.In<zk::CCutsceneInvoker>("ThreadInvoker");
     ASSERT_TRUE(invoker);
     auto skipButton = game.In<zk::CWidget>("ThreadSkipButton");
@@ -152,8 +146,7 @@ TEST(CutscenesInTheGame, AWorkingThreadNodeAlsoWantsTheSkipButtonShown) {
 
 TEST(CutscenesInTheGame, ACutScenePlayingInsideTheTopDialogTakesTheKeyBeforeIt) {
     MapGame game(LayOutCutscenes);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto local = game.In<zk::CDialog>("LocalDialog");
     auto inside = game.In<zk::CCutsceneInvoker>("DialogInvoker");
     ASSERT_TRUE(local && inside);
@@ -184,9 +177,7 @@ TEST(CutscenesInTheGame, OnTheExtrasScreenEscapeSkipsAPlayingCutSceneBeforeThePa
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.key << (row.skipButtonShown ? " with" : " without") << " skip button");
         MapGame game(LayOutCutscenes);
-        ASSERT_TRUE(game.project);
-        game.Switch("Extras");
-        ASSERT_EQ(game.CurrentNodeName(), "Extras");
+        ASSERT_TRUE(game.Enter("Extras"));
         auto invoker = game.In<zk::CCutsceneInvoker>("ExtrasInvoker");
         auto pages = game.In<zk::CExtrasPageContainer>("Pages");
         ASSERT_TRUE(invoker && pages);

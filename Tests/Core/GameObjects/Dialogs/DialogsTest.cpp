@@ -21,8 +21,7 @@ namespace projecttest {
 namespace {
 
 void LayOutLevel(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     FileBuilder map;
     map.Add<zk::CNonWideScene2D>("Level1Scene");
     map.Save(layout.folder, "level1.morlmap");
@@ -69,8 +68,7 @@ TEST(CreateNewProfileDialog, ItsWayBackNeedsAHierarchyAndAProfileList) {
 
 TEST(InGameMenuDialog, TellsTheProjectItIsGoneOnceItHasClosed) {
     MapGame game(LayOutLevel);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto menu = game.Dialog("Menu");
     ASSERT_TRUE(menu);
     ASSERT_TRUE(game.project->ShowInGameMenuDialog(true));

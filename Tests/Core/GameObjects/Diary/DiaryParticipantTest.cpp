@@ -30,8 +30,7 @@ using Heard = std::vector<std::string>;
 // zoom scene Zooms (its zoom ZoomContent holding the diary Diary), the diary
 // button DiaryButton and its open scenario OpenScenario.
 void LayOutDiary(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
     map.Add<zk::CInventory>("Inventory", scene);
@@ -62,8 +61,7 @@ TEST(DiaryInTheGame, TheBackKeyClosesTheShownDiaryThroughItsButtonAndOtherwiseGo
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutDiary);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto diary = game.In<zk::CDiary>("Diary");
         auto button = game.In<zk::CDiaryButton>("DiaryButton");
         ASSERT_TRUE(diary && button);
@@ -81,8 +79,7 @@ TEST(DiaryInTheGame, TheBackKeyClosesTheShownDiaryThroughItsButtonAndOtherwiseGo
 
 TEST(DiaryInTheGame, TheDiaryWaitsForItsButtonAndInsideTheOpenZoomTheZoomCloses) {
     MapGame game(LayOutDiary);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto diary = game.In<zk::CDiary>("Diary");
     auto button = game.In<zk::CDiaryButton>("DiaryButton");
     auto zooms = game.In<zk::CZoomScene>("Zooms");

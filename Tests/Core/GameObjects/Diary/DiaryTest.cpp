@@ -27,9 +27,8 @@ using Heard = std::vector<std::string>;
 // file says it was set up), the buttons First and Second, each with an open
 // and a close scenario; Level2: a lone button, Lonely, and no diary.
 void LayOutDiaries(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.file.Node<zk::CProject_Location>("Level2", "level2.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+    layout.Location("Level2", "level2.morlmap");
 
     FileBuilder map1;
     auto scene = map1.Add<zk::CNonWideScene2D>("Level1Scene");
@@ -53,8 +52,7 @@ void LayOutDiaries(MapGameLayout& layout) {
 
 TEST(Diary, AFirstLoadStartsClosedAndTheDiaryLoadedLastIsTheGames) {
     MapGame game(LayOutDiaries);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto fresh = game.In<zk::CDiary>("Fresh");
     auto kept = game.In<zk::CDiary>("Kept");
     ASSERT_TRUE(fresh && kept);
@@ -83,8 +81,7 @@ TEST(Diary, ClosingGoesThroughTheFirstButtonItNames) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutDiaries);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto diary = game.In<zk::CDiary>("Fresh");
         auto first = game.In<zk::CDiaryButton>("First");
         auto second = game.In<zk::CDiaryButton>("Second");
@@ -117,11 +114,9 @@ TEST(DiaryButton, FindsTheDiaryOfItsMapAndWarnsWithoutOneOrWithSeveral) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.node);
         MapGame game(LayOutDiaries);
-        ASSERT_TRUE(game.project);
         // A content is entered at its start-up location.
-        game.Switch("Level1");
-        game.Switch(row.node);
-        ASSERT_EQ(game.CurrentNodeName(), row.node);
+        ASSERT_TRUE(game.Enter("Level1"));
+        ASSERT_TRUE(game.Enter(row.node));
         auto button = game.In<zk::CDiaryButton>(row.button);
         ASSERT_TRUE(button);
         LogCapture log;
@@ -142,8 +137,7 @@ TEST(DiaryButton, TellsWhetherItsOpenOrCloseScenarioPlays) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.playing);
         MapGame game(LayOutDiaries);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto button = game.In<zk::CDiaryButton>("First");
         ASSERT_TRUE(button);
         if (*row.playing) game.In<zk::CFaderScenario>(row.playing)->Play();

@@ -39,8 +39,7 @@ void WritePagesMap(const std::string& folder, const std::string& file) {
 void LayOutExtras(MapGameLayout& layout) {
     layout.file.Node<zk::CProject_Extras>("Extras", "extras.morlmap");
     layout.file.Node<zk::CProject_Extras>("Bare", "bare.morlmap")->m_BackSwitchToMainMenu = true;
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     WritePagesMap(layout.folder, "extras.morlmap");
     WritePagesMap(layout.folder, "level1.morlmap");
     FileBuilder bare;
@@ -50,9 +49,7 @@ void LayOutExtras(MapGameLayout& layout) {
 
 TEST(ExtrasInTheGame, OnTheExtrasScreenTheKeysGoBackOnePage) {
     MapGame game(LayOutExtras);
-    ASSERT_TRUE(game.project);
-    game.Switch("Extras");
-    ASSERT_EQ(game.CurrentNodeName(), "Extras");
+    ASSERT_TRUE(game.Enter("Extras"));
     auto pages = game.In<zk::CExtrasPageContainer>("Pages");
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->GetActivePage()->GetName(), "Grandchild");
@@ -69,17 +66,13 @@ TEST(ExtrasInTheGame, OnTheExtrasScreenTheKeysGoBackOnePage) {
 TEST(ExtrasInTheGame, WithoutPagesOrOutsideTheExtrasTheKeyGoesOn) {
     {
         MapGame game(LayOutExtras);
-        ASSERT_TRUE(game.project);
-        game.Switch("Bare");
-        ASSERT_EQ(game.CurrentNodeName(), "Bare");
+        ASSERT_TRUE(game.Enter("Bare"));
         game.Key(kBackKey);
         EXPECT_TRUE(game.project->IsMainMenuRequested()) << "no pages: the node's way back";
     }
     {
         MapGame game(LayOutExtras);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
-        ASSERT_EQ(game.CurrentNodeName(), "Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto pages = game.In<zk::CExtrasPageContainer>("Pages");
         ASSERT_TRUE(pages);
         game.Key(kBackKey);

@@ -29,8 +29,7 @@ std::string NameOf(const std::shared_ptr<zk::CHOInventory>& inventory) {
 
 TEST(HOInventory, ASceneRunsThroughTheFullScreenInventoryWhileItRuns) {
     MapGame game(LayOutHiddenObjects);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     const struct {
         bool mini;
         bool frog;
@@ -58,8 +57,7 @@ TEST(HOInventory, ASceneRunsThroughTheFullScreenInventoryWhileItRuns) {
 
 TEST(HOInventory, ASceneOfAnotherMapLeavesTheInventoryInactive) {
     MapGame game(LayOutHiddenObjects);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     std::shared_ptr<zk::CHierarchy> level2 =
         game.project->GetGameContent()->GetHierarchyForNode(game.Node("Level2").get());
     auto far = FindAs<zk::CHOInstance>(level2, "FarScene");
@@ -95,8 +93,7 @@ TEST(HOInventory, TheReplacementGameNeedsARunningSceneWithAMinigame) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutHiddenObjects);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto inventory = game.In<zk::CHOInventory>("HOInventory");
         ASSERT_TRUE(inventory);
         row.arrange(game);
@@ -111,8 +108,7 @@ TEST(HOInventory, HidingTheReplacementGamePausesItAndWarnsWhenItWasHidden) {
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
         MapGame game(LayOutHiddenObjects);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto inventory = game.In<zk::CHOInventory>("HOInventory");
         auto mahjong = game.In<zk::CHoMinigameBase>("Mahjong");
         ASSERT_TRUE(inventory && mahjong);
@@ -133,8 +129,7 @@ TEST(HOInventory, HidingTheReplacementGamePausesItAndWarnsWhenItWasHidden) {
 
 TEST(HOInstance, PausingNeedsAMinigameAndASceneStartsOnce) {
     MapGame game(LayOutHiddenObjects);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto plain = game.In<zk::CHOInstance>("PlainScene");
     auto scene = game.In<zk::CHOInstance>("HOScene");
     auto inventory = game.In<zk::CHOInventory>("HOInventory");
@@ -152,14 +147,9 @@ TEST(HOInstance, PausingNeedsAMinigameAndASceneStartsOnce) {
 }
 
 TEST(HOItem, TheNameAndThePictureComeBackFromTheFileAndItsTwin) {
-    ProjectWorld world;
-    world.Start();
     const zk::ClassTypeInfoPtr type = zk::CHOItem::GetStaticTypeInfo();
     const FieldTexts texts = {{"HO Item name", "Teapot"}, {"Texture Name", "HO/teapot.png"}};
-    for (bool twin : {false, true}) {
-        SCOPED_TRACE(twin ? "twin" : "XML");
-        EXPECT_EQ(RoundTripTextFields(world.Game(), type, texts, twin), texts);
-    }
+    ExpectTextFieldsComeBack(type, texts);
     EXPECT_TRUE(IsResourceNameField(type, "Texture Name"));
     EXPECT_FALSE(IsResourceNameField(type, "HO Item name"));
 }

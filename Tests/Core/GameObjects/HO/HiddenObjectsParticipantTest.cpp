@@ -34,8 +34,7 @@ TEST(HiddenObjectsInTheGame, TheBackKeyHidesTheShownReplacementGameOfTheRunningS
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutHiddenObjects);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto inventory = game.In<zk::CHOInventory>("HOInventory");
         auto mahjong = game.In<zk::CHoMinigameBase>("Mahjong");
         ASSERT_TRUE(inventory && mahjong);

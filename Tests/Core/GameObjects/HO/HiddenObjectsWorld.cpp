@@ -8,9 +8,8 @@
 namespace projecttest {
 
 void LayOutHiddenObjects(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.file.Node<zk::CProject_Location>("Level2", "level2.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+    layout.Location("Level2", "level2.morlmap");
 
     FileBuilder map1;
     auto scene1 = map1.Add<zk::CNonWideScene2D>("Level1Scene");

@@ -62,9 +62,8 @@ struct HintsInstalled {
 void LayOutHints(MapGameLayout& layout) {
     layout.file.Node<zk::CProject_Templates>("Templates", "templates.morlmap");
     layout.file.Add<zk::CProject_TapSettings>("Taps");
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
 
     FileBuilder templates;
     templates.Add<zk::CTapIndicator>("TapIndicator");
@@ -93,8 +92,7 @@ size_t TapIndicators(const MapGame& game) {
 TEST(HintsInTheGame, TapsOnTheHintButtonsAreNoTapsOnTheScene) {
     HintsInstalled installed(std::make_shared<zk::CHintSystem>());
     MapGame game(LayOutHints);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto button = game.In<zk::CWidget>("Button");
     ASSERT_TRUE(button);
     game.project->OnTap(nullptr, {5, 5});
@@ -130,8 +128,7 @@ TEST(HintsInTheGame, TheFastForwardRunsTheStepsOfTheHintHooks) {
     auto search = std::make_shared<ScriptedSearch>();
     HintsInstalled installed(search);
     MapGame game(LayOutHints);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     ASSERT_TRUE(zk::GetActiveHUD()) << "the HUD came with the game";
     auto chest = game.In<zk::CGameObject>("Chest");
     auto key = game.In<zk::CGameObject>("Key");
@@ -155,8 +152,7 @@ TEST(HintsInTheGame, AStepLimitedRunSearchesWithTheSeed) {
     auto search = std::make_shared<ScriptedSearch>();
     HintsInstalled installed(search);
     MapGame game(LayOutHints);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto chest = game.In<zk::CGameObject>("Chest");
     ASSERT_TRUE(chest);
     search->script = {Step(zk::SHintAction::CollectObject, chest, nullptr, nullptr),
@@ -171,8 +167,7 @@ TEST(HintsInTheGame, AStepLimitedRunSearchesWithTheSeed) {
 TEST(HintsInTheGame, AGameWithoutHintLogicFindsNoStep) {
     HintsInstalled installed(std::make_shared<zk::CHintSystem>());
     MapGame game(LayOutHints);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     LogCapture log;
     game.project->InvokeNextFastForwardStep();
     game.Frames(1);

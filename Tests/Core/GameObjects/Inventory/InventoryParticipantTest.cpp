@@ -38,8 +38,7 @@ TEST(InventoryInTheGame, TheBackKeySendsTheShownItemPanelsItemToTheBar) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutInventory);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto panel = game.In<zk::CNewObjectPanel>("ItemPanel");
         ASSERT_TRUE(panel);
         if (row.shown) panel->ShowPanel();
@@ -69,8 +68,7 @@ TEST(InventoryInTheGame, TheItemInHandIsLetGoWhenADialogOpensOrACloseUpClosesByK
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutInventory);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto inventory = game.In<zk::CInventory>("Inventory");
         ASSERT_EQ(zk::CInventory::GetInstance(), inventory);
         inventory->GrabItemToHand(game.In<zk::CItem>("Key"));

@@ -40,8 +40,7 @@ TEST(Inventory, TheBarIsTheGamesWhileItsMapLives) {
 
 TEST(Inventory, TheItemInHandIsTakenAndLetGoWithItsEvents) {
     MapGame game(LayOutInventory);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto key = game.In<zk::CItem>("Key");
     auto coin = game.In<zk::CItem>("Coin");
@@ -91,15 +90,10 @@ TEST(NewObjectPanel, ShowsAndHidesWithItsEvents) {
 }
 
 TEST(Item, TheNamesAndThePictureComeBackFromTheFileAndItsTwin) {
-    ProjectWorld world;
-    world.Start();
     const zk::ClassTypeInfoPtr type = zk::CItem::GetStaticTypeInfo();
     const FieldTexts texts = {
         {"Item name", "Key"}, {"Item name (multiple instances)", "Keys"}, {"Texture Name", "Items/key.png"}};
-    for (bool twin : {false, true}) {
-        SCOPED_TRACE(twin ? "twin" : "XML");
-        EXPECT_EQ(RoundTripTextFields(world.Game(), type, texts, twin), texts);
-    }
+    ExpectTextFieldsComeBack(type, texts);
     EXPECT_TRUE(IsResourceNameField(type, "Texture Name"));
     EXPECT_FALSE(IsResourceNameField(type, "Item name"));
 }

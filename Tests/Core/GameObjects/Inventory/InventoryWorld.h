@@ -1,11 +1,8 @@
 #pragma once
-// The inventory the wing's tests play with, on real map files through the
-// real project:
-//   level1: Level1Scene with Inventory (its item panel ItemPanel), the items
-//           Key and Coin and the dialog Note; HUDScene with the zoom scene
-//           Zooms and its zoom Closeup
+// The inventory map the wing's tests play with (see InventoryLevel.h); its
+// own object is a second item, Coin.
 
-#include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/InventoryLevel.h"
 
 namespace projecttest {
 

@@ -3,7 +3,6 @@
 // its binary twin, and the picture is a resource of the game.
 
 #include "Tests/Support/Game/FieldRoundTrip.h"
-#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 
@@ -13,14 +12,9 @@ namespace projecttest {
 namespace {
 
 TEST(ItemV2Def, TheNameAndTheDefaultPictureComeBackFromTheFileAndItsTwin) {
-    ProjectWorld world;
-    world.Start();
     const zk::ClassTypeInfoPtr type = zk::CItemV2Def::GetStaticTypeInfo();
     const FieldTexts texts = {{"Item Name", "Brass key"}, {"Default Texture Name", "Items/brass_key.png"}};
-    for (bool twin : {false, true}) {
-        SCOPED_TRACE(twin ? "twin" : "XML");
-        EXPECT_EQ(RoundTripTextFields(world.Game(), type, texts, twin), texts);
-    }
+    ExpectTextFieldsComeBack(type, texts);
     EXPECT_TRUE(IsResourceNameField(type, "Default Texture Name"));
     EXPECT_FALSE(IsResourceNameField(type, "Item Name"));
 }

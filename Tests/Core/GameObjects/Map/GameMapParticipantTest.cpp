@@ -28,11 +28,10 @@ using Heard = std::vector<std::string>;
 // Level3: EmptyPointer naming no map, then IgnoredMap; HUD: the HUD; and
 // the main menu's scene holds MenuMap.
 void LayOutMaps(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.file.Node<zk::CProject_Location>("Level2", "level2.morlmap", layout.content);
-    layout.file.Node<zk::CProject_Location>("Level3", "level3.morlmap", layout.content);
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+    layout.Location("Level2", "level2.morlmap");
+    layout.Location("Level3", "level3.morlmap");
     layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
 
     FileBuilder map1;
     map1.Add<zk::CGameMap>("TravelMap", map1.Add<zk::CNonWideScene2D>("Level1Scene"));
@@ -111,8 +110,7 @@ TEST(GameMapInTheGame, AMapHintTravelsToItsLocationAndOneWithoutATargetStaysPut)
     zk::CHintSystem::SetInstance(travel);
     {
         MapGame game(LayOutMaps);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         ASSERT_TRUE(zk::GetActiveHUD());
         auto map = game.In<zk::CGameMap>("TravelMap");
         ASSERT_TRUE(map);

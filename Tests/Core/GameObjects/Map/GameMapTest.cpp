@@ -73,9 +73,8 @@ TEST(GameMap, TheMapOfAHierarchyIsItsFirstPointersMapElseItsFirstMap) {
 }
 
 void LayOutTravel(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.file.Node<zk::CProject_Location>("Level2", "level2.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+    layout.Location("Level2", "level2.morlmap");
     for (const char* name : {"level1.morlmap", "level2.morlmap"}) {
         FileBuilder map;
         map.Add<zk::CGameMap>("Map", map.Add<zk::CNonWideScene2D>("Scene"));
@@ -85,8 +84,7 @@ void LayOutTravel(MapGameLayout& layout) {
 
 TEST(GameMap, AHintsTravelNeedsALocationAndAProject) {
     MapGame game(LayOutTravel);
-    ASSERT_TRUE(game.project);
-    game.Switch("Level1");
+    ASSERT_TRUE(game.Enter("Level1"));
     auto map = game.In<zk::CGameMap>("Map");
     ASSERT_TRUE(map);
     EXPECT_FALSE(map->PerformHintTravel()) << "no location";

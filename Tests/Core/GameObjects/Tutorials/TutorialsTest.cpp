@@ -47,8 +47,7 @@ TEST(TutorialObject, TheTutorialActivatedLastRunsWhileItLives) {
 
 // Level1: Level1Scene with Tutorial and the travel map Map.
 void LayOutTutorial(MapGameLayout& layout) {
-    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
-    layout.content->m_StartupHierarchy = level1;
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
     map.Add<zk::CTutorialObject>("Tutorial", scene);
@@ -71,8 +70,7 @@ TEST(TutorialsInTheGame, WhileATutorialRunsTheBackKeyOpensTheInGameMenu) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MapGame game(LayOutTutorial);
-        ASSERT_TRUE(game.project);
-        game.Switch("Level1");
+        ASSERT_TRUE(game.Enter("Level1"));
         auto tutorial = game.In<zk::CTutorialObject>("Tutorial");
         auto map = game.In<zk::CGameMap>("Map");
         ASSERT_TRUE(tutorial && map);

@@ -1,20 +1,14 @@
 #include "Tests/Core/Root/Console/DemoConsoleGame.h"
 
-#include "Core/Source/Audio/MusicManager.h"
-#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/CmdExec.h"
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/FileSystem.h"
-#include "Core/Source/Input/NewInput.h"
-#include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
 #include "Tests/Support/Game/DeviceProfile.h"
+#include "Tests/Support/Game/GameServices.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <gtest/gtest.h>
@@ -63,18 +57,9 @@ bool DemoConsoleGame::Start() {
     if (!StartFiles()) return false;
 
     m_Started = true;
-    zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_Folder / "game.json"));
-    zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
-    zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
-    zk::SetCursor(std::make_shared<zk::CCursor>());
-    if (!zk::CreateRenderer(m_Host.get(), zk::CMorl::Morl())) {
-        ADD_FAILURE() << "renderer";
-        return false;
-    }
-    m_Input = zk::CNewInput::Create();
-    zk::SetInput(m_Input);
-    std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
-    manager->SetDataFolderName(m_Folder.Root().substr(m_Folder.Root().rfind('/') + 1));
+    const projecttest::GameServicesSetup setup{m_Folder / "game.json", m_Host.get(), zk::CMorl::Morl(),
+                                               m_Folder.Root()};
+    if (!projecttest::StartGameServices(setup, m_Input)) return false;
 
     std::string startup;
     m_Config->GetString("STARTUP_PROJECT", startup);
@@ -122,14 +107,7 @@ void DemoConsoleGame::Stop() {
     }
     zk::SetConsoleProject(nullptr);
     if (m_Started) {
-        zk::CProfileManager::DestroyInstance();
-        zk::SetInput(nullptr);
-        m_Input.reset();
-        zk::ReleaseRenderer();
-        zk::SetCursor(nullptr);
-        zk::CSoundManager::DestroyInstance();
-        zk::CMusicManager::DestroyInstance();
-        zk::SetJSONManager(nullptr);
+        projecttest::StopGameServices(m_Input);
         m_Started = false;
     }
     if (m_FilesStarted) {

@@ -1,0 +1,30 @@
+#include "Tests/Support/Game/InventoryLevel.h"
+
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Widgets/Panel.h"
+
+#include <gtest/gtest.h>
+
+namespace projecttest {
+
+void LayOutInventoryLevel(MapGameLayout& layout, const zk::ClassTypeInfoPtr& own, const std::string& ownName) {
+    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+    FileBuilder map;
+    auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
+    auto inventory = map.Add<zk::CInventory>("Inventory", scene);
+    inventory->m_ItemPanel = map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    map.Add<zk::CItem>("Key", scene);
+    EXPECT_TRUE(map.Get()->CreateObject(own, ownName, scene)) << ownName;
+    map.Add<zk::CDialog>("Note", scene);
+    auto hud = map.Add<zk::CNonWideScene2D>("HUDScene");
+    auto zooms = map.Add<zk::CZoomScene>("Zooms", hud);
+    map.Add<zk::CPanel>("Closeup", zooms);
+    map.Save(layout.folder, "level1.morlmap");
+}
+
+}  // namespace projecttest
