@@ -104,13 +104,6 @@ void CProject_CutSceneWorkingThread::OnLoad() {
     if (hierarchy && hierarchy->IsEditorMode()) m_Content = reference_ptr<CProject_GameContent>();
 }
 
-void CProject::ScheduleSwitch(std::shared_ptr<CProject_Hierarchy> node) {
-    // A switch already on its way keeps its target.
-    if (m_PendingSwitch.target) return;
-    scheduledNode = node;
-    scheduledRequested = true;
-}
-
 bool CProject::IsWorkingThreadBusy() {
     std::shared_ptr<CTrigger> trigger = FindTrigger(kUpdateWorkingThread);
     return trigger && trigger->GetConnectionCount() > 0;
