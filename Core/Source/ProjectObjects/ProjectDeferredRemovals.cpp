@@ -1,6 +1,7 @@
 #include "Core/Source/ProjectObjects/ProjectDeferredRemovals.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
 namespace zk {
 

@@ -3,6 +3,7 @@
 
 #include "Core/Source/ProjectObjects/ProjectFaders.h"
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/ProjectObjects/Project.h"

@@ -11,6 +11,7 @@
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitching.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
