@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
@@ -20,26 +21,21 @@ bool CInventory::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-namespace {
+namespace {}  // namespace
 
-// Main thread only: the bar lives in the HUD.
-std::weak_ptr<CInventory>& LiveInventory() {
-    static std::weak_ptr<CInventory> inventory;
-    return inventory;
-}
-
-}  // namespace
-
-std::shared_ptr<CInventory> CInventory::GetInstance() { return LiveInventory().lock(); }
+std::shared_ptr<CInventory> CInventory::GetInstance() { return FindProjectInstance<CInventory>(); }
 
 void CInventory::Initialize(CHierarchy* hierarchy) {
     CPanel::Initialize(hierarchy);
-    LiveInventory() = rtti_pointer_cast<CInventory>(GetSelf());
+    // The live inventory is the project's (the bar lives in the HUD).
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(hierarchy))
+        registry->Register(rtti_pointer_cast<CInventory>(GetSelf()));
 }
 
 void CInventory::Uninitialize() {
     m_ItemInHand.reset();
-    if (LiveInventory().lock().get() == this) LiveInventory().reset();
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Unregister<CInventory>(this);
     CPanel::Uninitialize();
 }
 

@@ -19,6 +19,7 @@
 namespace zk {
 
 class CHierarchy;
+class CInstanceRegistry;
 class IHierarchy;
 struct SAchievementEventInfo;
 
@@ -71,6 +72,9 @@ public:
     virtual void OnLocationLeft(CHierarchy& hierarchy);
     // A scene object reports a game event to the achievements.
     virtual void ReportAchievementEvent(const SAchievementEventInfo& info);
+    // The project's one-of-a-kind feature objects (InstanceRegistry.h);
+    // none for a plain root.
+    virtual CInstanceRegistry* GetInstanceRegistry() { return nullptr; }
 };
 
 // The project of this process as the scene sees it: the root of the

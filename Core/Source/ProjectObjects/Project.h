@@ -21,6 +21,7 @@
 // them. Main thread only, except the content loading (ProjectLoading.h).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectMapSwitchRequest.h"
@@ -96,6 +97,9 @@ public:
     void OnLocationLeft(CHierarchy& hierarchy) override;
     // Scene objects' game events go to the achievements.
     void ReportAchievementEvent(const SAchievementEventInfo& info) override;
+    // The game's one-of-a-kind feature objects (the loaded diary, the live
+    // inventory).
+    CInstanceRegistry* GetInstanceRegistry() override { return &m_InstanceRegistry; }
 
     // Loading (CProjectLoading).
     void DoLoadProject();
@@ -403,6 +407,7 @@ private:
     bool HandleBackKeyCase(int32_t key, bool handled);
 
     std::shared_ptr<CHierarchy> m_OwnHierarchy;
+    CInstanceRegistry m_InstanceRegistry;
 
     // The concerns' helpers, made with the project (the order of making:
     // each one's constructor takes the ones before it).

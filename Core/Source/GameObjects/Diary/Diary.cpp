@@ -2,6 +2,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -41,22 +42,18 @@ bool CDiaryButton::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-// Main thread only: written when a diary loads.
-std::weak_ptr<CDiary>& LoadedDiary() {
-    static std::weak_ptr<CDiary> diary;
-    return diary;
-}
-
 constexpr float kDiaryShownAlpha = 0.01f;
 constexpr float kDiaryFullyShownAlpha = 1.0f;
 
 }  // namespace
 
-std::shared_ptr<CDiary> CDiary::GetInstance() { return LoadedDiary().lock(); }
+std::shared_ptr<CDiary> CDiary::GetInstance() { return FindProjectInstance<CDiary>(); }
 
 void CDiary::OnLoad() {
     CPanel::OnLoad();
-    LoadedDiary() = rtti_pointer_cast<CDiary>(GetSelf());
+    // The loaded diary is the project's.
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Register(rtti_pointer_cast<CDiary>(GetSelf()));
     // The first load inside a played hierarchy starts the diary closed; a
     // saved game keeps what it stored.
     if (!m_GameInitialized && !IsEditorMode()) {
