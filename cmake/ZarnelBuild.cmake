@@ -50,7 +50,23 @@ endif()
 # (#include "ZarnelKernel/Source/Threading/Mutex.h"), but no target sees the
 # root itself: each target sees its own headers and those of the targets it
 # links (zarnel_expose_headers), so a lower layer that includes a higher one
-# fails to compile.
+# fails to compile. Quoted includes written otherwise are refused at
+# configuration (zarnel_check_includes).
+
+# zarnel_check_includes()
+# Fails the configuration when a module file has a quoted include that is
+# not written from the repository root: the compiler finds such an include
+# beside the including file, across any layer (scripts/check-includes.py
+# prints one line per offence). The system's python3 comes first: a version
+# manager's shim on the PATH starts several times slower.
+function(zarnel_check_includes)
+  find_program(ZARNEL_PYTHON3 python3 HINTS /usr/bin REQUIRED)
+  execute_process(COMMAND "${ZARNEL_PYTHON3}" "${ZARNEL_ROOT}/scripts/check-includes.py" "${ZARNEL_ROOT}"
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Quoted includes must be written from the repository root (lines above)")
+  endif()
+endfunction()
 
 add_compile_options(
   -Wall -Wextra

@@ -41,13 +41,14 @@ public:
         m_Files = std::make_shared<zk::CFileSystem>(config);
         m_Files->Initialize(false, false);
         zk::SetDataServices(zk::GetConfig(), m_Files);
-        zk::CreateAudioDevice(m_Files, &m_Root, zk::kAudioDeviceNull);
-        m_Manager = zk::CSoundManager::CreateInstance();
+        zk::SetAudioDevice(zk::CreateAudioDevice(m_Files, &m_Root, zk::kAudioDeviceNull));
+        m_Manager = zk::CSoundManager::CreateInstance(m_Root.Link());
     }
     ~Engine() {
         m_Manager.reset();
         zk::CSoundManager::DestroyInstance();
-        zk::ReleaseAudioDevice();
+        if (std::shared_ptr<zk::IAudioDevice> device = zk::GetAudioDevice()) device->Finalize();
+        zk::SetAudioDevice(nullptr);
         zk::SetDataServices(zk::GetConfig(), nullptr);
         std::filesystem::remove_all(m_Folder);
     }

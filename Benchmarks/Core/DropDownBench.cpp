@@ -3,11 +3,11 @@
 // same names gathered into a plain vector by the same walk, and weak
 // references pushed into a vector without merging properties.
 
+#include "Benchmarks/Core/Generated/GeneratedClasses.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/SchemaAndProperty/SchemaSelection.h"
-#include "GeneratedClasses.h"
 
 #include <benchmark/benchmark.h>
 

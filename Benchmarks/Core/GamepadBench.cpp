@@ -78,12 +78,12 @@ struct StackScene {
                 action->SetInput(1 + (a + c) % 18, 0, 0);
                 action->SetDescription("Action " + std::to_string((a * 7 + c) % 23));
             }
-            controllers_.push_back(controller);
+            m_Controllers.push_back(controller);
         }
-        for (auto& controller : controllers_) controller->ActivateGamepadInput();
+        for (auto& controller : m_Controllers) controller->ActivateGamepadInput();
     }
     ~StackScene() {
-        controllers_.clear();
+        m_Controllers.clear();
         gamepad->Uninitialize();
         hierarchy->Finalize();
         SetInput(nullptr);
@@ -94,7 +94,7 @@ struct StackScene {
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<CProject_GamepadInput> gamepad;
     std::shared_ptr<CListContainer> list;
-    std::vector<std::shared_ptr<CGamepadInput>> controllers_;
+    std::vector<std::shared_ptr<CGamepadInput>> m_Controllers;
 };
 
 void BM_RefreshInputStack50x10(benchmark::State& state) {
@@ -128,7 +128,7 @@ BENCHMARK(BM_PlainWalk50x10)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateGlobalActionsList40(benchmark::State& state) {
     StackScene scene(4, 10);
-    for (auto& controller : scene.controllers_) controller->SetBlockInputStack(false);
+    for (auto& controller : scene.m_Controllers) controller->SetBlockInputStack(false);
     scene.gamepad->RefreshInputStack();
     for (auto _ : state) scene.gamepad->UpdateGlobalActionsList();
     state.counters["rows"] = static_cast<double>(scene.list->GetItemCount());

@@ -15,8 +15,12 @@ function(zarnel_bench_class_count countVar filesVar)
   endif()
 endfunction()
 
-# zarnel_generate_bench_classes(<count> <files> <out-dir> <sources-var>)
-function(zarnel_generate_bench_classes count files outDir sourcesVar)
+# zarnel_generate_bench_classes(<count> <files> <include-dir> <sources-var>)
+# The header and sources go to <include-dir>/Benchmarks/Core/Generated, so
+# that with <include-dir> on the include path the header is named from the
+# root like any other: "Benchmarks/Core/Generated/GeneratedClasses.h".
+function(zarnel_generate_bench_classes count files includeDir sourcesVar)
+  set(outDir "${includeDir}/Benchmarks/Core/Generated")
   set(header "${outDir}/GeneratedClasses.h")
   set(text "#pragma once\n// Generated for the registration benchmark.\n#include \"Include/RTTI/ClassRegistration.h\"\n#include <string>\nnamespace genbench {\nusing namespace zk;\n")
   math(EXPR last "${count} - 1")
@@ -47,7 +51,7 @@ function(zarnel_generate_bench_classes count files outDir sourcesVar)
     if(end GREATER last)
       set(end ${last})
     endif()
-    set(text "// Generated for the registration benchmark.\n#include \"GeneratedClasses.h\"\nnamespace genbench {\n")
+    set(text "// Generated for the registration benchmark.\n#include \"Benchmarks/Core/Generated/GeneratedClasses.h\"\nnamespace genbench {\n")
     foreach(i RANGE ${first} ${end})
       string(APPEND text "ZK_RTTI_IMPLEMENT(CGen${i}, ${base_${i}}, 0)\nbool CGen${i}::DeclareFields(const ClassTypeInfoPtr& type) {\n    FieldTable<CGen${i}> fields(type);\n    fields.Field(\"Int ${i}\", &CGen${i}::m_Int${i});\n    fields.Field(\"Float ${i}\", &CGen${i}::m_Float${i});\n    fields.Field(\"Text ${i}\", &CGen${i}::m_Text${i});\n    fields.Field(\"Flag ${i}\", &CGen${i}::m_Flag${i});\n    return true;\n}\n")
     endforeach()

@@ -2,9 +2,9 @@
 // ten-deep chain, object creation, property access, and the start-up
 // registration of 1,200 generated classes (time and heap).
 
+#include "Benchmarks/Core/Generated/GeneratedClasses.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "GeneratedClasses.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CSoundExec, CRendererExec
 // The developer console of the engine root: the command classes "sound" and
 // "renderer", the console context the commands share (the project the last
 // line ran for) and the entry that runs one console line for a project.
@@ -16,6 +17,7 @@ namespace zk {
 class CHierarchy;
 class CHierarchyObject;
 class CProject;
+class IMorl;
 
 class CSoundExec : public CRttiClass {
     ZK_RTTI_CLASS(CSoundExec)
@@ -65,6 +67,10 @@ void ExecuteConsoleLine(const std::string& line, const std::shared_ptr<CProject>
 // The project of the last console line, while it lives.
 std::shared_ptr<CProject> GetConsoleProject();
 void SetConsoleProject(const std::shared_ptr<CProject>& project);
+
+// The engine root the commands act for: the console project's, reached
+// through the project's hierarchy; null without a console project.
+IMorl* GetConsoleCore();
 
 // The console's current object when it is a hierarchy object, else empty.
 std::shared_ptr<CHierarchyObject> GetCurrentHierarchyObject();

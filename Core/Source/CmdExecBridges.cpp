@@ -1,3 +1,4 @@
+// Classes: CSoundExec, CRendererExec
 // The console classes "sound" and "renderer": each command hands one call
 // to the audio device, the sound manager or the renderer front end, which
 // log their own results.
@@ -20,7 +21,7 @@ constexpr float kDefaultFadeTime = 2.0f;
 constexpr float kLongestFadeTime = 100.0f;
 
 std::shared_ptr<CSoundManager> SoundManager() {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetConsoleCore();
     return root ? root->GetSoundManager() : nullptr;
 }
 

@@ -29,6 +29,11 @@ void ExecuteConsoleLine(const std::string& line, const std::shared_ptr<CProject>
     CRttiCmdLine::ExecuteCommand(line, project);
 }
 
+IMorl* GetConsoleCore() {
+    std::shared_ptr<CProject> project = GetConsoleProject();
+    return project ? project->GetCore() : nullptr;
+}
+
 std::shared_ptr<CHierarchyObject> GetCurrentHierarchyObject() {
     return std::dynamic_pointer_cast<CHierarchyObject>(exec::GetCurrentObject());
 }

@@ -184,7 +184,7 @@ void exec::helpers() {
 }
 
 void exec::exit() {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetConsoleCore();
     QuitApplication(root ? root->GetHost() : nullptr);
 }
 

@@ -27,7 +27,7 @@ constexpr int kDeepestListing = 20;
 std::shared_ptr<CHierarchyObject> FindByIdentity(const std::string& text) {
     const MORL_GUID id = CharsToGuid(text.c_str());
     if (id.IsNull()) return nullptr;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetConsoleCore();
     return root ? std::dynamic_pointer_cast<CHierarchyObject>(root->FindObjectById(id)) : nullptr;
 }
 
@@ -128,7 +128,7 @@ void exec::cdi(int index) {
 void exec::cdm(vec2 position) { EnterWidgetAt(position); }
 
 void exec::cdm() {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetConsoleCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     if (input) EnterWidgetAt(input->GetPointerPosition());
 }

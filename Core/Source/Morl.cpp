@@ -3,6 +3,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
@@ -10,6 +11,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RootHelpers.h"
 #include "Core/Source/Services/RegistryGeneration.h"
+#include "Core/Source/Services/ServiceTable.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -19,13 +21,6 @@
 
 namespace zk {
 namespace {
-
-bool IsRegistrableId(const MORL_GUID& id) {
-    if (id.IsNull()) return false;
-    static const uint8_t kDeleted[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    return std::memcmp(&id, kDeleted, sizeof(kDeleted)) != 0;
-}
 
 bool ActiveProfileIsLeftHanded() {
     std::shared_ptr<IProfileManager> profiles = zk::GetProfileManager();
@@ -45,7 +40,7 @@ CMorl::CMorl() {
         LogError(__FILE__, __LINE__, "zk::CMorl::CMorl", 0, "A second engine root is ignored");
         return;
     }
-    SetEngineRoot(this, this);
+    SetEngineRoot(this, &m_Registry);
     zk::GetPortingManager()->SetLeftHandedQuery(&ActiveProfileIsLeftHanded);
     // The thread that makes the root runs the frames: it becomes the one that
     // calls stored callables' targets without counting references, before a
@@ -55,7 +50,11 @@ CMorl::CMorl() {
 
 CMorl::~CMorl() {
     Finalize();
+    // Links handed out answer null from here on.
+    m_Self.reset();
     if (GetEngineRoot() == this) {
+        zk::SetFeaturePack(nullptr);
+        if (m_EffectManager) WriteService(&SServiceTable::effectManager, std::shared_ptr<CEffectManager>());
         zk::GetPortingManager()->SetLeftHandedQuery(nullptr);
         SetEngineRoot(nullptr, nullptr);
     }
@@ -89,13 +88,8 @@ void CMorl::TakeDescription(HostDescription& description) {
 
 void CMorl::Finalize() {
     RunFinalizeCallbacks();
-    {
-        ScopedLock lock(m_RegistryLock);
-        std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
-        m_Objects.clear();
-        AdvanceRegistryGeneration();
-    }
-    m_UrlHandlers.clear();
+    m_Registry.Clear();
+    m_UrlHandlers.Clear();
     if (m_Host && zk::GetHost() == m_Host) zk::SetHost(nullptr);
     m_Host = nullptr;
     m_Initialized = false;
@@ -120,56 +114,14 @@ void CMorl::SetDefaultOptions() {
 
 // The object registry
 
-std::shared_ptr<CRttiClass> CMorl::FindObjectById(const MORL_GUID& id) {
-    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
-    auto it = m_Objects.find(id);
-    return it == m_Objects.end() ? std::shared_ptr<CRttiClass>() : it->second.lock();
-}
-
-void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) {
-    if (!object || !IsRegistrableId(*object->GetGuid())) return;
-    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
-    m_Objects[*object->GetGuid()] = object;
-    AdvanceRegistryGeneration();
-}
-
-void CMorl::UnregisterObject(const std::shared_ptr<CRttiClass>& object) {
-    if (!object) return;
-    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
-    m_Objects.erase(*object->GetGuid());
-    AdvanceRegistryGeneration();
-}
-
-bool CMorl::IsObjectRegistered(const MORL_GUID& id) const {
-    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
-    return m_Objects.count(id) != 0;
-}
-
-void CMorl::ResetRegistryEntry(const MORL_GUID& id) {
-    if (!IsRegistrableId(id)) return;
-    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
-    m_Objects[id].reset();
-    AdvanceRegistryGeneration();
-}
-
-void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) {
-    std::unique_lock<std::shared_mutex> access(m_ObjectsAccess);
-    auto it = m_Objects.find(id);
-    if (it != m_Objects.end() && it->second.expired()) {
-        m_Objects.erase(it);
-        AdvanceRegistryGeneration();
-    }
-}
-
-void CMorl::PrefetchEntry(const MORL_GUID& id) {
-    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
-    m_Objects.PrefetchEntry(id);
-}
-
-size_t CMorl::GetRegisteredObjectCount() const {
-    std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
-    return m_Objects.size();
-}
+std::shared_ptr<CRttiClass> CMorl::FindObjectById(const MORL_GUID& id) { return m_Registry.FindObjectById(id); }
+void CMorl::RegisterObject(const std::shared_ptr<CRttiClass>& object) { m_Registry.RegisterObject(object); }
+void CMorl::UnregisterObject(const std::shared_ptr<CRttiClass>& object) { m_Registry.UnregisterObject(object); }
+bool CMorl::IsObjectRegistered(const MORL_GUID& id) const { return m_Registry.IsObjectRegistered(id); }
+void CMorl::ResetRegistryEntry(const MORL_GUID& id) { m_Registry.ResetRegistryEntry(id); }
+void CMorl::ReleaseUnusedEntry(const MORL_GUID& id) { m_Registry.ReleaseUnusedEntry(id); }
+void CMorl::PrefetchEntry(const MORL_GUID& id) { m_Registry.PrefetchEntry(id); }
+size_t CMorl::GetRegisteredObjectCount() const { return m_Registry.GetRegisteredObjectCount(); }
 
 // Platform questions
 

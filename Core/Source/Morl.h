@@ -1,23 +1,28 @@
 #pragma once
-// The engine root: the one object that ties the engine together. It hands
-// out the services of the service table (Services/ServiceTable.h), keeps the
-// object registry (live reflected objects by their 20-byte identity), the
-// font registry, the editor listeners, the URL handlers and the small state
+// The engine root: the one object that ties the engine together. It creates
+// the services, hands each what it depends on and publishes them in the
+// service table (Services/ServiceTable.h); it implements every role of its
+// interface (Services/EngineRoot.h) and leaves the roles with state of their
+// own to helpers: the object registry, the font registry, the URL handlers
+// and the named settings. It keeps the editor listeners and the small state
 // the host's start-up description gives it.
 
 #include "Core/Source/FontDescription.h"
+#include "Core/Source/FontRegistry.h"
+#include "Core/Source/NamedSettings.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/GuidTable.h"
+#include "Core/Source/RootObjectRegistry.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/HostDescription.h"
+#include "Core/Source/Services/RootLink.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/UrlHandlerList.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,23 +30,9 @@
 
 namespace zk {
 
+class CEffectManager;
+class CMorlStartup;
 class CProject;
-
-// One generated face: the face file, the generation size and the outline.
-struct SFontFaceKey {
-    std::string source;
-    float genSize = 0.0f;
-    float outlineSize = 0.0f;
-    friend bool operator<(const SFontFaceKey& a, const SFontFaceKey& b) {
-        if (a.source != b.source) return a.source < b.source;
-        if (a.genSize != b.genSize) return a.genSize < b.genSize;
-        return a.outlineSize < b.outlineSize;
-    }
-};
-
-struct FontNameLess {
-    bool operator()(const std::string& a, const std::string& b) const;
-};
 
 class CMorl : public IMorl, public IObjectRegistry {
 public:
@@ -55,6 +46,10 @@ public:
     ~CMorl() override;
     CMorl(const CMorl&) = delete;
     CMorl& operator=(const CMorl&) = delete;
+
+    // What the root hands to the services and hierarchies it creates
+    // (Services/RootLink.h); it answers null once this root is destroyed.
+    TRootLink<IMorl> Link() const { return std::weak_ptr<IMorl>(m_Self); }
 
     // Takes the host and the settings of the description (the host is
     // registered with the kernel, the root written back into it), then
@@ -154,9 +149,12 @@ public:
                            std::unordered_set<uint32_t>& out) override;
     std::string MakeFontKey(const SFontDescription& description) override;
     std::shared_ptr<IGfxFont> GetFont(const std::string& name) override;
+    // The 2D effect registry, made with the root's link on first request
+    // (start-up asks in its order) and published in the service table.
+    std::shared_ptr<CEffectManager> GetEffectManager();
     // The code points generated for a face (the font set-up records them).
     void SetFontCharacters(const SFontFaceKey& face, const std::unordered_set<uint32_t>& characters);
-    const std::unordered_set<uint32_t>& GetCharacterSet() const { return m_CharacterSet; }
+    const std::unordered_set<uint32_t>& GetCharacterSet() const { return m_FontRegistry.GetCharacterSet(); }
 
     void SetDeviceTypeInfo(const std::shared_ptr<IDeviceTypeInfo>& device) override;
     std::shared_ptr<IDeviceTypeInfo> GetDeviceTypeInfo() override;
@@ -175,8 +173,10 @@ public:
     std::shared_ptr<IGfxRenderer> GetRenderer() override;
     std::shared_ptr<IJSONManager> GetJSONManager() override;
     bool IsRunningInEditor() override { return m_RunningInEditor; }
-    void SetFeaturePack(const std::shared_ptr<IFeaturePack>& featurePack) override { m_FeaturePack = featurePack; }
-    std::shared_ptr<IFeaturePack> GetFeaturePack() override { return m_FeaturePack; }
+    // The pack is published in the service table, where the game's reports
+    // reach it.
+    void SetFeaturePack(const std::shared_ptr<IFeaturePack>& featurePack) override;
+    std::shared_ptr<IFeaturePack> GetFeaturePack() override;
     bool GetTextureSize(const std::string& name, int32_t& width, int32_t& height) override;
 
     void AddUrlHandler(const std::shared_ptr<IUrlHandler>& handler) override;
@@ -218,7 +218,7 @@ public:
     bool IsObjectRegistered(const MORL_GUID& id) const override;
     void ResetRegistryEntry(const MORL_GUID& id) override;
     void ReleaseUnusedEntry(const MORL_GUID& id) override;
-    Mutex& GetRegistryLock() override { return m_RegistryLock; }
+    Mutex& GetRegistryLock() override { return m_Registry.GetRegistryLock(); }
     void PrefetchEntry(const MORL_GUID& id) override;
     size_t GetRegisteredObjectCount() const;
 
@@ -249,16 +249,21 @@ public:
     bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) override;
 
 private:
-    TGuidTable<std::weak_ptr<CRttiClass>> m_Objects;
-    mutable std::shared_mutex m_ObjectsAccess;
-    Mutex m_RegistryLock;
+    // The start-up steps fill the root's start-up state.
+    friend class CMorlStartup;
+
+    // Owns nothing: it only tells the links handed out that the root lives.
+    std::shared_ptr<CMorl> m_Self{this, [](CMorl*) {}};
+    // The roles with state of their own are kept by helpers.
+    CRootObjectRegistry m_Registry;
+    CFontRegistry m_FontRegistry;
+    CUrlHandlerList m_UrlHandlers;
+    CNamedSettings m_NamedSettings;
     bool m_Initialized = false;
 
     IHost* m_Host = nullptr;
-    std::map<std::string, SFontDescription, FontNameLess> m_Fonts;
-    std::map<SFontFaceKey, std::unordered_set<uint32_t>> m_FontCharacters;
-    std::unordered_set<uint32_t> m_CharacterSet;
     std::shared_ptr<IFeaturePack> m_FeaturePack;
+    std::shared_ptr<CEffectManager> m_EffectManager;
     CEditorModeDispatcher m_EditorModeDispatcher;
     bool m_RunningInEditor = false;
     bool m_SimulatingDevice = false;
@@ -266,9 +271,6 @@ private:
     int32_t m_RequestedWindowSize[2] = {0, 0};
     SLocalizationTestSettings m_LocalizationTest;
     int32_t m_HdTargetHeight = 0;
-    std::list<std::shared_ptr<IUrlHandler>> m_UrlHandlers;
-    std::vector<std::string> m_NamedFlags;
-    std::map<std::string, int32_t> m_NamedValues;
     // Class name -> objects not yet freed, reported when the root goes.
     std::map<std::string, int32_t> m_LiveObjects;
     void ReportUnfreedObjects();

@@ -48,12 +48,6 @@ std::shared_ptr<IXMLNode> OpenFontScript(CMorl& root, const std::string& fileNam
     return document;
 }
 
-// The font's characters join those of its face.
-void AddFaceCharacters(std::map<SFontFaceKey, std::unordered_set<uint32_t>>& faces, const SFontDescription& font) {
-    faces[SFontFaceKey{font.source, font.genSize, font.outlineSize}].insert(font.characters.begin(),
-                                                                            font.characters.end());
-}
-
 }  // namespace
 
 bool CMorl::ReadFontDescription(const IXMLNode* element, float scale, SFontDescription& out) {
@@ -122,16 +116,14 @@ bool CMorl::ParseFontNode(const IXMLNode* element, float scale, const std::strin
     ToLowerInPlace(name);
     if (name.empty()) return false;
     name += nameSuffix;
-    if (m_Fonts.count(name)) {
+    if (m_FontRegistry.HasFont(name))
         LogWarning(__FILE__, __LINE__, "zk::CMorl::ParseFontNode", 1, "Font %s already exist! Changing to new one!",
                    name.c_str());
-        m_Fonts.erase(name);
-    }
-    SFontDescription& font = m_Fonts[name];
+    // The description is read over a fresh font; its characters stay the
+    // default set.
+    SFontDescription& font = m_FontRegistry.DefineFont(name, GetLocaleSystem().get());
     ReadFontDescription(element, scale, font);
     if (!sourceSuffix.empty()) font.source = InsertSuffix(font.source, sourceSuffix);
-    if (m_CharacterSet.empty()) RebuildCharacterSet();
-    font.characters = m_CharacterSet;
     return true;
 }
 
@@ -150,12 +142,12 @@ bool CMorl::LoadFontScriptFile(const std::string& fileName, const std::string& l
         for (int j = 0; j < child->GetChildCount(); ++j)
             ParseFontNode(child->GetChildAt(j), scale, nameSuffix, sourceSuffix);
     }
-    for (const auto& [name, font] : m_Fonts) AddFaceCharacters(m_FontCharacters, font);
+    m_FontRegistry.CollectFaceCharacters();
     return true;
 }
 
 void CMorl::InitializeFonts(const std::string& scriptName, const std::string& language, float scale) {
-    m_Fonts.clear();
+    m_FontRegistry.ClearFonts();
     if (scriptName.empty()) {
         std::shared_ptr<IDeviceTypeInfo> device = GetDeviceTypeInfo();
         const std::string profile = device && device->GetName() ? device->GetName() : "";

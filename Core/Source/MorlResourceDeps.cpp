@@ -38,7 +38,7 @@ bool CMorl::GetResourceDependencies(const std::string& path, std::vector<std::st
         return true;
     }
     if (Contains(lower, ".zarneleffect") || Contains(lower, ".morl_effect")) {
-        std::shared_ptr<CEffectInstance2D> effect = CEffectManager::GetInstance()->GetEffectInstance2D(lower, true);
+        std::shared_ptr<CEffectInstance2D> effect = GetEffectManager()->GetEffectInstance2D(lower, true);
         if (!effect) return false;
         for (size_t i = 0; i < effect->GetEmitterCount(); ++i) out.push_back(effect->GetEmitterTexture(i));
         return true;

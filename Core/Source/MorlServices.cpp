@@ -12,12 +12,14 @@
 #include "Core/Source/ImageLoaders/MorlImageParser.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
+#include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/SchemaAndProperty/SchemaSelection.h"
 #include "Core/Source/Services/ObjectLibrary.h"
 #include "Core/Source/Services/Regex.h"
+#include "Core/Source/Services/ServiceTable.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -27,7 +29,7 @@
 namespace zk {
 
 std::shared_ptr<CHierarchy> CMorl::CreateHierarchy(bool editorMode, bool forceBinary) {
-    auto hierarchy = std::make_shared<CHierarchy>(editorMode, forceBinary);
+    auto hierarchy = std::make_shared<CHierarchy>(Link(), editorMode, forceBinary);
     hierarchy->Initialize(hierarchy);
     return hierarchy;
 }
@@ -68,6 +70,21 @@ std::shared_ptr<IJSONManager> CMorl::GetJSONManager() { return zk::GetJSONManage
 std::shared_ptr<IBuildSystem> CMorl::GetBuildSystem() { return zk::GetBuildSystem(); }
 std::shared_ptr<ILoadInfo> CMorl::GetLoadInfo(bool onlyWhenLoaded) { return zk::GetLoadInfo(onlyWhenLoaded); }
 std::shared_ptr<CPortingManager> CMorl::GetPortingManager() { return zk::GetPortingManager(); }
+
+void CMorl::SetFeaturePack(const std::shared_ptr<IFeaturePack>& featurePack) {
+    m_FeaturePack = featurePack;
+    if (Instance() == this) zk::SetFeaturePack(featurePack);
+}
+
+std::shared_ptr<IFeaturePack> CMorl::GetFeaturePack() { return m_FeaturePack; }
+
+std::shared_ptr<CEffectManager> CMorl::GetEffectManager() {
+    if (!m_EffectManager) {
+        m_EffectManager = std::make_shared<CEffectManager>(Link());
+        if (Instance() == this) WriteService(&SServiceTable::effectManager, m_EffectManager);
+    }
+    return m_EffectManager;
+}
 
 std::shared_ptr<IDropDownList> CMorl::CreateDropDownList(int32_t valueType) { return CDropDownList::Create(valueType); }
 
@@ -166,23 +183,10 @@ bool CMorl::IsAtlasEnabled() {
     return false;
 }
 
-void CMorl::AddNamedFlag(const char* text) { m_NamedFlags.emplace_back(text ? text : ""); }
-
-bool CMorl::HasNamedFlag(const std::string& text) {
-    for (const std::string& flag : m_NamedFlags)
-        if (flag == text) return true;
-    return false;
-}
-
-void CMorl::SetNamedValue(const std::string& name, int32_t value) {
-    if (name.empty() || value == 0) return;
-    m_NamedValues[name] = value;
-}
-
-int32_t CMorl::GetNamedValue(const std::string& name) const {
-    auto it = m_NamedValues.find(name);
-    return it == m_NamedValues.end() ? 0 : it->second;
-}
+void CMorl::AddNamedFlag(const char* text) { m_NamedSettings.AddFlag(text); }
+bool CMorl::HasNamedFlag(const std::string& text) { return m_NamedSettings.HasFlag(text); }
+void CMorl::SetNamedValue(const std::string& name, int32_t value) { m_NamedSettings.SetValue(name, value); }
+int32_t CMorl::GetNamedValue(const std::string& name) const { return m_NamedSettings.GetValue(name); }
 
 // Editor listeners
 

@@ -27,7 +27,8 @@ void ReleaseAudioServices() {
     if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->StopNow();
     CMusicManager::DestroyInstance();
     CProfileManager::DestroyInstance();
-    ReleaseAudioDevice();
+    if (std::shared_ptr<IAudioDevice> device = GetAudioDevice()) device->Finalize();
+    SetAudioDevice(nullptr);
 }
 
 void ReleaseDataServices() {

@@ -30,6 +30,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/ResourceInformation/ResourceInformationManagers.h"
+#include "Core/Source/Services/HandedServices.h"
 #include "Core/Source/Services/ObjectLibrary.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
@@ -80,10 +81,10 @@ void LogBuildAndSystem() {
 // The option store with its defaults and the host's overrides, in that
 // order: what the host says wins over the defaults, the defaults over the
 // option file.
-std::shared_ptr<CConfig> CreateOptionStore(const HostDescription& description) {
+std::shared_ptr<CConfig> CreateOptionStore(CMorl& root, const HostDescription& description) {
     auto config = std::make_shared<CConfig>(description.optionFileName);
     SetDataServices(config, nullptr);
-    CMorl::Instance()->SetDefaultOptions();
+    root.SetDefaultOptions();
     for (const auto& [name, value] : description.optionOverrides) config->SetString(name, value);
     if (description.language) config->SetString("CURRENT_LANGUAGE", description.language);
     if (description.rendererType) config->SetString("RendererType", description.rendererType);
@@ -144,12 +145,13 @@ void LoadObjectLibraries(CMorl& root, const HostDescription& description) {
 }
 
 void StartAudio(CMorl& root, IConfig* config) {
-    CreateAudioDevice(root.GetFileSystem(), &root, 0);
-    CreateSoundManager();
+    // One device per process: the one the services hold stays.
+    if (!GetAudioDevice()) SetAudioDevice(CreateAudioDevice(root.GetFileSystem(), &root, 0));
+    CreateSoundManager(root.Link());
     int value = 0;
     if (config && config->GetInt("NO_SOUND", value) && value == 1)
         if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) sound->Disable();
-    if (!CMusicManager::GetInstance()) CMusicManager::CreateInstance();
+    if (!CMusicManager::GetInstance()) CMusicManager::CreateInstance(root.Link());
     value = 0;
     if (config && config->GetInt("NO_MUSIC", value) && value == 1)
         if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->Disable();
@@ -182,9 +184,48 @@ bool CMorl::DecideLowResources(int mode, const std::shared_ptr<IDeviceTypeInfo>&
     return limit.x + 0.5f >= width && limit.y + 0.5f >= height;
 }
 
-IMorl* CMorl::StartUp(HostDescription* given) {
-    HostDescription none;
-    HostDescription& description = given ? *given : none;
+// The start-up, one step per function, in the order the services depend on
+// each other. Each service is handed what it depends on: the services made
+// before it (SHandedServices), or the root itself when it needs one made
+// after it. The root publishes every service in the service table too.
+class CMorlStartup {
+public:
+    explicit CMorlStartup(HostDescription& description) : m_Description(description) {}
+
+    // The root, or null when the file system cannot mount.
+    CMorl* Run();
+
+private:
+    void LogStart();
+    CMorl* CreateRoot();
+    std::shared_ptr<IDeviceTypeInfo> ConfigureDevice();
+    bool StartDataServices(bool lowResources);
+    void StartInputAndTools();
+    void StartProfiles();
+    void StartGameServices();
+    void StartPresentation();
+    SHandedServices Handed() const;
+
+    HostDescription& m_Description;
+    CMorl* m_Root = nullptr;
+    std::shared_ptr<CConfig> m_Config;
+    std::shared_ptr<CLoadInfo> m_LoadInfo;
+    std::shared_ptr<CJSONManager> m_Json;
+    std::shared_ptr<CFileSystem> m_FileSystem;
+    std::string m_Project;
+};
+
+SHandedServices CMorlStartup::Handed() const {
+    SHandedServices handed;
+    handed.config = m_Config;
+    handed.fileSystem = m_FileSystem;
+    handed.json = m_Json;
+    handed.loadInfo = m_LoadInfo;
+    handed.handed = true;
+    return handed;
+}
+
+void CMorlStartup::LogStart() {
     // A job that only learns the main thread: the dispatcher's first pass
     // then runs on the thread that started the engine.
     PostToMainThread([] { (void)std::this_thread::get_id(); });
@@ -192,103 +233,143 @@ IMorl* CMorl::StartUp(HostDescription* given) {
     LogMessage(__FILE__, __LINE__, kInit, 3, "BuildClasses");
     CRTTISystem::RegisterStaticTypes();
     LogMessage(__FILE__, __LINE__, kInit, 3, "BuildClasses Done");
+}
 
-    ScopedLock lock(EngineInitLock());
-    if (CMorl* existing = Instance()) {
-        LogWarning(__FILE__, __LINE__, kInit, 3, "Zarnel core is already initialized");
-        return existing;
-    }
+CMorl* CMorlStartup::CreateRoot() {
     // The host is registered only once it is known to be the root's: a
     // second start-up must not swap the kernel's host under the running root.
-    zk::SetHost(description.host);
+    zk::SetHost(m_Description.host);
     LogMessage(__FILE__, __LINE__, kInit, 1, "Zarnel initialization");
     SRand(static_cast<uint32_t>(std::time(nullptr)));
     CMorl* root = new CMorl();
-    root->TakeDescription(description);
+    root->TakeDescription(m_Description);
     root->m_Initialized = true;
     SetInputHost(std::make_shared<CMorlInputHost>());
+    return root;
+}
 
-    const char* profile = description.deviceProfile ? description.deviceProfile : "windows";
-    std::shared_ptr<IDeviceTypeInfo> device = root->GetPortingManager()->GetDeviceTypeInfoByName(profile);
+std::shared_ptr<IDeviceTypeInfo> CMorlStartup::ConfigureDevice() {
+    const char* profile = m_Description.deviceProfile ? m_Description.deviceProfile : "windows";
+    std::shared_ptr<IDeviceTypeInfo> device = m_Root->GetPortingManager()->GetDeviceTypeInfoByName(profile);
     if (device) {
         LogMessage(__FILE__, __LINE__, kInit, 0, "Configuring for \"%s\" device.", device->GetName());
-        root->SetDeviceTypeInfo(device);
+        m_Root->SetDeviceTypeInfo(device);
         const char* dictionaries = device->GetValue("Dictionaries");
         SetDeviceDictionaries(dictionaries ? dictionaries : "");
     } else {
         LogError(__FILE__, __LINE__, kInit, 0, "Device does not match to any known configuration.");
     }
-    const bool lowResources =
-        DecideLowResources(description.lowResourcesMode, root->GetDeviceTypeInfo(), root->m_RequestedWindowSize);
+    return device;
+}
 
-    std::shared_ptr<CConfig> config = CreateOptionStore(description);
+// The option store, the background loader, the load information, the JSON
+// store and the file system, which mounts the roots and packages.
+bool CMorlStartup::StartDataServices(bool lowResources) {
+    m_Config = CreateOptionStore(*m_Root, m_Description);
     SetIOManager(CIOManager::GetInstance());
-    auto loadInfo = std::make_shared<CLoadInfo>();
-    SetBuildServices(loadInfo, nullptr);
-    auto json = std::make_shared<CJSONManager>();
-    SetJSONManager(json);
-    auto fileSystem = std::make_shared<CFileSystem>(
-        config, [json](const std::string& key, std::string& out) { return json->GetValue(key, out); },
-        std::make_shared<CFileSystemLoadInfo>(loadInfo));
-    SetDataServices(config, fileSystem);
-    if (!fileSystem->Initialize(true, lowResources)) {
-        // The host reads the reason and finalises the half-built root.
-        device.reset();
-        return nullptr;
-    }
-    device.reset();
+    m_LoadInfo = std::make_shared<CLoadInfo>(m_Root->Link());
+    SetBuildServices(m_LoadInfo, nullptr);
+    m_Json = std::make_shared<CJSONManager>();
+    SetJSONManager(m_Json);
+    std::shared_ptr<CJSONManager> json = m_Json;
+    m_FileSystem = std::make_shared<CFileSystem>(
+        m_Config, [json](const std::string& key, std::string& out) { return json->GetValue(key, out); },
+        std::make_shared<CFileSystemLoadInfo>(m_LoadInfo));
+    SetDataServices(m_Config, m_FileSystem);
+    return m_FileSystem->Initialize(true, lowResources);
+}
 
-    const std::string project = ChooseStartupProject(description, *config, *fileSystem);
-    if (description.simulatedBuild && StartupSteps::SimulateBuild(*root, description))
-        root->m_SimulatedBuildName = description.simulatedBuild;
+// The project to start, the simulated build, the input with its cursor, the
+// curves and the resource tools.
+void CMorlStartup::StartInputAndTools() {
+    m_Project = ChooseStartupProject(m_Description, *m_Config, *m_FileSystem);
+    if (m_Description.simulatedBuild && StartupSteps::SimulateBuild(*m_Root, m_Description))
+        m_Root->m_SimulatedBuildName = m_Description.simulatedBuild;
 
     std::shared_ptr<CNewInput> input = CNewInput::Create();
     SetInput(input);
-    SetCursor(std::make_shared<CCursor>());
+    SetCursor(std::make_shared<CCursor>(m_Root->Link(), input, m_Json));
     std::shared_ptr<CCurveManager> curves = CCurveManager::GetInstance();
     SetCurveManager(curves);
-    if (curves) curves->Load();
-    SetTextureInformationManager(CTextureInformationManager::GetInstance());
-    SetResourceInformationManager(CResourceInformationManager::GetInstance());
-    RegisterAllClasses();
-
-    SProjectIdentity identity;
-    if (root->ReadProjectIdentity(project, identity) && description.host) {
-        description.host->SetApplicationId(identity.gameName);
-        description.host->SetProductName(identity.gameName);
-        description.host->SetCompanyName(identity.companyName);
+    if (curves) {
+        curves->UseServices(Handed());
+        curves->Load();
     }
+    SetTextureInformationManager(std::make_shared<CTextureInformationManager>(m_Root->Link()));
+    SetResourceInformationManager(std::make_shared<CResourceInformationManager>(m_Root->Link()));
+    RegisterAllClasses();
+}
 
+// The project's identity read ahead, then the profiles of that game.
+void CMorlStartup::StartProfiles() {
+    CMorl::SProjectIdentity identity;
+    IHost* host = m_Description.host;
+    if (m_Root->ReadProjectIdentity(m_Project, identity) && host) {
+        host->SetApplicationId(identity.gameName);
+        host->SetProductName(identity.gameName);
+        host->SetCompanyName(identity.companyName);
+    }
     std::shared_ptr<CProfileManager> profiles = CProfileManager::GetInstance();
-    if (!profiles) profiles = CProfileManager::CreateInstance();
-    if (profiles && !root->IsRunningInEditor()) {
+    if (!profiles) profiles = CProfileManager::CreateInstance(TRootLink<IRootServices>(m_Root->Link()));
+    if (profiles && !m_Root->IsRunningInEditor()) {
         profiles->SetGameName(identity.gameName);
         // Each edition keeps its own profiles.
         profiles->SetDataFolderName(identity.editionSuffix);
-        profiles->SetHostName(description.host ? description.host->GetCompanyName() : std::string());
+        profiles->SetHostName(host ? host->GetCompanyName() : std::string());
         profiles->LoadProfiles();
-        StartupSteps::ApplyBuildProfiles(*root, *profiles, root->m_HdTargetHeight);
+        StartupSteps::ApplyBuildProfiles(*m_Root, *profiles, m_Root->m_HdTargetHeight);
     }
+}
 
-    ReadLocalizationTest(root->m_LocalizationTest, *config, *fileSystem);
-
-    SetLocaleSystem(CreateLocaleSystem());
-    CEffectManager::GetInstance();
-    auto atlases = std::make_shared<CMorlAtlasManager>();
-    SetBuildServices(loadInfo, atlases);
+// The localisation test, the locale system, the effect registry, the atlas
+// manager and the event reporter.
+void CMorlStartup::StartGameServices() {
+    ReadLocalizationTest(m_Root->m_LocalizationTest, *m_Config, *m_FileSystem);
+    SetLocaleSystem(CreateLocaleSystem(Handed()));
+    m_Root->GetEffectManager();
+    auto atlases = std::make_shared<CMorlAtlasManager>(Handed());
+    SetBuildServices(m_LoadInfo, atlases);
     atlases->Initialize();
-    if (description.bundleIdentifier && description.host)
-        description.host->SetApplicationId(description.bundleIdentifier);
+    if (m_Description.bundleIdentifier && m_Description.host)
+        m_Description.host->SetApplicationId(m_Description.bundleIdentifier);
     SetEventReporter(std::make_shared<CEventReporter>());
+}
 
-    LoadObjectLibraries(*root, description);
-    StartupSteps::InitializeFonts(*root);
+// The object libraries, the fonts, the renderer and the audio.
+void CMorlStartup::StartPresentation() {
+    LoadObjectLibraries(*m_Root, m_Description);
+    StartupSteps::InitializeFonts(*m_Root);
+    if (CreateRenderer(m_Description.host, m_Root)) StartupSteps::ConfigureRenderer(*m_Root, m_Description);
+    StartAudio(*m_Root, m_Config.get());
+}
 
-    if (CreateRenderer(description.host, root)) StartupSteps::ConfigureRenderer(*root, description);
-    StartAudio(*root, config.get());
-
+CMorl* CMorlStartup::Run() {
+    LogStart();
+    ScopedLock lock(EngineInitLock());
+    if (CMorl* existing = CMorl::Instance()) {
+        LogWarning(__FILE__, __LINE__, kInit, 3, "Zarnel core is already initialized");
+        return existing;
+    }
+    m_Root = CreateRoot();
+    std::shared_ptr<IDeviceTypeInfo> device = ConfigureDevice();
+    const bool lowResources = CMorl::DecideLowResources(m_Description.lowResourcesMode, m_Root->GetDeviceTypeInfo(),
+                                                        m_Root->m_RequestedWindowSize);
+    const bool mounted = StartDataServices(lowResources);
+    device.reset();
+    // The host reads the reason and finalises the half-built root.
+    if (!mounted) return nullptr;
+    StartInputAndTools();
+    StartProfiles();
+    StartGameServices();
+    StartPresentation();
     LogWarning(__FILE__, __LINE__, kInit, 3, "Zarnel core was created");
-    return root;
+    return m_Root;
+}
+
+IMorl* CMorl::StartUp(HostDescription* given) {
+    HostDescription none;
+    CMorlStartup startup(given ? *given : none);
+    return startup.Run();
 }
 
 void CreateMorl(IMorl** root, HostDescription* description) {

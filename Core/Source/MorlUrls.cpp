@@ -1,33 +1,12 @@
 // External URLs offered to the handlers components registered.
 #include "Core/Source/Morl.h"
 
-#include "ZarnelKernel/Source/Utilities/Logger.h"
-
 namespace zk {
 
-void CMorl::AddUrlHandler(const std::shared_ptr<IUrlHandler>& handler) {
-    if (handler) m_UrlHandlers.push_back(handler);
-}
+void CMorl::AddUrlHandler(const std::shared_ptr<IUrlHandler>& handler) { m_UrlHandlers.Add(handler); }
 
-void CMorl::RemoveUrlHandler(const std::shared_ptr<IUrlHandler>& handler) { m_UrlHandlers.remove(handler); }
+void CMorl::RemoveUrlHandler(const std::shared_ptr<IUrlHandler>& handler) { m_UrlHandlers.Remove(handler); }
 
-bool CMorl::HandleUrl(const char* url) {
-    LogTrace(__FILE__, __LINE__, "zk::CMorl::HandleUrl", 0, "HandleUrl: Received external URL.");
-    if (!url) url = "";
-    // A copy: handlers may add or remove handlers meanwhile, and a removed
-    // handler stays alive until the call ends.
-    const std::list<std::shared_ptr<IUrlHandler>> handlers = m_UrlHandlers;
-    for (const auto& handler : handlers) handler->OnUrlReceived(url);
-    for (const auto& handler : handlers) {
-        if (handler->HandleUrl(url)) {
-            const char* name = handler->GetName();
-            LogTrace(__FILE__, __LINE__, "zk::CMorl::HandleUrl", 0, "HandleUrl: URL was consumed by \"%s\".",
-                     name ? name : "");
-            return true;
-        }
-    }
-    LogTrace(__FILE__, __LINE__, "zk::CMorl::HandleUrl", 0, "HandleUrl: URL was not handled.");
-    return false;
-}
+bool CMorl::HandleUrl(const char* url) { return m_UrlHandlers.Handle(url); }
 
 }  // namespace zk

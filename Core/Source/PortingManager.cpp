@@ -1,6 +1,6 @@
 #include "Core/Source/PortingManager.h"
 
-#include "Core/Source/Services/Services.h"
+#include "Core/Source/Services/ServiceTable.h"
 #include "ZarnelKernel/Source/Utilities/ValueParse.h"
 
 #include <cstring>
@@ -74,30 +74,14 @@ void CPortingManager::RestoreBuiltInDeviceTypes() {
     m_DevicesReplaced = false;
 }
 
-namespace {
-
-std::mutex& PortingLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::shared_ptr<CPortingManager>& PortingSlot() {
-    static std::shared_ptr<CPortingManager> manager;
-    return manager;
-}
-
-}  // namespace
-
+// The porting manager is a service of the table like the others; it is
+// made on the first request, because the device profiles are asked for
+// before the root starts its services.
 std::shared_ptr<CPortingManager> GetPortingManager() {
-    std::lock_guard<std::mutex> lock(PortingLock());
-    if (!PortingSlot()) PortingSlot() = std::make_shared<CPortingManager>();
-    return PortingSlot();
+    return LivingService<CPortingManager>(&SServiceTable::portingManager,
+                                          [] { return std::make_shared<CPortingManager>(); });
 }
 
-void ReleasePortingManager() {
-    std::shared_ptr<CPortingManager> released;
-    std::lock_guard<std::mutex> lock(PortingLock());
-    released.swap(PortingSlot());
-}
+void ReleasePortingManager() { WriteService(&SServiceTable::portingManager, std::shared_ptr<CPortingManager>()); }
 
 }  // namespace zk

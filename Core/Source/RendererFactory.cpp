@@ -82,7 +82,7 @@ SGfxFontDescription ToRendererDescription(const SFontDescription& from) {
 }  // namespace
 
 bool CRendererFontSource::GetFontDescription(const std::string& name, SGfxFontDescription& out) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     SFontDescription description;
     if (!root || !root->GetFontDescription(name, description)) return false;
     out = ToRendererDescription(description);
@@ -90,7 +90,7 @@ bool CRendererFontSource::GetFontDescription(const std::string& name, SGfxFontDe
 }
 
 std::string CRendererFontSource::MakeFontKey(const SGfxFontDescription& description) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     if (!root) return {};
     SFontDescription face;
     face.source = description.source;
@@ -101,7 +101,7 @@ std::string CRendererFontSource::MakeFontKey(const SGfxFontDescription& descript
 }
 
 void CRendererFontSource::AddFontCharacters(const SGfxFontDescription& description, std::vector<uint32_t>& charset) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     if (!root) return;
     std::unordered_set<uint32_t> characters;
     // A face the game's texts gathered nothing for gets the root's default
@@ -112,14 +112,15 @@ void CRendererFontSource::AddFontCharacters(const SGfxFontDescription& descripti
 }
 
 bool CRendererFontSource::IsEditorMode() {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     return root && root->IsRunningInEditor();
 }
 
 bool CRendererAtlasSource::GetTextureInfo(const std::string& name, std::string& atlasName, float uv[4], bool& rotated,
                                           uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& width,
                                           uint32_t& height) {
-    std::shared_ptr<IMorlAtlasManager> atlases = GetAtlasManager();
+    IMorl* root = m_Root.Get();
+    std::shared_ptr<IMorlAtlasManager> atlases = root ? root->GetAtlasManager() : nullptr;
     atlas_rect rect;
     if (!atlases || !atlases->GetTextureInfo(name, atlasName, rect, rotated, pixelWidth, pixelHeight, width, height))
         return false;
@@ -129,7 +130,7 @@ bool CRendererAtlasSource::GetTextureInfo(const std::string& name, std::string& 
 
 bool CreateRenderer(IHost* host, IMorl* root) {
     std::string option;
-    std::shared_ptr<IConfig> config = GetConfig();
+    std::shared_ptr<IConfig> config = root ? root->GetConfig() : GetConfig();
     const bool present = config && config->GetString("RendererType", option);
     const SRendererTypeRow& row = FindRendererTypeRow(present ? &option : nullptr);
     const int type = row.type;
@@ -141,10 +142,16 @@ bool CreateRenderer(IHost* host, IMorl* root) {
     }
     SRendererSetup setup;
     setup.host = host;
-    // The root's file system of the moment, as the root hands it out.
-    if (root) setup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
-    if (root) setup.atlas = std::make_shared<CRendererAtlasSource>();
-    if (root) setup.fonts = std::make_shared<CRendererFontSource>();
+    if (auto* morl = dynamic_cast<CMorl*>(root)) {
+        const TRootLink<IMorl> link = morl->Link();
+        // The root's file system of the moment, as the root hands it out.
+        setup.files = std::make_shared<CRendererFileSource>([link] {
+            IMorl* owner = link.Get();
+            return owner ? owner->GetFileSystem() : std::shared_ptr<IFileSystem>();
+        });
+        setup.atlas = std::make_shared<CRendererAtlasSource>(link);
+        setup.fonts = std::make_shared<CRendererFontSource>(link);
+    }
     setup.type = type;
     setup.backEnd = row.backEnd;
     std::shared_ptr<IGfxRenderer> renderer = factory(setup);

@@ -5,6 +5,7 @@
 // the one setup record the renderer works from. With no renderer module
 // linked there is no renderer and GetRenderer answers empty.
 
+#include "Core/Source/Services/RootLink.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
 
 #include <functional>
@@ -29,12 +30,16 @@ int RendererTypeFromOption(const std::string* option);
 // The engine file system as the renderer reads files: each call asks the
 // source for the file system of the moment (empty: nothing opens, every file
 // counts as present).
-// The engine's atlas manager as images look names up in it: asked afresh at
-// every lookup, so that atlases loaded later are seen.
+// The engine's atlas manager as images look names up in it: asked of the
+// root afresh at every lookup, so that atlases loaded later are seen.
 class CRendererAtlasSource : public IGfxAtlasSource {
 public:
+    explicit CRendererAtlasSource(TRootLink<IMorl> root) : m_Root(std::move(root)) {}
     bool GetTextureInfo(const std::string& name, std::string& atlasName, float uv[4], bool& rotated,
                         uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& width, uint32_t& height) override;
+
+private:
+    TRootLink<IMorl> m_Root;
 };
 
 class CRendererFileSource : public IGfxFileSource {
@@ -51,18 +56,23 @@ private:
 };
 
 // The engine root's font definitions as the renderer makes fonts from them:
-// asked afresh at every call (the root of the moment, none: no fonts).
+// asked of the root the renderer was made for at every call (once that
+// root is gone: no fonts).
 class CRendererFontSource : public IGfxFontSource {
 public:
+    explicit CRendererFontSource(TRootLink<IMorl> root) : m_Root(std::move(root)) {}
     bool GetFontDescription(const std::string& name, SGfxFontDescription& out) override;
     std::string MakeFontKey(const SGfxFontDescription& description) override;
     void AddFontCharacters(const SGfxFontDescription& description, std::vector<uint32_t>& charset) override;
     bool IsEditorMode() override;
+
+private:
+    TRootLink<IMorl> m_Root;
 };
 
 // Start-up: reads the option from the option store, fills the setup record
-// (the host, the root's file system when there is a root, the type and its
-// back end), creates the renderer through the registered function and keeps
+// (the host, the root's file system, atlases and fonts when there is a
+// root, the type and its back end), creates the renderer through the registered function and keeps
 // it. False (logged) when no function is registered or creation failed; the
 // engine then runs without a renderer.
 bool CreateRenderer(IHost* host, IMorl* root);

@@ -11,8 +11,8 @@
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Core/Source/Services/ReportForwards.h"
 #include "Core/Source/Services/Services.h"
+#include "GameApp/Source/DesktopInputSource.h"
 #include "GameApp/Source/DeviceProfileChoice.h"
-#include "GameApp/Source/LowLevelInputSource.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -66,7 +66,7 @@ bool Application::CreateMainWindow() {
     return true;
 }
 
-void Application::CreateInputSource() { m_InputSource = Win32LowLevelInputSource::Create(m_Window); }
+void Application::CreateInputSource() { m_InputSource = DesktopInputSource::Create(m_Window); }
 
 bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /*argc*/, char** /*argv*/) {
     const char* function = "Application::Initialize";

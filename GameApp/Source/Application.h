@@ -31,7 +31,7 @@ class IFeaturePack;
 class IMorl;
 }  // namespace zk
 
-class Win32LowLevelInputSource;
+class DesktopInputSource;
 
 class WebHostImpl;
 
@@ -101,7 +101,7 @@ public:
     double GetFrameStep() const { return m_FrameStep; }
     uint64_t GetRenderedFrameCount() const { return m_RenderedFrames; }
     Timer& GetTimer() { return m_Timer; }
-    const std::shared_ptr<Win32LowLevelInputSource>& GetInputSource() const { return m_InputSource; }
+    const std::shared_ptr<DesktopInputSource>& GetInputSource() const { return m_InputSource; }
     // Creates the input source for the window (start-up step 13).
     void CreateInputSource();
     // A counter for the frame timer of applications made from now on
@@ -148,7 +148,7 @@ private:
     bool m_Paused = false;
     std::shared_ptr<zk::IDeviceTypeInfo> m_DeviceTypeInfo;
     plat::shell::Rect m_SavedWindowRect;
-    std::shared_ptr<Win32LowLevelInputSource> m_InputSource;
+    std::shared_ptr<DesktopInputSource> m_InputSource;
     bool m_DataPathCached = false;
     // A fault inside a frame or the window procedure: the loop ends and the
     // shut-down saves nothing from memory that may be damaged.

@@ -7,7 +7,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Core/Source/Services/Services.h"
-#include "GameApp/Source/LowLevelInputSource.h"
+#include "GameApp/Source/DesktopInputSource.h"
 #include "ZarnelKernel/Source/Platform/CallStack.h"
 #include "ZarnelKernel/Source/Platform/FaultGuard.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"

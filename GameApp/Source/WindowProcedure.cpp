@@ -4,7 +4,7 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "GameApp/Source/LowLevelInputSource.h"
+#include "GameApp/Source/DesktopInputSource.h"
 #include "ZarnelKernel/Source/Platform/CallStack.h"
 #include "ZarnelKernel/Source/Platform/FaultGuard.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

@@ -24,7 +24,8 @@
 // initialisation; the registry registers it at start-up, after its base
 // whatever the order of units. The set-base routine is one template shared by
 // every class of the same base; classes that declare no fields use
-// ZK_RTTI_IMPLEMENT_NO_FIELDS and share one empty routine.
+// ZK_RTTI_IMPLEMENT_NO_FIELDS and share one empty routine. The type info
+// records the registering file (__FILE__), so a class name leads to its file.
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiClass.h"
@@ -60,7 +61,7 @@ constexpr uint16_t ClassSizeOf() {
     const ::zk::SClassRoutines ClassName::s_classRoutines = {SetBase, FieldTableRoutine};                              \
     ::zk::ClassTypeInfoPtr ClassName::s_classTypeInfo = ::zk::CClassTypeInfo::Create(                                  \
         TypeName, ::zk::ClassSizeOf<ClassName>(), &::zk::CreateReflectedObject<ClassName>,                             \
-        &::zk::ConstructReflectedObject<ClassName>, &ClassName::s_classRoutines, Flags);                               \
+        &::zk::ConstructReflectedObject<ClassName>, &ClassName::s_classRoutines, Flags, __FILE__);                     \
     ::zk::CClassTypeInfo* ClassName::s_classTypeInfoRaw = ClassName::s_classTypeInfo.get();                            \
     ::zk::CTypeRegistration ClassName::s_typeRegistration(ClassName::s_classTypeInfo, &ClassName::s_classTypeInfoRaw); \
     ::zk::ClassTypeInfoPtr ClassName::GetClassTypeInfo() const { return s_classTypeInfo; }                             \

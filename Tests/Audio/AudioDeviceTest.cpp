@@ -13,7 +13,7 @@ TEST(AudioDevice, TheSoundDevicePlaysAFileOfTheGameFolder) {
     ASSERT_TRUE(rig.Created());
     auto device = rig.Device();
     ASSERT_TRUE(device && rig.System());
-    EXPECT_EQ(zk::GetAudioDeviceRoot(), zk::GetEngineRoot());
+    EXPECT_EQ(std::dynamic_pointer_cast<zk::CAudio2Device>(device)->GetRoot(), zk::GetEngineRoot());
     EXPECT_FALSE(device->IsSuspended());
     const Bytes pcm = CountingPcm(6000, 2, 4);
     rig.AddSound("Door.wav", MakeWave(pcm));
@@ -33,21 +33,21 @@ TEST(AudioDevice, TheSoundDevicePlaysAFileOfTheGameFolder) {
     device->Resume();
 }
 
-TEST(AudioDevice, OneDevicePerProcessAndReleaseEndsItsSounds) {
+TEST(AudioDevice, NoDeviceWithoutFilesOrRootAndFinalizeEndsItsSounds) {
     DeviceRig rig;
     ASSERT_TRUE(rig.Created());
-    auto first = zk::GetAudioDevice();
-    EXPECT_FALSE(zk::CreateAudioDevice(rig.FileSystem(), zk::GetEngineRoot(), 0));
-    EXPECT_EQ(zk::GetAudioDevice(), first);
-    EXPECT_FALSE(zk::CreateAudioDevice(nullptr, zk::GetEngineRoot(), 0));
+    auto first = rig.Device();
+    for (int kind : {0, zk::kAudioDeviceNull}) {
+        EXPECT_FALSE(zk::CreateAudioDevice(nullptr, zk::GetEngineRoot(), kind)) << kind;
+        EXPECT_FALSE(zk::CreateAudioDevice(rig.FileSystem(), nullptr, kind)) << kind;
+    }
+    EXPECT_FALSE(zk::CAudio2Device(nullptr).Initialize(rig.FileSystem())) << "a device serves a root";
     rig.AddSound("a.wav", MakeWave(CountingPcm(100, 2)));
     auto sound = first->CreateSound();
     auto music = first->CreateMusic();
     ASSERT_TRUE(sound && music);
     ASSERT_TRUE(sound->Load("a.wav"));
-    zk::ReleaseAudioDevice();
-    EXPECT_FALSE(zk::GetAudioDevice());
-    EXPECT_EQ(zk::GetAudioDeviceRoot(), nullptr);
+    EXPECT_TRUE(first->Finalize());
     // Objects made earlier no longer load; the device makes no more.
     EXPECT_FALSE(music->Load("a.wav"));
     EXPECT_TRUE(sound->IsLoaded());
@@ -87,10 +87,8 @@ TEST(AudioDevice, SoundDeviceWithoutAWindowIsNotCreated) {
     zk::SetHost(&host);
     auto fileSystem = std::make_shared<zk::CFileSystem>(fstest::MakeConfig({}));
     EXPECT_FALSE(zk::CreateAudioDevice(fileSystem, zk::GetEngineRoot(), 0));
-    EXPECT_FALSE(zk::GetAudioDevice());
-    EXPECT_FALSE(zk::CreateAudioDevice(fileSystem, nullptr, 2));
     zk::SetHost(previous);
-    zk::CAudio2Device device;
+    zk::CAudio2Device device(zk::GetEngineRoot());
     EXPECT_FLOAT_EQ(device.GetMasterVolume(), 1.0f);
     EXPECT_FALSE(device.CreateSound());
     EXPECT_TRUE(device.Finalize());

@@ -9,6 +9,7 @@
 #include "Tests/Core/FileSystem/FileSystemTestSupport.h"
 
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 namespace audiotest {
@@ -36,14 +37,19 @@ public:
         zk::SetHost(&m_Host);
         m_Folder.MakeFolder("Sounds");
         m_FileSystem = MakeGameFileSystem(m_Folder.Path("Sounds"));
-        m_Created = zk::CreateAudioDevice(m_FileSystem, zk::GetEngineRoot(), kind);
+        // Kept in the root's services as the engine's start-up keeps it.
+        m_Device = zk::CreateAudioDevice(m_FileSystem, zk::GetEngineRoot(), kind);
+        if (m_Device) zk::SetAudioDevice(m_Device);
     }
     ~DeviceRig() {
-        zk::ReleaseAudioDevice();
+        if (m_Device) {
+            m_Device->Finalize();
+            zk::SetAudioDevice(nullptr);
+        }
         zk::SetHost(m_PreviousHost);
     }
-    bool Created() const { return m_Created; }
-    std::shared_ptr<zk::IAudioDevice> Device() const { return zk::GetAudioDevice(); }
+    bool Created() const { return m_Device != nullptr; }
+    std::shared_ptr<zk::IAudioDevice> Device() const { return m_Device; }
     std::shared_ptr<zk::CFileSystem> FileSystem() const { return m_FileSystem; }
     // A loose file of the game folder, found by the file system after a rescan.
     void AddSound(const std::string& name, const Bytes& bytes) {
@@ -52,7 +58,7 @@ public:
     }
     const ZarnelTest::TempFolder& Folder() const { return m_Folder; }
     zk::cDSAudioSystem* System() const {
-        auto device = std::dynamic_pointer_cast<zk::CAudio2Device>(zk::GetAudioDevice());
+        auto device = std::dynamic_pointer_cast<zk::CAudio2Device>(m_Device);
         return device ? dynamic_cast<zk::cDSAudioSystem*>(device->GetAudioSystem().get()) : nullptr;
     }
     Mix Pump(uint32_t frames) {
@@ -73,7 +79,7 @@ private:
     zk::IHost* m_PreviousHost = nullptr;
     ZarnelTest::TempFolder m_Folder{"zarnel-audio-device"};
     std::shared_ptr<zk::CFileSystem> m_FileSystem;
-    bool m_Created = false;
+    std::shared_ptr<zk::IAudioDevice> m_Device;
 };
 
 }  // namespace audiotest

@@ -32,15 +32,16 @@ TEST(AudioDiskOutput, TheRecordingHoldsTheSoundExactly) {
         ZarnelTest::TempFolder game;
         game.Write("Sounds/beep.wav", MakeWave(pcm));
         auto fileSystem = MakeGameFileSystem(game.Path("Sounds"));
-        ASSERT_TRUE(zk::CreateAudioDevice(fileSystem, zk::GetEngineRoot(), 0));
-        auto sound = zk::GetAudioDevice()->CreateSound();
+        std::shared_ptr<zk::IAudioDevice> device = zk::CreateAudioDevice(fileSystem, zk::GetEngineRoot(), 0);
+        ASSERT_TRUE(device);
+        auto sound = device->CreateSound();
         ASSERT_TRUE(sound->Load("beep.wav"));
         ASSERT_TRUE(sound->Play());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (sound->IsPlaying() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_FALSE(sound->IsPlaying());
-        zk::ReleaseAudioDevice();
+        device->Finalize();
         zk::SetHost(previousHost);
     }
     plat::snd::Runtime::SetDefaultConfig(previous);

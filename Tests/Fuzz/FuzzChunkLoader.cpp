@@ -3,7 +3,7 @@
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Tests/Core/Serialization/ObjectFile.h"
+#include "Tests/Core/RTTI/Serialization/ObjectFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Tests/GameApp/HostTestSupport.h"
 
-#include "GameApp/Source/LowLevelInputSource.h"
+#include "GameApp/Source/DesktopInputSource.h"
 #include "platform/shell/MessageQueue.h"
 #include "platform/shell/Window.h"
 

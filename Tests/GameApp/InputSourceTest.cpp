@@ -1,6 +1,6 @@
 // Window messages from SDL's real queue reach the engine's low-level input
 // with the engine's codes.
-#include "GameApp/Source/LowLevelInputSource.h"
+#include "GameApp/Source/DesktopInputSource.h"
 #include "Tests/GameApp/HostTestSupport.h"
 #include "platform/shell/InputState.h"
 #include "platform/shell/Window.h"
@@ -86,7 +86,7 @@ TEST(InputSource, KeyTable) {
         {VK::Apps, 136},
         {VK::None, 136},
     };
-    for (const auto& c : cases) EXPECT_EQ(Win32LowLevelInputSource::TranslateVirtualKey(c.key), c.code) << int(c.key);
+    for (const auto& c : cases) EXPECT_EQ(DesktopInputSource::TranslateVirtualKey(c.key), c.code) << int(c.key);
 }
 
 TEST(InputSource, KeysAndCharactersReachTheEngine) {
@@ -133,7 +133,7 @@ TEST(InputSource, ModifierKeysReportAllThreeFromTheHeldState) {
     EXPECT_EQ(events[1].key, 13);
     EXPECT_EQ(events[2].type, zk::EventKeyUp);
     EXPECT_EQ(events[2].key, 12);
-    EXPECT_EQ(events[0].modifiers, Win32LowLevelInputSource::kShift | Win32LowLevelInputSource::kControl);
+    EXPECT_EQ(events[0].modifiers, DesktopInputSource::kShift | DesktopInputSource::kControl);
     host.Push(KeyEvent(false, SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KMOD_LCTRL));
     host.Push(KeyEvent(false, SDLK_LCTRL, SDL_SCANCODE_LCTRL));
     host.Pump();
@@ -236,9 +236,9 @@ TEST(InputSource, WindowQuestions) {
     ASSERT_TRUE(host.Created());
     auto& source = *host.App().GetInputSource();
     const plat::shell::Rect client = plat::shell::GetClientRect(host.App().GetWindow());
-    EXPECT_TRUE(source.GetDeviceCapabilities() & Win32LowLevelInputSource::kMouse);
-    EXPECT_TRUE(source.GetDeviceCapabilities() & Win32LowLevelInputSource::kKeyboard);
-    EXPECT_FALSE(source.GetDeviceCapabilities() & Win32LowLevelInputSource::kGamepad);
+    EXPECT_TRUE(source.GetDeviceCapabilities() & DesktopInputSource::kMouse);
+    EXPECT_TRUE(source.GetDeviceCapabilities() & DesktopInputSource::kKeyboard);
+    EXPECT_FALSE(source.GetDeviceCapabilities() & DesktopInputSource::kGamepad);
     EXPECT_FLOAT_EQ(source.GetDpi(), 96.0f);
     EXPECT_EQ(source.GetPrimaryInputDevice(), 1);
     EXPECT_TRUE(source.IsPointInside({0.0f, 0.0f}));

@@ -11,7 +11,8 @@ namespace plat::gfx9 {
 
 #define GFX9_DEVICE_METHODS(X)                                                                                         \
     X(TestCooperativeLevel)                                                                                            \
-    X(Reset) X(Present) X(BeginScene) X(EndScene) X(Clear) X(SetRenderState) X(GetRenderState) X(SetSamplerState)      \
+    X(Reset)                                                                                                           \
+    X(Present) X(BeginScene) X(EndScene) X(Clear) X(SetRenderState) X(GetRenderState) X(SetSamplerState)               \
         X(GetSamplerState) X(SetTextureStageState) X(GetTextureStageState) X(SetTexture) X(GetTexture) X(SetTransform) \
             X(GetTransform) X(SetViewport) X(GetViewport) X(SetMaterial) X(GetMaterial) X(SetFVF) X(GetFVF)            \
                 X(SetStreamSource) X(SetIndices) X(DrawPrimitive) X(DrawIndexedPrimitive) X(CreateTexture)             \
@@ -43,14 +44,14 @@ public:
     // Wraps the device (holding a reference to it).
     static CountingDevice* Wrap(Device* inner);
 
-    const std::vector<DeviceCall>& Calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
+    const std::vector<DeviceCall>& Calls() const { return m_Calls; }
+    void ClearCalls() { m_Calls.clear(); }
     std::size_t Count(DeviceMethod method) const;
     // Calls of the method with that state (any stage).
     std::size_t Count(DeviceMethod method, std::uint32_t state) const;
     // Calls of the method with that state and stage.
     std::size_t Count(DeviceMethod method, std::uint32_t state, std::uint32_t stage) const;
-    Device* Inner() const { return inner_; }
+    Device* Inner() const { return m_Inner; }
 
     Result TestCooperativeLevel() override;
     Result Reset(PresentParameters* params) override;
@@ -104,11 +105,11 @@ private:
     ~CountingDevice() override;
     void Record(DeviceMethod method, std::uint32_t state = DeviceCall::kNoState,
                 std::uint32_t stage = DeviceCall::kNoState, std::uint32_t value = 0) {
-        calls_.push_back({method, state, stage, value});
+        m_Calls.push_back({method, state, stage, value});
     }
 
-    Device* inner_;
-    std::vector<DeviceCall> calls_;
+    Device* m_Inner;
+    std::vector<DeviceCall> m_Calls;
 };
 
 }  // namespace plat::gfx9

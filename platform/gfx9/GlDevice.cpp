@@ -24,8 +24,8 @@ std::atomic<std::uint32_t> glErrorsSeen{0};
 std::uint32_t GlErrorsSeen() { return glErrorsSeen.load(); }
 
 GlDevice::GlDevice(Object* object, const Caps& caps, WindowHandle window)
-    : object_(object), caps_(caps), window_(window), owner_(std::this_thread::get_id()) {
-    object_->AddRef();
+    : m_Object(object), m_Caps(caps), m_Window(window), m_Owner(std::this_thread::get_id()) {
+    m_Object->AddRef();
 }
 
 Result GlDevice::Create(Object* object, const Caps& caps, WindowHandle focusWindow, PresentParameters* params,
@@ -50,10 +50,10 @@ Result GlDevice::ValidatePresentParameters(const PresentParameters& p, bool forD
                           p.backBufferFormat == Format::Unknown;
     const bool intervalOk =
         p.presentationInterval == PresentInterval::Default || p.presentationInterval == PresentInterval::Immediate ||
-        (p.presentationInterval == PresentInterval::One && (caps_.presentationIntervals & PresentInterval::One));
+        (p.presentationInterval == PresentInterval::One && (m_Caps.presentationIntervals & PresentInterval::One));
     if (!formatOk || p.backBufferCount > 1 || p.multiSampleType != MultiSample::None || p.multiSampleQuality != 0 ||
-        p.swapEffect >= SwapEffect::Count || !intervalOk || p.backBufferWidth > caps_.maxTextureWidth ||
-        p.backBufferHeight > caps_.maxTextureHeight ||
+        p.swapEffect >= SwapEffect::Count || !intervalOk || p.backBufferWidth > m_Caps.maxTextureWidth ||
+        p.backBufferHeight > m_Caps.maxTextureHeight ||
         (!p.windowed && forDevice && (p.backBufferWidth == 0 || p.backBufferHeight == 0))) {
         GFX9_LOG_ERROR("invalid presentation parameters");
         return Result::InvalidCall;
@@ -70,75 +70,75 @@ Result GlDevice::Init(PresentParameters* params) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
         GFX9_LOG_ERROR("no OpenGL context for the window: %s", SDL_GetError());
         return Result::NotAvailable;
     }
-    if (!LoadGlFunctions(gl_)) return Result::NotAvailable;
+    if (!LoadGlFunctions(m_Gl)) return Result::NotAvailable;
     auto plan = GetFaultPlan();
-    clipControl_ = gl_.ClipControl && !(plan && plan->disableClipControl);
-    if (clipControl_) {
-        gl_.ClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+    m_ClipControl = m_Gl.ClipControl && !(plan && plan->disableClipControl);
+    if (m_ClipControl) {
+        m_Gl.ClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
         // Clip control keeps the winding as seen on screen: clockwise is front.
-        gl_.FrontFace(GL_CW);
+        m_Gl.FrontFace(GL_CW);
     } else {
         // The projection fix-up flips y, which turns the winding round.
-        gl_.FrontFace(GL_CCW);
+        m_Gl.FrontFace(GL_CCW);
     }
-    gl_.Disable(GL_DITHER);
-    gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_Gl.Disable(GL_DITHER);
+    m_Gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    m_Gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     // A stage that is on but has no texture reads opaque black.
     const std::uint32_t black = 0xFF000000u;
-    gl_.GenTextures(1, &blackTexture_);
-    gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.BindTexture(GL_TEXTURE_2D, blackTexture_);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &black);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    m_Gl.GenTextures(1, &m_BlackTexture);
+    m_Gl.ActiveTexture(GL_TEXTURE0);
+    m_Gl.BindTexture(GL_TEXTURE_2D, m_BlackTexture);
+    m_Gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &black);
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     PresentParameters p = *params;
-    p.deviceWindow = window_;
-    implicit_ = new SwapChain(this, p, true);
-    if (Result r = implicit_->CreateGl(); Failed(r)) return r;
-    params->backBufferWidth = implicit_->params_.backBufferWidth;
-    params->backBufferHeight = implicit_->params_.backBufferHeight;
+    p.deviceWindow = m_Window;
+    m_Implicit = new SwapChain(this, p, true);
+    if (Result r = m_Implicit->CreateGl(); Failed(r)) return r;
+    params->backBufferWidth = m_Implicit->m_Params.backBufferWidth;
+    params->backBufferHeight = m_Implicit->m_Params.backBufferHeight;
     ApplyWindowMode(p);
     SetDefaultStates();
-    renderTarget_ = &implicit_->backBuffer_;
+    m_RenderTarget = &m_Implicit->m_BackBuffer;
     RebindRenderTarget();
-    while (gl_.GetError() != GL_NO_ERROR) {
+    while (m_Gl.GetError() != GL_NO_ERROR) {
     }
     GFX9_LOG_MESSAGE("device created on '%s' (%ux%u, clip control %s)",
-                     object_->GetRuntime()->Driver().renderer.c_str(), params->backBufferWidth,
-                     params->backBufferHeight, clipControl_ ? "yes" : "no");
+                     m_Object->GetRuntime()->Driver().renderer.c_str(), params->backBufferWidth,
+                     params->backBufferHeight, m_ClipControl ? "yes" : "no");
     return Result::Ok;
 }
 
 void GlDevice::ApplyWindowMode(const PresentParameters& p) {
-    if (SDL_SetWindowFullscreen(window_, p.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(m_Window, p.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         GFX9_LOG_WARNING("full-screen switch failed: %s", SDL_GetError());
     const int interval = p.presentationInterval == PresentInterval::Immediate ? 0 : 1;
-    if (SDL_GL_SetSwapInterval(interval) != 0 && interval == 1 && (caps_.presentationIntervals & PresentInterval::One))
+    if (SDL_GL_SetSwapInterval(interval) != 0 && interval == 1 && (m_Caps.presentationIntervals & PresentInterval::One))
         GFX9_LOG_WARNING("vertical sync can't be set: %s", SDL_GetError());
 }
 
 void GlDevice::SetDefaultStates() {
-    rs_.fill(0);
-    rs_[static_cast<std::size_t>(RS::ZWriteEnable)] = 1;
-    rs_[static_cast<std::size_t>(RS::FillMode)] = static_cast<std::uint32_t>(Fill::Solid);
-    rs_[static_cast<std::size_t>(RS::CullMode)] = static_cast<std::uint32_t>(Cull::CCW);
-    rs_[static_cast<std::size_t>(RS::AlphaFunc)] = static_cast<std::uint32_t>(Cmp::Always);
-    rs_[static_cast<std::size_t>(RS::SrcBlend)] = static_cast<std::uint32_t>(Blend::One);
-    rs_[static_cast<std::size_t>(RS::DestBlend)] = static_cast<std::uint32_t>(Blend::Zero);
-    rs_[static_cast<std::size_t>(RS::BlendOp)] = static_cast<std::uint32_t>(BlendOp::Add);
-    rs_[static_cast<std::size_t>(RS::BlendFactor)] = 0xFFFFFFFFu;
-    rs_[static_cast<std::size_t>(RS::Lighting)] = 1;
-    rs_[static_cast<std::size_t>(RS::ColorVertex)] = 1;
+    m_Rs.fill(0);
+    m_Rs[static_cast<std::size_t>(RS::ZWriteEnable)] = 1;
+    m_Rs[static_cast<std::size_t>(RS::FillMode)] = static_cast<std::uint32_t>(Fill::Solid);
+    m_Rs[static_cast<std::size_t>(RS::CullMode)] = static_cast<std::uint32_t>(Cull::CCW);
+    m_Rs[static_cast<std::size_t>(RS::AlphaFunc)] = static_cast<std::uint32_t>(Cmp::Always);
+    m_Rs[static_cast<std::size_t>(RS::SrcBlend)] = static_cast<std::uint32_t>(Blend::One);
+    m_Rs[static_cast<std::size_t>(RS::DestBlend)] = static_cast<std::uint32_t>(Blend::Zero);
+    m_Rs[static_cast<std::size_t>(RS::BlendOp)] = static_cast<std::uint32_t>(BlendOp::Add);
+    m_Rs[static_cast<std::size_t>(RS::BlendFactor)] = 0xFFFFFFFFu;
+    m_Rs[static_cast<std::size_t>(RS::Lighting)] = 1;
+    m_Rs[static_cast<std::size_t>(RS::ColorVertex)] = 1;
     for (std::uint32_t i = 0; i < kMaxStages; ++i) {
-        StageState& s = stages_[i];
+        StageState& s = m_Stages[i];
         if (s.texture) s.texture->Release();
         s = StageState{};
         const bool first = i == 0;
@@ -158,62 +158,62 @@ void GlDevice::SetDefaultStates() {
         s.samp[static_cast<std::size_t>(SAMP::MinFilter)] = static_cast<std::uint32_t>(TextureFilter::Point);
         s.samp[static_cast<std::size_t>(SAMP::MipFilter)] = static_cast<std::uint32_t>(TextureFilter::None);
     }
-    transforms_.fill(Matrix{});
-    material_ = Material{};
-    fvf_ = 0;
-    if (stream_) stream_->Release();
-    if (indices_) indices_->Release();
-    stream_ = nullptr;
-    indices_ = nullptr;
-    streamOffset_ = streamStride_ = 0;
-    const auto& bb = implicit_->params_;
-    viewport_ = Viewport{0, 0, bb.backBufferWidth, bb.backBufferHeight, 0.0f, 1.0f};
-    dirty_ = DirtyAll;
-    unitsKnown_ = false;
-    arraysBase_ = ~std::uintptr_t{0};
-    boundArrayBuffer_ = 0;
+    m_Transforms.fill(Matrix{});
+    m_Material = Material{};
+    m_Fvf = 0;
+    if (m_Stream) m_Stream->Release();
+    if (m_Indices) m_Indices->Release();
+    m_Stream = nullptr;
+    m_Indices = nullptr;
+    m_StreamOffset = m_StreamStride = 0;
+    const auto& bb = m_Implicit->m_Params;
+    m_Viewport = Viewport{0, 0, bb.backBufferWidth, bb.backBufferHeight, 0.0f, 1.0f};
+    m_Dirty = DirtyAll;
+    m_UnitsKnown = false;
+    m_ArraysBase = ~std::uintptr_t{0};
+    m_BoundArrayBuffer = 0;
 }
 
 GlDevice::~GlDevice() {
-    if (context_) {
-        SDL_GL_MakeCurrent(window_, context_);
+    if (m_Context) {
+        SDL_GL_MakeCurrent(m_Window, m_Context);
         ReleaseBindings();
         // Orphaning unregisters nothing (the device is going), so walk a copy.
         std::vector<Resource*> resources;
-        resources.swap(resources_);
+        resources.swap(m_Resources);
         for (Resource* r : resources) r->Orphan();
-        if (implicit_) {
-            implicit_->ReleaseGl();
-            implicit_->device_ = nullptr;
-            delete implicit_;
+        if (m_Implicit) {
+            m_Implicit->ReleaseGl();
+            m_Implicit->m_Device = nullptr;
+            delete m_Implicit;
         }
-        if (blackTexture_) gl_.DeleteTextures(1, &blackTexture_);
-        while (gl_.GetError() != GL_NO_ERROR) {
+        if (m_BlackTexture) m_Gl.DeleteTextures(1, &m_BlackTexture);
+        while (m_Gl.GetError() != GL_NO_ERROR) {
         }
-        SDL_GL_MakeCurrent(window_, nullptr);
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    } else if (implicit_) {
-        implicit_->device_ = nullptr;
-        delete implicit_;
+        SDL_GL_MakeCurrent(m_Window, nullptr);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_Context));
+    } else if (m_Implicit) {
+        m_Implicit->m_Device = nullptr;
+        delete m_Implicit;
     }
-    object_->Release();
+    m_Object->Release();
 }
 
 void GlDevice::ReleaseBindings() {
-    for (StageState& s : stages_) {
+    for (StageState& s : m_Stages) {
         if (s.texture) s.texture->Release();
         s.texture = nullptr;
     }
-    if (stream_) stream_->Release();
-    if (indices_) indices_->Release();
-    stream_ = nullptr;
-    indices_ = nullptr;
-    if (renderTarget_ && implicit_ && renderTarget_ != &implicit_->backBuffer_) renderTarget_->Release();
-    renderTarget_ = implicit_ ? &implicit_->backBuffer_ : nullptr;
+    if (m_Stream) m_Stream->Release();
+    if (m_Indices) m_Indices->Release();
+    m_Stream = nullptr;
+    m_Indices = nullptr;
+    if (m_RenderTarget && m_Implicit && m_RenderTarget != &m_Implicit->m_BackBuffer) m_RenderTarget->Release();
+    m_RenderTarget = m_Implicit ? &m_Implicit->m_BackBuffer : nullptr;
 }
 
 std::uint32_t GlDevice::Release() {
-    if (std::this_thread::get_id() != owner_) {
+    if (std::this_thread::get_id() != m_Owner) {
         GFX9_LOG_ERROR("Release: refused, the device belongs to another thread");
         return RefCount();
     }
@@ -221,45 +221,47 @@ std::uint32_t GlDevice::Release() {
 }
 
 bool GlDevice::Enter(const char* call) {
-    if (std::this_thread::get_id() != owner_) {
+    if (std::this_thread::get_id() != m_Owner) {
         GFX9_LOG_ERROR("%s: refused, the device belongs to another thread", call);
         return false;
     }
-    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    if (SDL_GL_GetCurrentContext() != m_Context) SDL_GL_MakeCurrent(m_Window, static_cast<SDL_GLContext>(m_Context));
     return true;
 }
 
 void GlDevice::CheckGlErrors(const char* call) {
-    for (GLenum e = gl_.GetError(); e != GL_NO_ERROR; e = gl_.GetError()) {
+    for (GLenum e = m_Gl.GetError(); e != GL_NO_ERROR; e = m_Gl.GetError()) {
         ++glErrorsSeen;
         GFX9_LOG_ERROR("%s left OpenGL error 0x%04X", call, e);
     }
 }
 
-void GlDevice::Register(Resource* resource) { resources_.push_back(resource); }
+void GlDevice::Register(Resource* resource) { m_Resources.push_back(resource); }
 
-void GlDevice::Unregister(Resource* resource) { std::erase(resources_, resource); }
+void GlDevice::Unregister(Resource* resource) { std::erase(m_Resources, resource); }
 
 void GlDevice::ForgetGlBindings() {
-    unitsKnown_ = false;
-    dirty_ |= DirtyStages | DirtyArrays;
-    arraysBase_ = ~std::uintptr_t{0};
-    boundArrayBuffer_ = 0;
+    m_UnitsKnown = false;
+    m_Dirty |= DirtyStages | DirtyArrays;
+    m_ArraysBase = ~std::uintptr_t{0};
+    m_BoundArrayBuffer = 0;
 }
 
-void GlDevice::RebindRenderTarget() { gl_.BindFramebuffer(GL_FRAMEBUFFER, renderTarget_ ? renderTarget_->Fbo() : 0); }
+void GlDevice::RebindRenderTarget() {
+    m_Gl.BindFramebuffer(GL_FRAMEBUFFER, m_RenderTarget ? m_RenderTarget->Fbo() : 0);
+}
 
 Result GlDevice::TestCooperativeLevel() {
     GFX9_ENTER("TestCooperativeLevel");
     if (auto plan = GetFaultPlan(); plan && !plan->cooperativeLevels.empty()) {
         const Result r = plan->cooperativeLevels.front();
         plan->cooperativeLevels.pop_front();
-        coop_ = r == Result::DeviceLost ? Coop::Lost : r == Result::DeviceNotReset ? Coop::NotReset : coop_;
-        if (r == Result::Ok) coop_ = Coop::Ok;
+        m_Coop = r == Result::DeviceLost ? Coop::Lost : r == Result::DeviceNotReset ? Coop::NotReset : m_Coop;
+        if (r == Result::Ok) m_Coop = Coop::Ok;
         return r;
     }
-    if (coop_ == Coop::Ok) return Result::Ok;
-    coop_ = Coop::NotReset;
+    if (m_Coop == Coop::Ok) return Result::Ok;
+    m_Coop = Coop::NotReset;
     return Result::DeviceNotReset;
 }
 
@@ -267,60 +269,61 @@ Result GlDevice::Reset(PresentParameters* params) {
     GFX9_ENTER("Reset");
     if (!params) return Result::InvalidCall;
     if (Result r = ValidatePresentParameters(*params, true); Failed(r)) return r;
-    if (liveDefaultPool_ > 0 || implicit_->RefCount() > 1) {
+    if (m_LiveDefaultPool > 0 || m_Implicit->RefCount() > 1) {
         GFX9_LOG_ERROR("Reset refused: %d default-pool resources and %u back-buffer references are alive",
-                       liveDefaultPool_, implicit_->RefCount() - 1);
-        if (coop_ == Coop::Ok) coop_ = Coop::NotReset;
+                       m_LiveDefaultPool, m_Implicit->RefCount() - 1);
+        if (m_Coop == Coop::Ok) m_Coop = Coop::NotReset;
         return Result::InvalidCall;
     }
-    if (coop_ == Coop::Lost) return Result::DeviceLost;
+    if (m_Coop == Coop::Lost) return Result::DeviceLost;
     if (auto plan = GetFaultPlan(); plan && !plan->resetResults.empty()) {
         const Result r = plan->resetResults.front();
         plan->resetResults.pop_front();
         if (Failed(r)) {
             GFX9_LOG_ERROR("Reset failed by the fault plan: %s", ResultName(r));
-            coop_ = Coop::NotReset;
+            m_Coop = Coop::NotReset;
             return r;
         }
     }
     ReleaseBindings();
-    inScene_ = false;
+    m_InScene = false;
     PresentParameters p = *params;
-    p.deviceWindow = window_;
-    implicit_->ReleaseGl();
-    implicit_->params_ = p;
-    if (Result r = implicit_->CreateGl(); Failed(r)) {
-        coop_ = Coop::NotReset;
+    p.deviceWindow = m_Window;
+    m_Implicit->ReleaseGl();
+    m_Implicit->m_Params = p;
+    if (Result r = m_Implicit->CreateGl(); Failed(r)) {
+        m_Coop = Coop::NotReset;
         return r;
     }
-    params->backBufferWidth = implicit_->params_.backBufferWidth;
-    params->backBufferHeight = implicit_->params_.backBufferHeight;
+    params->backBufferWidth = m_Implicit->m_Params.backBufferWidth;
+    params->backBufferHeight = m_Implicit->m_Params.backBufferHeight;
     ApplyWindowMode(p);
     SetDefaultStates();
-    renderTarget_ = &implicit_->backBuffer_;
+    m_RenderTarget = &m_Implicit->m_BackBuffer;
     RebindRenderTarget();
-    coop_ = Coop::Ok;
+    m_Coop = Coop::Ok;
     return Result::Ok;
 }
 
 Result GlDevice::Present(const Rect* source, const Rect* dest, WindowHandle destWindow, const void* dirtyRegion) {
     GFX9_ENTER("Present");
-    if (source || dest || dirtyRegion || (destWindow && destWindow != window_) || inScene_) return Result::InvalidCall;
-    if (coop_ != Coop::Ok) return Result::DeviceLost;
-    return implicit_->PresentNow();
+    if (source || dest || dirtyRegion || (destWindow && destWindow != m_Window) || m_InScene)
+        return Result::InvalidCall;
+    if (m_Coop != Coop::Ok) return Result::DeviceLost;
+    return m_Implicit->PresentNow();
 }
 
 Result GlDevice::BeginScene() {
     GFX9_ENTER("BeginScene");
-    if (inScene_) return Result::InvalidCall;
-    inScene_ = true;
+    if (m_InScene) return Result::InvalidCall;
+    m_InScene = true;
     return Result::Ok;
 }
 
 Result GlDevice::EndScene() {
     GFX9_ENTER("EndScene");
-    if (!inScene_) return Result::InvalidCall;
-    inScene_ = false;
+    if (!m_InScene) return Result::InvalidCall;
+    m_InScene = false;
     return Result::Ok;
 }
 
@@ -328,19 +331,19 @@ Result GlDevice::Clear(std::uint32_t count, const Rect* rects, std::uint32_t fla
     GFX9_ENTER("Clear");
     if ((count > 0 && !rects) || (flags & ~ClearFlag::Mask) || flags == 0) return Result::InvalidCall;
     if (flags & (ClearFlag::ZBuffer | ClearFlag::Stencil)) return Result::InvalidCall;  // no depth surface
-    if (coop_ != Coop::Ok) return Result::Ok;
-    gl_.ClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
-                   (color >> 24) / 255.0f);
-    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (m_Coop != Coop::Ok) return Result::Ok;
+    m_Gl.ClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                    (color >> 24) / 255.0f);
+    m_Gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // A clear of the whole target needs no scissor (drivers clear it fastest).
-    if (count == 0 && viewport_.x == 0 && viewport_.y == 0 && viewport_.width == renderTarget_->Width() &&
-        viewport_.height == renderTarget_->Height()) {
-        gl_.Clear(GL_COLOR_BUFFER_BIT);
+    if (count == 0 && m_Viewport.x == 0 && m_Viewport.y == 0 && m_Viewport.width == m_RenderTarget->Width() &&
+        m_Viewport.height == m_RenderTarget->Height()) {
+        m_Gl.Clear(GL_COLOR_BUFFER_BIT);
         return Result::Ok;
     }
-    gl_.Enable(GL_SCISSOR_TEST);
-    const std::int64_t vx0 = viewport_.x, vy0 = viewport_.y;
-    const std::int64_t vx1 = vx0 + viewport_.width, vy1 = vy0 + viewport_.height;
+    m_Gl.Enable(GL_SCISSOR_TEST);
+    const std::int64_t vx0 = m_Viewport.x, vy0 = m_Viewport.y;
+    const std::int64_t vx1 = vx0 + m_Viewport.width, vy1 = vy0 + m_Viewport.height;
     auto clearBox = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
         x0 = std::max(x0, vx0);
         y0 = std::max(y0, vy0);
@@ -348,9 +351,9 @@ Result GlDevice::Clear(std::uint32_t count, const Rect* rects, std::uint32_t fla
         y1 = std::min(y1, vy1);
         if (x1 <= x0 || y1 <= y0) return;
         // Rows are counted from the top in both framebuffer conventions.
-        gl_.Scissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(x1 - x0),
-                    static_cast<GLsizei>(y1 - y0));
-        gl_.Clear(GL_COLOR_BUFFER_BIT);
+        m_Gl.Scissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(x1 - x0),
+                     static_cast<GLsizei>(y1 - y0));
+        m_Gl.Clear(GL_COLOR_BUFFER_BIT);
     };
     if (count == 0) {
         clearBox(vx0, vy0, vx1, vy1);
@@ -358,18 +361,18 @@ Result GlDevice::Clear(std::uint32_t count, const Rect* rects, std::uint32_t fla
         for (std::uint32_t i = 0; i < count; ++i)
             clearBox(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
     }
-    gl_.Disable(GL_SCISSOR_TEST);
+    m_Gl.Disable(GL_SCISSOR_TEST);
     return Result::Ok;
 }
 
 bool GlDevice::IsOwnSurface(Surface* surface) const {
-    switch (surface->kind_) {
+    switch (surface->m_Kind) {
         case Surface::Kind::TextureLevel:
-            return surface->texture_->device_ == this;
+            return surface->m_Texture->m_Device == this;
         case Surface::Kind::BackBuffer:
-            return surface->chain_->device_ == this || surface->chain_ == implicit_;
+            return surface->m_Chain->m_Device == this || surface->m_Chain == m_Implicit;
         case Surface::Kind::Plain:
-            return surface->plain_->device_ == this;
+            return surface->m_Plain->m_Device == this;
     }
     return false;
 }
@@ -377,36 +380,36 @@ bool GlDevice::IsOwnSurface(Surface* surface) const {
 Result GlDevice::GetSwapChain(std::uint32_t index, SwapChain** out) {
     GFX9_ENTER("GetSwapChain");
     if (!out || index != 0) return Result::InvalidCall;
-    implicit_->AddRef();
-    *out = implicit_;
+    m_Implicit->AddRef();
+    *out = m_Implicit;
     return Result::Ok;
 }
 
 Result GlDevice::GetBackBuffer(std::uint32_t swapChain, std::uint32_t index, BackBufferType type, Surface** out) {
     GFX9_ENTER("GetBackBuffer");
     if (!out || swapChain != 0) return Result::InvalidCall;
-    return implicit_->GetBackBuffer(index, type, out);
+    return m_Implicit->GetBackBuffer(index, type, out);
 }
 
 Result GlDevice::SetRenderTarget(std::uint32_t index, Surface* surface) {
     GFX9_ENTER("SetRenderTarget");
     if (index != 0 || !surface || !IsOwnSurface(surface) || !surface->IsRenderTarget()) return Result::InvalidCall;
-    if (surface != renderTarget_) {
-        if (surface != &implicit_->backBuffer_) surface->AddRef();
-        if (renderTarget_ != &implicit_->backBuffer_) renderTarget_->Release();
-        renderTarget_ = surface;
+    if (surface != m_RenderTarget) {
+        if (surface != &m_Implicit->m_BackBuffer) surface->AddRef();
+        if (m_RenderTarget != &m_Implicit->m_BackBuffer) m_RenderTarget->Release();
+        m_RenderTarget = surface;
     }
     RebindRenderTarget();
-    viewport_ = Viewport{0, 0, surface->Width(), surface->Height(), 0.0f, 1.0f};
-    dirty_ |= DirtyViewport | DirtyTransforms;
+    m_Viewport = Viewport{0, 0, surface->Width(), surface->Height(), 0.0f, 1.0f};
+    m_Dirty |= DirtyViewport | DirtyTransforms;
     return Result::Ok;
 }
 
 Result GlDevice::GetRenderTarget(std::uint32_t index, Surface** out) {
     GFX9_ENTER("GetRenderTarget");
     if (index != 0 || !out) return Result::InvalidCall;
-    renderTarget_->AddRef();
-    *out = renderTarget_;
+    m_RenderTarget->AddRef();
+    *out = m_RenderTarget;
     return Result::Ok;
 }
 
@@ -418,15 +421,16 @@ Result GlDevice::SetDepthStencilSurface(Surface* surface) {
 Result GlDevice::GetRenderTargetData(Surface* renderTarget, Surface* destination) {
     GFX9_ENTER("GetRenderTargetData");
     if (!renderTarget || !destination || !IsOwnSurface(renderTarget) || !IsOwnSurface(destination) ||
-        !renderTarget->IsRenderTarget() || destination->kind_ != Surface::Kind::Plain || destination->plain_->locked_ ||
-        renderTarget->Width() != destination->Width() || renderTarget->Height() != destination->Height() ||
+        !renderTarget->IsRenderTarget() || destination->m_Kind != Surface::Kind::Plain ||
+        destination->m_Plain->m_Locked || renderTarget->Width() != destination->Width() ||
+        renderTarget->Height() != destination->Height() ||
         renderTarget->SurfaceFormat() != destination->SurfaceFormat())
         return Result::InvalidCall;
-    if (coop_ != Coop::Ok) return Result::DeviceLost;
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, renderTarget->Fbo());
+    if (m_Coop != Coop::Ok) return Result::DeviceLost;
+    m_Gl.BindFramebuffer(GL_READ_FRAMEBUFFER, renderTarget->Fbo());
     // Framebuffers hold rows top first, so this reads the top row first.
-    gl_.ReadPixels(0, 0, static_cast<GLsizei>(renderTarget->Width()), static_cast<GLsizei>(renderTarget->Height()),
-                   GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, destination->plain_->bits_.data());
+    m_Gl.ReadPixels(0, 0, static_cast<GLsizei>(renderTarget->Width()), static_cast<GLsizei>(renderTarget->Height()),
+                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, destination->m_Plain->m_Bits.data());
     RebindRenderTarget();
     return Result::Ok;
 }

@@ -80,16 +80,16 @@ public:
     // For the device's resources.
     bool Enter(const char* call);  // owner thread and current context, else false with a log line
     void CheckGlErrors(const char* call);
-    const GlFunctions& Gl() const { return gl_; }
-    const Caps& DeviceCaps() const { return caps_; }
-    WindowHandle Window() const { return window_; }
-    void* Context() const { return context_; }
-    bool IsOperational() const { return coop_ == Coop::Ok; }
+    const GlFunctions& Gl() const { return m_Gl; }
+    const Caps& DeviceCaps() const { return m_Caps; }
+    WindowHandle Window() const { return m_Window; }
+    void* Context() const { return m_Context; }
+    bool IsOperational() const { return m_Coop == Coop::Ok; }
     void Register(Resource* resource);
     void Unregister(Resource* resource);
-    void CountDefaultPool(int delta) { liveDefaultPool_ += delta; }
+    void CountDefaultPool(int delta) { m_LiveDefaultPool += delta; }
     // Resources of this device still alive (not counting swap chain 0).
-    std::size_t LiveResources() const { return resources_.size() - 1; }
+    std::size_t LiveResources() const { return m_Resources.size() - 1; }
     // Resources bind their own OpenGL objects; the device binds again before use.
     void ForgetGlBindings();
     void RebindRenderTarget();
@@ -144,39 +144,39 @@ private:
     void ApplyArrays(std::uintptr_t baseOffset);
     Result CheckStream(const char* call, std::uint32_t* available);
 
-    std::uint32_t rs(RS s) const { return rs_[static_cast<std::size_t>(s)]; }
+    std::uint32_t rs(RS s) const { return m_Rs[static_cast<std::size_t>(s)]; }
 
-    Object* object_;
-    Caps caps_;
-    WindowHandle window_;
-    void* context_ = nullptr;
-    GlFunctions gl_;
-    std::thread::id owner_;
-    bool clipControl_ = false;
-    Coop coop_ = Coop::Ok;
-    bool inScene_ = false;
+    Object* m_Object;
+    Caps m_Caps;
+    WindowHandle m_Window;
+    void* m_Context = nullptr;
+    GlFunctions m_Gl;
+    std::thread::id m_Owner;
+    bool m_ClipControl = false;
+    Coop m_Coop = Coop::Ok;
+    bool m_InScene = false;
 
-    SwapChain* implicit_ = nullptr;
-    Surface* renderTarget_ = nullptr;  // holds a reference unless it is the implicit back buffer
-    unsigned blackTexture_ = 0;
-    std::vector<Resource*> resources_;
-    int liveDefaultPool_ = 0;
+    SwapChain* m_Implicit = nullptr;
+    Surface* m_RenderTarget = nullptr;  // holds a reference unless it is the implicit back buffer
+    unsigned m_BlackTexture = 0;
+    std::vector<Resource*> m_Resources;
+    int m_LiveDefaultPool = 0;
 
-    std::array<std::uint32_t, static_cast<std::size_t>(RS::Count)> rs_{};
-    std::array<StageState, kMaxStages> stages_{};
-    std::array<Matrix, static_cast<std::size_t>(TransformState::Count)> transforms_{};
-    Viewport viewport_;
-    Material material_;
-    std::uint32_t fvf_ = 0;
-    VertexBuffer* stream_ = nullptr;
-    std::uint32_t streamOffset_ = 0, streamStride_ = 0;
-    IndexBuffer* indices_ = nullptr;
+    std::array<std::uint32_t, static_cast<std::size_t>(RS::Count)> m_Rs{};
+    std::array<StageState, kMaxStages> m_Stages{};
+    std::array<Matrix, static_cast<std::size_t>(TransformState::Count)> m_Transforms{};
+    Viewport m_Viewport;
+    Material m_Material;
+    std::uint32_t m_Fvf = 0;
+    VertexBuffer* m_Stream = nullptr;
+    std::uint32_t m_StreamOffset = 0, m_StreamStride = 0;
+    IndexBuffer* m_Indices = nullptr;
 
-    std::uint32_t dirty_ = DirtyAll;
-    std::array<UnitSetup, kMaxStages> units_{};
-    bool unitsKnown_ = false;
-    std::uintptr_t arraysBase_ = ~std::uintptr_t{0};
-    unsigned boundArrayBuffer_ = 0;  // 0 = not known
+    std::uint32_t m_Dirty = DirtyAll;
+    std::array<UnitSetup, kMaxStages> m_Units{};
+    bool m_UnitsKnown = false;
+    std::uintptr_t m_ArraysBase = ~std::uintptr_t{0};
+    unsigned m_BoundArrayBuffer = 0;  // 0 = not known
 };
 
 }  // namespace plat::gfx9

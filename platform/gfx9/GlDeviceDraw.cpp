@@ -44,10 +44,10 @@ GLenum GlMode(PrimitiveType type) {
 Result GlDevice::SetFVF(std::uint32_t fvf) {
     GFX9_ENTER("SetFVF");
     if (FvfStride(fvf) == 0) return Result::InvalidCall;
-    if (fvf != fvf_) {
-        fvf_ = fvf;
-        dirty_ |= DirtyArrays | DirtyLighting;
-        arraysBase_ = ~std::uintptr_t{0};
+    if (fvf != m_Fvf) {
+        m_Fvf = fvf;
+        m_Dirty |= DirtyArrays | DirtyLighting;
+        m_ArraysBase = ~std::uintptr_t{0};
     }
     return Result::Ok;
 }
@@ -55,95 +55,95 @@ Result GlDevice::SetFVF(std::uint32_t fvf) {
 Result GlDevice::GetFVF(std::uint32_t* fvf) {
     GFX9_ENTER("GetFVF");
     if (!fvf) return Result::InvalidCall;
-    *fvf = fvf_;
+    *fvf = m_Fvf;
     return Result::Ok;
 }
 
 Result GlDevice::SetStreamSource(std::uint32_t stream, VertexBuffer* buffer, std::uint32_t offsetBytes,
                                  std::uint32_t stride) {
     GFX9_ENTER("SetStreamSource");
-    if (stream != 0 || (buffer && (buffer->device_ != this || offsetBytes > buffer->length_ || stride == 0)))
+    if (stream != 0 || (buffer && (buffer->m_Device != this || offsetBytes > buffer->m_Length || stride == 0)))
         return Result::InvalidCall;
     if (buffer) buffer->AddRef();
-    if (stream_) stream_->Release();
-    stream_ = buffer;
-    streamOffset_ = buffer ? offsetBytes : 0;
-    streamStride_ = buffer ? stride : 0;
-    dirty_ |= DirtyArrays;
-    arraysBase_ = ~std::uintptr_t{0};
+    if (m_Stream) m_Stream->Release();
+    m_Stream = buffer;
+    m_StreamOffset = buffer ? offsetBytes : 0;
+    m_StreamStride = buffer ? stride : 0;
+    m_Dirty |= DirtyArrays;
+    m_ArraysBase = ~std::uintptr_t{0};
     return Result::Ok;
 }
 
 Result GlDevice::SetIndices(IndexBuffer* buffer) {
     GFX9_ENTER("SetIndices");
-    if (buffer && buffer->device_ != this) return Result::InvalidCall;
+    if (buffer && buffer->m_Device != this) return Result::InvalidCall;
     if (buffer) buffer->AddRef();
-    if (indices_) indices_->Release();
-    indices_ = buffer;
+    if (m_Indices) m_Indices->Release();
+    m_Indices = buffer;
     return Result::Ok;
 }
 
 Result GlDevice::CheckStream(const char* call, std::uint32_t* available) {
-    const std::uint32_t size = FvfStride(fvf_);
-    if (!inScene_ || !stream_ || size == 0 || streamStride_ < size || stream_->locked_ || !stream_->glName_) {
+    const std::uint32_t size = FvfStride(m_Fvf);
+    if (!m_InScene || !m_Stream || size == 0 || m_StreamStride < size || m_Stream->m_Locked || !m_Stream->m_GlName) {
         GFX9_LOG_ERROR("%s: no scene, vertex format or usable stream", call);
         return Result::InvalidCall;
     }
-    *available = (stream_->length_ - streamOffset_) / streamStride_;
+    *available = (m_Stream->m_Length - m_StreamOffset) / m_StreamStride;
     return Result::Ok;
 }
 
 void GlDevice::ApplyArrays(std::uintptr_t base) {
-    if (boundArrayBuffer_ != stream_->glName_) {
-        gl_.BindBuffer(GL_ARRAY_BUFFER, stream_->glName_);
-        boundArrayBuffer_ = stream_->glName_;
-        arraysBase_ = ~std::uintptr_t{0};
+    if (m_BoundArrayBuffer != m_Stream->m_GlName) {
+        m_Gl.BindBuffer(GL_ARRAY_BUFFER, m_Stream->m_GlName);
+        m_BoundArrayBuffer = m_Stream->m_GlName;
+        m_ArraysBase = ~std::uintptr_t{0};
     }
-    if (base == arraysBase_ && !(dirty_ & DirtyArrays)) return;
-    const auto stride = static_cast<GLsizei>(streamStride_);
+    if (base == m_ArraysBase && !(m_Dirty & DirtyArrays)) return;
+    const auto stride = static_cast<GLsizei>(m_StreamStride);
     auto at = [base](std::uintptr_t offset) { return reinterpret_cast<const void*>(base + offset); };
     std::uintptr_t offset = 0;
-    gl_.EnableClientState(GL_VERTEX_ARRAY);
-    gl_.VertexPointer(3, GL_FLOAT, stride, at(offset));
+    m_Gl.EnableClientState(GL_VERTEX_ARRAY);
+    m_Gl.VertexPointer(3, GL_FLOAT, stride, at(offset));
     offset += 12;
-    if (fvf_ & FVF::Normal) {
-        gl_.EnableClientState(GL_NORMAL_ARRAY);
-        gl_.NormalPointer(GL_FLOAT, stride, at(offset));
+    if (m_Fvf & FVF::Normal) {
+        m_Gl.EnableClientState(GL_NORMAL_ARRAY);
+        m_Gl.NormalPointer(GL_FLOAT, stride, at(offset));
         offset += 12;
     } else {
-        gl_.DisableClientState(GL_NORMAL_ARRAY);
-        gl_.Normal3f(0, 0, 1);
+        m_Gl.DisableClientState(GL_NORMAL_ARRAY);
+        m_Gl.Normal3f(0, 0, 1);
     }
-    if (fvf_ & FVF::Diffuse) {
-        gl_.EnableClientState(GL_COLOR_ARRAY);
-        gl_.ColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, at(offset));
+    if (m_Fvf & FVF::Diffuse) {
+        m_Gl.EnableClientState(GL_COLOR_ARRAY);
+        m_Gl.ColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, at(offset));
         offset += 4;
     } else {
         // Without a diffuse colour the vertices are opaque white.
-        gl_.DisableClientState(GL_COLOR_ARRAY);
-        gl_.Color4f(1, 1, 1, 1);
+        m_Gl.DisableClientState(GL_COLOR_ARRAY);
+        m_Gl.Color4f(1, 1, 1, 1);
     }
-    if (fvf_ & FVF::Specular) {
-        gl_.EnableClientState(GL_SECONDARY_COLOR_ARRAY);
-        gl_.SecondaryColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, at(offset));
+    if (m_Fvf & FVF::Specular) {
+        m_Gl.EnableClientState(GL_SECONDARY_COLOR_ARRAY);
+        m_Gl.SecondaryColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, stride, at(offset));
         offset += 4;
     } else {
-        gl_.DisableClientState(GL_SECONDARY_COLOR_ARRAY);
+        m_Gl.DisableClientState(GL_SECONDARY_COLOR_ARRAY);
     }
-    const std::uint32_t sets = (fvf_ & FVF::TexCountMask) >> FVF::TexCountShift;
-    for (std::uint32_t unit = 0; unit < caps_.maxSimultaneousTextures; ++unit) {
-        const std::uint32_t set = stages_[unit].tss[static_cast<std::size_t>(TSS::TexCoordIndex)];
-        gl_.ClientActiveTexture(GL_TEXTURE0 + unit);
+    const std::uint32_t sets = (m_Fvf & FVF::TexCountMask) >> FVF::TexCountShift;
+    for (std::uint32_t unit = 0; unit < m_Caps.maxSimultaneousTextures; ++unit) {
+        const std::uint32_t set = m_Stages[unit].tss[static_cast<std::size_t>(TSS::TexCoordIndex)];
+        m_Gl.ClientActiveTexture(GL_TEXTURE0 + unit);
         if (set < sets) {
-            gl_.EnableClientState(GL_TEXTURE_COORD_ARRAY);
-            gl_.TexCoordPointer(2, GL_FLOAT, stride, at(offset + set * 8));
+            m_Gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+            m_Gl.TexCoordPointer(2, GL_FLOAT, stride, at(offset + set * 8));
         } else {
-            gl_.DisableClientState(GL_TEXTURE_COORD_ARRAY);
-            gl_.MultiTexCoord4f(GL_TEXTURE0 + unit, 0, 0, 0, 1);
+            m_Gl.DisableClientState(GL_TEXTURE_COORD_ARRAY);
+            m_Gl.MultiTexCoord4f(GL_TEXTURE0 + unit, 0, 0, 0, 1);
         }
     }
-    arraysBase_ = base;
-    dirty_ &= ~DirtyArrays;
+    m_ArraysBase = base;
+    m_Dirty &= ~DirtyArrays;
 }
 
 Result GlDevice::DrawPrimitive(PrimitiveType type, std::uint32_t startVertex, std::uint32_t primitiveCount) {
@@ -157,10 +157,10 @@ Result GlDevice::DrawPrimitive(PrimitiveType type, std::uint32_t startVertex, st
                        static_cast<unsigned long long>(count), startVertex, available);
         return Result::InvalidCall;
     }
-    if (primitiveCount == 0 || coop_ != Coop::Ok) return Result::Ok;
+    if (primitiveCount == 0 || m_Coop != Coop::Ok) return Result::Ok;
     Flush();
-    ApplyArrays(streamOffset_);
-    gl_.DrawArrays(GlMode(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
+    ApplyArrays(m_StreamOffset);
+    m_Gl.DrawArrays(GlMode(type), static_cast<GLint>(startVertex), static_cast<GLsizei>(count));
     return Result::Ok;
 }
 
@@ -170,10 +170,10 @@ Result GlDevice::DrawIndexedPrimitive(PrimitiveType type, std::int32_t baseVerte
     if (type >= PrimitiveType::Count || baseVertex < 0) return Result::InvalidCall;
     std::uint32_t available = 0;
     if (Result r = CheckStream("DrawIndexedPrimitive", &available); Failed(r)) return r;
-    if (!indices_ || indices_->locked_ || !indices_->glName_) return Result::InvalidCall;
-    const std::uint32_t indexSize = indices_->format_ == Format::Index32 ? 4 : 2;
+    if (!m_Indices || m_Indices->m_Locked || !m_Indices->m_GlName) return Result::InvalidCall;
+    const std::uint32_t indexSize = m_Indices->m_Format == Format::Index32 ? 4 : 2;
     const std::uint64_t count = ElementCount(type, primitiveCount);
-    const std::uint64_t indexCount = indices_->length_ / indexSize;
+    const std::uint64_t indexCount = m_Indices->m_Length / indexSize;
     if (std::uint64_t{startIndex} + count > indexCount) {
         GFX9_LOG_ERROR("DrawIndexedPrimitive: %llu indices from %u exceed the %llu in the buffer",
                        static_cast<unsigned long long>(count), startIndex, static_cast<unsigned long long>(indexCount));
@@ -181,7 +181,7 @@ Result GlDevice::DrawIndexedPrimitive(PrimitiveType type, std::int32_t baseVerte
     }
     // Every index must name a vertex of the stream: OpenGL would read past it.
     std::uint32_t highest = 0;
-    const std::uint8_t* bytes = indices_->copy_.data() + std::size_t{startIndex} * indexSize;
+    const std::uint8_t* bytes = m_Indices->m_Copy.data() + std::size_t{startIndex} * indexSize;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint32_t index;
         if (indexSize == 2) {
@@ -197,12 +197,12 @@ Result GlDevice::DrawIndexedPrimitive(PrimitiveType type, std::int32_t baseVerte
         GFX9_LOG_ERROR("DrawIndexedPrimitive: index %u + %d is beyond the %u vertices", highest, baseVertex, available);
         return Result::InvalidCall;
     }
-    if (primitiveCount == 0 || coop_ != Coop::Ok) return Result::Ok;
+    if (primitiveCount == 0 || m_Coop != Coop::Ok) return Result::Ok;
     Flush();
-    ApplyArrays(streamOffset_ + std::uintptr_t{static_cast<std::uint32_t>(baseVertex)} * streamStride_);
-    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_->glName_);
-    gl_.DrawElements(GlMode(type), static_cast<GLsizei>(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                     reinterpret_cast<const void*>(std::uintptr_t{startIndex} * indexSize));
+    ApplyArrays(m_StreamOffset + std::uintptr_t{static_cast<std::uint32_t>(baseVertex)} * m_StreamStride);
+    m_Gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices->m_GlName);
+    m_Gl.DrawElements(GlMode(type), static_cast<GLsizei>(count), indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                      reinterpret_cast<const void*>(std::uintptr_t{startIndex} * indexSize));
     return Result::Ok;
 }
 

@@ -37,16 +37,17 @@ Result GlDevice::CreateTexture(std::uint32_t width, std::uint32_t height, std::u
     *out = nullptr;
     const bool renderTarget = usage & Usage::RenderTarget;
     const std::uint32_t chain = width && height ? FullChain(width, height) : 0;
-    if (width == 0 || height == 0 || width > caps_.maxTextureWidth || height > caps_.maxTextureHeight ||
+    if (width == 0 || height == 0 || width > m_Caps.maxTextureWidth || height > m_Caps.maxTextureHeight ||
         format >= Format::Count || !IsTextureFormat(format) || pool >= Pool::Count || (usage & ~Usage::Mask) ||
-        levels > chain || ((caps_.textureCaps & TextureCaps::Pow2) && !(IsPowerOfTwo(width) && IsPowerOfTwo(height))) ||
+        levels > chain ||
+        ((m_Caps.textureCaps & TextureCaps::Pow2) && !(IsPowerOfTwo(width) && IsPowerOfTwo(height))) ||
         (renderTarget && (pool != Pool::Default || !IsRenderTargetFormat(format) || levels > 1)) ||
         (!renderTarget && pool == Pool::Default) || (IsCompressedFormat(format) && (width % 4 || height % 4))) {
         GFX9_LOG_ERROR("CreateTexture: invalid %ux%u texture (format %u, pool %u, usage 0x%X, %u levels)", width,
                        height, static_cast<unsigned>(format), static_cast<unsigned>(pool), usage, levels);
         return Result::InvalidCall;
     }
-    if (IsCompressedFormat(format) && !object_->GetRuntime()->Driver().s3tc) return Result::NotAvailable;
+    if (IsCompressedFormat(format) && !m_Object->GetRuntime()->Driver().s3tc) return Result::NotAvailable;
     auto* texture = new Texture(this, width, height, renderTarget ? 1 : (levels ? levels : chain), usage, format, pool);
     if (Result r = texture->CreateGl(); Failed(r)) {
         texture->Release();
@@ -96,11 +97,11 @@ Result GlDevice::CreateOffscreenPlainSurface(std::uint32_t width, std::uint32_t 
     if (!out) return Result::InvalidCall;
     *out = nullptr;
     // Plain surfaces serve read-backs: system memory, 32-bit pixels.
-    if (width == 0 || height == 0 || width > caps_.maxTextureWidth || height > caps_.maxTextureHeight ||
+    if (width == 0 || height == 0 || width > m_Caps.maxTextureWidth || height > m_Caps.maxTextureHeight ||
         pool != Pool::SystemMem || !IsRenderTargetFormat(format))
         return Result::InvalidCall;
     auto* plain = new PlainSurface(this, width, height, format);
-    *out = &plain->surface_;
+    *out = &plain->m_Surface;
     return Result::Ok;
 }
 
@@ -114,8 +115,8 @@ Result GlDevice::CreateAdditionalSwapChain(PresentParameters* params, SwapChain*
         chain->Release();
         return r;
     }
-    params->backBufferWidth = chain->params_.backBufferWidth;
-    params->backBufferHeight = chain->params_.backBufferHeight;
+    params->backBufferWidth = chain->m_Params.backBufferWidth;
+    params->backBufferHeight = chain->m_Params.backBufferHeight;
     *out = chain;
     return Result::Ok;
 }

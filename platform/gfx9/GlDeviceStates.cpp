@@ -151,6 +151,42 @@ GLenum GlSource(std::uint32_t arg) {
     return GL_PREVIOUS;
 }
 
+// One stage's combiner for colour or alpha: its mode and its two sources.
+void Combine(std::uint32_t op, std::uint32_t arg1, std::uint32_t arg2, int& mode, int& s0, int& s1) {
+    switch (static_cast<TOP>(op)) {
+        case TOP::SelectArg1:
+            mode = GL_REPLACE;
+            s0 = static_cast<int>(GlSource(arg1));
+            s1 = 0;
+            return;
+        case TOP::SelectArg2:
+            mode = GL_REPLACE;
+            s0 = static_cast<int>(GlSource(arg2));
+            s1 = 0;
+            return;
+        case TOP::Modulate:
+            mode = GL_MODULATE;
+            break;
+        case TOP::Add:
+            mode = GL_ADD;
+            break;
+        case TOP::Subtract:
+            mode = GL_SUBTRACT;
+            break;
+        case TOP::BlendTextureAlpha:
+            mode = GL_INTERPOLATE;
+            break;
+        case TOP::Disable:
+        case TOP::Count:
+            mode = GL_REPLACE;
+            s0 = GL_PREVIOUS;
+            s1 = 0;
+            return;
+    }
+    s0 = static_cast<int>(GlSource(arg1));
+    s1 = static_cast<int>(GlSource(arg2));
+}
+
 Matrix Multiply(const Matrix& a, const Matrix& b) {
     Matrix r;
     for (int i = 0; i < 4; ++i)
@@ -167,10 +203,10 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
 Result GlDevice::SetRenderState(RS state, std::uint32_t value) {
     GFX9_ENTER("SetRenderState");
     if (state >= RS::Count || !RenderStateValueValid(state, value)) return Result::InvalidCall;
-    std::uint32_t& slot = rs_[Idx(state)];
+    std::uint32_t& slot = m_Rs[Idx(state)];
     if (slot != value) {
         slot = value;
-        dirty_ |= RenderStateGroup(state);
+        m_Dirty |= RenderStateGroup(state);
     }
     return Result::Ok;
 }
@@ -178,17 +214,17 @@ Result GlDevice::SetRenderState(RS state, std::uint32_t value) {
 Result GlDevice::GetRenderState(RS state, std::uint32_t* value) {
     GFX9_ENTER("GetRenderState");
     if (state >= RS::Count || !value) return Result::InvalidCall;
-    *value = rs_[Idx(state)];
+    *value = m_Rs[Idx(state)];
     return Result::Ok;
 }
 
 Result GlDevice::SetSamplerState(std::uint32_t sampler, SAMP state, std::uint32_t value) {
     GFX9_ENTER("SetSamplerState");
     if (sampler >= kMaxStages || state >= SAMP::Count || !SamplerValueValid(state, value)) return Result::InvalidCall;
-    std::uint32_t& slot = stages_[sampler].samp[Idx(state)];
+    std::uint32_t& slot = m_Stages[sampler].samp[Idx(state)];
     if (slot != value) {
         slot = value;
-        dirty_ |= DirtyStages;
+        m_Dirty |= DirtyStages;
     }
     return Result::Ok;
 }
@@ -196,18 +232,18 @@ Result GlDevice::SetSamplerState(std::uint32_t sampler, SAMP state, std::uint32_
 Result GlDevice::GetSamplerState(std::uint32_t sampler, SAMP state, std::uint32_t* value) {
     GFX9_ENTER("GetSamplerState");
     if (sampler >= kMaxStages || state >= SAMP::Count || !value) return Result::InvalidCall;
-    *value = stages_[sampler].samp[Idx(state)];
+    *value = m_Stages[sampler].samp[Idx(state)];
     return Result::Ok;
 }
 
 Result GlDevice::SetTextureStageState(std::uint32_t stage, TSS state, std::uint32_t value) {
     GFX9_ENTER("SetTextureStageState");
     if (stage >= kMaxStages || state >= TSS::Count || !StageValueValid(state, value)) return Result::InvalidCall;
-    std::uint32_t& slot = stages_[stage].tss[Idx(state)];
+    std::uint32_t& slot = m_Stages[stage].tss[Idx(state)];
     if (slot != value) {
         slot = value;
-        dirty_ |= DirtyStages | (state == TSS::TexCoordIndex ? std::uint32_t{DirtyArrays} : 0u);
-        if (state == TSS::TexCoordIndex) arraysBase_ = ~std::uintptr_t{0};
+        m_Dirty |= DirtyStages | (state == TSS::TexCoordIndex ? std::uint32_t{DirtyArrays} : 0u);
+        if (state == TSS::TexCoordIndex) m_ArraysBase = ~std::uintptr_t{0};
     }
     return Result::Ok;
 }
@@ -215,28 +251,28 @@ Result GlDevice::SetTextureStageState(std::uint32_t stage, TSS state, std::uint3
 Result GlDevice::GetTextureStageState(std::uint32_t stage, TSS state, std::uint32_t* value) {
     GFX9_ENTER("GetTextureStageState");
     if (stage >= kMaxStages || state >= TSS::Count || !value) return Result::InvalidCall;
-    *value = stages_[stage].tss[Idx(state)];
+    *value = m_Stages[stage].tss[Idx(state)];
     return Result::Ok;
 }
 
 Result GlDevice::SetTexture(std::uint32_t stage, Texture* texture) {
     GFX9_ENTER("SetTexture");
     if (stage >= kMaxStages) return Result::InvalidCall;
-    if (texture && (texture->device_ != this || texture->pool_ == Pool::SystemMem || !texture->glName_))
+    if (texture && (texture->m_Device != this || texture->m_Pool == Pool::SystemMem || !texture->m_GlName))
         return Result::InvalidCall;
-    Texture*& slot = stages_[stage].texture;
+    Texture*& slot = m_Stages[stage].texture;
     if (slot == texture) return Result::Ok;
     if (texture) texture->AddRef();
     if (slot) slot->Release();
     slot = texture;
-    dirty_ |= DirtyStages;
+    m_Dirty |= DirtyStages;
     return Result::Ok;
 }
 
 Result GlDevice::GetTexture(std::uint32_t stage, Texture** texture) {
     GFX9_ENTER("GetTexture");
     if (stage >= kMaxStages || !texture) return Result::InvalidCall;
-    *texture = stages_[stage].texture;
+    *texture = m_Stages[stage].texture;
     if (*texture) (*texture)->AddRef();
     return Result::Ok;
 }
@@ -244,98 +280,98 @@ Result GlDevice::GetTexture(std::uint32_t stage, Texture** texture) {
 Result GlDevice::SetTransform(TransformState state, const Matrix* matrix) {
     GFX9_ENTER("SetTransform");
     if (state >= TransformState::Count || !matrix) return Result::InvalidCall;
-    transforms_[Idx(state)] = *matrix;
-    dirty_ |= DirtyTransforms;
+    m_Transforms[Idx(state)] = *matrix;
+    m_Dirty |= DirtyTransforms;
     return Result::Ok;
 }
 
 Result GlDevice::GetTransform(TransformState state, Matrix* matrix) {
     GFX9_ENTER("GetTransform");
     if (state >= TransformState::Count || !matrix) return Result::InvalidCall;
-    *matrix = transforms_[Idx(state)];
+    *matrix = m_Transforms[Idx(state)];
     return Result::Ok;
 }
 
 Result GlDevice::SetViewport(const Viewport* v) {
     GFX9_ENTER("SetViewport");
     if (!v || v->width == 0 || v->height == 0 || !(v->minZ >= 0.0f && v->maxZ <= 1.0f && v->minZ <= v->maxZ) ||
-        std::uint64_t{v->x} + v->width > renderTarget_->Width() ||
-        std::uint64_t{v->y} + v->height > renderTarget_->Height())
+        std::uint64_t{v->x} + v->width > m_RenderTarget->Width() ||
+        std::uint64_t{v->y} + v->height > m_RenderTarget->Height())
         return Result::InvalidCall;
-    viewport_ = *v;
-    dirty_ |= DirtyViewport | DirtyTransforms;
+    m_Viewport = *v;
+    m_Dirty |= DirtyViewport | DirtyTransforms;
     return Result::Ok;
 }
 
 Result GlDevice::GetViewport(Viewport* v) {
     GFX9_ENTER("GetViewport");
     if (!v) return Result::InvalidCall;
-    *v = viewport_;
+    *v = m_Viewport;
     return Result::Ok;
 }
 
 Result GlDevice::SetMaterial(const Material* material) {
     GFX9_ENTER("SetMaterial");
     if (!material) return Result::InvalidCall;
-    material_ = *material;
-    dirty_ |= DirtyLighting;
+    m_Material = *material;
+    m_Dirty |= DirtyLighting;
     return Result::Ok;
 }
 
 Result GlDevice::GetMaterial(Material* material) {
     GFX9_ENTER("GetMaterial");
     if (!material) return Result::InvalidCall;
-    *material = material_;
+    *material = m_Material;
     return Result::Ok;
 }
 
 void GlDevice::Flush() {
-    if (!dirty_) return;
-    if (dirty_ & DirtyBlend) ApplyBlend();
-    if (dirty_ & DirtyAlphaTest) ApplyAlphaTest();
-    if (dirty_ & DirtyRaster) ApplyRaster();
-    if (dirty_ & DirtyLighting) ApplyLighting();
-    if (dirty_ & DirtyStages) ApplyStages();
-    if (dirty_ & DirtyViewport) ApplyViewport();
-    if (dirty_ & DirtyTransforms) ApplyTransforms();
-    dirty_ &= DirtyArrays;  // arrays are set up by the draw itself
+    if (!m_Dirty) return;
+    if (m_Dirty & DirtyBlend) ApplyBlend();
+    if (m_Dirty & DirtyAlphaTest) ApplyAlphaTest();
+    if (m_Dirty & DirtyRaster) ApplyRaster();
+    if (m_Dirty & DirtyLighting) ApplyLighting();
+    if (m_Dirty & DirtyStages) ApplyStages();
+    if (m_Dirty & DirtyViewport) ApplyViewport();
+    if (m_Dirty & DirtyTransforms) ApplyTransforms();
+    m_Dirty &= DirtyArrays;  // arrays are set up by the draw itself
 }
 
 void GlDevice::ApplyBlend() {
     if (rs(RS::AlphaBlendEnable))
-        gl_.Enable(GL_BLEND);
+        m_Gl.Enable(GL_BLEND);
     else
-        gl_.Disable(GL_BLEND);
-    gl_.BlendFunc(GlBlend(rs(RS::SrcBlend)), GlBlend(rs(RS::DestBlend)));
-    gl_.BlendEquation(GlBlendOp(rs(RS::BlendOp)));
+        m_Gl.Disable(GL_BLEND);
+    m_Gl.BlendFunc(GlBlend(rs(RS::SrcBlend)), GlBlend(rs(RS::DestBlend)));
+    m_Gl.BlendEquation(GlBlendOp(rs(RS::BlendOp)));
     float c[4];
     Unpack(rs(RS::BlendFactor), c);
-    gl_.BlendColor(c[0], c[1], c[2], c[3]);
+    m_Gl.BlendColor(c[0], c[1], c[2], c[3]);
 }
 
 void GlDevice::ApplyAlphaTest() {
     if (rs(RS::AlphaTestEnable))
-        gl_.Enable(GL_ALPHA_TEST);
+        m_Gl.Enable(GL_ALPHA_TEST);
     else
-        gl_.Disable(GL_ALPHA_TEST);
-    gl_.AlphaFunc(GlCmp(rs(RS::AlphaFunc)), static_cast<float>(rs(RS::AlphaRef)) / 255.0f);
+        m_Gl.Disable(GL_ALPHA_TEST);
+    m_Gl.AlphaFunc(GlCmp(rs(RS::AlphaFunc)), static_cast<float>(rs(RS::AlphaRef)) / 255.0f);
 }
 
 void GlDevice::ApplyRaster() {
     static const GLenum fill[] = {GL_POINT, GL_LINE, GL_FILL};
-    gl_.PolygonMode(GL_FRONT_AND_BACK, fill[rs(RS::FillMode)]);
+    m_Gl.PolygonMode(GL_FRONT_AND_BACK, fill[rs(RS::FillMode)]);
     // Clockwise triangles are front faces, so culling counter-clockwise ones culls the back.
     switch (static_cast<Cull>(rs(RS::CullMode))) {
         case Cull::None:
-            gl_.Disable(GL_CULL_FACE);
+            m_Gl.Disable(GL_CULL_FACE);
             break;
         case Cull::CW:
-            gl_.Enable(GL_CULL_FACE);
-            gl_.CullFace(GL_FRONT);
+            m_Gl.Enable(GL_CULL_FACE);
+            m_Gl.CullFace(GL_FRONT);
             break;
         case Cull::CCW:
-            gl_.Enable(GL_CULL_FACE);
-            gl_.CullFace(GL_BACK);
+            m_Gl.Enable(GL_CULL_FACE);
+            m_Gl.CullFace(GL_BACK);
             break;
         case Cull::Count:
             break;
@@ -344,39 +380,39 @@ void GlDevice::ApplyRaster() {
 
 void GlDevice::ApplyLighting() {
     if (!rs(RS::Lighting)) {
-        gl_.Disable(GL_LIGHTING);
-        gl_.Disable(GL_COLOR_MATERIAL);
+        m_Gl.Disable(GL_LIGHTING);
+        m_Gl.Disable(GL_COLOR_MATERIAL);
         return;
     }
     // No lights: the lit colour is emissive + ambient material x ambient, with
     // the diffuse alpha; the diffuse comes from the vertices when they have it.
-    gl_.Enable(GL_LIGHTING);
+    m_Gl.Enable(GL_LIGHTING);
     float ambient[4];
     Unpack(rs(RS::Ambient), ambient);
-    gl_.LightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    gl_.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    m_Gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    m_Gl.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     auto material = [&](GLenum which, const ColorValue& c) {
         const float v[4] = {c.r, c.g, c.b, c.a};
-        gl_.Materialfv(GL_FRONT_AND_BACK, which, v);
+        m_Gl.Materialfv(GL_FRONT_AND_BACK, which, v);
     };
-    gl_.Disable(GL_COLOR_MATERIAL);
-    material(GL_AMBIENT, material_.ambient);
-    material(GL_DIFFUSE, material_.diffuse);
-    material(GL_SPECULAR, material_.specular);
-    material(GL_EMISSION, material_.emissive);
-    gl_.Materialf(GL_FRONT_AND_BACK, GL_SHININESS,
-                  material_.power < 0 ? 0 : (material_.power > 128 ? 128 : material_.power));
-    if (rs(RS::ColorVertex) && (fvf_ & FVF::Diffuse)) {
-        gl_.ColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
-        gl_.Enable(GL_COLOR_MATERIAL);
+    m_Gl.Disable(GL_COLOR_MATERIAL);
+    material(GL_AMBIENT, m_Material.ambient);
+    material(GL_DIFFUSE, m_Material.diffuse);
+    material(GL_SPECULAR, m_Material.specular);
+    material(GL_EMISSION, m_Material.emissive);
+    m_Gl.Materialf(GL_FRONT_AND_BACK, GL_SHININESS,
+                   m_Material.power < 0 ? 0 : (m_Material.power > 128 ? 128 : m_Material.power));
+    if (rs(RS::ColorVertex) && (m_Fvf & FVF::Diffuse)) {
+        m_Gl.ColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
+        m_Gl.Enable(GL_COLOR_MATERIAL);
     }
 }
 
 void GlDevice::ApplySampler(std::uint32_t stage, Texture* texture) {
-    const auto& samp = stages_[stage].samp;
+    const auto& samp = m_Stages[stage].samp;
     auto linear = [](std::uint32_t f) { return f >= static_cast<std::uint32_t>(TextureFilter::Linear); };
     const bool minLinear = linear(samp[Idx(SAMP::MinFilter)]);
-    const std::uint32_t mip = texture->levels_ > 1 ? samp[Idx(SAMP::MipFilter)] : 0;
+    const std::uint32_t mip = texture->m_Levels > 1 ? samp[Idx(SAMP::MipFilter)] : 0;
     GLint min = minLinear ? GL_LINEAR : GL_NEAREST;
     if (mip == static_cast<std::uint32_t>(TextureFilter::Point))
         min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
@@ -385,127 +421,94 @@ void GlDevice::ApplySampler(std::uint32_t stage, Texture* texture) {
     const GLint mag = linear(samp[Idx(SAMP::MagFilter)]) ? GL_LINEAR : GL_NEAREST;
     static const GLint wrap[] = {GL_REPEAT, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE};
     const GLint s = wrap[samp[Idx(SAMP::AddressU)]], t = wrap[samp[Idx(SAMP::AddressV)]];
-    if (texture->glMin_ != min) gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->glMin_ = min);
-    if (texture->glMag_ != mag) gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture->glMag_ = mag);
-    if (texture->glWrapS_ != s) gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture->glWrapS_ = s);
-    if (texture->glWrapT_ != t) gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture->glWrapT_ = t);
+    if (texture->m_GlMin != min) m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->m_GlMin = min);
+    if (texture->m_GlMag != mag) m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture->m_GlMag = mag);
+    if (texture->m_GlWrapS != s) m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture->m_GlWrapS = s);
+    if (texture->m_GlWrapT != t) m_Gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture->m_GlWrapT = t);
 }
 
 void GlDevice::ApplyStages() {
-    const std::uint32_t units = caps_.maxSimultaneousTextures;
+    const std::uint32_t units = m_Caps.maxSimultaneousTextures;
     // A disabled colour operation ends the chain: no later stage takes part.
     std::uint32_t active = 0;
-    while (active < units && stages_[active].tss[Idx(TSS::ColorOp)] != Idx(TOP::Disable)) ++active;
+    while (active < units && m_Stages[active].tss[Idx(TSS::ColorOp)] != Idx(TOP::Disable)) ++active;
     // A texture never unlocked gets its storage before it is sampled (this
     // binds it on unit 0, so it happens before any unit is set up).
     for (std::uint32_t i = 0; i < active; ++i)
-        if (stages_[i].texture && stages_[i].texture->pendingLevels_) stages_[i].texture->UploadPending();
+        if (m_Stages[i].texture && m_Stages[i].texture->m_PendingLevels) m_Stages[i].texture->UploadPending();
     for (std::uint32_t i = 0; i < units; ++i) {
-        const auto& tss = stages_[i].tss;
+        const auto& tss = m_Stages[i].tss;
         UnitSetup setup;
         setup.enabled = i < active;
         if (setup.enabled) {
-            Texture* texture = stages_[i].texture;
-            setup.texture = texture ? texture->glName_ : blackTexture_;
-            auto combine = [](std::uint32_t op, std::uint32_t arg1, std::uint32_t arg2, int& mode, int& s0, int& s1) {
-                switch (static_cast<TOP>(op)) {
-                    case TOP::SelectArg1:
-                        mode = GL_REPLACE;
-                        s0 = static_cast<int>(GlSource(arg1));
-                        s1 = 0;
-                        return;
-                    case TOP::SelectArg2:
-                        mode = GL_REPLACE;
-                        s0 = static_cast<int>(GlSource(arg2));
-                        s1 = 0;
-                        return;
-                    case TOP::Modulate:
-                        mode = GL_MODULATE;
-                        break;
-                    case TOP::Add:
-                        mode = GL_ADD;
-                        break;
-                    case TOP::Subtract:
-                        mode = GL_SUBTRACT;
-                        break;
-                    case TOP::BlendTextureAlpha:
-                        mode = GL_INTERPOLATE;
-                        break;
-                    case TOP::Disable:
-                    case TOP::Count:
-                        mode = GL_REPLACE;
-                        s0 = GL_PREVIOUS;
-                        s1 = 0;
-                        return;
-                }
-                s0 = static_cast<int>(GlSource(arg1));
-                s1 = static_cast<int>(GlSource(arg2));
-            };
-            combine(tss[Idx(TSS::ColorOp)], tss[Idx(TSS::ColorArg1)], tss[Idx(TSS::ColorArg2)], setup.combineRgb,
+            Texture* texture = m_Stages[i].texture;
+            setup.texture = texture ? texture->m_GlName : m_BlackTexture;
+            Combine(tss[Idx(TSS::ColorOp)], tss[Idx(TSS::ColorArg1)], tss[Idx(TSS::ColorArg2)], setup.combineRgb,
                     setup.rgb0, setup.rgb1);
-            combine(tss[Idx(TSS::AlphaOp)], tss[Idx(TSS::AlphaArg1)], tss[Idx(TSS::AlphaArg2)], setup.combineAlpha,
+            Combine(tss[Idx(TSS::AlphaOp)], tss[Idx(TSS::AlphaArg1)], tss[Idx(TSS::AlphaArg2)], setup.combineAlpha,
                     setup.alpha0, setup.alpha1);
             setup.constant = tss[Idx(TSS::Constant)];
         }
-        UnitSetup& last = units_[i];
-        if (unitsKnown_ && last == setup && !(setup.enabled && stages_[i].texture)) continue;
-        const bool known = unitsKnown_;
-        gl_.ActiveTexture(GL_TEXTURE0 + i);
+        UnitSetup& last = m_Units[i];
+        if (m_UnitsKnown && last == setup && !(setup.enabled && m_Stages[i].texture)) continue;
+        const bool known = m_UnitsKnown;
+        m_Gl.ActiveTexture(GL_TEXTURE0 + i);
         if (!setup.enabled) {
-            if (!known || last.enabled) gl_.Disable(GL_TEXTURE_2D);
+            if (!known || last.enabled) m_Gl.Disable(GL_TEXTURE_2D);
             last = setup;
             continue;
         }
-        if (!known || !last.enabled) gl_.Enable(GL_TEXTURE_2D);
-        if (!known || last.texture != setup.texture) gl_.BindTexture(GL_TEXTURE_2D, setup.texture);
-        if (stages_[i].texture) ApplySampler(i, stages_[i].texture);
+        if (!known || !last.enabled) m_Gl.Enable(GL_TEXTURE_2D);
+        if (!known || last.texture != setup.texture) m_Gl.BindTexture(GL_TEXTURE_2D, setup.texture);
+        if (m_Stages[i].texture) ApplySampler(i, m_Stages[i].texture);
         if (!known || last.combineRgb != setup.combineRgb || last.rgb0 != setup.rgb0 || last.rgb1 != setup.rgb1 ||
             last.combineAlpha != setup.combineAlpha || last.alpha0 != setup.alpha0 || last.alpha1 != setup.alpha1 ||
             last.constant != setup.constant) {
-            gl_.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-            gl_.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, setup.combineRgb);
-            gl_.TexEnvi(GL_TEXTURE_ENV, GL_SRC0_RGB, setup.rgb0);
-            gl_.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+            m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+            m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, setup.combineRgb);
+            m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_SRC0_RGB, setup.rgb0);
+            m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
             if (setup.rgb1) {
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_SRC1_RGB, setup.rgb1);
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_SRC1_RGB, setup.rgb1);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
             }
             if (setup.combineRgb == GL_INTERPOLATE) {
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_SRC2_RGB, GL_TEXTURE);
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_RGB, GL_SRC_ALPHA);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_SRC2_RGB, GL_TEXTURE);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_RGB, GL_SRC_ALPHA);
             }
-            gl_.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, setup.combineAlpha);
-            gl_.TexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, setup.alpha0);
-            gl_.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+            m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, setup.combineAlpha);
+            m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, setup.alpha0);
+            m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
             if (setup.alpha1) {
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, setup.alpha1);
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, setup.alpha1);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
             }
             if (setup.combineAlpha == GL_INTERPOLATE) {
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_SRC2_ALPHA, GL_TEXTURE);
-                gl_.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_ALPHA, GL_SRC_ALPHA);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_SRC2_ALPHA, GL_TEXTURE);
+                m_Gl.TexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_ALPHA, GL_SRC_ALPHA);
             }
             float c[4];
             Unpack(setup.constant, c);
-            gl_.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, c);
+            m_Gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, c);
         }
         last = setup;
     }
-    unitsKnown_ = true;
+    m_UnitsKnown = true;
 }
 
 void GlDevice::ApplyViewport() {
     // Rows count from the top in both conventions (see the header).
-    gl_.Viewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
-                 static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
+    m_Gl.Viewport(static_cast<GLint>(m_Viewport.x), static_cast<GLint>(m_Viewport.y),
+                  static_cast<GLsizei>(m_Viewport.width), static_cast<GLsizei>(m_Viewport.height));
 }
 
 void GlDevice::ApplyTransforms() {
-    gl_.MatrixMode(GL_MODELVIEW);
+    m_Gl.MatrixMode(GL_MODELVIEW);
     // Row-vector matrices in memory order are what OpenGL reads as its
     // column-vector matrices, so they load unchanged.
-    const Matrix worldView = Multiply(transforms_[Idx(TransformState::World)], transforms_[Idx(TransformState::View)]);
-    gl_.LoadMatrixf(&worldView.m[0][0]);
+    const Matrix worldView =
+        Multiply(m_Transforms[Idx(TransformState::World)], m_Transforms[Idx(TransformState::View)]);
+    m_Gl.LoadMatrixf(&worldView.m[0][0]);
     // Pixel centres on integer coordinates: everything moves right and down
     // by half a pixel less 1/256 (one step of sub-pixel precision), so that an
     // edge lying exactly on a pixel centre covers it on the top and left side
@@ -513,10 +516,10 @@ void GlDevice::ApplyTransforms() {
     // Without clip control y is also turned over (so the top row lands first
     // in memory) and depth 0..1 becomes -1..1.
     constexpr float kShiftNdc = 2.0f * (0.5f - 1.0f / 256.0f);
-    const float dx = kShiftNdc / static_cast<float>(viewport_.width);
-    const float dy = kShiftNdc / static_cast<float>(viewport_.height);
+    const float dx = kShiftNdc / static_cast<float>(m_Viewport.width);
+    const float dy = kShiftNdc / static_cast<float>(m_Viewport.height);
     Matrix fix;
-    if (clipControl_) {
+    if (m_ClipControl) {
         fix.m[3][0] = dx;
         fix.m[3][1] = -dy;
     } else {
@@ -526,9 +529,9 @@ void GlDevice::ApplyTransforms() {
         fix.m[3][1] = dy;
         fix.m[3][2] = -1.0f;
     }
-    const Matrix projection = Multiply(transforms_[Idx(TransformState::Projection)], fix);
-    gl_.MatrixMode(GL_PROJECTION);
-    gl_.LoadMatrixf(&projection.m[0][0]);
+    const Matrix projection = Multiply(m_Transforms[Idx(TransformState::Projection)], fix);
+    m_Gl.MatrixMode(GL_PROJECTION);
+    m_Gl.LoadMatrixf(&projection.m[0][0]);
 }
 
 }  // namespace plat::gfx9

@@ -11,9 +11,9 @@
 
 namespace plat::gfx9 {
 
-Object::Object(Runtime* runtime) : runtime_(runtime) { runtime_->AddRef(); }
+Object::Object(Runtime* runtime) : m_Runtime(runtime) { m_Runtime->AddRef(); }
 
-Object::~Object() { runtime_->Release(); }
+Object::~Object() { m_Runtime->Release(); }
 
 std::uint32_t Object::GetAdapterCount() {
     if (auto plan = GetFaultPlan(); plan && plan->adapterCount) return *plan->adapterCount;
@@ -58,8 +58,8 @@ Result Object::EnumAdapterModes(std::uint32_t adapter, Format format, std::uint3
 Result Object::GetAdapterIdentifier(std::uint32_t adapter, std::uint32_t flags, AdapterIdentifier* out) {
     if (!out || flags != 0 || adapter >= GetAdapterCount()) return Result::InvalidCall;
     *out = AdapterIdentifier{};
-    out->driver = runtime_->Driver().version;
-    out->description = runtime_->Driver().renderer;
+    out->driver = m_Runtime->Driver().version;
+    out->description = m_Runtime->Driver().renderer;
     const char* name = SDL_GetDisplayName(static_cast<int>(adapter));
     out->deviceName = name ? name : "";
     if (auto plan = GetFaultPlan(); plan && plan->deviceName) out->deviceName = *plan->deviceName;
@@ -74,7 +74,7 @@ Monitor Object::GetAdapterMonitor(std::uint32_t adapter) {
 
 Result Object::GetDeviceCaps(std::uint32_t adapter, DevType type, Caps* out) {
     if (!out || adapter >= GetAdapterCount() || type >= DevType::Count) return Result::InvalidCall;
-    const DriverInfo& driver = runtime_->Driver();
+    const DriverInfo& driver = m_Runtime->Driver();
     auto plan = GetFaultPlan();
     Caps caps;
     caps.deviceType = type;

@@ -31,13 +31,13 @@ public:
     Result CreateDevice(std::uint32_t adapter, DevType type, WindowHandle focusWindow, std::uint32_t behaviourFlags,
                         PresentParameters* params, Device** out);
 
-    Runtime* GetRuntime() const { return runtime_; }
+    Runtime* GetRuntime() const { return m_Runtime; }
 
 private:
     ~Object() override;
     bool ListModes(std::uint32_t adapter, std::vector<DisplayMode>& modes);
 
-    Runtime* runtime_;
+    Runtime* m_Runtime;
 };
 
 }  // namespace plat::gfx9

@@ -9,7 +9,7 @@ namespace plat::gfx9 {
 
 class Query : public Resource {
 public:
-    QueryType GetType() const { return type_; }
+    QueryType GetType() const { return m_Type; }
     Result Issue(std::uint32_t flags);
     // Event queries write one bool (size >= 1): true once done.
     Result GetData(void* data, std::uint32_t size, std::uint32_t flags);
@@ -19,8 +19,8 @@ private:
     Query(GlDevice* device, QueryType type);
     void ReleaseGl() override {}
 
-    QueryType type_;
-    bool issued_ = false;
+    QueryType m_Type;
+    bool m_Issued = false;
 };
 
 }  // namespace plat::gfx9

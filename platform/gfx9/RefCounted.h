@@ -14,20 +14,20 @@ public:
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
 
-    virtual std::uint32_t AddRef() { return ++refs_; }
+    virtual std::uint32_t AddRef() { return ++m_Refs; }
     virtual std::uint32_t Release() {
-        const std::uint32_t left = --refs_;
+        const std::uint32_t left = --m_Refs;
         if (left == 0) OnLastRelease();
         return left;
     }
-    std::uint32_t RefCount() const { return refs_; }
+    std::uint32_t RefCount() const { return m_Refs; }
 
 protected:
     virtual ~RefCounted() = default;
     virtual void OnLastRelease() { delete this; }
 
 private:
-    std::atomic<std::uint32_t> refs_{1};
+    std::atomic<std::uint32_t> m_Refs{1};
 };
 
 }  // namespace plat::gfx9

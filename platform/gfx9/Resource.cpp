@@ -6,37 +6,37 @@
 namespace plat::gfx9 {
 
 Resource::Resource(GlDevice* device, Pool pool, bool blocksReset)
-    : device_(device), pool_(pool), blocksReset_(blocksReset) {
-    device_->Register(this);
-    if (blocksReset_) device_->CountDefaultPool(+1);
+    : m_Device(device), m_Pool(pool), m_BlocksReset(blocksReset) {
+    m_Device->Register(this);
+    if (m_BlocksReset) m_Device->CountDefaultPool(+1);
 }
 
 Resource::~Resource() {
-    if (!device_) return;
-    device_->Unregister(this);
-    if (blocksReset_) device_->CountDefaultPool(-1);
+    if (!m_Device) return;
+    m_Device->Unregister(this);
+    if (m_BlocksReset) m_Device->CountDefaultPool(-1);
 }
 
 void Resource::ReleaseGlOnDestruction() {
-    if (device_ && device_->Enter("Release")) {
+    if (m_Device && m_Device->Enter("Release")) {
         ReleaseGl();
-        device_->CheckGlErrors("Release");
+        m_Device->CheckGlErrors("Release");
     }
 }
 
 void Resource::Orphan() {
-    if (!device_) return;
+    if (!m_Device) return;
     ReleaseGl();
-    if (blocksReset_) device_->CountDefaultPool(-1);
-    device_ = nullptr;
+    if (m_BlocksReset) m_Device->CountDefaultPool(-1);
+    m_Device = nullptr;
 }
 
 GlDevice* Resource::Usable(const char* call) {
-    if (!device_) {
+    if (!m_Device) {
         GFX9_LOG_ERROR("%s: the device is gone", call);
         return nullptr;
     }
-    return device_->Enter(call) ? device_ : nullptr;
+    return m_Device->Enter(call) ? m_Device : nullptr;
 }
 
 }  // namespace plat::gfx9

@@ -13,7 +13,7 @@ class GlDevice;
 
 class Resource : public RefCounted {
 public:
-    Pool GetPool() const { return pool_; }
+    Pool GetPool() const { return m_Pool; }
 
     // Called by the device: deletes the OpenGL objects, forgets the device.
     void Orphan();
@@ -29,9 +29,9 @@ protected:
     // current), else null with a log line naming the call.
     GlDevice* Usable(const char* call);
 
-    GlDevice* device_;
-    Pool pool_;
-    bool blocksReset_;
+    GlDevice* m_Device;
+    Pool m_Pool;
+    bool m_BlocksReset;
 };
 
 }  // namespace plat::gfx9

@@ -73,19 +73,19 @@ bool Runtime::Probe() {
         if (LoadGlFunctions(gl)) {
             const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
             const char* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
-            driver_.renderer = renderer ? renderer : "";
-            driver_.version = version ? version : "";
+            m_Driver.renderer = renderer ? renderer : "";
+            m_Driver.version = version ? version : "";
             GLint size = 0, units = 0;
             gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
             gl.GetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
-            driver_.maxTextureSize = static_cast<std::uint32_t>(std::max(size, 0));
-            driver_.textureUnits = std::min<std::uint32_t>(kMaxStages, static_cast<std::uint32_t>(std::max(units, 0)));
-            driver_.clipControl = gl.ClipControl != nullptr;
-            driver_.s3tc = HasGlExtension("GL_EXT_texture_compression_s3tc");
-            driver_.swapInterval = SDL_GL_SetSwapInterval(1) == 0;
+            m_Driver.maxTextureSize = static_cast<std::uint32_t>(std::max(size, 0));
+            m_Driver.textureUnits = std::min<std::uint32_t>(kMaxStages, static_cast<std::uint32_t>(std::max(units, 0)));
+            m_Driver.clipControl = gl.ClipControl != nullptr;
+            m_Driver.s3tc = HasGlExtension("GL_EXT_texture_compression_s3tc");
+            m_Driver.swapInterval = SDL_GL_SetSwapInterval(1) == 0;
             const bool bgra = HasGlExtension("GL_EXT_bgra") || HasGlExtension("GL_ARB_vertex_array_bgra");
-            ok = driver_.textureUnits >= 2 && driver_.maxTextureSize >= 256 && bgra;
-            if (!ok) GFX9_LOG_ERROR("OpenGL driver '%s' lacks what the layer needs", driver_.renderer.c_str());
+            ok = m_Driver.textureUnits >= 2 && m_Driver.maxTextureSize >= 256 && bgra;
+            if (!ok) GFX9_LOG_ERROR("OpenGL driver '%s' lacks what the layer needs", m_Driver.renderer.c_str());
             while (gl.GetError() != GL_NO_ERROR) {
             }
         }

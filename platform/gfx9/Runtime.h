@@ -33,7 +33,7 @@ public:
     // A new object for the given runtime version (kRuntimeVersion), or null.
     Object* CreateObject(std::uint32_t version);
 
-    const DriverInfo& Driver() const { return driver_; }
+    const DriverInfo& Driver() const { return m_Driver; }
 
 protected:
     void OnLastRelease() override;
@@ -43,7 +43,7 @@ private:
     ~Runtime() override = default;
     bool Probe();
 
-    DriverInfo driver_;
+    DriverInfo m_Driver;
 };
 
 }  // namespace plat::gfx9

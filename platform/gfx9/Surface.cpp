@@ -7,17 +7,17 @@
 
 namespace plat::gfx9 {
 
-Surface::Surface(Kind kind, RefCounted* container) : kind_(kind), container_(container) {}
+Surface::Surface(Kind kind, RefCounted* container) : m_Kind(kind), m_Container(container) {}
 
-std::uint32_t Surface::AddRef() { return container_->AddRef(); }
-std::uint32_t Surface::Release() { return container_->Release(); }
+std::uint32_t Surface::AddRef() { return m_Container->AddRef(); }
+std::uint32_t Surface::Release() { return m_Container->Release(); }
 
 bool Surface::IsRenderTarget() const {
-    switch (kind_) {
+    switch (m_Kind) {
         case Kind::TextureLevel:
-            return (texture_->usage_ & Usage::RenderTarget) && level_ == 0 && texture_->fbo_;
+            return (m_Texture->m_Usage & Usage::RenderTarget) && m_Level == 0 && m_Texture->m_Fbo;
         case Kind::BackBuffer:
-            return chain_->fbo_ != 0;
+            return m_Chain->m_Fbo != 0;
         case Kind::Plain:
             return false;
     }
@@ -25,11 +25,11 @@ bool Surface::IsRenderTarget() const {
 }
 
 std::uint32_t Surface::Fbo() const {
-    switch (kind_) {
+    switch (m_Kind) {
         case Kind::TextureLevel:
-            return texture_->fbo_;
+            return m_Texture->m_Fbo;
         case Kind::BackBuffer:
-            return chain_->fbo_;
+            return m_Chain->m_Fbo;
         case Kind::Plain:
             return 0;
     }
@@ -37,46 +37,46 @@ std::uint32_t Surface::Fbo() const {
 }
 
 std::uint32_t Surface::Width() const {
-    switch (kind_) {
+    switch (m_Kind) {
         case Kind::TextureLevel:
-            return texture_->LevelWidth(level_);
+            return m_Texture->LevelWidth(m_Level);
         case Kind::BackBuffer:
-            return chain_->params_.backBufferWidth;
+            return m_Chain->m_Params.backBufferWidth;
         case Kind::Plain:
-            return plain_->width_;
+            return m_Plain->m_Width;
     }
     return 0;
 }
 
 std::uint32_t Surface::Height() const {
-    switch (kind_) {
+    switch (m_Kind) {
         case Kind::TextureLevel:
-            return texture_->LevelHeight(level_);
+            return m_Texture->LevelHeight(m_Level);
         case Kind::BackBuffer:
-            return chain_->params_.backBufferHeight;
+            return m_Chain->m_Params.backBufferHeight;
         case Kind::Plain:
-            return plain_->height_;
+            return m_Plain->m_Height;
     }
     return 0;
 }
 
 Format Surface::SurfaceFormat() const {
-    switch (kind_) {
+    switch (m_Kind) {
         case Kind::TextureLevel:
-            return texture_->format_;
+            return m_Texture->m_Format;
         case Kind::BackBuffer:
-            return chain_->params_.backBufferFormat;
+            return m_Chain->m_Params.backBufferFormat;
         case Kind::Plain:
-            return plain_->format_;
+            return m_Plain->m_Format;
     }
     return Format::Unknown;
 }
 
 Result Surface::GetDesc(SurfaceDesc* out) {
     if (!out) return Result::InvalidCall;
-    switch (kind_) {
+    switch (m_Kind) {
         case Kind::TextureLevel:
-            return texture_->GetLevelDesc(level_, out);
+            return m_Texture->GetLevelDesc(m_Level, out);
         case Kind::BackBuffer:
             *out = SurfaceDesc{SurfaceFormat(), Usage::RenderTarget, Pool::Default, Width(), Height()};
             return Result::Ok;
@@ -88,10 +88,10 @@ Result Surface::GetDesc(SurfaceDesc* out) {
 }
 
 Result Surface::LockRect(LockedRect* out, const Rect* rect, std::uint32_t flags) {
-    if (kind_ == Kind::TextureLevel) return texture_->LockRect(level_, out, rect, flags);
-    if (kind_ == Kind::BackBuffer) return Result::InvalidCall;  // back buffers are not lockable
-    if (!plain_->Usable("Surface::LockRect")) return Result::InvalidCall;
-    if (!out || (flags & ~Lock::Mask) || plain_->locked_) return Result::InvalidCall;
+    if (m_Kind == Kind::TextureLevel) return m_Texture->LockRect(m_Level, out, rect, flags);
+    if (m_Kind == Kind::BackBuffer) return Result::InvalidCall;  // back buffers are not lockable
+    if (!m_Plain->Usable("Surface::LockRect")) return Result::InvalidCall;
+    if (!out || (flags & ~Lock::Mask) || m_Plain->m_Locked) return Result::InvalidCall;
     std::uint32_t x = 0, y = 0;
     if (rect) {
         if (rect->left < 0 || rect->top < 0 || rect->right <= rect->left || rect->bottom <= rect->top ||
@@ -100,28 +100,28 @@ Result Surface::LockRect(LockedRect* out, const Rect* rect, std::uint32_t flags)
         x = static_cast<std::uint32_t>(rect->left);
         y = static_cast<std::uint32_t>(rect->top);
     }
-    const std::uint32_t pitch = RowPitch(plain_->format_, Width());
+    const std::uint32_t pitch = RowPitch(m_Plain->m_Format, Width());
     out->pitch = static_cast<std::int32_t>(pitch);
-    out->bits = plain_->bits_.data() + y * pitch + x * PixelBytes(plain_->format_);
-    plain_->locked_ = true;
+    out->bits = m_Plain->m_Bits.data() + y * pitch + x * PixelBytes(m_Plain->m_Format);
+    m_Plain->m_Locked = true;
     return Result::Ok;
 }
 
 Result Surface::UnlockRect() {
-    if (kind_ == Kind::TextureLevel) return texture_->UnlockRect(level_);
-    if (kind_ == Kind::BackBuffer || !plain_->locked_) return Result::InvalidCall;
-    plain_->locked_ = false;
+    if (m_Kind == Kind::TextureLevel) return m_Texture->UnlockRect(m_Level);
+    if (m_Kind == Kind::BackBuffer || !m_Plain->m_Locked) return Result::InvalidCall;
+    m_Plain->m_Locked = false;
     return Result::Ok;
 }
 
 PlainSurface::PlainSurface(GlDevice* device, std::uint32_t width, std::uint32_t height, Format format)
     : Resource(device, Pool::SystemMem, false),
-      surface_(Surface::Kind::Plain, this),
-      width_(width),
-      height_(height),
-      format_(format),
-      bits_(static_cast<std::size_t>(LevelBytes(format, width, height)), 0) {
-    surface_.plain_ = this;
+      m_Surface(Surface::Kind::Plain, this),
+      m_Width(width),
+      m_Height(height),
+      m_Format(format),
+      m_Bits(static_cast<std::size_t>(LevelBytes(format, width, height)), 0) {
+    m_Surface.m_Plain = this;
 }
 
 }  // namespace plat::gfx9

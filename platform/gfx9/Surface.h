@@ -35,12 +35,12 @@ private:
     std::uint32_t Height() const;
     Format SurfaceFormat() const;
 
-    Kind kind_;
-    RefCounted* container_;  // the texture or swap chain; null for plain surfaces
-    Texture* texture_ = nullptr;
-    std::uint32_t level_ = 0;
-    SwapChain* chain_ = nullptr;
-    class PlainSurface* plain_ = nullptr;
+    Kind m_Kind;
+    RefCounted* m_Container;  // the texture or swap chain; null for plain surfaces
+    Texture* m_Texture = nullptr;
+    std::uint32_t m_Level = 0;
+    SwapChain* m_Chain = nullptr;
+    class PlainSurface* m_Plain = nullptr;
 };
 
 // A system-memory surface made by CreateOffscreenPlainSurface.
@@ -52,11 +52,11 @@ private:
     ~PlainSurface() override = default;
     void ReleaseGl() override {}
 
-    Surface surface_;
-    std::uint32_t width_, height_;
-    Format format_;
-    std::vector<std::uint8_t> bits_;
-    bool locked_ = false;
+    Surface m_Surface;
+    std::uint32_t m_Width, m_Height;
+    Format m_Format;
+    std::vector<std::uint8_t> m_Bits;
+    bool m_Locked = false;
 };
 
 }  // namespace plat::gfx9

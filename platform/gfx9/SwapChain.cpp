@@ -9,43 +9,43 @@ namespace plat::gfx9 {
 
 SwapChain::SwapChain(GlDevice* device, const PresentParameters& params, bool implicit)
     : Resource(device, Pool::Default, !implicit),
-      params_(params),
-      implicit_(implicit),
-      backBuffer_(Surface::Kind::BackBuffer, this) {
-    backBuffer_.chain_ = this;
+      m_Params(params),
+      m_Implicit(implicit),
+      m_BackBuffer(Surface::Kind::BackBuffer, this) {
+    m_BackBuffer.m_Chain = this;
 }
 
 SwapChain::~SwapChain() {
-    if (!implicit_) ReleaseGlOnDestruction();
+    if (!m_Implicit) ReleaseGlOnDestruction();
 }
 
 void SwapChain::OnLastRelease() {
     // The device's own chain lives as long as the device.
-    if (!implicit_) delete this;
+    if (!m_Implicit) delete this;
 }
 
 Result SwapChain::CreateGl() {
-    if (params_.backBufferWidth == 0 || params_.backBufferHeight == 0) {
+    if (m_Params.backBufferWidth == 0 || m_Params.backBufferHeight == 0) {
         int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(params_.deviceWindow, &w, &h);
-        if (params_.backBufferWidth == 0) params_.backBufferWidth = static_cast<std::uint32_t>(w > 0 ? w : 1);
-        if (params_.backBufferHeight == 0) params_.backBufferHeight = static_cast<std::uint32_t>(h > 0 ? h : 1);
+        SDL_GL_GetDrawableSize(m_Params.deviceWindow, &w, &h);
+        if (m_Params.backBufferWidth == 0) m_Params.backBufferWidth = static_cast<std::uint32_t>(w > 0 ? w : 1);
+        if (m_Params.backBufferHeight == 0) m_Params.backBufferHeight = static_cast<std::uint32_t>(h > 0 ? h : 1);
     }
-    if (params_.backBufferFormat == Format::Unknown) params_.backBufferFormat = Format::X8R8G8B8;
-    const GlFunctions& gl = device_->Gl();
-    gl.GenTextures(1, &glTexture_);
+    if (m_Params.backBufferFormat == Format::Unknown) m_Params.backBufferFormat = Format::X8R8G8B8;
+    const GlFunctions& gl = m_Device->Gl();
+    gl.GenTextures(1, &m_GlTexture);
     gl.ActiveTexture(GL_TEXTURE0);
-    gl.BindTexture(GL_TEXTURE_2D, glTexture_);
-    device_->ForgetGlBindings();
+    gl.BindTexture(GL_TEXTURE_2D, m_GlTexture);
+    m_Device->ForgetGlBindings();
     // Without alpha the destination alpha reads as one, as on such back buffers.
-    const GLint internal = params_.backBufferFormat == Format::A8R8G8B8 ? GL_RGBA8 : GL_RGB8;
-    gl.TexImage2D(GL_TEXTURE_2D, 0, internal, static_cast<GLsizei>(params_.backBufferWidth),
-                  static_cast<GLsizei>(params_.backBufferHeight), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    const GLint internal = m_Params.backBufferFormat == Format::A8R8G8B8 ? GL_RGBA8 : GL_RGB8;
+    gl.TexImage2D(GL_TEXTURE_2D, 0, internal, static_cast<GLsizei>(m_Params.backBufferWidth),
+                  static_cast<GLsizei>(m_Params.backBufferHeight), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl.GenFramebuffers(1, &fbo_);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glTexture_, 0);
+    gl.GenFramebuffers(1, &m_Fbo);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, m_Fbo);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_GlTexture, 0);
     const GLenum status = gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status == GL_FRAMEBUFFER_COMPLETE) {
         gl.ClearColor(0, 0, 0, 1);
@@ -54,9 +54,9 @@ Result SwapChain::CreateGl() {
     const bool outOfMemory = gl.GetError() == GL_OUT_OF_MEMORY;
     while (gl.GetError() != GL_NO_ERROR) {
     }
-    if (!implicit_) device_->RebindRenderTarget();
+    if (!m_Implicit) m_Device->RebindRenderTarget();
     if (status != GL_FRAMEBUFFER_COMPLETE || outOfMemory) {
-        GFX9_LOG_ERROR("back buffer %ux%u can't be made", params_.backBufferWidth, params_.backBufferHeight);
+        GFX9_LOG_ERROR("back buffer %ux%u can't be made", m_Params.backBufferWidth, m_Params.backBufferHeight);
         ReleaseGl();
         return outOfMemory ? Result::OutOfVideoMemory : Result::NotAvailable;
     }
@@ -64,41 +64,41 @@ Result SwapChain::CreateGl() {
 }
 
 void SwapChain::ReleaseGl() {
-    if (!device_) return;
-    const GlFunctions& gl = device_->Gl();
-    if (fbo_) gl.DeleteFramebuffers(1, &fbo_);
-    if (glTexture_) gl.DeleteTextures(1, &glTexture_);
-    fbo_ = glTexture_ = 0;
-    device_->ForgetGlBindings();
+    if (!m_Device) return;
+    const GlFunctions& gl = m_Device->Gl();
+    if (m_Fbo) gl.DeleteFramebuffers(1, &m_Fbo);
+    if (m_GlTexture) gl.DeleteTextures(1, &m_GlTexture);
+    m_Fbo = m_GlTexture = 0;
+    m_Device->ForgetGlBindings();
 }
 
 Result SwapChain::PresentNow() {
-    const GlFunctions& gl = device_->Gl();
-    WindowHandle window = params_.deviceWindow;
-    if (window != device_->Window()) SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(device_->Context()));
+    const GlFunctions& gl = m_Device->Gl();
+    WindowHandle window = m_Params.deviceWindow;
+    if (window != m_Device->Window()) SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(m_Device->Context()));
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window, &dw, &dh);
-    const auto w = static_cast<GLint>(params_.backBufferWidth), h = static_cast<GLint>(params_.backBufferHeight);
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    const auto w = static_cast<GLint>(m_Params.backBufferWidth), h = static_cast<GLint>(m_Params.backBufferHeight);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, m_Fbo);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     // The back buffer holds rows top first; the window's framebuffer bottom first.
     gl.BlitFramebuffer(0, 0, w, h, 0, dh, dw, 0, GL_COLOR_BUFFER_BIT, (w == dw && h == dh) ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(window);
-    if (window != device_->Window())
-        SDL_GL_MakeCurrent(device_->Window(), static_cast<SDL_GLContext>(device_->Context()));
-    device_->RebindRenderTarget();
+    if (window != m_Device->Window())
+        SDL_GL_MakeCurrent(m_Device->Window(), static_cast<SDL_GLContext>(m_Device->Context()));
+    m_Device->RebindRenderTarget();
     return Result::Ok;
 }
 
 Result SwapChain::Present(const Rect* source, const Rect* dest, WindowHandle destWindow, const void* dirtyRegion,
                           std::uint32_t flags) {
-    if (implicit_ && device_) {
+    if (m_Implicit && m_Device) {
         if (flags != 0) return Result::InvalidCall;
-        return device_->Present(source, dest, destWindow, dirtyRegion);
+        return m_Device->Present(source, dest, destWindow, dirtyRegion);
     }
     GlDevice* device = Usable("SwapChain::Present");
     if (!device) return Result::InvalidCall;
-    if (source || dest || dirtyRegion || flags != 0 || (destWindow && destWindow != params_.deviceWindow))
+    if (source || dest || dirtyRegion || flags != 0 || (destWindow && destWindow != m_Params.deviceWindow))
         return Result::InvalidCall;
     if (!device->IsOperational()) return Result::DeviceLost;
     const Result r = PresentNow();
@@ -109,13 +109,13 @@ Result SwapChain::Present(const Rect* source, const Rect* dest, WindowHandle des
 Result SwapChain::GetBackBuffer(std::uint32_t index, BackBufferType type, Surface** out) {
     if (!out || index != 0 || type != BackBufferType::Mono) return Result::InvalidCall;
     AddRef();
-    *out = &backBuffer_;
+    *out = &m_BackBuffer;
     return Result::Ok;
 }
 
 Result SwapChain::GetPresentParameters(PresentParameters* out) {
     if (!out) return Result::InvalidCall;
-    *out = params_;
+    *out = m_Params;
     return Result::Ok;
 }
 

@@ -27,11 +27,11 @@ private:
     void ReleaseGl() override;
     Result PresentNow();
 
-    PresentParameters params_;
-    bool implicit_;
-    Surface backBuffer_;
-    std::uint32_t glTexture_ = 0;
-    std::uint32_t fbo_ = 0;
+    PresentParameters m_Params;
+    bool m_Implicit;
+    Surface m_BackBuffer;
+    std::uint32_t m_GlTexture = 0;
+    std::uint32_t m_Fbo = 0;
 };
 
 }  // namespace plat::gfx9

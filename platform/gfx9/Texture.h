@@ -14,7 +14,7 @@ class Surface;
 
 class Texture : public Resource {
 public:
-    std::uint32_t GetLevelCount() const { return levels_; }
+    std::uint32_t GetLevelCount() const { return m_Levels; }
     Result GetLevelDesc(std::uint32_t level, SurfaceDesc* out);
     // rect null = the whole level; compressed formats lock whole 4x4 blocks.
     Result LockRect(std::uint32_t level, LockedRect* out, const Rect* rect, std::uint32_t flags);
@@ -25,8 +25,8 @@ public:
     // than one level); otherwise nothing.
     void GenerateMipSubLevels();
 
-    Format GetFormat() const { return format_; }
-    std::uint32_t GetUsage() const { return usage_; }
+    Format GetFormat() const { return m_Format; }
+    std::uint32_t GetUsage() const { return m_Usage; }
 
 private:
     friend class GlDevice;
@@ -42,19 +42,19 @@ private:
     std::uint32_t LevelWidth(std::uint32_t level) const;
     std::uint32_t LevelHeight(std::uint32_t level) const;
 
-    std::uint32_t width_, height_, levels_, usage_;
-    Format format_;
-    std::uint32_t glName_ = 0;
-    std::uint32_t fbo_ = 0;  // render targets
-    std::vector<std::vector<std::uint8_t>> copies_;
-    std::uint32_t lockedLevels_ = 0;  // bit per level
-    std::uint32_t readOnlyLevels_ = 0;
+    std::uint32_t m_Width, m_Height, m_Levels, m_Usage;
+    Format m_Format;
+    std::uint32_t m_GlName = 0;
+    std::uint32_t m_Fbo = 0;  // render targets
+    std::vector<std::vector<std::uint8_t>> m_Copies;
+    std::uint32_t m_LockedLevels = 0;  // bit per level
+    std::uint32_t m_ReadOnlyLevels = 0;
     // Levels whose OpenGL storage is not defined yet: the first unlock (or
     // the first use) defines it, so a new texture is uploaded once.
-    std::uint32_t pendingLevels_ = 0;
-    std::vector<Surface*> surfaces_;
+    std::uint32_t m_PendingLevels = 0;
+    std::vector<Surface*> m_Surfaces;
     // Sampler values last applied to the OpenGL texture.
-    int glMin_ = -1, glMag_ = -1, glWrapS_ = -1, glWrapT_ = -1;
+    int m_GlMin = -1, m_GlMag = -1, m_GlWrapS = -1, m_GlWrapT = -1;
 };
 
 }  // namespace plat::gfx9

@@ -21,12 +21,12 @@ protected:
     Result CreateGl();
     void ReleaseGl() override;
 
-    std::uint32_t length_, usage_;
-    unsigned target_;
-    std::uint32_t glName_ = 0;
-    std::vector<std::uint8_t> copy_;
-    bool locked_ = false;
-    std::uint32_t dirtyBegin_ = 0, dirtyEnd_ = 0;
+    std::uint32_t m_Length, m_Usage;
+    unsigned m_Target;
+    std::uint32_t m_GlName = 0;
+    std::vector<std::uint8_t> m_Copy;
+    bool m_Locked = false;
+    std::uint32_t m_DirtyBegin = 0, m_DirtyEnd = 0;
 };
 
 class VertexBuffer : public Buffer {
@@ -36,7 +36,7 @@ public:
 private:
     friend class GlDevice;
     VertexBuffer(GlDevice* device, std::uint32_t length, std::uint32_t usage, std::uint32_t fvf, Pool pool);
-    std::uint32_t fvf_;
+    std::uint32_t m_Fvf;
 };
 
 class IndexBuffer : public Buffer {
@@ -46,7 +46,7 @@ public:
 private:
     friend class GlDevice;
     IndexBuffer(GlDevice* device, std::uint32_t length, std::uint32_t usage, Format format, Pool pool);
-    Format format_;
+    Format m_Format;
 };
 
 }  // namespace plat::gfx9

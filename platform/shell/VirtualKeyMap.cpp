@@ -3,113 +3,74 @@
 namespace plat::shell {
 namespace {
 
+// The keys outside the letter, digit, function-key and keypad ranges that
+// FromKeycode maps by arithmetic.
+struct SKeyName {
+    SDL_Keycode key;
+    VK vk;
+};
+constexpr SKeyName kNamedKeys[] = {
+    {SDLK_BACKSPACE, VK::Back},
+    {SDLK_TAB, VK::Tab},
+    {SDLK_RETURN, VK::Return},
+    {SDLK_KP_ENTER, VK::Return},
+    {SDLK_RETURN2, VK::Return},
+    {SDLK_PAUSE, VK::Pause},
+    {SDLK_CAPSLOCK, VK::Capital},
+    {SDLK_ESCAPE, VK::Escape},
+    {SDLK_SPACE, VK::Space},
+    {SDLK_PAGEUP, VK::Prior},
+    {SDLK_PAGEDOWN, VK::Next},
+    {SDLK_END, VK::End},
+    {SDLK_HOME, VK::Home},
+    {SDLK_LEFT, VK::Left},
+    {SDLK_UP, VK::Up},
+    {SDLK_RIGHT, VK::Right},
+    {SDLK_DOWN, VK::Down},
+    {SDLK_PRINTSCREEN, VK::Snapshot},
+    {SDLK_INSERT, VK::Insert},
+    {SDLK_DELETE, VK::Delete},
+    {SDLK_APPLICATION, VK::Apps},
+    {SDLK_LSHIFT, VK::LShift},
+    {SDLK_RSHIFT, VK::RShift},
+    {SDLK_LCTRL, VK::LControl},
+    {SDLK_RCTRL, VK::RControl},
+    {SDLK_LALT, VK::LMenu},
+    {SDLK_RALT, VK::RMenu},
+    {SDLK_LGUI, VK::LWin},
+    {SDLK_RGUI, VK::RWin},
+    {SDLK_KP_0, VK::Numpad0},
+    {SDLK_KP_MULTIPLY, VK::Multiply},
+    {SDLK_KP_PLUS, VK::Add},
+    {SDLK_KP_COMMA, VK::Separator},
+    {SDLK_KP_MINUS, VK::Subtract},
+    {SDLK_KP_PERIOD, VK::Decimal},
+    {SDLK_KP_DECIMAL, VK::Decimal},
+    {SDLK_KP_DIVIDE, VK::Divide},
+    {SDLK_NUMLOCKCLEAR, VK::NumLock},
+    {SDLK_SCROLLLOCK, VK::Scroll},
+    {SDLK_SEMICOLON, VK::OemSemicolon},
+    {SDLK_EQUALS, VK::OemPlus},
+    {SDLK_COMMA, VK::OemComma},
+    {SDLK_MINUS, VK::OemMinus},
+    {SDLK_PERIOD, VK::OemPeriod},
+    {SDLK_SLASH, VK::OemSlash},
+    {SDLK_BACKQUOTE, VK::OemBackquote},
+    {SDLK_LEFTBRACKET, VK::OemOpenBracket},
+    {SDLK_BACKSLASH, VK::OemBackslash},
+    {SDLK_RIGHTBRACKET, VK::OemCloseBracket},
+    {SDLK_QUOTE, VK::OemQuote},
+};
+
 VK FromKeycode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return VK::A + static_cast<int>(key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return VK::D0 + static_cast<int>(key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12) return VK::F1 + static_cast<int>(key - SDLK_F1);
     if (key >= SDLK_F13 && key <= SDLK_F24) return VK::F13 + static_cast<int>(key - SDLK_F13);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return VK::Numpad1 + static_cast<int>(key - SDLK_KP_1);
-    switch (key) {
-        case SDLK_BACKSPACE:
-            return VK::Back;
-        case SDLK_TAB:
-            return VK::Tab;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_RETURN2:
-            return VK::Return;
-        case SDLK_PAUSE:
-            return VK::Pause;
-        case SDLK_CAPSLOCK:
-            return VK::Capital;
-        case SDLK_ESCAPE:
-            return VK::Escape;
-        case SDLK_SPACE:
-            return VK::Space;
-        case SDLK_PAGEUP:
-            return VK::Prior;
-        case SDLK_PAGEDOWN:
-            return VK::Next;
-        case SDLK_END:
-            return VK::End;
-        case SDLK_HOME:
-            return VK::Home;
-        case SDLK_LEFT:
-            return VK::Left;
-        case SDLK_UP:
-            return VK::Up;
-        case SDLK_RIGHT:
-            return VK::Right;
-        case SDLK_DOWN:
-            return VK::Down;
-        case SDLK_PRINTSCREEN:
-            return VK::Snapshot;
-        case SDLK_INSERT:
-            return VK::Insert;
-        case SDLK_DELETE:
-            return VK::Delete;
-        case SDLK_APPLICATION:
-            return VK::Apps;
-        case SDLK_LSHIFT:
-            return VK::LShift;
-        case SDLK_RSHIFT:
-            return VK::RShift;
-        case SDLK_LCTRL:
-            return VK::LControl;
-        case SDLK_RCTRL:
-            return VK::RControl;
-        case SDLK_LALT:
-            return VK::LMenu;
-        case SDLK_RALT:
-            return VK::RMenu;
-        case SDLK_LGUI:
-            return VK::LWin;
-        case SDLK_RGUI:
-            return VK::RWin;
-        case SDLK_KP_0:
-            return VK::Numpad0;
-        case SDLK_KP_MULTIPLY:
-            return VK::Multiply;
-        case SDLK_KP_PLUS:
-            return VK::Add;
-        case SDLK_KP_COMMA:
-            return VK::Separator;
-        case SDLK_KP_MINUS:
-            return VK::Subtract;
-        case SDLK_KP_PERIOD:
-        case SDLK_KP_DECIMAL:
-            return VK::Decimal;
-        case SDLK_KP_DIVIDE:
-            return VK::Divide;
-        case SDLK_NUMLOCKCLEAR:
-            return VK::NumLock;
-        case SDLK_SCROLLLOCK:
-            return VK::Scroll;
-        case SDLK_SEMICOLON:
-            return VK::OemSemicolon;
-        case SDLK_EQUALS:
-            return VK::OemPlus;
-        case SDLK_COMMA:
-            return VK::OemComma;
-        case SDLK_MINUS:
-            return VK::OemMinus;
-        case SDLK_PERIOD:
-            return VK::OemPeriod;
-        case SDLK_SLASH:
-            return VK::OemSlash;
-        case SDLK_BACKQUOTE:
-            return VK::OemBackquote;
-        case SDLK_LEFTBRACKET:
-            return VK::OemOpenBracket;
-        case SDLK_BACKSLASH:
-            return VK::OemBackslash;
-        case SDLK_RIGHTBRACKET:
-            return VK::OemCloseBracket;
-        case SDLK_QUOTE:
-            return VK::OemQuote;
-        default:
-            return VK::None;
-    }
+    for (const SKeyName& named : kNamedKeys)
+        if (named.key == key) return named.vk;
+    return VK::None;
 }
 
 // Keys whose layout names them with something else, by their place.

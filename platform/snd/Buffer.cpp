@@ -12,28 +12,28 @@ namespace plat::snd {
 
 Buffer::Buffer(std::shared_ptr<Mixer> mixer, std::shared_ptr<SampleBlock> block, const WaveFormat& format,
                uint32_t caps)
-    : mixer_(std::move(mixer)), format_(format), caps_(caps) {
-    voice_.block = std::move(block);
-    voice_.channels = format.channels;
-    voice_.bitsPerSample = format.bitsPerSample;
-    voice_.blockAlign = format.blockAlign;
-    voice_.frameCount = voice_.block->size / format.blockAlign;
-    voice_.outputRate = mixer_->GetOutputRate();
-    frequency_ = std::clamp(format.samplesPerSec, FrequencyMin, FrequencyMax);
-    voice_.SetFrequency(frequency_);
+    : m_Mixer(std::move(mixer)), m_Format(format), m_Caps(caps) {
+    m_Voice.block = std::move(block);
+    m_Voice.channels = format.channels;
+    m_Voice.bitsPerSample = format.bitsPerSample;
+    m_Voice.blockAlign = format.blockAlign;
+    m_Voice.frameCount = m_Voice.block->size / format.blockAlign;
+    m_Voice.outputRate = m_Mixer->GetOutputRate();
+    m_Frequency = std::clamp(format.samplesPerSec, FrequencyMin, FrequencyMax);
+    m_Voice.SetFrequency(m_Frequency);
     ApplyGains();
 }
 
 Buffer::~Buffer() = default;
 
-uint32_t Buffer::AddRef() { return references_.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint32_t Buffer::AddRef() { return m_References.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 uint32_t Buffer::Release() {
-    const uint32_t left = references_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    const uint32_t left = m_References.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (left == 0) {
         {
-            std::lock_guard lock(mixer_->GetMutex());
-            mixer_->RemovePlaying(&voice_);
+            std::lock_guard lock(m_Mixer->GetMutex());
+            m_Mixer->RemovePlaying(&m_Voice);
         }
         delete this;
     }
@@ -47,7 +47,7 @@ Result Buffer::Lock(uint32_t offset, uint32_t bytes, void** first, uint32_t* fir
         ZK_LOG_WARNING(1, "Sound buffer lock refused: %u bytes at %u of a %u-byte buffer", bytes, offset, size);
         return Result::InvalidCall;
     }
-    uint8_t* data = voice_.block->bytes.get();
+    uint8_t* data = m_Voice.block->bytes.get();
     const uint32_t tail = size - offset;
     if (bytes <= tail) {
         *first = data + offset;
@@ -68,7 +68,7 @@ Result Buffer::Lock(uint32_t offset, uint32_t bytes, void** first, uint32_t* fir
 }
 
 Result Buffer::Unlock(void* first, uint32_t firstBytes, void* second, uint32_t secondBytes) {
-    const uint8_t* data = voice_.block->bytes.get();
+    const uint8_t* data = m_Voice.block->bytes.get();
     const uint32_t size = GetSize();
     const auto* start = static_cast<const uint8_t*>(first);
     const bool firstInside =
@@ -79,7 +79,7 @@ Result Buffer::Unlock(void* first, uint32_t firstBytes, void* second, uint32_t s
         return Result::InvalidCall;
     }
     // Taking the mutex orders the caller's writes before the next mix.
-    std::lock_guard lock(mixer_->GetMutex());
+    std::lock_guard lock(m_Mixer->GetMutex());
     return Result::Ok;
 }
 
@@ -88,36 +88,36 @@ Result Buffer::Play(uint32_t flags) {
         ZK_LOG_WARNING(1, "Sound buffer play refused: unknown flags 0x%x", flags);
         return Result::InvalidCall;
     }
-    std::lock_guard lock(mixer_->GetMutex());
-    voice_.looping = (flags & PlayFlags::Looping) != 0;
-    voice_.playing = true;
-    mixer_->AddPlaying(&voice_);
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Voice.looping = (flags & PlayFlags::Looping) != 0;
+    m_Voice.playing = true;
+    m_Mixer->AddPlaying(&m_Voice);
     return Result::Ok;
 }
 
 Result Buffer::Stop() {
-    std::lock_guard lock(mixer_->GetMutex());
-    voice_.playing = false;
-    voice_.markArmed = false;
-    mixer_->RemovePlaying(&voice_);
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Voice.playing = false;
+    m_Voice.markArmed = false;
+    m_Mixer->RemovePlaying(&m_Voice);
     return Result::Ok;
 }
 
 Result Buffer::SetCurrentPosition(uint32_t offset) {
-    const uint32_t frame = offset / format_.blockAlign;
-    if (offset >= GetSize() || frame >= voice_.frameCount) {
+    const uint32_t frame = offset / m_Format.blockAlign;
+    if (offset >= GetSize() || frame >= m_Voice.frameCount) {
         ZK_LOG_WARNING(1, "Sound buffer position %u refused: the buffer holds %u bytes", offset, GetSize());
         return Result::InvalidCall;
     }
-    std::lock_guard lock(mixer_->GetMutex());
-    voice_.position = uint64_t(frame) << 32;
-    voice_.markArmed = false;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Voice.position = uint64_t(frame) << 32;
+    m_Voice.markArmed = false;
     return Result::Ok;
 }
 
 Result Buffer::GetCurrentPosition(uint32_t* play, uint32_t* write) const {
-    std::lock_guard lock(mixer_->GetMutex());
-    const uint32_t cursor = static_cast<uint32_t>(voice_.position >> 32) * format_.blockAlign;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    const uint32_t cursor = static_cast<uint32_t>(m_Voice.position >> 32) * m_Format.blockAlign;
     if (play != nullptr) *play = cursor;
     if (write != nullptr) *write = cursor;
     return Result::Ok;
@@ -125,69 +125,69 @@ Result Buffer::GetCurrentPosition(uint32_t* play, uint32_t* write) const {
 
 Result Buffer::GetStatus(uint32_t* status) const {
     if (status == nullptr) return Result::InvalidCall;
-    std::lock_guard lock(mixer_->GetMutex());
+    std::lock_guard lock(m_Mixer->GetMutex());
     *status = 0;
-    if (voice_.playing) {
+    if (m_Voice.playing) {
         *status |= Status::Playing;
-        if (voice_.looping) *status |= Status::Looping;
+        if (m_Voice.looping) *status |= Status::Looping;
     }
     return Result::Ok;
 }
 
 void Buffer::ApplyGains() {
-    const float gain = GainFromVolume(volume_);
+    const float gain = GainFromVolume(m_Volume);
     float left = 1.0f;
     float right = 1.0f;
-    GainsFromPan(pan_, left, right);
-    voice_.gainLeft = gain * left;
-    voice_.gainRight = gain * right;
+    GainsFromPan(m_Pan, left, right);
+    m_Voice.gainLeft = gain * left;
+    m_Voice.gainRight = gain * right;
 }
 
 Result Buffer::SetVolume(int32_t volume) {
-    if ((caps_ & BufferCaps::CtrlVolume) == 0) return Result::ControlUnavailable;
-    std::lock_guard lock(mixer_->GetMutex());
-    volume_ = std::clamp(volume, VolumeMin, VolumeMax);
+    if ((m_Caps & BufferCaps::CtrlVolume) == 0) return Result::ControlUnavailable;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Volume = std::clamp(volume, VolumeMin, VolumeMax);
     ApplyGains();
     return Result::Ok;
 }
 
 Result Buffer::GetVolume(int32_t* volume) const {
-    if ((caps_ & BufferCaps::CtrlVolume) == 0) return Result::ControlUnavailable;
+    if ((m_Caps & BufferCaps::CtrlVolume) == 0) return Result::ControlUnavailable;
     if (volume == nullptr) return Result::InvalidCall;
-    std::lock_guard lock(mixer_->GetMutex());
-    *volume = volume_;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    *volume = m_Volume;
     return Result::Ok;
 }
 
 Result Buffer::SetPan(int32_t pan) {
-    if ((caps_ & BufferCaps::CtrlPan) == 0) return Result::ControlUnavailable;
-    std::lock_guard lock(mixer_->GetMutex());
-    pan_ = std::clamp(pan, PanLeft, PanRight);
+    if ((m_Caps & BufferCaps::CtrlPan) == 0) return Result::ControlUnavailable;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Pan = std::clamp(pan, PanLeft, PanRight);
     ApplyGains();
     return Result::Ok;
 }
 
 Result Buffer::GetPan(int32_t* pan) const {
-    if ((caps_ & BufferCaps::CtrlPan) == 0) return Result::ControlUnavailable;
+    if ((m_Caps & BufferCaps::CtrlPan) == 0) return Result::ControlUnavailable;
     if (pan == nullptr) return Result::InvalidCall;
-    std::lock_guard lock(mixer_->GetMutex());
-    *pan = pan_;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    *pan = m_Pan;
     return Result::Ok;
 }
 
 Result Buffer::SetFrequency(uint32_t frequency) {
-    if ((caps_ & BufferCaps::CtrlFrequency) == 0) return Result::ControlUnavailable;
-    std::lock_guard lock(mixer_->GetMutex());
-    frequency_ = std::clamp(frequency, FrequencyMin, FrequencyMax);
-    voice_.SetFrequency(frequency_);
+    if ((m_Caps & BufferCaps::CtrlFrequency) == 0) return Result::ControlUnavailable;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Frequency = std::clamp(frequency, FrequencyMin, FrequencyMax);
+    m_Voice.SetFrequency(m_Frequency);
     return Result::Ok;
 }
 
 Result Buffer::GetFrequency(uint32_t* frequency) const {
-    if ((caps_ & BufferCaps::CtrlFrequency) == 0) return Result::ControlUnavailable;
+    if ((m_Caps & BufferCaps::CtrlFrequency) == 0) return Result::ControlUnavailable;
     if (frequency == nullptr) return Result::InvalidCall;
-    std::lock_guard lock(mixer_->GetMutex());
-    *frequency = frequency_;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    *frequency = m_Frequency;
     return Result::Ok;
 }
 
@@ -196,17 +196,17 @@ Result Buffer::SetStopMark(uint32_t offset) {
         ZK_LOG_WARNING(1, "Sound buffer stop mark %u refused: the buffer holds %u bytes", offset, GetSize());
         return Result::InvalidCall;
     }
-    uint32_t frame = std::min(offset / format_.blockAlign, voice_.frameCount);
-    if (frame == 0) frame = voice_.frameCount;
-    std::lock_guard lock(mixer_->GetMutex());
-    voice_.markFrame = frame;
-    voice_.markArmed = true;
+    uint32_t frame = std::min(offset / m_Format.blockAlign, m_Voice.frameCount);
+    if (frame == 0) frame = m_Voice.frameCount;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Voice.markFrame = frame;
+    m_Voice.markArmed = true;
     return Result::Ok;
 }
 
 Result Buffer::ClearStopMark() {
-    std::lock_guard lock(mixer_->GetMutex());
-    voice_.markArmed = false;
+    std::lock_guard lock(m_Mixer->GetMutex());
+    m_Voice.markArmed = false;
     return Result::Ok;
 }
 

@@ -62,8 +62,8 @@ public:
     Result SetStopMark(uint32_t offset);
     Result ClearStopMark();
 
-    uint32_t GetSize() const { return voice_.block->size; }
-    const WaveFormat& GetFormat() const { return format_; }
+    uint32_t GetSize() const { return m_Voice.block->size; }
+    const WaveFormat& GetFormat() const { return m_Format; }
 
 private:
     friend class Device;
@@ -74,15 +74,15 @@ private:
 
     void ApplyGains();
 
-    std::atomic<uint32_t> references_{1};
-    const std::shared_ptr<Mixer> mixer_;
-    const WaveFormat format_;
-    const uint32_t caps_;
+    std::atomic<uint32_t> m_References{1};
+    const std::shared_ptr<Mixer> m_Mixer;
+    const WaveFormat m_Format;
+    const uint32_t m_Caps;
     // Guarded by the mixer's mutex.
-    Voice voice_;
-    int32_t volume_ = VolumeMax;
-    int32_t pan_ = PanCenter;
-    uint32_t frequency_ = 0;
+    Voice m_Voice;
+    int32_t m_Volume = VolumeMax;
+    int32_t m_Pan = PanCenter;
+    uint32_t m_Frequency = 0;
 };
 
 }  // namespace plat::snd

@@ -22,21 +22,21 @@ bool IsPlayableFormat(const WaveFormat& format) {
 }  // namespace
 
 Device::Device(std::shared_ptr<Mixer> mixer, std::unique_ptr<Output> output, ManualOutput* manual)
-    : mixer_(std::move(mixer)), output_(std::move(output)), manual_(manual) {}
+    : m_Mixer(std::move(mixer)), m_Output(std::move(output)), m_Manual(manual) {}
 
 // The output goes first: an SDL device is closed, which waits for its
 // callback, before the mixer may go.
-Device::~Device() { output_.reset(); }
+Device::~Device() { m_Output.reset(); }
 
-uint32_t Device::AddRef() { return references_.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint32_t Device::AddRef() { return m_References.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 uint32_t Device::Release() {
-    const uint32_t left = references_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    const uint32_t left = m_References.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (left == 0) delete this;
     return left;
 }
 
-uint32_t Device::GetOutputRate() const { return mixer_->GetOutputRate(); }
+uint32_t Device::GetOutputRate() const { return m_Mixer->GetOutputRate(); }
 
 Result Device::SetCooperativeLevel(const void* window, CooperativeLevel level) {
     if (window == nullptr || (level != CooperativeLevel::Normal && level != CooperativeLevel::Priority)) {
@@ -68,18 +68,18 @@ Result Device::CreateSoundBuffer(const BufferDesc& desc, Buffer** buffer) {
         return Result::OutOfMemory;
     }
     block->size = desc.bufferBytes;
-    *buffer = new Buffer(mixer_, std::move(block), *format, desc.flags);
+    *buffer = new Buffer(m_Mixer, std::move(block), *format, desc.flags);
     return Result::Ok;
 }
 
 Result Device::DuplicateSoundBuffer(Buffer* original, Buffer** duplicate) {
     if (duplicate == nullptr) return Result::InvalidCall;
     *duplicate = nullptr;
-    if (original == nullptr || original->mixer_ != mixer_) {
+    if (original == nullptr || original->m_Mixer != m_Mixer) {
         ZK_LOG_WARNING(1, "Sound buffer duplicate refused: no buffer of this device");
         return Result::InvalidCall;
     }
-    *duplicate = new Buffer(mixer_, original->voice_.block, original->format_, original->caps_);
+    *duplicate = new Buffer(m_Mixer, original->m_Voice.block, original->m_Format, original->m_Caps);
     return Result::Ok;
 }
 

@@ -36,7 +36,7 @@ public:
 
     uint32_t GetOutputRate() const;
     // The output to pump by hand; null for an SDL device.
-    ManualOutput* GetManualOutput() const { return manual_; }
+    ManualOutput* GetManualOutput() const { return m_Manual; }
 
 private:
     friend class Runtime;
@@ -45,10 +45,10 @@ private:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    std::atomic<uint32_t> references_{1};
-    std::shared_ptr<Mixer> mixer_;
-    std::unique_ptr<Output> output_;
-    ManualOutput* manual_ = nullptr;
+    std::atomic<uint32_t> m_References{1};
+    std::shared_ptr<Mixer> m_Mixer;
+    std::unique_ptr<Output> m_Output;
+    ManualOutput* m_Manual = nullptr;
 };
 
 }  // namespace plat::snd

@@ -22,7 +22,7 @@ public:
     std::vector<int16_t> Pump(uint32_t frames);
 
 private:
-    std::shared_ptr<Mixer> mixer_;
+    std::shared_ptr<Mixer> m_Mixer;
 };
 
 }  // namespace plat::snd

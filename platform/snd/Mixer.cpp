@@ -5,18 +5,18 @@
 
 namespace plat::snd {
 
-Mixer::Mixer(uint32_t outputRate) : outputRate_(outputRate) { playing_.reserve(64); }
+Mixer::Mixer(uint32_t outputRate) : m_OutputRate(outputRate) { m_Playing.reserve(64); }
 
 void Mixer::AddPlaying(Voice* voice) {
     if (voice->inMixer) return;
     voice->inMixer = true;
-    playing_.push_back(voice);
+    m_Playing.push_back(voice);
 }
 
 void Mixer::RemovePlaying(Voice* voice) {
     if (!voice->inMixer) return;
     voice->inMixer = false;
-    playing_.erase(std::find(playing_.begin(), playing_.end(), voice));
+    m_Playing.erase(std::find(m_Playing.begin(), m_Playing.end(), voice));
 }
 
 void Mixer::Mix(int16_t* out, uint32_t frames) {
@@ -25,11 +25,11 @@ void Mixer::Mix(int16_t* out, uint32_t frames) {
         const uint32_t count = std::min(frames, BlockFrames);
         std::fill_n(accumulator, count * 2, 0.0f);
         {
-            std::lock_guard lock(mutex_);
-            for (Voice* voice : playing_) {
+            std::lock_guard lock(m_Mutex);
+            for (Voice* voice : m_Playing) {
                 if (!voice->MixInto(accumulator, count)) voice->inMixer = false;
             }
-            std::erase_if(playing_, [](const Voice* voice) { return !voice->inMixer; });
+            std::erase_if(m_Playing, [](const Voice* voice) { return !voice->inMixer; });
         }
         for (uint32_t i = 0; i < count * 2; ++i) {
             const float value = std::clamp(accumulator[i], -32768.0f, 32767.0f);

@@ -22,13 +22,13 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    uint32_t GetOutputRate() const { return outputRate_; }
+    uint32_t GetOutputRate() const { return m_OutputRate; }
 
     // Writes `frames` interleaved stereo frames (left, right) to `out`.
     void Mix(int16_t* out, uint32_t frames);
 
     // Guards the voices; buffers hold it while they change a voice.
-    std::mutex& GetMutex() { return mutex_; }
+    std::mutex& GetMutex() { return m_Mutex; }
 
     // With the mutex held: lists a voice that started playing / removes one.
     void AddPlaying(Voice* voice);
@@ -37,9 +37,9 @@ public:
 private:
     static constexpr uint32_t BlockFrames = 512;
 
-    const uint32_t outputRate_;
-    std::mutex mutex_;
-    std::vector<Voice*> playing_;
+    const uint32_t m_OutputRate;
+    std::mutex m_Mutex;
+    std::vector<Voice*> m_Playing;
 };
 
 }  // namespace plat::snd

@@ -23,19 +23,19 @@ DeviceConfig defaultConfig;
 Runtime::~Runtime() { Unload(); }
 
 bool Runtime::Load() {
-    if (loaded_) return true;
+    if (m_Loaded) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ZK_LOG_ERROR(1, "No usable audio driver: %s", SDL_GetError());
         return false;
     }
-    loaded_ = true;
+    m_Loaded = true;
     return true;
 }
 
 void Runtime::Unload() {
-    if (!loaded_) return;
+    if (!m_Loaded) return;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    loaded_ = false;
+    m_Loaded = false;
 }
 
 void Runtime::SetDefaultConfig(const DeviceConfig& config) {
@@ -56,7 +56,7 @@ Result Runtime::CreateDevice(const DeviceConfig* config, Device** device) {
         ZK_LOG_WARNING(1, "Sound device refused: rate %u, %u frames", chosen.rate, chosen.frames);
         return Result::InvalidCall;
     }
-    if (!loaded_) {
+    if (!m_Loaded) {
         ZK_LOG_ERROR(1, "Sound device refused: the audio layer is not loaded");
         return Result::NoDriver;
     }

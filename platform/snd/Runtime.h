@@ -20,7 +20,7 @@ public:
     // usable audio driver. Loading twice is loading once.
     bool Load();
     void Unload();
-    bool IsLoaded() const { return loaded_; }
+    bool IsLoaded() const { return m_Loaded; }
 
     // A device with the given configuration, or the process-wide default one
     // when `config` is null. NoDriver when not loaded or no output opens.
@@ -32,7 +32,7 @@ public:
     static DeviceConfig GetDefaultConfig();
 
 private:
-    bool loaded_ = false;
+    bool m_Loaded = false;
 };
 
 }  // namespace plat::snd

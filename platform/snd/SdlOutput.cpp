@@ -28,29 +28,29 @@ std::unique_ptr<SdlOutput> SdlOutput::Open(uint32_t rate, uint32_t frames) {
     }
     ZK_LOG_MESSAGE(2, "Audio output '%s' opened: %d Hz, %u frames a callback", SDL_GetCurrentAudioDriver(),
                    obtained.freq, unsigned(obtained.samples));
-    output->device_ = device;
-    output->rate_ = static_cast<uint32_t>(obtained.freq);
+    output->m_Device = device;
+    output->m_Rate = static_cast<uint32_t>(obtained.freq);
     return output;
 }
 
 SdlOutput::~SdlOutput() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (m_Device != 0) SDL_CloseAudioDevice(m_Device);
 }
 
 void SdlOutput::Start(std::shared_ptr<Mixer> mixer) {
-    mixer_ = std::move(mixer);
-    SDL_PauseAudioDevice(device_, 0);
+    m_Mixer = std::move(mixer);
+    SDL_PauseAudioDevice(m_Device, 0);
 }
 
 // SDL's audio thread. Takes only the mixer's mutex (see Mixer.h).
 void SdlOutput::Callback(void* self, uint8_t* stream, int bytes) {
     auto* output = static_cast<SdlOutput*>(self);
     const uint32_t frames = static_cast<uint32_t>(bytes) / (2 * sizeof(int16_t));
-    if (output->mixer_ == nullptr) {
+    if (output->m_Mixer == nullptr) {
         SDL_memset(stream, 0, static_cast<size_t>(bytes));
         return;
     }
-    output->mixer_->Mix(reinterpret_cast<int16_t*>(stream), frames);
+    output->m_Mixer->Mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
 }  // namespace plat::snd

@@ -20,7 +20,7 @@ public:
     // Closes the device; SDL waits for a running callback to return first.
     ~SdlOutput() override;
 
-    uint32_t GetRate() const override { return rate_; }
+    uint32_t GetRate() const override { return m_Rate; }
     // Feeds the device from the mixer and unpauses it.
     void Start(std::shared_ptr<Mixer> mixer);
 
@@ -28,9 +28,9 @@ private:
     SdlOutput() = default;
     static void Callback(void* self, uint8_t* stream, int bytes);
 
-    uint32_t device_ = 0;
-    uint32_t rate_ = 0;
-    std::shared_ptr<Mixer> mixer_;
+    uint32_t m_Device = 0;
+    uint32_t m_Rate = 0;
+    std::shared_ptr<Mixer> m_Mixer;
 };
 
 }  // namespace plat::snd

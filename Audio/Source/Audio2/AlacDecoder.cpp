@@ -228,6 +228,182 @@ bool DecodeChannel(BitReader& bits, const SAlacConfig& config, ChannelParams& p,
     return true;
 }
 
+// One packet's elements in turn: each audio element (one channel, or a pair)
+// is decoded into the scratch memory and written to its place among the
+// interleaved output channels; data and fill elements are stepped over.
+class PacketDecoder {
+public:
+    PacketDecoder(const SAlacConfig& config, const uint8_t* packet, uint32_t packetBytes, uint8_t* output,
+                  uint32_t framesPerPacket, uint32_t channels, uint8_t* scratch)
+        : m_Config(config),
+          m_Bits(packet, packetBytes),
+          m_Output(output),
+          m_FramesPerPacket(framesPerPacket),
+          m_Channels(channels),
+          m_SampleBytes(ALACDecoder::BytesPerSample(config.bitDepth)),
+          m_Justify(m_SampleBytes * 8 - config.bitDepth),
+          m_MixU(reinterpret_cast<int32_t*>(scratch)),
+          m_MixV(m_MixU + config.frameLength),
+          m_Residues(m_MixV + config.frameLength),
+          m_LowBytes(reinterpret_cast<uint16_t*>(m_Residues)),
+          m_NumSamples(std::min(framesPerPacket, config.frameLength)) {}
+
+    // False for a damaged packet or one with too few channels.
+    bool Run(uint32_t& framesDecoded) {
+        for (;;) {
+            if (m_Bits.AtEnd()) return false;
+            const uint32_t tag = m_Bits.Read(3);
+            if (tag == kSce || tag == kLfe || tag == kCpe) {
+                if (!DecodeAudioElement(tag == kCpe ? 2 : 1)) return false;
+            } else if (tag == kDse) {
+                SkipData();
+            } else if (tag == kFil) {
+                SkipFill();
+            } else if (tag == kEnd) {
+                m_Bits.ByteAlign();
+                break;
+            } else {
+                return false;  // coupling and program elements are not used by the format
+            }
+            if (m_Bits.Overrun()) return false;
+            if (m_ChannelIndex >= m_Channels) break;
+        }
+        if (m_ChannelIndex < m_Channels) return false;
+        framesDecoded = m_NumSamples;
+        return true;
+    }
+
+private:
+    // What an audio element's header says of its samples.
+    struct SElement {
+        uint32_t channels = 1;
+        uint32_t shift = 0;
+        uint32_t mixBits = 0;
+        int32_t mixRes = 0;
+    };
+
+    bool DecodeAudioElement(uint32_t elementChannels) {
+        if (m_ChannelIndex + elementChannels > m_Channels) return false;
+        m_Bits.Read(4);   // element instance
+        m_Bits.Read(12);  // unused
+        const uint32_t header = m_Bits.Read(4);
+        const bool partialFrame = header >> 3;
+        const uint32_t bytesShifted = (header >> 1) & 3;
+        const bool escape = header & 1;
+        if (partialFrame) {
+            m_NumSamples = m_Bits.Read(16) << 16;
+            m_NumSamples |= m_Bits.Read(16);
+            if (m_NumSamples > m_Config.frameLength || m_NumSamples > m_FramesPerPacket) return false;
+        }
+        SElement element;
+        element.channels = elementChannels;
+        if (!escape) {
+            if (!ReadPredicted(element, bytesShifted)) return false;
+        } else {
+            ReadUncompressed(elementChannels);
+        }
+        if (m_Bits.Overrun()) return false;
+        WriteElement(element);
+        m_ChannelIndex += elementChannels;
+        return true;
+    }
+
+    bool ReadPredicted(SElement& element, uint32_t bytesShifted) {
+        // Samples deeper than the predictor takes lose their low bytes to a
+        // plain block in front of the residues.
+        const uint32_t bitDepth = m_Config.bitDepth;
+        const uint32_t elementChannels = element.channels;
+        const uint32_t shift = element.shift = bytesShifted * 8;
+        if (shift > 16 || shift >= bitDepth) return false;
+        const uint32_t chanBits = bitDepth - shift + (elementChannels - 1);
+        if (chanBits > 32) return false;
+        element.mixBits = m_Bits.Read(8);
+        element.mixRes = static_cast<int8_t>(m_Bits.Read(8));
+        ChannelParams u, v;
+        ReadChannelParams(m_Bits, u);
+        if (elementChannels == 2) ReadChannelParams(m_Bits, v);
+        if (m_Bits.Overrun()) return false;
+        BitReader lowBits = m_Bits;
+        m_Bits.Advance(uint64_t(shift) * elementChannels * m_NumSamples);
+        if (m_Bits.Overrun()) return false;
+        if (!DecodeChannel(m_Bits, m_Config, u, m_Residues, m_MixU, m_NumSamples, chanBits)) return false;
+        if (elementChannels == 2 && !DecodeChannel(m_Bits, m_Config, v, m_Residues, m_MixV, m_NumSamples, chanBits))
+            return false;
+        // The low bytes take the residues' place once both channels are
+        // decoded: two 16-bit values a frame.
+        if (shift != 0)
+            for (uint32_t i = 0; i < m_NumSamples * elementChannels; ++i)
+                m_LowBytes[i] = static_cast<uint16_t>(lowBits.Read(shift));
+        return true;
+    }
+
+    // Uncompressed: every sample whole, channels interleaved.
+    void ReadUncompressed(uint32_t elementChannels) {
+        const uint32_t bitDepth = m_Config.bitDepth;
+        for (uint32_t i = 0; i < m_NumSamples; ++i) {
+            m_MixU[i] = SignExtend(m_Bits.Read(bitDepth), bitDepth);
+            if (elementChannels == 2) m_MixV[i] = SignExtend(m_Bits.Read(bitDepth), bitDepth);
+        }
+    }
+
+    void WriteElement(const SElement& element) {
+        const uint32_t stride = m_Channels * m_SampleBytes;
+        const uint32_t shift = element.shift;
+        uint8_t* out = m_Output + m_ChannelIndex * m_SampleBytes;
+        const auto low = [&](uint32_t i) -> uint16_t { return shift ? m_LowBytes[i] : 0; };
+        if (element.channels == 1) {
+            for (uint32_t i = 0; i < m_NumSamples; ++i) Put(out + i * stride, m_MixU[i], shift, low(i));
+            return;
+        }
+        const bool mixed = element.mixRes != 0 && element.mixBits < 32;
+        for (uint32_t i = 0; i < m_NumSamples; ++i) {
+            int64_t l = m_MixU[i];
+            int64_t r = m_MixV[i];
+            if (mixed) {
+                l = int64_t(m_MixU[i]) + m_MixV[i] - ((int64_t(element.mixRes) * m_MixV[i]) >> element.mixBits);
+                r = l - m_MixV[i];
+            }
+            Put(out + i * stride, l, shift, low(2 * i));
+            Put(out + i * stride + m_SampleBytes, r, shift, low(2 * i + 1));
+        }
+    }
+
+    // 20-bit samples sit in the top bits of their three bytes.
+    void Put(uint8_t* at, int64_t predicted, uint32_t shift, uint16_t low) const {
+        const uint32_t value = ((static_cast<uint32_t>(predicted) << shift) | low) << m_Justify;
+        for (uint32_t b = 0; b < m_SampleBytes; ++b) at[b] = static_cast<uint8_t>(value >> (8 * b));
+    }
+
+    void SkipData() {
+        m_Bits.Read(4);
+        const bool align = m_Bits.Read(1);
+        uint32_t count = m_Bits.Read(8);
+        if (count == 255) count += m_Bits.Read(8);
+        if (align) m_Bits.ByteAlign();
+        m_Bits.Advance(uint64_t(count) * 8);
+    }
+
+    void SkipFill() {
+        uint32_t count = m_Bits.Read(4);
+        if (count == 15) count += m_Bits.Read(8) - 1;
+        m_Bits.Advance(uint64_t(count) * 8);
+    }
+
+    const SAlacConfig& m_Config;
+    BitReader m_Bits;
+    uint8_t* m_Output;
+    uint32_t m_FramesPerPacket;
+    uint32_t m_Channels;
+    uint32_t m_SampleBytes;
+    uint32_t m_Justify;
+    int32_t* m_MixU;
+    int32_t* m_MixV;
+    int32_t* m_Residues;
+    uint16_t* m_LowBytes;
+    uint32_t m_NumSamples;
+    uint32_t m_ChannelIndex = 0;
+};
+
 }  // namespace
 
 bool ParseAlacConfig(const uint8_t* cookie, uint32_t size, SAlacConfig& config) {
@@ -275,115 +451,10 @@ int32_t ALACDecoder::Decode(const uint8_t* packet, uint32_t packetBytes, uint8_t
                             uint32_t channels, uint32_t* framesDecoded, uint8_t* scratch) {
     if (framesDecoded) *framesDecoded = 0;
     if (!packet || !output || !scratch || m_Config.frameLength == 0 || channels == 0) return -1;
-    const uint32_t frameLength = m_Config.frameLength;
-    const uint32_t bitDepth = m_Config.bitDepth;
-    const uint32_t sampleBytes = BytesPerSample(bitDepth);
-    // 20-bit samples sit in the top bits of their three bytes.
-    const uint32_t justify = sampleBytes * 8 - bitDepth;
-    int32_t* mixU = reinterpret_cast<int32_t*>(scratch);
-    int32_t* mixV = mixU + frameLength;
-    int32_t* residues = mixV + frameLength;
-    // The low bytes sent apart from the predicted part take the residues'
-    // place once both channels are decoded: two 16-bit values a frame.
-    uint16_t* lowBytes = reinterpret_cast<uint16_t*>(residues);
-    BitReader bits(packet, packetBytes);
-    uint32_t channelIndex = 0;
-    uint32_t numSamples = std::min(framesPerPacket, frameLength);
-    const auto put = [&](uint8_t* at, int64_t predicted, uint32_t shift, uint16_t low) {
-        const uint32_t value = ((static_cast<uint32_t>(predicted) << shift) | low) << justify;
-        for (uint32_t b = 0; b < sampleBytes; ++b) at[b] = static_cast<uint8_t>(value >> (8 * b));
-    };
-    for (;;) {
-        if (bits.AtEnd()) return -1;
-        const uint32_t tag = bits.Read(3);
-        if (tag == kSce || tag == kLfe || tag == kCpe) {
-            const uint32_t elementChannels = tag == kCpe ? 2 : 1;
-            if (channelIndex + elementChannels > channels) return -1;
-            bits.Read(4);   // element instance
-            bits.Read(12);  // unused
-            const uint32_t header = bits.Read(4);
-            const bool partialFrame = header >> 3;
-            const uint32_t bytesShifted = (header >> 1) & 3;
-            const bool escape = header & 1;
-            if (partialFrame) {
-                numSamples = bits.Read(16) << 16;
-                numSamples |= bits.Read(16);
-                if (numSamples > frameLength || numSamples > framesPerPacket) return -1;
-            }
-            uint32_t mixBits = 0;
-            int32_t mixRes = 0;
-            uint32_t shift = 0;
-            if (!escape) {
-                // Samples deeper than the predictor takes lose their low
-                // bytes to a plain block in front of the residues.
-                shift = bytesShifted * 8;
-                if (shift > 16 || shift >= bitDepth) return -1;
-                const uint32_t chanBits = bitDepth - shift + (elementChannels - 1);
-                if (chanBits > 32) return -1;
-                mixBits = bits.Read(8);
-                mixRes = static_cast<int8_t>(bits.Read(8));
-                ChannelParams u, v;
-                ReadChannelParams(bits, u);
-                if (elementChannels == 2) ReadChannelParams(bits, v);
-                if (bits.Overrun()) return -1;
-                BitReader lowBits = bits;
-                bits.Advance(uint64_t(shift) * elementChannels * numSamples);
-                if (bits.Overrun()) return -1;
-                if (!DecodeChannel(bits, m_Config, u, residues, mixU, numSamples, chanBits)) return -1;
-                if (elementChannels == 2 && !DecodeChannel(bits, m_Config, v, residues, mixV, numSamples, chanBits))
-                    return -1;
-                if (shift != 0)
-                    for (uint32_t i = 0; i < numSamples * elementChannels; ++i)
-                        lowBytes[i] = static_cast<uint16_t>(lowBits.Read(shift));
-            } else {
-                // Uncompressed: every sample whole, channels interleaved.
-                for (uint32_t i = 0; i < numSamples; ++i) {
-                    mixU[i] = SignExtend(bits.Read(bitDepth), bitDepth);
-                    if (elementChannels == 2) mixV[i] = SignExtend(bits.Read(bitDepth), bitDepth);
-                }
-            }
-            if (bits.Overrun()) return -1;
-            const uint32_t stride = channels * sampleBytes;
-            uint8_t* out = output + channelIndex * sampleBytes;
-            const auto low = [&](uint32_t i) -> uint16_t { return shift ? lowBytes[i] : 0; };
-            if (elementChannels == 1) {
-                for (uint32_t i = 0; i < numSamples; ++i) put(out + i * stride, mixU[i], shift, low(i));
-            } else {
-                const bool mixed = mixRes != 0 && mixBits < 32;
-                for (uint32_t i = 0; i < numSamples; ++i) {
-                    int64_t l = mixU[i];
-                    int64_t r = mixV[i];
-                    if (mixed) {
-                        l = int64_t(mixU[i]) + mixV[i] - ((int64_t(mixRes) * mixV[i]) >> mixBits);
-                        r = l - mixV[i];
-                    }
-                    put(out + i * stride, l, shift, low(2 * i));
-                    put(out + i * stride + sampleBytes, r, shift, low(2 * i + 1));
-                }
-            }
-            channelIndex += elementChannels;
-        } else if (tag == kDse) {
-            bits.Read(4);
-            const bool align = bits.Read(1);
-            uint32_t count = bits.Read(8);
-            if (count == 255) count += bits.Read(8);
-            if (align) bits.ByteAlign();
-            bits.Advance(uint64_t(count) * 8);
-        } else if (tag == kFil) {
-            uint32_t count = bits.Read(4);
-            if (count == 15) count += bits.Read(8) - 1;
-            bits.Advance(uint64_t(count) * 8);
-        } else if (tag == kEnd) {
-            bits.ByteAlign();
-            break;
-        } else {
-            return -1;  // coupling and program elements are not used by the format
-        }
-        if (bits.Overrun()) return -1;
-        if (channelIndex >= channels) break;
-    }
-    if (channelIndex < channels) return -1;
-    if (framesDecoded) *framesDecoded = numSamples;
+    PacketDecoder decoder(m_Config, packet, packetBytes, output, framesPerPacket, channels, scratch);
+    uint32_t frames = 0;
+    if (!decoder.Run(frames)) return -1;
+    if (framesDecoded) *framesDecoded = frames;
     return 0;
 }
 

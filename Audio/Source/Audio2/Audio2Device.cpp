@@ -14,7 +14,7 @@ CAudio2Device::~CAudio2Device() {
 }
 
 bool CAudio2Device::Initialize(const std::shared_ptr<IFileSystem>& fileSystem) {
-    if (!fileSystem || m_FileSystem || !GetAudioDeviceRoot()) return false;
+    if (!fileSystem || m_FileSystem || !m_Root) return false;
     m_AudioSystem = CreateAudioSystem();
     if (!m_AudioSystem) return false;
     // The root registers its host with the kernel; the host owns the window.

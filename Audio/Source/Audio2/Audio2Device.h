@@ -10,6 +10,8 @@ class IAudioSystem;
 
 class CAudio2Device : public CAudioDeviceMuteController {
 public:
+    // The engine root the device serves; it is not initialised without one.
+    explicit CAudio2Device(IMorl* root) : m_Root(root) {}
     ~CAudio2Device() override;
     bool Initialize(const std::shared_ptr<IFileSystem>& fileSystem) override;
     bool Finalize() override;
@@ -21,12 +23,14 @@ public:
     void Resume() override;
 
     const std::shared_ptr<IAudioSystem>& GetAudioSystem() const { return m_AudioSystem; }
+    IMorl* GetRoot() const { return m_Root; }
 
 protected:
     void FadeOut(float seconds) override;
     void FadeIn(float seconds) override;
 
 private:
+    IMorl* m_Root = nullptr;
     std::shared_ptr<IFileSystem> m_FileSystem;
     std::shared_ptr<IAudioSystem> m_AudioSystem;
 };

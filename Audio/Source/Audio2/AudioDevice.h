@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <memory>
 
-// GetAudioDevice and SetAudioDevice: the root's service slot of the device.
-#include "Core/Source/Services/Services.h"
-
 namespace zk {
 
 class IFileSystem;
@@ -40,10 +37,9 @@ public:
 // device.
 constexpr int kAudioDeviceNull = 2;
 
-// Creates and initialises the process's device and registers it with the
-// engine root's services, where GetAudioDevice (Services.h) finds it.
-bool CreateAudioDevice(const std::shared_ptr<IFileSystem>& fileSystem, IMorl* root, int kind);
-void ReleaseAudioDevice();
-IMorl* GetAudioDeviceRoot();
+// A new, initialised device for the engine root, reading sounds through the
+// file system; empty without either or when initialisation fails. The root
+// keeps the process's one device in its services and ends it with Finalize.
+std::shared_ptr<IAudioDevice> CreateAudioDevice(const std::shared_ptr<IFileSystem>& fileSystem, IMorl* root, int kind);
 
 }  // namespace zk

@@ -112,7 +112,7 @@ void BM_GatherTextureInformation(benchmark::State& state) {
     Engine engine;
     size_t found = 0;
     for (auto _ : state) {
-        zk::CTextureInformationManager textures;
+        zk::CTextureInformationManager textures(engine.root.Link());
         textures.GatherTextureInformation(nullptr);
         found = textures.GetUnusedMap().size();
     }
@@ -152,7 +152,7 @@ void BM_PrepareResourcesHierarchy(benchmark::State& state) {
     Engine engine;
     size_t found = 0;
     for (auto _ : state) {
-        zk::CTextureInformationManager textures;
+        zk::CTextureInformationManager textures(engine.root.Link());
         std::shared_ptr<zk::CHierarchy> hierarchy = engine.root.CreateHierarchy(true, false);
         textures.PrepareResourcesHierarchy(hierarchy, nullptr);
         std::shared_ptr<zk::CHierarchyObject> unused = UnusedTextureFolder(hierarchy);
@@ -167,7 +167,7 @@ BENCHMARK(BM_PrepareResourcesHierarchy)->Unit(benchmark::kMillisecond);
 // The steady case: gathering again and bringing an existing tree in step.
 void BM_SynchronizeResourcesHierarchy(benchmark::State& state) {
     Engine engine;
-    zk::CTextureInformationManager textures;
+    zk::CTextureInformationManager textures(engine.root.Link());
     std::shared_ptr<zk::CHierarchy> hierarchy = engine.root.CreateHierarchy(true, false);
     textures.PrepareResourcesHierarchy(hierarchy, nullptr);
     for (auto _ : state) textures.PrepareResourcesHierarchy(hierarchy, nullptr);

@@ -95,7 +95,7 @@ void LogCountBeyondData(const char* function, const char* chunk, uint32_t count,
 }  // namespace
 
 bool CMorlAtlasManager::LoadDescriptorsFromStream(const std::string& path) {
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(path) : nullptr;
     if (!reader) {
         LogWarning(__FILE__, __LINE__, "zk::CMorlAtlasManager::LoadDescriptorsFromStream", 1,

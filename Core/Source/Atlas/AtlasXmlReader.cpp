@@ -51,7 +51,7 @@ bool IsEnd(const CXMLSaxReader& reader, const char* name) {
 }  // namespace
 
 bool CMorlAtlasManager::LoadDescriptorsFromXml(const std::string& path) {
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(path) : nullptr;
     if (!reader) return false;
     return LoadDescriptorsFromXml(reader);

@@ -19,7 +19,7 @@ std::string AtlasLowerAscii(const std::string& text) {
 }
 
 void CMorlAtlasManager::Initialize() {
-    std::shared_ptr<IConfig> config = GetConfig();
+    std::shared_ptr<IConfig> config = m_Services.Config();
     bool useAtlas = false;
     if (!config) return;
     if (!config->GetBool("UseAtlas", useAtlas)) {
@@ -156,13 +156,13 @@ bool CMorlAtlasManager::ComputeWideOffsets(atlas_rect* rects, uint32_t& width, u
 
 void CMorlAtlasManager::LoadAtlases() {
     Clear();
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     if (!fileSystem) return;
     const std::string language = fileSystem->GetLanguage();
 
     std::vector<std::string> packages;
     std::vector<std::string> locPackages;
-    std::shared_ptr<ILoadInfo> loadInfo = GetLoadInfo(true);
+    std::shared_ptr<ILoadInfo> loadInfo = m_Services.LoadInfo(true);
     if (loadInfo && loadInfo->GetPackageLists(packages, locPackages)) {
         // The build lists its packages; descriptors it lacks are simply absent.
         for (const std::string& package : packages) {

@@ -8,6 +8,7 @@
 
 #include "Core/Source/Atlas/AtlasNameTable.h"
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
+#include "Core/Source/Services/HandedServices.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <memory>
@@ -29,6 +30,11 @@ struct SAtlasBytes {
 
 class CMorlAtlasManager : public IMorlAtlasManager {
 public:
+    // Made with nothing handed in, it reads the service table.
+    CMorlAtlasManager() = default;
+    // services: the option store, file system and load information the
+    // engine root hands in at start-up.
+    explicit CMorlAtlasManager(const SHandedServices& services) : m_Services(services) {}
     void Initialize() override;
     void Clear() override;
     bool HasTexture(const std::string& name) override;
@@ -61,6 +67,7 @@ public:
     size_t GetTextureCount() const { return m_Textures.Size(); }
 
 private:
+    SHandedServices m_Services;
     // Chunk readers; each answers the bytes it consumed, never more than
     // the bytes left in its parent.
     uint32_t LoadPackFromStream(SAtlasBytes& in);

@@ -1,8 +1,8 @@
 #include "Core/Source/Audio/MusicManager.h"
 
 #include "Audio/Source/Audio2/SfxBase.h"
-#include "Core/Source/Audio/MusicPlaylist.h"
-#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
+#include "Core/Source/Audio/ProjectSong.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/ServiceTable.h"
@@ -19,15 +19,12 @@ namespace {
 
 float ClampMusicVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
-int32_t Platform() {
-    IMorl* root = GetEngineRoot();
-    return root ? root->GetPlatform() : -1;
-}
+int32_t Platform(IMorl* root) { return root ? root->GetPlatform() : -1; }
 
-bool OnIos() { return Platform() == 2; }
+bool OnIos(IMorl* root) { return Platform(root) == 2; }
 
-bool OnMobile() {
-    const int32_t platform = Platform();
+bool OnMobile(IMorl* root) {
+    const int32_t platform = Platform(root);
     return platform >= 2 && platform <= 7;
 }
 
@@ -39,16 +36,16 @@ const char* NameOf(const std::shared_ptr<CProject_Song>& song, const char* none)
 
 std::shared_ptr<CMusicManager> CMusicManager::GetInstance() { return ReadService(&SServiceTable::musicManager); }
 
-std::shared_ptr<CMusicManager> CMusicManager::CreateInstance() {
-    auto instance = std::make_shared<CMusicManager>();
+std::shared_ptr<CMusicManager> CMusicManager::CreateInstance(TRootLink<IMorl> root) {
+    auto instance = std::make_shared<CMusicManager>(std::move(root));
     WriteService(&SServiceTable::musicManager, instance);
     return instance;
 }
 
 void CMusicManager::DestroyInstance() { WriteService(&SServiceTable::musicManager, std::shared_ptr<CMusicManager>()); }
 
-void CreateMusicManager() {
-    if (!CMusicManager::GetInstance()) CMusicManager::CreateInstance();
+void CreateMusicManager(TRootLink<IMorl> root) {
+    if (!CMusicManager::GetInstance()) CMusicManager::CreateInstance(std::move(root));
 }
 
 void DestroyMusicManager() {
@@ -62,14 +59,18 @@ void UpdateMusicManager(float elapsed) {
     if (std::shared_ptr<CMusicManager> manager = CMusicManager::GetInstance()) manager->Update(elapsed);
 }
 
-CMusicManager::CMusicManager() = default;
+CMusicManager::CMusicManager(TRootLink<IMorl> root) : m_Root(std::move(root)) {}
 CMusicManager::~CMusicManager() = default;
 
 // Timing
 
-float CMusicManager::StartDelay() const { return OnIos() ? std::max(m_DelayTime, m_QuietTime) : m_DelayTime; }
+float CMusicManager::StartDelay() const {
+    return OnIos(m_Root.Get()) ? std::max(m_DelayTime, m_QuietTime) : m_DelayTime;
+}
 
-float CMusicManager::StartPosition() const { return OnIos() ? std::max(0.0f, m_QuietTime - m_DelayTime) : 0.0f; }
+float CMusicManager::StartPosition() const {
+    return OnIos(m_Root.Get()) ? std::max(0.0f, m_QuietTime - m_DelayTime) : 0.0f;
+}
 
 void CMusicManager::GrowQuietTime(float seconds) { m_QuietTime = std::max(m_QuietTime, seconds); }
 
@@ -198,7 +199,7 @@ void CMusicManager::TakeTimes(const std::shared_ptr<CProject_MusicPlaylist>& pla
 }
 
 bool CMusicManager::CutsOffAtOnce(const std::shared_ptr<CProject_MusicPlaylist>& playlist) const {
-    return m_Playing && playlist->IsSyncWithCutscene() && OnMobile();
+    return m_Playing && playlist->IsSyncWithCutscene() && OnMobile(m_Root.Get());
 }
 
 void CMusicManager::StopEverySongAtOnce(bool logEach) {

@@ -7,6 +7,7 @@
 // cut-scenes, while the in-game menu holds the game. One exists per process,
 // made by the engine root after the sound manager.
 
+#include "Core/Source/Services/RootLink.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ namespace zk {
 
 class CProject_MusicPlaylist;
 class CProject_Song;
+class IMorl;
 
 class IMusicManager {
 public:
@@ -39,10 +41,12 @@ class CMusicManager : public IMusicManager {
 public:
     // Empty before creation and after shut-down.
     static std::shared_ptr<CMusicManager> GetInstance();
-    static std::shared_ptr<CMusicManager> CreateInstance();
+    // root: the platform, the console's patterns and the overlay's
+    // renderer; the engine root hands itself in.
+    static std::shared_ptr<CMusicManager> CreateInstance(TRootLink<IMorl> root);
     static void DestroyInstance();
 
-    CMusicManager();
+    explicit CMusicManager(TRootLink<IMorl> root);
     ~CMusicManager() override;
 
     void Play() override;
@@ -116,6 +120,7 @@ private:
     void SyncWithCutscene();
     void DrawOverlay();
 
+    TRootLink<IMorl> m_Root;
     std::vector<std::weak_ptr<CProject_MusicPlaylist>> m_Playlists;
     reference_ptr<CProject_MusicPlaylist> m_CurrentPlaylist;
     reference_ptr<CProject_MusicPlaylist> m_StoredPlaylist;
@@ -138,7 +143,7 @@ private:
 };
 
 // Module functions the engine root and the project's frame use.
-void CreateMusicManager();
+void CreateMusicManager(TRootLink<IMorl> root);
 void DestroyMusicManager();
 void UpdateMusicManager(float elapsed);
 

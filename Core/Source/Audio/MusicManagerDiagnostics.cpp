@@ -2,8 +2,8 @@
 
 #include "Audio/Source/Audio2/SfxBase.h"
 #include "Core/Source/Audio/MusicManager.h"
-#include "Core/Source/Audio/MusicPlaylist.h"
-#include "Core/Source/Audio/Song.h"
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
+#include "Core/Source/Audio/ProjectSong.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -37,7 +37,7 @@ std::string SongLine(const char* label, const std::shared_ptr<CProject_Song>& so
 }  // namespace
 
 void CMusicManager::ExecuteCommand(const std::string& command) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     if (!root) return;
     const std::vector<std::string> words = root->RegexFindAll("[.A-Za-z0-9_-]+\\b", command);
     if (words.empty()) return;
@@ -60,7 +60,7 @@ void CMusicManager::ExecuteCommand(const std::string& command) {
 
 void CMusicManager::DrawOverlay() {
     if (!IsDebugHelperEnabled(1 | 4)) return;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     std::shared_ptr<IGfxRenderer> renderer = root ? root->GetRenderer() : nullptr;
     if (!renderer) return;
     const color magenta{1, 0, 1, 1};

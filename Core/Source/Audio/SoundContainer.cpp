@@ -12,12 +12,18 @@
 namespace zk {
 namespace {
 
-std::shared_ptr<ISoundInstance> CreateNode(const std::string& name) {
+std::shared_ptr<CContainerContent> MakeNode(const std::string& name) {
     if (name == "CSoundContainer") return std::make_shared<CSoundContainer>();
     if (name == "CRandomContainer") return std::make_shared<CRandomContainer>();
     if (name == "CSequenceContainer") return std::make_shared<CSequenceContainer>();
     if (name == "CSample") return std::make_shared<CSample>();
     return nullptr;
+}
+
+std::shared_ptr<ISoundInstance> CreateNode(const std::string& name, const TRootLink<IRootServices>& root) {
+    std::shared_ptr<CContainerContent> node = MakeNode(name);
+    if (node) node->SetRootServices(root);
+    return node;
 }
 
 }  // namespace
@@ -94,6 +100,7 @@ void CContainerContent::CopySettingsFrom(const CContainerContent& source) {
     m_Weight = source.m_Weight;
     m_Depth = source.m_Depth;
     m_Id = -1;
+    m_RootServices = source.m_RootServices;
 }
 
 void CContainerContent::Work(bool error, const std::string& message) const {
@@ -205,7 +212,7 @@ bool CSample::Load(const IXMLNode& element) {
     for (int i = 0; i < element.GetChildCount(); ++i) {
         std::shared_ptr<IXMLNode> child = element.GetChild(i);
         if (!child) continue;
-        auto file = std::make_shared<CSampleFile>();
+        auto file = std::make_shared<CSampleFile>(m_RootServices);
         if (!file->Load(*child)) return false;
         file->SetDepth(uint16_t(m_Depth + 1));
         file->SetId(m_Id);
@@ -227,7 +234,7 @@ bool CSample::Save(IXMLNode& element) const {
 bool CSample::CreateFromFile(const std::string& name) {
     if (name.empty()) return false;
     m_SampleFiles.clear();
-    auto file = std::make_shared<CSampleFile>();
+    auto file = std::make_shared<CSampleFile>(m_RootServices);
     file->SetFileName(name);
     file->SetVolume(m_Volume);
     file->SetPan(m_Pan);
@@ -404,7 +411,7 @@ bool CSoundContainer::Load(const IXMLNode& element) {
         std::shared_ptr<IXMLNode> childElement = element.GetChild(i);
         if (!childElement) continue;
         const std::string name = childElement->GetName() ? childElement->GetName() : "";
-        std::shared_ptr<ISoundInstance> child = CreateNode(name);
+        std::shared_ptr<ISoundInstance> child = CreateNode(name, m_RootServices);
         if (!child) {
             Work(true, SoundFormat("Unknown container type '%s' found during load of sound script", name.c_str()));
             continue;

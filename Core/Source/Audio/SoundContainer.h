@@ -85,6 +85,9 @@ public:
     bool IsLooped() const { return m_Looped; }
     int16_t GetId() const { return m_Id; }
     uint16_t GetDepth() const { return m_Depth; }
+    // The root's services the tree's sample files use; the sound manager
+    // hands in its own, every node hands it on to what it makes.
+    void SetRootServices(TRootLink<IRootServices> root) { m_RootServices = std::move(root); }
 
 protected:
     // Reads the attributes every node has.
@@ -110,6 +113,7 @@ protected:
     int32_t m_Weight = 1;
     uint16_t m_Depth = 0;
     int16_t m_Id = -1;
+    TRootLink<IRootServices> m_RootServices;
 };
 
 class CSample : public CContainerContent {

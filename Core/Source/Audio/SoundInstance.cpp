@@ -71,6 +71,7 @@ bool CSoundInstance::Save(IXMLNode& element) const {
 bool CSoundInstance::LoadFromSampleFile(const std::string& name) {
     m_Children.clear();
     auto sample = std::make_shared<CSample>();
+    sample->SetRootServices(m_RootServices);
     sample->SetDepth(uint16_t(m_Depth + 1));
     sample->SetId(m_Id);
     sample->CreateFromFile(name);

@@ -27,13 +27,9 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 #define SOUND_WARNING(...) LogWarning(__FILE__, __LINE__, "zk::CSoundManager", 0, __VA_ARGS__)
 #define SOUND_MESSAGE(...) LogMessage(__FILE__, __LINE__, "zk::CSoundManager", 0, __VA_ARGS__)
 
-std::shared_ptr<IFileSystem> Files() {
-    IMorl* root = GetEngineRoot();
-    return root ? root->GetFileSystem() : nullptr;
-}
+std::shared_ptr<IFileSystem> Files(IMorl* root) { return root ? root->GetFileSystem() : nullptr; }
 
-std::shared_ptr<IXMLNode> ParseXml(const std::shared_ptr<IStreamReader>& reader) {
-    IMorl* root = GetEngineRoot();
+std::shared_ptr<IXMLNode> ParseXml(IMorl* root, const std::shared_ptr<IStreamReader>& reader) {
     std::shared_ptr<IXMLNode> document = root && reader ? root->LoadXMLNode(reader) : nullptr;
     // A document that ends with elements still open is not a whole script.
     return document && !document->IsCutShort() ? document : nullptr;
@@ -43,16 +39,16 @@ std::shared_ptr<IXMLNode> ParseXml(const std::shared_ptr<IStreamReader>& reader)
 
 std::shared_ptr<CSoundManager> CSoundManager::GetInstance() { return ReadService(&SServiceTable::soundManager); }
 
-std::shared_ptr<CSoundManager> CSoundManager::CreateInstance() {
-    auto instance = std::make_shared<CSoundManager>();
+std::shared_ptr<CSoundManager> CSoundManager::CreateInstance(TRootLink<IMorl> root) {
+    auto instance = std::make_shared<CSoundManager>(std::move(root));
     WriteService(&SServiceTable::soundManager, instance);
     return instance;
 }
 
 void CSoundManager::DestroyInstance() { WriteService(&SServiceTable::soundManager, std::shared_ptr<CSoundManager>()); }
 
-void CreateSoundManager() {
-    if (!CSoundManager::GetInstance()) CSoundManager::CreateInstance();
+void CreateSoundManager(TRootLink<IMorl> root) {
+    if (!CSoundManager::GetInstance()) CSoundManager::CreateInstance(std::move(root));
 }
 
 void ReleaseSoundManager() { CSoundManager::DestroyInstance(); }
@@ -61,7 +57,7 @@ void UpdateSoundManager(float frameTime) {
     if (std::shared_ptr<CSoundManager> manager = CSoundManager::GetInstance()) manager->Update(frameTime);
 }
 
-CSoundManager::CSoundManager() = default;
+CSoundManager::CSoundManager(TRootLink<IMorl> root) : m_Root(std::move(root)) {}
 CSoundManager::~CSoundManager() = default;
 
 void CSoundManager::WriteDebugLine(const std::string& line) {
@@ -310,7 +306,7 @@ void CSoundManager::Update(float frameTime) {
 
 void CSoundManager::DrawOverlay() const {
     if (!IsDebugHelperEnabled(1 | 4)) return;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     std::shared_ptr<IGfxRenderer> renderer = root ? root->GetRenderer() : nullptr;
     if (!renderer) return;
     std::string playing, paused;
@@ -350,7 +346,7 @@ SoundInstancePtr CSoundManager::GetOrLoadSample(const std::string& name, bool lo
 
 SoundInstancePtr CSoundManager::DoLoadSound(const std::string& fileName, bool log) {
     if (fileName.empty()) return nullptr;
-    std::shared_ptr<IFileSystem> files = Files();
+    std::shared_ptr<IFileSystem> files = Files(m_Root.Get());
     if (files && files->HasFile(fileName)) {
         if (std::shared_ptr<IStreamReader> reader = files->ReadStream(fileName)) return DoLoadSound(reader, fileName);
     }
@@ -359,13 +355,14 @@ SoundInstancePtr CSoundManager::DoLoadSound(const std::string& fileName, bool lo
 }
 
 SoundInstancePtr CSoundManager::DoLoadSound(const std::shared_ptr<IStreamReader>& reader, const std::string& name) {
-    std::shared_ptr<IXMLNode> document = ParseXml(reader);
+    std::shared_ptr<IXMLNode> document = ParseXml(m_Root.Get(), reader);
     if (!document) {
         SOUND_ERROR("Failed to create xml for file %s", name.c_str());
         WriteDebugLine("E:Failed to create xml for file " + name);
         return nullptr;
     }
     auto sound = std::make_shared<CSoundInstance>();
+    sound->SetRootServices(m_Root);
     if (!sound->Load(*document)) {
         SOUND_ERROR("Failed to load sound %s", name.c_str());
         WriteDebugLine("E:Failed to load sound " + name);
@@ -379,6 +376,7 @@ SoundInstancePtr CSoundManager::DoLoadSound(const std::shared_ptr<IStreamReader>
 SoundInstancePtr CSoundManager::DoLoadSample(const std::string& fileName, bool log) {
     if (fileName.empty()) return nullptr;
     auto sound = std::make_shared<CSoundInstance>();
+    sound->SetRootServices(m_Root);
     if (!sound->LoadFromSampleFile(fileName)) {
         if (log) SOUND_ERROR("Failed to load sound %s", fileName.c_str());
         WriteDebugLine("E:Failed to load sound " + fileName);
@@ -395,9 +393,9 @@ SoundInstancePtr CSoundManager::ReloadSound(const std::string& name) {
     auto found = m_Sounds.find(name);
     if (found == m_Sounds.end() || !found->second) return GetOrLoadSound(name, true);
     SoundInstancePtr sound = found->second;
-    std::shared_ptr<IFileSystem> files = Files();
+    std::shared_ptr<IFileSystem> files = Files(m_Root.Get());
     std::shared_ptr<IStreamReader> reader = files ? files->ReadStream(name) : nullptr;
-    std::shared_ptr<IXMLNode> document = ParseXml(reader);
+    std::shared_ptr<IXMLNode> document = ParseXml(m_Root.Get(), reader);
     if (!document) return nullptr;
     sound->UnloadData();
     if (!sound->Load(*document)) return nullptr;
@@ -436,7 +434,7 @@ bool CSoundManager::GatherSampleFiles(const std::string& name, std::vector<std::
     const size_t first = list.size();
     sound->CollectFileNames(list);
     if (!platform) return true;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     std::shared_ptr<IDeviceTypeInfo> device = root ? root->GetDeviceTypeInfo() : nullptr;
     const char* typeName = device ? device->GetName() : nullptr;
     const std::string deviceName = typeName ? typeName : "";
@@ -467,7 +465,7 @@ void CSoundManager::ExecuteCommand(const std::string& line) {
         m_LogSoundWork = std::strtol(words[1].c_str(), nullptr, 10) != 0;
         SOUND_WARNING("Sound Manager - Log Sound Work %d", m_LogSoundWork ? 1 : 0);
     } else if (word == "teststream") {
-        std::shared_ptr<IFileSystem> files = Files();
+        std::shared_ptr<IFileSystem> files = Files(m_Root.Get());
         if (files) SetDebugStream(files->WriteStream("SoundDebug.txt", "./", 8));
     } else if (word == "disable") {
         Disable();

@@ -5,6 +5,8 @@
 // ambient volume, pauses, stops and force-ends sounds, and updates every
 // playing sound once per frame. One exists per process.
 
+#include "Core/Source/Services/RootLink.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 namespace zk {
 
 class CSoundInstance;
+class IMorl;
 class IStreamReader;
 class IStreamWriter;
 
@@ -45,10 +48,12 @@ class CSoundManager : public ISoundManager {
 public:
     // Empty before creation and after shut-down.
     static std::shared_ptr<CSoundManager> GetInstance();
-    static std::shared_ptr<CSoundManager> CreateInstance();
+    // root: where the manager reads scripts and samples, draws its overlay
+    // and learns the device; the engine root hands itself in.
+    static std::shared_ptr<CSoundManager> CreateInstance(TRootLink<IMorl> root);
     static void DestroyInstance();
 
-    CSoundManager();
+    explicit CSoundManager(TRootLink<IMorl> root);
     ~CSoundManager() override;
 
     SoundInstancePtr PlayInstance(const SoundInstancePtr& instance) override;
@@ -131,13 +136,14 @@ private:
     uint32_t m_PlayCounter = 0;
     // Owned: a writer handed over (the console's "teststream") must stay open
     // for the lines to reach its file.
+    TRootLink<IMorl> m_Root;
     std::shared_ptr<IStreamWriter> m_DebugStream;
     std::string m_Filter;
     double m_PlayedTime = 0.0;
 };
 
 // Module functions the engine root and the project's frame use.
-void CreateSoundManager();
+void CreateSoundManager(TRootLink<IMorl> root);
 void ReleaseSoundManager();
 void UpdateSoundManager(float frameTime);
 

@@ -5,7 +5,7 @@
 #include "Audio/Source/Audio2/SfxBase.h"
 #include "Core/Source/Audio/SoundWorkLog.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/RootServices.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 
 #include <algorithm>
@@ -49,10 +49,11 @@ bool ReadSoundBool(const IXMLNode& element, const char* name, bool fallback) {
     return first == '1' || first == 'T' || first == 't';
 }
 
-CSampleFile::CSampleFile() { CreateLowSound(); }
+CSampleFile::CSampleFile(TRootLink<IRootServices> root) : m_Root(std::move(root)) { CreateLowSound(); }
 
 CSampleFile::CSampleFile(const CSampleFile& source, bool withData)
-    : m_Pitch(source.m_Pitch),
+    : m_Root(source.m_Root),
+      m_Pitch(source.m_Pitch),
       m_Pan(source.m_Pan),
       m_Volume(source.m_Volume),
       m_ParentPitch(source.m_ParentPitch),
@@ -297,7 +298,7 @@ void CSampleFile::FadeVolume(float volume, float time) {
 void CSampleFile::SetFileName(const std::string& name) {
     const std::string candidate = CafTwinOf(name);
     std::shared_ptr<IFileSystem> files;
-    if (IMorl* root = GetEngineRoot()) files = root->GetFileSystem();
+    if (IRootServices* root = m_Root.Get()) files = root->GetFileSystem();
     m_FileName = candidate != name && files && files->HasFile(candidate) ? candidate : name;
     if (!m_Low) CreateLowSound();
 }
@@ -313,7 +314,7 @@ void CSampleFile::CollectFileNames(std::vector<std::string>& list) const {
 }
 
 bool CSampleFile::CreateLowSound() {
-    IMorl* root = GetEngineRoot();
+    IRootServices* root = m_Root.Get();
     std::shared_ptr<IAudioDevice> device = root ? root->GetAudioDevice() : nullptr;
     if (device) m_Low = device->CreateSound();
     return m_Low != nullptr;

@@ -3,6 +3,8 @@
 // sound of the audio device, with the fade-in at its start, the fade-out
 // near its end and the fade-out of a forced end.
 
+#include "Core/Source/Services/RootLink.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +12,16 @@
 
 namespace zk {
 
+class IRootServices;
 class ISoundLow;
 class IXMLNode;
 
 class CSampleFile {
 public:
-    CSampleFile();
+    // root: the file system that tells whether a sound's CAF twin exists
+    // and the audio device that makes the low-level sound; the sound tree
+    // hands on the manager's.
+    explicit CSampleFile(TRootLink<IRootServices> root);
     // A copy for playing: settings without play state, a fresh low-level
     // sound, or (withData) a clone of the source's loaded one.
     CSampleFile(const CSampleFile& source, bool withData);
@@ -80,6 +86,7 @@ private:
     float m_ParentPan = 0.0f;
     float m_ParentVolume = 1.0f;
     float m_Master = 1.0f;
+    TRootLink<IRootServices> m_Root;
     std::shared_ptr<ISoundLow> m_Low;
     bool m_Looped = false;
     bool m_Fading = false;

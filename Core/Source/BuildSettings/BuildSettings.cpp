@@ -1,3 +1,6 @@
+// Classes: CBuildSettings, CBuildSettings_Root, CBuildSettings_BuildDefinitions, CBuildSettings_ResSetDefinitions,
+//    CBuildSettings_ResSetGroup, CBuildSettings_ResourcesLocation, CBuildSettings_Deployment
+
 #include "Core/Source/BuildSettings/BuildSettings.h"
 
 #include "Core/Source/RTTI/ClassField.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Classes: CBuildSettings, CBuildSettings_Root, CBuildSettings_BuildDefinitions, CBuildSettings_ResSetDefinitions,
+//    CBuildSettings_ResSetGroup, CBuildSettings_ResourcesLocation, CBuildSettings_Deployment
 // The build settings tree: reflected objects that describe how the project
 // is prepared for its targets (builds, groups of resource sets per platform,
 // resource sets per device type) and what the running game picks at start.

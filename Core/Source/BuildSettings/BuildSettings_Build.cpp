@@ -1,3 +1,5 @@
+// Classes: CBuildSettings_Build, CBuildSettings_LoadInfo
+
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 
 #include "Core/Source/EngineEnumerations.h"
@@ -108,7 +110,7 @@ bool CBuildSettings_Build::IsHDAvailable() const {
 void CBuildSettings_Build::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     if (field && field->GetName() == "Resources Sets Group") {
         std::shared_ptr<CBuildSettings_ResSetGroup> group = GetResourcesSetsGroup();
-        IMorl* root = GetEngineRoot();
+        IMorl* root = GetCore();
         if (group && root && group->GetTargetPlatform() != m_Platform) {
             char text[256];
             std::snprintf(text, sizeof(text),

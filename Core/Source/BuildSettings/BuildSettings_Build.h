@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CBuildSettings_Build, CBuildSettings_LoadInfo
 // A build: a target platform, the build parameters and the group of resource
 // sets it uses; and its load-information copy, which the build tools store in
 // the main package and the running game reads at start.

@@ -1,3 +1,5 @@
+// Classes: CBuildSettings_ResourcesSet, CBuildSettings_ResSetLoadInfo
+
 #include "Core/Source/BuildSettings/BuildSettings_ResourcesSet.h"
 
 #include "Include/RTTI/ClassRegistration.h"

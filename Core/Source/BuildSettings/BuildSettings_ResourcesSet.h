@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CBuildSettings_ResourcesSet, CBuildSettings_ResSetLoadInfo
 // A resource set as the editor makes it, and its load-information copy that
 // the build tools write with the packages they prepared for it.
 

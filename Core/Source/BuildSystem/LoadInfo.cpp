@@ -25,21 +25,28 @@ bool Supports(const CBuildSettings_ResourcesSet& set, const std::string& device)
     return false;
 }
 
-std::shared_ptr<CHierarchy> NewHierarchy(bool flags) {
-    IMorl* root = RequireEngineRoot();
-    return root ? root->CreateHierarchy(flags, flags) : std::shared_ptr<CHierarchy>();
+bool DeviceNameFor(const std::shared_ptr<IDeviceTypeInfo>& device, const std::shared_ptr<IProfileManager>& profiles,
+                   std::string& name) {
+    if (!device) return false;
+    name = device->GetName();
+    if (profiles && !profiles->IsHDEnabled())
+        if (const char* sdDevice = device->GetValue("SDDevice")) name = sdDevice;
+    return true;
 }
 
 }  // namespace
 
-bool GetLoadInfoDeviceName(std::string& name) {
-    std::shared_ptr<IDeviceTypeInfo> device = GetDeviceTypeInfo();
-    if (!device) return false;
-    name = device->GetName();
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    if (profiles && !profiles->IsHDEnabled())
-        if (const char* sdDevice = device->GetValue("SDDevice")) name = sdDevice;
-    return true;
+bool GetLoadInfoDeviceName(std::string& name) { return DeviceNameFor(GetDeviceTypeInfo(), GetProfileManager(), name); }
+
+std::shared_ptr<CHierarchy> CLoadInfo::NewHierarchy(bool flags) const {
+    IMorl* root = m_RootHanded ? m_Root.Get() : RequireEngineRoot();
+    return root ? root->CreateHierarchy(flags, flags) : std::shared_ptr<CHierarchy>();
+}
+
+bool CLoadInfo::DeviceName(std::string& name) const {
+    if (!m_RootHanded) return GetLoadInfoDeviceName(name);
+    IMorl* root = m_Root.Get();
+    return root && DeviceNameFor(root->GetDeviceTypeInfo(), root->GetProfileManager(), name);
 }
 
 CLoadInfo::~CLoadInfo() { Release(); }
@@ -54,7 +61,7 @@ void CLoadInfo::Release() {
 bool CLoadInfo::LoadFromStream(const std::shared_ptr<IStreamReader>& stream) {
     Release();
     std::string device;
-    if (!GetLoadInfoDeviceName(device) || !stream) return false;
+    if (!DeviceName(device) || !stream) return false;
     m_Hierarchy = NewHierarchy(false);
     if (!m_Hierarchy) return false;
     if (!m_Hierarchy->LoadHierarchyFromStream(stream, true)) {

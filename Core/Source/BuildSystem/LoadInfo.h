@@ -4,6 +4,7 @@
 // load settings and the one resource set chosen for the running device.
 
 #include "Core/Source/BuildSystem/ILoadInfo.h"
+#include "Core/Source/Services/RootLink.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 namespace zk {
 
 class CHierarchy;
+class IMorl;
 class IStreamWriter;
 
 class CLoadInfo : public ILoadInfo {
@@ -19,7 +21,11 @@ public:
     // The file the build tools put into the main package.
     static constexpr const char* kFileName = "loadinfo.morlbin";
 
+    // Made with nothing handed in, it reaches the process's root.
     CLoadInfo() = default;
+    // root: the root whose device and profiles choose the resource set and
+    // which makes the hierarchy; the engine root hands itself in.
+    explicit CLoadInfo(TRootLink<IMorl> root) : m_Root(std::move(root)), m_RootHanded(true) {}
     ~CLoadInfo() override;
     CLoadInfo(const CLoadInfo&) = delete;
     CLoadInfo& operator=(const CLoadInfo&) = delete;
@@ -45,6 +51,11 @@ public:
 private:
     // Drops both settings objects, then finalises and drops the hierarchy.
     void Release();
+    std::shared_ptr<CHierarchy> NewHierarchy(bool flags) const;
+    bool DeviceName(std::string& name) const;
+
+    TRootLink<IMorl> m_Root;
+    bool m_RootHanded = false;
 
     std::shared_ptr<CHierarchy> m_Hierarchy;
     std::shared_ptr<CBuildSettings_LoadInfo> m_BuildLoadInfo;

@@ -5,6 +5,7 @@
 // when it can be, else as the image cursor object drawn above the scene.
 
 #include "Core/Source/Cursor/CursorDescription.h"
+#include "Core/Source/Services/RootLink.h"
 #include "Core/Source/Services/Services.h"
 
 #include <map>
@@ -16,6 +17,9 @@ namespace zk {
 class CCursorObject;
 class CCursorPreset;
 class ICursorImpl;
+class IInput;
+class IJSONManager;
+class IMorl;
 
 class ICursor {
 public:
@@ -67,8 +71,12 @@ public:
 
 class CCursor : public ICursor {
 public:
-    // Makes the system side: the hand-showing one on mobile platforms and
-    // while touch is emulated, the desktop one otherwise.
+    // Makes the system side: the hand-showing one on mobile platforms (the
+    // root's) and while the input emulates touch, the desktop one otherwise;
+    // the JSON store's "streaming" turns streaming mode on. The root creates
+    // it with what it hands in; made with nothing handed in, it reads the
+    // input and the store from the service table and knows no root.
+    CCursor(TRootLink<IMorl> root, const std::shared_ptr<IInput>& input, const std::shared_ptr<IJSONManager>& json);
     CCursor();
     // With a given system side (none: a platform without cursors).
     explicit CCursor(std::shared_ptr<ICursorImpl> impl);
@@ -119,6 +127,7 @@ private:
                         const char* refusal, bool customSlot);
     std::shared_ptr<CCursorPreset> ActivePreset() const;
 
+    TRootLink<IMorl> m_Root;
     std::shared_ptr<ICursorImpl> m_Impl;
     std::weak_ptr<CCursorObject> m_CursorObject;
     std::weak_ptr<CCursorPreset> m_Preset;

@@ -94,7 +94,7 @@ bool ICursorImpl::LoadCursor(const SCursorKey& key, const SCursorDescription& re
     std::vector<SImageParserFrame> frames(1);
     frames[0].duration = 0.0f;
     if (key.name.find(".morlimage") != std::string::npos) {
-        IMorl* root = GetEngineRoot();
+        IMorl* root = m_Root.Get();
         std::shared_ptr<IMorlImageParser> parser = root ? root->CreateImageParser() : CreateImageParser();
         if (parser && parser->Parse(key.name)) {
             images = parser->GetSources();

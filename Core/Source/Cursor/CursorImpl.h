@@ -5,6 +5,7 @@
 // again with the same key.
 
 #include "Core/Source/Cursor/CursorDescription.h"
+#include "Core/Source/Services/RootLink.h"
 
 #include <cstdint>
 #include <map>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace zk {
+
+class IMorl;
 
 // A system cursor; 0 is none.
 using CursorHandle = uintptr_t;
@@ -65,6 +68,10 @@ public:
     // Frees a cursor made by CreateCursorHandle that no cache entry keeps.
     virtual void DestroyCursorHandle(CursorHandle) {}
 
+    // The root whose image parser reads animated cursors; the cursor service
+    // hands on its own.
+    void SetRoot(TRootLink<IMorl> root) { m_Root = std::move(root); }
+
     // Advances a multi-frame cursor; a frame shorter than 0.0001 s is kept.
     void Animate(float seconds);
 
@@ -96,6 +103,7 @@ protected:
 private:
     bool LoadCursor(const SCursorKey& key, const SCursorDescription& request, SLoadedCursor& out);
 
+    TRootLink<IMorl> m_Root;
     std::map<SCursorKey, SLoadedCursor> m_Cache;
     std::set<SCursorKey> m_TriedKeys;
     int32_t m_FrameCount = 0;

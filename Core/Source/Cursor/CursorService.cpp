@@ -15,33 +15,37 @@ namespace {
 
 constexpr const char* kSystemCursorName = "system";
 
-bool IsMobilePlatform() {
-    IMorl* root = GetEngineRoot();
+bool IsMobilePlatform(IMorl* root) {
     const int32_t platform = root ? root->GetPlatform() : -1;
     return platform >= 2 && platform <= 7;
 }
 
-bool IsTouchEmulated() {
-    std::shared_ptr<IInput> input = GetInput();
-    return input && input->GetEmulationMode() != 0;
-}
+bool IsTouchEmulated(const std::shared_ptr<IInput>& input) { return input && input->GetEmulationMode() != 0; }
 
-bool ReadStreamingMode() {
-    std::shared_ptr<IJSONManager> json = GetJSONManager();
+bool ReadStreamingMode(const std::shared_ptr<IJSONManager>& json) {
     std::string value;
     return json && json->GetValue("streaming", value) && value == "true";
 }
 
-std::shared_ptr<ICursorImpl> MakeImpl() {
-    if (IsMobilePlatform() || IsTouchEmulated()) return std::make_shared<iPhoneSimulatorCursorImpl>();
-    return std::make_shared<WindowsCursorImpl>();
+std::shared_ptr<ICursorImpl> MakeImpl(const TRootLink<IMorl>& root, const std::shared_ptr<IInput>& input) {
+    std::shared_ptr<ICursorImpl> impl;
+    if (IsMobilePlatform(root.Get()) || IsTouchEmulated(input))
+        impl = std::make_shared<iPhoneSimulatorCursorImpl>();
+    else
+        impl = std::make_shared<WindowsCursorImpl>();
+    impl->SetRoot(root);
+    return impl;
 }
 
 }  // namespace
 
-CCursor::CCursor() : CCursor(MakeImpl()) {}
+CCursor::CCursor(TRootLink<IMorl> root, const std::shared_ptr<IInput>& input, const std::shared_ptr<IJSONManager>& json)
+    : m_Root(std::move(root)), m_Impl(MakeImpl(m_Root, input)), m_StreamingMode(ReadStreamingMode(json)) {}
 
-CCursor::CCursor(std::shared_ptr<ICursorImpl> impl) : m_Impl(std::move(impl)) { m_StreamingMode = ReadStreamingMode(); }
+CCursor::CCursor() : CCursor(TRootLink<IMorl>(), GetInput(), GetJSONManager()) {}
+
+CCursor::CCursor(std::shared_ptr<ICursorImpl> impl)
+    : m_Impl(std::move(impl)), m_StreamingMode(ReadStreamingMode(GetJSONManager())) {}
 
 CCursor::~CCursor() = default;
 

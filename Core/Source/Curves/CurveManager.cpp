@@ -243,7 +243,7 @@ std::vector<std::string> CCurveManager::FindPackNames(const std::string& text) {
 void CCurveManager::Load() {
     LogMessage(__FILE__, __LINE__, "zk::CCurveManager::Load", 0, "Curves loading started");
     LoadPack("engine.curves");
-    std::shared_ptr<IConfig> config = GetConfig();
+    std::shared_ptr<IConfig> config = m_Services.Config();
     std::string packs;
     if (config && config->GetString("CurvePacks", packs) && !packs.empty()) {
         for (const std::string& name : FindPackNames(packs)) LoadPack(name);
@@ -254,7 +254,7 @@ void CCurveManager::Load() {
 void CCurveManager::LoadPack(const std::string& fileName) {
     LogMessage(__FILE__, __LINE__, "zk::CCurveManager::LoadPack", 0, "Curves loading from package: %s started",
                fileName.c_str());
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(fileName) : nullptr;
     if (!reader) {
         LogWarning(__FILE__, __LINE__, "zk::CCurveManager::LoadPack", 0, "Curves package not found: %s",
@@ -268,7 +268,7 @@ void CCurveManager::LoadPack(const std::string& fileName) {
 
 bool CCurveManager::ForceSave(const std::string& packName) {
     SPack& pack = FindOrAddPack(packName);
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     std::shared_ptr<IStreamWriter> writer =
         fileSystem ? fileSystem->WriteStream(packName, PackFolder(*fileSystem, packName), 0) : nullptr;
     if (!writer) {

@@ -4,6 +4,7 @@
 // tools. One manager lives per process while somebody holds it.
 
 #include "Core/Source/Curves/Curve.h"
+#include "Core/Source/Services/HandedServices.h"
 
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ public:
 
     // The living manager, or a new empty one that becomes the living one.
     static std::shared_ptr<CCurveManager> GetInstance();
+    // The option store and file system the curve packs are read from and
+    // saved to, as the engine root hands them in at start-up.
+    void UseServices(const SHandedServices& services) { m_Services = services; }
     // An unattached curve (type 1 only, else empty).
     static std::shared_ptr<ICurve> CreateCurveOfType(const std::string& packName, const std::string& curveName,
                                                      int type);
@@ -79,6 +83,7 @@ public:
     static std::vector<std::string> FindPackNames(const std::string& text);
 
 private:
+    SHandedServices m_Services;
     std::vector<SPack> m_Packs;
 };
 

@@ -1,3 +1,5 @@
+// Classes: CExtrasPage, CExtrasPageContainer
+
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
 
 #include "Include/RTTI/ClassRegistration.h"

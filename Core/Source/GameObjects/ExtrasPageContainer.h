@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CExtrasPage, CExtrasPageContainer
 // The extras screen's pages. CExtrasPage: one page, opened from its "Parent
 // Page". CExtrasPageContainer: decides which page is on screen and keeps it
 // in "Active Page". This form keeps the page links and the active page, and

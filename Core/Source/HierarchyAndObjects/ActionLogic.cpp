@@ -1,3 +1,5 @@
+// Classes: CActionLogic, CCondition
+
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CActionLogic, CCondition
 // The least of the action and condition classes that the scene graph needs:
 // an action checks its "Conditions" group (all or any, by its flag), runs
 // DoFireAction and, on success, fires "OnFired"; a condition answers its own

@@ -232,8 +232,9 @@ std::shared_ptr<CBaseScene2D> CBaseScene2D::FindEnclosingScene() {
 
 void CBaseScene2D::Initialize(CHierarchy* hierarchy) {
     CHierarchyObject::Initialize(hierarchy);
-    if (m_GfxScene || !GetEngineRoot()) return;
-    if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) SetGfxScene(renderer->CreateScene2D());
+    IMorl* root = GetCore();
+    if (m_GfxScene || !root) return;
+    if (std::shared_ptr<IGfxRenderer> renderer = root->GetRenderer()) SetGfxScene(renderer->CreateScene2D());
 }
 
 void CBaseScene2D::OnLoad() {

@@ -21,8 +21,8 @@
 namespace zk {
 namespace {
 
-CEditorModeDispatcher* Dispatcher() {
-    IMorl* root = GetEngineRoot();
+// The root's editor dispatcher when an editor listens.
+CEditorModeDispatcher* Dispatcher(IMorl* root) {
     if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
     return root->GetEditorModeDispatcher();
 }
@@ -51,8 +51,8 @@ int DepthOf(const CHierarchyObject* object) {
 
 }  // namespace
 
-CHierarchy::CHierarchy(bool editorMode, bool forceBinary)
-    : m_EditorMode(editorMode), m_ForceBinary(forceBinary), m_Core(GetEngineRoot()), m_Guid(NewGuid()) {
+CHierarchy::CHierarchy(TRootLink<IMorl> core, bool editorMode, bool forceBinary)
+    : m_EditorMode(editorMode), m_ForceBinary(forceBinary), m_Core(std::move(core)), m_Guid(NewGuid()) {
     m_IterationPool.reserve(12);
 }
 
@@ -96,7 +96,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const std::string& className, cons
     if (!classInfo) {
         LogError(__FILE__, __LINE__, "zk::CHierarchy::DoCreateObject", 0, "Failed to find class: %s",
                  className.c_str());
-        if (CEditorModeDispatcher* dispatcher = Dispatcher())
+        if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore()))
             dispatcher->ShowMessage(1, "Missing class",
                                     "Class: " + className + "doesn't exist." + "Object: " + name +
                                         " would be deleted from map.\n" + "Probably you have old program build.");
@@ -122,7 +122,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
                  "Object with guid %s already exists in hierarchy %s. Skipping", text.c_str(), m_Name.c_str());
         if (!m_DuplicateGuidReported) {
             m_DuplicateGuidReported = true;
-            if (CEditorModeDispatcher* dispatcher = Dispatcher())
+            if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore()))
                 dispatcher->ShowMessage(2, "Duplicated GUID",
                                         "Hierarchy " + m_Name + " contains objects with duplicated GUIDs.\n" +
                                             "Duplicated objects will be omitted during load.\n" +
@@ -150,7 +150,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
         object->OnLoadResources();
     }
     DoAddChild(parent, owned);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectAdded(owned);
+    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectAdded(owned);
     m_ObjectListFresh = false;
     return owned;
 }
@@ -258,7 +258,7 @@ void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyO
     if (std::shared_ptr<IInput> input = GetInput())
         if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
             if (std::shared_ptr<CWidget> widget = CWidget::Cast(object)) manager->ReleaseWidget(widget);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectRemoved(object);
+    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectRemoved(object);
     while (!target->m_Children.empty()) {
         PrefetchForDestroy(target->m_Children);
         HierarchyObjectPtr child = target->m_Children.front()->GetObjectSelf();
@@ -375,7 +375,7 @@ void CHierarchy::Finalize() {
     m_RenderController.reset();
     m_IterationCursor = 0;
     m_FreeIterations = 0;
-    m_Core = nullptr;
+    m_Core.Reset();
     m_Finalizing = false;
     m_Initialized = false;
 }

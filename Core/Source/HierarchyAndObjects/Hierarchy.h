@@ -16,6 +16,7 @@
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/GuidTable.h"
 #include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/Services/RootLink.h"
 
 #include <cstdint>
 #include <map>
@@ -73,8 +74,13 @@ class CHierarchy : public IHierarchy {
 public:
     using ObjectMap = TGuidTable<std::shared_ptr<CHierarchyObject>>;
 
-    CHierarchy(bool editorMode, bool forceBinary);
+    // core: the engine root that makes the hierarchy; its objects reach the
+    // root through it (Services/RootLink.h).
+    CHierarchy(TRootLink<IMorl> core, bool editorMode, bool forceBinary);
     ~CHierarchy() override;
+    // The engine root the hierarchy was made by; null once that root is
+    // gone or the hierarchy is finalised.
+    IMorl* GetCore() const { return m_Core.Get(); }
     CHierarchy(const CHierarchy&) = delete;
     CHierarchy& operator=(const CHierarchy&) = delete;
 
@@ -432,7 +438,7 @@ private:
     float m_TimeInLocation = 0.0f;
     bool m_Finalizing = false;
     bool m_InLocation = false;
-    IMorl* m_Core = nullptr;
+    TRootLink<IMorl> m_Core;
     std::weak_ptr<CHierarchy> m_Self;
     bool m_Initialized = false;
     bool m_SaveFlag = false;

@@ -93,7 +93,8 @@ HierarchyObjectPtr CHierarchy::CloneObject(const HierarchyObjectPtr& source, con
     if (!original || !target) return nullptr;
     std::shared_ptr<CHierarchy> from = original->GetOwnerHierarchy();
     std::shared_ptr<CHierarchy> to = target->GetOwnerHierarchy();
-    IMorl* root = RequireEngineRoot();
+    IMorl* root = GetCore();
+    if (!root) LogError(__FILE__, __LINE__, "zk::CMorl::Morl", 0, "Try to get IMorl before initialization");
     std::shared_ptr<IXMLNode> node = root ? root->CreateXMLNode() : nullptr;
     if (!from || !to || !node) return nullptr;
     return HierarchyCloning::Clone(

@@ -31,8 +31,8 @@ bool CHierarchyObject::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-CEditorModeDispatcher* Dispatcher() {
-    IMorl* root = GetEngineRoot();
+// The root's editor dispatcher when an editor listens.
+CEditorModeDispatcher* Dispatcher(IMorl* root) {
     if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
     return root->GetEditorModeDispatcher();
 }
@@ -67,7 +67,7 @@ bool CHierarchyObject::Rename(const std::string& name) {
         ScopedLock lock(GetChildListLock());
         m_Name = name;
     }
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectRenamed(GetObjectSelf());
+    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectRenamed(GetObjectSelf());
     return true;
 }
 
@@ -131,13 +131,13 @@ HierarchyObjectPtr CHierarchyObject::FindAncestor(const ClassTypeInfoPtr& classI
 
 bool CHierarchyObject::MoveUp() {
     if (!m_Parent || !m_Parent->MoveChildUp(GetObjectSelf())) return false;
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectMovedUp(GetObjectSelf());
+    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectMovedUp(GetObjectSelf());
     return true;
 }
 
 bool CHierarchyObject::MoveDown() {
     if (!m_Parent || !m_Parent->MoveChildDown(GetObjectSelf())) return false;
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) dispatcher->OnObjectMovedDown(GetObjectSelf());
+    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectMovedDown(GetObjectSelf());
     return true;
 }
 
@@ -244,9 +244,11 @@ const color& CHierarchyObject::GetBaseColor() const {
 
 void CHierarchyObject::OnEditorRefresh(int32_t) {}
 
+IMorl* CHierarchyObject::GetCore() const { return m_Hierarchy ? m_Hierarchy->GetCore() : nullptr; }
+
 void CHierarchyObject::Initialize(CHierarchy* hierarchy) {
     m_Hierarchy = hierarchy;
-    SetObjectFlag(kObjectInitialized, hierarchy != nullptr && GetEngineRoot() != nullptr);
+    SetObjectFlag(kObjectInitialized, hierarchy != nullptr && hierarchy->GetCore() != nullptr);
 }
 
 void CHierarchyObject::Uninitialize() {
@@ -272,7 +274,9 @@ void CHierarchyObject::OnCloned(const HierarchyObjectPtr&) {}
 
 void CHierarchyObject::SetParent(const HierarchyObjectPtr& parent) {
     m_Parent = From(parent);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher()) {
+    // An object not yet in a hierarchy reaches the root through its parent.
+    IMorl* core = GetCore() ? GetCore() : (m_Parent ? m_Parent->GetCore() : nullptr);
+    if (CEditorModeDispatcher* dispatcher = Dispatcher(core)) {
         std::shared_ptr<CHierarchy> hierarchy = m_Parent ? m_Parent->GetOwnerHierarchy() : nullptr;
         dispatcher->OnParentChanged(GetObjectSelf(), parent, hierarchy);
     }

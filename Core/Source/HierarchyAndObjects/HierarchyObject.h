@@ -30,6 +30,7 @@ class CVisibleObject;
 class CWidget;
 class IGfxObject2D;
 class IHierarchyObjectCollection;
+class IMorl;
 class IStreamWriter;
 
 // A walk over an object's children that stays valid while the list changes:
@@ -225,6 +226,8 @@ public:
 
     // Links and tree queries.
     CHierarchy* GetHierarchyRaw() const { return m_Hierarchy; }
+    // The engine root of the object's hierarchy; null for a loose object.
+    IMorl* GetCore() const;
     std::shared_ptr<CHierarchy> GetOwnerHierarchy() const;
     CHierarchyObject* GetParentRaw() const { return m_Parent; }
     const std::vector<CHierarchyObject*>& GetChildren() const { return m_Children; }

@@ -34,9 +34,10 @@ void ClearGfxKeepingUpdated(const void* owner, std::vector<std::shared_ptr<IGfxO
     list.clear();
 }
 
-// The renderer when the engine runs with one.
-std::shared_ptr<IGfxRenderer> ActiveRenderer() {
-    return GetEngineRoot() ? GetRenderer() : std::shared_ptr<IGfxRenderer>();
+// The renderer of the object's engine root, when that runs with one.
+std::shared_ptr<IGfxRenderer> ActiveRenderer(const CHierarchyObject& object) {
+    IMorl* root = object.GetCore();
+    return root ? root->GetRenderer() : std::shared_ptr<IGfxRenderer>();
 }
 
 // Passes a scene link on through children that are not 2D objects to the
@@ -52,8 +53,8 @@ void HandDownGfxScene(CHierarchyObject& object, const std::shared_ptr<IGfxScene2
 
 // A drawable of the factory's kind, when the engine runs with a renderer.
 template <class T>
-std::shared_ptr<T> MakeGfx(std::shared_ptr<T> (IGfxRenderer::*factory)()) {
-    std::shared_ptr<IGfxRenderer> renderer = ActiveRenderer();
+std::shared_ptr<T> MakeGfx(const CHierarchyObject& object, std::shared_ptr<T> (IGfxRenderer::*factory)()) {
+    std::shared_ptr<IGfxRenderer> renderer = ActiveRenderer(object);
     return renderer ? ((*renderer).*factory)() : std::shared_ptr<T>();
 }
 
@@ -72,7 +73,7 @@ void AttachNewGfx(const std::shared_ptr<IGfxObject2D>& gfx, std::vector<std::sha
 }  // namespace
 
 std::shared_ptr<IGfxText2D> CHierarchyObject2D::CreateText2D() {
-    std::shared_ptr<IGfxText2D> gfx = MakeGfx(&IGfxRenderer::CreateText2D);
+    std::shared_ptr<IGfxText2D> gfx = MakeGfx(*this, &IGfxRenderer::CreateText2D);
     if (!gfx) return gfx;
     gfx->SetOwner(GetObjectSelf());
     AttachNewGfx(gfx, m_Gfx, m_RenderLayer, m_RenderChannels, FindParentScene(), ResourcesLoaded(m_Hierarchy));
@@ -80,7 +81,7 @@ std::shared_ptr<IGfxText2D> CHierarchyObject2D::CreateText2D() {
 }
 
 std::shared_ptr<IGfxImage2D> CHierarchyObject2D::AddImage2D() {
-    std::shared_ptr<IGfxImage2D> gfx = MakeGfx(&IGfxRenderer::CreateImage2D);
+    std::shared_ptr<IGfxImage2D> gfx = MakeGfx(*this, &IGfxRenderer::CreateImage2D);
     if (!gfx) return gfx;
     const HierarchyObjectPtr self = GetObjectSelf();
     gfx->SetOwner(self);
@@ -92,7 +93,7 @@ std::shared_ptr<IGfxImage2D> CHierarchyObject2D::AddImage2D() {
 }
 
 std::shared_ptr<IGfxWideImage2D> CHierarchyObject2D::CreateWideImage2D() {
-    std::shared_ptr<IGfxWideImage2D> gfx = MakeGfx(&IGfxRenderer::CreateWideImage2D);
+    std::shared_ptr<IGfxWideImage2D> gfx = MakeGfx(*this, &IGfxRenderer::CreateWideImage2D);
     if (!gfx) return gfx;
     gfx->SetOwner(GetObjectSelf());
     AttachNewGfx(gfx, m_Gfx, m_RenderLayer, m_RenderChannels, FindParentScene(), ResourcesLoaded(m_Hierarchy));
@@ -100,7 +101,7 @@ std::shared_ptr<IGfxWideImage2D> CHierarchyObject2D::CreateWideImage2D() {
 }
 
 std::shared_ptr<IGfxCustom2D> CHierarchyObject2D::CreateCustom2D() {
-    std::shared_ptr<IGfxCustom2D> gfx = MakeGfx(&IGfxRenderer::CreateCustom2D);
+    std::shared_ptr<IGfxCustom2D> gfx = MakeGfx(*this, &IGfxRenderer::CreateCustom2D);
     if (!gfx) return gfx;
     gfx->SetOwner(GetObjectSelf());
     AttachNewGfx(gfx, m_Gfx, m_RenderLayer, m_RenderChannels, FindParentScene(), ResourcesLoaded(m_Hierarchy));
@@ -108,7 +109,7 @@ std::shared_ptr<IGfxCustom2D> CHierarchyObject2D::CreateCustom2D() {
 }
 
 std::shared_ptr<IGfxAnimatedCustom2D> CHierarchyObject2D::CreateAnimatedCustom2D() {
-    std::shared_ptr<IGfxAnimatedCustom2D> gfx = MakeGfx(&IGfxRenderer::CreateAnimatedCustom2D);
+    std::shared_ptr<IGfxAnimatedCustom2D> gfx = MakeGfx(*this, &IGfxRenderer::CreateAnimatedCustom2D);
     if (!gfx) return gfx;
     gfx->SetOwner(GetObjectSelf());
     AttachNewGfx(gfx, m_Gfx, m_RenderLayer, m_RenderChannels, FindParentScene(), ResourcesLoaded(m_Hierarchy));
@@ -116,7 +117,7 @@ std::shared_ptr<IGfxAnimatedCustom2D> CHierarchyObject2D::CreateAnimatedCustom2D
 }
 
 std::shared_ptr<IGfxParticleEmitter2D> CHierarchyObject2D::CreateParticleEmitter2D() {
-    std::shared_ptr<IGfxParticleEmitter2D> gfx = MakeGfx(&IGfxRenderer::CreateParticleEmitter2D);
+    std::shared_ptr<IGfxParticleEmitter2D> gfx = MakeGfx(*this, &IGfxRenderer::CreateParticleEmitter2D);
     if (!gfx) return gfx;
     gfx->SetOwner(GetObjectSelf());
     AttachNewGfx(gfx, m_Gfx, m_RenderLayer, m_RenderChannels, FindParentScene(), ResourcesLoaded(m_Hierarchy));

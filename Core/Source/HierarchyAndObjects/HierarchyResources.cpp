@@ -82,8 +82,8 @@ void AddPair(const std::string& name, const std::string& texture, std::vector<st
 }  // namespace
 
 void CHierarchy::GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vector<std::string>& texts) {
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
+    std::shared_ptr<IFileSystem> files = root ? root->GetFileSystem() : nullptr;
     // The sample files a script plays count as used too; they come before
     // the script itself.
     auto addSound = [&](const std::string& name) {

@@ -74,6 +74,37 @@ void CopyTriggerConnections(CRttiClass& source, CRttiClass& target) {
     }
 }
 
+namespace {
+
+// Whether the object's class may become className; logs why not. The
+// successor is made under the same parent, so an object without one (a
+// tree's root) keeps its class, and only a scene class that is not a root
+// can take its place. Unknown names are reported by the creation itself.
+bool CanTakeClass(IHierarchyObject& object, const std::string& className, bool belongsHere,
+                  const std::string& hierarchyName) {
+    if (!belongsHere) {
+        LogError(__FILE__, __LINE__, kFunction, 0, "Object '%s' does not belong to hierarchy '%s'",
+                 object.GetName().c_str(), hierarchyName.c_str());
+        return false;
+    }
+    if (!object.GetParent()) {
+        LogError(__FILE__, __LINE__, kFunction, 0, "Object '%s' has no parent; its class stays '%s'",
+                 object.GetName().c_str(), object.GetClassName().c_str());
+        return false;
+    }
+    ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);
+    if (!type) return true;
+    const bool sceneClass =
+        CHierarchyObject::s_classTypeInfoRaw && type->IsKindOf(CHierarchyObject::s_classTypeInfoRaw);
+    const bool rootClass = CHierarchyRoot::s_classTypeInfoRaw && type->IsKindOf(CHierarchyRoot::s_classTypeInfoRaw);
+    if (sceneClass && !rootClass) return true;
+    LogError(__FILE__, __LINE__, kFunction, 0, "Class '%s' cannot replace object '%s' of class '%s'", className.c_str(),
+             object.GetName().c_str(), object.GetClassName().c_str());
+    return false;
+}
+
+}  // namespace
+
 HierarchyObjectPtr CHierarchy::ChangeObjectClass(const HierarchyObjectPtr& object, const std::string& className) {
     CHierarchyObject* old = CHierarchyObject::From(object);
     if (!old) {
@@ -82,31 +113,8 @@ HierarchyObjectPtr CHierarchy::ChangeObjectClass(const HierarchyObjectPtr& objec
         return object;
     }
     if (object->GetClassName() == className) return object;
-    if (old->m_Hierarchy != this) {
-        LogError(__FILE__, __LINE__, kFunction, 0, "Object '%s' does not belong to hierarchy '%s'",
-                 object->GetName().c_str(), m_Name.c_str());
-        return object;
-    }
-    // The successor is made under the same parent; an object without one is
-    // a tree's root, which must stay the root of its tree.
+    if (!CanTakeClass(*object, className, old->m_Hierarchy == this, m_Name)) return object;
     const HierarchyObjectPtr parent = object->GetParent();
-    if (!parent) {
-        LogError(__FILE__, __LINE__, kFunction, 0, "Object '%s' has no parent; its class stays '%s'",
-                 object->GetName().c_str(), object->GetClassName().c_str());
-        return object;
-    }
-    // Only a scene class that is not a root can take the object's place.
-    // Unknown names are reported by the creation below.
-    if (ClassTypeInfoPtr type = CRTTISystem::FindType(className, true)) {
-        const bool sceneClass =
-            CHierarchyObject::s_classTypeInfoRaw && type->IsKindOf(CHierarchyObject::s_classTypeInfoRaw);
-        const bool rootClass = CHierarchyRoot::s_classTypeInfoRaw && type->IsKindOf(CHierarchyRoot::s_classTypeInfoRaw);
-        if (!sceneClass || rootClass) {
-            LogError(__FILE__, __LINE__, kFunction, 0, "Class '%s' cannot replace object '%s' of class '%s'",
-                     className.c_str(), object->GetName().c_str(), object->GetClassName().c_str());
-            return object;
-        }
-    }
 
     const uint32_t childCount = parent->GetChildCount();
     const int32_t index = parent->GetChildIndex(object);

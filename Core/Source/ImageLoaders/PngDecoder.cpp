@@ -31,6 +31,17 @@ constexpr uint32_t kStepX[7] = {8, 8, 4, 4, 2, 2, 1}, kStepY[7] = {8, 8, 8, 4, 4
 
 size_t ScanlineBytes(uint32_t width, int bpp) { return (size_t(width) * size_t(bpp) + 7) / 8; }
 
+struct SPassSize {
+    uint32_t width;
+    uint32_t height;
+};
+
+// The size of one Adam7 pass's sub-picture; a side may be 0.
+SPassSize PassSize(int pass, uint32_t width, uint32_t height) {
+    return {width > kPassX[pass] ? (width - kPassX[pass] + kStepX[pass] - 1) / kStepX[pass] : 0,
+            height > kPassY[pass] ? (height - kPassY[pass] + kStepY[pass] - 1) / kStepY[pass] : 0};
+}
+
 }  // namespace
 
 int PngDecoder::BitsPerPixel() const {
@@ -122,6 +133,107 @@ bool PngDecoder::Unfilter(uint8_t* out, const uint8_t* in, uint32_t w, uint32_t 
     return true;
 }
 
+bool PngDecoder::ReadPalette(const uint8_t* data, uint32_t length) {
+    const size_t entries = length / 3;
+    if (entries > 256) return error = 38, false;
+    palette.resize(entries * 4);
+    for (size_t i = 0; i < entries; ++i) {
+        palette[4 * i] = data[3 * i];
+        palette[4 * i + 1] = data[3 * i + 1];
+        palette[4 * i + 2] = data[3 * i + 2];
+        palette[4 * i + 3] = 255;
+    }
+    return true;
+}
+
+bool PngDecoder::ReadTransparency(const uint8_t* data, uint32_t length) {
+    if (colourType == 3) {
+        if (length > palette.size() / 4) return error = 39, false;
+        for (size_t i = 0; i < length; ++i) palette[4 * i + 3] = data[i];
+    } else if (colourType == 0) {
+        if (length != 2) return error = 40, false;
+        keyRed = keyGreen = keyBlue = int(Be16(data));
+    } else if (colourType == 2) {
+        if (length != 6) return error = 41, false;
+        keyRed = int(Be16(data));
+        keyGreen = int(Be16(data + 2));
+        keyBlue = int(Be16(data + 4));
+    } else {
+        return error = 42, false;
+    }
+    keyDefined = true;
+    return true;
+}
+
+bool PngDecoder::ReadChunks(const uint8_t* in, size_t size, std::vector<uint8_t>& compressed) {
+    for (size_t p = 33;;) {
+        if (p + 8 >= size) return error = 30, false;
+        const uint32_t length = Be32(in + p);
+        if (length & 0x80000000u) return error = 63, false;
+        if (p + 8 + size_t(length) > size) return error = 35, false;
+        const uint8_t* type = in + p + 4;
+        const uint8_t* data = in + p + 8;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            compressed.insert(compressed.end(), data, data + length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            return true;
+        } else if (std::memcmp(type, "PLTE", 4) == 0) {
+            if (!ReadPalette(data, length)) return false;
+        } else if (std::memcmp(type, "tRNS", 4) == 0) {
+            if (!ReadTransparency(data, length)) return false;
+        } else if (!(type[0] & 0x20)) {
+            return error = 69, false;
+        }
+        p += 12 + size_t(length);
+    }
+}
+
+bool PngDecoder::CheckZlibHeader(const std::vector<uint8_t>& compressed) {
+    if (compressed.size() < 2) return error = 53, false;
+    if ((compressed[0] * 256 + compressed[1]) % 31 != 0) return error = 24, false;
+    if ((compressed[0] & 15) != 8 || (compressed[0] >> 4) > 7) return error = 25, false;
+    if (compressed[1] & 0x20) return error = 26, false;
+    return true;
+}
+
+size_t PngDecoder::FilteredBytes(int bpp) const {
+    if (interlaceMethod == 0) return size_t(height) * (ScanlineBytes(width, bpp) + 1);
+    size_t expected = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const SPassSize size = PassSize(pass, width, height);
+        if (size.width && size.height) expected += size_t(size.height) * (ScanlineBytes(size.width, bpp) + 1);
+    }
+    return expected;
+}
+
+bool PngDecoder::ConvertPlain(std::vector<uint8_t>& scanlines, std::vector<uint8_t>& pixels, int bpp) {
+    // Unfiltered in place: each row moves down by its filter byte, never
+    // over bytes still to be read.
+    const size_t line = ScanlineBytes(width, bpp);
+    uint8_t* rows = scanlines.data();
+    if (!Unfilter(rows, scanlines.data(), width, height, bpp)) return false;
+    for (uint32_t y = 0; y < height && !error; ++y)
+        ConvertRow(rows + y * line, width, pixels.data() + size_t(y) * width * 4, 4);
+    return true;
+}
+
+bool PngDecoder::ConvertInterlaced(std::vector<uint8_t>& scanlines, std::vector<uint8_t>& pixels, int bpp) {
+    size_t offset = 0;
+    for (int pass = 0; pass < 7 && !error; ++pass) {
+        const auto [w, h] = PassSize(pass, width, height);
+        if (!w || !h) continue;
+        const size_t line = ScanlineBytes(w, bpp);
+        uint8_t* rows = scanlines.data() + offset;
+        if (!Unfilter(rows, rows, w, h, bpp)) return false;
+        offset += size_t(h) * (line + 1);
+        for (uint32_t y = 0; y < h && !error; ++y) {
+            uint8_t* target = pixels.data() + ((size_t(y) * kStepY[pass] + kPassY[pass]) * width + kPassX[pass]) * 4;
+            ConvertRow(rows + y * line, w, target, size_t(kStepX[pass]) * 4);
+        }
+    }
+    return true;
+}
+
 void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t size) {
     error = 0;
     keyDefined = false;
@@ -132,101 +244,12 @@ void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t siz
     }
     if (!ReadHeader(in, size)) return;
     std::vector<uint8_t> compressed;
-    size_t p = 33;
-    for (;;) {
-        if (p + 8 >= size) {
-            error = 30;
-            return;
-        }
-        const uint32_t length = Be32(in + p);
-        if (length & 0x80000000u) {
-            error = 63;
-            return;
-        }
-        if (p + 8 + size_t(length) > size) {
-            error = 35;
-            return;
-        }
-        const uint8_t* type = in + p + 4;
-        const uint8_t* data = in + p + 8;
-        if (std::memcmp(type, "IDAT", 4) == 0) {
-            compressed.insert(compressed.end(), data, data + length);
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            break;
-        } else if (std::memcmp(type, "PLTE", 4) == 0) {
-            const size_t entries = length / 3;
-            if (entries > 256) {
-                error = 38;
-                return;
-            }
-            palette.resize(entries * 4);
-            for (size_t i = 0; i < entries; ++i) {
-                palette[4 * i] = data[3 * i];
-                palette[4 * i + 1] = data[3 * i + 1];
-                palette[4 * i + 2] = data[3 * i + 2];
-                palette[4 * i + 3] = 255;
-            }
-        } else if (std::memcmp(type, "tRNS", 4) == 0) {
-            if (colourType == 3) {
-                if (length > palette.size() / 4) {
-                    error = 39;
-                    return;
-                }
-                for (size_t i = 0; i < length; ++i) palette[4 * i + 3] = data[i];
-            } else if (colourType == 0) {
-                if (length != 2) {
-                    error = 40;
-                    return;
-                }
-                keyRed = keyGreen = keyBlue = int(Be16(data));
-            } else if (colourType == 2) {
-                if (length != 6) {
-                    error = 41;
-                    return;
-                }
-                keyRed = int(Be16(data));
-                keyGreen = int(Be16(data + 2));
-                keyBlue = int(Be16(data + 4));
-            } else {
-                error = 42;
-                return;
-            }
-            keyDefined = true;
-        } else if (!(type[0] & 0x20)) {
-            error = 69;
-            return;
-        }
-        p += 12 + size_t(length);
-    }
+    if (!ReadChunks(in, size, compressed)) return;
 
     const int bpp = BitsPerPixel();
-    if (compressed.size() < 2) {
-        error = 53;
-        return;
-    }
-    if ((compressed[0] * 256 + compressed[1]) % 31 != 0) {
-        error = 24;
-        return;
-    }
-    if ((compressed[0] & 15) != 8 || (compressed[0] >> 4) > 7) {
-        error = 25;
-        return;
-    }
-    if (compressed[1] & 0x20) {
-        error = 26;
-        return;
-    }
+    if (!CheckZlibHeader(compressed)) return;
     // The filtered scanlines the picture needs, plain or in seven passes.
-    size_t expected = 0;
-    if (interlaceMethod == 0) {
-        expected = size_t(height) * (ScanlineBytes(width, bpp) + 1);
-    } else {
-        for (int pass = 0; pass < 7; ++pass) {
-            const uint32_t w = width > kPassX[pass] ? (width - kPassX[pass] + kStepX[pass] - 1) / kStepX[pass] : 0;
-            const uint32_t h = height > kPassY[pass] ? (height - kPassY[pass] + kStepY[pass] - 1) / kStepY[pass] : 0;
-            if (w && h) expected += size_t(h) * (ScanlineBytes(w, bpp) + 1);
-        }
-    }
+    const size_t expected = FilteredBytes(bpp);
     std::vector<uint8_t> scanlines;
     scanlines.reserve(expected);
     PngInflater inflater;
@@ -241,32 +264,9 @@ void PngDecoder::Decode(std::vector<uint8_t>& out, const uint8_t* in, size_t siz
         return;
     }
     std::vector<uint8_t> pixels(size_t(width) * height * 4);
-    if (interlaceMethod == 0) {
-        // Unfiltered in place: each row moves down by its filter byte, never
-        // over bytes still to be read.
-        const size_t line = ScanlineBytes(width, bpp);
-        uint8_t* rows = scanlines.data();
-        if (!Unfilter(rows, scanlines.data(), width, height, bpp)) return;
-        for (uint32_t y = 0; y < height && !error; ++y)
-            ConvertRow(rows + y * line, width, pixels.data() + size_t(y) * width * 4, 4);
-    } else {
-        size_t offset = 0;
-        for (int pass = 0; pass < 7 && !error; ++pass) {
-            const uint32_t w = width > kPassX[pass] ? (width - kPassX[pass] + kStepX[pass] - 1) / kStepX[pass] : 0;
-            const uint32_t h = height > kPassY[pass] ? (height - kPassY[pass] + kStepY[pass] - 1) / kStepY[pass] : 0;
-            if (!w || !h) continue;
-            const size_t line = ScanlineBytes(w, bpp);
-            uint8_t* rows = scanlines.data() + offset;
-            if (!Unfilter(rows, rows, w, h, bpp)) return;
-            offset += size_t(h) * (line + 1);
-            for (uint32_t y = 0; y < h && !error; ++y) {
-                uint8_t* target =
-                    pixels.data() + ((size_t(y) * kStepY[pass] + kPassY[pass]) * width + kPassX[pass]) * 4;
-                ConvertRow(rows + y * line, w, target, size_t(kStepX[pass]) * 4);
-            }
-        }
-    }
-    if (error) return;
+    const bool unfiltered =
+        interlaceMethod == 0 ? ConvertPlain(scanlines, pixels, bpp) : ConvertInterlaced(scanlines, pixels, bpp);
+    if (!unfiltered || error) return;
     out = std::move(pixels);
 }
 

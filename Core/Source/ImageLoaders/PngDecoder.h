@@ -57,6 +57,17 @@ public:
 
 private:
     bool ReadHeader(const uint8_t* in, size_t size);
+    // The chunks after the header up to IEND: image data gathered, palette
+    // and transparency read, unknown critical chunks refused.
+    bool ReadChunks(const uint8_t* in, size_t size, std::vector<uint8_t>& compressed);
+    bool ReadPalette(const uint8_t* data, uint32_t length);
+    bool ReadTransparency(const uint8_t* data, uint32_t length);
+    bool CheckZlibHeader(const std::vector<uint8_t>& compressed);
+    // The filtered scanlines' size, filter bytes included.
+    size_t FilteredBytes(int bpp) const;
+    // Unfiltered scanlines to pixels, plain or in the seven Adam7 passes.
+    bool ConvertPlain(std::vector<uint8_t>& scanlines, std::vector<uint8_t>& pixels, int bpp);
+    bool ConvertInterlaced(std::vector<uint8_t>& scanlines, std::vector<uint8_t>& pixels, int bpp);
     int BitsPerPixel() const;
     bool Unfilter(uint8_t* out, const uint8_t* in, uint32_t w, uint32_t h, int bpp);
     // count pixels of an unfiltered row to R, G, B, A, step bytes apart.

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CSimulationDragGamepadInputAction, CSpringDragGamepadInputAction, CRotateDragGamepadInputAction
 // Gamepad drags: the stick (and, for turning, the triggers) feed the selected
 // widget the drag hooks a pointer drag would, with the drag point a fixed
 // distance ahead of the widget. CSimulationDragGamepadInputAction chooses the

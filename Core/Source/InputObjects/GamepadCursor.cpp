@@ -33,7 +33,7 @@ bool FreeCursorFinite(const vec2& v) { return std::isfinite(v.x) && std::isfinit
 
 void CGamepadCursor::OnGamepadStick(int32_t pad, int32_t, const vec2&) {
     if (!AcceptsGamepad(pad)) return;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     if (!input) return;
     const vec2 left = input->GetGamepadStick(pad, 1);

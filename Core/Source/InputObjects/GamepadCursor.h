@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CGamepadCursor, CGamepadCursorFollowWidgetInput
 // Selectors without neighbours. CGamepadCursor is a free cursor: the sticks
 // move its cursor widget (optionally inside a bounds widget), the widget
 // under it is selected every frame and the project's active element is

@@ -1,3 +1,5 @@
+// Classes: CClassGlobalGamepadInput, CPairGamepadButtons
+
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CClassGlobalGamepadInput, CPairGamepadButtons
 // Definition objects of the project's gamepad object: a class-global input
 // points its controllers at the newest registered object of a class and
 // switches them on (off when none is registered); a button pair gives two

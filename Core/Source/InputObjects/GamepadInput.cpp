@@ -57,8 +57,7 @@ bool CGamepadInput::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 std::shared_ptr<CWidgetsInputManager> GetGamepadListenerManager() {
-    IMorl* root = GetEngineRoot();
-    std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
+    std::shared_ptr<IInput> input = GetInput();
     return input ? input->GetWidgetsInputManager() : nullptr;
 }
 
@@ -108,7 +107,7 @@ std::shared_ptr<CHierarchyObject> CGamepadInput::GetControllerRoot() {
 
 bool CGamepadInput::AcceptsGamepad(int32_t pad) {
     if (m_AllowAnyGamepad) return true;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     return input && input->GetActiveGamepad() == pad;
 }

@@ -1,3 +1,5 @@
+// Classes: CGamepadPicker, CBackSwitcherGamepadPicker, CGamepadMultiPicker
+
 #include "Core/Source/InputObjects/GamepadPicker.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CGamepadPicker, CBackSwitcherGamepadPicker, CGamepadMultiPicker
 // Pickers: selectors whose selection comes from data, not from moving.
 // CGamepadPicker selects its "Target" widget and keeps the widget's actions
 // in step with the target's accessibility; its cursor widget marks the

@@ -1,3 +1,5 @@
+// Classes: CGamepadSelector, CGamepadSelectComponent
+
 #include "Core/Source/InputObjects/GamepadSelector.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 

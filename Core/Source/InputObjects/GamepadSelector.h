@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CGamepadSelector, CGamepadSelectComponent
 // CGamepadSelector: a controller that keeps one widget selected for the
 // gamepad. Selecting tells the widget (its selected state and
 // "OnGamepadSelect"), switches the controller's widget actions by what the

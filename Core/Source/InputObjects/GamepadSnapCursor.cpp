@@ -43,8 +43,8 @@ bool CGamepadSnapCursor::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-int32_t ActivePad() {
-    IMorl* root = GetEngineRoot();
+int32_t ActivePad(const CHierarchyObject& object) {
+    IMorl* root = object.GetCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     return input ? input->GetActiveGamepad() : -1;
 }
@@ -202,7 +202,7 @@ void CGamepadSnapCursor::Update(float timeStep) {
     if (m_StickDeflected && m_EnableJumpingOnHold &&
         static_cast<int32_t>(now - (m_NextJumpTime + static_cast<uint32_t>(m_JumpTime))) > 0) {
         m_StickDeflected = false;
-        OnGamepadStick(ActivePad(), 1, m_LastStick);
+        OnGamepadStick(ActivePad(*this), 1, m_LastStick);
     }
 }
 

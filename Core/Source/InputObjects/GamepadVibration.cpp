@@ -1,3 +1,5 @@
+// Classes: CGamepadVibrateAction, CGamepadVibrator
+
 #include "Core/Source/InputObjects/GamepadVibration.h"
 
 #include "Core/Source/Input/Input.h"
@@ -18,10 +20,7 @@ namespace {
 
 constexpr uint32_t kEditorButton = 0x80000;
 
-std::shared_ptr<IInput> EngineInput() {
-    IMorl* root = GetEngineRoot();
-    return root ? root->GetInput() : nullptr;
-}
+std::shared_ptr<IInput> EngineInput() { return GetInput(); }
 
 bool VibrationsAllowed() {
     std::shared_ptr<CProfileManager> profiles = CProfileManager::GetInstance();

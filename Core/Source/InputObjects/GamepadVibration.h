@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CGamepadVibrateAction, CGamepadVibrator
 // Designers' pad vibration: an action that starts one vibration of a set
 // length when it fires, and an object that vibrates for 0.2 s whenever one
 // of its motor speeds changes at run time. Both respect the profile's

@@ -1,3 +1,5 @@
+// Classes: CHoldGamepadInputAction, CPickNextGamepadInputAction, CHighlightGamepadInputAction
+
 #include "Core/Source/InputObjects/HoldGamepadInputActions.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/InputObjects/GamepadPicker.h"

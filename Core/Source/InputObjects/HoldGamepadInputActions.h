@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CHoldGamepadInputAction, CPickNextGamepadInputAction, CHighlightGamepadInputAction
 // Small members of the gamepad action family: the hold action reports the
 // start and end of a press as two action lists; the pick-next action steps
 // its multi-target picker; the highlight action is a logic action that

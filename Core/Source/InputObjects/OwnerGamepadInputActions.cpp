@@ -1,3 +1,6 @@
+// Classes: CAcceptOwnerGamepadInputAction, CCancelOwnerGamepadInputAction, CTriggerReleasedGamepadInputAction,
+//    CAllTriggersReleasedGamepadInputAction
+
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
 
 #include "Core/Source/EngineEnumerations.h"
@@ -49,7 +52,7 @@ std::string CAllTriggersReleasedGamepadInputAction::GetDebugDescription() {
 
 void CAllTriggersReleasedGamepadInputAction::OnGamepadTrigger(int32_t pad, int32_t, float) {
     if (!AcceptsInput(pad)) return;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     if (!input) return;
     m_LeftTrigger = input->GetGamepadTrigger(pad, 1);

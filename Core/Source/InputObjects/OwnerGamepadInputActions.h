@@ -1,4 +1,6 @@
 #pragma once
+// Classes: CAcceptOwnerGamepadInputAction, CCancelOwnerGamepadInputAction, CTriggerReleasedGamepadInputAction,
+//    CAllTriggersReleasedGamepadInputAction
 // Actions that close what their controller belongs to: accept confirms and
 // closes the activation object, cancel backs out of it; two cancel variants
 // wait for their own trigger, or for both triggers, to be let go.

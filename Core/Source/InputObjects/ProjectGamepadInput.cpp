@@ -102,13 +102,13 @@ void CProject_GamepadInput::Uninitialize() {
 void CProject_GamepadInput::OnGamepadButtonDown(int32_t pad, int32_t) {
     if (std::shared_ptr<CWidget> dialog = m_PadDisconnectedDialog.lock())
         if (dialog->IsVisible()) return;
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     if (input && input->GetActiveGamepad() != pad) input->SetActiveGamepad(pad);
 }
 
 void CProject_GamepadInput::OnGamepadDisconnected(int32_t pad) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     if (!input || input->GetActiveGamepad() != pad) return;
     // Going back to the start screen is the project's flow; until it offers

@@ -25,8 +25,8 @@ bool CRotateDragGamepadInputAction::DeclareFields(const ClassTypeInfoPtr& type) 
 
 namespace {
 
-float RotateDragPadTrigger(int32_t pad, int32_t index) {
-    IMorl* root = GetEngineRoot();
+float RotateDragPadTrigger(const CHierarchyObject& object, int32_t pad, int32_t index) {
+    IMorl* root = object.GetCore();
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
     return input ? input->GetGamepadTrigger(pad, index) : 0.0f;
 }
@@ -130,7 +130,7 @@ void CRotateDragGamepadInputAction::OnGamepadTrigger(int32_t pad, int32_t index,
     if (std::isnan(value)) return;
     if (m_AllowRotateOnTriggers && (!m_Dragging || index == m_ActiveTrigger)) {
         if (value == 0.0f) {
-            const float other = m_OtherTrigger != 0 ? RotateDragPadTrigger(pad, m_OtherTrigger) : 0.0f;
+            const float other = m_OtherTrigger != 0 ? RotateDragPadTrigger(*this, pad, m_OtherTrigger) : 0.0f;
             if (other > 0.0f) {
                 m_ActiveTrigger = m_OtherTrigger;
                 m_TriggerValue = other;

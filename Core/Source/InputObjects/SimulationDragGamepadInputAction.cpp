@@ -77,7 +77,7 @@ void CSimulationDragGamepadInputAction::OnPropertyChange(const std::shared_ptr<C
     else
         return;
     // The editor shows the corrected value.
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
     CEditorModeDispatcher* editors = root ? root->GetEditorModeDispatcher() : nullptr;
     if (editors) editors->OnPropertyChanged(GetObjectSelf(), GetPropertyByName(name));
 }

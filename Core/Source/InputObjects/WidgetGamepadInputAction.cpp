@@ -1,3 +1,5 @@
+// Classes: CWidgetGamepadInputAction, CSubmenuWidgetGamepadInputAction, CMahjongShuffleGamepadInputAction
+
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 
 #include "Core/Source/EngineEnumerations.h"

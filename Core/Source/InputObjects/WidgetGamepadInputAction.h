@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CWidgetGamepadInputAction, CSubmenuWidgetGamepadInputAction, CMahjongShuffleGamepadInputAction
 // Widget actions perform a gamepad action (select, press, check, ...) on a
 // widget: a fixed "Action Widget", or the widget the owning selector has
 // selected. The submenu action also opens a second controller and owns it;

@@ -73,8 +73,10 @@ bool CLocaleSystem::Initialize(const std::shared_ptr<CLocaleSystem>& self) {
     return true;
 }
 
-std::shared_ptr<ILocaleSystem> CreateLocaleSystem() {
-    auto system = std::make_shared<CLocaleSystem>();
+std::shared_ptr<ILocaleSystem> CreateLocaleSystem() { return CreateLocaleSystem(SHandedServices()); }
+
+std::shared_ptr<ILocaleSystem> CreateLocaleSystem(const SHandedServices& services) {
+    auto system = std::make_shared<CLocaleSystem>(services);
     if (!system->Initialize(system)) return nullptr;
     return system;
 }
@@ -83,7 +85,7 @@ void CLocaleSystem::LoadDictionaries(const std::string& list) {
     std::vector<std::string> names;
     if (!list.empty()) {
         names = SplitList(list, ";");
-    } else if (std::shared_ptr<ILoadInfo> loadInfo = GetLoadInfo(true)) {
+    } else if (std::shared_ptr<ILoadInfo> loadInfo = m_Services.LoadInfo(true)) {
         // A build's resource set names its text files (the credits of the
         // libraries last).
         loadInfo->GetTextFiles(names);
@@ -104,7 +106,7 @@ void CLocaleSystem::Reload(const std::vector<std::string>& files) {
     LogMessage(__FILE__, __LINE__, "zk::CLocaleSystem::Reload", 3, "Loading locale files...");
     m_Dictionary.clear();
     MarkChanged();
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
 
     const SMultiLanguageDictionaries multi = GetMultiLanguageDictionaries();
     if (multi.enabled) {
@@ -146,7 +148,7 @@ void CLocaleSystem::Reload(const std::vector<std::string>& files) {
 
 void CLocaleSystem::LoadLongestTranslations(const std::vector<std::string>& files,
                                             const std::vector<std::string>& loadedPaths) {
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     const std::string current = fileSystem->GetLanguage();
     std::vector<std::string> languages;
     for (int i = 0; i < fileSystem->GetLanguageCount(); ++i) languages.push_back(fileSystem->GetLanguageAt(i));
@@ -182,7 +184,7 @@ void CLocaleSystem::LoadLongestTranslations(const std::vector<std::string>& file
 }
 
 bool CLocaleSystem::Load(const std::string& path, bool required, const std::string& suffix) {
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     const bool exists = fileSystem && fileSystem->HasFile(path);
     LocaleTextMap texts;
     // Only a whole file is taken: a fault part-way leaves the dictionary as
@@ -256,7 +258,7 @@ bool CLocaleSystem::ExpandString(const std::string& in, std::string& out) {
         const std::string inner = reference.substr(2, reference.size() - 3);
         std::string replacement;
         if (inner.compare(0, 5, "json:") == 0) {
-            std::shared_ptr<IJSONManager> json = GetJSONManager();
+            std::shared_ptr<IJSONManager> json = m_Services.Json();
             if (!json || !json->GetValue(inner.substr(5), replacement)) continue;
         } else if (!inner.empty()) {
             if (m_Dictionary.find(inner) == m_Dictionary.end()) continue;
@@ -368,7 +370,7 @@ void CLocaleSystem::GetExpandedTexts(LocaleTextMap& out) {
 }
 
 void CLocaleSystem::WriteTestReport() {
-    std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+    std::shared_ptr<IFileSystem> fileSystem = m_Services.FileSystem();
     std::shared_ptr<IStreamWriter> writer =
         fileSystem ? fileSystem->WriteStream("localization_test_report.txt", "out", OutsideRootdirs) : nullptr;
     if (!writer) return;

@@ -6,6 +6,7 @@
 // the current language come through the file system.
 
 #include "Core/Source/Localization/LocaleEditor.h"
+#include "Core/Source/Services/HandedServices.h"
 
 #include <array>
 #include <cstddef>
@@ -49,6 +50,11 @@ public:
 
 class CLocaleSystem : public ILocaleSystem {
 public:
+    // Made with nothing handed in, it reads the service table.
+    CLocaleSystem() = default;
+    // services: the file system, JSON store and load information the
+    // engine root hands in at start-up.
+    explicit CLocaleSystem(const SHandedServices& services) : m_Services(services) {}
     // Entry flags.
     static constexpr uint8_t kFlagSameAsEnglish = 0x02;
     static constexpr uint8_t kFlagMissing = 0x04;
@@ -107,6 +113,7 @@ private:
     void RefreshUsedCharacters();
 
     std::weak_ptr<CLocaleSystem> m_Self;
+    SHandedServices m_Services;
     std::map<std::string, SEntry> m_Dictionary;
     std::unordered_set<uint32_t> m_UsedCharacters;
     bool m_CharactersDirty = true;
@@ -122,5 +129,7 @@ private:
 // Made by the engine root at start-up: the system initialised with the
 // default dictionaries loaded, or empty when initialisation failed.
 std::shared_ptr<ILocaleSystem> CreateLocaleSystem();
+// The same with the services the root hands in.
+std::shared_ptr<ILocaleSystem> CreateLocaleSystem(const SHandedServices& services);
 
 }  // namespace zk

@@ -1,3 +1,6 @@
+// Classes: CHierarchySwitcher, CLocationSwitcher, CBackSwitcher, CExitGameSwitcher, CForceNewGameSwitcher,
+//    CExtrasSwitcher
+
 #include "Core/Source/Objects/HierarchySwitcher.h"
 
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"

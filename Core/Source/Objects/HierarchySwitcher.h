@@ -1,4 +1,6 @@
 #pragma once
+// Classes: CHierarchySwitcher, CLocationSwitcher, CBackSwitcher, CExitGameSwitcher, CForceNewGameSwitcher,
+//    CExtrasSwitcher
 // Hierarchy switchers: clickable pictures that take the player to another
 // map of the project. A click raises "Active"; the project's frame picks the
 // first active switcher of the current map and switches to its "Target".

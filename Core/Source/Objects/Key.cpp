@@ -1,3 +1,5 @@
+// Classes: CKey, CKeyBaseFloat
+
 #include "Core/Source/Objects/Key.h"
 
 #include "Core/Source/RTTI/ClassField.h"

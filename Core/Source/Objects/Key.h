@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CKey, CKeyBaseFloat
 // CKey: a value of a track at a time ("Time Offset", seconds from the start
 // of the scenario). CKeyBaseFloat carries a float value.
 

@@ -1,3 +1,5 @@
+// Classes: CScenario, CScenarioEx
+
 #include "Core/Source/Objects/Scenario.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CScenario, CScenarioEx
 // CScenario: a timeline whose tracks animate properties of scene objects.
 // CScenarioEx keeps its keys as objects of their own, where the plain
 // scenario folds them into its tracks' data.

@@ -3,8 +3,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Particles/Emitter2D.h"
-#include "Core/Source/Services/EngineRoot.h"
-#include "Core/Source/Services/Services.h"
+#include "Core/Source/Services/RootParticleEffects.h"
+#include "Core/Source/Services/ServiceTable.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
 
 namespace zk {
@@ -31,12 +31,7 @@ std::string CEffectInstance2D::GetEmitterTexture(size_t index) const {
     return index < m_EmitterTextures.size() ? m_EmitterTextures[index] : std::string();
 }
 
-std::shared_ptr<CEffectManager> CEffectManager::GetInstance() {
-    // Made on first use and kept for the process: descriptions are shared
-    // by every effect.
-    static const std::shared_ptr<CEffectManager> instance = std::make_shared<CEffectManager>();
-    return instance;
-}
+std::shared_ptr<CEffectManager> CEffectManager::GetInstance() { return ReadService(&SServiceTable::effectManager); }
 
 std::shared_ptr<CEffectInstance2D> CEffectManager::GetEffectInstance2D(const std::string& path, bool load) {
     std::string key = path;
@@ -48,7 +43,7 @@ std::shared_ptr<CEffectInstance2D> CEffectManager::GetEffectInstance2D(const std
     }
     std::shared_ptr<CEffectInstance2D> description;
     if (load) {
-        IMorl* root = GetEngineRoot();
+        IRootParticleEffects* root = m_Root.Get();
         std::shared_ptr<CHierarchy> hierarchy = root ? root->LoadParticleEffect(path, 0, false) : nullptr;
         description = DescribeHierarchy(hierarchy);
         if (hierarchy) hierarchy->Finalize();

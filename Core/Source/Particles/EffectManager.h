@@ -4,6 +4,8 @@
 // textures. Effects without a compiled effect file are read from their
 // effect hierarchy (the root's LoadParticleEffect).
 
+#include "Core/Source/Services/RootLink.h"
+
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -24,9 +26,14 @@ private:
     std::vector<std::string> m_EmitterTextures;
 };
 
+class IRootParticleEffects;
+
+// The engine root owns its registry and publishes it in the service table.
 class CEffectManager {
 public:
-    // The process's registry, made on first use.
+    // root: where effect hierarchies are read (none: nothing is read).
+    explicit CEffectManager(TRootLink<IRootParticleEffects> root) : m_Root(std::move(root)) {}
+    // The registry the engine root published; empty without one.
     static std::shared_ptr<CEffectManager> GetInstance();
 
     // The cached description of the effect; with load set, read on a miss
@@ -34,6 +41,7 @@ public:
     std::shared_ptr<CEffectInstance2D> GetEffectInstance2D(const std::string& path, bool load);
 
 private:
+    TRootLink<IRootParticleEffects> m_Root;
     std::mutex m_Lock;
     std::map<std::string, std::shared_ptr<CEffectInstance2D>> m_Effects;
 };

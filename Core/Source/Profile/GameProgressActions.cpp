@@ -1,3 +1,4 @@
+// Classes: CPlayerFinishedGameAction, CResetGameAction
 // The game-progress actions fired by scene data.
 #include "Core/Source/Profile/GameProgressActions.h"
 

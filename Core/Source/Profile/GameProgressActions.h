@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CPlayerFinishedGameAction, CResetGameAction
 // Logic actions that change the active player's progress: finishing the
 // current game content, and starting a content over by deleting its save.
 

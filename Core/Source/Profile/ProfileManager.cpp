@@ -13,6 +13,7 @@
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/Services/RootServices.h"
 #include "Core/Source/Services/ServiceTable.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
@@ -35,6 +36,49 @@ constexpr int32_t kMaxProfileFiles = 100;
 
 bool SettingIsTrue(const std::string& text) { return text == "1" || EqualsNoCase(text, "true"); }
 
+// "Achievement_Completion": achievement names and flags, separated by "|"
+// (name|flag|name|flag...); a flag that does not parse repeats the one
+// before it.
+void ReadAchievementCompletion(const IXMLNode& local, std::map<std::string, bool>& out) {
+    std::string achievements;
+    if (!CProfileManager::GetSubnodeValue(local, "Achievement_Completion", achievements)) return;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = achievements.find('|', start);
+        pieces.push_back(Trim(
+            std::string_view(achievements).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    bool value = false;
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        bool parsed = false;
+        if (ParseBool(pieces[i + 1], parsed)) value = parsed;
+        out[pieces[i]] = value;
+    }
+}
+
+// "CustomProperties": named global properties, one "Property" child each.
+void ReadGlobalProperties(const IXMLNode& local, std::map<std::string, std::string>& out) {
+    std::shared_ptr<IXMLNode> properties = CProfileManager::FindChildByName(local, "CustomProperties");
+    if (!properties) return;
+    for (int i = 0; i < properties->GetChildCount(); ++i) {
+        std::shared_ptr<IXMLNode> child = properties->GetChild(i);
+        if (!child->IsNamed("Property")) continue;
+        const std::string name = child->GetAttribute("name");
+        if (!name.empty()) out[name] = child->GetValue();
+    }
+}
+
+// A service from the root the manager was handed, or from the service table
+// for a manager made with nothing handed in.
+template <typename T>
+std::shared_ptr<T> Ask(IRootServices* root, std::shared_ptr<T> (IRootServices::*given)(),
+                       std::shared_ptr<T> (*table)()) {
+    return root ? (root->*given)() : table();
+}
+
 }  // namespace
 
 // The one manager lives in the service table; GetProfileManager reads the
@@ -53,12 +97,20 @@ void CProfileManager::DestroyInstance() {
     WriteService(&SServiceTable::profileManager, std::shared_ptr<IProfileManager>());
 }
 
-CProfileManager::CProfileManager(SettingLookup settings) {
+std::shared_ptr<CProfileManager> CProfileManager::CreateInstance(TRootLink<IRootServices> root) {
+    auto instance = std::make_shared<CProfileManager>(std::move(root), SettingLookup());
+    WriteService<IProfileManager>(&SServiceTable::profileManager, instance);
+    return instance;
+}
+
+CProfileManager::CProfileManager(SettingLookup settings) : CProfileManager(TRootLink<IRootServices>(), settings) {}
+
+CProfileManager::CProfileManager(TRootLink<IRootServices> root, SettingLookup settings) : m_Root(std::move(root)) {
     if (!settings) {
-        if (std::shared_ptr<IJSONManager> store = GetJSONManager())
+        if (std::shared_ptr<IJSONManager> store = Ask(m_Root.Get(), &IRootServices::GetJSONManager, &GetJSONManager))
             settings = [store](const std::string& key, std::string& out) { return store->GetValue(key, out); };
     }
-    if (std::shared_ptr<IConfig> config = GetConfig()) {
+    if (std::shared_ptr<IConfig> config = Ask(m_Root.Get(), &IRootServices::GetConfig, &GetConfig)) {
         bool inGameFolder = false;
         if (config->GetBool("PROFILES_IN_GAME_DIR", inGameFolder)) m_ProfilesInGameFolder = inGameFolder;
     }
@@ -76,7 +128,9 @@ CProfileManager::CProfileManager(SettingLookup settings) {
 std::string CProfileManager::Translate(const std::string& key) const {
     if (m_Texts) return m_Texts(key);
     std::string text;
-    if (std::shared_ptr<ILocaleSystem> locale = GetLocaleSystem(); locale && locale->Translate(key, text)) return text;
+    if (std::shared_ptr<ILocaleSystem> locale = Ask(m_Root.Get(), &IRootServices::GetLocaleSystem, &GetLocaleSystem);
+        locale && locale->Translate(key, text))
+        return text;
     return key;
 }
 
@@ -164,33 +218,9 @@ bool CProfileManager::LoadProfiles() {
         LogWarning(__FILE__, __LINE__, function, 0,
                    "ProfileManager: %d profiles recorded, %d allowed; the others stay on disk unread.",
                    static_cast<int>(recorded), static_cast<int>(m_MaxProfiles));
-    std::string achievements;
-    if (GetSubnodeValue(local, "Achievement_Completion", achievements)) {
-        std::vector<std::string> pieces;
-        size_t start = 0;
-        for (;;) {
-            const size_t bar = achievements.find('|', start);
-            pieces.push_back(Trim(std::string_view(achievements)
-                                      .substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
-            if (bar == std::string::npos) break;
-            start = bar + 1;
-        }
-        bool value = false;
-        for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
-            bool parsed = false;
-            if (ParseBool(pieces[i + 1], parsed)) value = parsed;
-            m_AchievementCompletion[pieces[i]] = value;
-        }
-    }
+    ReadAchievementCompletion(local, m_AchievementCompletion);
     m_GlobalProperties.clear();
-    if (std::shared_ptr<IXMLNode> properties = FindChildByName(local, "CustomProperties")) {
-        for (int i = 0; i < properties->GetChildCount(); ++i) {
-            std::shared_ptr<IXMLNode> child = properties->GetChild(i);
-            if (!child->IsNamed("Property")) continue;
-            const std::string name = child->GetAttribute("name");
-            if (!name.empty()) m_GlobalProperties[name] = child->GetValue();
-        }
-    }
+    ReadGlobalProperties(local, m_GlobalProperties);
 
     std::shared_ptr<IProfile> candidate;
     if (count < 1) {
@@ -364,7 +394,7 @@ std::shared_ptr<IProfile> CProfileManager::CreateNewProfile(const std::string& n
     profile->SetSaveDataIndex(index);
     const std::string folder = GetProfilesFolder();
     if (std::shared_ptr<CProject> project = GetProject()) {
-        std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
+        std::shared_ptr<IFileSystem> fileSystem = Ask(m_Root.Get(), &IRootServices::GetFileSystem, &GetFileSystem);
         for (const auto& content : project->GetGameContents()) {
             const std::string main = profile->GetSaveName(content->GetContentName()) + ".mor";
             const std::string backup = profile->GetBackupSaveName(content->GetContentName()) + ".mor";
@@ -411,13 +441,18 @@ void CProfileManager::SetActiveProfile(const std::shared_ptr<IProfile>& profile)
     }
     // Each service may be missing (tools, start-up order, a process without
     // audio or renderer); the others still take their values.
-    if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->SetVolume(musicVolume);
-    if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) {
+    if (std::shared_ptr<CMusicManager> music =
+            Ask(m_Root.Get(), &IRootServices::GetMusicManager, &CMusicManager::GetInstance))
+        music->SetVolume(musicVolume);
+    if (std::shared_ptr<CSoundManager> sound =
+            Ask(m_Root.Get(), &IRootServices::GetSoundManager, &CSoundManager::GetInstance)) {
         sound->SetMasterVolume(soundVolume);
         sound->SetVoiceoverMasterVolume(voiceoversVolume);
     }
-    if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->SetGamma(gamma);
-    if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetCustomCursor(customCursor);
+    if (std::shared_ptr<IGfxRenderer> renderer = Ask(m_Root.Get(), &IRootServices::GetRenderer, &GetRenderer))
+        renderer->SetGamma(gamma);
+    if (std::shared_ptr<ICursor> cursor = Ask(m_Root.Get(), &IRootServices::GetCursor, &GetCursor))
+        cursor->SetCustomCursor(customCursor);
     CComment::SetVoiceoversEnabled(voiceoversEnabled);
     UpdateCheatMode(playerName);
     for (const auto& monitor : Monitors()) monitor->OnActiveProfileChanged(m_ActiveProfile);
@@ -466,7 +501,7 @@ bool CProfileManager::DeleteSave(const std::shared_ptr<IProfile>& profile, const
     const std::string folder = GetProfilesFolder();
     const std::string main = folder + profile->GetSaveName(content);
     const std::string backup = folder + profile->GetBackupSaveName(content);
-    if (std::shared_ptr<IFileSystem> fileSystem = GetFileSystem()) {
+    if (std::shared_ptr<IFileSystem> fileSystem = Ask(m_Root.Get(), &IRootServices::GetFileSystem, &GetFileSystem)) {
         const bool mainMounted = fileSystem->DeletePackage(main);
         const bool backupMounted = fileSystem->DeletePackage(backup);
         return mainMounted || backupMounted;

@@ -8,6 +8,7 @@
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
+#include "Core/Source/Services/RootLink.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace zk {
+
+class IRootServices;
 
 class IXMLNode;
 
@@ -34,9 +37,14 @@ public:
 
     static std::shared_ptr<CProfileManager> GetInstance();
     static std::shared_ptr<CProfileManager> CreateInstance(SettingLookup settings = {});
+    // The manager the engine root creates: handed the root's services, some
+    // of which (locale, renderer, audio) are made after it.
+    static std::shared_ptr<CProfileManager> CreateInstance(TRootLink<IRootServices> root);
     static void DestroyInstance();
 
+    // Made with nothing handed in, it reads the service table.
     explicit CProfileManager(SettingLookup settings = {});
+    CProfileManager(TRootLink<IRootServices> root, SettingLookup settings);
 
     bool LoadGlobalSettings() override;
     bool LoadProfiles() override;
@@ -112,6 +120,7 @@ public:
     static std::string ProfileBackupFileName(int32_t n);
 
 private:
+    TRootLink<IRootServices> m_Root;
     std::vector<std::shared_ptr<IProfileMonitor>> Monitors() const { return {m_Monitors.begin(), m_Monitors.end()}; }
     void EnsureUserId();
     void RecoverUnlistedProfiles(const std::string& folder);

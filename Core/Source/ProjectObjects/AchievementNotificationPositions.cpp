@@ -11,7 +11,7 @@
 namespace zk {
 
 void CProject_Achievements::ApplyNotificationPositions() {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = GetCore();
     std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
     if (!pack) return;
     ClassTypeInfoPtr type = GetClassTypeInfo();

@@ -111,7 +111,7 @@ CProject::~CProject() {
 void CProject::Initialize(CHierarchy* hierarchy) {
     CHierarchyRoot::Initialize(hierarchy);
     SetCurrentProjectRoot(rtti_pointer_cast<CHierarchyRoot>(GetSelf()));
-    if (GetEngineRoot()) {
+    if (GetCore()) {
         int useSave = 0;
         if (std::shared_ptr<IConfig> config = GetConfig()) config->GetInt("USE_SAVE", useSave);
         savesDisabled = useSave == 0;

@@ -302,7 +302,7 @@ public:
     void ExecuteCommandLine(const char* line);
 
     // Saving and loading games, the working thread and the achievements
-    // (ProjectSaving.cpp, ProjectGameLoading.cpp, ProjectCutSceneThread.cpp,
+    // (ProjectSaving.cpp, ProjectGameLoading.cpp, ProjectCutSceneWorkingThread.cpp,
     // ProjectAchievements.cpp).
     bool SaveCurrentGame(bool deferred);
     // "Save_" + content name as a file-name token + the profile's two-digit

@@ -1,3 +1,5 @@
+// Classes: CProject_Settings, CProject_PortingSettings, CPlatformGroupBinding, CTutorialGroup, CRenderEffectsConfig
+
 #include "Core/Source/ProjectObjects/ProjectConfigObjects.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CProject_Settings, CProject_PortingSettings, CPlatformGroupBinding, CTutorialGroup, CRenderEffectsConfig
 // The small configuration objects of the project file: the settings object,
 // the porting settings, platform group bindings, tutorial groups and the
 // render-effects configuration.

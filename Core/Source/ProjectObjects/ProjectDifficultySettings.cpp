@@ -1,3 +1,5 @@
+// Classes: CPredefinedGameDifficulty, CHOPunishmentDefinition, CProject_DifficultySettings
+
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 
 #include "Core/Source/RTTI/TriggerImpl.h"

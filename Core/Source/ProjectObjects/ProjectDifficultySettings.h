@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CPredefinedGameDifficulty, CHOPunishmentDefinition, CProject_DifficultySettings
 // The designers' catalogue of difficulty in the project hierarchy: the
 // predefined levels, the punishment definitions of hidden-object scenes, the
 // name of the custom level, the default level and the tutorial groups. The

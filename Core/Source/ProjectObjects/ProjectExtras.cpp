@@ -1,3 +1,4 @@
+// Classes: CProject_Extras, CProject_StrategyGuide, CProject_Dashboard
 // The extras, strategy guide and dashboard nodes.
 
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
@@ -9,6 +10,7 @@
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 
@@ -104,8 +106,7 @@ bool CProject_Extras::HandleBackButton(bool askOnly) {
 }
 
 std::shared_ptr<IDashboardService> CProject_Dashboard::GetDashboardService() {
-    IMorl* root = GetEngineRoot();
-    std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
+    std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
     return pack ? pack->GetDashboardService() : nullptr;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CProject_Extras, CProject_StrategyGuide, CProject_Dashboard
 // Project-tree nodes with behaviour of their own: the extras and the
 // strategy guide build their screens from the game's zooms the first time
 // they are entered (each child zoom node becomes a zoom group of the

@@ -129,7 +129,7 @@ public:
     HierarchyObjectPtr GetHUDSceneObject() const { return m_HUDSceneObject; }
     std::shared_ptr<CProject_Hierarchy> GetLastStartNode() const { return m_LastStartNode; }
     size_t GetZoomGroupCount() const { return m_ZoomGroups.size(); }
-    // The cut-scene working thread's polls (ProjectCutSceneThread.cpp).
+    // The cut-scene working thread's polls (ProjectCutSceneWorkingThread.cpp).
     void PollAsyncLoading(const SEventCallInfo& info);
     void PollAsyncSaving(const SEventCallInfo& info);
     float GetLoadProgress() const { return loadProgress.load(); }

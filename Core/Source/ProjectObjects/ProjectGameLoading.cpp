@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kLoadGame = "zk::CProject_GameContent::LoadGame";
 
 bool IsOfClassNamed(const CHierarchyObject* object, const char* className) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = object ? object->GetCore() : nullptr;
     std::shared_ptr<CClassTypeInfo> type = root ? root->FindClassType(className) : nullptr;
     return object && type && object->IsKindOf(type.get());
 }

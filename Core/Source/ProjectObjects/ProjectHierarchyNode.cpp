@@ -1,3 +1,5 @@
+// Classes: CProject_Group, CProject_Chapter, CProject_Hierarchy
+
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 
 #include "Core/Source/GameObjects/Map/ZoomScene.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CProject_Group, CProject_Chapter, CProject_Hierarchy
 // The project tree below the project object: groups, which only structure
 // the tree, and nodes, each of which names one hierarchy file (a location, a
 // zoom, a minigame, the HUD, ...). The node's class says what kind of scene

@@ -79,7 +79,7 @@ bool CProjectMapSwitching::RefusesSwitch(const std::shared_ptr<CHierarchySwitche
     if (!switcher) return false;
     if (switcher->IsExitGameSwitcher()) {
         m_Requests.DropPending();
-        IMorl* root = GetEngineRoot();
+        IMorl* root = m_Project.GetCore();
         QuitApplication(root ? root->GetHost() : GetHost());
         return true;
     }

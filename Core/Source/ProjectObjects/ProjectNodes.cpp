@@ -1,3 +1,7 @@
+// Classes: CProject_Location, CProject_Zoom, CProject_HOGame, CProject_MiniGame, CProject_CutScene, CProject_HUD,
+//    CProject_TypedHUD, CProject_InGameMenu, CProject_Diary, CProject_Items, CProject_LandingPage, CProject_Templates,
+//    CProject_Dialogs, CProject_StructureHierarchy
+
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"

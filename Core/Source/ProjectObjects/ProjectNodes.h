@@ -1,8 +1,13 @@
 #pragma once
+// Classes: CProject_Location, CProject_Zoom, CProject_TypedHUD, CProject_Dialogs, CProject_StructureHierarchy,
+//    CProject_HOGame, CProject_MiniGame, CProject_HUD, CProject_InGameMenu, CProject_Diary, CProject_Items,
+//    CProject_LandingPage, CProject_Templates
 // The node classes of the project tree. Most only tell by their class what
 // kind of scene their file holds; the few with fields or answers of their
 // own are spelled out.
 
+#include "Core/Source/ProjectObjects/ProjectCutScene.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"  // the cut-scene that loads or saves a content
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 
 #include <string>
@@ -39,7 +44,6 @@ public:
 
 ZK_PROJECT_PLAIN_NODE(CProject_HOGame, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_MiniGame, CProject_Hierarchy)
-ZK_PROJECT_PLAIN_NODE(CProject_CutScene, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_HUD, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_InGameMenu, CProject_Hierarchy)
 ZK_PROJECT_PLAIN_NODE(CProject_Diary, CProject_Hierarchy)
@@ -87,6 +91,3 @@ public:
 };
 
 }  // namespace zk
-
-// The cut-scene during which the working thread loads or saves a content.
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"

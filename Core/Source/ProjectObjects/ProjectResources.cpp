@@ -1,3 +1,8 @@
+// Classes: CProject_ResourcesRoot, CProject_Resources, CProject_TextureResources, CProject_TextureResourcesUsed,
+//    CProject_TextureResourcesUnused, CProject_Resource, CProject_FontResource, CProject_LocalizedTextResource,
+//    CProject_TextureAtlasResource, CProject_SpineSkeletonResource, CProject_SoundResource, CProject_VideoResource,
+//    CProject_TextureResource
+
 #include "Core/Source/ProjectObjects/ProjectResources.h"
 
 #include "Core/Source/RTTI/TypeInfo.h"

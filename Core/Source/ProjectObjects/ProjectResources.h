@@ -1,4 +1,8 @@
 #pragma once
+// Classes: CProject_ResourcesRoot, CProject_Resources, CProject_TextureResources, CProject_TextureResourcesUsed,
+//    CProject_TextureResourcesUnused, CProject_Resource, CProject_SoundResource, CProject_VideoResource,
+//    CProject_TextureResource, CProject_FontResource, CProject_LocalizedTextResource, CProject_TextureAtlasResource,
+//    CProject_SpineSkeletonResource
 // Descriptions of the game's resources kept in the resources hierarchy: the
 // root, groups of descriptions, and the description of one resource, which
 // records its kind and the messages gathered about it, with per-kind

@@ -1,3 +1,5 @@
+// Classes: CTextIconDefinition, CProject_TextIcons, CPlayTextIconAnimationAction
+
 #include "Core/Source/ProjectObjects/ProjectTextIcons.h"
 
 #include "Core/Source/SchemaAndProperty/DropDownList.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CTextIconDefinition, CProject_TextIcons, CPlayTextIconAnimationAction
 // Text icons: small pictures (still or animated) that localised texts show
 // inside a line. The project holds one text icons object; each definition
 // below it names one icon by its own name and points to its image. Every

@@ -14,19 +14,21 @@ const std::string kClassTypeInfoEmptyText;
 
 CClassTypeInfo::CClassTypeInfo(const char* name, uint16_t size, ClassFactory factory,
                                PlacementConstructor placementConstructor, const SClassRoutines* routines,
-                               uint32_t classFlags)
+                               uint32_t classFlags, const char* definingFile)
     : CTypeInfo(name, kTypeKindClass, 0, size),
       m_Routines(routines),
       m_Factory(factory),
       m_PlacementConstructor(placementConstructor),
-      m_ClassFlags((classFlags & kClassProject) ? (classFlags | kClassMarkFields) : classFlags) {}
+      m_ClassFlags((classFlags & kClassProject) ? (classFlags | kClassMarkFields) : classFlags),
+      m_DefiningFile(definingFile) {}
 
 CClassTypeInfo::~CClassTypeInfo() = default;
 
 ClassTypeInfoPtr CClassTypeInfo::Create(const char* name, uint16_t size, ClassFactory factory,
                                         PlacementConstructor placementConstructor, const SClassRoutines* routines,
-                                        uint32_t classFlags) {
-    ClassTypeInfoPtr type(new CClassTypeInfo(name, size, factory, placementConstructor, routines, classFlags));
+                                        uint32_t classFlags, const char* definingFile) {
+    ClassTypeInfoPtr type(
+        new CClassTypeInfo(name, size, factory, placementConstructor, routines, classFlags, definingFile));
     type->SetSelf(type);
     return type;
 }

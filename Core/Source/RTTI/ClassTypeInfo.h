@@ -61,9 +61,12 @@ public:
     using TriggerPtr = std::shared_ptr<CTriggerDef>;
     using TriggerMap = std::unordered_map<std::string, TriggerPtr>;
 
+    // definingFile is the __FILE__ of the registration: a static string,
+    // kept as given (it may be relative to the compiler's working folder and
+    // hold `..` segments in unity builds).
     static ClassTypeInfoPtr Create(const char* name, uint16_t size, ClassFactory factory,
                                    PlacementConstructor placementConstructor, const SClassRoutines* routines,
-                                   uint32_t classFlags);
+                                   uint32_t classFlags, const char* definingFile = nullptr);
     ~CClassTypeInfo() override;
 
     bool OnRegister() override;
@@ -132,10 +135,13 @@ public:
     void DecInstanceCount() { --m_LiveCount; }
     ClassFactory GetFactory() const { return m_Factory; }
     PlacementConstructor GetPlacementConstructor() const { return m_PlacementConstructor; }
+    // The source file that registers the class, as the compiler named it;
+    // empty for classes made at run time.
+    const char* GetDefiningFile() const { return m_DefiningFile ? m_DefiningFile : ""; }
 
 private:
     CClassTypeInfo(const char* name, uint16_t size, ClassFactory factory, PlacementConstructor placementConstructor,
-                   const SClassRoutines* routines, uint32_t classFlags);
+                   const SClassRoutines* routines, uint32_t classFlags, const char* definingFile);
     ClassTypeInfoPtr GetSelfClass() const;
     bool InitClass(CRttiClass* prototype);
     void ResetDeclarations();
@@ -148,6 +154,7 @@ private:
     ClassFactory m_Factory;
     PlacementConstructor m_PlacementConstructor;
     uint32_t m_ClassFlags;
+    const char* m_DefiningFile;
     std::vector<FieldPtr> m_Fields;
     std::vector<FieldPtr> m_OwnFields;
     std::vector<FieldPtr> m_BinaryFields;

@@ -50,7 +50,7 @@ void CResourceInformationManager::GatherSoundsAndVoices(const std::string& proje
     const char* function = "zk::CResourceInformationManager::GatherSoundsAndVoices";
     LogMessage(kResourceInfoSource, __LINE__, function, 0, "Gathering sounds and voices");
     std::shared_ptr<CProject> project = LoadProjectFile(projectFile, false, false);
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     if (!project || !root) return;
     auto own = std::dynamic_pointer_cast<CHierarchy>(project->GetHierarchy());
     std::vector<std::string> sounds, texts, itemNames, itemTextures;
@@ -82,8 +82,8 @@ void CResourceInformationManager::GatherSoundsAndVoices(const std::string& proje
 }
 
 void CResourceInformationManager::LoadUsedTextures(const std::string& fileName) {
-    IMorl* root = GetEngineRoot();
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    IMorl* root = m_Root.Get();
+    std::shared_ptr<IFileSystem> files = Files();
     if (!root || !files) return;
     auto use = [this](const std::string& name) {
         const std::string lowered = ToLowerUtf8(name);
@@ -120,6 +120,11 @@ void CResourceInformationManager::ResolveFilename(const std::string& name, std::
     if (!ResolveMovieFile(name, out, kMovieByDevice)) out = name;
     LogMessage(kResourceInfoSource, __LINE__, "zk::CResourceInformationManager::ResolveFilename", 0,
                "ResolveFilename %s %s", name.c_str(), out.c_str());
+}
+
+std::shared_ptr<IFileSystem> CResourceInformationManager::Files() const {
+    IMorl* root = m_Root.Get();
+    return root ? root->GetFileSystem() : nullptr;
 }
 
 }  // namespace zk

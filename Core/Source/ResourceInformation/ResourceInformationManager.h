@@ -5,12 +5,17 @@
 // team reads: used sounds and music, used texts as a spreadsheet, and the
 // hidden-object items with their pictures.
 
+#include "Core/Source/Services/RootLink.h"
+
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace zk {
+
+class IFileSystem;
+class IMorl;
 
 class IResourceInformationManager {
 public:
@@ -30,6 +35,10 @@ public:
 
 class CResourceInformationManager : public IResourceInformationManager {
 public:
+    // root: what loads the projects and writes the reports; the engine root
+    // hands itself in when it creates the manager.
+    explicit CResourceInformationManager(TRootLink<IMorl> root) : m_Root(std::move(root)) {}
+    // The manager the engine root published; empty without one.
     static std::shared_ptr<CResourceInformationManager> GetInstance();
 
     int GetResourceStatus(const std::string& name) override;
@@ -51,6 +60,10 @@ public:
     void AddUsedResource(const std::string& name) { m_UsedResources.insert(name); }
 
 private:
+    // The root's file system; empty without one.
+    std::shared_ptr<IFileSystem> Files() const;
+
+    TRootLink<IMorl> m_Root;
     std::set<std::string> m_UsedResources;
 };
 

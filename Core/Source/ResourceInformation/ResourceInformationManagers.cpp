@@ -1,32 +1,19 @@
+// The texture and resource information managers as the engine root
+// publishes them in the service table.
 #include "Core/Source/ResourceInformation/ResourceInformationManagers.h"
 
-#include <mutex>
+#include "Core/Source/Services/ServiceTable.h"
 
 namespace zk {
-namespace {
-
-template <typename T>
-std::shared_ptr<T> LiveInstance(std::weak_ptr<T>& slot) {
-    static std::mutex lock;
-    std::lock_guard<std::mutex> guard(lock);
-    std::shared_ptr<T> instance = slot.lock();
-    if (!instance) {
-        instance = std::make_shared<T>();
-        slot = instance;
-    }
-    return instance;
-}
-
-}  // namespace
 
 std::shared_ptr<CTextureInformationManager> CTextureInformationManager::GetInstance() {
-    static std::weak_ptr<CTextureInformationManager> live;
-    return LiveInstance(live);
+    return std::dynamic_pointer_cast<CTextureInformationManager>(
+        ReadService(&SServiceTable::textureInformationManager));
 }
 
 std::shared_ptr<CResourceInformationManager> CResourceInformationManager::GetInstance() {
-    static std::weak_ptr<CResourceInformationManager> live;
-    return LiveInstance(live);
+    return std::dynamic_pointer_cast<CResourceInformationManager>(
+        ReadService(&SServiceTable::resourceInformationManager));
 }
 
 }  // namespace zk

@@ -92,7 +92,7 @@ void CResourceInformationManager::WriteSoundsAndTextsReports(const std::string&,
         for (const std::string& name : m_UsedResources) WriteReportText(*report, EscapeHtml(name) + "</br>");
         report->Close();
     }
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    std::shared_ptr<IFileSystem> files = Files();
     std::shared_ptr<IStreamReader> dictionary = files ? files->ReadStream("text.xml") : nullptr;
     if (!dictionary) return;
     const std::string workbook = dictionary->ReadAll();
@@ -104,7 +104,7 @@ void CResourceInformationManager::WriteSoundsAndTextsReports(const std::string&,
         if (at != std::string::npos) byPosition[at] = key;
     }
     std::shared_ptr<IStreamWriter> sheet = OpenReport("usedTexts.xml");
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     std::shared_ptr<IXMLNode> book = root ? root->CreateXMLNode() : nullptr;
     if (!sheet || !book) return;
     book->SetName("Workbook");
@@ -157,7 +157,7 @@ void CResourceInformationManager::WriteHoItemsReport(const std::string&, const s
         WriteReportText(*report, "<tr><td>" + EscapeHtml(name) + "</td><td>" + EscapeHtml(text) +
                                      "</td><td><img src=\"images/_" + EscapeHtml(picture) + "\" /></td></tr>\n");
     }
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    std::shared_ptr<IFileSystem> files = Files();
     if (copyImages && files)
         for (const std::string& picture : pictures) CopyPicture(*files, picture);
     WriteReportText(*report, "</table></body></html>");

@@ -267,7 +267,7 @@ bool CTextureInformationManager::GatherTextureInformation(const std::shared_ptr<
 void CTextureInformationManager::GatherFromFileSystem() {
     SetPhase(kDiskScan, 0.0f);
     NotifyStatus("Gathering data from filesystem...");
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    std::shared_ptr<IFileSystem> files = Files();
     if (files) files->Rescan(nullptr);
     SetPhase(kDiskScan, 0.3f);
     SetPhase(kDiskScan, 0.5f);
@@ -354,7 +354,7 @@ void CTextureInformationManager::GatherFromProjectNode(CHierarchyObject& node, c
     std::shared_ptr<IProperty> noGroup = node.FindProperty("No Res Group", "");
     if (noGroup && noGroup->GetBool()) return;
     const std::string fileName = PropertyText(node, "Filename");
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     if (fileName.empty() || !root) return;
     std::shared_ptr<CHierarchy> hierarchy = root->CreateHierarchy(true, false);
     if (!hierarchy) return;
@@ -393,8 +393,8 @@ void CTextureInformationManager::AddTextureForProperty(const std::string& givenG
     auto addUser = [&](const TextureDescriptorPtr& descriptor) {
         if (descriptor) AddOnce(descriptor->users, user);
     };
-    IMorl* root = GetEngineRoot();
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    IMorl* root = m_Root.Get();
+    std::shared_ptr<IFileSystem> files = Files();
     const bool effect = TextContains(fileName, ".zarneleffect") || TextContains(fileName, ".morl_effect");
     if (TextContains(fileName, ".morlimage") || effect) {
         std::vector<std::string> dependencies;
@@ -455,6 +455,11 @@ void CTextureInformationManager::FinalizeTextureInformation() {
         SetPhase(kFinalisation, float(index++) / float(count));
     }
     SetPhase(kFinalisation, 1.0f);
+}
+
+std::shared_ptr<IFileSystem> CTextureInformationManager::Files() const {
+    IMorl* root = m_Root.Get();
+    return root ? root->GetFileSystem() : nullptr;
 }
 
 }  // namespace zk

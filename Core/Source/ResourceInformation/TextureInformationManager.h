@@ -5,6 +5,8 @@
 // (present, named by nothing). Tools drive it through the engine root; the
 // game never does.
 
+#include "Core/Source/Services/RootLink.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@ namespace zk {
 class CHierarchy;
 class CHierarchyObject;
 class IHierarchy;
+class IFileSystem;
+class IMorl;
 class IProperty;
 class IStreamWriter;
 
@@ -80,8 +84,10 @@ public:
 
 class CTextureInformationManager : public ITextureInformationManager {
 public:
-    // The live instance, or a new one (kept only weakly: its holders decide
-    // how long it lives).
+    // root: what makes and reads the hierarchies; the engine root hands
+    // itself in when it creates the manager.
+    explicit CTextureInformationManager(TRootLink<IMorl> root) : m_Root(std::move(root)) {}
+    // The manager the engine root published; empty without one.
     static std::shared_ptr<CTextureInformationManager> GetInstance();
 
     std::shared_ptr<IHierarchy> LoadResourcesHierarchy(const std::string& fileName) override;
@@ -144,6 +150,10 @@ private:
     void ResetProgress();
     void NotifyFinished();
 
+    // The root's file system; empty without one.
+    std::shared_ptr<IFileSystem> Files() const;
+
+    TRootLink<IMorl> m_Root;
     std::vector<ITextureInformationListener*> m_Listeners;
     float m_Phases[kPhaseCount] = {};
     float m_LastPercent = 0.0f;

@@ -111,7 +111,7 @@ const TextureMap& CTextureInformationManager::GroupMap(int group) const {
 }
 
 std::shared_ptr<IHierarchy> CTextureInformationManager::LoadResourcesHierarchy(const std::string& fileName) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     std::shared_ptr<CHierarchy> hierarchy = root ? root->CreateHierarchy(true, false) : nullptr;
     if (!hierarchy) return nullptr;
     if (hierarchy->Load(ResolveGameFilePath(fileName), true) && ResourcesRootsOf(*hierarchy).size() == 1)
@@ -121,8 +121,8 @@ std::shared_ptr<IHierarchy> CTextureInformationManager::LoadResourcesHierarchy(c
 }
 
 void CTextureInformationManager::LoadUsedTextures(const std::string& fileName) {
-    IMorl* root = GetEngineRoot();
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    IMorl* root = m_Root.Get();
+    std::shared_ptr<IFileSystem> files = Files();
     if (!root) return;
     if (files && files->HasFile("usedtextures.dump")) {
         std::shared_ptr<IXMLNode> list = root->LoadXMLNode(files->ReadStream("usedtextures.dump"));
@@ -154,7 +154,7 @@ void CTextureInformationManager::LoadUsedTextures(const std::string& fileName) {
 
 std::shared_ptr<IHierarchy> CTextureInformationManager::ExportResourcesHierarchy(
     const std::string& hierarchyName, const std::shared_ptr<IHierarchy>& project) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     std::shared_ptr<CHierarchy> hierarchy = root ? root->CreateHierarchy(true, false) : nullptr;
     if (!hierarchy) return nullptr;
     PrepareResourcesHierarchy(hierarchy, project);

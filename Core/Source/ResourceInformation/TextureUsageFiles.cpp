@@ -20,7 +20,7 @@ void WriteItem(IStreamWriter& stream, const std::string& key) {
 }  // namespace
 
 void CTextureInformationManager::WriteUsedTextures(const std::shared_ptr<IStreamWriter>& stream) {
-    IMorl* root = GetEngineRoot();
+    IMorl* root = m_Root.Get();
     std::shared_ptr<IXMLNode> list = root ? root->CreateXMLNode() : nullptr;
     if (list) {
         list->SetName("used_textures");
@@ -35,7 +35,7 @@ void CTextureInformationManager::WriteUsedTextures(const std::shared_ptr<IStream
 }
 
 void CTextureInformationManager::WriteTexturesDump() {
-    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    std::shared_ptr<IFileSystem> files = Files();
     std::shared_ptr<IStreamWriter> report =
         files ? files->WriteStream("texturesDump.html", "dumps/", OutsideRootdirs) : nullptr;
     if (!report) return;

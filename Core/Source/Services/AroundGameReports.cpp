@@ -1,17 +1,14 @@
 #include "Core/Source/Services/AroundGameReports.h"
 
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 
 #include <memory>
 
 namespace zk {
 namespace {
 
-std::shared_ptr<IFeaturePack> AroundGamePack() {
-    IMorl* root = GetEngineRoot();
-    return root ? root->GetFeaturePack() : nullptr;
-}
+std::shared_ptr<IFeaturePack> AroundGamePack() { return GetFeaturePack(); }
 
 std::shared_ptr<IGameEventReporter> AroundGameReporter() {
     const std::shared_ptr<IFeaturePack> pack = AroundGamePack();

@@ -1,5 +1,5 @@
 // The editor-mode dispatcher: passes events to the live editor listeners.
-#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/EditorModeDispatcher.h"
 
 #include <algorithm>
 

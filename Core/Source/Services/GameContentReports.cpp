@@ -1,13 +1,12 @@
 #include "Core/Source/Services/GameContentReports.h"
 
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 
 namespace zk {
 
 std::shared_ptr<IFeaturePackEventReporter> GetFeaturePackEventReporter() {
-    IMorl* root = GetEngineRoot();
-    std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
+    std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
     return pack ? pack->GetEventReporter() : nullptr;
 }
 

@@ -1,17 +1,14 @@
 #include "Core/Source/Services/ReportForwards.h"
 
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 
 #include <memory>
 
 namespace zk {
 namespace {
 
-std::shared_ptr<IFeaturePack> FeaturePack() {
-    IMorl* root = GetEngineRoot();
-    return root ? root->GetFeaturePack() : nullptr;
-}
+std::shared_ptr<IFeaturePack> FeaturePack() { return GetFeaturePack(); }
 
 template <class Service>
 std::shared_ptr<Service> PackService(int number, int argument) {

@@ -216,6 +216,11 @@ void SetResourceInformationManager(const std::shared_ptr<IResourceInformationMan
     WriteService(&SServiceTable::resourceInformationManager, manager);
 }
 
+std::shared_ptr<IFeaturePack> GetFeaturePack() { return ReadService(&SServiceTable::featurePack); }
+void SetFeaturePack(const std::shared_ptr<IFeaturePack>& featurePack) {
+    WriteService(&SServiceTable::featurePack, featurePack);
+}
+
 // Debug helpers
 
 void SetDebugHelperFlags(uint32_t bits) { ServiceTable().debugHelperFlags.fetch_or(bits); }

@@ -1,9 +1,11 @@
 #pragma once
 // The service table: one record holding every service the engine root owns,
-// so that each is reached in one place. The root fills it (today: the code
-// that starts each service installs it through its setter in Services.h)
-// and empties it at shut-down; every getter reads its slot under the table's
-// lock. Classes whose access function is part of their interface
+// where the root publishes each service it creates (through its setter in
+// Services.h) and which it empties at shut-down; every getter reads its slot
+// under the table's lock. The services themselves do not read the table:
+// the root hands each one what it depends on when it creates it
+// (HandedServices.h, RootLink.h). The free getters remain for code that was
+// handed nothing. Classes whose access function is part of their interface
 // (CIOManager::GetInstance, CProfileManager::GetInstance, ...) keep that
 // function, and it forwards to the slot here.
 //
@@ -13,10 +15,13 @@
 //   option store (config), background loader (ioManager), load information
 //   (loadInfo), JSON store (jsonManager), file system (fileSystem, fails
 //   start-up with "no_packs"), input, cursor, curve manager, texture and
-//   resource information managers, profile manager, locale system, atlas
-//   manager, renderer, audio device, sound and music managers.
-// The device type (device) is chosen first, from the host's profile name.
-// The root itself (root, registry) is installed when it is constructed.
+//   resource information managers, profile manager, locale system, effect
+//   registry (effectManager), atlas manager, renderer, audio device, sound
+//   and music managers.
+// The device type (device) is chosen first, from the host's profile name,
+// through the porting manager (portingManager, made on first request). The
+// root itself (root, registry) is installed when it is constructed; the
+// feature pack (featurePack) when the game hands the root one.
 
 #include <atomic>
 #include <functional>
@@ -29,6 +34,8 @@
 namespace zk {
 
 class CCurveManager;
+class CEffectManager;
+class CPortingManager;
 class CIOManager;
 class CMusicManager;
 class CSoundManager;
@@ -62,6 +69,9 @@ struct SServiceTable {
     std::shared_ptr<IAudioDevice> audioDevice;
     std::shared_ptr<ITextureInformationManager> textureInformationManager;
     std::shared_ptr<IResourceInformationManager> resourceInformationManager;
+    std::shared_ptr<IFeaturePack> featurePack;
+    std::shared_ptr<CEffectManager> effectManager;
+    std::shared_ptr<CPortingManager> portingManager;
 
     // Services made on first request and kept only while someone holds them.
     std::weak_ptr<CIOManager> livingIOManager;
@@ -111,6 +121,16 @@ std::shared_ptr<T> LivingService(std::weak_ptr<T> SServiceTable::*slot,
         instance = make();
         ServiceTable().*slot = instance;
     }
+    return instance;
+}
+
+// The same for a service the table keeps once made.
+template <typename T>
+std::shared_ptr<T> LivingService(std::shared_ptr<T> SServiceTable::*slot,
+                                 const std::function<std::shared_ptr<T>()>& make) {
+    std::lock_guard<std::recursive_mutex> lock(ServiceTableLock());
+    std::shared_ptr<T>& instance = ServiceTable().*slot;
+    if (!instance) instance = make();
     return instance;
 }
 

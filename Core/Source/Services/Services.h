@@ -101,6 +101,11 @@ void SetTextureInformationManager(const std::shared_ptr<ITextureInformationManag
 std::shared_ptr<IResourceInformationManager> GetResourceInformationManager();
 void SetResourceInformationManager(const std::shared_ptr<IResourceInformationManager>& manager);
 
+// The feature pack the game installed on the root; empty without one.
+class IFeaturePack;
+std::shared_ptr<IFeaturePack> GetFeaturePack();
+void SetFeaturePack(const std::shared_ptr<IFeaturePack>& featurePack);
+
 // Debug helpers switched on from the console and the cheat handler: a
 // process-wide flag word.
 void SetDebugHelperFlags(uint32_t bits);

@@ -10,14 +10,15 @@
 
 namespace zk {
 
-std::shared_ptr<CGfxAnimatedElement> CGfxAnimatedElement::TryCreate(const std::string& name) {
-    if (auto stopMotion = TryCreateStopMotion(name)) return stopMotion;
+std::shared_ptr<CGfxAnimatedElement> CGfxAnimatedElement::TryCreate(const std::string& name, IGfxRenderer* renderer) {
+    if (auto stopMotion = TryCreateStopMotion(name, renderer)) return stopMotion;
     return TryCreateMovie(name);
 }
 
-std::shared_ptr<CGfxAnimatedElement> CGfxAnimatedElement::TryCreateStopMotion(const std::string& name) {
+std::shared_ptr<CGfxAnimatedElement> CGfxAnimatedElement::TryCreateStopMotion(const std::string& name,
+                                                                              IGfxRenderer* renderer) {
     if (name.find(".morlimage") == std::string::npos) return nullptr;
-    auto panel = std::make_shared<CGfxStopMotionPanel>();
+    auto panel = std::make_shared<CGfxStopMotionPanel>(renderer);
     if (!panel->Create(name)) return nullptr;
     panel->OnCreated();
     return panel;

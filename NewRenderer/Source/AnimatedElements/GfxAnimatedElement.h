@@ -10,6 +10,7 @@
 namespace zk {
 
 class CGfxImage;
+class IGfxRenderer;
 class IRenderer;
 class ITexture;
 
@@ -25,10 +26,12 @@ class CGfxAnimatedElement {
 public:
     virtual ~CGfxAnimatedElement() = default;
 
-    // A movie panel or stop-motion panel for the texture name, or empty.
-    static std::shared_ptr<CGfxAnimatedElement> TryCreate(const std::string& name);
+    // A movie panel or stop-motion panel for the texture name, or empty. A
+    // stop-motion panel shows the images of the renderer given (the one
+    // that draws the caller), so without one none is made.
+    static std::shared_ptr<CGfxAnimatedElement> TryCreate(const std::string& name, IGfxRenderer* renderer);
     static std::shared_ptr<CGfxAnimatedElement> TryCreateMovie(const std::string& name);
-    static std::shared_ptr<CGfxAnimatedElement> TryCreateStopMotion(const std::string& name);
+    static std::shared_ptr<CGfxAnimatedElement> TryCreateStopMotion(const std::string& name, IGfxRenderer* renderer);
 
     virtual void SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) { (void)source; }
     virtual float ConvertFrameToTime(uint32_t frame) {

@@ -1,6 +1,5 @@
 #include "NewRenderer/Source/AnimatedElements/GfxStopMotionPanel.h"
 
-#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxImage.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
@@ -89,14 +88,13 @@ void WriteQuad(const Quad& q, uint32_t color, CGfxStopMotionPanel::SVertex* out)
     out[0] = tl, out[1] = tr, out[2] = bl, out[3] = tr, out[4] = br, out[5] = bl;
 }
 
-std::shared_ptr<IGfxImage> LookUpImage(const std::string& name) {
-    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
-    return renderer ? renderer->GetImage(name) : nullptr;
-}
-
 }  // namespace
 
 void CGfxStopMotionPanel::SetDescriptionReader(DescriptionReader reader) { Reader() = std::move(reader); }
+
+std::shared_ptr<IGfxImage> CGfxStopMotionPanel::LookUpImage(const std::string& name) const {
+    return m_Renderer ? m_Renderer->GetImage(name) : nullptr;
+}
 
 float CGfxStopMotionPanel::FrameSeconds(uint32_t index) const {
     if (index >= m_Frames.size()) return 0.0f;
@@ -197,7 +195,7 @@ bool CGfxStopMotionPanel::OnSetColor() {
 
 bool CGfxStopMotionPanel::OnLoadResources() {
     m_VertexRange.AllocVertices(kVertexType, m_BlendFrames ? 12 : 6);
-    if (GetRenderer())
+    if (m_Renderer)
         for (const std::string& name : m_ImageNames) m_Images.push_back(LookUpImage(name));
     m_VerticesDirty = true;
     return true;

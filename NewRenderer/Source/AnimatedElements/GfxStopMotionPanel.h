@@ -16,6 +16,7 @@
 namespace zk {
 
 class IGfxImage;
+class IGfxRenderer;
 
 struct SStopMotionFrame {
     int32_t imageIndex = 0;
@@ -37,6 +38,11 @@ struct SStopMotionDescription {
 
 class CGfxStopMotionPanel : public CGfxAnimatedElement {
 public:
+    // The panel's images are the renderer's (looked up by name when it is
+    // made and when it loads); the renderer outlives the panels it draws.
+    // Without one the panel still plays a description, showing no image.
+    explicit CGfxStopMotionPanel(IGfxRenderer* renderer = nullptr) : m_Renderer(renderer) {}
+
     // The renderer host's reader of animated-image descriptions; the panel
     // cannot be made without one.
     using DescriptionReader = std::function<bool(const std::string& name, SStopMotionDescription& out)>;
@@ -86,9 +92,11 @@ public:
 private:
     // The frame's image, or empty for an index outside the image list.
     std::shared_ptr<IGfxImage> ImageOf(const SStopMotionFrame& frame) const;
+    std::shared_ptr<IGfxImage> LookUpImage(const std::string& name) const;
     float FrameSeconds(uint32_t index) const;
     void BindImage(IRenderer& renderer, const std::shared_ptr<IGfxImage>& image);
 
+    IGfxRenderer* m_Renderer = nullptr;
     std::vector<std::string> m_ImageNames;
     std::vector<SStopMotionFrame> m_Frames;
     bool m_BlendFrames = false;

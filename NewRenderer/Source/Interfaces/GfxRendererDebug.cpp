@@ -1,274 +1,61 @@
-// The facade's developer overlays in its main scene: debug texts and their
-// panel, debug lines, the frames-per-second chart, the usage report and the
-// overdraw legend.
+// The facade's debug overlays, debug flags and blur, handed to their
+// helpers.
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
-#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
-#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
-#include "NewRenderer/Source/Interfaces/GfxFrameMath.h"
-#include "NewRenderer/Source/Interfaces/GfxScene.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <string>
-
 namespace zk {
-namespace {
 
-constexpr const char* kDebugFontName = "ZarnelDebugFont";
-constexpr uint32_t kOverlayGroup = 15;
-constexpr uint32_t kDebugTextOrder = 65100;
-constexpr uint32_t kPanelOrder = 65000;
-constexpr uint32_t kFrameChartOrder = 65000;
-constexpr uint32_t kDebugLineOrder = 100;
-constexpr uint32_t kDebugFlagStatistics = 1;
-constexpr uint32_t kDebugFlagFrameChart = 2;
-const color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-const char* PrintedTypeName(int type) {
-    switch (type) {
-        case kRendererDirectX9:
-            return "DirectX 9";
-        case kRendererOpenGl:
-            return "Open Gl";
-        case kRendererOpenGlShader:
-            return "Open Gl Shader";
-        case kRendererDirectX10:
-            return "DirectX 10";
-        case kRendererDirectX11:
-            return "DirectX 11";
-        default:
-            return "";
-    }
+void CGfxRenderer::DrawDebugLine(const vec2& from, const vec2& to, const color& lineColor) {
+    m_DebugOverlay.DrawLine(from, to, lineColor);
 }
 
-std::string Memory(long long kilobytes) { return "Memory : " + std::to_string(kilobytes) + " KB"; }
-std::string Count(long long count) { return "Count  : " + std::to_string(count); }
-
-}  // namespace
-
-std::shared_ptr<IGfxText2D> CGfxRenderer::NextDebugText() {
-    if (m_DebugTextsUsed >= kMaxDebugTexts || !m_MainScene) return nullptr;
-    if (m_DebugTextsUsed >= int(m_DebugTexts.size())) {
-        std::shared_ptr<IGfxText2D> text = CreateText2D();
-        if (!text) return nullptr;
-        text->SetFontName(kDebugFontName);
-        text->SetOrder(kDebugTextOrder);
-        text->SetRenderGroup(kOverlayGroup);
-        m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(text));
-        text->LoadResources();
-        m_DebugTexts.push_back({0, 0, text});
-    }
-    return m_DebugTexts[size_t(m_DebugTextsUsed)].text;
+bool CGfxRenderer::ClearDebugDrawing() {
+    m_DebugOverlay.ClearDrawing();
+    return true;
 }
+
+bool CGfxRenderer::SetDebugFlags(uint32_t flags, bool on) {
+    return on ? EnableDebugFlags(flags) : DisableDebugFlags(flags);
+}
+
+bool CGfxRenderer::EnableDebugFlags(uint32_t flags) {
+    CGfxDebugOverlay::EnableFlags(flags);
+    return true;
+}
+
+bool CGfxRenderer::DisableDebugFlags(uint32_t flags) {
+    CGfxDebugOverlay::DisableFlags(flags);
+    return true;
+}
+
+void CGfxRenderer::ToggleDebugFlags(uint32_t flags) {
+    if (IsDebugFlagSet(flags))
+        DisableDebugFlags(flags);
+    else
+        EnableDebugFlags(flags);
+}
+
+bool CGfxRenderer::IsDebugFlagSet(uint32_t flags) { return CGfxDebugOverlay::IsFlagSet(flags); }
 
 bool CGfxRenderer::DrawDebugTextAt(const std::string& text, const color& textColor, uint16_t x, uint16_t y,
                                    float scale) {
-    std::shared_ptr<IGfxText2D> entry = NextDebugText();
-    if (!entry) return false;
-    entry->SetColor(textColor);
-    entry->SetText(text);
-    entry->SetVisible(true);
-    SDebugText& slot = m_DebugTexts[size_t(m_DebugTextsUsed)];
-    slot.x = x, slot.y = y;
-    matrix4 transform = *entry->GetTransform();
-    if (x != kStackedText || y != kStackedText) transform = MakeTranslation(float(x), float(y), 0.0f);
-    entry->SetTransform(MultiplyMatrices(MakeScale(scale, scale, 1.0f), transform));
-    ++m_DebugTextsUsed;
-    return true;
+    return m_DebugOverlay.DrawTextAt(text, textColor, x, y, scale);
 }
 
 void CGfxRenderer::DrawDebugTextCentered(const vec2& position, const std::string& text, const color& textColor,
                                          float scale) {
-    std::shared_ptr<IGfxText2D> entry = NextDebugText();
-    if (!entry) return;
-    entry->SetColor(textColor);
-    entry->SetText(text);
-    entry->SetVisible(true);
-    const float left = position.x - entry->GetTextWidth() * 0.5f * scale;
-    const float top = position.y - entry->GetMeasuredHeight() * 0.5f * scale;
-    SDebugText& slot = m_DebugTexts[size_t(m_DebugTextsUsed)];
-    slot.x = 0, slot.y = 0;
-    entry->SetTransform(MultiplyMatrices(MakeScale(scale, scale, 1.0f), MakeTranslation(left, top, 0.0f)));
-    ++m_DebugTextsUsed;
+    m_DebugOverlay.DrawTextCentered(position, text, textColor, scale);
 }
 
 void CGfxRenderer::DrawDebugText(const std::string& text, const color& textColor, float scale) {
     DrawDebugTextAt(text, textColor, kStackedText, kStackedText, scale);
 }
 
-void CGfxRenderer::CreateFrameChart() {
-    m_FrameChart = CreateCustom2D();
-    if (!m_FrameChart) return;
-    m_FrameChart->SetOrder(kFrameChartOrder);
-    m_FrameChart->LoadResources();
-    m_FrameChart->SetColor(color{});
-    m_FrameChart->SetVisible(false);
-    if (m_MainScene) m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_FrameChart));
-}
-
-void CGfxRenderer::UpdateFrameChart() {
-    const bool shown = IsDebugFlagSet(kDebugFlagStatistics) && IsDebugFlagSet(kDebugFlagFrameChart);
-    if (m_FrameChart) m_FrameChart->SetVisible(shown);
-    if (!shown || !m_LowLevel || !m_FrameChart) return;
-    std::shared_ptr<IRenderTarget> target = m_LowLevel->GetRenderTarget();
-    const float width = target ? float(target->GetWidth()) : 0.0f;
-    const float x0 = width - 450.0f;
-    IGfxCustom2D& chart = *m_FrameChart;
-    chart.Begin(kPrimitiveLineList);
-    chart.AddVertex(x0, 300.0f), chart.AddVertex(x0, 450.0f);
-    chart.AddVertex(x0 + 400.0f, 450.0f), chart.AddVertex(x0 + 400.0f, 300.0f);
-    const uint16_t box[6] = {0, 1, 1, 2, 3, 2};
-    for (uint16_t index : box) chart.AddIndex(index);
-    chart.SetAlphaMode(kAlphaOpaque);
-    chart.EnableTexture(false);
-    // In double: a 0.02 s frame must count as 50, not 49.99.
-    double sum = 0.0;
-    for (int k = 0; k < kFrameTimeSlots; ++k) {
-        const float stored = m_FrameTimes[size_t((m_FrameIndex + kFrameTimeSlots - 1 + k) % kFrameTimeSlots)];
-        const double seconds = stored == 0.0f ? 0.02 : double(stored) * 0.000001;
-        const double fps = 1.0 / seconds;
-        sum += fps;
-        chart.AddVertex(x0 + 2.0f * float(k), float(450.0 - fps / 100.0 * 150.0));
-        if (k >= 1) {
-            chart.AddIndex(uint16_t(3 + k));
-            chart.AddIndex(uint16_t(4 + k));
-        }
-    }
-    chart.End();
-    char text[48];
-    std::snprintf(text, sizeof text, "Avg Fps %d", int(sum / kFrameTimeSlots));
-    DrawDebugTextCentered({width - 400.0f, 480.0f}, text, kWhite, 1.0f);
-}
-
-void CGfxRenderer::LayoutDebugOverlays() {
-    // The panel behind the stacked texts.
-    float widest = 0.0f, heights = 0.0f;
-    int stacked = 0;
-    for (int i = 0; i < m_DebugTextsUsed; ++i) {
-        const SDebugText& entry = m_DebugTexts[size_t(i)];
-        if (entry.x != kStackedText || entry.y != kStackedText) continue;
-        widest = std::max(widest, entry.text->GetTextWidth());
-        heights += entry.text->GetTextHeight();
-        ++stacked;
-    }
-    if (!m_DebugPanel && m_MainScene && (m_DebugPanel = CreateImage2D())) {
-        m_DebugPanel->SetOrder(kPanelOrder);
-        m_DebugPanel->SetRenderGroup(kOverlayGroup);
-        m_DebugPanel->SetColor(color{0.0f, 0.0f, 0.0f, 0.75f});
-        m_DebugPanel->SetAlphaMode(kAlphaBlended);
-        m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_DebugPanel));
-        m_DebugPanel->LoadResources();
-    }
-    if (m_DebugPanel) {
-        m_DebugPanel->SetTransform(MakeTranslation(5.0f, 5.0f, 0.0f));
-        m_DebugPanel->SetSize(widest + 10.0f, heights + 10.0f);
-        m_DebugPanel->SetVisible(stacked > 0);
-    }
-    float y = 10.0f;
-    for (int i = 0; i < m_DebugTextsUsed; ++i) {
-        SDebugText& entry = m_DebugTexts[size_t(i)];
-        if (entry.x != kStackedText || entry.y != kStackedText) continue;
-        entry.text->SetTransform(MakeTranslation(10.0f, y, 0.0f));
-        y += entry.text->GetTextHeight();
-    }
-    for (size_t i = size_t(m_DebugTextsUsed); i < m_DebugTexts.size(); ++i) m_DebugTexts[i].text->SetVisible(false);
-    m_DebugTextsUsed = 0;
-
-    if (m_DebugLines.empty()) {
-        if (m_DebugLineDrawable) m_DebugLineDrawable->SetVisible(false);
-    } else {
-        if (!m_DebugLineDrawable && (m_DebugLineDrawable = CreateCustom2D())) {
-            m_DebugLineDrawable->SetOrder(kDebugLineOrder);
-            m_DebugLineDrawable->SetAlphaMode(kAlphaBlended);
-            m_DebugLineDrawable->LoadResources();
-            m_DebugLineDrawable->EnableTexture(false);
-            if (m_MainScene) m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_DebugLineDrawable));
-        }
-        if (m_DebugLineDrawable) {
-            IGfxCustom2D& lines = *m_DebugLineDrawable;
-            lines.SetVisible(true);
-            lines.Begin(kPrimitiveLineList);
-            for (size_t i = 0; i < m_DebugLines.size(); ++i) {
-                lines.AddVertex(m_DebugLines[i].from);
-                lines.AddVertex(m_DebugLines[i].to);
-                lines.AddColor(m_DebugLines[i].lineColor);
-                lines.AddColor(m_DebugLines[i].lineColor);
-                lines.AddIndex(uint16_t(2 * i));
-                lines.AddIndex(uint16_t(2 * i + 1));
-            }
-            lines.End();
-        }
-        m_DebugLines.clear();
-    }
-    if (IsDebugFlagSet(kDebugFlagStatistics)) DrawStatistics();
-}
-
-std::vector<CGfxRenderer::SStatisticsLine> CGfxRenderer::FormatStatistics(int width, int type,
-                                                                          const SFrameStatistics& s) {
-    const int x = width - 280;
-    const auto kb = [](int32_t bytes) { return (long long)(bytes >> 10); };
-    const int32_t stackBytes = s.textureStackBytes, stackCount = s.textureStackCount;
-    std::vector<SStatisticsLine> lines = {
-        {x, 0, std::string("Renderer : ") + PrintedTypeName(type)},
-        {x, 15, "Texture usage stats :"},
-        {x + 40, 30, Memory(kb(s.textures.liveBytes - stackBytes))},
-        {x + 40, 45, Count(s.textures.liveCount - stackCount)},
-        {x, 60, "Texture total stats :"},
-        {x + 40, 75,
-         Memory(kb(s.textures.liveBytes - stackBytes)) + " (+ " + std::to_string(kb(stackBytes)) + " KB on stack)"},
-        {x + 40, 90, Count(s.textures.liveCount - stackCount) + " (+ " + std::to_string(stackCount) + " on stack)"},
-    };
-    const auto block = [&](int y, const char* used, const char* total, const SResourceStatistics& r) {
-        lines.push_back({x, y, used});
-        lines.push_back({x + 40, y + 15, Memory(kb(r.liveBytes))});
-        lines.push_back({x + 40, y + 30, Count(r.liveCount)});
-        lines.push_back({x, y + 45, total});
-        lines.push_back({x + 40, y + 60, Memory(kb(r.liveBytes))});
-        lines.push_back({x + 40, y + 75, Count(r.liveCount)});
-    };
-    block(105, "Vertex buffer usage stats :", "Vertex buffer total stats :", s.vertexBuffers);
-    block(195, "Index buffer usage stats :", "Index buffer total stats :", s.indexBuffers);
-    return lines;
-}
-
-void CGfxRenderer::DrawStatistics() {
-    if (!m_LowLevel) return;
-    std::shared_ptr<IRenderTarget> target = m_LowLevel->GetRenderTarget();
-    const int width = target ? target->GetWidth() : 0;
-    for (const SStatisticsLine& line :
-         FormatStatistics(width, m_LowLevel->GetBackEndType(), m_LowLevel->GetFrameStatistics()))
-        DrawDebugTextAt(line.text, kWhite, uint16_t(line.x), uint16_t(line.y), 1.0f);
-}
-
-void CGfxRenderer::UpdateOverdrawLegend() {
-    if (!IsDebugFlagSet(kDebugFlagDarken)) {
-        if (m_DebugQuad) m_DebugQuad->SetVisible(false);
-        return;
-    }
-    if (!m_DebugQuad && (m_DebugQuad = CreateCustom2D())) {
-        IGfxCustom2D& legend = *m_DebugQuad;
-        legend.LoadResources();
-        legend.EnableTexture(false);
-        legend.Begin(kPrimitiveTriangleList);
-        float grey = 1.0f;
-        for (int i = 0; i < 15; ++i) {
-            const float left = 50.0f * float(i);
-            const color shade{grey, grey, grey, 1.0f};
-            legend.AddVertex(left, 0.0f), legend.AddVertex(left + 50.0f, 0.0f);
-            legend.AddVertex(left, 15.0f), legend.AddVertex(left + 50.0f, 15.0f);
-            for (int c = 0; c < 4; ++c) legend.AddColor(shade);
-            const auto b = uint16_t(4 * i);
-            legend.AddTriangle(b, uint16_t(b + 1), uint16_t(b + 2));
-            legend.AddTriangle(uint16_t(b + 1), uint16_t(b + 3), uint16_t(b + 2));
-            grey *= 0.87f;
-        }
-        legend.End();
-        legend.SetColor(kWhite);
-        if (m_MainScene) m_MainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_DebugQuad));
-    }
-    if (m_DebugQuad) m_DebugQuad->SetVisible(true);
+bool CGfxRenderer::BlurRenderTarget(const std::string& imageName, const float sourceRect[4],
+                                    const std::shared_ptr<IGfxRenderTarget>& scratch,
+                                    const std::shared_ptr<IGfxRenderTarget>& destination,
+                                    const float destinationRect[4], int taps, float sigma, float step, float scale) {
+    return m_Blur.Blur(imageName, sourceRect, scratch, destination, destinationRect, taps, sigma, step, scale);
 }
 
 }  // namespace zk

@@ -1,166 +1,104 @@
-// The facade's simple state: v-sync, gamma, channel masks, debug flags, order
-// numbers and watermark, and the forwards to the low-level renderer.
+// The facade's state services: background, back end, full screen and
+// display modes, device settings, the main window and scene, the forwards
+// to the low-level renderer and the console commands.
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
-#include "NewRenderer/Source/LowLevelManagers/IndexBufferManager.h"
-#include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 
 namespace zk {
-namespace {
-
-// Process-wide like the instance pointer.
-uint32_t g_debugFlags = 0;
-
-}  // namespace
 
 void IGfxRenderer::SetGlErrorHandlingLevel(int level) { IRenderer::SetGlErrorHandlingLevel(level); }
 
-int CGfxRenderer::GetUsedTextureMemory() {
-    return m_LowLevel ? m_LowLevel->GetFrameStatistics().textures.liveBytes : 0;
-}
+void CGfxRenderer::OnEnterBackground() { m_Background.Enter(); }
 
-bool CGfxRenderer::FreeUnusedBuffers(bool flush) {
-    if (m_VertexBuffers) m_VertexBuffers->FreeUnreferenced();
-    if (m_IndexBuffers) m_IndexBuffers->FreeUnreferenced();
-    if (flush && m_LowLevel) {
-        const int32_t budget = m_LowLevel->SetTextureStackBudget(0);
-        m_LowLevel->SetTextureStackBudget(budget);
-    }
+void CGfxRenderer::OnEnterForeground() { m_Background.Leave(); }
+
+bool CGfxRenderer::SwitchRenderer(int type) { return m_BackEnd.Switch(type); }
+
+bool CGfxRenderer::DisableRenderer() { return SwitchRenderer(kRendererNull); }
+
+bool CGfxRenderer::EnableRenderer() { return SwitchRenderer(m_BackEnd.GetLastRealType()); }
+
+bool CGfxRenderer::RequestAutoReset() {
+    m_BackEnd.RequestAutoReset();
     return true;
 }
 
-void CGfxRenderer::PaintWindow() {
-    if (m_LowLevel) m_LowLevel->PaintCapturedFrame();
+bool CGfxRenderer::SetFullScreen(bool on) { return m_FullScreen.Set(on); }
+
+bool CGfxRenderer::SetFullScreenSize(const vec2i& size) { return m_FullScreen.SetSize(size); }
+
+bool CGfxRenderer::GetFullScreenResolution(int& width, int& height) {
+    return m_FullScreen.GetResolution(width, height);
 }
 
-bool CGfxRenderer::SetVSync(bool on) {
-    if (on == m_Vsync || !m_LowLevel) return false;
-    m_Vsync = on;
-    m_LowLevel->SetVSync(on);
+bool CGfxRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) {
+    return GetLowLevel() && GetLowLevel()->GetDisplayModes(modes);
+}
+
+bool CGfxRenderer::FindDisplayMode(int maxWidth, int maxHeight, int adapter, int& width, int& height) {
+    std::vector<SAdapterDisplayMode> modes;
+    if (!GetDisplayModes(modes)) return false;
+    return PickDisplayMode(std::move(modes), maxWidth, maxHeight, adapter, width, height);
+}
+
+bool CGfxRenderer::SetVSync(bool on) { return m_Settings.SetVSync(on, GetLowLevel()); }
+
+bool CGfxRenderer::SetGamma(float gamma) {
+    m_Settings.SetGamma(gamma);
     return true;
 }
+
+bool CGfxRenderer::SetReadAlpha(bool keepAlpha) { return m_Settings.SetReadAlpha(keepAlpha); }
+
+void CGfxRenderer::SetRenderChannelMask(uint32_t index, uint32_t mask) { m_Settings.SetChannelMask(index, mask); }
+
+void CGfxRenderer::EnableRenderChannels(uint32_t index, uint32_t bits) { m_Settings.EnableChannels(index, bits); }
+
+void CGfxRenderer::DisableRenderChannels(uint32_t index, uint32_t bits) { m_Settings.DisableChannels(index, bits); }
+
+uint32_t CGfxRenderer::GetRenderChannelMask(uint32_t index) { return m_Settings.GetChannelMask(index); }
 
 void CGfxRenderer::SetMainWindowSize(const vec2i& size) {
     if (m_MainWindow) m_MainWindow->Resize(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
 }
 
-bool CGfxRenderer::GetFullScreenResolution(int& width, int& height) {
-    if (!m_FullScreen || !m_LowLevel) return false;
-    std::shared_ptr<IRenderTarget> window = m_LowLevel->GetRenderWindow();
-    if (!window) return false;
-    width = window->GetWidth();
-    height = window->GetHeight();
-    return true;
-}
-
 std::shared_ptr<IGfxScene2D> CGfxRenderer::GetMainScene() { return m_MainScene; }
+
 std::shared_ptr<IGfxRenderTarget> CGfxRenderer::GetMainWindow() { return m_MainWindow; }
 
-void CGfxRenderer::DrawDebugLine(const vec2& from, const vec2& to, const color& lineColor) {
-    m_DebugLines.push_back({from, to, lineColor});
+void CGfxRenderer::PaintWindow() {
+    if (GetLowLevel()) GetLowLevel()->PaintCapturedFrame();
 }
-
-bool CGfxRenderer::ClearDebugDrawing() {
-    m_DebugTextsUsed = 0;
-    m_DebugLines.clear();
-    return true;
-}
-
-bool CGfxRenderer::GetDisplayModes(std::vector<SAdapterDisplayMode>& modes) {
-    return m_LowLevel && m_LowLevel->GetDisplayModes(modes);
-}
-
-bool CGfxRenderer::SetDebugFlags(uint32_t flags, bool on) {
-    return on ? EnableDebugFlags(flags) : DisableDebugFlags(flags);
-}
-
-bool CGfxRenderer::EnableDebugFlags(uint32_t flags) {
-    g_debugFlags |= flags;
-    return true;
-}
-
-bool CGfxRenderer::DisableDebugFlags(uint32_t flags) {
-    g_debugFlags &= ~flags;
-    return true;
-}
-
-void CGfxRenderer::ToggleDebugFlags(uint32_t flags) {
-    if (IsDebugFlagSet(flags))
-        DisableDebugFlags(flags);
-    else
-        EnableDebugFlags(flags);
-}
-
-bool CGfxRenderer::IsDebugFlagSet(uint32_t flags) { return (g_debugFlags & flags) != 0; }
 
 void CGfxRenderer::ClearScreen(bool clearColor, bool clearDepth) {
-    if (!m_LowLevel) return;
-    m_LowLevel->BeginScene();
-    m_LowLevel->Clear(clearColor, clearDepth);
-    m_LowLevel->EndScene();
+    IRenderer* lowLevel = GetLowLevel().get();
+    if (!lowLevel) return;
+    lowLevel->BeginScene();
+    lowLevel->Clear(clearColor, clearDepth);
+    lowLevel->EndScene();
 }
 
-int CGfxRenderer::TakePresentTime() {
-    const int time = m_PresentTime;
-    m_PresentTime = 0;
-    return time;
+int CGfxRenderer::GetUsedTextureMemory() {
+    return GetLowLevel() ? GetLowLevel()->GetFrameStatistics().textures.liveBytes : 0;
 }
 
-bool CGfxRenderer::AdvanceOrderWatermark(uint32_t group, uint32_t order) {
-    const uint32_t key = MakeOrderKey(order, group);
-    if (key <= m_OrderWatermark) return false;
-    m_OrderWatermark = key;
-    return true;
-}
+bool CGfxRenderer::FreeUnusedBuffers(bool flush) { return m_Resources.FreeUnusedBuffers(flush); }
 
 bool CGfxRenderer::IsShaderReady(int first, int second) {
-    return m_LowLevel && m_LowLevel->IsShaderReady(first, second);
+    return GetLowLevel() && GetLowLevel()->IsShaderReady(first, second);
 }
 
 void CGfxRenderer::BeginShaderPass() {
-    if (m_LowLevel) m_LowLevel->BeginShaderPass();
+    if (GetLowLevel()) GetLowLevel()->BeginShaderPass();
 }
 
 void CGfxRenderer::EndShaderPass() {
-    if (m_LowLevel) m_LowLevel->EndShaderPass();
+    if (GetLowLevel()) GetLowLevel()->EndShaderPass();
 }
 
-bool CGfxRenderer::SetReadAlpha(bool keepAlpha) {
-    const bool previous = m_ReadAlpha;
-    m_ReadAlpha = keepAlpha;
-    return previous;
-}
-
-int CGfxRenderer::NextOrderNumber() { return m_OrderCounter++; }
-void CGfxRenderer::SetOrderNumber(int number) { m_OrderCounter = number; }
-bool CGfxRenderer::DisableRenderer() { return SwitchRenderer(kRendererNull); }
-bool CGfxRenderer::EnableRenderer() { return SwitchRenderer(m_LastRealType); }
-
-bool CGfxRenderer::RequestAutoReset() {
-    m_AutoResetRequest = true;
-    return true;
-}
-
-bool CGfxRenderer::SetGamma(float gamma) {
-    m_Gamma = gamma;
-    return true;
-}
-
-void CGfxRenderer::SetRenderChannelMask(uint32_t index, uint32_t mask) {
-    if (index < 2) m_ChannelMasks[index] = mask;
-}
-
-void CGfxRenderer::EnableRenderChannels(uint32_t index, uint32_t bits) {
-    if (index < 2) m_ChannelMasks[index] |= bits;
-}
-
-void CGfxRenderer::DisableRenderChannels(uint32_t index, uint32_t bits) {
-    if (index < 2) m_ChannelMasks[index] &= ~bits;
-}
-
-uint32_t CGfxRenderer::GetRenderChannelMask(uint32_t index) { return index < 2 ? m_ChannelMasks[index] : 0; }
+bool CGfxRenderer::ExecuteCommand(const std::string& command) { return m_Commands.Execute(command); }
 
 }  // namespace zk

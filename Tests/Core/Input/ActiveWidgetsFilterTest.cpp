@@ -1,8 +1,8 @@
 // The active widgets filter over widgets of a hierarchy loaded from a map
 // file, and the hit test that asks it.
 
-#include "InputSceneSupport.h"
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputSceneSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 

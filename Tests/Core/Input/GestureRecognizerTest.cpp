@@ -2,7 +2,7 @@
 // timelines with explicit time stamps. At 96 dpi: 0.1 cm = 3.78 px,
 // 0.2 cm = 7.56 px, 0.4 cm = 15.12 px, 0.5 cm = 18.9 px.
 
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/DragGestureRecognizers.h"
 #include "Core/Source/Input/GestureSequence.h"

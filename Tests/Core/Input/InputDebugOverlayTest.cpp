@@ -2,8 +2,8 @@
 // position, the filter and its ignored widgets, hover, pressed buttons and a
 // fast grab with their colours; nothing drawn while the helpers are off.
 
-#include "InputProbe.h"
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputProbe.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/InputEventsProxy.h"
 #include "Core/Source/RendererFactory.h"

@@ -1,7 +1,7 @@
 // Touch imitated with the mouse: mode checks, every policy on one scripted
 // sequence of records, the second finger, and the scripted taps.
 
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/InputEmulation.h"
 #include "Core/Source/Input/LowLevelInput.h"

@@ -1,7 +1,7 @@
 // One widget's proxy: hooks once per transition, and its destruction sends
 // whatever leave, release and cancel the widget is still owed.
 
-#include "InputProbe.h"
+#include "Tests/Core/Input/InputProbe.h"
 
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/InputEventsProxy.h"

@@ -1,7 +1,7 @@
 // The input's calls on the engine root and the host: the focus notice and
 // the named-object request when input goes idle.
 
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/InputHost.h"
 

@@ -1,6 +1,6 @@
 // The input object: key-code tables, devices, the source, the frame step.
 
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/InputKeys.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"

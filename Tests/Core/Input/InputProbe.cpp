@@ -1,4 +1,4 @@
-#include "InputProbe.h"
+#include "Tests/Core/Input/InputProbe.h"
 
 #include "Core/Source/Morl.h"
 #include "Include/RTTI/ClassRegistration.h"

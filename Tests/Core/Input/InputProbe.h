@@ -5,11 +5,11 @@
 // scene of three probe widgets A, B, C side by side (100 x 100 each) and a
 // listener L, written to a map file in a temporary folder and loaded back.
 
-#include "../CoreTestSupport.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Tests/Core/CoreTestSupport.h"
 
 #include <memory>
 #include <set>

@@ -1,4 +1,4 @@
-#include "InputSceneSupport.h"
+#include "Tests/Core/Input/InputSceneSupport.h"
 
 #include "Core/Source/RTTI/RttiClass.h"
 

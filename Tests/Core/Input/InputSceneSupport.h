@@ -3,12 +3,12 @@
 // folder and loaded back: three widgets side by side under the root and a
 // dialog-class widget, each 100 x 100.
 
-#include "../CoreTestSupport.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Tests/Core/CoreTestSupport.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 // The input state: records to listener calls, keys and modifiers, pads,
 // pointer tracking, gesture sequences and their resolution, reset.
 
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
-#include "../CoreTestSupport.h"
 #include "Core/Source/Input/GestureSequence.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/Input/InputState.h"
+#include "Tests/Core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

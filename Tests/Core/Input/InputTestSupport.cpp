@@ -1,4 +1,4 @@
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 namespace inputtest {
 

@@ -1,7 +1,7 @@
 // The low-level queue: records, coalescing, focus switching, producers on
 // several threads.
 
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/LowLevelInput.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"

@@ -4,15 +4,15 @@
 // into a drag of the item, a drag elsewhere drops the hold. Real touch
 // records through the input object into a hierarchy loaded from disk.
 
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
-#include "../CoreTestSupport.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/TouchDragProxy.h"
 #include "Core/Source/Input/TouchGrabManager.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // click-to-pick and fast grabs, touch gestures, keys, characters, the wheel
 // and gamepads; the active widgets filter restricts targets and kinds.
 
-#include "InputProbe.h"
-#include "InputTestSupport.h"
+#include "Tests/Core/Input/InputProbe.h"
+#include "Tests/Core/Input/InputTestSupport.h"
 
 #include "Core/Source/Input/InputEventsProxy.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"

@@ -1,4 +1,4 @@
-#include "ActionListSupport.h"
+#include "Tests/Core/InputObjects/ActionListSupport.h"
 
 namespace gamepadtest {
 

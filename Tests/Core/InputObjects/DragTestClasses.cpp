@@ -1,5 +1,5 @@
-#include "DragTestClasses.h"
-#include "GamepadTestClasses.h"
+#include "Tests/Core/InputObjects/DragTestClasses.h"
+#include "Tests/Core/InputObjects/GamepadTestClasses.h"
 
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Include/RTTI/ClassRegistration.h"

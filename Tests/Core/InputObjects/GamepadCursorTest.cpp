@@ -3,8 +3,8 @@
 // the project's active element is carried along; "Aiming" samples the
 // cursor's area. The follow-widget input selects the active element.
 
-#include "DragTestClasses.h"
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/DragTestClasses.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadCursor.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"

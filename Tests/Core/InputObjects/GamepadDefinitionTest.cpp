@@ -1,8 +1,8 @@
 // The definition objects of the project's gamepad object (class-global
 // inputs and button pairs) and the hold and highlight actions.
 
-#include "ActionListSupport.h"
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/ActionListSupport.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
 #include "Core/Source/InputObjects/HoldGamepadInputActions.h"

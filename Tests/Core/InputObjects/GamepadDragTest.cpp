@@ -3,8 +3,8 @@
 // drag point by the stick's start direction or by the triggers; widgets that
 // take simple touches get gesture hooks from the rotate drag.
 
-#include "DragTestClasses.h"
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/DragTestClasses.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include "Core/Source/InputObjects/DragGamepadInputActions.h"
 #include "Core/Source/InputObjects/GamepadCursor.h"

@@ -3,8 +3,8 @@
 // stick's tilt decides between two), a second wider pass only on grids of
 // at most 10 pieces, and the wrap-around to the row's other end.
 
-#include "DragTestClasses.h"
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/DragTestClasses.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadGridSnapCursor.h"
 

@@ -4,8 +4,8 @@
 // lets go of it once used; the multi picker steps through its targets with
 // the pick-next action, wrapping or stopping at the ends.
 
-#include "ActionListSupport.h"
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/ActionListSupport.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
 #include "Core/Source/InputObjects/GamepadPicker.h"

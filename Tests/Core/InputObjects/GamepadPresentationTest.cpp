@@ -3,8 +3,8 @@
 // the priority of the actions' inputs, with highlight and hold progress;
 // the switch-back and close-up actions the hint system asks for.
 
-#include "ActionListSupport.h"
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/ActionListSupport.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"

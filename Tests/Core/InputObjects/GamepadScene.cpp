@@ -1,4 +1,4 @@
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include "Core/Source/Morl.h"
 

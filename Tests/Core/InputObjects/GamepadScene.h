@@ -4,9 +4,9 @@
 // the root's (a scripted source feeds it) and a project whose hierarchy takes
 // the killed timers. Frames run the input; updates run the timers.
 
-#include "../CoreTestSupport.h"
-#include "../Input/InputTestSupport.h"
-#include "GamepadTestClasses.h"
+#include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Core/Input/InputTestSupport.h"
+#include "Tests/Core/InputObjects/GamepadTestClasses.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/InputObjects/GamepadInput.h"

@@ -3,7 +3,7 @@
 // priority list, blocking the controllers below them and taking buttons
 // from lower controllers.
 
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GamepadTestClasses.h"
+#include "Tests/Core/InputObjects/GamepadTestClasses.h"
 
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"

@@ -2,8 +2,8 @@
 // from the template one under another, filled through the mappings, found
 // by a mapped value and cleared back to the template.
 
-#include "ActionListSupport.h"
-#include "GamepadScene.h"
+#include "Tests/Core/InputObjects/ActionListSupport.h"
+#include "Tests/Core/InputObjects/GamepadScene.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/DataServices.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -65,8 +66,8 @@ protected:
 
     // The services an active profile's preferences go to.
     void SetUp() override {
-        zk::CSoundManager::CreateInstance();
-        zk::CMusicManager::CreateInstance();
+        zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
+        zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
         zk::SetCursor(std::make_shared<zk::CCursor>());
         zk::SetRendererFactory(&CreateNullRenderer);
         ASSERT_TRUE(zk::CreateRenderer(&m_Host, nullptr));

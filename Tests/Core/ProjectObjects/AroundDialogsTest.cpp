@@ -1,15 +1,14 @@
 // Dialogs, taps and the cheat gesture on real map files through the engine
 // input: what the first dialog of a map holds (the game's sounds, the
 // pointer input), the tap indicator made from its template where the player
-// tapped, taps on the hint buttons, the cheat keys offered on the
-// one-two-three gesture, and a dialog closing with a fade in the main menu.
+// tapped, the cheat keys offered on the one-two-three gesture, and a dialog
+// closing with a fade in the main menu.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/LowLevelInput.h"
@@ -173,7 +172,6 @@ struct DialogsGame {
     }
     ~DialogsGame() {
         if (project) project->Close(true);
-        zk::CHintSystem::GetInstance()->SetHintButtons(nullptr, nullptr);
     }
 
     static void UseProfile(const std::string& name) {
@@ -368,28 +366,6 @@ TEST(TapIndicator, TheIndicatorWaitsForItsEndSource) {
         zk::rtti_pointer_cast<zk::CHierarchyObject>(zk::CHierarchyObject::From(plain)->GetSelf());
     indicator->OnLoad();
     EXPECT_TRUE(indicator->IsEnded());
-}
-
-TEST(TapIndicator, TapsOnTheHintButtonsAreNoTapsOnTheScene) {
-    DialogsGame game("Level1");
-    ASSERT_TRUE(game.project);
-    auto button = FindAs<zk::CWidget>(game.Current(), "Button");
-    ASSERT_TRUE(button);
-    game.project->OnTap(nullptr, {5, 5});
-    game.Frames(1);
-    ASSERT_EQ(game.project->GetMissTapCount(), 1);
-    auto hintButton = std::make_shared<zk::CWidget>();
-    zk::CHintSystem::GetInstance()->SetHintButtons(button, hintButton);
-    CTapNoteAction::Fired().clear();
-    for (const auto& tapped : {button, hintButton}) {
-        game.project->OnTap(tapped, {5, 5});
-        EXPECT_EQ(game.project->GetMissTapCount(), 1) << "the run of misses goes on";
-        EXPECT_TRUE(game.Indicators().empty());
-    }
-    EXPECT_TRUE(CTapNoteAction::Fired().empty());
-    zk::CHintSystem::GetInstance()->SetHintButtons(nullptr, nullptr);
-    game.project->OnTap(button, {5, 5});
-    EXPECT_EQ(game.project->GetMissTapCount(), 0) << "an ordinary button again";
 }
 
 // --- The cheat gesture -----------------------------------------------------

@@ -5,7 +5,7 @@
 // cheat text.
 
 #include "Tests/Core/ProjectObjects/AroundFlowTestClasses.h"
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Audio/Source/Audio2/AudioDeviceMuteController.h"
 #include "Core/Source/CmdExec.h"

@@ -2,9 +2,9 @@
 // real task thread while the main thread runs frames and shows the progress.
 // Also run under ThreadSanitizer.
 
-#include "Tests/Core/ProjectObjects/GameContentWorld.h"
+#include "Tests/Support/Game/GameContentWorld.h"
 
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/BaseProgressBar.h"
 

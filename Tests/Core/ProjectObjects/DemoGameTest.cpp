@@ -26,8 +26,8 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
-#include "Tests/Core/ProjectObjects/DeviceProfile.h"
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/DeviceProfile.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
@@ -149,8 +149,8 @@ public:
         // folder through.
         ASSERT_TRUE(fileSystem->Initialize(true, false));
         zk::SetJSONManager(std::make_shared<zk::CJSONManager>(m_Folder / "game.json"));
-        zk::CSoundManager::CreateInstance();
-        zk::CMusicManager::CreateInstance();
+        zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
+        zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
         zk::SetCursor(std::make_shared<zk::CCursor>());
         ASSERT_TRUE(zk::CreateRenderer(m_Host.get(), zk::CMorl::Morl()));
         input = zk::CNewInput::Create();

@@ -4,7 +4,7 @@
 // dialogs; hiding it takes it home again. The in-game menu, the quit
 // question of the main menu and the keys go through it.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"

@@ -4,7 +4,7 @@
 // project, the single-instance errors and the former tap field.
 
 #include "Tests/Core/ProjectObjects/AroundTestClasses.h"
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"

@@ -4,13 +4,13 @@
 // the background loader's thread.
 
 #include "Tests/Core/ProjectObjects/AroundTestClasses.h"
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
-#include "Core/Source/ProjectObjects/CustomMap.h"
+#include "Core/Source/ProjectObjects/ProjectCustomMap.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/FeaturePackServices.h"

@@ -2,7 +2,7 @@
 // start must load the previous or the new save every time, never neither,
 // and the player's profile is never marked damaged.
 
-#include "Tests/Core/ProjectObjects/GameContentWorld.h"
+#include "Tests/Support/Game/GameContentWorld.h"
 
 #include <gtest/gtest.h>
 

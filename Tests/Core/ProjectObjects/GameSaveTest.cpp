@@ -2,7 +2,7 @@
 // and the engine's own package writer and reader: the package layout, the
 // names, the backup, what a later start restores, and damaged saves.
 
-#include "Tests/Core/ProjectObjects/GameContentWorld.h"
+#include "Tests/Support/Game/GameContentWorld.h"
 
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"

@@ -2,7 +2,7 @@
 // single steps, step limits, unknown kinds, the report, switchers taken by
 // the run, and the run past a cut-scene before a save.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"

@@ -1,7 +1,7 @@
 // Loading a project's hierarchies, entering the first map, the frame and
 // closing, over real files, services and task threads.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"

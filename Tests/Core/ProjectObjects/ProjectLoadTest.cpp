@@ -1,7 +1,7 @@
 // Reading the project file: fields, classes by name, the binary twin, and
 // the files the loader refuses.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"

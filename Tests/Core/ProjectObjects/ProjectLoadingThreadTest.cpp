@@ -2,7 +2,7 @@
 // 50 maps load while 200 frames run, read the registries the loading fills
 // and draw through the null renderer. Also run under ThreadSanitizer.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // kept, faders that hold the switch back until they end, and the back
 // switcher's target.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"

@@ -1,7 +1,7 @@
 // Game contents (migration by kind, play time), the settings objects and the
 // project's small answers to other subsystems.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/RTTI/Property.h"

@@ -3,7 +3,7 @@
 // writer (XML and twin), loaded back with their fields; and the names of the
 // login services.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/ProjectObjects/ProjectResources.h"

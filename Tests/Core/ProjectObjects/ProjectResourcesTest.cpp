@@ -2,7 +2,7 @@
 // messages are recorded, replaced and removed under joined keys, texture and
 // video descriptions report their kinds, and the editor couplings hold.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"

@@ -11,7 +11,7 @@
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "Tests/Core/ProjectObjects/DeviceProfile.h"
+#include "Tests/Support/Game/DeviceProfile.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Platform/Host.h"

@@ -3,7 +3,7 @@
 // editor, the glyphs the renderer receives, the animation on an injected
 // clock, the code-point limit and the descriptions that must be refused.
 
-#include "Tests/Core/ProjectObjects/ProjectWorld.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/ImageLoaders/AnimatedImage.h"
 #include "Core/Source/Localization/LocaleSystem.h"

@@ -8,7 +8,7 @@
 #include "Core/Source/Localization/TextLookup.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
 

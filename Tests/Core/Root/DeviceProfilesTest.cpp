@@ -2,7 +2,7 @@
 // parsing with its error messages, and the porting manager's answers.
 
 #include "Core/Source/PortingManager.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 #include "ZarnelKernel/Source/Utilities/ValueParse.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Core/Source/XMLParser/XmlDocument.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>

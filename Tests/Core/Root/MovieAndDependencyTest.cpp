@@ -11,7 +11,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/MorlMovies.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Tests/Core/Root/RootGameFolder.h"
+#include "Tests/Support/Core/RootGameFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The object registry's rules and the identity helpers around it.
 
 #include "Tests/Core/Root/RegistryObjects.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
 

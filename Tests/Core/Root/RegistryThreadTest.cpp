@@ -2,7 +2,7 @@
 // registers and unregisters its own and the main thread looks up.
 
 #include "Tests/Core/Root/RegistryObjects.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/RootHelpers.h"
 #include "Core/Source/Services/ObjectLibrary.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // URL handlers offered external URLs, and editor listeners hearing object
 // events and messages through the root's dispatcher.
 
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
 

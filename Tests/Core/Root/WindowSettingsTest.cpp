@@ -4,7 +4,7 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/Input/NewInput.h"
-#include "Tests/Core/Root/WindowlessRoot.h"
+#include "Tests/Support/Core/WindowlessRoot.h"
 
 #include <gtest/gtest.h>
 

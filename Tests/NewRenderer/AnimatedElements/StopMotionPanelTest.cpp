@@ -6,6 +6,10 @@
 #include "NewRenderer/Source/AnimatedElements/GfxStopMotionPanel.h"
 
 #include "Core/Source/ImageLoaders/MorlImageParser.h"
+#include "Core/Source/Services/Services.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxImageInterface.h"
 #include "Tests/Core/Cursor/CursorWorld.h"
 
@@ -235,13 +239,16 @@ TEST(StopMotionPanel, DescriptionsFromFilesPlayTheirImages) {
                                                                {"strip.png", 2.0f / 3, 0, 1, 1},
                                                                {"strip.png", 0.5f, 0, 2, 1}}));
     world.Write("lost.morlimage", cursortest::MorlImage("10", {{"gone.png", 0, 0, 1, 1}}));
+    zk::IGfxRenderer* renderer = zk::GetRenderer().get();
+    ASSERT_TRUE(renderer);
     {
-        CGfxStopMotionPanel panel;
+        CGfxStopMotionPanel panel(renderer);
         CGfxStopMotionPanel::SetDescriptionReader(nullptr);
         EXPECT_FALSE(panel.Create("walk.morlimage")) << "no reader";
     }
     CGfxStopMotionPanel::SetDescriptionReader(&ReadWithEngineParser);
-    CGfxStopMotionPanel panel;
+    EXPECT_FALSE(CGfxStopMotionPanel().Create("walk.morlimage")) << "no renderer, so no first image";
+    CGfxStopMotionPanel panel(renderer);
     ASSERT_TRUE(panel.Create("walk.morlimage"));
     EXPECT_EQ(panel.GetFrameCount(), 3u) << "the frame leaving its image is left out";
     EXPECT_EQ(panel.GetPictureWidth(), 32u) << "from the first frame's share of its image";
@@ -254,8 +261,36 @@ TEST(StopMotionPanel, DescriptionsFromFilesPlayTheirImages) {
     EXPECT_EQ(panel.GetCurrentFrame(), 2u);
     panel.PreRender();
     EXPECT_NEAR(panel.GetVertices()[0].u, 2.0f / 3, 1e-5f) << "the third frame's rectangle of the strip";
-    EXPECT_FALSE(CGfxStopMotionPanel().Create("lost.morlimage")) << "the first image must exist";
-    EXPECT_FALSE(CGfxStopMotionPanel().Create("none.morlimage"));
+    EXPECT_FALSE(CGfxStopMotionPanel(renderer).Create("lost.morlimage")) << "the first image must exist";
+    EXPECT_FALSE(CGfxStopMotionPanel(renderer).Create("none.morlimage"));
+    CGfxStopMotionPanel::SetDescriptionReader(nullptr);
+}
+
+// The factory makes the panel with the renderer it is given, and an image
+// drawable gives it the renderer that draws it.
+TEST(StopMotionPanel, MadeWithTheRendererOfWhoAsks) {
+    cursortest::CursorWorld world;
+    world.Write("strip.png", cursortest::GradientPng(96, 32));
+    world.Write("other.png", cursortest::GradientPng(32, 32));
+    world.Write("walk.morlimage",
+                cursortest::MorlImage("10", {{"strip.png", 0, 0, 0.5f, 1}, {"other.png", 0, 0, 1, 1}}));
+    std::shared_ptr<zk::IGfxRenderer> renderer = zk::GetRenderer();
+    ASSERT_TRUE(renderer);
+    CGfxStopMotionPanel::SetDescriptionReader(&ReadWithEngineParser);
+    EXPECT_FALSE(zk::CGfxAnimatedElement::TryCreate("walk.morlimage", nullptr));
+    auto made = std::dynamic_pointer_cast<CGfxStopMotionPanel>(
+        zk::CGfxAnimatedElement::TryCreate("walk.morlimage", renderer.get()));
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->LoadResources());
+    EXPECT_EQ(made->GetImageCount(), 2u);
+    std::shared_ptr<zk::IGfxImage2D> image = renderer->CreateImage2D();
+    ASSERT_TRUE(image);
+    image->SetTextureName("walk.morlimage");
+    EXPECT_EQ(image->GetAnimationFrameCount(), 2);
+    std::shared_ptr<zk::IGfxAnimatedCustom2D> mesh = renderer->CreateAnimatedCustom2D();
+    ASSERT_TRUE(mesh);
+    mesh->SetTextureName("walk.morlimage");
+    EXPECT_EQ(mesh->GetAnimationFrameCount(), 2);
     CGfxStopMotionPanel::SetDescriptionReader(nullptr);
 }
 

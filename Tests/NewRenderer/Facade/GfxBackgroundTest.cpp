@@ -2,7 +2,7 @@
 // meanwhile draw nothing and drop what was queued for them; back in the
 // foreground the next frame draws again.
 
-#include "FacadeTestSupport.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 

@@ -2,7 +2,7 @@
 // builds in the pooled buffers (read back from the null back end), and a
 // chart drawn in a frame.
 
-#include "FacadeTestSupport.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"

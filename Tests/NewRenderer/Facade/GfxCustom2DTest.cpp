@@ -2,9 +2,9 @@
 // the upload read back from the pooled buffers, refused indices, and the
 // draw states it restores.
 
-#include "FacadeTestSupport.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include <gtest/gtest.h>
 

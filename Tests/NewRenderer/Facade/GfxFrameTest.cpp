@@ -3,7 +3,7 @@
 // before the window, render windows, the intermediate texture and the frame
 // timer.
 
-#include "FacadeTestSupport.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include "NewRenderer/Source/Interfaces/GfxFrameMath.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"

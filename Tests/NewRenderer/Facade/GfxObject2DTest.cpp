@@ -2,7 +2,7 @@
 // settings and what they invalidate, colour packing, and cutting triangles to
 // a clip quad.
 
-#include "FacadeTestSupport.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 

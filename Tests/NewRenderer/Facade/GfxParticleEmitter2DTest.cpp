@@ -2,9 +2,9 @@
 // positions and colours read back from the pooled buffers, indices, and the
 // draw of an empty emitter.
 
-#include "FacadeTestSupport.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxParticleEmitter2D.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The facade's life: creation with each renderer type, the refused second
 // initialisation, finalisation order, and the small state it keeps.
 
-#include "FacadeTestSupport.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"

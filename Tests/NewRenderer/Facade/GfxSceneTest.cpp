@@ -2,7 +2,7 @@
 // membership, sub-scenes, gathering filters, sorting and the passes over every
 // drawable.
 
-#include "FacadeTestSupport.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include "Core/Source/RTTI/RttiClass.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"

@@ -2,7 +2,7 @@
 // a real option file, creation through the function the renderer module
 // registered, and release at shut-down.
 
-#include "FacadeTestSupport.h"
+#include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/DataServices.h"

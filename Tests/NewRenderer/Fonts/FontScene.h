@@ -56,7 +56,7 @@ protected:
         std::weak_ptr<zk::CFileSystem> files = m_Files;
         setup.files = std::make_shared<zk::CRendererFileSource>(
             [files] { return std::shared_ptr<zk::IFileSystem>(files.lock()); });
-        setup.fonts = std::make_shared<zk::CRendererFontSource>();
+        setup.fonts = std::make_shared<zk::CRendererFontSource>(Root().Link());
         m_Renderer = std::dynamic_pointer_cast<zk::CGfxRenderer>(zk::CGfxRenderer::Create(setup));
         ASSERT_TRUE(m_Renderer);
     }

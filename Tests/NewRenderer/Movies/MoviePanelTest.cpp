@@ -48,35 +48,35 @@ public:
 TEST_F(MoviePanel, FactoryPrefersWebmThenOgvAndNeedsAMovieExtension) {
     files.Write("intro.ogv", EncodeTheora(CountingFrames(2, kPanelW, kPanelH), 4));
     ASSERT_TRUE(files.Mount());
-    auto ogv = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi"));
+    auto ogv = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi", nullptr));
     ASSERT_TRUE(ogv);
     EXPECT_TRUE(std::dynamic_pointer_cast<COggDecoder>(ogv->GetDecoder()));
 
     files.Write("intro.webm",
                 WriteWebm("V_VP8", kPanelW, kPanelH, 4, EncodeVpx(CountingFrames(2, kPanelW, kPanelH), false, 4)));
     ASSERT_TRUE(files.Mount());
-    auto webm = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi"));
+    auto webm = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("intro.avi", nullptr));
     ASSERT_TRUE(webm);
     EXPECT_TRUE(std::dynamic_pointer_cast<CWebmDecoder>(webm->GetDecoder()));
 
-    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("intro.png"));
-    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("intro"));
+    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("intro.png", nullptr));
+    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("intro", nullptr));
 
     // A WebM that fails to open hides the Ogg beside it.
     files.Write("broken.webm", Bytes(64, 0));
     files.Write("broken.ogv", EncodeTheora(CountingFrames(2, kPanelW, kPanelH), 4));
     ASSERT_TRUE(files.Mount());
-    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("broken.ogv"));
+    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("broken.ogv", nullptr));
     // A ".bink" movie has no decoder and never plays.
     files.Write("old.bink", Bytes(16, 1));
     ASSERT_TRUE(files.Mount());
-    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("old.bink"));
+    EXPECT_FALSE(CGfxAnimatedElement::TryCreate("old.bink", nullptr));
 }
 
 TEST_F(MoviePanel, PlaybackStateAndTheEndOfAMovie) {
     files.Write("clip.ogv", EncodeTheora(CountingFrames(4, kPanelW, kPanelH), 4));  // 1 s
     ASSERT_TRUE(files.Mount());
-    auto panel = CGfxAnimatedElement::TryCreate("clip.ogv");
+    auto panel = CGfxAnimatedElement::TryCreate("clip.ogv", nullptr);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->LoadResources());
     EXPECT_FALSE(panel->LoadResources());
@@ -120,7 +120,7 @@ TEST_F(MoviePanel, PlaybackStateAndTheEndOfAMovie) {
 TEST_F(MoviePanel, FramesAreHundredthsOfASecondScaledByTheDuration) {
     files.Write("clip.ogv", EncodeTheora(CountingFrames(4, kPanelW, kPanelH), 4));
     ASSERT_TRUE(files.Mount());
-    auto panel = CGfxAnimatedElement::TryCreate("clip.ogv");
+    auto panel = CGfxAnimatedElement::TryCreate("clip.ogv", nullptr);
     ASSERT_TRUE(panel);
     EXPECT_FLOAT_EQ(panel->ConvertFrameToTime(150), 1.5f);
     EXPECT_EQ(panel->ConvertTimeToFrame(0.5f), 50u);
@@ -148,7 +148,7 @@ TEST(MoviePanelClock, SyncClockFollowsTheSourceTenthOfASecondBehind) {
 TEST_F(MoviePanel, SyncSourceDrivesTheMovieUntilItStops) {
     files.Write("clip.ogv", EncodeTheora(CountingFrames(8, kPanelW, kPanelH), 4));  // 2 s
     ASSERT_TRUE(files.Mount());
-    auto panel = CGfxAnimatedElement::TryCreate("clip.ogv");
+    auto panel = CGfxAnimatedElement::TryCreate("clip.ogv", nullptr);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->LoadResources());
     auto source = std::make_shared<FixedSource>();
@@ -192,7 +192,7 @@ TEST(MoviePanelDevice, TextureIsMadeInColourFormatAndTheQuadCutsThePictureOut) {
         std::vector<YuvFrame> frames = {SolidFrame(40, 24, 120, 80, 180)};
         files.Write("small.ogv", EncodeTheora(frames, 4));
         ASSERT_TRUE(files.Mount());
-        auto panel = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("small.ogv"));
+        auto panel = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("small.ogv", nullptr));
         ASSERT_TRUE(panel);
         ASSERT_TRUE(panel->LoadResources());
         std::shared_ptr<ITexture> texture = panel->GetFrameTexture();

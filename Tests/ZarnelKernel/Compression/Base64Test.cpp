@@ -1,5 +1,5 @@
 // Base64 decoding of the private copy.
-#include "TestSupport.h"
+#include "Tests/ZarnelKernel/Compression/TestSupport.h"
 
 #include "ZarnelKernel/Source/IO/Compression/Base64.h"
 

@@ -1,6 +1,6 @@
 // The block-compressed stream format, checked against the LZ4 library's own
 // decoder, and its reader's behaviour on damaged and hostile input.
-#include "TestSupport.h"
+#include "Tests/ZarnelKernel/Compression/TestSupport.h"
 
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
 

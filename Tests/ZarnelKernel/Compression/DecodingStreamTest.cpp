@@ -1,7 +1,7 @@
 // Deflate, zlib and gzip decoding streams over data made by other tools (the
 // gzip command, Python's zlib and hand-built gzip headers; see
 // Fixtures/make_fixtures.py).
-#include "TestSupport.h"
+#include "Tests/ZarnelKernel/Compression/TestSupport.h"
 
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
 #include "ZarnelKernel/Source/IO/Compression/GZipStream.h"

@@ -1,5 +1,5 @@
 // One-call deflate into a byte buffer, read back by zlib itself.
-#include "TestSupport.h"
+#include "Tests/ZarnelKernel/Compression/TestSupport.h"
 
 #include "ZarnelKernel/Source/IO/Compression/DeflateBuffer.h"
 

@@ -1,6 +1,6 @@
 // The private copy's deflate factory reads bare deflate data, as zip entries
 // hold it.
-#include "TestSupport.h"
+#include "Tests/ZarnelKernel/Compression/TestSupport.h"
 
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
 

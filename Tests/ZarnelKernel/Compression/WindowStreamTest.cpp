@@ -1,6 +1,6 @@
 // Window streams over one underlying stream, alone and shared between
 // threads, over real files.
-#include "TestSupport.h"
+#include "Tests/ZarnelKernel/Compression/TestSupport.h"
 
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"

@@ -1,7 +1,7 @@
 // The private copy's zip reader over archives made by Python's zipfile, and
 // entries read the way the promotion library reads them: a window over the
 // archive, behind a raw deflate stream when compressed.
-#include "TestSupport.h"
+#include "Tests/ZarnelKernel/Compression/TestSupport.h"
 
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"

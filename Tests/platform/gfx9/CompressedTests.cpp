@@ -1,7 +1,7 @@
 // Block-compressed textures drawn 1:1 and read back against a CPU decode of
 // the same blocks.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <array>
 #include <cstring>
@@ -97,7 +97,7 @@ TEST_P(Gfx9CompressedTest, DrawsAsTheCpuDecodes) {
     }
     ASSERT_NE(MakeDevice(kSize, kSize), nullptr);
     gfx9::Texture* texture = nullptr;
-    ASSERT_EQ(device_->CreateTexture(kSize, kSize, 1, 0, format, gfx9::Pool::Managed, &texture), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->CreateTexture(kSize, kSize, 1, 0, format, gfx9::Pool::Managed, &texture), gfx9::Result::Ok);
     gfx9::LockedRect locked;
     ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), gfx9::Result::Ok);
     EXPECT_EQ(static_cast<std::uint32_t>(locked.pitch), 4 * blockBytes) << "a row of blocks";
@@ -109,15 +109,15 @@ TEST_P(Gfx9CompressedTest, DrawsAsTheCpuDecodes) {
     gfx9::Texture* target = MakeRenderTexture(kSize, kSize);
     gfx9::Surface* surface = nullptr;
     ASSERT_EQ(target->GetSurfaceLevel(0, &surface), gfx9::Result::Ok);
-    ASSERT_EQ(device_->SetRenderTarget(0, surface), gfx9::Result::Ok);
-    ASSERT_EQ(device_->BeginScene(), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->SetRenderTarget(0, surface), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->BeginScene(), gfx9::Result::Ok);
     UsePixelSpace(kSize, kSize, true);
-    device_->SetTexture(0, texture);
-    device_->SetTextureStageState(0, TSS::ColorOp, static_cast<std::uint32_t>(TOP::SelectArg1));
-    device_->SetTextureStageState(0, TSS::AlphaOp, static_cast<std::uint32_t>(TOP::SelectArg1));
+    m_Device->SetTexture(0, texture);
+    m_Device->SetTextureStageState(0, TSS::ColorOp, static_cast<std::uint32_t>(TOP::SelectArg1));
+    m_Device->SetTextureStageState(0, TSS::AlphaOp, static_cast<std::uint32_t>(TOP::SelectArg1));
     DrawQuad(0, 0, kSize, kSize, 0xFFFFFFFF);
-    device_->SetTexture(0, nullptr);
-    ASSERT_EQ(device_->EndScene(), gfx9::Result::Ok);
+    m_Device->SetTexture(0, nullptr);
+    ASSERT_EQ(m_Device->EndScene(), gfx9::Result::Ok);
     const auto pixels = ReadBack(surface);
     int mismatches = 0;
     for (std::uint32_t block = 0; block < 16; ++block) {
@@ -136,8 +136,8 @@ TEST_P(Gfx9CompressedTest, DrawsAsTheCpuDecodes) {
     }
     EXPECT_EQ(mismatches, 0);
     gfx9::Surface* back = nullptr;
-    ASSERT_EQ(device_->GetBackBuffer(0, 0, gfx9::BackBufferType::Mono, &back), gfx9::Result::Ok);
-    ASSERT_EQ(device_->SetRenderTarget(0, back), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->GetBackBuffer(0, 0, gfx9::BackBufferType::Mono, &back), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->SetRenderTarget(0, back), gfx9::Result::Ok);
     back->Release();
     surface->Release();
     target->Release();

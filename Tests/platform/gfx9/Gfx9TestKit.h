@@ -97,13 +97,13 @@ protected:
     // GL errors must never be left behind by the layer.
     void ExpectNoGlError();
 
-    SDL_Window* window_ = nullptr;
-    gfx9::Runtime* runtime_ = nullptr;
-    gfx9::Object* object_ = nullptr;
-    gfx9::Device* device_ = nullptr;
-    gfx9::VertexBuffer* quadBuffer_ = nullptr;
-    gfx9::GlFunctions gl_;
-    std::uint32_t glErrorsAtStart_ = 0;
+    SDL_Window* m_Window = nullptr;
+    gfx9::Runtime* m_Runtime = nullptr;
+    gfx9::Object* m_Object = nullptr;
+    gfx9::Device* m_Device = nullptr;
+    gfx9::VertexBuffer* m_QuadBuffer = nullptr;
+    gfx9::GlFunctions m_Gl;
+    std::uint32_t m_GlErrorsAtStart = 0;
 };
 
 }  // namespace gfx9test

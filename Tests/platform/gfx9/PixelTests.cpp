@@ -1,7 +1,7 @@
 // Textured, blended, alpha-tested and tinted quads through two texture stages,
 // drawn into the back buffer and into a render texture and read back.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 
 #include <functional>
 #include <string>
@@ -233,26 +233,26 @@ TEST_P(Gfx9PixelTest, MatchesTheExpectedColour) {
     if (intoTexture) {
         ASSERT_NE(target, nullptr);
         ASSERT_EQ(target->GetSurfaceLevel(0, &targetSurface), gfx9::Result::Ok);
-        ASSERT_EQ(device_->SetRenderTarget(0, targetSurface), gfx9::Result::Ok);
+        ASSERT_EQ(m_Device->SetRenderTarget(0, targetSurface), gfx9::Result::Ok);
     }
     gfx9::Texture* texture0 = MakeTexture(1, 1, {c.texel0}, c.format0);
     gfx9::Texture* texture1 = c.texel1 ? MakeSolidTexture(c.texel1) : nullptr;
-    ASSERT_EQ(device_->BeginScene(), gfx9::Result::Ok);
-    ASSERT_EQ(device_->Clear(0, nullptr, gfx9::ClearFlag::Target, c.clear, 1.0f, 0), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->BeginScene(), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->Clear(0, nullptr, gfx9::ClearFlag::Target, c.clear, 1.0f, 0), gfx9::Result::Ok);
     UsePixelSpace(kSize, kSize);
-    device_->SetTexture(0, texture0);
-    device_->SetTexture(1, texture1);
-    c.states(device_);
+    m_Device->SetTexture(0, texture0);
+    m_Device->SetTexture(1, texture1);
+    c.states(m_Device);
     DrawQuad(0, 0, kSize, kSize, c.diffuse);
-    ASSERT_EQ(device_->EndScene(), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->EndScene(), gfx9::Result::Ok);
     const auto pixels = intoTexture ? ReadBack(targetSurface) : ReadBackBuffer();
     EXPECT_TRUE(PixelNear(pixels[0], c.expected)) << c.name << " (top left)";
     EXPECT_TRUE(PixelNear(pixels[kSize * kSize - 1], c.expected)) << c.name << " (bottom right)";
     if (!intoTexture) {
-        EXPECT_EQ(device_->Present(nullptr, nullptr, nullptr, nullptr), gfx9::Result::Ok);
+        EXPECT_EQ(m_Device->Present(nullptr, nullptr, nullptr, nullptr), gfx9::Result::Ok);
     }
-    device_->SetTexture(0, nullptr);
-    device_->SetTexture(1, nullptr);
+    m_Device->SetTexture(0, nullptr);
+    m_Device->SetTexture(1, nullptr);
     if (texture1) texture1->Release();
     texture0->Release();
     if (targetSurface) targetSurface->Release();
@@ -275,17 +275,17 @@ TEST_F(Gfx9PixelTest, RenderTextureFeedsALaterDraw) {
     gfx9::Surface* surface = nullptr;
     gfx9::Surface* back = nullptr;
     ASSERT_EQ(target->GetSurfaceLevel(0, &surface), gfx9::Result::Ok);
-    ASSERT_EQ(device_->GetRenderTarget(0, &back), gfx9::Result::Ok);
-    ASSERT_EQ(device_->BeginScene(), gfx9::Result::Ok);
-    ASSERT_EQ(device_->SetRenderTarget(0, surface), gfx9::Result::Ok);
-    device_->Clear(0, nullptr, gfx9::ClearFlag::Target, 0xFF336699, 1.0f, 0);
-    ASSERT_EQ(device_->SetRenderTarget(0, back), gfx9::Result::Ok);
-    device_->Clear(0, nullptr, gfx9::ClearFlag::Target, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(m_Device->GetRenderTarget(0, &back), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->BeginScene(), gfx9::Result::Ok);
+    ASSERT_EQ(m_Device->SetRenderTarget(0, surface), gfx9::Result::Ok);
+    m_Device->Clear(0, nullptr, gfx9::ClearFlag::Target, 0xFF336699, 1.0f, 0);
+    ASSERT_EQ(m_Device->SetRenderTarget(0, back), gfx9::Result::Ok);
+    m_Device->Clear(0, nullptr, gfx9::ClearFlag::Target, 0xFF000000, 1.0f, 0);
     UsePixelSpace(16, 16);
-    device_->SetTexture(0, target);
+    m_Device->SetTexture(0, target);
     DrawQuad(0, 0, 8, 8, 0xFFFFFFFF);
-    device_->SetTexture(0, nullptr);
-    ASSERT_EQ(device_->EndScene(), gfx9::Result::Ok);
+    m_Device->SetTexture(0, nullptr);
+    ASSERT_EQ(m_Device->EndScene(), gfx9::Result::Ok);
     const auto pixels = ReadBackBuffer();
     EXPECT_TRUE(PixelNear(pixels[0], {0x33, 0x66, 0x99}));
     EXPECT_TRUE(PixelNear(pixels[7 * 16 + 7], {0x33, 0x66, 0x99}));

@@ -1,7 +1,7 @@
 // Calls from a second thread are refused; the counting wrapper counts what
 // reaches the device.
 
-#include "Gfx9TestKit.h"
+#include "Tests/platform/gfx9/Gfx9TestKit.h"
 #include "platform/gfx9/CountingDevice.h"
 
 #include <thread>
@@ -21,27 +21,27 @@ TEST_F(Gfx9ThreadTest, SecondThreadIsRefused) {
     Result state = Result::Ok, clear = Result::Ok, draw = Result::Ok, create = Result::Ok, lock = Result::Ok;
     std::uint32_t refs = 0;
     std::thread other([&] {
-        state = device_->SetRenderState(RS::AlphaBlendEnable, 1);
-        clear = device_->Clear(0, nullptr, gfx9::ClearFlag::Target, 0, 1.0f, 0);
-        draw = device_->DrawPrimitive(gfx9::PrimitiveType::TriangleList, 0, 1);
+        state = m_Device->SetRenderState(RS::AlphaBlendEnable, 1);
+        clear = m_Device->Clear(0, nullptr, gfx9::ClearFlag::Target, 0, 1.0f, 0);
+        draw = m_Device->DrawPrimitive(gfx9::PrimitiveType::TriangleList, 0, 1);
         gfx9::Texture* made = nullptr;
-        create = device_->CreateTexture(4, 4, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &made);
+        create = m_Device->CreateTexture(4, 4, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &made);
         gfx9::LockedRect locked;
         lock = texture->LockRect(0, &locked, nullptr, 0);
-        refs = device_->Release();  // refused: the device stays
+        refs = m_Device->Release();  // refused: the device stays
     });
     other.join();
     for (Result r : {state, clear, draw, create, lock}) EXPECT_EQ(r, Result::InvalidCall);
     EXPECT_GE(refs, 1u);
     std::uint32_t value = 9;
-    ASSERT_EQ(device_->GetRenderState(RS::AlphaBlendEnable, &value), Result::Ok);
+    ASSERT_EQ(m_Device->GetRenderState(RS::AlphaBlendEnable, &value), Result::Ok);
     EXPECT_EQ(value, 0u) << "the refused call changed nothing";
     texture->Release();
 }
 
 TEST_F(Gfx9ThreadTest, CountingWrapperCountsEachCallAndPassesItOn) {
     ASSERT_NE(MakeDevice(8, 8), nullptr);
-    gfx9::CountingDevice* counting = gfx9::CountingDevice::Wrap(device_);
+    gfx9::CountingDevice* counting = gfx9::CountingDevice::Wrap(m_Device);
     ASSERT_NE(counting, nullptr);
     counting->SetRenderState(RS::SrcBlend, static_cast<std::uint32_t>(gfx9::Blend::SrcAlpha));
     counting->SetRenderState(RS::DestBlend, static_cast<std::uint32_t>(gfx9::Blend::InvSrcAlpha));
@@ -57,9 +57,9 @@ TEST_F(Gfx9ThreadTest, CountingWrapperCountsEachCallAndPassesItOn) {
     EXPECT_STREQ(gfx9::DeviceMethodName(counting->Calls().back().method), "SetTextureStageState");
     // The calls reached the real device.
     std::uint32_t value = 0;
-    ASSERT_EQ(device_->GetRenderState(RS::DestBlend, &value), Result::Ok);
+    ASSERT_EQ(m_Device->GetRenderState(RS::DestBlend, &value), Result::Ok);
     EXPECT_EQ(value, static_cast<std::uint32_t>(gfx9::Blend::InvSrcAlpha));
-    ASSERT_EQ(device_->GetTextureStageState(2, gfx9::TSS::ColorOp, &value), Result::Ok);
+    ASSERT_EQ(m_Device->GetTextureStageState(2, gfx9::TSS::ColorOp, &value), Result::Ok);
     EXPECT_EQ(value, static_cast<std::uint32_t>(gfx9::TOP::Add));
     // Results come back unchanged, refusals included.
     EXPECT_EQ(counting->SetRenderState(RS::Count, 0), Result::InvalidCall);

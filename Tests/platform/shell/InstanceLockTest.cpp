@@ -1,6 +1,6 @@
 // The per-name lock between real processes: a second holder is refused, and
 // the lock is free again when the first one ends, also when it is killed.
-#include "ShellTestSupport.h"
+#include "Tests/platform/shell/ShellTestSupport.h"
 
 #include "platform/shell/InstanceLock.h"
 

@@ -1,6 +1,6 @@
 // The loop: waiting that wakes for timers and for messages posted from
 // another thread, dispatch, window life, quit and resume notifications.
-#include "ShellTestSupport.h"
+#include "Tests/platform/shell/ShellTestSupport.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,6 @@
 // SDL events pushed into the real queue come back as the expected message
 // records.
-#include "ShellTestSupport.h"
+#include "Tests/platform/shell/ShellTestSupport.h"
 
 #include "platform/shell/InputState.h"
 

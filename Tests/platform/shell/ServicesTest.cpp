@@ -1,5 +1,5 @@
 // Message boxes, the clipboard, the screen, capture and the cursor position.
-#include "ShellTestSupport.h"
+#include "Tests/platform/shell/ShellTestSupport.h"
 
 #include "platform/shell/Clipboard.h"
 #include "platform/shell/InputState.h"

@@ -1,7 +1,7 @@
 // Refused calls: formats, sizes, locks and positions outside the buffer,
 // controls a buffer was not created with.
 
-#include "SndTestSupport.h"
+#include "Tests/platform/snd/SndTestSupport.h"
 
 namespace snd_test {
 namespace {

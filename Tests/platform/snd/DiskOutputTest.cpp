@@ -2,7 +2,7 @@
 // SDL_AUDIODRIVER=disk): a one-second 440 Hz tone is played, the file the
 // driver wrote is read back and the tone measured in it.
 
-#include "SndTestSupport.h"
+#include "Tests/platform/snd/SndTestSupport.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -22,16 +22,16 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "snd-disk-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        if (mkdtemp(pattern.data()) != nullptr) m_Path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+        if (!m_Path.empty()) std::filesystem::remove_all(m_Path, ignored);
     }
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return m_Path; }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_Path;
 };
 
 std::vector<int16_t> ReadRecording(const std::filesystem::path& file) {

@@ -1,7 +1,7 @@
 // Levels of the mix: the gain and pan laws, measured on pumped output, and
 // the bit-exact unity path.
 
-#include "SndTestSupport.h"
+#include "Tests/platform/snd/SndTestSupport.h"
 
 #include <random>
 #include <string>

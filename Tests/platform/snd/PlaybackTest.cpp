@@ -1,7 +1,7 @@
 // Playback through the manual output: cursors, one-shot and looping play,
 // duplicates, frequency, stop marks.
 
-#include "SndTestSupport.h"
+#include "Tests/platform/snd/SndTestSupport.h"
 
 #include <numeric>
 #include <string>

@@ -2,7 +2,7 @@
 // time. The lock order, device rates, the missing-driver path and calls from
 // several threads while the callback mixes.
 
-#include "SndTestSupport.h"
+#include "Tests/platform/snd/SndTestSupport.h"
 
 #include <atomic>
 #include <chrono>

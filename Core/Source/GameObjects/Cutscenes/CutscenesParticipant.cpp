@@ -9,7 +9,7 @@
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectBackKeys.h"
-#include "Core/Source/ProjectObjects/ProjectCutSceneThread.h"
+#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 #include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"

@@ -1,3 +1,5 @@
+// Classes: CProfileDialog, CCreateNewProfileDialog
+
 #include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

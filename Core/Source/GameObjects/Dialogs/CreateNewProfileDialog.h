@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CProfileDialog, CCreateNewProfileDialog
 // CCreateNewProfileDialog: the dialog in which the player names a new
 // profile. The player cannot leave it while no real profile is active: the
 // keys close it only then, and its back operation returns to the profile

@@ -1,3 +1,5 @@
+// Classes: CInGameMenuDialog, CQuestionQuitDialog
+
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 
 #include "Core/Source/RTTI/TriggerImpl.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CInGameMenuDialog, CQuestionQuitDialog
 // CInGameMenuDialog: the menu the player opens during a game (Escape, the
 // back key, losing focus). The project holds the game while it is shown and
 // learns through its "OnHide" event that it is gone. CQuestionQuitDialog:

@@ -1,3 +1,5 @@
+// Classes: CDiary, CDiaryButton
+
 #include "Core/Source/GameObjects/Diary/Diary.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CDiary, CDiaryButton
 // CDiary: the diary panel, one of which is reachable from anywhere (the one
 // loaded last). CDiaryButton: the button that opens and closes it. This
 // form keeps whether the diary is shown, closing it through its button and

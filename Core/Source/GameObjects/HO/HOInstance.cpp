@@ -1,7 +1,7 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 
 #include "Core/Source/GameObjects/HO/HOInventory.h"
-#include "Core/Source/GameObjects/HO/HOMinigames.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CGameMap, CGameMapPointer
 // CGameMap: the travel map of a game. This form knows the location a map
 // hint points at, and travelling there (a switch request to the project)
 // when a hint is performed for the player; whether the map is shown ("Map

@@ -1,3 +1,4 @@
+// Classes: CGameMap, CGameMapPointer
 // Showing and hiding the travel map, and finding the map of a hierarchy.
 
 #include "Core/Source/GameObjects/Map/GameMap.h"

@@ -1,3 +1,5 @@
+// Classes: CZoomGroup, CPopUpContent
+
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: CZoomGroup, CPopUpContent
 // CZoomGroup: a zoom's hierarchy file shown inside another screen (the
 // extras, the strategy guide); CPopUpContent: the object inside a zoom that
 // frames it as a pop-up. Least forms: the fields the project reads and

@@ -1,3 +1,5 @@
+// Classes: exec, CRTTISystemExec
+
 #include "Core/Source/RTTI/Console/ExecCommands.h"
 
 #include "Core/Source/RTTI/RttiSystem.h"

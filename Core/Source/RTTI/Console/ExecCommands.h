@@ -1,4 +1,5 @@
 #pragma once
+// Classes: exec, CRTTISystemExec
 // Console command classes of the reflection layer: "exec", the general
 // command class that bare console lines reach, and the registry's command
 // class (console name "rtti"). Their commands are static functions

@@ -146,7 +146,7 @@ void CGfxAnimatedCustom2D::AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t 
 bool CGfxAnimatedCustom2D::SetTextureName(const std::string& name) {
     m_TextureName = name;
     m_Dirty = true;
-    m_Element = CGfxAnimatedElement::TryCreate(name);
+    m_Element = CGfxAnimatedElement::TryCreate(name, CGfxRenderer::GetInstance());
     if (IsLoaded()) {
         if (m_Element)
             m_Element->LoadResources();

@@ -17,6 +17,70 @@ std::vector<CGfxCustom2D::SVertex>* g_scratch = nullptr;
 
 constexpr int kSavedStages = 4;
 
+// The device states a mesh draw changes, read before it and put back after
+// it; the stages' textures are unbound.
+class CSavedDrawState {
+public:
+    explicit CSavedDrawState(IRenderer& r)
+        : m_DepthTest(r.IsZBufferEnabled()),
+          m_AlphaTest(r.IsAlphaTestEnabled()),
+          m_AlphaFunc(r.GetAlphaCmpFunc()),
+          m_AlphaRef(r.GetAlphaRefVal()),
+          m_SrcBlend(r.GetSrcBlend()),
+          m_DstBlend(r.GetDstBlend()),
+          m_BlendOp(r.GetBlendOp()),
+          m_Cull(r.GetCullMode()) {
+        for (uint8_t s = 0; s < kSavedStages; ++s)
+            m_Stages[s] = {r.IsStageEnabled(s),
+                           r.GetColorOp(s),
+                           r.GetAlphaOp(s),
+                           {r.GetColorArg(s, 0), r.GetColorArg(s, 1)},
+                           {r.GetAlphaArg(s, 0), r.GetAlphaArg(s, 1)},
+                           r.GetTexCoordsIndex(s)};
+    }
+
+    void Restore(IRenderer& r) const {
+        r.EnableZBuffer(m_DepthTest);
+        r.EnableAlphaTest(m_AlphaTest);
+        r.SetAlphaCmpFunc(m_AlphaFunc);
+        r.SetAlphaRefVal(m_AlphaRef);
+        r.SetSrcBlend(m_SrcBlend);
+        r.SetDstBlend(m_DstBlend);
+        r.SetBlendOp(m_BlendOp);
+        r.SetDrawMode(kDrawSolid);
+        r.SetCullMode(m_Cull);
+        for (uint8_t s = 0; s < kSavedStages; ++s) {
+            const SStage& stage = m_Stages[s];
+            r.EnableStage(s, stage.enabled);
+            r.SetTexture(s, nullptr);
+            r.SetColorOp(s, stage.colorOp);
+            r.SetAlphaOp(s, stage.alphaOp);
+            r.SetColorArg(s, 0, stage.colorArgs[0]);
+            r.SetColorArg(s, 1, stage.colorArgs[1]);
+            r.SetAlphaArg(s, 0, stage.alphaArgs[0]);
+            r.SetAlphaArg(s, 1, stage.alphaArgs[1]);
+            r.SetTexCoordsIndex(s, stage.coords);
+        }
+    }
+
+private:
+    struct SStage {
+        bool enabled;
+        int colorOp, alphaOp, colorArgs[2], alphaArgs[2];
+        uint8_t coords;
+    };
+
+    bool m_DepthTest;
+    bool m_AlphaTest;
+    int m_AlphaFunc;
+    float m_AlphaRef;
+    int m_SrcBlend;
+    int m_DstBlend;
+    int m_BlendOp;
+    int m_Cull;
+    SStage m_Stages[kSavedStages];
+};
+
 }  // namespace
 
 CGfxCustom2D::CGfxCustom2D() { ++g_liveMeshes; }
@@ -268,26 +332,25 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
     if (m_Positions.empty()) return true;
     if (!renderer || !m_Vertices.HasValidVertices() || !m_Indices.HasValidIndices() || m_Dirty) return false;
     IRenderer& r = *renderer;
-    const bool depthTest = r.IsZBufferEnabled(), alphaTest = r.IsAlphaTestEnabled();
-    const int alphaFunc = r.GetAlphaCmpFunc();
-    const float alphaRef = r.GetAlphaRefVal();
-    const int srcBlend = r.GetSrcBlend(), dstBlend = r.GetDstBlend(), blendOp = r.GetBlendOp(), cull = r.GetCullMode();
-    struct Stage {
-        bool enabled;
-        int colorOp, alphaOp, colorArgs[2], alphaArgs[2];
-        uint8_t coords;
-    } stages[kSavedStages];
-    for (uint8_t s = 0; s < kSavedStages; ++s)
-        stages[s] = {r.IsStageEnabled(s),
-                     r.GetColorOp(s),
-                     r.GetAlphaOp(s),
-                     {r.GetColorArg(s, 0), r.GetColorArg(s, 1)},
-                     {r.GetAlphaArg(s, 0), r.GetAlphaArg(s, 1)},
-                     r.GetTexCoordsIndex(s)};
+    const CSavedDrawState saved(r);
 
     r.SetDrawMode(m_Wireframe ? kDrawWireframe : kDrawSolid);
     r.SetWorldTransform(*GetFinalTransform());
     r.EnableZBuffer(false);
+    ApplyBlendMode(r);
+    const uint8_t next = ApplyFirstTexture(r);
+    ApplySecondTexture(r, next);
+    r.SetVertexBuffer(m_Vertices.GetVertexBuffer());
+    r.SetIndexBuffer(m_Indices.GetIndexBuffer());
+    r.SetCullMode(m_CullMode);
+    r.RenderIndexed(m_PrimitiveType == 1 ? kPrimitiveTriangleList : kPrimitiveLineList, m_Vertices.GetOffset(),
+                    m_Vertices.GetCount(), m_Indices.GetOffset(), m_PrimitiveCount);
+
+    saved.Restore(r);
+    return true;
+}
+
+void CGfxCustom2D::ApplyBlendMode(IRenderer& r) const {
     const auto alphaTestOn = [&r] {
         r.EnableAlphaTest(true);
         r.SetAlphaCmpFunc(kCmpGreaterEqual);
@@ -302,78 +365,58 @@ bool CGfxCustom2D::Render(IRenderer* renderer) {
         if (m_AlphaMode == kAlphaSubtractive) r.SetBlendOp(kBlendOpRevSubtract);
         alphaTestOn();
     }
-    uint8_t next = 1;
-    if (m_TextureEnabled && m_Image) {
-        r.SetTexture(0, m_Image->GetTexture());
-        if (std::shared_ptr<ITexture> alpha = m_Image->GetAlphaTexture()) {
-            r.EnableStage(1, true);
-            r.SetTexture(1, alpha);
-            r.SetTexCoordsIndex(1, 0);
-            r.SetAlphaArg(1, 0, 4);
-            r.SetAlphaArg(1, 1, kStageArgCurrent);
-            r.SetAlphaOp(1, kStageOpModulate);
-            r.SetColorArg(1, 0, kStageArgCurrent);
-            r.SetColorOp(1, kStageOpSelectArg1);
-            next = 2;
-        }
-    } else {
+}
+
+uint8_t CGfxCustom2D::ApplyFirstTexture(IRenderer& r) const {
+    if (!m_TextureEnabled || !m_Image) {
         r.SetTexture(0, nullptr);
+        return 1;
     }
-    if (m_Texture2Enabled && m_Image2) {
-        r.SetTexture(next, m_Image2->GetTexture());
-        if (std::shared_ptr<ITexture> alpha = m_Image2->GetAlphaTexture()) {
-            r.SetAlphaOp(next, kStageOpModulate);
-            r.SetColorArg(next, 0, kStageArgTexture);
-            r.SetColorArg(next, 1, kStageArgCurrent);
-            r.SetColorOp(next, m_Texture2ColorOp);
-            r.SetTexCoordsIndex(next, 1);
-            r.EnableStage(next, true);
-            const uint8_t companion = uint8_t(next + 1);
-            r.EnableStage(companion, true);
-            r.SetTexture(companion, alpha);
-            r.SetTexCoordsIndex(companion, 1);
-            r.SetAlphaArg(companion, 0, 4);
-            r.SetAlphaArg(companion, 1, kStageArgCurrent);
-            r.SetAlphaOp(companion, m_Texture2AlphaOp);
-            r.SetColorArg(companion, 0, kStageArgCurrent);
-            r.SetColorOp(companion, kStageOpSelectArg1);
-        } else {
-            r.SetAlphaOp(next, m_Texture2AlphaOp);
-            r.SetColorOp(next, m_Texture2ColorOp);
-            r.SetTexCoordsIndex(next, 1);
-            r.EnableStage(next, true);
-        }
-    } else {
+    r.SetTexture(0, m_Image->GetTexture());
+    std::shared_ptr<ITexture> alpha = m_Image->GetAlphaTexture();
+    if (!alpha) return 1;
+    r.EnableStage(1, true);
+    r.SetTexture(1, alpha);
+    r.SetTexCoordsIndex(1, 0);
+    r.SetAlphaArg(1, 0, 4);
+    r.SetAlphaArg(1, 1, kStageArgCurrent);
+    r.SetAlphaOp(1, kStageOpModulate);
+    r.SetColorArg(1, 0, kStageArgCurrent);
+    r.SetColorOp(1, kStageOpSelectArg1);
+    return 2;
+}
+
+void CGfxCustom2D::ApplySecondTexture(IRenderer& r, uint8_t next) const {
+    if (!m_Texture2Enabled || !m_Image2) {
         r.SetTexture(next, nullptr);
         r.EnableStage(next, false);
+        return;
     }
-    r.SetVertexBuffer(m_Vertices.GetVertexBuffer());
-    r.SetIndexBuffer(m_Indices.GetIndexBuffer());
-    r.SetCullMode(m_CullMode);
-    r.RenderIndexed(m_PrimitiveType == 1 ? kPrimitiveTriangleList : kPrimitiveLineList, m_Vertices.GetOffset(),
-                    m_Vertices.GetCount(), m_Indices.GetOffset(), m_PrimitiveCount);
-
-    r.EnableZBuffer(depthTest);
-    r.EnableAlphaTest(alphaTest);
-    r.SetAlphaCmpFunc(alphaFunc);
-    r.SetAlphaRefVal(alphaRef);
-    r.SetSrcBlend(srcBlend);
-    r.SetDstBlend(dstBlend);
-    r.SetBlendOp(blendOp);
-    r.SetDrawMode(kDrawSolid);
-    r.SetCullMode(cull);
-    for (uint8_t s = 0; s < kSavedStages; ++s) {
-        r.EnableStage(s, stages[s].enabled);
-        r.SetTexture(s, nullptr);
-        r.SetColorOp(s, stages[s].colorOp);
-        r.SetAlphaOp(s, stages[s].alphaOp);
-        r.SetColorArg(s, 0, stages[s].colorArgs[0]);
-        r.SetColorArg(s, 1, stages[s].colorArgs[1]);
-        r.SetAlphaArg(s, 0, stages[s].alphaArgs[0]);
-        r.SetAlphaArg(s, 1, stages[s].alphaArgs[1]);
-        r.SetTexCoordsIndex(s, stages[s].coords);
+    r.SetTexture(next, m_Image2->GetTexture());
+    std::shared_ptr<ITexture> alpha = m_Image2->GetAlphaTexture();
+    if (!alpha) {
+        r.SetAlphaOp(next, m_Texture2AlphaOp);
+        r.SetColorOp(next, m_Texture2ColorOp);
+        r.SetTexCoordsIndex(next, 1);
+        r.EnableStage(next, true);
+        return;
     }
-    return true;
+    r.SetAlphaOp(next, kStageOpModulate);
+    r.SetColorArg(next, 0, kStageArgTexture);
+    r.SetColorArg(next, 1, kStageArgCurrent);
+    r.SetColorOp(next, m_Texture2ColorOp);
+    r.SetTexCoordsIndex(next, 1);
+    r.EnableStage(next, true);
+    // The image's alpha comes from its companion texture on the next stage.
+    const uint8_t companion = uint8_t(next + 1);
+    r.EnableStage(companion, true);
+    r.SetTexture(companion, alpha);
+    r.SetTexCoordsIndex(companion, 1);
+    r.SetAlphaArg(companion, 0, 4);
+    r.SetAlphaArg(companion, 1, kStageArgCurrent);
+    r.SetAlphaOp(companion, m_Texture2AlphaOp);
+    r.SetColorArg(companion, 0, kStageArgCurrent);
+    r.SetColorOp(companion, kStageOpSelectArg1);
 }
 
 bool CGfxCustom2D::IsRenderable() const {

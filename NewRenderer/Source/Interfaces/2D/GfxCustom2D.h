@@ -89,6 +89,11 @@ public:
     int GetPrimitiveType() const { return m_PrimitiveType; }
 
 private:
+    // Steps of Render: the blend mode's states, the first texture with its
+    // alpha companion (returns the next free stage), the second texture.
+    void ApplyBlendMode(IRenderer& r) const;
+    uint8_t ApplyFirstTexture(IRenderer& r) const;
+    void ApplySecondTexture(IRenderer& r, uint8_t next) const;
     void RecountPrimitives();
     std::shared_ptr<CGfxImage> Capture(const std::string& name) const;
 

@@ -20,7 +20,7 @@ CGfxImage2D::~CGfxImage2D() { m_Vertices.FreeVertices(); }
 bool CGfxImage2D::SetTextureName(const std::string& name) {
     m_TextureName = name;
     if (m_Source) m_Source->UnloadResources();
-    m_Source = CGfxAnimatedElement::TryCreate(name);
+    m_Source = CGfxAnimatedElement::TryCreate(name, CGfxRenderer::GetInstance());
     if (m_Source) {
         m_Source->SetColor(m_Color.r, m_Color.g, m_Color.b, m_Color.a);
         m_Source->SetUVRect(std::min(m_Uv[0].x, m_Uv[3].x), std::min(m_Uv[0].y, m_Uv[3].y),

@@ -30,6 +30,159 @@ color Unpack(uint32_t argb) {
             float(argb >> 24) / 255.0f};
 }
 
+using ColorRuns = std::vector<std::pair<int32_t, uint32_t>>;
+
+// The colour run of each character in turn. A first run that starts later
+// than the first character and is not white leaves the start white.
+class CColorRunWalker {
+public:
+    explicit CColorRunWalker(const ColorRuns& runs) : m_Runs(runs) {
+        if (runs.empty()) return;
+        if (runs[0].first == 0 || runs[0].second == 0xFFFFFFFF) {
+            m_Current = runs[0];
+            m_NextIndex = 1;
+        }
+        m_Next = m_NextIndex < runs.size() ? runs[m_NextIndex] : kSentinelRun;
+    }
+
+    uint32_t GetColor() const { return m_Current.second; }
+
+    // Called with the count of characters laid out so far.
+    void Advance(int32_t characters) {
+        if (characters < m_Next.first) return;
+        m_Current = m_Next;
+        ++m_NextIndex;
+        m_Next = m_NextIndex < m_Runs.size() ? m_Runs[m_NextIndex] : kSentinelRun;
+    }
+
+private:
+    const ColorRuns& m_Runs;
+    std::pair<int32_t, uint32_t> m_Current = kDefaultRun;
+    std::pair<int32_t, uint32_t> m_Next = kSentinelRun;
+    size_t m_NextIndex = 0;
+};
+
+// The packed colours of a glyph and its shadow, worked out again only when
+// the run or the kind of glyph changes: untinted icons keep the run's colour.
+class CGlyphTint {
+public:
+    CGlyphTint(const color& tint, const color& shadowBase)
+        : m_Tint(tint), m_ShadowBase(shadowBase), m_Vertex(PackVertexColor(tint)), m_Shadow(PackShadow(m_Vertex)) {}
+
+    void Select(uint32_t run, bool icon) {
+        if (run == m_Run && icon == m_Icon) return;
+        m_Run = run, m_Icon = icon;
+        if (icon) {
+            m_Vertex = run;
+        } else {
+            const color r = Unpack(run);
+            m_Vertex = PackVertexColor({m_Tint.r * r.r, m_Tint.g * r.g, m_Tint.b * r.b, m_Tint.a * r.a});
+        }
+        m_Shadow = PackShadow(m_Vertex);
+    }
+
+    uint32_t GetVertex() const { return m_Vertex; }
+    uint32_t GetShadow() const { return m_Shadow; }
+
+private:
+    uint32_t PackShadow(uint32_t alphaOf) const {
+        color shadow = m_ShadowBase;
+        shadow.a = m_ShadowBase.a * (float(alphaOf >> 24) / 255.0f);
+        return PackVertexColor(shadow);
+    }
+
+    color m_Tint;
+    color m_ShadowBase;
+    uint32_t m_Run = 0xFFFFFFFF;
+    bool m_Icon = false;
+    uint32_t m_Vertex;
+    uint32_t m_Shadow;
+};
+
+// One quad a character (two with the shadow, shadow first) along one line,
+// and the atlas page of each character.
+void LayOutGlyphs(const std::string& text, CGfxFont& font, const color& tint, const ColorRuns& runs,
+                  std::vector<SClipVertex>& vertices, std::vector<int16_t>& pages) {
+    CColorRunWalker walker(runs);
+    CGlyphTint glyphTint(tint, font.GetShadowColor());
+    const bool shadow = font.HasShadow();
+    const vec2 offset = font.GetShadowOffset();
+    const float baseline = float(font.GetUnscaledAscender() - font.GetBaselineOffset());
+    const float spacing = float(font.GetCharacterWidthOffset());
+    float cursor = 0.0f;
+    int32_t characters = 0;
+    for (size_t position = 0; position < text.size();) {
+        const SGlyphMetric* glyph = font.FindGlyph(NextUtf8CodePoint(text, position));
+        const bool icon = (font.GetGlyphFlags(glyph) & kGlyphIconUntinted) != 0;
+        glyphTint.Select(icon ? 0xFFFFFFFF : walker.GetColor(), icon);
+        const float x0 = cursor + glyph->left, x1 = x0 + glyph->width;
+        const float y0 = baseline - glyph->top, y1 = y0 + glyph->height;
+        cursor += float(glyph->advance) + spacing;
+        const float* uv = glyph->uv;  // top-left, top-right, bottom-right, bottom-left
+        const auto quad = [&](float dx, float dy, uint32_t packed) {
+            vertices.push_back({x0 + dx, y0 + dy, 0.0f, packed, uv[0], uv[1]});
+            vertices.push_back({x1 + dx, y0 + dy, 0.0f, packed, uv[2], uv[3]});
+            vertices.push_back({x0 + dx, y1 + dy, 0.0f, packed, uv[6], uv[7]});
+            vertices.push_back({x1 + dx, y1 + dy, 0.0f, packed, uv[4], uv[5]});
+        };
+        if (shadow) quad(offset.x, offset.y, glyphTint.GetShadow());
+        quad(0.0f, 0.0f, glyphTint.GetVertex());
+        pages.push_back(int16_t(glyph->page));
+        walker.Advance(++characters);
+    }
+}
+
+// The characters' indices grouped by page, one batch a page and one for the
+// missing-glyph box (one past the last page); indices are absolute from the
+// range's first vertex.
+void BuildPageBatches(const std::vector<int16_t>& pages, int pageCount, bool shadow, int64_t first,
+                      std::vector<uint16_t>& indices, std::vector<CGfxText2D::SBatch>& batches) {
+    std::vector<std::vector<int>> buckets(size_t(pageCount) + 1);
+    for (int k = 0; k < int(pages.size()); ++k) {
+        const int page = std::clamp(int(pages[size_t(k)]), 0, pageCount);
+        buckets[size_t(page)].push_back(k);
+    }
+    const int perCharacter = shadow ? 8 : 4;
+    for (int page = 0; page <= pageCount; ++page) {
+        const auto& bucket = buckets[size_t(page)];
+        if (bucket.empty()) continue;
+        batches.push_back({int16_t(page), int16_t(indices.size()), int16_t(2 * int(bucket.size()) * (shadow ? 2 : 1))});
+        for (int k : bucket) {
+            const auto b = uint16_t(first + int64_t(perCharacter) * k);
+            for (int quadIndex = 0; quadIndex < (shadow ? 2 : 1); ++quadIndex) {
+                const uint16_t c = uint16_t(b + 4 * quadIndex);
+                const uint16_t six[6] = {
+                    c, uint16_t(c + 1), uint16_t(c + 2), uint16_t(c + 1), uint16_t(c + 3), uint16_t(c + 2)};
+                indices.insert(indices.end(), std::begin(six), std::end(six));
+            }
+        }
+    }
+}
+
+// Cuts every batch's triangles to the clip quad (in the text's own space);
+// the batches keep their pages.
+void ClipBatches(const vec2 local[4], int edgeCount, int64_t first, std::vector<SClipVertex>& vertices,
+                 std::vector<uint16_t>& indices, std::vector<CGfxText2D::SBatch>& batches) {
+    std::vector<SClipVertex> cutVertices;
+    std::vector<uint16_t> cutIndices;
+    std::vector<CGfxText2D::SBatch> cutBatches;
+    for (const CGfxText2D::SBatch& batch : batches) {
+        std::vector<uint16_t> relative(indices.begin() + batch.firstIndex,
+                                       indices.begin() + batch.firstIndex + batch.triangleCount * 3);
+        for (uint16_t& index : relative) index = uint16_t(index - first);
+        std::vector<SClipVertex> outVertices;
+        std::vector<uint16_t> outIndices;
+        ClipTriangles(vertices, relative, local, edgeCount, outVertices, outIndices);
+        const auto base = int64_t(first) + int64_t(cutVertices.size());
+        cutBatches.push_back({batch.page, int16_t(cutIndices.size()), int16_t(outIndices.size() / 3)});
+        for (uint16_t index : outIndices) cutIndices.push_back(uint16_t(base + index));
+        cutVertices.insert(cutVertices.end(), outVertices.begin(), outVertices.end());
+    }
+    vertices = std::move(cutVertices);
+    indices = std::move(cutIndices);
+    batches = std::move(cutBatches);
+}
+
 }  // namespace
 
 CGfxText2D::~CGfxText2D() {
@@ -175,75 +328,11 @@ bool CGfxText2D::UpdateVBIB() {
         return false;
     }
 
-    // Colour runs.
     static const std::vector<std::pair<int32_t, uint32_t>> kNoRuns;
-    const auto& runs = m_ColorRuns ? m_ColorRuns->runs : kNoRuns;
-    std::pair<int32_t, uint32_t> current = kDefaultRun, next = kSentinelRun;
-    size_t nextIndex = 0;
-    if (!runs.empty()) {
-        if (runs[0].first == 0 || runs[0].second == 0xFFFFFFFF) {
-            current = runs[0];
-            nextIndex = 1;
-        } else {
-            nextIndex = 0;
-        }
-        next = nextIndex < runs.size() ? runs[nextIndex] : kSentinelRun;
-    }
-    uint32_t cachedRun = 0xFFFFFFFF;
-    bool cachedIcon = false;
-    uint32_t vertexColor = PackVertexColor(m_Color);
-    const color shadowBase = font->GetShadowColor();
-    const auto packShadow = [&](uint32_t alphaOf) {
-        color shadow = shadowBase;
-        shadow.a = shadowBase.a * (float(alphaOf >> 24) / 255.0f);
-        return PackVertexColor(shadow);
-    };
-    uint32_t shadowColor = packShadow(vertexColor);
-
-    const bool shadow = font->HasShadow();
-    const vec2 offset = font->GetShadowOffset();
-    const float baseline = float(font->GetUnscaledAscender() - font->GetBaselineOffset());
-    const float spacing = float(font->GetCharacterWidthOffset());
-
     std::vector<SClipVertex> vertices;
     std::vector<int16_t> pages;
     vertices.reserve(size_t(q) * 4);
-    float cursor = 0.0f;
-    int32_t characters = 0;
-    for (size_t position = 0; position < m_Text.size();) {
-        const SGlyphMetric* glyph = font->FindGlyph(NextUtf8CodePoint(m_Text, position));
-        const bool icon = (font->GetGlyphFlags(glyph) & kGlyphIconUntinted) != 0;
-        const uint32_t run = icon ? 0xFFFFFFFF : current.second;
-        if (run != cachedRun || icon != cachedIcon) {
-            cachedRun = run, cachedIcon = icon;
-            if (icon) {
-                vertexColor = run;
-            } else {
-                const color r = Unpack(run);
-                vertexColor = PackVertexColor({m_Color.r * r.r, m_Color.g * r.g, m_Color.b * r.b, m_Color.a * r.a});
-            }
-            shadowColor = packShadow(vertexColor);
-        }
-        const float x0 = cursor + glyph->left, x1 = x0 + glyph->width;
-        const float y0 = baseline - glyph->top, y1 = y0 + glyph->height;
-        cursor += float(glyph->advance) + spacing;
-        const float* uv = glyph->uv;  // top-left, top-right, bottom-right, bottom-left
-        const auto quad = [&](float dx, float dy, uint32_t packed) {
-            vertices.push_back({x0 + dx, y0 + dy, 0.0f, packed, uv[0], uv[1]});
-            vertices.push_back({x1 + dx, y0 + dy, 0.0f, packed, uv[2], uv[3]});
-            vertices.push_back({x0 + dx, y1 + dy, 0.0f, packed, uv[6], uv[7]});
-            vertices.push_back({x1 + dx, y1 + dy, 0.0f, packed, uv[4], uv[5]});
-        };
-        if (shadow) quad(offset.x, offset.y, shadowColor);
-        quad(0.0f, 0.0f, vertexColor);
-        pages.push_back(int16_t(glyph->page));
-        ++characters;
-        if (characters >= next.first) {
-            current = next;
-            ++nextIndex;
-            next = nextIndex < runs.size() ? runs[nextIndex] : kSentinelRun;
-        }
-    }
+    LayOutGlyphs(m_Text, *font, m_Color, m_ColorRuns ? m_ColorRuns->runs : kNoRuns, vertices, pages);
 
     m_Batches.clear();
     if (m_Indices.GetCount() != indexBudget) m_Indices.AllocIndices(indexBudget, false);
@@ -252,54 +341,14 @@ bool CGfxText2D::UpdateVBIB() {
         RendererLog(3, __FILE__, __LINE__, "CGfxText2D::UpdateVBIB", "Failed to create IB for Text2D!");
         return false;
     }
-    // One bucket per page and one for the missing-glyph box (one past the
-    // last page).
-    const int pageCount = font->GetTextureCount();
-    std::vector<std::vector<int>> buckets(size_t(pageCount) + 1);
-    for (int k = 0; k < int(pages.size()); ++k) {
-        const int page = std::clamp(int(pages[size_t(k)]), 0, pageCount);
-        buckets[size_t(page)].push_back(k);
-    }
     std::vector<uint16_t> indices;
-    const int perCharacter = shadow ? 8 : 4;
-    for (int page = 0; page <= pageCount; ++page) {
-        const auto& bucket = buckets[size_t(page)];
-        if (bucket.empty()) continue;
-        m_Batches.push_back(
-            {int16_t(page), int16_t(indices.size()), int16_t(2 * int(bucket.size()) * (shadow ? 2 : 1))});
-        for (int k : bucket) {
-            const auto b = uint16_t(first + int64_t(perCharacter) * k);
-            for (int quadIndex = 0; quadIndex < (shadow ? 2 : 1); ++quadIndex) {
-                const uint16_t c = uint16_t(b + 4 * quadIndex);
-                const uint16_t six[6] = {
-                    c, uint16_t(c + 1), uint16_t(c + 2), uint16_t(c + 1), uint16_t(c + 3), uint16_t(c + 2)};
-                indices.insert(indices.end(), std::begin(six), std::end(six));
-            }
-        }
-    }
+    BuildPageBatches(pages, font->GetTextureCount(), font->HasShadow(), first, indices, m_Batches);
 
     if (m_Clipped) {
         vec2 local[4];
         ClipQuadToLocal(GetClipQuad(), InvertFlatTransform(GetTextTransform(CGfxRenderer::GetLowLevelRenderer())),
                         local);
-        std::vector<SClipVertex> cutVertices;
-        std::vector<uint16_t> cutIndices;
-        std::vector<SBatch> cutBatches;
-        for (const SBatch& batch : m_Batches) {
-            std::vector<uint16_t> relative(indices.begin() + batch.firstIndex,
-                                           indices.begin() + batch.firstIndex + batch.triangleCount * 3);
-            for (uint16_t& index : relative) index = uint16_t(index - first);
-            std::vector<SClipVertex> outVertices;
-            std::vector<uint16_t> outIndices;
-            ClipTriangles(vertices, relative, local, GetClipEdgeCount(), outVertices, outIndices);
-            const auto base = int64_t(first) + int64_t(cutVertices.size());
-            cutBatches.push_back({batch.page, int16_t(cutIndices.size()), int16_t(outIndices.size() / 3)});
-            for (uint16_t index : outIndices) cutIndices.push_back(uint16_t(base + index));
-            cutVertices.insert(cutVertices.end(), outVertices.begin(), outVertices.end());
-        }
-        vertices = std::move(cutVertices);
-        indices = std::move(cutIndices);
-        m_Batches = std::move(cutBatches);
+        ClipBatches(local, GetClipEdgeCount(), first, vertices, indices, m_Batches);
     }
 
     const int32_t vertexCount = std::min<int32_t>(m_Vertices.GetCount(), int32_t(vertices.size()));

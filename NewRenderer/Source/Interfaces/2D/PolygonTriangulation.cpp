@@ -92,6 +92,147 @@ bool Bridge(const std::vector<Point>& p, std::vector<int32_t>& boundary, const s
     return true;
 }
 
+bool ValidLoop(const std::vector<Point>& p, const std::vector<int32_t>& loop) {
+    return loop.size() >= 3 &&
+           std::all_of(loop.begin(), loop.end(), [&p](int32_t i) { return i >= 0 && size_t(i) < p.size(); });
+}
+
+double MaxX(const std::vector<Point>& p, const std::vector<int32_t>& loop) {
+    double x = -std::numeric_limits<double>::infinity();
+    for (int32_t i : loop) x = std::max(x, p[size_t(i)].x);
+    return x;
+}
+
+// The outer loop counter-clockwise with every hole (clockwise) bridged in,
+// rightmost hole first; false for invalid or degenerate loops.
+bool BuildBoundary(const std::vector<Point>& p, const std::vector<int32_t>& outer,
+                   const std::vector<std::vector<int32_t>>& holes, std::vector<int32_t>& boundary) {
+    if (!ValidLoop(p, outer)) return false;
+    boundary = outer;
+    const double area = SignedArea(p, boundary);
+    if (std::fabs(area) < 1e-9) return false;
+    if (area < 0.0) std::reverse(boundary.begin(), boundary.end());
+
+    std::vector<std::vector<int32_t>> ordered;
+    for (const std::vector<int32_t>& hole : holes) {
+        if (!ValidLoop(p, hole)) return false;
+        std::vector<int32_t> loop = hole;
+        const double holeArea = SignedArea(p, loop);
+        if (std::fabs(holeArea) < 1e-9) return false;
+        if (holeArea > 0.0) std::reverse(loop.begin(), loop.end());
+        ordered.push_back(std::move(loop));
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [&](const std::vector<int32_t>& a, const std::vector<int32_t>& b) { return MaxX(p, a) > MaxX(p, b); });
+    for (const std::vector<int32_t>& hole : ordered)
+        if (!Bridge(p, boundary, hole)) return false;
+    return true;
+}
+
+// Ear clipping over a linked ring of the boundary's nodes; ear status is
+// cached and recomputed only for the neighbours of a clipped ear.
+class CEarClipper {
+public:
+    CEarClipper(const std::vector<Point>& p, const std::vector<int32_t>& boundary)
+        : m_Points(p),
+          m_Boundary(boundary),
+          m_Prev(boundary.size()),
+          m_Next(boundary.size()),
+          m_Ear(boundary.size(), -1),
+          m_Removed(boundary.size(), false) {
+        const size_t n = boundary.size();
+        for (size_t i = 0; i < n; ++i) {
+            m_Prev[i] = (i + n - 1) % n;
+            m_Next[i] = (i + 1) % n;
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (Orient(At(m_Prev[i]), At(i), At(m_Next[i])) <= 0.0) m_Reflex.push_back(i);
+    }
+
+    // Appends the triangles' point indices; false for a degenerate polygon.
+    bool Clip(std::vector<int32_t>& triangles) {
+        const size_t n = m_Boundary.size();
+        triangles.reserve(triangles.size() + (n - 2) * 3);
+        size_t remaining = n, current = 0, sinceLastEar = 0;
+        while (remaining > 3) {
+            if (sinceLastEar > remaining) {
+                // No ear: drop one vertex that lies on the line of its
+                // neighbours (it adds no area), else the polygon is degenerate.
+                if (!DropCollinear(current, remaining)) return false;
+                --remaining;
+                sinceLastEar = 0;
+                continue;
+            }
+            if (m_Ear[current] < 0) m_Ear[current] = IsEar(current) ? 1 : 0;
+            if (m_Ear[current] == 1) {
+                EmitTriangle(current, triangles);
+                current = Unlink(current);
+                --remaining;
+                sinceLastEar = 0;
+            } else {
+                current = m_Next[current];
+                ++sinceLastEar;
+            }
+        }
+        EmitTriangle(current, triangles);
+        return true;
+    }
+
+private:
+    const Point& At(size_t node) const { return m_Points[size_t(m_Boundary[node])]; }
+
+    bool IsEar(size_t i) const {
+        const Point &a = At(m_Prev[i]), &b = At(i), &c = At(m_Next[i]);
+        if (Orient(a, b, c) <= 0.0) return false;
+        for (size_t r : m_Reflex) {
+            if (m_Removed[r] || r == i || r == m_Prev[i] || r == m_Next[i]) continue;
+            const Point& q = At(r);
+            if (Same(q, a) || Same(q, b) || Same(q, c)) continue;
+            if (Orient(At(m_Prev[r]), q, At(m_Next[r])) > 0.0) continue;  // no longer reflex
+            if (InTriangle(q, a, b, c)) return false;
+        }
+        return true;
+    }
+
+    void EmitTriangle(size_t node, std::vector<int32_t>& triangles) const {
+        triangles.push_back(m_Boundary[m_Prev[node]]);
+        triangles.push_back(m_Boundary[node]);
+        triangles.push_back(m_Boundary[m_Next[node]]);
+    }
+
+    // Takes the node out of the ring; its neighbours' ear status is stale.
+    // Returns the node after it.
+    size_t Unlink(size_t node) {
+        const size_t before = m_Prev[node], after = m_Next[node];
+        m_Next[before] = after;
+        m_Prev[after] = before;
+        m_Removed[node] = true;
+        m_Ear[before] = m_Ear[after] = -1;
+        return after;
+    }
+
+    // Unlinks the first node from `current` on that lies on the line of its
+    // neighbours, and moves `current` past it; false when there is none.
+    bool DropCollinear(size_t& current, size_t remaining) {
+        size_t node = current;
+        for (size_t k = 0; k < remaining; ++k, node = m_Next[node]) {
+            if (std::fabs(Orient(At(m_Prev[node]), At(node), At(m_Next[node]))) < 1e-9) {
+                current = Unlink(node);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::vector<Point>& m_Points;
+    const std::vector<int32_t>& m_Boundary;
+    std::vector<size_t> m_Prev;
+    std::vector<size_t> m_Next;
+    std::vector<int8_t> m_Ear;
+    std::vector<size_t> m_Reflex;
+    std::vector<bool> m_Removed;
+};
+
 }  // namespace
 
 bool TriangulateEarClipping(const std::vector<vec2>& positions, const std::vector<int32_t>& outer,
@@ -102,107 +243,9 @@ bool TriangulateEarClipping(const std::vector<vec2>& positions, const std::vecto
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
         p.push_back({v.x, v.y});
     }
-    auto valid = [&p](const std::vector<int32_t>& loop) {
-        return loop.size() >= 3 &&
-               std::all_of(loop.begin(), loop.end(), [&p](int32_t i) { return i >= 0 && size_t(i) < p.size(); });
-    };
-    if (!valid(outer)) return false;
-    std::vector<int32_t> boundary = outer;
-    const double area = SignedArea(p, boundary);
-    if (std::fabs(area) < 1e-9) return false;
-    if (area < 0.0) std::reverse(boundary.begin(), boundary.end());
-
-    std::vector<std::vector<int32_t>> ordered;
-    for (const std::vector<int32_t>& hole : holes) {
-        if (!valid(hole)) return false;
-        std::vector<int32_t> loop = hole;
-        const double holeArea = SignedArea(p, loop);
-        if (std::fabs(holeArea) < 1e-9) return false;
-        if (holeArea > 0.0) std::reverse(loop.begin(), loop.end());
-        ordered.push_back(std::move(loop));
-    }
-    auto maxX = [&p](const std::vector<int32_t>& loop) {
-        double x = -std::numeric_limits<double>::infinity();
-        for (int32_t i : loop) x = std::max(x, p[size_t(i)].x);
-        return x;
-    };
-    std::sort(ordered.begin(), ordered.end(),
-              [&](const std::vector<int32_t>& a, const std::vector<int32_t>& b) { return maxX(a) > maxX(b); });
-    for (const std::vector<int32_t>& hole : ordered)
-        if (!Bridge(p, boundary, hole)) return false;
-
-    // Ear clipping over a linked ring; ear status is cached and recomputed
-    // only for the neighbours of a clipped ear.
-    const size_t n = boundary.size();
-    std::vector<size_t> prev(n), next(n);
-    std::vector<int8_t> ear(n, -1);
-    for (size_t i = 0; i < n; ++i) {
-        prev[i] = (i + n - 1) % n;
-        next[i] = (i + 1) % n;
-    }
-    std::vector<size_t> reflex;
-    auto at = [&](size_t node) -> const Point& { return p[size_t(boundary[node])]; };
-    for (size_t i = 0; i < n; ++i)
-        if (Orient(at(prev[i]), at(i), at(next[i])) <= 0.0) reflex.push_back(i);
-    std::vector<bool> removed(n, false);
-    auto isEar = [&](size_t i) {
-        const Point &a = at(prev[i]), &b = at(i), &c = at(next[i]);
-        if (Orient(a, b, c) <= 0.0) return false;
-        for (size_t r : reflex) {
-            if (removed[r] || r == i || r == prev[i] || r == next[i]) continue;
-            const Point& q = at(r);
-            if (Same(q, a) || Same(q, b) || Same(q, c)) continue;
-            if (Orient(at(prev[r]), q, at(next[r])) > 0.0) continue;  // no longer reflex
-            if (InTriangle(q, a, b, c)) return false;
-        }
-        return true;
-    };
-
-    triangles.reserve(triangles.size() + (n - 2) * 3);
-    size_t remaining = n, current = 0, sinceLastEar = 0;
-    while (remaining > 3) {
-        if (sinceLastEar > remaining) {
-            // No ear: drop one vertex that lies on the line of its
-            // neighbours (it adds no area), else the polygon is degenerate.
-            bool dropped = false;
-            size_t node = current;
-            for (size_t k = 0; k < remaining && !dropped; ++k, node = next[node]) {
-                if (std::fabs(Orient(at(prev[node]), at(node), at(next[node]))) < 1e-9) {
-                    next[prev[node]] = next[node];
-                    prev[next[node]] = prev[node];
-                    removed[node] = true;
-                    ear[prev[node]] = ear[next[node]] = -1;
-                    current = next[node];
-                    --remaining;
-                    dropped = true;
-                }
-            }
-            if (!dropped) return false;
-            sinceLastEar = 0;
-            continue;
-        }
-        if (ear[current] < 0) ear[current] = isEar(current) ? 1 : 0;
-        if (ear[current] == 1) {
-            triangles.push_back(boundary[prev[current]]);
-            triangles.push_back(boundary[current]);
-            triangles.push_back(boundary[next[current]]);
-            const size_t before = prev[current], after = next[current];
-            next[before] = after;
-            prev[after] = before;
-            removed[current] = true;
-            ear[before] = ear[after] = -1;
-            --remaining;
-            current = after;
-            sinceLastEar = 0;
-        } else {
-            current = next[current];
-            ++sinceLastEar;
-        }
-    }
-    triangles.push_back(boundary[prev[current]]);
-    triangles.push_back(boundary[current]);
-    triangles.push_back(boundary[next[current]]);
-    return true;
+    std::vector<int32_t> boundary;
+    if (!BuildBoundary(p, outer, holes, boundary)) return false;
+    return CEarClipper(p, boundary).Clip(triangles);
 }
 
 bool TriangulatePolygon(const std::vector<vec2>& outer, const std::vector<std::vector<vec2>>& holes,

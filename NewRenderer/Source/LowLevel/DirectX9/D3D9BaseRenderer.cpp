@@ -71,43 +71,36 @@ bool cD3D9BaseRenderer::CreateD3D() {
     return true;
 }
 
-bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height) {
-    const auto* description = dynamic_cast<const OsWinData*>(&window);
-    if (!description) return false;
-    if (GetCurrent()) {
-        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "%s",
-                    GetCurrent() == this ? "Renderer is already initialized" : "Another renderer is initialized");
-        return false;
-    }
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
-        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Invalid back buffer size %dx%d", width, height);
-        return false;
-    }
-    m_Window = static_cast<gfx9::WindowHandle>(description->windowHandle);
-    if (!m_Window) {
-        // Tools and tests run without a window of their own: the device gets a
-        // hidden one of the back buffer's size.
-        m_OwnWindow = SDL_CreateWindow("renderer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        m_Window = m_OwnWindow;
-        if (!m_Window) {
-            RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Can't create a window: %s", SDL_GetError());
-            return false;
-        }
-    } else {
+bool cD3D9BaseRenderer::OpenWindow(const OsWinData& description, int32_t width, int32_t height) {
+    m_Window = static_cast<gfx9::WindowHandle>(description.windowHandle);
+    if (m_Window) {
         SDL_RaiseWindow(m_Window);
+        return true;
     }
-    auto fail = [this] {
-        ReleaseInterface(m_D3d);
-        FreeModule();
-        if (m_OwnWindow) SDL_DestroyWindow(m_OwnWindow);
-        m_OwnWindow = nullptr;
-        m_Window = nullptr;
+    // Tools and tests run without a window of their own: the device gets a
+    // hidden one of the back buffer's size.
+    m_OwnWindow = SDL_CreateWindow("renderer", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    m_Window = m_OwnWindow;
+    if (!m_Window) {
+        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Can't create a window: %s", SDL_GetError());
         return false;
-    };
-    if (!CreateD3D()) return fail();
+    }
+    return true;
+}
+
+bool cD3D9BaseRenderer::FailInit() {
+    ReleaseInterface(m_D3d);
+    FreeModule();
+    if (m_OwnWindow) SDL_DestroyWindow(m_OwnWindow);
+    m_OwnWindow = nullptr;
+    m_Window = nullptr;
+    return false;
+}
+
+bool cD3D9BaseRenderer::ReadDeviceCaps() {
     if (gfx9::Failed(m_D3d->GetDeviceCaps(0, gfx9::DevType::Hal, &m_DeviceCaps))) {
         RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Default device is not available !");
-        return fail();
+        return false;
     }
     const gfx9::Caps& caps = m_DeviceCaps;
     m_Caps.npotSupported = !(caps.textureCaps & (gfx9::TextureCaps::Pow2 | gfx9::TextureCaps::NonPow2Conditional));
@@ -121,7 +114,10 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
     m_Caps.vertexColorSupported = 1;
     m_StageColorSupported = (caps.primitiveMiscCaps & gfx9::PrimitiveMiscCaps::PerStageConstant) != 0;
     LogCapabilities(caps);
+    return true;
+}
 
+void cD3D9BaseRenderer::FillPresentParameters(int32_t width, int32_t height) {
     m_PresentParameters = gfx9::PresentParameters{};
     m_PresentParameters.backBufferWidth = uint32_t(width);
     m_PresentParameters.backBufferHeight = uint32_t(height);
@@ -139,32 +135,32 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
     m_PresentParameters.presentationInterval =
         m_Caps.vsyncSupported ? gfx9::PresentInterval::One : gfx9::PresentInterval::Immediate;
     m_Vsync = m_Caps.vsyncSupported;
+}
 
+bool cD3D9BaseRenderer::CreateDeviceWithFallbacks() {
     uint32_t adapter = 0;
     gfx9::DevType type = gfx9::DevType::Hal;
     uint32_t behaviour = 0;
     SelectDeviceInitMode(adapter, type, behaviour);
     if (CreateDevice(behaviour, adapter, type)) {
         m_AdapterOrdinal = adapter;
-    } else {
-        m_AdapterOrdinal = 0;
-        if (CreateDevice(gfx9::Create::SoftwareVertexProcessing, 0, gfx9::DevType::Hal)) {
-            RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init",
-                        "Failed to create hardware device - using software instead (HAL)");
-        } else if (CreateDevice(gfx9::Create::SoftwareVertexProcessing, 0, gfx9::DevType::Ref)) {
-            RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init",
-                        "Failed to create hardware device - using software instead (REF)");
-        } else {
-            RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Failed to create device ");
-            return fail();
-        }
+        return true;
     }
-    RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Device created !");
-    m_Device->SetRenderState(gfx9::RS::ColorVertex, 1);
-    m_DeviceReady = true;
-    BecomeCurrent();
-    m_AdapterStatus = kAdapterUnchanged;
+    m_AdapterOrdinal = 0;
+    if (CreateDevice(gfx9::Create::SoftwareVertexProcessing, 0, gfx9::DevType::Hal)) {
+        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init",
+                    "Failed to create hardware device - using software instead (HAL)");
+    } else if (CreateDevice(gfx9::Create::SoftwareVertexProcessing, 0, gfx9::DevType::Ref)) {
+        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init",
+                    "Failed to create hardware device - using software instead (REF)");
+    } else {
+        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Failed to create device ");
+        return false;
+    }
+    return true;
+}
 
+void cD3D9BaseRenderer::SetUpNewDevice(int32_t width, int32_t height) {
     gfx9::AdapterIdentifier identifier;
     m_D3d->GetAdapterIdentifier(m_AdapterOrdinal, 0, &identifier);
     m_DisplayDeviceName = identifier.deviceName;
@@ -193,6 +189,31 @@ bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height
     ambientOnly.ambient = {1, 1, 1, 1};
     m_Device->SetMaterial(&ambientOnly);
     m_Device->SetRenderState(gfx9::RS::Ambient, 0xFFFFFFFF);
+}
+
+bool cD3D9BaseRenderer::Init(const OsData& window, int32_t width, int32_t height) {
+    const auto* description = dynamic_cast<const OsWinData*>(&window);
+    if (!description) return false;
+    if (GetCurrent()) {
+        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "%s",
+                    GetCurrent() == this ? "Renderer is already initialized" : "Another renderer is initialized");
+        return false;
+    }
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
+        RendererLog(3, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Invalid back buffer size %dx%d", width, height);
+        return false;
+    }
+    if (!OpenWindow(*description, width, height)) return false;
+    if (!CreateD3D() || !ReadDeviceCaps()) return FailInit();
+    FillPresentParameters(width, height);
+    if (!CreateDeviceWithFallbacks()) return FailInit();
+    RendererLog(1, __FILE__, __LINE__, "cD3D9BaseRenderer::Init", "Device created !");
+    m_Device->SetRenderState(gfx9::RS::ColorVertex, 1);
+    m_DeviceReady = true;
+    BecomeCurrent();
+    m_AdapterStatus = kAdapterUnchanged;
+
+    SetUpNewDevice(width, height);
 
     LogAdapter();
     CreateResourceQuery();

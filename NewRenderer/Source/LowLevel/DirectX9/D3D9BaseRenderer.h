@@ -165,6 +165,16 @@ public:
 
 protected:
     bool CreateD3D();
+    // Steps of Init: the window (the caller's, or a hidden one of our own),
+    // the capabilities, the presentation parameters, the device (hardware,
+    // then software, then the reference device) and its first states.
+    bool OpenWindow(const OsWinData& description, int32_t width, int32_t height);
+    bool ReadDeviceCaps();
+    void FillPresentParameters(int32_t width, int32_t height);
+    bool CreateDeviceWithFallbacks();
+    void SetUpNewDevice(int32_t width, int32_t height);
+    // Undoes the steps that went before a failure; always false.
+    bool FailInit();
     bool CreateDevice(uint32_t behaviour, uint32_t adapter, plat::gfx9::DevType type);
     void SelectDeviceInitMode(uint32_t& adapter, plat::gfx9::DevType& type, uint32_t& behaviour);
     void CheckDisplayModes();

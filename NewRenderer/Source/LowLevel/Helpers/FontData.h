@@ -222,6 +222,13 @@ private:
     // The TrueType file whose key names the baked file being read.
     static std::string FindHeaderlessSource(IStreamReader& reader, float size);
     void TrackTopAndBottom(const SGlyphMetric& glyph);
+    // Steps of SetTextIcons.
+    struct SIconChanges;
+    void AddTextIcon(const SFontIconInfo& entry, const std::shared_ptr<IGfxImage>& image, SIconChanges& changes);
+    void DropUnlistedIcons(const std::vector<uint32_t>& listed);
+    void AssignIconPages(const SIconChanges& changes);
+    // Every page lists again the glyphs placed on it.
+    void RelistPageGlyphs();
 
     std::string m_Name;
     int32_t m_BytesPerPixel = 1;

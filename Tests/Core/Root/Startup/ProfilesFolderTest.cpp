@@ -2,6 +2,7 @@
 // start-up: each edition of a game keeps its own profiles.
 
 #include "Core/Source/Morl.h"
+#include "Core/Source/MorlStartup.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Tests/Core/Root/Startup/GameFolderFixture.h"
 

@@ -13,7 +13,9 @@
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlStartup.h"
+#include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ResourceInformation/ResourceInformationManagers.h"
 #include "Core/Source/RootHelpers.h"
 #include "Core/Source/Services/ObjectLibrary.h"
 #include "Core/Source/Services/Services.h"
@@ -105,6 +107,11 @@ TEST(EngineStartUp, BuildsEveryServiceInOrderAndShutsDownInOrder) {
     ASSERT_TRUE(root->GetDeviceTypeInfo());
     EXPECT_STREQ(root->GetDeviceTypeInfo()->GetName(), "windows");
     EXPECT_EQ(zk::GetLoadedObjectLibraries().size(), 1u);
+    // The services that bypassed the table are the root's, published there.
+    EXPECT_EQ(zk::CTextureInformationManager::GetInstance(), root->GetTextureInformationManager());
+    EXPECT_EQ(zk::CResourceInformationManager::GetInstance(), root->GetResourceInformationManager());
+    ASSERT_TRUE(zk::CEffectManager::GetInstance());
+    EXPECT_EQ(zk::CEffectManager::GetInstance(), static_cast<zk::CMorl*>(root)->GetEffectManager());
 
     // The identity came from the binary twin, and the project is gone again.
     EXPECT_EQ(game.host.GetApplicationId(), "TwinGame");
@@ -171,6 +178,9 @@ TEST(EngineStartUp, BuildsEveryServiceInOrderAndShutsDownInOrder) {
     EXPECT_FALSE(zk::CSoundManager::GetInstance());
     EXPECT_FALSE(zk::CMusicManager::GetInstance());
     EXPECT_FALSE(zk::GetProfileManager());
+    EXPECT_FALSE(zk::CTextureInformationManager::GetInstance());
+    EXPECT_FALSE(zk::CResourceInformationManager::GetInstance());
+    EXPECT_FALSE(zk::CEffectManager::GetInstance());
     EXPECT_FALSE(zk::GetInputHost());
     EXPECT_TRUE(zk::GetLoadedObjectLibraries().empty());
     // The sound manager was released by the root; only this test holds it.

@@ -1,0 +1,24 @@
+#pragma once
+// The engine root's editor role: the editors listening to it (adding one
+// marks the engine as running in an editor) and the muting of object
+// notifications.
+
+#include <memory>
+
+namespace zk {
+
+class CEditorModeDispatcher;
+class IEditorModeListner;
+
+class IRootEditorMode {
+public:
+    virtual ~IRootEditorMode() = default;
+    virtual void AddEditorModeListener(const std::shared_ptr<IEditorModeListner>& listener) = 0;
+    virtual void RemoveEditorModeListener(const std::shared_ptr<IEditorModeListner>& listener) = 0;
+    virtual void SetEditorModeMuted(bool muted) = 0;
+    virtual bool IsEditorModeMuted() = 0;
+    virtual CEditorModeDispatcher* GetEditorModeDispatcher() = 0;
+    virtual bool IsRunningInEditor() = 0;
+};
+
+}  // namespace zk

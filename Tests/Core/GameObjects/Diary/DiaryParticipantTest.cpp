@@ -1,0 +1,113 @@
+// The diary in the game flow, on real map files through the real project:
+// the back key closes the shown diary through its button and Escape passes
+// it on; a hidden diary passes the back key on too; while the button's
+// scenario plays the key is kept and nothing happens, and a diary inside the
+// open zoom closes with the zoom, which lets go of the item in hand.
+
+#include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/TriggerLog.h"
+
+#include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/Objects/FaderScenario.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Widgets/Panel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace projecttest {
+namespace {
+
+using Heard = std::vector<std::string>;
+
+// Level1: Level1Scene with Inventory and Key (an item); HUDScene with the
+// zoom scene Zooms (its zoom ZoomContent holding the diary Diary), the diary
+// button DiaryButton and its open scenario OpenScenario.
+void LayOutDiary(MapGameLayout& layout) {
+    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
+    layout.content->m_StartupHierarchy = level1;
+    FileBuilder map;
+    auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
+    map.Add<zk::CInventory>("Inventory", scene);
+    map.Add<zk::CItem>("Key", scene);
+    auto hudScene = map.Add<zk::CNonWideScene2D>("HUDScene");
+    auto zooms = map.Add<zk::CZoomScene>("Zooms", hudScene);
+    auto zoomContent = map.Add<zk::CPanel>("ZoomContent", zooms);
+    auto diary = map.Add<zk::CDiary>("Diary", zoomContent);
+    auto button = map.Add<zk::CDiaryButton>("DiaryButton", hudScene);
+    diary->m_DiaryButton = button;
+    auto open = map.Add<zk::CFaderScenario>("OpenScenario", hudScene);
+    open->m_Direction = kUnpickedFaderDirection;
+    button->m_OpenDiaryScenario = open;
+    map.Save(layout.folder, "level1.morlmap");
+}
+
+TEST(DiaryInTheGame, TheBackKeyClosesTheShownDiaryThroughItsButtonAndOtherwiseGoesOn) {
+    const struct {
+        const char* name;
+        int key;
+        bool diaryShown;
+        bool closed;
+    } rows[] = {
+        {"the back key on the shown diary", kBackKey, true, true},
+        {"Escape on the shown diary", kEscapeKey, true, false},
+        {"the back key on the hidden diary", kBackKey, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapGame game(LayOutDiary);
+        ASSERT_TRUE(game.project);
+        game.Switch("Level1");
+        auto diary = game.In<zk::CDiary>("Diary");
+        auto button = game.In<zk::CDiaryButton>("DiaryButton");
+        ASSERT_TRUE(diary && button);
+        ASSERT_EQ(zk::CDiary::GetInstance(), diary);
+        diary->SetVisible(row.diaryShown);
+        button->m_TargetDiaryOpen = true;
+        TriggerLog heard;
+        heard.Listen(diary, {"OnDiaryClose"});
+        game.Key(row.key);
+        EXPECT_EQ(button->IsTargetDiaryOpen(), !row.closed);
+        EXPECT_EQ(heard.Heard(), row.closed ? Heard{"Diary.OnDiaryClose"} : Heard{});
+        EXPECT_EQ(game.project->IsInGameMenuDialogShown(), !row.closed) << "passed on to the in-game menu";
+    }
+}
+
+TEST(DiaryInTheGame, TheDiaryWaitsForItsButtonAndInsideTheOpenZoomTheZoomCloses) {
+    MapGame game(LayOutDiary);
+    ASSERT_TRUE(game.project);
+    game.Switch("Level1");
+    auto diary = game.In<zk::CDiary>("Diary");
+    auto button = game.In<zk::CDiaryButton>("DiaryButton");
+    auto zooms = game.In<zk::CZoomScene>("Zooms");
+    auto inventory = game.In<zk::CInventory>("Inventory");
+    ASSERT_TRUE(diary && button && zooms && inventory);
+    ASSERT_EQ(zk::CDiary::GetInstance(), diary);
+    diary->SetVisible(true);
+    button->m_TargetDiaryOpen = true;
+    zooms->OpenZoom(FindNamed(game.Current(), "ZoomContent"));
+    inventory->GrabItemToHand(game.In<zk::CItem>("Key"));
+
+    auto open = game.In<zk::CFaderScenario>("OpenScenario");
+    open->Play();
+    game.Key(kBackKey);
+    EXPECT_TRUE(zooms->GetOpenedZoomContent()) << "the button is busy: nothing happens";
+    EXPECT_TRUE(inventory->GetItemInHand());
+    EXPECT_TRUE(button->IsTargetDiaryOpen());
+    EXPECT_FALSE(game.project->IsInGameMenuDialogShown()) << "the key was kept all the same";
+
+    open->FastForward();
+    game.Key(kBackKey);
+    EXPECT_FALSE(zooms->GetOpenedZoomContent()) << "the zoom holding the diary closes";
+    EXPECT_FALSE(inventory->GetItemInHand());
+    EXPECT_TRUE(button->IsTargetDiaryOpen()) << "not through the button";
+}
+
+}  // namespace
+}  // namespace projecttest

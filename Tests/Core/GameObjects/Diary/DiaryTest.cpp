@@ -1,0 +1,155 @@
+// The diary and its button in a played map: a diary starts closed on its
+// first load unless the file says it was set up already, the diary loaded
+// last is the one the game reaches; closing goes through the first button
+// named; a button finds the first diary of its map (warning when there is
+// none or more than one) and tells whether its open or close scenario plays.
+
+#include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/TriggerLog.h"
+
+#include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/Objects/FaderScenario.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace projecttest {
+namespace {
+
+using Heard = std::vector<std::string>;
+
+// Level1: Fresh (a diary as the editor leaves it) and Kept (a diary whose
+// file says it was set up), the buttons First and Second, each with an open
+// and a close scenario; Level2: a lone button, Lonely, and no diary.
+void LayOutDiaries(MapGameLayout& layout) {
+    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
+    layout.file.Node<zk::CProject_Location>("Level2", "level2.morlmap", layout.content);
+    layout.content->m_StartupHierarchy = level1;
+
+    FileBuilder map1;
+    auto scene = map1.Add<zk::CNonWideScene2D>("Level1Scene");
+    map1.Add<zk::CDiary>("Fresh", scene);
+    map1.Add<zk::CDiary>("Kept", scene)->m_GameInitialized = true;
+    for (const char* name : {"First", "Second"}) {
+        auto button = map1.Add<zk::CDiaryButton>(name, scene);
+        for (const char* kind : {"Open", "Close"}) {
+            auto scenario = map1.Add<zk::CFaderScenario>(std::string(name) + kind, scene);
+            scenario->m_Direction = kUnpickedFaderDirection;
+            (std::string(kind) == "Open" ? button->m_OpenDiaryScenario : button->m_CloseDiaryScenario) = scenario;
+        }
+    }
+    map1.Save(layout.folder, "level1.morlmap");
+
+    FileBuilder map2;
+    auto scene2 = map2.Add<zk::CNonWideScene2D>("Level2Scene");
+    map2.Add<zk::CDiaryButton>("Lonely", scene2);
+    map2.Save(layout.folder, "level2.morlmap");
+}
+
+TEST(Diary, AFirstLoadStartsClosedAndTheDiaryLoadedLastIsTheGames) {
+    MapGame game(LayOutDiaries);
+    ASSERT_TRUE(game.project);
+    game.Switch("Level1");
+    auto fresh = game.In<zk::CDiary>("Fresh");
+    auto kept = game.In<zk::CDiary>("Kept");
+    ASSERT_TRUE(fresh && kept);
+    EXPECT_FALSE(fresh->IsVisible());
+    EXPECT_TRUE(fresh->m_GameInitialized);
+    EXPECT_TRUE(kept->IsVisible()) << "set up already: as the file keeps it";
+    EXPECT_FALSE(fresh->IsShown());
+    EXPECT_TRUE(kept->IsShown());
+    kept->SetAlpha(0.005f);
+    EXPECT_FALSE(kept->IsShown()) << "all but transparent counts as closed";
+    EXPECT_EQ(zk::CDiary::GetInstance(), kept);
+}
+
+TEST(Diary, ClosingGoesThroughTheFirstButtonItNames) {
+    const struct {
+        const char* name;
+        bool first;
+        bool second;
+        bool firstClosed;
+        bool secondClosed;
+    } rows[] = {
+        {"both", true, true, true, false},
+        {"the secondary only", false, true, false, true},
+        {"none", false, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MapGame game(LayOutDiaries);
+        ASSERT_TRUE(game.project);
+        game.Switch("Level1");
+        auto diary = game.In<zk::CDiary>("Fresh");
+        auto first = game.In<zk::CDiaryButton>("First");
+        auto second = game.In<zk::CDiaryButton>("Second");
+        ASSERT_TRUE(diary && first && second);
+        if (row.first) diary->m_DiaryButton = first;
+        if (row.second) diary->m_DiarySecondaryButton = second;
+        first->m_TargetDiaryOpen = true;
+        second->m_TargetDiaryOpen = true;
+        TriggerLog heard;
+        heard.Listen(diary, {"OnDiaryClose"});
+        diary->CloseDiary();
+        EXPECT_EQ(first->IsTargetDiaryOpen(), !row.firstClosed);
+        EXPECT_EQ(second->IsTargetDiaryOpen(), !row.secondClosed);
+        // A button closes the first diary of its map, here Fresh.
+        const bool closed = row.firstClosed || row.secondClosed;
+        EXPECT_EQ(heard.Heard(), closed ? Heard{"Fresh.OnDiaryClose"} : Heard{});
+    }
+}
+
+TEST(DiaryButton, FindsTheDiaryOfItsMapAndWarnsWithoutOneOrWithSeveral) {
+    const struct {
+        const char* node;
+        const char* button;
+        const char* diary;  // empty: none
+        const char* warning;
+    } rows[] = {
+        {"Level1", "First", "Fresh", "Diary button found more than one diary! Selecting first found..."},
+        {"Level2", "Lonely", "", "Diary button could not find diary!"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.node);
+        MapGame game(LayOutDiaries);
+        ASSERT_TRUE(game.project);
+        // A content is entered at its start-up location.
+        game.Switch("Level1");
+        game.Switch(row.node);
+        ASSERT_EQ(game.CurrentNodeName(), row.node);
+        auto button = game.In<zk::CDiaryButton>(row.button);
+        ASSERT_TRUE(button);
+        LogCapture log;
+        std::shared_ptr<zk::CDiary> found = button->GetDiary();
+        EXPECT_EQ(found ? found->GetName() : std::string(), row.diary);
+        EXPECT_TRUE(log.Has('w', row.warning));
+        button->m_TargetDiaryOpen = true;
+        button->CloseDiary();
+        EXPECT_FALSE(button->IsTargetDiaryOpen()) << "closing needs no diary";
+    }
+}
+
+TEST(DiaryButton, TellsWhetherItsOpenOrCloseScenarioPlays) {
+    const struct {
+        const char* playing;  // empty: none
+        bool busy;
+    } rows[] = {{"", false}, {"FirstOpen", true}, {"FirstClose", true}, {"SecondOpen", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.playing);
+        MapGame game(LayOutDiaries);
+        ASSERT_TRUE(game.project);
+        game.Switch("Level1");
+        auto button = game.In<zk::CDiaryButton>("First");
+        ASSERT_TRUE(button);
+        if (*row.playing) game.In<zk::CFaderScenario>(row.playing)->Play();
+        EXPECT_EQ(button->IsOpenCloseScenarioPlaying(), row.busy);
+    }
+}
+
+}  // namespace
+}  // namespace projecttest

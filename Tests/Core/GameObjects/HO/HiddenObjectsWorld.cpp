@@ -1,0 +1,30 @@
+#include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
+
+#include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+
+namespace projecttest {
+
+void LayOutHiddenObjects(MapGameLayout& layout) {
+    auto level1 = layout.file.Node<zk::CProject_Location>("Level1", "level1.morlmap", layout.content);
+    layout.file.Node<zk::CProject_Location>("Level2", "level2.morlmap", layout.content);
+    layout.content->m_StartupHierarchy = level1;
+
+    FileBuilder map1;
+    auto scene1 = map1.Add<zk::CNonWideScene2D>("Level1Scene");
+    map1.Add<zk::CHOInventory>("HOInventory", scene1);
+    map1.Add<zk::CHOInventory>("MiniInventory", scene1)->m_MiniInventory = true;
+    map1.Add<zk::CHOInventory>("FrogInventory", scene1)->m_FrogInventory = true;
+    map1.Add<zk::CHOInstance>("HOScene", scene1)->m_HoMinigame = map1.Add<zk::CHoMinigameBase>("Mahjong", scene1);
+    map1.Add<zk::CHOInstance>("PlainScene", scene1);
+    map1.Save(layout.folder, "level1.morlmap");
+
+    FileBuilder map2;
+    auto scene2 = map2.Add<zk::CNonWideScene2D>("Level2Scene");
+    map2.Add<zk::CHOInstance>("FarScene", scene2)->m_HoMinigame = map2.Add<zk::CHoMinigameBase>("FarGame", scene2);
+    map2.Save(layout.folder, "level2.morlmap");
+}
+
+}  // namespace projecttest

@@ -1,0 +1,108 @@
+// The inventory bar, its item panel and its items: the bar initialised last
+// is the game's while it lives; the item in hand is taken and let go with
+// their events, and letting go of nothing does nothing; the "Item panel"
+// counts only when it names a panel; the panel shows and hides with its
+// events; an item's names and picture as the map file keeps them.
+
+#include "Tests/Core/GameObjects/Inventory/InventoryWorld.h"
+#include "Tests/Support/Game/FieldRoundTrip.h"
+#include "Tests/Support/Game/TriggerLog.h"
+
+#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace projecttest {
+namespace {
+
+using Heard = std::vector<std::string>;
+
+TEST(Inventory, TheBarIsTheGamesWhileItsMapLives) {
+    std::weak_ptr<zk::CInventory> bar;
+    {
+        MapGame game(LayOutInventory);
+        ASSERT_TRUE(game.project);
+        EXPECT_FALSE(zk::CInventory::GetInstance()) << "the main menu has none";
+        game.Switch("Level1");
+        bar = game.In<zk::CInventory>("Inventory");
+        ASSERT_FALSE(bar.expired());
+        EXPECT_EQ(zk::CInventory::GetInstance(), bar.lock());
+    }
+    EXPECT_FALSE(zk::CInventory::GetInstance()) << "closed with its map";
+}
+
+TEST(Inventory, TheItemInHandIsTakenAndLetGoWithItsEvents) {
+    MapGame game(LayOutInventory);
+    ASSERT_TRUE(game.project);
+    game.Switch("Level1");
+    auto inventory = game.In<zk::CInventory>("Inventory");
+    auto key = game.In<zk::CItem>("Key");
+    auto coin = game.In<zk::CItem>("Coin");
+    ASSERT_TRUE(inventory && key && coin);
+    TriggerLog heard;
+    heard.Listen(inventory, {"OnGrabItemToHand", "OnItemUseEnd"});
+
+    inventory->DropSelected();
+    EXPECT_TRUE(heard.Heard().empty()) << "nothing in hand: nothing to let go";
+    inventory->GrabItemToHand(key);
+    EXPECT_EQ(inventory->GetItemInHand(), key);
+    inventory->GrabItemToHand(coin);
+    EXPECT_EQ(inventory->GetItemInHand(), coin) << "the hand holds one item";
+    inventory->DropSelectedWithoutReturn();
+    EXPECT_FALSE(inventory->GetItemInHand());
+    inventory->GrabItemToHand(key);
+    inventory->DropSelected();
+    EXPECT_FALSE(inventory->GetItemInHand());
+    EXPECT_EQ(heard.Heard(), (Heard{"Inventory.OnGrabItemToHand", "Inventory.OnGrabItemToHand",
+                                    "Inventory.OnItemUseEnd", "Inventory.OnGrabItemToHand", "Inventory.OnItemUseEnd"}));
+}
+
+TEST(Inventory, TheItemPanelCountsOnlyWhenItNamesAPanel) {
+    FileBuilder map;
+    auto scene = map.Add<zk::CNonWideScene2D>("Scene");
+    auto inventory = map.Add<zk::CInventory>("Inventory", scene);
+    auto panel = map.Add<zk::CNewObjectPanel>("Panel", scene);
+    auto item = map.Add<zk::CItem>("Item", scene);
+    EXPECT_FALSE(inventory->GetItemPanel()) << "none named";
+    inventory->m_ItemPanel = item;
+    EXPECT_FALSE(inventory->GetItemPanel()) << "an item is no panel";
+    inventory->m_ItemPanel = panel;
+    EXPECT_EQ(inventory->GetItemPanel(), panel);
+}
+
+TEST(NewObjectPanel, ShowsAndHidesWithItsEvents) {
+    FileBuilder map;
+    auto panel = map.Add<zk::CNewObjectPanel>("Panel", map.Add<zk::CNonWideScene2D>("Scene"));
+    TriggerLog heard;
+    heard.Listen(panel, {"OnPanelShow", "OnPanelHide"});
+    EXPECT_FALSE(panel->IsShown());
+    panel->ShowPanel();
+    EXPECT_TRUE(panel->IsShown());
+    panel->DropToInventory();
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_EQ(heard.Heard(), (Heard{"Panel.OnPanelShow", "Panel.OnPanelHide"}));
+}
+
+TEST(Item, TheNamesAndThePictureComeBackFromTheFileAndItsTwin) {
+    ProjectWorld world;
+    world.Start();
+    const zk::ClassTypeInfoPtr type = zk::CItem::GetStaticTypeInfo();
+    const FieldTexts texts = {
+        {"Item name", "Key"}, {"Item name (multiple instances)", "Keys"}, {"Texture Name", "Items/key.png"}};
+    for (bool twin : {false, true}) {
+        SCOPED_TRACE(twin ? "twin" : "XML");
+        EXPECT_EQ(RoundTripTextFields(world.Game(), type, texts, twin), texts);
+    }
+    EXPECT_TRUE(IsResourceNameField(type, "Texture Name"));
+    EXPECT_FALSE(IsResourceNameField(type, "Item name"));
+}
+
+}  // namespace
+}  // namespace projecttest

@@ -1,0 +1,108 @@
+#include "Tests/Support/Game/MapGame.h"
+
+#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
+#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/ProfileManager.h"
+
+#include <vector>
+
+namespace projecttest {
+
+namespace {
+
+void WriteMenuAndDialogs(const std::string& folder) {
+    FileBuilder menu;
+    menu.Add<zk::CNonWideScene2D>("MenuScene");
+    menu.Save(folder, "menu.morlmap");
+
+    FileBuilder dialogs;
+    auto scene = dialogs.Add<zk::CNonWideScene2D>("DialogScene");
+    dialogs.Add<zk::CInGameMenuDialog>("Menu", scene);
+    dialogs.Add<zk::CQuestionQuitDialog>("Quit", scene);
+    dialogs.Add<zk::CCreateNewProfileDialog>("NewProfile", scene);
+    dialogs.Add<zk::CProfileDialog>("Profiles", scene);
+    dialogs.Save(folder, "dialogs.morlmap");
+}
+
+}  // namespace
+
+MapGame::MapGame(const Layout& layout) {
+    {
+        ProjectBuilder file;
+        auto menu = file.Node<zk::CProject_Hierarchy>("MainMenu", "menu.morlmap");
+        menu->m_IsMainMenu = true;
+        file.project->m_StartUpHierarchy = menu;
+        file.Node<zk::CProject_Dialogs>("Dialogs", "dialogs.morlmap");
+        auto content = file.Add<zk::CProject_GameContent>("Content_SE");
+        content->m_GameContentMigrated = true;
+        WriteMenuAndDialogs(world.Game());
+        MapGameLayout written{file, content, world.Game()};
+        if (layout) layout(written);
+        file.SaveProject(world.Game());
+    }
+    world.Start();
+    project = world.LoadProject();
+    if (!project) return;
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    UseRealProfile();
+    project->LoadStartUpHierarchy();
+}
+
+MapGame::~MapGame() {
+    if (project) project->Close(true);
+}
+
+std::shared_ptr<zk::IProfile> MapGame::UseRealProfile() {
+    std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::GetInstance();
+    std::shared_ptr<zk::IProfile> profile = manager->FindProfile("Alice");
+    if (!profile) profile = manager->CreateNewProfile("Alice", false);
+    profile->SetTransient(false);
+    manager->SetActiveProfile(profile);
+    return profile;
+}
+
+std::shared_ptr<zk::CHierarchy> MapGame::Current() const {
+    return std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
+}
+
+std::shared_ptr<zk::CDialog> MapGame::Dialog(const std::string& name) const {
+    return FindAs<zk::CDialog>(project->GetDialogHierarchy(0), name);
+}
+
+std::shared_ptr<zk::CProject_Hierarchy> MapGame::Node(const std::string& name) const {
+    std::vector<std::shared_ptr<zk::CProject_Hierarchy>> nodes;
+    project->CollectHierarchyNodes(nodes);
+    for (const auto& node : nodes)
+        if (node->GetName() == name) return node;
+    return nullptr;
+}
+
+std::string MapGame::CurrentNodeName() const {
+    auto node = project->GetCurrentNode();
+    return node ? node->GetName() : std::string("(none)");
+}
+
+std::string MapGame::TopDialogName() const {
+    auto map = Current();
+    auto top = map ? map->GetTopDialog() : nullptr;
+    return top ? top->GetName() : std::string("(none)");
+}
+
+void MapGame::Frames(int count, double step) {
+    for (int i = 0; i < count; ++i) {
+        project->UpdateProject(step);
+        project->RenderProject();
+    }
+}
+
+void MapGame::Switch(const std::string& node) {
+    project->RequestSwitchTo(Node(node), false);
+    Frames(3);
+}
+
+void MapGame::Key(int key) { project->OnKeyDown(key, 0, false); }
+
+}  // namespace projecttest
