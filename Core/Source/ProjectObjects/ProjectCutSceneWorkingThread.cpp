@@ -16,6 +16,8 @@
 #include "ZarnelKernel/Source/Threading/AsyncTask.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <string>
+
 namespace zk {
 
 namespace {
@@ -105,7 +107,9 @@ void CProject_CutSceneWorkingThread::OnLoad() {
 }
 
 bool CProject::IsWorkingThreadBusy() {
-    std::shared_ptr<CTrigger> trigger = FindTrigger(kUpdateWorkingThread);
+    // Asked every frame: the name is made once, not per call.
+    static const std::string kTriggerName = kUpdateWorkingThread;
+    std::shared_ptr<CTrigger> trigger = FindTrigger(kTriggerName);
     return trigger && trigger->GetConnectionCount() > 0;
 }
 
