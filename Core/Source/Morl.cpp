@@ -6,7 +6,6 @@
 #include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
-#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"

@@ -11,8 +11,18 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/ProjectBackground.h"
+#include "Core/Source/ProjectObjects/ProjectDeferredRemovals.h"
+#include "Core/Source/ProjectObjects/ProjectFaders.h"
+#include "Core/Source/ProjectObjects/ProjectFastForward.h"
+#include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
+#include "Core/Source/ProjectObjects/ProjectInGameMenu.h"
+#include "Core/Source/ProjectObjects/ProjectLoading.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitching.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
+#include "Core/Source/ProjectObjects/ProjectSwitchRequests.h"
+#include "Core/Source/ProjectObjects/ProjectTaps.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Widgets/SaveIndicator.h"
@@ -80,11 +90,22 @@ bool CProject::DeclareFields(const ClassTypeInfoPtr& type) {
 
 std::shared_ptr<CProject> GetCurrentProject() { return rtti_pointer_cast<CProject>(GetCurrentProjectRoot()); }
 
-CProject::CProject() noexcept = default;
+CProject::CProject() noexcept
+    : m_FrameTiming(std::make_unique<CProjectFrameTiming>()),
+      m_DeferredRemovals(std::make_unique<CProjectDeferredRemovals>()),
+      m_Faders(std::make_unique<CProjectFaders>(*this)),
+      m_Loading(std::make_unique<CProjectLoading>(*this)),
+      m_SwitchRequests(std::make_unique<CProjectSwitchRequests>(*this)),
+      m_MapSwitching(std::make_unique<CProjectMapSwitching>(*this, *m_SwitchRequests, *m_Faders, *m_FrameTiming)),
+      m_FastForward(std::make_unique<CProjectFastForward>(*this, *m_SwitchRequests, *m_MapSwitching)),
+      m_Background(std::make_unique<CProjectBackground>(*this)),
+      m_InGameMenu(std::make_unique<CProjectInGameMenu>(*this)),
+      m_Taps(std::make_unique<CProjectTaps>(*this, *m_Loading)),
+      m_ForcedContentKind(CProject_GameContent::kNoContentKind) {}
 
 CProject::~CProject() {
     // A content loading still running would write into a dead project.
-    if (asyncLoadingTask) asyncLoadingTask->WaitAndComplete();
+    m_Loading->WaitForTask();
 }
 
 void CProject::Initialize(CHierarchy* hierarchy) {
@@ -114,6 +135,10 @@ void CProject::OnLoad() {
     const float* resolution = GetNativeResolution();
     nativeWidth = static_cast<int>(resolution[0] + 0.5f);
     nativeHeight = static_cast<int>(resolution[1] + 0.5f);
+}
+
+std::pair<int, int> CProject::GetReportingPeriod() const {
+    return {static_cast<int>(m_ReportingPeriodLow), static_cast<int>(m_ReportingPeriodHigh)};
 }
 
 void CProject::Uninitialize() {
@@ -175,28 +200,12 @@ void CProject::HideTopDialog() {
 
 void CProject::OnShowDialog(bool firstDialog) { OnDialogShown(firstDialog); }
 
-void CProject::RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud) {
-    if (!hud) return;
-    for (const auto& known : typedHUDs)
-        if (known.lock() == hud) return;
-    typedHUDs.push_back(hud);
-}
-
-void CProject::UnregisterTypedHUD(const CProject_TypedHUD* hud) {
-    typedHUDs.erase(std::remove_if(typedHUDs.begin(), typedHUDs.end(),
-                                   [hud](const std::weak_ptr<CProject_TypedHUD>& entry) {
-                                       std::shared_ptr<CProject_TypedHUD> live = entry.lock();
-                                       return !live || live.get() == hud;
-                                   }),
-                    typedHUDs.end());
-}
-
 // Game contents.
 
 void CProject::GetGameContents(std::vector<std::shared_ptr<CProject_GameContent>>& out) {
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!hierarchy || !hierarchy->IsEditorMode()) {
-        for (const auto& entry : gameContents)
+        for (const auto& entry : m_Loading->GetContents())
             if (std::shared_ptr<CProject_GameContent> content = entry.lock()) out.push_back(content);
         return;
     }
@@ -217,7 +226,7 @@ std::vector<std::shared_ptr<CProject_GameContent>> CProject::GetGameContents() {
 int CProject::GetGameContentsCount() {
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!hierarchy || !hierarchy->IsEditorMode()) {
-        const int count = static_cast<int>(gameContents.size());
+        const int count = static_cast<int>(m_Loading->GetContents().size());
         LogMessage(__FILE__, __LINE__, "zk::CProject::GetGameContentsCount", 1000, "GameContentsCount = %d", count);
         return count;
     }
@@ -235,9 +244,7 @@ void CProject::FinishCurrentGameContent() {
 }
 
 void CProject::AddGameContent(std::shared_ptr<CProject_GameContent> content) {
-    if (!content) return;
-    gameContents.push_back(content);
-    m_AddedContents.push_back(std::move(content));
+    m_Loading->AddContent(std::move(content));
 }
 
 void CProject::OnGameContentChanging(const std::shared_ptr<CProject_GameContent>& previous,
@@ -250,27 +257,15 @@ void CProject::OnGameContentChanging(const std::shared_ptr<CProject_GameContent>
 
 // Deferred removals.
 
-void CProject::AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object) {
-    if (!object.expired()) deferredRemovals.push_back(object);
-}
+void CProject::AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object) { m_DeferredRemovals->Add(object); }
 
-void CProject::DestroyPassedObjects() { DestroyDeferredObjects(); }
+void CProject::DestroyPassedObjects() { m_DeferredRemovals->DestroyAll(); }
 
-void CProject::DestroyDeferredObjects() {
-    // A queue: each removal is taken from the front, and removals requested
-    // meanwhile are appended and handled in the same loop.
-    while (!deferredRemovals.empty()) {
-        HierarchyObjectPtr object = deferredRemovals.front().lock();
-        deferredRemovals.pop_front();
-        CHierarchyObject* held = CHierarchyObject::From(object);
-        if (!held) continue;
-        if (std::shared_ptr<CHierarchy> hierarchy = held->GetOwnerHierarchy()) hierarchy->DestroyObject(object);
-    }
-}
+size_t CProject::GetPassedObjectCount() const { return m_DeferredRemovals->GetCount(); }
 
 void CProject::Update(float timeStep) {
     CHierarchyRoot::Update(timeStep);
-    DestroyDeferredObjects();
+    m_DeferredRemovals->DestroyAll();
 }
 
 std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object) {

@@ -1,28 +1,35 @@
 #pragma once
 // CProject: the root object of the project hierarchy and the hub of the game
-// flow. It carries the settings the editor sets, creates and owns the
-// hierarchies its tree of nodes names, keeps the current map and the game
-// contents, runs the frame and closes everything at shut-down.
+// flow. It carries the settings the editor sets, keeps the current map and
+// game content, runs the frame and closes everything at shut-down; the
+// concerns around them are helpers it owns, each in the file of its name:
 //
-// Bodies: Project.cpp (object, fields, getters), ProjectLoading.cpp,
-// ProjectStartUp.cpp (start-up hierarchy and closing), ProjectFrame.cpp,
-// ProjectDump.cpp. Main thread only, except the content loading that runs on
-// a task thread (ProjectLoading.cpp says what it may touch).
+//   CProjectLoading         node hierarchies and the content loading task
+//   CProjectSwitchRequests  where switches come from, the current switchers
+//   CProjectMapSwitching    running a switch, the current node and chapter
+//   CProjectFaders          the faders around a switch
+//   CProjectFastForward     the game playing itself, the run before a save
+//   CProjectBackground      focus, background and foreground
+//   CProjectInGameMenu      the in-game menu and the project's dialogs
+//   CProjectTaps            taps and gestures on the scene
+//   CProjectFrameTiming     the frame's durations and the performance chart
+//   CProjectDeferredRemovals  objects removed at the end of the frame
+//
+// The project's own bodies: Project.cpp (object, fields, contents),
+// ProjectStartUp.cpp (start-up and closing), ProjectFrame.cpp, and the
+// helpers' files, which also hold the project operations that hand over to
+// them. Main thread only, except the content loading (ProjectLoading.h).
 
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
-#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
-#include "Core/Source/ProjectObjects/ProjectSettings.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitchRequest.h"
 #include "Include/Reference/ReferencePtr.h"
-#include "ZarnelKernel/Source/Threading/AsyncTask.h"
 
-#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,22 +37,31 @@
 namespace zk {
 
 class CFaderScenario;
-class CDialog;
 class CHierarchy;
 class CHierarchyBinder;
-class CProject_DifficultySettings;
-class CProject_Achievements;
 class CHierarchySwitcher;
+class CProject_Achievements;
+class CProject_DifficultySettings;
 class CProject_StructureHierarchy;
 class CProject_TapSettings;
-class CTutorialGroup;
 class CProject_TypedHUD;
+class CProjectBackground;
+class CProjectDeferredRemovals;
+class CProjectFaders;
+class CProjectFastForward;
+class CProjectFrameTiming;
+class CProjectInGameMenu;
+class CProjectLoading;
+class CProjectMapSwitching;
+class CProjectSwitchRequests;
+class CProjectTaps;
 class CSaveIndicator;
-struct SHintAction;
+class CTutorialGroup;
 class CZoomScene;
 class IGfxChart2D;
 class IHierarchy;
 struct SEventCallInfo;
+struct SHintAction;
 
 class CProject : public CHierarchyRoot {
     ZK_RTTI_CLASS(CProject)
@@ -68,9 +84,9 @@ public:
     virtual std::shared_ptr<IHierarchy> LoadStartUpHierarchy();
     virtual bool SetStartUpHierarchy(const std::string& name);
     std::shared_ptr<IHierarchy> GetCurrentHierarchy() override;
-    virtual void SetHierarchyLoadFlag(bool flag) { hierarchyLoadFlag = flag; }
-    virtual bool IsFastForwarding() { return fastForwardRunning; }
-    virtual bool IsInMainMenu() { return inMainMenu; }
+    virtual void SetHierarchyLoadFlag(bool flag);
+    virtual bool IsFastForwarding();
+    virtual bool IsInMainMenu();
 
     // The dialog stack of a hierarchy of the project changed: the first
     // dialog opened fires "OnOpenDialog"; the last one gone, "OnHideDialog".
@@ -85,7 +101,7 @@ public:
     // inventory).
     CInstanceRegistry* GetInstanceRegistry() override { return &m_InstanceRegistry; }
 
-    // Loading (ProjectLoading.cpp).
+    // Loading (CProjectLoading).
     void DoLoadProject();
     void AddDialogHierarchy(int contentType, const std::shared_ptr<CHierarchy>& hierarchy);
     void AddTemplatesHierarchy(const std::shared_ptr<CHierarchy>& hierarchy);
@@ -95,13 +111,13 @@ public:
     HierarchyObjectPtr FindTemplate(const std::string& templateName);
     std::string GetHierarchyFileName(const std::shared_ptr<IHierarchy>& hierarchy);
     // Whether the content loading task is still held; the main thread takes
-    // its results over once it has ended (see ProjectLoading.cpp).
-    bool IsContentLoading() const { return asyncLoadingTask != nullptr; }
+    // its results over once it has ended.
+    bool IsContentLoading() const;
     // Takes the results over when the task has ended (wait: block until it
     // has). Main thread only.
     void FinishContentLoading(bool wait);
     std::shared_ptr<CHierarchy> GetDialogHierarchy(int contentType) const;
-    std::shared_ptr<CHierarchy> GetTemplatesHierarchy() const { return templatesHierarchy; }
+    std::shared_ptr<CHierarchy> GetTemplatesHierarchy() const;
 
     // Start-up and closing (ProjectStartUp.cpp), with the map operations
     // they call.
@@ -110,9 +126,7 @@ public:
     std::shared_ptr<CHierarchy> GetHierarchyForNode(const CProject_Hierarchy* node) const;
     // A new hierarchy linked to the project and the node, sharing the
     // project's identity space; nothing loaded.
-    std::shared_ptr<CHierarchy> CreateNodeHierarchy(const std::shared_ptr<CProject_Hierarchy>& node) {
-        return NewLinkedHierarchy(node);
-    }
+    std::shared_ptr<CHierarchy> CreateNodeHierarchy(const std::shared_ptr<CProject_Hierarchy>& node);
     static bool IsGameContentNode(CHierarchyObject* node);
     static std::shared_ptr<CProject_GameContent> FindGameContentOfNode(CHierarchyObject* node);
     void CollectHierarchyNodes(std::vector<std::shared_ptr<CProject_Hierarchy>>& out);
@@ -136,42 +150,33 @@ public:
     void OnInGameMenuDialogHide(const SEventCallInfo& info);
     void DoSwitchMap();
 
-    // Map switching (ProjectMapSwitching.cpp, ProjectSwitchRequests.cpp),
-    // faders (ProjectFaders.cpp), the HUD and zooms across switches
+    // Map switching (CProjectSwitchRequests, CProjectMapSwitching), faders
+    // (CProjectFaders), the HUD and zooms across switches
     // (ProjectHudAndZooms.cpp).
-    struct SMapSwitchRequest {
-        bool useFader = false;
-        std::weak_ptr<CHierarchySwitcher> switcher;
-        std::shared_ptr<CProject_Hierarchy> target;
-        bool switchOnSave = false;
-        bool newGameRequested = false;
-    };
+    using SMapSwitchRequest = zk::SMapSwitchRequest;
     bool GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutContent, bool clearActive);
     void RefreshSwitchers();
     void DoFindBackHierarchy();
     void UpdateBackSwitchers();
     void RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader);
     void RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& node);
-    void RequestMainMenu() { mainMenuRequested = true; }
+    void RequestMainMenu();
     bool IsSwitchToOtherContent(CProject_Hierarchy* current, CProject_Hierarchy* target) const;
     void UnloadCurrentGame();
     void ReleaseCursorObject(const std::shared_ptr<IHierarchy>& hierarchy);
     static HierarchyObjectPtr FindTopScene(const std::shared_ptr<IHierarchy>& hierarchy);
     void RecreateMarkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node);
     void MarkHierarchyForReload(const std::shared_ptr<CProject_Hierarchy>& node);
-    const SMapSwitchRequest& GetPendingSwitch() const { return m_PendingSwitch; }
+    const SMapSwitchRequest& GetPendingSwitch() const;
     std::vector<std::shared_ptr<CHierarchySwitcher>> GetSwitchers() const;
-    std::shared_ptr<CProject_Hierarchy> GetBackHierarchy() const { return backHierarchy; }
-    std::shared_ptr<CHierarchyObject> GetCursorObject() const { return cursorObject.lock(); }
-    bool IsHardwareKeysReady() const { return hardwareKeysReady; }
-    void SetFadersDisabled(bool disabled) { fadersDisabled = disabled; }
-    bool AreFadersDisabled() const { return fadersDisabled; }
-    bool SetHardwareKeysReady() {
-        hardwareKeysReady = true;
-        return true;
-    }
+    std::shared_ptr<CProject_Hierarchy> GetBackHierarchy() const;
+    std::shared_ptr<CHierarchyObject> GetCursorObject() const;
+    bool IsHardwareKeysReady() const;
+    void SetFadersDisabled(bool disabled);
+    bool AreFadersDisabled() const;
+    bool SetHardwareKeysReady();
     void RequestAutoSave();
-    bool IsAutoSaveRequested() const { return autoSaveRequested; }
+    bool IsAutoSaveRequested() const;
 
     void RegisterFader(const std::shared_ptr<CFaderScenario>& fader);
     void UnregisterFader(CFaderScenario& fader);
@@ -180,7 +185,7 @@ public:
     void PlayFader(int direction, const std::shared_ptr<CProject_Hierarchy>& node);
     // Direct form of the reflected "NotifyOnFadeOutEnd" (fader may be empty).
     void NotifyOnFadeOutEnd(const std::shared_ptr<CFaderScenario>& fader);
-    bool IsWaitingForFadeOut() const { return waitingForFadeOut; }
+    bool IsWaitingForFadeOut() const;
     void HighlightSwitchers(bool force);
 
     void MoveHUDAndInGameMenu(bool loadIfMissing, bool moveZooms);
@@ -189,8 +194,8 @@ public:
     HierarchyObjectPtr DoRemoveZooms(bool removeAll);
     std::shared_ptr<CZoomScene> GetZoomScene(const std::shared_ptr<CProject_Hierarchy>& node);
 
-    // Fast-forward (ProjectFastForward.cpp): the game plays itself by
-    // taking the hint system's next action each frame.
+    // Fast-forward (CProjectFastForward): the game plays itself by taking
+    // the hint system's next action each frame.
     bool FastForward(std::shared_ptr<CHierarchyObject> target, bool withResources);
     virtual void InvokeNextFastForwardStep();
     void StopFastForward();
@@ -200,14 +205,14 @@ public:
     void FastForwardBeforeSaveGame(int extraModes);
     // The step-limited run of the cheat.
     void StartStepLimitedFastForward(int steps);
-    int GetFastForwardStep() const { return fastForwardStep; }
-    int GetFastForwardIdleSteps() const { return fastForwardIdleSteps; }
-    bool IsFastForwardWithResources() const { return fastForwardWithResources; }
+    int GetFastForwardStep() const;
+    int GetFastForwardIdleSteps() const;
+    bool IsFastForwardWithResources() const;
 
     // Typed HUD nodes register while loaded.
     void RegisterTypedHUD(const std::shared_ptr<CProject_TypedHUD>& hud);
     void UnregisterTypedHUD(const CProject_TypedHUD* hud);
-    size_t GetTypedHUDCount() const { return typedHUDs.size(); }
+    size_t GetTypedHUDCount() const;
 
     // Game contents.
     void GetGameContents(std::vector<std::shared_ptr<CProject_GameContent>>& out);
@@ -230,49 +235,47 @@ public:
     std::string GetCompanyName() const { return m_CompanyName; }
     std::string GetEditionName() const { return m_Survey ? "Survey" : "CE"; }
     int GetGameContentKind() const override;
-    bool IsSwitchingMap() const { return isSwitchingMap; }
+    bool IsSwitchingMap() const;
     float GetDefaultGamma() const { return defaultGamma; }
     float GetDefaultSoundVolume() const { return m_DefaultSoundVolume; }
     std::shared_ptr<CProject_GameContent> GetGameContent() const { return currentGameContent; }
-    std::shared_ptr<CProject_GameContent> GetMainGameContent() const { return mainGameContent.lock(); }
+    std::shared_ptr<CProject_GameContent> GetMainGameContent() const;
     int GetGameTime() const;
     float GetMinClipAspect() const { return m_MinClipAspect; }
     float GetMaxStretchAspect() const { return m_MaxStretchAspect; }
     bool GetOverrideSceneDeformation() const override { return m_OverrideSceneDeformation; }
     const std::string& GetReportingAppId() const { return m_ReportingAppId; }
     int GetTrackedUsers() const { return static_cast<int>(m_TrackedUsers); }
-    std::pair<int, int> GetReportingPeriod() const {
-        return {static_cast<int>(m_ReportingPeriodLow), static_cast<int>(m_ReportingPeriodHigh)};
-    }
+    std::pair<int, int> GetReportingPeriod() const;
     const std::string& GetVersion() const { return m_Version; }
     float GetGameSpeed() const { return gameSpeed; }
     void SetGameSpeed(float speed) { gameSpeed = speed; }
-    bool IsInGameMenuActive() const override { return inGameMenuActive; }
+    bool IsInGameMenuActive() const override;
     void HideTopDialog();
     // Deferred removal: the object leaves its hierarchy at the end of the
     // frame (or of the project's own update), oldest first.
     void AddDeferredObject(const std::weak_ptr<IHierarchyObject>& object);
     void PassObject(const HierarchyObjectPtr& object) override { AddDeferredObject(object); }
     void DestroyPassedObjects();
-    size_t GetPassedObjectCount() const { return deferredRemovals.size(); }
+    size_t GetPassedObjectCount() const;
     bool IsCheatProfileName(const std::string& name) const;
 
     // Run-time state tests and later subsystems read.
     std::shared_ptr<CHierarchy> GetStructureHierarchy() const { return structureHierarchy; }
     std::shared_ptr<CHierarchyBinder> GetHierarchyBinder() const { return hierarchyBinder; }
-    std::shared_ptr<CProject_Hierarchy> GetCurrentNode() const { return currentNode; }
-    std::shared_ptr<CProject_Hierarchy> GetMainMenuNode() const { return mainMenuNode.lock(); }
-    const std::map<MORL_GUID, SProjectHierarchyEntry>& GetNodeHierarchies() const { return nodeHierarchies; }
+    std::shared_ptr<CProject_Hierarchy> GetCurrentNode() const;
+    std::shared_ptr<CProject_Hierarchy> GetMainMenuNode() const;
+    const std::map<MORL_GUID, SProjectHierarchyEntry>& GetNodeHierarchies() const;
     bool AreSavesDisabled() const { return savesDisabled; }
     bool IsStartUpOverridden() const { return startUpOverridden; }
-    bool IsGameLoaded() const { return gameLoaded; }
-    void SetInBackground(bool background) { inBackground = background; }
-    float GetRenderToBitmapCountdown() const { return renderToBitmapCountdown; }
+    bool IsGameLoaded() const;
+    void SetInBackground(bool background);
+    float GetRenderToBitmapCountdown() const;
     int GetNativeWidth() const override { return nativeWidth; }
     int GetNativeHeight() const override { return nativeHeight; }
     uint32_t GetNativeResolutionIndex() const override { return m_NativeResolution; }
-    int64_t GetUpdateDuration() const { return updateDuration; }
-    int64_t GetRenderDuration() const { return renderDuration; }
+    int64_t GetUpdateDuration() const;
+    int64_t GetRenderDuration() const;
 
     // The project file's hierarchy, held by the project from loading until
     // Close releases it (the hierarchy in turn owns the project object).
@@ -285,14 +288,12 @@ public:
     // Kept for the template hierarchies registered per content kind.
     void SetTemplateHierarchy(int kind, const std::shared_ptr<CHierarchy>& hierarchy);
 
-    // Settings objects, queries and nodes around the game
-    // (ProjectSettingsRegistry.cpp, ProjectQueries.cpp).
-    // The first live settings object registered is kept; a second one is
-    // refused with an error while the first lives.
+    // Settings objects and queries around the game
+    // (ProjectSettingsRegistry.cpp). The first live settings object
+    // registered is kept; a second one is refused with an error while the
+    // first lives.
     void RegisterDifficultySettings(const std::shared_ptr<CProject_DifficultySettings>& settings);
-    std::shared_ptr<CProject_DifficultySettings> GetDifficultySettings() const {
-        return m_DifficultySettingsRef.lock();
-    }
+    std::shared_ptr<CProject_DifficultySettings> GetDifficultySettings() const;
     void RegisterTapSettings(const std::shared_ptr<CProject_TapSettings>& settings);
     std::shared_ptr<CProject_TapSettings> GetTapSettings() const { return m_TapSettingsRef.lock(); }
     // The tutorial group of that exact name from the difficulty settings.
@@ -309,12 +310,10 @@ public:
     std::string GetSaveName(const std::string& contentName, bool backup);
     // Asks the frame for a switch to the node unless a switch is pending.
     void ScheduleSwitch(std::shared_ptr<CProject_Hierarchy> node);
-    std::shared_ptr<CProject_Hierarchy> GetScheduledSwitch() const {
-        return scheduledRequested ? scheduledNode.lock() : nullptr;
-    }
+    std::shared_ptr<CProject_Hierarchy> GetScheduledSwitch() const;
     void ReturnToMainMenu();
-    bool IsMainMenuRequested() const { return mainMenuRequested; }
-    uint32_t GetPlayTimeAtLastSave() const { return playTimeAtLastSave; }
+    bool IsMainMenuRequested() const;
+    uint32_t GetPlayTimeAtLastSave() const;
     // The achievements node registers itself when it is loaded with the
     // project (empty without one).
     std::shared_ptr<CProject_Achievements> GetAchievements() const { return m_Achievements.lock(); }
@@ -331,24 +330,24 @@ public:
     void ProcessGameEvents();
 
     // Around the game: focus, background and window changes
-    // (ProjectBackground.cpp, ProjectWindowChanged.cpp); the in-game menu,
-    // dialogs, keys and taps (ProjectInGameMenu.cpp, ProjectHardwareKeys.cpp,
-    // ProjectTaps.cpp); the cheats (ProjectCheats.cpp).
+    // (CProjectBackground, ProjectWindowChanged.cpp); the in-game menu,
+    // dialogs, keys and taps (CProjectInGameMenu, ProjectHardwareKeys.cpp,
+    // CProjectTaps); the cheats (ProjectCheats.cpp).
     void OnApplicationFocus(bool focused);
     void EnterBackground(bool showMenu);
     void EnterForeground(bool showMenu);
     virtual bool SaveGameProgressOnEnterBackground(int extraModes);
     virtual void SaveProgress();
     void NotifyWindowChanged(const vec2i& size);
-    bool IsInBackground() const { return inBackground; }
-    size_t GetSavedPermanentDialogCount() const { return savedPermanentDialogs.size(); }
-    int GetBackgroundSaveMinPlayTime() const { return backgroundSaveMinPlayTime; }
+    bool IsInBackground() const;
+    size_t GetSavedPermanentDialogCount() const;
+    int GetBackgroundSaveMinPlayTime() const;
     bool ShowInGameMenuDialog(bool noFade);
     HierarchyObjectPtr FindInGameMenuDialog();
     HierarchyObjectPtr FindContentObjectOfClass(const std::string& className);
     void ShowBadScreenSizeDialog();
     void OnDialogShown(bool firstDialog);
-    bool IsInGameMenuDialogShown() const { return inGameMenuDialogShown; }
+    bool IsInGameMenuDialogShown() const;
     void OnKeyDown(int32_t key, int32_t modifiers, bool handled) override;
     void OnTextInput(int32_t character, bool handled) override;
     void OnTap(const std::shared_ptr<CWidget>& object, const vec2& position) override;
@@ -360,11 +359,11 @@ public:
     void ClearSwitcherHighlights(const std::shared_ptr<CHierarchyObject>& except);
     bool IsAnySwitcherHighlighted();
     bool IsCurrentNodeHOGame();
-    int GetMissTapCount() const { return missTapCount; }
+    int GetMissTapCount() const;
     void ExecuteCheats();
     virtual bool JumpToCheatLocation(const std::string& cheat);
-    std::shared_ptr<IGfxChart2D> GetPerformanceChart() const { return performanceChart; }
-    std::shared_ptr<CProject_Hierarchy> GetCheatNode() const { return cheatNode.lock(); }
+    std::shared_ptr<IGfxChart2D> GetPerformanceChart() const;
+    std::shared_ptr<CProject_Hierarchy> GetCheatNode() const;
     // The project hears every key, tap and the one-two-three gesture from
     // loading until closing.
     void ListenToInput(bool listen);
@@ -400,152 +399,51 @@ public:
     float defaultGamma = 1.0f;
 
 private:
-    struct SContentLoadResult;
-    void CreateNodeHierarchies();
-    std::shared_ptr<CHierarchy> NewLinkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node);
-    void LoadNodeNow(SProjectHierarchyEntry& entry);
     void SetUpStructureHierarchy();
-    void RunContentLoading(SContentLoadResult& result, bool async);
-    void DestroyDeferredObjects();
     void EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node);
+    void UpdateScene(float step);
+    // Escape and the back key once no dialog took them: the participants'
+    // back-key cases in their order; true when one took the key.
+    bool HandleBackKeyCase(int32_t key, bool handled);
 
     std::shared_ptr<CHierarchy> m_OwnHierarchy;
     CInstanceRegistry m_InstanceRegistry;
 
-    // Map switching, faders, HUD and zooms.
-    void PickMapSwitch();
-    void CloseOpenedZoomFor(const std::shared_ptr<CProject_Hierarchy>& target);
-    void SwitchPerContentState(const std::shared_ptr<CProject_Hierarchy>& previous,
-                               std::shared_ptr<CProject_Hierarchy>& target,
-                               const std::shared_ptr<CHierarchySwitcher>& switcher, bool forceNewGame);
-    void EnterSwitchTarget(const std::shared_ptr<CProject_Hierarchy>& target,
-                           const std::shared_ptr<CHierarchySwitcher>& switcher,
-                           const std::shared_ptr<CProject_Chapter>& chapter);
-    SMapSwitchRequest m_PendingSwitch;
-    reference_ptr<CProject_Hierarchy> requestedNode;
-    bool requestedNodeFader = false;
-    reference_ptr<CProject_Hierarchy> cheatNode;
-    bool mainMenuRequested = false;
-    bool scheduledRequested = false;
-    std::weak_ptr<CProject_Hierarchy> scheduledNode;
-    std::vector<std::weak_ptr<CHierarchySwitcher>> switchers;
-    std::shared_ptr<CProject_Hierarchy> backHierarchy;
-    std::shared_ptr<CProject_Hierarchy> extrasReturnNode;
-    std::shared_ptr<CProject_Hierarchy> extrasSwitchTarget;
-    std::shared_ptr<CProject_Hierarchy> extrasLeftNode;
-    std::shared_ptr<CProject_Chapter> currentChapter;
-    std::weak_ptr<CHierarchyObject> cursorObject;
-    bool openedFromGameMenu = false;
-    bool showMenuAfterFadeIn = false;
-    bool autoSaveRequested = false;
-    bool fadersDisabled = false;
-    bool hardwareKeysReady = false;
-    bool waitingForFadeOut = false;
-    bool fastForwardWithResources = true;
-    std::weak_ptr<CFaderScenario> fadeInFaders[4];
-    std::weak_ptr<CFaderScenario> fadeOutFaders[4];
-    // Fast-forward state.
-    bool fastForwardSingleStep = false;
-    bool fastForwardStepLimited = false;
-    int fastForwardIdleSteps = 0;
-    int fastForwardStep = 0;
-    int fastForwardStepLimit = 0;
-    std::weak_ptr<CHierarchyObject> fastForwardTarget;
-    int ffFirstStep = 0;
-    int ffLastStep = 0;
-    int ffCollectedObjects = 0;
-    int ffActiveElements = 0;
-    int ffMinigames = 0;
-    int ffHOs = 0;
-    int ffSwitchers = 0;
-    int ffZooms = 0;
-    int ffHintsOnMap = 0;
-    int ffOther = 0;
-    int ffSkipped = 0;
-    // Maps loaded on the content task register their faders from there.
-    mutable std::mutex m_FaderLock;
-    // Current map.
-    std::shared_ptr<CProject_Hierarchy> currentNode;
+    // The concerns' helpers, made with the project (the order of making:
+    // each one's constructor takes the ones before it).
+    std::unique_ptr<CProjectFrameTiming> m_FrameTiming;
+    std::unique_ptr<CProjectDeferredRemovals> m_DeferredRemovals;
+    std::unique_ptr<CProjectFaders> m_Faders;
+    std::unique_ptr<CProjectLoading> m_Loading;
+    std::unique_ptr<CProjectSwitchRequests> m_SwitchRequests;
+    std::unique_ptr<CProjectMapSwitching> m_MapSwitching;
+    std::unique_ptr<CProjectFastForward> m_FastForward;
+    std::unique_ptr<CProjectBackground> m_Background;
+    std::unique_ptr<CProjectInGameMenu> m_InGameMenu;
+    std::unique_ptr<CProjectTaps> m_Taps;
+
+    // The current map and game content.
     std::shared_ptr<IHierarchy> currentHierarchy;
     std::shared_ptr<CHierarchy> structureHierarchy;
     std::shared_ptr<CHierarchyBinder> hierarchyBinder;
-    // The hierarchies the project creates, keyed by the node's identity so
-    // that load and finalisation follow the same order on every run.
-    std::map<MORL_GUID, SProjectHierarchyEntry> nodeHierarchies;
-    std::map<MORL_GUID, std::weak_ptr<CProject_Hierarchy>> m_EntryNodes;
-    std::vector<std::weak_ptr<CProject_GameContent>> gameContents;
-    // Contents added from outside a project file live as long as the project.
-    std::vector<std::shared_ptr<CProject_GameContent>> m_AddedContents;
-    std::weak_ptr<CProject_GameContent> mainGameContent;
     std::shared_ptr<CProject_GameContent> currentGameContent;
-    std::map<int, std::shared_ptr<CHierarchy>> dialogHierarchies;
-    std::shared_ptr<CHierarchy> templatesHierarchy;
-    std::map<int, std::weak_ptr<CHierarchy>> m_KindTemplates;
-    std::weak_ptr<CProject_Hierarchy> mainMenuNode;
+    int m_ForcedContentKind;
+
+    // Registered nodes and settings objects.
     std::weak_ptr<CProject_Achievements> m_Achievements;
-    std::vector<std::weak_ptr<CProject_TypedHUD>> typedHUDs;
-    std::shared_ptr<IAsyncTask> asyncLoadingTask;
-    // The host's "Project Loading" activity; the Linux host returns no token.
-    std::shared_ptr<void> loadingActivity;
-    // Written by the task, taken over by the main thread once it has ended.
-    std::shared_ptr<SContentLoadResult> m_PendingLoad;
-    std::atomic<bool> m_ContentLoadingDone{false};
     std::weak_ptr<CProject_DifficultySettings> m_DifficultySettingsRef;
     std::weak_ptr<CProject_TapSettings> m_TapSettingsRef;
 
-    bool hierarchyLoadFlag = false;
     bool startUpOverridden = false;
     bool savesDisabled = false;
-    bool gameLoaded = false;
-    bool inBackground = false;
-    bool inMainMenu = false;
-    bool isSwitchingMap = false;
-    bool fastForwardRunning = false;
     bool m_Closed = false;
-    float renderToBitmapCountdown = 2.0f;
     int nativeWidth = 0;
     int nativeHeight = 0;
-    int m_ForcedContentKind = CProject_GameContent::kNoContentKind;
-
-    // Play time when the game was last saved.
-    uint32_t playTimeAtLastSave = 0;
-
-    // Around the game.
-    void FeedPerformanceChart();
-    // Escape and the back key once no dialog took them: the participants'
-    // back-key cases in their order; true when one took the key.
-    bool HandleBackKeyCase(int32_t key, bool handled);
-    std::vector<reference_ptr<CDialog>> savedPermanentDialogs;
-    int backgroundSaveMinPlayTime = 30000;
-    bool inGameMenuDialogShown = false;
-    int missTapCount = 0;
-    // The content whose play time playTimeAtLastSave is; another content
-    // has no recent save.
-    std::weak_ptr<CProject_GameContent> m_PlayTimeSaveContent;
-
-    // Frame state.
     float gameSpeed = 1.0f;
-    bool inGameMenuActive = false;
     bool pointerInGameArea = false;
-    int particleCount = 0;
-    // Present only while the performance chart cheat is on.
-    std::shared_ptr<IGfxChart2D> performanceChart;
-    std::deque<std::weak_ptr<IHierarchyObject>> deferredRemovals;
-    int64_t updateDuration = 0;
-    int64_t renderDuration = 0;
-    int64_t sceneUpdateDuration = 0;
-    uint64_t preRenderDuration = 0;
-    uint64_t drawDuration = 0;
-    int64_t rendererCounter = 0;
 };
 
-// The project of this process: set by the project's Initialize, empty before
-// and after it is gone.
-std::shared_ptr<CProject> GetCurrentProject();
 // The host's Print Screen: the renderer captures its next frame. Always true.
 bool RequestScreenshot();
-
-// The project of the object's hierarchy when it is a CProject.
-std::shared_ptr<CProject> FindOwningProject(const CHierarchyObject& object);
 
 }  // namespace zk

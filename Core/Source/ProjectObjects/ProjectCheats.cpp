@@ -7,15 +7,13 @@
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
+#include "Core/Source/ProjectObjects/ProjectLoading.h"
 #include "Core/Source/Services/CheatMode.h"
 #include "Core/Source/Services/Services.h"
-#include "NewRenderer/Source/Interfaces/2D/GfxChart2DInterface.h"
-#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
-#include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
-#include <array>
 #include <cstdint>
 
 namespace zk {
@@ -23,23 +21,6 @@ namespace {
 
 constexpr int kPerformanceChartKey = 87;  // F6
 constexpr int32_t kGestureOneTwoThree = 22;
-constexpr uint32_t kChartRenderGroup = 15;
-constexpr uint32_t kChartOrder = 168000;
-constexpr uint32_t kChartSeries = 5;
-constexpr uint32_t kChartSamples = 301;
-
-// Update outside the scene, scene update, render outside the draw, draw
-// less the frame ending, frame ending.
-const std::array<color, kChartSeries>& ChartSeriesColors() {
-    static const std::array<color, kChartSeries> colors = {{
-        {0.0f, 139.0f / 255.0f, 139.0f / 255.0f, 0.6f},
-        {107.0f / 255.0f, 142.0f / 255.0f, 35.0f / 255.0f, 0.6f},
-        {106.0f / 255.0f, 90.0f / 255.0f, 205.0f / 255.0f, 0.6f},
-        {1.0f, 69.0f / 255.0f, 0.0f, 0.6f},
-        {0.8f, 0.8f, 0.0f, 0.6f},
-    }};
-    return colors;
-}
 
 // Tab, N, F, S, H, F1 to F12, Left, Down, Up, Right.
 const std::vector<int>& CheatKeyList() {
@@ -70,60 +51,15 @@ void CProject::ExecuteCheats() {
     // The engine's in-game console is never shown, so it never owns the keys.
     if (!AreCheatsEnabled()) return;
     std::shared_ptr<IInput> input = GetInput();
-    if (!input || !input->WasKeyReleased(kPerformanceChartKey)) return;
-    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
-    if (!renderer) return;
-    std::shared_ptr<IGfxScene2D> scene = renderer->GetMainScene();
-    if (performanceChart) {
-        if (scene) scene->RemoveObject(performanceChart);
-        performanceChart.reset();
-        return;
-    }
-    performanceChart = renderer->CreateChart2D();
-    if (!performanceChart) return;
-    if (scene) scene->AddObject(performanceChart);
-    performanceChart->SetRenderGroup(kChartRenderGroup);
-    performanceChart->SetOrder(kChartOrder);
-    performanceChart->SetVisible(true);
-    matrix4 transform;
-    transform.m[12] = 30.0f;
-    transform.m[13] = 30.0f;
-    performanceChart->SetTransform(transform);
-    performanceChart->SetWidth(300.0f);
-    performanceChart->SetHeight(200.0f);
-    performanceChart->SetStacked(true);
-    performanceChart->SetBandCount(10);
-    performanceChart->SetMinValue(0);
-    performanceChart->SetMaxValue(100);
-    performanceChart->InitSeries(kChartSeries, kChartSamples);
-    for (uint32_t series = 0; series < kChartSeries; ++series)
-        performanceChart->SetSeriesColor(series, ChartSeriesColors()[series]);
-}
-
-void CProject::FeedPerformanceChart() {
-    if (!performanceChart) return;
-    const int64_t draw = static_cast<int64_t>(drawDuration);
-    performanceChart->SetValue(0, static_cast<int32_t>(updateDuration - sceneUpdateDuration));
-    performanceChart->SetValue(1, static_cast<int32_t>(sceneUpdateDuration));
-    performanceChart->SetValue(2, static_cast<int32_t>(renderDuration - draw));
-    performanceChart->SetValue(3, static_cast<int32_t>(draw - rendererCounter));
-    performanceChart->SetValue(4, static_cast<int32_t>(rendererCounter));
-    performanceChart->Advance(1);
+    if (input && input->WasKeyReleased(kPerformanceChartKey)) m_FrameTiming->TogglePerformanceChart();
 }
 
 bool CProject::JumpToCheatLocation(const std::string& cheat) {
     // The contents are searched once their loading has been taken over.
     FinishContentLoading(false);
-    std::shared_ptr<CProject_Hierarchy> candidate;
-    for (const auto& [id, entry] : nodeHierarchies) {
-        auto found = m_EntryNodes.find(id);
-        std::shared_ptr<CProject_Hierarchy> node = found != m_EntryNodes.end() ? found->second.lock() : nullptr;
-        if (node && NodeHasCheat(*node, cheat)) {
-            candidate = node;
-            break;
-        }
-    }
-    if (currentNode && IsGameContentNode(currentNode.get())) {
+    std::shared_ptr<CProject_Hierarchy> candidate = m_Loading->FindNodeWithCheat(cheat);
+    std::shared_ptr<CProject_Hierarchy> current = GetCurrentNode();
+    if (current && IsGameContentNode(current.get())) {
         if (currentGameContent)
             if (std::shared_ptr<CProject_Hierarchy> node = currentGameContent->ExecuteCheats(cheat)) candidate = node;
     } else {

@@ -16,6 +16,8 @@
 #include "ZarnelKernel/Source/Threading/AsyncTask.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <string>
+
 namespace zk {
 
 namespace {
@@ -104,15 +106,10 @@ void CProject_CutSceneWorkingThread::OnLoad() {
     if (hierarchy && hierarchy->IsEditorMode()) m_Content = reference_ptr<CProject_GameContent>();
 }
 
-void CProject::ScheduleSwitch(std::shared_ptr<CProject_Hierarchy> node) {
-    // A switch already on its way keeps its target.
-    if (m_PendingSwitch.target) return;
-    scheduledNode = node;
-    scheduledRequested = true;
-}
-
 bool CProject::IsWorkingThreadBusy() {
-    std::shared_ptr<CTrigger> trigger = FindTrigger(kUpdateWorkingThread);
+    // Asked every frame: the name is made once, not per call.
+    static const std::string kTriggerName = kUpdateWorkingThread;
+    std::shared_ptr<CTrigger> trigger = FindTrigger(kTriggerName);
     return trigger && trigger->GetConnectionCount() > 0;
 }
 

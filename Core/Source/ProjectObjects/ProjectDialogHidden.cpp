@@ -26,7 +26,8 @@ IActiveWidgetsFilter* ProjectWidgetsFilter() {
 
 void CProject::OnDialogHidden(bool lastDialog) {
     if (!lastDialog) return;
-    if (currentNode && IsGameContentNode(currentNode.get())) {
+    std::shared_ptr<CProject_Hierarchy> node = GetCurrentNode();
+    if (node && IsGameContentNode(node.get())) {
         if (IActiveWidgetsFilter* filter = ProjectWidgetsFilter()) filter->ClearAllFilters();
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(kDialogCursorLayer);
         if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->PauseAll(false);

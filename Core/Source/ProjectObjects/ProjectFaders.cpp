@@ -1,10 +1,11 @@
 // The faders that frame a map switch, kept per direction and kind of map,
-// the end of the fade-out that lets the switch run, and the highlighting of
-// the current map's location switchers.
+// and the end of the fade-out that lets the switch run.
 
+#include "Core/Source/ProjectObjects/ProjectFaders.h"
+
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/FaderScenario.h"
-#include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -16,10 +17,8 @@ namespace zk {
 
 namespace {
 
-constexpr int kFaderKinds = 4;
-
-bool ValidSlot(int direction, int kind) {
-    return kind >= 0 && kind < kFaderKinds && (direction == 0 || direction == 1);
+bool ValidSlot(int direction, int kind, int kinds) {
+    return kind >= 0 && kind < kinds && (direction == 0 || direction == 1);
 }
 
 bool EqualsNoCase(const std::string& a, const char* b) {
@@ -40,29 +39,29 @@ int FaderKindOfNode(CProject_Hierarchy* node) {
 
 }  // namespace
 
-std::shared_ptr<CFaderScenario> CProject::GetFader(int direction, int kind) const {
-    if (!ValidSlot(direction, kind)) return nullptr;
-    std::lock_guard<std::mutex> lock(m_FaderLock);
-    return (direction == 0 ? fadeInFaders : fadeOutFaders)[kind].lock();
+std::shared_ptr<CFaderScenario> CProjectFaders::Get(int direction, int kind) const {
+    if (!ValidSlot(direction, kind, kKinds)) return nullptr;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return (direction == 0 ? m_FadeIn : m_FadeOut)[kind].lock();
 }
 
-float CProject::GetFaderDuration(int direction, int kind) const {
-    std::shared_ptr<CFaderScenario> fader = GetFader(direction, kind);
+float CProjectFaders::GetDuration(int direction, int kind) const {
+    std::shared_ptr<CFaderScenario> fader = Get(direction, kind);
     return fader ? fader->RecomputeDuration() : 0.5f;
 }
 
-void CProject::RegisterFader(const std::shared_ptr<CFaderScenario>& fader) {
+void CProjectFaders::Register(const std::shared_ptr<CFaderScenario>& fader) {
     if (!fader) return;
     const int kind = fader->GetType();
     const int direction = fader->GetDirection();
-    if (!ValidSlot(direction, kind)) {
+    if (!ValidSlot(direction, kind, kKinds)) {
         // A fader nobody could ever pick: said once, kept nowhere.
         LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0,
                    "Fader scenario with unknown direction %d or type %d is not registered: %s", direction, kind,
                    fader->GetPath().c_str());
         return;
     }
-    std::shared_ptr<CFaderScenario> previous = GetFader(direction, kind);
+    std::shared_ptr<CFaderScenario> previous = Get(direction, kind);
     if (previous == fader) return;
     if (previous) {
         LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0,
@@ -71,21 +70,21 @@ void CProject::RegisterFader(const std::shared_ptr<CFaderScenario>& fader) {
         LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "  new:      %s", fader->GetPath().c_str());
     }
     {
-        std::lock_guard<std::mutex> lock(m_FaderLock);
-        (direction == 0 ? fadeInFaders : fadeOutFaders)[kind] = fader;
+        std::lock_guard<std::mutex> lock(m_Lock);
+        (direction == 0 ? m_FadeIn : m_FadeOut)[kind] = fader;
     }
     LogMessage(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "Scenario was registered: %s",
                fader->GetPath().c_str());
 }
 
-void CProject::UnregisterFader(CFaderScenario& fader) {
+void CProjectFaders::Unregister(CFaderScenario& fader) {
     const int kind = fader.GetType();
     const int direction = fader.GetDirection();
-    std::shared_ptr<CFaderScenario> registered = GetFader(direction, kind);
+    std::shared_ptr<CFaderScenario> registered = Get(direction, kind);
     if (registered.get() == &fader) {
         {
-            std::lock_guard<std::mutex> lock(m_FaderLock);
-            (direction == 0 ? fadeInFaders : fadeOutFaders)[kind].reset();
+            std::lock_guard<std::mutex> lock(m_Lock);
+            (direction == 0 ? m_FadeIn : m_FadeOut)[kind].reset();
         }
         LogMessage(__FILE__, __LINE__, "zk::CProject::UnregisterFader", 0, "Scenario was unregistered: %s",
                    fader.GetPath().c_str());
@@ -95,60 +94,76 @@ void CProject::UnregisterFader(CFaderScenario& fader) {
     LogWarning(__FILE__, __LINE__, "zk::CProject::UnregisterFader", 0, "  scenario: %s", fader.GetPath().c_str());
 }
 
-void CProject::PlayFader(int direction, const std::shared_ptr<CProject_Hierarchy>& node) {
-    std::shared_ptr<CFaderScenario> fader = GetFader(direction, FaderKindOfNode(node.get()));
-    if (!fader) fader = GetFader(direction, CFaderScenario::kAnyMap);
+void CProjectFaders::Play(int direction, const std::shared_ptr<CProject_Hierarchy>& node) {
+    std::shared_ptr<CFaderScenario> fader = Get(direction, FaderKindOfNode(node.get()));
+    if (!fader) fader = Get(direction, CFaderScenario::kAnyMap);
     if (fader)
         if (CHierarchyObject* parent = fader->GetParentRaw())
             while (parent->MoveDown()) {
             }
-    const bool playable =
-        fader && (fader->GetOwnerHierarchy() == std::dynamic_pointer_cast<CHierarchy>(currentHierarchy) ||
-                  fader->GetType() == CFaderScenario::kAnyMap);
+    const bool playable = fader && (fader->GetOwnerHierarchy() ==
+                                        std::dynamic_pointer_cast<CHierarchy>(m_Project.GetCurrentHierarchy()) ||
+                                    fader->GetType() == CFaderScenario::kAnyMap);
     if (direction == CFaderScenario::kFadeIn) {
         if (!playable) return;
         fader->Play();
-        if (showMenuAfterFadeIn) {
+        if (m_ShowMenuAfterFadeIn) {
             // The in-game menu opens over the entered map at once.
-            showMenuAfterFadeIn = false;
+            m_ShowMenuAfterFadeIn = false;
             fader->FastForward();
-            FireTrigger("OnShowInGameMenu");
+            m_Project.FireTrigger("OnShowInGameMenu");
         }
         return;
     }
     if (direction != CFaderScenario::kFadeOut) return;
-    waitingForFadeOut = true;
+    m_WaitingForFadeOut = true;
     if (!playable) {
         LogWarning(__FILE__, __LINE__, "zk::CProject::PlayFader", 0, "Call NotifyOnFadeOutEnd");
-        NotifyOnFadeOutEnd(std::shared_ptr<CFaderScenario>());
+        OnFadeOutEnd(std::shared_ptr<CFaderScenario>());
         return;
     }
-    fader->ConnectUniqueTriggerTo("OnEnd", GetSelf(), "NotifyOnFadeOutEnd");
+    fader->ConnectUniqueTriggerTo("OnEnd", m_Project.GetSelf(), "NotifyOnFadeOutEnd");
     if (CHierarchyObject* parent = fader->GetParentRaw())
         if (parent->IsKindOf(CWidget::GetStaticTypeInfo().get())) static_cast<CWidget*>(parent)->Show();
     fader->Play();
     LogMessage(__FILE__, __LINE__, "zk::CProject::PlayFader", 0, "Play FadeOut fader");
 }
 
-void CProject::NotifyOnFadeOutEnd(const std::shared_ptr<CFaderScenario>& fader) {
-    if (fader) fader->DisconnectTrigger("OnEnd", GetSelf(), "NotifyOnFadeOutEnd");
-    waitingForFadeOut = false;
-    if (ConnectUniqueTriggerTo("SwitchMap", GetSelf(), "DoSwitchMap"))
+void CProjectFaders::OnFadeOutEnd(const std::shared_ptr<CFaderScenario>& fader) {
+    if (fader) fader->DisconnectTrigger("OnEnd", m_Project.GetSelf(), "NotifyOnFadeOutEnd");
+    m_WaitingForFadeOut = false;
+    if (m_Project.ConnectUniqueTriggerTo("SwitchMap", m_Project.GetSelf(), "DoSwitchMap"))
         LogMessage(__FILE__, __LINE__, "zk::CProject::NotifyOnFadeOutEnd", 0, "Trigger SwitchMap connected");
     else
         LogError(__FILE__, __LINE__, "zk::CProject::NotifyOnFadeOutEnd", 0, "Failed to connect trigger SwitchMap");
 }
 
-void CProject::HighlightSwitchers(bool force) {
-    (void)force;  // no tutorial can be active yet: nothing holds the aid back
-    if (currentNode && currentNode->GetClassName() == "CProject_HOGame") return;
-    if (!currentGameContent) return;
-    LogMessage(__FILE__, __LINE__, "zk::CProject::HighlightSwitchers", 0, "Highlight switchers");
-    for (const std::weak_ptr<CHierarchySwitcher>& weak : switchers) {
-        std::shared_ptr<CHierarchySwitcher> switcher = weak.lock();
-        if (switcher && switcher->IsActive() && switcher->GetClassName() == "CLocationSwitcher")
-            switcher->ShowHighlight();
-    }
+// The project's fader operations.
+
+void CProject::RegisterFader(const std::shared_ptr<CFaderScenario>& fader) { m_Faders->Register(fader); }
+
+void CProject::UnregisterFader(CFaderScenario& fader) { m_Faders->Unregister(fader); }
+
+std::shared_ptr<CFaderScenario> CProject::GetFader(int direction, int kind) const {
+    return m_Faders->Get(direction, kind);
 }
+
+float CProject::GetFaderDuration(int direction, int kind) const { return m_Faders->GetDuration(direction, kind); }
+
+void CProject::PlayFader(int direction, const std::shared_ptr<CProject_Hierarchy>& node) {
+    m_Faders->Play(direction, node);
+}
+
+void CProject::NotifyOnFadeOutEnd(const std::shared_ptr<CFaderScenario>& fader) { m_Faders->OnFadeOutEnd(fader); }
+
+void CProject::NotifyOnFadeOutEnd(const SEventCallInfo& info) {
+    NotifyOnFadeOutEnd(info.sender ? rtti_pointer_cast<CFaderScenario>(info.sender) : nullptr);
+}
+
+void CProject::SetFadersDisabled(bool disabled) { m_Faders->SetDisabled(disabled); }
+
+bool CProject::AreFadersDisabled() const { return m_Faders->AreDisabled(); }
+
+bool CProject::IsWaitingForFadeOut() const { return m_Faders->IsWaitingForFadeOut(); }
 
 }  // namespace zk

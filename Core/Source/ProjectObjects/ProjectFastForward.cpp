@@ -2,6 +2,8 @@
 // target's stop conditions hold, the hints run dry or a step limit is met;
 // and the run past maps a save must not start in, before a save.
 
+#include "Core/Source/ProjectObjects/ProjectFastForward.h"
+
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Hints/HintAction.h"
@@ -10,8 +12,10 @@
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitching.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
+#include "Core/Source/ProjectObjects/ProjectSwitchRequests.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -37,32 +41,6 @@ void PerformStepByParticipant(CProject& project, const SHintAction& action) {
         [&](CProjectParticipant& participant) { return participant.PerformFastForwardStep(project, action); });
 }
 
-}  // namespace
-
-bool CProject::FastForward(std::shared_ptr<CHierarchyObject> target, bool withResources) {
-    LogMessage(__FILE__, __LINE__, "zk::CProject::FastForward", 0, "FastForward!!");
-    ffFirstStep = fastForwardStep;
-    fastForwardTarget = target;
-    fastForwardRunning = true;
-    fastForwardWithResources = withResources;
-    return true;
-}
-
-void CProject::InvokeNextFastForwardStep() {
-    LogMessage(__FILE__, __LINE__, "zk::CProject::InvokeNextFastForwardStep", 0, "Next fast forward step");
-    fastForwardRunning = true;
-    fastForwardSingleStep = true;
-}
-
-void CProject::StartStepLimitedFastForward(int steps) {
-    fastForwardWithResources = false;
-    fastForwardStepLimited = true;
-    fastForwardStepLimit = steps;
-    fastForwardRunning = true;
-}
-
-namespace {
-
 void LoadResourcesOf(const std::shared_ptr<IHierarchy>& hierarchy) {
     if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy)) map->LoadResources();
 }
@@ -71,242 +49,320 @@ void FastForwardMap(const std::shared_ptr<IHierarchy>& hierarchy, int mode) {
     if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy)) map->FastForward(mode);
 }
 
-}  // namespace
-
-void CProject::StopFastForward() {
-    LogMessage(__FILE__, __LINE__, "zk::CProject::StopFastForward", 0, "Stop fast forward");
-    FastForwardReport();
-    ffFirstStep = fastForwardStep + 1;
-    fastForwardRunning = false;
-    fastForwardSingleStep = false;
-    LoadResourcesOf(currentHierarchy);
+void SwitchThrough(const std::weak_ptr<CHierarchyObject>& target) {
+    std::shared_ptr<CHierarchyObject> held = target.lock();
+    if (!held) return;
+    if (std::shared_ptr<CHierarchySwitcher> switcher = rtti_pointer_cast<CHierarchySwitcher>(held->GetSelf()))
+        switcher->SwitchToTarget();
+    else
+        Interact(target);
 }
 
-bool CProject::DoFastForwardStep() {
-    if (!GetActiveHUD() || !gameLoaded) return false;
-    Profiler::ScopedSample sample("DoFastForwardStep");
-    auto stop = [this]() {
-        fastForwardRunning = false;
-        LoadResourcesOf(currentHierarchy);
-    };
-    if (std::shared_ptr<CHierarchyObject> target = fastForwardTarget.lock()) {
-        if (target->CheckConditions("Stop Conditions", true)) {
-            fastForwardTarget.reset();
-            stop();
-            return false;
+void CloseVisibleZoom() {
+    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
+        if (scene->IsVisible()) {
+            scene->CloseOpenedZoom(false);
+            return;
         }
-    }
-    std::shared_ptr<CHUD> hud = GetActiveHUD();
-    if (!hud) {
-        fastForwardTarget.reset();
-        stop();
+}
+
+// Maps a save must not start in: the run passes through them.
+bool IsRoundBeforeSave(const std::string& className, const std::string& targetClass, bool switchOnSave) {
+    return className == "CProject_CutScene" || className == "CProject_HOGame" || className == "CProject_MiniGame" ||
+           (className == "CProject_Location" && targetClass == "CProject_CutScene") || switchOnSave;
+}
+
+}  // namespace
+
+CProjectFastForward::CProjectFastForward(CProject& project, CProjectSwitchRequests& requests,
+                                         CProjectMapSwitching& switching)
+    : m_Project(project), m_Requests(requests), m_Switching(switching) {}
+
+bool CProjectFastForward::Start(std::shared_ptr<CHierarchyObject> target, bool withResources) {
+    LogMessage(__FILE__, __LINE__, "zk::CProject::FastForward", 0, "FastForward!!");
+    m_FirstStep = m_Step;
+    m_Target = target;
+    m_Running = true;
+    m_WithResources = withResources;
+    return true;
+}
+
+void CProjectFastForward::RequestSingleStep() {
+    LogMessage(__FILE__, __LINE__, "zk::CProject::InvokeNextFastForwardStep", 0, "Next fast forward step");
+    m_Running = true;
+    m_SingleStep = true;
+}
+
+void CProjectFastForward::StartStepLimited(int steps) {
+    m_WithResources = false;
+    m_StepLimited = true;
+    m_StepLimit = steps;
+    m_Running = true;
+}
+
+void CProjectFastForward::Stop() {
+    LogMessage(__FILE__, __LINE__, "zk::CProject::StopFastForward", 0, "Stop fast forward");
+    Report();
+    m_FirstStep = m_Step + 1;
+    m_Running = false;
+    m_SingleStep = false;
+    LoadResourcesOf(m_Project.GetCurrentHierarchy());
+}
+
+void CProjectFastForward::Halt() {
+    m_Running = false;
+    LoadResourcesOf(m_Project.GetCurrentHierarchy());
+}
+
+bool CProjectFastForward::StopConditionMet() {
+    std::shared_ptr<CHierarchyObject> target = m_Target.lock();
+    return target && target->CheckConditions("Stop Conditions", true);
+}
+
+bool CProjectFastForward::DoStep() {
+    if (!GetActiveHUD() || !m_Project.IsGameLoaded()) return false;
+    Profiler::ScopedSample sample("DoFastForwardStep");
+    std::shared_ptr<CHUD> hud = StopConditionMet() ? nullptr : GetActiveHUD();
+    const bool limitReached = m_StepLimited && m_StepLimit != -1 && m_Step >= m_StepLimit;
+    if (!hud || limitReached) {
+        if (hud) m_StepLimited = false;
+        m_Target.reset();
+        Halt();
         return false;
     }
-    if (fastForwardStepLimited && fastForwardStepLimit != -1 && fastForwardStep >= fastForwardStepLimit) {
-        fastForwardStepLimited = false;
-        fastForwardTarget.reset();
-        stop();
-        return false;
-    }
-    ++fastForwardStep;
-    LogMessage(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0, "FastForward Step #%d", fastForwardStep);
+    ++m_Step;
+    LogMessage(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0, "FastForward Step #%d", m_Step);
     std::vector<std::shared_ptr<SHintAction>> actions;
     bool found = false;
     const bool hudActive = hud->IsActive();
     if (hudActive) {
         // The hint system (a participant) finds the next step.
-        const bool customSeed = fastForwardStepLimited;
+        const bool customSeed = m_StepLimited;
         found = CProjectParticipants::Any([&](CProjectParticipant& participant) {
-            return participant.FindFastForwardSteps(*this, customSeed, actions);
+            return participant.FindFastForwardSteps(m_Project, customSeed, actions);
         });
     }
     if (!found || actions.empty()) {
         if (!hudActive)
             LogWarning(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0,
                        "Hud is not active - hint search has benn skipped !");
-        LogWarning(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0, "FastForward Rewind");
-        ++ffSkipped;
-        FastForwardMap(currentHierarchy, 8);
-        if (++fastForwardIdleSteps > kMaxIdleSteps) {
-            LogError(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0,
-                     "HintSystem found no action to take! Stop FastForward!");
-            FastForwardReport();
-            stop();
-            return false;
-        }
-        return true;
+        return Idle();
     }
-    fastForwardIdleSteps = 0;
-    ExecuteFastForwardStep(actions.back());
-    if (fastForwardSingleStep) {
-        fastForwardSingleStep = false;
-        stop();
+    m_IdleSteps = 0;
+    m_Project.ExecuteFastForwardStep(actions.back());
+    if (m_SingleStep) {
+        m_SingleStep = false;
+        Halt();
     }
     return true;
 }
 
-void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
-    if (!action) return;
+bool CProjectFastForward::Idle() {
+    LogWarning(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0, "FastForward Rewind");
+    ++m_Counters.skipped;
+    FastForwardMap(m_Project.GetCurrentHierarchy(), 8);
+    if (++m_IdleSteps <= kMaxIdleSteps) return true;
+    LogError(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0,
+             "HintSystem found no action to take! Stop FastForward!");
+    Report();
+    Halt();
+    return false;
+}
+
+void CProjectFastForward::ExecuteStep(const SHintAction& action) {
     Profiler::ScopedSample sample("ExecuteFastForwardStep");
-    switch (action->kind) {
+    switch (action.kind) {
         case SHintAction::CollectObject:
-            ++ffCollectedObjects;
-            Interact(action->target);
+            ++m_Counters.collectedObjects;
+            Interact(action.target);
             break;
         case SHintAction::Use:
         case SHintAction::UseItemOnObject:
-            ++ffActiveElements;
-            Interact(action->target);
+            ++m_Counters.activeElements;
+            Interact(action.target);
             break;
         case SHintAction::Minigame:
-            ++ffMinigames;
-            Interact(action->target);
+            ++m_Counters.minigames;
+            Interact(action.target);
             break;
         case SHintAction::HoInstance:
-            ++ffHOs;
-            if (std::shared_ptr<CGameObject> object = AsGameObject(action->target)) object->Activate();
+            ++m_Counters.hos;
+            if (std::shared_ptr<CGameObject> object = AsGameObject(action.target)) object->Activate();
             break;
         case SHintAction::ZoomSwitcher:
         case SHintAction::NoSwitcherObject:
         case SHintAction::LocationSwitcher:
-            ++ffSwitchers;
-            if (std::shared_ptr<CHierarchyObject> target = action->target.lock()) {
-                if (std::shared_ptr<CHierarchySwitcher> switcher =
-                        rtti_pointer_cast<CHierarchySwitcher>(target->GetSelf()))
-                    switcher->SwitchToTarget();
-                else
-                    Interact(action->target);
-            }
+            ++m_Counters.switchers;
+            SwitchThrough(action.target);
             break;
         case SHintAction::CloseZoom:
-            ++ffZooms;
-            for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
-                if (scene->IsVisible()) {
-                    scene->CloseOpenedZoom(false);
-                    break;
-                }
+            ++m_Counters.zooms;
+            CloseVisibleZoom();
             break;
         case SHintAction::MapHint:
-            ++ffHintsOnMap;
-            PerformStepByParticipant(*this, *action);
+            ++m_Counters.hintsOnMap;
+            PerformStepByParticipant(m_Project, action);
             break;
         case SHintAction::UseItemV2OnObject:
-            ++ffActiveElements;
-            if (std::shared_ptr<CGameObject> object = AsGameObject(action->target))
-                object->TryUseItem(action->item.lock());
+            ++m_Counters.activeElements;
+            if (std::shared_ptr<CGameObject> object = AsGameObject(action.target))
+                object->TryUseItem(action.item.lock());
             break;
         case SHintAction::CustomOnTarget:
         case SHintAction::CustomWithItem:
         case SHintAction::Custom:
             // Without a hint hook the step is counted and does nothing; the
             // hints' participant runs the hook.
-            ++ffOther;
-            if (action->hintHook) PerformStepByParticipant(*this, *action);
+            ++m_Counters.other;
+            if (action.hintHook) PerformStepByParticipant(m_Project, action);
             break;
         case SHintAction::CollectElement:
-            ++ffCollectedObjects;
+            ++m_Counters.collectedObjects;
             break;
         default:
             LogError(__FILE__, __LINE__, "zk::CProject::ExecuteFastForwardStep", 0,
                      "HintSystem returned unknown action! Stop FastForward!");
-            FastForwardReport();
-            fastForwardRunning = false;
-            LoadResourcesOf(currentHierarchy);
+            Report();
+            Halt();
             break;
     }
 }
 
-void CProject::FastForwardReport() {
+void CProjectFastForward::Report() {
     const char* function = "zk::CProject::FastForwardReport";
-    ffLastStep = fastForwardStep;
+    m_LastStep = m_Step;
     LogMessage(__FILE__, __LINE__, function, 0, "-- Fast Forward Report --");
-    LogMessage(__FILE__, __LINE__, function, 0, "Steps:\t%d\t-\t%d", ffFirstStep, ffLastStep);
+    LogMessage(__FILE__, __LINE__, function, 0, "Steps:\t%d\t-\t%d", m_FirstStep, m_LastStep);
     const struct {
         const char* format;
-        int* counter;
-    } counters[] = {{"Minigame:\t\t%d", &ffMinigames},
-                    {"HO:\t\t\t%d", &ffHOs},
-                    {"Switchers:\t\t%d", &ffSwitchers},
-                    {"Zoom:\t\t%d", &ffZooms},
-                    {"Collect object\t%d", &ffCollectedObjects},
-                    {"AE:\t\t\t%d", &ffActiveElements},
-                    {"Hint on map:\t%d", &ffHintsOnMap},
-                    {"Other:\t\t%d", &ffOther},
-                    {"Skipped:\t\t%d", &ffSkipped}};
-    for (const auto& counter : counters) {
-        LogMessage(__FILE__, __LINE__, function, 0, counter.format, *counter.counter);
-        *counter.counter = 0;
-    }
+        int value;
+    } lines[] = {{"Minigame:\t\t%d", m_Counters.minigames},
+                 {"HO:\t\t\t%d", m_Counters.hos},
+                 {"Switchers:\t\t%d", m_Counters.switchers},
+                 {"Zoom:\t\t%d", m_Counters.zooms},
+                 {"Collect object\t%d", m_Counters.collectedObjects},
+                 {"AE:\t\t\t%d", m_Counters.activeElements},
+                 {"Hint on map:\t%d", m_Counters.hintsOnMap},
+                 {"Other:\t\t%d", m_Counters.other},
+                 {"Skipped:\t\t%d", m_Counters.skipped}};
+    for (const auto& line : lines) LogMessage(__FILE__, __LINE__, function, 0, line.format, line.value);
+    m_Counters = SCounters{};
 }
 
-void CProject::FastForwardBeforeSaveGame(int extraModes) {
-    const bool finished = currentGameContent && currentGameContent->IsFinished();
-    if (!currentHierarchy || !structureHierarchy || finished) return;
-    const bool fromExtras = currentNode && currentNode->CanEnterFromGame() && extrasSwitchTarget;
-    if (currentNode && currentNode->CanEnterFromGame() && extrasLeftNode) {
-        currentNode = extrasLeftNode;
-        SetCurrentHierarchy(GetHierarchyForNode(currentNode.get()));
-        RefreshSwitchers();
-        PlayFader(CFaderScenario::kFadeIn, currentNode);
-        structureHierarchy->EnterLocation();
-        FastForwardMap(currentHierarchy, extraModes | 3);
+void CProjectFastForward::BeforeSaveGame(int extraModes) {
+    std::shared_ptr<CProject_GameContent> content = m_Project.GetGameContent();
+    const bool finished = content && content->IsFinished();
+    if (!m_Project.GetCurrentHierarchy() || !m_Project.GetStructureHierarchy() || finished) return;
+    const std::shared_ptr<CProject_Hierarchy>& current = m_Switching.GetCurrentNode();
+    const bool inExtras = current && current->CanEnterFromGame();
+    const bool fromExtras = inExtras && m_Switching.GetExtrasSwitchTarget();
+    if (inExtras && m_Switching.GetExtrasLeftNode()) ReturnFromExtras(extraModes);
+    LeaveMapForSave(extraModes);
+    SMapSwitchRequest request;
+    bool run = FirstSwitchForSave(request, fromExtras);
+    while (run && request.target && m_Switching.GetCurrentNode()) {
+        if (!PassMapForSave(request, extraModes)) break;
+        request = SMapSwitchRequest{};
+        run = m_Requests.GetActiveSwitcher(request, true, true);
     }
+    m_Project.ProcessGameEvents();
+}
+
+void CProjectFastForward::ReturnFromExtras(int extraModes) {
+    m_Switching.SetCurrentNode(m_Switching.GetExtrasLeftNode());
+    std::shared_ptr<CProject_Hierarchy> node = m_Switching.GetCurrentNode();
+    m_Project.SetCurrentHierarchy(m_Project.GetHierarchyForNode(node.get()));
+    m_Requests.RefreshSwitchers();
+    m_Project.PlayFader(CFaderScenario::kFadeIn, node);
+    m_Project.GetStructureHierarchy()->EnterLocation();
+    FastForwardMap(m_Project.GetCurrentHierarchy(), extraModes | 3);
+}
+
+void CProjectFastForward::LeaveMapForSave(int extraModes) {
     Profiler::ScopedSample sample("Prepare save");
-    FastForwardMap(currentHierarchy, extraModes | 3);
+    FastForwardMap(m_Project.GetCurrentHierarchy(), extraModes | 3);
     {
         Profiler::ScopedSample leave("LeaveLocation");
-        structureHierarchy->LeaveLocation();
-        FastForwardMap(currentHierarchy, extraModes | 5);
+        m_Project.GetStructureHierarchy()->LeaveLocation();
+        FastForwardMap(m_Project.GetCurrentHierarchy(), extraModes | 5);
     }
-    if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy))
+    if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(m_Project.GetCurrentHierarchy()))
         map->UnloadResources();
-
-    SMapSwitchRequest request;
-    bool run = false;
-    if (fromExtras) {
-        request.target = extrasSwitchTarget;
-        run = true;
-    } else {
-        request.switcher = m_PendingSwitch.switcher;
-        request.target = m_PendingSwitch.target;
-        request.switchOnSave = m_PendingSwitch.switchOnSave;
-        std::shared_ptr<CHierarchySwitcher> pending = request.switcher.lock();
-        run = (pending && request.target && IsGameContentNode(request.target.get())) ||
-              GetActiveSwitcher(request, true, true);
-    }
-    while (run && request.target && currentNode) {
-        const std::string& className = currentNode->GetClassName();
-        const std::string targetClass = request.target->GetClassName();
-        const bool round =
-            className == "CProject_CutScene" || className == "CProject_HOGame" || className == "CProject_MiniGame" ||
-            (className == "CProject_Location" && targetClass == "CProject_CutScene") || request.switchOnSave;
-        if (!round) break;
-        const bool removeAll = IsGameContentNode(request.target.get()) && !request.target->m_CustomZoomScene.lock() &&
-                               targetClass != "CProject_CutScene";
-        DoRemoveZooms(removeAll);
-        ReleaseCursorObject(currentHierarchy);
-        currentNode = request.target;
-        const std::string fileName = currentNode->GetFileName();
-        if (!fileName.empty()) SetCurrentHierarchy(GetHierarchyForNode(currentNode.get()));
-        CreateCursorObject(currentHierarchy);
-        switchers.clear();
-        if (currentNode->GetClassName() != "CProject_CutScene") {
-            LogMessage(__FILE__, __LINE__, "zk::CProject::FastForwardBeforeSaveGame", 0,
-                       "Save: next time game will start from %s", fileName.c_str());
-            MoveHUDAndInGameMenu(true, true);
-        }
-        FindSwitchers();
-        PlayFader(CFaderScenario::kFadeIn, currentNode);
-        structureHierarchy->EnterLocation();
-        FastForwardMap(currentHierarchy, extraModes | 3);
-        structureHierarchy->LeaveLocation();
-        FastForwardMap(currentHierarchy, extraModes | 5);
-        // What the maps passed reported counts before the save.
-        ProcessGameEvents();
-        request = SMapSwitchRequest{};
-        run = GetActiveSwitcher(request, true, true);
-    }
-    ProcessGameEvents();
 }
+
+bool CProjectFastForward::FirstSwitchForSave(SMapSwitchRequest& request, bool fromExtras) {
+    if (fromExtras) {
+        request.target = m_Switching.GetExtrasSwitchTarget();
+        return true;
+    }
+    const SMapSwitchRequest& pending = m_Requests.GetPending();
+    request.switcher = pending.switcher;
+    request.target = pending.target;
+    request.switchOnSave = pending.switchOnSave;
+    std::shared_ptr<CHierarchySwitcher> switcher = request.switcher.lock();
+    return (switcher && request.target && CProject::IsGameContentNode(request.target.get())) ||
+           m_Requests.GetActiveSwitcher(request, true, true);
+}
+
+bool CProjectFastForward::PassMapForSave(const SMapSwitchRequest& request, int extraModes) {
+    const std::string& className = m_Switching.GetCurrentNode()->GetClassName();
+    const std::string targetClass = request.target->GetClassName();
+    if (!IsRoundBeforeSave(className, targetClass, request.switchOnSave)) return false;
+    const bool removeAll = CProject::IsGameContentNode(request.target.get()) &&
+                           !request.target->m_CustomZoomScene.lock() && targetClass != "CProject_CutScene";
+    m_Project.DoRemoveZooms(removeAll);
+    m_Switching.ReleaseCursorObject(m_Project.GetCurrentHierarchy());
+    m_Switching.SetCurrentNode(request.target);
+    std::shared_ptr<CProject_Hierarchy> node = request.target;
+    const std::string fileName = node->GetFileName();
+    if (!fileName.empty()) m_Project.SetCurrentHierarchy(m_Project.GetHierarchyForNode(node.get()));
+    m_Switching.CreateCursorObject(m_Project.GetCurrentHierarchy());
+    m_Requests.ClearSwitchers();
+    if (node->GetClassName() != "CProject_CutScene") {
+        LogMessage(__FILE__, __LINE__, "zk::CProject::FastForwardBeforeSaveGame", 0,
+                   "Save: next time game will start from %s", fileName.c_str());
+        m_Project.MoveHUDAndInGameMenu(true, true);
+    }
+    m_Requests.FindSwitchers();
+    m_Project.PlayFader(CFaderScenario::kFadeIn, node);
+    std::shared_ptr<CHierarchy> structure = m_Project.GetStructureHierarchy();
+    structure->EnterLocation();
+    FastForwardMap(m_Project.GetCurrentHierarchy(), extraModes | 3);
+    structure->LeaveLocation();
+    FastForwardMap(m_Project.GetCurrentHierarchy(), extraModes | 5);
+    // What the maps passed reported counts before the save.
+    m_Project.ProcessGameEvents();
+    return true;
+}
+
+// The project's fast-forward operations.
+
+bool CProject::FastForward(std::shared_ptr<CHierarchyObject> target, bool withResources) {
+    return m_FastForward->Start(std::move(target), withResources);
+}
+
+void CProject::InvokeNextFastForwardStep() { m_FastForward->RequestSingleStep(); }
+
+void CProject::StartStepLimitedFastForward(int steps) { m_FastForward->StartStepLimited(steps); }
+
+void CProject::StopFastForward() { m_FastForward->Stop(); }
+
+bool CProject::DoFastForwardStep() { return m_FastForward->DoStep(); }
+
+void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
+    if (action) m_FastForward->ExecuteStep(*action);
+}
+
+void CProject::FastForwardReport() { m_FastForward->Report(); }
+
+void CProject::FastForwardBeforeSaveGame(int extraModes) { m_FastForward->BeforeSaveGame(extraModes); }
+
+bool CProject::IsFastForwarding() { return m_FastForward->IsRunning(); }
+
+int CProject::GetFastForwardStep() const { return m_FastForward->GetStep(); }
+
+int CProject::GetFastForwardIdleSteps() const { return m_FastForward->GetIdleSteps(); }
+
+bool CProject::IsFastForwardWithResources() const { return m_FastForward->IsWithResources(); }
 
 }  // namespace zk

@@ -5,17 +5,19 @@
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectDeferredRemovals.h"
+#include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
+#include "Core/Source/ProjectObjects/ProjectInGameMenu.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
+#include "Core/Source/ProjectObjects/ProjectSwitchRequests.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
-#include "ZarnelKernel/Source/Platform/Clock.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -44,24 +46,19 @@ std::atomic<bool>& InputResetRequested() {
     return requested;
 }
 
-int64_t MillisecondsSince(uint64_t start) {
-    const uint64_t frequency = GetPerformanceFrequency();
-    return frequency ? static_cast<int64_t>((GetPerformanceCounter() - start) * 1000u / frequency) : 0;
-}
-
 }  // namespace
 
 void CProject::RequestInputReset() { InputResetRequested().store(true); }
 
 void CProject::UpdateProject(double elapsedSeconds) {
-    FeedPerformanceChart();
-    const uint64_t start = GetPerformanceCounter();
+    m_FrameTiming->FeedPerformanceChart();
+    const uint64_t start = CProjectFrameTiming::Now();
     const double step = elapsedSeconds * gameSpeed;
     const float fstep = static_cast<float>(step);
     std::shared_ptr<IInput> input = GetInput();
     {
         Profiler::ScopedSample sample("CProject::UpdateProject");
-        if (!fastForwardRunning && InputResetRequested().exchange(false) && input) input->ResetState(true);
+        if (!IsFastForwarding() && InputResetRequested().exchange(false) && input) input->ResetState(true);
         if (currentHierarchy && input) {
             Profiler::ScopedSample inputSample("Update Input");
             input->ProcessQueuedEvents(structureHierarchy);
@@ -69,10 +66,7 @@ void CProject::UpdateProject(double elapsedSeconds) {
         }
         UpdatePointerAreaCursor();
         ExecuteCheats();
-        if (renderToBitmapCountdown > 0.0f) {
-            renderToBitmapCountdown -= fstep;
-            if (renderToBitmapCountdown <= 0.0f) QueryRenderToBitmap();
-        }
+        if (m_FrameTiming->AdvanceSnapshotCountdown(fstep)) QueryRenderToBitmap();
         std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
         if (own) {
             Profiler::ScopedSample projectSample("Update Project Hierarchy");
@@ -80,74 +74,46 @@ void CProject::UpdateProject(double elapsedSeconds) {
         }
         {
             Profiler::ScopedSample menuSample("Update InGameMenu");
-            const bool held = fastForwardRunning ? false : UpdateInGameMenu(fstep);
-            if (held != inGameMenuActive) {
-                inGameMenuActive = held;
-                if (hierarchyBinder) hierarchyBinder->SetFrozen(held);
-                if (currentGameContent) currentGameContent->UpdatePlayTimer();
-            }
+            m_InGameMenu->Step(fstep);
         }
         FireTrigger(UpdateWorkingThreadTrigger());
         if (!own || !own->IsEditorMode()) {
             {
                 Profiler::ScopedSample soundSample("Update SoundManager");
                 if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance())
-                    sound->Update(inGameMenuActive ? 0.0f : fstep);
+                    sound->Update(IsInGameMenuActive() ? 0.0f : fstep);
             }
             if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->Update(fstep);
         }
         // No switch is picked while the contents still load; once they are
         // done their results are taken over here.
         FinishContentLoading(false);
-        PickMapSwitch();
+        m_SwitchRequests->Pick();
     }
     FireTrigger(SwitchMapTrigger());
     ClearTriggerConnections(SwitchMapTrigger());
     if (std::shared_ptr<CTrigger> trigger = FindTrigger(SwitchMapTrigger()))
         if (trigger->GetConnectionCount() > 0)
             LogWarning(__FILE__, __LINE__, "zk::CProject::UpdateProject", 0, "Something is connected to SwitchMap");
-    if (currentHierarchy) {
-        Profiler::ScopedSample sceneSample("CProject::UpdateProject 2");
-        const uint64_t sceneStart = GetPerformanceCounter();
-        if (structureHierarchy) structureHierarchy->Update(fstep);
-        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(inGameMenuActive ? 0.0f : fstep);
-        sceneUpdateDuration = MillisecondsSince(sceneStart);
-    }
+    UpdateScene(fstep);
     CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.OnFrame(*this, fstep); });
-    if (fastForwardRunning) {
+    if (IsFastForwarding()) {
         Profiler::ScopedSample ffSample("FF");
         if (DoFastForwardStep())
             if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy))
                 map->FastForward(8);
     }
-    DestroyDeferredObjects();
-    updateDuration = MillisecondsSince(start);
+    m_DeferredRemovals->DestroyAll();
+    m_FrameTiming->EndUpdate(start);
 }
 
-bool CProject::UpdateInGameMenu(float step) {
-    std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
-    if (!current) return false;
-    const bool holdsGame = currentNode && IsGameContentNode(currentNode.get());
-    std::vector<HierarchyObjectPtr> menuStack;
-    current->GetDialogsFrom(m_InGameMenuClassName, true, menuStack);
-    if (!menuStack.empty()) {
-        // The binder gives the map a zero step while the game is held, so
-        // the menu animates through this call.
-        if (step != 0.0f && holdsGame)
-            for (const HierarchyObjectPtr& dialog : menuStack)
-                if (dialog) dialog->Update(step);
-        return holdsGame;
-    }
-    if (step != 0.0f && holdsGame)
-        if (std::shared_ptr<CDialog> top = current->GetTopDialog()) top->Update(step);
-    std::vector<HierarchyObjectPtr> shown;
-    current->GetDialogsFrom("CDialog", false, shown);
-    for (const HierarchyObjectPtr& object : shown) {
-        CHierarchyObject* held = CHierarchyObject::From(object);
-        std::shared_ptr<CDialog> dialog = held ? rtti_pointer_cast<CDialog>(held->GetSelf()) : nullptr;
-        if (dialog && dialog->IsPausingGame()) return holdsGame;
-    }
-    return false;
+void CProject::UpdateScene(float step) {
+    if (!currentHierarchy) return;
+    Profiler::ScopedSample sceneSample("CProject::UpdateProject 2");
+    const uint64_t sceneStart = CProjectFrameTiming::Now();
+    if (structureHierarchy) structureHierarchy->Update(step);
+    if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->Update(IsInGameMenuActive() ? 0.0f : step);
+    m_FrameTiming->EndSceneUpdate(sceneStart);
 }
 
 void CProject::UpdatePointerAreaCursor() {
@@ -168,17 +134,12 @@ void CProject::UpdatePointerAreaCursor() {
 }
 
 int64_t CProject::RenderProject() {
-    const uint64_t start = GetPerformanceCounter();
-    if (!fastForwardRunning || fastForwardWithResources) {
+    const uint64_t start = CProjectFrameTiming::Now();
+    if (!IsFastForwarding() || IsFastForwardWithResources()) {
         Profiler::ScopedSample sample("CProject::RenderProject");
-        if (structureHierarchy) {
-            int64_t present = 0;
-            structureHierarchy->Render(preRenderDuration, drawDuration, present);
-            rendererCounter = present;
-        }
+        if (structureHierarchy) m_FrameTiming->RenderStructure(*structureHierarchy);
     }
-    renderDuration = MillisecondsSince(start);
-    return renderDuration;
+    return m_FrameTiming->EndRender(start);
 }
 
 void CProject::PaintWindow() {
@@ -190,5 +151,19 @@ void CProject::PaintWindow() {
 void CProject::QueryRenderToBitmap() {
     if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer()) renderer->RequestWindowSnapshot();
 }
+
+}  // namespace zk
+
+namespace zk {
+
+// The frame's timing state.
+
+float CProject::GetRenderToBitmapCountdown() const { return m_FrameTiming->GetSnapshotCountdown(); }
+
+int64_t CProject::GetUpdateDuration() const { return m_FrameTiming->GetUpdateDuration(); }
+
+int64_t CProject::GetRenderDuration() const { return m_FrameTiming->GetRenderDuration(); }
+
+std::shared_ptr<IGfxChart2D> CProject::GetPerformanceChart() const { return m_FrameTiming->GetPerformanceChart(); }
 
 }  // namespace zk

@@ -7,12 +7,12 @@
 // the backup is tried, then the map files, so a damaged save never leaves
 // the game half restored.
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfileManager.h"
-#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
@@ -27,6 +27,7 @@
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XmlDocument.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
+#include "ZarnelKernel/Source/Threading/AsyncTask.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -478,7 +479,7 @@ void CProject::ReturnToMainMenu() {
     currentGameContent->WaitForAsyncTask();
     if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy))
         if (std::shared_ptr<CDialog> top = map->GetTopDialog()) map->HideDialog(top, false, 0.0f);
-    mainMenuRequested = true;
+    RequestMainMenu();
 }
 
 }  // namespace zk

@@ -39,7 +39,8 @@ void CProject::EnsureEventTrackingSession(const std::shared_ptr<CHierarchy>& hie
 }
 
 void CProject::DoMoveZoomsOnHUD() {
-    std::shared_ptr<CProject_GameContent> content = currentNode ? FindGameContentOfNode(currentNode.get()) : nullptr;
+    std::shared_ptr<CProject_Hierarchy> node = GetCurrentNode();
+    std::shared_ptr<CProject_GameContent> content = node ? FindGameContentOfNode(node.get()) : nullptr;
     if (!content || content != currentGameContent)
         LogWarning(__FILE__, __LINE__, "zk::CProject::DoMoveZoomsOnHUD", 0,
                    "Try to move zooms to map out of current game");
@@ -47,7 +48,7 @@ void CProject::DoMoveZoomsOnHUD() {
 
 HierarchyObjectPtr CProject::DoRemoveZooms(bool removeAll) {
     std::shared_ptr<CHierarchyObject> mapHudScene = FindObjectNamed(currentHierarchy, kHUDSceneName);
-    std::shared_ptr<CZoomScene> zoomScene = GetZoomScene(currentNode);
+    std::shared_ptr<CZoomScene> zoomScene = GetZoomScene(GetCurrentNode());
     if (zoomScene) zoomScene->SetVisible(false);
     if (removeAll && mapHudScene && zoomScene) {
         LogMessage(__FILE__, __LINE__, "zk::CProject::DoRemoveZooms", 0, "Remove Zooms from scene: %s",

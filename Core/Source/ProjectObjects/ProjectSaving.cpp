@@ -17,7 +17,9 @@
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectBackground.h"
 #include "Core/Source/ProjectObjects/ProjectGameJobs.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitching.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/Services/Services.h"
@@ -103,9 +105,8 @@ std::string CProject::GetSaveName(const std::string& contentName, bool backup) {
 bool CProject::SaveCurrentGame(bool deferred) {
     std::shared_ptr<CSaveIndicator> indicator = m_SaveIndicator.lock();
     if (indicator) indicator->BeginSave();
-    autoSaveRequested = false;
-    playTimeAtLastSave = currentGameContent ? currentGameContent->GetPlayTime() : 0;
-    m_PlayTimeSaveContent = currentGameContent;
+    m_MapSwitching->ClearAutoSaveRequest();
+    m_Background->NoteSave(currentGameContent, currentGameContent ? currentGameContent->GetPlayTime() : 0);
     if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) sound->ForceEndAllSounds();
     bool saved = false;
     if (currentGameContent) saved = currentGameContent->SaveGame(deferred);
@@ -239,33 +240,34 @@ bool CProject_GameContent::WriteSave(const SSaveJob& job) {
 namespace zk {
 
 void CProject::NotifyLevelEvent(int32_t event) {
-    if (!currentNode) return;
-    SendGameEvent(SAchievementEventInfo(GetSelf(), EAchievementCategory::Level, currentNode->GetSelf(), event));
+    std::shared_ptr<CProject_Hierarchy> node = GetCurrentNode();
+    if (!node) return;
+    SendGameEvent(SAchievementEventInfo(GetSelf(), EAchievementCategory::Level, node->GetSelf(), event));
 }
 
 void CProject::SaveAndUnloadOnClose() {
     bool saved = false;
-    if (currentNode) {
-        const bool contentNode = IsGameContentNode(currentNode.get());
+    if (std::shared_ptr<CProject_Hierarchy> node = GetCurrentNode()) {
+        const bool contentNode = IsGameContentNode(node.get());
         if (contentNode) NotifyLevelEvent(EAchievementEvent::Leave);
         if (contentNode && !savesDisabled) {
-            if (!inBackground) SaveCurrentGame(false);
+            if (!IsInBackground()) SaveCurrentGame(false);
             saved = true;
-        } else if (currentNode->CanEnterFromGame() && gameLoaded) {
+        } else if (node->CanEnterFromGame() && IsGameLoaded()) {
             LogWarning(__FILE__, __LINE__, "zk::CProject::Close", 0, "Close Project from Shared map");
             ClearTriggerConnections("UpdateWorkingThread");
             if (std::shared_ptr<IIOManager> io = GetIOManager()) io->WaitForIdle();
             SaveCurrentGame(false);
             saved = true;
-        } else if (!contentNode && gameLoaded) {
+        } else if (!contentNode && IsGameLoaded()) {
             ClearTriggerConnections("UpdateWorkingThread");
             if (std::shared_ptr<IIOManager> io = GetIOManager()) io->WaitForIdle();
-            if (!inBackground) SaveCurrentGame(false);
+            if (!IsInBackground()) SaveCurrentGame(false);
             saved = true;
         }
     }
     const bool unload =
-        currentGameContent && (saved || (savesDisabled && gameLoaded) || currentGameContent->IsGameLoaded());
+        currentGameContent && (saved || (savesDisabled && IsGameLoaded()) || currentGameContent->IsGameLoaded());
     if (!unload) return;
     // The current map may be one of the content's: it goes with them.
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
@@ -275,7 +277,7 @@ void CProject::SaveAndUnloadOnClose() {
             SetCurrentHierarchy(nullptr);
         }
     currentGameContent->UnloadGame();
-    gameLoaded = false;
+    m_MapSwitching->SetGameLoaded(false);
 }
 
 }  // namespace zk

@@ -19,6 +19,10 @@ void CProject::RegisterDifficultySettings(const std::shared_ptr<CProject_Difficu
     m_DifficultySettingsRef = settings;
 }
 
+std::shared_ptr<CProject_DifficultySettings> CProject::GetDifficultySettings() const {
+    return m_DifficultySettingsRef.lock();
+}
+
 void CProject::RegisterTapSettings(const std::shared_ptr<CProject_TapSettings>& settings) {
     if (m_TapSettingsRef.lock()) {
         LogError(__FILE__, __LINE__, "zk::CProject::RegisterTapSettings", 0,

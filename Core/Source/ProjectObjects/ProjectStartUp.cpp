@@ -2,8 +2,6 @@
 // and the small map operations they share with map switching.
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
@@ -13,7 +11,11 @@
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
+#include "Core/Source/ProjectObjects/ProjectLoading.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitching.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/ProjectObjects/ProjectSwitchRequests.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -23,8 +25,6 @@
 namespace zk {
 
 namespace {
-
-constexpr const char* kCursorObjectName = "CCursorObject";
 
 // Addresses from "game.json" open only as web pages.
 void OpenWebAddress(const std::string& address) {
@@ -55,6 +55,16 @@ std::shared_ptr<CProject_GameContent> CProject::FindGameContentOfNode(CHierarchy
     return {};
 }
 
+HierarchyObjectPtr CProject::FindTopScene(const std::shared_ptr<IHierarchy>& hierarchy) {
+    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy);
+    if (!map || !map->HasRoot()) return nullptr;
+    CHierarchyObject* root = CHierarchyObject::From(map->GetRoot());
+    if (!root) return nullptr;
+    for (auto it = root->GetChildren().rbegin(); it != root->GetChildren().rend(); ++it)
+        if (*it && (*it)->IsKindOf(CBaseScene2D::GetStaticTypeInfo().get())) return (*it)->GetObjectSelf();
+    return nullptr;
+}
+
 void CProject::CollectHierarchyNodes(std::vector<std::shared_ptr<CProject_Hierarchy>>& out) { CollectDescendants(out); }
 
 void CProject::SetCurrentHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
@@ -66,51 +76,21 @@ void CProject::SetCurrentHierarchy(const std::shared_ptr<CHierarchy>& hierarchy)
         hierarchyBinder->Bind(nullptr);
 }
 
-void CProject::CreateCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) {
-    cursorObject.reset();
-    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy);
-    if (!map || !map->HasRoot()) return;
-    CHierarchyObject* root = CHierarchyObject::From(map->GetRoot());
-    CHierarchyObject* scene = nullptr;
-    // The top scene: the last child of the root that is a 2D scene.
-    if (root)
-        for (auto it = root->GetChildren().rbegin(); it != root->GetChildren().rend() && !scene; ++it)
-            if (*it && (*it)->IsKindOf(CBaseScene2D::GetStaticTypeInfo().get())) scene = *it;
-    if (!scene) return;
-    // A map entered again keeps the cursor object it was given.
-    CHierarchyObject* cursor = CHierarchyObject::From(scene->FindChild(kCursorObjectName));
-    if (!cursor || cursor->GetClassName() != kCursorObjectName)
-        cursor =
-            CHierarchyObject::From(map->CreateObject(kCursorObjectName, kCursorObjectName, scene->GetObjectSelf()));
-    if (cursor && cursor->GetClassName() == kCursorObjectName)
-        cursorObject = rtti_pointer_cast<CHierarchyObject>(cursor->GetSelf());
-    // The cursor shows image cursors through it.
-    if (std::shared_ptr<ICursor> service = GetCursor())
-        service->SetCursorObject(cursor ? rtti_pointer_cast<CCursorObject>(cursor->GetSelf()) : nullptr);
-}
-
-EProjectSceneKind CProject::GetCurrentNodeKind() { return GetSceneKindOfNode(currentNode.get()); }
+EProjectSceneKind CProject::GetCurrentNodeKind() { return GetSceneKindOfNode(GetCurrentNode().get()); }
 
 std::shared_ptr<IHierarchy> CProject::LoadStartUpHierarchy() {
-    renderToBitmapCountdown = 2.0f;
+    m_FrameTiming->RestartSnapshotCountdown();
     std::shared_ptr<CProject_Hierarchy> start = m_StartUpHierarchy.lock();
     if (!start) return currentHierarchy;
     if (std::shared_ptr<CProject_GameContent> content = FindGameContentOfNode(start.get())) {
         FinishContentLoading(true);
         currentGameContent = content;
         content->LoadGame(false);
-        gameLoaded = true;
+        m_MapSwitching->SetGameLoaded(true);
     } else {
-        for (auto& [id, entry] : nodeHierarchies) {
-            std::shared_ptr<CProject_Hierarchy> node = m_EntryNodes[id].lock();
-            if (!node || !entry.hierarchy || entry.loadPending) continue;
-            if (node->GetName().find("MainMenu") == std::string::npos && !node->IsMainMenu()) continue;
-            entry.hierarchy->LoadResources();
-            entry.hierarchy->UnloadResources();
-            break;
-        }
+        m_Loading->WarmUpMainMenu();
     }
-    currentNode = start;
+    m_MapSwitching->SetCurrentNode(start);
     if (start->GetFileName().empty()) return currentHierarchy;
     EnterStartNode(start);
     if (IsGameContentNode(start.get())) NotifyLevelEvent(EAchievementEvent::Enter);
@@ -131,7 +111,7 @@ void CProject::EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node) {
         LogMessage(__FILE__, __LINE__, "zk::CProject::LoadStartUpHierarchy", 0, "after load res %d",
                    renderer->GetUsedTextureMemory());
     }
-    FindSwitchers();
+    m_SwitchRequests->FindSwitchers();
     if (std::shared_ptr<IInput> input = GetInput())
         if (std::shared_ptr<CWidgetsInputManager> widgets = input->GetWidgetsInputManager())
             for (int kind = FilterEvidence; kind <= FilterDialog; ++kind)
@@ -161,7 +141,7 @@ void CProject::Close(bool skipSurveyPage) {
     if (std::shared_ptr<IInput> input = GetInput()) input->ResetState(true);
     ListenToInput(false);
     FinishContentLoading(true);
-    for (const auto& weak : gameContents)
+    for (const auto& weak : m_Loading->GetContents())
         if (std::shared_ptr<CProject_GameContent> content = weak.lock()) content->WaitForAsyncTask();
     if (m_Survey && !skipSurveyPage) {
         const std::string survey = JsonText("url_survey");
@@ -171,37 +151,27 @@ void CProject::Close(bool skipSurveyPage) {
     if (!redirect.empty()) OpenWebAddress(redirect);
 
     SaveAndUnloadOnClose();
-    currentNode.reset();
+    m_MapSwitching->SetCurrentNode(nullptr);
 
     // Saving profiles is wanted only when a game was running here.
-    if (!inBackground && !nodeHierarchies.empty()) {
+    if (!IsInBackground() && !m_Loading->GetNodeHierarchies().empty()) {
         if (std::shared_ptr<IProfileManager> manager = GetProfileManager())
             manager->SaveProfiles();
         else
             LogError(__FILE__, __LINE__, "zk::CProject::Close", 0,
                      "Failed to save profiles - lack of profile manager!");
     }
-    switchers.clear();
+    m_SwitchRequests->ClearSwitchers();
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     if (current) current->UnloadResources();
-    for (auto& [id, entry] : nodeHierarchies) {
-        if (!entry.hierarchy) continue;
-        std::shared_ptr<CProject_Hierarchy> node = m_EntryNodes[id].lock();
-        LogMessage(__FILE__, __LINE__, "zk::CProject::Close", 0, "Finalization of map %s",
-                   node ? node->GetPath().c_str() : entry.fileName.c_str());
-        // The current map is finalised once, below.
-        if (entry.hierarchy != current) entry.hierarchy->Finalize();
-    }
-    nodeHierarchies.clear();
-    m_EntryNodes.clear();
+    m_Loading->FinalizeAll(current);
     if (current) {
         current->Finalize();
         SetCurrentHierarchy(nullptr);
     }
     hierarchyBinder.reset();
     structureHierarchy.reset();
-    dialogHierarchies.clear();
-    templatesHierarchy.reset();
+    m_Loading->ForgetDialogsAndTemplates();
     std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
     if (own) own->Finalize();
     m_OwnHierarchy.reset();

@@ -1,95 +1,123 @@
 // Where map switches come from: the requests other parts of the game make,
 // the switchers of the current map, and the frame's pick of one of them
 // (with the zoom closing and the fade-out that precede the switch). Also the
-// switcher list, the back hierarchy, the cursor object of a map and the
-// re-creation of maps that start afresh on every entry.
+// switcher list and the back hierarchy.
 
-#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/ProjectObjects/ProjectSwitchRequests.h"
+
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitching.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
-#include "Core/Source/RTTI/Trigger.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
-void CProject::RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader) {
+void CProjectSwitchRequests::RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader) {
     if (!node) return;
-    requestedNode = std::static_pointer_cast<CRttiClass>(node);
-    requestedNodeFader = useFader;
+    m_RequestedNode = std::static_pointer_cast<CRttiClass>(node);
+    m_RequestedNodeFader = useFader;
 }
 
-void CProject::RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& node) {
-    if (node) cheatNode = std::static_pointer_cast<CRttiClass>(node);
+void CProjectSwitchRequests::RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& node) {
+    if (node) m_CheatNode = std::static_pointer_cast<CRttiClass>(node);
 }
 
-void CProject::PickMapSwitch() {
-    m_PendingSwitch.newGameRequested = false;
+void CProjectSwitchRequests::ScheduleSwitch(std::shared_ptr<CProject_Hierarchy> node) {
+    // A switch already on its way keeps its target.
+    if (m_Pending.target) return;
+    m_ScheduledNode = node;
+    m_ScheduledRequested = true;
+}
+
+std::shared_ptr<CProject_Hierarchy> CProjectSwitchRequests::GetScheduledSwitch() const {
+    return m_ScheduledRequested ? m_ScheduledNode.lock() : nullptr;
+}
+
+void CProjectSwitchRequests::CloseOpenedZoomFor(const std::shared_ptr<CProject_Hierarchy>& target) {
+    if (std::shared_ptr<CZoomScene> zoom = m_Project.GetZoomScene(m_Project.GetCurrentNode()))
+        zoom->CloseOpenedZoom(target && target->m_CustomZoomScene.lock() != nullptr);
+}
+
+void CProjectSwitchRequests::Pick() {
+    m_Pending.newGameRequested = false;
     // A job of the working thread uses the content a switch would load,
     // unload or save: every request waits in its member until it is done.
-    if (asyncLoadingTask || IsWorkingThreadBusy()) return;
+    if (m_Project.IsContentLoading() || m_Project.IsWorkingThreadBusy()) return;
     bool found = false;
     auto take = [this](const std::shared_ptr<CProject_Hierarchy>& target) {
-        m_PendingSwitch.target = target;
-        m_PendingSwitch.switcher.reset();
+        m_Pending.target = target;
+        m_Pending.switcher.reset();
     };
-    if (std::shared_ptr<CProject_Hierarchy> node = requestedNode.lock()) {
+    if (std::shared_ptr<CProject_Hierarchy> node = m_RequestedNode.lock()) {
         take(node);
-        requestedNode.reset();
-        m_PendingSwitch.useFader = requestedNodeFader;
+        m_RequestedNode.reset();
+        m_Pending.useFader = m_RequestedNodeFader;
         found = true;
-    } else if (std::shared_ptr<CProject_Hierarchy> cheat = cheatNode.lock()) {
+    } else if (std::shared_ptr<CProject_Hierarchy> cheat = m_CheatNode.lock()) {
         take(cheat);
-        cheatNode.reset();
-        m_PendingSwitch.useFader = false;
-        m_PendingSwitch.newGameRequested = true;
+        m_CheatNode.reset();
+        m_Pending.useFader = false;
+        m_Pending.newGameRequested = true;
         found = true;
-    } else if (mainMenuRequested) {
-        std::shared_ptr<CProject_Hierarchy> menu = mainMenuNode.lock();
-        cheatNode.reset();
+    } else if (m_MainMenuRequested) {
+        std::shared_ptr<CProject_Hierarchy> menu = m_Project.GetMainMenuNode();
+        m_CheatNode.reset();
         if (menu) {
             take(menu);
-            m_PendingSwitch.useFader = false;
+            m_Pending.useFader = false;
             found = true;
         } else {
-            mainMenuRequested = false;
+            m_MainMenuRequested = false;
         }
-    } else if (scheduledRequested) {
-        std::shared_ptr<CProject_Hierarchy> scheduled = scheduledNode.lock();
-        cheatNode.reset();
-        scheduledRequested = false;
+    } else if (m_ScheduledRequested) {
+        std::shared_ptr<CProject_Hierarchy> scheduled = m_ScheduledNode.lock();
+        m_CheatNode.reset();
+        m_ScheduledRequested = false;
         if (scheduled) {
             take(scheduled);
-            m_PendingSwitch.useFader = false;
+            m_Pending.useFader = false;
             found = true;
         }
-    } else if (currentHierarchy && m_PendingSwitch.switcher.expired()) {
+    } else if (m_Project.GetCurrentHierarchy() && m_Pending.switcher.expired()) {
         Profiler::ScopedSample sample("GetActiveSwitcher");
-        found = GetActiveSwitcher(m_PendingSwitch, false, true);
+        found = GetActiveSwitcher(m_Pending, false, true);
     }
     if (!found) return;
-    if (currentNode) CloseOpenedZoomFor(m_PendingSwitch.target);
-    if (waitingForFadeOut) return;
-    std::shared_ptr<CHierarchySwitcher> switcher = m_PendingSwitch.switcher.lock();
-    const bool fade = switcher ? !switcher->IsNoFade() : m_PendingSwitch.useFader;
-    isSwitchingMap = true;
-    if (!fadersDisabled && fade)
-        PlayFader(CFaderScenario::kFadeOut, currentNode);
+    if (m_Project.GetCurrentNode()) CloseOpenedZoomFor(m_Pending.target);
+    if (m_Project.IsWaitingForFadeOut()) return;
+    std::shared_ptr<CHierarchySwitcher> switcher = m_Pending.switcher.lock();
+    const bool fade = switcher ? !switcher->IsNoFade() : m_Pending.useFader;
+    m_SwitchingMap = true;
+    if (!m_Project.AreFadersDisabled() && fade)
+        m_Project.PlayFader(CFaderScenario::kFadeOut, m_Project.GetCurrentNode());
     else
-        NotifyOnFadeOutEnd(std::shared_ptr<CFaderScenario>());
+        m_Project.NotifyOnFadeOutEnd(std::shared_ptr<CFaderScenario>());
 }
 
-bool CProject::GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutContent, bool clearActive) {
-    if (IsWorkingThreadBusy()) return false;
-    for (const std::weak_ptr<CHierarchySwitcher>& weak : switchers) {
+SMapSwitchRequest CProjectSwitchRequests::TakePending(const std::shared_ptr<CProject_Hierarchy>& mainMenu) {
+    SMapSwitchRequest taken = m_Pending;
+    m_Pending.switcher.reset();
+    m_Pending.target.reset();
+    if (taken.target && taken.target == mainMenu) m_MainMenuRequested = false;
+    m_ScheduledRequested = false;
+    return taken;
+}
+
+void CProjectSwitchRequests::DropPending() {
+    m_Pending.switcher.reset();
+    m_Pending.target.reset();
+    m_SwitchingMap = false;
+}
+
+bool CProjectSwitchRequests::GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutContent, bool clearActive) {
+    if (m_Project.IsWorkingThreadBusy()) return false;
+    for (const std::weak_ptr<CHierarchySwitcher>& weak : m_Switchers) {
         std::shared_ptr<CHierarchySwitcher> switcher = weak.lock();
         if (!switcher || !switcher->GetActiveFlag()) continue;
         request.switchOnSave = switcher->GetSwitchOnSave();
@@ -102,7 +130,7 @@ bool CProject::GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutCon
             continue;
         }
         request.useFader = false;
-        if (dropWithoutContent && !IsGameContentNode(request.target.get())) {
+        if (dropWithoutContent && !CProject::IsGameContentNode(request.target.get())) {
             request.target.reset();
             request.switcher.reset();
             continue;
@@ -112,8 +140,8 @@ bool CProject::GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutCon
     return false;
 }
 
-void CProject::FindSwitchers() {
-    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
+void CProjectSwitchRequests::FindSwitchers() {
+    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(m_Project.GetCurrentHierarchy());
     if (!map) return;
     std::shared_ptr<IHierarchyObjectCollection> found = map->GetObjectsOfClass(CHierarchySwitcher::GetStaticTypeInfo());
     for (int i = 0; found && i < found->GetCount(); ++i) {
@@ -121,85 +149,131 @@ void CProject::FindSwitchers() {
         std::shared_ptr<CHierarchySwitcher> switcher =
             object ? rtti_pointer_cast<CHierarchySwitcher>(object->GetSelf()) : nullptr;
         if (!switcher) continue;
-        switchers.push_back(switcher);
+        m_Switchers.push_back(switcher);
         // An activation left from an earlier visit never switches.
         if (switcher->GetActiveFlag()) switcher->SetActiveFlag(false);
     }
 }
 
-void CProject::RefreshSwitchers() {
-    switchers.clear();
+void CProjectSwitchRequests::RefreshSwitchers() {
+    m_Switchers.clear();
     FindSwitchers();
 }
 
-std::vector<std::shared_ptr<CHierarchySwitcher>> CProject::GetSwitchers() const {
+std::vector<std::shared_ptr<CHierarchySwitcher>> CProjectSwitchRequests::GetSwitchers() const {
     std::vector<std::shared_ptr<CHierarchySwitcher>> live;
-    for (const std::weak_ptr<CHierarchySwitcher>& weak : switchers)
+    for (const std::weak_ptr<CHierarchySwitcher>& weak : m_Switchers)
         if (std::shared_ptr<CHierarchySwitcher> switcher = weak.lock()) live.push_back(switcher);
     return live;
 }
 
-void CProject::DoFindBackHierarchy() {
-    for (const std::weak_ptr<CHierarchySwitcher>& weak : switchers) {
+void CProjectSwitchRequests::HighlightSwitchers() {
+    std::shared_ptr<CProject_Hierarchy> current = m_Project.GetCurrentNode();
+    if (current && current->GetClassName() == "CProject_HOGame") return;
+    if (!m_Project.GetGameContent()) return;
+    LogMessage(__FILE__, __LINE__, "zk::CProject::HighlightSwitchers", 0, "Highlight switchers");
+    for (const std::weak_ptr<CHierarchySwitcher>& weak : m_Switchers) {
+        std::shared_ptr<CHierarchySwitcher> switcher = weak.lock();
+        if (switcher && switcher->IsActive() && switcher->GetClassName() == "CLocationSwitcher")
+            switcher->ShowHighlight();
+    }
+}
+
+void CProjectSwitchRequests::ClearSwitcherHighlights(const std::shared_ptr<CHierarchyObject>& except) {
+    for (const std::weak_ptr<CHierarchySwitcher>& weak : m_Switchers) {
+        std::shared_ptr<CHierarchySwitcher> switcher = weak.lock();
+        if (switcher && switcher != except && switcher->IsHighlighted()) switcher->RemoveHighlight();
+    }
+}
+
+bool CProjectSwitchRequests::IsAnySwitcherHighlighted() const {
+    for (const std::weak_ptr<CHierarchySwitcher>& weak : m_Switchers) {
+        std::shared_ptr<CHierarchySwitcher> switcher = weak.lock();
+        if (switcher && switcher->IsHighlighted()) return true;
+    }
+    return false;
+}
+
+void CProjectSwitchRequests::DoFindBackHierarchy() {
+    for (const std::weak_ptr<CHierarchySwitcher>& weak : m_Switchers) {
         std::shared_ptr<CHierarchySwitcher> switcher = weak.lock();
         if (!switcher || !switcher->IsBackSwitcher()) continue;
-        backHierarchy = switcher->GetTarget();
-        if (backHierarchy) {
+        m_BackHierarchy = switcher->GetTarget();
+        if (m_BackHierarchy) {
             LogMessage(__FILE__, __LINE__, "zk::CProject::DoFindBackHierarchy", 0, "BackHierarchy: %s",
-                       backHierarchy->GetName().c_str());
+                       m_BackHierarchy->GetName().c_str());
             return;
         }
     }
 }
 
-void CProject::UpdateBackSwitchers() {
-    if (!backHierarchy) DoFindBackHierarchy();
-    if (!backHierarchy) return;
-    std::shared_ptr<CProject_Hierarchy> destination = backHierarchy;
-    if (currentNode && currentNode->CanEnterFromGame() && extrasReturnNode) destination = extrasReturnNode;
-    if (currentNode == backHierarchy) return;
-    for (const std::weak_ptr<CHierarchySwitcher>& weak : switchers)
+void CProjectSwitchRequests::UpdateBackSwitchers(const std::shared_ptr<CProject_Hierarchy>& extrasReturn) {
+    if (!m_BackHierarchy) DoFindBackHierarchy();
+    if (!m_BackHierarchy) return;
+    std::shared_ptr<CProject_Hierarchy> destination = m_BackHierarchy;
+    std::shared_ptr<CProject_Hierarchy> current = m_Project.GetCurrentNode();
+    if (current && current->CanEnterFromGame() && extrasReturn) destination = extrasReturn;
+    if (current == m_BackHierarchy) return;
+    for (const std::weak_ptr<CHierarchySwitcher>& weak : m_Switchers)
         if (std::shared_ptr<CHierarchySwitcher> switcher = weak.lock())
             if (switcher->IsBackSwitcher()) switcher->SetTarget(destination);
 }
 
-HierarchyObjectPtr CProject::FindTopScene(const std::shared_ptr<IHierarchy>& hierarchy) {
-    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy);
-    if (!map || !map->HasRoot()) return nullptr;
-    CHierarchyObject* root = CHierarchyObject::From(map->GetRoot());
-    if (!root) return nullptr;
-    for (auto it = root->GetChildren().rbegin(); it != root->GetChildren().rend(); ++it)
-        if (*it && (*it)->IsKindOf(CBaseScene2D::GetStaticTypeInfo().get())) return (*it)->GetObjectSelf();
-    return nullptr;
+// The project's request operations.
+
+void CProject::RequestSwitchTo(const std::shared_ptr<CProject_Hierarchy>& node, bool useFader) {
+    m_SwitchRequests->RequestSwitchTo(node, useFader);
 }
 
-void CProject::ReleaseCursorObject(const std::shared_ptr<IHierarchy>& hierarchy) {
-    if (std::shared_ptr<ICursor> service = GetCursor()) service->SetCursorObject(nullptr);
-    std::shared_ptr<CHierarchyObject> cursor = cursorObject.lock();
-    std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy);
-    if (cursor && map) map->DestroyObject(*cursor->GetGuid());
-    cursorObject.reset();
+void CProject::RequestCheatSwitch(const std::shared_ptr<CProject_Hierarchy>& node) {
+    m_SwitchRequests->RequestCheatSwitch(node);
 }
 
-void CProject::MarkHierarchyForReload(const std::shared_ptr<CProject_Hierarchy>& node) {
-    if (!node || !rtti_pointer_cast<CProject_CutSceneWorkingThread>(node->GetSelf())) return;
-    auto found = nodeHierarchies.find(*node->GetGuid());
-    if (found != nodeHierarchies.end()) found->second.reloadOnEnter = true;
+void CProject::RequestMainMenu() { m_SwitchRequests->RequestMainMenu(); }
+
+bool CProject::IsMainMenuRequested() const { return m_SwitchRequests->IsMainMenuRequested(); }
+
+void CProject::ScheduleSwitch(std::shared_ptr<CProject_Hierarchy> node) {
+    m_SwitchRequests->ScheduleSwitch(std::move(node));
 }
 
-void CProject::RecreateMarkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node) {
-    if (!node) return;
-    auto found = nodeHierarchies.find(*node->GetGuid());
-    if (found == nodeHierarchies.end() || !found->second.reloadOnEnter) return;
-    SProjectHierarchyEntry& entry = found->second;
-    if (entry.hierarchy) {
-        entry.hierarchy->UnloadResources();
-        entry.hierarchy->Finalize();
-    }
-    entry.hierarchy = NewLinkedHierarchy(node);
-    if (entry.hierarchy && !node->GetFileName().empty())
-        entry.hierarchy->Load(ResolveGameFilePath(node->GetFileName()), true);
-    entry.reloadOnEnter = false;
+std::shared_ptr<CProject_Hierarchy> CProject::GetScheduledSwitch() const {
+    return m_SwitchRequests->GetScheduledSwitch();
 }
+
+std::shared_ptr<CProject_Hierarchy> CProject::GetCheatNode() const { return m_SwitchRequests->GetCheatNode(); }
+
+const CProject::SMapSwitchRequest& CProject::GetPendingSwitch() const { return m_SwitchRequests->GetPending(); }
+
+bool CProject::IsSwitchingMap() const { return m_SwitchRequests->IsSwitchingMap(); }
+
+bool CProject::GetActiveSwitcher(SMapSwitchRequest& request, bool dropWithoutContent, bool clearActive) {
+    return m_SwitchRequests->GetActiveSwitcher(request, dropWithoutContent, clearActive);
+}
+
+void CProject::FindSwitchers() { m_SwitchRequests->FindSwitchers(); }
+
+void CProject::RefreshSwitchers() { m_SwitchRequests->RefreshSwitchers(); }
+
+std::vector<std::shared_ptr<CHierarchySwitcher>> CProject::GetSwitchers() const {
+    return m_SwitchRequests->GetSwitchers();
+}
+
+void CProject::HighlightSwitchers(bool force) {
+    (void)force;  // no tutorial can be active yet: nothing holds the aid back
+    m_SwitchRequests->HighlightSwitchers();
+}
+
+void CProject::ClearSwitcherHighlights(const std::shared_ptr<CHierarchyObject>& except) {
+    m_SwitchRequests->ClearSwitcherHighlights(except);
+}
+
+bool CProject::IsAnySwitcherHighlighted() { return m_SwitchRequests->IsAnySwitcherHighlighted(); }
+
+void CProject::DoFindBackHierarchy() { m_SwitchRequests->DoFindBackHierarchy(); }
+
+void CProject::UpdateBackSwitchers() { m_SwitchRequests->UpdateBackSwitchers(m_MapSwitching->GetExtrasReturnNode()); }
+
+std::shared_ptr<CProject_Hierarchy> CProject::GetBackHierarchy() const { return m_SwitchRequests->GetBackHierarchy(); }
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectMapSwitching.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Trigger.h"
@@ -65,7 +66,7 @@ void CProject::NotifyWindowChanged(const vec2i& size) {
     std::vector<std::shared_ptr<IHierarchy>> shown;
     if (structureHierarchy) shown.push_back(structureHierarchy);
     if (currentHierarchy) shown.push_back(currentHierarchy);
-    for (const std::weak_ptr<CProject_TypedHUD>& weak : typedHUDs) {
+    for (const std::weak_ptr<CProject_TypedHUD>& weak : m_MapSwitching->GetTypedHUDs()) {
         std::shared_ptr<CProject_TypedHUD> hud = weak.lock();
         if (hud && hud->IsAttached())
             if (std::shared_ptr<CHierarchy> hierarchy = GetHierarchyForNode(hud.get())) shown.push_back(hierarchy);

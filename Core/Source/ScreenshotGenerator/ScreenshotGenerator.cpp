@@ -6,7 +6,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
-#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ScreenshotGenerator/ScreenshotWriter.h"
 #include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
