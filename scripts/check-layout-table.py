@@ -12,8 +12,8 @@ import os
 import re
 import sys
 
-ENGINE_FOLDERS = ('ZarnelKernel', 'platform', 'Core', 'Include', 'Audio', 'NewRenderer', 'GameApp')
-SOURCE_SUFFIXES = ('.c', '.cc', '.cpp', '.cxx', '.h', '.hh', '.hpp', '.inl', '.ipp')
+from source_tree import ENGINE_FOLDERS, REPOSITORY, is_source, walk
+
 DOCUMENT = 'docs/DEVELOPERS.md'
 ROW = re.compile(r'^\|\s*`([^`]+)`\s*\|')
 
@@ -22,9 +22,8 @@ def code_folders(root):
     """Root-relative folders of the engine modules that hold source files."""
     found = set()
     for module in ENGINE_FOLDERS:
-        for folder, subfolders, files in os.walk(os.path.join(root, module)):
-            subfolders[:] = [name for name in subfolders if not name.startswith('.')]
-            if any(name.endswith(SOURCE_SUFFIXES) for name in files):
+        for folder, files in walk(os.path.join(root, module)):
+            if any(is_source(name) for name in files):
                 found.add(os.path.relpath(folder, root).replace(os.sep, '/'))
     return found
 
@@ -44,7 +43,7 @@ def table_rows(text):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    root = sys.argv[1] if len(sys.argv) > 1 else REPOSITORY
     path = os.path.join(root, DOCUMENT)
     try:
         with open(path, encoding='utf-8') as document:

@@ -12,29 +12,17 @@ import os
 import re
 import sys
 
-FOLDERS = ('ZarnelKernel', 'platform', 'Core', 'Include', 'Audio', 'NewRenderer', 'GameApp', 'Tests', 'Benchmarks')
-SOURCE_SUFFIXES = ('.c', '.cc', '.cpp', '.cxx', '.h', '.hh', '.hpp', '.inl', '.ipp')
+from source_tree import ENGINE_FOLDERS, REPOSITORY, TEST_FOLDERS, source_files
+
 MEMBER = re.compile(r'\bm_[a-z]\w*')
 
 
-def files_under(paths):
-    for path in paths:
-        if os.path.isfile(path):
-            yield path
-            continue
-        for folder, subfolders, files in os.walk(path):
-            subfolders[:] = sorted(name for name in subfolders if not name.startswith('.'))
-            for name in sorted(files):
-                if name.endswith(SOURCE_SUFFIXES):
-                    yield os.path.join(folder, name)
-
-
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    root = REPOSITORY
     given = sys.argv[1:]
-    paths = given or [os.path.join(root, folder) for folder in FOLDERS]
+    paths = given or [os.path.join(root, folder) for folder in ENGINE_FOLDERS + TEST_FOLDERS]
     found = 0
-    for path in files_under(paths):
+    for path in source_files(paths):
         with open(path, encoding='utf-8', errors='replace') as source:
             for number, line in enumerate(source, 1):
                 for match in MEMBER.finditer(line):
