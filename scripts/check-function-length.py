@@ -22,8 +22,7 @@ import os
 import re
 import sys
 
-ENGINE_FOLDERS = ("ZarnelKernel", "platform", "Core", "Include", "Audio", "NewRenderer", "GameApp")
-SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hpp", ".hh", ".inl", ".ipp")
+from source_tree import ENGINE_FOLDERS, REPOSITORY, source_files
 
 # Everything that is read as blank, in one pass. Every alternative starts
 # with a plain character, which lets the search skip to the candidates. A
@@ -274,18 +273,6 @@ class FileScan:
         return found
 
 
-def source_files(paths):
-    for path in paths:
-        if os.path.isfile(path):
-            yield path
-            continue
-        for folder, subfolders, files in os.walk(path):
-            subfolders.sort()
-            for name in sorted(files):
-                if name.endswith(SOURCE_SUFFIXES):
-                    yield os.path.join(folder, name)
-
-
 def main():
     parser = argparse.ArgumentParser(description="Lists function definitions longer than a limit.")
     parser.add_argument("--limit", type=int, default=100, help="longest function allowed, in lines (default 100)")
@@ -293,7 +280,7 @@ def main():
     arguments = parser.parse_args()
     paths = arguments.paths
     if not paths:
-        root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        root = REPOSITORY
         paths = [os.path.relpath(os.path.join(root, f)) for f in ENGINE_FOLDERS if os.path.isdir(os.path.join(root, f))]
     long_ones = 0
     for path in source_files(paths):

@@ -17,10 +17,10 @@ import os
 import re
 import sys
 
+from source_tree import ENGINE_FOLDERS, TEST_FOLDERS, is_source, walk
+
 # The repository's top folders that hold code; an include begins with one.
-MODULE_FOLDERS = ('Audio', 'Benchmarks', 'Core', 'GameApp', 'Include', 'NewRenderer', 'Tests', 'ZarnelKernel',
-                  'platform')
-EXTENSIONS = ('.c', '.cc', '.cpp', '.cxx', '.h', '.hh', '.hpp', '.hxx', '.inc', '.inl', '.ipp')
+MODULE_FOLDERS = tuple(sorted(ENGINE_FOLDERS + TEST_FOLDERS))
 INCLUDE = re.compile(rb'^[ \t]*#[ \t]*include[ \t]*"([^"\n]*)"', re.M)
 
 
@@ -28,10 +28,9 @@ def source_files(root):
     """The modules' C and C++ files, relative to root with "/", sorted."""
     found = []
     for module in MODULE_FOLDERS:
-        for folder, subfolders, files in os.walk(os.path.join(root, module)):
-            subfolders[:] = [name for name in subfolders if not name.startswith('.')]
+        for folder, files in walk(os.path.join(root, module)):
             relative = os.path.relpath(folder, root).replace(os.sep, '/')
-            found.extend(f'{relative}/{name}' for name in files if name.endswith(EXTENSIONS))
+            found.extend(f'{relative}/{name}' for name in files if is_source(name))
     return sorted(found)
 
 
