@@ -308,7 +308,7 @@ public:
     // without a project the hierarchy destroys it (after the update pass).
     virtual void PassToProject(const HierarchyObjectPtr& object);
     // Sound descriptions and text keys, item names with their textures, and
-    // the text keys the dictionary lacks (HierarchyResources.cpp).
+    // the text keys the dictionary lacks (CHierarchyResources).
     void GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vector<std::string>& texts);
     void GatherItemTextures(std::vector<std::string>& names, std::vector<std::string>& textures);
     virtual void GatherMissingTextKeys(std::string& report);
