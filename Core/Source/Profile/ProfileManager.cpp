@@ -12,6 +12,7 @@
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Profile/Profile.h"
 #include "Core/Source/Profile/ProfileFiles.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Services/RootServices.h"
 #include "Core/Source/Services/ServiceTable.h"
