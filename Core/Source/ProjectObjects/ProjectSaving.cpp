@@ -7,6 +7,7 @@
 // backup is refreshed (again through a temporary name) only from a package
 // that was written whole. Any failure keeps both old files and is logged.
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/IOManager.h"
