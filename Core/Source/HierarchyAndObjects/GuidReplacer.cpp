@@ -2,6 +2,7 @@
 
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/IO/Stream.h"

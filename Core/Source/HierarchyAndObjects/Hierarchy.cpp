@@ -1,21 +1,26 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 
+#include "Core/Source/HierarchyAndObjects/ChildIterationPool.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyDestroyQueue.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyDialogStack.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyLoader.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyLocation.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRendering.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyResources.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
-#include "Core/Source/HierarchyAndObjects/PreRenderWalk.h"
+#include "Core/Source/HierarchyAndObjects/HierarchySaver.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
-#include "Core/Source/Objects/RenderController.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace zk {
@@ -43,18 +48,21 @@ bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
     return true;
 }
 
-int DepthOf(const CHierarchyObject* object) {
-    int depth = 0;
-    for (const CHierarchyObject* o = object->GetParentRaw(); o; o = o->GetParentRaw()) ++depth;
-    return depth;
-}
-
 }  // namespace
 
 CHierarchy::CHierarchy(TRootLink<IMorl> core, bool editorMode, bool forceBinary)
-    : m_EditorMode(editorMode), m_ForceBinary(forceBinary), m_Core(std::move(core)), m_Guid(NewGuid()) {
-    m_IterationPool.reserve(12);
-}
+    : m_EditorMode(editorMode),
+      m_ForceBinary(forceBinary),
+      m_Core(std::move(core)),
+      m_Guid(NewGuid()),
+      m_Loader(std::make_unique<CHierarchyLoader>(*this)),
+      m_Saver(std::make_unique<CHierarchySaver>(*this)),
+      m_DestroyQueue(std::make_unique<CHierarchyDestroyQueue>(*this)),
+      m_Dialogs(std::make_unique<CHierarchyDialogStack>(*this)),
+      m_Resources(std::make_unique<CHierarchyResources>(*this)),
+      m_Rendering(std::make_unique<CHierarchyRendering>(*this)),
+      m_Location(std::make_unique<CHierarchyLocation>(*this)),
+      m_IterationPool(std::make_unique<CChildIterationPool>()) {}
 
 CHierarchy::~CHierarchy() {
     // Objects that outlive an unfinalised hierarchy must not keep a link to
@@ -145,13 +153,13 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
     RegisterObject(created);
     object->Initialize(this);
     object->OnCreate(loading);
-    if (m_ResourcesLoaded) {
+    if (m_Resources->AreLoaded()) {
         object->LoadResources();
         object->OnLoadResources();
     }
     DoAddChild(parent, owned);
     if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectAdded(owned);
-    m_ObjectListFresh = false;
+    m_Location->MarkObjectListStale();
     return owned;
 }
 
@@ -229,14 +237,9 @@ void CHierarchy::DestroyObject(const HierarchyObjectPtr& object) {
     CHierarchyObject* target = CHierarchyObject::From(object);
     if (!target || target->m_Hierarchy != this) return;
     ScopedLock lock(GetHierarchyStructureLock());
-    if (m_InUpdate) {
-        const MORL_GUID& guid = *target->GetGuid();
-        if (std::find(m_DestroyQueue.begin(), m_DestroyQueue.end(), guid) == m_DestroyQueue.end()) {
-            DoRemoveChild(target->GetParent(), object);
-            m_DestroyQueue.push_back(guid);
-        }
-        return;
-    }
+    // While the tree updates the object only leaves the tree; it is
+    // destroyed once the update is over.
+    if (m_DestroyQueue->Defer(object, *target)) return;
     DoDestroyObject(object, true, false);
 }
 
@@ -288,35 +291,6 @@ void CHierarchy::DoRemoveRoot(const HierarchyObjectPtr& object) {
     if (!object || !m_Root || static_cast<IHierarchyObject*>(m_Root) != object.get()) return;
     DropObject(*object->GetGuid(), false);
     m_Root = nullptr;
-}
-
-void CHierarchy::DestroyQueuedObjects() {
-    ScopedLock lock(GetHierarchyStructureLock());
-    if (m_DestroyQueue.empty()) return;
-    std::vector<MORL_GUID> queue;
-    queue.swap(m_DestroyQueue);
-    struct SQueued {
-        int depth;
-        HierarchyObjectPtr object;
-    };
-    std::vector<SQueued> objects;
-    objects.reserve(queue.size());
-    for (const MORL_GUID& guid : queue) {
-        auto held = m_Objects.find(guid);
-        HierarchyObjectPtr object =
-            held != m_Objects.end() ? HierarchyObjectPtr(held->second) : zk::FindObjectByGuid(guid);
-        if (CHierarchyObject* target = CHierarchyObject::From(object)) objects.push_back({DepthOf(target), object});
-    }
-    std::stable_sort(objects.begin(), objects.end(),
-                     [](const SQueued& a, const SQueued& b) { return a.depth > b.depth; });
-    for (const SQueued& entry : objects) {
-        CHierarchyObject* target = CHierarchyObject::From(entry.object);
-        if (HoldsObject(*target->GetGuid())) {
-            if (target->m_Hierarchy == this) DoDestroyObject(entry.object, true, true);
-        } else if (std::shared_ptr<CHierarchy> owner = target->GetOwnerHierarchy()) {
-            owner->DestroyObject(entry.object);
-        }
-    }
 }
 
 void CHierarchy::CallOnParentMoved(const HierarchyObjectPtr& moved, const HierarchyObjectPtr& object, int32_t depth) {
@@ -371,50 +345,27 @@ void CHierarchy::Finalize() {
     m_Finalizing = true;
     Clear();
     m_Self.reset();
-    m_IterationPool.clear();
-    m_RenderController.reset();
-    m_IterationCursor = 0;
-    m_FreeIterations = 0;
+    m_IterationPool->Clear();
+    m_Rendering->Reset();
     m_Core.Reset();
     m_Finalizing = false;
     m_Initialized = false;
 }
 
 // ---------------------------------------------------------------------------
-// Frame, resources and location
+// Update
 
 void CHierarchy::Update(float timeStep) { UpdateHierarchy(GetRoot(), timeStep); }
 
 void CHierarchy::UpdateHierarchy(const HierarchyObjectPtr& root, float timeStep) {
     ScopedLock lock(GetHierarchyUpdateLock());
     m_Time += timeStep;
-    m_TimeInLocation += timeStep;
+    m_Location->AddTime(timeStep);
     m_LastTimeStep = timeStep;
-    const bool outer = m_InUpdate;
-    m_InUpdate = true;
-    if (root) root->Update(timeStep);
-    m_InUpdate = outer;
-    if (outer) return;
-    DestroyQueuedObjects();
-    ReleaseWalkKept();
+    m_DestroyQueue->RunUpdate(root, timeStep);
 }
 
-void CHierarchy::PreRender() {
-    CPreRenderWalk walk(GetRenderer());
-    // Held for the frame: a pass may drop the hierarchy's reference.
-    std::shared_ptr<CRenderController> controller = m_RenderController;
-    if (controller) controller->Render(true);
-    if (m_Root)
-        if (HierarchyObjectPtr root = m_Root->GetObjectSelf()) root->PreRender();
-    if (controller) controller->Render(false);
-}
-
-std::shared_ptr<CRenderController> CHierarchy::GetRenderController() {
-    if (!m_RenderController) m_RenderController = CRenderController::Create();
-    return m_RenderController;
-}
-
-// Resources: HierarchyResources.cpp; location: HierarchyLocation.cpp.
+// Resources, location and fast-forward: HierarchyDelegation.cpp.
 
 // ---------------------------------------------------------------------------
 // Queries
@@ -466,6 +417,10 @@ std::shared_ptr<IHierarchyObjectCollection> CHierarchy::GetObjectsOfClassOf(cons
     return GetObjectsOfClass(object ? object->GetClassTypeInfo() : ClassTypeInfoPtr());
 }
 
+HierarchyObjectPtr CHierarchy::GetExistingRoot() const {
+    return m_Root ? m_Root->GetObjectSelf() : HierarchyObjectPtr();
+}
+
 void CHierarchy::DumpDebugInfo(const std::shared_ptr<IStreamWriter>& stream) {
     if (m_Root) m_Root->DumpTree(stream, 0);
 }
@@ -478,7 +433,7 @@ void CHierarchy::GetAllObjects(std::vector<HierarchyObjectPtr>& out) {
 }
 
 // ---------------------------------------------------------------------------
-// Accessors and the child-walk pool
+// Accessors and the object table
 
 void CHierarchy::AddName(const std::string& name) {
     if (name.empty()) return;
@@ -494,19 +449,6 @@ std::vector<std::string> CHierarchy::GetNames() const {
 
 std::pair<bool, bool> CHierarchy::GetNameFlags(const std::string&) const { return std::make_pair(false, false); }
 
-SChildIteration* CHierarchy::AcquireChildIteration() {
-    if (m_IterationCursor == m_IterationPool.size()) m_IterationPool.push_back(std::make_unique<SChildIteration>());
-    SChildIteration* record = m_IterationPool[m_IterationCursor++].get();
-    m_FreeIterations = m_IterationPool.size() - m_IterationCursor;
-    return record;
-}
-
-void CHierarchy::ReleaseChildIteration(SChildIteration* record) {
-    if (!record || m_IterationCursor == 0) return;
-    --m_IterationCursor;
-    m_FreeIterations = m_IterationPool.size() - m_IterationCursor;
-}
-
 bool CHierarchy::HoldsObject(const MORL_GUID& guid) const {
     ScopedLock lock(GetHierarchyStructureLock());
     return m_Objects.count(guid) != 0;
@@ -515,6 +457,19 @@ bool CHierarchy::HoldsObject(const MORL_GUID& guid) const {
 size_t CHierarchy::GetObjectCount() const {
     ScopedLock lock(GetHierarchyStructureLock());
     return m_Objects.size();
+}
+
+void CHierarchy::HoldObject(const MORL_GUID& guid, const std::shared_ptr<CHierarchyObject>& object) {
+    std::shared_ptr<CHierarchyObject>& entry = m_Objects[guid];
+    if (entry != object) KeepUntilWalkEnds(std::move(entry), false);
+    entry = object;
+}
+
+void CHierarchy::DropObject(const MORL_GUID& guid, bool destroyed) {
+    auto it = m_Objects.find(guid);
+    if (it == m_Objects.end()) return;
+    KeepUntilWalkEnds(std::move(it->second), destroyed);
+    m_Objects.erase(it);
 }
 
 }  // namespace zk

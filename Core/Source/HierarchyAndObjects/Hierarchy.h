@@ -9,9 +9,18 @@
 // held by std::shared_ptr. Main-thread use, except loads and saves that run
 // on the loader and saver threads: the structure and child-list locks
 // serialise creation, destruction and child-list changes.
+//
+// The hierarchy keeps the object table, the root and creation and
+// destruction proper; each other concern lives in a helper the hierarchy
+// owns and hands its operations to: loading (CHierarchyLoader), saving
+// (CHierarchySaver), destruction deferred while an update walk runs
+// (CHierarchyDestroyQueue), the dialog stack (CHierarchyDialogStack),
+// resources (CHierarchyResources), rendering (CHierarchyRendering), the
+// location and fast-forward (CHierarchyLocation) and the child-walk records
+// (CChildIterationPool). The build step's reduction is in
+// HierarchyReduction.cpp, a layer above.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
-#include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/GuidTable.h"
@@ -22,16 +31,24 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace zk {
 
+class CChildIterationPool;
 class CDialog;
 class CGameLoader;
 class CGameSaver;
+class CGuidReplacer;
+class CHierarchyDestroyQueue;
+class CHierarchyDialogStack;
+class CHierarchyLoader;
+class CHierarchyLocation;
 class CHierarchyObject;
+class CHierarchyRendering;
+class CHierarchyResources;
+class CHierarchySaver;
 class IMorl;
 class IHierarchyObjectCollection;
 class IRenderTargetHolder;
@@ -41,34 +58,9 @@ class CRenderController;
 class IXMLNode;
 struct SChildIteration;
 struct SHierarchyBuildReport;
+struct SHierarchySaveParams;
 struct SKeyboardChar;
-
-// Old identity to new identity, built by every load and clone so that loaded
-// copies get fresh identities while references inside them stay linked.
-class CGuidReplacer {
-public:
-    CGuidReplacer() = default;
-    CGuidReplacer(const CGuidReplacer&) = delete;
-    CGuidReplacer& operator=(const CGuidReplacer&) = delete;
-    // Gives back the registry reservations that never became objects (an
-    // editor-only, unknown or duplicate object the load passed over), so
-    // they neither pile up nor push later loads to fresh identities.
-    ~CGuidReplacer();
-
-    // The mapped identity, or the identity itself when it has no entry.
-    MORL_GUID Replace(const MORL_GUID& guid) const {
-        auto it = m_Map.find(guid);
-        return it == m_Map.end() ? guid : it->second;
-    }
-    void Add(const MORL_GUID& from, const MORL_GUID& to) { m_Map[from] = to; }
-    const std::map<MORL_GUID, MORL_GUID>& GetMap() const { return m_Map; }
-    // An identity reserved in the object registry for this load.
-    void AddReservation(const MORL_GUID& guid) { m_Reserved.push_back(guid); }
-
-private:
-    std::map<MORL_GUID, MORL_GUID> m_Map;
-    std::vector<MORL_GUID> m_Reserved;
-};
+struct SLoadContext;
 
 class CHierarchy : public IHierarchy {
 public:
@@ -97,8 +89,8 @@ public:
     // resource notifications when resources are loaded. Whole files and
     // streams are checked before the hierarchy is touched: damaged data is
     // logged and leaves the hierarchy as it was. The answers tell whether the
-    // load or save did its work. Bodies in HierarchyLoad*.cpp and
-    // HierarchySave*.cpp.
+    // load or save did its work. The work is CHierarchyLoader's and
+    // CHierarchySaver's (HierarchyLoader*.cpp, HierarchySaver*.cpp).
     struct SLoadParams {
         bool ReturnReplacer = false;              // in: hand the replacer back in Replacer
         std::shared_ptr<CGuidReplacer> Replacer;  // out
@@ -194,18 +186,11 @@ public:
                                 const SLoadContext& context, std::vector<HierarchyObjectPtr>& loaded);
     void LoadChildrenIntoParent(IStreamReader& reader, const HierarchyObjectPtr& parent, const CGuidReplacer& replacer,
                                 const SLoadContext& context, std::vector<HierarchyObjectPtr>& loaded);
-    // Both plain-stream loads: a list of objects, or one stored tree.
-    bool DoLoadPlainStream(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
-                           SLoadParams& params, bool singleTree);
     std::shared_ptr<CGuidReplacer> CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node);
     std::shared_ptr<CGuidReplacer> CreateGuidReplacer(CGameLoader& loader);
     std::shared_ptr<CGuidReplacer> CreateGuidReplacer(IStreamReader& reader, uint32_t& bytesRead);
     void CallOnLoad(const HierarchyObjectPtr& object, const CGuidReplacer& replacer);
     void CallOnLoadResources(const HierarchyObjectPtr& object);
-    // The notifications for the top-level objects of one load, then the
-    // replacer handed back when asked.
-    void FinishLoad(const std::vector<HierarchyObjectPtr>& loaded, const std::shared_ptr<CGuidReplacer>& replacer,
-                    SLoadParams& params);
     // The binary twin of a path containing ".morlmap" (its last three
     // characters become "bin"), or empty.
     static std::string GetBinaryFileName(const std::string& path);
@@ -244,8 +229,9 @@ public:
 
     // Fast-forward, the dialog stack, the widget under the pointer, the
     // render list, the timed render with its render targets and the key
-    // dispatch. Bodies in HierarchyLocation.cpp, HierarchyDialogs.cpp,
-    // HierarchyQueries.cpp and HierarchyFrame.cpp.
+    // dispatch (CHierarchyLocation, CHierarchyDialogStack and
+    // CHierarchyRendering; the rest in HierarchyQueries.cpp and
+    // HierarchyFrame.cpp).
     virtual void FastForward(int mode);
     void ShowDialog(const std::shared_ptr<CDialog>& dialog, float showTime);
     void RemoveDialog(const std::shared_ptr<CDialog>& dialog);
@@ -253,7 +239,7 @@ public:
     std::shared_ptr<CDialog> GetTopDialog() const;
     // Appends the shown dialogs from the first one of the class up to the top.
     void GetDialogsFrom(const std::string& className, bool exactClass, std::vector<HierarchyObjectPtr>& out) const;
-    size_t GetDialogStackSize() const { return m_DialogStack.size(); }
+    size_t GetDialogStackSize() const;
     virtual HierarchyObjectPtr GetWidgetAt(const vec2& position, bool force);
     virtual bool GatherFontTexts(std::vector<std::pair<std::string, std::string>>& collector);
     // The whole tree as text (each object's DumpTree from the root); nothing
@@ -275,7 +261,7 @@ public:
     bool DispatchKey(int32_t key, bool down);
     bool DispatchChar(const SKeyboardChar& character);
     void NotifyRootLoaded();
-    void SetHoverWidget(const HierarchyObjectPtr& widget) { m_HoverWidget = widget; }
+    void SetHoverWidget(const HierarchyObjectPtr& widget);
 
     // Creation and destruction.
     virtual HierarchyObjectPtr CreateObject(const ClassTypeInfoPtr& classInfo, const std::string& name,
@@ -297,7 +283,8 @@ public:
     virtual void Finalize();
     virtual bool IsFinalizing() const { return m_Finalizing; }
     virtual void Clear();
-    // Strips what exists only for editing before shipping (HierarchyReduction.cpp).
+    // Strips what exists only for editing before shipping (HierarchyReduction.cpp,
+    // in the build layer).
     virtual void BuildHierarchy(SHierarchyBuildReport* report);
 
     // Queries.
@@ -309,6 +296,8 @@ public:
     virtual HierarchyObjectPtr GetRoot();
     virtual bool HasRoot() const { return m_Root != nullptr; }
     virtual bool IsEmpty() const { return m_Root == nullptr; }
+    // The root when there is one; never makes one.
+    HierarchyObjectPtr GetExistingRoot() const;
     virtual std::shared_ptr<IHierarchyObjectCollection> GetObjectsOfClasses(
         const std::vector<ClassTypeInfoPtr>& classInfos);
     virtual std::shared_ptr<IHierarchyObjectCollection> GetObjectsOfClass(const ClassTypeInfoPtr& classInfo);
@@ -319,7 +308,7 @@ public:
     // without a project the hierarchy destroys it (after the update pass).
     virtual void PassToProject(const HierarchyObjectPtr& object);
     // Sound descriptions and text keys, item names with their textures, and
-    // the text keys the dictionary lacks (HierarchyResources.cpp).
+    // the text keys the dictionary lacks (CHierarchyResources).
     void GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vector<std::string>& texts);
     void GatherItemTextures(std::vector<std::string>& names, std::vector<std::string>& textures);
     virtual void GatherMissingTextKeys(std::string& report);
@@ -337,23 +326,23 @@ public:
     virtual bool IsEditorMode() const { return m_EditorMode; }
     virtual bool IsForceBinary() const { return m_ForceBinary; }
     virtual float GetLastTimeStep() const { return m_LastTimeStep; }
-    virtual float GetTimeInLocation() const { return m_TimeInLocation; }
-    virtual bool IsInLocation() const { return m_InLocation; }
+    virtual float GetTimeInLocation() const;
+    virtual bool IsInLocation() const;
     virtual uint8_t GetGuidFlag() const { return m_GuidFlag; }
     virtual void SetGuidFlag(uint8_t flag) { m_GuidFlag = flag; }
     virtual bool IsLocked() const { return m_LockedFlag; }
     virtual void Lock() { m_LockedFlag = true; }
-    virtual HierarchyObjectPtr GetHoverWidget() const { return m_HoverWidget.lock(); }
+    virtual HierarchyObjectPtr GetHoverWidget() const;
     virtual void SetProject(const HierarchyObjectPtr& project) { m_Project = project; }
     virtual HierarchyObjectPtr GetProject() const { return m_Project.lock(); }
     virtual void SetOwner(const HierarchyObjectPtr& owner) { m_Owner = owner; }
     virtual HierarchyObjectPtr GetOwner() const { return m_Owner.lock(); }
-    virtual int GetFastForwardMode() const { return m_FastForwardMode; }
-    virtual bool IsFastForwarding() const { return m_FastForwarding; }
+    virtual int GetFastForwardMode() const;
+    virtual bool IsFastForwarding() const;
     virtual const std::string& GetName() const { return m_Name; }
     virtual void SetName(const std::string& name) { m_Name = name; }
-    bool IsInUpdate() const { return m_InUpdate; }
-    bool AreResourcesLoaded() const { return m_ResourcesLoaded; }
+    bool IsInUpdate() const;
+    bool AreResourcesLoaded() const;
 
     // Not virtual: creation, attachment and destruction proper.
     std::shared_ptr<CHierarchy> GetSelf() const { return m_Self.lock(); }
@@ -385,7 +374,7 @@ public:
     // records are handed out last in, first out and reused.
     SChildIteration* AcquireChildIteration();
     void ReleaseChildIteration(SChildIteration* record);
-    size_t GetChildIterationPoolSize() const { return m_IterationPool.size(); }
+    size_t GetChildIterationPoolSize() const;
 
     // Whether the hierarchy owns an object of the identity, and how many it
     // owns.
@@ -406,38 +395,21 @@ public:
     // Lets go of the object held under the identity (kept for the running
     // walk).
     void DropObject(const MORL_GUID& guid, bool destroyed);
-    const std::vector<MORL_GUID>& GetDestroyQueue() const { return m_DestroyQueue; }
+    const std::vector<MORL_GUID>& GetDestroyQueue() const;
 
 private:
     HierarchyObjectPtr FindByPath(const std::string& path, bool rootNoCase);
-    void DestroyQueuedObjects();
 
     std::string m_Name;
     CHierarchyObject* m_Root = nullptr;
     ObjectMap m_Objects;
-    std::vector<MORL_GUID> m_DestroyQueue;
-    bool m_InUpdate = false;
-    struct SKeptObject {
-        std::shared_ptr<CHierarchyObject> object;
-        bool destroyed;
-    };
-    std::vector<SKeptObject> m_WalkKept;
-    void ReleaseWalkKept();
     float m_Time = 0.0f;
     float m_LastTimeStep = 0.0f;
     bool m_EditorMode = false;
     bool m_DuplicateGuidReported = false;
     bool m_ForceBinary = false;
-    bool m_ResourcesLoaded = false;
     std::weak_ptr<IHierarchyObject> m_Project;
-    bool m_FastForwarding = false;
-    bool m_ObjectListFresh = false;
-    std::vector<std::unique_ptr<SChildIteration>> m_IterationPool;
-    size_t m_IterationCursor = 0;
-    size_t m_FreeIterations = 0;
-    float m_TimeInLocation = 0.0f;
     bool m_Finalizing = false;
-    bool m_InLocation = false;
     TRootLink<IMorl> m_Core;
     std::weak_ptr<CHierarchy> m_Self;
     bool m_Initialized = false;
@@ -446,13 +418,16 @@ private:
     std::map<std::string, std::pair<bool, bool>> m_Names;
     bool m_LockedFlag = false;
     uint8_t m_GuidFlag = 0;
-    int m_FastForwardMode = 0;
-    std::weak_ptr<IHierarchyObject> m_HoverWidget;
     std::weak_ptr<IHierarchyObject> m_Owner;
-    std::vector<std::weak_ptr<CDialog>> m_DialogStack;
-    std::vector<std::weak_ptr<IHierarchyObject>> m_RenderList;
-    std::vector<std::weak_ptr<IRenderTargetHolder>> m_RenderTargets;
-    std::shared_ptr<CRenderController> m_RenderController;
+
+    std::unique_ptr<CHierarchyLoader> m_Loader;
+    std::unique_ptr<CHierarchySaver> m_Saver;
+    std::unique_ptr<CHierarchyDestroyQueue> m_DestroyQueue;
+    std::unique_ptr<CHierarchyDialogStack> m_Dialogs;
+    std::unique_ptr<CHierarchyResources> m_Resources;
+    std::unique_ptr<CHierarchyRendering> m_Rendering;
+    std::unique_ptr<CHierarchyLocation> m_Location;
+    std::unique_ptr<CChildIterationPool> m_IterationPool;
 };
 
 }  // namespace zk

@@ -1,5 +1,5 @@
-// The frame of a hierarchy: the render with its pre-render pass and render
-// targets, and the key and character dispatch.
+// The frame of a hierarchy: the render (CHierarchyRendering does the work)
+// and the key and character dispatch.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyFrame.h"
 
@@ -7,27 +7,12 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
-#include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
-#include "Core/Source/Objects/RenderController.h"
-#include "Core/Source/Services/Services.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRendering.h"
 #include "Core/Source/Widgets/Widget.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
-#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
-#include "ZarnelKernel/Source/Platform/Clock.h"
-#include "ZarnelKernel/Source/Profiler/Profiler.h"
-
-#include <algorithm>
 
 namespace zk {
-namespace {
 
-uint64_t ElapsedMilliseconds(uint64_t start) {
-    const uint64_t frequency = GetPerformanceFrequency();
-    if (frequency == 0) return 0;
-    return (GetPerformanceCounter() - start) * 1000u / frequency;
-}
-
-}  // namespace
+void CHierarchy::PreRender() { m_Rendering->PreRender(); }
 
 void CHierarchy::Render() {
     uint64_t preRender = 0;
@@ -37,55 +22,33 @@ void CHierarchy::Render() {
 }
 
 void CHierarchy::Render(uint64_t& preRenderTime, uint64_t& renderTime, int64_t& presentTime) {
-    // Callers read all three figures, so none stays unwritten.
-    preRenderTime = 0;
-    renderTime = 0;
-    presentTime = 0;
-    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
-    if (!renderer) return;
-    ScopedLock lock(GetHierarchyRenderLock());
-    // The pre-render numbers the drawables from 1 in tree order.
-    renderer->SetOrderNumber(1);
-    {
-        Profiler::ScopedSample sample("Hierarchy::PreRender");
-        const uint64_t start = GetPerformanceCounter();
-        PreRender();
-        preRenderTime = ElapsedMilliseconds(start);
-    }
-    Profiler::ScopedSample sample("Hierarchy::Render");
-    for (const auto& weak : m_RenderTargets)
-        if (std::shared_ptr<IRenderTargetHolder> holder = weak.lock())
-            if (std::shared_ptr<IGfxRenderTarget> target = holder->GetHeldRenderTarget()) target->Register();
-    const uint64_t start = GetPerformanceCounter();
-    renderer->Render();
-    presentTime = static_cast<int64_t>(renderer->TakePresentTime());
-    renderTime = ElapsedMilliseconds(start);
-    if (m_RenderController) m_RenderController->RemoveFinishedSequences();
+    m_Rendering->Render(preRenderTime, renderTime, presentTime);
 }
 
+std::shared_ptr<CRenderController> CHierarchy::GetRenderController() { return m_Rendering->GetRenderController(); }
+
 void CHierarchy::AddRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder) {
-    if (!holder) return;
-    RemoveRenderTarget(holder);
-    m_RenderTargets.push_back(holder);
+    m_Rendering->AddRenderTarget(holder);
 }
 
 void CHierarchy::RemoveRenderTarget(const std::shared_ptr<IRenderTargetHolder>& holder) {
-    m_RenderTargets.erase(
-        std::remove_if(m_RenderTargets.begin(), m_RenderTargets.end(),
-                       [&](const std::weak_ptr<IRenderTargetHolder>& entry) { return entry.lock() == holder; }),
-        m_RenderTargets.end());
+    m_Rendering->RemoveRenderTarget(holder);
 }
 
-size_t CHierarchy::GetRenderTargetCount() {
-    m_RenderTargets.erase(
-        std::remove_if(m_RenderTargets.begin(), m_RenderTargets.end(),
-                       [](const std::weak_ptr<IRenderTargetHolder>& entry) { return entry.expired(); }),
-        m_RenderTargets.end());
-    return m_RenderTargets.size();
-}
+size_t CHierarchy::GetRenderTargetCount() { return m_Rendering->GetRenderTargetCount(); }
 
 std::shared_ptr<IRenderTargetHolder> CHierarchy::GetRenderTarget(size_t index) const {
-    return index < m_RenderTargets.size() ? m_RenderTargets[index].lock() : std::shared_ptr<IRenderTargetHolder>();
+    return m_Rendering->GetRenderTarget(index);
+}
+
+void CHierarchy::AddToRenderList(const HierarchyObjectPtr& object) { m_Rendering->AddToRenderList(object); }
+
+void CHierarchy::RemoveFromRenderList(const HierarchyObjectPtr& object) { m_Rendering->RemoveFromRenderList(object); }
+
+void CHierarchy::PurgeRenderList() { m_Rendering->PurgeRenderList(); }
+
+HierarchyObjectPtr CHierarchy::GetRenderListObject(size_t index) const {
+    return m_Rendering->GetRenderListObject(index);
 }
 
 bool CHierarchy::DispatchKey(int32_t key, bool down) {

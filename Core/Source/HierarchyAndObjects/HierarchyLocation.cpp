@@ -1,5 +1,7 @@
 // Entering and leaving the location, and fast-forwarding everything busy.
 
+#include "Core/Source/HierarchyAndObjects/HierarchyLocation.h"
+
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
@@ -28,7 +30,7 @@ void CollectCandidates(const HierarchyObjectPtr& root, std::vector<std::weak_ptr
 
 }  // namespace
 
-void CHierarchy::EnterLocation() {
+void CHierarchyLocation::Enter() {
     Profiler::ScopedSample sample("CHierarchy::EnterLocation");
     if (m_InLocation) {
         LogWarning(__FILE__, __LINE__, "zk::CHierarchy::EnterLocation", 3,
@@ -36,31 +38,30 @@ void CHierarchy::EnterLocation() {
         return;
     }
     m_InLocation = true;
-    for (CHierarchyObjectIterator it(GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
+    for (CHierarchyObjectIterator it(m_Hierarchy.GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
         if (CHierarchyObject* target = CHierarchyObject::From(object)) target->EnterLocation();
     m_TimeInLocation = 0.0f;
 }
 
-void CHierarchy::LeaveLocation() {
+void CHierarchyLocation::Leave() {
     if (!m_InLocation) return;
     // Dialogs close first, so no object hears LeaveLocation with a dialog
     // still open over it.
-    if (!m_DialogStack.empty()) HideDialog(std::shared_ptr<CDialog>(), true, 0.0f);
+    if (m_Hierarchy.GetDialogStackSize() != 0) m_Hierarchy.HideDialog(std::shared_ptr<CDialog>(), true, 0.0f);
     if (HierarchyObjectPtr hover = m_HoverWidget.lock())
         if (CWidget* widget = CWidget::From(hover.get())) widget->MouseLeave(HierarchyObjectPtr());
     m_HoverWidget.reset();
-    if (m_Root)
-        for (CHierarchyObjectIterator it(m_Root->GetObjectSelf()); HierarchyObjectPtr object = it.GetCurrent();
-             it.Next())
+    if (HierarchyObjectPtr root = m_Hierarchy.GetExistingRoot())
+        for (CHierarchyObjectIterator it(root); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
             if (CHierarchyObject* target = CHierarchyObject::From(object)) target->LeaveLocation();
     m_InLocation = false;
     // The project stops what must not run on into the next location (a
     // line still being spoken).
-    if (CHierarchyObject* project = CHierarchyObject::From(GetProject()))
-        if (auto root = rtti_pointer_cast<CHierarchyRoot>(project->GetSelf())) root->OnLocationLeft(*this);
+    if (CHierarchyObject* project = CHierarchyObject::From(m_Hierarchy.GetProject()))
+        if (auto root = rtti_pointer_cast<CHierarchyRoot>(project->GetSelf())) root->OnLocationLeft(m_Hierarchy);
 }
 
-void CHierarchy::FastForward(int mode) {
+void CHierarchyLocation::FastForward(int mode) {
     m_FastForwarding = true;
     m_FastForwardMode = mode;
     // No press, drag or gesture in progress survives a fast-forward.
@@ -68,7 +69,7 @@ void CHierarchy::FastForward(int mode) {
     {
         Profiler::ScopedSample sample("FastForward");
         std::vector<std::weak_ptr<IHierarchyObject>> candidates;
-        CollectCandidates(GetRoot(), candidates);
+        CollectCandidates(m_Hierarchy.GetRoot(), candidates);
         m_ObjectListFresh = true;
         std::vector<std::weak_ptr<IHierarchyObject>> group;
         int passes = 0;
@@ -83,26 +84,15 @@ void CHierarchy::FastForward(int mode) {
             for (const auto& weak : group)
                 if (HierarchyObjectPtr object = weak.lock()) object->FastForward();
             group.clear();
-            Update(0.0f);
+            m_Hierarchy.Update(0.0f);
             if (!m_ObjectListFresh) {
-                CollectCandidates(GetRoot(), candidates);
+                CollectCandidates(m_Hierarchy.GetRoot(), candidates);
                 m_ObjectListFresh = true;
             }
         }
     }
     m_FastForwardMode = 0;
     m_FastForwarding = false;
-}
-
-void CHierarchy::PassToProject(const HierarchyObjectPtr& object) {
-    if (!object) return;
-    CHierarchyObject* held = CHierarchyObject::From(GetProject());
-    if (std::shared_ptr<CHierarchyRoot> project = held ? rtti_pointer_cast<CHierarchyRoot>(held->GetSelf()) : nullptr) {
-        project->PassObject(object);
-        return;
-    }
-    // Without a project nobody would ever destroy it.
-    DestroyObject(object);
 }
 
 }  // namespace zk

@@ -1,15 +1,14 @@
-// Tree-wide queries of a hierarchy: the widget under the pointer, the font
-// texts, and the render list.
+// Tree-wide queries of a hierarchy: the widget under the pointer and the
+// font texts.
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyDialogStack.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
 #include "Core/Source/Widgets/Widget.h"
-
-#include <algorithm>
 
 namespace zk {
 
@@ -18,7 +17,7 @@ HierarchyObjectPtr CHierarchy::GetWidgetAt(const vec2& position, bool force) {
         if (input->GetPositionsTransformer()->IsInputLocked()) return HierarchyObjectPtr();
     // An open dialog hides everything below it from the pointer.
     HierarchyObjectPtr target;
-    if (!m_DialogStack.empty()) {
+    if (!m_Dialogs->IsEmpty()) {
         target = GetTopDialog();
         if (!target) return HierarchyObjectPtr();
     } else {
@@ -49,29 +48,6 @@ bool CHierarchy::GatherFontTexts(std::vector<std::pair<std::string, std::string>
     for (const auto& object : objects)
         if (CHierarchyObject* target = CHierarchyObject::From(object)) target->GatherFontTexts(collector);
     return true;
-}
-
-void CHierarchy::AddToRenderList(const HierarchyObjectPtr& object) {
-    if (!object) return;
-    RemoveFromRenderList(object);
-    m_RenderList.push_back(object);
-}
-
-void CHierarchy::RemoveFromRenderList(const HierarchyObjectPtr& object) {
-    m_RenderList.erase(
-        std::remove_if(m_RenderList.begin(), m_RenderList.end(),
-                       [&](const std::weak_ptr<IHierarchyObject>& entry) { return entry.lock() == object; }),
-        m_RenderList.end());
-}
-
-void CHierarchy::PurgeRenderList() {
-    m_RenderList.erase(std::remove_if(m_RenderList.begin(), m_RenderList.end(),
-                                      [](const std::weak_ptr<IHierarchyObject>& entry) { return entry.expired(); }),
-                       m_RenderList.end());
-}
-
-HierarchyObjectPtr CHierarchy::GetRenderListObject(size_t index) const {
-    return index < m_RenderList.size() ? m_RenderList[index].lock() : HierarchyObjectPtr();
 }
 
 }  // namespace zk

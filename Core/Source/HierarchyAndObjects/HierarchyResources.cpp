@@ -1,6 +1,8 @@
 // Loading and unloading the resources of a whole tree, and gathering what
 // the tree refers to: sounds, text keys and item textures.
 
+#include "Core/Source/HierarchyAndObjects/HierarchyResources.h"
+
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
@@ -81,8 +83,8 @@ void AddPair(const std::string& name, const std::string& texture, std::vector<st
 
 }  // namespace
 
-void CHierarchy::GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vector<std::string>& texts) {
-    IMorl* root = GetCore();
+void CHierarchyResources::GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vector<std::string>& texts) {
+    IMorl* root = m_Hierarchy.GetCore();
     std::shared_ptr<IFileSystem> files = root ? root->GetFileSystem() : nullptr;
     // The sample files a script plays count as used too; they come before
     // the script itself.
@@ -91,7 +93,7 @@ void CHierarchy::GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vec
         if (root) root->GetSoundDependencies(name, sounds, true);
         sounds.push_back(name);
     };
-    VisitProperties(*this, [&](IHierarchyObject&, IProperty&, int32_t kind, const std::string& value) {
+    VisitProperties(m_Hierarchy, [&](IHierarchyObject&, IProperty&, int32_t kind, const std::string& value) {
         if (kind == kEditorDisplayedText) {
             texts.push_back(value);
             if (value.size() < 200) addSound(value + ".snd");
@@ -101,36 +103,37 @@ void CHierarchy::GatherSoundsAndTexts(std::vector<std::string>& sounds, std::vec
     });
 }
 
-void CHierarchy::GatherItemTextures(std::vector<std::string>& names, std::vector<std::string>& textures) {
-    for (const auto& item : ObjectsOfClass(*this, "CHOItem"))
+void CHierarchyResources::GatherItemTextures(std::vector<std::string>& names, std::vector<std::string>& textures) {
+    for (const auto& item : ObjectsOfClass(m_Hierarchy, "CHOItem"))
         AddPair(TextOf(*item, "HO Item name"), TextOf(*item, "Texture Name"), names, textures);
-    for (const auto& item : ObjectsOfClass(*this, "CItem")) {
+    for (const auto& item : ObjectsOfClass(m_Hierarchy, "CItem")) {
         const std::string texture = TextOf(*item, "Texture Name");
         AddPair(TextOf(*item, "Item name"), texture, names, textures);
         AddPair(TextOf(*item, "Item name (multiple instances)"), texture, names, textures);
     }
-    for (const auto& item : ObjectsOfClass(*this, "CItemV2Def"))
+    for (const auto& item : ObjectsOfClass(m_Hierarchy, "CItemV2Def"))
         AddPair(TextOf(*item, "Item Name"), TextOf(*item, "Default Texture Name"), names, textures);
 }
 
-void CHierarchy::GatherMissingTextKeys(std::string& report) {
+void CHierarchyResources::GatherMissingTextKeys(std::string& report) {
     std::shared_ptr<ILocaleSystem> locale = GetLocaleSystem();
-    VisitProperties(*this, [&](IHierarchyObject& object, IProperty& property, int32_t kind, const std::string& value) {
-        if (kind != kEditorDisplayedText || value.empty()) return;
-        if (locale && locale->HasKey(value)) return;
-        report += object.GetPath() + ";\t" + property.GetName() + ";\t" + value + "\n";
-    });
+    VisitProperties(m_Hierarchy,
+                    [&](IHierarchyObject& object, IProperty& property, int32_t kind, const std::string& value) {
+                        if (kind != kEditorDisplayedText || value.empty()) return;
+                        if (locale && locale->HasKey(value)) return;
+                        report += object.GetPath() + ";\t" + property.GetName() + ";\t" + value + "\n";
+                    });
     report += "\n\n";
 }
 
-void CHierarchy::LoadResources() {
+void CHierarchyResources::Load() {
     Profiler::ScopedSample sample("CHierarchy::LoadResources");
-    if (m_ResourcesLoaded) {
+    if (m_Loaded) {
         LogWarning(__FILE__, __LINE__, "zk::CHierarchy::LoadResources", 0, "%s", "Repeated try to load resources");
         return;
     }
-    m_ResourcesLoaded = true;
-    HierarchyObjectPtr root = m_Root ? m_Root->GetObjectSelf() : HierarchyObjectPtr();
+    m_Loaded = true;
+    HierarchyObjectPtr root = m_Hierarchy.GetExistingRoot();
     {
         Profiler::ScopedSample load("Hierarchy: Call LoadResources");
         WalkUndelayed(root, [](IHierarchyObject& object) { object.LoadResources(); });
@@ -141,14 +144,14 @@ void CHierarchy::LoadResources() {
     }
 }
 
-void CHierarchy::UnloadResources() {
-    if (!m_ResourcesLoaded) return;
+void CHierarchyResources::Unload() {
+    if (!m_Loaded) return;
     Profiler::ScopedSample sample("UnloadResources");
     std::vector<HierarchyObjectPtr> objects;
-    GetAllObjects(objects);
+    m_Hierarchy.GetAllObjects(objects);
     for (const auto& object : objects) object->UnloadResources();
     LogMessage(__FILE__, __LINE__, "zk::CHierarchy::UnloadResources", 0, "Resources unloaded");
-    m_ResourcesLoaded = false;
+    m_Loaded = false;
 }
 
 }  // namespace zk

@@ -6,8 +6,11 @@
 #include "ZarnelKernel/Source/Profiler/Profiler.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyDestroyQueue.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyLocation.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyResources.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -81,7 +84,7 @@ bool CHierarchy::MoveObjectInHierarchy(const HierarchyObjectPtr& object, const H
     DoRemoveChild(target->GetParent(), object);
     DoAddChild(newParent, object);
     DoCallOnParentMoved(object);
-    m_ObjectListFresh = false;
+    m_Location->MarkObjectListStale();
     return true;
 }
 
@@ -99,9 +102,7 @@ bool CHierarchy::MoveObjectToHierarchy(const HierarchyObjectPtr& object, const H
                  object->GetName().c_str(), m_Name.c_str());
         return false;
     }
-    if (m_InUpdate &&
-        std::find(m_DestroyQueue.begin(), m_DestroyQueue.end(), *object->GetGuid()) != m_DestroyQueue.end())
-        return false;
+    if (m_DestroyQueue->IsQueued(*object->GetGuid())) return false;
     if (!IsMovableUnder(target, object, parent, newParent)) return false;
 
     Profiler::ScopedSample sample("MoveObjectToHierarchy");
@@ -144,12 +145,12 @@ bool CHierarchy::MoveObjectToHierarchy(const HierarchyObjectPtr& object, const H
             destination->DoAddChild(newParent, object);
         }
         destination->DoCallOnParentMoved(object);
-        m_ObjectListFresh = false;
-        destination->m_ObjectListFresh = false;
+        m_Location->MarkObjectListStale();
+        destination->m_Location->MarkObjectListStale();
     }
     Profiler::ScopedSample resources("Call Res Events");
-    if (m_ResourcesLoaded != destination->m_ResourcesLoaded) {
-        const bool load = destination->m_ResourcesLoaded;
+    if (m_Resources->AreLoaded() != destination->m_Resources->AreLoaded()) {
+        const bool load = destination->m_Resources->AreLoaded();
         for (const HierarchyObjectPtr& entry : moved) {
             if (load) {
                 entry->LoadResources();

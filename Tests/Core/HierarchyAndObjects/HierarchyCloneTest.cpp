@@ -4,6 +4,7 @@
 
 #include "Core/Source/FunctionInfo/Caller.h"
 #include "Core/Source/FunctionInfo/Function.h"
+#include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Core/HierarchyAndObjects/CloneTestClasses.h"

@@ -234,6 +234,19 @@ TEST_F(HierarchyTest, ClearThenGetRootMakesANewRoot) {
     EXPECT_EQ(newRoot->GetChildCount(), 0u);
 }
 
+// The helpers reach the root this way: asking must not make one.
+TEST_F(HierarchyTest, TheExistingRootIsNeverMadeByAsking) {
+    EXPECT_FALSE(map->GetExistingRoot());
+    EXPECT_FALSE(map->HasRoot());
+    EXPECT_EQ(map->GetObjectCount(), 0u);
+    HierarchyObjectPtr root = map->GetRoot();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(map->GetExistingRoot(), root);
+    map->Clear();
+    EXPECT_FALSE(map->GetExistingRoot());
+    EXPECT_TRUE(map->IsEmpty());
+}
+
 TEST_F(HierarchyTest, ClearAlsoReleasesAReplacedRootAndItsSubtree) {
     HierarchyObjectPtr firstRoot = map->CreateObject("CHierarchyRoot", "First", nullptr);
     HierarchyObjectPtr orphan = Lamp("Orphan", firstRoot);

@@ -2,6 +2,7 @@
 // loaded twice, the choice of the binary twin, maps poured into an object,
 // and the load notifications.
 
+#include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/HierarchyAndObjects/ShelfSupport.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"

@@ -1,12 +1,14 @@
 // Loading object trees from XML: map files and node trees.
 
+#include "Core/Source/HierarchyAndObjects/HierarchyLoader.h"
+
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileSupport.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -18,7 +20,7 @@
 namespace zk {
 namespace {
 
-const char kHierarchyLoadXmlSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadXml";
+const char kHierarchyLoadXmlSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoaderXml";
 const char kRootClass[] = "CHierarchyRoot";
 
 // The map file parsed into a node tree; empty (logged) when it cannot be
@@ -60,66 +62,46 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
 
 }  // namespace
 
-bool CHierarchy::Load(const std::string& path, bool clear) {
-    SLoadParams params;
-    return Load(path, clear, params);
-}
-
-bool CHierarchy::Load(const std::string& path, bool clear, SLoadParams& params) {
-    SetName(HierarchyFile::BaseName(path));
-    if (params.Loader) return LoadHierarchyFromStream(std::shared_ptr<IStreamReader>(), clear, params);
+bool CHierarchyLoader::Load(const std::string& path, bool clear, SLoadParams& params) {
+    m_Hierarchy.SetName(HierarchyFile::BaseName(path));
+    if (params.Loader) return m_Hierarchy.LoadHierarchyFromStream(std::shared_ptr<IStreamReader>(), clear, params);
     const std::string twin = GetBinaryFileName(path);
-    if ((!IsEditorMode() || IsForceBinary()) && !twin.empty() && HierarchyFile::Exists(twin)) {
+    if ((!m_Hierarchy.IsEditorMode() || m_Hierarchy.IsForceBinary()) && !twin.empty() && HierarchyFile::Exists(twin)) {
         LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s",
                    twin.c_str());
-        return LoadFromStream(twin, clear, params);
+        return m_Hierarchy.LoadFromStream(twin, clear, params);
     }
     std::shared_ptr<IXMLNode> node = ReadMapFile(path);
     if (!node) return false;
     Profiler::ScopedSample sample("load from xml");
-    return LoadHierarchyFromNode(node, clear, params);
+    return m_Hierarchy.LoadHierarchyFromNode(node, clear, params);
 }
 
-bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent) {
-    SLoadParams params;
-    return Load(path, parent, params);
-}
-
-bool CHierarchy::Load(const std::string& path, const HierarchyObjectPtr& parent, SLoadParams& params) {
+bool CHierarchyLoader::Load(const std::string& path, const HierarchyObjectPtr& parent, SLoadParams& params) {
     Profiler::ScopedSample sample("Load");
     const std::string twin = GetBinaryFileName(path);
-    if (!IsEditorMode() && !twin.empty() && HierarchyFile::Exists(twin)) {
+    if (!m_Hierarchy.IsEditorMode() && !twin.empty() && HierarchyFile::Exists(twin)) {
         LogMessage(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0, "Force loading from bin: %s",
                    twin.c_str());
-        return LoadFromStream(twin, parent, params);
+        return m_Hierarchy.LoadFromStream(twin, parent, params);
     }
     std::shared_ptr<IXMLNode> node = ReadMapFile(path);
-    return node && LoadObjectsFromNode(node, parent, params);
+    return node && m_Hierarchy.LoadObjectsFromNode(node, parent, params);
 }
 
-bool CHierarchy::LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node, bool clear) {
-    SLoadParams params;
-    return LoadHierarchyFromNode(node, clear, params);
-}
-
-bool CHierarchy::LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node, bool clear, SLoadParams& params) {
+bool CHierarchyLoader::LoadHierarchyFromNode(const std::shared_ptr<IXMLNode>& node, bool clear, SLoadParams& params) {
     if (!node) return false;
     ScopedLock lock(GetHierarchyStructureLock());
-    if (clear) Clear();
-    return LoadObjectsFromNode(node, HierarchyObjectPtr(), params);
+    if (clear) m_Hierarchy.Clear();
+    return m_Hierarchy.LoadObjectsFromNode(node, HierarchyObjectPtr(), params);
 }
 
-bool CHierarchy::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent) {
-    SLoadParams params;
-    return LoadObjectsFromNode(node, parent, params);
-}
-
-bool CHierarchy::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
-                                     SLoadParams& params) {
+bool CHierarchyLoader::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
+                                           SLoadParams& params) {
     if (!node) return false;
     ScopedLock lock(GetHierarchyStructureLock());
     std::shared_ptr<CGuidReplacer> replacer = CreateGuidReplacer(node);
-    const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, GetGuidFlag());
+    const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, m_Hierarchy.GetGuidFlag());
     std::vector<HierarchyObjectPtr> loaded;
     {
         Profiler::ScopedSample sample("DoLoadNode");
@@ -140,20 +122,22 @@ bool CHierarchy::LoadObjectsFromNode(const std::shared_ptr<IXMLNode>& node, cons
     return true;
 }
 
-HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
-                                          const CGuidReplacer& replacer, uint32_t depth, const SLoadContext* context) {
+HierarchyObjectPtr CHierarchyLoader::DoLoadNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& parent,
+                                                const CGuidReplacer& replacer, uint32_t depth,
+                                                const SLoadContext* context) {
     const char* function = "zk::CHierarchy::DoLoadNode";
     MORL_GUID guid = CharsToGuid(node->GetAttribute(HierarchyXml::kGuid));
-    guid.tag = GetGuidFlag();
+    guid.tag = m_Hierarchy.GetGuidFlag();
     if (guid.IsNull() || !IsObjectRegistered(guid)) {
         LogError(kHierarchyLoadXmlSource, __LINE__, function, 0,
                  "Failed to load object! Wrong GUID! This should't happen!");
         return HierarchyObjectPtr();
     }
     guid = replacer.Replace(guid);
-    if (!IsEditorMode() && node->HasAttribute(HierarchyXml::kEditorOnly)) return HierarchyObjectPtr();
+    if (!m_Hierarchy.IsEditorMode() && node->HasAttribute(HierarchyXml::kEditorOnly)) return HierarchyObjectPtr();
     const std::string name = node->GetAttribute(HierarchyXml::kName);
-    HierarchyObjectPtr object = DoCreateObject(node->GetAttribute(HierarchyXml::kClassName), guid, name, parent, true);
+    HierarchyObjectPtr object =
+        m_Hierarchy.DoCreateObject(node->GetAttribute(HierarchyXml::kClassName), guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
         LogError(kHierarchyLoadXmlSource, __LINE__, function, 0, "Failed to load object: %s", name.c_str());
@@ -162,7 +146,7 @@ HierarchyObjectPtr CHierarchy::DoLoadNode(const std::shared_ptr<IXMLNode>& node,
     created->SetTemplateFlag(std::strcmp(node->GetAttribute(HierarchyXml::kHidden), "1") == 0);
     SLoadContext ownContext;
     if (!context) {
-        ownContext = HierarchyIds::MakeLoadContext(replacer, GetGuidFlag());
+        ownContext = HierarchyIds::MakeLoadContext(replacer, m_Hierarchy.GetGuidFlag());
         context = &ownContext;
     }
     if (std::shared_ptr<IXMLNode> schema = node->FindChild(HierarchyXml::kSchema, 0))

@@ -2,8 +2,9 @@
 // stream holding one hierarchy chunk. The decompressed stream is checked
 // whole before the hierarchy is cleared or anything is created.
 
+#include "Core/Source/HierarchyAndObjects/HierarchyLoader.h"
+
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileCheck.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
@@ -12,6 +13,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -21,7 +23,7 @@
 namespace zk {
 namespace {
 
-const char kHierarchyLoadBinarySource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadBinary";
+const char kHierarchyLoadBinarySource[] = "Core/Source/HierarchyAndObjects/HierarchyLoaderBinary";
 // The smallest object chunk: a header byte and a two-byte size.
 constexpr uint32_t kLoadMinChunkBytes = 3;
 
@@ -54,12 +56,7 @@ bool IsRootClass(const ClassTypeInfoPtr& type) {
 
 }  // namespace
 
-bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear) {
-    SLoadParams params;
-    return LoadFromStream(twinPath, clear, params);
-}
-
-bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear, SLoadParams& params) {
+bool CHierarchyLoader::LoadFromStream(const std::string& twinPath, bool clear, SLoadParams& params) {
     std::shared_ptr<IStream> stream = HierarchyFile::OpenForReading(twinPath);
     if (!stream) {
         LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::LoadFromStream", 0,
@@ -67,15 +64,11 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, bool clear, SLoadPa
         return false;
     }
     Profiler::ScopedSample sample("Load from bin");
-    return LoadHierarchyFromStream(StreamReader::Create(stream, true), clear, params);
+    return m_Hierarchy.LoadHierarchyFromStream(StreamReader::Create(stream, true), clear, params);
 }
 
-bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObjectPtr& parent) {
-    SLoadParams params;
-    return LoadFromStream(twinPath, parent, params);
-}
-
-bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObjectPtr& parent, SLoadParams& params) {
+bool CHierarchyLoader::LoadFromStream(const std::string& twinPath, const HierarchyObjectPtr& parent,
+                                      SLoadParams& params) {
     const char* function = "zk::CHierarchy::LoadFromStream";
     std::shared_ptr<IStream> stream = HierarchyFile::OpenForReading(twinPath);
     if (!stream) {
@@ -86,21 +79,16 @@ bool CHierarchy::LoadFromStream(const std::string& twinPath, const HierarchyObje
     std::shared_ptr<IStream> chunks = ExpandChecked(stream, function);
     CGameLoader loader;
     if (!chunks || !loader.InitLoader(StreamReader::Create(chunks, false))) return false;
-    return LoadObjectsFromChunks(loader, parent, params);
+    return m_Hierarchy.LoadObjectsFromChunks(loader, parent, params);
 }
 
-bool CHierarchy::LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream, bool clear) {
-    SLoadParams params;
-    return LoadHierarchyFromStream(stream, clear, params);
-}
-
-bool CHierarchy::LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream, bool clear,
-                                         SLoadParams& params) {
+bool CHierarchyLoader::LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& stream, bool clear,
+                                               SLoadParams& params) {
     ScopedLock lock(GetHierarchyStructureLock());
     Profiler::ScopedSample sample("Load v2");
     if (params.Loader) {
-        if (clear) Clear();
-        return LoadObjectsFromChunks(*params.Loader, HierarchyObjectPtr(), params);
+        if (clear) m_Hierarchy.Clear();
+        return m_Hierarchy.LoadObjectsFromChunks(*params.Loader, HierarchyObjectPtr(), params);
     }
     // Cleared only once the data is known to load: a damaged twin leaves
     // the previous content.
@@ -108,16 +96,12 @@ bool CHierarchy::LoadHierarchyFromStream(const std::shared_ptr<IStreamReader>& s
                                                     "zk::CHierarchy::LoadHierarchyFromStream");
     CGameLoader loader;
     if (!chunks || !loader.InitLoader(StreamReader::Create(chunks, false))) return false;
-    if (clear) Clear();
-    return LoadObjectsFromChunks(loader, HierarchyObjectPtr(), params);
+    if (clear) m_Hierarchy.Clear();
+    return m_Hierarchy.LoadObjectsFromChunks(loader, HierarchyObjectPtr(), params);
 }
 
-bool CHierarchy::LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjectPtr& parent) {
-    SLoadParams params;
-    return LoadObjectsFromChunks(loader, parent, params);
-}
-
-bool CHierarchy::LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjectPtr& parent, SLoadParams& params) {
+bool CHierarchyLoader::LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjectPtr& parent,
+                                             SLoadParams& params) {
     uint8_t version = 0;
     if (!loader.BeginChunk(HierarchyBinary::kHierarchyChunk, version)) return false;
     if (version != HierarchyBinary::kVersion) {
@@ -137,7 +121,7 @@ bool CHierarchy::LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjec
     std::vector<HierarchyObjectPtr> loaded;
     if (marker == HierarchyBinary::kRootMarker) {
         ScopedLock lock(GetHierarchyStructureLock());
-        const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, GetGuidFlag());
+        const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, m_Hierarchy.GetGuidFlag());
         if (parent) {
             LoadChildrenIntoParent(loader, parent, *replacer, context, loaded);
         } else if (HierarchyObjectPtr object = DoLoadFromStream(loader, parent, *replacer, params.RootOnly, &context)) {
@@ -149,9 +133,9 @@ bool CHierarchy::LoadObjectsFromChunks(CGameLoader& loader, const HierarchyObjec
     return !loader.IsDamaged();
 }
 
-void CHierarchy::LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObjectPtr& parent,
-                                        const CGuidReplacer& replacer, const SLoadContext& context,
-                                        std::vector<HierarchyObjectPtr>& loaded) {
+void CHierarchyLoader::LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObjectPtr& parent,
+                                              const CGuidReplacer& replacer, const SLoadContext& context,
+                                              std::vector<HierarchyObjectPtr>& loaded) {
     // Peek at the stored object's class: a root is left behind and its
     // children poured into the parent; any other object goes under it whole.
     const uint32_t start = loader.GetPosition();
@@ -184,9 +168,9 @@ void CHierarchy::LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObje
     loader.EndChunk();
 }
 
-HierarchyObjectPtr CHierarchy::DoLoadFromStream(CGameLoader& loader, const HierarchyObjectPtr& parent,
-                                                const CGuidReplacer& replacer, bool topOnly,
-                                                const SLoadContext* context) {
+HierarchyObjectPtr CHierarchyLoader::DoLoadFromStream(CGameLoader& loader, const HierarchyObjectPtr& parent,
+                                                      const CGuidReplacer& replacer, bool topOnly,
+                                                      const SLoadContext* context) {
     uint8_t version = 0;
     if (!loader.BeginChunk(HierarchyBinary::kObjectChunk, version)) return HierarchyObjectPtr();
     const ClassTypeInfoPtr type = version == HierarchyBinary::kVersion ? loader.ReadClassRef() : ClassTypeInfoPtr();
@@ -202,13 +186,13 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(CGameLoader& loader, const Hiera
     loader.ReadString(name);
     loader.ReadGuid(guid);
     loader.ReadByte(flags);
-    if ((flags & HierarchyBinary::kFlagEditorOnly) && !IsEditorMode()) {
+    if ((flags & HierarchyBinary::kFlagEditorOnly) && !m_Hierarchy.IsEditorMode()) {
         loader.EndChunk();
         return HierarchyObjectPtr();
     }
-    guid.tag = GetGuidFlag();
+    guid.tag = m_Hierarchy.GetGuidFlag();
     if (IsObjectRegistered(guid)) guid = replacer.Replace(guid);
-    HierarchyObjectPtr object = DoCreateObject(type, guid, name, parent, true);
+    HierarchyObjectPtr object = m_Hierarchy.DoCreateObject(type, guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
         LogError(kHierarchyLoadBinarySource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0,
@@ -219,7 +203,7 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(CGameLoader& loader, const Hiera
     created->SetTemplateFlag((flags & HierarchyBinary::kFlagHidden) != 0);
     SLoadContext ownContext;
     if (!context) {
-        ownContext = HierarchyIds::MakeLoadContext(replacer, GetGuidFlag());
+        ownContext = HierarchyIds::MakeLoadContext(replacer, m_Hierarchy.GetGuidFlag());
         context = &ownContext;
     }
     static_cast<CRttiClass&>(*created).Load(loader, *context);

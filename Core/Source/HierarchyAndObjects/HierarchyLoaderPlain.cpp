@@ -4,14 +4,16 @@
 // then read by its size, so one that cannot be created is passed over with
 // its children and the next one reads normally.
 
+#include "Core/Source/HierarchyAndObjects/HierarchyLoader.h"
+
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileCheck.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/SceneGraphState.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -23,7 +25,7 @@
 namespace zk {
 namespace {
 
-const char kHierarchyLoadPlainSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoadPlain";
+const char kHierarchyLoadPlainSource[] = "Core/Source/HierarchyAndObjects/HierarchyLoaderPlain";
 
 uint32_t Position(IStreamReader& reader) {
     std::shared_ptr<IStream> stream = reader.GetStream();
@@ -55,29 +57,8 @@ bool IsPlainRootClass(const ClassTypeInfoPtr& type) {
 
 }  // namespace
 
-bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& stream,
-                                            const HierarchyObjectPtr& parent) {
-    SLoadParams params;
-    return LoadObjectsFromPlainStream(stream, parent, params);
-}
-
-bool CHierarchy::LoadObjectsFromPlainStream(const std::shared_ptr<IStreamReader>& source,
-                                            const HierarchyObjectPtr& parent, SLoadParams& params) {
-    return DoLoadPlainStream(source, parent, params, false);
-}
-
-bool CHierarchy::LoadFromStreamV1(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent) {
-    SLoadParams params;
-    return LoadFromStreamV1(stream, parent, params);
-}
-
-bool CHierarchy::LoadFromStreamV1(const std::shared_ptr<IStreamReader>& stream, const HierarchyObjectPtr& parent,
-                                  SLoadParams& params) {
-    return DoLoadPlainStream(stream, parent, params, true);
-}
-
-bool CHierarchy::DoLoadPlainStream(const std::shared_ptr<IStreamReader>& source, const HierarchyObjectPtr& parent,
-                                   SLoadParams& params, bool singleTree) {
+bool CHierarchyLoader::LoadPlainStream(const std::shared_ptr<IStreamReader>& source, const HierarchyObjectPtr& parent,
+                                       SLoadParams& params, bool singleTree) {
     const char* function =
         singleTree ? "zk::CHierarchy::LoadFromStreamV1" : "zk::CHierarchy::LoadObjectsFromPlainStream";
     std::shared_ptr<IStream> stream = source ? source->GetStream() : std::shared_ptr<IStream>();
@@ -114,7 +95,7 @@ bool CHierarchy::DoLoadPlainStream(const std::shared_ptr<IStreamReader>& source,
     std::vector<HierarchyObjectPtr> loaded;
     if (replacer && reader->Read(records) == 4) {
         ScopedLock lock(GetHierarchyStructureLock());
-        const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, GetGuidFlag());
+        const SLoadContext context = HierarchyIds::MakeLoadContext(*replacer, m_Hierarchy.GetGuidFlag());
         if (!singleTree) {
             for (uint32_t i = 0; i < records; ++i)
                 if (HierarchyObjectPtr object =
@@ -140,9 +121,9 @@ bool CHierarchy::DoLoadPlainStream(const std::shared_ptr<IStreamReader>& source,
     return true;
 }
 
-void CHierarchy::LoadChildrenIntoParent(IStreamReader& reader, const HierarchyObjectPtr& parent,
-                                        const CGuidReplacer& replacer, const SLoadContext& context,
-                                        std::vector<HierarchyObjectPtr>& loaded) {
+void CHierarchyLoader::LoadChildrenIntoParent(IStreamReader& reader, const HierarchyObjectPtr& parent,
+                                              const CGuidReplacer& replacer, const SLoadContext& context,
+                                              std::vector<HierarchyObjectPtr>& loaded) {
     const uint32_t start = Position(reader);
     uint8_t type = 0;
     uint8_t version = 0;
@@ -186,9 +167,9 @@ void CHierarchy::LoadChildrenIntoParent(IStreamReader& reader, const HierarchyOb
     MoveTo(reader, end);
 }
 
-HierarchyObjectPtr CHierarchy::DoLoadFromStream(IStreamReader& reader, const HierarchyObjectPtr& parent,
-                                                const CGuidReplacer& replacer, uint32_t& bytesRead, bool topOnly,
-                                                uint32_t depth, const SLoadContext* context) {
+HierarchyObjectPtr CHierarchyLoader::DoLoadFromStream(IStreamReader& reader, const HierarchyObjectPtr& parent,
+                                                      const CGuidReplacer& replacer, uint32_t& bytesRead, bool topOnly,
+                                                      uint32_t depth, const SLoadContext* context) {
     const uint32_t start = Position(reader);
     uint8_t type = 0;
     uint8_t version = 0;
@@ -214,9 +195,9 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(IStreamReader& reader, const Hie
     reader.Read(className);
     reader.Read(&guid);
     reader.Read(flags);
-    guid.tag = GetGuidFlag();
+    guid.tag = m_Hierarchy.GetGuidFlag();
     if (IsObjectRegistered(guid)) guid = replacer.Replace(guid);
-    HierarchyObjectPtr object = DoCreateObject(className, guid, name, parent, true);
+    HierarchyObjectPtr object = m_Hierarchy.DoCreateObject(className, guid, name, parent, true);
     CHierarchyObject* created = CHierarchyObject::From(object);
     if (!created) {
         LogError(kHierarchyLoadPlainSource, __LINE__, "zk::CHierarchy::DoLoadFromStream", 0,
@@ -226,7 +207,7 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(IStreamReader& reader, const Hie
     created->SetTemplateFlag(flags != 0);
     SLoadContext ownContext;
     if (!context) {
-        ownContext = HierarchyIds::MakeLoadContext(replacer, GetGuidFlag());
+        ownContext = HierarchyIds::MakeLoadContext(replacer, m_Hierarchy.GetGuidFlag());
         context = &ownContext;
     }
     uint32_t fieldBytes = 0;

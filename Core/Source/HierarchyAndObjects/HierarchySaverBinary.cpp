@@ -1,11 +1,14 @@
 // Saving object trees as the binary twin: a compressed object chunk stream
 // holding one hierarchy chunk (identity table, root marker, object chunks).
 
+#include "Core/Source/HierarchyAndObjects/HierarchySaver.h"
+
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileSupport.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -17,7 +20,7 @@
 namespace zk {
 namespace {
 
-const char kHierarchySaveBinarySource[] = "Core/Source/HierarchyAndObjects/HierarchySaveBinary";
+const char kHierarchySaveBinarySource[] = "Core/Source/HierarchyAndObjects/HierarchySaverBinary";
 
 // Writes the identities of the tree in pre-order, children in child order;
 // answers their number.
@@ -56,7 +59,7 @@ struct SRestoreParams {
 
 }  // namespace
 
-bool CHierarchy::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& object, bool recursive) {
+bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& object, bool recursive) {
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!saved) return false;
     const std::vector<CHierarchyObject*>& children = saved->GetChildren();
@@ -76,11 +79,11 @@ bool CHierarchy::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& obj
     return ok;
 }
 
-bool CHierarchy::SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr& object) {
+bool CHierarchySaver::SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr& object) {
     CHierarchyObject* top = CHierarchyObject::From(object);
     if (!top || !saver.IsReady()) return false;
     Profiler::ScopedSample sample("SaveBinary v2");
-    SetSaveFlag(false);
+    m_Hierarchy.SetSaveFlag(false);
     if (!saver.BeginChunk(HierarchyBinary::kHierarchyChunk, HierarchyBinary::kVersion, false)) return false;
     const uint32_t countPosition = saver.GetPosition();
     saver.WriteDword(0);
@@ -92,12 +95,12 @@ bool CHierarchy::SaveObjectToChunks(CGameSaver& saver, const HierarchyObjectPtr&
     return written;
 }
 
-bool CHierarchy::SaveBinary(SHierarchySaveParams& params) {
+bool CHierarchySaver::SaveBinary(SHierarchySaveParams& params) {
     if (!params.Saver || !params.Saver->IsReady()) return false;
-    return SaveObjectToChunks(*params.Saver, GetRoot());
+    return m_Hierarchy.SaveObjectToChunks(*params.Saver, m_Hierarchy.GetRoot());
 }
 
-bool CHierarchy::SaveToStream(SHierarchySaveParams& params) {
+bool CHierarchySaver::SaveToStream(SHierarchySaveParams& params) {
     const char* function = "zk::CHierarchy::SaveToStream";
     if (!params.Saver && !params.Stream) {
         LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save game - no output stream");
@@ -118,11 +121,11 @@ bool CHierarchy::SaveToStream(SHierarchySaveParams& params) {
                  "Can't save game - initialize of CGameSaver failed");
         return false;
     }
-    const bool written = SaveBinary(params);
+    const bool written = m_Hierarchy.SaveBinary(params);
     if (!restore.output) return written;
     if (!params.Saver->Finalize() || !written) {
         LogError(kHierarchySaveBinarySource, __LINE__, function, 0, "Can't save hierarchy %s as binary",
-                 GetName().c_str());
+                 m_Hierarchy.GetName().c_str());
         return false;
     }
     chunks->Seek(0, SeekBegin);
@@ -132,18 +135,12 @@ bool CHierarchy::SaveToStream(SHierarchySaveParams& params) {
     return restore.output->Write(twin->GetData(), size) == size;
 }
 
-bool CHierarchy::SaveToStream(const std::shared_ptr<IStreamWriter>& stream) {
-    SHierarchySaveParams params;
-    params.Stream = stream;
-    return SaveToStream(params);
-}
-
-bool CHierarchy::SaveToStream(const std::string& twinPath) {
+bool CHierarchySaver::SaveToStream(const std::string& twinPath) {
     // The twin is built in memory first and replaces the file whole.
     std::shared_ptr<IStream> twin = MemoryStream::Create(twinPath.c_str());
     SHierarchySaveParams params;
     params.Stream = StreamWriter::Create(twin, false);
-    if (!SaveToStream(params)) return false;
+    if (!m_Hierarchy.SaveToStream(params)) return false;
     twin->Seek(0, SeekBegin);
     return HierarchyFile::WriteReplacing(twinPath, twin);
 }

@@ -2,15 +2,18 @@
 // references and trigger targets, the load notifications, and the name of a
 // map's binary twin.
 
+#include "Core/Source/HierarchyAndObjects/HierarchyLoader.h"
 #include "Core/Source/FunctionInfo/Caller.h"
 #include "Core/Source/FunctionInfo/Function.h"
+
 #include "Core/Source/HierarchyAndObjects/GuidReplacer.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileSupport.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/RTTI/Trigger.h"
+#include "ZarnelKernel/Source/Profiler/Profiler.h"
 
 namespace zk {
 namespace {
@@ -40,47 +43,47 @@ void FixReferences(CHierarchyObject& object, const CGuidReplacer& replacer) {
 
 }  // namespace
 
-std::shared_ptr<CGuidReplacer> CHierarchy::CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node) {
-    return HierarchyIds::FromNode(node, GetGuidFlag());
+std::shared_ptr<CGuidReplacer> CHierarchyLoader::CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node) {
+    return HierarchyIds::FromNode(node, m_Hierarchy.GetGuidFlag());
 }
 
-std::shared_ptr<CGuidReplacer> CHierarchy::CreateGuidReplacer(CGameLoader& loader) {
-    return HierarchyIds::FromLoader(loader, GetGuidFlag());
+std::shared_ptr<CGuidReplacer> CHierarchyLoader::CreateGuidReplacer(CGameLoader& loader) {
+    return HierarchyIds::FromLoader(loader, m_Hierarchy.GetGuidFlag());
 }
 
-std::shared_ptr<CGuidReplacer> CHierarchy::CreateGuidReplacer(IStreamReader& reader, uint32_t& bytesRead) {
-    return HierarchyIds::FromReader(reader, GetGuidFlag(), bytesRead);
+std::shared_ptr<CGuidReplacer> CHierarchyLoader::CreateGuidReplacer(IStreamReader& reader, uint32_t& bytesRead) {
+    return HierarchyIds::FromReader(reader, m_Hierarchy.GetGuidFlag(), bytesRead);
 }
 
-void CHierarchy::CallOnLoad(const HierarchyObjectPtr& object, const CGuidReplacer& replacer) {
+void CHierarchyLoader::CallOnLoad(const HierarchyObjectPtr& object, const CGuidReplacer& replacer) {
     CHierarchyObject* loaded = CHierarchyObject::From(object);
     if (!loaded) return;
     FixReferences(*loaded, replacer);
     loaded->OnLoad();
-    if (AreResourcesLoaded()) loaded->LoadResources();
+    if (m_Hierarchy.AreResourcesLoaded()) loaded->LoadResources();
     // The count is read again after each child: children that an OnLoad
     // adds hear it too.
     for (uint32_t i = 0; i < object->GetChildCount(); ++i) CallOnLoad(object->GetChild(i), replacer);
 }
 
-void CHierarchy::CallOnLoadResources(const HierarchyObjectPtr& object) {
+void CHierarchyLoader::CallOnLoadResources(const HierarchyObjectPtr& object) {
     if (!object) return;
     object->OnLoadResources();
     for (uint32_t i = 0; i < object->GetChildCount(); ++i) CallOnLoadResources(object->GetChild(i));
 }
 
-void CHierarchy::FinishLoad(const std::vector<HierarchyObjectPtr>& loaded,
-                            const std::shared_ptr<CGuidReplacer>& replacer, SLoadParams& params) {
+void CHierarchyLoader::FinishLoad(const std::vector<HierarchyObjectPtr>& loaded,
+                                  const std::shared_ptr<CGuidReplacer>& replacer, SLoadParams& params) {
     {
         Profiler::ScopedSample sample("DoCallOnLoad");
         for (const HierarchyObjectPtr& object : loaded) CallOnLoad(object, *replacer);
     }
-    if (AreResourcesLoaded())
+    if (m_Hierarchy.AreResourcesLoaded())
         for (const HierarchyObjectPtr& object : loaded) CallOnLoadResources(object);
     params.Replacer = params.ReturnReplacer ? replacer : std::shared_ptr<CGuidReplacer>();
 }
 
-std::string CHierarchy::GetBinaryFileName(const std::string& path) {
+std::string CHierarchyLoader::GetBinaryFileName(const std::string& path) {
     if (path.find(HierarchyXml::kMapExtension) == std::string::npos) return std::string();
     return path.substr(0, path.size() - 3) + "bin";
 }

@@ -1,5 +1,7 @@
 // Saving object trees as XML: node trees, streams and map files.
 
+#include "Core/Source/HierarchyAndObjects/HierarchySaver.h"
+
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFile.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
@@ -14,7 +16,7 @@
 namespace zk {
 namespace {
 
-const char kHierarchySaveXmlSource[] = "Core/Source/HierarchyAndObjects/HierarchySaveXml";
+const char kHierarchySaveXmlSource[] = "Core/Source/HierarchyAndObjects/HierarchySaverXml";
 
 // The path the save writes: inside rootDir when one is given.
 bool TargetPath(const std::string& path, const std::string& rootDir, std::string& target) {
@@ -27,7 +29,8 @@ bool TargetPath(const std::string& path, const std::string& rootDir, std::string
 
 }  // namespace
 
-bool CHierarchy::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object, bool recursive) {
+bool CHierarchySaver::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
+                                 bool recursive) {
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!node || !saved) return false;
     node->SetName(HierarchyXml::kObject);
@@ -46,32 +49,24 @@ bool CHierarchy::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const Hierarc
     return true;
 }
 
-bool CHierarchy::SaveObjectToNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
-                                  bool recursive) {
+bool CHierarchySaver::SaveObjectToNode(const std::shared_ptr<IXMLNode>& node, const HierarchyObjectPtr& object,
+                                       bool recursive) {
     if (!node || !object) return false;
     Profiler::ScopedSample sample("SAVE");
-    SetSaveFlag(false);
+    m_Hierarchy.SetSaveFlag(false);
     node->SetName(HierarchyXml::kHierarchy);
     return DoSaveNode(node->AddChild(), object, recursive);
 }
 
-bool CHierarchy::SaveHierarchyToNode(const std::shared_ptr<IXMLNode>& node) {
-    return SaveObjectToNode(node, GetRoot(), true);
-}
-
-bool CHierarchy::SaveToXmlStream(const std::shared_ptr<IStreamWriter>& stream) {
+bool CHierarchySaver::SaveToXmlStream(const std::shared_ptr<IStreamWriter>& stream) {
     if (!stream) return false;
     Profiler::ScopedSample sample("__SAVE__");
     std::shared_ptr<IXMLNode> node = CreateXMLNode();
-    return SaveHierarchyToNode(node) && node->SaveToStream(stream);
+    return m_Hierarchy.SaveHierarchyToNode(node) && node->SaveToStream(stream);
 }
 
-bool CHierarchy::Save(const std::string& path, const std::string& rootDir) {
-    return Save(path, rootDir, GetRoot(), true);
-}
-
-bool CHierarchy::Save(const std::string& path, const std::string& rootDir, const HierarchyObjectPtr& object,
-                      bool recursive) {
+bool CHierarchySaver::Save(const std::string& path, const std::string& rootDir, const HierarchyObjectPtr& object,
+                           bool recursive) {
     std::string target;
     if (!TargetPath(path, rootDir, target) || !object) {
         LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0,
@@ -80,8 +75,8 @@ bool CHierarchy::Save(const std::string& path, const std::string& rootDir, const
     }
     std::shared_ptr<IXMLNode> node = CreateXMLNode();
     std::shared_ptr<IStream> content = MemoryStream::Create(target.c_str());
-    if (!SaveObjectToNode(node, object, recursive) || !node->SaveToStream(StreamWriter::Create(content, false)) ||
-        !HierarchyFile::WriteReplacing(target, content)) {
+    if (!m_Hierarchy.SaveObjectToNode(node, object, recursive) ||
+        !node->SaveToStream(StreamWriter::Create(content, false)) || !HierarchyFile::WriteReplacing(target, content)) {
         LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0,
                  "Failed to save hierarchy: %s, in path: %s", path.c_str(), rootDir.c_str());
         return false;

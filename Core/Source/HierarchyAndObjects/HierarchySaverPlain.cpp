@@ -2,7 +2,8 @@
 // trees travel in. Sizes and counts are written as placeholders and patched
 // once known.
 
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchySaver.h"
+
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
@@ -19,7 +20,7 @@ uint32_t Position(IStreamWriter& writer) {
 
 }  // namespace
 
-uint32_t CHierarchy::DoSaveToStream(IStreamWriter& writer, const HierarchyObjectPtr& object, bool recursive) {
+uint32_t CHierarchySaver::DoSaveToStream(IStreamWriter& writer, const HierarchyObjectPtr& object, bool recursive) {
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!saved) return 0;
     const uint32_t start = Position(writer);
@@ -42,8 +43,8 @@ uint32_t CHierarchy::DoSaveToStream(IStreamWriter& writer, const HierarchyObject
     return bytes;
 }
 
-uint32_t CHierarchy::SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter>& stream,
-                                             const HierarchyObjectPtr& object) {
+uint32_t CHierarchySaver::SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter>& stream,
+                                                  const HierarchyObjectPtr& object) {
     CHierarchyObject* top = CHierarchyObject::From(object);
     if (!stream || !top) return 0;
     const uint32_t start = Position(*stream);
