@@ -96,7 +96,7 @@ void CMorl::Finalize() {
 }
 
 std::shared_ptr<CProject> CMorl::LoadProject(const std::string& fileName, int32_t loadOption, bool create) {
-    return LoadProjectFile(fileName, loadOption != 0, create);
+    return LoadProjectFile(this, fileName, loadOption != 0, create);
 }
 
 void CMorl::SetDefaultOptions() {

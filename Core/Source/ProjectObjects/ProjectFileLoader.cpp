@@ -18,8 +18,12 @@ std::string ResolveGameFilePath(const std::string& name) {
 }
 
 std::shared_ptr<CProject> LoadProjectFile(const std::string& fileName, bool hierarchyLoadFlag, bool creationFlag) {
+    return LoadProjectFile(RequireEngineRoot(), fileName, hierarchyLoadFlag, creationFlag);
+}
+
+std::shared_ptr<CProject> LoadProjectFile(IMorl* root, const std::string& fileName, bool hierarchyLoadFlag,
+                                          bool creationFlag) {
     const char* function = "zk::CMorl::LoadProject";
-    IMorl* root = RequireEngineRoot();
     if (!root) return nullptr;
     if (fileName.size() <= 6) {
         LogError(__FILE__, __LINE__, function, 0, "Project file name too short ! name='%s' , size=%d", fileName.c_str(),

@@ -192,7 +192,7 @@ bool CProject_GameContent::ReadSavedMaps(CGameLoader& loader, std::map<std::stri
                                          std::shared_ptr<CHierarchy>& zooms, SLoadState& state) {
     uint32_t count = 0;
     if (!loader.ReadDword(count)) return false;
-    IMorl* root = RequireEngineRoot();
+    IMorl* root = GetCore();
     if (!root) return false;
     for (uint32_t i = 0; i < count; ++i) {
         // A count beyond the chunks present is damage, not a reason to loop.

@@ -72,7 +72,7 @@ void CProjectLoading::WaitForTask() {
 }
 
 std::shared_ptr<CHierarchy> CProjectLoading::NewLinkedHierarchy(const std::shared_ptr<CProject_Hierarchy>& node) {
-    IMorl* root = RequireEngineRoot();
+    IMorl* root = m_Project.GetCore();
     std::shared_ptr<CHierarchy> own = m_Project.GetOwnerHierarchy();
     std::shared_ptr<CHierarchy> hierarchy = root ? root->CreateHierarchy(own && own->IsEditorMode(), false) : nullptr;
     if (!hierarchy) return nullptr;

@@ -49,9 +49,9 @@ void CResourceInformationManager::GatherSoundsAndVoices(const std::string& proje
                                                         bool copyItemImages, bool writeSoundsAndTextsReports) {
     const char* function = "zk::CResourceInformationManager::GatherSoundsAndVoices";
     LogMessage(kResourceInfoSource, __LINE__, function, 0, "Gathering sounds and voices");
-    std::shared_ptr<CProject> project = LoadProjectFile(projectFile, false, false);
     IMorl* root = m_Root.Get();
-    if (!project || !root) return;
+    std::shared_ptr<CProject> project = root ? LoadProjectFile(root, projectFile, false, false) : nullptr;
+    if (!project) return;
     auto own = std::dynamic_pointer_cast<CHierarchy>(project->GetHierarchy());
     std::vector<std::string> sounds, texts, itemNames, itemTextures;
     if (own) {
