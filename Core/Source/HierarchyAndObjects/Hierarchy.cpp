@@ -57,7 +57,7 @@ CHierarchy::CHierarchy(TRootLink<IMorl> core, bool editorMode, bool forceBinary)
       m_Guid(NewGuid()),
       m_Loader(std::make_unique<CHierarchyLoader>(*this)),
       m_Saver(std::make_unique<CHierarchySaver>(*this)),
-      m_DestroyQueue(std::make_unique<CHierarchyDestroyQueue>(*this)),
+      m_DestroyQueue(std::make_unique<CHierarchyDestroyQueue>(*this, m_InUpdate)),
       m_Dialogs(std::make_unique<CHierarchyDialogStack>(*this)),
       m_Resources(std::make_unique<CHierarchyResources>(*this)),
       m_Rendering(std::make_unique<CHierarchyRendering>(*this)),

@@ -341,7 +341,9 @@ public:
     virtual bool IsFastForwarding() const;
     virtual const std::string& GetName() const { return m_Name; }
     virtual void SetName(const std::string& name) { m_Name = name; }
-    bool IsInUpdate() const;
+    // Every child's update asks this, so it stays inline here; the destroy
+    // queue opens and closes the walk.
+    bool IsInUpdate() const { return m_InUpdate; }
     bool AreResourcesLoaded() const;
 
     // Not virtual: creation, attachment and destruction proper.
@@ -419,6 +421,8 @@ private:
     bool m_LockedFlag = false;
     uint8_t m_GuidFlag = 0;
     std::weak_ptr<IHierarchyObject> m_Owner;
+
+    bool m_InUpdate = false;
 
     std::unique_ptr<CHierarchyLoader> m_Loader;
     std::unique_ptr<CHierarchySaver> m_Saver;

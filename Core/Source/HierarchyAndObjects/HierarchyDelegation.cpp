@@ -91,7 +91,6 @@ void CHierarchy::PassToProject(const HierarchyObjectPtr& object) {
 // ---------------------------------------------------------------------------
 // Destruction during the update walk
 
-bool CHierarchy::IsInUpdate() const { return m_DestroyQueue->IsInUpdate(); }
 
 const std::vector<MORL_GUID>& CHierarchy::GetDestroyQueue() const { return m_DestroyQueue->GetQueue(); }
 

@@ -18,7 +18,8 @@ class CHierarchyObject;
 
 class CHierarchyDestroyQueue {
 public:
-    explicit CHierarchyDestroyQueue(CHierarchy& hierarchy) : m_Hierarchy(hierarchy) {}
+    // inUpdate: the hierarchy's walk flag, which the queue sets.
+    CHierarchyDestroyQueue(CHierarchy& hierarchy, bool& inUpdate) : m_Hierarchy(hierarchy), m_InUpdate(inUpdate) {}
     CHierarchyDestroyQueue(const CHierarchyDestroyQueue&) = delete;
     CHierarchyDestroyQueue& operator=(const CHierarchyDestroyQueue&) = delete;
 
@@ -49,7 +50,7 @@ private:
     };
 
     CHierarchy& m_Hierarchy;
-    bool m_InUpdate = false;
+    bool& m_InUpdate;
     std::vector<MORL_GUID> m_Queue;
     std::vector<SKeptObject> m_Kept;
 };
