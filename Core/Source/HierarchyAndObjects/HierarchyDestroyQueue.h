@@ -23,7 +23,6 @@ public:
     CHierarchyDestroyQueue(const CHierarchyDestroyQueue&) = delete;
     CHierarchyDestroyQueue& operator=(const CHierarchyDestroyQueue&) = delete;
 
-    bool IsInUpdate() const { return m_InUpdate; }
     // Updates the root with the walk open; the outermost walk then destroys
     // what was queued and lets go of what it kept (takes the locks itself).
     void RunUpdate(const HierarchyObjectPtr& root, float timeStep);
