@@ -155,6 +155,26 @@ void AssignElement(T& target, const T& source, uint32_t tag) {
 
 // Logs a list whose stored count runs past its data.
 void ReportTruncatedList(const CClassField& field, uint32_t announced, uint32_t loaded);
+// Logs a stored value that ends before its type's stored form does.
+void ReportCutValue(const CClassField& field, uint32_t bytes);
+// Logs a list operation refused for its index (or, with no index, for an
+// empty list); answers false.
+bool RefuseListIndex(const CClassField& field, const char* operation, size_t index, size_t count);
+
+// The fewest bytes one list item takes in the binary forms: texts carry a
+// compact length of at least one byte, colours one word, identities and
+// references their 20-byte record.
+template <class E>
+constexpr uint32_t StoredItemBytes() {
+    if constexpr (std::is_same_v<E, std::string> || std::is_same_v<E, bool>)
+        return 1;
+    else if constexpr (std::is_same_v<E, color>)
+        return 4;
+    else if constexpr (std::is_base_of_v<base_reference_ptr, E>)
+        return sizeof(MORL_GUID);
+    else
+        return sizeof(E);
+}
 // The ring of sixteen bools behind bit fields' GetValueAddress.
 bool* NextRingSlot(bool value);
 
@@ -274,12 +294,22 @@ public:
         return true;
     }
     uint32_t Load(void* object, IStreamReader& reader) const override {
-        T value{};
-        uint32_t bytes = 0;
-        T* member = this->Member(object);
-        // A depth-2 field whose pointer is null reads the value and drops it.
-        if (LoadBinaryValue(reader, value, bytes) && member) *member = std::move(value);
-        return bytes;
+        if constexpr (std::is_same_v<T, quaternion>) {
+            // Quaternions have no stored form.
+            (void)object;
+            (void)reader;
+            return 0;
+        } else {
+            T value{};
+            uint32_t bytes = 0;
+            if (!LoadBinaryValue(reader, value, bytes)) {
+                ReportCutValue(*this, bytes);
+                return bytes;
+            }
+            // A depth-2 field whose pointer is null reads the value and drops it.
+            if (T* member = this->Member(object)) *member = std::move(value);
+            return bytes;
+        }
     }
     uint32_t Save(const void* object, IStreamWriter& writer) const override {
         const T* member = this->Member(object);
@@ -287,10 +317,17 @@ public:
     }
     void AddToDigest(Sha1& digest) const override {
         CClassField::AddToDigest(digest);
-        if constexpr (std::is_same_v<T, std::string>)
+        if constexpr (std::is_same_v<T, std::string>) {
             digest.Update(m_Default.data(), m_Default.size());
-        else
+        } else if constexpr (kIsReference<T>) {
+            // The record, then eight zero bytes for the empty cache: the
+            // same on every build, whatever a weak pointer's size.
+            const uint8_t emptyCache[8] = {};
+            digest.Update(&m_Default.GetGuid(), sizeof(MORL_GUID));
+            digest.Update(emptyCache, sizeof(emptyCache));
+        } else {
             digest.Update(&m_Default, sizeof(T));
+        }
     }
 
 private:
@@ -371,27 +408,34 @@ public:
     // allocation; a list cut short is refused (left empty) and logged.
     uint32_t Load(void* object, IStreamReader& reader) const override {
         uint32_t count = 0;
-        uint32_t bytes = reader.Read(count);
+        const uint32_t bytes = reader.Read(count);
         if (bytes != sizeof(count)) return bytes;
-        V loaded;
-        loaded.reserve(count < kReserveLimit ? count : kReserveLimit);
-        for (uint32_t i = 0; i < count; ++i) {
-            E item{};
-            if (!LoadBinaryValue(reader, item, bytes)) {
-                ReportTruncatedList(*this, count, i);
-                if (V* list = this->Member(object)) list->clear();
-                return bytes;
-            }
-            loaded.push_back(std::move(item));
+        return LoadItems(object, reader, count, count < kReserveLimit ? count : kReserveLimit, bytes);
+    }
+    // The same with the stored size known: a count that the size cannot
+    // hold is refused before any item is read.
+    uint32_t LoadStored(void* object, IStreamReader& reader, uint32_t size) const override {
+        uint32_t count = 0;
+        const uint32_t bytes = reader.Read(count);
+        if (bytes != sizeof(count)) return bytes;
+        const uint32_t room = (size > bytes ? size - bytes : 0) / StoredItemBytes<E>();
+        if (count > room) {
+            ReportTruncatedList(*this, count, room);
+            if (V* list = this->Member(object)) list->clear();
+            return bytes;
         }
-        if (V* list = this->Member(object)) *list = std::move(loaded);
-        return bytes;
+        // Items of one stored width fill the size exactly: room for all.
+        constexpr bool kFixedWidth = !std::is_same_v<E, std::string>;
+        return LoadItems(object, reader, count, kFixedWidth || count < kReserveLimit ? count : kReserveLimit, bytes);
     }
     uint32_t LoadElement(void* object, IStreamReader& reader) const override {
         E item{};
         uint32_t bytes = 0;
-        V* list = this->Member(object);
-        if (LoadBinaryValue(reader, item, bytes) && list) list->push_back(std::move(item));
+        if (!LoadBinaryValue(reader, item, bytes)) {
+            ReportCutValue(*this, bytes);
+            return bytes;
+        }
+        if (V* list = this->Member(object)) list->push_back(std::move(item));
         return bytes;
     }
     uint32_t Save(const void* object, IStreamWriter& writer) const override {
@@ -404,56 +448,59 @@ public:
 
     bool InsertEmptyItem(void* object, size_t index) const override {
         V* list = this->Member(object);
-        if (!list || index > list->size()) return false;
+        if (!list || !InsertIndexOk(*list, index, "InsertEmptyItem")) return false;
         list->insert(list->begin() + index, E{});
         return true;
     }
     bool InsertItemFromString(void* object, size_t index, const std::string& text, uint32_t tag) const override {
         V* list = this->Member(object);
-        if (!list || index > list->size()) return false;
+        if (!list || !InsertIndexOk(*list, index, "InsertItemFromString")) return false;
         E item{};
         ParseElement(text, item, tag, nullptr);
         list->insert(list->begin() + index, std::move(item));
         return true;
     }
-    bool InsertItem(void* object, size_t index, const void* value) const override {
+    bool InsertItem(void* object, size_t index, const void* value, uint32_t tag) const override {
         V* list = this->Member(object);
-        if (!list || !value || index > list->size()) return false;
-        list->insert(list->begin() + index, *static_cast<const E*>(value));
+        if (!list || !value || !InsertIndexOk(*list, index, "InsertItem")) return false;
+        E item{};
+        AssignElement(item, *static_cast<const E*>(value), tag);
+        list->insert(list->begin() + index, std::move(item));
         return true;
     }
     bool AddItemFromString(void* object, const std::string& text, uint32_t tag) const override {
         V* list = this->Member(object);
         return list && InsertItemFromString(object, list->size(), text, tag);
     }
-    bool AddItem(void* object, const void* value) const override {
+    bool AddItem(void* object, const void* value, uint32_t tag) const override {
         V* list = this->Member(object);
-        return list && InsertItem(object, list->size(), value);
+        return list && InsertItem(object, list->size(), value, tag);
     }
     bool SetItemFromString(void* object, size_t index, const std::string& text, uint32_t tag) const override {
         V* list = this->Member(object);
-        if (!list || index >= list->size()) return false;
+        if (!list || !ItemIndexOk(*list, index, "SetItemFromString")) return false;
         return ParseElement(text, (*list)[index], tag, nullptr);
     }
-    bool SetItem(void* object, size_t index, const void* value) const override {
+    bool SetItem(void* object, size_t index, const void* value, uint32_t tag) const override {
         V* list = this->Member(object);
-        if (!list || !value || index >= list->size()) return false;
-        (*list)[index] = *static_cast<const E*>(value);
+        if (!list || !value || !ItemIndexOk(*list, index, "SetItem")) return false;
+        AssignElement((*list)[index], *static_cast<const E*>(value), tag);
         return true;
     }
     bool GetItemAsString(const void* object, size_t index, std::string& out) const override {
         const V* list = this->Member(object);
-        return list && index < list->size() && WriteValueText((*list)[index], out);
+        return list && ItemIndexOk(*list, index, "GetItemAsString") && WriteValueText((*list)[index], out);
     }
     bool GetItem(const void* object, size_t index, void* out) const override {
         const V* list = this->Member(object);
-        if (!list || !out || index >= list->size()) return false;
+        if (!list || !out || !ItemIndexOk(*list, index, "GetItem")) return false;
         *static_cast<E*>(out) = (*list)[index];
         return true;
     }
     bool RemoveLastItem(void* object) const override {
         V* list = this->Member(object);
-        if (!list || list->empty()) return false;
+        if (!list) return false;
+        if (list->empty()) return RefuseListIndex(*this, "RemoveLastItem", 0, 0);
         list->pop_back();
         return true;
     }
@@ -465,19 +512,21 @@ public:
     }
     bool RemoveItem(void* object, size_t index) const override {
         V* list = this->Member(object);
-        if (!list || index >= list->size()) return false;
+        if (!list || !ItemIndexOk(*list, index, "RemoveItem")) return false;
         list->erase(list->begin() + index);
         return true;
     }
+    // The last item has no next one and the first no previous one: for
+    // them the moves answer false without a warning.
     bool MoveItemDown(void* object, size_t index) const override {
         V* list = this->Member(object);
-        if (!list || index + 1 >= list->size()) return false;
+        if (!list || !ItemIndexOk(*list, index, "MoveItemDown") || index + 1 == list->size()) return false;
         std::swap((*list)[index], (*list)[index + 1]);
         return true;
     }
     bool MoveItemUp(void* object, size_t index) const override {
         V* list = this->Member(object);
-        if (!list || index == 0 || index >= list->size()) return false;
+        if (!list || !ItemIndexOk(*list, index, "MoveItemUp") || index == 0) return false;
         std::swap((*list)[index], (*list)[index - 1]);
         return true;
     }
@@ -499,12 +548,12 @@ public:
     }
     bool SetItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const override {
         V* list = this->Member(object);
-        if (!list || index >= list->size()) return false;
+        if (!list || !ItemIndexOk(*list, index, "SetItemGuid")) return false;
         return StoreGuid((*list)[index], value, tag);
     }
     bool InsertItemGuid(void* object, size_t index, const MORL_GUID& value, uint32_t tag) const override {
         V* list = this->Member(object);
-        if (!list || index > list->size()) return false;
+        if (!list || !InsertIndexOk(*list, index, "InsertItemGuid")) return false;
         E item{};
         if (!StoreGuid(item, value, tag)) return false;
         list->insert(list->begin() + index, std::move(item));
@@ -513,6 +562,31 @@ public:
 
 private:
     static constexpr uint32_t kReserveLimit = 1024;
+
+    bool ItemIndexOk(const V& list, size_t index, const char* operation) const {
+        return index < list.size() || RefuseListIndex(*this, operation, index, list.size());
+    }
+    // Inserts take the count itself: the item goes to the end.
+    bool InsertIndexOk(const V& list, size_t index, const char* operation) const {
+        return index <= list.size() || RefuseListIndex(*this, operation, index, list.size());
+    }
+
+    // Reads count items into a fresh list; the field takes it only whole.
+    uint32_t LoadItems(void* object, IStreamReader& reader, uint32_t count, uint32_t reserve, uint32_t bytes) const {
+        V loaded;
+        loaded.reserve(reserve);
+        for (uint32_t i = 0; i < count; ++i) {
+            E item{};
+            if (!LoadBinaryValue(reader, item, bytes)) {
+                ReportTruncatedList(*this, count, i);
+                if (V* list = this->Member(object)) list->clear();
+                return bytes;
+            }
+            loaded.push_back(std::move(item));
+        }
+        if (V* list = this->Member(object)) *list = std::move(loaded);
+        return bytes;
+    }
 
     static bool StoreGuid(E& item, const MORL_GUID& value, uint32_t tag) {
         if constexpr (kIsReference<E>) {
@@ -679,9 +753,10 @@ FieldPtr CreateBitField(const char* group, const char* name, uint16_t offset, ui
 
 // The families of the basic types are compiled once, in the core; class
 // definition files only call them.
-#define ZK_FIELD_SIMPLE_TYPES(X)                                                                                      \
-    X(bool)                                                                                                           \
-    X(int16_t) X(uint16_t) X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) X(vec3) X(color) \
+#define ZK_FIELD_SIMPLE_TYPES(X)                                                                           \
+    X(bool)                                                                                                \
+    X(int16_t)                                                                                             \
+    X(uint16_t) X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) X(vec3) X(color) \
         X(quaternion) X(MORL_GUID)
 #define ZK_FIELD_LIST_TYPES(X) \
     X(int32_t) X(uint32_t) X(uint16_t) X(float) X(char) X(std::string) X(vec2) X(color) X(MORL_GUID)

@@ -54,11 +54,12 @@ uint32_t CClassField::LoadElement(void*, IStreamReader&) const { return 0; }
 uint32_t CClassField::Save(const void*, IStreamWriter&) const { return 0; }
 bool CClassField::InsertEmptyItem(void*, size_t) const { return false; }
 bool CClassField::InsertItemFromString(void*, size_t, const std::string&, uint32_t) const { return false; }
-bool CClassField::InsertItem(void*, size_t, const void*) const { return false; }
+uint32_t CClassField::LoadStored(void* object, IStreamReader& reader, uint32_t) const { return Load(object, reader); }
+bool CClassField::InsertItem(void*, size_t, const void*, uint32_t) const { return false; }
 bool CClassField::AddItemFromString(void*, const std::string&, uint32_t) const { return false; }
-bool CClassField::AddItem(void*, const void*) const { return false; }
+bool CClassField::AddItem(void*, const void*, uint32_t) const { return false; }
 bool CClassField::SetItemFromString(void*, size_t, const std::string&, uint32_t) const { return false; }
-bool CClassField::SetItem(void*, size_t, const void*) const { return false; }
+bool CClassField::SetItem(void*, size_t, const void*, uint32_t) const { return false; }
 bool CClassField::GetItemAsString(const void*, size_t, std::string&) const { return false; }
 bool CClassField::GetItem(const void*, size_t, void*) const { return false; }
 bool CClassField::RemoveLastItem(void*) const { return false; }

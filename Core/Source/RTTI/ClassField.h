@@ -96,16 +96,22 @@ public:
     virtual uint32_t Load(void* object, IStreamReader& reader) const;
     virtual uint32_t LoadElement(void* object, IStreamReader& reader) const;
     virtual uint32_t Save(const void* object, IStreamWriter& writer) const;
+    // Load of a stored value known to take `size` bytes: a list whose count
+    // cannot fit them is refused before anything is allocated for it.
+    virtual uint32_t LoadStored(void* object, IStreamReader& reader, uint32_t size) const;
 
     // List operations. Indices must lie inside the list (insertions: at most
-    // the count); outside, the operation answers false.
+    // the count) and RemoveLastItem needs an item; otherwise the operation
+    // logs a warning, changes nothing and answers false (the editor and the
+    // console reach them with indices from outside). Items stored from
+    // outside take the tag (references: as their tag word, cache emptied).
     virtual bool InsertEmptyItem(void* object, size_t index) const;
     virtual bool InsertItemFromString(void* object, size_t index, const std::string& text, uint32_t tag) const;
-    virtual bool InsertItem(void* object, size_t index, const void* value) const;
+    virtual bool InsertItem(void* object, size_t index, const void* value, uint32_t tag) const;
     virtual bool AddItemFromString(void* object, const std::string& text, uint32_t tag) const;
-    virtual bool AddItem(void* object, const void* value) const;
+    virtual bool AddItem(void* object, const void* value, uint32_t tag) const;
     virtual bool SetItemFromString(void* object, size_t index, const std::string& text, uint32_t tag) const;
-    virtual bool SetItem(void* object, size_t index, const void* value) const;
+    virtual bool SetItem(void* object, size_t index, const void* value, uint32_t tag) const;
     virtual bool GetItemAsString(const void* object, size_t index, std::string& out) const;
     virtual bool GetItem(const void* object, size_t index, void* out) const;
     virtual bool RemoveLastItem(void* object) const;

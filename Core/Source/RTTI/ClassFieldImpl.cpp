@@ -13,6 +13,23 @@ void ReportTruncatedList(const CClassField& field, uint32_t announced, uint32_t 
              field.GetFullName().c_str(), announced, loaded);
 }
 
+void ReportCutValue(const CClassField& field, uint32_t bytes) {
+    LogError("Include/RTTI/ClassFieldImpl", __LINE__, "zk::cClassSimpleFieldImpl::Load", 0,
+             "Stored value of field %s ends after %u bytes; the value is not loaded", field.GetFullName().c_str(),
+             bytes);
+}
+
+bool RefuseListIndex(const CClassField& field, const char* operation, size_t index, size_t count) {
+    if (count == 0 && index == 0)
+        LogWarning("Include/RTTI/ClassFieldImpl", __LINE__, "zk::cClassVectorFieldImpl", 0,
+                   "%s on list field %s refused: the list is empty", operation, field.GetFullName().c_str());
+    else
+        LogWarning("Include/RTTI/ClassFieldImpl", __LINE__, "zk::cClassVectorFieldImpl", 0,
+                   "%s on list field %s refused: index %zu, the list holds %zu items", operation,
+                   field.GetFullName().c_str(), index, count);
+    return false;
+}
+
 bool* NextRingSlot(bool value) {
     // Sixteen answers stay valid at once; callers on the main thread copy
     // the bool right away.

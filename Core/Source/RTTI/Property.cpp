@@ -310,7 +310,7 @@ bool cVectorFieldProperty::SetItemGuid(size_t index, const MORL_GUID& value) {
     return Modify([&](CClassField& f, void* o, uint32_t tag) { return f.SetItemGuid(o, index, value, tag); });
 }
 bool cVectorFieldProperty::SetItem(size_t index, const void* value) {
-    return Modify([&](CClassField& f, void* o, uint32_t) { return f.SetItem(o, index, value); });
+    return Modify([&](CClassField& f, void* o, uint32_t tag) { return f.SetItem(o, index, value, tag); });
 }
 bool cVectorFieldProperty::SetItemFromString(size_t index, const std::string& text) {
     return Modify([&](CClassField& f, void* o, uint32_t tag) { return f.SetItemFromString(o, index, text, tag); });
@@ -319,7 +319,7 @@ bool cVectorFieldProperty::InsertItemGuid(size_t index, const MORL_GUID& value) 
     return Modify([&](CClassField& f, void* o, uint32_t tag) { return f.InsertItemGuid(o, index, value, tag); });
 }
 bool cVectorFieldProperty::InsertItem(size_t index, const void* value) {
-    return Modify([&](CClassField& f, void* o, uint32_t) { return f.InsertItem(o, index, value); });
+    return Modify([&](CClassField& f, void* o, uint32_t tag) { return f.InsertItem(o, index, value, tag); });
 }
 bool cVectorFieldProperty::InsertEmptyItem(size_t index) {
     return Modify([&](CClassField& f, void* o, uint32_t) { return f.InsertEmptyItem(o, index); });

@@ -397,8 +397,8 @@ TEST(FieldLists, OperationsRefuseIndicesOutsideTheList) {
         std::vector<int32_t> after;
     };
     const Step steps[] = {
-        {"insert at count", true, [&] { return field->InsertItem(&object, 3, &nine); }, {1, 2, 3, 9}},
-        {"insert past count", false, [&] { return field->InsertItem(&object, 5, &nine); }, {1, 2, 3, 9}},
+        {"insert at count", true, [&] { return field->InsertItem(&object, 3, &nine, 0); }, {1, 2, 3, 9}},
+        {"insert past count", false, [&] { return field->InsertItem(&object, 5, &nine, 0); }, {1, 2, 3, 9}},
         {"insert empty at 0", true, [&] { return field->InsertEmptyItem(&object, 0); }, {0, 1, 2, 3, 9}},
         {"set past end", false, [&] { return field->SetItemFromString(&object, 5, "4", 0); }, {0, 1, 2, 3, 9}},
         {"set last", true, [&] { return field->SetItemFromString(&object, 4, "4", 0); }, {0, 1, 2, 3, 4}},
@@ -580,7 +580,7 @@ TEST(FieldValues, ValuesHoldCopiesOfTheFieldsType) {
     auto value = field->CreateValue();
     ASSERT_TRUE(value);
     EXPECT_EQ(*static_cast<vec2*>(value->GetAddress()), vec2{});
-    ASSERT_TRUE(value->SetValue(field->GetValueAddress(&object)));
+    ASSERT_TRUE(value->SetValue(field->GetValueAddress(&object), 0));
     auto copy = value->Clone();
     object.m_Vec2 = {0.0f, 0.0f};
     std::string text;
@@ -592,9 +592,9 @@ TEST(FieldValues, ValuesHoldCopiesOfTheFieldsType) {
 
     // List values parse "|" parts and skip empty ones.
     auto list = FieldOf(BasicTypes(), "Int List")->CreateValue();
-    ASSERT_TRUE(list->FromString("1||2|"));
+    ASSERT_TRUE(list->FromString("1||2|", 0));
     EXPECT_EQ(list->GetItemCount(), 2u);
-    ASSERT_TRUE(list->FromString(""));
+    ASSERT_TRUE(list->FromString("", 0));
     EXPECT_EQ(list->GetItemCount(), 0u);
     EXPECT_TRUE(list->AddItemFromString("5"));
     EXPECT_FALSE(list->MoveItemDown(0));
@@ -603,7 +603,7 @@ TEST(FieldValues, ValuesHoldCopiesOfTheFieldsType) {
     auto references = FieldOf(BasicTypes(), "Reference List")->CreateValue();
     const MORL_GUID from = NewGuid();
     const MORL_GUID to = NewGuid();
-    references->FromString(MORL_GUID::ToString(from));
+    references->FromString(MORL_GUID::ToString(from), 0);
     references->RemapReferences(GuidMap{{from, to}});
     references->ToString(text);
     EXPECT_EQ(text, MORL_GUID::ToString(to));

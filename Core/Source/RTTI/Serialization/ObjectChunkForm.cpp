@@ -96,7 +96,7 @@ bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
         }
         const uint32_t start = loader.GetPosition();
         if (field && type && type->IsKindOf(field->GetOwnerRaw())) {
-            field->Load(this, reader);
+            field->LoadStored(this, reader, size);
             if (!context.guidMap.empty()) field->RemapReferences(this, context.guidMap);
         }
         // Whatever the value's reader took, the next entry starts right

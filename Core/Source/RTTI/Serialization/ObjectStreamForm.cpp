@@ -85,7 +85,8 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
         FieldPtr field = type ? type->FindField(fullName) : FieldPtr();
         if (field && !field->HasFlags(kFieldNoBinary)) {
             if (typeCode == field->GetTypeCode()) {
-                field->Load(&object, reader);
+                const uint32_t position = StreamPosition(reader);
+                field->LoadStored(&object, reader, end > position ? end - position : 0);
                 if (!context.guidMap.empty()) field->RemapReferences(&object, context.guidMap);
             } else {
                 LogError(kObjectStreamFormSource, __LINE__, function, 0,
@@ -109,7 +110,8 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
             FieldPtr field = type ? type->FindField(group.empty() ? name : group + "." + name) : FieldPtr();
             if (field && !field->HasFlags(kFieldNoBinary)) {
                 if (kind == field->GetEditorKind()) {
-                    field->Load(&object, reader);
+                    const uint32_t position = StreamPosition(reader);
+                    field->LoadStored(&object, reader, end > position ? end - position : 0);
                 } else if (field->IsVector() && kind == (field->GetEditorKind() & ~kEditorList)) {
                     // An old record of a list field holds one element.
                     field->LoadElement(&object, reader);
