@@ -311,6 +311,17 @@ public:
             return bytes;
         }
     }
+    // A stored value smaller than the type's stored form is refused before
+    // anything is read: reading on would take the next entry's bytes.
+    uint32_t LoadStored(void* object, IStreamReader& reader, uint32_t size) const override {
+        if constexpr (!std::is_same_v<T, std::string> && !std::is_same_v<T, quaternion>) {
+            if (size < StoredItemBytes<T>()) {
+                ReportCutValue(*this, size);
+                return 0;
+            }
+        }
+        return Load(object, reader);
+    }
     uint32_t Save(const void* object, IStreamWriter& writer) const override {
         const T* member = this->Member(object);
         return SaveBinaryValue(writer, member ? *member : m_Default);
@@ -536,7 +547,7 @@ public:
     }
     bool GetItemGuid(const void* object, size_t index, MORL_GUID& out) const override {
         const V* list = this->Member(object);
-        if (!list || index >= list->size()) return false;
+        if (!list || !ItemIndexOk(*list, index, "GetItemGuid")) return false;
         if constexpr (kIsReference<E>) {
             out = (*list)[index].GetGuid();
             return true;
@@ -753,11 +764,12 @@ FieldPtr CreateBitField(const char* group, const char* name, uint16_t offset, ui
 
 // The families of the basic types are compiled once, in the core; class
 // definition files only call them.
-#define ZK_FIELD_SIMPLE_TYPES(X)                                                                           \
-    X(bool)                                                                                                \
-    X(int16_t)                                                                                             \
-    X(uint16_t) X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) X(vec3) X(color) \
-        X(quaternion) X(MORL_GUID)
+#define ZK_FIELD_SIMPLE_TYPES(X)                                                                             \
+    X(bool)                                                                                                  \
+    X(int16_t)                                                                                               \
+    X(uint16_t)                                                                                              \
+    X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) X(vec3) X(color) X(quaternion) \
+        X(MORL_GUID)
 #define ZK_FIELD_LIST_TYPES(X) \
     X(int32_t) X(uint32_t) X(uint16_t) X(float) X(char) X(std::string) X(vec2) X(color) X(MORL_GUID)
 

@@ -29,8 +29,6 @@ const std::string kA = "1:2:3:4:5:6:7:8:9:10:11";
 const std::string kB = "-5:6:7:8:9:10:11:12:13:14:15";
 const std::string kNull = "0:0:0:0:0:0:0:0:0:0:0";
 
-FieldPtr Field(const std::string& fullName) { return KitFieldHolder::GetStaticTypeInfo()->FindField(fullName); }
-
 std::vector<std::string> Texts(const std::vector<reference_ptr<KitFieldTarget>>& list) {
     std::vector<std::string> out;
     for (const reference_ptr<KitFieldTarget>& item : list) out.push_back(item.ToString());

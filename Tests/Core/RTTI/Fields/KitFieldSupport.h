@@ -6,6 +6,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Tests/Core/RTTI/Fields/KitFieldClasses.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -86,6 +88,9 @@ inline Scene BuildScene(CHierarchy& hierarchy) {
     scene.holder->m_After = 7;
     return scene;
 }
+
+// The holder's field of that full name.
+inline FieldPtr Field(const std::string& fullName) { return KitFieldHolder::GetStaticTypeInfo()->FindField(fullName); }
 
 inline std::vector<std::shared_ptr<KitFieldTarget>> Locked(const std::vector<reference_ptr<KitFieldTarget>>& list) {
     std::vector<std::shared_ptr<KitFieldTarget>> out;
