@@ -8,13 +8,18 @@
 #include "Core/Source/Minigames/Core/BaseInteractiveObject.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Minigames/Core/BaseMinigameElement.h"
+#include "Core/Source/Minigames/Core/LinePath.h"
+#include "Core/Source/Minigames/Core/PathWalker.h"
+#include "Core/Source/Minigames/Core/Rotator.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -47,6 +52,45 @@ TEST(MinigameClasses, AHierarchyMakesThemByNameWithAnEmptyAnimatorList) {
     float remaining = 0.0f;
     EXPECT_FALSE(minigame->IsBusy(remaining));
     EXPECT_FALSE(object->IsBusy(remaining));
+    map->Finalize();
+}
+
+// The object at the path of child names under the root, as T.
+template <class T>
+std::shared_ptr<T> Find(zk::CHierarchy& map, std::initializer_list<const char*> names) {
+    zk::HierarchyObjectPtr object = map.GetRoot();
+    for (const char* name : names) object = object ? object->FindChild(name) : nullptr;
+    return zk::rtti_pointer_cast<T>(std::static_pointer_cast<zk::CRttiClass>(object));
+}
+
+TEST(MinigameClasses, AMapFileKeepsThemAndTheirPiecesAnimateAfterLoading) {
+    ZarnelTest::TempFolder folder("kitanim");
+    ASSERT_TRUE(folder.Made());
+    {
+        auto map = ZarnelTest::MakeHierarchy("KitAnimSaved");
+        auto game = map->CreateObject("CBaseMinigame", "Game", nullptr);
+        auto rings = map->CreateObject("CBaseInteractiveObject", "Rings", nullptr);
+        auto tile = zk::rtti_pointer_cast<zk::CHierarchyObject2D>(
+            std::static_pointer_cast<zk::CRttiClass>(map->CreateObject("CHierarchyObject2D", "Tile", game)));
+        ASSERT_TRUE(game && rings && tile);
+        map->CreateObject("CHierarchyObject2D", "Ring", rings);
+        tile->SetPosition(vec2{3, 4});
+        ASSERT_TRUE(map->Save(folder / "puzzle.morlmap", ""));
+        map->Finalize();
+    }
+    auto map = ZarnelTest::MakeHierarchy("KitAnimLoaded");
+    ASSERT_TRUE(map->Load(folder / "puzzle.morlmap", true));
+    auto game = Find<zk::CBaseMinigame>(*map, {"Game"});
+    auto rings = Find<zk::CBaseInteractiveObject>(*map, {"Rings"});
+    auto tile = Find<zk::CHierarchyObject2D>(*map, {"Game", "Tile"});
+    auto ring = Find<zk::CHierarchyObject2D>(*map, {"Rings", "Ring"});
+    ASSERT_TRUE(game && rings && tile && ring);
+    EXPECT_EQ(tile->GetPosition(), (vec2{3, 4}));
+    game->MoveObjectAlongPath(tile, zk::CLinePath(1.0f, vec2{10, 0}), 0.0f);
+    rings->RotateObject(ring, 2.0f, 1.0f, 0.0f);
+    map->UpdateHierarchy(map->GetRoot(), 0.5f);
+    EXPECT_NEAR(tile->GetPosition().x, 8.0f, 1e-4f);
+    EXPECT_NEAR(ring->GetRotation(), 1.0f, 1e-5f);
     map->Finalize();
 }
 

@@ -11,8 +11,6 @@
 
 namespace zk {
 
-CAnimatorList::CAnimatorList() = default;
-
 CAnimatorList::~CAnimatorList() = default;
 
 std::shared_ptr<CSimpleFader> CAnimatorList::FadeObject(std::shared_ptr<CHierarchyObject2D> target, bool fadeIn,

@@ -19,7 +19,7 @@ class CSimpleFader;
 
 class CAnimatorList {
 public:
-    CAnimatorList();
+    CAnimatorList() noexcept = default;
     ~CAnimatorList();
     CAnimatorList(const CAnimatorList&) = delete;
     CAnimatorList& operator=(const CAnimatorList&) = delete;

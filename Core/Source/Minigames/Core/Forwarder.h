@@ -5,6 +5,7 @@
 // alive, and once the target is gone it acts on nothing.
 
 #include <memory>
+#include <utility>
 
 namespace zk {
 
