@@ -208,6 +208,20 @@ TEST(PathWalker, ATargetGoneHalfwaySpendsTheRestOfThePathMovingNothing) {
     EXPECT_NEAR(other->GetPosition().y, 10.0f, 1e-4f) << "the other walk is untouched";
 }
 
+TEST(PathWalker, APathWhoseDurationIsNotANumberIsNotAdded) {
+    // Such a path could never be walked off, and each step would move the
+    // target to a position that is not a number.
+    for (const vec2& offset : {vec2{kNaN, 0}, vec2{kInfinity, 1}}) {
+        Stage stage;
+        auto piece = stage.Piece("Piece", vec2{2, 2});
+        auto walker = stage.owner->MoveObjectAlongPath(piece, zk::CLinePath(1.0f, offset), 0.0f);
+        EXPECT_EQ(walker->GetPathCount(), 0u);
+        stage.Step(0.5f);
+        EXPECT_TRUE(stage.Animators().IsEmpty());
+        EXPECT_EQ(piece->GetPosition(), (vec2{2, 2}));
+    }
+}
+
 TEST(PathWalker, AFrameTimeThatIsNotANumberMovesNothing) {
     Stage stage;
     auto piece = stage.Piece("Piece");
