@@ -243,11 +243,11 @@ TEST_F(KitTrigConnect, CopyingConnectionsFromAnotherTrigger) {
         EXPECT_EQ(mine->CopyConnectionsFrom(other, c.replace), c.result);
         EXPECT_EQ(FireTouch(Touch()), c.fired);
         // The copies share the other trigger's callers.
-        if (c.result)
-            for (uint32_t i = 0; i < other->GetConnectionCount(); ++i)
-                EXPECT_EQ(
-                    mine->GetConnectionAt(mine->GetConnectionCount() - other->GetConnectionCount() + i)->GetCallerRaw(),
-                    other->GetConnectionAt(i)->GetCallerRaw());
+        if (!c.result) continue;
+        const uint32_t first = mine->GetConnectionCount() - other->GetConnectionCount();
+        for (uint32_t i = 0; i < other->GetConnectionCount(); ++i) {
+            EXPECT_EQ(mine->GetConnectionAt(first + i)->GetCallerRaw(), other->GetConnectionAt(i)->GetCallerRaw());
+        }
     }
     // A trigger copying itself: appending doubles the list; replacing keeps it.
     const std::shared_ptr<CTrigger> mine = TouchStart();

@@ -61,7 +61,9 @@ TEST(KitTrigDefinitions, EachDeclaredSignatureIsTheEventsValues) {
         ASSERT_TRUE(signature);
         EXPECT_EQ(signature->GetResult(), (SFunctionTypeEntry{0, SerialOf("void")}));
         ASSERT_EQ(signature->GetArgumentCount(), row.count);
-        if (row.count) EXPECT_EQ(signature->GetArgument(0), (SFunctionTypeEntry{row.modifier, SerialOf(row.type)}));
+        if (row.count) {
+            EXPECT_EQ(signature->GetArgument(0), (SFunctionTypeEntry{row.modifier, SerialOf(row.type)}));
+        }
     }
     // Events of one signature share one signature object.
     EXPECT_EQ(TouchDef("OnSimpleTouchStart")->GetFunctionType(), TouchDef("OnSimpleTouchCancel")->GetFunctionType());

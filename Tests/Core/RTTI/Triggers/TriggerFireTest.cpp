@@ -247,11 +247,14 @@ TEST_F(KitTrigFire, EverySignatureDeliversItsValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trigger);
         ASSERT_TRUE(Connect(c.trigger, "A", c.method));
-        if (std::string(c.method) != "Poke") ASSERT_TRUE(Connect(c.trigger, "B", "Poke"));
+        const bool alsoPoke = std::string(c.method) != "Poke";
+        if (alsoPoke) {
+            ASSERT_TRUE(Connect(c.trigger, "B", "Poke"));
+        }
         Journal().clear();
         EXPECT_EQ(c.fire(*this), kTriggerCalled);
         Lines expected{c.line};
-        if (std::string(c.method) != "Poke") expected.push_back("B.Poke");
+        if (alsoPoke) expected.push_back("B.Poke");
         EXPECT_EQ(Take(), expected);
 
         // One entry short of the event's values: nothing is called.
