@@ -33,6 +33,10 @@ class IMorl;
 
 class DesktopInputSource;
 
+namespace GameApp {
+class ErrorTrail;
+}
+
 class WebHostImpl;
 
 class Application : public zk::BaseHost<zk::IHost> {
@@ -117,6 +121,8 @@ private:
     void AfterRender();
     bool IsWebPageVisible() const;
     void ShutDown();
+    bool StartProject(const std::string& projectPath);
+    void CheckCurrentMap();
 
     zk::HostDescription m_Description;
     std::string m_RootPaths;
@@ -153,6 +159,10 @@ private:
     // A fault inside a frame or the window procedure: the loop ends and the
     // shut-down saves nothing from memory that may be damaged.
     bool m_Crashed = false;
+    // A map the game needs did not load: the player was told, the loop
+    // ends and the game exits with -1.
+    bool m_DataFailed = false;
+    std::unique_ptr<GameApp::ErrorTrail> m_ErrorTrail;
     uint64_t m_RenderedFrames = 0;
     GameApp::HeadlessRun m_HeadlessRun;
 };

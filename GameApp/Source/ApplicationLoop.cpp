@@ -62,7 +62,7 @@ int Application::Run() {
         if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->Update();
         zk::DispatchPendingEvents();
     }
-    return m_Crashed ? -1 : msg.exitCode;
+    return m_Crashed || m_DataFailed ? -1 : msg.exitCode;
 }
 
 void Application::Tick() {
@@ -93,6 +93,8 @@ void Application::Update(float step) {
     if (!m_Project) return;
     const float clamped = std::clamp(step, 0.0f, 0.1f);
     m_Project->UpdateProject(static_cast<double>(clamped));
+    // A switch to a map that did not load leaves the player nothing to do.
+    CheckCurrentMap();
 }
 
 void Application::Render() {
