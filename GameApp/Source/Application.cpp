@@ -162,7 +162,6 @@ void Application::CheckCurrentMap() {
     if (unloaded.empty()) return;
     m_DataFailed = true;
     GameApp::ReportDataFailure(*m_ErrorTrail, "Map \"" + m_RootPaths + "/" + unloaded + "\" did not load.", true);
-    plat::shell::DestroyWindow(m_Window);
 }
 
 void Application::ShutDown() {

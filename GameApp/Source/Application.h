@@ -121,7 +121,11 @@ private:
     void AfterRender();
     bool IsWebPageVisible() const;
     void ShutDown();
+    // Starts the loaded project on its start-up map; false, the player
+    // told, when that map did not load.
     bool StartProject(const std::string& projectPath);
+    // After each update: a current map that did not load ends the game,
+    // the player told.
     void CheckCurrentMap();
 
     zk::HostDescription m_Description;

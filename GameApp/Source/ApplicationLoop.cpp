@@ -83,6 +83,12 @@ void Application::Tick() {
             }
         },
         this, &fault);
+    if (finished && m_DataFailed && m_Window) {
+        // The frame that found the map missing has run out: the window goes
+        // and the loop ends.
+        plat::shell::DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
     if (finished) return;
     LogFault(fault);
     m_Crashed = true;
