@@ -157,7 +157,8 @@ bool Application::StartProject(const std::string& projectPath) {
 }
 
 void Application::CheckCurrentMap() {
-    if (m_DataFailed || !m_Project) return;
+    // A switch under way may hold its target's map unbound for a moment.
+    if (m_DataFailed || !m_Project || m_Project->IsSwitchingMap()) return;
     const std::string unloaded = GameApp::FindUnloadedMap(*m_Project);
     if (unloaded.empty()) return;
     m_DataFailed = true;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <mutex>
 
 namespace GameApp {
 

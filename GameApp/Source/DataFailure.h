@@ -6,7 +6,6 @@
 // and the player sees the box for damaged data.
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, DemoAspect,
                          ::testing::Values(WindowCase{1024, 768}, WindowCase{1280, 800}, WindowCase{1920, 1080},
                                            WindowCase{800, 800}));
 
-// A new player (no profile yet) starts full screen; the option
+// A new player (no profile yet) starts full screen, the profile made under
+// $XDG_DATA_HOME/OrreryWorks/Demo; the option
 // DISABLE_FULLSCREEN keeps the game in a window of 85% of the screen's
 // height (the offscreen screen is 1024 x 768: 869 x 652).
 TEST(DemoWindow, ANewPlayerStartsFullScreenUnlessTheOptionSaysNo) {
@@ -118,6 +119,8 @@ TEST(DemoWindow, ANewPlayerStartsFullScreenUnlessTheOptionSaysNo) {
         }
         const GameRun run = copy.Run({{"ZARNEL_HOST_FRAMES", "60"}});
         ASSERT_EQ(run.exitCode, 0) << run.log;
+        // The new player's profile is where the README says.
+        EXPECT_TRUE(std::filesystem::exists(copy.DataFolder() + "/OrreryWorks/Demo/CE/profile/GlobalProfile.prf"));
         EXPECT_EQ(run.log.find("Switching to full-screen mode.") != std::string::npos, !disabled) << run.log;
         const std::string lastSize = run.log.substr(run.log.rfind("    window size: "));
         EXPECT_EQ(lastSize.rfind(disabled ? "    window size: 869,652" : "    window size: 1024,768", 0), 0u)
