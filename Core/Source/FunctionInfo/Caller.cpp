@@ -29,6 +29,8 @@ bool CallerBase::CallIfValid(uint32_t count, void* const* table) {
     return true;
 }
 
+void* CallerBase::GetTypedCaller(const void*) { return nullptr; }
+
 void CallerBase::Release() {
     if (--m_RefCount <= 0) delete this;
 }
