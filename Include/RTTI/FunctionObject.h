@@ -66,6 +66,12 @@ private:
 };
 
 template <class Sig>
-class Function final : public FunctionMid<Sig, ArgumentCountOf<Sig>> {};
+class Function final : public FunctionMid<Sig, ArgumentCountOf<Sig>> {
+public:
+    Function() = default;
+    // Bound to the caller when this signature can call its method, else
+    // unbound; a refused caller stays with whoever made it.
+    explicit Function(CallerBase* caller) { this->SetCaller(caller); }
+};
 
 }  // namespace zk

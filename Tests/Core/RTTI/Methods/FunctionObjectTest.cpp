@@ -145,6 +145,17 @@ TEST(KitCallFunction, ConnectAcceptsOnlyWhatTheSignatureCanCall) {
     EXPECT_TRUE(ElementMethod("IsActive")->Bind(&activeCheck, door));
     activeCheck();
 
+    // Made from a caller: bound when the signature takes it, else unbound.
+    auto* caller = new cCallerMid<bool, KitCallElement>(door, ElementMethod("IsActive").get());
+    Function<bool (*)()> fromCaller(caller);
+    EXPECT_EQ(fromCaller.GetCaller(false), caller);
+    EXPECT_EQ(caller->GetRefCount(), 1);
+    KitCallScene::Door()->m_Active = true;
+    EXPECT_TRUE(fromCaller());
+    Function<float (*)()> refusing(caller);
+    ExpectUnbound(refusing);
+    EXPECT_EQ(caller->GetRefCount(), 1);
+
     // No function object: false, nothing bound.
     EXPECT_FALSE(ElementMethod("Activate")->Bind(nullptr, door));
 
