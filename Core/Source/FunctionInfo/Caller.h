@@ -8,6 +8,7 @@
 // Callers are shared by copies of a callable through a plain (main-thread)
 // count.
 
+#include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/FunctionInfo/FunctionDefImplBase.h"
 #include "Core/Source/Services/RegistryGeneration.h"
 
@@ -122,10 +123,13 @@ public:
 
 protected:
     CFunctionDef* GetDefinition() const { return m_Definition; }
+    // On the holding thread, inside a scope: the remembered target, or the
+    // one looked up now (remembered when its deletion can wait for the
+    // scope, else kept in holder for the call); null when none.
+    CRttiClass* TargetInScope(std::shared_ptr<CRttiClass>& holder);
 
 private:
-    // The call on the holding thread, inside a scope: through the
-    // remembered target, or looking it up and remembering it.
+    // The call on the holding thread, inside a scope.
     bool CallInScope(uint32_t count, void* const* table);
 
     MORL_GUID m_Target;
@@ -167,12 +171,20 @@ public:
     void* GetTypedCaller(const void* resultTag) override {
         return resultTag == ResultTag<Carrier>() ? static_cast<CallerTmp<Carrier>*>(this) : nullptr;
     }
-    // Held for the call: the method may unload its own object.
+    // The target lives through the call: the method may unload its own
+    // object.
     Carrier CallForResult(uint32_t count, void* const* table) override {
-        const std::shared_ptr<CRttiClass> target = ResolveTarget();
-        if (!target) return DefaultResult<Carrier>();
-        return static_cast<Carrier>(
-            static_cast<CFunctionDefImplBase<R>*>(GetDefinition())->InvokeResult(count, table, target.get()));
+        auto* definition = static_cast<CFunctionDefImplBase<R>*>(GetDefinition());
+        std::shared_ptr<CRttiClass> holder;
+        if (IsCallHoldThread()) {
+            CCallHoldScope scope;
+            CRttiClass* target = TargetInScope(holder);
+            if (!target) return DefaultResult<Carrier>();
+            return static_cast<Carrier>(definition->InvokeResult(count, table, target));
+        }
+        holder = ResolveTarget();
+        if (!holder) return DefaultResult<Carrier>();
+        return static_cast<Carrier>(definition->InvokeResult(count, table, holder.get()));
     }
 };
 
