@@ -64,10 +64,14 @@ S ArgumentFromText(const char* text) {
 }
 
 // The console's text of a call's result; types without a text form leave it
-// as it was.
+// as it was (a pointer would otherwise be written as the bool it converts to).
 template <class T>
 void WriteCallResultText(const T& value, std::string& out) {
-    if constexpr (std::is_enum_v<T>)
+    if constexpr (std::is_same_v<T, const char*>)
+        out = value ? value : "";
+    else if constexpr (std::is_pointer_v<T>)
+        return;
+    else if constexpr (std::is_enum_v<T>)
         WriteValueText(static_cast<int32_t>(value), out);
     else if constexpr (requires { WriteValueText(value, out); })
         WriteValueText(value, out);

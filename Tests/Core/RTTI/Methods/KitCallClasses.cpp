@@ -27,6 +27,8 @@ bool KitCallElement::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "SetCell", &KitCallElement::SetCell, kFunctionTextCallable);
     DeclareFunction(type, "SetMode", &KitCallElement::SetMode, kFunctionTextCallable);
     DeclareFunction(type, "GetMode", &KitCallElement::GetMode, kFunctionTextCallable);
+    DeclareFunction(type, "GetLabel", &KitCallElement::GetLabel, kFunctionTextCallable);
+    DeclareFunction(type, "GetSelfPointer", &KitCallElement::GetSelfPointer, kFunctionTextCallable);
     DeclareFunction(type, "Poke", static_cast<void (KitCallElement::*)(int32_t)>(&KitCallElement::Poke), 1);
     DeclareFunction(type, "Poke", static_cast<void (KitCallElement::*)(const std::string&)>(&KitCallElement::Poke));
     return true;

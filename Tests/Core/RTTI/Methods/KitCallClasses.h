@@ -49,6 +49,8 @@ public:
     void SetCell(const vec2i& cell);
     void SetMode(EKitCallMode mode);
     EKitCallMode GetMode() const { return m_Mode; }
+    const char* GetLabel() const { return "brass"; }
+    KitCallElement* GetSelfPointer() { return this; }
     void Poke(int32_t value);
     void Poke(const std::string& text);
 

@@ -36,6 +36,8 @@ TEST(KitCallDefinition, SignatureTexts) {
         // Enumerations are described by the int type.
         {"SetMode", "0.void SetMode(0.int32)", 1, false, 2},
         {"GetMode", "0.int32 GetMode()", 0, true, 2},
+        {"GetLabel", "18.char GetLabel()", 0, true, 2},
+        {"GetSelfPointer", "16.KitCallElement GetSelfPointer()", 0, false, 2},
     };
     const ClassTypeInfoPtr& type = KitCallElement::GetStaticTypeInfo();
     for (const Case& c : cases) {
@@ -127,6 +129,9 @@ TEST(KitCallDefinition, TextCallsOnLiveObjects) {
         {"SetCell", {"7"}, door.get(), true, "door.SetCell 0 0", "untouched"},
         {"SetMode", {"2"}, door.get(), true, "door.SetMode 2", "untouched"},
         {"GetMode", {}, door.get(), true, nullptr, "2"},
+        {"GetLabel", {}, door.get(), true, nullptr, "brass"},
+        // A pointer result has no text form.
+        {"GetSelfPointer", {}, door.get(), true, nullptr, "untouched"},
         {"UseOnObject", {kKeyId}, door.get(), true, "door.UseOnObject key", "untouched"},
         {"UseOnObject", {kMissingId}, door.get(), true, "door.UseOnObject -", "untouched"},
         {"UseOnObject", {kStoneId}, door.get(), true, "door.UseOnObject -", "untouched"},
