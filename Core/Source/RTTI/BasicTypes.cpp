@@ -6,6 +6,12 @@
 #include <string>
 
 namespace zk {
+
+// Registered by name only; methods and events take them by pointer.
+struct SDragGestureEventInfo;
+struct SGestureEventInfo;
+struct SGrabGestureEventInfo;
+
 namespace {
 
 using TypePtr = std::shared_ptr<CTypeInfo>;
@@ -182,6 +188,18 @@ const TypePtr& BasicTypeOf<matrix4>() {
 template <>
 const TypePtr& BasicTypeOf<vec2i>() {
     return g_vec2i;
+}
+template <>
+const TypePtr& BasicTypeOf<SDragGestureEventInfo>() {
+    return g_dragGesture;
+}
+template <>
+const TypePtr& BasicTypeOf<SGestureEventInfo>() {
+    return g_gesture;
+}
+template <>
+const TypePtr& BasicTypeOf<SGrabGestureEventInfo>() {
+    return g_grabGesture;
 }
 
 const char* GetValueTypeName(int32_t typeCode) {

@@ -64,7 +64,9 @@ bool CTrigger::CopyConnectionsFrom(const std::shared_ptr<ITrigger>& other, bool 
     const std::shared_ptr<CFunctionType> own = GetFunctionType();
     const std::shared_ptr<CFunctionType> theirs = other->GetFunctionType();
     if (!own || !theirs || !own->IsEqual(theirs)) return false;
-    if (replace && other.get() != this) ClearConnections();
+    // Replacing the list by a copy of itself leaves it as it is.
+    if (replace && other.get() == this) return GetConnectionCount() != 0;
+    if (replace) ClearConnections();
     const uint32_t count = other->GetConnectionCount();
     for (uint32_t i = 0; i < count; ++i)
         if (const FunctionBase* connection = other->GetConnection(i)) AppendConnection(*connection);
