@@ -51,27 +51,6 @@ struct TypeDescTraits<std::vector<T>> {
     static std::shared_ptr<CTypeInfo> Type() { return TypeDescTraits<T>::Type(); }
 };
 
-// Gesture records are registered by name only: their layouts belong to the
-// input code, and methods take them by pointer.
-struct SDragGestureEventInfo;
-struct SGestureEventInfo;
-struct SGrabGestureEventInfo;
-template <>
-struct TypeDescTraits<SDragGestureEventInfo> {
-    static constexpr int32_t kModifier = 0;
-    static std::shared_ptr<CTypeInfo> Type() { return CRTTISystem::GetType("SDragGestureEventInfo"); }
-};
-template <>
-struct TypeDescTraits<SGestureEventInfo> {
-    static constexpr int32_t kModifier = 0;
-    static std::shared_ptr<CTypeInfo> Type() { return CRTTISystem::GetType("SGestureEventInfo"); }
-};
-template <>
-struct TypeDescTraits<SGrabGestureEventInfo> {
-    static constexpr int32_t kModifier = 0;
-    static std::shared_ptr<CTypeInfo> Type() { return CRTTISystem::GetType("SGrabGestureEventInfo"); }
-};
-
 // The filling operation of one argument form: modifier and registry type.
 template <class A>
 STypeDescriptor DescribeType() {
