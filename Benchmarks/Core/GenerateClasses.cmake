@@ -3,14 +3,14 @@
 # rest hang below them as a tree with three children per class, so the
 # classes inherit fields as the engine's do.
 #
-# The full 1,200 classes for Release builds, where figures are taken; a
+# The full 1,300 classes for Release builds, where figures are taken; a
 # tenth of them elsewhere, so sanitizer builds stay quick.
 function(zarnel_bench_class_count countVar filesVar)
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    set(${countVar} 1200 PARENT_SCOPE)
+    set(${countVar} 1300 PARENT_SCOPE)
     set(${filesVar} 6 PARENT_SCOPE)
   else()
-    set(${countVar} 120 PARENT_SCOPE)
+    set(${countVar} 130 PARENT_SCOPE)
     set(${filesVar} 1 PARENT_SCOPE)
   endif()
 endfunction()

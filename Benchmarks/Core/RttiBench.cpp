@@ -1,6 +1,6 @@
 // Reflection core against plain C++: class look-up by name, kind tests on a
 // ten-deep chain, object creation, property access, and the start-up
-// registration of 1,200 generated classes (time and heap).
+// registration of 1,300 generated classes (time and heap).
 
 #include "Benchmarks/Core/Generated/GeneratedClasses.h"
 #include "Core/Source/RTTI/Property.h"

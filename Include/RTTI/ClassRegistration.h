@@ -24,7 +24,10 @@
 // initialisation; the registry registers it at start-up, after its base
 // whatever the order of units. The set-base routine is one template shared by
 // every class of the same base; classes that declare no fields use
-// ZK_RTTI_IMPLEMENT_NO_FIELDS and share one empty routine. The type info
+// ZK_RTTI_IMPLEMENT_NO_FIELDS and share one empty routine, and classes that
+// share one field table name it with ZK_RTTI_IMPLEMENT_SHARED. The registered
+// base need not be the C++ base: a class may name a base further up, and
+// then lists none of the skipped classes' fields. The type info
 // records the registering file (__FILE__), so a class name leads to its file.
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
@@ -73,3 +76,8 @@ constexpr uint16_t ClassSizeOf() {
 
 #define ZK_RTTI_IMPLEMENT_NO_FIELDS(ClassName, BaseName, Flags) \
     ZK_RTTI_IMPLEMENT_EX(ClassName, #ClassName, &::zk::SetBaseClassRoutine<BaseName>, &::zk::DeclareNoFields, Flags)
+
+// Several classes, one field-table routine (a function taking the class's
+// type info and answering whether it declared everything).
+#define ZK_RTTI_IMPLEMENT_SHARED(ClassName, BaseName, Flags, FieldTableRoutine) \
+    ZK_RTTI_IMPLEMENT_EX(ClassName, #ClassName, &::zk::SetBaseClassRoutine<BaseName>, FieldTableRoutine, Flags)

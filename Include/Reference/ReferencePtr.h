@@ -15,12 +15,13 @@ namespace zk {
 class CRttiClass;
 class IHierarchyObject;
 
-// The object as T when it is of T's class or derived from it, else empty.
+// The object as T when it is of T's class or derived from it, else empty;
+// the source is consumed.
 template <class T>
-std::shared_ptr<T> rtti_pointer_cast(const std::shared_ptr<CRttiClass>& object);
+std::shared_ptr<T> rtti_pointer_cast(std::shared_ptr<CRttiClass> object);
 // Hierarchy-object references convert without a class check.
 template <>
-std::shared_ptr<IHierarchyObject> rtti_pointer_cast<IHierarchyObject>(const std::shared_ptr<CRttiClass>& object);
+std::shared_ptr<IHierarchyObject> rtti_pointer_cast<IHierarchyObject>(std::shared_ptr<CRttiClass> object);
 
 class base_reference_ptr {
 public:

@@ -61,7 +61,9 @@ inline constexpr int kCoreClassCount = 146
                                        // hidden-object inventory, instance and minigame base.
                                        + 14
                                        // The wide 2D scene (the scene dialogs are shown in).
-                                       + 1;
+                                       + 1
+                                       // The minigame and interactive-object bases.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -4,7 +4,7 @@
 // several times the call itself).
 //
 // Objects made by the class factories are released through their
-// allocator (SReflectedObjectAllocator), which asks PutOffDeletion first.
+// deleter (SReflectedObjectDeleter), which asks PutOffDeletion first.
 // One thread, the holding thread (the engine root's, else the first that asks),
 // may remember targets as raw pointers, and uses one only inside a
 // CCallHoldScope (a firing, a callable call) and only while the registry
@@ -25,9 +25,8 @@
 //   the open scope and hands the object over, to be deleted when the scope
 //   ends (or by the releasing thread itself if, after a second barrier, no
 //   scope is open any more).
-// - A put-off object's block (object and shared counts are one allocation)
-//   stays allocated through the object's own weak self reference until its
-//   destructor has run.
+// - A put-off object's memory (a block apart from its shared counts) is
+//   freed only when its deletion finally runs.
 // Without the barrier (other systems, and ThreadSanitizer, which cannot see
 // it) no thread holds: every call holds its target through a weak reference.
 

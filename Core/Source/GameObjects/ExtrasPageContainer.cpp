@@ -7,7 +7,7 @@
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CExtrasPage, CWidget, 0)
-ZK_RTTI_IMPLEMENT(CExtrasPageContainer, CHierarchyObject2D, 0)
+ZK_RTTI_IMPLEMENT(CExtrasPageContainer, CHierarchyObject, 0)
 
 bool CExtrasPage::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CExtrasPage> fields(type);

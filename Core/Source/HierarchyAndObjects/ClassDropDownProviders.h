@@ -2,11 +2,22 @@
 // Drop-down providers for fields whose value is a class name: each answers a
 // fresh list with "..." first, then the fitting classes.
 
+#include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
+
 #include <memory>
+#include <string>
 
 namespace zk {
 
-class CDropDownList;
+// The one line of a class-choice provider: the classes registered below T
+// (T itself unless abstract), as names, or as object references for
+// ValueType 13. A class that did not register lists "..." alone.
+template <class T, int32_t ValueType = kValueString>
+std::shared_ptr<CDropDownList> ClassDropDownOf() {
+    const ClassTypeInfoPtr& type = T::GetStaticTypeInfo();
+    return CreateClassDropDownList(type ? type->GetName() : std::string(), ValueType);
+}
 
 // Classes derived from "CActionLogic" (the event fields).
 std::shared_ptr<CDropDownList> ActionClassDropDownProvider();

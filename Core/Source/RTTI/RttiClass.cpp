@@ -47,13 +47,15 @@ CRttiClass::~CRttiClass() = default;
 
 void CRttiClass::AdoptCreated(std::shared_ptr<CRttiClass>&& object, std::shared_ptr<CRttiClass>& out,
                               const MORL_GUID& id, const std::string& name) {
-    out = std::move(object);
-    out->m_Self = out;
-    out->m_Guid = id;
-    // The factory's allocator can put off this object's deletion while a
+    out.reset();
+    std::shared_ptr<CRttiClass> created = std::move(object);
+    created->m_Self = created;
+    created->m_Guid = id;
+    // The factory's deleter can put off this object's deletion while a
     // firing calls it (see Core/Source/FunctionInfo/CallHold.h).
-    out->m_CallHoldable = true;
-    out->SetName(name);
+    created->m_CallHoldable = true;
+    created->SetName(name);
+    out = std::move(created);
 }
 
 int32_t CRttiClass::GetPropertyCount() const {

@@ -409,16 +409,18 @@ private:
 
     template <class T>
     friend void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name);
-    // What every factory shares: hands out the new object, sets its
-    // self reference, identity and name.
+    // What every factory shares, in this order: the self reference, the
+    // whole 20-byte identity (tag word included), the name; out receives the
+    // object only once all three are set.
     static void AdoptCreated(std::shared_ptr<CRttiClass>&& object, std::shared_ptr<CRttiClass>& out,
                              const MORL_GUID& id, const std::string& name);
 };
 
-// The object as T when it is of T's class or derived from it.
+// The object as T when it is of T's class or derived from it, else empty.
+// The source is consumed: its ownership moves into the result.
 template <class T>
-std::shared_ptr<T> rtti_pointer_cast(const std::shared_ptr<CRttiClass>& object) {
-    if (object && object->IsKindOf(T::GetStaticTypeInfo().get())) return std::static_pointer_cast<T>(object);
+std::shared_ptr<T> rtti_pointer_cast(std::shared_ptr<CRttiClass> object) {
+    if (object && object->IsKindOf(T::GetStaticTypeInfo().get())) return std::static_pointer_cast<T>(std::move(object));
     return std::shared_ptr<T>();
 }
 
@@ -428,54 +430,30 @@ bool rtti_is_kind_of(const CRttiClass* object) {
     return object && T::GetStaticTypeInfo() && object->IsKindOf(T::GetStaticTypeInfo().get());
 }
 
-// Objects and their shared counts share one allocation (objects are made by
-// the hundred thousand when a scene loads). Releasing an object counts it out
-// of its class's live objects, as the class-level operator delete does for
-// objects deleted on their own.
+// Releases an object made by a class factory. The object and its shared
+// counts are two allocations: deleting the object runs the class-level
+// operator delete, which counts it out of its class's live objects. A
+// firing that still calls the object may put its deletion off (CallHold.h).
 template <class T>
-struct SReflectedObjectAllocator {
-    using value_type = T;
-    SReflectedObjectAllocator() = default;
-    template <class U>
-    SReflectedObjectAllocator(const SReflectedObjectAllocator<U>&) noexcept {}
-    T* allocate(size_t count) {
-        return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t(alignof(T))));
+struct SReflectedObjectDeleter {
+    void operator()(T* object) const {
+        if (PutOffDeletion(object, object->IsCallHoldRemembered(), &Finish)) return;
+        Finish(object);
     }
-    void deallocate(T* memory, size_t) noexcept { ::operator delete(memory, std::align_val_t(alignof(T))); }
-    template <class U>
-    void destroy(U* object) {
-        if constexpr (std::is_base_of_v<CRttiClass, U>) {
-            if (PutOffDeletion(object, object->IsCallHoldRemembered(), &FinishPutOff<U>)) return;
-            Finish<U>(object);
-        } else {
-            object->~U();
-        }
-    }
-    template <class U>
-    static void Finish(CRttiClass* object) {
-        static_cast<U*>(object)->~U();
-        if (CClassTypeInfo* type = U::s_classTypeInfoRaw) type->DecInstanceCount();
-    }
-    // A put-off object's block is kept by its own weak self reference only:
-    // a copy keeps it allocated until the destructor has returned.
-    template <class U>
-    static void FinishPutOff(CRttiClass* object) {
-        const std::weak_ptr<CRttiClass> block = object->GetWeakSelf();
-        Finish<U>(object);
-    }
-    template <class U>
-    friend bool operator==(const SReflectedObjectAllocator&, const SReflectedObjectAllocator<U>&) {
-        return true;
-    }
+    static void Finish(CRttiClass* object) { delete static_cast<T*>(object); }
 };
 
-// The factory every class uses: constructs in one block with the shared
-// counts, sets the self reference, identity and name.
+// The factory every class uses: the object in its own block of the class's
+// size (a throwing constructor hands the block back through the class-level
+// operator delete, so the live count that CreateInstance raised goes back),
+// then the shared counts; then the self reference, identity and name.
 template <class T>
 void CreateReflectedObject(std::shared_ptr<CRttiClass>& out, const MORL_GUID& id, const std::string& name) {
-    CRttiClass::AdoptCreated(std::allocate_shared<T>(SReflectedObjectAllocator<T>()), out, id, name);
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the class-level operator delete is unaligned");
+    CRttiClass::AdoptCreated(std::shared_ptr<T>(new T(), SReflectedObjectDeleter<T>()), out, id, name);
 }
 
+// The placement constructor every class uses: null memory constructs nothing.
 template <class T>
 CRttiClass* ConstructReflectedObject(void* memory) {
     return memory ? new (memory) T() : nullptr;

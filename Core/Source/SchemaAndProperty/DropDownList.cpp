@@ -131,8 +131,8 @@ void FillClassDropDownList(IDropDownList& list, const std::string& className) {
     if (type) AddClassSubtree(list, *type);
 }
 
-std::shared_ptr<CDropDownList> CreateClassDropDownList(const std::string& className) {
-    std::shared_ptr<CDropDownList> list = CDropDownList::Create(kValueString);
+std::shared_ptr<CDropDownList> CreateClassDropDownList(const std::string& className, int32_t valueType) {
+    std::shared_ptr<CDropDownList> list = CDropDownList::Create(valueType);
     if (list) FillClassDropDownList(*list, className);
     return list;
 }

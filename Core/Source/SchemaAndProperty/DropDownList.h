@@ -6,6 +6,7 @@
 // below some base class (FillClassDropDownList).
 
 #include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/TypeInfo.h"
 
 #include <cstdint>
 #include <memory>
@@ -78,7 +79,8 @@ private:
 // (their descendants still come) and marking deprecated ones " [DEPRECATED]".
 // An unknown name leaves "..." alone.
 void FillClassDropDownList(IDropDownList& list, const std::string& className);
-// A text list (code 11) filled as above.
-std::shared_ptr<CDropDownList> CreateClassDropDownList(const std::string& className);
+// A list of the value type (text, 11, unless given) filled as above; empty,
+// with the error logged, for a type no list takes.
+std::shared_ptr<CDropDownList> CreateClassDropDownList(const std::string& className, int32_t valueType = kValueString);
 
 }  // namespace zk

@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kAchievementStateField = 1;
 }  // namespace
 
-ZK_RTTI_IMPLEMENT(CAchievement, CHierarchyObject, 0)
+ZK_RTTI_IMPLEMENT(CAchievement, CHierarchyObject, kClassAbstract)
 
 bool CAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CAchievement> fields(type);

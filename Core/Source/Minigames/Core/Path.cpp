@@ -1,0 +1,7 @@
+#include "Core/Source/Minigames/Core/Path.h"
+
+namespace zk {
+
+CPath::~CPath() = default;
+
+}  // namespace zk
