@@ -8,6 +8,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Include/Reference/ReferencePtr.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <tuple>
@@ -115,8 +116,10 @@ bool DescribeArguments(STypeDescriptor* out, std::index_sequence<I...>) {
 // refilled from the registry when it expired.
 template <class Sig>
 std::shared_ptr<CFunctionType> GetSignatureOf() {
-    static std::weak_ptr<CFunctionType> cache;
-    if (std::shared_ptr<CFunctionType> signature = cache.lock()) return signature;
+    // Loader threads bind connections too: the cache is read and written
+    // atomically, and two threads that miss at once intern the same type.
+    static std::atomic<std::weak_ptr<CFunctionType>> cache;
+    if (std::shared_ptr<CFunctionType> signature = cache.load(std::memory_order_acquire).lock()) return signature;
     using Traits = FunctionTraits<Sig>;
     constexpr uint32_t count = ArgumentCountOf<Sig>;
     static_assert(count <= CFunctionType::kMaxArguments, "reflected signatures take at most ten arguments");
@@ -125,7 +128,7 @@ std::shared_ptr<CFunctionType> GetSignatureOf() {
         return std::shared_ptr<CFunctionType>();
     std::shared_ptr<CFunctionType> signature =
         CRTTISystem::GetFunctionType(DescribeType<typename Traits::Result>(), arguments, count);
-    cache = signature;
+    cache.store(signature, std::memory_order_release);
     return signature;
 }
 

@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 namespace zk {
 
@@ -44,6 +46,8 @@ protected:
     ~CallerTmp() = default;
 };
 
+struct SUnresolvedCall;
+
 class CallerBase {
 public:
     virtual ~CallerBase();
@@ -67,6 +71,9 @@ public:
     // The CallerTmp of the carrier whose ResultTag is given, or null (an
     // unbound caller, or another result type).
     virtual void* GetTypedCaller(const void* resultTag);
+    // The stored connection this caller keeps unbound (see UnresolvedCaller);
+    // null for every other caller.
+    virtual const SUnresolvedCall* GetUnresolvedCall() const { return nullptr; }
 
     void AddRef() { ++m_RefCount; }
     // Deletes the caller when the last holder lets go.
@@ -212,6 +219,32 @@ public:
     bool IsValid() const override { return false; }
     bool IsBound() const override { return false; }
     void Call(uint32_t, void* const*) override {}
+};
+
+// A loaded connection whose method or class this program lacks. It stays
+// unbound (nothing is called), but keeps what was read so that saving the
+// owner again writes the connection back unchanged: a later build that has
+// the method binds it again.
+struct SUnresolvedCall {
+    std::string identity;   // the method's identity text (or the old form)
+    std::string className;  // the class the method was looked up in
+    bool legacy = false;    // read from the old single-text form
+};
+
+class UnresolvedCaller final : public CallerBase {
+public:
+    UnresolvedCaller(const MORL_GUID& target, SUnresolvedCall call) : m_Target(target), m_Call(std::move(call)) {}
+    std::shared_ptr<CFunctionDef> GetFunctionDef() const override { return std::shared_ptr<CFunctionDef>(); }
+    bool IsValid() const override { return false; }
+    bool IsBound() const override { return false; }
+    void Call(uint32_t, void* const*) override {}
+    const MORL_GUID* GetTargetGuid() const override { return &m_Target; }
+    void SetTargetGuid(const MORL_GUID& target) override { m_Target = target; }
+    const SUnresolvedCall* GetUnresolvedCall() const override { return &m_Call; }
+
+private:
+    MORL_GUID m_Target;
+    SUnresolvedCall m_Call;
 };
 
 }  // namespace zk

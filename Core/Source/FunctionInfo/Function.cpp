@@ -17,6 +17,8 @@ namespace {
 
 const char kFunctionSource[] = "Core/Source/FunctionInfo/Function";
 const std::string kFunctionEmptyText;
+// The record version of the old single-text form.
+const uint8_t kLegacyRecordVersion = 1;
 
 MORL_GUID WithContextTag(MORL_GUID guid, const SLoadContext* context) {
     guid.tag = context ? context->instanceTag : 0;
@@ -146,12 +148,20 @@ uint32_t FunctionBase::SaveToStream(IStreamWriter& writer) const {
     written += writer.Write(uint32_t{0});
     const CallerBase* caller = GetCaller(false);
     const std::shared_ptr<CFunctionDef> definition = caller ? caller->GetFunctionDef() : nullptr;
+    const SUnresolvedCall* unresolved = m_Caller ? m_Caller->GetUnresolvedCall() : nullptr;
     if (definition) {
         written += writer.Write(uint8_t{0});
         written += writer.Write(definition->GetIdentity());
         const std::shared_ptr<CClassTypeInfo> scope = definition->GetScopeClass();
         written += writer.Write(scope ? scope->GetName() : kFunctionEmptyText);
         written += writer.Write(caller->GetTargetGuid());
+    } else if (unresolved) {
+        // Written back in the form it was read (the old form has no class).
+        if (unresolved->legacy) writer.WriteAtPos(&kLegacyRecordVersion, sizeof(kLegacyRecordVersion), start + 1);
+        written += writer.Write(uint8_t{0});
+        written += writer.Write(unresolved->identity);
+        if (!unresolved->legacy) written += writer.Write(unresolved->className);
+        written += writer.Write(m_Caller->GetTargetGuid());
     } else {
         written += writer.Write(uint8_t{1});
     }
@@ -194,6 +204,7 @@ uint32_t FunctionBase::LoadFromStream(IStreamReader& reader, const SLoadContext*
         BindByIdentity(*this, guid, identity, className);
     else
         BindLegacy(*this, guid, identity);
+    if (!GetCaller(false)) KeepUnresolved(guid, std::move(identity), std::move(className), version != 2);
     return consumed;
 }
 
@@ -202,7 +213,17 @@ void FunctionBase::SaveToXml(IXMLNode& element) const {
     const CallerBase* caller = GetCaller(false);
     const std::shared_ptr<CFunctionDef> definition = caller ? caller->GetFunctionDef() : nullptr;
     if (!definition) {
-        element.SetAttribute("empty", "1");
+        const SUnresolvedCall* unresolved = m_Caller ? m_Caller->GetUnresolvedCall() : nullptr;
+        if (!unresolved) {
+            element.SetAttribute("empty", "1");
+            return;
+        }
+        // Written back as it was read.
+        element.SetAttribute("empty", "0");
+        element.SetAttribute(unresolved->legacy ? "FunID" : "ID", unresolved->identity.c_str());
+        if (!unresolved->legacy && !unresolved->className.empty())
+            element.SetAttribute("Scope", unresolved->className.c_str());
+        element.SetAttribute("GUID", MORL_GUID::ToString(*m_Caller->GetTargetGuid()).c_str());
         return;
     }
     element.SetAttribute("empty", "0");
@@ -219,10 +240,24 @@ void FunctionBase::LoadFromXml(const IXMLNode& element, const SLoadContext* cont
     const MORL_GUID guid = CharsToGuid(element.GetAttribute("GUID"));
     const std::string identity = element.GetAttribute("ID");
     if (!identity.empty()) {
-        BindByIdentity(*this, guid, identity, element.GetAttribute("Scope"));
+        const std::string className = element.GetAttribute("Scope");
+        BindByIdentity(*this, guid, identity, className);
+        if (!GetCaller(false)) KeepUnresolved(guid, identity, className, false);
         return;
     }
-    BindLegacy(*this, WithContextTag(guid, context), element.GetAttribute("FunID"));
+    const MORL_GUID tagged = WithContextTag(guid, context);
+    std::string legacyId = element.GetAttribute("FunID");
+    BindLegacy(*this, tagged, legacyId);
+    if (!GetCaller(false) && !legacyId.empty()) KeepUnresolved(tagged, std::move(legacyId), std::string(), true);
+}
+
+void FunctionBase::KeepUnresolved(const MORL_GUID& target, std::string identity, std::string className, bool legacy) {
+    if (identity.empty()) return;
+    CallerBase* keeper =
+        new UnresolvedCaller(target, SUnresolvedCall{std::move(identity), std::move(className), legacy});
+    keeper->AddRef();
+    ReleaseCaller();
+    m_Caller = keeper;
 }
 
 const char* ParseTypeDesc(const char* text, STypeDescriptor& out) {

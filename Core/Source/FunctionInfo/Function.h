@@ -84,6 +84,10 @@ public:
     void LoadFromXml(const IXMLNode& element, const SLoadContext* context);
 
 private:
+    // After a load that bound nothing: keep the stored connection to write
+    // it back (see UnresolvedCaller).
+    void KeepUnresolved(const MORL_GUID& target, std::string identity, std::string className, bool legacy);
+
     CallerBase* m_Caller;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 namespace zk {
 namespace {
@@ -234,6 +235,9 @@ std::shared_ptr<CFunctionType> CRTTISystem::GetFunctionType(const STypeDescripto
 }
 
 std::shared_ptr<CFunctionType> CRTTISystem::InternFunctionType(const CFunctionType& candidate) {
+    // Connections are bound on loader threads as well as the main one.
+    static std::mutex internLock;
+    const std::lock_guard<std::mutex> guard(internLock);
     auto range = m_FunctionTypes.equal_range(candidate.GetHash());
     for (auto it = range.first; it != range.second; ++it)
         if (it->second->HasSameKey(candidate)) return it->second;

@@ -63,9 +63,16 @@ TEST(KitRegFactory, SelfThenIdentityThenNameAndTheCallerHoldsTheOnlyUse) {
 }
 
 TEST(KitRegFactory, TheObjectAndItsSharedCountsAreTwoAllocations) {
+    // Allocations are counted on every thread, and the engine's own threads
+    // may allocate meanwhile: the fewest over a few creations is the factory's.
     std::shared_ptr<CRttiClass> object;
-    const long long allocations = ZarnelTest::AllocationsDuring(
-        [&] { CKitRegLoaded::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), std::string()); });
+    long long allocations = -1;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        object.reset();
+        const long long counted = ZarnelTest::AllocationsDuring(
+            [&] { CKitRegLoaded::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), std::string()); });
+        if (allocations < 0 || counted < allocations) allocations = counted;
+    }
     ASSERT_TRUE(object);
     EXPECT_EQ(allocations, 2);
     // Only the caller's use keeps it: a weak reference left behind does not.

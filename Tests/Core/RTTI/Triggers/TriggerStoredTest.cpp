@@ -155,19 +155,28 @@ TEST(KitTrigStored, AProgramWithoutTheMethodKeepsItsConnectionsUnboundAndSavesTh
                   "fire 1: A.Touch 3:4 B.Poke\n"
                   "saved\n");
 
-        // The file saved again still holds the unbound connections in their
-        // places; they stay unbound here too, where the method exists.
+        // The map saved again holds those connections whole, in their places:
+        // here, where the method exists, they bind and call again. The twin's
+        // definition table names only methods of the saving program, so there
+        // they stay in their places as unbound connections.
         LogCapture log;
         SceneHolder loaded;
         ASSERT_TRUE(LoadScene(*loaded, again, form.binary));
         ExpectNoErrors(log);
         ConnectionMap expected = SavedConnections();
-        expected["OnSimpleTouchStart"][2] = "-";
-        expected["OnTap"][0] = "-";
+        if (form.binary) {
+            expected["OnSimpleTouchStart"][2] = "-";
+            expected["OnTap"][0] = "-";
+        }
         EXPECT_EQ(Connections(*loaded.Touch()), expected);
         Journal().clear();
         EXPECT_EQ(FireTouch(*loaded.Touch()), kTriggerCalled);
-        EXPECT_EQ(Take(), (Lines{"A.Touch 3:4", "B.Poke"}));
+        const Lines touchCalls =
+            form.binary ? Lines{"A.Touch 3:4", "B.Poke"} : Lines{"A.Touch 3:4", "B.Poke", "C.Farewell"};
+        EXPECT_EQ(Take(), touchCalls);
+        EXPECT_EQ(loaded.Touch()->FireTrigger("OnTap"), kTriggerCalled);
+        const Lines tapCalls = form.binary ? Lines{"A.Poke"} : Lines{"D.Farewell", "A.Poke"};
+        EXPECT_EQ(Take(), tapCalls);
     }
 }
 
