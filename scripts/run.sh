@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the demo game: installs the packages, builds the
-# game in release form and starts it in a window with sound. Without a display
-# (a server, a container, CI) it runs the demo for a few seconds off-screen
-# with silent audio, writes the last presented frame as a PNG picture and
-# prints the picture's path.
+# game in release form and starts it with sound (full screen for a new
+# player, see README.md). Without a display (a server, a container, CI) it
+# runs the demo for a few seconds off-screen with silent audio, writes the
+# last presented frame as a PNG picture and prints the picture's path.
+#
+# The game's log is shown on the terminal and kept in demo-log.txt in the
+# build folder, its standard error in demo-errors.txt and on the terminal
+# after the log; the script ends with the game's exit status and one line
+# saying what it means.
 #
 # The bounded run uses two variables the game reads (GameApp/Source/
 # HeadlessRun.h): ZARNEL_HOST_FRAMES (close after that many frames) and
@@ -18,17 +23,48 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD_DIR" -j "${ZARNEL_JOBS:-$(nproc)}" --target ZarnelGame
 
 GAME="$(pwd)/$BUILD_DIR/GameApp/ZarnelGame"
+LOG="$(pwd)/$BUILD_DIR/demo-log.txt"
 if [ ! -f "$GAME.morl" ]; then
   echo "The demo game's data (GameApp/Demo) is missing: nothing to start." >&2
   exit 1
 fi
 
+ERRORS="$(pwd)/$BUILD_DIR/demo-errors.txt"
+
+# Runs the game with its log on the terminal and in $LOG; sets `status`.
+# What the game writes to standard error (why it could not go on) is
+# repeated after the log, where the user looks first.
+run_game() {
+  echo "The game's log follows; it is also kept in $LOG"
+  if ZK_LOG_CONFIG="+stdout" "$@" "$GAME" 2>"$ERRORS" | tee "$LOG"; then
+    status=0
+  else
+    status=${PIPESTATUS[0]}
+  fi
+  cat "$ERRORS" >&2
+}
+
+# One line on what the game's exit status means.
+explain() {
+  if [ "$status" -eq 0 ]; then
+    echo "The demo game ended normally (exit status 0)."
+  elif grep -q "Another instance of an application is already running" "$LOG"; then
+    echo "Another copy of the demo game is already running: this one was refused (exit status $status)."
+  elif [ "$status" -gt 128 ] && [ "$status" -lt 255 ]; then
+    echo "The demo game was ended by signal $((status - 128)) (exit status $status)."
+  else
+    echo "The demo game stopped at an error (exit status $status): the lines above say why; the log is $LOG."
+  fi
+}
+
 run_headless() {
   local picture
   picture="$(pwd)/$BUILD_DIR/demo-frame.png"
   rm -f "$picture"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ZARNEL_HEADLESS=1 \
-    ZARNEL_HOST_FRAMES="${ZARNEL_HOST_FRAMES:-180}" ZARNEL_HOST_PICTURE="$picture" "$GAME"
+  run_game env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ZARNEL_HEADLESS=1 \
+    ZARNEL_HOST_FRAMES="${ZARNEL_HOST_FRAMES:-180}" ZARNEL_HOST_PICTURE="$picture"
+  explain
+  if [ "$status" -ne 0 ]; then exit "$status"; fi
   if [ ! -s "$picture" ]; then
     echo "The demo ran but wrote no picture." >&2
     exit 1
@@ -42,17 +78,15 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exit 0
 fi
 
-# A display is named; when SDL cannot open a window on it, run off-screen.
-log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
-status=0
 # The desktop's own drivers only: SDL would otherwise fall back to an
 # invisible off-screen window by itself.
 if [ -n "${WAYLAND_DISPLAY:-}" ]; then drivers="wayland,x11"; else drivers="x11"; fi
-SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-$drivers}" ZK_LOG_CONFIG="+stdout" "$GAME" > "$log" 2>&1 || status=$?
-if [ "$status" -ne 0 ] && grep -q "Failed to create window\|Video subsystem unavailable" "$log"; then
+run_game env SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-$drivers}"
+# A display is named; when SDL cannot open a window on it, run off-screen.
+if [ "$status" -ne 0 ] && grep -q "Failed to create window\|Video subsystem unavailable" "$LOG"; then
   echo "The display cannot be used: running the demo off-screen for a few seconds."
   run_headless
   exit 0
 fi
+explain
 exit "$status"

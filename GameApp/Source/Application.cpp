@@ -11,6 +11,7 @@
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Core/Source/Services/ReportForwards.h"
 #include "Core/Source/Services/Services.h"
+#include "GameApp/Source/DataFailure.h"
 #include "GameApp/Source/DesktopInputSource.h"
 #include "GameApp/Source/DeviceProfileChoice.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
@@ -34,7 +35,7 @@ std::shared_ptr<Application> Application::Create(int argc, char** argv) {
     return application;
 }
 
-Application::Application() : m_Timer(g_timerCounter) {}
+Application::Application() : m_Timer(g_timerCounter), m_ErrorTrail(std::make_unique<GameApp::ErrorTrail>()) {}
 
 Application::~Application() { ShutDown(); }
 
@@ -90,8 +91,11 @@ bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /
     m_RootCreated = true;
     zk::CreateMorl(&m_Root, &m_Description);
     if (!m_Root) {
-        if (zk::GetInitFailureReason() == "no_packs")
-            zk::ShowMessage("Data corrupted. Please reinstall the application.", "Error", zk::MessageIcon::Error);
+        // The box only for missing packages; the cause goes to the terminal
+        // in every case.
+        const bool noPacks = zk::GetInitFailureReason() == "no_packs";
+        GameApp::ReportDataFailure(
+            *m_ErrorTrail, GameApp::DiagnoseRootFailure(zk::GetExecutablePath(false) + ".morl", m_RootPaths), noPacks);
         return false;
     }
     zk::LogMessage(__FILE__, __LINE__, function, 0, "Core was successfully initialized.");
@@ -116,12 +120,14 @@ bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /
     m_Project = root ? root->LoadProject(projectPath, 0, false) : nullptr;
     if (!m_Project) {
         zk::LogError(__FILE__, __LINE__, function, 1, "Failed to load project \"%s\".", projectPath.c_str());
+        GameApp::ReportDataFailure(*m_ErrorTrail, GameApp::DiagnoseProjectFailure(m_RootPaths, projectPath), true);
         return false;
     }
 
     int32_t mode = kWindowed;
     zk::vec2i size{1024, 768};
     root->GetPreferedWindowSettings(mode, size);
+    if (m_HeadlessRun.GetWindowSize(size.x, size.y)) mode = kWindowed;
     if (mode == kFullScreen)
         SetWindowMode(kFullScreen);
     else if (mode == kSimulatedDevice)
@@ -134,10 +140,29 @@ bool Application::Initialize(const std::shared_ptr<Application>& /*self*/, int /
     zk::LogMessage(__FILE__, __LINE__, function, 0, "Project file \"%s\" was loaded successfully.",
                    projectPath.c_str());
 
-    m_Project->LoadProject();
-    m_Project->LoadStartUpHierarchy();
+    if (!StartProject(projectPath)) return false;
     zk::SetReportingAttribute("Device Type", "PC", 0);
     return true;
+}
+
+bool Application::StartProject(const std::string& projectPath) {
+    m_Project->LoadProject();
+    m_Project->LoadStartUpHierarchy();
+    const std::string unloaded = GameApp::FindUnloadedMap(*m_Project);
+    if (unloaded.empty()) return true;
+    GameApp::ReportDataFailure(
+        *m_ErrorTrail, "Start-up map \"" + m_RootPaths + "/" + unloaded + "\" of \"" + projectPath + "\" did not load.",
+        true);
+    return false;
+}
+
+void Application::CheckCurrentMap() {
+    // A switch under way may hold its target's map unbound for a moment.
+    if (m_DataFailed || !m_Project || m_Project->IsSwitchingMap()) return;
+    const std::string unloaded = GameApp::FindUnloadedMap(*m_Project);
+    if (unloaded.empty()) return;
+    m_DataFailed = true;
+    GameApp::ReportDataFailure(*m_ErrorTrail, "Map \"" + m_RootPaths + "/" + unloaded + "\" did not load.", true);
 }
 
 void Application::ShutDown() {

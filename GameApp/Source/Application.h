@@ -33,6 +33,10 @@ class IMorl;
 
 class DesktopInputSource;
 
+namespace GameApp {
+class ErrorTrail;
+}
+
 class WebHostImpl;
 
 class Application : public zk::BaseHost<zk::IHost> {
@@ -117,6 +121,12 @@ private:
     void AfterRender();
     bool IsWebPageVisible() const;
     void ShutDown();
+    // Starts the loaded project on its start-up map; false, the player
+    // told, when that map did not load.
+    bool StartProject(const std::string& projectPath);
+    // After each update: a current map that did not load ends the game,
+    // the player told.
+    void CheckCurrentMap();
 
     zk::HostDescription m_Description;
     std::string m_RootPaths;
@@ -153,6 +163,10 @@ private:
     // A fault inside a frame or the window procedure: the loop ends and the
     // shut-down saves nothing from memory that may be damaged.
     bool m_Crashed = false;
+    // A map the game needs did not load: the player was told, the loop
+    // ends and the game exits with -1.
+    bool m_DataFailed = false;
+    std::unique_ptr<GameApp::ErrorTrail> m_ErrorTrail;
     uint64_t m_RenderedFrames = 0;
     GameApp::HeadlessRun m_HeadlessRun;
 };

@@ -62,7 +62,7 @@ int Application::Run() {
         if (std::shared_ptr<zk::IFeaturePack> featurePack = GetFeaturePack()) featurePack->Update();
         zk::DispatchPendingEvents();
     }
-    return m_Crashed ? -1 : msg.exitCode;
+    return m_Crashed || m_DataFailed ? -1 : msg.exitCode;
 }
 
 void Application::Tick() {
@@ -83,6 +83,12 @@ void Application::Tick() {
             }
         },
         this, &fault);
+    if (finished && m_DataFailed && m_Window) {
+        // The frame that found the map missing has run out: the window goes
+        // and the loop ends.
+        plat::shell::DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
     if (finished) return;
     LogFault(fault);
     m_Crashed = true;
@@ -93,6 +99,8 @@ void Application::Update(float step) {
     if (!m_Project) return;
     const float clamped = std::clamp(step, 0.0f, 0.1f);
     m_Project->UpdateProject(static_cast<double>(clamped));
+    // A switch to a map that did not load leaves the player nothing to do.
+    CheckCurrentMap();
 }
 
 void Application::Render() {

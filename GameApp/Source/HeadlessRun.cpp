@@ -8,6 +8,7 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -20,6 +21,24 @@ HeadlessRun::HeadlessRun() {
         if (end != frames && *end == '\0') m_FrameLimit = value;
     }
     if (const char* picture = std::getenv("ZARNEL_HOST_PICTURE")) m_PicturePath = picture;
+    if (const char* window = std::getenv("ZARNEL_HOST_WINDOW")) {
+        int width = 0, height = 0;
+        char tail = 0;
+        if (std::sscanf(window, "%dx%d%c", &width, &height, &tail) == 2 && width > 0 && height > 0) {
+            m_WindowWidth = width;
+            m_WindowHeight = height;
+        } else {
+            zk::LogWarning(__FILE__, __LINE__, "GameApp::HeadlessRun::HeadlessRun", 0,
+                           "ZARNEL_HOST_WINDOW=\"%s\" is not <width>x<height>: ignored.", window);
+        }
+    }
+}
+
+bool HeadlessRun::GetWindowSize(int& width, int& height) const {
+    if (m_WindowWidth <= 0) return false;
+    width = m_WindowWidth;
+    height = m_WindowHeight;
+    return true;
 }
 
 bool HeadlessRun::OnFrameRendered(uint64_t renderedFrames) {

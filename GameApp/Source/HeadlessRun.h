@@ -1,11 +1,14 @@
 #pragma once
 // A bounded run of the game, for machines without a display (scripts/run.sh)
-// and for tests. Two environment variables, both optional:
+// and for tests. Three environment variables, all optional:
 //   ZARNEL_HOST_FRAMES=<n>     after the n-th rendered frame the host asks
 //                              to close, as the window's close button would;
 //   ZARNEL_HOST_PICTURE=<path> at that moment the last presented frame is
 //                              read back from the renderer and written to
-//                              the path as a PNG picture.
+//                              the path as a PNG picture;
+//   ZARNEL_HOST_WINDOW=<w>x<h> the game starts in a window of that client
+//                              size instead of the mode and size the engine
+//                              prefers (a screen of that shape, off-screen).
 // Without them the game runs until the player closes it.
 
 #include <cstdint>
@@ -20,6 +23,8 @@ public:
 
     uint64_t GetFrameLimit() const { return m_FrameLimit; }
     const std::string& GetPicturePath() const { return m_PicturePath; }
+    // The asked-for window size; false when none was asked for.
+    bool GetWindowSize(int& width, int& height) const;
     // Called after each rendered frame with their count: true once, when
     // the limit is reached (the picture, when asked for, is then written).
     bool OnFrameRendered(uint64_t renderedFrames);
@@ -27,6 +32,8 @@ public:
 private:
     uint64_t m_FrameLimit = 0;
     std::string m_PicturePath;
+    int m_WindowWidth = 0;
+    int m_WindowHeight = 0;
     bool m_Done = false;
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 // The typed function definition: one instance per method or free-function
 // pointer type. Everything that does not depend on the signature is compiled
-// once in CFunctionDef; this adds the descriptors, the call through the
-// argument table, binding and the text conversions of console calls.
+// once in CFunctionDef, the typed result in CFunctionDefImplBase; this adds
+// the descriptors, the call through the argument table, binding and the text
+// conversions of console calls.
 
 #include "Core/Source/FunctionInfo/Function.h"
+#include "Core/Source/FunctionInfo/FunctionDefImplBase.h"
 #include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/ValueText.h"
 #include "Include/RTTI/FunctionTypes.h"
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
@@ -17,11 +20,28 @@
 
 namespace zk {
 
-// Argument types a console call can fill from text.
+// Argument types a console call can fill from text: besides the plain
+// values, enumerations (as their int), vec2i ("x:y") and shared pointers to
+// reflected classes (the target's identity text). Other pointers have no
+// text form.
 template <class S>
 constexpr bool kTextConvertible =
     std::is_same_v<S, const char*> || std::is_same_v<S, std::string> || std::is_same_v<S, int32_t> ||
-    std::is_same_v<S, uint32_t> || std::is_same_v<S, float> || std::is_same_v<S, bool> || std::is_same_v<S, vec2>;
+    std::is_same_v<S, uint32_t> || std::is_same_v<S, float> || std::is_same_v<S, bool> || std::is_same_v<S, vec2> ||
+    std::is_same_v<S, vec2i> || std::is_enum_v<S>;
+template <class T>
+constexpr bool kTextConvertible<std::shared_ptr<T>> = requires {
+    T::GetStaticTypeInfo();
+};
+
+// The live object of the identity text when it is a T; empty for a missing
+// object, one of another class, or text that names no identity.
+template <class T>
+std::shared_ptr<T> ObjectFromTextArgument(const char* text) {
+    reference_ptr<T> reference;
+    reference.SetGuid(CharsToGuid(text));
+    return reference.lock();
+}
 
 template <class S>
 S ArgumentFromText(const char* text) {
@@ -29,24 +49,55 @@ S ArgumentFromText(const char* text) {
         return text;
     else if constexpr (std::is_same_v<S, std::string>)
         return std::string(text);
-    else if constexpr (std::is_same_v<S, int32_t> || std::is_same_v<S, uint32_t>)
+    else if constexpr (std::is_same_v<S, int32_t> || std::is_same_v<S, uint32_t> || std::is_enum_v<S>)
         return static_cast<S>(std::atoi(text));
     else if constexpr (std::is_same_v<S, float>)
         return static_cast<float>(std::atof(text));
     else if constexpr (std::is_same_v<S, bool>)
         return TextArgumentToBool(text);
-    else
+    else if constexpr (std::is_same_v<S, vec2i>)
+        return TextArgumentToVec2i(text);
+    else if constexpr (std::is_same_v<S, vec2>)
         return TextArgumentToVec2(text);
+    else
+        return ObjectFromTextArgument<typename S::element_type>(text);
+}
+
+// The console's text of a call's result; types without a text form leave it
+// as it was (a pointer would otherwise be written as the bool it converts to).
+template <class T>
+void WriteCallResultText(const T& value, std::string& out) {
+    if constexpr (std::is_same_v<T, const char*>)
+        out = value ? value : "";
+    else if constexpr (std::is_pointer_v<T>)
+        return;
+    else if constexpr (std::is_enum_v<T>)
+        WriteValueText(static_cast<int32_t>(value), out);
+    else if constexpr (requires { WriteValueText(value, out); })
+        WriteValueText(value, out);
 }
 
 template <class Sig>
-class CFunctionDefImpl final : public CFunctionDef {
+class CFunctionDefImpl final : public CFunctionDefImplBase<typename FunctionTraits<Sig>::Result> {
     using Traits = FunctionTraits<Sig>;
     using R = typename Traits::Result;
     using C = typename Traits::Class;
     using Arguments = typename Traits::Arguments;
+    using Base = CFunctionDefImplBase<R>;
     static constexpr uint32_t kCount = ArgumentCountOf<Sig>;
     static_assert(kCount <= CFunctionType::kMaxArguments, "reflected methods take at most ten arguments");
+
+    using Base::FinishInit;
+    using Base::IsCallableOn;
+    using Base::LogInitFailure;
+    using Base::m_ArgumentCount;
+    using Base::m_ArgumentDescs;
+    using Base::m_Const;
+    using Base::m_Flags;
+    using Base::m_Initialized;
+    using Base::m_ReturnDesc;
+    using Base::m_Self;
+    using Base::m_Static;
 
     template <size_t I>
     using Stored = std::remove_cvref_t<std::tuple_element_t<I, Arguments>>;
@@ -97,15 +148,21 @@ public:
         InvokeWith(table, target, std::make_index_sequence<kCount>());
     }
 
+    R InvokeResult(uint32_t, void* const* table, CRttiClass* target) override {
+        return InvokeWith(table, target, std::make_index_sequence<kCount>());
+    }
+
+    // The texts stand for the arguments in order (extra texts are ignored);
+    // a result other than void is written to result as text.
     bool CallWithTextArguments(const char* const* texts, uint32_t textCount, CRttiClass* target,
-                               std::string&) override {
+                               std::string& result) override {
         if (!(m_Flags & kFunctionTextCallable) || m_ArgumentCount > textCount) return false;
         if (!m_Static && !IsCallableOn(target)) return false;
-        return CallWithTexts(texts, textCount, target, std::make_index_sequence<kCount>());
+        return CallWithTexts(texts, textCount, target, result, std::make_index_sequence<kCount>());
     }
 
 private:
-    CFunctionDefImpl(const char* name, Sig method, uint32_t flags) : CFunctionDef(name, flags), m_Method(method) {}
+    CFunctionDefImpl(const char* name, Sig method, uint32_t flags) : Base(name, flags), m_Method(method) {}
 
     template <size_t I>
     static Stored<I>& Argument(void* const* table) {
@@ -113,34 +170,41 @@ private:
     }
 
     template <size_t... I>
-    void InvokeWith(void* const* table, CRttiClass* target, std::index_sequence<I...>) {
+    R InvokeWith(void* const* table, CRttiClass* target, std::index_sequence<I...>) {
         if constexpr (Traits::kStatic) {
             (void)target;
             if constexpr (Traits::kTakesCallInfo)
-                m_Method(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
+                return m_Method(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
             else
-                m_Method(Argument<I>(table)...);
+                return m_Method(Argument<I>(table)...);
         } else {
             C* object = static_cast<C*>(target);
             if constexpr (Traits::kTakesCallInfo)
-                (object->*m_Method)(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
+                return (object->*m_Method)(*static_cast<const SEventCallInfo*>(table[0]), Argument<I>(table)...);
             else
-                (object->*m_Method)(Argument<I>(table)...);
+                return (object->*m_Method)(Argument<I>(table)...);
         }
     }
 
     template <size_t... I>
-    bool CallWithTexts(const char* const* texts, uint32_t textCount, CRttiClass* target, std::index_sequence<I...>) {
+    bool CallWithTexts(const char* const* texts, uint32_t textCount, CRttiClass* target, std::string& result,
+                       std::index_sequence<I...>) {
         if constexpr ((kTextConvertible<Stored<I>> && ... && true)) {
-            std::tuple<Stored<I>...> values(ArgumentFromText<Stored<I>>(texts[I])...);
+            std::tuple<Stored<I>...> values;
+            // Last argument first, as the texts were always read.
+            ((std::get<kCount - 1 - I>(values) = ArgumentFromText<Stored<kCount - 1 - I>>(texts[kCount - 1 - I])), ...);
             SEventCallInfo info;
             void* table[kCount + 1] = {&info, static_cast<void*>(&std::get<I>(values))...};
-            Invoke(textCount + 1, table, target);
+            if constexpr (std::is_void_v<R>)
+                Invoke(textCount + 1, table, target);
+            else
+                WriteCallResultText(InvokeResult(textCount + 1, table, target), result);
             return true;
         } else {
             (void)texts;
             (void)textCount;
             (void)target;
+            (void)result;
             return false;
         }
     }

@@ -37,11 +37,10 @@ namespace {
 
 using HostTest::g_counter;
 using HostTest::kMillisecond;
+using HostTest::kPlayX;
+using HostTest::kPlayY;
 using HostTest::kSecond;
 
-// The "PLAY" button's middle: the demo's menu fills the 1024 x 768 window 1:1.
-constexpr int kPlayX = 512;
-constexpr int kPlayY = 466;
 // Passes the script waits at most for a step before it gives up and closes.
 constexpr int kStepLimit = 300;
 // Passes the window stays in its size or move.

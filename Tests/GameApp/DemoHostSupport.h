@@ -12,6 +12,10 @@
 
 namespace HostTest {
 
+// The "PLAY" button's middle: the demo's menu fills the 1024 x 768 window 1:1.
+constexpr int kPlayX = 512;
+constexpr int kPlayY = 466;
+
 class PrivateFolders {
 public:
     PrivateFolders();

@@ -17,8 +17,8 @@ extern char** environ;
 namespace HostTest {
 
 GameProcess::GameProcess(const std::string& program, const std::string& workingFolder, const std::string& logPath,
-                         const std::vector<std::pair<std::string, std::string>>& set)
-    : m_LogPath(logPath) {
+                         const std::vector<std::pair<std::string, std::string>>& set, const std::string& errorPath)
+    : m_LogPath(logPath), m_ErrorPath(errorPath) {
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         bool replaced = std::strncmp(*entry, "ZK_LOG_CONFIG=", 14) == 0;
@@ -35,7 +35,10 @@ GameProcess::GameProcess(const std::string& program, const std::string& workingF
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (errorPath.empty())
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     std::string programCopy = program;
     char* argv[] = {programCopy.data(), nullptr};
@@ -50,12 +53,18 @@ GameProcess::~GameProcess() {
     }
 }
 
-std::string GameProcess::Log() const {
-    std::ifstream in(m_LogPath, std::ios::binary);
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+}  // namespace
+
+std::string GameProcess::Log() const { return ReadWhole(m_LogPath); }
 
 bool GameProcess::HasEnded() {
     if (m_Pid <= 0) return true;
@@ -87,12 +96,14 @@ GameRun GameProcess::Finish(int timeoutMs) {
     m_Finished = true;
     run.exitCode = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.log = Log();
+    if (!m_ErrorPath.empty()) run.errors = ReadWhole(m_ErrorPath);
     return run;
 }
 
 GameRun RunGame(const std::string& program, const std::string& workingFolder, const std::string& logPath,
-                const std::vector<std::pair<std::string, std::string>>& set, int timeoutMs) {
-    GameProcess process(program, workingFolder, logPath, set);
+                const std::vector<std::pair<std::string, std::string>>& set, int timeoutMs,
+                const std::string& errorPath) {
+    GameProcess process(program, workingFolder, logPath, set, errorPath);
     return process.Finish(timeoutMs);
 }
 

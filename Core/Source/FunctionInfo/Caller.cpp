@@ -29,6 +29,8 @@ bool CallerBase::CallIfValid(uint32_t count, void* const* table) {
     return true;
 }
 
+void* CallerBase::GetTypedCaller(const void*) { return nullptr; }
+
 void CallerBase::Release() {
     if (--m_RefCount <= 0) delete this;
 }
@@ -72,26 +74,32 @@ bool CMethodCaller::CallIfValid(uint32_t count, void* const* table) {
 }
 
 bool CMethodCaller::CallInScope(uint32_t count, void* const* table) {
-    bool called = false;
-    if (CallHeld(count, table, called)) return called;
+    std::shared_ptr<CRttiClass> holder;
+    CRttiClass* target = TargetInScope(holder);
+    if (!target) return false;
+    m_Definition->Invoke(count, table, target);
+    return true;
+}
+
+CRttiClass* CMethodCaller::TargetInScope(std::shared_ptr<CRttiClass>& holder) {
     // Read before the look-up: a change racing with it leaves an older
     // generation, and the next call looks up again.
     const uint64_t generation = GetRegistryGeneration();
-    const std::shared_ptr<CRttiClass> target = ResolveTarget();
-    if (!target) {
+    if (m_HeldAt == generation) return m_HeldTarget;
+    holder = ResolveTarget();
+    if (!holder) {
         m_HeldTarget = nullptr;
         m_HeldAt = generation;
-        return false;
+        return nullptr;
     }
     // Only objects whose deletion the scope can put off are remembered raw;
     // the others are held through the weak reference on every call.
-    if (target->CanCallHold()) {
-        target->MarkCallHoldRemembered();
-        m_HeldTarget = target.get();
+    if (holder->CanCallHold()) {
+        holder->MarkCallHoldRemembered();
+        m_HeldTarget = holder.get();
         m_HeldAt = generation;
     }
-    m_Definition->Invoke(count, table, target.get());
-    return true;
+    return holder.get();
 }
 
 std::shared_ptr<CFunctionDef> CStaticCaller::GetFunctionDef() const {

@@ -8,13 +8,41 @@
 // Callers are shared by copies of a callable through a plain (main-thread)
 // count.
 
-#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/FunctionInfo/CallHold.h"
+#include "Core/Source/FunctionInfo/FunctionDefImplBase.h"
 #include "Core/Source/Services/RegistryGeneration.h"
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace zk {
+
+// The form in which a typed call carries a result: enumerations travel as
+// the int they are described by, so a signature and a method that agree on
+// the descriptor agree on the carrier.
+template <class R>
+using ResultCarrier = std::conditional_t<std::is_enum_v<R>, int32_t, R>;
+
+// One address per carrier type: how a function object asks a caller for
+// its typed half.
+template <class R>
+const void* ResultTag() {
+    static const char tag = 0;
+    return &tag;
+}
+
+// The typed half of a caller: a call that returns the method's result.
+template <class R>
+class CallerTmp {
+public:
+    // The method's result; the result type's default, without a call, when
+    // the target does not resolve.
+    virtual R CallForResult(uint32_t count, void* const* table) = 0;
+
+protected:
+    ~CallerTmp() = default;
+};
 
 class CallerBase {
 public:
@@ -36,6 +64,9 @@ public:
     virtual void Call(uint32_t count, void* const* table) = 0;
     // IsValid and Call with one resolution of the target; true when called.
     virtual bool CallIfValid(uint32_t count, void* const* table);
+    // The CallerTmp of the carrier whose ResultTag is given, or null (an
+    // unbound caller, or another result type).
+    virtual void* GetTypedCaller(const void* resultTag);
 
     void AddRef() { ++m_RefCount; }
     // Deletes the caller when the last holder lets go.
@@ -90,9 +121,15 @@ public:
     // The live object of the identity when it is of the method's class.
     std::shared_ptr<CRttiClass> ResolveTarget() const;
 
+protected:
+    CFunctionDef* GetDefinition() const { return m_Definition; }
+    // On the holding thread, inside a scope: the remembered target, or the
+    // one looked up now (remembered when its deletion can wait for the
+    // scope, else kept in holder for the call); null when none.
+    CRttiClass* TargetInScope(std::shared_ptr<CRttiClass>& holder);
+
 private:
-    // The call on the holding thread, inside a scope: through the
-    // remembered target, or looking it up and remembering it.
+    // The call on the holding thread, inside a scope.
     bool CallInScope(uint32_t count, void* const* table);
 
     MORL_GUID m_Target;
@@ -114,21 +151,58 @@ public:
     bool IsBound() const override { return m_Definition != nullptr; }
     void Call(uint32_t count, void* const* table) override;
 
+protected:
+    CFunctionDef* GetDefinition() const { return m_Definition; }
+
 private:
     CFunctionDef* m_Definition;
 };
 
 // Method callers by result and declaring class; TNone for free functions.
+// Only a CFunctionDefImpl of result R makes them, so their definition is a
+// CFunctionDefImplBase<R>.
 template <class R, class C>
-class cCallerMid final : public CMethodCaller {
+class cCallerMid final : public CMethodCaller, public CallerTmp<ResultCarrier<R>> {
+    using Carrier = ResultCarrier<R>;
+
 public:
     using CMethodCaller::CMethodCaller;
+
+    void* GetTypedCaller(const void* resultTag) override {
+        return resultTag == ResultTag<Carrier>() ? static_cast<CallerTmp<Carrier>*>(this) : nullptr;
+    }
+    // The target lives through the call: the method may unload its own
+    // object.
+    Carrier CallForResult(uint32_t count, void* const* table) override {
+        auto* definition = static_cast<CFunctionDefImplBase<R>*>(GetDefinition());
+        std::shared_ptr<CRttiClass> holder;
+        if (IsCallHoldThread()) {
+            CCallHoldScope scope;
+            CRttiClass* target = TargetInScope(holder);
+            if (!target) return DefaultResult<Carrier>();
+            return static_cast<Carrier>(definition->InvokeResult(count, table, target));
+        }
+        holder = ResolveTarget();
+        if (!holder) return DefaultResult<Carrier>();
+        return static_cast<Carrier>(definition->InvokeResult(count, table, holder.get()));
+    }
 };
 
 template <class R>
-class cCallerMid<R, TNone> final : public CStaticCaller {
+class cCallerMid<R, TNone> final : public CStaticCaller, public CallerTmp<ResultCarrier<R>> {
+    using Carrier = ResultCarrier<R>;
+
 public:
     using CStaticCaller::CStaticCaller;
+
+    void* GetTypedCaller(const void* resultTag) override {
+        return resultTag == ResultTag<Carrier>() ? static_cast<CallerTmp<Carrier>*>(this) : nullptr;
+    }
+    Carrier CallForResult(uint32_t count, void* const* table) override {
+        if (!GetDefinition()) return DefaultResult<Carrier>();
+        return static_cast<Carrier>(
+            static_cast<CFunctionDefImplBase<R>*>(GetDefinition())->InvokeResult(count, table, nullptr));
+    }
 };
 
 // The caller of an unbound callable: nothing to call.

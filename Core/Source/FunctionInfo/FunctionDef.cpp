@@ -114,4 +114,10 @@ vec2 TextArgumentToVec2(const char* text) {
     return vec2{static_cast<float>(std::atof(text)), static_cast<float>(std::atof(colon + 1))};
 }
 
+vec2i TextArgumentToVec2i(const char* text) {
+    const char* colon = text ? std::strchr(text, ':') : nullptr;
+    if (!colon) return vec2i();
+    return vec2i{std::atoi(text), std::atoi(colon + 1)};
+}
+
 }  // namespace zk

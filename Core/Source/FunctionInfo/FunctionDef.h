@@ -48,8 +48,10 @@ public:
     // Gives the callable a caller for this method on the target; false for a
     // null callable or one whose signature cannot take this method.
     virtual bool Bind(FunctionBase* callable, MORL_GUID target) = 0;
-    // Converts the texts to the argument types and calls. The result text is
-    // not written.
+    // Converts the texts to the argument types and calls (only definitions
+    // registered with kFunctionTextCallable, on an object of the scope
+    // class). A result other than void is written to result as text; false,
+    // with nothing called or written, when the texts do not fit.
     virtual bool CallWithTextArguments(const char* const* texts, uint32_t textCount, CRttiClass* target,
                                        std::string& result);
     virtual void AddToDigest(Sha1& digest) const;
@@ -133,6 +135,9 @@ FunctionDefPtr SetFunctionDescription(const FunctionDefPtr& definition, const st
 // Text to argument conversions of console calls.
 bool TextArgumentToBool(const char* text);
 struct vec2;
+struct vec2i;
 vec2 TextArgumentToVec2(const char* text);
+// Two atoi numbers around the first ':'; (0, 0) without one.
+vec2i TextArgumentToVec2i(const char* text);
 
 }  // namespace zk

@@ -48,8 +48,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The project's screen: "Native Resolution" 1 of the demo project.
-constexpr int kScreenWidth = 1280;
+// The project's screen: "Native Resolution" 0 of the demo project.
+constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
 class CDemoHost : public zk::IHost {
@@ -271,7 +271,7 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
     auto cursor = FindAs<zk::CCursorObject>(map, "CCursorObject");
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->GetParentRaw(), scene.get());
-    // The 1024 x 768 design fills the 1280 x 768 screen.
+    // The 1024 x 768 design fills the 1024 x 768 screen.
     EXPECT_EQ(scene->GetViewOffset(), (zk::vec2{0.0f, 0.0f}));
     EXPECT_EQ(scene->GetViewSize(), (zk::vec2{1024.0f, 768.0f}));
 
@@ -374,7 +374,7 @@ TEST(DemoGame, TheMenuSceneFollowsEachReportedViewSize) {
     ASSERT_TRUE(map);
     auto scene = FindAs<zk::CNonWideScene2D>(map, "MainMenuScene");
     ASSERT_TRUE(scene);
-    EXPECT_FLOAT_EQ(scene->GetTransformation().m[0], 1280.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(scene->GetTransformation().m[0], 1.0f);
     const struct {
         zk::vec2i view;
         float scaleX;
@@ -416,8 +416,8 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     cursor->RemoveCursor(5);
 
     // The painted button of the menu, in the middle: design (512, 466) on
-    // the 1280 x 768 screen that the 1024 x 768 design is stretched over.
-    ClickAt(game.input, zk::vec2{640.0f, 466.0f});
+    // the 1024 x 768 screen that the 1024 x 768 design fills.
+    ClickAt(game.input, zk::vec2{512.0f, 466.0f});
     for (int frame = 0; frame < 5 && project->GetCurrentNode()->GetName() != "Courtyard"; ++frame) {
         project->UpdateProject(1.0 / 60.0);
         project->RenderProject();
@@ -434,7 +434,7 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_TRUE(FindAs<zk::CCursorObject>(courtyard, "CCursorObject")) << "the entered map gets the cursor object";
 
     // The back button in the lower left corner: design (112, 704).
-    ClickAt(game.input, zk::vec2{140.0f, 704.0f});
+    ClickAt(game.input, zk::vec2{112.0f, 704.0f});
     for (int frame = 0; frame < 5 && project->GetCurrentNode()->GetName() != "MainMenu"; ++frame) {
         project->UpdateProject(1.0 / 60.0);
         project->RenderProject();

@@ -45,7 +45,7 @@ bool Decode(const std::string& path, Picture& picture) {
 }
 
 // Share of grid points where the shot shows the main menu's picture (the
-// 1024 x 768 design stretched over the 1280 x 768 window).
+// 1024 x 768 design over the window of the demo's 1024 x 768 screen).
 double MatchWithMainMenu(const Picture& shot, const Picture& menu) {
     int compared = 0;
     int matched = 0;

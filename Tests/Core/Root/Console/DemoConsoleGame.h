@@ -24,7 +24,7 @@ namespace consoletest {
 
 class DemoConsoleGame {
 public:
-    static constexpr int kScreenWidth = 1280;
+    static constexpr int kScreenWidth = 1024;
     static constexpr int kScreenHeight = 768;
 
     DemoConsoleGame();
