@@ -111,6 +111,7 @@ SLoadContext MakeLoadContext(const CGuidReplacer& replacer, uint8_t guidFlag) {
     SLoadContext context;
     context.guidMap = replacer.GetMap();
     context.instanceTag = guidFlag;
+    context.tagReferences = true;
     return context;
 }
 

@@ -64,7 +64,10 @@ bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr
     if (!saved) return false;
     const std::vector<CHierarchyObject*>& children = saved->GetChildren();
     const bool withChildren = recursive && !children.empty();
-    if (!saver.BeginChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion, !withChildren)) return false;
+    // A leaf takes the short size form unless its record outgrows it.
+    const bool begun = withChildren ? saver.BeginChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion, false)
+                                    : saver.BeginFittedChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion);
+    if (!begun) return false;
     saver.WriteClassRef(saved->GetClassTypeInfoRaw());
     saver.WriteString(saved->GetName());
     saver.WriteGuid(*saved->GetGuid());

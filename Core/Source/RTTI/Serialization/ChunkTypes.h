@@ -24,6 +24,7 @@ struct SChunkEntry {
     uint8_t type = 0;
     uint8_t version = 0;
     bool shortForm = false;
+    bool widenable = false;  // short form taken back for the long one when outgrown
     uint32_t size = 0;
     uint32_t headerPosition = 0;
 };

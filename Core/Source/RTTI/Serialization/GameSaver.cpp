@@ -5,6 +5,8 @@
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <vector>
+
 namespace zk {
 namespace {
 const char* const kGameSaverSource = "Core/Source/RTTI/Serialization/GameSaver";
@@ -81,10 +83,44 @@ bool CGameSaver::BeginChunk(uint8_t type, uint8_t version, bool shortForm) {
     return true;
 }
 
+bool CGameSaver::BeginFittedChunk(uint8_t type, uint8_t version) {
+    if (!BeginChunk(type, version, true)) return false;
+    m_Stack.back().widenable = true;
+    return true;
+}
+
+bool CGameSaver::Widen(SChunkEntry& entry) {
+    const char* function = "zk::CGameSaver::EndChunk";
+    std::shared_ptr<IStream> stream = m_Writer->GetStream();
+    if (!stream || !stream->IsSeekable()) {
+        Fail(function, "Chunk larger than 65535 bytes on a stream that can't seek - can't widen it");
+        return false;
+    }
+    // The chunk was the last thing written: its body runs to the end.
+    const uint32_t bodyStart = entry.headerPosition + 3;
+    const uint32_t end = GetPosition();
+    std::vector<uint8_t> body(end - bodyStart);
+    const uint32_t length = static_cast<uint32_t>(body.size());
+    const uint32_t previous = stream->Tell();
+    const bool read =
+        stream->Seek(static_cast<int32_t>(bodyStart), SeekBegin) && stream->Read(body.data(), length) == length;
+    const bool moved = read && m_Writer->WriteAtPos(body.data(), length, bodyStart + 1) == length;
+    if (!moved || !stream->Seek(static_cast<int32_t>(previous + 1), SeekBegin)) {
+        stream->Seek(static_cast<int32_t>(previous), SeekBegin);
+        Fail(function, "Chunk larger than 65535 bytes could not be moved to the long size form");
+        return false;
+    }
+    entry.shortForm = false;
+    entry.size += 1;
+    m_Total += 1;
+    return true;
+}
+
 void CGameSaver::EndChunk() {
     if (m_Stack.empty() || !m_Writer) return;
-    const SChunkEntry entry = m_Stack.back();
+    SChunkEntry entry = m_Stack.back();
     m_Stack.pop_back();
+    if (entry.shortForm && entry.widenable && entry.size > kShortChunkLimit) Widen(entry);
     const uint32_t limit = entry.shortForm ? kShortChunkLimit : kLongChunkLimit;
     if (entry.size > limit)
         Fail("zk::CGameSaver::EndChunk", entry.shortForm ? "Chunk larger than 65535 bytes in the short size form"

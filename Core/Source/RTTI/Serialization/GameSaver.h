@@ -43,6 +43,10 @@ public:
 
     // false (and the saver failed) past 100 open chunks.
     bool BeginChunk(uint8_t type, uint8_t version, bool shortForm);
+    // The short size form when the finished chunk fits it, the long form
+    // otherwise: the chunk's bytes move one place on when it closes. Needs a
+    // stream that can be read back.
+    bool BeginFittedChunk(uint8_t type, uint8_t version);
     void EndChunk();
 
     bool WriteByte(uint8_t value);
@@ -95,6 +99,9 @@ private:
     uint32_t BeginTable(uint32_t capacity);
     void EndTable(uint32_t countPosition, uint32_t count);
     void Fail(const char* function, const char* what);
+    // Moves a closing short-form chunk's body one byte on to make room for
+    // the long size; false (the saver failed) when the stream can't do it.
+    bool Widen(SChunkEntry& entry);
 
     std::shared_ptr<IStreamWriter> m_Writer;
     std::shared_ptr<void> m_Context;

@@ -13,6 +13,9 @@ namespace zk {
 struct SLoadContext {
     GuidMap guidMap;
     uint8_t instanceTag = 0;
+    // Loads of a hierarchy give stored references the instance tag in place
+    // of their stored tag word; a bare object load keeps the stored word.
+    bool tagReferences = false;
 };
 
 }  // namespace zk

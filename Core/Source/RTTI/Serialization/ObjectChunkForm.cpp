@@ -97,7 +97,7 @@ bool CRttiClass::Load(CGameLoader& loader, const SLoadContext& context) {
         const uint32_t start = loader.GetPosition();
         if (field && type && type->IsKindOf(field->GetOwnerRaw())) {
             field->LoadStored(this, reader, size);
-            if (!context.guidMap.empty()) field->RemapReferences(this, context.guidMap);
+            AdoptLoadedReferences(*this, *field, context);
         }
         // Whatever the value's reader took, the next entry starts right
         // after the stored value.

@@ -2,6 +2,7 @@
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/RttiClass.h"
+#include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
@@ -13,6 +14,15 @@ void CollectFieldsToSave(const CRttiClass& object, std::vector<const CClassField
     if (!type) return;
     for (const FieldPtr& field : type->GetBinaryFields())
         if (field->HasFlags(kFieldAlwaysSaved) || !field->IsDefault(&object)) out.push_back(field.get());
+}
+
+void AdoptLoadedReferences(CRttiClass& object, const CClassField& field, const SLoadContext& context) {
+    // Set from itself: a reference, or every item of a list, keeps its
+    // identity and takes the tag word (its cache emptied).
+    const bool isReference = (field.GetValueType().modifier & kTypeModObjectReference) != 0;
+    void* value = isReference && context.tagReferences ? field.GetValueAddress(&object) : nullptr;
+    if (value) field.SetValue(&object, value, context.instanceTag);
+    if (!context.guidMap.empty()) field.RemapReferences(&object, context.guidMap);
 }
 
 CScratchWriter::CScratchWriter()

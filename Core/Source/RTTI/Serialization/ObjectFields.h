@@ -13,10 +13,18 @@ class CRttiClass;
 class IStream;
 class IStreamReader;
 class IStreamWriter;
+struct SLoadContext;
 
 // The class's binary fields that are always saved or differ from their
 // defaults, in binary-field order.
 void CollectFieldsToSave(const CRttiClass& object, std::vector<const CClassField*>& out);
+
+// After a stored value was read: in a hierarchy load, references (single
+// and list items) take the hierarchy's instance tag in place of the stored
+// tag word, as text loads give them; then the identities the load replaced.
+// A twin saved from one loaded copy thus links inside whichever copy loads
+// it.
+void AdoptLoadedReferences(CRttiClass& object, const CClassField& field, const SLoadContext& context);
 
 // A reusable growable memory stream with a writer over it, emptied on
 // Reset. One per thread and nesting level: saving a value never saves an

@@ -87,7 +87,7 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
             if (typeCode == field->GetTypeCode()) {
                 const uint32_t position = StreamPosition(reader);
                 field->LoadStored(&object, reader, end > position ? end - position : 0);
-                if (!context.guidMap.empty()) field->RemapReferences(&object, context.guidMap);
+                AdoptLoadedReferences(object, *field, context);
             } else {
                 LogError(kObjectStreamFormSource, __LINE__, function, 0,
                          "Incompatible type for %s::%s field - can't load", className, field->GetName().c_str());
@@ -119,7 +119,7 @@ bool LoadFieldRecord(CRttiClass& object, IStreamReader& reader, const SLoadConte
                     LogError(kObjectStreamFormSource, __LINE__, function, 0,
                              "Incompatible type for %s::%s field - can't load", className, field->GetName().c_str());
                 }
-                if (!context.guidMap.empty()) field->RemapReferences(&object, context.guidMap);
+                AdoptLoadedReferences(object, *field, context);
             }
         }
     } else {

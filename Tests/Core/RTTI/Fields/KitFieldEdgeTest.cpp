@@ -178,7 +178,8 @@ TEST(KitFieldStored, TwoLinksTakeFortyFourBytesAndAnEmptyListFour) {
 // The stored size is a compact number patched in after the value is
 // written, so a list needs no fixed limit: 200,000 links (4,000,004 bytes)
 // go through the object's chunk record (a 4-byte compact size where the
-// size hint left room for one), its stream record and a map file.
+// size hint left room for one), its stream record, a binary twin and a map
+// file.
 std::vector<reference_ptr<KitFieldTarget>> ManyLinks() {
     std::vector<reference_ptr<KitFieldTarget>> links(200000);
     for (size_t i = 0; i < links.size(); ++i) {
@@ -240,6 +241,24 @@ TEST(KitFieldStored, AListOf200000LinksSavesAndLoads) {
         ASSERT_TRUE(loaded->Load(*reader, SLoadContext(), read));
         EXPECT_EQ(read, written);
         EXPECT_TRUE(SameRecords(loaded->m_Targets, links, true));
+        EXPECT_EQ(loaded->m_After, 7);
+    }
+    {
+        // A leaf's record past 65,535 bytes takes the long chunk form.
+        SCOPED_TRACE("binary twin");
+        TempFolder folder;
+        {
+            HierarchyHolder original;
+            auto saved = Add<KitFieldHolder>(*original, original->GetRoot(), "Holder");
+            saved->m_Targets = links;
+            saved->m_After = 7;
+            ASSERT_TRUE(original->SaveToStream(folder / "long.morlbin"));
+        }
+        HierarchyHolder copy;
+        ASSERT_TRUE(copy->LoadFromStream(folder / "long.morlbin", true));
+        auto loaded = At<KitFieldHolder>(*copy, {"Holder"});
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(SameRecords(loaded->m_Targets, links, false));  // the loading hierarchy's tag, 0
         EXPECT_EQ(loaded->m_After, 7);
     }
     {

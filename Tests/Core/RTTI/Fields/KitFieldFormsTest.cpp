@@ -124,33 +124,45 @@ TEST(KitFieldForms, CopiesRemapTheirInternalReferences) {
     }
 }
 
-// A map loaded into a hierarchy with an instance tag: every reference read
-// from text takes the tag (null list items included) and finds its target,
-// whose identity carries the same tag.
-TEST(KitFieldForms, AnInstanceTagReachesEveryReferenceReadFromText) {
-    TempFolder folder;
-    const std::string path = folder / "scene.morlmap";
-    {
-        HierarchyHolder original;
-        BuildScene(*original);
-        ASSERT_TRUE(original->Save(path, ""));
+// A hierarchy loaded with an instance tag: every reference read from either
+// form takes the tag (null list items included) in place of whatever tag it
+// was saved with, and finds its target, whose identity carries the same tag.
+TEST(KitFieldForms, AnInstanceTagReachesEveryLoadedReference) {
+    struct Case {
+        uint8_t savedTag;
+        uint8_t loadedTag;
+    };
+    const Case cases[] = {{0, 5}, {3, 5}, {3, 0}};
+    for (const Form& form : kForms) {
+        for (const Case& tags : cases) {
+            SCOPED_TRACE(std::string(form.name) + ", saved with tag " + std::to_string(tags.savedTag) +
+                         ", loaded with tag " + std::to_string(tags.loadedTag));
+            TempFolder folder;
+            const std::string path = folder / "scene";
+            {
+                HierarchyHolder original(tags.savedTag);
+                BuildScene(*original);
+                ASSERT_TRUE(form.save(*original, path));
+            }
+            LogCapture log;
+            HierarchyHolder tagged(tags.loadedTag);
+            ASSERT_TRUE(form.load(*tagged, path));
+            auto holder = At<KitFieldHolder>(*tagged, {"Holder"});
+            auto a = At<KitFieldTarget>(*tagged, {"A"});
+            auto b = At<KitFieldTarget>(*tagged, {"B"});
+            ASSERT_TRUE(holder && a && b);
+            EXPECT_EQ(a->GetGuid()->tag, tags.loadedTag);
+            EXPECT_EQ(holder->m_Target.GetGuid().tag, tags.loadedTag);
+            EXPECT_EQ(holder->m_Grouped.GetGuid().tag, tags.loadedTag);
+            EXPECT_EQ(holder->m_Target.lock(), a);
+            EXPECT_EQ(holder->m_Grouped.lock(), b);
+            ASSERT_EQ(holder->m_Targets.size(), 4u);
+            for (const reference_ptr<KitFieldTarget>& item : holder->m_Targets)
+                EXPECT_EQ(item.GetGuid().tag, tags.loadedTag);
+            EXPECT_EQ(Locked(holder->m_Targets), (std::vector<std::shared_ptr<KitFieldTarget>>{a, nullptr, b, a}));
+            ExpectNoErrors(log);
+        }
     }
-    LogCapture log;
-    HierarchyHolder tagged(5);
-    ASSERT_TRUE(tagged->Load(path, true));
-    auto holder = At<KitFieldHolder>(*tagged, {"Holder"});
-    auto a = At<KitFieldTarget>(*tagged, {"A"});
-    auto b = At<KitFieldTarget>(*tagged, {"B"});
-    ASSERT_TRUE(holder && a && b);
-    EXPECT_EQ(a->GetGuid()->tag, 5u);
-    EXPECT_EQ(holder->m_Target.GetGuid().tag, 5u);
-    EXPECT_EQ(holder->m_Grouped.GetGuid().tag, 5u);
-    EXPECT_EQ(holder->m_Target.lock(), a);
-    EXPECT_EQ(holder->m_Grouped.lock(), b);
-    ASSERT_EQ(holder->m_Targets.size(), 4u);
-    for (const reference_ptr<KitFieldTarget>& item : holder->m_Targets) EXPECT_EQ(item.GetGuid().tag, 5u);
-    EXPECT_EQ(Locked(holder->m_Targets), (std::vector<std::shared_ptr<KitFieldTarget>>{a, nullptr, b, a}));
-    ExpectNoErrors(log);
 }
 
 }  // namespace

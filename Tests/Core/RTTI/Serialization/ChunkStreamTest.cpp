@@ -492,6 +492,53 @@ TEST(ChunkStreamLimits, NestingDeeperThanOneHundredIsRefused) {
     }
 }
 
+// A fitted chunk keeps the short size form while it fits (65,535 bytes,
+// header included) and moves to the long form past that; its parent counts
+// the extra byte and the loader reads the body and what follows intact.
+TEST(ChunkStreamSaver, FittedChunksTakeTheFormTheirSizeNeeds) {
+    const std::pair<uint32_t, bool> cases[] = {{10, true}, {65532, true}, {65533, false}, {70000, false}};
+    for (const auto& [bodySize, shortForm] : cases) {
+        SCOPED_TRACE(bodySize);
+        Bytes block(bodySize);
+        for (uint32_t i = 0; i < bodySize; ++i) block[i] = static_cast<uint8_t>(i * 7 + 3);
+        SBuffer buffer;
+        CGameSaver saver;
+        ASSERT_TRUE(saver.Initialize(buffer.writer));
+        ASSERT_TRUE(saver.BeginChunk(7, 1, false));
+        ASSERT_TRUE(saver.BeginFittedChunk(2, 1));
+        saver.WriteBytes(block.data(), bodySize);
+        saver.EndChunk();
+        saver.WriteDword(0xA1B2C3D4);
+        saver.EndChunk();
+        ASSERT_TRUE(saver.Finalize());
+        const Bytes bytes = buffer.Contents();
+        const uint32_t headerSize = shortForm ? 3 : 4;
+        const uint32_t innerSize = bodySize + headerSize;
+        const uint32_t outerSize = 4 + innerSize + 4;
+        EXPECT_EQ(bytes[12 + 1] | (bytes[12 + 2] << 8) | (bytes[12 + 3] << 16), static_cast<int>(outerSize));
+        EXPECT_EQ((bytes[16] & 0x80) != 0, shortForm);
+        const uint32_t storedSize =
+            bytes[17] | (bytes[18] << 8) | (shortForm ? 0u : static_cast<uint32_t>(bytes[19]) << 16);
+        EXPECT_EQ(storedSize, innerSize);
+
+        CGameLoader loader;
+        ASSERT_TRUE(loader.InitLoader(ReaderOver(bytes)));
+        uint8_t version = 0;
+        ASSERT_TRUE(loader.BeginChunk(7, version));
+        ASSERT_TRUE(loader.BeginChunk(2, version));
+        EXPECT_EQ(loader.GetBytesLeftInChunk(), bodySize);
+        Bytes read(bodySize);
+        ASSERT_TRUE(loader.ReadBytes(read.data(), bodySize));
+        EXPECT_EQ(read, block);
+        EXPECT_TRUE(loader.EndChunk());
+        uint32_t after = 0;
+        ASSERT_TRUE(loader.ReadDword(after));
+        EXPECT_EQ(after, 0xA1B2C3D4u);
+        EXPECT_TRUE(loader.EndChunk());
+        EXPECT_FALSE(loader.IsDamaged());
+    }
+}
+
 TEST(ChunkStreamLimits, OversizedChunksAndUnrecordableReferences) {
     {
         // 70,000 bytes in the short size form cannot be represented.
