@@ -174,26 +174,7 @@ private:
         event.window.event = windowEvent;
         SDL_PushEvent(&event);
     }
-    void PushClick(int x, int y) const {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = WindowId();
-        event.motion.x = x;
-        event.motion.y = y;
-        SDL_PushEvent(&event);
-        event = {};
-        event.type = SDL_MOUSEBUTTONDOWN;
-        event.button.windowID = WindowId();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = SDL_PRESSED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-        event.type = SDL_MOUSEBUTTONUP;
-        event.button.state = SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
+    void PushClick(int x, int y) const { HostTest::PushLeftClick(WindowId(), x, y); }
     void PushKey(SDL_Keycode key, SDL_Scancode scancode) const {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;

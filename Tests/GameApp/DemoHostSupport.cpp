@@ -4,6 +4,8 @@
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -32,6 +34,27 @@ bool ReadPresentedFrame(PresentedFrame& frame) {
     frame = PresentedFrame();
     return renderer->ReadTargetPixels(renderer->GetMainWindow(), frame.width, frame.height, frame.pixels) &&
            frame.width > 0 && frame.height > 0 && frame.pixels.size() >= size_t(frame.width) * size_t(frame.height);
+}
+
+void PushLeftClick(uint32_t windowId, int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = windowId;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+    event = {};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = windowId;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
 }
 
 }  // namespace HostTest

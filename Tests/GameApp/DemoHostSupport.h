@@ -28,6 +28,10 @@ private:
 // frames (main thread).
 void AfterFrames(int frames, std::function<void()> action);
 
+// Queues a left click at (x, y) of the window: the pointer moves there, then
+// the button goes down and up.
+void PushLeftClick(uint32_t windowId, int x, int y);
+
 // The frame the renderer last presented in its main window, read back as
 // the headless run does for its picture: A8R8G8B8 words, rows from the top.
 struct PresentedFrame {

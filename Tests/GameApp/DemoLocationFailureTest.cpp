@@ -20,26 +20,8 @@
 namespace {
 
 void PushClick(Application& application, int x, int y) {
-    const uint32_t window =
-        SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(application.GetWindow())));
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = window;
-    event.motion.x = x;
-    event.motion.y = y;
-    SDL_PushEvent(&event);
-    event = {};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.windowID = window;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    SDL_PushEvent(&event);
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
+    HostTest::PushLeftClick(
+        SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(application.GetWindow()))), x, y);
 }
 
 bool Logged(const std::vector<zk::TestSupport::CapturedLogEntry>& entries, const std::string& message) {

@@ -8,7 +8,7 @@ namespace zk {
 
 template <>
 std::shared_ptr<IHierarchyObject> rtti_pointer_cast<IHierarchyObject>(std::shared_ptr<CRttiClass> object) {
-    return std::move(object);
+    return object;
 }
 
 void base_reference_ptr::assign(const std::shared_ptr<CRttiClass>& object) {

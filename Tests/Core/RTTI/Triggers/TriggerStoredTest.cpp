@@ -7,14 +7,10 @@
 #include "Core/Source/RTTI/TriggerFire.h"
 #include "Tests/Core/RTTI/Triggers/KitTrigScene.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ProbeProcess.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 
 namespace kittrig {
 namespace {
@@ -125,27 +121,16 @@ TEST(KitTrigStored, ConnectionsFollowTheirTargetsThroughAnUnloadAndALoad) {
     }
 }
 
-// Exit status and standard output of a command.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, output};
-    std::array<char, 512> piece;
-    while (fgets(piece.data(), piece.size(), pipe)) output += piece.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
 TEST(KitTrigStored, AProgramWithoutTheMethodKeepsItsConnectionsUnboundAndSavesThemAgain) {
     for (const SStoredForm& form : kStoredForms) {
         SCOPED_TRACE(form.name);
         ZarnelTest::TempFolder folder;
         SaveConnectedScene(folder, form);
         const std::string again = folder / (std::string("again-") + form.file);
-        const auto [status, output] =
-            RunCommand(std::string(KITTRIG_VARIANT_PATH) + " " + (form.binary ? "twin" : "map") + " '" +
-                       (folder / form.file) + "' '" + again + "'");
-        ASSERT_EQ(status, 0) << output;
+        const ProbeResult variant = RunProbe(KITTRIG_VARIANT_PATH, folder.Root(), {},
+                                             {form.binary ? "twin" : "map", folder / form.file, again});
+        const std::string& output = variant.out;
+        ASSERT_EQ(variant.exitCode, 0) << output << variant.err;
         // Connections to "Farewell" load unbound; the others call as before.
         EXPECT_EQ(output,
                   "OnAnimationEnd: AnimationEnded@C\n"
