@@ -180,17 +180,6 @@ public:
     HierarchyObjectPtr DoLoadFromStream(IStreamReader& reader, const HierarchyObjectPtr& parent,
                                         const CGuidReplacer& replacer, uint32_t& bytesRead, bool topOnly,
                                         uint32_t depth = 0, const SLoadContext* context = nullptr);
-    // The stored object of a hierarchy chunk under a parent: a root's
-    // children, or the object itself.
-    void LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObjectPtr& parent, const CGuidReplacer& replacer,
-                                const SLoadContext& context, std::vector<HierarchyObjectPtr>& loaded);
-    void LoadChildrenIntoParent(IStreamReader& reader, const HierarchyObjectPtr& parent, const CGuidReplacer& replacer,
-                                const SLoadContext& context, std::vector<HierarchyObjectPtr>& loaded);
-    std::shared_ptr<CGuidReplacer> CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node);
-    std::shared_ptr<CGuidReplacer> CreateGuidReplacer(CGameLoader& loader);
-    std::shared_ptr<CGuidReplacer> CreateGuidReplacer(IStreamReader& reader, uint32_t& bytesRead);
-    void CallOnLoad(const HierarchyObjectPtr& object, const CGuidReplacer& replacer);
-    void CallOnLoadResources(const HierarchyObjectPtr& object);
     // The binary twin of a path containing ".morlmap" (its last three
     // characters become "bin"), or empty.
     static std::string GetBinaryFileName(const std::string& path);

@@ -189,36 +189,6 @@ HierarchyObjectPtr CHierarchy::DoLoadFromStream(IStreamReader& reader, const Hie
     return m_Loader->DoLoadFromStream(reader, parent, replacer, bytesRead, topOnly, depth, context);
 }
 
-void CHierarchy::LoadChildrenIntoParent(CGameLoader& loader, const HierarchyObjectPtr& parent,
-                                        const CGuidReplacer& replacer, const SLoadContext& context,
-                                        std::vector<HierarchyObjectPtr>& loaded) {
-    m_Loader->LoadChildrenIntoParent(loader, parent, replacer, context, loaded);
-}
-
-void CHierarchy::LoadChildrenIntoParent(IStreamReader& reader, const HierarchyObjectPtr& parent,
-                                        const CGuidReplacer& replacer, const SLoadContext& context,
-                                        std::vector<HierarchyObjectPtr>& loaded) {
-    m_Loader->LoadChildrenIntoParent(reader, parent, replacer, context, loaded);
-}
-
-std::shared_ptr<CGuidReplacer> CHierarchy::CreateGuidReplacer(const std::shared_ptr<IXMLNode>& node) {
-    return m_Loader->CreateGuidReplacer(node);
-}
-
-std::shared_ptr<CGuidReplacer> CHierarchy::CreateGuidReplacer(CGameLoader& loader) {
-    return m_Loader->CreateGuidReplacer(loader);
-}
-
-std::shared_ptr<CGuidReplacer> CHierarchy::CreateGuidReplacer(IStreamReader& reader, uint32_t& bytesRead) {
-    return m_Loader->CreateGuidReplacer(reader, bytesRead);
-}
-
-void CHierarchy::CallOnLoad(const HierarchyObjectPtr& object, const CGuidReplacer& replacer) {
-    m_Loader->CallOnLoad(object, replacer);
-}
-
-void CHierarchy::CallOnLoadResources(const HierarchyObjectPtr& object) { m_Loader->CallOnLoadResources(object); }
-
 std::string CHierarchy::GetBinaryFileName(const std::string& path) { return CHierarchyLoader::GetBinaryFileName(path); }
 
 }  // namespace zk
