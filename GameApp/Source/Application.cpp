@@ -159,8 +159,13 @@ bool Application::StartProject(const std::string& projectPath) {
 void Application::CheckCurrentMap() {
     // A switch under way may hold its target's map unbound for a moment.
     if (m_DataFailed || !m_Project || m_Project->IsSwitchingMap()) return;
+    const std::shared_ptr<zk::IHierarchy> current = m_Project->GetCurrentHierarchy();
+    if (current && current == m_CheckedMap.lock()) return;
     const std::string unloaded = GameApp::FindUnloadedMap(*m_Project);
-    if (unloaded.empty()) return;
+    if (unloaded.empty()) {
+        m_CheckedMap = current;
+        return;
+    }
     m_DataFailed = true;
     GameApp::ReportDataFailure(*m_ErrorTrail, "Map \"" + m_RootPaths + "/" + unloaded + "\" did not load.", true);
 }

@@ -27,6 +27,7 @@
 namespace zk {
 class CProject;
 class IDeviceTypeInfo;
+class IHierarchy;
 class IFeaturePack;
 class IMorl;
 }  // namespace zk
@@ -166,6 +167,8 @@ private:
     // A map the game needs did not load: the player was told, the loop
     // ends and the game exits with -1.
     bool m_DataFailed = false;
+    // The current map CheckCurrentMap found loaded: each map is looked at once.
+    std::weak_ptr<zk::IHierarchy> m_CheckedMap;
     std::unique_ptr<GameApp::ErrorTrail> m_ErrorTrail;
     uint64_t m_RenderedFrames = 0;
     GameApp::HeadlessRun m_HeadlessRun;
