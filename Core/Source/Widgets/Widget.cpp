@@ -1,6 +1,8 @@
 #include "Core/Source/Widgets/Widget.h"
 
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Objects/WidgetFader.h"
+#include "Core/Source/Objects/WidgetHighlighter.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -44,6 +46,10 @@ const char* const kTriggerNames[] = {
 };
 
 }  // namespace
+
+CWidget::CWidget() noexcept { m_WidgetFlags = kEnabledBit; }
+
+CWidget::~CWidget() = default;
 
 bool CWidget::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CWidget> fields(type);

@@ -15,9 +15,12 @@
 
 namespace zk {
 
+class CWidgetFader;
+class CWidgetHighlighter;
 struct SDragGestureEventInfo;
 struct SGestureEventInfo;
 struct SGrabGestureEventInfo;
+struct SHighlighterSettings;
 struct SPinchGestureEventInfo;
 struct SRotationGestureEventInfo;
 
@@ -41,7 +44,10 @@ public:
     static constexpr uint32_t kInputDisabledBit = 0x10;
 
     // noexcept: the reflected factories create widgets with a plain new.
-    CWidget() noexcept { m_WidgetFlags = kEnabledBit; }
+    // Both out of line: the fader and highlighter types are complete only
+    // in Widget.cpp.
+    CWidget() noexcept;
+    ~CWidget() override;
 
     bool IsEnabled() override { return (m_WidgetFlags & kEnabledBit) != 0; }
     void SetEnabled(bool enabled);
@@ -142,8 +148,33 @@ public:
     // The same as a shared pointer (sharing the object's ownership).
     static std::shared_ptr<CWidget> Cast(const HierarchyObjectPtr& object);
 
+    // Fading and highlighting.
+    virtual void FadeOut(float seconds);
+    void FadeIn(float seconds);
+    bool IsFading() const;           // a fader exists and runs
+    void FinishFade();               // completes a running fade now and deletes the fader
+    void ReleaseFader();             // deletes the fader, dropping its callbacks
+    CWidgetFader* GetFader() const;  // the running fader, for completion callbacks
+    virtual void StartHighlighter(bool transform);
+    virtual void StartHighlighter(const SHighlighterSettings& settings);
+    void EndHighlighter(bool immediately);
+    bool HasHighlighter() const;
+    float GetHighlighterRemainingTime() const;
+    virtual void HighlighterEnded();
+    virtual void OnFadeInFinished() {}
+    virtual void OnFadeOutFinished() {}
+
+protected:
+    // The fade and highlight step of Update (fader update and its deletion when it
+    // stopped, then the highlighter's update).
+    void StepFadeAndHighlight(float dt);
+
 private:
     uint32_t m_WidgetFlags = 0;
+
+    // Fading and highlighting.
+    std::unique_ptr<CWidgetFader> m_Fader;
+    std::unique_ptr<CWidgetHighlighter> m_Highlighter;
 };
 
 }  // namespace zk
