@@ -4,6 +4,8 @@
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Objects/WidgetFader.h"
+#include "Core/Source/Objects/WidgetHighlighter.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/EngineRoot.h"
@@ -75,6 +77,9 @@ void DeclareWidgetFunctions(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "IsInputEnabled", &CWidget::IsInputEnabled, kFunctionTextCallable);
     DeclareFunction(type, "SetEnabled", &CWidget::SetEnabled, kFunctionTextCallable);
     DeclareFunction(type, "SetNoInput", &CWidget::SetNoInput, kFunctionTextCallable);
+    DeclareFunction(type, "FadeOut", &CWidget::FadeOut, kFunctionTextCallable);
+    DeclareFunction(type, "FadeIn", &CWidget::FadeIn, kFunctionTextCallable);
+    DeclareFunction(type, "HighlighterEnded", &CWidget::HighlighterEnded, 0);
 }
 
 // Platform codes that never rescale for wide screens: Windows, Mac OS X,
@@ -132,13 +137,29 @@ std::shared_ptr<CClassField> CWidget::GetHitmapFileField() { return g_hitmapFile
 std::shared_ptr<CClassField> CWidget::GetWidgetComponentsField() { return g_widgetComponentsField.Get(); }
 std::shared_ptr<CTriggerDef> CWidget::GetOnAccessChangedTrigger() { return g_onAccessChanged.lock(); }
 
-CWidget::~CWidget() = default;
+CWidget::CWidget() noexcept { m_BoolFields = (m_BoolFields | kEnabledBit) & ~kFitWidescreenBit; }
 
-bool CWidget::IsBusy(float& remainingTime) { return CHierarchyObject2D::IsBusy(remainingTime); }
+// The fader and the highlighter go first (the highlighter gives the scale
+// and rotation back), then the hit map and the 2D object.
+CWidget::~CWidget() {
+    m_Fader.reset();
+    m_Highlighter.reset();
+}
 
-void CWidget::FastForward() { CHierarchyObject2D::FastForward(); }
+bool CWidget::IsBusy(float& remainingTime) {
+    if (IsFading()) return true;
+    return CHierarchyObject2D::IsBusy(remainingTime);
+}
 
-void CWidget::Update(float timeStep) { CHierarchyObject2D::Update(timeStep); }
+void CWidget::FastForward() {
+    CHierarchyObject2D::FastForward();
+    if (IsFading()) FinishFade();
+}
+
+void CWidget::Update(float timeStep) {
+    CHierarchyObject2D::Update(timeStep);
+    StepFadeAndHighlight(timeStep);
+}
 
 void CWidget::LoadResources() { CHierarchyObject2D::LoadResources(); }
 

@@ -23,9 +23,12 @@
 namespace zk {
 
 class CHitMap;
+class CWidgetFader;
+class CWidgetHighlighter;
 struct SDragGestureEventInfo;
 struct SGestureEventInfo;
 struct SGrabGestureEventInfo;
+struct SHighlighterSettings;
 struct SPinchGestureEventInfo;
 struct SRotationGestureEventInfo;
 
@@ -49,9 +52,10 @@ public:
     static constexpr uint32_t kNoInputBit = 0x10;
     static constexpr uint32_t kFitWidescreenBit = 0x800000;
 
-    // Inline and noexcept: the reflected factories create widgets with a
-    // plain new. A fresh widget's flag word is 0x9.
-    CWidget() noexcept { m_BoolFields = (m_BoolFields | kEnabledBit) & ~kFitWidescreenBit; }
+    // noexcept: the reflected factories create widgets with a plain new.
+    // Both out of line: the fader and highlighter types are complete only
+    // in Widget.cpp. A fresh widget's flag word is 0x9.
+    CWidget() noexcept;
     ~CWidget() override;
 
     // --- Operations added by the class, in their order ---
@@ -211,6 +215,27 @@ public:
     static std::shared_ptr<CClassField> GetWidgetComponentsField();
     static std::shared_ptr<CTriggerDef> GetOnAccessChangedTrigger();
 
+    // Fading and highlighting.
+    virtual void FadeOut(float seconds);
+    void FadeIn(float seconds);
+    bool IsFading() const;           // a fader exists and runs
+    void FinishFade();               // completes a running fade now and deletes the fader
+    void ReleaseFader();             // deletes the fader, dropping its callbacks
+    CWidgetFader* GetFader() const;  // the running fader, for completion callbacks
+    virtual void StartHighlighter(bool transform);
+    virtual void StartHighlighter(const SHighlighterSettings& settings);
+    void EndHighlighter(bool immediately);
+    bool HasHighlighter() const;
+    float GetHighlighterRemainingTime() const;
+    virtual void HighlighterEnded();
+    virtual void OnFadeInFinished() {}
+    virtual void OnFadeOutFinished() {}
+
+protected:
+    // The fade and highlight step of Update (fader update and its deletion when it
+    // stopped, then the highlighter's update).
+    void StepFadeAndHighlight(float dt);
+
 private:
     // Sets or clears a bit of the flag word; on a change reports the field
     // and fires "OnAccessChanged".
@@ -223,6 +248,10 @@ private:
     std::shared_ptr<CHitMap> m_HitMap;
     std::string m_HitmapFile;   // "Hitmap file"
     vec2 m_ActiveAreaOffset{};  // "Active Area Offset"
+
+    // Fading and highlighting.
+    std::unique_ptr<CWidgetFader> m_Fader;
+    std::unique_ptr<CWidgetHighlighter> m_Highlighter;
 };
 
 // The widget's "FitWidescreen" scale for a screen aspect ratio (width over
