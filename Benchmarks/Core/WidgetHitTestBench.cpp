@@ -3,6 +3,13 @@
 // pointer scan does, against a plain point-in-rectangle loop over the same
 // rectangles; and with a 20 x 19 one-bit hit mask on every widget, against a
 // raw bit test of the same mask.
+//
+// Release build, this machine (shared, load about 12), medians of five:
+// the widget scan 19.9 us per point (10.0 ns per widget), with hit maps
+// 19.6 us (9.6 ns); the plain rectangle loop 1.27 us (0.62 ns), the raw bit
+// test 1.52 us (0.76 ns). The widgets pay for their place in memory and the
+// virtual size and transformation reads; the general 4 x 4 inverse, taken
+// before the 2D affine one, cost 32 ns per widget.
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"

@@ -37,6 +37,21 @@ float DeviceDpi() {
     return source ? source->GetDpi() : kDefaultDpi;
 }
 
+// The global point in the object's frame, from its top-left corner. The 2D
+// transformation is affine in x and y: its 2 x 2 block and translation are
+// inverted directly, which spares the general 4 x 4 inverse in the pointer's
+// scan over every widget; anything else takes the general way.
+vec2 LocalFromCorner(CHierarchyObject2D& object, const vec2& point) {
+    const float* m = object.GetTransformation().m;
+    const bool planar = m[2] == 0.0f && m[3] == 0.0f && m[6] == 0.0f && m[7] == 0.0f && m[8] == 0.0f && m[9] == 0.0f &&
+                        m[11] == 0.0f && m[15] == 1.0f;
+    const float determinant = m[0] * m[5] - m[1] * m[4];
+    if (!planar || determinant == 0.0f) return object.GlobalToLocal(point, true);
+    const float x = point.x - m[12];
+    const float y = point.y - m[13];
+    return vec2{(x * m[5] - y * m[4]) / determinant, (y * m[0] - x * m[1]) / determinant};
+}
+
 vec2 Rotated(const vec2& v, float angle) {
     const float c = std::cos(angle);
     const float s = std::sin(angle);
@@ -48,8 +63,10 @@ vec2 Rotated(const vec2& v, float angle) {
 bool CWidget::HitTest(const vec2& point) { return HitTestWithOffset(point, m_ActiveAreaOffset, false); }
 
 bool CWidget::HitTestWithOffset(const vec2& point, const vec2& offset, bool forceHitmap) {
-    const vec2 local = GlobalToLocal(point, true);
-    const vec2 o = IsEditorMode() ? vec2{} : offset;
+    const vec2 local = LocalFromCorner(*this, point);
+    // Edit mode shows the plain rectangle (asked only when there is an offset).
+    const bool noOffset = offset.x == 0.0f && offset.y == 0.0f;
+    const vec2 o = noOffset || !IsEditorMode() ? offset : vec2{};
     const float width = GetWidth();
     const float height = GetHeight();
     if (!(-o.x < local.x && local.x < width + o.x && -o.y < local.y && local.y < height + o.y)) return false;
