@@ -99,6 +99,27 @@ TEST(WRStartup, EveryWidgetClassListsItsBasesDeclarationsFirstInOrder) {
     }
 }
 
+TEST(WRStartup, AnObjectMadeByItsFactoryAnswersItsIdentityNameAndSelfAtOnce) {
+    for (const ClassTypeInfoPtr& type : WidgetClasses(true)) {
+        SCOPED_TRACE(type->GetName());
+        MORL_GUID identity = NewGuid();
+        identity.tag = 0x5A;
+        std::shared_ptr<CRttiClass> object;
+        type->CreateInstance(object, identity, "Made " + type->GetName());
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->GetClassTypeInfo(), type);
+        EXPECT_EQ(*object->GetGuid(), identity);
+        EXPECT_EQ(object->GetName(), "Made " + type->GetName());
+        EXPECT_EQ(object->GetSelf(), object);
+    }
+    // An abstract widget class is registered but offered for creation nowhere.
+    const ClassTypeInfoPtr abstract = CWRAbstractWidget::GetStaticTypeInfo();
+    EXPECT_TRUE(abstract->IsRegistered());
+    EXPECT_EQ(abstract->GetClassFlags(), kClassAbstract);
+    const std::vector<ClassTypeInfoPtr> creatable = WidgetClasses(true);
+    EXPECT_EQ(std::find(creatable.begin(), creatable.end(), abstract), creatable.end());
+}
+
 TEST(WRStartup, MethodFlagsAreTheConsoleFlagOrNothing) {
     for (const ClassTypeInfoPtr& type : WidgetClasses(false)) {
         for (const auto& function : type->GetOwnFunctions()) {

@@ -12,6 +12,7 @@ namespace wrtest {
 ZK_RTTI_IMPLEMENT(CWRListener, CHierarchyObject, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CWROther, CHierarchyObject, 0)
 ZK_RTTI_IMPLEMENT(CWRProbeWidget, CWidget, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CWRAbstractWidget, CWidget, kClassAbstract)
 
 CFieldRef CWRProbeWidget::s_CountField;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Classes: CWRListener, CWROther, CWRProbeWidget
+// Classes: CWRListener, CWROther, CWRProbeWidget, CWRAbstractWidget
 // Fixtures of the widget registry tests: a listener whose reflected methods
 // write what reached them into a journal, an unrelated class whose objects
 // take over a listener's identity, and a widget class of the tests (the
@@ -66,6 +66,12 @@ private:
     int32_t m_Count = 0;
     int m_EnabledQueries = 0;
     std::vector<std::string> m_MissingFields;
+};
+
+// Registered as abstract: the console does not create it and class lists
+// leave it out.
+class CWRAbstractWidget : public CWidget {
+    ZK_RTTI_CLASS(CWRAbstractWidget)
 };
 
 }  // namespace wrtest
