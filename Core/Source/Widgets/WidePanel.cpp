@@ -16,7 +16,7 @@ namespace {
 
 constexpr uint32_t kWideImageNameFlag = 0x20000;
 constexpr uint32_t kNamedValuesFlag = 0x40;
-const char* const kImageFilter =
+const char* const kWideImageFilter =
     "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
     "*.jpeg *.png)";
 
@@ -26,7 +26,7 @@ bool CWidePanel::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CWidePanel> fields(type);
     fields.Category("Graphics");
     fields.Field("Texture Name", &CWidePanel::m_TextureName, kFieldResourceName | kWideImageNameFlag)
-        .FileFilter(kImageFilter)
+        .FileFilter(kWideImageFilter)
         .Description("Name of the image file to be used as a texture for this object.");
     fields.Field("Alpha Blend Mode", &CWidePanel::m_AlphaBlendMode, kNamedValuesFlag)
         .DropDown(nullptr)
