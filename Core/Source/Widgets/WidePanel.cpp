@@ -4,6 +4,9 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <cmath>
 
 namespace zk {
 
@@ -19,6 +22,8 @@ constexpr uint32_t kNamedValuesFlag = 0x40;
 const char* const kWideImageFilter =
     "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
     "*.jpeg *.png)";
+
+bool IsWholePoint(const vec2& value) { return value.x == std::floor(value.x) && value.y == std::floor(value.y); }
 
 }  // namespace
 
@@ -52,6 +57,15 @@ void CWidePanel::FitToTexture() {
 void CWidePanel::ApplyCreationDefaults() {
     if (GetClassTypeInfoRaw() != s_classTypeInfoRaw) return;
     if (std::shared_ptr<IProperty> noInput = FindProperty("No Input", std::string())) noInput->SetBool(true);
+}
+
+bool CWidePanel::Validate(const HierarchyObjectPtr& object) {
+    std::string text = GetPath() + " reason:";
+    const size_t bare = text.size();
+    if (!IsWholePoint(GetPosition())) text += " Position";
+    if (!IsWholePoint(GetPivot())) text += " Pivot";
+    if (text.size() != bare) ZK_LOG_WARNING(0, "%s: %s", "Non-integer values", text.c_str());
+    return CWidget::Validate(object);
 }
 
 void CWidePanel::ApplyWideImageState() {

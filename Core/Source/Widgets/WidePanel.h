@@ -31,6 +31,9 @@ public:
     uint32_t GetAlphaMode() const { return m_AlphaBlendMode; }
     const std::shared_ptr<IGfxWideImage2D>& GetWideImage() const { return m_WideImage; }
 
+    // The editor's check: "Non-integer values" for a position or pivot off
+    // whole units, then the widget's check.
+    bool Validate(const HierarchyObjectPtr& object) override;
     void OnLoad() override;
     void OnCreate(bool loading) override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;

@@ -4,15 +4,19 @@
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/WidePanel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "Tests/Core/Widgets/PanelVariants/PVShapeProbe.h"
 #include "Tests/Core/Widgets/PanelVariants/PanelVariantWorld.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <algorithm>
 
 namespace panelvariants {
 namespace {
+
+using zk::TestSupport::LogCapture;
 
 class WidePanelTest : public PanelVariantWorld {
 protected:
@@ -101,6 +105,45 @@ TEST_F(WidePanelTest, ALoadedPanelBuildsItsDrawableFromItsFields) {
         EXPECT_EQ(image->GetWidth(), 250.0f);
         EXPECT_EQ(image->GetAlphaMode(), 2);
         loaded->Finalize();
+    }
+}
+
+TEST_F(WidePanelTest, CreationDefaultsSwitchInputOffForTheWidePanelOnly) {
+    EXPECT_FALSE(panel->IsNoInput());
+    panel->ApplyCreationDefaults();
+    EXPECT_TRUE(panel->IsNoInput());
+    // A panel variant keeps the panel's rule (exactly "CPanel" only).
+    auto uv = Make<CPanel>("CUVPanel", "UV", map);
+    ASSERT_TRUE(uv);
+    uv->ApplyCreationDefaults();
+    EXPECT_FALSE(uv->IsNoInput());
+}
+
+struct ValidateCase {
+    vec2 position, pivot;
+    const char* report;  // empty: none
+};
+
+TEST_F(WidePanelTest, TheEditorCheckReportsNonIntegerPlacesOnly) {
+    const ValidateCase cases[] = {
+        {{10.0f, 20.0f}, {0.0f, 0.0f}, ""},
+        {{10.5f, 20.0f}, {0.0f, 0.0f}, "Non-integer values: Panels.Scene.Wide reason: Position"},
+        {{10.0f, 20.0f}, {0.0f, 0.25f}, "Non-integer values: Panels.Scene.Wide reason: Pivot"},
+        {{0.5f, 0.5f}, {0.5f, 0.0f}, "Non-integer values: Panels.Scene.Wide reason: Position Pivot"},
+    };
+    panel->SetTextureName("wide.png");
+    panel->SetWidth(33.0f);  // differs from the texture: the panel's size check is not the wide panel's
+    for (const ValidateCase& c : cases) {
+        panel->SetPosition(c.position);
+        panel->SetPivot(c.pivot);
+        panel->SetPosition(c.position);
+        LogCapture log;
+        panel->Validate(panel->GetObjectSelf());
+        const std::vector<std::string> warnings = log.Messages('w');
+        if (*c.report)
+            EXPECT_EQ(warnings, std::vector<std::string>{c.report});
+        else
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
     }
 }
 
