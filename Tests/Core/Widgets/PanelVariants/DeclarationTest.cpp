@@ -6,9 +6,11 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Tests/Support/Core/CoreEnvironment.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -87,8 +89,15 @@ TEST(PanelVariantDeclarations, TheDefaultCheckAcceptsEveryVariant) {
     EXPECT_TRUE(ZarnelTest::StartupResult());
     for (const char* name :
          {"CUVPanel", "CUVPanelEx", "CSkewPanel", "CFullscreenPanel", "CSnapPanel", "CWidePanel", "CShape"}) {
+        ClassTypeInfoPtr type = CMorl::Instance()->FindClassType(name);
+        ASSERT_TRUE(type) << name;
+        // The registry's check of the constructor's values against each
+        // field's recorded default.
+        std::vector<std::max_align_t> scratch(type->GetSize() / sizeof(std::max_align_t) + 1);
+        TestSupport::LogCapture log;
+        EXPECT_TRUE(type->CheckDefaults(scratch.data(), scratch.size() * sizeof(std::max_align_t))) << name;
+        EXPECT_FALSE(log.Contains("Default value mismatch")) << name;
         EXPECT_FALSE(ZarnelTest::StartupLog().Contains(std::string("from class ") + name)) << name;
-        EXPECT_TRUE(CMorl::Instance()->FindClassType(name)) << name;
     }
 }
 
