@@ -78,8 +78,7 @@ TEST(PNDeclaration, FunctionsCarryTheConsoleFlagAndTriggersTakeNoArgument) {
 
 TEST(PNDeclaration, AFreshPanelSetsOnlyAutostartOnceOfItsBits) {
     CPanel panel;
-    EXPECT_EQ(panel.GetBoolFields() & (CPanel::kAutostartOnceBit | CPanel::kLoopedBit | CPanel::kAutostartBit),
-              CPanel::kAutostartOnceBit);
+    EXPECT_EQ(panel.GetBoolFields(), 0x49u) << "Visible, Enabled and Autostart Once";
     EXPECT_TRUE(panel.IsAutostartOnce());
     EXPECT_FALSE(panel.IsLooped());
     EXPECT_FALSE(panel.IsAutostart());
@@ -113,6 +112,36 @@ TEST(PNPanel, SettersReportOnlyChangesAndTheImageFollows) {
     panel->SetTextureName("");
     EXPECT_FALSE(panel->GetImage());
     EXPECT_TRUE(panel->GetGfx().empty()) << "the image left the object";
+}
+
+TEST(PNPanel, CreationDefaultsTakeInputOnlyFromAPlainPanel) {
+    PanelWorld world;
+    auto plain = world.AddPanel("Plain", "");
+    auto derived = As<CPanel>(world.map->CreateObject(CPNDerivedPanel::GetStaticTypeInfo(), "Derived", world.scene));
+    ASSERT_TRUE(plain && derived);
+    plain->ApplyCreationDefaults();
+    derived->ApplyCreationDefaults();
+    EXPECT_TRUE(plain->IsNoInput());
+    EXPECT_FALSE(derived->IsNoInput());
+    EXPECT_EQ(derived->GetBoolFields(), 0x49u);
+}
+
+TEST(PNPanel, TheImageHidesWhileTheHighlighterRuns) {
+    PanelWorld world;
+    auto panel = world.AddPanel("Walker", "walk.morlimage");
+    ASSERT_TRUE(panel && panel->GetImage());
+    ASSERT_TRUE(panel->GetImage()->IsVisible());
+    panel->StartHighlighter(false);
+    EXPECT_TRUE(panel->HasHighlighter());
+    EXPECT_FALSE(panel->GetImage()->IsVisible());
+    panel->EndHighlighter(true);
+    EXPECT_FALSE(panel->HasHighlighter());
+    EXPECT_TRUE(panel->GetImage()->IsVisible());
+    // A hidden panel's image stays hidden after the highlight.
+    panel->StartHighlighter(false);
+    panel->SetVisible(false);
+    panel->EndHighlighter(true);
+    EXPECT_FALSE(panel->GetImage()->IsVisible());
 }
 
 TEST(PNPanel, SizesFollowTheTexturesAspect) {

@@ -22,6 +22,7 @@ namespace paneltest {
 
 ZK_RTTI_IMPLEMENT(CPNEar, CHierarchyObject, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CPNRecordAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CPNDerivedPanel, CPanel, 0)
 
 bool CPNEar::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "Hear", &CPNEar::Hear);

@@ -1,5 +1,5 @@
 #pragma once
-// Classes: CPNEar, CPNRecordAction
+// Classes: CPNEar, CPNRecordAction, CPNDerivedPanel
 // The panel tests' world: a game folder with a real stop-motion image (PNG
 // frames written by stb_image_write, described by an animated-image file),
 // the file system over it, the null renderer and a hierarchy with a 2D scene
@@ -43,6 +43,11 @@ protected:
         Journal().push_back("action " + GetName());
         return true;
     }
+};
+
+// A class derived from the panel, for what only the panel itself does.
+class CPNDerivedPanel : public CPanel {
+    ZK_RTTI_CLASS(CPNDerivedPanel)
 };
 
 // The frames of the test animation: "walk.morlimage" has kFrameCount frames
