@@ -184,6 +184,16 @@ void CPanel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     }
 }
 
+void CPanel::StartHighlighter(bool transform) {
+    if (m_Image) m_Image->SetVisible(false);
+    CWidget::StartHighlighter(transform);
+}
+
+void CPanel::HighlighterEnded() {
+    if (m_Image) m_Image->SetVisible(IsVisible());
+    CWidget::HighlighterEnded();
+}
+
 void CPanel::FitToFrame() {
     if (!m_Image) return;
     SetHeight(m_Image->GetImageHeight());
