@@ -10,10 +10,10 @@ namespace zk {
 namespace {
 
 constexpr float kShortestDuration = 0.0001f;
-constexpr const char* kAlphaBlendModeField = "Alpha Blend Mode";
+constexpr const char* kFaderBlendModeField = "Alpha Blend Mode";
 
 // A panel's blend mode property; empty for widgets without one.
-std::shared_ptr<IProperty> AlphaModeProperty(CWidget& widget) { return widget.GetPropertyByName(kAlphaBlendModeField); }
+std::shared_ptr<IProperty> AlphaModeProperty(CWidget& widget) { return widget.GetPropertyByName(kFaderBlendModeField); }
 
 }  // namespace
 
