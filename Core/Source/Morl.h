@@ -247,6 +247,8 @@ public:
     // The sample files of a sound definition (".snd"), through the sound
     // manager; forDevice: in the file names of the target device.
     bool GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) override;
+    // The movie a reference stands for (MorlMovies.h).
+    bool ResolveMovieFile(const std::string& reference, std::string& out, int selector) override;
 
 private:
     // The start-up steps fill the root's start-up state.

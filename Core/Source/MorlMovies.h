@@ -3,13 +3,11 @@
 // and may override it per device profile or per quality level; packaged
 // builds replace each descriptor by a movie file of the build's format.
 
+#include "Core/Source/Services/RootResourceDependencies.h"
+
 #include <string>
 
 namespace zk {
-
-// Selector that picks overrides by the current device profile; 0 to 4 pick
-// them by quality level.
-inline constexpr int kMovieByDevice = 6;
 
 // True when out names the movie to play for the reference. Out is left
 // alone when the reference is no movie or its descriptor cannot be read,

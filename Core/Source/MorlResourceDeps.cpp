@@ -45,7 +45,7 @@ bool CMorl::GetResourceDependencies(const std::string& path, std::vector<std::st
     }
     if (Contains(lower, ".zarnelmovie")) {
         std::string movie;
-        if (!ResolveMovieFile(lower, movie, kMovieByDevice)) return false;
+        if (!zk::ResolveMovieFile(lower, movie, kMovieByDevice)) return false;
         out.push_back(movie);
         return true;
     }
@@ -54,6 +54,10 @@ bool CMorl::GetResourceDependencies(const std::string& path, std::vector<std::st
         return true;
     }
     return false;
+}
+
+bool CMorl::ResolveMovieFile(const std::string& reference, std::string& out, int selector) {
+    return zk::ResolveMovieFile(reference, out, selector);
 }
 
 bool CMorl::GetSoundDependencies(const std::string& path, std::vector<std::string>& out, bool forDevice) {
