@@ -7,7 +7,9 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Core/Widgets/ScrollImage/ScrollImageWorld.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,11 @@ TEST(SIDeclaration, FieldsComeInOrderWithKindsFlagsAndDefaults) {
         EXPECT_EQ(field->GetFileFilter(), isFile ? imageFilter : "") << c.name;
     }
     EXPECT_EQ(own[0]->GetMask(), CScrollImage::kAutoScrollBit);
+    // The registry's default check agrees with the constructor, silently.
+    alignas(16) static unsigned char scratch[CRTTISystem::kScratchSize];
+    TestSupport::LogCapture log;
+    EXPECT_TRUE(type->CheckDefaults(scratch, sizeof(scratch)));
+    EXPECT_TRUE(log.Empty());
 }
 
 TEST_F(SIWorld, AFreshStripHoldsTheDefaults) {
