@@ -12,18 +12,22 @@ ZK_RTTI_IMPLEMENT(CScrollImage, CWidget, 0)
 
 namespace {
 
-constexpr uint32_t kImageListEditorFlag = 0x20000;
-const char* const kImageFilter =
+// Names here are unique in the build: unity batches join this unit with
+// others of the folder.
+constexpr uint32_t kScrollImageListEditorFlag = 0x20000;
+const char* const kScrollImageFileFilter =
     "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
     "*.jpeg *.png)";
 
-CFieldRef g_autoScrollField;
-CFieldRef g_dotsPositionField;
-CFieldRef g_usedDotField;
-CFieldRef g_unusedDotField;
-CFieldRef g_imagesField;
+struct SScrollImageFields {
+    CFieldRef autoScroll;
+    CFieldRef dotsPosition;
+    CFieldRef usedDot;
+    CFieldRef unusedDot;
+    CFieldRef images;
+} g_scrollImageFields;
 
-void Remember(const ClassTypeInfoPtr& type, const FieldDeclaration& declared, CFieldRef& out) {
+void RememberScrollImageField(const ClassTypeInfoPtr& type, const FieldDeclaration& declared, CFieldRef& out) {
     for (const FieldPtr& field : type->GetOwnFields())
         if (field.get() == declared.Get()) out.Assign(field);
 }
@@ -40,23 +44,23 @@ bool CScrollImage::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldDeclaration dots = fields.Field("Dots Position In Percent", &C::m_DotsPositionInPercent);
     dots.Description("");
     FieldDeclaration used = fields.Field("Used Dot Filename", &C::m_UsedDotFilename, kFieldResourceName);
-    used.FileFilter(kImageFilter).Description("");
+    used.FileFilter(kScrollImageFileFilter).Description("");
     FieldDeclaration unused = fields.Field("Unused Dot Filename", &C::m_UnusedDotFilename, kFieldResourceName);
-    unused.FileFilter(kImageFilter).Description("");
-    FieldDeclaration images = fields.Field("Images", &C::m_Images, kFieldResourceName | kImageListEditorFlag);
-    images.FileFilter(kImageFilter).Description("");
+    unused.FileFilter(kScrollImageFileFilter).Description("");
+    FieldDeclaration images = fields.Field("Images", &C::m_Images, kFieldResourceName | kScrollImageListEditorFlag);
+    images.FileFilter(kScrollImageFileFilter).Description("");
 
-    Remember(type, autoScroll, g_autoScrollField);
-    Remember(type, dots, g_dotsPositionField);
-    Remember(type, used, g_usedDotField);
-    Remember(type, unused, g_unusedDotField);
-    Remember(type, images, g_imagesField);
+    RememberScrollImageField(type, autoScroll, g_scrollImageFields.autoScroll);
+    RememberScrollImageField(type, dots, g_scrollImageFields.dotsPosition);
+    RememberScrollImageField(type, used, g_scrollImageFields.usedDot);
+    RememberScrollImageField(type, unused, g_scrollImageFields.unusedDot);
+    RememberScrollImageField(type, images, g_scrollImageFields.images);
     return true;
 }
 
 void CScrollImage::SetAutoScroll(bool on) {
     if (on == IsAutoScroll()) return;
-    if (std::shared_ptr<IProperty> property = GetProperty(g_autoScrollField)) {
+    if (std::shared_ptr<IProperty> property = GetProperty(g_scrollImageFields.autoScroll)) {
         property->SetBool(on);
     } else {
         m_BoolFields = on ? (m_BoolFields | kAutoScrollBit) : (m_BoolFields & ~kAutoScrollBit);
@@ -84,8 +88,8 @@ void CScrollImage::OnLoad() {
 void CScrollImage::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CWidget::OnPropertyChange(field);
     if (!field) return;
-    if (g_imagesField.Is(field) || g_dotsPositionField.Is(field) || g_usedDotField.Is(field) ||
-        g_unusedDotField.Is(field)) {
+    if (g_scrollImageFields.images.Is(field) || g_scrollImageFields.dotsPosition.Is(field) ||
+        g_scrollImageFields.usedDot.Is(field) || g_scrollImageFields.unusedDot.Is(field)) {
         RebuildStrip();
         LayoutStrip();
         UpdateDots();

@@ -11,13 +11,13 @@ namespace zk {
 
 namespace {
 
-bool IsPress(const SGestureEventInfo* info) { return info && info->GestureType == EGestureType::Press; }
+bool IsPressGesture(const SGestureEventInfo* info) { return info && info->GestureType == EGestureType::Press; }
 
 // Whether a drag sample tells the pointer's speed. A sample without
 // movement (the pointer event a release brings along) tells nothing, nor
 // does a movement in the same millisecond as the previous sample: the input
 // cannot time it and reports no velocity.
-bool IsTimedMovement(const SDragGestureEventInfo& info) {
+bool TellsDragSpeed(const SDragGestureEventInfo& info) {
     const bool moved = info.Delta.x != 0.0f || info.Delta.y != 0.0f;
     const bool timed = info.Velocity.x != 0.0f || info.Velocity.y != 0.0f;
     return moved && timed;
@@ -46,7 +46,7 @@ void CScrollImage::DragUpdate(SDragGestureEventInfo* info) {
     if (!info || !m_Dragging) return;
     const vec2 local = GlobalToLocal(info->Position, true);
     if (!std::isfinite(local.x)) return;
-    if (IsTimedMovement(*info)) {
+    if (TellsDragSpeed(*info)) {
         const float motion = GlobalToLocalVector(info->Velocity).x;
         if (std::isfinite(motion)) m_DragMotion = motion;
     }
@@ -81,11 +81,11 @@ void CScrollImage::ClearDrag() {
 }
 
 void CScrollImage::GestureStart(SGestureEventInfo* info) {
-    if (IsPress(info)) m_Pressed = true;
+    if (IsPressGesture(info)) m_Pressed = true;
 }
 
 void CScrollImage::GestureEnd(SGestureEventInfo* info) {
-    if (!IsPress(info)) return;
+    if (!IsPressGesture(info)) return;
     m_AutoTurnCountdown = m_AutoScrollTime;
     m_Pressed = false;
 }

@@ -14,7 +14,7 @@ namespace zk {
 namespace {
 
 // part / whole; a strip without width shows whole textures.
-float Fraction(float part, float whole) { return whole > 0.0f ? part / whole : 1.0f; }
+float ShownFraction(float part, float whole) { return whole > 0.0f ? part / whole : 1.0f; }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void CScrollImage::LayoutStrip() {
         IGfxWideImage2D& page = *m_Pages[a];
         page.SetSize(c, H);
         page.SetTransform(Matrix4::Identity());
-        page.SetUVRect(1.0f - Fraction(c, W), 0.0f, 1.0f, 1.0f);
+        page.SetUVRect(1.0f - ShownFraction(c, W), 0.0f, 1.0f, 1.0f);
     }
     if (showB && static_cast<size_t>(b) < m_Pages.size()) {
         // The two pages overlap by one unit so that no seam shows.
@@ -98,7 +98,7 @@ void CScrollImage::LayoutStrip() {
         const float shown = W - (c - 1.0f);
         page.SetSize(shown, H);
         page.SetTransform(Matrix4::MakeTranslation(c - 1.0f, 0.0f, 0.0f));
-        page.SetUVRect(0.0f, 0.0f, Fraction(shown, W), 1.0f);
+        page.SetUVRect(0.0f, 0.0f, ShownFraction(shown, W), 1.0f);
     }
 }
 
