@@ -27,9 +27,8 @@ struct SScrollImageFields {
     CFieldRef images;
 } g_scrollImageFields;
 
-void RememberScrollImageField(const ClassTypeInfoPtr& type, const FieldDeclaration& declared, CFieldRef& out) {
-    for (const FieldPtr& field : type->GetOwnFields())
-        if (field.get() == declared.Get()) out.Assign(field);
+void RememberScrollImageField(const FieldDeclaration& declared, CFieldRef& out) {
+    if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
 }
 
 }  // namespace
@@ -50,11 +49,11 @@ bool CScrollImage::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldDeclaration images = fields.Field("Images", &C::m_Images, kFieldResourceName | kScrollImageListEditorFlag);
     images.FileFilter(kScrollImageFileFilter).Description("");
 
-    RememberScrollImageField(type, autoScroll, g_scrollImageFields.autoScroll);
-    RememberScrollImageField(type, dots, g_scrollImageFields.dotsPosition);
-    RememberScrollImageField(type, used, g_scrollImageFields.usedDot);
-    RememberScrollImageField(type, unused, g_scrollImageFields.unusedDot);
-    RememberScrollImageField(type, images, g_scrollImageFields.images);
+    RememberScrollImageField(autoScroll, g_scrollImageFields.autoScroll);
+    RememberScrollImageField(dots, g_scrollImageFields.dotsPosition);
+    RememberScrollImageField(used, g_scrollImageFields.usedDot);
+    RememberScrollImageField(unused, g_scrollImageFields.unusedDot);
+    RememberScrollImageField(images, g_scrollImageFields.images);
     return true;
 }
 
@@ -124,6 +123,8 @@ void CScrollImage::StartTurn(float target) {
     m_Turn.start = m_ScrollPosition;
     m_Turn.target = target;
     m_Turn.duration = std::fabs(m_ScrollPosition - target) * m_AutoScrollAnimationTime;
+    // A time from data that is not a number would never be reached.
+    if (!std::isfinite(m_Turn.duration)) m_Turn.duration = 0.0f;
     m_Turn.elapsed = 0.0f;
     m_AutoTurnCountdown = m_AutoScrollTime;
 }

@@ -4,10 +4,13 @@
 // and a press holding it, and the empty strip.
 
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/Widgets/ScrollImage/ScrollImageWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace scrollimagetest {
@@ -265,6 +268,17 @@ TEST_F(SIWorld, AnEmptyStripWithAutoScrollNeverTurns) {
     Run(64, 1.0f / 64.0f);
     EXPECT_TRUE(strip->GetPageImages().empty());
     EXPECT_TRUE(strip->GetDotImages().empty());
+}
+
+TEST_F(SITurnTest, ATurnTimeThatIsNotANumberTurnsAtOnce) {
+    for (float time : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        strip->FindProperty("Auto Scroll Animation Time", "")->SetFloat(time);
+        const float before = strip->GetScrollPosition();
+        strip->TurnToNext();
+        map->Update(1.0f / 64.0f);
+        EXPECT_FALSE(strip->IsTurning()) << time;
+        EXPECT_EQ(strip->GetScrollPosition(), before + 1.0f) << time;
+    }
 }
 
 TEST_F(SITurnTest, ImagesRemovedDuringATurnEndItWithoutAPage) {
