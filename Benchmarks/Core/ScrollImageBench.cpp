@@ -2,6 +2,10 @@
 // and turning (the easing and the two-page layout every frame), against an
 // empty virtual call over 2,000 objects. The benchmark program has no
 // renderer, so the strips hold no drawables: this is the widget's own cost.
+//
+// Release build, this machine (shared, load about 15), medians of three:
+// idle 21.4 us per frame of 2,000 strips (the widget's and 2D object's
+// update), turning 70.6 us, the empty virtual update 0.68 us.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
@@ -64,8 +68,12 @@ void BM_ScrollImageBaselineVirtualUpdate2000(benchmark::State& state) {
     std::vector<std::unique_ptr<SScrollImageBenchPlain>> objects;
     for (int i = 0; i < kScrollImageBenchCount; ++i) objects.push_back(std::make_unique<SScrollImageBenchPlain>());
     for (auto _ : state) {
-        for (const auto& object : objects) object->Update(0.016f);
-        benchmark::ClobberMemory();
+        for (const auto& object : objects) {
+            // Hidden from the optimiser, so that the call stays virtual.
+            SScrollImageBenchPlain* plain = object.get();
+            benchmark::DoNotOptimize(plain);
+            plain->Update(0.016f);
+        }
     }
     state.SetItemsProcessed(state.iterations() * kScrollImageBenchCount);
 }
