@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace wrtest {
 namespace {
 
@@ -137,7 +139,12 @@ protected:
 TEST_F(WRRoundTrip, EveryWidgetClassComesBackFromTheMapFileAndTheTwinByFullName) {
     ASSERT_TRUE(folder.Made());
     const std::vector<ClassTypeInfoPtr> classes = WidgetClasses(true);
-    ASSERT_FALSE(classes.empty());
+    // The walk reaches the widget spine's classes, whichever units they are in.
+    for (const char* name : {"CWidget", "CPanel", "CUVPanel", "CUVPanelEx", "CSkewPanel", "CFullscreenPanel",
+                             "CSnapPanel", "CWidePanel", "CShape", "CScrollImage"}) {
+        const ClassTypeInfoPtr type = CRTTISystem::FindType(name, false);
+        EXPECT_TRUE(type && std::find(classes.begin(), classes.end(), type) != classes.end()) << name;
+    }
     for (const ClassTypeInfoPtr& type : classes) {
         SCOPED_TRACE(type->GetName());
         SSavedSubject saved;
@@ -156,6 +163,38 @@ TEST_F(WRRoundTrip, EveryWidgetClassComesBackFromTheMapFileAndTheTwinByFullName)
             SCOPED_TRACE(twin ? "binary twin" : "map file");
             EXPECT_EQ(Loaded(type, twin ? TwinPath(type) : MapPath(type), form), Expected(saved, form));
         }
+    }
+}
+
+struct PrefixedCase {
+    const char* className;
+    const char* prefix;
+    const char* name;
+};
+
+TEST_F(WRRoundTrip, PrefixedFieldsAreKnownAndStoredByTheirFullNameOnly) {
+    ASSERT_TRUE(folder.Made());
+    const PrefixedCase cases[] = {
+        {"CWidget", "Events", "OnClick"},
+        {"CSkewPanel", "Skew", "X"},
+        {"CSnapPanel", "Anchor", "Top left"},
+        {"CSnapPanel", "Snap", "Top"},
+    };
+    for (const PrefixedCase& c : cases) {
+        const std::string fullName = std::string(c.prefix) + "." + c.name;
+        SCOPED_TRACE(std::string(c.className) + " " + fullName);
+        const ClassTypeInfoPtr type = CRTTISystem::FindType(c.className, false);
+        ASSERT_TRUE(type);
+        const FieldPtr field = type->FindField(fullName);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->GetGroup(), c.prefix);
+        EXPECT_EQ(field->GetName(), c.name);
+        EXPECT_FALSE(type->FindField(c.name));
+        if (!HoldsValue(*field)) continue;
+        // A changed value is written under the full name.
+        SSavedSubject saved;
+        SaveChanged(type, MapPath(type), TwinPath(type), saved);
+        EXPECT_EQ(Occurrences(ZarnelTest::ReadFileBytes(MapPath(type)), NameAttribute(fullName)), 1u);
     }
 }
 
