@@ -85,7 +85,7 @@ void BM_WidgetBoundsScan1000(benchmark::State& state) {
         const vec2& point = points[next];
         CWidget* hit = nullptr;
         for (const auto& widget : widgets)
-            if (widget->HitTest(point.x, point.y)) hit = widget.get();
+            if (widget->HitTest(point)) hit = widget.get();
         next = (next + 1) % points.size();
         benchmark::DoNotOptimize(hit);
     }

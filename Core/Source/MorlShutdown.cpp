@@ -10,6 +10,7 @@
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
+#include "Core/Source/Objects/HitMap.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/RootHelpers.h"
@@ -66,6 +67,7 @@ void CMorl::ShutDown() {
     }
     LogMessage(__FILE__, __LINE__, kFinalize, 1, "%s", "Zarnel finalization");
     RunFinalizeCallbacks();
+    CHitMap::ClearCache();
     ReleaseAudioServices();
     SetBuildServices(nullptr, zk::GetAtlasManager());
     ReleaseDataServices();

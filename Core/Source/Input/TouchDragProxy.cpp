@@ -19,7 +19,7 @@ void CTouchDragProxy::DragUpdate(SDragGestureEventInfo* info) {
 void CTouchDragProxy::DragEnd(SDragGestureEventInfo* info) {
     std::shared_ptr<CRttiClass> keep = GetSelf();
     SetVisible(false);
-    SetInputEnabled(false);
+    SetNoInput(true);
     if (std::shared_ptr<CWidget> target = m_Target.lock()) target->DragEnd(info);
     Retire();
 }
@@ -27,7 +27,7 @@ void CTouchDragProxy::DragEnd(SDragGestureEventInfo* info) {
 void CTouchDragProxy::DragCancel(SDragGestureEventInfo* info) {
     std::shared_ptr<CRttiClass> keep = GetSelf();
     SetVisible(false);
-    SetInputEnabled(false);
+    SetNoInput(true);
     if (std::shared_ptr<CWidget> target = m_Target.lock()) target->DragCancel(info);
     Retire();
 }

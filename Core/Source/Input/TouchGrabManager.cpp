@@ -117,8 +117,9 @@ void CTouchGrabManager::ShowProxyFor(const std::shared_ptr<CWidget>& item) {
         }
         m_Proxy = proxy;
     }
+    proxy->SetHitmapFile(hand->GetHitmapFile());
     proxy->SetVisible(true);
-    proxy->SetInputEnabled(true);
+    proxy->SetNoInput(false);
     HandProxyGeometry(*proxy, *hand, false);
     if (std::shared_ptr<IInput> input = GetInput())
         if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())

@@ -79,7 +79,7 @@ void CGamepadCursor::Update(float timeStep) {
 std::shared_ptr<CWidget> CGamepadCursor::FindWidgetUnderCursor(const std::shared_ptr<CWidget>& cursor) {
     if (!cursor) return nullptr;
     // The cursor never finds itself.
-    cursor->SetInputEnabled(false);
+    cursor->SetNoInput(true);
     if (m_Aiming) return FindByAiming(cursor);
     CHierarchy* hierarchy = GetHierarchyRaw();
     return hierarchy ? CWidget::Cast(hierarchy->GetWidgetAt(cursor->GetPositionAbsolute(), false)) : nullptr;

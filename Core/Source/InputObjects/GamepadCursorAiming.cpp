@@ -52,7 +52,7 @@ std::shared_ptr<CWidget> CGamepadCursor::FindByAiming(const std::shared_ptr<CWid
         std::shared_ptr<CWidget> widget = CWidget::Cast(hierarchy->GetWidgetAt(point, false));
         if (!widget) continue;
         std::vector<int32_t> offered;
-        widget->GetGamepadActions(offered);
+        widget->GetSupportedGamepadActions(offered);
         const bool matches = std::any_of(offered.begin(), offered.end(), [&](int32_t kind) {
             return std::find(wanted.begin(), wanted.end(), kind) != wanted.end();
         });

@@ -19,7 +19,7 @@
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CGamepadSelector, CGamepadInput, 4)
-ZK_RTTI_IMPLEMENT(CGamepadSelectComponent, CHierarchyObject, 0)
+ZK_RTTI_IMPLEMENT(CGamepadSelectComponent, CWidgetComponent, 0)
 
 namespace {
 
@@ -80,7 +80,7 @@ bool CGamepadSelector::Select(const std::shared_ptr<CWidget>& widget) {
     if (old) {
         if (IsSelectActionEnabled()) {
             ClearContextLabel();
-            old->HandleGamepadAction(kDeselect);
+            old->OnGamepadAction(kDeselect);
             old->FireTrigger("OnGamepadDeselect");
         }
         for (const std::shared_ptr<CGamepadInputAction>& action : actions) action->OnWidgetDeselected(old);
@@ -91,7 +91,7 @@ bool CGamepadSelector::Select(const std::shared_ptr<CWidget>& widget) {
         widget->GetGamepadActionTexts(kSelect, texts);
         m_ContextText = texts.text;
         if (std::shared_ptr<CWidget> label = m_ContextLabel.lock()) label->SetVisible(!texts.text.empty());
-        widget->HandleGamepadAction(kSelect);
+        widget->OnGamepadAction(kSelect);
         widget->FireTrigger("OnGamepadSelect");
     }
     m_Selected = widget;
@@ -106,7 +106,7 @@ bool CGamepadSelector::RefreshActions(const std::shared_ptr<CWidget>& widget) {
         if (auto widgetAction = rtti_pointer_cast<CWidgetGamepadInputAction>(action->GetSelf()))
             widgetActions.push_back(widgetAction);
     std::vector<int32_t> allowed;
-    if (widget) widget->GetGamepadActions(allowed);
+    if (widget) widget->GetSupportedGamepadActions(allowed);
     if (allowed.empty()) allowed.push_back(kMiss);
     const auto isAllowed = [&](int32_t kind) {
         return std::find(allowed.begin(), allowed.end(), kind) != allowed.end();
@@ -184,16 +184,8 @@ void CGamepadSelector::OnLoad() {
         if (std::shared_ptr<CWidget> cursor = GetCursorWidget()) cursor->SetTreeRenderLayer(14);
 }
 
-std::shared_ptr<CWidget> CGamepadSelectComponent::GetWidget() {
-    CHierarchyObject* parent = GetParentRaw();
-    if (!parent) return nullptr;
-    if (std::shared_ptr<CWidget> widget = CWidget::Cast(parent->GetObjectSelf())) return widget;
-    CHierarchyObject* grandparent = parent->GetParentRaw();
-    return grandparent ? CWidget::Cast(grandparent->GetObjectSelf()) : nullptr;
-}
-
 void CGamepadSelectComponent::OnLoad() {
-    CHierarchyObject::OnLoad();
+    CWidgetComponent::OnLoad();
     if (IsHierarchyLocked()) return;
     if (std::shared_ptr<CWidget> widget = GetWidget()) {
         widget->ConnectUniqueTriggerTo("OnGamepadSelect", GetSelf(), "OnGamepadSelect");

@@ -8,6 +8,7 @@
 // CGamepadSelectComponent turns its widget's select and deselect events into
 // action lists of its own.
 
+#include "Core/Source/GameObjects/Map/WidgetComponent.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 
 namespace zk {
@@ -65,7 +66,7 @@ protected:
     std::string m_ContextText;
 };
 
-class CGamepadSelectComponent : public CHierarchyObject {
+class CGamepadSelectComponent : public CWidgetComponent {
     ZK_RTTI_CLASS(CGamepadSelectComponent)
 
 public:
@@ -74,9 +75,6 @@ public:
     void OnLoad() override;
     void OnGamepadSelect();
     void OnGamepadDeselect();
-    // The widget the component belongs to: the parent when it is a widget,
-    // else the grandparent.
-    std::shared_ptr<CWidget> GetWidget();
 
 private:
     bool m_Selected = false;

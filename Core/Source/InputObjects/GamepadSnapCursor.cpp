@@ -69,7 +69,7 @@ void CGamepadSnapCursor::CollectCandidates(std::vector<std::shared_ptr<CWidget>>
                                 [&](const reference_ptr<CWidget>& excluded) { return excluded.GetGuid() == *guid; }))
             continue;
         std::vector<int32_t> actions;
-        widget->GetGamepadActions(actions);
+        widget->GetSupportedGamepadActions(actions);
         if (std::find(actions.begin(), actions.end(), 1) == actions.end()) continue;
         out.push_back(widget);
     }

@@ -78,7 +78,7 @@ void CWidgetGamepadInputAction::Invoke() {
     std::shared_ptr<CRttiClass> keep = GetSelf();
     if (m_PerformAction) {
         if (std::shared_ptr<CWidget> widget = GetTargetWidget()) {
-            const bool handled = widget->HandleGamepadAction(m_Action);
+            const bool handled = widget->OnGamepadAction(m_Action);
             if (handled && m_AcceptOwnerOnActionPerformed) {
                 if (std::shared_ptr<CGamepadInput> owner = GetOwnerController()) owner->CloseActivationObject();
             }
@@ -91,7 +91,7 @@ void CWidgetGamepadInputAction::Invoke() {
 void CWidgetGamepadInputAction::Release() {
     std::shared_ptr<CRttiClass> keep = GetSelf();
     if (m_Invoked && m_PerformAction && m_ReleaseAction != 0)
-        if (std::shared_ptr<CWidget> widget = GetTargetWidget()) widget->HandleGamepadAction(m_ReleaseAction);
+        if (std::shared_ptr<CWidget> widget = GetTargetWidget()) widget->OnGamepadAction(m_ReleaseAction);
     CGamepadInputAction::Release();
 }
 
@@ -113,7 +113,7 @@ void CSubmenuWidgetGamepadInputAction::OnDeactivated() {
 bool CSubmenuWidgetGamepadInputAction::OnOwnerAccepted() {
     if (m_AcceptAction != 0) {
         if (std::shared_ptr<CWidget> widget = GetTargetWidget()) {
-            const bool handled = widget->HandleGamepadAction(m_AcceptAction);
+            const bool handled = widget->OnGamepadAction(m_AcceptAction);
             FireActions(handled ? "OnSubmenuClosed" : "OnSubmenuWrongAction");
             return handled;
         }
@@ -125,7 +125,7 @@ bool CSubmenuWidgetGamepadInputAction::OnOwnerAccepted() {
 void CSubmenuWidgetGamepadInputAction::OnOwnerCancelled() {
     FireActions("OnSubmenuClosed");
     if (m_CancelAction != 0)
-        if (std::shared_ptr<CWidget> widget = GetTargetWidget()) widget->HandleGamepadAction(m_CancelAction);
+        if (std::shared_ptr<CWidget> widget = GetTargetWidget()) widget->OnGamepadAction(m_CancelAction);
 }
 
 std::shared_ptr<CWidget> CMahjongShuffleGamepadInputAction::FindShuffleButton() {

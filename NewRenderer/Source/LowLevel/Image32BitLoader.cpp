@@ -4,6 +4,7 @@
 
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileBytes.h"
+#include "ZarnelKernel/Source/Utilities/Image/HitMaskFormat.h"
 #include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
 
 #include <cstdlib>
@@ -15,9 +16,6 @@ using namespace texturefile;
 
 namespace {
 
-// Largest hit mask side, the largest texture side.
-constexpr int64_t kMaxHitMaskSide = 16384;
-
 // The whole stream from its start: its memory copy, or read into bytes.
 const uint8_t* WholeStream(CGfxStream& stream, std::vector<uint8_t>& bytes, size_t& size) {
     size = stream.GetSize();
@@ -26,64 +24,35 @@ const uint8_t* WholeStream(CGfxStream& stream, std::vector<uint8_t>& bytes, size
     return bytes.data();
 }
 
-struct SHitMaskHeader {
-    int32_t width = 0;
-    int32_t height = 0;  // as stored; negative for top-down rows
-    uint32_t dataOffset = 0;
-};
-
-bool ParseHitMaskHeader(const uint8_t* bytes, size_t size, SHitMaskHeader& header) {
-    if (size < 54 || Le16(bytes) != 19778) return false;
-    const uint32_t infoSize = Le32(bytes + 14);
-    if (infoSize < 40 || infoSize == 64) return false;
-    if (Le16(bytes + 26) != 1 || Le16(bytes + 28) != 1 || Le32(bytes + 30) != 0) return false;
-    header.dataOffset = Le32(bytes + 10);
-    if (!(header.dataOffset < 55 || header.dataOffset == 62)) return false;
-    header.width = int32_t(Le32(bytes + 18));
-    header.height = int32_t(Le32(bytes + 22));
-    return true;
-}
-
 }  // namespace
 
 bool ProbeBmpSize(CGfxStream& stream, uint32_t& width, uint32_t& height) {
     const uint32_t start = stream.Tell();
-    uint8_t bytes[54];
-    const bool read = stream.Read(bytes, 54) == 54;
+    uint8_t bytes[kHitMaskHeaderSize];
+    const bool read = stream.Read(bytes, kHitMaskHeaderSize) == kHitMaskHeaderSize;
     stream.Seek(start);
     SHitMaskHeader header;
-    if (!read || !ParseHitMaskHeader(bytes, 54, header)) return false;
-    const int64_t h = header.height < 0 ? -int64_t(header.height) : int64_t(header.height);
-    if (header.width <= 0 || header.width > kMaxHitMaskSide || h == 0 || h > kMaxHitMaskSide) return false;
+    if (!read || ParseHitMaskHeader(bytes, kHitMaskHeaderSize, header) != EHitMaskStatus::Ok) return false;
     width = uint32_t(header.width);
-    height = uint32_t(h);
+    height = uint32_t(header.height);
     return true;
 }
 
 bool ExpandHitMask(const uint8_t* file, size_t size, int& width, int& height, std::vector<uint32_t>& texels) {
     SHitMaskHeader header;
-    if (!ParseHitMaskHeader(file, size, header)) return false;
-    const int64_t h = header.height < 0 ? -int64_t(header.height) : int64_t(header.height);
-    if (header.width <= 0 || header.width > kMaxHitMaskSide || h == 0 || h > kMaxHitMaskSide) return false;
-    const size_t stride = (size_t(header.width) + 31) / 32 * 4;
-    const size_t dataOffset = header.dataOffset < 55 ? 54 : 62;
-    if (size < dataOffset || (size - dataOffset) / stride < size_t(h)) return false;
+    if (ParseHitMaskHeader(file, size, header) != EHitMaskStatus::Ok ||
+        CheckHitMaskExtent(header, size) != EHitMaskStatus::Ok)
+        return false;
     uint32_t clear = 0xFF000000, set = 0xFFFFFFFF;
-    if (header.dataOffset == 62) {
-        const uint8_t* palette = file + 54;
-        const int first = (palette[0] + palette[1] + palette[2]) / 3;
-        const int second = (palette[4] + palette[5] + palette[6]) / 3;
-        if (second < first) std::swap(clear, set);
-    }
-    std::vector<uint32_t> result(size_t(header.width) * size_t(h));
-    for (int64_t y = 0; y < h; ++y) {
-        const int64_t sourceRow = header.height < 0 ? y : h - 1 - y;
-        const uint8_t* row = file + dataOffset + size_t(sourceRow) * stride;
+    if (header.invert) std::swap(clear, set);
+    std::vector<uint32_t> result(size_t(header.width) * size_t(header.height));
+    for (int64_t y = 0; y < header.height; ++y) {
+        const uint8_t* row = file + HitMaskRowOffset(header, y);
         uint32_t* out = result.data() + size_t(y) * size_t(header.width);
         for (int32_t x = 0; x < header.width; ++x) out[x] = (row[x >> 3] >> (7 - (x & 7))) & 1 ? set : clear;
     }
     width = header.width;
-    height = int(h);
+    height = int(header.height);
     texels = std::move(result);
     return true;
 }

@@ -49,7 +49,7 @@ const SQueryCase kCases[] = {
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          Overlap(h, root);
          Front(h)->SetEnabled(false);
-         Front(h)->SetInputEnabled(false);
+         Front(h)->SetNoInput(true);
      },
      {30, 30},
      false,
@@ -57,7 +57,7 @@ const SQueryCase kCases[] = {
     {"enabled widget without input lets the point through",
      [](const Hierarchy& h, const HierarchyObjectPtr& root) {
          Overlap(h, root);
-         Front(h)->SetInputEnabled(false);
+         Front(h)->SetNoInput(true);
      },
      {30, 30},
      false,

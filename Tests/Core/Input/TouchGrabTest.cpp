@@ -91,7 +91,8 @@ protected:
             static_cast<CTouchGrabItemProbe*>(slot)->m_IsItem = false;
             CWidget* hand = Place(original->CreateObject("CWidget", "Hand", bar), {400, 400}, {80, 60});
             hand->SetPivot({10, 5});
-            hand->SetInputEnabled(false);
+            hand->SetNoInput(true);
+            hand->SetHitmapFile("hand_hitmap.bmp");
             Place(original->CreateObject("CWidget", "Other", original->GetRoot()), {200, 0}, {100, 100});
             original->Save(path, "");
             original->Finalize();
@@ -172,6 +173,7 @@ TEST_F(TouchGrabTest, ATapPicksTheItemUpOverTheHandAndASecondTapDropsIt) {
     EXPECT_EQ(proxy->GetTarget(), Widget("Item"));
     EXPECT_TRUE(proxy->IsVisible());
     EXPECT_TRUE(proxy->IsInputEnabled());
+    EXPECT_EQ(proxy->GetHitmapFile(), "hand_hitmap.bmp");  // the hand's shape, loaded with the file
     EXPECT_EQ(proxy->GetWidth(), 80.0f);
     EXPECT_EQ(proxy->GetHeight(), 60.0f);
     EXPECT_EQ(proxy->GetPivot(), hand->GetPivot());

@@ -28,13 +28,13 @@ bool CDragProbeWidget::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CDragProbeWidget::HandleGamepadAction(int32_t action) {
+bool CDragProbeWidget::OnGamepadAction(int32_t action) {
     GamepadJournal().push_back(GetName() + " handle " + std::to_string(action));
     return true;
 }
 
-bool CDragProbeWidget::HitTest(float x, float y) {
-    const vec2 local = GlobalToLocal({x, y}, true);
+bool CDragProbeWidget::HitTest(const vec2& point) {
+    const vec2 local = GlobalToLocal(point, true);
     return local.x >= 0 && local.y >= 0 && local.x <= GetWidth() && local.y <= GetHeight();
 }
 

@@ -19,13 +19,13 @@ class CDragProbeWidget : public CWidget {
     ZK_RTTI_CLASS(CDragProbeWidget)
 public:
     void GetExpectedGestures(std::set<int>& kinds) override { kinds.insert(m_Kinds.begin(), m_Kinds.end()); }
-    void GetGamepadActions(std::vector<int32_t>& actions) override {
+    void GetSupportedGamepadActions(std::vector<int32_t>& actions) override {
         actions.insert(actions.end(), m_Supported.begin(), m_Supported.end());
     }
     // Records "<name> handle <action>".
-    bool HandleGamepadAction(int32_t action) override;
+    bool OnGamepadAction(int32_t action) override;
     // The closed rectangle: a cursor placed on the widget's corner is over it.
-    bool HitTest(float x, float y) override;
+    bool HitTest(const vec2& point) override;
     void DragStart(SDragGestureEventInfo* info) override;
     void DragUpdate(SDragGestureEventInfo* info) override;
     void DragEnd(SDragGestureEventInfo* info) override;

@@ -304,12 +304,12 @@ TEST_F(WidgetActionTest, DisablingTheWidgetDeactivatesAtOnceAndEnablingReactivat
     BuildWidget(true);
     EXPECT_TRUE(action->IsActivated());
     widget->SetEnabled(false);
-    widget->SetInputEnabled(false);
+    widget->SetNoInput(true);
     widget->SetVisible(false);
     EXPECT_FALSE(action->IsActivated());
     EXPECT_EQ(Journal(), (std::vector<std::string>{R}));  // deactivation releases
     widget->SetVisible(true);
-    widget->SetInputEnabled(true);
+    widget->SetNoInput(false);
     widget->SetEnabled(true);
     EXPECT_FALSE(action->IsActivated());
     scene.Advance(0.05f);

@@ -193,7 +193,7 @@ protected:
             leave->SetInput(kPickerButtonB, 0, 0);
             leave->SetAction(9);  // SwitchBack
         }));
-        scene.Find<CWidget>("Blocked")->SetInputEnabled(false);
+        scene.Find<CWidget>("Blocked")->SetNoInput(true);
         picker = scene.Find<CBackSwitcherGamepadPicker>("Picker");
         back = scene.Find<CWidget>("Back");
     }

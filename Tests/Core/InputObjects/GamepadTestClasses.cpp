@@ -50,7 +50,7 @@ bool CGamepadProbeWidget::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-void CGamepadProbeWidget::GetGamepadActions(std::vector<int32_t>& actions) {
+void CGamepadProbeWidget::GetSupportedGamepadActions(std::vector<int32_t>& actions) {
     actions.insert(actions.end(), m_Supported.begin(), m_Supported.end());
 }
 
@@ -59,17 +59,17 @@ void CGamepadProbeWidget::GetGamepadActionTexts(int32_t action, SGamepadActionTe
     texts.icon = GetName() + ".png";
 }
 
-bool CGamepadProbeWidget::HandleGamepadAction(int32_t action) {
+bool CGamepadProbeWidget::OnGamepadAction(int32_t action) {
     GamepadJournal().push_back(GetName() + " handle " + std::to_string(action));
     return std::find(m_Supported.begin(), m_Supported.end(), action) != m_Supported.end();
 }
 
-void CGamepadProbeBackSwitcher::GetGamepadActions(std::vector<int32_t>& actions) {
+void CGamepadProbeBackSwitcher::GetSupportedGamepadActions(std::vector<int32_t>& actions) {
     actions.push_back(1);
     actions.push_back(9);
 }
 
-bool CGamepadProbeBackSwitcher::HandleGamepadAction(int32_t action) {
+bool CGamepadProbeBackSwitcher::OnGamepadAction(int32_t action) {
     GamepadJournal().push_back(GetName() + " handle " + std::to_string(action));
     return action == 1 || action == 9;
 }

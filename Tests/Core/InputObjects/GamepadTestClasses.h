@@ -37,9 +37,9 @@ public:
 class CGamepadProbeWidget : public CWidget {
     ZK_RTTI_CLASS(CGamepadProbeWidget)
 public:
-    void GetGamepadActions(std::vector<int32_t>& actions) override;
+    void GetSupportedGamepadActions(std::vector<int32_t>& actions) override;
     void GetGamepadActionTexts(int32_t action, SGamepadActionTexts& texts) override;
-    bool HandleGamepadAction(int32_t action) override;
+    bool OnGamepadAction(int32_t action) override;
     std::vector<int32_t> m_Supported;
     std::string m_SelectText;
 };
@@ -48,8 +48,8 @@ public:
 class CGamepadProbeBackSwitcher : public CBackSwitcher {
     ZK_RTTI_CLASS(CGamepadProbeBackSwitcher)
 public:
-    void GetGamepadActions(std::vector<int32_t>& actions) override;
-    bool HandleGamepadAction(int32_t action) override;
+    void GetSupportedGamepadActions(std::vector<int32_t>& actions) override;
+    bool OnGamepadAction(int32_t action) override;
 };
 
 }  // namespace zk

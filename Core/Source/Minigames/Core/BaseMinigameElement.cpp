@@ -32,11 +32,11 @@ float CBaseMinigameElement::GetHeight() {
 bool CBaseMinigameElement::IsObjectExpired() { return m_Object.expired(); }
 
 void CBaseMinigameElement::EnableObject() {
-    if (std::shared_ptr<CWidget> object = GetObject()) object->SetInputEnabled(true);
+    if (std::shared_ptr<CWidget> object = GetObject()) object->SetNoInput(false);
 }
 
 void CBaseMinigameElement::DisableObject() {
-    if (std::shared_ptr<CWidget> object = GetObject()) object->SetInputEnabled(false);
+    if (std::shared_ptr<CWidget> object = GetObject()) object->SetNoInput(true);
 }
 
 }  // namespace zk
