@@ -1,39 +1,14 @@
 #include "Tests/Core/Objects/WidgetFader/WidgetFadeTestClasses.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
 namespace widgetfadetest {
 
-ZK_RTTI_IMPLEMENT(CWFWidget, CWidget, 0)
-ZK_RTTI_IMPLEMENT(CWFPanel, CPanel, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CWFWidget, CWidget, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CWFPanel, CPanel, 0)
 ZK_RTTI_IMPLEMENT(CWFEar, CHierarchyObject, 0)
-
-namespace {
-
-using NoArgumentTrigger = void (*)();
-
-// TEMPORARY until the widget class declares them itself.
-template <class T>
-void DeclareFadeEntries(const ClassTypeInfoPtr& type) {
-    DeclareTrigger<NoArgumentTrigger>(type, "OnFadeInFinished");
-    DeclareTrigger<NoArgumentTrigger>(type, "OnFadeOutFinished");
-    DeclareFunction(type, "HighlighterEnded", &T::EndedByTimer);
-}
-
-}  // namespace
-
-bool CWFWidget::DeclareFields(const ClassTypeInfoPtr& type) {
-    DeclareFadeEntries<CWFWidget>(type);
-    return true;
-}
-
-bool CWFPanel::DeclareFields(const ClassTypeInfoPtr& type) {
-    DeclareFadeEntries<CWFPanel>(type);
-    return true;
-}
 
 bool CWFEar::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "Hear", &CWFEar::Hear);
@@ -43,11 +18,6 @@ bool CWFEar::DeclareFields(const ClassTypeInfoPtr& type) {
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
     return journal;
-}
-
-void CWFWidget::Update(float dt) {
-    CWidget::Update(dt);
-    StepFadeAndHighlight(dt);
 }
 
 void CWFWidget::OnFadeInFinished() {
@@ -60,9 +30,9 @@ void CWFWidget::OnFadeOutFinished() {
     if (m_HookFade.inFromFadeOut) FadeIn(m_HookFade.seconds);
 }
 
-void CWFPanel::Update(float dt) {
-    CPanel::Update(dt);
-    StepFadeAndHighlight(dt);
+void CWFPanel::HighlighterEnded() {
+    Journal().push_back("hook HighlighterEnded");
+    CPanel::HighlighterEnded();
 }
 
 bool Listen(CHierarchy& map, const std::shared_ptr<CRttiClass>& source, const std::string& event) {

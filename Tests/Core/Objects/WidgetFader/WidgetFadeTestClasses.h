@@ -32,10 +32,8 @@ class CWFWidget : public CWidget {
     ZK_RTTI_CLASS(CWFWidget)
 
 public:
-    void Update(float dt) override;
     void OnFadeInFinished() override;
     void OnFadeOutFinished() override;
-    void EndedByTimer() { HighlighterEnded(); }
 
     SHookFade m_HookFade;
 };
@@ -44,8 +42,7 @@ class CWFPanel : public CPanel {
     ZK_RTTI_CLASS(CWFPanel)
 
 public:
-    void Update(float dt) override;
-    void EndedByTimer() { HighlighterEnded(); }
+    void HighlighterEnded() override;
 };
 
 // Named after the event it listens to; notes it in the journal.

@@ -188,6 +188,24 @@ TEST_F(FaderTest, AFadeStartedDuringAnotherFinishesTheOldOneFirst) {
     EXPECT_EQ(widget->GetFader(), nullptr);
 }
 
+TEST_F(FaderTest, ARunningFadeKeepsTheWidgetBusyAndAFastForwardEndsIt) {
+    float remaining = 0.0f;
+    EXPECT_FALSE(widget->IsBusy(remaining));
+    widget->FadeOut(2.0f);
+    widget->Update(0.5f);
+    EXPECT_TRUE(widget->IsBusy(remaining));
+    widget->FastForward();
+    EXPECT_FALSE(widget->IsFading());
+    EXPECT_FALSE(widget->IsBusy(remaining));
+    EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+    EXPECT_FALSE(widget->IsVisible());
+    EXPECT_TRUE(widget->IsEnabled());
+    EXPECT_EQ(Journal(), kFadeOutEnd);
+    // Nothing to finish: a second fast-forward notifies nothing.
+    widget->FastForward();
+    EXPECT_EQ(Journal(), kFadeOutEnd);
+}
+
 TEST_F(FaderTest, CompletionCallbacksRunOnceAfterTheHooksAndAreDroppedWithTheFader) {
     widget->FadeOut(1.0f);
     for (int i = 1; i <= 2; ++i)

@@ -257,9 +257,12 @@ TEST_F(HighlighterTest, EndingWaitsTheShrinkTimeThroughTheTimer) {
     Frame(0.1f);
     EXPECT_TRUE(panel->HasHighlighter());
     EXPECT_NEAR(panel->GetHighlighterRemainingTime(), 0.1f, 1e-5f);
+    EXPECT_TRUE(Journal().empty());
     Frame(0.1f);
     Frame(0.1f);
     EXPECT_FALSE(panel->HasHighlighter());
+    // Through the reflected method the timer calls.
+    EXPECT_EQ(Journal(), std::vector<std::string>{"hook HighlighterEnded"});
     EXPECT_EQ(panel->GetScale(), (vec2{1.0f, 1.0f}));
     EXPECT_EQ(panel->GetRotation(), 0.0f);
     Frame(0.1f);
