@@ -16,7 +16,7 @@ namespace zk {
 namespace {
 
 constexpr const char* kTextureNameField = "Texture Name";
-constexpr const char* kAlphaBlendModeField = "Alpha Blend Mode";
+constexpr const char* kHighlightedBlendModeField = "Alpha Blend Mode";
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kWobbleSpeed = 10.0f;  // radians per second
 // Widgets up to this size on screen grow to the scale limit; larger ones
@@ -186,7 +186,7 @@ std::string CWidgetHighlighter::GetWidgetTextureName() const {
 
 int32_t CWidgetHighlighter::GetWidgetAlphaBlendMode() const {
     const std::shared_ptr<CWidget> widget = m_Widget.lock();
-    std::shared_ptr<IProperty> property = widget ? widget->GetPropertyByName(kAlphaBlendModeField) : nullptr;
+    std::shared_ptr<IProperty> property = widget ? widget->GetPropertyByName(kHighlightedBlendModeField) : nullptr;
     if (!property) return kAlphaBlended;
     uint32_t mode = kAlphaBlended;
     property->GetUInt32(mode);
