@@ -15,7 +15,7 @@
 namespace zk {
 namespace {
 
-constexpr const char* kTextureNameField = "Texture Name";
+constexpr const char* kGlowTextureField = "Texture Name";
 constexpr const char* kHighlightedBlendModeField = "Alpha Blend Mode";
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kWobbleSpeed = 10.0f;  // radians per second
@@ -180,7 +180,7 @@ std::string CWidgetHighlighter::GetWidgetTextureName() const {
     std::string name;
     const std::shared_ptr<CWidget> widget = m_Widget.lock();
     if (!widget) return name;
-    if (std::shared_ptr<IProperty> property = widget->GetPropertyByName(kTextureNameField)) property->GetString(name);
+    if (std::shared_ptr<IProperty> property = widget->GetPropertyByName(kGlowTextureField)) property->GetString(name);
     return name;
 }
 
