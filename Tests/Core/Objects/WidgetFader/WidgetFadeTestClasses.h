@@ -43,6 +43,9 @@ class CWFPanel : public CPanel {
 
 public:
     void HighlighterEnded() override;
+    bool IsTextureTiled() const override { return m_TiledTexture; }
+
+    bool m_TiledTexture = false;
 };
 
 // Named after the event it listens to; notes it in the journal.

@@ -212,6 +212,18 @@ TEST_F(HighlighterTest, ThreeImagesCopyGlowAndACentredOutline) {
     EXPECT_EQ(*copy->GetColor(), (color{1.0f, 1.0f, 1.0f, 0.8f}));
 }
 
+TEST_F(HighlighterTest, ImagesTileAsThePanelsTextureDoes) {
+    for (bool tiled : {false, true}) {
+        panel->m_TiledTexture = tiled;
+        CWidgetHighlighter highlighter(panel, SHighlighterSettings{});
+        for (const auto& image :
+             {highlighter.GetCopyImage(), highlighter.GetGlowImage(), highlighter.GetOutlineImage()}) {
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->IsTiled(), tiled);
+        }
+    }
+}
+
 TEST_F(HighlighterTest, DeletingTheHighlighterRemovesItsImagesAndRestoresTheTransform) {
     panel->SetScale(vec2{2.0f, 1.5f});
     panel->SetRotation(0.3f);
