@@ -24,6 +24,22 @@ uint32_t PixelOrder(uint32_t word) {
     return (word & 0xAAAAAAAAu) >> 1 | (word & 0x55555555u) << 1;
 }
 
+// The position (from the least significant end) of the (rank + 1)-th set
+// bit counted from the most significant end; the value holds more than rank
+// set bits.
+int RankFromTop(uint32_t value, uint32_t rank) {
+    int top = 32;
+    for (;;) {
+        const uint32_t byte = value >> (top - 8) & 0xFF;
+        const uint32_t population = uint32_t(std::popcount(byte));
+        if (rank < population) break;
+        rank -= population;
+        top -= 8;
+    }
+    for (int bit = top - 1;; --bit)
+        if (value >> bit & 1 && rank-- == 0) return bit;
+}
+
 // A fraction in [0, 1] to a pixel in [0, size - 1]; NaN counts as 0.
 int PixelAt(float fraction, int size) {
     const float clamped = fraction >= 0.0f ? std::min(fraction, 1.0f) : 0.0f;
@@ -88,15 +104,13 @@ bool CHitMap::GetSetPixel(unsigned index, int& x, int& y) const {
     for (size_t k = 0; k < stride / 4; ++k) {
         const uint32_t word = uint32_t(bytes[4 * k]) | uint32_t(bytes[4 * k + 1]) << 8 |
                               uint32_t(bytes[4 * k + 2]) << 16 | uint32_t(bytes[4 * k + 3]) << 24;
+        // Whole words at a time until the word that holds the pixel.
         const uint32_t population = uint32_t(std::popcount(word));
         if (rest >= population) {
             rest -= population;
             continue;
         }
-        // The (rest + 1)-th set bit from the top of the pixel-ordered word.
-        uint32_t pixels = PixelOrder(word);
-        for (uint32_t skipped = 0; skipped < rest; ++skipped) pixels &= ~(0x80000000u >> std::countl_zero(pixels));
-        x = int(32 * k) + 31 - std::countl_zero(pixels);
+        x = int(32 * k) + RankFromTop(PixelOrder(word), rest);
         y = int(rowIndex);
         return true;
     }

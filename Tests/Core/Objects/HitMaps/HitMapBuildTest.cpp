@@ -172,6 +172,26 @@ TEST(HMThinning, PassesMatchTheRulesOnIrregularShapes) {
     }
 }
 
+TEST(HMThinning, PassesWithAFrontClearWhatFullPassesClear) {
+    // Overlapping discs and bars: thick parts thin over many passes.
+    Picture shape(90, 70);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 90; ++x) {
+            const bool disc =
+                (x - 30) * (x - 30) + (y - 35) * (y - 35) < 400 || (x - 60) * (x - 60) + (y - 30) * (y - 30) < 225;
+            shape.At(x, y) = disc || y % 17 == 3 || (x > 70 && y > 50);
+        }
+    Grid full = GridOf(shape), fronted = full;
+    zk::CHitmapImage::SThinFront front;
+    int passes = 0;
+    for (bool done = false; !done; ++passes) {
+        done = zk::CHitmapImage::ThinMask(full);
+        EXPECT_EQ(zk::CHitmapImage::ThinMask(fronted, &front), done) << passes;
+        ASSERT_EQ(fronted.cells, full.cells) << passes;
+    }
+    EXPECT_GT(passes, 10);
+}
+
 TEST(HMGrowth, GrowingAndShrinkingMatchTheCellByCellSteps) {
     Grid fast = GridOf(hmtest::Pattern(30, 20)), reference = fast;
     // Grow past the border to the grid's margin, then shrink back.
@@ -235,6 +255,43 @@ TEST_F(HMBuild, TheSquareExample) {
     // The grown diagonals reach past B's cut corners.
     EXPECT_EQ(built.At(15, 15), 1);
     EXPECT_EQ(b.At(15, 15), 0);
+}
+
+TEST_F(HMBuild, TheThinningExamplesFromPngAlpha) {
+    struct Case {
+        const char* name;
+        Picture shape;
+        int changingPasses;  // passes that clear something
+        Picture skeleton;
+    };
+    Picture bandEnds(16, 6);
+    bandEnds.At(3, 2) = bandEnds.At(3, 3) = bandEnds.At(12, 2) = bandEnds.At(12, 3) = 1;
+    Picture diagonals(60, 60);
+    for (int i = 0; i < 20; ++i) diagonals.At(20 + i, 20 + i) = diagonals.At(39 - i, 20 + i) = 1;
+    const std::vector<Case> cases = {
+        {"vertical line", Rect(9, 12, 4, 1, 5, 11), 0, Rect(9, 12, 4, 1, 5, 11)},
+        {"band two thick", Rect(16, 6, 3, 2, 13, 4), 1, bandEnds},
+        {"square", Rect(60, 60, 20, 20, 40, 40), 9, diagonals},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The precise kind at factor 1 holds the shape itself.
+        zk::CHitmapImage mask(Png(c.shape), 1, 1);
+        ASSERT_TRUE(mask.IsLoaded());
+        ASSERT_EQ(hmtest::MaskPicture(mask), c.shape);
+        Grid grid = mask.UnpackMask();
+        EXPECT_EQ(grid.width, c.shape.width + 22);
+        int passes = 0;
+        while (!zk::CHitmapImage::ThinMask(grid)) ++passes;
+        EXPECT_EQ(passes, c.changingPasses);
+        EXPECT_EQ(PictureOf(grid), c.skeleton);
+        // PackMask puts a grid back into the bit array.
+        mask.PackMask(grid);
+        EXPECT_EQ(hmtest::MaskPicture(mask), c.skeleton);
+        // The dilated kind of the same picture.
+        zk::CHitmapImage dilated(Png(c.shape), 1, 0);
+        EXPECT_EQ(hmtest::MaskPicture(dilated), ReferenceDilated(c.shape, 1));
+    }
 }
 
 TEST_F(HMBuild, DilatedBuildsMatchTheReferenceAtEachFactor) {
