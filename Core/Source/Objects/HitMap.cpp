@@ -17,6 +17,11 @@ std::unique_ptr<CHitMap::Cache>& CacheSlot() {
     return cache;
 }
 
+// Four bytes of the bit array as a little-endian number.
+uint32_t Word(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
 // Bit b of the result is pixel b of the word: the bits of each byte reversed.
 uint32_t PixelOrder(uint32_t word) {
     word = (word & 0xF0F0F0F0u) >> 4 | (word & 0x0F0F0F0Fu) << 4;
@@ -101,10 +106,17 @@ bool CHitMap::GetSetPixel(unsigned index, int& x, int& y) const {
     uint32_t rest = index - (rowIndex > 0 ? counts[rowIndex - 1] : 0);
     const size_t stride = m_Image->GetStride();
     const uint8_t* bytes = m_Image->GetBits().data() + rowIndex * stride;
-    for (size_t k = 0; k < stride / 4; ++k) {
-        const uint32_t word = uint32_t(bytes[4 * k]) | uint32_t(bytes[4 * k + 1]) << 8 |
-                              uint32_t(bytes[4 * k + 2]) << 16 | uint32_t(bytes[4 * k + 3]) << 24;
-        // Whole words at a time until the word that holds the pixel.
+    const size_t words = stride / 4;
+    size_t k = 0;
+    // Two words at a time past the ones before the pixel's word.
+    for (; k + 1 < words; k += 2) {
+        const uint32_t population =
+            uint32_t(std::popcount(Word(bytes + 4 * k)) + std::popcount(Word(bytes + 4 * k + 4)));
+        if (rest < population) break;
+        rest -= population;
+    }
+    for (; k < words; ++k) {
+        const uint32_t word = Word(bytes + 4 * k);
         const uint32_t population = uint32_t(std::popcount(word));
         if (rest >= population) {
             rest -= population;

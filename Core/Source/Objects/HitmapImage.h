@@ -86,6 +86,9 @@ public:
     // rotate false: whether the neighbourhood code equals a pattern; rotate
     // true: turns every pattern a quarter (and answers false).
     static bool MatchThinPattern(SThinPatterns& patterns, uint16_t code, bool rotate);
+    // One step with the 5 x 5 square less its centre and corners: a clear
+    // cell next to a set one is set (a set cell next to a clear one is
+    // cleared). The outermost two rows and columns never change.
     static void DilateMask(SGrid& grid);
     static void ErodeMask(SGrid& grid);
 
