@@ -15,7 +15,7 @@ namespace zk {
 namespace {
 
 constexpr const char* kTextureNameField = "Texture Name";
-constexpr const char* kHighlightedBlendModeField = "Alpha Blend Mode";
+constexpr const char* kHighlightBlendModeField = "Alpha Blend Mode";
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kWobbleSpeed = 10.0f;  // radians per second
 // Widgets up to this size on screen grow to the scale limit; larger ones
@@ -181,7 +181,7 @@ std::string CWidgetHighlighter::GetWidgetTextureName() const {
 
 int32_t CWidgetHighlighter::GetWidgetAlphaBlendMode() const {
     const std::shared_ptr<CWidget> widget = m_Widget.lock();
-    std::shared_ptr<IProperty> property = widget ? widget->GetPropertyByName(kHighlightedBlendModeField) : nullptr;
+    std::shared_ptr<IProperty> property = widget ? widget->GetPropertyByName(kHighlightBlendModeField) : nullptr;
     if (!property) return kAlphaBlended;
     uint32_t mode = kAlphaBlended;
     property->GetUInt32(mode);
