@@ -31,7 +31,7 @@ CFieldRef g_loopedField;
 CFieldRef g_autostartField;
 CFieldRef g_previewFrameField;
 
-void Remember(const FieldDeclaration& declared, CFieldRef& out) {
+void RememberPanelField(const FieldDeclaration& declared, CFieldRef& out) {
     if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
 }
 
@@ -66,11 +66,11 @@ bool CPanel::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Category("");
     fields.Field("Duration Ratio", &C::m_DurationRatio, kFieldFlag1);
 
-    Remember(textureName, g_textureNameField);
-    Remember(blendMode, g_alphaBlendModeField);
-    Remember(looped, g_loopedField);
-    Remember(autostart, g_autostartField);
-    Remember(previewFrame, g_previewFrameField);
+    RememberPanelField(textureName, g_textureNameField);
+    RememberPanelField(blendMode, g_alphaBlendModeField);
+    RememberPanelField(looped, g_loopedField);
+    RememberPanelField(autostart, g_autostartField);
+    RememberPanelField(previewFrame, g_previewFrameField);
     DeclareAnimationBindings(type);
     return true;
 }
@@ -182,6 +182,16 @@ void CPanel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     } else if (g_loopedField.Is(field)) {
         m_Image->SetAnimationLooped(IsLooped());
     }
+}
+
+void CPanel::StartHighlighter(bool transform) {
+    if (m_Image) m_Image->SetVisible(false);
+    CWidget::StartHighlighter(transform);
+}
+
+void CPanel::HighlighterEnded() {
+    if (m_Image) m_Image->SetVisible(IsVisible());
+    CWidget::HighlighterEnded();
 }
 
 void CPanel::FitToFrame() {

@@ -138,9 +138,14 @@ public:
     void OnCreate(bool loading) override;
     void OnLoad() override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
+    // The highlighter draws its own copy of the texture: the image hides
+    // while it runs and shows again (as the panel's visibility says) after.
+    void StartHighlighter(bool transform) override;
+    void HighlighterEnded() override;
 
     using CWidget::LoadCustomData;
     using CWidget::SaveCustomData;
+    using CWidget::StartHighlighter;
 
     // The registered fields (empty before registration).
     static std::shared_ptr<CClassField> GetTextureNameField();

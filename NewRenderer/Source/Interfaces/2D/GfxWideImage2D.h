@@ -28,6 +28,8 @@ public:
     const std::string& GetTextureName() const override { return m_TextureName; }
     bool SetTextureName(const std::string& name) override;
     bool SetUVRect(float u0, float v0, float u1, float v1) override;
+    // The window of the picture that is shown: left, top, right, bottom.
+    const float* GetUVRect() const { return m_Window; }
     float GetImageWidth() override { return float(m_PictureWidth); }
     float GetImageHeight() override { return float(m_PictureHeight); }
     float GetWidth() const override { return m_Width; }
