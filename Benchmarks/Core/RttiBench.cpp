@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -76,6 +77,17 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept { CountedFr
 
 // Every operator new of the program so far (other benchmarks count with it).
 long long CountedHeapAllocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+// The operator new calls of the work, counted on for its length (benchmarks
+// run with counting off).
+long long CountHeapAllocationsDuring(const std::function<void()>& work) {
+    const bool was = g_counting.exchange(true);
+    const long long before = g_allocations.load();
+    work();
+    const long long made = g_allocations.load() - before;
+    g_counting = was;
+    return made;
+}
 
 namespace {
 

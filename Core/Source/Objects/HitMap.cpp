@@ -17,11 +17,32 @@ std::unique_ptr<CHitMap::Cache>& CacheSlot() {
     return cache;
 }
 
+// Four bytes of the bit array as a little-endian number.
+uint32_t Word(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
 // Bit b of the result is pixel b of the word: the bits of each byte reversed.
 uint32_t PixelOrder(uint32_t word) {
     word = (word & 0xF0F0F0F0u) >> 4 | (word & 0x0F0F0F0Fu) << 4;
     word = (word & 0xCCCCCCCCu) >> 2 | (word & 0x33333333u) << 2;
     return (word & 0xAAAAAAAAu) >> 1 | (word & 0x55555555u) << 1;
+}
+
+// The position (from the least significant end) of the (rank + 1)-th set
+// bit counted from the most significant end; the value holds more than rank
+// set bits.
+int RankFromTop(uint32_t value, uint32_t rank) {
+    int top = 32;
+    for (;;) {
+        const uint32_t byte = value >> (top - 8) & 0xFF;
+        const uint32_t population = uint32_t(std::popcount(byte));
+        if (rank < population) break;
+        rank -= population;
+        top -= 8;
+    }
+    for (int bit = top - 1;; --bit)
+        if (value >> bit & 1 && rank-- == 0) return bit;
 }
 
 // A fraction in [0, 1] to a pixel in [0, size - 1]; NaN counts as 0.
@@ -85,18 +106,23 @@ bool CHitMap::GetSetPixel(unsigned index, int& x, int& y) const {
     uint32_t rest = index - (rowIndex > 0 ? counts[rowIndex - 1] : 0);
     const size_t stride = m_Image->GetStride();
     const uint8_t* bytes = m_Image->GetBits().data() + rowIndex * stride;
-    for (size_t k = 0; k < stride / 4; ++k) {
-        const uint32_t word = uint32_t(bytes[4 * k]) | uint32_t(bytes[4 * k + 1]) << 8 |
-                              uint32_t(bytes[4 * k + 2]) << 16 | uint32_t(bytes[4 * k + 3]) << 24;
+    const size_t words = stride / 4;
+    size_t k = 0;
+    // Two words at a time past the ones before the pixel's word.
+    for (; k + 1 < words; k += 2) {
+        const uint32_t population =
+            uint32_t(std::popcount(Word(bytes + 4 * k)) + std::popcount(Word(bytes + 4 * k + 4)));
+        if (rest < population) break;
+        rest -= population;
+    }
+    for (; k < words; ++k) {
+        const uint32_t word = Word(bytes + 4 * k);
         const uint32_t population = uint32_t(std::popcount(word));
         if (rest >= population) {
             rest -= population;
             continue;
         }
-        // The (rest + 1)-th set bit from the top of the pixel-ordered word.
-        uint32_t pixels = PixelOrder(word);
-        for (uint32_t skipped = 0; skipped < rest; ++skipped) pixels &= ~(0x80000000u >> std::countl_zero(pixels));
-        x = int(32 * k) + 31 - std::countl_zero(pixels);
+        x = int(32 * k) + RankFromTop(PixelOrder(word), rest);
         y = int(rowIndex);
         return true;
     }

@@ -25,18 +25,6 @@ bool Refuse(EHitMaskStatus status, std::string* error) {
     return false;
 }
 
-// Bytes of each row that may hold pixels: the first (width mod 32) pixels of
-// the last word when the width is not a whole number of words.
-std::vector<uint8_t> RowMask(int64_t width, int64_t stride) {
-    std::vector<uint8_t> mask(size_t(stride), 0xFF);
-    const int tail = int(width % 32);
-    if (tail != 0) {
-        const uint32_t kept = ~uint32_t(0) << (32 - tail);
-        for (int i = 0; i < 4; ++i) mask[size_t(stride) - 4 + size_t(i)] = uint8_t(kept >> (24 - 8 * i));
-    }
-    return mask;
-}
-
 }  // namespace
 
 CHitmapImage::CHitmapImage(const std::shared_ptr<SImageData>& image, int factor, int kind) {
@@ -86,24 +74,38 @@ bool CHitmapImage::ReadFile(IStreamReader& reader, std::string* error) {
     }
     m_Header->width = header.width;
     m_Header->height = int(header.height);
-    if (!stream || !ReadRows(reader, header)) return Refuse(EHitMaskStatus::ShortData, error);
+    if (!stream || !ReadRows(reader, header, fileSize != 0)) return Refuse(EHitMaskStatus::ShortData, error);
     return true;
 }
 
-bool CHitmapImage::ReadRows(IStreamReader& reader, const SHitMaskHeader& header) {
+bool CHitmapImage::ReadRows(IStreamReader& reader, const SHitMaskHeader& header, bool sized) {
     std::shared_ptr<IStream> stream = reader.GetStream();
-    const std::vector<uint8_t> rowMask = RowMask(header.width, header.stride);
     const size_t stride = size_t(header.stride);
-    for (int64_t row = 0; row < header.height; ++row) {
+    // Rows stored top down lie in mask order: one read takes them all, when
+    // the file is known to hold them.
+    const int64_t rowsPerRead = header.storedHeight < 0 && sized ? header.height : 1;
+    for (int64_t row = 0; row < header.height; row += rowsPerRead) {
         const uint64_t offset = HitMaskRowOffset(header, row);
         if (offset > uint64_t(INT32_MAX) || !stream->Seek(int32_t(offset), SeekBegin)) return false;
-        m_Bits.resize(size_t(row + 1) * stride);
-        uint8_t* out = m_Bits.data() + size_t(row) * stride;
-        if (reader.Read(out, uint32_t(stride)) != stride) return false;
-        const uint8_t flip = header.invert ? 0xFF : 0x00;
-        for (size_t k = 0; k < stride; ++k) out[k] = uint8_t((out[k] ^ flip) & rowMask[k]);
+        const size_t bytes = size_t(rowsPerRead) * stride;
+        m_Bits.resize(size_t(row) * stride + bytes);
+        if (reader.Read(m_Bits.data() + size_t(row) * stride, uint32_t(bytes)) != bytes) return false;
     }
+    ApplyRowMask(header);
     return true;
+}
+
+void CHitmapImage::ApplyRowMask(const SHitMaskHeader& header) {
+    const size_t stride = size_t(header.stride);
+    if (header.invert)
+        for (uint8_t& byte : m_Bits) byte = uint8_t(~byte);
+    const int tail = int(header.width % 32);
+    if (tail == 0) return;
+    // Only the first (width mod 32) pixels of each row's last word count.
+    const uint32_t kept = ~uint32_t(0) << (32 - tail);
+    const uint8_t last[4] = {uint8_t(kept >> 24), uint8_t(kept >> 16), uint8_t(kept >> 8), uint8_t(kept)};
+    for (size_t end = stride; end <= m_Bits.size(); end += stride)
+        for (int i = 0; i < 4; ++i) m_Bits[end - 4 + size_t(i)] &= last[i];
 }
 
 bool CHitmapImage::SaveHitmap(const std::shared_ptr<IStreamWriter>& writer) const {

@@ -70,19 +70,37 @@ public:
     void BuildRowCounts();
     SGrid UnpackMask() const;
     void PackMask(const SGrid& grid);
-    // One thinning pass; true when it cleared nothing.
-    static bool ThinMask(SGrid& grid);
+    // The cells the next thinning pass must look at: a cell whose 3 x 3
+    // neighbourhood did not change since it was last looked at answers as it
+    // did then, so after the first pass only the neighbours of cleared cells
+    // can be cleared. Passes with a front clear exactly what full passes do.
+    struct SThinFront {
+        std::vector<uint32_t> cells;
+        std::vector<uint32_t> stamps;  // per cell: the pass that listed it
+        uint32_t pass = 0;
+    };
+    // One thinning pass; true when it cleared nothing. With a front, only its
+    // cells are looked at (all set cells on the first pass) and it is filled
+    // for the next pass.
+    static bool ThinMask(SGrid& grid, SThinFront* front = nullptr);
     // rotate false: whether the neighbourhood code equals a pattern; rotate
     // true: turns every pattern a quarter (and answers false).
     static bool MatchThinPattern(SThinPatterns& patterns, uint16_t code, bool rotate);
+    // One step with the 5 x 5 square less its centre and corners: a clear
+    // cell next to a set one is set (a set cell next to a clear one is
+    // cleared). The outermost two rows and columns never change.
     static void DilateMask(SGrid& grid);
     static void ErodeMask(SGrid& grid);
 
 private:
+    static void ListNextFront(const SGrid& grid, const std::vector<uint32_t>& cleared, SThinFront& front);
     // A new header and a cleared bit array for a width x height build.
     void StartBuild(int width, int height);
     bool ReadFile(IStreamReader& reader, std::string* error);
-    bool ReadRows(IStreamReader& reader, const SHitMaskHeader& header);
+    bool ReadRows(IStreamReader& reader, const SHitMaskHeader& header, bool sized);
+    // Inverts for a palette whose first entry is the brighter and clears the
+    // bits past each row's last pixel.
+    void ApplyRowMask(const SHitMaskHeader& header);
 
     std::shared_ptr<SImageHeader> m_Header;
     std::vector<uint8_t> m_Bits;

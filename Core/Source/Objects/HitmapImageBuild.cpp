@@ -7,6 +7,7 @@
 #include "Core/Source/Objects/HitmapImage.h"
 
 #include "Core/Source/ImageLoaders/ImageData.h"
+#include "ZarnelKernel/Source/Utilities/Image/HitMaskFormat.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
@@ -49,6 +50,10 @@ bool OpenSource(const std::shared_ptr<SImageData>& image, int factor, const char
     source.factor = std::max(factor, 1);
     source.maskWidth = image->width / source.factor;
     source.maskHeight = image->height / source.factor;
+    if (source.maskWidth > kHitMaskMaxSide || source.maskHeight > kHitMaskMaxSide) {
+        LogWarning(__FILE__, __LINE__, function, 1, "Hitmap too large - conversion to hitmap impossible!");
+        return false;
+    }
     return true;
 }
 
@@ -60,28 +65,38 @@ void SetBit(std::vector<uint8_t>& bits, size_t stride, int x, int y) {
 // has a neighbour of that value in the 5 x 5 square without its corners, as
 // the grid was when the step started. The centre may be counted: a cell that
 // already holds value is unchanged either way. Horizontal runs of three and
-// five cells are found once per row, then combined over the five rows.
-void Spread(CHitmapImage::SGrid& grid, uint8_t value) {
+// five cells are found once per row, then combined over the five rows; a
+// ring of five rows of runs suffices, each made just before the first output
+// row that needs it, while its grid row is still as it was at the start.
+// Branch-free over cells of value 0 or 1, so that the loops vectorise.
+template <uint8_t value>
+void Spread(CHitmapImage::SGrid& grid) {
+    constexpr uint8_t other = value ^ 1;
     const int w = grid.width, h = grid.height;
     if (w < 5 || h < 5) return;
-    std::vector<uint8_t> near3(grid.cells.size()), near5(grid.cells.size());
-    for (int y = 0; y < h; ++y) {
+    std::vector<uint8_t> near3(size_t(w) * 5), near5(size_t(w) * 5);
+    auto runs = [&](int y) {
         const uint8_t* row = grid.cells.data() + size_t(y) * size_t(w);
-        uint8_t* out3 = near3.data() + size_t(y) * size_t(w);
-        uint8_t* out5 = near5.data() + size_t(y) * size_t(w);
+        uint8_t* out3 = near3.data() + size_t(y % 5) * size_t(w);
+        uint8_t* out5 = near5.data() + size_t(y % 5) * size_t(w);
         for (int x = 2; x < w - 2; ++x) {
-            const bool inner = row[x - 1] == value || row[x] == value || row[x + 1] == value;
+            const uint8_t inner = uint8_t((row[x - 1] ^ other) | (row[x] ^ other) | (row[x + 1] ^ other));
             out3[x] = inner;
-            out5[x] = inner || row[x - 2] == value || row[x + 2] == value;
+            out5[x] = uint8_t(inner | (row[x - 2] ^ other) | (row[x + 2] ^ other));
         }
-    }
+    };
+    for (int y = 0; y < 4; ++y) runs(y);
     for (int y = 2; y < h - 2; ++y) {
-        const size_t at = size_t(y) * size_t(w);
+        runs(y + 2);
+        const uint8_t* a = near3.data() + size_t((y - 2) % 5) * size_t(w);
+        const uint8_t* b = near5.data() + size_t((y - 1) % 5) * size_t(w);
+        const uint8_t* c = near5.data() + size_t(y % 5) * size_t(w);
+        const uint8_t* d = near5.data() + size_t((y + 1) % 5) * size_t(w);
+        const uint8_t* e = near3.data() + size_t((y + 2) % 5) * size_t(w);
+        uint8_t* row = grid.cells.data() + size_t(y) * size_t(w);
         for (int x = 2; x < w - 2; ++x) {
-            const size_t i = at + size_t(x);
-            if (near3[i - 2 * size_t(w)] | near5[i - size_t(w)] | near5[i] | near5[i + size_t(w)] |
-                near3[i + 2 * size_t(w)])
-                grid.cells[i] = value;
+            const uint8_t hit = uint8_t(a[x] | b[x] | c[x] | d[x] | e[x]);
+            row[x] = value ? uint8_t(row[x] | hit) : uint8_t(row[x] & (hit ^ 1));
         }
     }
 }
@@ -125,34 +140,54 @@ bool CHitmapImage::MatchThinPattern(SThinPatterns& patterns, uint16_t code, bool
     return std::find(std::begin(patterns.codes), std::end(patterns.codes), code) != std::end(patterns.codes);
 }
 
-bool CHitmapImage::ThinMask(SGrid& grid) {
+bool CHitmapImage::ThinMask(SGrid& grid, SThinFront* front) {
     // Four sweeps, one per orientation, all comparing against the grid as it
     // was when the pass began: together they clear every cell whose
-    // neighbourhood then matched some orientation.
+    // neighbourhood then matched some orientation. The cells are found first
+    // and cleared afterwards, which keeps the grid as it began while looking.
     const std::array<bool, 512>& any = AnyOrientation();
-    const SGrid copy = grid;
-    const int w = grid.width;
-    bool cleared = false;
-    for (int y = 1; y < grid.height - 1; ++y) {
-        const uint8_t* above = copy.cells.data() + size_t(y - 1) * size_t(w);
-        const uint8_t* row = above + w;
+    const int w = grid.width, h = grid.height;
+    std::vector<uint32_t> cleared;
+    auto look = [&](int x, int y) {
+        const uint8_t* row = grid.cells.data() + size_t(y) * size_t(w);
+        if (!row[x]) return;
+        const uint8_t* above = row - w;
         const uint8_t* below = row + w;
-        for (int x = 1; x < w - 1; ++x) {
-            if (!row[x]) continue;
-            const unsigned code = above[x - 1] | above[x] << 1 | above[x + 1] << 2 | row[x - 1] << 3 | 1u << 4 |
-                                  row[x + 1] << 5 | below[x - 1] << 6 | below[x] << 7 | below[x + 1] << 8;
-            if (any[code]) {
-                grid.At(x, y) = 0;
-                cleared = true;
-            }
-        }
+        const unsigned code = above[x - 1] | above[x] << 1 | above[x + 1] << 2 | row[x - 1] << 3 | 1u << 4 |
+                              row[x + 1] << 5 | below[x - 1] << 6 | below[x] << 7 | below[x + 1] << 8;
+        if (any[code]) cleared.push_back(uint32_t(size_t(y) * size_t(w) + size_t(x)));
+    };
+    if (front && front->pass > 0) {
+        for (uint32_t cell : front->cells) look(int(cell % uint32_t(w)), int(cell / uint32_t(w)));
+    } else {
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x) look(x, y);
     }
-    return !cleared;
+    for (uint32_t cell : cleared) grid.cells[cell] = 0;
+    if (front) ListNextFront(grid, cleared, *front);
+    return cleared.empty();
 }
 
-void CHitmapImage::DilateMask(SGrid& grid) { Spread(grid, 1); }
+void CHitmapImage::ListNextFront(const SGrid& grid, const std::vector<uint32_t>& cleared, SThinFront& front) {
+    const int w = grid.width, h = grid.height;
+    if (front.stamps.size() != grid.cells.size()) front.stamps.assign(grid.cells.size(), 0);
+    ++front.pass;
+    front.cells.clear();
+    for (uint32_t cell : cleared) {
+        const int cx = int(cell % uint32_t(w)), cy = int(cell / uint32_t(w));
+        for (int y = std::max(cy - 1, 1); y <= std::min(cy + 1, h - 2); ++y)
+            for (int x = std::max(cx - 1, 1); x <= std::min(cx + 1, w - 2); ++x) {
+                const size_t i = size_t(y) * size_t(w) + size_t(x);
+                if (!grid.cells[i] || front.stamps[i] == front.pass) continue;
+                front.stamps[i] = front.pass;
+                front.cells.push_back(uint32_t(i));
+            }
+    }
+}
 
-void CHitmapImage::ErodeMask(SGrid& grid) { Spread(grid, 0); }
+void CHitmapImage::DilateMask(SGrid& grid) { Spread<1>(grid); }
+
+void CHitmapImage::ErodeMask(SGrid& grid) { Spread<0>(grid); }
 
 CHitmapImage::SGrid CHitmapImage::UnpackMask() const {
     SGrid grid;
@@ -222,7 +257,8 @@ bool CHitmapImage::ConvertToHitmapDilated(const std::shared_ptr<SImageData>& ima
                 if (largest > threshold) SetBit(m_Bits, stride, i, j);
             }
         SGrid skeleton = UnpackMask(), closed = skeleton;
-        while (!ThinMask(skeleton)) {
+        SThinFront front;
+        while (!ThinMask(skeleton, &front)) {
         }
         for (int step = 0; step < 4 / n; ++step) DilateMask(skeleton);
         const int growth = 10 / n;

@@ -9,11 +9,11 @@
 namespace zk {
 namespace {
 
-constexpr float kShortestDuration = 0.0001f;
-constexpr const char* kFaderBlendModeField = "Alpha Blend Mode";
+constexpr float kShortestFadeDuration = 0.0001f;
+constexpr const char* kFadedBlendModeField = "Alpha Blend Mode";
 
 // A panel's blend mode property; empty for widgets without one.
-std::shared_ptr<IProperty> AlphaModeProperty(CWidget& widget) { return widget.GetPropertyByName(kFaderBlendModeField); }
+std::shared_ptr<IProperty> AlphaModeProperty(CWidget& widget) { return widget.GetPropertyByName(kFadedBlendModeField); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ CWidgetFader::CWidgetFader(const std::shared_ptr<CWidget>& widget, float duratio
     const float alpha = widget->GetColor().a;
     const float remaining = fadeIn ? 1.0f - alpha : alpha;
     // Written so that NaN durations take the shortest one too.
-    if (!(duration > kShortestDuration)) duration = kShortestDuration;
+    if (!(duration > kShortestFadeDuration)) duration = kShortestFadeDuration;
     m_Speed = remaining > 0.0f ? remaining / duration : 1.0f;
     if (!fadeIn) m_Speed = -m_Speed;
 

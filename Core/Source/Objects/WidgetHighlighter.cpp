@@ -3,6 +3,7 @@
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
@@ -14,7 +15,7 @@
 namespace zk {
 namespace {
 
-constexpr const char* kTextureNameField = "Texture Name";
+constexpr const char* kGlowTextureField = "Texture Name";
 constexpr const char* kHighlightedBlendModeField = "Alpha Blend Mode";
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kWobbleSpeed = 10.0f;  // radians per second
@@ -84,7 +85,11 @@ std::shared_ptr<IGfxImage2D> CWidgetHighlighter::AddImage(CWidget& widget, int32
     image->SetAlphaMode(alphaMode);
     image->SetSize(widget.GetWidth(), widget.GetHeight());
     image->SetColor(tint);
-    image->SetUVRect(0.0f, 0.0f, 1.0f, 1.0f);
+    // A panel's texture rectangle, else the whole texture.
+    const CPanel* panel = widget.IsKindOf(CPanel::s_classTypeInfoRaw) ? static_cast<const CPanel*>(&widget) : nullptr;
+    const SUVRect rect = panel ? panel->GetUVRect() : SUVRect{};
+    image->SetUVRect(rect.left, rect.top, rect.right, rect.bottom);
+    image->SetTiled(panel && panel->IsTextureTiled());
     image->SetVisible(widget.IsVisible());
     return image;
 }
@@ -175,7 +180,7 @@ std::string CWidgetHighlighter::GetWidgetTextureName() const {
     std::string name;
     const std::shared_ptr<CWidget> widget = m_Widget.lock();
     if (!widget) return name;
-    if (std::shared_ptr<IProperty> property = widget->GetPropertyByName(kTextureNameField)) property->GetString(name);
+    if (std::shared_ptr<IProperty> property = widget->GetPropertyByName(kGlowTextureField)) property->GetString(name);
     return name;
 }
 

@@ -1,0 +1,80 @@
+#pragma once
+// Makes a renderer the engine's (GetRenderer) for the scope's lifetime,
+// through the seam the engine root uses at start-up: the real facade over the
+// null back end, or over the device back end when a window is given. Images
+// read their files from the given file system.
+
+#include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/RendererFactory.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
+
+#include <memory>
+
+namespace widgetfadetest {
+
+// The window the device back end draws into; none for the null back end.
+struct SRendererWindow {
+    void* handle = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class CEngineRendererScope {
+public:
+    using SWindow = SRendererWindow;
+
+    explicit CEngineRendererScope(std::shared_ptr<zk::IFileSystem> files = nullptr, SWindow window = SWindow{})
+        : m_Previous(zk::GetRendererFactory()), m_Host(window) {
+        Files() = std::move(files);
+        UseDevice() = window.handle != nullptr;
+        zk::SetRendererFactory(&Create);
+        m_Created = zk::CreateRenderer(&m_Host, nullptr);
+    }
+    ~CEngineRendererScope() {
+        zk::ReleaseRenderer();
+        zk::SetRendererFactory(m_Previous);
+        Files().reset();
+    }
+    CEngineRendererScope(const CEngineRendererScope&) = delete;
+    CEngineRendererScope& operator=(const CEngineRendererScope&) = delete;
+
+    bool IsCreated() const { return m_Created; }
+
+private:
+    class CWindowHost : public zk::IHost {
+    public:
+        explicit CWindowHost(SWindow window) : m_Window(window) {}
+        void* GetWindowHandle() override { return m_Window.handle; }
+        int GetClientWidth() override { return m_Window.handle ? m_Window.width : 1024; }
+        int GetClientHeight() override { return m_Window.handle ? m_Window.height : 768; }
+
+    private:
+        SWindow m_Window;
+    };
+
+    static std::shared_ptr<zk::IFileSystem>& Files() {
+        static std::shared_ptr<zk::IFileSystem> files;
+        return files;
+    }
+    static bool& UseDevice() {
+        static bool device = false;
+        return device;
+    }
+    static std::shared_ptr<zk::IGfxRenderer> Create(const zk::SRendererSetup& setup) {
+        zk::SRendererSetup own = setup;
+        own.type = UseDevice() ? zk::kRendererDirectX9 : zk::kRendererNull;
+        own.backEnd.clear();
+        if (Files()) {
+            std::weak_ptr<zk::IFileSystem> files = Files();
+            own.files = std::make_shared<zk::CRendererFileSource>([files] { return files.lock(); });
+        }
+        return zk::CGfxRenderer::Create(own);
+    }
+
+    zk::RendererCreateFunction m_Previous;
+    CWindowHost m_Host;
+    bool m_Created = false;
+};
+
+}  // namespace widgetfadetest
