@@ -63,7 +63,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The wide 2D scene (the scene dialogs are shown in).
                                        + 1
                                        // The minigame and interactive-object bases.
-                                       + 2;
+                                       + 2
+                                       // The widget component base.
+                                       + 1
+                                       // The scroll image.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
