@@ -4,7 +4,14 @@
 // created by class name through the registry's factory against
 // std::make_shared of the same class.
 //
-// Release figures are in the report of the change that added this file.
+// Release build, this machine (shared with other builds), medians of three in
+// one run: the idle update 52 us for 2,000 panels (26 ns a panel: the 2D
+// object's update, the image's update and the panel's two animation flags)
+// against 0.8 us for the empty virtual calls, with 0 heap allocations per
+// frame; 10,000 panels by class name 18 ms against 23 ms for make_shared of
+// the same class (both about 2 us a panel, the constructor of a 2D object of
+// about 600 bytes and its first touch; the registry's look-up by name is
+// lost in it).
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"

@@ -63,7 +63,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The wide 2D scene (the scene dialogs are shown in).
                                        + 1
                                        // The minigame and interactive-object bases.
-                                       + 2;
+                                       + 2
+                                       // The widget spine: the widget component base, the UV, scrolling UV,
+                                       // skew, snap, wide and full-screen panels, the shape and the scroll image.
+                                       + 9;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

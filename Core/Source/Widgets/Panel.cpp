@@ -4,6 +4,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Widgets/WidgetNames.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -17,31 +18,31 @@ ZK_RTTI_IMPLEMENT(CPanel, CWidget, 0)
 namespace {
 
 // The value is chosen from named values (the renderer's blend modes).
-constexpr uint32_t kFieldNamedValues = 0x40;
+constexpr uint32_t kPanelNamedValuesFlag = 0x40;
 
-const char* const kImageFilter =
+const char* const kPanelImageFilter =
     "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
     "*.jpeg *.png)";
-const char* const kAnimatedNote =
+const char* const kPanelAnimatedNote =
     "If the texture used in this object is animated (e.g. stop motion <i>.morlimage</i> file), ";
 
-CFieldRef g_textureNameField;
-CFieldRef g_alphaBlendModeField;
-CFieldRef g_loopedField;
-CFieldRef g_autostartField;
-CFieldRef g_previewFrameField;
+CFieldRef g_panelTextureNameField;
+CFieldRef g_panelAlphaBlendModeField;
+CFieldRef g_panelLoopedField;
+CFieldRef g_panelAutostartField;
+CFieldRef g_panelPreviewFrameField;
 
 void RememberPanelField(const FieldDeclaration& declared, CFieldRef& out) {
     if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
 }
 
-std::string Describe(const char* tail) { return std::string(kAnimatedNote) + tail; }
+std::string DescribeAnimated(const char* tail) { return std::string(kPanelAnimatedNote) + tail; }
 
-bool IsWhole(float value) { return value == std::floor(value); }
-bool IsWhole(const vec2& value) { return IsWhole(value.x) && IsWhole(value.y); }
+bool IsWholeCoordinate(float value) { return value == std::floor(value); }
+bool IsWholeCoordinate(const vec2& value) { return IsWholeCoordinate(value.x) && IsWholeCoordinate(value.y); }
 
 // The editor check's report: a title and a text about the object.
-void Report(const char* title, const std::string& text) { ZK_LOG_WARNING(0, "%s: %s", title, text.c_str()); }
+void ReportPanelCheck(const char* title, const std::string& text) { ZK_LOG_WARNING(0, "%s: %s", title, text.c_str()); }
 
 }  // namespace
 
@@ -49,16 +50,18 @@ bool CPanel::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CPanel;
     FieldTable<C> fields(type);
     fields.Category("Graphics");
-    FieldDeclaration textureName = fields.Field("Texture Name", &C::m_TextureName, kFieldResourceName);
-    textureName.FileFilter(kImageFilter).Description("Name of the image file to be used as a texture for this object.");
-    FieldDeclaration blendMode = fields.Field("Alpha Blend Mode", &C::m_AlphaBlendMode, kFieldNamedValues);
+    FieldDeclaration textureName = fields.Field(::zk::kTextureNameField.c_str(), &C::m_TextureName, kFieldResourceName);
+    textureName.FileFilter(kPanelImageFilter)
+        .Description("Name of the image file to be used as a texture for this object.");
+    FieldDeclaration blendMode =
+        fields.Field(::zk::kAlphaBlendModeField.c_str(), &C::m_AlphaBlendMode, kPanelNamedValuesFlag);
     blendMode.DropDown(nullptr).Description("The texture will blend with the background using the selected method.");
     FieldDeclaration previewFrame = fields.Field("Preview Frame", &C::m_PreviewFrame);
-    previewFrame.Description(Describe("the frame specified by this number is used for previews.").c_str());
+    previewFrame.Description(DescribeAnimated("the frame specified by this number is used for previews.").c_str());
     FieldDeclaration looped = fields.Bit("Looped", &C::m_BoolFields, kLoopedBit);
-    looped.Description(Describe("selecting this flag will make it play in an endless loop.").c_str());
+    looped.Description(DescribeAnimated("selecting this flag will make it play in an endless loop.").c_str());
     FieldDeclaration autostart = fields.Bit("Autostart", &C::m_BoolFields, kAutostartBit);
-    autostart.Description(Describe("selecting this flag will make it play automatically.").c_str());
+    autostart.Description(DescribeAnimated("selecting this flag will make it play automatically.").c_str());
     fields.Bit("Autostart Once", &C::m_BoolFields, kAutostartOnceBit)
         .Description("Select to clear autostart flag after first invoke.");
     for (const char* event : {"OnPlay", "OnEnd", "OnLoop"})
@@ -66,19 +69,19 @@ bool CPanel::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Category("");
     fields.Field("Duration Ratio", &C::m_DurationRatio, kFieldFlag1);
 
-    RememberPanelField(textureName, g_textureNameField);
-    RememberPanelField(blendMode, g_alphaBlendModeField);
-    RememberPanelField(looped, g_loopedField);
-    RememberPanelField(autostart, g_autostartField);
-    RememberPanelField(previewFrame, g_previewFrameField);
+    RememberPanelField(textureName, g_panelTextureNameField);
+    RememberPanelField(blendMode, g_panelAlphaBlendModeField);
+    RememberPanelField(looped, g_panelLoopedField);
+    RememberPanelField(autostart, g_panelAutostartField);
+    RememberPanelField(previewFrame, g_panelPreviewFrameField);
     DeclareAnimationBindings(type);
     return true;
 }
 
-std::shared_ptr<CClassField> CPanel::GetTextureNameField() { return g_textureNameField.Get(); }
-std::shared_ptr<CClassField> CPanel::GetAlphaBlendModeField() { return g_alphaBlendModeField.Get(); }
-std::shared_ptr<CClassField> CPanel::GetLoopedField() { return g_loopedField.Get(); }
-std::shared_ptr<CClassField> CPanel::GetAutostartField() { return g_autostartField.Get(); }
+std::shared_ptr<CClassField> CPanel::GetTextureNameField() { return g_panelTextureNameField.Get(); }
+std::shared_ptr<CClassField> CPanel::GetAlphaBlendModeField() { return g_panelAlphaBlendModeField.Get(); }
+std::shared_ptr<CClassField> CPanel::GetLoopedField() { return g_panelLoopedField.Get(); }
+std::shared_ptr<CClassField> CPanel::GetAutostartField() { return g_panelAutostartField.Get(); }
 
 CPanel::~CPanel() {
     m_Image.reset();
@@ -88,13 +91,13 @@ CPanel::~CPanel() {
 void CPanel::SetTextureName(const std::string& name) {
     if (name == m_TextureName) return;
     m_TextureName = name;
-    FirePropertyChange(g_textureNameField.Get());
+    FirePropertyChange(g_panelTextureNameField.Get());
 }
 
 void CPanel::SetAlphaMode(uint32_t mode) {
     if (mode == m_AlphaBlendMode) return;
     m_AlphaBlendMode = mode;
-    FirePropertyChange(g_alphaBlendModeField.Get());
+    FirePropertyChange(g_panelAlphaBlendModeField.Get());
 }
 
 void CPanel::ApplyCreationDefaults() {
@@ -170,16 +173,16 @@ void CPanel::OnTextureNameChanged() {
 
 void CPanel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CWidget::OnPropertyChange(field);
-    if (g_textureNameField.Is(field)) OnTextureNameChanged();
+    if (g_panelTextureNameField.Is(field)) OnTextureNameChanged();
     if (!m_Image || !field) return;
     if (field == GetWidthField() || field == GetHeightField()) {
         ApplyImageSize();
-    } else if (g_alphaBlendModeField.Is(field)) {
+    } else if (g_panelAlphaBlendModeField.Is(field)) {
         m_Image->SetAlphaMode(static_cast<int>(m_AlphaBlendMode));
-    } else if (g_previewFrameField.Is(field)) {
+    } else if (g_panelPreviewFrameField.Is(field)) {
         m_Image->SetAnimationFrame(static_cast<int>(m_PreviewFrame));
         m_PreviewFrame = static_cast<uint32_t>(m_Image->GetAnimationFrame());
-    } else if (g_loopedField.Is(field)) {
+    } else if (g_panelLoopedField.Is(field)) {
         m_Image->SetAnimationLooped(IsLooped());
     }
 }
@@ -222,9 +225,9 @@ void CPanel::SetWidthKeepingAspect(float width) {
 void CPanel::ReportNonIntegerValues() {
     std::string text = GetPath() + " reason:";
     const size_t bare = text.size();
-    if (!IsWhole(GetPosition())) text += " Position";
-    if (!IsWhole(GetPivot())) text += " Pivot";
-    if (text.size() != bare) Report("Non-integer values", text);
+    if (!IsWholeCoordinate(GetPosition())) text += " Position";
+    if (!IsWholeCoordinate(GetPivot())) text += " Pivot";
+    if (text.size() != bare) ReportPanelCheck("Non-integer values", text);
 }
 
 void CPanel::ReportSizeDifference() {
@@ -233,7 +236,7 @@ void CPanel::ReportSizeDifference() {
     const size_t bare = text.size();
     if (GetWidth() != m_Image->GetImageWidth()) text += " Width";
     if (GetHeight() != m_Image->GetImageHeight()) text += " Height";
-    if (text.size() != bare) Report("Panel size different than texture size", text);
+    if (text.size() != bare) ReportPanelCheck("Panel size different than texture size", text);
 }
 
 bool CPanel::Validate(const HierarchyObjectPtr& object) {

@@ -16,13 +16,13 @@ namespace zk {
 
 namespace {
 
-std::weak_ptr<CTriggerDef> g_onStart;
-std::weak_ptr<CTriggerDef> g_onStop;
-std::weak_ptr<CTriggerDef> g_onLoop;
-std::weak_ptr<CTriggerDef> g_onEnd;
+std::weak_ptr<CTriggerDef> g_panelOnStart;
+std::weak_ptr<CTriggerDef> g_panelOnStop;
+std::weak_ptr<CTriggerDef> g_panelOnLoop;
+std::weak_ptr<CTriggerDef> g_panelOnEnd;
 
 // Shorter durations would make every update pass several frames.
-constexpr float kMinimumAnimationDuration = 0.001f;
+constexpr float kPanelMinimumDuration = 0.001f;
 
 }  // namespace
 
@@ -34,10 +34,10 @@ void CPanel::DeclareAnimationBindings(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "GetAlphaMode", &C::GetAlphaMode, kFunctionTextCallable);
     DeclareFunction(type, "SetTextureName", &C::SetTextureName, kFunctionTextCallable);
     DeclareFunction(type, "SetAlphaMode", &C::SetAlphaMode, kFunctionTextCallable);
-    g_onStart = DeclareTrigger<void (*)()>(type, "OnStart");
-    g_onStop = DeclareTrigger<void (*)()>(type, "OnStop");
-    g_onLoop = DeclareTrigger<void (*)()>(type, "OnLoop");
-    g_onEnd = DeclareTrigger<void (*)()>(type, "OnEnd");
+    g_panelOnStart = DeclareTrigger<void (*)()>(type, "OnStart");
+    g_panelOnStop = DeclareTrigger<void (*)()>(type, "OnStop");
+    g_panelOnLoop = DeclareTrigger<void (*)()>(type, "OnLoop");
+    g_panelOnEnd = DeclareTrigger<void (*)()>(type, "OnEnd");
 }
 
 void CPanel::Play() {
@@ -97,7 +97,7 @@ float CPanel::GetAnimationProgress() {
 
 void CPanel::SetAnimationDuration(float seconds) {
     // Written so that a NaN is refused too.
-    if (!(seconds >= kMinimumAnimationDuration)) {
+    if (!(seconds >= kPanelMinimumDuration)) {
         ZK_LOG_ERROR(0, "Trying to set incorrect animation duration %f in: %s", static_cast<double>(seconds),
                      GetPath().c_str());
         return;
@@ -107,20 +107,20 @@ void CPanel::SetAnimationDuration(float seconds) {
 
 void CPanel::NotifyAnimationStarted() {
     OnAnimationStart();
-    FireTrigger(g_onStart.lock());
+    FireTrigger(g_panelOnStart.lock());
     FireActions("OnPlay");
 }
 
 void CPanel::NotifyAnimationLooped() {
     OnAnimationLoop();
-    FireTrigger(g_onLoop.lock());
+    FireTrigger(g_panelOnLoop.lock());
     FireActions("OnLoop");
 }
 
 void CPanel::OnAnimationEnd() {
     OnAnimationFinishing();
-    FireTrigger(g_onEnd.lock());
-    FireTrigger(g_onStop.lock());
+    FireTrigger(g_panelOnEnd.lock());
+    FireTrigger(g_panelOnStop.lock());
     FireActions("OnEnd");
 }
 

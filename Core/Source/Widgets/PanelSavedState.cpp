@@ -15,33 +15,33 @@ namespace zk {
 
 namespace {
 
-constexpr uint32_t kNewFormFrameMask = 0x00FFFFFF;
+constexpr uint32_t kPanelNewFormFrameMask = 0x00FFFFFF;
 // The older form: playing 0x8000, paused 0x4000, looped 0x2000, the frame
 // in the low byte.
-constexpr uint32_t kOldPlaying = 0x8000;
-constexpr uint32_t kOldPaused = 0x4000;
-constexpr uint32_t kOldLooped = 0x2000;
-constexpr uint32_t kOldFrameMask = 0xFF;
+constexpr uint32_t kPanelOldPlaying = 0x8000;
+constexpr uint32_t kPanelOldPaused = 0x4000;
+constexpr uint32_t kPanelOldLooped = 0x2000;
+constexpr uint32_t kPanelOldFrameMask = 0xFF;
 
-struct SAnimationState {
+struct SPanelAnimationState {
     bool playing = false;
     bool paused = false;
     bool looped = false;
     uint32_t frame = 0;
 };
 
-SAnimationState Decode(uint32_t word) {
-    SAnimationState state;
+SPanelAnimationState DecodePanelState(uint32_t word) {
+    SPanelAnimationState state;
     if (word & CPanel::kStateNewForm) {
         state.playing = (word & CPanel::kStatePlaying) != 0;
         state.paused = (word & CPanel::kStatePaused) != 0;
         state.looped = (word & CPanel::kStateLooped) != 0;
-        state.frame = word & kNewFormFrameMask;
+        state.frame = word & kPanelNewFormFrameMask;
     } else {
-        state.playing = (word & kOldPlaying) != 0;
-        state.paused = (word & kOldPaused) != 0;
-        state.looped = (word & kOldLooped) != 0;
-        state.frame = word & kOldFrameMask;
+        state.playing = (word & kPanelOldPlaying) != 0;
+        state.paused = (word & kPanelOldPaused) != 0;
+        state.looped = (word & kPanelOldLooped) != 0;
+        state.frame = word & kPanelOldFrameMask;
     }
     return state;
 }
@@ -55,14 +55,14 @@ uint32_t CPanel::GetAnimationStateWord() const {
     const bool looped = m_Image->IsAnimationLooped();
     const uint32_t frame = static_cast<uint32_t>(std::max(m_Image->GetAnimationFrame(), 0));
     if (!playing && !paused && !looped && frame == 0) return 0;
-    uint32_t word = (frame & kNewFormFrameMask) | (playing ? kStateNewForm | kStatePlaying : kStateNewForm);
+    uint32_t word = (frame & kPanelNewFormFrameMask) | (playing ? kStateNewForm | kStatePlaying : kStateNewForm);
     if (paused) word |= kStatePaused;
     if (looped) word |= kStateLooped;
     return word;
 }
 
 void CPanel::ApplySavedAnimationState() {
-    const SAnimationState state = Decode(m_SavedAnimationState);
+    const SPanelAnimationState state = DecodePanelState(m_SavedAnimationState);
     if (state.playing) m_Image->PlayAnimation(state.looped);
     if (state.paused) m_Image->PauseAnimation();
     m_Image->SetAnimationFrame(static_cast<int>(state.frame));
