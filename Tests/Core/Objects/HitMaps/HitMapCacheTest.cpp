@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(HMCache, AMissingFileGivesAnEmptyHandleSilentlyAndIsAskedForAgain) {
     LogCapture log;
     EXPECT_FALSE(zk::CHitMap::GetOrCreate("nowhere_hitmap.bmp"));
     EXPECT_FALSE(zk::CHitMap::GetOrCreate("nowhere_hitmap.bmp"));
-    EXPECT_TRUE(log.Empty());
+    EXPECT_TRUE(hmtest::OwnEntries(log).empty());
     EXPECT_TRUE(zk::CHitMap::GetCache().empty());
     EXPECT_EQ(m_Files->opens["nowhere_hitmap.bmp"], 2);
 }
@@ -155,15 +156,21 @@ TEST_F(HMCache, TheEnginesShutDownEmptiesTheCache) {
     m_Folder.Write("door_hitmap.bmp", MaskFile(16, 16));
     Mount(false);
     // The shut-down destroys the root of this process, so it runs in a
-    // child process of its own.
+    // child process of its own, started afresh (the engine has threads).
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             std::weak_ptr<zk::CHitMap> cached = zk::CHitMap::GetOrCreate("door_hitmap.bmp");
-            if (cached.expired()) std::_Exit(2);
+            const bool loaded = !cached.expired();
             zk::CMorl::ShutDown();
-            std::_Exit(cached.expired() && zk::CHitMap::GetCache().empty() ? 0 : 3);
+            const int code = !loaded ? 2 : !cached.expired() ? 3 : zk::CHitMap::GetCache().empty() ? 0 : 4;
+            // The child ends without destructors: its own folder goes here.
+            std::filesystem::remove_all(m_Folder.Root());
+            std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

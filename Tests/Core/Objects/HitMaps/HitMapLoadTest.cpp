@@ -74,7 +74,7 @@ TEST(HMFiles, EveryAcceptedVariantLoadsThePictureAsStored) {
         zk::CHitmapImage mask(hmtest::ReaderOver(file), &error);
         ASSERT_TRUE(mask.IsLoaded());
         EXPECT_EQ(error, "untouched");
-        EXPECT_TRUE(log.Empty());
+        EXPECT_TRUE(hmtest::OwnEntries(log).empty());
         EXPECT_EQ(hmtest::MaskPicture(mask), picture);
         const size_t stride = (size_t(c.width) + 31) / 32 * 4;
         EXPECT_EQ(mask.GetStride(), stride);
@@ -158,7 +158,7 @@ TEST(HMFiles, EachRefusalLogsItsTextCopiesItAndLeavesTheMaskEmpty) {
         auto mask = std::make_shared<zk::CHitmapImage>(hmtest::ReaderOver(file), &error);
         EXPECT_FALSE(mask->IsLoaded());
         EXPECT_EQ(error, c.message);
-        const std::vector<zk::TestSupport::CapturedLogEntry> entries = log.Entries();
+        const std::vector<zk::TestSupport::CapturedLogEntry> entries = hmtest::OwnEntries(log);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].kind, 'e');
         EXPECT_EQ(entries[0].function, "zk::CHitmapImage::LoadHitmap");
@@ -193,7 +193,7 @@ TEST(HMFiles, AnEmptyReaderIsRefusedSilently) {
     zk::CHitmapImage mask(std::shared_ptr<zk::IStreamReader>(), &error);
     EXPECT_FALSE(mask.IsLoaded());
     EXPECT_TRUE(error.empty());
-    EXPECT_TRUE(log.Empty());
+    EXPECT_TRUE(hmtest::OwnEntries(log).empty());
 }
 
 TEST(HMFiles, TheLargestMaskLoadsAndOneRowPastTheCapDoesNot) {
@@ -209,11 +209,13 @@ TEST(HMFiles, TheLargestMaskLoadsAndOneRowPastTheCapDoesNot) {
 }
 
 #ifdef HM_LARGEST_ALLOCATION
-std::atomic<bool> g_Watching{false};
+// Only the test's own thread is watched: the engine's worker threads wake
+// on their own and allocate whatever they need meanwhile.
+thread_local bool t_Watching = false;
 std::atomic<size_t> g_Largest{0};
 
 void WatchAllocation(const volatile void*, size_t size) {
-    if (!g_Watching.load(std::memory_order_relaxed)) return;
+    if (!t_Watching) return;
     size_t seen = g_Largest.load(std::memory_order_relaxed);
     while (size > seen && !g_Largest.compare_exchange_weak(seen, size)) {
     }
@@ -243,9 +245,9 @@ TEST(HMFiles, NoAllocationIsLargerThanTheFile) {
         const Bytes file = hmtest::WriteBmp(spec, hmtest::Pattern(64, 64));
         std::shared_ptr<zk::IStreamReader> reader = hmtest::ReaderOver(file);
         g_Largest = 0;
-        g_Watching = true;
+        t_Watching = true;
         { zk::CHitmapImage mask(reader, nullptr); }
-        g_Watching = false;
+        t_Watching = false;
         EXPECT_GT(g_Largest.load(), 0u);
         EXPECT_LE(g_Largest.load(), file.size());
     }

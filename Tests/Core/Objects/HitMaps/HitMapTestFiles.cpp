@@ -116,4 +116,15 @@ std::shared_ptr<zk::SImageData> LoadPng(const std::string& path, int width, int 
     return PNG::Load(zk::StreamReader::CreateForFile(path, 0, 0, 0));
 }
 
+std::vector<zk::TestSupport::CapturedLogEntry> OwnEntries(const zk::TestSupport::LogCapture& log) {
+    std::vector<zk::TestSupport::CapturedLogEntry> own;
+    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+        for (const char* part : {"Hitmap", "HitMap", "FileSystem", "PNG::"})
+            if (entry.function.find(part) != std::string::npos) {
+                own.push_back(entry);
+                break;
+            }
+    return own;
+}
+
 }  // namespace hmtest

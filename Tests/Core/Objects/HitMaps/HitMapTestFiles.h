@@ -3,6 +3,8 @@
 // the test's own that can put out every header variant (and broken ones),
 // PNG pictures through stb_image_write, and readers over bytes in memory.
 
+#include "Tests/Support/LogCapture.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,5 +72,9 @@ Picture RendererPicture(const Bytes& file);
 // and B vary, so that only alpha can decide).
 std::shared_ptr<zk::SImageData> LoadPng(const std::string& path, int width, int height,
                                         const std::vector<uint8_t>& alpha);
+
+// The captured entries of the code under test (masks, the file system, the
+// PNG loader); the engine's worker threads may log meanwhile.
+std::vector<zk::TestSupport::CapturedLogEntry> OwnEntries(const zk::TestSupport::LogCapture& log);
 
 }  // namespace hmtest
