@@ -43,7 +43,7 @@ public:
 
 Bytes MaskFile(int width, int height) {
     const Picture picture = hmtest::Pattern(width, height);
-    return hmtest::WriteBmp(hmtest::SpecFor(picture, false), picture);
+    return hmtest::WriteBmp(hmtest::FieldsFor(picture, false), picture);
 }
 
 // Installs a file system over a game folder (and optionally a package in
@@ -131,16 +131,16 @@ TEST_F(HMCache, AMissingFileGivesAnEmptyHandleSilentlyAndIsAskedForAgain) {
 
 TEST_F(HMCache, ARefusedFileIsNotCachedAndLoadsOnceMended) {
     Picture picture = hmtest::Pattern(12, 4);
-    hmtest::BmpSpec spec = hmtest::SpecFor(picture);
-    spec.width = 0;
-    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(spec, picture));
+    hmtest::BmpFields fields = hmtest::FieldsFor(picture);
+    fields.width = 0;
+    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(fields, picture));
     Mount(false);
     LogCapture log;
     EXPECT_FALSE(zk::CHitMap::GetOrCreate("broken_hitmap.bmp"));
     EXPECT_TRUE(log.Has('e', "\"Hitmap with zero size\""));
     EXPECT_TRUE(zk::CHitMap::GetCache().empty());
 
-    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(hmtest::SpecFor(picture), picture));
+    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(hmtest::FieldsFor(picture), picture));
     std::shared_ptr<zk::CHitMap> mended = zk::CHitMap::GetOrCreate("broken_hitmap.bmp");
     ASSERT_TRUE(mended);
     EXPECT_EQ(hmtest::MaskPicture(*mended->GetImage()), picture);

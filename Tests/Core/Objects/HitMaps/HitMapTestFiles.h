@@ -38,7 +38,7 @@ struct Picture {
 Picture Pattern(int width, int height);
 
 // The header fields the writer puts out; the defaults are the written form.
-struct BmpSpec {
+struct BmpFields {
     uint16_t type = 0x4D42;
     uint32_t dataOffset = 62;
     uint32_t infoSize = 40;
@@ -54,11 +54,11 @@ struct BmpSpec {
     int64_t rows = -1;               // rows stored; -1: all of the picture
 };
 
-// A spec for the picture, stored top down (or bottom up) with the palette.
-BmpSpec SpecFor(const Picture& picture, bool topDown = true);
+// The fields for the picture, stored top down (or bottom up) with the palette.
+BmpFields FieldsFor(const Picture& picture, bool topDown = true);
 // The file: headers, the palette entries when the data offset leaves room
 // for them, then the rows from the data offset on.
-Bytes WriteBmp(const BmpSpec& spec, const Picture& picture);
+Bytes WriteBmp(const BmpFields& fields, const Picture& picture);
 
 std::shared_ptr<zk::IStreamReader> ReaderOver(const Bytes& bytes);
 // The picture a loaded mask holds, read bit by bit from its bit array.
