@@ -362,7 +362,7 @@ TEST_F(HMBuild, PicturesWithoutAlphaAndUnknownKindsGiveNoMask) {
         LogCapture log;
         zk::CHitmapImage mask(rgb, 1, kind);
         EXPECT_FALSE(mask.IsLoaded());
-        const std::vector<zk::TestSupport::CapturedLogEntry> entries = log.Entries();
+        const std::vector<zk::TestSupport::CapturedLogEntry> entries = hmtest::OwnEntries(log);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].kind, 'w');
         EXPECT_EQ(entries[0].message, "Wrong bitmap format (lack of alpha channel) - conversion to hitmap impossible!");
@@ -372,7 +372,7 @@ TEST_F(HMBuild, PicturesWithoutAlphaAndUnknownKindsGiveNoMask) {
     LogCapture log;
     zk::CHitmapImage unknown(Png(Rect(8, 8, 0, 0, 8, 8)), 1, 2);
     EXPECT_FALSE(unknown.IsLoaded());
-    EXPECT_TRUE(log.Empty());
+    EXPECT_TRUE(hmtest::OwnEntries(log).empty());
     // A picture that claims more pixels than it holds is refused too.
     auto shortImage = std::make_shared<zk::SImageData>();
     shortImage->width = 100, shortImage->height = 100, shortImage->bytesPerPixel = 4, shortImage->dataSize = 16;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -42,7 +43,7 @@ public:
 
 Bytes MaskFile(int width, int height) {
     const Picture picture = hmtest::Pattern(width, height);
-    return hmtest::WriteBmp(hmtest::SpecFor(picture, false), picture);
+    return hmtest::WriteBmp(hmtest::FieldsFor(picture, false), picture);
 }
 
 // Installs a file system over a game folder (and optionally a package in
@@ -123,23 +124,23 @@ TEST_F(HMCache, AMissingFileGivesAnEmptyHandleSilentlyAndIsAskedForAgain) {
     LogCapture log;
     EXPECT_FALSE(zk::CHitMap::GetOrCreate("nowhere_hitmap.bmp"));
     EXPECT_FALSE(zk::CHitMap::GetOrCreate("nowhere_hitmap.bmp"));
-    EXPECT_TRUE(log.Empty());
+    EXPECT_TRUE(hmtest::OwnEntries(log).empty());
     EXPECT_TRUE(zk::CHitMap::GetCache().empty());
     EXPECT_EQ(m_Files->opens["nowhere_hitmap.bmp"], 2);
 }
 
 TEST_F(HMCache, ARefusedFileIsNotCachedAndLoadsOnceMended) {
     Picture picture = hmtest::Pattern(12, 4);
-    hmtest::BmpSpec spec = hmtest::SpecFor(picture);
-    spec.width = 0;
-    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(spec, picture));
+    hmtest::BmpFields fields = hmtest::FieldsFor(picture);
+    fields.width = 0;
+    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(fields, picture));
     Mount(false);
     LogCapture log;
     EXPECT_FALSE(zk::CHitMap::GetOrCreate("broken_hitmap.bmp"));
     EXPECT_TRUE(log.Has('e', "\"Hitmap with zero size\""));
     EXPECT_TRUE(zk::CHitMap::GetCache().empty());
 
-    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(hmtest::SpecFor(picture), picture));
+    m_Folder.Write("broken_hitmap.bmp", hmtest::WriteBmp(hmtest::FieldsFor(picture), picture));
     std::shared_ptr<zk::CHitMap> mended = zk::CHitMap::GetOrCreate("broken_hitmap.bmp");
     ASSERT_TRUE(mended);
     EXPECT_EQ(hmtest::MaskPicture(*mended->GetImage()), picture);
@@ -155,15 +156,21 @@ TEST_F(HMCache, TheEnginesShutDownEmptiesTheCache) {
     m_Folder.Write("door_hitmap.bmp", MaskFile(16, 16));
     Mount(false);
     // The shut-down destroys the root of this process, so it runs in a
-    // child process of its own.
+    // child process of its own, started afresh (the engine has threads).
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             std::weak_ptr<zk::CHitMap> cached = zk::CHitMap::GetOrCreate("door_hitmap.bmp");
-            if (cached.expired()) std::_Exit(2);
+            const bool loaded = !cached.expired();
             zk::CMorl::ShutDown();
-            std::_Exit(cached.expired() && zk::CHitMap::GetCache().empty() ? 0 : 3);
+            const int code = !loaded ? 2 : !cached.expired() ? 3 : zk::CHitMap::GetCache().empty() ? 0 : 4;
+            // The child ends without destructors: its own folder goes here.
+            std::filesystem::remove_all(m_Folder.Root());
+            std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(con
 
 namespace {
 
-using hmtest::BmpSpec;
+using hmtest::BmpFields;
 using hmtest::Bytes;
 using hmtest::Picture;
 using zk::TestSupport::LogCapture;
@@ -37,44 +37,44 @@ using zk::TestSupport::LogCapture;
 struct VariantCase {
     const char* name;
     int width, height;
-    std::function<void(BmpSpec&)> adjust;
+    std::function<void(BmpFields&)> adjust;
 };
 
 TEST(HMFiles, EveryAcceptedVariantLoadsThePictureAsStored) {
     const std::vector<VariantCase> cases = {
-        {"top down with palette", 20, 7, [](BmpSpec&) {}},
-        {"bottom up", 20, 7, [](BmpSpec& s) { s.height = -s.height; }},
+        {"top down with palette", 20, 7, [](BmpFields&) {}},
+        {"bottom up", 20, 7, [](BmpFields& s) { s.height = -s.height; }},
         {"inverted palette", 20, 7,
-         [](BmpSpec& s) {
+         [](BmpFields& s) {
              s.palette0 = 0xFFFFFFFF, s.palette1 = 0xFF000000;
              s.invertBits = true;
          }},
         {"inverted palette bottom up", 20, 7,
-         [](BmpSpec& s) {
+         [](BmpFields& s) {
              s.palette0 = 0x00F0F0F0, s.palette1 = 0x00101010;
              s.invertBits = true;
              s.height = -s.height;
          }},
         // Equal brightness: no inversion.
-        {"grey palette", 20, 7, [](BmpSpec& s) { s.palette0 = 0x00808080, s.palette1 = 0x00808080; }},
-        {"data offset 54, no palette", 20, 7, [](BmpSpec& s) { s.dataOffset = 54; }},
-        {"info header of 124 bytes", 20, 7, [](BmpSpec& s) { s.infoSize = 124; }},
-        {"width 33, padding set", 33, 4, [](BmpSpec&) {}},
-        {"width 32, one whole word", 32, 3, [](BmpSpec&) {}},
-        {"width 1", 1, 9, [](BmpSpec&) {}},
+        {"grey palette", 20, 7, [](BmpFields& s) { s.palette0 = 0x00808080, s.palette1 = 0x00808080; }},
+        {"data offset 54, no palette", 20, 7, [](BmpFields& s) { s.dataOffset = 54; }},
+        {"info header of 124 bytes", 20, 7, [](BmpFields& s) { s.infoSize = 124; }},
+        {"width 33, padding set", 33, 4, [](BmpFields&) {}},
+        {"width 32, one whole word", 32, 3, [](BmpFields&) {}},
+        {"width 1", 1, 9, [](BmpFields&) {}},
     };
     for (const VariantCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Picture picture = hmtest::Pattern(c.width, c.height);
-        BmpSpec spec = hmtest::SpecFor(picture);
-        c.adjust(spec);
-        const Bytes file = hmtest::WriteBmp(spec, picture);
+        BmpFields fields = hmtest::FieldsFor(picture);
+        c.adjust(fields);
+        const Bytes file = hmtest::WriteBmp(fields, picture);
         LogCapture log;
         std::string error = "untouched";
         zk::CHitmapImage mask(hmtest::ReaderOver(file), &error);
         ASSERT_TRUE(mask.IsLoaded());
         EXPECT_EQ(error, "untouched");
-        EXPECT_TRUE(log.Empty());
+        EXPECT_TRUE(hmtest::OwnEntries(log).empty());
         EXPECT_EQ(hmtest::MaskPicture(mask), picture);
         const size_t stride = (size_t(c.width) + 31) / 32 * 4;
         EXPECT_EQ(mask.GetStride(), stride);
@@ -90,7 +90,7 @@ TEST(HMFiles, EveryAcceptedVariantLoadsThePictureAsStored) {
 
 TEST(HMFiles, Width33HasAStrideOfEightBytes) {
     const Picture picture = hmtest::Pattern(33, 2);
-    zk::CHitmapImage mask(hmtest::ReaderOver(hmtest::WriteBmp(hmtest::SpecFor(picture), picture)), nullptr);
+    zk::CHitmapImage mask(hmtest::ReaderOver(hmtest::WriteBmp(hmtest::FieldsFor(picture), picture)), nullptr);
     ASSERT_TRUE(mask.IsLoaded());
     EXPECT_EQ(mask.GetStride(), 8u);
     // Bit 32 (pixel 32) is the top bit of byte 4; the rest of the word is 0.
@@ -104,44 +104,44 @@ TEST(HMFiles, Width33HasAStrideOfEightBytes) {
 struct RefusalCase {
     const char* name;
     const char* message;
-    std::function<void(BmpSpec&)> adjust;
+    std::function<void(BmpFields&)> adjust;
     size_t cutTo = SIZE_MAX;  // the file cut to this many bytes
 };
 
 std::vector<RefusalCase> RefusalCases() {
     return {
-        {"cut in the file header", "Failed to read bitmap header", [](BmpSpec&) {}, 13},
-        {"empty file", "Failed to read bitmap header", [](BmpSpec&) {}, 0},
-        {"not BM", "Unrecognized bitmap file format", [](BmpSpec& s) { s.type = 0x5050; }},
-        {"cut in the info size", "Failed to read bitmap info size", [](BmpSpec&) {}, 17},
-        {"info header of 12 bytes", "OS/2 bitmaps are not supported", [](BmpSpec& s) { s.infoSize = 12; }},
-        {"info header of 64 bytes", "OS/2 bitmaps are not supported", [](BmpSpec& s) { s.infoSize = 64; }},
-        {"info header of 39 bytes", "OS/2 bitmaps are not supported", [](BmpSpec& s) { s.infoSize = 39; }},
-        {"cut in the info header", "Failed to read bitmap info header", [](BmpSpec&) {}, 53},
-        {"compressed", "Only raw RGB bitmaps are supported", [](BmpSpec& s) { s.compression = 1; }},
+        {"cut in the file header", "Failed to read bitmap header", [](BmpFields&) {}, 13},
+        {"empty file", "Failed to read bitmap header", [](BmpFields&) {}, 0},
+        {"not BM", "Unrecognized bitmap file format", [](BmpFields& s) { s.type = 0x5050; }},
+        {"cut in the info size", "Failed to read bitmap info size", [](BmpFields&) {}, 17},
+        {"info header of 12 bytes", "OS/2 bitmaps are not supported", [](BmpFields& s) { s.infoSize = 12; }},
+        {"info header of 64 bytes", "OS/2 bitmaps are not supported", [](BmpFields& s) { s.infoSize = 64; }},
+        {"info header of 39 bytes", "OS/2 bitmaps are not supported", [](BmpFields& s) { s.infoSize = 39; }},
+        {"cut in the info header", "Failed to read bitmap info header", [](BmpFields&) {}, 53},
+        {"compressed", "Only raw RGB bitmaps are supported", [](BmpFields& s) { s.compression = 1; }},
         // Compression is checked before the planes and the planes before
         // the bits per pixel.
         {"compressed, two planes, 4 bpp", "Only raw RGB bitmaps are supported",
-         [](BmpSpec& s) { s.compression = 3, s.planes = 2, s.bitsPerPixel = 4; }},
-        {"two planes", "Only one color plane is supported", [](BmpSpec& s) { s.planes = 2; }},
+         [](BmpFields& s) { s.compression = 3, s.planes = 2, s.bitsPerPixel = 4; }},
+        {"two planes", "Only one color plane is supported", [](BmpFields& s) { s.planes = 2; }},
         {"two planes, 4 bpp", "Only one color plane is supported",
-         [](BmpSpec& s) { s.planes = 2, s.bitsPerPixel = 4; }},
-        {"4 bpp", "Only bit fields are supported (1 bit per pixel)", [](BmpSpec& s) { s.bitsPerPixel = 4; }},
-        {"24 bpp", "Only bit fields are supported (1 bit per pixel)", [](BmpSpec& s) { s.bitsPerPixel = 24; }},
-        {"data offset 58", "Unknown palette type", [](BmpSpec& s) { s.dataOffset = 58; }},
-        {"data offset 66", "Unknown palette type", [](BmpSpec& s) { s.dataOffset = 66; }},
-        {"width 0", "Hitmap with zero size", [](BmpSpec& s) { s.width = 0; }},
-        {"height 0", "Hitmap with zero size", [](BmpSpec& s) { s.height = 0; }},
-        {"negative width", "Hitmap with zero size", [](BmpSpec& s) { s.width = -8; }},
-        {"height INT_MIN", "Hitmap too large", [](BmpSpec& s) { s.height = INT_MIN, s.rows = 2; }},
-        {"height INT_MAX", "Hitmap too large", [](BmpSpec& s) { s.height = INT_MAX, s.rows = 2; }},
-        {"width past the cap", "Hitmap too large", [](BmpSpec& s) { s.width = 16385, s.rows = 1; }},
-        {"height past the cap", "Hitmap too large", [](BmpSpec& s) { s.height = -16385, s.rows = 1; }},
-        {"width INT_MAX", "Hitmap too large", [](BmpSpec& s) { s.width = INT_MAX, s.rows = 0; }},
-        {"rows past the file", "Hitmap too large", [](BmpSpec& s) { s.height = -1000, s.rows = 3; }},
-        {"the last byte missing", "Hitmap too large", [](BmpSpec&) {}, 62 + 4 * 7 - 1},
+         [](BmpFields& s) { s.planes = 2, s.bitsPerPixel = 4; }},
+        {"4 bpp", "Only bit fields are supported (1 bit per pixel)", [](BmpFields& s) { s.bitsPerPixel = 4; }},
+        {"24 bpp", "Only bit fields are supported (1 bit per pixel)", [](BmpFields& s) { s.bitsPerPixel = 24; }},
+        {"data offset 58", "Unknown palette type", [](BmpFields& s) { s.dataOffset = 58; }},
+        {"data offset 66", "Unknown palette type", [](BmpFields& s) { s.dataOffset = 66; }},
+        {"width 0", "Hitmap with zero size", [](BmpFields& s) { s.width = 0; }},
+        {"height 0", "Hitmap with zero size", [](BmpFields& s) { s.height = 0; }},
+        {"negative width", "Hitmap with zero size", [](BmpFields& s) { s.width = -8; }},
+        {"height INT_MIN", "Hitmap too large", [](BmpFields& s) { s.height = INT_MIN, s.rows = 2; }},
+        {"height INT_MAX", "Hitmap too large", [](BmpFields& s) { s.height = INT_MAX, s.rows = 2; }},
+        {"width past the cap", "Hitmap too large", [](BmpFields& s) { s.width = 16385, s.rows = 1; }},
+        {"height past the cap", "Hitmap too large", [](BmpFields& s) { s.height = -16385, s.rows = 1; }},
+        {"width INT_MAX", "Hitmap too large", [](BmpFields& s) { s.width = INT_MAX, s.rows = 0; }},
+        {"rows past the file", "Hitmap too large", [](BmpFields& s) { s.height = -1000, s.rows = 3; }},
+        {"the last byte missing", "Hitmap too large", [](BmpFields&) {}, 62 + 4 * 7 - 1},
         {"cap by cap in a small file", "Hitmap too large",
-         [](BmpSpec& s) { s.width = 16384, s.height = 16384, s.rows = 0; }},
+         [](BmpFields& s) { s.width = 16384, s.height = 16384, s.rows = 0; }},
     };
 }
 
@@ -149,16 +149,16 @@ TEST(HMFiles, EachRefusalLogsItsTextCopiesItAndLeavesTheMaskEmpty) {
     for (const RefusalCase& c : RefusalCases()) {
         SCOPED_TRACE(c.name);
         const Picture picture = hmtest::Pattern(20, 7);
-        BmpSpec spec = hmtest::SpecFor(picture);
-        c.adjust(spec);
-        Bytes file = hmtest::WriteBmp(spec, picture);
+        BmpFields fields = hmtest::FieldsFor(picture);
+        c.adjust(fields);
+        Bytes file = hmtest::WriteBmp(fields, picture);
         if (c.cutTo < file.size()) file.resize(c.cutTo);
         LogCapture log;
         std::string error;
         auto mask = std::make_shared<zk::CHitmapImage>(hmtest::ReaderOver(file), &error);
         EXPECT_FALSE(mask->IsLoaded());
         EXPECT_EQ(error, c.message);
-        const std::vector<zk::TestSupport::CapturedLogEntry> entries = log.Entries();
+        const std::vector<zk::TestSupport::CapturedLogEntry> entries = hmtest::OwnEntries(log);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].kind, 'e');
         EXPECT_EQ(entries[0].function, "zk::CHitmapImage::LoadHitmap");
@@ -179,10 +179,10 @@ TEST(HMFiles, EachRefusalLogsItsTextCopiesItAndLeavesTheMaskEmpty) {
 }
 
 TEST(HMFiles, WithoutAnErrorTextARefusalOnlyLogs) {
-    BmpSpec spec = hmtest::SpecFor(hmtest::Pattern(8, 8));
-    spec.bitsPerPixel = 4;
+    BmpFields fields = hmtest::FieldsFor(hmtest::Pattern(8, 8));
+    fields.bitsPerPixel = 4;
     LogCapture log;
-    zk::CHitmapImage mask(hmtest::ReaderOver(hmtest::WriteBmp(spec, hmtest::Pattern(8, 8))), nullptr);
+    zk::CHitmapImage mask(hmtest::ReaderOver(hmtest::WriteBmp(fields, hmtest::Pattern(8, 8))), nullptr);
     EXPECT_FALSE(mask.IsLoaded());
     EXPECT_TRUE(log.Has('e', "\"Only bit fields are supported (1 bit per pixel)\""));
 }
@@ -193,27 +193,29 @@ TEST(HMFiles, AnEmptyReaderIsRefusedSilently) {
     zk::CHitmapImage mask(std::shared_ptr<zk::IStreamReader>(), &error);
     EXPECT_FALSE(mask.IsLoaded());
     EXPECT_TRUE(error.empty());
-    EXPECT_TRUE(log.Empty());
+    EXPECT_TRUE(hmtest::OwnEntries(log).empty());
 }
 
 TEST(HMFiles, TheLargestMaskLoadsAndOneRowPastTheCapDoesNot) {
     // 16,384 x 2: the largest width, rows present.
     Picture wide(16384, 2);
     wide.At(16383, 1) = 1;
-    zk::CHitmapImage mask(hmtest::ReaderOver(hmtest::WriteBmp(hmtest::SpecFor(wide), wide)), nullptr);
+    zk::CHitmapImage mask(hmtest::ReaderOver(hmtest::WriteBmp(hmtest::FieldsFor(wide), wide)), nullptr);
     ASSERT_TRUE(mask.IsLoaded());
-    zk::CHitMap map(
-        std::make_shared<zk::CHitmapImage>(hmtest::ReaderOver(hmtest::WriteBmp(hmtest::SpecFor(wide), wide)), nullptr));
+    zk::CHitMap map(std::make_shared<zk::CHitmapImage>(
+        hmtest::ReaderOver(hmtest::WriteBmp(hmtest::FieldsFor(wide), wide)), nullptr));
     EXPECT_TRUE(map.TestPoint(1.0f, 1.0f));
     EXPECT_EQ(map.GetSetPixelCount(), 1);
 }
 
 #ifdef HM_LARGEST_ALLOCATION
-std::atomic<bool> g_Watching{false};
+// Only the test's own thread is watched: the engine's worker threads wake
+// on their own and allocate whatever they need meanwhile.
+thread_local bool t_Watching = false;
 std::atomic<size_t> g_Largest{0};
 
 void WatchAllocation(const volatile void*, size_t size) {
-    if (!g_Watching.load(std::memory_order_relaxed)) return;
+    if (!t_Watching) return;
     size_t seen = g_Largest.load(std::memory_order_relaxed);
     while (size > seen && !g_Largest.compare_exchange_weak(seen, size)) {
     }
@@ -238,14 +240,14 @@ TEST(HMFiles, NoAllocationIsLargerThanTheFile) {
     for (const Case& c : {Case{"cap by cap", 16384, -16384, 1}, Case{"INT_MIN", 2048, INT_MIN, 2},
                           Case{"wide and short", 16384, 4000, 2}, Case{"whole", 500, -300, -1}}) {
         SCOPED_TRACE(c.name);
-        BmpSpec spec;
-        spec.width = c.width, spec.height = c.height, spec.rows = c.rows;
-        const Bytes file = hmtest::WriteBmp(spec, hmtest::Pattern(64, 64));
+        BmpFields fields;
+        fields.width = c.width, fields.height = c.height, fields.rows = c.rows;
+        const Bytes file = hmtest::WriteBmp(fields, hmtest::Pattern(64, 64));
         std::shared_ptr<zk::IStreamReader> reader = hmtest::ReaderOver(file);
         g_Largest = 0;
-        g_Watching = true;
+        t_Watching = true;
         { zk::CHitmapImage mask(reader, nullptr); }
-        g_Watching = false;
+        t_Watching = false;
         EXPECT_GT(g_Largest.load(), 0u);
         EXPECT_LE(g_Largest.load(), file.size());
     }

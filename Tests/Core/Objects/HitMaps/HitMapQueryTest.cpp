@@ -21,7 +21,7 @@ using hmtest::Bytes;
 using hmtest::Picture;
 
 std::shared_ptr<zk::CHitMap> MapOf(const Picture& picture) {
-    return std::make_shared<zk::CHitMap>(hmtest::ReaderOver(hmtest::WriteBmp(hmtest::SpecFor(picture), picture)));
+    return std::make_shared<zk::CHitMap>(hmtest::ReaderOver(hmtest::WriteBmp(hmtest::FieldsFor(picture), picture)));
 }
 
 uint32_t Le32(const Bytes& b, size_t at) {

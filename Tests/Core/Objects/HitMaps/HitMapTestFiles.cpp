@@ -23,16 +23,16 @@ void Put32(Bytes& b, size_t at, uint32_t v) {
 }
 
 // One stored row: pixel bits, the padding after them, word aligned.
-Bytes StoredRow(const BmpSpec& spec, const Picture& picture, int y) {
-    const int width = std::max(spec.width, 0);
+Bytes StoredRow(const BmpFields& fields, const Picture& picture, int y) {
+    const int width = std::max(fields.width, 0);
     Bytes row((size_t(width) + 31) / 32 * 4, 0);
     for (size_t bit = 0; bit < row.size() * 8; ++bit) {
         const int x = int(bit);
         bool on;
         if (x < width)
-            on = (x < picture.width && y < picture.height && picture.At(x, y)) != spec.invertBits;
+            on = (x < picture.width && y < picture.height && picture.At(x, y)) != fields.invertBits;
         else
-            on = (spec.padding >> (7 - bit % 8) & 1) != 0;
+            on = (fields.padding >> (7 - bit % 8) & 1) != 0;
         if (on) row[bit / 8] |= uint8_t(0x80u >> (bit % 8));
     }
     return row;
@@ -47,33 +47,33 @@ Picture Pattern(int width, int height) {
     return picture;
 }
 
-BmpSpec SpecFor(const Picture& picture, bool topDown) {
-    BmpSpec spec;
-    spec.width = picture.width;
-    spec.height = topDown ? -picture.height : picture.height;
-    return spec;
+BmpFields FieldsFor(const Picture& picture, bool topDown) {
+    BmpFields fields;
+    fields.width = picture.width;
+    fields.height = topDown ? -picture.height : picture.height;
+    return fields;
 }
 
-Bytes WriteBmp(const BmpSpec& spec, const Picture& picture) {
-    const int64_t height = spec.height < 0 ? -int64_t(spec.height) : int64_t(spec.height);
-    const int64_t rows = spec.rows >= 0 ? spec.rows : height;
-    const size_t stride = (size_t(std::max(spec.width, 0)) + 31) / 32 * 4;
-    Bytes b(std::max<size_t>(spec.dataOffset, 54), 0);
-    Put16(b, 0, spec.type);
-    Put32(b, 10, spec.dataOffset);
-    Put32(b, 14, spec.infoSize);
-    Put32(b, 18, uint32_t(spec.width));
-    Put32(b, 22, uint32_t(spec.height));
-    Put16(b, 26, spec.planes);
-    Put16(b, 28, spec.bitsPerPixel);
-    Put32(b, 30, spec.compression);
+Bytes WriteBmp(const BmpFields& fields, const Picture& picture) {
+    const int64_t height = fields.height < 0 ? -int64_t(fields.height) : int64_t(fields.height);
+    const int64_t rows = fields.rows >= 0 ? fields.rows : height;
+    const size_t stride = (size_t(std::max(fields.width, 0)) + 31) / 32 * 4;
+    Bytes b(std::max<size_t>(fields.dataOffset, 54), 0);
+    Put16(b, 0, fields.type);
+    Put32(b, 10, fields.dataOffset);
+    Put32(b, 14, fields.infoSize);
+    Put32(b, 18, uint32_t(fields.width));
+    Put32(b, 22, uint32_t(fields.height));
+    Put16(b, 26, fields.planes);
+    Put16(b, 28, fields.bitsPerPixel);
+    Put32(b, 30, fields.compression);
     Put32(b, 34, uint32_t(stride * size_t(height)));
-    if (b.size() >= 58) Put32(b, 54, spec.palette0);
-    if (b.size() >= 62) Put32(b, 58, spec.palette1);
+    if (b.size() >= 58) Put32(b, 54, fields.palette0);
+    if (b.size() >= 62) Put32(b, 58, fields.palette1);
     // Rows in file order: the top row first when stored top down.
     for (int64_t r = 0; r < rows; ++r) {
-        const int y = int(spec.height < 0 ? r : height - 1 - r);
-        const Bytes row = StoredRow(spec, picture, y);
+        const int y = int(fields.height < 0 ? r : height - 1 - r);
+        const Bytes row = StoredRow(fields, picture, y);
         b.insert(b.end(), row.begin(), row.end());
     }
     Put32(b, 2, uint32_t(b.size()));
@@ -114,6 +114,17 @@ std::shared_ptr<zk::SImageData> LoadPng(const std::string& path, int width, int 
     }
     if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) return nullptr;
     return PNG::Load(zk::StreamReader::CreateForFile(path, 0, 0, 0));
+}
+
+std::vector<zk::TestSupport::CapturedLogEntry> OwnEntries(const zk::TestSupport::LogCapture& log) {
+    std::vector<zk::TestSupport::CapturedLogEntry> own;
+    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+        for (const char* part : {"Hitmap", "HitMap", "FileSystem", "PNG::"})
+            if (entry.function.find(part) != std::string::npos) {
+                own.push_back(entry);
+                break;
+            }
+    return own;
 }
 
 }  // namespace hmtest

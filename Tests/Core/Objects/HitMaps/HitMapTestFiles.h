@@ -3,6 +3,8 @@
 // the test's own that can put out every header variant (and broken ones),
 // PNG pictures through stb_image_write, and readers over bytes in memory.
 
+#include "Tests/Support/LogCapture.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,7 +38,7 @@ struct Picture {
 Picture Pattern(int width, int height);
 
 // The header fields the writer puts out; the defaults are the written form.
-struct BmpSpec {
+struct BmpFields {
     uint16_t type = 0x4D42;
     uint32_t dataOffset = 62;
     uint32_t infoSize = 40;
@@ -52,11 +54,11 @@ struct BmpSpec {
     int64_t rows = -1;               // rows stored; -1: all of the picture
 };
 
-// A spec for the picture, stored top down (or bottom up) with the palette.
-BmpSpec SpecFor(const Picture& picture, bool topDown = true);
+// The fields for the picture, stored top down (or bottom up) with the palette.
+BmpFields FieldsFor(const Picture& picture, bool topDown = true);
 // The file: headers, the palette entries when the data offset leaves room
 // for them, then the rows from the data offset on.
-Bytes WriteBmp(const BmpSpec& spec, const Picture& picture);
+Bytes WriteBmp(const BmpFields& fields, const Picture& picture);
 
 std::shared_ptr<zk::IStreamReader> ReaderOver(const Bytes& bytes);
 // The picture a loaded mask holds, read bit by bit from its bit array.
@@ -70,5 +72,9 @@ Picture RendererPicture(const Bytes& file);
 // and B vary, so that only alpha can decide).
 std::shared_ptr<zk::SImageData> LoadPng(const std::string& path, int width, int height,
                                         const std::vector<uint8_t>& alpha);
+
+// The captured entries of the code under test (masks, the file system, the
+// PNG loader); the engine's worker threads may log meanwhile.
+std::vector<zk::TestSupport::CapturedLogEntry> OwnEntries(const zk::TestSupport::LogCapture& log);
 
 }  // namespace hmtest
