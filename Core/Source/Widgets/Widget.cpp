@@ -32,7 +32,7 @@ CFieldRef g_hitmapFileField;
 CFieldRef g_widgetComponentsField;
 std::weak_ptr<CTriggerDef> g_onAccessChanged;
 
-void Remember(const FieldDeclaration& declared, CFieldRef& out) {
+void RememberWidgetField(const FieldDeclaration& declared, CFieldRef& out) {
     out.Assign(declared.Get() ? declared.Get()->GetSelf() : nullptr);
 }
 
@@ -117,12 +117,12 @@ bool CWidget::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Plain("Events", "OnClick", kFieldDropDown).DropDown(&ActionClassDropDownProvider).Description("");
     fields.Category("");
 
-    Remember(noInput, g_noInputField);
-    Remember(enabled, g_enabledField);
-    Remember(fitWidescreen, g_fitWidescreenField);
-    Remember(offset, g_activeAreaOffsetField);
-    Remember(hitmap, g_hitmapFileField);
-    Remember(components, g_widgetComponentsField);
+    RememberWidgetField(noInput, g_noInputField);
+    RememberWidgetField(enabled, g_enabledField);
+    RememberWidgetField(fitWidescreen, g_fitWidescreenField);
+    RememberWidgetField(offset, g_activeAreaOffsetField);
+    RememberWidgetField(hitmap, g_hitmapFileField);
+    RememberWidgetField(components, g_widgetComponentsField);
 
     DeclareWidgetFunctions(type);
     DeclareWidgetTriggers(type);

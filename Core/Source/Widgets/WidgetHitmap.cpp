@@ -2,6 +2,7 @@
 // of hit maps, and asked at normalised coordinates.
 
 #include "Core/Source/FileSystem/IFileSystem.h"
+#include "Core/Source/Objects/HitMap.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Widget.h"
 
@@ -9,7 +10,7 @@ namespace zk {
 
 namespace {
 
-bool FileExists(const std::string& name) {
+bool HitmapFileExists(const std::string& name) {
     std::shared_ptr<IFileSystem> files = GetFileSystem();
     return files && files->HasFile(name);
 }
@@ -18,9 +19,11 @@ bool FileExists(const std::string& name) {
 
 void CWidget::LoadHitmap() {
     m_HitMap.reset();
-    if (m_HitmapFile.empty() || !FileExists(m_HitmapFile)) return;
+    // A missing file is no fault: the rectangle decides until it appears.
+    if (m_HitmapFile.empty() || !HitmapFileExists(m_HitmapFile)) return;
+    m_HitMap = CHitMap::GetOrCreate(m_HitmapFile);
 }
 
-bool CWidget::TestHitmapAt(float, float) const { return true; }
+bool CWidget::TestHitmapAt(float u, float v) const { return m_HitMap->TestPoint(u, v); }
 
 }  // namespace zk
