@@ -114,6 +114,27 @@ TEST(PNPanel, SettersReportOnlyChangesAndTheImageFollows) {
     EXPECT_TRUE(panel->GetGfx().empty()) << "the image left the object";
 }
 
+TEST(PNPanel, AMovieDescriptorNamesTheImagesTexture) {
+    PanelWorld world;
+    world.Write("intro.zarnelmovie", "<?xml version=\"1.0\"?>\n<movie source=\"intro_hd.webm\"/>\n");
+    struct Case {
+        const char* texture;
+        const char* shown;
+    } cases[] = {
+        {"intro.zarnelmovie", "intro_hd.webm"},      // the descriptor's movie
+        {"outro.zarnelmovie", "outro.zarnelmovie"},  // no descriptor: as written
+        {"walk.morlimage", "walk.morlimage"},
+    };
+    for (const Case& c : cases) {
+        auto panel = world.AddPanel(c.texture, c.texture);
+        ASSERT_TRUE(panel && panel->GetImage()) << c.texture;
+        EXPECT_EQ(panel->GetImage()->GetTextureName(), c.shown);
+        EXPECT_EQ(panel->GetTextureName(), c.texture) << "the field keeps what was written";
+        panel->RefreshImage();
+        EXPECT_EQ(panel->GetImage()->GetTextureName(), c.shown);
+    }
+}
+
 TEST(PNPanel, CreationDefaultsTakeInputOnlyFromAPlainPanel) {
     PanelWorld world;
     auto plain = world.AddPanel("Plain", "");
