@@ -5,6 +5,7 @@
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Tests/Support/StbReference.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,6 @@
 #include <cstdio>
 
 namespace cursortest {
-namespace {
-
-std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererSetup& setup) {
-    zk::SRendererSetup nullSetup = setup;
-    nullSetup.type = zk::kRendererNull;
-    nullSetup.backEnd.clear();
-    // Textures come from the world's file system.
-    nullSetup.files = std::make_shared<zk::CRendererFileSource>([] { return zk::GetFileSystem(); });
-    return zk::CGfxRenderer::Create(nullSetup);
-}
-
-}  // namespace
-
 std::vector<uint8_t> GradientPng(int width, int height) {
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4), png;
     for (int y = 0; y < height; ++y) {
@@ -56,7 +44,7 @@ CursorWorld::CursorWorld() {
     files = std::make_shared<zk::CFileSystem>(config);
     zk::SetDataServices(config, files);
     EXPECT_TRUE(files->Initialize(false, false));
-    zk::SetRendererFactory(&CreateNullRenderer);
+    zk::SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
     EXPECT_TRUE(zk::CreateRenderer(&m_Host, nullptr));
     input = zk::CNewInput::Create();
     zk::SetInput(input);

@@ -5,13 +5,11 @@
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
-#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
-#include "Tests/Core/Objects/WidgetFader/EngineRendererScope.h"
 #include "Tests/Core/Objects/WidgetFader/WidgetFadeTestClasses.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Renderer/EngineRendererScope.h"
 #include "Tests/Support/StbReference.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -56,8 +54,8 @@ protected:
         ASSERT_TRUE(files->Initialize(false, false));
         window = SDL_CreateWindow("glow", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr);
-        renderer = std::make_unique<CEngineRendererScope>(
-            files, CEngineRendererScope::SWindow{window, kWindowWidth, kWindowHeight});
+        renderer = std::make_unique<ZarnelTest::CEngineRendererScope>(
+            files, ZarnelTest::CEngineRendererScope::SWindow{window, kWindowWidth, kWindowHeight});
         ASSERT_TRUE(renderer->IsCreated());
         ASSERT_EQ(CGfxRenderer::GetLowLevelRenderer()->GetBackEndType(), kBackEndDevice);
 
@@ -83,13 +81,9 @@ protected:
 
     // One frame of the hierarchy, drawn and read back (rows top first).
     std::vector<uint32_t> Frame() {
-        std::shared_ptr<IGfxRenderer> facade = GetRenderer();
-        facade->SetOrderNumber(1);
-        map->PreRender();
-        EXPECT_TRUE(facade->Render());
-        std::vector<uint32_t> pixels(size_t(kWindowWidth) * kWindowHeight);
-        EXPECT_TRUE(CGfxRenderer::GetLowLevelRenderer()->GetRenderWindow()->ReadPixels(pixels.data(),
-                                                                                       int32_t(pixels.size() * 4)));
+        std::vector<uint32_t> pixels = ZarnelTest::RenderAndReadBack(*map, kWindowWidth, kWindowHeight);
+        EXPECT_EQ(pixels.size(), size_t(kWindowWidth) * kWindowHeight) << "the frame was not drawn or read back";
+        pixels.resize(size_t(kWindowWidth) * kWindowHeight);
         return pixels;
     }
     static Rgb At(const std::vector<uint32_t>& pixels, int x, int y) {
@@ -114,7 +108,7 @@ protected:
     ZarnelTest::TempFolder folder{"zarnel-widget-glow"};
     std::shared_ptr<CFileSystem> files;
     SDL_Window* window = nullptr;
-    std::unique_ptr<CEngineRendererScope> renderer;
+    std::unique_ptr<ZarnelTest::CEngineRendererScope> renderer;
     std::shared_ptr<CHierarchy> map;
     std::shared_ptr<CWFPanel> panel;
 };

@@ -10,9 +10,9 @@
 #include "Core/Source/Objects/WidgetHighlighter.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
-#include "Tests/Core/Objects/WidgetFader/EngineRendererScope.h"
 #include "Tests/Core/Objects/WidgetFader/WidgetFadeTestClasses.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Renderer/EngineRendererScope.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ protected:
         project->Update(dt);
     }
 
-    CEngineRendererScope renderer;
+    ZarnelTest::CEngineRendererScope renderer;
     std::shared_ptr<CHierarchy> projectMap;
     std::shared_ptr<CProject> project;
     std::shared_ptr<CHierarchy> map;

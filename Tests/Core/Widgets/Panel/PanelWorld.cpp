@@ -12,6 +12,7 @@
 #include "NewRenderer/Source/AnimatedElements/GfxStopMotionPanel.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Tests/Support/StbReference.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,6 @@ bool CPNEar::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 namespace {
-
-std::shared_ptr<IGfxRenderer> CreateNullRenderer(const SRendererSetup& setup) {
-    SRendererSetup nullSetup = setup;
-    nullSetup.type = kRendererNull;
-    nullSetup.backEnd.clear();
-    nullSetup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
-    return CGfxRenderer::Create(nullSetup);
-}
 
 bool ReadStopMotion(const std::string& name, SStopMotionDescription& out) {
     CMorlImageParser parser;
@@ -86,7 +79,7 @@ std::string StripAnimation(const std::string& source, int frames, const std::str
 }
 
 bool CreateNullRendererWithFiles(IHost* host) {
-    SetRendererFactory(&CreateNullRenderer);
+    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
     return CreateRenderer(host, nullptr);
 }
 

@@ -8,18 +8,11 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Tests/Support/StbReference.h"
 
 namespace panelvariants {
 namespace {
-
-std::shared_ptr<IGfxRenderer> CreateNullRenderer(const SRendererSetup& setup) {
-    SRendererSetup nullSetup = setup;
-    nullSetup.type = kRendererNull;
-    nullSetup.backEnd.clear();
-    nullSetup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
-    return CGfxRenderer::Create(nullSetup);
-}
 
 template <class Drawable>
 std::vector<SClipVertex> ReadVertices(Drawable& drawable, size_t count) {
@@ -47,7 +40,7 @@ PanelVariantWorld::PanelVariantWorld() {
     files = std::make_shared<CFileSystem>(config);
     SetDataServices(config, files);
     EXPECT_TRUE(files->Initialize(false, false));
-    SetRendererFactory(&CreateNullRenderer);
+    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
     EXPECT_TRUE(CreateRenderer(&m_Host, nullptr));
     map = MakeMap("Panels");
 }

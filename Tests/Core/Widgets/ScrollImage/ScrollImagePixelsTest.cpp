@@ -10,16 +10,12 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Core/Source/RendererFactory.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/ScrollImage.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Renderer/EngineRendererScope.h"
 #include "Tests/Support/StbReference.h"
 #include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -60,32 +56,6 @@ constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 
 constexpr Rgb kYellow{255, 255, 0}, kMagenta{255, 0, 255}, kCyan{0, 255, 255}, kGrey{128, 128, 128};
 constexpr Rgb kBlack{0, 0, 0};
 
-// The engine's renderer over the device back end drawing into the window;
-// textures come from the test's file system.
-std::shared_ptr<IFileSystem>& PixelTestFiles() {
-    static std::shared_ptr<IFileSystem> files;
-    return files;
-}
-
-std::shared_ptr<IGfxRenderer> CreateDeviceRenderer(const SRendererSetup& setup) {
-    SRendererSetup own = setup;
-    own.type = kRendererDirectX9;
-    own.backEnd.clear();
-    own.files = std::make_shared<CRendererFileSource>([] { return PixelTestFiles(); });
-    return CGfxRenderer::Create(own);
-}
-
-class WindowHost : public IHost {
-public:
-    explicit WindowHost(SDL_Window* window) : m_Window(window) {}
-    void* GetWindowHandle() override { return m_Window; }
-    int GetClientWidth() override { return kWindowWidth; }
-    int GetClientHeight() override { return kWindowHeight; }
-
-private:
-    SDL_Window* m_Window;
-};
-
 class SIPixels : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,13 +67,11 @@ protected:
         config->SetString("FileSystem.NoPacks", "1");
         auto files = std::make_shared<CFileSystem>(config);
         ASSERT_TRUE(files->Initialize(false, false));
-        PixelTestFiles() = files;
         window = SDL_CreateWindow("strip", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr);
-        host = std::make_unique<WindowHost>(window);
-        previous = GetRendererFactory();
-        SetRendererFactory(&CreateDeviceRenderer);
-        ASSERT_TRUE(CreateRenderer(host.get(), nullptr));
+        renderer = std::make_unique<ZarnelTest::CEngineRendererScope>(
+            files, ZarnelTest::CEngineRendererScope::SWindow{window, kWindowWidth, kWindowHeight});
+        ASSERT_TRUE(renderer->IsCreated());
         ASSERT_EQ(CGfxRenderer::GetLowLevelRenderer()->GetBackEndType(), kBackEndDevice);
 
         map = ZarnelTest::MakeHierarchy("Strip");
@@ -125,21 +93,15 @@ protected:
         if (map) map->Finalize();
         map.reset();
         strip.reset();
-        ReleaseRenderer();
-        SetRendererFactory(previous);
-        PixelTestFiles().reset();
+        renderer.reset();
         if (window) SDL_DestroyWindow(window);
     }
 
     // One frame of the hierarchy, drawn and read back (rows top first).
     std::vector<uint32_t> Frame() {
-        std::shared_ptr<IGfxRenderer> facade = GetRenderer();
-        facade->SetOrderNumber(1);
-        map->PreRender();
-        EXPECT_TRUE(facade->Render());
-        std::vector<uint32_t> pixels(size_t(kWindowWidth) * kWindowHeight);
-        EXPECT_TRUE(CGfxRenderer::GetLowLevelRenderer()->GetRenderWindow()->ReadPixels(pixels.data(),
-                                                                                       int32_t(pixels.size() * 4)));
+        std::vector<uint32_t> pixels = ZarnelTest::RenderAndReadBack(*map, kWindowWidth, kWindowHeight);
+        EXPECT_EQ(pixels.size(), size_t(kWindowWidth) * kWindowHeight) << "the frame was not drawn or read back";
+        pixels.resize(size_t(kWindowWidth) * kWindowHeight);
         return pixels;
     }
     struct Probe {
@@ -157,8 +119,7 @@ protected:
 
     ZarnelTest::TempFolder folder{"zarnel-strip-pixels"};
     SDL_Window* window = nullptr;
-    std::unique_ptr<WindowHost> host;
-    RendererCreateFunction previous = nullptr;
+    std::unique_ptr<ZarnelTest::CEngineRendererScope> renderer;
     std::shared_ptr<CHierarchy> map;
     std::shared_ptr<CScrollImage> strip;
 };

@@ -8,6 +8,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Tests/Support/StbReference.h"
 
 #include <cstdint>
@@ -15,15 +16,6 @@
 namespace scrollimagetest {
 
 namespace {
-
-std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererSetup& setup) {
-    zk::SRendererSetup nullSetup = setup;
-    nullSetup.type = zk::kRendererNull;
-    nullSetup.backEnd.clear();
-    // Textures come from the world's file system.
-    nullSetup.files = std::make_shared<zk::CRendererFileSource>([] { return zk::GetFileSystem(); });
-    return zk::CGfxRenderer::Create(nullSetup);
-}
 
 // An opaque PNG of one colour.
 std::vector<uint8_t> Png(int width, int height, uint8_t red) {
@@ -45,7 +37,7 @@ SIWorld::SIWorld() {
     files = std::make_shared<zk::CFileSystem>(config);
     zk::SetDataServices(config, files);
     EXPECT_TRUE(files->Initialize(false, false));
-    zk::SetRendererFactory(&CreateNullRenderer);
+    zk::SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
     EXPECT_TRUE(zk::CreateRenderer(&m_Host, nullptr));
 }
 

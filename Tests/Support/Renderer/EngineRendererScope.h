@@ -2,16 +2,24 @@
 // Makes a renderer the engine's (GetRenderer) for the scope's lifetime,
 // through the seam the engine root uses at start-up: the real facade over the
 // null back end, or over the device back end when a window is given. Images
-// read their files from the given file system.
+// read their files from the given file system. RenderAndReadBack draws one
+// frame and reads it back, for pixel checks on the device back end.
 
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RendererFactory.h"
+#include "Core/Source/Services/Services.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
-namespace widgetfadetest {
+namespace ZarnelTest {
 
 // The window the device back end draws into; none for the null back end.
 struct SRendererWindow {
@@ -77,4 +85,19 @@ private:
     bool m_Created = false;
 };
 
-}  // namespace widgetfadetest
+// One frame of the hierarchy drawn by the engine's renderer and read back
+// from a window of the given size (rows top first, one word a pixel).
+inline std::vector<uint32_t> RenderAndReadBack(zk::CHierarchy& map, int width, int height) {
+    std::shared_ptr<zk::IGfxRenderer> facade = zk::GetRenderer();
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    if (!facade) return pixels;
+    facade->SetOrderNumber(1);
+    map.PreRender();
+    if (!facade->Render()) return {};
+    if (!zk::CGfxRenderer::GetLowLevelRenderer()->GetRenderWindow()->ReadPixels(pixels.data(),
+                                                                                int32_t(pixels.size() * 4)))
+        return {};
+    return pixels;
+}
+
+}  // namespace ZarnelTest
