@@ -6,8 +6,10 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <gtest/gtest.h>
+
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -285,6 +287,65 @@ TEST(ImageDecoder, UnrecognisedOrShortSourcesFailToDecode) {
         EXPECT_EQ(zk::Util::ReadImageInfo(c.bytes.data(), c.bytes.size(), info), c.described);
         EXPECT_FALSE(zk::Util::DecodeImage(c.bytes.data(), c.bytes.size(), output, info, 0));
         EXPECT_FALSE(zk::Util::DecodeImage(StreamOver(c.bytes), output, info, 0));
+    }
+}
+
+// A DHT segment of one table whose sixteen code counts add up to `codes`.
+Bytes HuffmanSegment(int codes) {
+    Bytes counts(16, 0);
+    for (int i = 15; i >= 0 && codes > 0; --i) {
+        counts[size_t(i)] = uint8_t(std::min(codes, 255));
+        codes -= counts[size_t(i)];
+    }
+    int symbols = 0;
+    for (uint8_t count : counts) symbols += count;
+    const int length = 2 + 1 + 16 + symbols;
+    Bytes segment{0xFF, 0xC4, uint8_t(length >> 8), uint8_t(length & 0xFF), 0x00};
+    segment.insert(segment.end(), counts.begin(), counts.end());
+    segment.insert(segment.end(), size_t(symbols), 0x01);
+    return segment;
+}
+
+// Inserts a segment into a real JPEG right after its start-of-image marker,
+// or right before its end-of-image marker (after the scan's data).
+Bytes WithSegment(const Bytes& jpeg, const Bytes& segment, bool afterScan) {
+    Bytes file = jpeg;
+    file.insert(afterScan ? file.end() - 2 : file.begin() + 2, segment.begin(), segment.end());
+    return file;
+}
+
+TEST(ImageDecoder, JpegHuffmanTablesOfMoreThan256CodesAreRefusedBeforeStbReadsThem) {
+    const Bytes jpeg = WriteJpeg();
+    struct Case {
+        const char* name;
+        Bytes file;
+        bool readable;
+    };
+    Bytes padded = WithSegment(jpeg, HuffmanSegment(257), false);
+    padded.insert(padded.begin() + 2, {0xFF, 0xFF, 0xFF});  // fill bytes before the marker
+    Bytes filled = WithSegment(jpeg, HuffmanSegment(300), false);
+    filled.insert(filled.begin(), 40, 0xFF);  // fill bytes before the start of the image
+    const Case cases[] = {
+        {"256 codes in the headers", WithSegment(jpeg, HuffmanSegment(256), false), true},
+        {"257 codes in the headers", WithSegment(jpeg, HuffmanSegment(257), false), false},
+        {"257 codes after fill bytes", padded, false},
+        {"300 codes after 40 fill bytes at the start", filled, false},
+        {"4080 codes in the headers", WithSegment(jpeg, HuffmanSegment(4080), false), false},
+        {"257 codes between scans", WithSegment(jpeg, HuffmanSegment(257), true), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        ImageInfo info;
+        zk::Util::ImageVectorOutputBuffer<unsigned char> output;
+        EXPECT_EQ(zk::Util::ReadImageInfo(c.file.data(), c.file.size(), info), c.readable);
+        EXPECT_EQ(zk::Util::DecodeImage(c.file.data(), c.file.size(), output, info, 0), c.readable);
+        EXPECT_EQ(zk::Util::DecodeImage(StreamOver(c.file), output, info, 0), c.readable);
+        capture.Stop();
+        size_t refusals = 0;
+        for (const std::string& line : capture.Messages('e'))
+            if (line.find("more than 256 codes") != std::string::npos) ++refusals;
+        EXPECT_EQ(refusals > 0, !c.readable) << refusals;
     }
 }
 

@@ -2,6 +2,8 @@
 // its symbols internal to this file, so both kernel copies can hold it.
 #include "ZarnelKernel/Source/Utilities/Image/StbImageCodec.h"
 
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +88,99 @@ void ProbeFormat(const ImageIo& source, StbPicture& picture) {
     source.Rewind();
 }
 
+// Bytes of a source one at a time, read in blocks; -1 at the end.
+class SourceBytes {
+public:
+    explicit SourceBytes(const ImageIo& source) : m_Source(source) {}
+    int Next() {
+        if (m_Position == m_Length) {
+            m_Length = m_Source.Read(m_Block, int(sizeof(m_Block)));
+            m_Position = 0;
+            if (m_Length <= 0) {
+                m_Length = 0;
+                return -1;
+            }
+        }
+        return m_Block[m_Position++];
+    }
+    bool Skip(int count) {
+        for (; count > 0; --count)
+            if (Next() < 0) return false;
+        return true;
+    }
+
+private:
+    const ImageIo& m_Source;
+    unsigned char m_Block[4096];
+    int m_Position = 0;
+    int m_Length = 0;
+};
+
+// The sixteen code counts of each table of a DHT segment; false when one
+// table's counts add up to more than the 256 symbols a table can hold.
+bool HuffmanSegmentFits(SourceBytes& in, int length) {
+    while (length > 0) {
+        if (in.Next() < 0) return true;  // class and slot
+        int symbols = 0;
+        for (int i = 0; i < 16; ++i) {
+            const int count = in.Next();
+            if (count < 0) return true;
+            symbols += count;
+        }
+        if (symbols > 256) return false;
+        if (!in.Skip(symbols)) return true;
+        length -= 17 + symbols;
+    }
+    return true;
+}
+
+// The stb_image of the system writes past a Huffman table's size list when
+// a DHT segment declares more than 256 codes (the JPEG limit), so every DHT
+// of a JPEG, in the headers and between the scans of a progressive picture,
+// is checked before stb reads the file. Markers are found as stb finds them:
+// an 0xFF (fill bytes 0xFF skipped) followed by the marker code.
+bool JpegHuffmanTablesFit(const ImageIo& source) {
+    source.Rewind();
+    SourceBytes in(source);
+    for (;;) {
+        int byte = in.Next();
+        if (byte < 0) return true;
+        if (byte != 0xFF) continue;  // entropy-coded data or padding
+        int marker = in.Next();
+        while (marker == 0xFF) marker = in.Next();
+        if (marker < 0 || marker == 0xD9) return true;  // end of file or of the picture
+        // Stuffed zero, restart markers, start of image, TEM: no length follows.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        const int high = in.Next(), low = in.Next();
+        if (low < 0) return true;
+        const int length = ((high << 8) | low) - 2;
+        if (marker == 0xC4) {
+            if (!HuffmanSegmentFits(in, length)) return false;
+        } else if (!in.Skip(length)) {
+            return true;
+        }
+    }
+}
+
+// Refuses a JPEG stb_image cannot read safely, with a log line when asked
+// (decoding reads the description first, which has said why); other formats
+// pass. Leaves the source at its start.
+bool SafeForStb(const ImageIo& source, bool logRefusal) {
+    // A JPEG as stb tells it: 0xFF, any number of fill bytes, then 0xD8.
+    source.Rewind();
+    SourceBytes in(source);
+    int byte = in.Next();
+    bool jpeg = byte == 0xFF;
+    while (byte == 0xFF) byte = in.Next();
+    jpeg = jpeg && byte == 0xD8;
+    const bool fits = !jpeg || JpegHuffmanTablesFit(source);
+    source.Rewind();
+    if (!fits && logRefusal)
+        LogError(__FILE__, __LINE__, "zk::Internal::StbReadInfo", 0,
+                 "JPEG refused: a Huffman table holds more than 256 codes");
+    return fits;
+}
+
 // stb_image asserts on other counts; they are refused before reaching it.
 bool ValidComponents(int components) { return components >= 0 && components <= 4; }
 
@@ -96,7 +191,7 @@ stbi_io_callbacks StbCallbacks(const ImageIo& source) {
 }  // namespace
 
 bool StbReadInfo(const ImageIo& source, StbPicture& picture) {
-    source.Rewind();
+    if (!SafeForStb(source, true)) return false;
     int width = 0, height = 0, components = 0;
     stbi_io_callbacks callbacks = StbCallbacks(source);
     if (!stbi_info_from_callbacks(&callbacks, source.user, &width, &height, &components)) return false;
@@ -108,8 +203,7 @@ bool StbReadInfo(const ImageIo& source, StbPicture& picture) {
 }
 
 unsigned char* StbDecode(const ImageIo& source, int components, StbPicture& picture) {
-    if (!ValidComponents(components)) return nullptr;
-    source.Rewind();
+    if (!ValidComponents(components) || !SafeForStb(source, false)) return nullptr;
     int width = 0, height = 0, own = 0;
     stbi_io_callbacks callbacks = StbCallbacks(source);
     unsigned char* pixels = stbi_load_from_callbacks(&callbacks, source.user, &width, &height, &own, components);
