@@ -4,6 +4,7 @@
 // older save's state word.
 
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/Widgets/Panel/PanelWorld.h"
