@@ -103,7 +103,7 @@ public:
     void SetDefaultOptions();
     // Dots per inch: the simulated device's "DPI", else the input source's;
     // 96 without either.
-    float GetDeviceDPI();
+    float GetDeviceDPI() override;
 
     void ReservedHook(void*) override {}
     std::shared_ptr<CHierarchy> CreateHierarchy(bool editorMode, bool forceBinary) override;

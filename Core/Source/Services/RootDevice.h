@@ -23,6 +23,9 @@ public:
     // The file system's current language; the empty text without one.
     virtual const std::string& GetLanguage() = 0;
     virtual bool IsSimulatingDevice() = 0;
+    // Dots per inch: a simulated device's "DPI", else the input source's,
+    // else 96.
+    virtual float GetDeviceDPI() = 0;
     virtual std::string GetSimulatedBuildName() = 0;
     virtual bool IsHDEnabled() = 0;
     // The option "UseAtlas"; a missing option is written as false.

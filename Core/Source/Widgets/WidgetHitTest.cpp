@@ -2,17 +2,12 @@
 // Offset", made pixel-accurate by the hit map of "Hitmap file"; and the touch
 // area extension that gives small widgets a minimum size under a finger.
 
-#include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
-#include "Core/Source/Input/Input.h"
-#include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Services/EngineRoot.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace zk {
 
@@ -23,18 +18,10 @@ constexpr float kHitmapOffsetLimit = 0.1f;
 constexpr float kCentimetresPerInch = 2.54f;
 constexpr float kDefaultDpi = 96.0f;
 
-// The device's dots per inch as the root answers them: a simulated
-// device's "DPI", else the input source's, else 96.
+// The device's dots per inch as the root answers them; 96 without a root.
 float DeviceDpi() {
     IMorl* root = GetEngineRoot();
-    if (root && root->IsSimulatingDevice()) {
-        std::shared_ptr<IDeviceTypeInfo> device = root->GetDeviceTypeInfo();
-        const char* value = device ? device->GetValue("DPI") : nullptr;
-        return value ? static_cast<float>(std::atof(value)) : kDefaultDpi;
-    }
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<ILowLevelInputSource> source = input ? input->GetLowLevelInputSource() : nullptr;
-    return source ? source->GetDpi() : kDefaultDpi;
+    return root ? root->GetDeviceDPI() : kDefaultDpi;
 }
 
 // The global point in the object's frame, from its top-left corner. The 2D
