@@ -44,7 +44,7 @@ int CHitmapImage::GetWidth() const { return m_Loaded && m_Header ? m_Header->wid
 
 int CHitmapImage::GetHeight() const { return m_Loaded && m_Header ? m_Header->height : 0; }
 
-size_t CHitmapImage::GetStride() const { return (size_t(std::max(GetWidth(), 0)) + 31) / 32 * 4; }
+size_t CHitmapImage::GetStride() const { return size_t(HitMaskStride(std::max(GetWidth(), 0))); }
 
 bool CHitmapImage::LoadHitmap(const std::shared_ptr<IStreamReader>& reader, std::string* error) {
     m_Loaded = reader && ReadFile(*reader, error);

@@ -195,7 +195,7 @@ CHitmapImage::SGrid CHitmapImage::UnpackMask() const {
     grid.width = width + 2 * kGridBorder;
     grid.height = height + 2 * kGridBorder;
     grid.cells.assign(size_t(grid.width) * size_t(grid.height), 0);
-    const size_t stride = (size_t(width) + 31) / 32 * 4;
+    const size_t stride = size_t(HitMaskStride(width));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             grid.At(x + kGridBorder, y + kGridBorder) = m_Bits[size_t(y) * stride + size_t(x) / 8] >> (7 - x % 8) & 1;
@@ -205,14 +205,14 @@ CHitmapImage::SGrid CHitmapImage::UnpackMask() const {
 void CHitmapImage::PackMask(const SGrid& grid) {
     std::fill(m_Bits.begin(), m_Bits.end(), 0);
     const int width = m_Header ? m_Header->width : 0, height = m_Header ? m_Header->height : 0;
-    const size_t stride = (size_t(width) + 31) / 32 * 4;
+    const size_t stride = size_t(HitMaskStride(width));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (grid.At(x + kGridBorder, y + kGridBorder)) SetBit(m_Bits, stride, x, y);
 }
 
 void CHitmapImage::StartBuild(int width, int height) {
-    const size_t stride = (size_t(width) + 31) / 32 * 4;
+    const size_t stride = size_t(HitMaskStride(width));
     m_Bits.assign(stride * size_t(height), 0);
     m_Header = std::make_shared<SImageHeader>();
     m_Header->width = width;

@@ -35,7 +35,7 @@ EHitMaskStatus CheckSides(SHitMaskHeader& header) {
     header.height = header.storedHeight < 0 ? -int64_t(header.storedHeight) : int64_t(header.storedHeight);
     if (header.width <= 0 || header.height == 0) return EHitMaskStatus::ZeroSize;
     if (header.width > kHitMaskMaxSide || header.height > kHitMaskMaxSide) return EHitMaskStatus::TooLarge;
-    header.stride = (int64_t(header.width) + 31) / 32 * 4;
+    header.stride = HitMaskStride(header.width);
     return EHitMaskStatus::Ok;
 }
 
@@ -106,7 +106,7 @@ const char* HitMaskStatusText(EHitMaskStatus status) {
 
 void WriteHitMaskHeader(int32_t width, int32_t height, uint8_t (&bytes)[kHitMaskPaletteDataOffset]) {
     std::memset(bytes, 0, sizeof(bytes));
-    const uint32_t stride = (uint32_t(width) + 31) / 32 * 4;
+    const uint32_t stride = uint32_t(HitMaskStride(width));
     const uint32_t dataSize = stride * uint32_t(height);
     PutLe16(bytes, 0x4D42);
     PutLe32(bytes + 2, kHitMaskPaletteDataOffset + dataSize);

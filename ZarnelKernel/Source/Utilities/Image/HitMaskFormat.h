@@ -62,6 +62,9 @@ const char* HitMaskStatusText(EHitMaskStatus status);
 
 // The 62 bytes in front of the rows of a width x height mask stored top
 // down with the black-and-white palette.
+// Bytes of one row: the pixels padded to a multiple of 32.
+inline int64_t HitMaskStride(int64_t width) { return (width + 31) / 32 * 4; }
+
 void WriteHitMaskHeader(int32_t width, int32_t height, uint8_t (&bytes)[kHitMaskPaletteDataOffset]);
 
 }  // namespace ZK_NS
