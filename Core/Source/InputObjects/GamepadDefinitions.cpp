@@ -30,9 +30,7 @@ bool CPairGamepadButtons::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("First button", &C::m_FirstButton, 64);
     fields.Field("Second button", &C::m_SecondButton, 64);
     fields.Field("Icon texture", &C::m_IconTexture, 4)
-        .FileFilter(
-            "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds "
-            "*.jpg *.jpeg *.png)")
+        .FileFilter(kImageFileFilter)
         .Description("Name of the image file to be used as a texture for pair action.");
     fields.Field("Mapping filter", &C::m_MappingFilter)
         .Description("Mapping for Global Action List. Defines which object will use icon texture.");

@@ -18,8 +18,6 @@ ZK_RTTI_IMPLEMENT(CGamepadVibrator, CHierarchyObject, 0)
 
 namespace {
 
-constexpr uint32_t kEditorButton = 0x80000;
-
 std::shared_ptr<IInput> EngineInput() { return GetInput(); }
 
 bool VibrationsAllowed() {
@@ -68,7 +66,7 @@ void DeclareVibrationFields(const ClassTypeInfoPtr& type, uint16_t request, bool
     if (withDuration)
         fields.AddFloat("Vibration Time", static_cast<uint16_t>(request + offsetof(SGamepadVibration, duration)))
             .Range(0.01f, 5.0f);
-    fields.Plain("", "Try", kEditorButton);
+    fields.Plain("", "Try", kFieldCommandButton);
 }
 
 bool CGamepadVibrateAction::DeclareFields(const ClassTypeInfoPtr& type) {

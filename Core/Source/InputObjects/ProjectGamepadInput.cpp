@@ -23,10 +23,6 @@ namespace {
 
 std::weak_ptr<CProject_GamepadInput> g_instance;
 
-constexpr const char* kImageFilter =
-    "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
-    "*.jpeg *.png)";
-
 std::shared_ptr<CDropDownList> ClassGlobalInputClasses() { return CreateClassDropDownList("CClassGlobalGamepadInput"); }
 std::shared_ptr<CDropDownList> PairButtonsClasses() { return CreateClassDropDownList("CPairGamepadButtons"); }
 
@@ -59,19 +55,19 @@ bool CProject_GamepadInput::DeclareFields(const ClassTypeInfoPtr& type) {
         fields
             .AddString("Button Icons", GamepadButtonToString(i).c_str(),
                        static_cast<uint16_t>(buttons + i * sizeof(std::string)), 4)
-            .FileFilter(kImageFilter);
+            .FileFilter(kImageFileFilter);
     const uint16_t triggers = MemberOffset(&C::m_TriggerIcons);
     for (int32_t i = 1; i < 3; ++i)
         fields
             .AddString("Trigger Icons", GamepadTriggerToString(i).c_str(),
                        static_cast<uint16_t>(triggers + i * sizeof(std::string)), 4)
-            .FileFilter(kImageFilter);
+            .FileFilter(kImageFileFilter);
     const uint16_t sticks = MemberOffset(&C::m_ThumbstickIcons);
     for (int32_t i = 1; i < 3; ++i)
         fields
             .AddString("Thumbstick Icons", GamepadStickToString(i).c_str(),
                        static_cast<uint16_t>(sticks + i * sizeof(std::string)), 4)
-            .FileFilter(kImageFilter);
+            .FileFilter(kImageFileFilter);
     fields.Field("Priority List", &C::m_PriorityList, 64)
         .Description("Define priority of Gamepad Inputs (last element = highest priority).");
     fields.Field("Global Actions Priority List", &C::m_GlobalActionsPriorityList, 64)

@@ -2,6 +2,7 @@
 
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Core/Source/Widgets/WidgetNames.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,10 +11,9 @@ namespace zk {
 namespace {
 
 constexpr float kShortestFadeDuration = 0.0001f;
-constexpr const char* kFadedBlendModeField = "Alpha Blend Mode";
 
 // A panel's blend mode property; empty for widgets without one.
-std::shared_ptr<IProperty> AlphaModeProperty(CWidget& widget) { return widget.GetPropertyByName(kFadedBlendModeField); }
+std::shared_ptr<IProperty> AlphaModeProperty(CWidget& widget) { return widget.GetPropertyByName(kAlphaBlendModeField); }
 
 }  // namespace
 

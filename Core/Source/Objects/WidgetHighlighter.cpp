@@ -5,6 +5,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Core/Source/Widgets/WidgetNames.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 
@@ -15,8 +16,6 @@
 namespace zk {
 namespace {
 
-constexpr const char* kGlowTextureField = "Texture Name";
-constexpr const char* kHighlightedBlendModeField = "Alpha Blend Mode";
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kWobbleSpeed = 10.0f;  // radians per second
 // Widgets up to this size on screen grow to the scale limit; larger ones
@@ -180,13 +179,13 @@ std::string CWidgetHighlighter::GetWidgetTextureName() const {
     std::string name;
     const std::shared_ptr<CWidget> widget = m_Widget.lock();
     if (!widget) return name;
-    if (std::shared_ptr<IProperty> property = widget->GetPropertyByName(kGlowTextureField)) property->GetString(name);
+    if (std::shared_ptr<IProperty> property = widget->GetPropertyByName(kTextureNameField)) property->GetString(name);
     return name;
 }
 
 int32_t CWidgetHighlighter::GetWidgetAlphaBlendMode() const {
     const std::shared_ptr<CWidget> widget = m_Widget.lock();
-    std::shared_ptr<IProperty> property = widget ? widget->GetPropertyByName(kHighlightedBlendModeField) : nullptr;
+    std::shared_ptr<IProperty> property = widget ? widget->GetPropertyByName(kAlphaBlendModeField) : nullptr;
     if (!property) return kAlphaBlended;
     uint32_t mode = kAlphaBlended;
     property->GetUInt32(mode);

@@ -9,10 +9,7 @@ ZK_RTTI_IMPLEMENT(CEmitter2D, CHierarchyObject, 0)
 bool CEmitter2D::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CEmitter2D;
     FieldTable<C> fields(type);
-    fields.Field("Texture", &C::m_Texture)
-        .FileFilter(
-            "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats "
-            "(*.dds *.jpg *.jpeg *.png)");
+    fields.Field("Texture", &C::m_Texture).FileFilter(kImageFileFilter);
     return true;
 }
 

@@ -13,10 +13,6 @@ namespace {
 constexpr uint32_t kRequestFieldFlags = 0x80000;
 // A reference field that offers no drop-down of its own.
 constexpr uint32_t kReferenceFieldFlags = 0x40;
-constexpr const char* kImageFilter =
-    "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
-    "*.jpeg *.png)";
-
 std::shared_ptr<CDropDownList> IconClassDropDownProvider() { return CreateClassDropDownList("CTextIconDefinition"); }
 
 }  // namespace
@@ -34,7 +30,7 @@ bool CTextIconDefinition::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CTextIconDefinition;
     FieldTable<C> fields(type);
     fields.Field("Texture", &C::m_Texture, kFieldResourceName)
-        .FileFilter(kImageFilter)
+        .FileFilter(kImageFileFilter)
         .Description("Name of the image file to be used as a texture.");
     fields.Field("Ignore Font Color", &C::m_IgnoreFontColor);
     fields.Field("Use Font Size", &C::m_UseFontSize);

@@ -36,16 +36,25 @@ enum EFieldFlags : uint32_t {
     kFieldResourceName = 0x04,  // text subtypes (editor kinds 12, 14, 13)
     kFieldDisplayedText = 0x08,
     kFieldFontName = 0x10,
-    kFieldMarked = 0x20,  // drop-downs, lists, fields of marked classes
+    kFieldMarked = 0x20,       // drop-downs, lists, fields of marked classes
+    kFieldNamedValues = 0x40,  // chosen from named values; given with an empty provider
     kFieldDropDown = 0x80,
     kFieldNoXmlLoad = 0x400,
     kFieldNoXmlSave = 0x800,
     kFieldNoBinary = 0x1000,
     kFieldNotStored = 0x1C00,
-    kFieldAlwaysSaved = 0x2000,  // saved even when default; exempt from the default check
+    kFieldAlwaysSaved = 0x2000,     // saved even when default; exempt from the default check
+    kFieldImageName = 0x20000,      // an image name or list of them, for the editor's previews
+    kFieldCommandButton = 0x80000,  // a plain field shown as a button; pressing it reports its change
     kFieldUnusedMember = 0x1000000,
+    kFieldEditorPresentation = 0x2000000,  // stored for the editor; no meaning in the game
     kFieldStorageKind3 = 0x1001C20,
 };
+
+// The file-picker filter of fields that name an image.
+inline constexpr const char* kImageFileFilter =
+    "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
+    "*.jpeg *.png)";
 
 enum EEditorKind : int32_t {
     kEditorNone = 0,

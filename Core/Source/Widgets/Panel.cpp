@@ -17,12 +17,6 @@ ZK_RTTI_IMPLEMENT(CPanel, CWidget, 0)
 
 namespace {
 
-// The value is chosen from named values (the renderer's blend modes).
-constexpr uint32_t kPanelNamedValuesFlag = 0x40;
-
-const char* const kPanelImageFilter =
-    "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
-    "*.jpeg *.png)";
 const char* const kPanelAnimatedNote =
     "If the texture used in this object is animated (e.g. stop motion <i>.morlimage</i> file), ";
 
@@ -51,10 +45,10 @@ bool CPanel::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<C> fields(type);
     fields.Category("Graphics");
     FieldDeclaration textureName = fields.Field(::zk::kTextureNameField.c_str(), &C::m_TextureName, kFieldResourceName);
-    textureName.FileFilter(kPanelImageFilter)
+    textureName.FileFilter(kImageFileFilter)
         .Description("Name of the image file to be used as a texture for this object.");
     FieldDeclaration blendMode =
-        fields.Field(::zk::kAlphaBlendModeField.c_str(), &C::m_AlphaBlendMode, kPanelNamedValuesFlag);
+        fields.Field(::zk::kAlphaBlendModeField.c_str(), &C::m_AlphaBlendMode, kFieldNamedValues);
     blendMode.DropDown(nullptr).Description("The texture will blend with the background using the selected method.");
     FieldDeclaration previewFrame = fields.Field("Preview Frame", &C::m_PreviewFrame);
     previewFrame.Description(DescribeAnimated("the frame specified by this number is used for previews.").c_str());

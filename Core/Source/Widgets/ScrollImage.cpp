@@ -14,10 +14,6 @@ namespace {
 
 // Names here are unique in the build: unity batches join this unit with
 // others of the folder.
-constexpr uint32_t kScrollImageListEditorFlag = 0x20000;
-const char* const kScrollImageFileFilter =
-    "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
-    "*.jpeg *.png)";
 
 struct SScrollImageFields {
     CFieldRef autoScroll;
@@ -43,11 +39,11 @@ bool CScrollImage::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldDeclaration dots = fields.Field("Dots Position In Percent", &C::m_DotsPositionInPercent);
     dots.Description("");
     FieldDeclaration used = fields.Field("Used Dot Filename", &C::m_UsedDotFilename, kFieldResourceName);
-    used.FileFilter(kScrollImageFileFilter).Description("");
+    used.FileFilter(kImageFileFilter).Description("");
     FieldDeclaration unused = fields.Field("Unused Dot Filename", &C::m_UnusedDotFilename, kFieldResourceName);
-    unused.FileFilter(kScrollImageFileFilter).Description("");
-    FieldDeclaration images = fields.Field("Images", &C::m_Images, kFieldResourceName | kScrollImageListEditorFlag);
-    images.FileFilter(kScrollImageFileFilter).Description("");
+    unused.FileFilter(kImageFileFilter).Description("");
+    FieldDeclaration images = fields.Field("Images", &C::m_Images, kFieldResourceName | kFieldImageName);
+    images.FileFilter(kImageFileFilter).Description("");
 
     RememberScrollImageField(autoScroll, g_scrollImageFields.autoScroll);
     RememberScrollImageField(dots, g_scrollImageFields.dotsPosition);

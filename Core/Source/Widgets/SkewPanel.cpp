@@ -54,7 +54,7 @@ void CSkewPanel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CPanel::OnPropertyChange(field);
     if (!field) return;
     if (field == GetWidthField() || field == GetHeightField() || field == GetPivotField() ||
-        field == GetPivotInCenterField() || field->GetName() == "Texture Name" || s_SkewXField.Is(field) ||
+        field == GetPivotInCenterField() || field == GetTextureNameField() || s_SkewXField.Is(field) ||
         s_SkewYField.Is(field))
         ApplySkew();
 }

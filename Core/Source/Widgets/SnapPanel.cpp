@@ -14,8 +14,6 @@ CFieldRef CSnapPanel::s_SnapNowField;
 
 namespace {
 
-constexpr uint32_t kCommandButtonFlag = 0x80000;
-
 // Repeats of a texture of `size` along `length`; once while the texture has
 // no size yet.
 float Repeats(bool tiled, float length, float size) { return tiled && size > 0.0f ? length / size : 1.0f; }
@@ -34,7 +32,7 @@ bool CSnapPanel::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("When this flag is set, the texture will be tiled vertically");
     fields.Field("Horizontal tiling", &CSnapPanel::m_HorizontalTiling)
         .Description("When this flag is set, the texture will be tiled horizontally");
-    fields.Plain("", "Snap now", kCommandButtonFlag)
+    fields.Plain("", "Snap now", kFieldCommandButton)
         .Description(
             "For viewing purposes. Snapping is also performed runtime. Snap panel should not be rotated or scaled in "
             "order to snapping work correctly");

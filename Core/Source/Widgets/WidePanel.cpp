@@ -2,6 +2,7 @@
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Widgets/WidgetNames.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -17,12 +18,6 @@ CFieldRef CWidePanel::s_AlphaBlendModeField;
 
 namespace {
 
-constexpr uint32_t kWideImageNameFlag = 0x20000;
-constexpr uint32_t kNamedValuesFlag = 0x40;
-const char* const kWideImageFilter =
-    "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
-    "*.jpeg *.png)";
-
 bool IsWholePoint(const vec2& value) { return value.x == std::floor(value.x) && value.y == std::floor(value.y); }
 
 }  // namespace
@@ -30,15 +25,15 @@ bool IsWholePoint(const vec2& value) { return value.x == std::floor(value.x) && 
 bool CWidePanel::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CWidePanel> fields(type);
     fields.Category("Graphics");
-    fields.Field("Texture Name", &CWidePanel::m_TextureName, kFieldResourceName | kWideImageNameFlag)
-        .FileFilter(kWideImageFilter)
+    fields.Field(kTextureNameField.c_str(), &CWidePanel::m_TextureName, kFieldResourceName | kFieldImageName)
+        .FileFilter(kImageFileFilter)
         .Description("Name of the image file to be used as a texture for this object.");
-    fields.Field("Alpha Blend Mode", &CWidePanel::m_AlphaBlendMode, kNamedValuesFlag)
+    fields.Field(kAlphaBlendModeField.c_str(), &CWidePanel::m_AlphaBlendMode, kFieldNamedValues)
         .DropDown(nullptr)
         .Description("The texture will blend with the background using the selected method.");
     fields.Category("");
-    s_TextureNameField.Assign(type->FindField("Texture Name"));
-    s_AlphaBlendModeField.Assign(type->FindField("Alpha Blend Mode"));
+    s_TextureNameField.Assign(type->FindField(kTextureNameField));
+    s_AlphaBlendModeField.Assign(type->FindField(kAlphaBlendModeField));
     return true;
 }
 

@@ -21,9 +21,6 @@ ZK_RTTI_IMPLEMENT(CWidget, CHierarchyObject2D, 0)
 
 namespace {
 
-// Editor flags of the declarations.
-constexpr uint32_t kFieldEditorOnlyPresentation = 0x2000000;
-
 CFieldRef g_noInputField;
 CFieldRef g_enabledField;
 CFieldRef g_fitWidescreenField;
@@ -105,7 +102,7 @@ bool CWidget::DeclareFields(const ClassTypeInfoPtr& type) {
     enabled.Description(
         "When true, the object will receive input events. Read the documentation for more information.");
     FieldDeclaration fitWidescreen =
-        fields.Bit("FitWidescreen", &C::m_BoolFields, kFitWidescreenBit, kFieldEditorOnlyPresentation);
+        fields.Bit("FitWidescreen", &C::m_BoolFields, kFitWidescreenBit, kFieldEditorPresentation);
     fitWidescreen.Description("Please don't use. It doesn't work for all platforms coherently.");
     FieldDeclaration offset = fields.Field("Active Area Offset", &C::m_ActiveAreaOffset);
     offset.Precision(1).Step(0.5f);
