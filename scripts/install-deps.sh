@@ -39,6 +39,8 @@ PACKAGES=(
   libvorbis-dev libogg-dev libfaad-dev
   # renderer: glyphs of TrueType fonts; DejaVu Sans for the font tests
   libfreetype-dev fonts-dejavu-core
+  # widgets: Unicode line breaking of label texts
+  libunibreak-dev
   # movies: Ogg/Theora and WebM (VP8/VP9) decoding, YUV to RGB; polygon offsetting
   libtheora-dev libvpx-dev libyuv-dev libpolyclipping-dev
 )
