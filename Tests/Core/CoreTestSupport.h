@@ -68,7 +68,9 @@ inline constexpr int kCoreClassCount = 146
                                        // skew, snap, wide and full-screen panels, the shape and the scroll image.
                                        + 9
                                        // The push button.
-                                       + 1;
+                                       + 1
+                                       // The mechanics-sound list and its entry.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
