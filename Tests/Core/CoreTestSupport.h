@@ -70,7 +70,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The label base.
                                        + 1
                                        // The edit box.
-                                       + 1;
+                                       + 1
+                                       // The push button.
+                                       + 1
+                                       // The mechanics-sound list and its entry.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -313,6 +313,10 @@ public:
     virtual std::vector<std::string> GetNames() const;
     virtual std::pair<bool, bool> GetNameFlags(const std::string& name) const;
     virtual bool IsEditorMode() const { return m_EditorMode; }
+    // Made by the tools (the first creation flag, editor mode): objects
+    // declare what they may use, such as mechanics sounds, instead of
+    // doing play-time work.
+    bool IsToolHierarchy() const { return m_EditorMode; }
     virtual bool IsForceBinary() const { return m_ForceBinary; }
     virtual float GetLastTimeStep() const { return m_LastTimeStep; }
     virtual float GetTimeInLocation() const;

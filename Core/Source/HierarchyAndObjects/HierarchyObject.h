@@ -23,6 +23,7 @@
 namespace zk {
 
 class CClassField;
+class CDialog;
 class CHierarchy;
 class CHierarchyObject2D;
 class CModifier;
@@ -187,6 +188,14 @@ public:
     // (cancelled or accepted); objects that can be closed so implement it.
     virtual void CloseForGamepad(int32_t, bool) {}
 
+    // Mechanics sounds.
+    // Declares a name the object may play, so that a tool hierarchy's
+    // project list gets an entry for it; nothing in a game hierarchy.
+    // Playing answers true without a sound while the project fast-forwards,
+    // else whether the project's list has the name (ObjectMechanicsSounds.cpp).
+    virtual void RegisterMechanicsSound(const std::string& name);
+    virtual bool PlayMechanicsSound(const std::string& name);
+
     // Drawables: only 2D objects hold them; here each call logs a warning
     // with the class name and adds or removes nothing (ObjectGfx.cpp).
     virtual std::shared_ptr<IGfxObject2D> AddGfx(uint32_t type, uint32_t unused);
@@ -250,6 +259,10 @@ public:
     // all kept); false when none is busy.
     static bool SelectLeastBusy(const std::vector<std::weak_ptr<IHierarchyObject>>& objects,
                                 std::vector<std::weak_ptr<IHierarchyObject>>& out);
+
+    // Dialogs (HierarchyObjectDialog.cpp): the nearest dialog above the
+    // object; empty outside dialogs.
+    std::shared_ptr<CDialog> FindParentDialog();
 
 protected:
     // Takes the snapshot of a running child walk before the list changes.

@@ -75,6 +75,8 @@ public:
     // The project's one-of-a-kind feature objects (InstanceRegistry.h);
     // none for a plain root.
     virtual CInstanceRegistry* GetInstanceRegistry() { return nullptr; }
+    // Whether the project runs a fast-forward (a plain root never does).
+    virtual bool IsFastForwarding() { return false; }
 };
 
 // The project of this process as the scene sees it: the root of the

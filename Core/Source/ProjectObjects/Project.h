@@ -85,7 +85,7 @@ public:
     virtual bool SetStartUpHierarchy(const std::string& name);
     std::shared_ptr<IHierarchy> GetCurrentHierarchy() override;
     virtual void SetHierarchyLoadFlag(bool flag);
-    virtual bool IsFastForwarding();
+    bool IsFastForwarding() override;
     virtual bool IsInMainMenu();
 
     // The dialog stack of a hierarchy of the project changed: the first
