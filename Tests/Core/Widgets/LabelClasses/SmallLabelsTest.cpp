@@ -8,6 +8,7 @@
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "Core/Source/Widgets/RuntimeFontLabel.h"
 #include "Core/Source/Widgets/Text.h"
+#include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
@@ -15,7 +16,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace labelclasses {
+
+// A text whose paragraph list is filled (the engine's never is): per line,
+// the number of line breaks before its first byte.
+class CLCParagraphText : public CText {
+    ZK_RTTI_CLASS(CLCParagraphText)
+
+public:
+    void OnLinesBuilt(const std::vector<uint32_t>& lineStarts) override {
+        const std::string text = BuildDisplayText();
+        m_Paragraphs.clear();
+        for (uint32_t start : lineStarts) {
+            int32_t breaks = 0;
+            for (uint32_t i = 0; i < start && i < text.size(); ++i) breaks += text[i] == '\n';
+            m_Paragraphs.push_back(breaks);
+        }
+    }
+};
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CLCParagraphText, CText, 0)
+
 namespace {
 
 TEST(LCDynamic, ShowsThePlaceholderInTheEditorAndOnlyItsSetTextAtRunTime) {
@@ -126,6 +149,36 @@ TEST(LCText, TheEmptyParagraphListLeavesTheLabelsPlacement) {
     }
     EXPECT_TRUE(text->GetParagraphs().empty());
     EXPECT_FLOAT_EQ(text->GetParagraphSpacing(), 12.0f);
+}
+
+TEST(LCText, AFilledParagraphListMovesEachLineByTheSpacingOfTheBreaksAboveIt) {
+    LabelWorld world;
+    auto text = world.Add<CLCParagraphText>("Paragraphs");
+    ASSERT_TRUE(text);
+    // "one" and "two" share a paragraph; two breaks lead to "four".
+    text->SetTranslatedCaption("one two\n\nfour");
+    SetField(*text, "Width", std::to_string(3.5f * world.MonoAdvance()));
+    SetField(*text, "Height", "300");
+    SetField(*text, "Paragraph Spacing", "12");
+    SetField(*text, "Vertical Align", "1");
+    ASSERT_EQ(LineTexts(*text), (std::vector<std::string>{"one", "two", "", "four"}));
+    ASSERT_EQ(text->GetParagraphs(), (std::vector<int32_t>{0, 0, 1, 2}));
+    const float step = static_cast<float>(static_cast<int>(text->GetLineHeight() + 0.5f));
+    const float tops[] = {0.0f, step, 2 * step + 12, 3 * step + 24};
+    const float block = 3 * step + 24 + step;  // first top to last bottom
+    const struct {
+        const char* align;
+        float shift;  // of every line against the top placement
+    } cases[] = {{"1", 0.0f}, {"2", std::trunc((300.0f - block) / 2)}, {"3", 300.0f - block}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.align);
+        SetField(*text, "Vertical Align", c.align);
+        for (unsigned i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(text->GetLineOffsetY(i), tops[i] + c.shift) << i;
+    }
+    // Spreading the lines ignores the paragraphs.
+    SetField(*text, "Vertical Align", "4");
+    EXPECT_FLOAT_EQ(text->GetLineOffsetY(3), 300.0f - step);
+    EXPECT_FLOAT_EQ(text->GetLineOffsetY(1), std::trunc((300.0f - step) / 3));
 }
 
 TEST(LCText, ADictionaryTextHoldingAFormatIsDrawnAsWritten) {
