@@ -30,8 +30,11 @@ TEST(LCChain, TheNextLabelShowsTheClampedRestUntilTheFirstStopsClamping) {
     const float advance = world.MonoAdvance();
     ASSERT_GT(advance, 0.0f);
     {
-        auto first = world.Add<CLabel>("First");
-        auto second = world.Add<CLabel>("Second");
+        // Made in a hierarchy of its own, gone before the file loads, so the
+        // reference can only find the loaded label.
+        std::shared_ptr<CHierarchy> source = LabelWorld::NewMap("Source");
+        auto first = world.Add<CLabel>("First", source);
+        auto second = world.Add<CLabel>("Second", source);
         ASSERT_TRUE(first && second);
         first->SetCaption(kLongKey);
         second->SetCaption(kGreetingKey);
@@ -43,7 +46,10 @@ TEST(LCChain, TheNextLabelShowsTheClampedRestUntilTheFirstStopsClamping) {
         SetField(*first, "Clamp text", "0");
         EXPECT_EQ(LineTexts(*first), (std::vector<std::string>{"aaaa bbbb", "cccc dddd", "eeee ffff"}));
         SetField(*first, "Clamp text", "1");
-        world.Save(world.map, "chain.morlmap");
+        world.Save(source, "chain.morlmap");
+        first.reset();
+        second.reset();
+        source->Finalize();
     }
     std::shared_ptr<CHierarchy> loaded = world.Load("chain.morlmap");
     auto first = LabelWorld::Find<CLabel>(loaded, "First");

@@ -90,8 +90,8 @@ LabelWorld::LabelWorld(bool editorMode) {
     SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
     EXPECT_TRUE(CreateRenderer(&m_Host, root));
 
-    map = ZarnelTest::MakeHierarchy("Labels", editorMode);
-    scene = map->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", map->GetRoot());
+    map = NewMap("Labels", editorMode);
+    scene = FindScene(map);
 }
 
 LabelWorld::~LabelWorld() {
@@ -108,6 +108,12 @@ LabelWorld::~LabelWorld() {
     SetJSONManager(nullptr);
     SetDataServices(nullptr, nullptr);
     files.reset();
+}
+
+std::shared_ptr<CHierarchy> LabelWorld::NewMap(const std::string& name, bool editorMode) {
+    std::shared_ptr<CHierarchy> made = ZarnelTest::MakeHierarchy(name, editorMode);
+    EXPECT_TRUE(made->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", made->GetRoot()));
+    return made;
 }
 
 std::string LabelWorld::Save(const std::shared_ptr<CHierarchy>& from, const std::string& file) {

@@ -52,6 +52,8 @@ public:
         HierarchyObjectPtr scene = in ? FindScene(in) : this->scene;
         return Cast<T>(map->CreateObject(T::GetStaticTypeInfo(), name, scene));
     }
+    // A fresh hierarchy with a 2D scene "Scene"; the caller finalizes it.
+    static std::shared_ptr<CHierarchy> NewMap(const std::string& name, bool editorMode = false);
     // Saves the hierarchy as a map file into the game folder; answers the
     // text written.
     std::string Save(const std::shared_ptr<CHierarchy>& from, const std::string& file);
