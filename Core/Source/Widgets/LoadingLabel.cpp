@@ -37,7 +37,12 @@ bool CLoadingLabel::DeclareFields(const ClassTypeInfoPtr& type) {
 // The caption starts as a copy of the prefix's default.
 CLoadingLabel::CLoadingLabel() noexcept { m_Caption = m_PrefixText; }
 
-void CLoadingLabel::OnLoad() { SetCaption(m_PrefixText); }
+// The widget's own loading steps (pivot, visibility, wide-screen fit) still
+// run; the label base's (metrics, layout) wait for the first need.
+void CLoadingLabel::OnLoad() {
+    CWidget::OnLoad();
+    SetCaption(m_PrefixText);
+}
 
 void CLoadingLabel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CBaseLabel::OnPropertyChange(field);

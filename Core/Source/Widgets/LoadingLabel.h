@@ -18,7 +18,8 @@ class CLoadingLabel : public CBaseLabel {
 public:
     CLoadingLabel() noexcept;
 
-    // Only the caption: the font metrics and the layout come on first need.
+    // The widget's steps and the caption: the font metrics and the layout
+    // come on first need.
     void OnLoad() override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     // The label's update, then the next step once "Time to change" passed.

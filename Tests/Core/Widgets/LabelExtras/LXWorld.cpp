@@ -51,7 +51,7 @@ std::vector<std::pair<std::string, std::string>> BaseDictionary() {
 
 LXWorld::LXWorld(const LXWorldSetup& setup) {
     m_Description.host = &m_Host;
-    m_Description.deviceProfile = "windows";
+    m_Description.deviceProfile = setup.deviceProfile;
     m_Description.editorMode = setup.editor;
     m_Engine = std::make_unique<ZarnelTest::EngineRoot>(m_Description);
 

@@ -36,6 +36,7 @@ inline constexpr const char* kSansFont = "Sans";
 
 struct LXWorldSetup {
     bool editor = false;  // the engine runs as the editor
+    const char* deviceProfile = "windows";
     // Extra dictionary rows (key, text) after the world's own.
     std::vector<std::pair<std::string, std::string>> dictionary;
     std::string gameJson = "{}";

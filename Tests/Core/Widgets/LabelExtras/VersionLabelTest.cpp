@@ -8,6 +8,7 @@
 #include "Core/Source/Widgets/BuildIdentifier.h"
 #include "Core/Source/Widgets/VersionLabel.h"
 #include "Tests/Core/Widgets/LabelExtras/LXWorld.h"
+#include "ZarnelKernel/Source/Platform/SystemInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,40 @@ TEST(LXVersion, TheTextFromAFixedBuildDateAndIdentifier) {
         ASSERT_TRUE(label);
         std::string text;
         label->BuildVersionText(kFixedDate, c.buildId, text);
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+struct PlatformCase {
+    const char* deviceProfile;
+    int32_t platform;
+    std::string expected;
+};
+
+TEST(LXVersion, ThePlatformDecidesTheEditionMarker) {
+    const std::string arch = GetArchitectureName();
+    const PlatformCase cases[] = {
+        {"windows", 0, "vCE_1.0 20160331 5-b"},
+        {"linux", 8, "vCE_1.0 20160331 5-b"},
+        {"iphone", 2, "vCE_1.0 20160331 5-b"},
+        {"metro", CVersionLabel::kPlatformMetro, "v1.0 " + arch + " 20160331 5-b"},
+        {"phone8_480p", CVersionLabel::kPlatformWindowsPhone8, "v1.0 20160331 5-b"},
+        {"durango_1080p", CVersionLabel::kPlatformDurango, "v 20160331 5-b"},
+    };
+    // The collector's edition flag is set: it shows only where the edition
+    // marker is written.
+    for (const PlatformCase& c : cases) {
+        SCOPED_TRACE(c.deviceProfile);
+        LXWorldSetup setup;
+        setup.deviceProfile = c.deviceProfile;
+        setup.gameJson = R"({"is_ce": true})";
+        LXWorld world(setup);
+        ASSERT_EQ(world.Root().GetPlatform(), c.platform);
+        std::shared_ptr<CProject> project = world.MakeProject("1.0");
+        auto label = LoadVersionLabel(world, project, {{"Version label prefix", "v"}});
+        ASSERT_TRUE(label);
+        std::string text;
+        label->BuildVersionText(kFixedDate, "5-b", text);
         EXPECT_EQ(text, c.expected);
     }
 }
