@@ -196,6 +196,18 @@ protected:
     float m_Descender = 0.0f;
     float m_LineHeight = 0.0f;
     std::unique_ptr<CLabelEffect> m_Effect;  // the running effect
+
+private:
+    // Clamping of the layout pass: keeps the lines that fit the height and
+    // answers the first byte dropped (kNoClamp when none was).
+    uint32_t ClampLines(std::vector<std::string>& lines, std::vector<uint32_t>& starts) const;
+    // The next label shows the text from the clamp offset on (empty when
+    // nothing was clamped).
+    void HandRestToNextLabel(const std::string& text, uint32_t clampOffset);
+    // Alignment, spacing and clamping changes.
+    void OnPresentationFieldChange(const std::shared_ptr<CClassField>& field);
+
+    bool m_Refreshing = false;  // RefreshDirtyLayout runs
 };
 
 }  // namespace zk

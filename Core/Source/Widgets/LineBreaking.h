@@ -20,6 +20,10 @@ class IGfxFont;
 void BreakTextIntoLines(const std::string& text, float maxWidth, IGfxFont* font, bool adjustLastLine,
                         std::vector<std::string>& lines, std::vector<uint32_t>& lineStarts);
 
+// Dictionary texts write a line break as the two characters backslash and
+// n: each such pair becomes one newline.
+std::string ReplaceEscapedNewlines(const std::string& text);
+
 // The trimmed paragraphs alone, without wrapping (no font needed).
 void SplitParagraphs(const std::string& text, std::vector<std::string>& lines, std::vector<uint32_t>& lineStarts);
 
