@@ -6,6 +6,7 @@
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/PortingManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
@@ -54,6 +55,8 @@ LXWorld::LXWorld(const LXWorldSetup& setup) {
     m_Description.deviceProfile = setup.deviceProfile;
     m_Description.editorMode = setup.editor;
     m_Engine = std::make_unique<ZarnelTest::EngineRoot>(m_Description);
+    // The device the start-up would choose from the profile's name.
+    Root().SetDeviceTypeInfo(Root().GetPortingManager()->GetDeviceTypeInfoByName(setup.deviceProfile));
 
     folder.MakeFolder("Game");
     folder.Write("Game/DejaVuSansMono.ttf", ReadWhole(std::string(kFontFolder) + "DejaVuSansMono.ttf"));

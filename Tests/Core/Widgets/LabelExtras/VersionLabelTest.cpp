@@ -23,7 +23,7 @@ std::shared_ptr<CVersionLabel> LoadVersionLabel(LXWorld& world, const std::share
     auto made = AddTo<CVersionLabel>(source, "Version");
     if (!made) return nullptr;
     SetField(*made, "Font Name", kMonoFont);
-    SetField(*made, "Width", "400");
+    SetField(*made, "Width", "2000");
     for (const auto& [field, text] : fields) SetField(*made, field, text);
     return Find<CVersionLabel>(world.SaveAndLoad(source, "version.morlmap", project), "Version");
 }
@@ -105,6 +105,9 @@ TEST(LXVersion, LoadingWritesTheCompiledInTextIntoTheCaption) {
     const std::string expected = "SE_3.1 " + CVersionLabel::FormatBuildDate(GetBuildDateText()) + " " + id;
     EXPECT_EQ(label->GetCaption(), expected);
     EXPECT_TRUE(label->IsTranslateText());
+    // Written after the load's layout: the resources' layout shows it.
+    EXPECT_EQ(label->GetLineCount(), 0u);
+    label->OnLoadResources();
     EXPECT_EQ(label->GetLineCount(), 1u);
     EXPECT_EQ(LineTexts(label->GetLines()), std::vector<std::string>{expected}) << "a text that is no key shows as is";
     EXPECT_EQ(label->GetCaption().substr(7, 2), "20") << "a year of this century: the date parsed";
