@@ -60,7 +60,12 @@ void CLabelTypingEffect::RevealStep(CBaseLabel& label, float dt) {
     // Counted over the whole translated text in single precision: the lines
     // lack the blanks that line breaking removed, so they fill a little early.
     size_t due = total;
-    if (m_TypingTime > 0.0f) due = static_cast<size_t>(static_cast<float>(total) * (m_Elapsed / m_TypingTime));
+    if (m_TypingTime > 0.0f) {
+        // Converted only inside [0, total]: a tiny typing time or a long
+        // clock would overflow the integer.
+        const float ratio = static_cast<float>(total) * (m_Elapsed / m_TypingTime);
+        if (ratio < static_cast<float>(total)) due = ratio > 0.0f ? static_cast<size_t>(ratio) : 0;
+    }
     size_t shown = std::min(due, total);
     if (shown >= total) {
         shown = full.size();

@@ -89,18 +89,33 @@ TEST(LXTyping, CodePointsAppearOverTheTypingTimeSpreadOverTheLines) {
     }
 }
 
+struct InstantCase {
+    float typingTime;
+    Lines atStart;
+};
+
 TEST(LXTyping, TypingTimeZeroShowsEverythingAtOnce) {
+    const InstantCase cases[] = {
+        {0.0f, {"abc", "defghi"}},
+        {-1.0f, {"abc", "defghi"}},
+        // Nothing is due at the start; a second later the ratio is far past
+        // any integer and everything shows.
+        {1e-30f, {"", ""}},
+    };
     LXWorld world(TypingSetup());
-    auto label = MakeTypingLabel(world, world.NewMap());
-    ASSERT_TRUE(label);
-    label->StartTypingEffect("TEN_CHARS", 0.0f, 0.0f);
-    auto* effect = dynamic_cast<CLabelTypingEffect*>(label->GetEffect());
-    ASSERT_TRUE(effect);
-    EXPECT_FALSE(effect->IsRunning());
-    EXPECT_EQ(LineTexts(label->GetLines()), (Lines{"abc", "defghi"}));
-    label->Update(0.01f);
-    EXPECT_FALSE(label->GetEffect());
-    EXPECT_EQ(LineTexts(label->GetLines()), (Lines{"abc", "defghi"}));
+    for (const InstantCase& c : cases) {
+        SCOPED_TRACE(c.typingTime);
+        auto label = MakeTypingLabel(world, world.NewMap());
+        ASSERT_TRUE(label);
+        label->StartTypingEffect("TEN_CHARS", c.typingTime, 0.0f);
+        auto* effect = dynamic_cast<CLabelTypingEffect*>(label->GetEffect());
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->IsRunning(), c.typingTime > 0.0f);
+        EXPECT_EQ(LineTexts(label->GetLines()), c.atStart);
+        label->Update(1.0f);
+        EXPECT_FALSE(label->GetEffect());
+        EXPECT_EQ(LineTexts(label->GetLines()), (Lines{"abc", "defghi"}));
+    }
 }
 
 TEST(LXTyping, AFadeOutDelayShorterThanTheTypingHidesAndRestoresTheLines) {
