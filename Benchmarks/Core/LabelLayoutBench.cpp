@@ -5,7 +5,13 @@
 // labels whose dynamic dictionary key changed in one frame, against the same
 // number of MeasureText calls on the same text.
 //
-// Figures of a Release run on this machine are in the closing notes.
+// Release build, this machine (shared with other builds), medians of three in
+// one run: BreakTextIntoLines 37 ms for the megabyte (27 MB/s, 28,587 lines)
+// against 13 ms for set_linebreaks_utf8 alone (75 MB/s): 2.8 times, the rest
+// being the font's pen positions of every byte and the wrapping; 500 labels
+// relaid after their key changed 0.67 ms (1.3 us a label: the dictionary
+// look-up, the hash, the line breaking, the drawable's text and placing)
+// against 0.30 ms for 500 MeasureText calls.
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"

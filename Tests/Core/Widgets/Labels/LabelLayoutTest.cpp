@@ -83,8 +83,10 @@ TEST_F(LabelLayout, HorizontalOffsetsRoundLabelAndLineWidthsApart) {
         }
     ASSERT_FALSE(text.empty()) << "no line with a half fraction";
     const SHorizontalCase cases[] = {
-        {EHorizontalAlign::Left, 100.4f},   {EHorizontalAlign::Right, 100.4f},
-        {EHorizontalAlign::Center, 101.0f}, {EHorizontalAlign::Center, 100.4f},
+        {EHorizontalAlign::Left, 100.4f},
+        {EHorizontalAlign::Right, 100.4f},
+        {EHorizontalAlign::Center, 101.0f},
+        {EHorizontalAlign::Center, 100.4f},
         {static_cast<EHorizontalAlign::TYPE>(7), 101.0f},
     };
     for (const SHorizontalCase& c : cases) {
@@ -281,6 +283,44 @@ TEST_F(LabelLayout, AMissingFontLaysNothingOutAndKeepsTheOldLines) {
     label->SetFont(kMono);
     label->Update(0.0f);
     EXPECT_EQ(LineTexts(*label), (std::vector<std::string>{"changed"}));
+}
+
+TEST_F(LabelLayout, TheResizeHandleChangesOnlyTheWidthWhileTheHeightFollowsTheText) {
+    auto following = world.AddLabel("Following", kMono, 200.0f, 50.0f, EVerticalAlign::None);
+    auto fixed = world.AddLabel("Fixed", kMono, 200.0f, 50.0f, EVerticalAlign::Top);
+    for (const auto& label : {following, fixed}) label->SetTranslatedCaption("text");
+    following->Update(0.0f);
+    fixed->Update(0.0f);
+    const float followedHeight = following->GetHeight();
+    const vec2 followingAt = following->GetPosition(), fixedAt = fixed->GetPosition();
+    // The top-left handle dragged left and up: the label grows to the left
+    // and, unless its height follows the text, upwards.
+    following->AlignWithin(vec2{-30.0f, -40.0f}, 0);
+    fixed->AlignWithin(vec2{-30.0f, -40.0f}, 0);
+    EXPECT_EQ(following->GetWidth(), 230.0f);
+    EXPECT_EQ(following->GetHeight(), followedHeight);
+    EXPECT_EQ(following->GetPosition().x, followingAt.x - 30.0f);
+    EXPECT_EQ(following->GetPosition().y, followingAt.y) << "not moved by a height it cannot keep";
+    EXPECT_EQ(fixed->GetWidth(), 230.0f);
+    EXPECT_EQ(fixed->GetHeight(), 90.0f);
+    EXPECT_EQ(fixed->GetPosition().y, fixedAt.y - 40.0f);
+}
+
+TEST_F(LabelLayout, PendingWorkRunsBeforeDrawingAndOnASizeChange) {
+    auto label = world.AddLabel("Label", kMono, 400.0f, 100.0f);
+    label->SetTranslatedCaption("before drawing");
+    EXPECT_TRUE(label->IsLayoutDirty());
+    label->PreRender();
+    EXPECT_FALSE(label->IsLayoutDirty());
+    EXPECT_FALSE(label->IsPositionsDirty());
+    EXPECT_EQ(LineTexts(*label), (std::vector<std::string>{"before drawing"}));
+    label->ResetLinesBuilt();
+    label->OnSizeChanged();
+    EXPECT_EQ(label->GetLinesBuilt(), 1) << "laid out at once";
+    EXPECT_FALSE(label->IsLayoutDirty());
+    // Input off through the object's own field.
+    label->DisableInput();
+    EXPECT_TRUE(label->IsNoInput());
 }
 
 }  // namespace

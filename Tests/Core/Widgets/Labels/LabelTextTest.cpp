@@ -31,10 +31,8 @@ int DrawnTriangles(const std::shared_ptr<IGfxText2D>& line) {
 }
 
 const DictionaryRows kDictionary = {
-    {"GREETING", "Hello world"},
-    {"POINTS", "7"},
-    {"SCORE", "Score: $(POINTS) points"},
-    {"TWO_LINES", "first\\nsecond"},
+    {"GREETING", "Hello world"},          {"POINTS", "7"},
+    {"SCORE", "Score: $(POINTS) points"}, {"TWO_LINES", "first\\nsecond"},
     {"FORMAT", "100%s done %d%n %x"},
 };
 
@@ -297,12 +295,23 @@ TEST(LBDeclaration, FieldsInOrderWithFlagsDefaultsAndDescriptions) {
         EXPECT_EQ(own[i]->GetDescription(), rows[i].description);
     }
     EXPECT_FALSE(type->FindField("Caption")) << "registered by the label classes";
-    const char* const functions[] = {"Clear",           "SetCaption",         "SetTranslatedCaption",
-                                     "GetCaption",      "SetFont",            "GetFont",
-                                     "SetLineSpacing",  "GetLineSpacing",     "SetHorizontalAlign",
-                                     "GetHorizontalAlign", "SetVerticalAlign", "GetVerticalAlign",
-                                     "GetLineCount",    "GetAscender",        "GetDescender",
-                                     "GetLineHeight",   "AdjustWidthToText"};
+    const char* const functions[] = {"Clear",
+                                     "SetCaption",
+                                     "SetTranslatedCaption",
+                                     "GetCaption",
+                                     "SetFont",
+                                     "GetFont",
+                                     "SetLineSpacing",
+                                     "GetLineSpacing",
+                                     "SetHorizontalAlign",
+                                     "GetHorizontalAlign",
+                                     "SetVerticalAlign",
+                                     "GetVerticalAlign",
+                                     "GetLineCount",
+                                     "GetAscender",
+                                     "GetDescender",
+                                     "GetLineHeight",
+                                     "AdjustWidthToText"};
     const auto& bound = type->GetOwnFunctions();
     ASSERT_EQ(bound.size(), std::size(functions));
     for (size_t i = 0; i < bound.size(); ++i) {
