@@ -69,6 +69,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 9
                                        // The label base.
                                        + 1
+                                       // The label classes: label, context, debug, dynamic, runtime-font and margin
+                                       // labels, text, comment label and label with background.
+                                       + 9
                                        // The loading and version labels.
                                        + 2;
 // Basic (non-class) types the core registers.
