@@ -77,6 +77,8 @@ inline constexpr int kCoreClassCount = 146
                                        // The push button.
                                        + 1
                                        // The mechanics-sound list and its entry.
+                                       + 2
+                                       // The loading and version labels.
                                        + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
