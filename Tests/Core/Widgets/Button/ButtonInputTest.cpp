@@ -98,8 +98,8 @@ TEST_F(BTInput, FontTextsPairTheContextTextWithTheGamepadsFonts) {
     gamepad->AddLabelFontName("Small");
     gathered.clear();
     cursored->GatherFontTexts(gathered);
-    EXPECT_EQ(gathered, (Pairs{{"Default", ""}, {"Default", "MENU_HINT"}, {"Caption", "MENU_HINT"},
-                               {"Small", "MENU_HINT"}}));
+    EXPECT_EQ(gathered,
+              (Pairs{{"Default", ""}, {"Default", "MENU_HINT"}, {"Caption", "MENU_HINT"}, {"Small", "MENU_HINT"}}));
 }
 
 TEST_F(BTInput, ARightClickRunsOnlyTheWidgetsClickHandlingAndATouchClickNothing) {
