@@ -72,6 +72,8 @@ inline constexpr int kCoreClassCount = 146
                                        // The label classes: label, context, debug, dynamic, runtime-font and margin
                                        // labels, text, comment label and label with background.
                                        + 9
+                                       // The edit box.
+                                       + 1
                                        // The push button.
                                        + 1
                                        // The mechanics-sound list and its entry.
