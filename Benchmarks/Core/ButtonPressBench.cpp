@@ -5,7 +5,11 @@
 // against that trigger fired directly on the same button, as the widget's
 // click handling fires it.
 //
-// Release build, this machine: see the report of the branch that added it.
+// Release build, this machine (shared, load about 22), medians of three in
+// one run: the press through the input stack 6.1 us (wall; 5.4 us CPU)
+// against 0.18 us for the trigger fired directly: the queue, the pointer
+// sequence with its tap and press recognisers, the hit test and the
+// button's down, up and click handling cost about 34 firings.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"

@@ -24,8 +24,6 @@ CFieldRef g_buttonPlaysMechanicsSoundsField;
 const char* const kButtonTextureUpField = "Texture Name (up)";
 const char* const kButtonTextureDownField = "Texture Name (down)";
 const char* const kButtonTextureOverField = "Texture Name (over)";
-const char* const kButtonHorizontalAlignField = "Horizontal Align";
-const char* const kButtonVerticalAlignField = "Vertical Align";
 const char* const kButtonTextColorField = "Text Color";
 const char* const kButtonImageColorField = "Image Color";
 const char* const kButtonCaptionOffsetField = "Caption offset";
@@ -55,10 +53,10 @@ bool CButton::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Specifies font name to use for rendering, as defined in the font script.");
     fields.Field(::zk::kCaptionField.c_str(), &C::m_Caption, kFieldDisplayedText)
         .Description("Select a key from the dictionary to allow this object to display localized text.");
-    fields.Field(kButtonHorizontalAlignField, &C::m_HorizontalAlign, kFieldNamedValues)
+    fields.Field(::zk::kHorizontalAlignField.c_str(), &C::m_HorizontalAlign, kFieldNamedValues)
         .DropDown(nullptr)
         .Description("Select desired horizontal alignment from the drop-down list.");
-    fields.Field(kButtonVerticalAlignField, &C::m_VerticalAlign, kFieldNamedValues)
+    fields.Field(::zk::kVerticalAlignField.c_str(), &C::m_VerticalAlign, kFieldNamedValues)
         .DropDown(nullptr)
         .Description("Select desired vertical alignment from the drop-down list.");
     fields.Field(kButtonTextColorField, &C::m_TextColor)
@@ -175,7 +173,7 @@ void CButton::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
         m_LayoutPending = true;
         if (m_CaptionText) m_CaptionText->SetText(TranslateCaption());
         LayoutCaption();
-    } else if (name == kButtonHorizontalAlignField || name == kButtonVerticalAlignField) {
+    } else if (name == ::zk::kHorizontalAlignField || name == ::zk::kVerticalAlignField) {
         m_LayoutPending = true;
         LayoutCaption();
     } else {

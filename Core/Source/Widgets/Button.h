@@ -10,6 +10,7 @@
 // ButtonVisuals.cpp (state images and caption), ButtonInput.cpp (pointer,
 // gesture and gamepad handling, cursor and cursor context).
 
+#include "Core/Source/Widgets/TextAlignment.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <cstdint>
@@ -161,21 +162,21 @@ private:
     bool HasOwnCursor() const;
 
     int32_t m_CursorLayer = kCursorLayer;
-    std::string m_CursorContextText;               // "Cursor Context Text"
-    std::string m_Cursor = "Default";              // "Cursor"
-    color m_CursorContextColor{1, 1, 1, 1};        // "Cursor Context Color"
-    std::string m_CursorContextBackgroundTexture;  // "Cursor Context Background Texture"
-    std::string m_FontName = "Default";            // "Font Name"
-    std::string m_Caption;                         // "Caption"
-    color m_TextColor{1, 1, 1, 1};                 // "Text Color"
-    uint32_t m_AlphaBlendMode = 0;                 // "Alpha Blend Mode"
-    int32_t m_HorizontalAlign = 2;                 // "Horizontal Align"
-    int32_t m_VerticalAlign = 2;                   // "Vertical Align"
-    color m_ImageColor{1, 1, 1, 1};                // "Image Color"
-    std::string m_TextureNameUp;                   // "Texture Name (up)"
-    std::string m_TextureNameDown;                 // "Texture Name (down)"
-    std::string m_TextureNameOver;                 // "Texture Name (over)"
-    vec2 m_CaptionOffset{};                        // "Caption offset"
+    std::string m_CursorContextText;                       // "Cursor Context Text"
+    std::string m_Cursor = "Default";                      // "Cursor"
+    color m_CursorContextColor{1, 1, 1, 1};                // "Cursor Context Color"
+    std::string m_CursorContextBackgroundTexture;          // "Cursor Context Background Texture"
+    std::string m_FontName = "Default";                    // "Font Name"
+    std::string m_Caption;                                 // "Caption"
+    color m_TextColor{1, 1, 1, 1};                         // "Text Color"
+    uint32_t m_AlphaBlendMode = 0;                         // "Alpha Blend Mode"
+    int32_t m_HorizontalAlign = EHorizontalAlign::Center;  // "Horizontal Align"
+    int32_t m_VerticalAlign = EVerticalAlign::Center;      // "Vertical Align"
+    color m_ImageColor{1, 1, 1, 1};                        // "Image Color"
+    std::string m_TextureNameUp;                           // "Texture Name (up)"
+    std::string m_TextureNameDown;                         // "Texture Name (down)"
+    std::string m_TextureNameOver;                         // "Texture Name (over)"
+    vec2 m_CaptionOffset{};                                // "Caption offset"
 };
 
 }  // namespace zk

@@ -10,15 +10,22 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 
+#include <cmath>
+
 namespace zk {
 
 namespace {
 
 color MultiplyButtonColor(const color& a, const color& b) { return color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The caption's share of the free space for an alignment value.
-float CaptionShareX(int32_t align) { return align == 0 ? 0.0f : align == 1 ? 1.0f : 0.5f; }
-float CaptionShareY(int32_t align) { return align == 1 ? 0.0f : align == 3 ? 1.0f : 0.5f; }
+// The caption's share of the free space for an alignment value; any other
+// value (vertical 0 included, unlike a label's) centres.
+float CaptionShareX(int32_t align) {
+    return align == EHorizontalAlign::Left ? 0.0f : align == EHorizontalAlign::Right ? 1.0f : 0.5f;
+}
+float CaptionShareY(int32_t align) {
+    return align == EVerticalAlign::Top ? 0.0f : align == EVerticalAlign::Bottom ? 1.0f : 0.5f;
+}
 
 // Half up, then toward zero: -2.7 gives -2, 2.5 gives 3.
 float RoundCaptionCoordinate(float value) { return std::trunc(value + 0.5f); }

@@ -9,9 +9,11 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
+#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
@@ -113,8 +115,9 @@ std::vector<uint8_t> ToneWave(float seconds) {
     return audiotest::MakeWave(pcm, format);
 }
 
-void AddMechanicsSounds(projecttest::ProjectBuilder& file) {
+void AddMechanicsSounds(projecttest::ProjectBuilder& file, bool withEntries) {
     auto list = file.Add<CProject_MechanicsSounds>("MechanicsSounds");
+    if (!withEntries) return;
     auto group = file.Add<CGroup>(CProject_MechanicsSounds::kListName, list);
     for (const auto& [name, wave] : {std::pair<std::string, std::string>{"Button_Over", "over.wav"},
                                      std::pair<std::string, std::string>{"Button_Click", "click.wav"}})
@@ -173,7 +176,7 @@ std::string FieldText(CHierarchyObject& object, const std::string& field) {
     return text;
 }
 
-void ButtonGame::WriteFiles() {
+void ButtonGame::WriteFiles(bool toolHierarchy) {
     const std::string game = world.Game();
     WriteBytes(game + "/up.png", SolidPng(8, 8, 0xFF0000FFu));
     WriteBytes(game + "/over.png", SolidPng(8, 8, 0xFF00FF00u));
@@ -191,7 +194,8 @@ void ButtonGame::WriteFiles() {
 
     projecttest::ProjectBuilder file;
     file.MainMenu();
-    AddMechanicsSounds(file);
+    AddMechanicsSounds(file, !toolHierarchy);
+    file.Add<CProject_GamepadInput>("Gamepad");
     projecttest::FileBuilder menu;
     // Straight under the root: no scene rescales the coordinates.
     HierarchyObjectPtr scene = menu.Root();
@@ -234,9 +238,9 @@ void ButtonGame::UseRendererWithFontsAndFiles() {
     ASSERT_TRUE(CreateRenderer(&Host(), CMorl::Instance()));
 }
 
-ButtonGame::ButtonGame() {
+ButtonGame::ButtonGame(bool toolHierarchy) {
     Journal().clear();
-    WriteFiles();
+    WriteFiles(toolHierarchy);
     world.Start();
     UseRendererWithFontsAndFiles();
     EXPECT_TRUE(OpenAudio(world.fileSystem));
@@ -245,7 +249,7 @@ ButtonGame::ButtonGame() {
     SetLocaleSystem(locale);
     if (locale) locale->LoadDictionaries("text.xml");
     world.input->SetLowLevelInputSource(m_Source);
-    project = world.LoadProject();
+    project = LoadProjectFile("project.morlproject", false, toolHierarchy);
     if (!project) return;
     project->LoadProject();
     project->FinishContentLoading(true);

@@ -79,7 +79,9 @@ private:
 
 class ButtonGame : private BTAudio, public projecttest::ProjectGame {
 public:
-    ButtonGame();
+    // toolHierarchy: the project and its maps open as the tools open them,
+    // with an empty mechanics-sound list.
+    explicit ButtonGame(bool toolHierarchy = false);
     ~ButtonGame();
 
     std::shared_ptr<CHierarchy> Menu() const { return Current(); }
@@ -116,7 +118,7 @@ private:
         vec2 cursor{-50, -50};
     };
 
-    void WriteFiles();
+    void WriteFiles(bool toolHierarchy);
     void UseRendererWithFontsAndFiles();
 
     std::shared_ptr<Source> m_Source = std::make_shared<Source>();

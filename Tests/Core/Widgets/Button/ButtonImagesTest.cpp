@@ -3,6 +3,7 @@
 // though its image exists), the over and down images under the real pointer,
 // the Press gesture's two forced frames, and the "Pressed" property.
 
+#include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/Widgets/Button/ButtonGame.h"

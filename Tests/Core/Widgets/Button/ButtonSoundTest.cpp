@@ -3,6 +3,8 @@
 // a left click while "Plays mechanics sounds" is set; a right click, a touch
 // click and a button without the flag play nothing.
 
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Tests/Core/Widgets/Button/ButtonGame.h"
 #include "Tests/Support/LogCapture.h"
@@ -65,6 +67,19 @@ TEST_F(BTSound, WithoutTheFlagTheButtonIsSilent) {
     game.Frames(1);
     ASSERT_EQ(Journal(), (std::vector<std::string>{"action OnClick_1"})) << "the click itself happened";
     EXPECT_FALSE(log.Contains("Playing mechanics sound"));
+}
+
+TEST(BTSoundDeclaration, InAToolHierarchyButtonsDeclareTheirTwoSoundsOnce) {
+    ButtonGame tools(true);
+    ASSERT_TRUE(tools.project);
+    ASSERT_TRUE(tools.Menu() && tools.Menu()->IsToolHierarchy());
+    CHierarchyObject* list = CHierarchyObject::From(tools.project->FindChild("MechanicsSounds"));
+    ASSERT_TRUE(list);
+    CHierarchyObject* group = CHierarchyObject::From(list->FindChild(CProject_MechanicsSounds::kListName));
+    ASSERT_TRUE(group) << "made by the first button's declaration";
+    std::vector<std::string> names;
+    for (CHierarchyObject* entry : group->GetChildren()) names.push_back(entry->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Button_Click", "Button_Over"})) << "five buttons, one entry each";
 }
 
 }  // namespace
