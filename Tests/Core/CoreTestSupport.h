@@ -68,7 +68,12 @@ inline constexpr int kCoreClassCount = 146
                                        // skew, snap, wide and full-screen panels, the shape and the scroll image.
                                        + 9
                                        // The mechanics-sound list and its entry.
-                                       + 2;
+                                       + 2
+                                       // The label base.
+                                       + 1
+                                       // The label classes: label, context, debug, dynamic, runtime-font and margin
+                                       // labels, text, comment label and label with background.
+                                       + 9;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
