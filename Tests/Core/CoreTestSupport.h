@@ -75,7 +75,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 1
                                        // The label classes: label, context, debug, dynamic, runtime-font and margin
                                        // labels, text, comment label and label with background.
-                                       + 9;
+                                       + 9
+                                       // The edit box.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
