@@ -113,19 +113,16 @@ class Picture:
 
 
 def main_menu():
+    # The title, the caption, the "PLAY" button and the name field are
+    # widgets of the menu's map drawn over this picture.
     picture = Picture(1024, 768)
     picture.vertical_gradient((18, 28, 84), (96, 44, 116))
     picture.disc(860, 300, 70, (240, 236, 214))
     picture.hill(200, 768, 360, 170, (28, 84, 52))
     picture.hill(760, 768, 420, 120, (36, 104, 60))
-    # The title band with the game's name.
+    # The band the title label is written on.
     picture.rect(0, 70, 1024, 200, (226, 176, 44))
     picture.rect(0, 196, 1024, 204, (150, 100, 20))
-    title = "DEMO"
-    picture.text((1024 - Picture.text_width(title, 14)) // 2, 86, title, 14, (70, 30, 20))
-    # Where the play button goes.
-    picture.rect(392, 420, 632, 512, (40, 150, 70))
-    picture.text((1024 - Picture.text_width("PLAY", 8)) // 2, 438, "PLAY", 8, (236, 246, 236))
     return picture
 
 
@@ -164,6 +161,24 @@ def menu_panel():
     return picture
 
 
+def menu_button(fill, frame, inset=0):
+    # The "PLAY" button's state pictures; the button writes its caption over
+    # them. The pressed one is drawn a little inset, as if pushed in.
+    width, height = 240, 92
+    picture = Picture(width, height, (20, 24, 30))
+    picture.rect(3 + inset, 3 + inset, width - 3 + inset, height - 3 + inset, frame)
+    picture.rect(8 + inset, 8 + inset, width - 8 + inset, height - 8 + inset, fill)
+    return picture
+
+
+def name_field():
+    # The box the player's name is typed into: dark, with a light frame.
+    width, height = 300, 52
+    picture = Picture(width, height, (200, 206, 226), alpha=True)
+    picture.rect(3, 3, width - 3, height - 3, (14, 18, 40, 236))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
@@ -171,6 +186,10 @@ def main():
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))
+    menu_button((40, 150, 70), (20, 90, 40)).save(os.path.join(GAME, "play_up.png"))
+    menu_button((70, 188, 100), (240, 204, 80)).save(os.path.join(GAME, "play_over.png"))
+    menu_button((28, 112, 52), (240, 204, 80), 3).save(os.path.join(GAME, "play_down.png"))
+    name_field().save(os.path.join(GAME, "name_field.png"))
 
 
 if __name__ == "__main__":
