@@ -14,7 +14,8 @@
 // Files: BaseLabel.cpp (class definition, fields, bound functions, setters,
 // getters), BaseLabelLayout.cpp (display text, layout pass, drawables),
 // BaseLabelPlacement.cpp (offsets, placing, bounds, width to text),
-// BaseLabelLifecycle.cpp (life cycle, change handling, effect, checks).
+// BaseLabelLifecycle.cpp (life cycle, change handling, effect),
+// BaseLabelChecks.cpp (font texts, the editor check, deprecated fields).
 // BaseLabelTyping.cpp defines StartTypingEffect.
 
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"

@@ -1,5 +1,5 @@
 // The label's life cycle: creation and loading, the per-frame work, change
-// handling, the effect, font texts and the editor checks.
+// handling and the hosted effect.
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Widgets/BaseLabel.h"

@@ -10,6 +10,7 @@
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/WidgetNames.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/FileContents.h"
@@ -147,6 +148,12 @@ bool LabelWorld::SaveAndReload(const std::string& fileName) {
 
 std::shared_ptr<CLBLabel> LabelWorld::Find(const std::string& name) const {
     return As<CLBLabel>(FindNamed(map->GetRoot(), name));
+}
+
+std::vector<std::string> LineTexts(const CBaseLabel& label) {
+    std::vector<std::string> texts;
+    for (const auto& line : label.GetLines()) texts.push_back(line->GetText());
+    return texts;
 }
 
 void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {

@@ -44,11 +44,39 @@ public:
     int GetLinesBuilt() const { return m_LinesBuilt; }
     void ResetLinesBuilt() { m_LinesBuilt = 0; }
     const std::vector<uint32_t>& GetBuiltStarts() const { return m_Starts; }
+    // Hosts the effect, as starting an effect does.
+    void Host(std::unique_ptr<CLabelEffect> effect) {
+        m_Effect = std::move(effect);
+        m_Effect->Start(*this);
+    }
 
 private:
     std::weak_ptr<CBaseLabel> m_Next;
     int m_LinesBuilt = 0;
     std::vector<uint32_t> m_Starts;
+};
+
+// An effect that finishes after a number of updates and records what the
+// label asked of it.
+struct SEffectJournal {
+    int starts = 0;
+    int updates = 0;
+    int ends = 0;
+    bool destroyed = false;
+};
+class CLBCountingEffect : public CLabelEffect {
+public:
+    CLBCountingEffect(SEffectJournal& journal, int updatesToFinish)
+        : m_Journal(journal), m_UpdatesToFinish(updatesToFinish) {}
+    ~CLBCountingEffect() override { m_Journal.destroyed = true; }
+    void Start(CBaseLabel&) override { ++m_Journal.starts; }
+    void Update(CBaseLabel&, float) override { ++m_Journal.updates; }
+    bool IsFinished(CBaseLabel&) override { return m_Journal.updates >= m_UpdatesToFinish; }
+    void End(CBaseLabel&) override { ++m_Journal.ends; }
+
+private:
+    SEffectJournal& m_Journal;
+    int m_UpdatesToFinish;
 };
 
 // Fonts of the font script: DejaVu Sans Mono and DejaVu Sans at 20 pixels,
@@ -102,6 +130,9 @@ private:
     std::shared_ptr<ILocaleSystem> m_PreviousLocale;
     std::shared_ptr<IJSONManager> m_PreviousJson;
 };
+
+// The texts of the label's line drawables, in line order.
+std::vector<std::string> LineTexts(const CBaseLabel& label);
 
 // Sets a field from its text form, as a map file does, and tells the object.
 void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
