@@ -21,6 +21,8 @@
 #include <vector>
 
 namespace labelclasses {
+
+using namespace zk;
 namespace {
 
 const std::string kCaptionDescription =

@@ -133,3 +133,29 @@ TEST(LCMargin, ATextThatCanNeverFitStopsWithOneWarning) {
 
 }  // namespace
 }  // namespace labelclasses
+
+namespace labelclasses {
+namespace {
+
+TEST(LCMargin, AMissingFontLaysOutNothingAndACutCharacterIsDropped) {
+    LabelWorld world;
+    auto label = MakeLabel(world, 400.0f, 3.0f, "0.2");
+    ASSERT_TRUE(label);
+    SetField(*label, "Font Name", "NoSuchFont");
+    label->SetTranslatedCaption("abc");
+    LabelWorld::Frames(world.map, 3);
+    EXPECT_TRUE(label->GetLines().empty());
+    EXPECT_FLOAT_EQ(label->GetShrinkFactor(), 1.0f);
+
+    // The font comes back; a caption ending in the first byte of a two-byte
+    // character shows what is whole.
+    SetField(*label, "Font Name", "Default");
+    label->SetTranslatedCaption("ab\xC3");
+    LabelWorld::Frames(world.map, 1);
+    ASSERT_EQ(label->GetLines().size(), 1u);
+    EXPECT_FALSE(label->IsLayoutDirty());
+    EXPECT_NEAR(label->GetLines()[0]->GetTextWidth(), 2.0f * world.MonoAdvance(), 1.0f);
+}
+
+}  // namespace
+}  // namespace labelclasses

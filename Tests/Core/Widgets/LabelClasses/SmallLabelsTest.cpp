@@ -137,6 +137,7 @@ TEST(LCText, TheEmptyParagraphListLeavesTheLabelsPlacement) {
         SetField(*each, "Height", "300");
         SetField(*each, "Line Spacing", "3");
     }
+    text->GetLineCount();
     SetField(*text, "Paragraph Spacing", "12");
     EXPECT_FALSE(text->IsLayoutDirty());
     EXPECT_TRUE(text->IsPositionsDirty()) << "only placed again";
@@ -145,6 +146,7 @@ TEST(LCText, TheEmptyParagraphListLeavesTheLabelsPlacement) {
         SetField(*text, "Vertical Align", align);
         SetField(*label, "Vertical Align", align);
         ASSERT_EQ(text->GetLineCount(), 4u);
+        ASSERT_EQ(label->GetLineCount(), 4u);
         for (unsigned i = 0; i < 5; ++i) EXPECT_EQ(text->GetLineOffsetY(i), label->GetLineOffsetY(i)) << i;
     }
     EXPECT_TRUE(text->GetParagraphs().empty());
@@ -155,13 +157,13 @@ TEST(LCText, AFilledParagraphListMovesEachLineByTheSpacingOfTheBreaksAboveIt) {
     LabelWorld world;
     auto text = world.Add<CLCParagraphText>("Paragraphs");
     ASSERT_TRUE(text);
-    // "one" and "two" share a paragraph; two breaks lead to "four".
-    text->SetTranslatedCaption("one two\n\nfour");
+    // "one" and "two" share the first paragraph.
+    text->SetTranslatedCaption("one two\nthree\nfour");
     SetField(*text, "Width", std::to_string(3.5f * world.MonoAdvance()));
     SetField(*text, "Height", "300");
     SetField(*text, "Paragraph Spacing", "12");
     SetField(*text, "Vertical Align", "1");
-    ASSERT_EQ(LineTexts(*text), (std::vector<std::string>{"one", "two", "", "four"}));
+    ASSERT_EQ(LineTexts(*text), (std::vector<std::string>{"one", "two", "three", "four"}));
     ASSERT_EQ(text->GetParagraphs(), (std::vector<int32_t>{0, 0, 1, 2}));
     const float step = static_cast<float>(static_cast<int>(text->GetLineHeight() + 0.5f));
     const float tops[] = {0.0f, step, 2 * step + 12, 3 * step + 24};
