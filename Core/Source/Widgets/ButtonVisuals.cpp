@@ -11,6 +11,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zk {

@@ -6,7 +6,9 @@
 // textures, DejaVu Sans declared in a font script and a dictionary. The
 // renderer is the null back end reading the game's files and the root's
 // fonts; the pointer goes through the real input stack; the cursor is the
-// real cursor service.
+// real cursor service; the project's mechanics-sound list names generated
+// WAV files for "Button_Over" and "Button_Click", played on SDL's audio
+// device (the dummy driver under the tests' environment).
 
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace zk {
+class IAudioDevice;
+class IFileSystem;
 class CLowLevelInput;
 class CHUD;
 class ILocaleSystem;
@@ -58,9 +62,26 @@ inline constexpr float kButtonHeight = 40.0f;
 inline const char* kCaptionKey = "MENU_PLAY";
 inline const char* kCaptionText = "Play the game";
 
-class ButtonGame : public projecttest::ProjectGame {
+// SDL's audio device as the engine creates it. A base of the game listed
+// before the project, so that it outlives the game's sound manager.
+class BTAudio {
 public:
-    ButtonGame();
+    BTAudio();
+    ~BTAudio();
+    bool OpenAudio(const std::shared_ptr<IFileSystem>& files);
+    bool IsAudioOpen() const { return m_AudioDevice != nullptr; }
+
+private:
+    void* m_AudioWindow = nullptr;
+    bool m_AudioVideo = false;
+    std::shared_ptr<IAudioDevice> m_AudioDevice;
+};
+
+class ButtonGame : private BTAudio, public projecttest::ProjectGame {
+public:
+    // toolHierarchy: the project and its maps open as the tools open them,
+    // with an empty mechanics-sound list.
+    explicit ButtonGame(bool toolHierarchy = false);
     ~ButtonGame();
 
     std::shared_ptr<CHierarchy> Menu() const { return Current(); }
@@ -71,6 +92,8 @@ public:
     CLowLevelInput& Low();
     // The pointer moves there and the frame runs.
     void PointTo(const vec2& position);
+
+    using BTAudio::IsAudioOpen;
 
     std::shared_ptr<ILocaleSystem> locale;
 
@@ -95,7 +118,7 @@ private:
         vec2 cursor{-50, -50};
     };
 
-    void WriteFiles();
+    void WriteFiles(bool toolHierarchy);
     void UseRendererWithFontsAndFiles();
 
     std::shared_ptr<Source> m_Source = std::make_shared<Source>();

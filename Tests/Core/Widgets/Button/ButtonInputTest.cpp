@@ -8,6 +8,7 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Services/Services.h"
 #include "Tests/Core/Widgets/Button/ButtonGame.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -81,6 +82,24 @@ TEST_F(BTInput, TheCursorContextTextReachesTheHud) {
     game.PointTo({250, 250});
     EXPECT_TRUE(hud->IsCursorContextTextShown());
     EXPECT_EQ(hud->GetCursorContextText(), "kept");
+}
+
+TEST_F(BTInput, FontTextsPairTheContextTextWithTheGamepadsFonts) {
+    std::shared_ptr<CButton> cursored = game.Button("Cursored");
+    ASSERT_TRUE(cursored);
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    Pairs gathered;
+    cursored->GatherFontTexts(gathered);
+    // The button's own texts in its font; the HUD has no context label yet.
+    EXPECT_EQ(gathered, (Pairs{{"Default", ""}, {"Default", "MENU_HINT"}}));
+    std::shared_ptr<CProject_GamepadInput> gamepad = CProject_GamepadInput::GetInstance();
+    ASSERT_TRUE(gamepad);
+    gamepad->AddLabelFontName("Caption");
+    gamepad->AddLabelFontName("Small");
+    gathered.clear();
+    cursored->GatherFontTexts(gathered);
+    EXPECT_EQ(gathered,
+              (Pairs{{"Default", ""}, {"Default", "MENU_HINT"}, {"Caption", "MENU_HINT"}, {"Small", "MENU_HINT"}}));
 }
 
 TEST_F(BTInput, ARightClickRunsOnlyTheWidgetsClickHandlingAndATouchClickNothing) {
