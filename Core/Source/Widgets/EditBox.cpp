@@ -64,9 +64,9 @@ bool CEditBox::DeclareFields(const ClassTypeInfoPtr& type) {
     active.Description("Specifies if the control is active.");
     FieldDeclaration pixelWidth = fields.Field("Pixel Width", &C::m_PixelWidth);
     pixelWidth.Description("When this flag is set, the width is expressed in pixels.");
-    FieldDeclaration horizontal = fields.Field("Horizontal Align", &C::m_HorizontalAlign, kFieldNamedValues);
+    FieldDeclaration horizontal = fields.Field(kHorizontalAlignField.c_str(), &C::m_HorizontalAlign, kFieldNamedValues);
     horizontal.DropDown(nullptr).Description("Select desired horizontal alignment from the drop-down list.");
-    FieldDeclaration vertical = fields.Field("Vertical Align", &C::m_VerticalAlign, kFieldNamedValues);
+    FieldDeclaration vertical = fields.Field(kVerticalAlignField.c_str(), &C::m_VerticalAlign, kFieldNamedValues);
     vertical.DropDown(nullptr).Description("Select desired vertical alignment from the drop-down list.");
     fields.Field("Runtime font", &C::m_RuntimeFont).Description("Generate font textures in runtime.");
     for (const char* event : {"OnAccept", "OnCancel"})

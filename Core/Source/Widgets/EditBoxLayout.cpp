@@ -4,6 +4,7 @@
 #include "Core/Source/Widgets/EditBox.h"
 
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
+#include "Core/Source/Widgets/TextAlignment.h"
 #include "Core/Source/Widgets/WidgetNames.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
@@ -13,11 +14,6 @@
 namespace zk {
 
 namespace {
-
-// The alignment values the box places by (the labels' numbering).
-constexpr int32_t kAlignRight = 1;
-constexpr int32_t kAlignCenter = 2;
-constexpr int32_t kAlignBottom = 3;
 
 // Removes the last code point (a stray byte counts as one).
 void DropLastCharacter(std::string& text) {
@@ -62,15 +58,17 @@ void CEditBox::LayoutText() {
     }
     const float textWidth = m_TextGfx->GetTextWidth();
     const float textHeight = m_TextGfx->GetTextHeight();
+    // Horizontal: Right, Center, else left; vertical: Center, Bottom, else
+    // top (None, Top and Justify alike).
     float x = 0.0f;
-    if (m_HorizontalAlign == kAlignCenter)
+    if (m_HorizontalAlign == EHorizontalAlign::Center)
         x = (GetWidth() - textWidth) * 0.5f;
-    else if (m_HorizontalAlign == kAlignRight)
+    else if (m_HorizontalAlign == EHorizontalAlign::Right)
         x = GetWidth() - textWidth;
     float y = 0.0f;
-    if (m_VerticalAlign == kAlignCenter)
+    if (m_VerticalAlign == EVerticalAlign::Center)
         y = (GetHeight() - textHeight) * 0.5f;
-    else if (m_VerticalAlign == kAlignBottom)
+    else if (m_VerticalAlign == EVerticalAlign::Bottom)
         y = GetHeight() - textHeight;
     m_TextGfx->SetTransform(Matrix4::MakeTranslation(x, y, 0.0f));
     if (!m_CaretGfx) return;

@@ -32,13 +32,9 @@ bool ContainsCodePoint(const std::string& text, uint32_t codePoint) {
 }  // namespace
 
 bool CEditBox::IsInTopDialog() {
-    CHierarchyObject* dialog = CHierarchyObject::From(GetParent());
-    while (dialog && !dialog->IsKindOf(CDialog::GetStaticTypeInfo().get()))
-        dialog = CHierarchyObject::From(dialog->GetParent());
+    std::shared_ptr<CDialog> dialog = FindParentDialog();
     CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!dialog || !hierarchy) return false;
-    std::shared_ptr<CDialog> top = hierarchy->GetTopDialog();
-    return top && static_cast<CHierarchyObject*>(top.get()) == dialog;
+    return dialog && hierarchy && hierarchy->GetTopDialog() == dialog;
 }
 
 bool CEditBox::TakesKeyboardInput() { return m_Active && IsVisible() && IsInTopDialog(); }

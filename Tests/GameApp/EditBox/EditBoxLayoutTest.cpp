@@ -8,6 +8,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 #include "Tests/GameApp/EditBox/EBRoad.h"
+#include "Tests/GameApp/EditBox/EditBoxWorld.h"
 
 namespace editboxtest {
 namespace {
@@ -157,6 +158,24 @@ TEST_F(EBLayout, FontsAnswerAndAMissingFontRefusesARuntimeBox) {
     box->SetFontName("Sans");
     Type("a");
     EXPECT_EQ(box->GetText(), "a");
+}
+
+TEST(EBEditor, TheCaretBlinksByFixedStepsAndNoTextInputIsAsked) {
+    EBWorld world(true);
+    ASSERT_TRUE(world.Ready());
+    ASSERT_TRUE(world.map->IsEditorMode());
+    std::shared_ptr<zk::CEditBox> box = world.Box("LooseBox");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->HasInputTargets());
+    box->SetActive(true);
+    // Whatever the frame time, each update counts 0.05 s.
+    for (int i = 0; i < 9; ++i) box->Update(3.0f);
+    EXPECT_NEAR(box->GetBlinkTimer(), 0.45f, 1e-5f);
+    EXPECT_TRUE(box->IsCaretShown());
+    box->Update(3.0f);
+    box->Update(3.0f);
+    EXPECT_FALSE(box->IsCaretShown());
+    EXPECT_NEAR(box->GetBlinkTimer(), 0.05f, 1e-5f);
 }
 
 }  // namespace

@@ -199,6 +199,33 @@ TEST_F(EBRoad, OnlyTheTopmostDialogsBoxTakesKeys) {
     EXPECT_EQ(loose->GetText(), "");
 }
 
+TEST_F(EBRoad, ABoxOutsideTheInputHierarchyHearsCharactersAndKeysOnce) {
+    // A second map that the input does not walk: its boxes hear only as
+    // registered character receivers.
+    std::shared_ptr<zk::CHierarchy> other = world->LoadCopy();
+    ASSERT_TRUE(other);
+    EBWorld::ShowBothDialogsIn(other);
+    std::shared_ptr<CEditBox> outside = EBWorld::BoxIn(other, "UpperBox");
+    ASSERT_TRUE(outside);
+    outside->SetActive(true);
+    Type("p");
+    Type("q");
+    Press(SDLK_LEFT, SDL_SCANCODE_LEFT);
+    Press(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(outside->GetText(), "q");
+    EXPECT_EQ(outside->GetCaretPosition(), 0);
+    // With the walked map's top box active as well, that one takes them and
+    // the receiver behind it hears nothing.
+    std::shared_ptr<CEditBox> inside = Upper();
+    ASSERT_TRUE(inside);
+    Type("r");
+    Press(SDLK_END, SDL_SCANCODE_END);
+    EXPECT_EQ(inside->GetText(), "r");
+    EXPECT_EQ(outside->GetText(), "q");
+    EXPECT_EQ(outside->GetCaretPosition(), 0);
+    other->Finalize();
+}
+
 TEST_F(EBRoad, ActivationPutsTheCaretAtTheEndAndBlinks) {
     std::shared_ptr<CEditBox> box = Box("UpperBox");
     ASSERT_TRUE(box);

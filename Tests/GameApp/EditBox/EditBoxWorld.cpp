@@ -53,7 +53,7 @@ zk::CHierarchyObject* FindNamed(const std::shared_ptr<zk::CHierarchy>& hierarchy
 
 }  // namespace
 
-EBWorld::EBWorld() : m_PreviousLocale(zk::GetLocaleSystem()) {
+EBWorld::EBWorld(bool editor) : m_PreviousLocale(zk::GetLocaleSystem()) {
     if (!WriteGame()) return;
     m_Config = std::make_shared<zk::CConfig>(m_Folder.Path("missing-options.ini").c_str());
     m_Config->SetString("FileSystem.RootPaths", m_Folder.Path("Game"));
@@ -72,10 +72,10 @@ EBWorld::EBWorld() : m_PreviousLocale(zk::GetLocaleSystem()) {
     if (!root || !root->LoadFontScriptFile("edit.morlfont", "en", 1.0f, false, false)) return;
     m_Renderer = std::make_unique<ZarnelTest::CEngineRendererScope>(m_FileSystem, ZarnelTest::SRendererWindow{}, root);
     if (!m_Renderer->IsCreated()) return;
-    const std::string path = m_Folder.Path("Game/edit.morlmap");
-    if (!WriteMap(path)) return;
-    map = zk::CMorl::Morl()->CreateHierarchy(false, false);
-    m_Ready = map && map->Load(path, true);
+    m_MapPath = m_Folder.Path("Game/edit.morlmap");
+    if (!WriteMap(m_MapPath)) return;
+    map = zk::CMorl::Morl()->CreateHierarchy(editor, false);
+    m_Ready = map && map->Load(m_MapPath, true);
 }
 
 EBWorld::~EBWorld() {
@@ -124,19 +124,24 @@ bool EBWorld::WriteMap(const std::string& path) {
     return saved;
 }
 
-std::shared_ptr<zk::CEditBox> EBWorld::Box(const std::string& name) const {
-    zk::CHierarchyObject* object = FindNamed(map, name);
+std::shared_ptr<zk::CEditBox> EBWorld::BoxIn(const std::shared_ptr<zk::CHierarchy>& in, const std::string& name) {
+    zk::CHierarchyObject* object = FindNamed(in, name);
     return object ? zk::rtti_pointer_cast<zk::CEditBox>(object->GetSelf()) : nullptr;
 }
 
-std::shared_ptr<zk::CDialog> EBWorld::Dialog(const std::string& name) const {
-    zk::CHierarchyObject* object = FindNamed(map, name);
+std::shared_ptr<zk::CDialog> EBWorld::DialogIn(const std::shared_ptr<zk::CHierarchy>& in, const std::string& name) {
+    zk::CHierarchyObject* object = FindNamed(in, name);
     return object ? zk::rtti_pointer_cast<zk::CDialog>(object->GetSelf()) : nullptr;
 }
 
-void EBWorld::ShowBothDialogs() const {
-    map->ShowDialog(Dialog("Lower"), 0.0f);
-    map->ShowDialog(Dialog("Upper"), 0.0f);
+void EBWorld::ShowBothDialogsIn(const std::shared_ptr<zk::CHierarchy>& in) {
+    in->ShowDialog(DialogIn(in, "Lower"), 0.0f);
+    in->ShowDialog(DialogIn(in, "Upper"), 0.0f);
+}
+
+std::shared_ptr<zk::CHierarchy> EBWorld::LoadCopy() const {
+    std::shared_ptr<zk::CHierarchy> copy = zk::CMorl::Morl()->CreateHierarchy(false, false);
+    return copy && copy->Load(m_MapPath, true) ? copy : nullptr;
 }
 
 void EBWorld::Dispatch() { zk::DispatchPendingEvents(); }

@@ -30,16 +30,22 @@ inline constexpr const char* kNoVowelsKey = "EB_NO_VOWELS";  // "aeiou"
 
 class EBWorld {
 public:
-    EBWorld();
+    // editor: the map is loaded as the editor opens it.
+    explicit EBWorld(bool editor = false);
     ~EBWorld();
     EBWorld(const EBWorld&) = delete;
     EBWorld& operator=(const EBWorld&) = delete;
 
     bool Ready() const { return m_Ready; }
-    std::shared_ptr<zk::CEditBox> Box(const std::string& name) const;
-    std::shared_ptr<zk::CDialog> Dialog(const std::string& name) const;
+    std::shared_ptr<zk::CEditBox> Box(const std::string& name) const { return BoxIn(map, name); }
+    std::shared_ptr<zk::CDialog> Dialog(const std::string& name) const { return DialogIn(map, name); }
+    static std::shared_ptr<zk::CEditBox> BoxIn(const std::shared_ptr<zk::CHierarchy>& in, const std::string& name);
+    static std::shared_ptr<zk::CDialog> DialogIn(const std::shared_ptr<zk::CHierarchy>& in, const std::string& name);
     // Shows "Lower", then "Upper" above it, at once.
-    void ShowBothDialogs() const;
+    void ShowBothDialogs() const { ShowBothDialogsIn(map); }
+    static void ShowBothDialogsIn(const std::shared_ptr<zk::CHierarchy>& in);
+    // The same map file loaded into a second hierarchy.
+    std::shared_ptr<zk::CHierarchy> LoadCopy() const;
     // Runs what the boxes posted to the main thread.
     static void Dispatch();
 
@@ -55,6 +61,7 @@ private:
     std::shared_ptr<zk::CFileSystem> m_FileSystem;
     std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
     std::unique_ptr<ZarnelTest::CEngineRendererScope> m_Renderer;
+    std::string m_MapPath;
     bool m_Ready = false;
 };
 
