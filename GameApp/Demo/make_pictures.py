@@ -113,8 +113,8 @@ class Picture:
 
 
 def main_menu():
-    # The title, the caption, the "PLAY" button and the name field are
-    # widgets of the menu's map drawn over this picture.
+    # The title, the caption and the "PLAY" button are widgets of the menu's
+    # map drawn over this picture.
     picture = Picture(1024, 768)
     picture.vertical_gradient((18, 28, 84), (96, 44, 116))
     picture.disc(860, 300, 70, (240, 236, 214))
@@ -152,12 +152,16 @@ def button(width, height, words, colour):
 
 def menu_panel():
     # The in-game menu: a dark, slightly see-through box with a light frame.
-    width, height = 400, 240
+    # The "Your name" caption and the name box are widgets of the dialog
+    # placed over the field area drawn here.
+    width, height = 400, 300
     picture = Picture(width, height, (230, 220, 170), alpha=True)
     picture.rect(6, 6, width - 6, height - 6, (16, 20, 40, 224))
-    picture.text((width - Picture.text_width("PAUSED", 8)) // 2, 56, "PAUSED", 8, (240, 220, 120))
+    picture.text((width - Picture.text_width("PAUSED", 8)) // 2, 28, "PAUSED", 8, (240, 220, 120))
+    picture.rect(50, 136, 350, 188, (200, 206, 226))
+    picture.rect(53, 139, 347, 185, (14, 18, 40))
     hint = "ESC TO RESUME"
-    picture.text((width - Picture.text_width(hint, 4)) // 2, 156, hint, 4, (220, 226, 240))
+    picture.text((width - Picture.text_width(hint, 4)) // 2, 236, hint, 4, (220, 226, 240))
     return picture
 
 
@@ -171,14 +175,6 @@ def menu_button(fill, frame, inset=0):
     return picture
 
 
-def name_field():
-    # The box the player's name is typed into: dark, with a light frame.
-    width, height = 300, 52
-    picture = Picture(width, height, (200, 206, 226), alpha=True)
-    picture.rect(3, 3, width - 3, height - 3, (14, 18, 40, 236))
-    return picture
-
-
 def main():
     os.makedirs(GAME, exist_ok=True)
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
@@ -189,7 +185,6 @@ def main():
     menu_button((40, 150, 70), (20, 90, 40)).save(os.path.join(GAME, "play_up.png"))
     menu_button((70, 188, 100), (240, 204, 80)).save(os.path.join(GAME, "play_over.png"))
     menu_button((28, 112, 52), (240, 204, 80), 3).save(os.path.join(GAME, "play_down.png"))
-    name_field().save(os.path.join(GAME, "name_field.png"))
 
 
 if __name__ == "__main__":
