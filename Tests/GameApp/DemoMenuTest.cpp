@@ -1,10 +1,9 @@
 // The demo's main menu tried as a new player tries it, in the real
 // application beside this program: the title, the caption and the button's
 // caption are drawn in their fonts (read back from the presented frame), the
-// name box is there and receives characters, the "PLAY" button lights up
-// under the pointer with its "over" sound, and its click plays the click
-// sound and switches to the courtyard. (The box takes keys only inside the
-// topmost dialog, which the menu does not show yet.)
+// "PLAY" button lights up under the pointer with its "over" sound, and its
+// click plays the click sound and switches to the courtyard. (The name box
+// is in the in-game menu: DemoNameTest.cpp.)
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -17,7 +16,6 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Button.h"
-#include "Core/Source/Widgets/EditBox.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 #include "platform/shell/Window.h"
 
@@ -47,7 +45,6 @@ struct Area {
 constexpr Area kTitleArea{0, 70, 1024, 196};
 constexpr Area kCaptionArea{0, 222, 1024, 262};
 constexpr Area kButtonFill{400, 428, 624, 504};  // inside the pictures' frames
-constexpr Area kNameArea{376, 586, 648, 626};
 // A point of the button's fill left of its caption.
 constexpr int kFillX = 404, kFillY = 466;
 
@@ -71,14 +68,13 @@ int Count(const HostTest::PresentedFrame& frame, const Area& area, Test test) {
 }
 
 // Text pixels of the frame in each area: the title's dark brown on the gold
-// band, light caption and name pixels on the sky and the field, the button
-// caption's light green on its fill.
+// band, light caption pixels on the sky, the button caption's light green on
+// its fill.
 struct TextPixels {
     bool read = false;
     int title = 0;
     int caption = 0;
     int button = 0;
-    int name = 0;
     uint32_t fill = 0;
 };
 
@@ -90,7 +86,6 @@ TextPixels ReadTextPixels() {
     pixels.title = Count(frame, kTitleArea, [](uint32_t c) { return Near(c, 70, 30, 20, 24); });
     pixels.caption = Count(frame, kCaptionArea, IsLight);
     pixels.button = Count(frame, kButtonFill, [](uint32_t c) { return Near(c, 236, 246, 236, 16); });
-    pixels.name = Count(frame, kNameArea, IsLight);
     pixels.fill = frame.At(kFillX, kFillY) & 0xFFFFFFu;
     return pixels;
 }
@@ -116,9 +111,6 @@ struct Seen {
     bool gaveUp = false;
     TextPixels menu;
     TextPixels over;
-    // The name box: active and a character receiver of the input.
-    bool boxActive = false;
-    bool boxReceives = false;
     bool pointerOver = false;
     bool overSoundPlayed = false;
     // The click sound: the entry kept the instance the sound manager played,
@@ -179,10 +171,6 @@ private:
                 // The fonts are made on the first frames; a player looks a while.
                 if (m_Passes < 30 || CurrentNodeName(project) != "MainMenu") return true;
                 m_Seen.menu = ReadTextPixels();
-                if (std::shared_ptr<zk::CEditBox> box = FindInCurrentMap<zk::CEditBox>(project, "NameBox")) {
-                    m_Seen.boxActive = box->IsActive();
-                    m_Seen.boxReceives = box->HasInputTargets();
-                }
                 PushMotion(kPlayX, kPlayY);
                 Enter(State::Hover);
                 return true;
@@ -246,16 +234,11 @@ TEST(DemoMenu, CaptionsShowAndPlayLightsUpSoundsAndSwitches) {
     ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";
 
     // The captions are drawn: text pixels where the labels and the button
-    // write, none of them in the empty name box yet.
+    // write.
     ASSERT_TRUE(seen.menu.read && seen.over.read) << "the renderer read its window back";
     EXPECT_GT(seen.menu.title, 3000) << "the title \"DEMO\" in its dark brown on the band";
     EXPECT_GT(seen.menu.caption, 800) << "the caption line under the band";
     EXPECT_GT(seen.menu.button, 600) << "\"PLAY\" on the button";
-    EXPECT_LT(seen.menu.name, 120) << "at most the caret in the empty name box";
-
-    // The name box is there, active and receiving characters.
-    EXPECT_TRUE(seen.boxActive);
-    EXPECT_TRUE(seen.boxReceives);
 
     // Under the pointer the button shows its "over" picture and plays its
     // "over" sound; the click plays the click sound and switches.

@@ -205,7 +205,7 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(text, "Full");
 
     // Both workbooks of the "windows" profile's dictionary list read; the
-    // first names the game and holds the main menu's texts.
+    // first names the game and holds the menus' texts.
     const struct {
         const char* file;
         size_t entries;
@@ -239,11 +239,10 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     }
 }
 
-// The menu's title and caption lines, its button and its name prompt and
-// field draw over the picture (design coordinates).
+// The menu's title and caption lines and its button draw over the picture
+// (design coordinates).
 bool InMenuWidget(int x, int y) {
-    const int widgets[][4] = {
-        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {362, 540, 662, 576}, {362, 580, 662, 632}};
+    const int widgets[][4] = {{0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}};
     for (const auto& w : widgets)
         if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
     return false;
