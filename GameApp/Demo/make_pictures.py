@@ -113,19 +113,16 @@ class Picture:
 
 
 def main_menu():
+    # The title, the caption and the "PLAY" button are widgets of the menu's
+    # map drawn over this picture.
     picture = Picture(1024, 768)
     picture.vertical_gradient((18, 28, 84), (96, 44, 116))
     picture.disc(860, 300, 70, (240, 236, 214))
     picture.hill(200, 768, 360, 170, (28, 84, 52))
     picture.hill(760, 768, 420, 120, (36, 104, 60))
-    # The title band with the game's name.
+    # The band the title label is written on.
     picture.rect(0, 70, 1024, 200, (226, 176, 44))
     picture.rect(0, 196, 1024, 204, (150, 100, 20))
-    title = "DEMO"
-    picture.text((1024 - Picture.text_width(title, 14)) // 2, 86, title, 14, (70, 30, 20))
-    # Where the play button goes.
-    picture.rect(392, 420, 632, 512, (40, 150, 70))
-    picture.text((1024 - Picture.text_width("PLAY", 8)) // 2, 438, "PLAY", 8, (236, 246, 236))
     return picture
 
 
@@ -155,12 +152,26 @@ def button(width, height, words, colour):
 
 def menu_panel():
     # The in-game menu: a dark, slightly see-through box with a light frame.
-    width, height = 400, 240
+    # The "Your name" caption and the name box are widgets of the dialog
+    # placed over the field area drawn here.
+    width, height = 400, 300
     picture = Picture(width, height, (230, 220, 170), alpha=True)
     picture.rect(6, 6, width - 6, height - 6, (16, 20, 40, 224))
-    picture.text((width - Picture.text_width("PAUSED", 8)) // 2, 56, "PAUSED", 8, (240, 220, 120))
+    picture.text((width - Picture.text_width("PAUSED", 8)) // 2, 28, "PAUSED", 8, (240, 220, 120))
+    picture.rect(50, 136, 350, 188, (200, 206, 226))
+    picture.rect(53, 139, 347, 185, (14, 18, 40))
     hint = "ESC TO RESUME"
-    picture.text((width - Picture.text_width(hint, 4)) // 2, 156, hint, 4, (220, 226, 240))
+    picture.text((width - Picture.text_width(hint, 4)) // 2, 236, hint, 4, (220, 226, 240))
+    return picture
+
+
+def menu_button(fill, frame, inset=0):
+    # The "PLAY" button's state pictures; the button writes its caption over
+    # them. The pressed one is drawn a little inset, as if pushed in.
+    width, height = 240, 92
+    picture = Picture(width, height, (20, 24, 30))
+    picture.rect(3 + inset, 3 + inset, width - 3 + inset, height - 3 + inset, frame)
+    picture.rect(8 + inset, 8 + inset, width - 8 + inset, height - 8 + inset, fill)
     return picture
 
 
@@ -171,6 +182,9 @@ def main():
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))
+    menu_button((40, 150, 70), (20, 90, 40)).save(os.path.join(GAME, "play_up.png"))
+    menu_button((70, 188, 100), (240, 204, 80)).save(os.path.join(GAME, "play_over.png"))
+    menu_button((28, 112, 52), (240, 204, 80), 3).save(os.path.join(GAME, "play_down.png"))
 
 
 if __name__ == "__main__":

@@ -46,8 +46,8 @@ constexpr int kStepLimit = 300;
 // Passes the window stays in its size or move.
 constexpr int kSizeMovePasses = 5;
 
-// Where the demo's in-game menu sits (its dialogs map: a 400 x 240 picture
-// at 312, 264): a point of its light frame and one of its dark body, and a
+// Where the demo's in-game menu sits (its dialogs map: a 400 x 300 picture
+// at 312, 234): a point of its light frame and one of its dark body, and a
 // point of the courtyard well away from it.
 constexpr int kMenuFrameX = 315, kMenuFrameY = 384;
 constexpr int kMenuBodyX = 332, kMenuBodyY = 284;

@@ -478,17 +478,31 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     };
     // Points that a crop or a widened copy moves: the moon's centre and its
     // left and right rims, the window's right edge beside it (sky, not moon),
-    // the top band, the title's first stroke and the button's corners.
-    const int points[][2] = {{860, 300}, {795, 300}, {925, 300}, {1020, 300}, {1023, 10}, {512, 5},
-                             {355, 130}, {395, 425}, {628, 508}, {0, 767},    {1023, 767}};
+    // the top band, the title band's left end and the hills at the corners.
+    const int points[][2] = {{860, 300}, {795, 300}, {925, 300}, {1020, 300}, {1023, 10},
+                             {512, 5},   {20, 130},  {20, 199},  {0, 767},    {1023, 767}};
     for (const auto& point : points)
         EXPECT_TRUE(near(at(pixels, point[0], point[1]), at(menu, point[0], point[1])))
             << "at " << point[0] << "," << point[1];
-    // And the whole picture: almost every pixel as in the menu picture.
-    size_t differing = 0;
+    // And the whole picture outside the menu's widgets (the title and caption
+    // lines, the button, the name prompt and field, which draw over it):
+    // almost every pixel as in the menu picture.
+    const int widgets[][4] = {
+        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {362, 540, 662, 576}, {362, 580, 662, 632}};
+    auto covered = [&widgets](int x, int y) {
+        for (const auto& w : widgets)
+            if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
+        return false;
+    };
+    size_t compared = 0, differing = 0;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) differing += !near(at(pixels, x, y), at(menu, x, y));
-    EXPECT_LT(differing, size_t(width) * size_t(height) / 100);
+        for (int x = 0; x < width; ++x) {
+            if (covered(x, y)) continue;
+            ++compared;
+            differing += !near(at(pixels, x, y), at(menu, x, y));
+        }
+    EXPECT_GT(compared, size_t(width) * size_t(height) / 2);
+    EXPECT_LT(differing, compared / 100);
     stbi_image_free(pixels);
     stbi_image_free(menu);
 }

@@ -10,7 +10,9 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zk {
 
@@ -29,6 +31,13 @@ float CaptionShareY(int32_t align) {
 
 // Half up, then toward zero: -2.7 gives -2, 2.5 gives 3.
 float RoundCaptionCoordinate(float value) { return std::trunc(value + 0.5f); }
+
+// Drawables are drawn in list order (the pre-render walk numbers them every
+// frame): the caption, made at Initialize, goes after images made later.
+void MoveToEnd(std::vector<std::shared_ptr<IGfxObject2D>>& list, const std::shared_ptr<IGfxObject2D>& gfx) {
+    auto it = std::find(list.begin(), list.end(), gfx);
+    if (it != list.end()) std::rotate(it, it + 1, list.end());
+}
 
 }  // namespace
 
@@ -109,6 +118,7 @@ void CButton::UpdateImage(std::shared_ptr<IGfxImage2D>& image, const std::string
     image->SetColor(ImageTint());
     image->SetSize(GetWidth(), GetHeight());
     image->SetOrder(static_cast<uint32_t>(GetRenderOrder()));
+    if (m_CaptionText) MoveToEnd(m_Gfx, m_CaptionText);
     RefreshStateImage();
 }
 

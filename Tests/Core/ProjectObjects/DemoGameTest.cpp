@@ -205,11 +205,11 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(text, "Full");
 
     // Both workbooks of the "windows" profile's dictionary list read; the
-    // first names the game.
+    // first names the game and holds the menus' texts.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 1}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 5}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -237,6 +237,15 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
         EXPECT_EQ(picture.width, expected.width) << expected.file;
         EXPECT_EQ(picture.height, expected.height) << expected.file;
     }
+}
+
+// The menu's title and caption lines and its button draw over the picture
+// (design coordinates).
+bool InMenuWidget(int x, int y) {
+    const int widgets[][4] = {{0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}};
+    for (const auto& w : widgets)
+        if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
+    return false;
 }
 
 TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
@@ -298,7 +307,7 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
             // The screen pixel's centre in design space.
             const int px = int((sx + 0.5f) * 1024.0f / kScreenWidth);
             const int py = int((sy + 0.5f) * 768.0f / kScreenHeight);
-            if (!IsFlat(picture, px, py)) continue;
+            if (!IsFlat(picture, px, py) || InMenuWidget(px, py)) continue;
             const Rgb expected = picture.At(px, py);
             const uint32_t argb = frame[size_t(sy) * size_t(width) + size_t(sx)];
             const Rgb shown{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};

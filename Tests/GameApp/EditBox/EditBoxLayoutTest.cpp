@@ -3,6 +3,7 @@
 // clamped, the caret stands half a bar left of its character boundary, and
 // the alignments.
 
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"

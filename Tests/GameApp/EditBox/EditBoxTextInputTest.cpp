@@ -4,6 +4,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
+#include "GameApp/Source/DesktopInputSource.h"
 #include "Tests/GameApp/EditBox/EBRoad.h"
 
 #include <vector>

@@ -87,13 +87,14 @@ TEST_F(ConsoleRequests, ExitPostsOneQuitMessageAndReturns) {
 TEST_F(ConsoleRequests, CdmEntersTheWidgetUnderAPoint) {
     ASSERT_TRUE(game.Start());
     game.RunFrames(1);
-    // The main menu's play switcher covers 392:420 to 632:512. The lexer
-    // splits numbers from punctuation, so the point is one quoted word.
-    EXPECT_EQ(RunLine("cdm \"500:460\"", game.project), (Lines{"cdm: Entered 'Play'"}));
+    // The main menu's play button covers 392:420 to 632:512 (over its hidden
+    // switcher). The lexer splits numbers from punctuation, so the point is
+    // one quoted word.
+    EXPECT_EQ(RunLine("cdm \"500:460\"", game.project), (Lines{"cdm: Entered 'PlayButton'"}));
     ASSERT_TRUE(zk::exec::GetCurrentObject());
-    EXPECT_EQ(zk::exec::GetCurrentObject()->GetName(), "Play");
+    EXPECT_EQ(zk::exec::GetCurrentObject()->GetName(), "PlayButton");
     EXPECT_EQ(RunLine("cdm \"-50:-50\"", game.project), (Lines{"cdm: There is no active widget under -50:-50"}));
-    EXPECT_EQ(zk::exec::GetCurrentObject()->GetName(), "Play") << "a miss keeps the current object";
+    EXPECT_EQ(zk::exec::GetCurrentObject()->GetName(), "PlayButton") << "a miss keeps the current object";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/Core/Widgets/Labels/LabelWorld.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>

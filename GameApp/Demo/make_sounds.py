@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Writes the demo game's interface sounds as WAV files into Game/.
+
+The main menu's button plays them by name through the project's list of
+mechanics sounds: "Button_Over" when the pointer comes onto it and
+"Button_Click" when it is clicked. Only the standard library is used, so
+the sounds can be made again on any machine:  python3 make_sounds.py
+"""
+
+import math
+import os
+import struct
+import wave
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GAME = os.path.join(HERE, "Game")
+RATE = 22050
+
+
+def tone(seconds, start_hz, end_hz, volume, decay):
+    """A sine sweeping from start_hz to end_hz that fades out exponentially."""
+    frames = int(seconds * RATE)
+    samples = []
+    phase = 0.0
+    for i in range(frames):
+        t = i / RATE
+        frequency = start_hz + (end_hz - start_hz) * i / frames
+        phase += 2 * math.pi * frequency / RATE
+        envelope = math.exp(-decay * t) * min(1.0, i / 40)
+        samples.append(int(32767 * volume * envelope * math.sin(phase)))
+    return samples
+
+
+def save(name, samples):
+    with wave.open(os.path.join(GAME, name), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(struct.pack("<%dh" % len(samples), *samples))
+
+
+def main():
+    os.makedirs(GAME, exist_ok=True)
+    # A soft, rising blip for the pointer over the button.
+    save("button_over.wav", tone(0.08, 660, 990, 0.35, 30))
+    # A short, lower knock for the click.
+    save("button_click.wav", tone(0.12, 520, 260, 0.6, 28))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,256 @@
+// The demo's main menu tried as a new player tries it, in the real
+// application beside this program: the title, the caption and the button's
+// caption are drawn in their fonts (read back from the presented frame), the
+// "PLAY" button lights up under the pointer with its "over" sound, and its
+// click plays the click sound and switches to the courtyard. (The name box
+// is in the in-game menu: DemoNameTest.cpp.)
+#include "Tests/GameApp/DemoHostSupport.h"
+#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/LogCapture.h"
+
+#include "Audio/Source/Audio2/SfxBase.h"
+#include "Core/Source/Audio/MechanicsSound.h"
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
+#include "Core/Source/Audio/SoundInstance.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Button.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+#include "platform/shell/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace demomenu {
+namespace {
+
+using HostTest::g_counter;
+using HostTest::kMillisecond;
+using HostTest::kPlayX;
+using HostTest::kPlayY;
+using HostTest::kSecond;
+
+constexpr int kStepLimit = 300;
+
+// The menu's widgets, as its map places them on the 1024 x 768 picture.
+struct Area {
+    int left, top, right, bottom;
+};
+constexpr Area kTitleArea{0, 70, 1024, 196};
+constexpr Area kCaptionArea{0, 222, 1024, 262};
+constexpr Area kButtonFill{400, 428, 624, 504};  // inside the pictures' frames
+// A point of the button's fill left of its caption.
+constexpr int kFillX = 404, kFillY = 466;
+
+int Channel(uint32_t colour, int shift) { return int((colour >> shift) & 0xFFu); }
+
+bool Near(uint32_t colour, int red, int green, int blue, int tolerance = 12) {
+    return std::abs(Channel(colour, 16) - red) <= tolerance && std::abs(Channel(colour, 8) - green) <= tolerance &&
+           std::abs(Channel(colour, 0) - blue) <= tolerance;
+}
+
+bool IsLight(uint32_t colour) {
+    return Channel(colour, 16) > 200 && Channel(colour, 8) > 200 && Channel(colour, 0) > 200;
+}
+
+template <class Test>
+int Count(const HostTest::PresentedFrame& frame, const Area& area, Test test) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) count += frame.Has(x, y) && test(frame.At(x, y));
+    return count;
+}
+
+// Text pixels of the frame in each area: the title's dark brown on the gold
+// band, light caption pixels on the sky, the button caption's light green on
+// its fill.
+struct TextPixels {
+    bool read = false;
+    int title = 0;
+    int caption = 0;
+    int button = 0;
+    uint32_t fill = 0;
+};
+
+TextPixels ReadTextPixels() {
+    TextPixels pixels;
+    HostTest::PresentedFrame frame;
+    if (!HostTest::ReadPresentedFrame(frame) || frame.width != 1024 || frame.height != 768) return pixels;
+    pixels.read = true;
+    pixels.title = Count(frame, kTitleArea, [](uint32_t c) { return Near(c, 70, 30, 20, 24); });
+    pixels.caption = Count(frame, kCaptionArea, IsLight);
+    pixels.button = Count(frame, kButtonFill, [](uint32_t c) { return Near(c, 236, 246, 236, 16); });
+    pixels.fill = frame.At(kFillX, kFillY) & 0xFFFFFFu;
+    return pixels;
+}
+
+template <class T>
+std::shared_ptr<T> FindInCurrentMap(const std::shared_ptr<zk::CProject>& project, const std::string& name) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    if (!map) return nullptr;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object); held && held->GetName() == name)
+            return zk::rtti_pointer_cast<T>(held->GetSelf());
+    return nullptr;
+}
+
+std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
+    std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
+    return node ? node->GetName() : std::string();
+}
+
+struct Seen {
+    bool gaveUp = false;
+    TextPixels menu;
+    TextPixels over;
+    bool pointerOver = false;
+    bool overSoundPlayed = false;
+    // The click sound: the entry kept the instance the sound manager played,
+    // whose sample was loaded with the WAV's length.
+    bool clickSoundPlayed = false;
+    float clickSeconds = 0.0f;
+    bool enteredCourtyard = false;
+};
+
+class MenuScript : public std::enable_shared_from_this<MenuScript> {
+public:
+    MenuScript(Application& application, Seen& seen) : m_App(application), m_Seen(seen) {}
+
+    void Schedule() {
+        zk::PostToMainThread([weak = weak_from_this()] {
+            if (std::shared_ptr<MenuScript> script = weak.lock(); script && script->Step()) script->Schedule();
+        });
+    }
+
+private:
+    enum class State { Menu, Hover, Switching, Closing };
+
+    uint32_t WindowId() const {
+        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_App.GetWindow())));
+    }
+    void PushMotion(int x, int y) const {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = WindowId();
+        event.motion.x = x;
+        event.motion.y = y;
+        SDL_PushEvent(&event);
+    }
+    void Close() {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = WindowId();
+        event.window.event = SDL_WINDOWEVENT_CLOSE;
+        SDL_PushEvent(&event);
+        m_State = State::Closing;
+    }
+    void Enter(State state) {
+        m_State = state;
+        m_Passes = 0;
+    }
+
+    bool Step() {
+        g_counter += 16 * kMillisecond;
+        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
+        if (m_State == State::Closing) return false;
+        if (++m_Passes > kStepLimit) {
+            m_Seen.gaveUp = true;
+            Close();
+            return false;
+        }
+        switch (m_State) {
+            case State::Menu:
+                // The fonts are made on the first frames; a player looks a while.
+                if (m_Passes < 30 || CurrentNodeName(project) != "MainMenu") return true;
+                m_Seen.menu = ReadTextPixels();
+                PushMotion(kPlayX, kPlayY);
+                Enter(State::Hover);
+                return true;
+            case State::Hover: {
+                if (m_Passes < 10) return true;
+                std::shared_ptr<zk::CButton> button = FindInCurrentMap<zk::CButton>(project, "PlayButton");
+                m_Seen.pointerOver = button && button->IsPointerOver();
+                m_Seen.over = ReadTextPixels();
+                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
+                Enter(State::Switching);
+                return true;
+            }
+            case State::Switching:
+                if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap()) return true;
+                m_Seen.enteredCourtyard = true;
+                RecordClickSound();
+                Close();
+                return false;
+            case State::Closing:
+                return false;
+        }
+        return false;
+    }
+
+    void RecordClickSound() {
+        std::shared_ptr<zk::CProject_MechanicsSounds> sounds = zk::CProject_MechanicsSounds::GetInstance();
+        std::shared_ptr<zk::CMechanicsSound> click = sounds ? sounds->FindSound("Button_Click") : nullptr;
+        if (!click || !click->GetStoredSound()) return;
+        m_Seen.clickSoundPlayed = true;
+        std::vector<std::shared_ptr<zk::ISoundLow>> samples;
+        click->GetStoredSound()->CollectLowSounds(samples);
+        if (samples.size() == 1 && samples[0]->IsLoaded()) m_Seen.clickSeconds = samples[0]->GetDuration();
+    }
+
+    Application& m_App;
+    Seen& m_Seen;
+    State m_State = State::Menu;
+    int m_Passes = 0;
+};
+
+size_t PlayLines(const zk::TestSupport::LogCapture& log, const std::string& name) {
+    return log.Count("Playing mechanics sound " + name);
+}
+
+TEST(DemoMenu, CaptionsShowAndPlayLightsUpSoundsAndSwitches) {
+    HostTest::PrivateFolders folders;
+    zk::TestSupport::LogCapture log;
+    g_counter = kSecond;
+    Application::SetTimerCounterForTesting(&HostTest::ReadCounter);
+    Seen seen;
+    int exitCode = -1;
+    {
+        std::shared_ptr<Application> application = Application::Create(0, nullptr);
+        Application::SetTimerCounterForTesting(nullptr);
+        ASSERT_TRUE(application) << "the demo game beside this program did not start";
+        auto script = std::make_shared<MenuScript>(*application, seen);
+        script->Schedule();
+        exitCode = application->Run();
+    }
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";
+
+    // The captions are drawn: text pixels where the labels and the button
+    // write.
+    ASSERT_TRUE(seen.menu.read && seen.over.read) << "the renderer read its window back";
+    EXPECT_GT(seen.menu.title, 3000) << "the title \"DEMO\" in its dark brown on the band";
+    EXPECT_GT(seen.menu.caption, 800) << "the caption line under the band";
+    EXPECT_GT(seen.menu.button, 600) << "\"PLAY\" on the button";
+
+    // Under the pointer the button shows its "over" picture and plays its
+    // "over" sound; the click plays the click sound and switches.
+    EXPECT_TRUE(seen.pointerOver);
+    EXPECT_TRUE(Near(seen.menu.fill, 40, 150, 70)) << std::hex << seen.menu.fill << ": the button's up picture";
+    EXPECT_TRUE(Near(seen.over.fill, 70, 188, 100)) << std::hex << seen.over.fill << ": the button's over picture";
+    EXPECT_GE(PlayLines(log, "Button_Over"), 1u);
+    EXPECT_EQ(PlayLines(log, "Button_Click"), 1u);
+    EXPECT_TRUE(seen.clickSoundPlayed);
+    EXPECT_NEAR(seen.clickSeconds, 0.12f, 0.01f) << "button_click.wav on the audio device";
+    EXPECT_TRUE(seen.enteredCourtyard);
+}
+
+}  // namespace
+}  // namespace demomenu
