@@ -23,6 +23,7 @@
 namespace zk {
 
 class CClassField;
+class CDialog;
 class CHierarchy;
 class CHierarchyObject2D;
 class CModifier;
@@ -258,6 +259,10 @@ public:
     // all kept); false when none is busy.
     static bool SelectLeastBusy(const std::vector<std::weak_ptr<IHierarchyObject>>& objects,
                                 std::vector<std::weak_ptr<IHierarchyObject>>& out);
+
+    // Dialogs (HierarchyObjectDialog.cpp): the nearest dialog above the
+    // object; empty outside dialogs.
+    std::shared_ptr<CDialog> FindParentDialog();
 
 protected:
     // Takes the snapshot of a running child walk before the list changes.

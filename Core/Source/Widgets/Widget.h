@@ -108,7 +108,9 @@ public:
     // widget supports, and performing one (true when handled). The base
     // supports none.
     virtual void GetSupportedGamepadActions(std::vector<int32_t>&) {}
-    virtual void GetDisplayText(std::string&) {}
+    // A text of the widget by kind (1: its cursor-context text); the base
+    // has none and leaves the text alone.
+    virtual void GetDisplayText(int32_t, std::string&) {}
     virtual bool OnGamepadAction(int32_t) { return false; }
     // What the input delivery calls: each runs its hook and fires the event
     // of the same name (the grab end fires first, so that its handlers see

@@ -183,7 +183,7 @@ TEST_F(WidgetBehaviour, BaseAnswersOfTheHooks) {
     widget->GetGamepadActionTexts(1, texts);
     EXPECT_TRUE(texts.text.empty() && texts.icon.empty());
     std::string text = "unchanged";
-    widget->GetDisplayText(text);
+    widget->GetDisplayText(1, text);
     EXPECT_EQ(text, "unchanged");
     EXPECT_FALSE(widget->OnGamepadAction(1));
     EXPECT_FALSE(widget->IsFastGrabBlocked());
