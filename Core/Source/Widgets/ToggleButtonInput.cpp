@@ -10,8 +10,15 @@ namespace zk {
 
 namespace {
 
-constexpr int32_t kLeftButton = 1;
-constexpr int32_t kGamepadPress = 3;
+constexpr int32_t kToggleLeftButton = 1;
+constexpr int32_t kToggleGamepadPress = 3;
+// The input device word of a touch gesture (the mouse's is 1).
+constexpr int32_t kToggleTouchDevice = 8;
+
+// A Press gesture of a touch: the mouse switches the button on its press.
+bool IsToggleTouchPress(const SGestureEventInfo* info) {
+    return info && info->InputDevice == kToggleTouchDevice && info->GestureType == EGestureType::Press;
+}
 
 }  // namespace
 
@@ -26,7 +33,7 @@ void CToggleButton::SwitchByPlayer() {
 void CToggleButton::MouseButtonDown(int32_t button) {
     // The widget's handling: the button's would not toggle.
     CWidget::MouseButtonDown(button);
-    if (button != kLeftButton) return;
+    if (button != kToggleLeftButton) return;
     if (m_PointerOver) {
         SetPressedFlag(true);
         m_LayoutPending = true;
@@ -37,12 +44,12 @@ void CToggleButton::MouseButtonDown(int32_t button) {
 
 void CToggleButton::GestureEnd(SGestureEventInfo* info) {
     CButton::GestureEnd(info);
-    if (info && info->GestureType == EGestureType::Press) SwitchByPlayer();
+    if (IsToggleTouchPress(info)) SwitchByPlayer();
 }
 
 bool CToggleButton::OnGamepadAction(int32_t action) {
     const bool handled = CButton::OnGamepadAction(action);
-    if (action != kGamepadPress) return handled;
+    if (action != kToggleGamepadPress) return handled;
     Toggle();
     return true;
 }
