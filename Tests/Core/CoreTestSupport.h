@@ -66,7 +66,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The widget spine: the widget component base, the UV, scrolling UV,
                                        // skew, snap, wide and full-screen panels, the shape and the scroll image.
-                                       + 9;
+                                       + 9
+                                       // The toggle button, the check box and the radio group.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
