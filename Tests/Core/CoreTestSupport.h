@@ -67,6 +67,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The widget spine: the widget component base, the UV, scrolling UV,
                                        // skew, snap, wide and full-screen panels, the shape and the scroll image.
                                        + 9
+                                       // The push button.
+                                       + 1
+                                       // The mechanics-sound list and its entry.
+                                       + 2
                                        // The toggle button, the check box and the radio group.
                                        + 3;
 // Basic (non-class) types the core registers.

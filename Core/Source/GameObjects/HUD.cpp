@@ -1,5 +1,6 @@
 #include "Core/Source/GameObjects/HUD.h"
 
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <algorithm>
@@ -29,10 +30,15 @@ void CHUD::OnLoad() {
     if (IsEditorMode()) return;
     std::lock_guard<std::mutex> lock(HUDLock());
     std::erase_if(LoadedHUDs(), [](const std::weak_ptr<CHUD>& hud) { return hud.expired(); });
-    LoadedHUDs().push_back(rtti_pointer_cast<CHUD>(GetSelf()));
+    std::shared_ptr<CHUD> self = rtti_pointer_cast<CHUD>(GetSelf());
+    LoadedHUDs().push_back(self);
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Register<ICursorContextDisplay>(self);
 }
 
 void CHUD::Uninitialize() {
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Unregister<ICursorContextDisplay>(this);
     {
         std::lock_guard<std::mutex> lock(HUDLock());
         std::erase_if(LoadedHUDs(), [this](const std::weak_ptr<CHUD>& hud) {
@@ -42,6 +48,17 @@ void CHUD::Uninitialize() {
     }
     CWidget::Uninitialize();
 }
+
+void CHUD::ShowCursorContextTextPlain(const std::string& text, const color& colour, const std::string& background) {
+    m_CursorContextText = text;
+    m_CursorContextColor = colour;
+    m_CursorContextBackground = background;
+    m_CursorContextShown = true;
+}
+
+void CHUD::HideCursorContextTextPlain() { m_CursorContextShown = false; }
+
+bool CHUD::GetCursorContextFontName(std::string&) { return false; }
 
 std::shared_ptr<CHUD> GetActiveHUD() {
     std::lock_guard<std::mutex> lock(HUDLock());

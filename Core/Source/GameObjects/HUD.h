@@ -1,14 +1,19 @@
 #pragma once
 // CHUD: the game's head-up display (inventory bar, hint button, menu
-// button). The HUD of the running game is the active one.
+// button). The HUD of the running game is the active one. It shows the
+// cursor-context text that widgets ask for while it is loaded (registered
+// with its project for them); until its own context label exists it keeps
+// what it was asked to show.
 
+#include "Core/Source/Widgets/CursorContextDisplay.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <memory>
+#include <string>
 
 namespace zk {
 
-class CHUD : public CWidget {
+class CHUD : public CWidget, public ICursorContextDisplay {
     ZK_RTTI_CLASS(CHUD)
 
 public:
@@ -20,6 +25,23 @@ public:
     virtual bool IsActive() { return IsVisible() && IsEnabled(); }
     // The application came back from the background.
     virtual void OnEnterForeground() {}
+
+    // The cursor-context text.
+    void ShowCursorContextTextPlain(const std::string& text, const color& colour,
+                                    const std::string& background) override;
+    void HideCursorContextTextPlain() override;
+    // False: the HUD has no context label of its own yet.
+    bool GetCursorContextFontName(std::string& fontName) override;
+    bool IsCursorContextTextShown() const { return m_CursorContextShown; }
+    const std::string& GetCursorContextText() const { return m_CursorContextText; }
+    const color& GetCursorContextColor() const { return m_CursorContextColor; }
+    const std::string& GetCursorContextBackground() const { return m_CursorContextBackground; }
+
+private:
+    std::string m_CursorContextText;
+    color m_CursorContextColor{};
+    std::string m_CursorContextBackground;
+    bool m_CursorContextShown = false;
 };
 
 // The HUD loaded last that is still alive; empty without one.

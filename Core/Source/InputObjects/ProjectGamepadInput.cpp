@@ -1,6 +1,7 @@
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 
 #include "Core/Source/EngineEnumerations.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
@@ -85,10 +86,14 @@ void CProject_GamepadInput::OnLoad() {
     std::shared_ptr<CProject_GamepadInput> self = rtti_pointer_cast<CProject_GamepadInput>(GetSelf());
     g_instance = self;
     if (std::shared_ptr<CWidgetsInputManager> manager = GetGamepadListenerManager()) manager->AddGamepadListener(self);
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Register<IContextTextFonts>(self);
 }
 
 void CProject_GamepadInput::Uninitialize() {
     std::shared_ptr<CProject_GamepadInput> self = rtti_pointer_cast<CProject_GamepadInput>(GetSelf());
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Unregister<IContextTextFonts>(this);
     CHierarchyObject::Uninitialize();
     if (g_instance.lock() == self) g_instance.reset();
     if (std::shared_ptr<CWidgetsInputManager> manager = GetGamepadListenerManager())

@@ -8,6 +8,7 @@
 // available actions whenever the stack changes.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Widgets/ContextTextFonts.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <array>
@@ -25,7 +26,7 @@ class CGamepadInputAction;
 class CListContainer;
 class CWidget;
 
-class CProject_GamepadInput : public CHierarchyObject {
+class CProject_GamepadInput : public CHierarchyObject, public IContextTextFonts {
     ZK_RTTI_CLASS(CProject_GamepadInput)
 
 public:
@@ -50,7 +51,9 @@ public:
     void PauseActiveController(bool pause);
     std::shared_ptr<CGamepadInput> GetDialogInput();
     void OnApplicationFocusLost() {}
-    void GatherFontNames(std::vector<std::string>& names);
+    // The fonts of its labels; registered with the project for the widgets
+    // that gather glyphs of their context texts.
+    void GatherFontNames(std::vector<std::string>& names) override;
     void AddLabelFontName(const std::string& font);
 
     // Class-global inputs and button pairs of the definition lists.

@@ -1,0 +1,211 @@
+#include "Tests/Core/Widgets/Button/ButtonGame.h"
+
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
+#include "Core/Source/Localization/LocaleSystem.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/Services.h"
+#include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
+#include "Tests/Support/StbReference.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace buttontest {
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CBTRecordAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CBTDerivedButton, CButton, 0)
+
+bool CBTDerivedButton::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CBTDerivedButton> fields(type);
+    fields.Field("Extra", &CBTDerivedButton::m_Extra);
+    return true;
+}
+
+namespace {
+
+const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class WindowHost : public IHost {
+public:
+    int GetClientWidth() override { return 1280; }
+    int GetClientHeight() override { return 768; }
+};
+
+WindowHost& Host() {
+    static WindowHost host;
+    return host;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba) {
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
+    return png;
+}
+
+// A one-sheet dictionary in the spreadsheet XML form: one row per key.
+std::string Dictionary(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
+        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+        " <Worksheet ss:Name=\"Sheet1\">\n  <Table>\n";
+    for (const auto& [key, text] : rows)
+        xml += "   <Row><Cell><Data ss:Type=\"String\">" + key + "</Data></Cell><Cell><Data ss:Type=\"String\">" +
+               text + "</Data></Cell></Row>\n";
+    return xml + "  </Table>\n </Worksheet>\n</Workbook>\n";
+}
+
+template <class T>
+std::shared_ptr<T> AddButtonLike(projecttest::FileBuilder& map, const std::string& name,
+                                 const HierarchyObjectPtr& parent, const vec2& position) {
+    std::shared_ptr<T> made = map.Add<T>(name, parent);
+    if (!made) return made;
+    made->SetPosition(position);
+    made->SetWidth(kButtonWidth);
+    made->SetHeight(kButtonHeight);
+    return made;
+}
+
+}  // namespace
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+bool CBTRecordAction::DoFireAction() {
+    Journal().push_back("action " + GetName());
+    return true;
+}
+
+void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
+    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
+    ASSERT_TRUE(found) << field;
+    ASSERT_TRUE(found->FromString(&object, text, 0)) << field << " = " << text;
+    object.OnPropertyChange(found);
+}
+
+std::string FieldText(CHierarchyObject& object, const std::string& field) {
+    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
+    std::string text;
+    EXPECT_TRUE(found && found->ToString(&object, text)) << field;
+    return text;
+}
+
+void ButtonGame::WriteFiles() {
+    const std::string game = world.Game();
+    WriteBytes(game + "/up.png", SolidPng(8, 8, 0xFF0000FFu));
+    WriteBytes(game + "/over.png", SolidPng(8, 8, 0xFF00FF00u));
+    WriteBytes(game + "/down.png", SolidPng(8, 8, 0xFFFF0000u));
+    WriteBytes(game + "/button_down.png", SolidPng(8, 8, 0xFF808080u));
+    std::ifstream font(kDejaVuSans, std::ios::binary);
+    ASSERT_TRUE(font) << kDejaVuSans;
+    WriteBytes(game + "/DejaVuSans.ttf",
+               std::vector<uint8_t>(std::istreambuf_iterator<char>(font), std::istreambuf_iterator<char>()));
+    WriteText(game + "/fonts.morlfont",
+              "<fontscript>\n  <font name=\"Caption\" source=\"DejaVuSans.ttf\" size=\"20\"/>\n</fontscript>\n");
+    WriteText(game + "/text.xml", Dictionary({{kCaptionKey, kCaptionText}, {"MENU_HINT", "Starts a new game"}}));
+
+    projecttest::ProjectBuilder file;
+    file.MainMenu();
+    projecttest::FileBuilder menu;
+    // Straight under the root: no scene rescales the coordinates.
+    HierarchyObjectPtr scene = menu.Root();
+    auto upOnly = AddButtonLike<CButton>(menu, "UpOnly", scene, {0, 0});
+    SetField(*upOnly, "Texture Name (up)", "up.png");
+    SetField(*upOnly, "Texture Name (down)", "button_down.png");
+    SetField(*upOnly, "Plays mechanics sounds", "1");
+    menu.Add<CBTRecordAction>("OnClick_1", upOnly);
+    menu.Add<CBTRecordAction>("OnMouseEnter_1", upOnly);
+    menu.Add<CBTRecordAction>("OnMouseLeave_1", upOnly);
+    auto full = AddButtonLike<CButton>(menu, "Full", scene, {200, 0});
+    SetField(*full, "Texture Name (up)", "up.png");
+    SetField(*full, "Texture Name (down)", "down.png");
+    SetField(*full, "Texture Name (over)", "over.png");
+    menu.Add<CBTRecordAction>("OnClick_1", full);
+    auto captioned = AddButtonLike<CButton>(menu, "Captioned", scene, {400, 0});
+    SetField(*captioned, "Font Name", "Caption");
+    SetField(*captioned, "Caption", kCaptionKey);
+    auto cursored = AddButtonLike<CButton>(menu, "Cursored", scene, {0, 100});
+    SetField(*cursored, "Cursor", "Hand");
+    SetField(*cursored, "Cursor Context Text", "MENU_HINT");
+    SetField(*cursored, "Cursor Context Color", "1:0.5:0.25:1");
+    SetField(*cursored, "Cursor Context Background Texture", "over.png");
+    auto dialog = menu.Add<CDialog>("Dialog", scene);
+    dialog->SetPosition({600, 300});
+    auto inDialog = AddButtonLike<CButton>(menu, "InDialog", dialog, {0, 0});
+    SetField(*inDialog, "Cursor", "Hand");
+    // The HUD stays out of the buttons' way, in the corner.
+    auto hud = menu.Add<CHUD>("HUD", scene);
+    hud->SetPosition({1200, 700});
+    hud->SetWidth(10);
+    hud->SetHeight(10);
+    menu.Save(game, "menu.morlmap");
+    file.SaveProject(game);
+}
+
+void ButtonGame::UseRendererWithFontsAndFiles() {
+    ReleaseRenderer();
+    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
+    ASSERT_TRUE(CreateRenderer(&Host(), CMorl::Instance()));
+}
+
+ButtonGame::ButtonGame() {
+    Journal().clear();
+    WriteFiles();
+    world.Start();
+    UseRendererWithFontsAndFiles();
+    CMorl::Instance()->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
+    locale = CreateLocaleSystem();
+    SetLocaleSystem(locale);
+    if (locale) locale->LoadDictionaries("text.xml");
+    world.input->SetLowLevelInputSource(m_Source);
+    project = world.LoadProject();
+    if (!project) return;
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    project->LoadStartUpHierarchy();
+    Frames(1);
+    Journal().clear();
+}
+
+ButtonGame::~ButtonGame() {
+    if (project) project->Close(true);
+    project.reset();
+    SetLocaleSystem(nullptr);
+}
+
+std::shared_ptr<CButton> ButtonGame::Button(const std::string& name) const {
+    return projecttest::FindAs<CButton>(Menu(), name);
+}
+
+std::shared_ptr<CHUD> ButtonGame::Hud() const { return projecttest::FindAs<CHUD>(Menu(), "HUD"); }
+
+void ButtonGame::Frames(int count) {
+    for (int i = 0; i < count; ++i) project->UpdateProject(1.0 / 60.0);
+}
+
+CLowLevelInput& ButtonGame::Low() { return *world.input->GetLowLevelInput(); }
+
+void ButtonGame::PointTo(const vec2& position) {
+    Low().MouseMove(position, 0);
+    Frames(1);
+}
+
+}  // namespace buttontest
