@@ -10,6 +10,8 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 
+#include <cmath>
+
 namespace zk {
 
 namespace {

@@ -4,11 +4,14 @@
 // the Press gesture; the six layers follow enabled, checked, hover and
 // press; the gamepad selects and checks.
 
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/RadioGroup.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/Widgets/Toggles/ToggleTestClasses.h"
 #include "Tests/Core/Widgets/Toggles/ToggleWorld.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,44 @@ TEST_F(TGCheckbox, ImagesTakeSizeBlendModeAndTextureChanges) {
     free->LoadImages();
     EXPECT_FALSE(free->GetBkgEnabledImage());
     EXPECT_EQ(free->GetGfx().size(), 5u);
+}
+
+// The project's mechanics-sound list with the check box's two sounds, in a
+// hierarchy of its own.
+struct CheckboxSounds {
+    CheckboxSounds() {
+        HierarchyObjectPtr made =
+            list->CreateObject(CProject_MechanicsSounds::GetStaticTypeInfo(), "MechanicsSounds", list->GetRoot());
+        HierarchyObjectPtr group =
+            made ? list->CreateObject("CGroup", CProject_MechanicsSounds::kListName, made) : HierarchyObjectPtr();
+        for (const char* name : {"Checkbox_Click", "Checkbox_Over"})
+            if (group) EXPECT_TRUE(list->CreateObject("CMechanicsSound", name, group)) << name;
+    }
+    ~CheckboxSounds() { list->Finalize(); }
+    std::vector<std::string> Played(const zk::TestSupport::LogCapture& log) const {
+        std::vector<std::string> played;
+        for (const std::string& message : log.Messages('m'))
+            if (message.rfind("Playing mechanics sound ", 0) == 0) played.push_back(message.substr(24));
+        return played;
+    }
+
+    std::shared_ptr<CHierarchy> list = ZarnelTest::MakeHierarchy("MechanicsSounds");
+};
+
+TEST_F(TGCheckbox, WithTheFlagSetHoverAndLeftClickPlayTheirMechanicsSounds) {
+    CheckboxSounds sounds;
+    ASSERT_TRUE(CProject_MechanicsSounds::GetInstance());
+    auto free = Box("Free");
+    auto b = Box("B");
+    SetField(*free, "Plays mechanics sounds", "1");
+    ASSERT_TRUE(free->PlaysMechanicsSounds());
+    zk::TestSupport::LogCapture log;
+    world.MoveTo({450, 50});
+    world.Click({450, 50}, 1);
+    world.Click({450, 50});
+    world.Click({200, 50});  // a box without the flag
+    EXPECT_EQ(sounds.Played(log), (Names{"Checkbox_Over", "Checkbox_Click"}));
+    EXPECT_TRUE(b->IsChecked());
 }
 
 TEST(TGCheckboxEditor, InEditorModeTextureChangesRebuildTheLayers) {
