@@ -4,6 +4,11 @@
 // events, and selecting the member that is already in (the 16-byte identity
 // comparisons and the selection-change actions alone); against a loop of 200
 // bool flips.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: switching 2.6 us a call, the member already in 1.3 us a call
+// (6 ns a member: a virtual state query and a 16-byte comparison, plus the
+// look-up of the selection-change actions), against 0.08 us for 200 flips.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"

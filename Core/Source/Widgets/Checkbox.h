@@ -76,7 +76,7 @@ public:
     void GestureEnd(SGestureEventInfo* info) override;
     void GestureCancel(SGestureEventInfo* info) override;
     void MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2& position) override;
-    void MouseLeave(const HierarchyObjectPtr& next, const vec2& position) override;
+    void MouseLeave(const HierarchyObjectPtr& next, const vec2& position = vec2{}) override;
     void MouseButtonDown(int32_t button) override;
     void MouseButtonUp(int32_t button) override;
     void MouseClick(int32_t kind, const vec2& position) override;

@@ -53,15 +53,17 @@ CRadioGroup::~CRadioGroup() = default;
 
 void CRadioGroup::SelectMember(const std::shared_ptr<CToggleButton>& member) {
     if (!member) return;
-    const MORL_GUID& selected = *member->GetGuid();
-    // A copy: the members' events may change the list.
-    const std::vector<std::shared_ptr<CToggleButton>> members = m_ToggleButtons;
-    for (const std::shared_ptr<CToggleButton>& button : members) {
-        const bool same = SameIdentifier(*button->GetGuid(), selected);
-        if (!same && button->IsToggled()) {
-            button->ToggleOut();
-        } else if (same && !button->IsToggled()) {
+    const MORL_GUID selected = *member->GetGuid();
+    // By index, re-reading the size: the members' events may reach the list.
+    for (size_t i = 0; i < m_ToggleButtons.size(); ++i) {
+        const bool same = SameIdentifier(*m_ToggleButtons[i]->GetGuid(), selected);
+        if (same == m_ToggleButtons[i]->IsToggled()) continue;
+        // Held while its events run.
+        const std::shared_ptr<CToggleButton> button = m_ToggleButtons[i];
+        if (same) {
             button->ToggleIn();
+        } else {
+            button->ToggleOut();
         }
     }
     FireActions("OnSelectionChanged");
