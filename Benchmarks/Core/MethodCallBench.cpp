@@ -46,8 +46,8 @@ using namespace zk;
 using benchclasses::KitCallBenchTarget;
 
 // A root whose registry holds the target for the length of one benchmark.
-struct Scene {
-    Scene() {
+struct MethodCallScene {
+    MethodCallScene() {
         std::shared_ptr<CRttiClass> object;
         KitCallBenchTarget::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), "target");
         root.RegisterObject(object);
@@ -58,7 +58,7 @@ struct Scene {
 };
 
 void BM_MethodCallFunctionObject(benchmark::State& state) {
-    Scene scene;
+    MethodCallScene scene;
     Function<void (*)(bool)> setActive;
     if (!scene.target->BindFunction("SetActive", &setActive)) state.SkipWithError("not bound");
     bool on = false;
@@ -73,7 +73,7 @@ BENCHMARK(BM_MethodCallFunctionObject);
 // Baseline: the same virtual method through a pointer the compiler cannot
 // see through.
 void BM_MethodCallDirectVirtual(benchmark::State& state) {
-    Scene scene;
+    MethodCallScene scene;
     KitCallBenchTarget* target = scene.target.get();
     bool on = false;
     for (auto _ : state) {
@@ -86,7 +86,7 @@ void BM_MethodCallDirectVirtual(benchmark::State& state) {
 BENCHMARK(BM_MethodCallDirectVirtual);
 
 void BM_MethodCallFunctionObjectResult(benchmark::State& state) {
-    Scene scene;
+    MethodCallScene scene;
     Function<float (*)()> progress;
     if (!scene.target->BindFunction("GetOpenProgress", &progress)) state.SkipWithError("not bound");
     float sum = 0.0f;
@@ -99,7 +99,7 @@ void BM_MethodCallFunctionObjectResult(benchmark::State& state) {
 BENCHMARK(BM_MethodCallFunctionObjectResult);
 
 void BM_MethodCallDirectVirtualResult(benchmark::State& state) {
-    Scene scene;
+    MethodCallScene scene;
     const KitCallBenchTarget* target = scene.target.get();
     float sum = 0.0f;
     for (auto _ : state) {

@@ -67,6 +67,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The widget spine: the widget component base, the UV, scrolling UV,
                                        // skew, snap, wide and full-screen panels, the shape and the scroll image.
                                        + 9
+                                       // The label base.
+                                       + 1
+                                       // The label classes: label, context, debug, dynamic, runtime-font and margin
+                                       // labels, text, comment label and label with background.
+                                       + 9
                                        // The push button.
                                        + 1
                                        // The mechanics-sound list and its entry.

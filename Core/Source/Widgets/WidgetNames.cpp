@@ -5,6 +5,8 @@ namespace zk {
 const std::string kCaptionField = "Caption";
 const std::string kFontNameField = "Font Name";
 const std::string kLineSpacingField = "Line Spacing";
+const std::string kHorizontalAlignField = "Horizontal Align";
+const std::string kVerticalAlignField = "Vertical Align";
 const std::string kMaxWidthField = "Max Width";
 const std::string kValidCharsetField = "Valid Charset";
 const std::string kCheckedField = "Checked";

@@ -14,6 +14,8 @@ namespace zk {
 extern const std::string kCaptionField;                     // labels and buttons
 extern const std::string kFontNameField;                    // labels, buttons, edit box
 extern const std::string kLineSpacingField;                 // labels
+extern const std::string kHorizontalAlignField;             // labels, buttons, edit box
+extern const std::string kVerticalAlignField;               // labels, buttons, edit box
 extern const std::string kMaxWidthField;                    // edit box
 extern const std::string kValidCharsetField;                // edit box
 extern const std::string kCheckedField;                     // check box

@@ -173,10 +173,13 @@ TEST_F(FontManagerTest, MeasuringATextAddsAdvancesAndEndsWithTheLastGlyphsBox) {
     EXPECT_FLOAT_EQ(top, float(std::max(a->top, g->top)));
     EXPECT_FLOAT_EQ(bottom, float(g->top - g->height));
     EXPECT_FLOAT_EQ(font->MeasureText(1, "Ag", top, bottom), float(a->left + a->width));
-    // Invalid UTF-8 reads as U+FFFD, one character per broken sequence.
-    float broken = font->MeasureText("A\xFF\xC3", top, bottom);
+    // Invalid UTF-8 reads as U+FFFD, one character per broken sequence; a
+    // sequence cut by the end of the text measures nothing.
     const SGlyphMetric* replacement = font->FindGlyph(0xFFFD);
-    EXPECT_FLOAT_EQ(broken, float(a->advance + replacement->advance + replacement->left + replacement->width));
+    EXPECT_FLOAT_EQ(font->MeasureText("A\xFF\xC3" "A", top, bottom),
+                    float(a->advance + 2 * replacement->advance + a->left + a->width));
+    EXPECT_FLOAT_EQ(font->MeasureText("A\xFF\xC3", top, bottom),
+                    float(a->advance + replacement->left + replacement->width));
 }
 
 TEST_F(FontManagerTest, ThePackedShadowColourTakesTheShadowsAlphaTimesTheColoursAlpha) {

@@ -185,15 +185,22 @@ TEST_F(TextDrawableTest, IconGlyphsStayUntintedAndOpaqueAndMissingCharactersDraw
     EXPECT_TRUE(text->Render(CGfxRenderer::GetLowLevelRenderer()));
 }
 
-TEST_F(TextDrawableTest, InvalidUtf8ReadsAsReplacementCharacters) {
-    std::shared_ptr<CGfxText2D> text = Text("a\xFF\xE2\x82");
+TEST_F(TextDrawableTest, InvalidUtf8ReadsAsReplacementCharactersAndACutSequenceIsDropped) {
+    std::shared_ptr<CGfxText2D> text = Text("a\xFF\xE2(\xE2\x82");
     std::shared_ptr<CGfxFont> font = text->GetCapturedFont();
     const SGlyphMetric* replacement = font->FindGlyph(0xFFFD);
     const SGlyphMetric* a = font->FindGlyph('a');
-    const std::vector<SClipVertex> v = Vertices(*text, 12);
-    // Three characters: a, the stray byte, the cut sequence.
+    const SGlyphMetric* open = font->FindGlyph('(');
+    const std::vector<SClipVertex> v = Vertices(*text, 16);
+    // Four characters drawn: a, the stray byte, the broken lead (which does
+    // not swallow the parenthesis) and the parenthesis; the sequence cut by
+    // the end of the text draws nothing.
     EXPECT_FLOAT_EQ(v[4].x, float(a->advance + replacement->left));
     EXPECT_FLOAT_EQ(v[8].x, float(a->advance + replacement->advance + replacement->left));
+    EXPECT_FLOAT_EQ(v[12].x, float(a->advance + 2 * replacement->advance + open->left));
+    int triangles = 0;
+    for (const CGfxText2D::SBatch& batch : text->GetBatches()) triangles += batch.triangleCount;
+    EXPECT_EQ(triangles, 8);
 }
 
 TEST_F(TextDrawableTest, ATextTooLongForSixteenBitIndicesIsRefusedWithALine) {

@@ -100,7 +100,7 @@ private:
 };
 
 // One quad a character (two with the shadow, shadow first) along one line,
-// and the atlas page of each character.
+// and the atlas page of each character drawn.
 void LayOutGlyphs(const std::string& text, CGfxFont& font, const color& tint, const ColorRuns& runs,
                   std::vector<SClipVertex>& vertices, std::vector<int16_t>& pages) {
     CColorRunWalker walker(runs);
@@ -112,7 +112,15 @@ void LayOutGlyphs(const std::string& text, CGfxFont& font, const color& tint, co
     float cursor = 0.0f;
     int32_t characters = 0;
     for (size_t position = 0; position < text.size();) {
-        const SGlyphMetric* glyph = font.FindGlyph(NextUtf8CodePoint(text, position));
+        bool incomplete = false;
+        const uint32_t codePoint = NextUtf8CodePoint(text, position, &incomplete);
+        if (incomplete) {
+            // A sequence cut by the end of the text draws nothing but keeps
+            // its place in the colour runs' count.
+            walker.Advance(++characters);
+            continue;
+        }
+        const SGlyphMetric* glyph = font.FindGlyph(codePoint);
         const bool icon = (font.GetGlyphFlags(glyph) & kGlyphIconUntinted) != 0;
         glyphTint.Select(icon ? 0xFFFFFFFF : walker.GetColor(), icon);
         const float x0 = cursor + glyph->left, x1 = x0 + glyph->width;

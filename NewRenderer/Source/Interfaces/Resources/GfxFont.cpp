@@ -124,16 +124,20 @@ void CGfxFont::Reload() {
 }
 
 bool CGfxFont::HasCharacters(const std::string& text) {
-    for (size_t position = 0; position < text.size();)
-        if (!m_Instance || !m_Instance->HasGlyph(NextUtf8CodePoint(text, position))) return false;
+    for (size_t position = 0; position < text.size();) {
+        bool incomplete = false;
+        const uint32_t codePoint = NextUtf8CodePoint(text, position, &incomplete);
+        if (!incomplete && (!m_Instance || !m_Instance->HasGlyph(codePoint))) return false;
+    }
     return true;
 }
 
 bool CGfxFont::CollectMissingCharacters(const std::string& text, std::vector<uint32_t>& charset) {
     bool added = false;
     for (size_t position = 0; position < text.size();) {
-        const uint32_t codePoint = NextUtf8CodePoint(text, position);
-        if (m_Instance && m_Instance->HasGlyph(codePoint)) continue;
+        bool incomplete = false;
+        const uint32_t codePoint = NextUtf8CodePoint(text, position, &incomplete);
+        if (incomplete || (m_Instance && m_Instance->HasGlyph(codePoint))) continue;
         if (std::find(charset.begin(), charset.end(), codePoint) != charset.end()) continue;
         charset.push_back(codePoint);
         added = true;
@@ -166,10 +170,11 @@ void CGfxFont::GetCharacterPositions(const std::string& text, int count, float* 
     float pen = 0.0f;
     size_t position = 0;
     for (int i = 0; i < count && position < text.size(); ++i) {
-        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
+        bool incomplete = false;
+        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position, &incomplete));
         if (positions) positions[i] = pen;
-        if (widths) widths[i] = float(g->left + g->width) * f;
-        pen += float(m_CharacterWidthOffset + g->advance) * f;
+        if (widths) widths[i] = incomplete ? 0.0f : float(g->left + g->width) * f;
+        if (!incomplete) pen += float(m_CharacterWidthOffset + g->advance) * f;
     }
 }
 
@@ -179,12 +184,13 @@ void CGfxFont::GetCharacterPositionsByByte(const std::string& text, int byteCoun
     float pen = 0.0f;
     for (size_t position = 0; position < limit;) {
         const size_t first = position;
-        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
+        bool incomplete = false;
+        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position, &incomplete));
         for (size_t b = first; b < position && b < limit; ++b) {
             if (positions) positions[b] = pen;
-            if (widths) widths[b] = float(g->left + g->width) * f;
+            if (widths) widths[b] = incomplete ? 0.0f : float(g->left + g->width) * f;
         }
-        pen += float(m_CharacterWidthOffset + g->advance) * f;
+        if (!incomplete) pen += float(m_CharacterWidthOffset + g->advance) * f;
     }
 }
 
@@ -194,13 +200,18 @@ float CGfxFont::MeasureText(const std::string& text, float& top, float& bottom) 
 
 float CGfxFont::MeasureText(int count, const std::string& text, float& top, float& bottom) {
     const float f = DisplayScale();
+    // The pen over every character, plus the ink of the last one drawn (a
+    // sequence cut by the end of the text is not drawn).
     float width = 0.0f;
+    float pen = 0.0f;
     int highest = 0, lowest = 0;
     size_t position = 0;
     for (int i = 0; i < count && position < text.size(); ++i) {
-        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position));
-        const bool last = i == count - 1 || position >= text.size();
-        width += last ? float(g->left + g->width) * f : float(m_CharacterWidthOffset + g->advance) * f;
+        bool incomplete = false;
+        const SGlyphMetric* g = FindGlyph(NextUtf8CodePoint(text, position, &incomplete));
+        if (incomplete) continue;
+        width = pen + float(g->left + g->width) * f;
+        pen += float(m_CharacterWidthOffset + g->advance) * f;
         highest = std::max(highest, int(g->top));
         lowest = std::min(lowest, g->top - g->height);
     }

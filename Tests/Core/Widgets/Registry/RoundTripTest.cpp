@@ -82,8 +82,24 @@ void SaveChanged(const ClassTypeInfoPtr& type, const std::string& mapPath, const
     map->Finalize();
 }
 
-const FieldTexts& Expected(const SSavedSubject& saved, EStoredForm form) {
-    return form == EStoredForm::kMapFile ? saved.carriedByMapFile : saved.carriedByTwin;
+// Fields a class fills from its other fields when it loads, so their stored
+// values do not come back: the comment label captures its font and colour.
+struct SCapturedAtLoad {
+    const char* className;
+    const char* field;
+    const char* source;
+};
+const SCapturedAtLoad kCapturedAtLoad[] = {{"CCommentLabel", "Default Font", "Font Name"},
+                                           {"CCommentLabel", "Default Color", "Color"}};
+
+FieldTexts Expected(const CClassTypeInfo& type, const SSavedSubject& saved, EStoredForm form) {
+    FieldTexts expected = form == EStoredForm::kMapFile ? saved.carriedByMapFile : saved.carriedByTwin;
+    for (const SCapturedAtLoad& captured : kCapturedAtLoad) {
+        const ClassTypeInfoPtr owner = CRTTISystem::FindType(captured.className, false);
+        const auto source = expected.find(captured.source);
+        if (owner && type.IsKindOf(owner.get()) && source != expected.end()) expected[captured.field] = source->second;
+    }
+    return expected;
 }
 
 bool LoadForm(CHierarchy& map, const std::string& path, EStoredForm form) {
@@ -161,7 +177,7 @@ TEST_F(WRRoundTrip, EveryWidgetClassComesBackFromTheMapFileAndTheTwinByFullName)
         for (EStoredForm form : {EStoredForm::kMapFile, EStoredForm::kBinaryTwin}) {
             const bool twin = form == EStoredForm::kBinaryTwin;
             SCOPED_TRACE(twin ? "binary twin" : "map file");
-            EXPECT_EQ(Loaded(type, twin ? TwinPath(type) : MapPath(type), form), Expected(saved, form));
+            EXPECT_EQ(Loaded(type, twin ? TwinPath(type) : MapPath(type), form), Expected(*type, saved, form));
         }
     }
 }
@@ -254,7 +270,7 @@ TEST_F(WRRoundTrip, AnUnknownStoredFieldIsRefusedAndItsSiblingsLoad) {
         for (EStoredForm form : {EStoredForm::kMapFile, EStoredForm::kBinaryTwin}) {
             const bool twin = form == EStoredForm::kBinaryTwin;
             SCOPED_TRACE(twin ? "binary twin" : "map file");
-            FieldTexts expected = Expected(saved, form);
+            FieldTexts expected = Expected(*type, saved, form);
             expected[unknown.fullName] = saved.defaults.at(unknown.fullName);
             std::vector<std::string> missing;
             EXPECT_EQ(Loaded(type, twin ? twinPath : mapPath, form, &missing), expected);
