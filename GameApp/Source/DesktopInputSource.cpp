@@ -1,10 +1,15 @@
 #include "GameApp/Source/DesktopInputSource.h"
 
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "GameApp/Source/Pad/GamepadInput.h"
 #include "platform/shell/InputState.h"
 #include "platform/shell/MessageQueue.h"
 #include "platform/shell/Window.h"
+
+#include <SDL.h>
+
+#include <cmath>
 
 namespace {
 
@@ -52,6 +57,9 @@ void DesktopInputSource::Initialize(const std::shared_ptr<DesktopInputSource>& s
     m_MouseInside = false;
     m_ClientWidth = 0;
     m_ClientHeight = 0;
+    // Text input runs only while an edit box asks for it, so keys do not
+    // feed an input method in between.
+    SDL_StopTextInput();
     if (m_Gamepads) CheckGamepads();
 }
 
@@ -133,6 +141,19 @@ zk::vec2 DesktopInputSource::GetScreenSize() {
     }
     return {100.0f, 100.0f};
 }
+
+bool DesktopInputSource::ShowVirtualKeyboardForArea(int, const zk::SRect2D& windowArea) {
+    SDL_Rect rect;
+    rect.x = static_cast<int>(std::floor(windowArea.left));
+    rect.y = static_cast<int>(std::floor(windowArea.top));
+    rect.w = static_cast<int>(std::ceil(windowArea.right)) - rect.x;
+    rect.h = static_cast<int>(std::ceil(windowArea.bottom)) - rect.y;
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+    return false;
+}
+
+void DesktopInputSource::HideVirtualKeyboard() { SDL_StopTextInput(); }
 
 void DesktopInputSource::SetGamepadVibration(const zk::SGamepadVibration& vibration) {
     if (m_Gamepads && m_Gamepads->HasGamepads()) m_Gamepads->SetVibration(vibration);

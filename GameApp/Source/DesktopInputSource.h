@@ -31,8 +31,12 @@ public:
     void Update() override;
     void SetCursorPosition(const zk::vec2& position) override;
     zk::vec2 GetCursorPosition() override;
+    // The desktop has no on-screen keyboard: the answer is always false.
     bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
+    // Starts the window's text input (typed characters, the input method's
+    // candidates placed by the area); stopped again by the hide.
+    bool ShowVirtualKeyboardForArea(int kind, const zk::SRect2D& windowArea) override;
+    void HideVirtualKeyboard() override;
     bool IsPointInside(const zk::vec2& position) override;
     bool IsPointerInWindow() override;
     zk::vec2 GetScreenSize() override;

@@ -72,9 +72,13 @@ inline constexpr int kCoreClassCount = 146
                                        // The label classes: label, context, debug, dynamic, runtime-font and margin
                                        // labels, text, comment label and label with background.
                                        + 9
+                                       // The edit box.
+                                       + 1
                                        // The push button.
                                        + 1
                                        // The mechanics-sound list and its entry.
+                                       + 2
+                                       // The loading and version labels.
                                        + 2
                                        // The toggle button, the check box and the radio group.
                                        + 3;

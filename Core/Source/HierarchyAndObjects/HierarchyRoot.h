@@ -59,6 +59,8 @@ public:
     virtual bool IsInGameMenuActive() const { return false; }
     // The current content's kind, kNoContentKind without one.
     virtual int GetGameContentKind() const { return kNoContentKind; }
+    // The collector's-edition build of the game; false without a project.
+    virtual bool IsCE() const { return false; }
     // The template of the name for the content kind; empty when none.
     virtual HierarchyObjectPtr FindTemplate(const std::string& templateName, int kind);
     // A hierarchy's dialog stack changed: the first dialog opened, or the

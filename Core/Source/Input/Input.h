@@ -15,6 +15,7 @@ class CHierarchy;
 class CWidgetsInputManager;
 class IInputPositionsTransformer;
 class ILowLevelInputSource;
+struct SRect2D;
 
 class IInput {
 public:
@@ -37,6 +38,10 @@ public:
     virtual void SetEmulationMode(int mode) = 0;
     virtual int GetEmulationMode() = 0;
     virtual bool ShowVirtualKeyboard(int kind) = 0;
+    // A text-input request for an area in game coordinates (left, top,
+    // right, bottom); each request counts until a HideVirtualKeyboard
+    // withdraws it, and the source stops text input with the last one.
+    virtual bool ShowVirtualKeyboard(int kind, const SRect2D& area) = 0;
     virtual void HideVirtualKeyboard() = 0;
     virtual bool IsVirtualKeyboardShown() = 0;
     virtual bool IsPointerInWindow() = 0;

@@ -10,6 +10,7 @@
 namespace zk {
 
 class ILowLevelInput;
+struct SRect2D;
 
 class ILowLevelInputSource {
 public:
@@ -22,6 +23,13 @@ public:
     virtual void SetCursorPosition(const vec2& position) = 0;
     virtual vec2 GetCursorPosition() = 0;
     virtual bool ShowVirtualKeyboard(int kind) = 0;
+    // Text input offered over an area of the window (client pixels: left,
+    // top, right, bottom); answers whether an on-screen keyboard shows.
+    // Sources without text input of their own offer the plain keyboard.
+    virtual bool ShowVirtualKeyboardForArea(int kind, const SRect2D& windowArea) {
+        (void)windowArea;
+        return ShowVirtualKeyboard(kind);
+    }
     virtual void HideVirtualKeyboard() = 0;
     virtual bool IsPointInside(const vec2& position) = 0;
     virtual bool IsPointerInWindow() = 0;

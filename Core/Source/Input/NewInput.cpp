@@ -1,5 +1,6 @@
 #include "Core/Source/Input/NewInput.h"
 
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Input/InputKeys.h"
 #include "Core/Source/Input/LowLevelInput.h"
@@ -80,15 +81,41 @@ bool CNewInput::IsTouchAvailable() {
 }
 
 bool CNewInput::ShowVirtualKeyboard(int kind) {
+    ++m_TextInputRequests;
     if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) {
         m_VirtualKeyboardShown = source->ShowVirtualKeyboard(kind);
     }
     return m_VirtualKeyboardShown;
 }
 
+bool CNewInput::ShowVirtualKeyboard(int kind, const SRect2D& area) {
+    ++m_TextInputRequests;
+    if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) {
+        m_VirtualKeyboardShown = source->ShowVirtualKeyboardForArea(kind, ToWindowArea(area));
+    }
+    return m_VirtualKeyboardShown;
+}
+
 void CNewInput::HideVirtualKeyboard() {
+    // Another request (a second edit box, say) still wants text input.
+    if (m_TextInputRequests > 1) {
+        --m_TextInputRequests;
+        return;
+    }
+    m_TextInputRequests = 0;
     m_VirtualKeyboardShown = false;
     if (std::shared_ptr<ILowLevelInputSource> source = m_Source.lock()) source->HideVirtualKeyboard();
+}
+
+SRect2D CNewInput::ToWindowArea(const SRect2D& area) {
+    // The inverse of the transformer's window-to-game mapping.
+    const vec2& offset = m_PositionsTransformer.GetOffset();
+    const vec2& scale = m_PositionsTransformer.GetScale();
+    auto axis = [](float value, float axisOffset, float axisScale) {
+        return axisScale != 0.0f ? value / axisScale + axisOffset : value + axisOffset;
+    };
+    return SRect2D{axis(area.left, offset.x, scale.x), axis(area.top, offset.y, scale.y),
+                   axis(area.right, offset.x, scale.x), axis(area.bottom, offset.y, scale.y)};
 }
 
 bool CNewInput::IsPointerInWindow() {

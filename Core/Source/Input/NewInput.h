@@ -41,6 +41,8 @@ public:
     void SetEmulationMode(int mode) override;
     int GetEmulationMode() override { return m_EmulationMode.load(); }
     bool ShowVirtualKeyboard(int kind) override;
+    bool ShowVirtualKeyboard(int kind, const SRect2D& area) override;
+    // Withdraws one request; the source hears the hide with the last.
     void HideVirtualKeyboard() override;
     bool IsVirtualKeyboardShown() override { return m_VirtualKeyboardShown; }
     bool IsPointerInWindow() override;
@@ -76,11 +78,15 @@ public:
 
     std::shared_ptr<CLowLevelInput> GetLowLevelInput() const { return m_LowLevelInput; }
     CInputState& GetInputState() { return m_InputState; }
+    // Text-input requests not withdrawn yet.
+    int GetTextInputRequestCount() const { return m_TextInputRequests; }
     // 0 when idle was already reported.
     uint32_t GetLastEventTime() const { return m_LastEventTime; }
 
 private:
     CNewInput() = default;
+    // A game area in window client pixels.
+    SRect2D ToWindowArea(const SRect2D& area);
 
     std::weak_ptr<CNewInput> m_Self;
     std::weak_ptr<ILowLevelInputSource> m_Source;
@@ -91,6 +97,7 @@ private:
     CInputState m_InputState;
     std::shared_ptr<CWidgetsInputManager> m_WidgetsInputManager;
     bool m_VirtualKeyboardShown = false;
+    int m_TextInputRequests = 0;
     CInputPositionsTransformer m_PositionsTransformer;
     uint32_t m_LastEventTime = 0;
     int m_ActiveGamepad = -1;

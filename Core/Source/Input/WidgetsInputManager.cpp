@@ -78,7 +78,11 @@ CWidgetsInputManager::Listeners CWidgetsInputManager::SnapshotListeners(int sequ
 
 void CWidgetsInputManager::OnKeyDown(int key, int modifiers) {
     std::shared_ptr<CHierarchy> hierarchy = m_Hierarchy.lock();
-    const bool handled = hierarchy && hierarchy->DispatchKey(key, true);
+    bool handled = hierarchy && hierarchy->DispatchKey(key, true);
+    // Character widgets outside the hierarchy's walk take the keys it left.
+    if (!handled)
+        for (const auto& widget : CharWidgets())
+            if ((handled = widget->KeyboardKeyDown(key))) break;
     for (const auto& listener : Snapshot(m_InputListeners)) listener->OnKeyDown(key, modifiers, handled);
 }
 
@@ -94,10 +98,18 @@ void CWidgetsInputManager::OnChar(int code) {
     std::shared_ptr<CHierarchy> hierarchy = m_Hierarchy.lock();
     const bool handled = hierarchy && hierarchy->DispatchChar(character);
     for (const auto& listener : Snapshot(m_InputListeners)) listener->OnTextInput(code, handled);
+    // A character widget the walk reached has taken the character already:
+    // offered again, an edit box would type it twice.
+    if (handled) return;
+    for (const auto& widget : CharWidgets())
+        if (widget->KeyboardChar(character)) break;
+}
+
+std::vector<std::shared_ptr<CWidget>> CWidgetsInputManager::CharWidgets() const {
     std::vector<std::shared_ptr<CWidget>> widgets;
     for (const auto& entry : m_CharWidgets)
         if (std::shared_ptr<CWidget> widget = entry.lock()) widgets.push_back(std::move(widget));
-    for (const auto& widget : widgets) widget->KeyboardChar(character);
+    return widgets;
 }
 
 void CWidgetsInputManager::MouseButtonDown(const vec2& position, int button, int modifiers) {

@@ -72,6 +72,9 @@ public:
     CWidgetsInputManager(const CWidgetsInputManager&) = delete;
     CWidgetsInputManager& operator=(const CWidgetsInputManager&) = delete;
 
+    // Keys down and characters go to the hierarchy's walk first; what it
+    // left unhandled goes to the character widgets in turn until one takes
+    // it (so a widget reached by both never hears one key twice).
     void OnKeyDown(int key, int modifiers) override;
     void OnKeyUp(int key, int modifiers) override;
     void OnChar(int code) override;
@@ -147,6 +150,8 @@ private:
     using Listeners = std::vector<std::shared_ptr<CHierarchyObject>>;
 
     std::shared_ptr<CWidget> WidgetAt(const vec2& position);
+    // The live character widgets, in registration order.
+    std::vector<std::shared_ptr<CWidget>> CharWidgets() const;
     Listeners SnapshotListeners(int sequenceKey);
     static Listeners Snapshot(std::vector<std::weak_ptr<CHierarchyObject>>& list);
     void SendGestureEvent(int sequenceKey, SGestureEventInfo* info);

@@ -234,6 +234,8 @@ public:
     std::string GetGameName() const { return m_GameName; }
     std::string GetCompanyName() const { return m_CompanyName; }
     std::string GetEditionName() const { return m_Survey ? "Survey" : "CE"; }
+    // The game.json setting "is_ce" (true or 1) (ProjectStartUp.cpp).
+    bool IsCE() const override;
     int GetGameContentKind() const override;
     bool IsSwitchingMap() const;
     float GetDefaultGamma() const { return defaultGamma; }

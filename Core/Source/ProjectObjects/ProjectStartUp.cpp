@@ -45,6 +45,11 @@ std::string JsonText(const char* key) {
 
 }  // namespace
 
+bool CProject::IsCE() const {
+    const std::string value = JsonText("is_ce");
+    return value == "true" || value == "1";
+}
+
 bool CProject::IsGameContentNode(CHierarchyObject* node) { return FindGameContentOfNode(node) != nullptr; }
 
 std::shared_ptr<CProject_GameContent> CProject::FindGameContentOfNode(CHierarchyObject* node) {

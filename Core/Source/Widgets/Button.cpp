@@ -100,6 +100,9 @@ bool CButton::DeclareFields(const ClassTypeInfoPtr& type) {
 std::shared_ptr<CClassField> CButton::GetPressedField() { return g_buttonPressedField.Get(); }
 std::shared_ptr<CClassField> CButton::GetPlaysMechanicsSoundsField() { return g_buttonPlaysMechanicsSoundsField.Get(); }
 
+const std::string CButton::kButtonOverSound = "Button_Over";
+const std::string CButton::kButtonClickSound = "Button_Click";
+
 CButton::CButton() noexcept = default;
 
 CButton::~CButton() {
@@ -121,7 +124,8 @@ void CButton::SetPressedFlag(bool pressed) {
 void CButton::Initialize(CHierarchy* hierarchy) {
     CWidget::Initialize(hierarchy);
     m_CaptionText = CreateText2D();
-    RegisterButtonSounds();
+    RegisterMechanicsSound(kButtonClickSound);
+    RegisterMechanicsSound(kButtonOverSound);
 }
 
 void CButton::OnCreate(bool loading) {

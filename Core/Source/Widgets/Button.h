@@ -39,6 +39,10 @@ public:
     // state image (older menus carry it as a placeholder).
     static constexpr const char* kPlaceholderDownTexture = "button_down.png";
 
+    // The mechanics sounds it plays (and declares for the tools).
+    static const std::string kButtonOverSound;
+    static const std::string kButtonClickSound;
+
     // noexcept: the reflected factories create buttons with a plain new.
     CButton() noexcept;
     ~CButton() override;
@@ -140,10 +144,6 @@ protected:
 private:
     // The rest of OnPropertyChange: blend mode, colours, textures, offset.
     void OnAppearanceFieldChanged(const std::string& name);
-    // Mechanics sounds (ButtonInput.cpp): registered at Initialize, played
-    // on enter and click while "Plays mechanics sounds" is set.
-    void RegisterButtonSounds();
-    void PlayButtonSound(const std::string& name);
     // Creates, retextures or removes one state image for its texture name.
     void UpdateImage(std::shared_ptr<IGfxImage2D>& image, const std::string& textureName);
     // The caption translated by the locale system.

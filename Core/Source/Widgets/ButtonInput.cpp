@@ -26,9 +26,6 @@ constexpr int32_t kButtonLeftClick = 0;
 constexpr int32_t kButtonTouchClick = 3;
 constexpr int32_t kButtonCursorContextTextKind = 1;
 
-const std::string kButtonOverSound = "Button_Over";
-const std::string kButtonClickSound = "Button_Click";
-
 // The object of the kind that the button's project keeps (the current
 // project's for a button outside any project).
 template <class T>
@@ -38,18 +35,16 @@ std::shared_ptr<T> FindInButtonProject(const CButton& button) {
     return registry ? registry->Find<T>() : nullptr;
 }
 
-bool IsButtonPressGesture(const SGestureEventInfo* info) { return info && info->GestureType == EGestureType::Press; }
+// The input device word of a touch gesture (the mouse's is 1).
+constexpr int32_t kButtonTouchDevice = 8;
 
-}  // namespace
-
-void CButton::RegisterButtonSounds() {
-    // Until the project's mechanics sounds land, the names are only known
-    // here.
-    (void)kButtonClickSound;
-    (void)kButtonOverSound;
+// A Press gesture of a touch. The mouse's presses arrive as button downs,
+// ups and clicks; taking its Press gestures too would click twice.
+bool IsButtonPressGesture(const SGestureEventInfo* info) {
+    return info && info->InputDevice == kButtonTouchDevice && info->GestureType == EGestureType::Press;
 }
 
-void CButton::PlayButtonSound(const std::string&) {}
+}  // namespace
 
 bool CButton::HasOwnCursor() const { return m_Cursor != GetCursorTypeName(0); }
 
@@ -65,7 +60,7 @@ void CButton::MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2& p
     ShowCursorContext();
     if (HasOwnCursor())
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetCursor(m_CursorLayer, m_Cursor);
-    if (PlaysMechanicsSounds()) PlayButtonSound(kButtonOverSound);
+    if (PlaysMechanicsSounds()) PlayMechanicsSound(kButtonOverSound);
     FireActions(kOnMouseEnterTrigger);
 }
 
@@ -99,7 +94,7 @@ void CButton::MouseClick(int32_t kind, const vec2& position) {
     // Touch is the Press gesture's business.
     if (kind == kButtonTouchClick) return;
     CWidget::MouseClick(kind, position);
-    if (kind == kButtonLeftClick && PlaysMechanicsSounds()) PlayButtonSound(kButtonClickSound);
+    if (kind == kButtonLeftClick && PlaysMechanicsSounds()) PlayMechanicsSound(kButtonClickSound);
 }
 
 void CButton::GestureStart(SGestureEventInfo* info) {

@@ -32,12 +32,14 @@ class CEngineRendererScope {
 public:
     using SWindow = SRendererWindow;
 
-    explicit CEngineRendererScope(std::shared_ptr<zk::IFileSystem> files = nullptr, SWindow window = SWindow{})
+    // With a root, fonts are made from the root's font definitions.
+    explicit CEngineRendererScope(std::shared_ptr<zk::IFileSystem> files = nullptr, SWindow window = SWindow{},
+                                  zk::IMorl* root = nullptr)
         : m_Previous(zk::GetRendererFactory()), m_Host(window) {
         Files() = std::move(files);
         UseDevice() = window.handle != nullptr;
         zk::SetRendererFactory(&Create);
-        m_Created = zk::CreateRenderer(&m_Host, nullptr);
+        m_Created = zk::CreateRenderer(&m_Host, root);
     }
     ~CEngineRendererScope() {
         zk::ReleaseRenderer();

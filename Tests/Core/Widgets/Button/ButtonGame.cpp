@@ -1,5 +1,9 @@
 #include "Tests/Core/Widgets/Button/ButtonGame.h"
 
+#include "Audio/Source/Audio2/AudioDevice.h"
+#include "Core/Source/Audio/MechanicsSound.h"
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/Input/Input.h"
@@ -7,13 +11,17 @@
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/Group.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
 #include "Tests/Support/StbReference.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -82,7 +90,64 @@ std::shared_ptr<T> AddButtonLike(projecttest::FileBuilder& map, const std::strin
     return made;
 }
 
+// The device takes its window from the host while it initialises.
+class AudioWindowHost : public IHost {
+public:
+    explicit AudioWindowHost(void* window) : m_Window(window) {}
+    void* GetWindowHandle() override { return m_Window; }
+
+private:
+    void* m_Window;
+};
+
+// A mono 16-bit square wave of the length.
+std::vector<uint8_t> ToneWave(float seconds) {
+    audiotest::Bytes pcm;
+    for (uint32_t i = 0; i < uint32_t(seconds * 44100.0f); ++i) {
+        const int16_t value = (i / 50) % 2 ? 12000 : -12000;
+        pcm.push_back(uint8_t(value & 0xFF));
+        pcm.push_back(uint8_t((value >> 8) & 0xFF));
+    }
+    audiotest::WaveSpec format;
+    format.channels = 1;
+    return audiotest::MakeWave(pcm, format);
+}
+
+void AddMechanicsSounds(projecttest::ProjectBuilder& file) {
+    auto list = file.Add<CProject_MechanicsSounds>("MechanicsSounds");
+    auto group = file.Add<CGroup>(CProject_MechanicsSounds::kListName, list);
+    for (const auto& [name, wave] : {std::pair<std::string, std::string>{"Button_Over", "over.wav"},
+                                     std::pair<std::string, std::string>{"Button_Click", "click.wav"}})
+        if (auto sound = file.Add<CMechanicsSound>(name, group)) sound->m_SoundFile = wave;
+}
+
 }  // namespace
+
+BTAudio::BTAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    m_AudioVideo = true;
+    m_AudioWindow = SDL_CreateWindow("buttons", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+}
+
+BTAudio::~BTAudio() {
+    if (m_AudioDevice) {
+        m_AudioDevice->Finalize();
+        SetAudioDevice(nullptr);
+    }
+    m_AudioDevice.reset();
+    if (m_AudioWindow) SDL_DestroyWindow(static_cast<SDL_Window*>(m_AudioWindow));
+    if (m_AudioVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool BTAudio::OpenAudio(const std::shared_ptr<IFileSystem>& files) {
+    AudioWindowHost host(m_AudioWindow);
+    IHost* previous = GetHost();
+    SetHost(&host);
+    m_AudioDevice = CreateAudioDevice(files, GetEngineRoot(), 0);
+    SetHost(previous);
+    if (m_AudioDevice) SetAudioDevice(m_AudioDevice);
+    return m_AudioDevice != nullptr;
+}
 
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -114,6 +179,8 @@ void ButtonGame::WriteFiles() {
     WriteBytes(game + "/over.png", SolidPng(8, 8, 0xFF00FF00u));
     WriteBytes(game + "/down.png", SolidPng(8, 8, 0xFFFF0000u));
     WriteBytes(game + "/button_down.png", SolidPng(8, 8, 0xFF808080u));
+    WriteBytes(game + "/over.wav", ToneWave(0.1f));
+    WriteBytes(game + "/click.wav", ToneWave(0.2f));
     std::ifstream font(kDejaVuSans, std::ios::binary);
     ASSERT_TRUE(font) << kDejaVuSans;
     WriteBytes(game + "/DejaVuSans.ttf",
@@ -124,6 +191,7 @@ void ButtonGame::WriteFiles() {
 
     projecttest::ProjectBuilder file;
     file.MainMenu();
+    AddMechanicsSounds(file);
     projecttest::FileBuilder menu;
     // Straight under the root: no scene rescales the coordinates.
     HierarchyObjectPtr scene = menu.Root();
@@ -171,6 +239,7 @@ ButtonGame::ButtonGame() {
     WriteFiles();
     world.Start();
     UseRendererWithFontsAndFiles();
+    EXPECT_TRUE(OpenAudio(world.fileSystem));
     CMorl::Instance()->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
     locale = CreateLocaleSystem();
     SetLocaleSystem(locale);

@@ -6,7 +6,9 @@
 // textures, DejaVu Sans declared in a font script and a dictionary. The
 // renderer is the null back end reading the game's files and the root's
 // fonts; the pointer goes through the real input stack; the cursor is the
-// real cursor service.
+// real cursor service; the project's mechanics-sound list names generated
+// WAV files for "Button_Over" and "Button_Click", played on SDL's audio
+// device (the dummy driver under the tests' environment).
 
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace zk {
+class IAudioDevice;
+class IFileSystem;
 class CLowLevelInput;
 class CHUD;
 class ILocaleSystem;
@@ -58,7 +62,22 @@ inline constexpr float kButtonHeight = 40.0f;
 inline const char* kCaptionKey = "MENU_PLAY";
 inline const char* kCaptionText = "Play the game";
 
-class ButtonGame : public projecttest::ProjectGame {
+// SDL's audio device as the engine creates it. A base of the game listed
+// before the project, so that it outlives the game's sound manager.
+class BTAudio {
+public:
+    BTAudio();
+    ~BTAudio();
+    bool OpenAudio(const std::shared_ptr<IFileSystem>& files);
+    bool IsAudioOpen() const { return m_AudioDevice != nullptr; }
+
+private:
+    void* m_AudioWindow = nullptr;
+    bool m_AudioVideo = false;
+    std::shared_ptr<IAudioDevice> m_AudioDevice;
+};
+
+class ButtonGame : private BTAudio, public projecttest::ProjectGame {
 public:
     ButtonGame();
     ~ButtonGame();
@@ -71,6 +90,8 @@ public:
     CLowLevelInput& Low();
     // The pointer moves there and the frame runs.
     void PointTo(const vec2& position);
+
+    using BTAudio::IsAudioOpen;
 
     std::shared_ptr<ILocaleSystem> locale;
 

@@ -108,10 +108,18 @@ TEST_F(BTImages, APressGestureOfOneFrameShowsTheDownImageForTwoUpdates) {
     EXPECT_EQ(Shown(*button), "up.png");
 }
 
-TEST_F(BTImages, TheCountdownStartsAtTwoWithTheGesture) {
+TEST_F(BTImages, TheCountdownStartsAtTwoWithATouchPress) {
     std::shared_ptr<CButton> button = game.Button("Full");
     ASSERT_TRUE(button);
+    // A mouse's Press gesture is the button's down and up already.
+    SGestureEventInfo mousePress;
+    mousePress.InputDevice = 1;
+    mousePress.GestureType = 8;
+    button->GestureStart(&mousePress);
+    EXPECT_EQ(button->GetPressCountdown(), 0);
+    EXPECT_FALSE(button->IsPressed());
     SGestureEventInfo press;
+    press.InputDevice = 8;
     press.GestureType = 8;
     press.Position = {250, 20};
     button->GestureStart(&press);
@@ -126,6 +134,7 @@ TEST_F(BTImages, TheCountdownStartsAtTwoWithTheGesture) {
     EXPECT_EQ(Shown(*button), "up.png");
     // Other gesture kinds leave the button alone.
     SGestureEventInfo tap;
+    tap.InputDevice = 8;
     tap.GestureType = 0;
     button->GestureStart(&tap);
     EXPECT_EQ(button->GetPressCountdown(), 0);
