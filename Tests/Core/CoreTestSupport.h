@@ -79,7 +79,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The mechanics-sound list and its entry.
                                        + 2
                                        // The loading and version labels.
-                                       + 2;
+                                       + 2
+                                       // The toggle button, the check box and the radio group.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

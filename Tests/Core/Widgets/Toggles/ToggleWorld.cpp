@@ -1,0 +1,158 @@
+#include "Tests/Core/Widgets/Toggles/ToggleWorld.h"
+
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RendererFactory.h"
+#include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/ToggleButton.h"
+#include "Core/Source/Widgets/Widget.h"
+#include "Tests/Core/Widgets/Toggles/ToggleTestClasses.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
+#include "Tests/Support/StbReference.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace toggletest {
+
+const char* const kUpTexture = "up.png";
+const char* const kDownTexture = "down.png";
+const char* const kOverTexture = "over.png";
+
+namespace {
+
+std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba) {
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
+    return png;
+}
+
+HierarchyObjectPtr FindBelow(const HierarchyObjectPtr& parent, const std::string& name) {
+    if (!parent) return nullptr;
+    if (HierarchyObjectPtr child = parent->FindChild(name)) return child;
+    for (uint32_t i = 0; i < parent->GetChildCount(); ++i)
+        if (HierarchyObjectPtr found = FindBelow(parent->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+ToggleWorld::ToggleWorld() {
+    Journal().clear();
+    uint32_t colour = 0xFF0000FFu;
+    for (const char* name : {kUpTexture, kDownTexture, kOverTexture, "bkg_off.png", "bkg_on.png", "mark_off.png",
+                             "mark_on.png", "over_or_press.png", "over_and_press.png"})
+        folder.Write(name, SolidPng(8, 8, colour += 0x100u));
+    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
+    config->SetString("FileSystem.RootPaths", folder.Root());
+    config->SetString("FileSystem.NoPacks", "1");
+    files = std::make_shared<CFileSystem>(config);
+    SetDataServices(config, files);
+    EXPECT_TRUE(files->Initialize(false, false));
+    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
+    EXPECT_TRUE(CreateRenderer(&m_Host, nullptr));
+    input = CNewInput::Create();
+    SetInput(input);
+    input->SetLowLevelInputSource(source);
+}
+
+ToggleWorld::~ToggleWorld() {
+    if (hierarchy && hierarchy->IsInitialized()) hierarchy->Finalize();
+    hierarchy.reset();
+    SetInput(nullptr);
+    input.reset();
+    ReleaseRenderer();
+    SetDataServices(nullptr, nullptr);
+    files.reset();
+}
+
+bool ToggleWorld::Load(const Builder& build, bool editorMode) {
+    const std::string path = folder / "toggles.morlmap";
+    {
+        std::shared_ptr<CHierarchy> original = CMorl::Morl()->CreateHierarchy(false, false);
+        original->SetName("toggles");
+        HierarchyObjectPtr scene =
+            original->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", original->GetRoot());
+        build(*original, scene);
+        const bool saved = original->Save(path, "");
+        original->Finalize();
+        if (!saved) return false;
+    }
+    Journal().clear();
+    hierarchy = CMorl::Morl()->CreateHierarchy(editorMode, false);
+    if (!hierarchy->Load(path, true)) return false;
+    Frame();
+    return true;
+}
+
+HierarchyObjectPtr ToggleWorld::FindObject(const std::string& name) {
+    return hierarchy ? FindBelow(hierarchy->GetRoot(), name) : nullptr;
+}
+
+void ToggleWorld::Frame() { input->ProcessQueuedEvents(hierarchy); }
+
+void ToggleWorld::MoveTo(const vec2& at) {
+    input->GetLowLevelInput()->MouseMove(at, 0);
+    Frame();
+}
+
+void ToggleWorld::Press(const vec2& at, int button) {
+    input->GetLowLevelInput()->MouseMove(at, 0);
+    input->GetLowLevelInput()->MouseDown(at, button, 0);
+    Frame();
+}
+
+void ToggleWorld::Release(const vec2& at, int button) {
+    input->GetLowLevelInput()->MouseUp(at, button, 0);
+    Frame();
+}
+
+void ToggleWorld::Click(const vec2& at, int button) {
+    input->GetLowLevelInput()->MouseMove(at, 0);
+    input->GetLowLevelInput()->MouseDown(at, button, 0);
+    input->GetLowLevelInput()->MouseUp(at, button, 0);
+    Frame();
+}
+
+void ToggleWorld::Tap(const vec2& at) {
+    input->GetLowLevelInput()->TouchBegan(1, at, true, 0);
+    input->GetLowLevelInput()->TouchEnded(1, at, true, 0);
+    Frame();
+}
+
+std::shared_ptr<CToggleButton> AddToggle(CHierarchy& hierarchy, const HierarchyObjectPtr& parent,
+                                         const std::string& name, const vec2& at, bool in, const char* down) {
+    auto toggle = std::dynamic_pointer_cast<CToggleButton>(
+        hierarchy.CreateObject(CToggleButton::GetStaticTypeInfo(), name, parent));
+    if (!toggle) return nullptr;
+    Place(toggle, at);
+    SetField(*toggle, "Texture Name (up)", kUpTexture);
+    SetField(*toggle, "Texture Name (over)", kOverTexture);
+    SetField(*toggle, "Texture Name (down)", down);
+    if (in) SetField(*toggle, "Toggled", "true");
+    for (const char* trigger : {"OnButtonToggled", "OnCheckboxToggled"}) EXPECT_TRUE(ListenTo(toggle, trigger));
+    for (const char* event : {"OnPressedIn", "OnPressedOut"}) EXPECT_TRUE(AddRecordAction(toggle, event));
+    return toggle;
+}
+
+void Place(const HierarchyObjectPtr& object, const vec2& position) {
+    if (CWidget* widget = CWidget::From(object.get())) {
+        widget->SetPosition(position);
+        widget->SetWidth(100.0f);
+        widget->SetHeight(100.0f);
+    }
+}
+
+void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
+    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
+    ASSERT_TRUE(found) << field;
+    ASSERT_TRUE(found->FromString(&object, text, 0)) << field;
+    object.OnPropertyChange(found);
+}
+
+}  // namespace toggletest
