@@ -14,13 +14,13 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/LowLevelInput.h"
-#include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/TriggerFire.h"
 #include "Core/Source/Widgets/Button.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "Tests/Support/Core/PointerInputSource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,27 +49,6 @@ bool CButtonBenchEar::DeclareFields(const ClassTypeInfoPtr& type) {
 namespace {
 
 using namespace zk;
-
-// A window that holds the pointer, with a mouse.
-class BenchSource : public ILowLevelInputSource {
-public:
-    void SetLowLevelInput(std::shared_ptr<ILowLevelInput> in) override { input = std::move(in); }
-    int GetDeviceCapabilities() override { return CapabilityMouse | CapabilityKeyboard; }
-    void Update() override {}
-    void SetCursorPosition(const vec2& p) override { cursor = p; }
-    vec2 GetCursorPosition() override { return cursor; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const vec2&) override { return true; }
-    bool IsPointerInWindow() override { return true; }
-    vec2 GetScreenSize() override { return {1024, 768}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 1; }
-    void SetGamepadVibration(const SGamepadVibration&) override {}
-
-    std::shared_ptr<ILowLevelInput> input;
-    vec2 cursor{-50, -50};
-};
 
 constexpr vec2 kPressPoint{60.0f, 20.0f};
 
@@ -101,7 +80,8 @@ struct ButtonScene {
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<CButton> button;
     std::shared_ptr<CButtonBenchEar> ear;
-    std::shared_ptr<BenchSource> source = std::make_shared<BenchSource>();
+    std::shared_ptr<ZarnelTest::PointerInputSource> source =
+        std::make_shared<ZarnelTest::PointerInputSource>(vec2{1024, 768}, CapabilityMouse | CapabilityKeyboard);
     std::shared_ptr<CNewInput> input;
 };
 

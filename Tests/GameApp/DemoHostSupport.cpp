@@ -1,5 +1,8 @@
 #include "Tests/GameApp/DemoHostSupport.h"
 
+#include "GameApp/Source/Application.h"
+#include "Tests/GameApp/HostTestSupport.h"
+
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
@@ -55,6 +58,16 @@ void PushLeftClick(uint32_t windowId, int x, int y) {
     event.type = SDL_MOUSEBUTTONUP;
     event.button.state = SDL_RELEASED;
     SDL_PushEvent(&event);
+}
+
+int RunDemoScript(const std::function<std::shared_ptr<void>(Application&)>& start) {
+    g_counter = kSecond;
+    Application::SetTimerCounterForTesting(&ReadCounter);
+    std::shared_ptr<Application> application = Application::Create(0, nullptr);
+    Application::SetTimerCounterForTesting(nullptr);
+    if (!application) return kDemoDidNotStart;
+    std::shared_ptr<void> script = start(*application);
+    return application->Run();
 }
 
 }  // namespace HostTest

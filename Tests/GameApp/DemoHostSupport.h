@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class Application;
 
 namespace HostTest {
 
@@ -43,5 +46,14 @@ struct PresentedFrame {
 };
 // False when there is no renderer or it cannot read its window back.
 bool ReadPresentedFrame(PresentedFrame& frame);
+
+// The exit code RunDemoScript gives when the demo beside the program did not
+// start.
+constexpr int kDemoDidNotStart = -1000;
+
+// Starts the real application on the demo with the test clock at one second,
+// hands it to start (which schedules a script on the application's loop and
+// returns what must live while it runs), runs it and answers its exit code.
+int RunDemoScript(const std::function<std::shared_ptr<void>(Application&)>& start);
 
 }  // namespace HostTest

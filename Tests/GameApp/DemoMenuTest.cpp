@@ -34,7 +34,6 @@ using HostTest::g_counter;
 using HostTest::kMillisecond;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
-using HostTest::kSecond;
 
 constexpr int kStepLimit = 300;
 
@@ -218,18 +217,13 @@ size_t PlayLines(const zk::TestSupport::LogCapture& log, const std::string& name
 TEST(DemoMenu, CaptionsShowAndPlayLightsUpSoundsAndSwitches) {
     HostTest::PrivateFolders folders;
     zk::TestSupport::LogCapture log;
-    g_counter = kSecond;
-    Application::SetTimerCounterForTesting(&HostTest::ReadCounter);
     Seen seen;
-    int exitCode = -1;
-    {
-        std::shared_ptr<Application> application = Application::Create(0, nullptr);
-        Application::SetTimerCounterForTesting(nullptr);
-        ASSERT_TRUE(application) << "the demo game beside this program did not start";
-        auto script = std::make_shared<MenuScript>(*application, seen);
+    const int exitCode = HostTest::RunDemoScript([&seen](Application& application) {
+        auto script = std::make_shared<MenuScript>(application, seen);
         script->Schedule();
-        exitCode = application->Run();
-    }
+        return std::shared_ptr<void>(script);
+    });
+    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";
 

@@ -30,7 +30,6 @@ using HostTest::g_counter;
 using HostTest::kMillisecond;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
-using HostTest::kSecond;
 
 constexpr int kStepLimit = 300;
 // Passes a step waits for the switch's or the dialog's fade to run out.
@@ -243,18 +242,13 @@ private:
 TEST(DemoName, TypedIntoTheInGameMenuAndKeptAcrossClosingAndOpening) {
     HostTest::PrivateFolders folders;
     zk::TestSupport::LogCapture log;
-    g_counter = kSecond;
-    Application::SetTimerCounterForTesting(&HostTest::ReadCounter);
     Seen seen;
-    int exitCode = -1;
-    {
-        std::shared_ptr<Application> application = Application::Create(0, nullptr);
-        Application::SetTimerCounterForTesting(nullptr);
-        ASSERT_TRUE(application) << "the demo game beside this program did not start";
-        auto script = std::make_shared<NameScript>(*application, seen);
+    const int exitCode = HostTest::RunDemoScript([&seen](Application& application) {
+        auto script = std::make_shared<NameScript>(application, seen);
         script->Schedule();
-        exitCode = application->Run();
-    }
+        return std::shared_ptr<void>(script);
+    });
+    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";
     ASSERT_TRUE(seen.enteredCourtyard);

@@ -60,6 +60,16 @@ struct SGestureEventInfo {
     float Pressure = 0.0f;
 };
 
+// The input-device word of a gesture made by touch (the mouse's is 1).
+inline constexpr int32_t kTouchInputDevice = 8;
+
+// A Press gesture of a touch. The mouse's presses are recognised as well, but
+// controls take a mouse press through their click, so they act on this one
+// only and a click is never handled twice.
+inline bool IsTouchPressGesture(const SGestureEventInfo* info) {
+    return info && info->InputDevice == kTouchInputDevice && info->GestureType == EGestureType::Press;
+}
+
 struct SFlickGestureEventInfo : SGestureEventInfo {
     vec2 Velocity{};
 };

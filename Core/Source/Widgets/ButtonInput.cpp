@@ -35,15 +35,6 @@ std::shared_ptr<T> FindInButtonProject(const CButton& button) {
     return registry ? registry->Find<T>() : nullptr;
 }
 
-// The input device word of a touch gesture (the mouse's is 1).
-constexpr int32_t kButtonTouchDevice = 8;
-
-// A Press gesture of a touch. The mouse's presses arrive as button downs,
-// ups and clicks; taking its Press gestures too would click twice.
-bool IsButtonPressGesture(const SGestureEventInfo* info) {
-    return info && info->InputDevice == kButtonTouchDevice && info->GestureType == EGestureType::Press;
-}
-
 }  // namespace
 
 bool CButton::HasOwnCursor() const { return m_Cursor != GetCursorTypeName(0); }
@@ -98,7 +89,7 @@ void CButton::MouseClick(int32_t kind, const vec2& position) {
 }
 
 void CButton::GestureStart(SGestureEventInfo* info) {
-    if (!IsButtonPressGesture(info)) return;
+    if (!IsTouchPressGesture(info)) return;
     SetPressedFlag(true);
     m_PointerOver = true;
     m_LayoutPending = true;
@@ -116,7 +107,7 @@ void CButton::EndPress() {
 }
 
 void CButton::GestureEnd(SGestureEventInfo* info) {
-    if (!IsButtonPressGesture(info)) return;
+    if (!IsTouchPressGesture(info)) return;
     const vec2 position = info->Position;
     EndPress();
     // A tap acts as a left click, sound included.
@@ -124,7 +115,7 @@ void CButton::GestureEnd(SGestureEventInfo* info) {
 }
 
 void CButton::GestureCancel(SGestureEventInfo* info) {
-    if (IsButtonPressGesture(info)) EndPress();
+    if (IsTouchPressGesture(info)) EndPress();
 }
 
 void CButton::GetExpectedGestures(std::set<int>& kinds) {

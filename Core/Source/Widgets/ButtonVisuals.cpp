@@ -102,22 +102,7 @@ void CButton::RebuildVisuals() {
 }
 
 void CButton::UpdateImage(std::shared_ptr<IGfxImage2D>& image, const std::string& textureName) {
-    if (textureName.empty()) {
-        if (image) RemoveImage2D(image);
-        image.reset();
-        return;
-    }
-    if (image) {
-        image->SetTextureName(textureName);
-        return;
-    }
-    image = AddImage2D();
-    if (!image) return;
-    image->SetTextureName(textureName);
-    image->SetAlphaMode(static_cast<int>(m_AlphaBlendMode));
-    image->SetColor(ImageTint());
-    image->SetSize(GetWidth(), GetHeight());
-    image->SetOrder(static_cast<uint32_t>(GetRenderOrder()));
+    if (!UpdateStateImage(image, textureName, m_AlphaBlendMode, ImageTint())) return;
     if (m_CaptionText) MoveToEnd(m_Gfx, m_CaptionText);
     RefreshStateImage();
 }

@@ -104,22 +104,7 @@ void CCheckbox::ForEachImage(F&& visit) {
 }
 
 void CCheckbox::UpdateImage(std::shared_ptr<IGfxImage2D>& image, const std::string& textureName) {
-    if (textureName.empty()) {
-        if (image) RemoveImage2D(image);
-        image.reset();
-        return;
-    }
-    if (image) {
-        image->SetTextureName(textureName);
-        return;
-    }
-    image = AddImage2D();
-    if (!image) return;
-    image->SetTextureName(textureName);
-    image->SetAlphaMode(static_cast<int>(m_AlphaBlendMode));
-    image->SetColor(GetColorAbsolute());
-    image->SetSize(GetWidth(), GetHeight());
-    image->SetOrder(static_cast<uint32_t>(GetRenderOrder()));
+    UpdateStateImage(image, textureName, m_AlphaBlendMode, GetColorAbsolute());
 }
 
 void CCheckbox::LoadImages() {

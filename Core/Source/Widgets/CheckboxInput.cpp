@@ -15,14 +15,6 @@ constexpr int32_t kGamepadSelect = 1;
 constexpr int32_t kGamepadDeselect = 2;
 constexpr int32_t kGamepadCheck = 6;
 
-// The input device word of a touch gesture (the mouse's is 1).
-constexpr int32_t kCheckboxTouchDevice = 8;
-
-// A Press gesture of a touch: the mouse's presses toggle through the click.
-bool IsCheckboxTouchPress(const SGestureEventInfo* info) {
-    return info && info->InputDevice == kCheckboxTouchDevice && info->GestureType == EGestureType::Press;
-}
-
 }  // namespace
 
 void CCheckbox::PlaySoundIfEnabled(const char* name) {
@@ -64,20 +56,20 @@ void CCheckbox::MouseLeave(const HierarchyObjectPtr& next, const vec2& position)
 }
 
 void CCheckbox::GestureStart(SGestureEventInfo* info) {
-    if (!IsCheckboxTouchPress(info)) return;
+    if (!IsTouchPressGesture(info)) return;
     m_Held = true;
     RefreshImages();
 }
 
 void CCheckbox::GestureEnd(SGestureEventInfo* info) {
-    if (!IsCheckboxTouchPress(info)) return;
+    if (!IsTouchPressGesture(info)) return;
     m_Held = false;
     Toggle();
     RefreshImages();
 }
 
 void CCheckbox::GestureCancel(SGestureEventInfo* info) {
-    if (!IsCheckboxTouchPress(info)) return;
+    if (!IsTouchPressGesture(info)) return;
     m_Held = false;
     RefreshImages();
 }

@@ -12,13 +12,6 @@ namespace {
 
 constexpr int32_t kToggleLeftButton = 1;
 constexpr int32_t kToggleGamepadPress = 3;
-// The input device word of a touch gesture (the mouse's is 1).
-constexpr int32_t kToggleTouchDevice = 8;
-
-// A Press gesture of a touch: the mouse switches the button on its press.
-bool IsToggleTouchPress(const SGestureEventInfo* info) {
-    return info && info->InputDevice == kToggleTouchDevice && info->GestureType == EGestureType::Press;
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ void CToggleButton::MouseButtonDown(int32_t button) {
 
 void CToggleButton::GestureEnd(SGestureEventInfo* info) {
     CButton::GestureEnd(info);
-    if (IsToggleTouchPress(info)) SwitchByPlayer();
+    if (IsTouchPressGesture(info)) SwitchByPlayer();
 }
 
 bool CToggleButton::OnGamepadAction(int32_t action) {

@@ -237,6 +237,12 @@ protected:
     // The fade and highlight step of Update (fader update and its deletion when it
     // stopped, then the highlighter's update).
     void StepFadeAndHighlight(float dt);
+    // Keeps one of the widget's own state images in step with its texture
+    // name: an empty name removes the image; a new one is created with the
+    // blend mode, the tint, the widget's size and draw order. True when it
+    // created the image.
+    bool UpdateStateImage(std::shared_ptr<IGfxImage2D>& image, const std::string& textureName, uint32_t alphaMode,
+                          const color& tint);
 
 private:
     // Sets or clears a bit of the flag word; on a change reports the field

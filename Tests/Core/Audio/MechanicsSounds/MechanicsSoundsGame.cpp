@@ -23,15 +23,6 @@ using namespace projecttest;
 
 namespace {
 
-class WindowHost : public zk::IHost {
-public:
-    explicit WindowHost(void* window) : m_Window(window) {}
-    void* GetWindowHandle() override { return m_Window; }
-
-private:
-    void* m_Window;
-};
-
 void WriteProject(const MSLayout& layout, const std::string& folder) {
     ProjectBuilder file;
     file.MainMenu("menu.morlmap");
@@ -50,23 +41,6 @@ void WriteProject(const MSLayout& layout, const std::string& folder) {
 }
 
 }  // namespace
-
-MSAudioDevice::~MSAudioDevice() {
-    if (!m_Device) return;
-    m_Device->Finalize();
-    zk::SetAudioDevice(nullptr);
-}
-
-bool MSAudioDevice::Open(const std::shared_ptr<zk::IFileSystem>& files) {
-    // The device takes its window from the host while it initialises.
-    WindowHost host(m_Window.Get());
-    zk::IHost* previous = zk::GetHost();
-    zk::SetHost(&host);
-    m_Device = zk::CreateAudioDevice(files, zk::GetEngineRoot(), 0);
-    zk::SetHost(previous);
-    if (m_Device) zk::SetAudioDevice(m_Device);
-    return m_Device != nullptr;
-}
 
 MSGame::MSGame(const MSLayout& layout) {
     ZarnelTest::WriteFileBytes(world.Game() + "/click.wav", ToneWave(0.2f));

@@ -8,6 +8,7 @@
 #include "Core/Source/Audio/MechanicsSound.h"
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Tests/Audio/AudioTestSupport.h"
+#include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
 #include <memory>
@@ -21,18 +22,6 @@ class ISoundLow;
 }  // namespace zk
 
 namespace mechanicssoundstest {
-
-// SDL's audio device as the engine creates it, over the game's files; it
-// outlives the sound manager of the world declared after it.
-class MSAudioDevice {
-public:
-    ~MSAudioDevice();
-    bool Open(const std::shared_ptr<zk::IFileSystem>& files);
-
-private:
-    audiotest::SdlWindow m_Window;
-    std::shared_ptr<zk::IAudioDevice> m_Device;
-};
 
 struct MSEntry {
     std::string name;
@@ -64,7 +53,7 @@ public:
     // Reloads the project from disk into a game hierarchy.
     std::shared_ptr<zk::CProject> Reload();
 
-    MSAudioDevice audio;
+    ZarnelTest::GameAudioDevice audio;
     projecttest::ProjectWorld world;
     std::shared_ptr<zk::CProject> project;
     bool audioReady = false;

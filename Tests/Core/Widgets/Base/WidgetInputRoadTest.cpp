@@ -6,10 +6,10 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/LowLevelInput.h"
-#include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
 #include "Tests/Core/Widgets/Base/WidgetBaseTestClasses.h"
+#include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +18,6 @@
 
 namespace widgetbase {
 namespace {
-
-// The platform side of the input: a window that holds the pointer, with
-// mouse and touch.
-class PlainSource : public ILowLevelInputSource {
-public:
-    void SetLowLevelInput(std::shared_ptr<ILowLevelInput> in) override { input = std::move(in); }
-    int GetDeviceCapabilities() override { return CapabilityMouse | CapabilityKeyboard | CapabilityTouch; }
-    void Update() override {}
-    void SetCursorPosition(const vec2& p) override { cursor = p; }
-    vec2 GetCursorPosition() override { return cursor; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const vec2&) override { return true; }
-    bool IsPointerInWindow() override { return true; }
-    vec2 GetScreenSize() override { return {800, 600}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 1; }
-    void SetGamepadVibration(const SGamepadVibration&) override {}
-
-    std::shared_ptr<ILowLevelInput> input;
-    vec2 cursor{-50, -50};
-};
 
 void Place(const HierarchyObjectPtr& object, const vec2& position) {
     if (CWidget* widget = CWidget::From(object.get())) {
@@ -89,7 +67,7 @@ protected:
 
     ZarnelTest::TempFolder folder{"zarnel-widget-road"};
     std::shared_ptr<CHierarchy> hierarchy;
-    std::shared_ptr<PlainSource> source = std::make_shared<PlainSource>();
+    std::shared_ptr<ZarnelTest::PointerInputSource> source = std::make_shared<ZarnelTest::PointerInputSource>();
     std::shared_ptr<CNewInput> input;
 };
 

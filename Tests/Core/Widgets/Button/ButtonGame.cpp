@@ -92,16 +92,6 @@ std::shared_ptr<T> AddButtonLike(projecttest::FileBuilder& map, const std::strin
     return made;
 }
 
-// The device takes its window from the host while it initialises.
-class AudioWindowHost : public IHost {
-public:
-    explicit AudioWindowHost(void* window) : m_Window(window) {}
-    void* GetWindowHandle() override { return m_Window; }
-
-private:
-    void* m_Window;
-};
-
 // A mono 16-bit square wave of the length.
 std::vector<uint8_t> ToneWave(float seconds) {
     audiotest::Bytes pcm;
@@ -125,32 +115,6 @@ void AddMechanicsSounds(projecttest::ProjectBuilder& file, bool withEntries) {
 }
 
 }  // namespace
-
-BTAudio::BTAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    m_AudioVideo = true;
-    m_AudioWindow = SDL_CreateWindow("buttons", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-}
-
-BTAudio::~BTAudio() {
-    if (m_AudioDevice) {
-        m_AudioDevice->Finalize();
-        SetAudioDevice(nullptr);
-    }
-    m_AudioDevice.reset();
-    if (m_AudioWindow) SDL_DestroyWindow(static_cast<SDL_Window*>(m_AudioWindow));
-    if (m_AudioVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-bool BTAudio::OpenAudio(const std::shared_ptr<IFileSystem>& files) {
-    AudioWindowHost host(m_AudioWindow);
-    IHost* previous = GetHost();
-    SetHost(&host);
-    m_AudioDevice = CreateAudioDevice(files, GetEngineRoot(), 0);
-    SetHost(previous);
-    if (m_AudioDevice) SetAudioDevice(m_AudioDevice);
-    return m_AudioDevice != nullptr;
-}
 
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -243,7 +207,7 @@ ButtonGame::ButtonGame(bool toolHierarchy) {
     WriteFiles(toolHierarchy);
     world.Start();
     UseRendererWithFontsAndFiles();
-    EXPECT_TRUE(OpenAudio(world.fileSystem));
+    EXPECT_TRUE(GameAudioDevice::Open(world.fileSystem));
     CMorl::Instance()->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
     locale = CreateLocaleSystem();
     SetLocaleSystem(locale);

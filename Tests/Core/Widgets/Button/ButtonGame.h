@@ -11,8 +11,9 @@
 // device (the dummy driver under the tests' environment).
 
 #include "Core/Source/HierarchyAndObjects/ActionLogic.h"
-#include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Widgets/Button.h"
+#include "Tests/Support/Core/PointerInputSource.h"
+#include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/ProjectGame.h"
 
 #include <memory>
@@ -62,22 +63,7 @@ inline constexpr float kButtonHeight = 40.0f;
 inline const char* kCaptionKey = "MENU_PLAY";
 inline const char* kCaptionText = "Play the game";
 
-// SDL's audio device as the engine creates it. A base of the game listed
-// before the project, so that it outlives the game's sound manager.
-class BTAudio {
-public:
-    BTAudio();
-    ~BTAudio();
-    bool OpenAudio(const std::shared_ptr<IFileSystem>& files);
-    bool IsAudioOpen() const { return m_AudioDevice != nullptr; }
-
-private:
-    void* m_AudioWindow = nullptr;
-    bool m_AudioVideo = false;
-    std::shared_ptr<IAudioDevice> m_AudioDevice;
-};
-
-class ButtonGame : private BTAudio, public projecttest::ProjectGame {
+class ButtonGame : private ZarnelTest::GameAudioDevice, public projecttest::ProjectGame {
 public:
     // toolHierarchy: the project and its maps open as the tools open them,
     // with an empty mechanics-sound list.
@@ -93,35 +79,16 @@ public:
     // The pointer moves there and the frame runs.
     void PointTo(const vec2& position);
 
-    using BTAudio::IsAudioOpen;
+    bool IsAudioOpen() const { return GameAudioDevice::IsOpen(); }
 
     std::shared_ptr<ILocaleSystem> locale;
 
 private:
-    class Source : public ILowLevelInputSource {
-    public:
-        void SetLowLevelInput(std::shared_ptr<ILowLevelInput> in) override { input = std::move(in); }
-        int GetDeviceCapabilities() override { return CapabilityMouse | CapabilityKeyboard | CapabilityTouch; }
-        void Update() override {}
-        void SetCursorPosition(const vec2& p) override { cursor = p; }
-        vec2 GetCursorPosition() override { return cursor; }
-        bool ShowVirtualKeyboard(int) override { return false; }
-        void HideVirtualKeyboard() override {}
-        bool IsPointInside(const vec2&) override { return true; }
-        bool IsPointerInWindow() override { return true; }
-        vec2 GetScreenSize() override { return {1280, 768}; }
-        float GetDpi() override { return 96.0f; }
-        int GetPrimaryInputDevice() override { return 1; }
-        void SetGamepadVibration(const SGamepadVibration&) override {}
-
-        std::shared_ptr<ILowLevelInput> input;
-        vec2 cursor{-50, -50};
-    };
-
     void WriteFiles(bool toolHierarchy);
     void UseRendererWithFontsAndFiles();
 
-    std::shared_ptr<Source> m_Source = std::make_shared<Source>();
+    std::shared_ptr<ZarnelTest::PointerInputSource> m_Source =
+        std::make_shared<ZarnelTest::PointerInputSource>(vec2{1280, 768});
 };
 
 // Sets a field from its text form, as a map file does, and tells the object.

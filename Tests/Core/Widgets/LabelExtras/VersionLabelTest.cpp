@@ -4,6 +4,7 @@
 // the text without a project and in the editor, and the characters it asks
 // the font tools for.
 
+#include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/BuildIdentifier.h"
 #include "Core/Source/Widgets/VersionLabel.h"

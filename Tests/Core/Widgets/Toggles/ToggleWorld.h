@@ -6,9 +6,11 @@
 
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
@@ -28,28 +30,6 @@ using namespace zk;
 extern const char* const kUpTexture;
 extern const char* const kDownTexture;
 extern const char* const kOverTexture;
-
-// The platform side of the input: a window that holds the pointer, with
-// mouse and touch.
-class PointerSource : public ILowLevelInputSource {
-public:
-    void SetLowLevelInput(std::shared_ptr<ILowLevelInput> in) override { input = std::move(in); }
-    int GetDeviceCapabilities() override { return CapabilityMouse | CapabilityKeyboard | CapabilityTouch; }
-    void Update() override {}
-    void SetCursorPosition(const vec2& p) override { cursor = p; }
-    vec2 GetCursorPosition() override { return cursor; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const vec2&) override { return true; }
-    bool IsPointerInWindow() override { return true; }
-    vec2 GetScreenSize() override { return {800, 600}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 1; }
-    void SetGamepadVibration(const SGamepadVibration&) override {}
-
-    std::shared_ptr<ILowLevelInput> input;
-    vec2 cursor{-50, -50};
-};
 
 class ToggleWorld {
 public:
@@ -86,7 +66,7 @@ public:
     ZarnelTest::TempFolder folder{"zarnel-toggles"};
     std::shared_ptr<CFileSystem> files;
     std::shared_ptr<CHierarchy> hierarchy;
-    std::shared_ptr<PointerSource> source = std::make_shared<PointerSource>();
+    std::shared_ptr<ZarnelTest::PointerInputSource> source = std::make_shared<ZarnelTest::PointerInputSource>();
     std::shared_ptr<CNewInput> input;
 
 private:
