@@ -20,21 +20,6 @@ namespace {
 
 CFieldRef g_marginField;
 
-// Backslash followed by "n" becomes one newline, scanning from the start.
-std::string MarginTextWithLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 bool CMarginLabel::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -70,10 +55,10 @@ void CMarginLabel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
 }
 
 std::string CMarginLabel::BuildMarginText() {
-    if (!IsTranslateText()) return MarginTextWithLineBreaks(m_Caption);
+    if (!IsTranslateText()) return ReplaceEscapedNewlines(m_Caption);
     std::string text;
     TranslateKey(m_Caption.c_str(), text);
-    return MarginTextWithLineBreaks(text);
+    return ReplaceEscapedNewlines(text);
 }
 
 bool CMarginLabel::LinesFit(size_t count) const {
