@@ -17,12 +17,4 @@ bool CContextLabel::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-void CContextLabel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
-    CBaseLabel::OnPropertyChange(field);
-    if (IsCaptionField(field)) {
-        MarkLayoutDirty();
-        MarkPositionsDirty();
-    }
-}
-
 }  // namespace zk

@@ -13,9 +13,6 @@ class CContextLabel : public CBaseLabel {
 
 public:
     CContextLabel() noexcept = default;
-
-    // A changed "Caption" lays the text out again.
-    void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 };
 
 }  // namespace zk

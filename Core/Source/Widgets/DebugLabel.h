@@ -13,9 +13,6 @@ class CDebugLabel : public CBaseLabel {
 
 public:
     CDebugLabel() noexcept = default;
-
-    // A changed "Caption" lays the text out again.
-    void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 };
 
 }  // namespace zk

@@ -20,12 +20,4 @@ bool CLabel::DeclareFields(const ClassTypeInfoPtr& type) {
 
 std::shared_ptr<CBaseLabel> CLabel::GetNextLabel() { return m_NextLabel.lock(); }
 
-void CLabel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
-    CBaseLabel::OnPropertyChange(field);
-    if (IsCaptionField(field)) {
-        MarkLayoutDirty();
-        MarkPositionsDirty();
-    }
-}
-
 }  // namespace zk

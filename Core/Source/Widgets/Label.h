@@ -18,8 +18,6 @@ public:
 
     // The label "Next label" names while it lives and is a CLabel.
     std::shared_ptr<CBaseLabel> GetNextLabel() override;
-    // A changed "Caption" lays the text out again.
-    void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 
     const reference_ptr<CLabel>& GetNextLabelReference() const { return m_NextLabel; }
 

@@ -37,11 +37,6 @@ std::shared_ptr<CClassField> CMarginLabel::GetMarginField() { return g_marginFie
 
 void CMarginLabel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CBaseLabel::OnPropertyChange(field);
-    if (IsCaptionField(field)) {
-        MarkLayoutDirty();
-        MarkPositionsDirty();
-        return;
-    }
     if (!g_marginField.Is(field)) return;
     MarkLayoutDirty();
     MarkPositionsDirty();
