@@ -1,6 +1,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <algorithm>
@@ -9,7 +10,13 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CHUD, CWidget, 0)
+ZK_RTTI_IMPLEMENT(CHUD, CWidget, 0)
+
+bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CHUD> fields(type);
+    fields.Field("Inventory Enabled", &CHUD::m_InventoryEnabled, kFieldFlag1);
+    return true;
+}
 
 namespace {
 

@@ -25,6 +25,9 @@ public:
     virtual bool IsActive() { return IsVisible() && IsEnabled(); }
     // The application came back from the background.
     virtual void OnEnterForeground() {}
+    // "Inventory Enabled": whether the inventory mode may open the bar.
+    void SetInventoryEnabled(bool enabled) { m_InventoryEnabled = enabled; }
+    bool IsInventoryEnabled() const { return m_InventoryEnabled; }
 
     // The cursor-context text.
     void ShowCursorContextTextPlain(const std::string& text, const color& colour,
@@ -42,6 +45,7 @@ private:
     color m_CursorContextColor{};
     std::string m_CursorContextBackground;
     bool m_CursorContextShown = false;
+    bool m_InventoryEnabled = true;
 };
 
 // The HUD loaded last that is still alive; empty without one.

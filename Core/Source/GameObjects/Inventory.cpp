@@ -1,32 +1,35 @@
 #include "Core/Source/GameObjects/Inventory.h"
 
+#include "Core/Source/GameObjects/InventoryWorldDefinition.h"
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <algorithm>
+
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInventory, CPanel, 0)
+ZK_RTTI_IMPLEMENT(CInventory, CInventoryBase, 0)
 
 bool CInventory::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CInventory> fields(type);
     fields.Field("Item panel", &CInventory::m_ItemPanel);
+    fields.Field("Property Player Can Drop Item", &CInventory::m_PlayerCanDropItem, kFieldFlag1);
     DeclareTrigger<void (*)()>(type, "OnGrabItemToHand");
     DeclareTrigger<void (*)()>(type, "OnItemUseEnd");
     DeclareFunction(type, "DropSelected", &CInventory::DropSelected);
     return true;
 }
 
-namespace {}  // namespace
-
 std::shared_ptr<CInventory> CInventory::GetInstance() { return FindProjectInstance<CInventory>(); }
 
 void CInventory::Initialize(CHierarchy* hierarchy) {
-    CPanel::Initialize(hierarchy);
+    CInventoryBase::Initialize(hierarchy);
     // The live inventory is the project's (the bar lives in the HUD).
     if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(hierarchy))
         registry->Register(rtti_pointer_cast<CInventory>(GetSelf()));
@@ -34,9 +37,29 @@ void CInventory::Initialize(CHierarchy* hierarchy) {
 
 void CInventory::Uninitialize() {
     m_ItemInHand.reset();
+    m_Items.clear();
     if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
         registry->Unregister<CInventory>(this);
-    CPanel::Uninitialize();
+    CInventoryBase::Uninitialize();
+}
+
+bool CInventory::AddItem(const std::shared_ptr<CItem>& item) {
+    if (!item || HoldsItem(item)) return false;
+    m_Items.push_back(item);
+    item->SetObjectState(EItemObjectState::InInventory);
+    return true;
+}
+
+std::vector<std::shared_ptr<CItem>> CInventory::CollectItems() const {
+    std::vector<std::shared_ptr<CItem>> items;
+    for (const auto& entry : m_Items)
+        if (std::shared_ptr<CItem> item = entry.lock()) items.push_back(std::move(item));
+    return items;
+}
+
+bool CInventory::HoldsItem(const std::shared_ptr<CItem>& item) const {
+    return std::any_of(m_Items.begin(), m_Items.end(),
+                       [&](const std::weak_ptr<CItem>& entry) { return entry.lock() == item; });
 }
 
 void CInventory::GrabItemToHand(const std::shared_ptr<CItem>& item) {
@@ -53,6 +76,33 @@ void CInventory::DropItemInHand(bool, bool) {
     FireTrigger("OnItemUseEnd");
     FireActions("OnItemDrop");
     item->FireActions("OnItemDrop");
+}
+
+void CInventory::OnItemReleased() {
+    if (m_PlayerCanDropItem) DropSelected();
+}
+
+void CInventory::ReleaseItemFromHand(const std::shared_ptr<CItem>& item) {
+    if (!item) return;
+    if (m_ItemInHand.lock() == item) {
+        m_ItemInHand.reset();
+        FireTrigger("OnItemUseEnd");
+    }
+    std::erase_if(m_Items, [&](const std::weak_ptr<CItem>& entry) { return entry.lock() == item; });
+}
+
+void CInventory::SetAutoHiding(bool enabled) {
+    m_CanBeClosed = enabled;
+    if (enabled || m_OpenProgress >= 1.0f) return;
+    m_Speed = m_OpenSpeed;
+    m_Animating = true;
+    m_Counter = false;
+    m_TimeToHide = 0.0f;
+}
+
+void CInventory::SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefinition>& world) {
+    m_World = world;
+    ZK_LOG_MESSAGE(0, "Inventory World set to %s", world ? world->GetName().c_str() : "Default");
 }
 
 std::shared_ptr<CNewObjectPanel> CInventory::GetItemPanel() const {

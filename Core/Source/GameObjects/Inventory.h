@@ -1,22 +1,25 @@
 #pragma once
 // CInventory: the game's inventory bar, one live instance reached through
-// GetInstance. This form keeps the item in hand (the item the player holds)
-// with taking it and letting it go, and the bar's "Item panel", the panel
-// that shows a newly found item. Slots, flights and the bar's motion come
-// with the rest of the class.
+// GetInstance. This form keeps the items it holds, the item in hand (the
+// item the player holds) with taking it, letting it go and using it up,
+// the player's drop switch, the auto-hiding switch, the inventory world and
+// the bar's "Item panel", the panel that shows a newly found item. Slots,
+// flights and the bar's layout come with the rest of the class.
 
-#include "Core/Source/Widgets/Panel.h"
+#include "Core/Source/GameObjects/InventoryBase.h"
 
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
+#include <vector>
 
 namespace zk {
 
+class CInventoryWorldDefinition;
 class CItem;
 class CNewObjectPanel;
 
-class CInventory : public CPanel {
+class CInventory : public CInventoryBase {
     ZK_RTTI_CLASS(CInventory)
 
 public:
@@ -26,6 +29,12 @@ public:
     static std::shared_ptr<CInventory> GetInstance();
     void Initialize(CHierarchy* hierarchy) override;
     void Uninitialize() override;
+
+    // Puts a scene item into the bar (its state becomes 1); false for no
+    // item or one the bar holds already.
+    virtual bool AddItem(const std::shared_ptr<CItem>& item);
+    std::vector<std::shared_ptr<CItem>> CollectItems() const;
+    bool HoldsItem(const std::shared_ptr<CItem>& item) const;
 
     std::shared_ptr<CItem> GetItemInHand() const { return m_ItemInHand.lock(); }
     // The player takes the item ("OnGrabItemToHand").
@@ -37,6 +46,24 @@ public:
     void DropSelected() { DropItemInHand(false, false); }
     // Dropped without a flight back (a dialog or a closing zoom takes over).
     void DropSelectedWithoutReturn() { DropItemInHand(true, false); }
+    // The player let go of the item in hand over an object: dropped back
+    // into the bar unless dropping is switched off.
+    void OnItemReleased();
+    // Takes the item out of the inventory for good: when it is in hand the
+    // hand is emptied ("OnItemUseEnd"); then it leaves the bar. An empty
+    // item does nothing.
+    void ReleaseItemFromHand(const std::shared_ptr<CItem>& item);
+
+    // "Property Player Can Drop Item".
+    void SetItemDropEnabled(bool enabled) { m_PlayerCanDropItem = enabled; }
+    bool IsItemDropEnabled() const { return m_PlayerCanDropItem; }
+    // Stores "Can Be Closed"; switching it off slides a bar that is not
+    // fully open open and drops the countdown.
+    void SetAutoHiding(bool enabled);
+
+    // Switches the active inventory world; empty is the default world.
+    void SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefinition>& world);
+    std::shared_ptr<CInventoryWorldDefinition> GetInventoryWorld() const { return m_World.lock(); }
 
     std::shared_ptr<CNewObjectPanel> GetItemPanel() const;
 
@@ -44,6 +71,9 @@ public:
 
 private:
     std::weak_ptr<CItem> m_ItemInHand;
+    std::vector<std::weak_ptr<CItem>> m_Items;
+    std::weak_ptr<CInventoryWorldDefinition> m_World;
+    bool m_PlayerCanDropItem = true;  // "Property Player Can Drop Item"
 };
 
 }  // namespace zk

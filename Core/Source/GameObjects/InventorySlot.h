@@ -1,0 +1,37 @@
+#pragma once
+// CInventorySlot: one slot of the inventory bar. This form keeps the item it
+// holds and the action-indicator refresh mark that its update spends; the
+// display, the counter and the slot's input come with the rest of the class.
+
+#include "Core/Source/Widgets/Panel.h"
+
+#include "Include/Reference/ReferencePtr.h"
+
+#include <memory>
+
+namespace zk {
+
+class CItem;
+
+class CInventorySlot : public CPanel {
+    ZK_RTTI_CLASS(CInventorySlot)
+
+public:
+    CInventorySlot() noexcept = default;
+
+    // Spends the refresh mark: several requests within a frame refresh once.
+    void Update(float timeStep) override;
+
+    std::shared_ptr<CItem> GetItem() const { return m_Item.lock(); }
+    void SetItem(const std::shared_ptr<CItem>& item) { m_Item = item; }
+    void ScheduleActionIndicatorRefresh() { m_RefreshActionIndicator = true; }
+    bool IsActionIndicatorRefreshScheduled() const { return m_RefreshActionIndicator; }
+    // Refreshes the composite-item action indicator of the held item.
+    virtual void UpdateCompItemIndicator() {}
+
+private:
+    reference_ptr<CItem> m_Item;  // "Item"
+    bool m_RefreshActionIndicator = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,11 @@
+#include "Core/Source/GameObjects/InventoryWorldDefinition.h"
+
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CInventoryWorldDefinition, CHierarchyObject, 0)
+
+bool CInventoryWorldDefinition::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
+}  // namespace zk

@@ -1,0 +1,49 @@
+#pragma once
+// CItemV2Widget: the on-screen body of one item of the second item system,
+// which the player drags or grabs. This form keeps its item, its drag and
+// grab wishes, the grabbed-item mark while it is dragged or grabbed and the
+// way back to its owner when the gesture is cancelled; appearances, hover
+// feedback and flights come with the rest of the class.
+
+#include "Core/Source/Widgets/Widget.h"
+
+#include "Include/Reference/ReferencePtr.h"
+
+#include <memory>
+#include <set>
+
+namespace zk {
+
+class CItemV2Instance;
+
+class CItemV2Widget : public CWidget {
+    ZK_RTTI_CLASS(CItemV2Widget)
+
+public:
+    CItemV2Widget() noexcept = default;
+
+    // Binds the widget to its item; false for no item.
+    virtual bool SetInstance(const std::shared_ptr<CItemV2Instance>& instance);
+    std::shared_ptr<CItemV2Instance> GetInstance() const { return m_Instance.lock(); }
+
+    void GetExpectedGestures(std::set<int>& kinds) override;
+    void DragStart(SDragGestureEventInfo* info) override;
+    void DragEnd(SDragGestureEventInfo* info) override;
+    void DragCancel(SDragGestureEventInfo* info) override;
+    void GrabStart(SGrabGestureEventInfo* info) override;
+    void GrabEnd(SGrabGestureEventInfo* info) override;
+    void GrabCancel(SGrabGestureEventInfo* info) override;
+
+    // Under its owner at the owner's pivot, no longer held.
+    void ReturnToOwner();
+
+private:
+    void MarkHeld();
+
+    reference_ptr<CItemV2Instance> m_Instance;  // "Instance"
+    bool m_AllowDrag = true;                    // "Allow Drag"
+    bool m_AllowGrab = true;                    // "Allow Grab"
+    bool m_AllowClick = true;                   // "Allow Click"
+};
+
+}  // namespace zk
