@@ -6,6 +6,8 @@
 
 #include "Core/Source/Widgets/Panel.h"
 
+#include <string>
+
 namespace zk {
 
 class CNewObjectPanel : public CPanel {
@@ -19,6 +21,8 @@ public:
     virtual void ShowPanel();
     // Hides the panel and sends its items on ("OnPanelHide").
     virtual void DropToInventory();
+    // The font of the panel's item label; false while it has none.
+    virtual bool GetLabelFontName(std::string&) { return false; }
 
 private:
     bool m_Shown = false;
