@@ -82,10 +82,14 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The toggle button, the check box and the radio group.
                                        + 3
+                                       // The logic object and the zoom content.
+                                       + 2
                                        // The group, custom and check-custom conditions.
                                        + 3
-                                       // The item and inventory least forms: the item owner.
-                                       + 1;
+                                       // Item and inventory: the bar's base, slot and world definition, the item
+                                       // object and box, the second item system's owner, instance, inventory and
+                                       // widget, and the sixteen item and inventory actions.
+                                       + 25;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

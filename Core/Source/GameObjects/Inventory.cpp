@@ -1,5 +1,6 @@
 #include "Core/Source/GameObjects/Inventory.h"
 
+#include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/InventoryWorldDefinition.h"
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
@@ -31,15 +32,20 @@ std::shared_ptr<CInventory> CInventory::GetInstance() { return FindProjectInstan
 void CInventory::Initialize(CHierarchy* hierarchy) {
     CInventoryBase::Initialize(hierarchy);
     // The live inventory is the project's (the bar lives in the HUD).
-    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(hierarchy))
-        registry->Register(rtti_pointer_cast<CInventory>(GetSelf()));
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(hierarchy)) {
+        std::shared_ptr<CInventory> self = rtti_pointer_cast<CInventory>(GetSelf());
+        registry->Register(self);
+        registry->Register<IInventoryItemUse>(self);
+    }
 }
 
 void CInventory::Uninitialize() {
     m_ItemInHand.reset();
     m_Items.clear();
-    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw())) {
         registry->Unregister<CInventory>(this);
+        registry->Unregister<IInventoryItemUse>(this);
+    }
     CInventoryBase::Uninitialize();
 }
 
@@ -103,6 +109,12 @@ void CInventory::SetAutoHiding(bool enabled) {
 void CInventory::SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefinition>& world) {
     m_World = world;
     ZK_LOG_MESSAGE(0, "Inventory World set to %s", world ? world->GetName().c_str() : "Default");
+}
+
+bool CInventory::UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) {
+    if (!item || !target) return false;
+    target->UseOnObject(item);
+    return true;
 }
 
 std::shared_ptr<CNewObjectPanel> CInventory::GetItemPanel() const {

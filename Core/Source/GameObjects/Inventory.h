@@ -7,6 +7,7 @@
 // flights and the bar's layout come with the rest of the class.
 
 #include "Core/Source/GameObjects/InventoryBase.h"
+#include "Core/Source/GameObjects/InventoryItemUse.h"
 
 #include "Include/Reference/ReferencePtr.h"
 
@@ -19,7 +20,7 @@ class CInventoryWorldDefinition;
 class CItem;
 class CNewObjectPanel;
 
-class CInventory : public CInventoryBase {
+class CInventory : public CInventoryBase, public IInventoryItemUse {
     ZK_RTTI_CLASS(CInventory)
 
 public:
@@ -66,6 +67,10 @@ public:
     std::shared_ptr<CInventoryWorldDefinition> GetInventoryWorld() const { return m_World.lock(); }
 
     std::shared_ptr<CNewObjectPanel> GetItemPanel() const;
+
+    // A game object's interaction with an item: the target's "UseOnObject"
+    // with the item; false without either.
+    bool UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) override;
 
     reference_ptr<CHierarchyObject> m_ItemPanel;  // "Item panel"
 

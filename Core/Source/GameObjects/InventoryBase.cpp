@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInventoryBase, CPanel, 0)
+ZK_RTTI_IMPLEMENT(CInventoryBase, CLogicObject, 0)
 
 bool CInventoryBase::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CInventoryBase;
@@ -26,7 +26,7 @@ bool CInventoryBase::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 void CInventoryBase::OnLoad() {
-    CPanel::OnLoad();
+    CLogicObject::OnLoad();
     m_OpenSpeed = 1.0f;
     m_Animating = false;
     m_OpenProgress = m_CanBeClosed ? 0.0f : 1.0f;
@@ -34,7 +34,7 @@ void CInventoryBase::OnLoad() {
 }
 
 void CInventoryBase::Update(float timeStep) {
-    CPanel::Update(timeStep);
+    CLogicObject::Update(timeStep);
     if (m_Counter && !m_Animating && CanCloseNow()) {
         m_TimeToHide -= timeStep;
         if (m_TimeToHide <= 0.0f) {

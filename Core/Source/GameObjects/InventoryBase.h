@@ -5,14 +5,14 @@
 // lockers and its frozen state; slots, open behaviours, sliding and the
 // gamepad come with the rest of the class.
 
-#include "Core/Source/Widgets/Panel.h"
+#include "Core/Source/GameObjects/LogicObject.h"
 
 #include <memory>
 #include <vector>
 
 namespace zk {
 
-class CInventoryBase : public CPanel {
+class CInventoryBase : public CLogicObject {
     ZK_RTTI_CLASS(CInventoryBase)
 
 public:
