@@ -3,7 +3,7 @@
 // "Log level" as the line's level. The text is passed as an argument, never as
 // the format, so a "%d" in it is logged literally.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 
 #include <string>
 
