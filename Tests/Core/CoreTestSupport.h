@@ -83,7 +83,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The toggle button, the check box and the radio group.
                                        + 3
                                        // The group, custom and check-custom conditions.
-                                       + 3;
+                                       + 3
+                                       // The flow actions: custom, trigger, if-else, random, call-function,
+                                       // send-value and log (delay and group are counted above).
+                                       + 7;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
