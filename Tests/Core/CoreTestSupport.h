@@ -86,16 +86,13 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The group, custom and check-custom conditions.
                                        + 3
-<<<<<<< HEAD
+                                       // The flow actions: custom, trigger, if-else, random, call-function,
+                                       // send-value and log (delay and group are counted above).
+                                       + 7
                                        // Item and inventory: the bar's base, slot and world definition, the item
                                        // object and box, the second item system's owner, instance, inventory and
                                        // widget, and the sixteen item and inventory actions.
                                        + 25;
-=======
-                                       // The flow actions: custom, trigger, if-else, random, call-function,
-                                       // send-value and log (delay and group are counted above).
-                                       + 7;
->>>>>>> action-base
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
