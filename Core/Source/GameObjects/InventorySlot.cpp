@@ -14,6 +14,10 @@ bool CInventorySlot::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
+std::shared_ptr<CItem> CInventorySlot::GetItem() const { return m_Item.lock(); }
+
+void CInventorySlot::SetItem(const std::shared_ptr<CItem>& item) { m_Item = item; }
+
 void CInventorySlot::Update(float timeStep) {
     CPanel::Update(timeStep);
     if (!m_RefreshActionIndicator) return;

@@ -22,8 +22,8 @@ public:
     // Spends the refresh mark: several requests within a frame refresh once.
     void Update(float timeStep) override;
 
-    std::shared_ptr<CItem> GetItem() const { return m_Item.lock(); }
-    void SetItem(const std::shared_ptr<CItem>& item) { m_Item = item; }
+    std::shared_ptr<CItem> GetItem() const;
+    void SetItem(const std::shared_ptr<CItem>& item);
     void ScheduleActionIndicatorRefresh() { m_RefreshActionIndicator = true; }
     bool IsActionIndicatorRefreshScheduled() const { return m_RefreshActionIndicator; }
     // Refreshes the composite-item action indicator of the held item.

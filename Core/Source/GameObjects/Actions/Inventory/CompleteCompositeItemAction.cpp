@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/Inventory/ActionOwner.h"
 #include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 
@@ -18,7 +19,8 @@ bool CCompleteCompositeItemAction::DeclareFields(const ClassTypeInfoPtr& type) {
 void CCompleteCompositeItemAction::OnCreate(bool loading) {
     CActionLogic::OnCreate(loading);
     // The editor shows a newly placed action with one target slot to fill.
-    if (!loading && IsEditorMode()) m_Targets.resize(1);
+    if (loading || !IsEditorMode()) return;
+    if (std::shared_ptr<IProperty> targets = FindProperty("Target", "")) targets->Resize(1);
 }
 
 bool CCompleteCompositeItemAction::DoFireAction() {

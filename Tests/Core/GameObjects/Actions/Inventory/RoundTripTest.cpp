@@ -1,0 +1,29 @@
+// The item and inventory classes through the registry, the engine's writer
+// and its loader: every field and the flag word come back as the
+// constructor leaves them.
+
+#include "Tests/Support/Game/ActionWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace iatest {
+namespace {
+
+TEST(ItemActionRoundTrip, TheActionsComeBackAsTheConstructorLeavesThem) {
+    for (const char* name : {"CAddItemAction", "CUseItemAction", "CInsertItemToBox", "CSetCompositeItemStateAction",
+                             "CCompleteCompositeItemAction", "CRedefineItemV2InstanceAction", "CFreezeInventoryAction",
+                             "CSetInventoryAutoHidingAction", "CSetInventoryWorldAction", "CDropItemV2Action",
+                             "CDropItemAction", "CDestroyItemAction", "CDestroyItemV2Action",
+                             "CCreateItemV2InstanceAction", "CBlockInventoryAction", "CEnableInventoryAction"})
+        actiontest::ExpectClassRoundTrip(name);
+}
+
+TEST(ItemActionRoundTrip, TheInventoryAndItemClassesComeBackAsTheConstructorLeavesThem) {
+    for (const char* name :
+         {"CInventoryBase", "CInventory", "CInventorySlot", "CInventoryWorldDefinition", "CItem", "CItemObject",
+          "CItemBox", "CItemV2Def", "CItemV2Owner", "CItemV2Instance", "CItemV2Inventory", "CItemV2Widget"})
+        actiontest::ExpectClassRoundTrip(name);
+}
+
+}  // namespace
+}  // namespace iatest
