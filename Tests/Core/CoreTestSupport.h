@@ -85,7 +85,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The logic object and the zoom content.
                                        + 2
                                        // The group, custom and check-custom conditions.
-                                       + 3;
+                                       + 3
+                                       // The flow actions: custom, trigger, if-else, random, call-function,
+                                       // send-value and log (delay and group are counted above).
+                                       + 7;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
