@@ -86,11 +86,18 @@ bool IaGame::Fire(const std::string& owner, const std::string& event) {
     return object && object->FireActions(event);
 }
 
+std::vector<std::string> IaGame::Errors() const {
+    std::vector<std::string> errors = m_Errors;
+    for (const std::string& error : log.Messages('e')) errors.push_back(error);
+    return errors;
+}
+
 std::vector<std::string> IaGame::TakeNotes() {
     std::vector<std::string> notes;
     for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
         if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
             notes.push_back(entry.message);
+    for (const std::string& error : log.Messages('e')) m_Errors.push_back(error);
     log.Clear();
     return notes;
 }

@@ -63,14 +63,15 @@ public:
     bool Fire(const std::string& owner, const std::string& event);
     // The lines of the log actions since the last call.
     std::vector<std::string> TakeNotes();
-    // The error lines so far.
-    std::vector<std::string> Errors() const { return log.Messages('e'); }
+    // The error lines so far (kept across TakeNotes).
+    std::vector<std::string> Errors() const;
 
     zk::TestSupport::LogCapture log;
 
 private:
     projecttest::MapGame m_Game;
     bool m_Entered = false;
+    std::vector<std::string> m_Errors;
 };
 
 }  // namespace iatest

@@ -103,27 +103,40 @@ TEST(InsertItemToBox, TheBoxAnswersAndAnItemInAnotherBoxIsRefused) {
     EXPECT_FALSE(game.In<zk::CItemBox>("Other")->GetInsertedItem());
 }
 
-TEST(BlockInventoryAction, EachBlockerLocksOnceAndTheBarOpensOnlyWhenAllHaveUnlocked) {
+TEST(BlockInventoryAction, EachBlockerLocksOnceAndOnlyItLiftsItsLock) {
     IaGame game([](IaMap& map) {
-        for (const char* name : {"First", "Second"}) {
-            map.Add("CBlockInventoryAction", std::string(name) + " Block");
-            map.Add("CBlockInventoryAction", std::string(name) + " Unblock", nullptr, {{"Block", "0"}});
-        }
+        for (const char* name : {"First", "Second"}) map.Add("CBlockInventoryAction", name);
+        map.Add("CBlockInventoryAction", "Stranger", nullptr, {{"Block", "0"}});
     });
     ASSERT_TRUE(game.Entered());
     auto inventory = game.In<zk::CInventory>("Inventory");
-    EXPECT_TRUE(game.FireAction("First Block"));
-    EXPECT_TRUE(game.FireAction("First Block"));
-    EXPECT_TRUE(game.FireAction("Second Block"));
+    auto unblock = [&game](const std::string& name) {
+        auto action = game.In<zk::CActionLogic>(name);
+        EXPECT_TRUE(action && action->FindProperty("Block", "")->SetBool(false));
+        return action && action->FireAction();
+    };
+    inventory->Open();
+    game.Game().Frames(25, 0.05);
+    ASSERT_FLOAT_EQ(inventory->GetOpenProgress(), 1.0f);
+    EXPECT_TRUE(game.FireAction("First"));
+    EXPECT_TRUE(inventory->IsMoving()) << "blocking closes the bar";
+    EXPECT_TRUE(game.FireAction("First"));
+    EXPECT_TRUE(game.FireAction("Second"));
     EXPECT_EQ(inventory->GetHideCounter(), 2) << "each blocker counts once";
-    EXPECT_TRUE(game.FireAction("Second Unblock"));
-    EXPECT_TRUE(game.FireAction("Second Unblock"));
+    EXPECT_TRUE(game.FireAction("Stranger")) << "fired, but it never locked";
+    EXPECT_EQ(inventory->GetHideCounter(), 2);
+    EXPECT_TRUE(unblock("Second"));
+    EXPECT_TRUE(unblock("Second"));
     EXPECT_TRUE(inventory->IsLocked());
+    game.Game().Frames(25, 0.05);
     inventory->Open();
     EXPECT_FALSE(inventory->IsMoving()) << "a locked bar does not open";
-    EXPECT_TRUE(game.FireAction("First Unblock"));
+    EXPECT_TRUE(unblock("First"));
     EXPECT_FALSE(inventory->IsLocked());
+    inventory->Open();
+    EXPECT_TRUE(inventory->IsMoving());
     EXPECT_EQ(game.log.Count("hide counter set to 1"), 2u);
+    EXPECT_EQ(game.log.Count("hide counter set to 0"), 1u);
 }
 
 TEST(EnableInventoryAction, TellsTheActiveHudAndFiresWithOrWithoutOne) {

@@ -48,7 +48,7 @@ TEST(InventoryAutoHiding, SwitchedOffItOpensABarThatIsNotFullyOpenAndDropsTheCou
     EXPECT_FALSE(inventory->IsMoving());
 }
 
-TEST(InventoryAutoHiding, TheCountdownClosesTheBarOnceItRunsOut) {
+TEST(InventoryAutoHiding, TheCountdownRunsOnlyWhileTheBarMayCloseAndThenClosesIt) {
     IaGame game(nullptr);
     ASSERT_TRUE(game.Entered());
     auto inventory = game.In<zk::CInventory>("Inventory");
@@ -58,20 +58,32 @@ TEST(InventoryAutoHiding, TheCountdownClosesTheBarOnceItRunsOut) {
     ASSERT_FLOAT_EQ(inventory->GetOpenProgress(), 1.0f);
     // A close that has to wait (the bar is frozen) starts the countdown.
     inventory->Freeze(true, true);
+    EXPECT_FLOAT_EQ(inventory->GetOpenProgress(), 1.0f) << "frozen as slid in: open in place";
     inventory->Close();
     EXPECT_TRUE(inventory->IsCountingDown());
     EXPECT_FLOAT_EQ(inventory->GetTimeToHide(), 1.0f) << "\"Auto hide delay\"";
     game.Game().Frames(10, 0.05);
     EXPECT_FLOAT_EQ(inventory->GetTimeToHide(), 1.0f) << "no countdown while the bar may not close";
-    inventory->Freeze(false, false);
-    game.Game().Frames(10, 0.05);
-    EXPECT_TRUE(inventory->IsCountingDown());
-    EXPECT_LT(inventory->GetTimeToHide(), 1.0f);
-    EXPECT_FLOAT_EQ(inventory->GetOpenProgress(), 1.0f) << "still open while counting";
-    game.Game().Frames(20, 0.05);
+
+    // The countdown as a saved game brings it back: "Counter" and "Time to hide".
+    ASSERT_TRUE(inventory->FindProperty("Time to hide", "")->SetFloat(0.5f));
+    inventory->Freeze(false, false);  // thawing closes the bar at once
     EXPECT_FALSE(inventory->IsCountingDown());
-    game.Game().Frames(30, 0.05);
-    EXPECT_FLOAT_EQ(inventory->GetOpenProgress(), 0.0f) << "closed when the countdown ran out";
+    game.Game().Frames(25, 0.05);
+    ASSERT_FLOAT_EQ(inventory->GetOpenProgress(), 0.0f);
+    inventory->Open();
+    game.Game().Frames(25, 0.05);
+    ASSERT_TRUE(inventory->FindProperty("Counter", "")->SetBool(true));
+    ASSERT_TRUE(inventory->FindProperty("Time to hide", "")->SetFloat(0.5f));
+    game.Game().Frames(5, 0.05);
+    EXPECT_TRUE(inventory->IsCountingDown());
+    EXPECT_NEAR(inventory->GetTimeToHide(), 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(inventory->GetOpenProgress(), 1.0f) << "still open while counting";
+    game.Game().Frames(6, 0.05);
+    EXPECT_FALSE(inventory->IsCountingDown()) << "ran out";
+    EXPECT_TRUE(inventory->IsMoving()) << "closing";
+    game.Game().Frames(25, 0.05);
+    EXPECT_FLOAT_EQ(inventory->GetOpenProgress(), 0.0f);
 }
 
 TEST(InventoryDropSwitch, WhileOffLettingGoOverABoxKeepsTheItemInHand) {

@@ -40,13 +40,14 @@ size_t InstancesUnder(const std::shared_ptr<zk::CHierarchyObject>& parent) {
 class DropItemV2Drag : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The user first: the owner lies above it for the pointer.
+        zk::HierarchyObjectPtr user = world.Add("CIaUser", "User");
+        world.Add("CDropItemV2Action", "OnTest_drop", user);
+        world.Add("CWidget", "Plain");
         world.Add("CItemV2Def", "Def");
         zk::HierarchyObjectPtr written = world.Add("CItemV2Owner", "Owner");
         world.Set(written, "Width", "100");
         world.Set(written, "Height", "100");
-        world.Add("CWidget", "Plain");
-        zk::HierarchyObjectPtr user = world.Add("CIaUser", "User");
-        world.Add("CDropItemV2Action", "OnTest_drop", user);
         ASSERT_TRUE(world.SaveAndLoad());
         input = std::dynamic_pointer_cast<zk::CNewInput>(zk::GetInput());
         ASSERT_TRUE(input);

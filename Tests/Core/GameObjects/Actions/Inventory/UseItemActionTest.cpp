@@ -94,6 +94,7 @@ TEST(UseItemAction, ItsProgressionAnswerInTheHintSimulationFollowsTheItemInHand)
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto key = game.In<zk::CItem>("Key0");
     ASSERT_TRUE(inventory && key);
+    inventory->AddItem(key);
     for (bool inHand : {false, true}) {
         SCOPED_TRACE(inHand ? "in hand" : "not in hand");
         inventory->DropSelectedWithoutReturn();
