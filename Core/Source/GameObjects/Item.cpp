@@ -21,7 +21,6 @@ bool CItem::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Flag that indicates whether object can be in the inventory.");
     fields.Field("Item name", &C::m_ItemName);
     fields.Field("Item name (multiple instances)", &C::m_MultipleName);
-    fields.Field("Texture Name", &C::m_TextureName, kFieldResourceName);
     fields.Field("Type", &C::m_Type, kFieldNamedValues).DropDown(nullptr);
     fields.Field("Object state", &C::m_ObjectState, kFieldFlag1);
     fields.Field("Owner Slot", &C::m_OwnerSlot, kFieldFlag1);

@@ -1,9 +1,10 @@
 #pragma once
-// CItem: an inventory item. This form keeps its names and picture, whether
-// it can be collected, its kind and object state, the slot holding it, the
-// completion of composite items with their applied state, collecting it and
-// the slot's action-indicator refresh; flights, counters, composite states
-// and hints come with the rest of the class.
+// CItem: an inventory item; its picture is the panel's "Texture Name". This
+// form keeps its names, whether it can be collected, its kind and object
+// state, the slot holding it, the completion of composite items with their
+// applied state, collecting it and the slot's action-indicator refresh;
+// flights, counters, composite states and hints come with the rest of the
+// class.
 
 #include "Core/Source/GameObjects/GameObject.h"
 
