@@ -108,6 +108,7 @@ void CGameObject::TryUseItem(const std::shared_ptr<CWidget>& item) {
 
 bool CGameObject::Interact(const std::shared_ptr<CWidget>& item) {
     if (!item) {
+        // The widget's click answers nothing: the click was given.
         MouseClick(0, vec2{0.0f, 0.0f});
         return true;
     }
@@ -118,6 +119,8 @@ bool CGameObject::Interact(const std::shared_ptr<CWidget>& item) {
 
 bool CGameObject::UseItem(const std::shared_ptr<CWidget>& item) {
     if (!item) return false;
+    // The actions may destroy the object; it lives until the use ends.
+    const std::shared_ptr<CRttiClass> keepAlive = GetSelf();
     // A simulated use (the hint's question) changes nothing on screen.
     if (!CActionLogic::IsFakeFireMode()) CComment::HideAll();
     std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw());
