@@ -38,6 +38,8 @@ bool CItemBox::InsertItemToBox(const std::shared_ptr<CItem>& item, bool) {
     return true;
 }
 
+std::shared_ptr<CItem> CItemBox::GetInsertedItem() const { return m_InsertedItem.lock(); }
+
 bool CItemBox::HasGoodItem() {
     std::shared_ptr<CItem> item = GetInsertedItem();
     if (!item) return false;

@@ -25,7 +25,7 @@ public:
     // anything changes); otherwise the item leaves the inventory, the box
     // holds it and fires "OnItemInserted".
     virtual bool InsertItemToBox(const std::shared_ptr<CItem>& item, bool playSound);
-    std::shared_ptr<CItem> GetInsertedItem() const { return m_InsertedItem.lock(); }
+    std::shared_ptr<CItem> GetInsertedItem() const;
     // True when an item is inserted and its name and "Good Item Pattern
     // Name" agree over the shorter one.
     bool HasGoodItem();

@@ -57,6 +57,8 @@ bool CItemV2Instance::AttachToDefinition(const std::shared_ptr<CItemV2Def>& defi
     return true;
 }
 
+std::shared_ptr<CItemV2Def> CItemV2Instance::GetDefinition() { return m_Definition.lock(); }
+
 std::shared_ptr<CItemV2Owner> CItemV2Instance::GetOwner() { return m_Owner.lock(); }
 
 void CItemV2Instance::SetOwner(const std::shared_ptr<CItemV2Owner>& owner) {

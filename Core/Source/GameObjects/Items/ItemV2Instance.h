@@ -30,7 +30,7 @@ public:
     // Binds once: false for no definition or when bound already.
     virtual bool AttachToDefinition(const std::shared_ptr<CItemV2Def>& definition);
     virtual bool IsAlive() { return m_IsAlive; }
-    virtual std::shared_ptr<CItemV2Def> GetDefinition() { return m_Definition.lock(); }
+    virtual std::shared_ptr<CItemV2Def> GetDefinition();
     virtual std::shared_ptr<CItemV2Owner> GetOwner();
     virtual void SetOwner(const std::shared_ptr<CItemV2Owner>& owner);
     virtual void Select();

@@ -26,6 +26,8 @@ bool CItemV2Widget::SetInstance(const std::shared_ptr<CItemV2Instance>& instance
     return true;
 }
 
+std::shared_ptr<CItemV2Instance> CItemV2Widget::GetInstance() const { return m_Instance.lock(); }
+
 void CItemV2Widget::GetExpectedGestures(std::set<int>& kinds) {
     CWidget::GetExpectedGestures(kinds);
     if (m_AllowDrag) kinds.insert(EGestureType::Drag);

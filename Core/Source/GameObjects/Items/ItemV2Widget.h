@@ -24,7 +24,7 @@ public:
 
     // Binds the widget to its item; false for no item.
     virtual bool SetInstance(const std::shared_ptr<CItemV2Instance>& instance);
-    std::shared_ptr<CItemV2Instance> GetInstance() const { return m_Instance.lock(); }
+    std::shared_ptr<CItemV2Instance> GetInstance() const;
 
     void GetExpectedGestures(std::set<int>& kinds) override;
     void DragStart(SDragGestureEventInfo* info) override;
