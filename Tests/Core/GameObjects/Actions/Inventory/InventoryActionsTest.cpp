@@ -8,6 +8,7 @@
 #include "Core/Source/GameObjects/InventoryWorldDefinition.h"
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/ItemBox.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaFixtures.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
 

@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/ItemBox.h"
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaFixtures.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
 
