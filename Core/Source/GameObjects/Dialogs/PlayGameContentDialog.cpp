@@ -3,6 +3,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
 namespace {

@@ -1,6 +1,7 @@
 #include "Core/Source/GameObjects/Actions/GameFlow/PlayGameAction.h"
 
 #include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
 #include "Core/Source/GameObjects/Conditions/SaveExistsForContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -9,6 +10,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <string>

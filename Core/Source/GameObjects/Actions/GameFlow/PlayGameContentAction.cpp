@@ -8,6 +8,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
