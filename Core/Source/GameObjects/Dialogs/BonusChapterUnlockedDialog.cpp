@@ -18,7 +18,8 @@ bool CBonusChapterUnlockedDialog::DeclareFields(const ClassTypeInfoPtr& type) {
 void CBonusChapterUnlockedDialog::ShowDialog(const std::shared_ptr<CHierarchy>& destination, float /*duration*/) {
     CDialog::ShowDialog(destination, 0.125f);
     std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr) profile->SetCEContentNotifyShown();
+    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
+        profile->SetCEContentNotifyShown();
 }
 
 }  // namespace zk

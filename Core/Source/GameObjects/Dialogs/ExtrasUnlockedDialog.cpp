@@ -18,7 +18,8 @@ bool CExtrasUnlockedDialog::DeclareFields(const ClassTypeInfoPtr& type) {
 void CExtrasUnlockedDialog::ShowDialog(const std::shared_ptr<CHierarchy>& destination, float /*duration*/) {
     CDialog::ShowDialog(destination, 0.125f);
     std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr) profile->SetExtrasNotifyShown();
+    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
+        profile->SetExtrasNotifyShown();
 }
 
 }  // namespace zk

@@ -34,8 +34,10 @@ void CPlayGameContentDialog::OnLoad() {
         m_CEWidget = reference_ptr<CWidget>();
         return;
     }
-    if (std::shared_ptr<CWidget> widget = m_SEWidget.lock()) widget->ConnectUniqueTriggerTo("OnClick", GetSelf(), "OnSEClick");
-    if (std::shared_ptr<CWidget> widget = m_CEWidget.lock()) widget->ConnectUniqueTriggerTo("OnClick", GetSelf(), "OnCEClick");
+    if (std::shared_ptr<CWidget> widget = m_SEWidget.lock())
+        widget->ConnectUniqueTriggerTo("OnClick", GetSelf(), "OnSEClick");
+    if (std::shared_ptr<CWidget> widget = m_CEWidget.lock())
+        widget->ConnectUniqueTriggerTo("OnClick", GetSelf(), "OnCEClick");
 }
 
 void CPlayGameContentDialog::OnSEClick() {

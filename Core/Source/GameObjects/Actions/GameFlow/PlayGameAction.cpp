@@ -47,7 +47,8 @@ bool CPlayGameAction::DeclareFields(const ClassTypeInfoPtr& type) {
 void CPlayGameAction::OnLoad() {
     CActionLogic::OnLoad();
     if (!IsInEditor()) return;
-    for (reference_ptr<CProject_CutSceneWorkingThread>* screen : {&m_NewGameSE, &m_NewGameCE, &m_FromSaveSE, &m_FromSaveCE})
+    for (reference_ptr<CProject_CutSceneWorkingThread>* screen :
+         {&m_NewGameSE, &m_NewGameCE, &m_FromSaveSE, &m_FromSaveCE})
         *screen = reference_ptr<CProject_CutSceneWorkingThread>();
 }
 
@@ -60,6 +61,10 @@ bool CPlayGameAction::DoFireAction() {
     m_AskContent = true;
     m_NewGame = true;
     m_UseMainContent = false;
+    // A choice of an earlier showing (cancelled later) must not decide this one.
+    m_ChoseSE = false;
+    m_ChoseCE = false;
+    m_DifficultyDialogPending = false;
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (std::shared_ptr<CProject_GameContent> saved = FindSavedContent(project.get())) {
         m_AskContent = false;

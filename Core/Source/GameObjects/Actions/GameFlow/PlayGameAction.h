@@ -4,7 +4,8 @@
 // "Content_SE" and "Content_CE"). A saved game of the player is continued
 // at once; a new game asks the player through the content dialog (unless
 // only one content can be played) and the difficulty dialog, and starts only
-// after the difficulty dialog has closed accepted. Either way the project is
+// after the difficulty dialog has closed accepted (it is shown once the
+// content dialog has closed with a choice). Either way the project is
 // asked to switch through a loading screen, a cut-scene working thread that
 // loads the game.
 //
@@ -92,6 +93,7 @@ private:
     bool m_UseMainContent = false;
     bool m_ChoiceMade = false;
     bool m_DifficultyAccepted = false;
+    bool m_DifficultyDialogPending = false;
     std::weak_ptr<CProject_CutSceneWorkingThread> m_LastThread;
 };
 

@@ -1,8 +1,8 @@
 // The play action's dialogs: the content choice and the difficulty dialog,
 // connected while shown, and the handlers of their events.
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
 #include "Core/Source/GameObjects/Actions/GameFlow/PlayGameAction.h"
-#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -44,7 +44,8 @@ bool ShowPlayDialog(CPlayGameAction& action, const char* className, const char* 
 
 bool CPlayGameAction::ConnectContentDialog(const std::shared_ptr<CDialog>& dialog) {
     if (!dialog || IsInEditor()) return false;
-    for (const auto& [trigger, handler] : kContentConnections) dialog->ConnectUniqueTriggerTo(trigger, GetSelf(), handler);
+    for (const auto& [trigger, handler] : kContentConnections)
+        dialog->ConnectUniqueTriggerTo(trigger, GetSelf(), handler);
     return true;
 }
 
@@ -62,11 +63,13 @@ void CPlayGameAction::DisconnectContentDialog(const std::shared_ptr<CRttiClass>&
 
 void CPlayGameAction::DisconnectDifficultyDialog(const std::shared_ptr<CRttiClass>& dialog) {
     if (!dialog) return;
-    for (const auto& [trigger, handler] : kDifficultyConnections) dialog->DisconnectTrigger(trigger, GetSelf(), handler);
+    for (const auto& [trigger, handler] : kDifficultyConnections)
+        dialog->DisconnectTrigger(trigger, GetSelf(), handler);
 }
 
 bool CPlayGameAction::ShowContentDialog() {
-    return ShowPlayDialog(*this, "CPlayGameContentDialog", "PlayGameAction can't find PlayGameContentDialog! Aborting...",
+    return ShowPlayDialog(*this, "CPlayGameContentDialog",
+                          "PlayGameAction can't find PlayGameContentDialog! Aborting...",
                           [this](const std::shared_ptr<CDialog>& dialog) { return ConnectContentDialog(dialog); });
 }
 
@@ -90,12 +93,19 @@ void CPlayGameAction::OnSelectedCE() {
 
 void CPlayGameAction::OnContentDialogHide() {
     Trace("zk::CPlayGameAction::OnContentDialogHide", "Content Hide");
-    if (m_ChoiceMade && m_NewGame) ShowDifficultyDialog();
+    // The hierarchy's close of the content dialog that follows this event
+    // closes every dialog above it, accepted: the difficulty dialog comes
+    // once the content dialog is hidden.
+    m_DifficultyDialogPending = m_ChoiceMade && m_NewGame;
 }
 
 void CPlayGameAction::OnContentDialogHiden(const SEventCallInfo& info) {
     Trace("zk::CPlayGameAction::OnContentDialogHiden", "Content Hiden");
     DisconnectContentDialog(info.sender);
+    if (m_DifficultyDialogPending) {
+        m_DifficultyDialogPending = false;
+        ShowDifficultyDialog();
+    }
     if (m_ChoiceMade && !m_NewGame) {
         m_ChoiceMade = false;
         InvokeSwitch();
@@ -112,7 +122,9 @@ void CPlayGameAction::OnDifficultyCanceled() {
     m_DifficultyAccepted = false;
 }
 
-void CPlayGameAction::OnDifficultyDialogHide() { Trace("zk::CPlayGameAction::OnDifficultyDialogHide", "Difficulty Hide"); }
+void CPlayGameAction::OnDifficultyDialogHide() {
+    Trace("zk::CPlayGameAction::OnDifficultyDialogHide", "Difficulty Hide");
+}
 
 void CPlayGameAction::OnDifficultyDialogHiden(const SEventCallInfo& info) {
     Trace("zk::CPlayGameAction::OnDifficultyDialogHiden", "Difficulty Hiden");
