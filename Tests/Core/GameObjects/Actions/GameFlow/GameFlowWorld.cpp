@@ -65,7 +65,9 @@ std::shared_ptr<zk::CProject_GameContent> AddContent(ProjectBuilder& file, FlowF
 void WriteDialogs(const std::string& folder) {
     FileBuilder dialogs;
     auto scene = dialogs.Add<zk::CNonWideScene2D>("DialogScene");
-    dialogs.Add<zk::CPlayGameContentDialog>("ContentDialog", scene);
+    auto content = dialogs.Add<zk::CPlayGameContentDialog>("ContentDialog", scene);
+    SetReference(content, "SE Widget", dialogs.Add<zk::CWidget>("SEButton", content));
+    SetReference(content, "CE Widget", dialogs.Add<zk::CWidget>("CEButton", content));
     dialogs.Add<zk::CPlayGameDifficultyDialog>("DifficultyDialog", scene);
     dialogs.Add<zk::CExtrasUnlockedDialog>("ExtrasDialog", scene);
     dialogs.Add<zk::CBonusChapterUnlockedDialog>("BonusDialog", scene);

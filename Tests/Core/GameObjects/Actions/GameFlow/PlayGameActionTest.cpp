@@ -11,6 +11,7 @@
 #include "Core/Source/GameObjects/Dialogs/PlayGameContentDialog.h"
 #include "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
+#include "Core/Source/Widgets/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,22 @@ TEST(GameFlowPlayGame, ANewGameGoesThroughBothDialogsAndSwitchesOnlyAfterAccepta
     game.Get<zk::CPlayGameDifficultyDialog>("DifficultyDialog")->FireTrigger("OnDialogHiden");
     EXPECT_EQ(log.Count("Selected SE using old system."), 1u);
     EXPECT_EQ(log.Count("Difficulty Hiden"), 1u);
+}
+
+TEST(GameFlowPlayGame, TheContentDialogsWidgetsAnswerIt) {
+    for (bool se : {true, false}) {
+        FlowGame game(PlaySetup());
+        ASSERT_TRUE(game.project);
+        LogCapture log;
+        ASSERT_TRUE(game.Click());
+        auto widget = game.Get<zk::CWidget>(se ? "SEButton" : "CEButton");
+        ASSERT_TRUE(widget);
+        widget->MouseClick(0, zk::vec2{});
+        EXPECT_EQ(log.Count(se ? "Selected SE using old system." : "Selected CE using old system."), 1u);
+        EXPECT_EQ(log.Count(se ? "Selected CE using old system." : "Selected SE using old system."), 0u);
+        game.Get<zk::CDialog>("ContentDialog")->Update(kPastTheFade);
+        EXPECT_EQ(game.TopDialog(), "DifficultyDialog");
+    }
 }
 
 TEST(GameFlowPlayGame, TheChoiceOfAnEarlierShowingDoesNotDecideTheNext) {
