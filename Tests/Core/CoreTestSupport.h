@@ -83,7 +83,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The toggle button, the check box and the radio group.
                                        + 3
                                        // The group, custom and check-custom conditions.
-                                       + 3;
+                                       + 3
+                                       // The game-flow actions (fast-forward, difficulty, difficulty level, progress,
+                                       // unlock content, play game, play content, extras and bonus-chapter checks,
+                                       // open URL) and the content, difficulty, extras and bonus-chapter dialogs.
+                                       + 14;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
