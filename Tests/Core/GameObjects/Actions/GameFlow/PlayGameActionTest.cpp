@@ -68,14 +68,18 @@ TEST(GameFlowPlayGame, ANewGameGoesThroughBothDialogsAndSwitchesOnlyAfterAccepta
     LogCapture log;
     EXPECT_TRUE(game.Click());
     EXPECT_EQ(game.TopDialog(), "ContentDialog");
-    // Fired again while the dialog shows: its connections are not doubled.
-    EXPECT_TRUE(game.Click());
+    // Connected again while it shows: the connections are not doubled.
+    auto play = game.Get<zk::CPlayGameAction>("OnClick_Play");
+    auto content = game.Get<zk::CPlayGameContentDialog>("ContentDialog");
+    ASSERT_TRUE(play && content);
+    EXPECT_TRUE(play->ConnectContentDialog(content));
     Choose(game, true);
     EXPECT_EQ(log.Count("Selected SE using old system."), 1u);
     EXPECT_EQ(log.Count("Content Hide"), 1u);
     EXPECT_EQ(log.Count("Content Hiden"), 1u);
     EXPECT_EQ(game.ScheduledSwitch(), "(none)");
 
+    EXPECT_TRUE(play->ConnectDifficultyDialog(game.Get<zk::CPlayGameDifficultyDialog>("DifficultyDialog")));
     AnswerDifficulty(game, true);
     const std::vector<std::string> messages = log.Messages('m');
     const std::vector<std::string> order = {"Difficulty Hide", "Difficulty Accepted", "Difficulty Hiden"};
@@ -85,13 +89,15 @@ TEST(GameFlowPlayGame, ANewGameGoesThroughBothDialogsAndSwitchesOnlyAfterAccepta
         EXPECT_NE(at, messages.end()) << step;
     }
     EXPECT_EQ(log.Count("Difficulty Accepted"), 1u);
+    EXPECT_EQ(log.Count("PlayGameAction switching to map: " + game.Get<zk::CHierarchyObject>("NewGameSE")->GetPath()),
+              1u);
     EXPECT_EQ(game.ScheduledSwitch(), "NewGameSE");
     auto thread = game.Get<zk::CProject_CutSceneWorkingThread>("NewGameSE");
     ASSERT_TRUE(thread);
     EXPECT_TRUE(log.Has('m', "PlayGameAction switching to map: " + thread->GetPath()));
 
     // The dialogs' connections went with their close.
-    game.Get<zk::CPlayGameContentDialog>("ContentDialog")->FireTrigger("OnSEClick");
+    content->FireTrigger("OnSEClick");
     game.Get<zk::CPlayGameDifficultyDialog>("DifficultyDialog")->FireTrigger("OnDialogHiden");
     EXPECT_EQ(log.Count("Selected SE using old system."), 1u);
     EXPECT_EQ(log.Count("Difficulty Hiden"), 1u);
