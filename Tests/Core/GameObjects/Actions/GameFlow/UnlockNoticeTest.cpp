@@ -8,7 +8,8 @@
 
 #include "Core/Source/GameObjects/Actions/GameFlow/CheckBonusChapterUnlockedAction.h"
 #include "Core/Source/GameObjects/Actions/GameFlow/CheckExtrasUnlockedAction.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/Profile/IProfile.h"
 
 #include <gtest/gtest.h>
 
