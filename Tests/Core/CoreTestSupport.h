@@ -92,7 +92,11 @@ inline constexpr int kCoreClassCount = 146
                                        // Item and inventory: the bar's base, slot and world definition, the item
                                        // object and box, the second item system's owner, instance, inventory and
                                        // widget, and the sixteen item and inventory actions.
-                                       + 25;
+                                       + 25
+                                       // The game-flow actions (fast-forward, difficulty, difficulty level, progress,
+                                       // unlock content, play game, play content, extras and bonus-chapter checks,
+                                       // open URL) and the content, difficulty, extras and bonus-chapter dialogs.
+                                       + 14;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

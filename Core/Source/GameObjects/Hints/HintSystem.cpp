@@ -1,5 +1,10 @@
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
 
+#include "Core/Source/HierarchyAndObjects/VisibleObject.h"
+#include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/ProjectSettings.h"
+#include "Core/Source/Services/Services.h"
+
 #include <mutex>
 
 namespace zk {
@@ -33,6 +38,21 @@ bool CHintSystem::SearchFastForwardHint(std::vector<std::shared_ptr<SHintAction>
 
 bool CHintSystem::SearchHintWithCustomSeed(std::vector<std::shared_ptr<SHintAction>>& actions) {
     return SearchFastForwardHint(actions);
+}
+
+void CHintSystem::OnDifficultySettingsUpdate() {
+    std::shared_ptr<IProfileManager> manager = GetProfileManager();
+    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    if (!profile) return;
+    const SDifficultyParameters& parameters = profile->GetDifficultyParameters();
+    m_GlimmeringInterval = parameters.GlimmerInterval;
+    m_HintRechargeTime = parameters.HintTime;
+    m_HORechargeTime = parameters.HOHintTime;
+    m_GlimmeringEnabled = parameters.GlimmeringEnabled;
+    if (std::shared_ptr<CVisibleObject> button = rtti_pointer_cast<CVisibleObject>(GetHintButton()))
+        button->SetVisible(parameters.HintAndSkipEnabled);
+    if (std::shared_ptr<CVisibleObject> inactive = rtti_pointer_cast<CVisibleObject>(GetSecondButton()))
+        inactive->SetVisible(!parameters.HintAndSkipEnabled);
 }
 
 }  // namespace zk

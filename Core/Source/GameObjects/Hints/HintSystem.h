@@ -38,9 +38,24 @@ public:
     std::shared_ptr<CHierarchyObject> GetHintButton() const { return m_HintButton.lock(); }
     std::shared_ptr<CHierarchyObject> GetSecondButton() const { return m_SecondButton.lock(); }
 
+    // Follows the active profile's difficulty record: the glimmering and
+    // recharge values are copied, and the hint button is shown only while
+    // hints are enabled (the second button stands in for it otherwise).
+    // Nothing changes without an active profile.
+    virtual void OnDifficultySettingsUpdate();
+    float GetGlimmeringInterval() const { return m_GlimmeringInterval; }
+    float GetHintRechargeTime() const { return m_HintRechargeTime; }
+    float GetHORechargeTime() const { return m_HORechargeTime; }
+    bool IsGlimmeringEnabled() const { return m_GlimmeringEnabled; }
+
 private:
     std::weak_ptr<CHierarchyObject> m_HintButton;
     std::weak_ptr<CHierarchyObject> m_SecondButton;
+    // Copies of the difficulty values.
+    float m_GlimmeringInterval = 5.0f;
+    float m_HintRechargeTime = 0.0f;
+    float m_HORechargeTime = 0.0f;
+    bool m_GlimmeringEnabled = false;
 };
 
 }  // namespace zk

@@ -1,0 +1,41 @@
+#pragma once
+// What the game-flow actions look up around them: the active player, the
+// project's dialogs by class name, and the one-time notices of unlocked
+// content.
+
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class CActionLogic;
+class CDialog;
+class CProject;
+class IProfile;
+
+namespace GameFlow {
+
+// The fade of every dialog these actions show.
+inline constexpr float kDialogFadeTime = 0.125f;
+
+// The profile manager's active profile; empty without either.
+std::shared_ptr<IProfile> ActiveProfile();
+
+// The first dialog of that class in the project's content hierarchies.
+std::shared_ptr<CDialog> FindProjectDialog(CProject& project, const std::string& className);
+
+// Shows the project's dialog of that class over the action's hierarchy
+// when the content is unlocked and its notice has not been shown yet; the
+// dialog marks the notice shown. False without a project or an active
+// profile, and (with the error line) when the dialog is missing.
+struct SUnlockNotice {
+    bool (IProfile::*isUnlocked)() const;
+    bool (IProfile::*isNoticeShown)() const;
+    const char* dialogClass;
+    const char* missingDialogError;
+    const char* function;
+};
+bool ShowUnlockNoticeOnce(CActionLogic& action, const SUnlockNotice& notice);
+
+}  // namespace GameFlow
+}  // namespace zk

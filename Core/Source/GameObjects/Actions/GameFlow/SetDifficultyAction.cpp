@@ -1,0 +1,24 @@
+#include "Core/Source/GameObjects/Actions/GameFlow/SetDifficultyAction.h"
+
+#include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CSetDifficultyAction, CActionLogic, kClassAction)
+
+bool CSetDifficultyAction::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CSetDifficultyAction> fields(type);
+    fields.Field("Difficulty", &CSetDifficultyAction::m_Difficulty, kFieldNamedValues);
+    return true;
+}
+
+bool CSetDifficultyAction::DoFireAction() {
+    std::shared_ptr<IProfile> profile = GameFlow::ActiveProfile();
+    if (!profile) return false;
+    profile->SetDifficulty(m_Difficulty);
+    return true;
+}
+
+}  // namespace zk
