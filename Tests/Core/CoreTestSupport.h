@@ -81,7 +81,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The loading and version labels.
                                        + 2
                                        // The toggle button, the check box and the radio group.
-                                       + 3;
+                                       + 3
+                                       // The item and inventory least forms: the item owner.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
