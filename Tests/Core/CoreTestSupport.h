@@ -83,7 +83,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The toggle button, the check box and the radio group.
                                        + 3
                                        // The item and inventory least forms: the item owner.
-                                       + 1;
+                                       + 1
+                                       // The group, custom and check-custom conditions.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
