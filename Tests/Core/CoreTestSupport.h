@@ -85,7 +85,12 @@ inline constexpr int kCoreClassCount = 146
                                        // The item and inventory least forms: the item owner.
                                        + 1
                                        // The group, custom and check-custom conditions.
-                                       + 3;
+                                       + 3
+                                       // The object-state actions (show, hide, activate, deactivate, switch, set
+                                       // state, set switch target, toggle, radio reset, move, destroy, solve), the
+                                       // active element and its state, the zoom switcher, the HO item base and the
+                                       // HO game item.
+                                       + 17;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
