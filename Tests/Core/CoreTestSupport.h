@@ -84,8 +84,13 @@ inline constexpr int kCoreClassCount = 146
                                        + 3
                                        // The item and inventory least forms: the item owner.
                                        + 1
+                                       // The logic object and the zoom content.
+                                       + 2
                                        // The group, custom and check-custom conditions.
                                        + 3
+                                       // The flow actions: custom, trigger, if-else, random, call-function,
+                                       // send-value and log (delay and group are counted above).
+                                       + 7
                                        // The object-state actions (show, hide, activate, deactivate, switch, set
                                        // state, set switch target, toggle, radio reset, move, destroy, solve), the
                                        // active element and its state, the zoom switcher, the HO item base and the
