@@ -14,6 +14,9 @@
 #include "Core/Source/GameObjects/Actions/SwitchAction.h"
 #include "Core/Source/GameObjects/Actions/ToggleButtonAction.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
+#include "Core/Source/Objects/HierarchySwitcher.h"
+#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
+#include "Core/Source/Widgets/RadioGroup.h"
 #include "Tests/Core/GameObjects/Actions/ObjectState/ObjectStateWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
@@ -37,7 +40,7 @@ A& As(CHierarchyObject& action) {
     return dynamic_cast<A&>(action);
 }
 
-const std::vector<SDeletedCase>& Cases() {
+const std::vector<SDeletedCase>& DeletedCases() {
     using Gone = std::shared_ptr<CHierarchyObject>;
     static const std::vector<SDeletedCase> cases = {
         {"CShowAction", false,
@@ -82,7 +85,7 @@ TEST(DeletedReferenceTest, EveryActionAnswersAsSpecified) {
     ASSERT_TRUE(world.Load("deleted", [](CHierarchy& h, const HierarchyObjectPtr& scene) {
         auto gone = Add<CHierarchyObject>(h, scene, "CActiveElement", "Gone");
         auto holder = Add<CWidget>(h, scene, "COsaFixtureHolder", "Holder");
-        for (const SDeletedCase& c : Cases()) {
+        for (const SDeletedCase& c : DeletedCases()) {
             auto action = Add<CHierarchyObject>(h, holder, c.className, c.className);
             ASSERT_TRUE(action) << c.className;
             c.aim(*action, gone);
@@ -94,7 +97,7 @@ TEST(DeletedReferenceTest, EveryActionAnswersAsSpecified) {
         gone->GetOwnerHierarchy()->DestroyObject(gone->GetObjectSelf());
     }
     ASSERT_FALSE(world.Find<CHierarchyObject>("Gone"));
-    for (const SDeletedCase& c : Cases()) {
+    for (const SDeletedCase& c : DeletedCases()) {
         auto action = world.Find<CActionLogic>(c.className);
         ASSERT_TRUE(action) << c.className;
         TriggerLog heard;

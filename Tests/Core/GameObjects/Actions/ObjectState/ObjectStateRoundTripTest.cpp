@@ -7,6 +7,7 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/FieldRoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -29,26 +30,26 @@ struct SDeclarationCase {
     projecttest::FieldTexts values;
 };
 
-const std::vector<SDeclarationCase>& Cases() {
+const std::vector<SDeclarationCase>& DeclarationCases() {
     static const std::vector<SDeclarationCase> cases = {
         {"CShowAction",
          "CActionLogic",
-         {{"Target", ""}, {"Do fade", "false"}, {"Set alpha to one", "false"}, {"Fade time", "1"}},
-         {{"Do fade", "true"}, {"Set alpha to one", "true"}, {"Fade time", "0.25"}}},
+         {{"Target", ""}, {"Do fade", "0"}, {"Set alpha to one", "0"}, {"Fade time", "1"}},
+         {{"Do fade", "1"}, {"Set alpha to one", "1"}, {"Fade time", "0.25"}}},
         {"CHideAction",
          "CActionLogic",
-         {{"Target", ""}, {"Do fade", "false"}, {"Fade time", "1"}},
-         {{"Do fade", "true"}, {"Fade time", "2.5"}}},
+         {{"Target", ""}, {"Do fade", "0"}, {"Fade time", "1"}},
+         {{"Do fade", "1"}, {"Fade time", "2.5"}}},
         {"CActivateAction", "CActionLogic", {{"Target", ""}}, {}},
         {"CDeactivateAction", "CActionLogic", {{"Target", ""}}, {}},
         {"CSwitchAction",
          "CActionLogic",
-         {{"Target", ""}, {"Allow Switch On Save", "false"}},
-         {{"Allow Switch On Save", "true"}}},
+         {{"Target", ""}, {"Allow Switch On Save", "0"}},
+         {{"Allow Switch On Save", "1"}}},
         {"CSetStateAction",
          "CActionLogic",
-         {{"Target", ""}, {"Resize after change", "true"}, {"State", "Default"}},
-         {{"Resize after change", "false"}, {"State", "Open"}}},
+         {{"Target", ""}, {"Resize after change", "1"}, {"State", "Default"}},
+         {{"Resize after change", "0"}, {"State", "Open"}}},
         {"CSetSwitchTargetAction", "CActionLogic", {{"Switcher", ""}, {"New Target", ""}}, {}},
         {"CToggleButtonAction", "CActionLogic", {{"Button", ""}, {"Operation type", "0"}}, {{"Operation type", "2"}}},
         {"CResetRadioGroupAction", "CActionLogic", {{"RadioGroup", ""}}, {}},
@@ -65,23 +66,22 @@ const std::vector<SDeclarationCase>& Cases() {
          {{"Default Texture", "door.png"}, {"Def Tex Width", "64"}, {"m_CurState", "Open"}}},
         {"CActiveElementState",
          "CHierarchyObject",
-         {{"State Name", ""}, {"State Image", ""}, {"m_Width", "10"}, {"m_Height", "10"}, {"SizeOk", "true"}},
-         {{"State Name", "Open"}, {"m_Width", "12"}, {"SizeOk", "false"}}},
+         {{"State Name", ""}, {"State Image", ""}, {"m_Width", "10"}, {"m_Height", "10"}, {"SizeOk", "1"}},
+         {{"State Name", "Open"}, {"m_Width", "12"}, {"SizeOk", "0"}}},
         {"CZoomSwitcher", "CGameObject", {{"OnCloseUp", ""}, {"Target", ""}}, {}},
         {"CHOItemBase",
          "CPanel",
-         {{"Item active", "true"}, {"Item found", "false"}, {"InstanceOwner", ""}},
-         {{"Item active", "false"}, {"Item found", "true"}}},
+         {{"Item active", "1"}, {"Item found", "0"}, {"InstanceOwner", ""}},
+         {{"Item active", "0"}, {"Item found", "1"}}},
         {"CHOGameItem",
          "CPanel",
-         {{"Is active", "true"}, {"Found", "false"}, {"Instance", ""}},
-         {{"Is active", "false"}, {"Found", "true"}}},
+         {{"Is active", "1"}, {"Found", "0"}, {"Instance", ""}},
+         {{"Is active", "0"}, {"Found", "1"}}},
     };
     return cases;
 }
 
-// The text of a field, empty for list, reference and plain fields whose
-// default is "nothing".
+// The text of a field as the writer stores it (bools as 1 and 0).
 std::string DefaultText(const CClassField& field, const CRttiClass& object) {
     std::string text;
     field.ToString(&object, text);
@@ -89,7 +89,7 @@ std::string DefaultText(const CClassField& field, const CRttiClass& object) {
 }
 
 TEST(ObjectStateDeclarationTest, FieldsAndDefaultsAreDeclaredInOrder) {
-    for (const SDeclarationCase& c : Cases()) {
+    for (const SDeclarationCase& c : DeclarationCases()) {
         SCOPED_TRACE(c.className);
         ClassTypeInfoPtr type = CRTTISystem::FindType(c.className, false);
         ASSERT_TRUE(type);
@@ -99,12 +99,12 @@ TEST(ObjectStateDeclarationTest, FieldsAndDefaultsAreDeclaredInOrder) {
         type->CreateInstance(object, MORL_GUID(), "probe");
         ASSERT_TRUE(object);
         std::vector<std::pair<std::string, std::string>> declared;
-        for (size_t i = 0; i < type->GetFieldCount(); ++i) {
+        // The base's fields come first; the class's own follow.
+        for (size_t i = type->GetBaseClass()->GetFieldCount(); i < type->GetFieldCount(); ++i) {
             FieldPtr field = type->GetField(i);
             std::string text = DefaultText(*field, *object);
-            // An empty reference or list prints as nothing or as the null
-            // identity; both count as "nothing".
-            if (text.find_first_not_of("0:") == std::string::npos) text.clear();
+            // An empty reference prints as the null identity: "nothing".
+            if (text == MORL_GUID::ToString(MORL_GUID())) text.clear();
             declared.emplace_back(field->GetName(), text);
         }
         EXPECT_EQ(declared, c.defaults);
@@ -112,12 +112,19 @@ TEST(ObjectStateDeclarationTest, FieldsAndDefaultsAreDeclaredInOrder) {
 }
 
 TEST(ObjectStateDeclarationTest, ValuesComeBackThroughTheMapFile) {
-    for (const SDeclarationCase& c : Cases()) {
+    for (const SDeclarationCase& c : DeclarationCases()) {
         if (c.values.empty()) continue;
         SCOPED_TRACE(c.className);
         ClassTypeInfoPtr type = CRTTISystem::FindType(c.className, false);
         ASSERT_TRUE(type);
         projecttest::ExpectTextFieldsComeBack(type, c.values);
+    }
+}
+
+TEST(ObjectStateDeclarationTest, RegistryRoundTrip) {
+    for (const SDeclarationCase& c : DeclarationCases()) {
+        SCOPED_TRACE(c.className);
+        actiontest::ExpectClassRoundTrip(c.className);
     }
 }
 

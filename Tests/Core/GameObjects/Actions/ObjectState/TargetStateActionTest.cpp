@@ -12,6 +12,7 @@
 #include "Core/Source/GameObjects/ActiveElementState.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/RadioGroup.h"
 #include "Core/Source/Widgets/ToggleButton.h"
@@ -52,8 +53,9 @@ TEST_P(ToggleActionTest, SetsTheButtonByOperation) {
     ObjectStateWorld world;
     ASSERT_TRUE(world.Load("toggle", [&](CHierarchy& h, const HierarchyObjectPtr& scene) {
         auto button = Add<CWidget>(h, scene, c.className, "Button");
-        SetField(*button, std::string(c.className) == "CToggleButton" ? "Toggled" : "Checked",
-                 c.startOn ? "true" : "false");
+        const std::string className = c.className;
+        if (className != "CWidget")
+            SetField(*button, className == "CToggleButton" ? "Toggled" : "Checked", c.startOn ? "true" : "false");
         auto holder = Add<CWidget>(h, scene, "COsaFixtureHolder", "Holder");
         auto action = Add<CToggleButtonAction>(h, holder, "OnTest_Act");
         action->m_Button = RefTo<CWidget>(button);
