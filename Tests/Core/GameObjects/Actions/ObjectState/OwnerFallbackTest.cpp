@@ -31,17 +31,25 @@ std::shared_ptr<CHierarchy> LoadOwned(ObjectStateWorld& world, const std::string
         owner->SetNoInput(!ownerInput);
         auto action = Add<CHierarchyObject>(h, owner, className, "OnEnter_Act");
         if (auto show = std::dynamic_pointer_cast<CShowAction>(action)) {
-            if (entries < 0) show->m_Target.push_back(RefTo<CWidget>(gone));
-            else show->m_Target.resize(static_cast<size_t>(entries));
+            if (entries < 0)
+                show->m_Target.push_back(RefTo<CWidget>(gone));
+            else
+                show->m_Target.resize(static_cast<size_t>(entries));
         } else if (auto hide = std::dynamic_pointer_cast<CHideAction>(action)) {
-            if (entries < 0) hide->m_Target.push_back(RefTo<CWidget>(gone));
-            else hide->m_Target.resize(static_cast<size_t>(entries));
+            if (entries < 0)
+                hide->m_Target.push_back(RefTo<CWidget>(gone));
+            else
+                hide->m_Target.resize(static_cast<size_t>(entries));
         } else if (auto activate = std::dynamic_pointer_cast<CActivateAction>(action)) {
-            if (entries < 0) activate->m_Target.push_back(RefTo<CHierarchyObject>(gone));
-            else activate->m_Target.resize(static_cast<size_t>(entries));
+            if (entries < 0)
+                activate->m_Target.push_back(RefTo<CHierarchyObject>(gone));
+            else
+                activate->m_Target.resize(static_cast<size_t>(entries));
         } else if (auto deactivate = std::dynamic_pointer_cast<CDeactivateAction>(action)) {
-            if (entries < 0) deactivate->m_Target.push_back(RefTo<CWidget>(gone));
-            else deactivate->m_Target.resize(static_cast<size_t>(entries));
+            if (entries < 0)
+                deactivate->m_Target.push_back(RefTo<CWidget>(gone));
+            else
+                deactivate->m_Target.resize(static_cast<size_t>(entries));
         }
     });
     if (auto gone = world.Find<CHierarchyObject>("Gone"))
@@ -49,25 +57,28 @@ std::shared_ptr<CHierarchy> LoadOwned(ObjectStateWorld& world, const std::string
     return loaded;
 }
 
-TEST(OwnerFallbackTest, AnEmptyListShowsAndHidesTheOwnerSilently) {
+// An empty list: the owner is shown or hidden, and nothing is logged.
+class EmptyListOwnerTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EmptyListOwnerTest, ActsOnTheOwnerSilently) {
+    const bool show = GetParam();
     ObjectStateWorld world;
-    ASSERT_TRUE(LoadOwned(world, "CShowAction", 0, false, true));
+    ASSERT_TRUE(LoadOwned(world, show ? "CShowAction" : "CHideAction", 0, !show, true));
     auto owner = world.Find<CGameObject>("Owner");
-    auto show = world.Find<CShowAction>("OnEnter_Act");
-    ASSERT_TRUE(owner && show);
-    EXPECT_TRUE(show->IsGameProgressionAction());
+    auto action = world.Find<CActionLogic>("OnEnter_Act");
+    ASSERT_TRUE(owner && action);
+    // Only the show action counts as progression.
+    EXPECT_EQ(action->IsGameProgressionAction(), show);
     EXPECT_TRUE(owner->FireActions("OnEnter"));
-    EXPECT_TRUE(owner->IsVisible());
+    EXPECT_EQ(owner->IsVisible(), show);
     EXPECT_TRUE(world.log.Messages('w').empty());
     EXPECT_TRUE(world.log.Messages('e').empty());
-
-    ObjectStateWorld hideWorld;
-    ASSERT_TRUE(LoadOwned(hideWorld, "CHideAction", 0, true, true));
-    EXPECT_TRUE(hideWorld.Find<CGameObject>("Owner")->FireActions("OnEnter"));
-    EXPECT_FALSE(hideWorld.Find<CGameObject>("Owner")->IsVisible());
-    EXPECT_TRUE(hideWorld.log.Messages('w').empty());
-    EXPECT_TRUE(hideWorld.log.Messages('e').empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ShowAndHide, EmptyListOwnerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Show" : "Hide");
+                         });
 
 TEST(OwnerFallbackTest, OneEmptyEntryLogsBothLinesThenShowsTheOwner) {
     ObjectStateWorld world;
@@ -142,10 +153,13 @@ TEST(OwnerFallbackTest, NoTargetActivatesAndDeactivatesTheOwner) {
 // hierarchy, or loaded into an editor one: the list as it is.
 TEST(EditorCreationTest, TargetListsStartWithOneEmptyEntryInTheEditor) {
     ObjectStateWorld world;
-    ASSERT_TRUE(world.Load("editor", [](CHierarchy& h, const HierarchyObjectPtr& scene) {
-        for (const char* className : {"CShowAction", "CHideAction", "CActivateAction", "CDeactivateAction"})
-            Add<CHierarchyObject>(h, scene, className, std::string("Saved") + className);
-    }, true));
+    ASSERT_TRUE(world.Load(
+        "editor",
+        [](CHierarchy& h, const HierarchyObjectPtr& scene) {
+            for (const char* className : {"CShowAction", "CHideAction", "CActivateAction", "CDeactivateAction"})
+                Add<CHierarchyObject>(h, scene, className, std::string("Saved") + className);
+        },
+        true));
     auto sizeOf = [](const std::shared_ptr<CHierarchyObject>& action) -> int {
         if (auto a = std::dynamic_pointer_cast<CShowAction>(action)) return static_cast<int>(a->m_Target.size());
         if (auto a = std::dynamic_pointer_cast<CHideAction>(action)) return static_cast<int>(a->m_Target.size());
