@@ -29,6 +29,8 @@ std::string Describe(CHierarchyObject& object) {
     if (auto* item = dynamic_cast<CHOGameItem*>(&object)) text += item->IsItemActive() ? " active" : " inactive";
     if (auto* fixture = dynamic_cast<COsaFixtureTarget*>(&object))
         for (const std::string& call : fixture->calls) text += ", " + call;
+    if (auto* fixture = dynamic_cast<COsaFixtureGameTarget*>(&object))
+        for (const std::string& call : fixture->calls) text += ", " + call;
     if (auto* fixture = dynamic_cast<COsaFixtureArgumentTarget*>(&object))
         for (const std::string& call : fixture->calls) text += ", " + call;
     return text;

@@ -12,6 +12,7 @@ using namespace zk;
 ZK_RTTI_IMPLEMENT(COsaFixtureHolder, CWidget, 0)
 ZK_RTTI_IMPLEMENT(COsaFixtureTarget, CWidget, 0)
 ZK_RTTI_IMPLEMENT(COsaFixtureArgumentTarget, CWidget, 0)
+ZK_RTTI_IMPLEMENT(COsaFixtureGameTarget, CGameObject, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(COsaFixtureSwitcher, CHierarchySwitcher, 0)
 
 namespace {
@@ -42,6 +43,13 @@ void COsaFixtureTarget::Deactivate(const SEventCallInfo& info) {
     calls.push_back("Deactivate from " + SenderName(info));
 }
 void COsaFixtureTarget::Solve(const SEventCallInfo& info) { calls.push_back("Solve from " + SenderName(info)); }
+
+bool COsaFixtureGameTarget::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = COsaFixtureGameTarget;
+    DeclareFunction(type, "Activate", &C::ReflectedActivate);
+    DeclareFunction(type, "Deactivate", &C::ReflectedDeactivate);
+    return true;
+}
 
 bool COsaFixtureArgumentTarget::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = COsaFixtureArgumentTarget;

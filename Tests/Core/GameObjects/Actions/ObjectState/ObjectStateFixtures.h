@@ -3,6 +3,7 @@
 // reflected methods the actions call by name and record each call with the
 // name of the calling object.
 
+#include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Widgets/Widget.h"
 
@@ -46,6 +47,18 @@ public:
     void Activate(int value) { calls.push_back("Activate " + std::to_string(value)); }
     void Deactivate(int value) { calls.push_back("Deactivate " + std::to_string(value)); }
     void Solve(int value) { calls.push_back("Solve " + std::to_string(value)); }
+
+    std::vector<std::string> calls;
+};
+
+// A game object that also registers its own "Activate" and "Deactivate":
+// the actions must take the game object's operations, not these.
+class COsaFixtureGameTarget : public zk::CGameObject {
+    ZK_RTTI_CLASS(COsaFixtureGameTarget)
+public:
+    COsaFixtureGameTarget() noexcept = default;
+    void ReflectedActivate(const zk::SEventCallInfo&) { calls.push_back("reflected Activate"); }
+    void ReflectedDeactivate(const zk::SEventCallInfo&) { calls.push_back("reflected Deactivate"); }
 
     std::vector<std::string> calls;
 };
