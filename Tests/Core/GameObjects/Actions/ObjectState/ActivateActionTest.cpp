@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SActivationCase{
             "GameObject", "CGameObject", nullptr, "no-input", "input", "no-input", {"OnActivated", "OnDeactivated"}},
+        // A game object's own operations win over a reflected method.
+        SActivationCase{"GameObjectWithReflectedMethods",
+                        "COsaFixtureGameTarget",
+                        nullptr,
+                        "no-input",
+                        "input",
+                        "no-input",
+                        {"OnActivated", "OnDeactivated"}},
         SActivationCase{
             "EditBox", "CEditBox", nullptr, "no-input inactive", "no-input active", "no-input inactive", {}},
         SActivationCase{"RadioGroup", "CRadioGroup", nullptr, "no-input", "input", "no-input", {}},
