@@ -96,7 +96,12 @@ inline constexpr int kCoreClassCount = 146
                                        // The game-flow actions (fast-forward, difficulty, difficulty level, progress,
                                        // unlock content, play game, play content, extras and bonus-chapter checks,
                                        // open URL) and the content, difficulty, extras and bonus-chapter dialogs.
-                                       + 14;
+                                       + 14
+                                       // The object-state actions (show, hide, activate, deactivate, switch, set
+                                       // state, set switch target, toggle, radio reset, move, destroy, solve), the
+                                       // active element and its state, the zoom switcher, the HO item base and the
+                                       // HO game item.
+                                       + 17;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -43,11 +43,11 @@ void CHierarchySwitcher::MouseClick(int32_t clickType, const vec2& position) {
 
 void CHierarchySwitcher::SwitchToTarget() {
     m_Active = true;
-    m_SwitchOnSave = false;
+    m_BoolFields &= ~kSwitchOnSaveBit;
 }
 
 void CHierarchySwitcher::SetSwitchOnSaveFlag() {
-    if (m_Active) m_SwitchOnSave = true;
+    if (m_Active) m_BoolFields |= kSwitchOnSaveBit;
 }
 
 std::shared_ptr<CProject_Hierarchy> CHierarchySwitcher::GetTarget() const { return m_Target.lock(); }

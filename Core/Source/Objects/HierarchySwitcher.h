@@ -19,13 +19,16 @@ class CHierarchySwitcher : public CPanel {
     ZK_RTTI_CLASS(CHierarchySwitcher)
 
 public:
+    // Run-time mark of the flag word: switch even while a save is under way.
+    static constexpr uint32_t kSwitchOnSaveBit = 0x40000;
+
     CHierarchySwitcher() noexcept = default;
 
     // A left click (or a touch) asks for the switch.
     void MouseClick(int32_t clickType, const vec2& position) override;
     // Reflected "SwitchToTarget": raises "Active".
     virtual void SwitchToTarget();
-    // Reflected "SetSwitchOnSaveFlag": remembered only while active.
+    // Reflected "SetSwitchOnSaveFlag": the mark is set only while active.
     virtual void SetSwitchOnSaveFlag();
 
     virtual bool IsExitGameSwitcher() { return false; }
@@ -49,14 +52,13 @@ public:
     bool GetActiveFlag() const { return m_Active; }
     void SetActiveFlag(bool active) { m_Active = active; }
     bool IsNoFade() const { return m_NoFade; }
-    bool GetSwitchOnSave() const { return m_SwitchOnSave; }
+    bool GetSwitchOnSave() const { return (m_BoolFields & kSwitchOnSaveBit) != 0; }
 
     reference_ptr<CProject_Hierarchy> m_Target;  // "Target"
     bool m_Active = false;                       // "Active"
     bool m_NoFade = false;                       // "NoFade"
 
 private:
-    bool m_SwitchOnSave = false;
     int m_HighlightCount = 0;
     bool m_Highlighted = false;
 };

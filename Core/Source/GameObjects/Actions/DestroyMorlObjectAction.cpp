@@ -1,0 +1,15 @@
+#include "Core/Source/GameObjects/Actions/DestroyMorlObjectAction.h"
+
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CDestroyMorlObjectAction, CActionLogic, kClassAction)
+
+bool CDestroyMorlObjectAction::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CDestroyMorlObjectAction> fields(type);
+    fields.Field("Target", &CDestroyMorlObjectAction::m_Target);
+    return true;
+}
+
+}  // namespace zk

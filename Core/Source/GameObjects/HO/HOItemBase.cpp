@@ -1,0 +1,41 @@
+#include "Core/Source/GameObjects/HO/HOItemBase.h"
+
+#include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CHOItemBase, CPanel, 0)
+
+CHOItemBase::CHOItemBase() noexcept { m_BoolFields |= kItemActiveBit; }
+
+bool CHOItemBase::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CHOItemBase;
+    FieldTable<C> fields(type);
+    fields.Bit("Item active", &C::m_BoolFields, kItemActiveBit).Description("Item active");
+    fields.Bit("Item found", &C::m_BoolFields, kItemFoundBit, kFieldFlag1);
+    fields.Field("InstanceOwner", &C::m_InstanceOwner, kFieldFlag1);
+    return true;
+}
+
+std::shared_ptr<CHOInstance> CHOItemBase::GetInstanceOwner() const { return m_InstanceOwner.lock(); }
+
+bool CHOItemBase::IsInRunningInstance() const {
+    std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory();
+    return inventory && inventory->GetCurrentHoInstance() == GetInstanceOwner();
+}
+
+void CHOItemBase::ActivateItem() {
+    if (IsItemActive() || IsItemFound()) return;
+    m_BoolFields |= kItemActiveBit;
+    if (IsInRunningInstance()) SetNoInput(false);
+}
+
+void CHOItemBase::DeactivateItem() {
+    if (!IsItemActive() || IsItemFound()) return;
+    m_BoolFields &= ~kItemActiveBit;
+    if (IsInRunningInstance()) SetNoInput(true);
+}
+
+}  // namespace zk

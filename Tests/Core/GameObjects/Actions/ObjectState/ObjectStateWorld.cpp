@@ -1,0 +1,82 @@
+#include "Tests/Core/GameObjects/Actions/ObjectState/ObjectStateWorld.h"
+
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RendererFactory.h"
+#include "Core/Source/Services/Services.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace objectstatetest {
+
+namespace {
+
+HierarchyObjectPtr FindBelow(const HierarchyObjectPtr& parent, const std::string& name) {
+    if (!parent) return nullptr;
+    if (HierarchyObjectPtr child = parent->FindChild(name)) return child;
+    for (uint32_t i = 0; i < parent->GetChildCount(); ++i)
+        if (HierarchyObjectPtr found = FindBelow(parent->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+ObjectStateWorld::ObjectStateWorld() {
+    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
+    config->SetString("FileSystem.RootPaths", folder.Root());
+    config->SetString("FileSystem.NoPacks", "1");
+    files = std::make_shared<CFileSystem>(config);
+    SetDataServices(config, files);
+    EXPECT_TRUE(files->Initialize(false, false));
+    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
+    EXPECT_TRUE(CreateRenderer(&m_Host, nullptr));
+}
+
+ObjectStateWorld::~ObjectStateWorld() {
+    for (const std::shared_ptr<CHierarchy>& hierarchy : m_Loaded)
+        if (hierarchy->IsInitialized()) hierarchy->Finalize();
+    m_Loaded.clear();
+    ReleaseRenderer();
+    SetDataServices(nullptr, nullptr);
+    files.reset();
+}
+
+std::shared_ptr<CHierarchy> ObjectStateWorld::Load(const std::string& name, const Builder& build, bool editorMode) {
+    const std::string path = folder / (name + ".morlmap");
+    {
+        std::shared_ptr<CHierarchy> original = CMorl::Morl()->CreateHierarchy(false, false);
+        original->SetName(name);
+        HierarchyObjectPtr scene =
+            original->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", original->GetRoot());
+        build(*original, scene);
+        const bool saved = original->Save(path, "");
+        original->Finalize();
+        if (!saved) return nullptr;
+    }
+    std::shared_ptr<CHierarchy> loaded = CMorl::Morl()->CreateHierarchy(editorMode, false);
+    if (!loaded->Load(path, true)) return nullptr;
+    m_Loaded.push_back(loaded);
+    log.Clear();
+    return loaded;
+}
+
+HierarchyObjectPtr ObjectStateWorld::FindObject(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& name) {
+    return hierarchy ? FindBelow(hierarchy->GetRoot(), name) : nullptr;
+}
+
+void ObjectStateWorld::Frames(int count, float seconds) {
+    for (int i = 0; i < count; ++i)
+        for (const std::shared_ptr<CHierarchy>& hierarchy : m_Loaded) hierarchy->Update(seconds);
+}
+
+void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
+    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
+    ASSERT_TRUE(found) << field;
+    ASSERT_TRUE(found->FromString(&object, text, 0)) << field;
+    object.OnPropertyChange(found);
+}
+
+}  // namespace objectstatetest
