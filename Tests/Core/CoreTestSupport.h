@@ -82,6 +82,8 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The toggle button, the check box and the radio group.
                                        + 3
+                                       // The logic object and the zoom content.
+                                       + 2
                                        // The group, custom and check-custom conditions.
                                        + 3
                                        // The flow actions: custom, trigger, if-else, random, call-function,
