@@ -2,6 +2,13 @@
 // one frame, walked by the hierarchy's own update (the frame a game runs)
 // and called directly, against a loop decrementing 10,000 floats; and the
 // bytes one delay object takes against a plain record of the same fields.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: a frame through the hierarchy 40.8 us (4.1 ns a delay: the child
+// walk, a virtual Update, the base update's empty-children test and the
+// countdown), the same delays called directly 36.9 us, against 1.7 us for
+// the 10,000 float decrements. A delay object takes 192 bytes (the hierarchy
+// object's links, name and flag word included) against 28 for the record.
 
 #include "Core/Source/GameObjects/Actions/DelayAction.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -2,8 +2,10 @@
 // loader, and the declarations the editor reads.
 
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Core/GameObjects/Actions/Flow/FlowTestSupport.h"
+#include "Tests/Support/Game/ActionWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,14 @@ namespace flowtest {
 namespace {
 
 using namespace zk;
+
+TEST(FlowRoundTrip, EveryFlowClassComesBackThroughTheRegistryWriterAndLoader) {
+    for (const char* className : {"CCustomAction", "CTriggerAction", "CDelayAction", "CGroupAction", "CIfElseAction",
+                                  "CRandomAction", "CCallFunctionAction", "CSendValueAction", "CLogDebugInfoAction"}) {
+        SCOPED_TRACE(className);
+        actiontest::ExpectClassRoundTrip(className);
+    }
+}
 
 struct SFieldRow {
     const char* className;
