@@ -81,6 +81,8 @@ inline constexpr int kCoreClassCount = 146
                                        // The loading and version labels.
                                        + 2
                                        // The toggle button, the check box and the radio group.
+                                       + 3
+                                       // The group, custom and check-custom conditions.
                                        + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;

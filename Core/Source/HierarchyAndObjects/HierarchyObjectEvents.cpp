@@ -1,7 +1,8 @@
 // Firing the actions listed under an event, checking the conditions listed
 // under a field, and property-change notification.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/RTTI/ClassField.h"

@@ -5,7 +5,7 @@
 // of its motor speeds changes at run time. Both respect the profile's
 // vibration option; the editor's "Try" button vibrates pad 0 regardless.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/Input/LowLevelEvent.h"
 
 namespace zk {

@@ -5,7 +5,7 @@
 // its multi-target picker; the highlight action is a logic action that
 // switches the highlight of a gamepad action.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/InputObjects/GamepadInputAction.h"
 
 namespace zk {

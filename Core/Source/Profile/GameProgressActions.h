@@ -3,7 +3,7 @@
 // Logic actions that change the active player's progress: finishing the
 // current game content, and starting a content over by deleting its save.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/ProjectObjects/ProjectReferenceTargets.h"
 #include "Include/Reference/ReferencePtr.h"
 

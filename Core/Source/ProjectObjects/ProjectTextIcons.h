@@ -12,7 +12,7 @@
 // TextIconRegistration.cpp (the table and the registration pass),
 // TextIconAnimation.cpp. Main thread only.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/Reference/ReferencePtr.h"

@@ -140,11 +140,14 @@ TEST_F(EventsTest, ActionConditionsAndInversion) {
     auto action = Action("OnClick_Guarded", owner);
     auto holds = Condition("Conditions_Holds", action, true);
     auto fails = Condition("Conditions_Fails", action, false);
+    // All mode (the default): the failing condition stops the action.
+    EXPECT_FALSE(action->FireAction());
     // Any mode (flag clear): one fulfilled condition is enough.
+    action->SetBoolFields(action->GetBoolFields() & ~CActionLogic::kAllConditionsBit);
     EXPECT_TRUE(action->FireAction());
     action->SetBoolFields(action->GetBoolFields() | CActionLogic::kAllConditionsBit);
     EXPECT_FALSE(action->FireAction());
-    fails->SetBoolFields(fails->GetBoolFields() | CCondition::kInvertBit);
+    fails->SetBoolFields(fails->GetBoolFields() | CCondition::kReverseBit);
     EXPECT_TRUE(fails->IsFulfilled());
     EXPECT_TRUE(action->FireAction());
     EXPECT_TRUE(holds->IsFulfilled());

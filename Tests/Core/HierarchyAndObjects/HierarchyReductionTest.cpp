@@ -3,10 +3,11 @@
 // tracks and redundant keys go; the report counts what is left and the log
 // line carries totals over every build of the process.
 
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Actions/DelayAction.h"
 #include "Core/Source/GameObjects/Actions/GroupAction.h"
+#include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/PlatformFilter.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyReduction.h"
 #include "Core/Source/Morl.h"

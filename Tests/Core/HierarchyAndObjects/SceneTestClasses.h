@@ -4,7 +4,8 @@
 // events and actions across objects.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"

@@ -1,7 +1,7 @@
 // The widget under the pointer: the topmost enabled widget, blockers,
 // hidden and plain objects, forced searches and open dialogs.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Tests/Core/HierarchyAndObjects/ServiceTestClasses.h"
 

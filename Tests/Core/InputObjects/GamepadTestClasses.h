@@ -4,7 +4,7 @@
 // records being closed, a logic action that records being fired, and a
 // widget that supports chosen gamepad actions and records performing them.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Widgets/Widget.h"
 

@@ -6,8 +6,8 @@
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Input/NewInput.h"

@@ -4,7 +4,7 @@
 // ear connected to a trigger, and an action that notes its firing.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 
 #include <memory>
 #include <string>

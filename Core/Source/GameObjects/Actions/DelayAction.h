@@ -1,7 +1,7 @@
 #pragma once
 // CDelayAction: fires the actions it holds after a delay.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 
 namespace zk {
 

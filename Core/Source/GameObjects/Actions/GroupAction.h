@@ -1,7 +1,7 @@
 #pragma once
 // CGroupAction: fires the actions it holds together.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 
 namespace zk {
 

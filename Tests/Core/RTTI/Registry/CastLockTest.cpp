@@ -4,7 +4,7 @@
 // word; a cached object that is no longer initialised. LockByGuid and
 // CollectChildrenOf are the look-ups built on them.
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Services/ObjectRegistry.h"
 #include "Include/RTTI/TypeLookups.h"

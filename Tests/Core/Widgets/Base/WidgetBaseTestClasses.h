@@ -6,7 +6,7 @@
 // widget with one field of its own.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <memory>

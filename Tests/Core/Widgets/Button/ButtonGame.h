@@ -10,7 +10,7 @@
 // WAV files for "Button_Over" and "Button_Click", played on SDL's audio
 // device (the dummy driver under the tests' environment).
 
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/Widgets/Button.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/GameAudioDevice.h"

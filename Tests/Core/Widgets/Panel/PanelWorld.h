@@ -7,7 +7,7 @@
 // order they fire.
 
 #include "Core/Source/FileSystem/FileSystem.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/TempFolder.h"

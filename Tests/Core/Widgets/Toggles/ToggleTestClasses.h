@@ -6,7 +6,7 @@
 // fires while a hierarchy loads is heard too.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 
 #include <memory>
 #include <string>
