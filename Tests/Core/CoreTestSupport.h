@@ -83,7 +83,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The toggle button, the check box and the radio group.
                                        + 3
                                        // The group, custom and check-custom conditions.
-                                       + 3;
+                                       + 3
+                                       // The counter, level actions, object queue, hierarchy pointer and
+                                       // decrement-counter action; the credits, cheat profile filter and
+                                       // flick listener.
+                                       + 8;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -110,7 +110,7 @@ float CCredits::AddLine(const SLine& line, float top) {
     clone->SetPosition(vec2{m_StartPosition.x, top});
     std::vector<std::shared_ptr<CWidget>> parts;
     for (uint32_t i = 0; i < clone->GetChildCount(); ++i)
-        if (CHierarchyObject* child = From(clone->GetChild(i)))
+        if (CHierarchyObject* child = CHierarchyObject::From(clone->GetChild(i)))
             if (auto widget = rtti_pointer_cast<CWidget>(child->GetSelf())) parts.push_back(widget);
     for (const std::shared_ptr<CWidget>& part : parts) {
         if (line.style == kIMG) {

@@ -30,6 +30,7 @@ public:
 
     CCredits() noexcept = default;
 
+    using CWidget::Load;
     // Reads "File name" into the lines; false (and no lines) when the file
     // does not open.
     bool Load();
