@@ -84,6 +84,8 @@ inline constexpr int kCoreClassCount = 146
                                        + 3
                                        // The group, custom and check-custom conditions.
                                        + 3
+                                       // The logic object and the zoom content.
+                                       + 2
                                        // The counter, level actions, object queue, hierarchy pointer and
                                        // decrement-counter action; the credits, cheat profile filter and
                                        // flick listener.

@@ -1,35 +1,94 @@
 #pragma once
-// CGameObject: a scene object the player can act on: pick it up, use it,
-// use an item on it, enter the game behind it. The hint system and the
-// fast-forward of the game act on it through the same operations.
+// CGameObject: a logic object the game logic, the hint system, the inventory
+// and fast-forward talk to: it is activated and deactivated (its "No Input"
+// flag), marked used, kept from glimmering, faded in and out over its own
+// fade time, used with an item, and answers the hint questions whose plain
+// answers subclasses refine. An "item" is the item's widget, as in
+// CWidget::UseItem.
+//
+// Files: GameObject.cpp (class definition, activation, hint questions, item
+// use), GameObjectValidation.cpp (the clickable-area check).
 
-#include "Core/Source/Widgets/Widget.h"
+#include "Core/Source/GameObjects/LogicObject.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zk {
 
-class CGameObject : public CWidget {
+class CActionLogic;
+
+class CGameObject : public CLogicObject {
     ZK_RTTI_CLASS(CGameObject)
 
 public:
+    static constexpr uint32_t kHasBeenUsedBit = 0x800;
+    static constexpr uint32_t kNoGlimmeringBit = 0x80000000;
+    static constexpr float kDefaultFadeTime = 0.35f;
+
     CGameObject() noexcept = default;
 
-    // What a click on the object does.
-    virtual void Interact();
-    // Starts what the object stands for (a hidden-object game, say).
+    // --- Operations added by the class, in their order ---
+    // "No Input" cleared, then "OnActivated" (fired even when it was clear).
     virtual void Activate();
-    // Tries the item on the object; true when it was accepted.
-    virtual bool TryUseItem(const std::shared_ptr<CHierarchyObject>& item);
+    // "No Input" set, then "OnDeactivated".
+    virtual void Deactivate();
+    virtual void SetActive(bool active);
+    // Active and "No glimmering" clear.
+    virtual bool CanGlimmer();
+    virtual bool HasBeenUsed();
+    virtual void MarkAsUsed();
+    virtual bool IsSpecialTarget() { return false; }
+    virtual bool IsItemBoxReady() { return false; }
+    virtual bool IsSolvedState() { return false; }
+    // What a hint or fast-forward does with the item in hand; subclasses act.
+    virtual void UseItemInHand() {}
+    virtual void FireUseActions() {}
+    virtual bool IsHintRelevant() { return true; }
+    virtual bool IsHintCompleted() { return false; }
+    // The widget's content-changed notice.
+    virtual void RefreshHintState();
+    virtual void OnItemHighlighted(const std::shared_ptr<CWidget>& /*item*/) {}
+    virtual const std::string& GetHintText();
+    virtual const std::string& GetSwitcherHintText();
+    virtual bool HasCustomHint() { return false; }
+    virtual const std::string& GetPickUpHintText();
+    // Asks the hint system, when there is one, to stop its hint effects.
+    virtual void StopHintEffects();
+    // UseItem with the item when one is given.
+    virtual void TryUseItem(const std::shared_ptr<CWidget>& item);
+    // With an item: the inventory uses it on this object; without: a left
+    // click at (0, 0). Answers whether something took it.
+    virtual bool Interact(const std::shared_ptr<CWidget>& item);
 
-    int GetInteractionCount() const { return m_Interactions; }
-    int GetActivationCount() const { return m_Activations; }
-    int GetItemTryCount() const { return m_ItemTries; }
+    // --- Inherited operations ---
+    // True from the visible, taking-input and enabled tests.
+    bool IsActive() override;
+    // Fires "OnUseItem" with the item as the item system's current item;
+    // false without an item.
+    bool UseItem(const std::shared_ptr<CWidget>& item) override;
+    // The clickable-area check ("Too small areas", "Risky small areas"),
+    // then the panel's.
+    bool Validate(const HierarchyObjectPtr& object) override;
 
-private:
-    int m_Interactions = 0;
-    int m_Activations = 0;
-    int m_ItemTries = 0;
+    // The actions of an event list, without firing them; false (and an
+    // empty list) when the class has no such list.
+    bool GetActionsForEvent(const std::string& event, std::vector<std::shared_ptr<CActionLogic>>& out);
+
+    float GetFadeTime() const { return m_FadeTime; }
+    bool IsGlimmeringEnabled() const { return (m_BoolFields & kNoGlimmeringBit) == 0; }
+    void SetGlimmeringEnabled(bool enabled);
+    // The reflected "FadeIn" and "FadeOut": over the fade time.
+    void FadeInOverFadeTime();
+    void FadeOutOverFadeTime();
+
+    // The one empty text the text questions answer by default.
+    static const std::string& EmptyText();
+
+protected:
+    float m_FadeTime = kDefaultFadeTime;  // set by constructors only
 };
 
 }  // namespace zk

@@ -1,5 +1,6 @@
 #include "Core/Source/GameObjects/Inventory.h"
 
+#include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
@@ -28,14 +29,19 @@ std::shared_ptr<CInventory> CInventory::GetInstance() { return FindProjectInstan
 void CInventory::Initialize(CHierarchy* hierarchy) {
     CPanel::Initialize(hierarchy);
     // The live inventory is the project's (the bar lives in the HUD).
-    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(hierarchy))
-        registry->Register(rtti_pointer_cast<CInventory>(GetSelf()));
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(hierarchy)) {
+        std::shared_ptr<CInventory> self = rtti_pointer_cast<CInventory>(GetSelf());
+        registry->Register(self);
+        registry->Register<IInventoryItemUse>(self);
+    }
 }
 
 void CInventory::Uninitialize() {
     m_ItemInHand.reset();
-    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw())) {
         registry->Unregister<CInventory>(this);
+        registry->Unregister<IInventoryItemUse>(this);
+    }
     CPanel::Uninitialize();
 }
 
@@ -53,6 +59,12 @@ void CInventory::DropItemInHand(bool, bool) {
     FireTrigger("OnItemUseEnd");
     FireActions("OnItemDrop");
     item->FireActions("OnItemDrop");
+}
+
+bool CInventory::UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) {
+    if (!item || !target) return false;
+    target->UseOnObject(item);
+    return true;
 }
 
 std::shared_ptr<CNewObjectPanel> CInventory::GetItemPanel() const {

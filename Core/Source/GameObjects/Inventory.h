@@ -5,6 +5,7 @@
 // that shows a newly found item. Slots, flights and the bar's motion come
 // with the rest of the class.
 
+#include "Core/Source/GameObjects/InventoryItemUse.h"
 #include "Core/Source/Widgets/Panel.h"
 
 #include "Include/Reference/ReferencePtr.h"
@@ -16,7 +17,7 @@ namespace zk {
 class CItem;
 class CNewObjectPanel;
 
-class CInventory : public CPanel {
+class CInventory : public CPanel, public IInventoryItemUse {
     ZK_RTTI_CLASS(CInventory)
 
 public:
@@ -39,6 +40,10 @@ public:
     void DropSelectedWithoutReturn() { DropItemInHand(true, false); }
 
     std::shared_ptr<CNewObjectPanel> GetItemPanel() const;
+
+    // A game object's interaction with an item: the target's "UseOnObject"
+    // with the item; false without either.
+    bool UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) override;
 
     reference_ptr<CHierarchyObject> m_ItemPanel;  // "Item panel"
 

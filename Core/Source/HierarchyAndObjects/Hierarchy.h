@@ -323,6 +323,10 @@ public:
     virtual bool IsInLocation() const;
     virtual uint8_t GetGuidFlag() const { return m_GuidFlag; }
     virtual void SetGuidFlag(uint8_t flag) { m_GuidFlag = flag; }
+    // Set once one of its logic objects was entered (or comes back from a
+    // save as left); the location-visited condition reads it.
+    void MarkVisited() { m_Visited = true; }
+    bool IsVisited() const { return m_Visited; }
     virtual bool IsLocked() const { return m_LockedFlag; }
     virtual void Lock() { m_LockedFlag = true; }
     virtual HierarchyObjectPtr GetHoverWidget() const;
@@ -412,6 +416,7 @@ private:
     MORL_GUID m_Guid;
     std::map<std::string, std::pair<bool, bool>> m_Names;
     bool m_LockedFlag = false;
+    bool m_Visited = false;
     uint8_t m_GuidFlag = 0;
     std::weak_ptr<IHierarchyObject> m_Owner;
 

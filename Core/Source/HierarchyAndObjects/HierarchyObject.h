@@ -29,6 +29,7 @@ class CHierarchyObject2D;
 class CModifier;
 class CVisibleObject;
 class CWidget;
+class CZoomContent;
 class IGfxObject2D;
 class IHierarchyObjectCollection;
 class IMorl;
@@ -263,6 +264,9 @@ public:
     // Dialogs (HierarchyObjectDialog.cpp): the nearest dialog above the
     // object; empty outside dialogs.
     std::shared_ptr<CDialog> FindParentDialog();
+    // Zooms (HierarchyObjectZoom.cpp): the object itself when it is a zoom
+    // content, else the nearest one above it; empty outside zooms.
+    std::shared_ptr<CZoomContent> FindZoomContent();
 
 protected:
     // Takes the snapshot of a running child walk before the list changes.

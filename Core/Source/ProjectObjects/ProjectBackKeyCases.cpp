@@ -22,7 +22,7 @@ public:
     CZoomBackKey() : CProjectParticipant("Close-up", ParticipantRank::Zoom) {}
     bool OnBackKey(CProject& project, const SBackKeyEvent& event) override {
         std::shared_ptr<CZoomScene> zoomScene = project.GetZoomScene(project.GetCurrentNode());
-        if (!zoomScene || !zoomScene->GetOpenedZoomContent()) return false;
+        if (!zoomScene || !zoomScene->GetCurrentContent()) return false;
         if (!event.back && project.GetGameContent()) return false;
         if (project.IsHardwareKeysReady()) {
             DropPointerInteraction();

@@ -31,7 +31,7 @@ std::shared_ptr<CGameObject> AsGameObject(const std::weak_ptr<CHierarchyObject>&
 }
 
 void Interact(const std::weak_ptr<CHierarchyObject>& target) {
-    if (std::shared_ptr<CGameObject> object = AsGameObject(target)) object->Interact();
+    if (std::shared_ptr<CGameObject> object = AsGameObject(target)) object->Interact(nullptr);
 }
 
 // Steps of the features' own (the map's hint travel, the hint hooks): the
@@ -205,8 +205,10 @@ void CProjectFastForward::ExecuteStep(const SHintAction& action) {
             break;
         case SHintAction::UseItemV2OnObject:
             ++m_Counters.activeElements;
-            if (std::shared_ptr<CGameObject> object = AsGameObject(action.target))
-                object->TryUseItem(action.item.lock());
+            if (std::shared_ptr<CGameObject> object = AsGameObject(action.target)) {
+                std::shared_ptr<CHierarchyObject> item = action.item.lock();
+                object->TryUseItem(item ? CWidget::Cast(item->GetObjectSelf()) : nullptr);
+            }
             break;
         case SHintAction::CustomOnTarget:
         case SHintAction::CustomWithItem:

@@ -39,6 +39,8 @@ bool CProjectParticipant::FindFastForwardSteps(CProject&, bool, std::vector<std:
 }
 bool CProjectParticipant::PerformFastForwardStep(CProject&, const SHintAction&) { return false; }
 
+void CProjectParticipant::StopHintEffects(CProject&) {}
+
 void CProjectParticipants::Register(const std::shared_ptr<CProjectParticipant>& participant) {
     if (!participant) return;
     SParticipantList& list = Participants();

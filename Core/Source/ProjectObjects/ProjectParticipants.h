@@ -108,6 +108,8 @@ public:
     // Fast-forward: performs a step the project cannot perform itself;
     // true when it did.
     virtual bool PerformFastForwardStep(CProject& project, const SHintAction& action);
+    // A game object asks the hint system to stop its hint effects.
+    virtual void StopHintEffects(CProject& project);
 
 private:
     std::string m_Name;

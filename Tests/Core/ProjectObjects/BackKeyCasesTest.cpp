@@ -88,7 +88,7 @@ SceneState ReadScene(const MapGame& game) {
             game.In<zk::CDiaryButton>("DiaryButton")->IsTargetDiaryOpen(),
             game.In<zk::CHoMinigameBase>("Mahjong")->IsMinigameShown(),
             game.In<zk::CNewObjectPanel>("ItemPanel")->IsShown(),
-            zooms && zooms->GetOpenedZoomContent() != nullptr,
+            zooms && zooms->GetCurrentContent() != nullptr,
             inventory && inventory->GetItemInHand() != nullptr};
 }
 

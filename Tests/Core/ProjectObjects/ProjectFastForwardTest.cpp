@@ -3,6 +3,7 @@
 // the run, and the run past a cut-scene before a save.
 
 #include "Tests/Support/Game/ProjectWorld.h"
+#include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
@@ -15,11 +16,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
 
 namespace projecttest {
+
+namespace {
+
+// What the run did to a game object: clicks (an interaction without an
+// item) and activations, heard on its triggers.
+struct SObjectEars {
+    explicit SObjectEars(const std::shared_ptr<zk::CGameObject>& object) : name(object ? object->GetName() : "") {
+        if (object) log.Listen(object, {"OnMouseLeftClick", "OnActivated"});
+    }
+    long Count(const char* trigger) const {
+        return std::count(log.Heard().begin(), log.Heard().end(), name + "." + trigger);
+    }
+    long Clicks() const { return Count("OnMouseLeftClick"); }
+    long Activations() const { return Count("OnActivated"); }
+    std::string name;
+    TriggerLog log;
+};
+
+}  // namespace
 
 // A hint hook that notes what it was asked to do.
 class CNotingHintHook : public zk::CHintLogicObjectHook {
@@ -158,6 +179,7 @@ TEST(FastForward, ThirtyIdleStepsKeepRunningTheThirtyFirstStopsWithAReport) {
     ASSERT_TRUE(game.project);
     ASSERT_TRUE(zk::GetActiveHUD()) << "the HUD came with the game";
     auto chest = game.Object("Chest");
+    SObjectEars ears(chest);
     ASSERT_TRUE(chest);
     // Twenty idle steps, one action, then nothing: the action resets the
     // count, so the run ends 31 idle steps after it.
@@ -167,7 +189,7 @@ TEST(FastForward, ThirtyIdleStepsKeepRunningTheThirtyFirstStopsWithAReport) {
     const int frames = game.RunFrames(100);
     EXPECT_EQ(frames, 20 + 1 + 31);
     EXPECT_FALSE(game.project->IsFastForwarding());
-    EXPECT_EQ(chest->GetInteractionCount(), 1);
+    EXPECT_EQ(ears.Clicks(), 1);
     EXPECT_EQ(log.Count("FastForward Rewind"), 51u);
     EXPECT_TRUE(log.Has('e', "HintSystem found no action to take! Stop FastForward!"));
     EXPECT_TRUE(log.Has('m', "-- Fast Forward Report --"));
@@ -186,14 +208,15 @@ TEST(FastForward, OneStepRunsExactlyOnePerformedAction) {
     FastForwardGame game;
     ASSERT_TRUE(game.project);
     auto chest = game.Object("Chest");
+    SObjectEars ears(chest);
     ASSERT_TRUE(chest);
     game.hints->script = {nullptr, nullptr, Action(zk::SHintAction::HoInstance, chest),
                           Action(zk::SHintAction::CollectObject, chest)};
     game.project->InvokeNextFastForwardStep();
     EXPECT_TRUE(log.Has('m', "Next fast forward step"));
     EXPECT_EQ(game.RunFrames(10), 3) << "searches that find nothing do not count as the step";
-    EXPECT_EQ(chest->GetActivationCount(), 1);
-    EXPECT_EQ(chest->GetInteractionCount(), 0);
+    EXPECT_EQ(ears.Activations(), 1);
+    EXPECT_EQ(ears.Clicks(), 0);
     EXPECT_FALSE(log.Contains("-- Fast Forward Report --")) << "a single step writes no report";
 }
 
@@ -202,11 +225,12 @@ TEST(FastForward, AStepLimitedRunStopsAtItsLimitWithTheSeededSearch) {
     FastForwardGame game;
     ASSERT_TRUE(game.project);
     auto chest = game.Object("Chest");
+    SObjectEars ears(chest);
     for (int i = 0; i < 10; ++i) game.hints->script.push_back(Action(zk::SHintAction::Use, chest));
     game.project->StartStepLimitedFastForward(4);
     EXPECT_FALSE(game.project->IsFastForwardWithResources());
     EXPECT_EQ(game.RunFrames(20), 5) << "four steps, and the fifth frame finds the limit reached";
-    EXPECT_EQ(chest->GetInteractionCount(), 4);
+    EXPECT_EQ(ears.Clicks(), 4);
     EXPECT_EQ(game.hints->seededSearches, 4);
     EXPECT_EQ(game.project->GetFastForwardStep(), 4);
     EXPECT_FALSE(log.Contains("-- Fast Forward Report --"));
@@ -217,12 +241,13 @@ TEST(FastForward, TheTargetsStopConditionsAndUnknownKindsEndTheRun) {
     FastForwardGame game;
     ASSERT_TRUE(game.project);
     auto chest = game.Object("Chest");
+    SObjectEars ears(chest);
     // An object without stop conditions counts as one whose conditions
     // hold: the first step ends the run, without a report.
     game.hints->script = {Action(zk::SHintAction::CollectObject, chest)};
     game.project->FastForward(chest, true);
     EXPECT_EQ(game.RunFrames(10), 1);
-    EXPECT_EQ(chest->GetInteractionCount(), 0);
+    EXPECT_EQ(ears.Clicks(), 0);
     EXPECT_FALSE(log.Contains("-- Fast Forward Report --"));
 
     game.hints->script = {Action(99, chest)};

@@ -372,7 +372,7 @@ TEST(MapSwitching, ACutSceneOfTheContentKeepsTheZoomsAndDoesNotTakeTheHUD) {
     game.Frame();
     ASSERT_EQ(game.CurrentNodeName(), "Cut");
     EXPECT_TRUE(FindNamed(level2, "Level2Zoom")) << "a cut-scene of the content keeps the zooms";
-    EXPECT_FALSE(zooms->GetOpenedZoomContent()) << "the open zoom is closed";
+    EXPECT_FALSE(zooms->GetCurrentContent()) << "the open zoom is closed";
     EXPECT_FALSE(zooms->IsVisible()) << "but hides them";
     EXPECT_TRUE(FindNamed(level2, "HUDScene")) << "a cut-scene does not take the HUD";
     EXPECT_EQ(game.project->GetBackHierarchy(), game.Node("Level2"));

@@ -85,7 +85,7 @@ TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
     EXPECT_EQ(keys[1].key.key, kEscapeKey);
     EXPECT_FALSE(keys[1].key.back);
     EXPECT_FALSE(keys[1].key.handled);
-    EXPECT_TRUE(zooms->GetOpenedZoomContent()) << "taken before the close-up's case";
+    EXPECT_TRUE(zooms->GetCurrentContent()) << "taken before the close-up's case";
     EXPECT_TRUE(inventory->GetItemInHand());
     EXPECT_FALSE(game.project->IsInGameMenuDialogShown());
 
@@ -93,7 +93,7 @@ TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
     // the hand of every participant.
     testwing::Arm({.takesBackKey = false});
     game.Key(kBackKey);
-    EXPECT_FALSE(zooms->GetOpenedZoomContent());
+    EXPECT_FALSE(zooms->GetCurrentContent());
     EXPECT_FALSE(inventory->GetItemInHand());
     std::vector<EHook> hooks;
     for (const SHeardCall& call : testwing::Heard()) hooks.push_back(call.hook);

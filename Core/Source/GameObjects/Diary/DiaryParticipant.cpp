@@ -23,7 +23,7 @@ public:
         std::shared_ptr<CDiaryButton> button = diary->GetDiaryButton();
         if (button && button->IsOpenCloseScenarioPlaying()) return true;
         std::shared_ptr<CZoomScene> zoomScene = project.GetZoomScene(project.GetCurrentNode());
-        HierarchyObjectPtr zoom = zoomScene ? zoomScene->GetOpenedZoomContent() : nullptr;
+        HierarchyObjectPtr zoom = zoomScene ? zoomScene->GetCurrentContent() : nullptr;
         if (zoom && diary->IsDescendantOf(zoom) && project.IsHardwareKeysReady()) {
             DropPointerInteraction();
             DropItemInHandWithoutReturn(project);

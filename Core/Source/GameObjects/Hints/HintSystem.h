@@ -24,6 +24,9 @@ public:
     virtual bool SearchFastForwardHint(std::vector<std::shared_ptr<SHintAction>>& actions);
     // The same with the stored seed of the step-limited runs.
     virtual bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<SHintAction>>& actions);
+    // Stops and clears the temporary hint objects (the effects come with
+    // the hint logic; this form has none to stop).
+    virtual void StopHintEffects() {}
 
     // "Hint button" and the second button object the hint system refers to
     // (the inactive hint button); taps on them are no taps on the scene.

@@ -27,6 +27,10 @@ public:
         return customSeed ? hints->SearchHintWithCustomSeed(actions) : hints->SearchFastForwardHint(actions);
     }
 
+    void StopHintEffects(CProject&) override {
+        if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) hints->StopHintEffects();
+    }
+
     bool PerformFastForwardStep(CProject&, const SHintAction& action) override {
         if (!action.hintHook) return false;
         switch (action.kind) {

@@ -1,5 +1,6 @@
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 
+#include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -49,6 +50,19 @@ std::vector<std::shared_ptr<CZoomScene>> CZoomScene::GetRegisteredZoomScenes() {
     for (const std::weak_ptr<CZoomScene>& weak : Registry())
         if (std::shared_ptr<CZoomScene> scene = weak.lock()) live.push_back(scene);
     return live;
+}
+
+std::shared_ptr<CZoomScene> CZoomScene::GetVisibleZoomScene() {
+    for (const std::shared_ptr<CZoomScene>& scene : GetRegisteredZoomScenes())
+        if (scene->IsVisible()) return scene;
+    return nullptr;
+}
+
+std::shared_ptr<CZoomContent> CZoomScene::GetOpenedZoomContent() {
+    std::shared_ptr<CZoomScene> scene = GetVisibleZoomScene();
+    CHierarchyObject* current = scene ? CHierarchyObject::From(scene->GetCurrentContent()) : nullptr;
+    std::shared_ptr<CZoomContent> content = current ? rtti_pointer_cast<CZoomContent>(current->GetSelf()) : nullptr;
+    return content && content->IsActive() ? content : nullptr;
 }
 
 void CZoomScene::OpenZoom(const HierarchyObjectPtr& content) {

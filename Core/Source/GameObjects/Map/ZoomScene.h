@@ -10,6 +10,8 @@
 
 namespace zk {
 
+class CZoomContent;
+
 class CZoomScene : public CBaseScene2D {
     ZK_RTTI_CLASS(CZoomScene)
 public:
@@ -22,7 +24,8 @@ public:
 
     // Shows one of its zoom contents; the one open before is closed.
     void OpenZoom(const HierarchyObjectPtr& content);
-    HierarchyObjectPtr GetOpenedZoomContent() const { return m_Opened.lock(); }
+    // The content it shows now, whatever its class and state.
+    HierarchyObjectPtr GetCurrentContent() const { return m_Opened.lock(); }
     // Hides the open zoom. keep: the zoom stays where it is for the next map
     // (that map has a zoom scene of its own).
     void CloseOpenedZoom(bool keep);
@@ -32,6 +35,11 @@ public:
 
     // Zoom scenes of every loaded map, oldest first (dead ones skipped).
     static std::vector<std::shared_ptr<CZoomScene>> GetRegisteredZoomScenes();
+    // The first registered scene that is visible; empty when none is.
+    static std::shared_ptr<CZoomScene> GetVisibleZoomScene();
+    // The current content of the first visible scene when that content is
+    // an active zoom content; empty otherwise.
+    static std::shared_ptr<CZoomContent> GetOpenedZoomContent();
 
 private:
     std::weak_ptr<IHierarchyObject> m_Opened;

@@ -89,13 +89,13 @@ TEST(CutscenesInTheGame, APlayingCutSceneIsSkippedOnlyWhenItsSkipButtonShows) {
     zooms->OpenZoom(FindNamed(game.Current(), "OtherZoom"));
     game.Key(kBackKey);
     EXPECT_TRUE(invoker->IsPlaying()) << "no skip without the skip button";
-    EXPECT_TRUE(zooms->GetOpenedZoomContent()) << "the cut-scene still holds the key";
+    EXPECT_TRUE(zooms->GetCurrentContent()) << "the cut-scene still holds the key";
     EXPECT_FALSE(game.project->IsInGameMenuDialogShown());
 
     game.In<zk::CWidget>("SkipButton")->SetVisible(true);
     game.Key(kBackKey);
     EXPECT_FALSE(invoker->IsPlaying()) << "skipped";
-    EXPECT_TRUE(zooms->GetOpenedZoomContent()) << "and nothing else";
+    EXPECT_TRUE(zooms->GetCurrentContent()) << "and nothing else";
 
     // Escape on a location is not the cut-scene's: the menu opens over it.
     invoker->PlayCutscene();

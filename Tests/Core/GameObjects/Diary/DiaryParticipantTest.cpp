@@ -94,14 +94,14 @@ TEST(DiaryInTheGame, TheDiaryWaitsForItsButtonAndInsideTheOpenZoomTheZoomCloses)
     auto open = game.In<zk::CFaderScenario>("OpenScenario");
     open->Play();
     game.Key(kBackKey);
-    EXPECT_TRUE(zooms->GetOpenedZoomContent()) << "the button is busy: nothing happens";
+    EXPECT_TRUE(zooms->GetCurrentContent()) << "the button is busy: nothing happens";
     EXPECT_TRUE(inventory->GetItemInHand());
     EXPECT_TRUE(button->IsTargetDiaryOpen());
     EXPECT_FALSE(game.project->IsInGameMenuDialogShown()) << "the key was kept all the same";
 
     open->FastForward();
     game.Key(kBackKey);
-    EXPECT_FALSE(zooms->GetOpenedZoomContent()) << "the zoom holding the diary closes";
+    EXPECT_FALSE(zooms->GetCurrentContent()) << "the zoom holding the diary closes";
     EXPECT_FALSE(inventory->GetItemInHand());
     EXPECT_TRUE(button->IsTargetDiaryOpen()) << "not through the button";
 }

@@ -6,6 +6,7 @@
 
 #include "Tests/Core/GameObjects/Hints/HookJournal.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -80,6 +82,18 @@ void LayOutHints(MapGameLayout& layout) {
     hud.Save(layout.folder, "hud.morlmap");
 }
 
+// Left clicks the object was given (an interaction without an item).
+class ClickEar {
+public:
+    explicit ClickEar(const std::shared_ptr<zk::CGameObject>& object) {
+        if (object) m_Log.Listen(object, {"OnMouseLeftClick"});
+    }
+    long Clicks() const { return static_cast<long>(m_Log.Heard().size()); }
+
+private:
+    TriggerLog m_Log;
+};
+
 size_t TapIndicators(const MapGame& game) {
     size_t count = 0;
     zk::CHierarchyObject* top = zk::CHierarchyObject::From(zk::CProject::FindTopScene(game.Current()));
@@ -134,6 +148,7 @@ TEST(HintsInTheGame, TheFastForwardRunsTheStepsOfTheHintHooks) {
     auto key = game.In<zk::CGameObject>("Key");
     auto hook = game.In<CHookJournal>("Hook");
     ASSERT_TRUE(chest && key && hook);
+    ClickEar ear(chest);
     search->script = {Step(zk::SHintAction::CustomOnTarget, chest, key, hook),
                       Step(zk::SHintAction::CustomWithItem, chest, key, hook),
                       Step(zk::SHintAction::Custom, chest, key, hook),
@@ -143,7 +158,7 @@ TEST(HintsInTheGame, TheFastForwardRunsTheStepsOfTheHintHooks) {
     game.Frames(5);
     game.project->StopFastForward();
     EXPECT_EQ(hook->calls, (std::vector<std::string>{"on Chest", "with Key", "hint"}));
-    EXPECT_EQ(chest->GetInteractionCount(), 0) << "hook steps go through the hook alone";
+    EXPECT_EQ(ear.Clicks(), 0) << "hook steps go through the hook alone";
     EXPECT_EQ(search->searches, std::vector<std::string>(5, "plain"));
     EXPECT_TRUE(log.Has('m', "Other:\t\t4"));
 }
@@ -155,12 +170,13 @@ TEST(HintsInTheGame, AStepLimitedRunSearchesWithTheSeed) {
     ASSERT_TRUE(game.Enter("Level1"));
     auto chest = game.In<zk::CGameObject>("Chest");
     ASSERT_TRUE(chest);
+    ClickEar ear(chest);
     search->script = {Step(zk::SHintAction::CollectObject, chest, nullptr, nullptr),
                       Step(zk::SHintAction::CollectObject, chest, nullptr, nullptr)};
     game.project->StartStepLimitedFastForward(2);
     game.Frames(4);
     EXPECT_EQ(search->searches, (std::vector<std::string>{"seeded", "seeded"}));
-    EXPECT_EQ(chest->GetInteractionCount(), 2);
+    EXPECT_EQ(ear.Clicks(), 2);
     EXPECT_FALSE(game.project->IsFastForwarding());
 }
 
@@ -168,11 +184,12 @@ TEST(HintsInTheGame, AGameWithoutHintLogicFindsNoStep) {
     HintsInstalled installed(std::make_shared<zk::CHintSystem>());
     MapGame game(LayOutHints);
     ASSERT_TRUE(game.Enter("Level1"));
+    ClickEar ear(game.In<zk::CGameObject>("Chest"));
     LogCapture log;
     game.project->InvokeNextFastForwardStep();
     game.Frames(1);
     EXPECT_EQ(log.Count("FastForward Rewind"), 1u);
-    EXPECT_EQ(game.In<zk::CGameObject>("Chest")->GetInteractionCount(), 0);
+    EXPECT_EQ(ear.Clicks(), 0);
     game.project->StopFastForward();
 }
 
