@@ -86,6 +86,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 3
                                        // The logic object and the zoom content.
                                        + 2
+                                       // The flow actions: custom, trigger, if-else, random, call-function,
+                                       // send-value and log (delay and group are counted above).
+                                       + 7
                                        // The counter, level actions, object queue, hierarchy pointer and
                                        // decrement-counter action; the credits, cheat profile filter and
                                        // flick listener.

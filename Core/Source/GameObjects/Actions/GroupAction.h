@@ -1,5 +1,6 @@
 #pragma once
-// CGroupAction: fires the actions it holds together.
+// CGroupAction: fires every action of its "Actions" in order, in real and in
+// simulated firing; it succeeds whatever they did.
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 
@@ -10,6 +11,10 @@ class CGroupAction : public CActionLogic {
 
 public:
     CGroupAction() = default;
+
+protected:
+    bool DoFireAction() override;
+    bool DoFakeFireAction() override { return DoFireAction(); }
 };
 
 }  // namespace zk
