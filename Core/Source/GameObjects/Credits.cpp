@@ -83,8 +83,7 @@ bool CCredits::Load() {
 }
 
 std::shared_ptr<CWidget> CCredits::GetStyleTemplate(int32_t style) const {
-    const reference_ptr<CWidget>* styles[kStyleCount] = {&m_H1Style, &m_H2Style, &m_PStyle, &m_IMGStyle,
-                                                         &m_COPYStyle};
+    const reference_ptr<CWidget>* styles[kStyleCount] = {&m_H1Style, &m_H2Style, &m_PStyle, &m_IMGStyle, &m_COPYStyle};
     return style >= 0 && style < kStyleCount ? styles[style]->lock() : nullptr;
 }
 

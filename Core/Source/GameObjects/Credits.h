@@ -50,9 +50,9 @@ public:
     reference_ptr<CWidget> m_PStyle;     // "P style"
     reference_ptr<CWidget> m_IMGStyle;   // "IMG style"
     reference_ptr<CWidget> m_COPYStyle;  // "COPY style"
-    std::string m_FileName;                                     // "File name"
-    vec2 m_StartPosition{0.0f, 0.0f};                          // "Start position"
-    float m_EndOffset = 0.0f;                                   // "End offset"
+    std::string m_FileName;              // "File name"
+    vec2 m_StartPosition{0.0f, 0.0f};    // "Start position"
+    float m_EndOffset = 0.0f;            // "End offset"
 
 private:
     std::shared_ptr<CWidget> GetStyleTemplate(int32_t style) const;

@@ -29,9 +29,9 @@ public:
     void OnVisibilityChange() override;
     void Uninitialize() override;
 
-    int32_t m_Direction = 4;           // "Direction": 0 left, 1 right, 2 up, 3 down, 4 any
-    bool m_InputActive = false;        // "Input Active"
-    bool m_BlockedByDialogs = false;   // "Blocked By Dialogs"
+    int32_t m_Direction = 4;          // "Direction": 0 left, 1 right, 2 up, 3 down, 4 any
+    bool m_InputActive = false;       // "Input Active"
+    bool m_BlockedByDialogs = false;  // "Blocked By Dialogs"
 
 private:
     bool m_Registered = false;

@@ -1,8 +1,8 @@
 #include "Core/Source/GameObjects/GameObject.h"
 
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/CurrentItemSlot.h"
 #include "Core/Source/GameObjects/InventoryItemUse.h"
-#include "Core/Source/HierarchyAndObjects/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -130,8 +130,7 @@ bool CGameObject::GetActionsForEvent(const std::string& event, std::vector<std::
     if (!field) return false;
     std::shared_ptr<IHierarchyObjectCollection> objects = CollectFieldObjects(GetObjectSelf(), field);
     for (int i = 0; i < objects->GetCount(); ++i)
-        if (std::shared_ptr<CActionLogic> action = AsClass<CActionLogic>(objects->GetObject(i)))
-            out.push_back(action);
+        if (std::shared_ptr<CActionLogic> action = AsClass<CActionLogic>(objects->GetObject(i))) out.push_back(action);
     return true;
 }
 

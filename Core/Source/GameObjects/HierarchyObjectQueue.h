@@ -57,14 +57,14 @@ public:
     bool CanPerform() const { return m_CanPerform; }
     bool IsRetryPending() const { return m_RetryPerform; }
 
-    bool m_RetryOperation = false;                       // "Retry Operation"
-    reference_ptr<CHierarchyObject> m_ObjectsProvider;   // "Objects Provider" (old format)
+    bool m_RetryOperation = false;                                // "Retry Operation"
+    reference_ptr<CHierarchyObject> m_ObjectsProvider;            // "Objects Provider" (old format)
     std::vector<reference_ptr<CHierarchyObject>> m_ObjectsQueue;  // "Objects Queue" (old format)
-    bool m_CanPerform = true;                            // "Can Perform"
-    bool m_RetryPerform = false;                         // "Retry Perform"
-    std::vector<reference_ptr<CHierarchyObject>> m_CallObjects;  // "Call objects"
-    std::vector<std::string> m_CallMethods;                      // "Call methods"
-    std::vector<reference_ptr<CHierarchyObject>> m_CallData;     // "Call data"
+    bool m_CanPerform = true;                                     // "Can Perform"
+    bool m_RetryPerform = false;                                  // "Retry Perform"
+    std::vector<reference_ptr<CHierarchyObject>> m_CallObjects;   // "Call objects"
+    std::vector<std::string> m_CallMethods;                       // "Call methods"
+    std::vector<reference_ptr<CHierarchyObject>> m_CallData;      // "Call data"
 
 private:
     // Within all three lists (stored data may give them different lengths).

@@ -15,7 +15,7 @@ public:
 
     void EnterLocation() override;
 
-    bool m_OnEnterOnlyOnce = true;          // "On enter only once"
+    bool m_OnEnterOnlyOnce = true;         // "On enter only once"
     bool m_OnEnterAlreadyInvoked = false;  // "OnEnterAlreadyInvoked" (run-time state)
 };
 

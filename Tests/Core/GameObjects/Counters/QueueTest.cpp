@@ -46,6 +46,7 @@ class QueueScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Journal().clear();
+        pages.clear();
         m_ProjectHierarchy = zk::CMorl::Morl()->CreateHierarchy(false, false);
         m_Project = Make<zk::CProject>(m_ProjectHierarchy, "CProject", "Project");
         ASSERT_TRUE(m_Project);
