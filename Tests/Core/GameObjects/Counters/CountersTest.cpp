@@ -5,6 +5,8 @@
 
 #include "Core/Source/GameObjects/Actions/DecCounterAction.h"
 #include "Core/Source/GameObjects/Counter.h"
+#include "Core/Source/GameObjects/HierarchyPointer.h"
+#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -125,6 +127,21 @@ TEST(DecCounterAction, DecrementsItsTargetAndAnswersByIt) {
         EXPECT_EQ(lines.Count('m', "expired"), row.expired);
         EXPECT_EQ(heard.Heard().size(), row.onFired) << "OnFired follows every decrement, also at 0";
     }
+}
+
+TEST(HierarchyPointer, NamesAProjectHierarchyAcrossASaveAndLoad) {
+    ActionWorld world;
+    zk::HierarchyObjectPtr node = world.Add("CProject_Location", "Garden");
+    zk::HierarchyObjectPtr pointer = world.Add("CHierarchyPointer", "Pointer");
+    zk::HierarchyObjectPtr empty = world.Add("CHierarchyPointer", "Empty");
+    ASSERT_TRUE(node && pointer && empty);
+    ASSERT_TRUE(world.Link(pointer, "Target", node));
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto loaded = world.FindAs<zk::CHierarchyPointer>("Pointer");
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->GetTarget());
+    EXPECT_EQ(loaded->GetTarget()->GetName(), "Garden");
+    EXPECT_FALSE(world.FindAs<zk::CHierarchyPointer>("Empty")->GetTarget());
 }
 
 TEST(CountersRoundTrip, EveryClassComesBackAsItWasWritten) {
