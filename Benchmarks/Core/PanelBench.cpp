@@ -41,7 +41,7 @@ constexpr int kIdlePanels = 2000;
 constexpr int kCreatedPanels = 10000;
 constexpr float kFrameTime = 1.0f / 60.0f;
 
-class CBenchHost : public IHost {
+class CPanelBenchHost : public IHost {
 public:
     int GetClientWidth() override { return 1024; }
     int GetClientHeight() override { return 768; }
@@ -81,7 +81,7 @@ struct IdlePanels {
         for (CPanel* panel : panels) panel->Update(kFrameTime);
     }
 
-    CBenchHost host;
+    CPanelBenchHost host;
     CMorl root;
     std::shared_ptr<CHierarchy> hierarchy;
     std::vector<CPanel*> panels;

@@ -82,10 +82,10 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The toggle button, the check box and the radio group.
                                        + 3
-                                       // The group, custom and check-custom conditions.
-                                       + 3
                                        // The logic object and the zoom content.
                                        + 2
+                                       // The group, custom and check-custom conditions.
+                                       + 3
                                        // The flow actions: custom, trigger, if-else, random, call-function,
                                        // send-value and log (delay and group are counted above).
                                        + 7

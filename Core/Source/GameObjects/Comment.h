@@ -8,6 +8,7 @@
 namespace zk {
 
 class CSoundInstance;
+class CVisibleObject;
 
 class CComment {
 public:
@@ -21,6 +22,11 @@ public:
     // Pauses (true) or resumes (false) the speaking voice; lower first sets
     // its level to 0.5. Nothing without a speaking voice.
     static void PauseCurrentCommentSound(bool pause, bool lower);
+
+    // A comment joins the list of live comments as it loads (kept weakly);
+    // HideAll hides every one still alive. Main thread only.
+    static void AddLiveComment(const std::shared_ptr<CVisibleObject>& comment);
+    static void HideAll();
 };
 
 }  // namespace zk

@@ -1,8 +1,9 @@
 #include "Core/Source/GameObjects/GameObject.h"
 
-#include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/CurrentItemSlot.h"
 #include "Core/Source/GameObjects/InventoryItemUse.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -116,6 +117,8 @@ bool CGameObject::Interact(const std::shared_ptr<CWidget>& item) {
 
 bool CGameObject::UseItem(const std::shared_ptr<CWidget>& item) {
     if (!item) return false;
+    // A simulated use (the hint's question) changes nothing on screen.
+    if (!CActionLogic::IsFakeFireMode()) CComment::HideAll();
     std::shared_ptr<ICurrentItemSlot> slot = FindProjectInstance<ICurrentItemSlot>();
     if (slot) slot->BeginItemUse(item);
     const bool fired = FireActions("OnUseItem");
@@ -130,7 +133,8 @@ bool CGameObject::GetActionsForEvent(const std::string& event, std::vector<std::
     if (!field) return false;
     std::shared_ptr<IHierarchyObjectCollection> objects = CollectFieldObjects(GetObjectSelf(), field);
     for (int i = 0; i < objects->GetCount(); ++i)
-        if (std::shared_ptr<CActionLogic> action = AsClass<CActionLogic>(objects->GetObject(i))) out.push_back(action);
+        if (std::shared_ptr<CActionLogic> action = AsClass<CActionLogic>(objects->GetObject(i)))
+            out.push_back(action);
     return true;
 }
 

@@ -37,6 +37,9 @@ class CReductionButton : public CHierarchyObject {
 
 class CReductionAction : public CActionLogic {
     ZK_RTTI_CLASS(CReductionAction)
+
+protected:
+    bool DoFireAction() override { return true; }
 };
 
 class CReductionCondition : public CCondition {
