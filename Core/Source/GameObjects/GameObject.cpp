@@ -111,7 +111,8 @@ bool CGameObject::Interact(const std::shared_ptr<CWidget>& item) {
         MouseClick(0, vec2{0.0f, 0.0f});
         return true;
     }
-    std::shared_ptr<IInventoryItemUse> inventory = FindProjectInstance<IInventoryItemUse>();
+    std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw());
+    std::shared_ptr<IInventoryItemUse> inventory = registry ? registry->Find<IInventoryItemUse>() : nullptr;
     return inventory && inventory->UseItemOnTarget(item, rtti_pointer_cast<CGameObject>(GetSelf()));
 }
 
@@ -119,7 +120,8 @@ bool CGameObject::UseItem(const std::shared_ptr<CWidget>& item) {
     if (!item) return false;
     // A simulated use (the hint's question) changes nothing on screen.
     if (!CActionLogic::IsFakeFireMode()) CComment::HideAll();
-    std::shared_ptr<ICurrentItemSlot> slot = FindProjectInstance<ICurrentItemSlot>();
+    std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw());
+    std::shared_ptr<ICurrentItemSlot> slot = registry ? registry->Find<ICurrentItemSlot>() : nullptr;
     if (slot) slot->BeginItemUse(item);
     const bool fired = FireActions("OnUseItem");
     if (slot) slot->EndItemUse(item);

@@ -53,10 +53,10 @@ void CLogicObject::LeaveLocation() {
     CPanel::LeaveLocation();
     if (IsFirstEnterLeave()) {
         FireActions("OnFirstLeave");
-        m_BoolFields &= ~kFirstEnterLeaveBit;
-        // Through the property, so the change is reported like an edit.
-        if (std::shared_ptr<IProperty> property = FindProperty("FirstEnterLeave", std::string()))
-            property->SetBool(false);
+        // Cleared through the property, so the change is reported like an
+        // edit (the property tells the object only of a real change).
+        std::shared_ptr<IProperty> property = FindProperty("FirstEnterLeave", std::string());
+        if (!property || !property->SetBool(false)) m_BoolFields &= ~kFirstEnterLeaveBit;
     }
     FireActions("OnLeave");
 }

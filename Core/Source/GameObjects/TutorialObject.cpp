@@ -44,6 +44,11 @@ void CTutorialObject::DeactivateTutorial() {
     FireActions("OnTutorialDeactivate");
 }
 
+void CTutorialObject::LeaveLocation() {
+    CWidget::LeaveLocation();
+    if (IsVisible()) DeactivateTutorial();
+}
+
 bool CTutorialObject::IsAnyTutorialActive() { return !ActiveTutorial().expired(); }
 
 }  // namespace zk

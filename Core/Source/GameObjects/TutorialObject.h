@@ -15,6 +15,8 @@ class CTutorialObject : public CWidget {
 
 public:
     CTutorialObject() noexcept = default;
+    // A shown tutorial ends when the player leaves its location.
+    void LeaveLocation() override;
 
     virtual void ActivateTutorial();
     virtual void DeactivateTutorial();
