@@ -6,8 +6,8 @@
 #include "Core/Source/GameObjects/Actions/DecCounterAction.h"
 #include "Core/Source/GameObjects/Counter.h"
 #include "Core/Source/GameObjects/HierarchyPointer.h"
-#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
