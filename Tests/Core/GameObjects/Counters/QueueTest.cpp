@@ -9,6 +9,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Include/RTTI/FunctionObject.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
