@@ -101,7 +101,11 @@ inline constexpr int kCoreClassCount = 146
                                        // state, set switch target, toggle, radio reset, move, destroy, solve), the
                                        // active element and its state, the zoom switcher, the HO item base and the
                                        // HO game item.
-                                       + 17;
+                                       + 17
+                                       // The counter, level actions, object queue, hierarchy pointer and
+                                       // decrement-counter action; the credits, cheat profile filter and
+                                       // flick listener.
+                                       + 8;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -2,6 +2,7 @@
 
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 #include <memory>
 
@@ -10,6 +11,12 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CTutorialObject, CWidget, 0)
 
 bool CTutorialObject::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CTutorialObject> fields(type);
+    fields.Field("Tutorial finished", &CTutorialObject::m_TutorialFinished, kFieldFlag1);
+    fields.Field("Compulsory", &CTutorialObject::m_Compulsory)
+        .Description("This tutorial will be shown even if tutorials were skipped by the player.");
+    DeclareFunction(type, "IsFinished", &CTutorialObject::IsFinished, kFunctionTextCallable);
+    DeclareFunction(type, "SetTutorialAsNotCompulsory", &CTutorialObject::SetTutorialAsNotCompulsory);
     DeclareTrigger<void (*)()>(type, "OnTutorialActivate");
     DeclareTrigger<void (*)()>(type, "OnTutorialDeactivate");
     return true;

@@ -3,6 +3,7 @@
 // This form keeps the process-wide active tutorial: activating a tutorial
 // makes it the active one, deactivating clears it, and other subsystems ask
 // whether any tutorial is active (the back key then opens the in-game menu).
+// It also keeps whether it was finished and whether it is compulsory.
 // Showing, input narrowing and the tutorial groups come with the rest.
 
 #include "Core/Source/Widgets/Widget.h"
@@ -21,6 +22,16 @@ public:
     virtual void DeactivateTutorial();
     // The tutorial activated last still lives.
     static bool IsAnyTutorialActive();
+
+    // "Tutorial finished": set when the tutorial was closed as finished.
+    bool IsFinished() { return m_TutorialFinished; }
+    // Clears "Compulsory": the tutorial is no longer shown when the player
+    // skipped tutorials.
+    void SetTutorialAsNotCompulsory() { m_Compulsory = false; }
+    bool IsCompulsory() const { return m_Compulsory; }
+
+    bool m_TutorialFinished = false;  // "Tutorial finished" (run-time state)
+    bool m_Compulsory = false;        // "Compulsory"
 };
 
 }  // namespace zk

@@ -4,6 +4,8 @@
 #include "Core/Source/ProjectObjects/ProjectHierarchyNode.h"
 #include "Include/RTTI/ClassRegistration.h"
 
+#include <algorithm>
+
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CGameMap, CHierarchyObject, 0)
@@ -15,5 +17,23 @@ bool CGameMap::PerformHintTravel() {
     project->RequestSwitchTo(target, true);
     return true;
 }
+
+namespace {
+
+float& HintPerFrame() {
+    static float rate = 1.0f;
+    return rate;
+}
+
+}  // namespace
+
+void CGameMap::SetHintPerFrame(float rate) {
+    // Written so that a value that is not a number (a console typo) takes
+    // the lower bound.
+    if (!(rate >= kMinHintPerFrame)) rate = kMinHintPerFrame;
+    HintPerFrame() = std::min(rate, kMaxHintPerFrame);
+}
+
+float CGameMap::GetHintPerFrame() { return HintPerFrame(); }
 
 }  // namespace zk

@@ -30,6 +30,12 @@ public:
     virtual bool PerformHintTravel();
 
     bool IsMapVisible() const { return m_MapVisible; }
+    // The hint rate every map spends per frame on location hint refreshes
+    // (process-wide, main thread only), kept within [0.05, 30].
+    static void SetHintPerFrame(float rate);
+    static float GetHintPerFrame();
+    static constexpr float kMinHintPerFrame = 0.05f;
+    static constexpr float kMaxHintPerFrame = 30.0f;
     // Starts showing or hiding; the transition itself comes with the rest of
     // the map, so both end at once ("Show/Hide Start Action" and "... End
     // Action" fire in order).

@@ -19,6 +19,8 @@ bool CGameMap::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareTrigger<void (*)()>(type, "Show Start Action");
     DeclareTrigger<void (*)()>(type, "Hide Start Action");
     DeclareFunction(type, "HideMap", &CGameMap::HideMap);
+    SetFunctionAlias(DeclareFunction(type, "SetHintPerFrame", &CGameMap::SetHintPerFrame, kFunctionTextCallable),
+                     "SetHPS");
     return true;
 }
 
