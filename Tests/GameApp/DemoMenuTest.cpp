@@ -2,8 +2,9 @@
 // application beside this program: the title, the caption and the button's
 // caption are drawn in their fonts (read back from the presented frame), the
 // "PLAY" button lights up under the pointer with its "over" sound, and its
-// click plays the click sound and switches to the courtyard. (The name box
-// is in the in-game menu: DemoNameTest.cpp.)
+// click plays the click sound and switches to the courtyard, where the
+// courtyard's logic logs its first visit and, a second later, fades in the
+// welcome line. (The name box is in the in-game menu: DemoNameTest.cpp.)
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -16,6 +17,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Button.h"
+#include "Core/Source/Widgets/Label.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 #include "platform/shell/Window.h"
 
@@ -43,6 +45,7 @@ struct Area {
 };
 constexpr Area kTitleArea{0, 70, 1024, 196};
 constexpr Area kCaptionArea{0, 222, 1024, 262};
+constexpr Area kWelcomeArea{0, 40, 1024, 80};    // the courtyard's welcome line
 constexpr Area kButtonFill{400, 428, 624, 504};  // inside the pictures' frames
 // A point of the button's fill left of its caption.
 constexpr int kFillX = 404, kFillY = 466;
@@ -117,6 +120,11 @@ struct Seen {
     bool clickSoundPlayed = false;
     float clickSeconds = 0.0f;
     bool enteredCourtyard = false;
+    // The welcome line: hidden on entry, shown and faded in after its delay.
+    bool welcomeHiddenOnEntry = false;
+    bool welcomeShown = false;
+    float welcomeAlpha = 0.0f;
+    int welcomePixels = 0;
 };
 
 class MenuScript : public std::enable_shared_from_this<MenuScript> {
@@ -130,7 +138,7 @@ public:
     }
 
 private:
-    enum class State { Menu, Hover, Switching, Closing };
+    enum class State { Menu, Hover, Switching, Courtyard, Closing };
 
     uint32_t WindowId() const {
         return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_App.GetWindow())));
@@ -186,8 +194,23 @@ private:
                 if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap()) return true;
                 m_Seen.enteredCourtyard = true;
                 RecordClickSound();
+                if (auto welcome = FindInCurrentMap<zk::CLabel>(project, "Welcome"))
+                    m_Seen.welcomeHiddenOnEntry = !welcome->IsVisible();
+                Enter(State::Courtyard);
+                return true;
+            case State::Courtyard: {
+                // A second's delay and half a second's fade, at 16 ms a frame.
+                if (m_Passes < 110) return true;
+                if (auto welcome = FindInCurrentMap<zk::CLabel>(project, "Welcome")) {
+                    m_Seen.welcomeShown = welcome->IsVisible();
+                    m_Seen.welcomeAlpha = welcome->GetColor().a;
+                }
+                HostTest::PresentedFrame frame;
+                if (HostTest::ReadPresentedFrame(frame) && frame.width == 1024 && frame.height == 768)
+                    m_Seen.welcomePixels = Count(frame, kWelcomeArea, IsLight);
                 Close();
                 return false;
+            }
             case State::Closing:
                 return false;
         }
@@ -244,6 +267,14 @@ TEST(DemoMenu, CaptionsShowAndPlayLightsUpSoundsAndSwitches) {
     EXPECT_TRUE(seen.clickSoundPlayed);
     EXPECT_NEAR(seen.clickSeconds, 0.12f, 0.01f) << "button_click.wav on the audio device";
     EXPECT_TRUE(seen.enteredCourtyard);
+
+    // The courtyard's logic object: its first-enter list logged once, its
+    // enter list's delay showed the welcome line with a fade.
+    EXPECT_EQ(log.Count("Courtyard: first visit"), 1u);
+    EXPECT_TRUE(seen.welcomeHiddenOnEntry);
+    EXPECT_TRUE(seen.welcomeShown);
+    EXPECT_NEAR(seen.welcomeAlpha, 1.0f, 0.01f);
+    EXPECT_GT(seen.welcomePixels, 800) << "the welcome line drawn over the courtyard";
 }
 
 }  // namespace
