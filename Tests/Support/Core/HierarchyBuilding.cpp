@@ -19,4 +19,12 @@ std::vector<std::string> ChildNames(const zk::HierarchyObjectPtr& object) {
     return names;
 }
 
+zk::HierarchyObjectPtr FindDescendant(const zk::HierarchyObjectPtr& parent, const std::string& name) {
+    if (!parent) return nullptr;
+    if (zk::HierarchyObjectPtr child = parent->FindChild(name)) return child;
+    for (uint32_t i = 0; i < parent->GetChildCount(); ++i)
+        if (zk::HierarchyObjectPtr found = FindDescendant(parent->GetChild(i), name)) return found;
+    return nullptr;
+}
+
 }  // namespace ZarnelTest

@@ -33,15 +33,7 @@ vec2 Transform(const matrix4& m, const vec2& p) {
     return vec2{(p.x * r[0] + p.y * r[4] + r[12]) / w, (p.x * r[1] + p.y * r[5] + r[13]) / w};
 }
 
-PanelVariantWorld::PanelVariantWorld() {
-    config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-    config->SetString("FileSystem.RootPaths", folder.Root());
-    config->SetString("FileSystem.NoPacks", "1");
-    files = std::make_shared<CFileSystem>(config);
-    SetDataServices(config, files);
-    EXPECT_TRUE(files->Initialize(false, false));
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(CreateRenderer(&m_Host, nullptr));
+PanelVariantWorld::PanelVariantWorld() : NullRendererGameFolder("zarnel-panel-variants", 1024, 768) {
     map = MakeMap("Panels");
 }
 
@@ -50,8 +42,6 @@ PanelVariantWorld::~PanelVariantWorld() {
         if (made->IsInitialized()) made->Finalize();
     maps.clear();
     map.reset();
-    ReleaseRenderer();
-    SetDataServices(nullptr, nullptr);
 }
 
 std::shared_ptr<CHierarchy> PanelVariantWorld::MakeMap(const std::string& name, bool editor) {

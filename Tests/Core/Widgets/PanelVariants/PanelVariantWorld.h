@@ -4,13 +4,10 @@
 // on the null back end (textures read through the file system), and
 // hierarchies whose 2D scene "Scene" is linked to a renderer-side scene.
 
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
-#include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/Core/NullRendererGameFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +27,7 @@ std::shared_ptr<T> As(const HierarchyObjectPtr& object) {
 // A point (row vector) through a matrix, as the drawables map them.
 vec2 Transform(const matrix4& m, const vec2& p);
 
-class PanelVariantWorld : public ::testing::Test {
+class PanelVariantWorld : public ::testing::Test, public ZarnelTest::NullRendererGameFolder {
 protected:
     PanelVariantWorld();
     ~PanelVariantWorld() override;
@@ -55,18 +52,8 @@ protected:
     std::shared_ptr<CHierarchy> SaveAndLoad(const std::shared_ptr<CHierarchy>& map, const std::string& file,
                                             bool binary, bool editor = false);
 
-    ZarnelTest::TempFolder folder{"zarnel-panel-variants"};
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
     std::shared_ptr<CHierarchy> map;
     std::vector<std::shared_ptr<CHierarchy>> maps;
-
-private:
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 1024; }
-        int GetClientHeight() override { return 768; }
-    } m_Host;
 };
 
 }  // namespace panelvariants

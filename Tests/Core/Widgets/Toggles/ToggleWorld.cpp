@@ -10,6 +10,7 @@
 #include "Core/Source/Widgets/ToggleButton.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Core/Widgets/Toggles/ToggleTestClasses.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
 #include "Tests/Support/StbReference.h"
 
@@ -30,14 +31,6 @@ std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba) {
     std::vector<uint8_t> png;
     stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
     return png;
-}
-
-HierarchyObjectPtr FindBelow(const HierarchyObjectPtr& parent, const std::string& name) {
-    if (!parent) return nullptr;
-    if (HierarchyObjectPtr child = parent->FindChild(name)) return child;
-    for (uint32_t i = 0; i < parent->GetChildCount(); ++i)
-        if (HierarchyObjectPtr found = FindBelow(parent->GetChild(i), name)) return found;
-    return nullptr;
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ bool ToggleWorld::Load(const Builder& build, bool editorMode) {
 }
 
 HierarchyObjectPtr ToggleWorld::FindObject(const std::string& name) {
-    return hierarchy ? FindBelow(hierarchy->GetRoot(), name) : nullptr;
+    return hierarchy ? ZarnelTest::FindDescendant(hierarchy->GetRoot(), name) : nullptr;
 }
 
 void ToggleWorld::Frame() { input->ProcessQueuedEvents(hierarchy); }

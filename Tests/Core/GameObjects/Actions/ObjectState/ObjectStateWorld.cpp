@@ -1,47 +1,23 @@
 #include "Tests/Core/GameObjects/Actions/ObjectState/ObjectStateWorld.h"
 
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <gtest/gtest.h>
 
 namespace objectstatetest {
 
-namespace {
+namespace {}  // namespace
 
-HierarchyObjectPtr FindBelow(const HierarchyObjectPtr& parent, const std::string& name) {
-    if (!parent) return nullptr;
-    if (HierarchyObjectPtr child = parent->FindChild(name)) return child;
-    for (uint32_t i = 0; i < parent->GetChildCount(); ++i)
-        if (HierarchyObjectPtr found = FindBelow(parent->GetChild(i), name)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
-ObjectStateWorld::ObjectStateWorld() {
-    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-    config->SetString("FileSystem.RootPaths", folder.Root());
-    config->SetString("FileSystem.NoPacks", "1");
-    files = std::make_shared<CFileSystem>(config);
-    SetDataServices(config, files);
-    EXPECT_TRUE(files->Initialize(false, false));
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(CreateRenderer(&m_Host, nullptr));
-}
+ObjectStateWorld::ObjectStateWorld() : NullRendererGameFolder("zarnel-object-state", 800, 600) {}
 
 ObjectStateWorld::~ObjectStateWorld() {
     for (const std::shared_ptr<CHierarchy>& hierarchy : m_Loaded)
         if (hierarchy->IsInitialized()) hierarchy->Finalize();
     m_Loaded.clear();
-    ReleaseRenderer();
-    SetDataServices(nullptr, nullptr);
-    files.reset();
 }
 
 std::shared_ptr<CHierarchy> ObjectStateWorld::Load(const std::string& name, const Builder& build, bool editorMode) {
@@ -64,7 +40,7 @@ std::shared_ptr<CHierarchy> ObjectStateWorld::Load(const std::string& name, cons
 }
 
 HierarchyObjectPtr ObjectStateWorld::FindObject(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& name) {
-    return hierarchy ? FindBelow(hierarchy->GetRoot(), name) : nullptr;
+    return hierarchy ? ZarnelTest::FindDescendant(hierarchy->GetRoot(), name) : nullptr;
 }
 
 void ObjectStateWorld::Frames(int count, float seconds) {

@@ -4,13 +4,11 @@
 // a test, written by the engine's writer and loaded back through the real
 // loader; real frames for fades; the real logger captured.
 
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Include/Reference/ReferencePtr.h"
+#include "Tests/Support/Core/NullRendererGameFolder.h"
 #include "Tests/Support/LogCapture.h"
-#include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +19,7 @@ namespace objectstatetest {
 
 using namespace zk;
 
-class ObjectStateWorld {
+class ObjectStateWorld : public ZarnelTest::NullRendererGameFolder {
 public:
     using Builder = std::function<void(CHierarchy& hierarchy, const HierarchyObjectPtr& scene)>;
 
@@ -51,16 +49,9 @@ public:
     // Frames of the given length over every loaded hierarchy.
     void Frames(int count, float seconds);
 
-    ZarnelTest::TempFolder folder{"zarnel-object-state"};
-    std::shared_ptr<CFileSystem> files;
     TestSupport::LogCapture log;
 
 private:
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 800; }
-        int GetClientHeight() override { return 600; }
-    } m_Host;
     std::vector<std::shared_ptr<CHierarchy>> m_Loaded;
 };
 
