@@ -3,7 +3,7 @@
 // in a later dispatch pass.
 
 #include "Tests/ZarnelKernel/Dialogs/ScriptedUser.h"
-#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
+#include "Tests/Support/FakeOpener.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/Platform/Dialogs/DialogFrontEnds.h"
 #include "ZarnelKernel/Source/Platform/Dialogs/MailDialog.h"

@@ -3,7 +3,7 @@
 // the link opener. No Steam client library is beside this executable.
 
 #include "Tests/Support/ProbeProcess.h"
-#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
+#include "Tests/Support/FakeOpener.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/Database/SqliteStore.h"

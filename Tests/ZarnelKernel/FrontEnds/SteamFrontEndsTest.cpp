@@ -2,7 +2,7 @@
 // library beside this executable stands in for it.
 
 #include "Tests/Support/ProbeProcess.h"
-#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
+#include "Tests/Support/FakeOpener.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/File/Steam/Steam.h"

@@ -2,7 +2,7 @@
 // only web and mail links are opened; the host's window is minimised only
 // when the opener started.
 
-#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
+#include "Tests/Support/FakeOpener.h"
 #include "Tests/ZarnelKernel/Paths/Sandbox.h"
 #include "Tests/ZarnelKernel/Support/TestHost.h"
 #include "ZarnelKernel/Source/Platform/FrontEnds.h"
@@ -50,12 +50,7 @@ TEST(OpenUrl, TheWholeLinkArrivesAsTheOpenersOnlyArgument) {
     };
     for (const std::string& link : links) EXPECT_TRUE(zk::OpenUrl(link)) << link;
 
-    std::vector<Arguments> calls = opener.WaitForCalls(links.size());
-    std::vector<Arguments> expected;
-    for (const std::string& link : links) expected.push_back({link});
-    std::sort(calls.begin(), calls.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(opener.SortedCalls(links.size()), ZarnelTest::FakeOpener::OneRunEach(links));
     // Every opener process was waited for: none is left, not even a zombie.
     EXPECT_TRUE(ZarnelTest::WaitUntilNoChildren());
 }
@@ -202,11 +197,8 @@ TEST(OpenUrl, MailLinksAreRebuiltWithRecipientSubjectAndBodyOnly) {
         {"mailto:e@example.com?body=Hello%20there&subject=", "mailto:e@example.com?body=Hello%20there&subject="},
     };
     for (const Case& c : cases) EXPECT_TRUE(zk::OpenUrl(c.link)) << c.link;
-    std::vector<Arguments> calls = opener.WaitForCalls(cases.size());
-    std::vector<Arguments> expected;
-    for (const Case& c : cases) expected.push_back({c.opened});
-    std::sort(calls.begin(), calls.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(calls, expected);
+    std::vector<std::string> opened;
+    for (const Case& c : cases) opened.push_back(c.opened);
+    EXPECT_EQ(opener.SortedCalls(cases.size()), FakeOpener::OneRunEach(opened));
     EXPECT_TRUE(ZarnelTest::WaitUntilNoChildren());
 }

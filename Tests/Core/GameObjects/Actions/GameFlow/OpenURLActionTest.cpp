@@ -5,8 +5,8 @@
 // nothing is started. The action answers true either way.
 
 #include "Tests/Core/GameObjects/Actions/GameFlow/GameFlowWorld.h"
+#include "Tests/Support/FakeOpener.h"
 #include "Tests/Support/Game/TriggerLog.h"
-#include "Tests/ZarnelKernel/FrontEnds/FakeOpener.h"
 
 #include "Core/Source/GameObjects/Actions/GameFlow/OpenURLAction.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -56,12 +56,7 @@ TEST(GameFlowOpenURL, WebAndMailLinksArriveAsOneArgument) {
         "mailto:someone@example.com?subject=Hello%20there",
     };
     for (const std::string& link : links) EXPECT_TRUE(FireLink(game, link)) << link;
-    std::vector<Arguments> calls = opener.WaitForCalls(links.size());
-    std::vector<Arguments> expected;
-    for (const std::string& link : links) expected.push_back({link});
-    std::sort(calls.begin(), calls.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(opener.SortedCalls(links.size()), ZarnelTest::FakeOpener::OneRunEach(links));
     EXPECT_TRUE(ZarnelTest::WaitUntilNoChildren());
 }
 

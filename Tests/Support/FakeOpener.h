@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,22 @@ public:
             calls = Calls();
         }
         return calls;
+    }
+
+    // Waits (bounded) for `count` runs and answers their argument lists in
+    // sorted order, to compare with OneRunEach.
+    std::vector<std::vector<std::string>> SortedCalls(size_t count) const {
+        std::vector<std::vector<std::string>> calls = WaitForCalls(count);
+        std::sort(calls.begin(), calls.end());
+        return calls;
+    }
+
+    // The sorted argument lists of one run per link, each link alone.
+    static std::vector<std::vector<std::string>> OneRunEach(const std::vector<std::string>& links) {
+        std::vector<std::vector<std::string>> runs;
+        for (const std::string& link : links) runs.push_back({link});
+        std::sort(runs.begin(), runs.end());
+        return runs;
     }
 
 private:
