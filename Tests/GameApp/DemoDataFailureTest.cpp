@@ -123,7 +123,7 @@ GameRun DemoDataFailure::s_PlayedRun;
 
 TEST_P(DemoDataFailure, TellsTheCauseAndTheBoxThenExitsWithoutTouchingAnything) {
     if (!s_Played->Made()) GTEST_SKIP() << "no demo data beside " << ZARNEL_GAME_EXECUTABLE;
-    ASSERT_EQ(s_PlayedRun.exitCode, 0) << s_PlayedRun.log;
+    ASSERT_EQ(s_PlayedRun.exitCode, 0) << s_PlayedRun.log << "\n" << s_PlayedRun.errors;
     const FailureCase& failure = GetParam();
     DemoCopy copy(ZARNEL_GAME_EXECUTABLE, ZARNEL_GAME_TEST_ROOT);
     ASSERT_TRUE(copy.Made());
