@@ -45,7 +45,7 @@ struct Area {
 };
 constexpr Area kTitleArea{0, 70, 1024, 196};
 constexpr Area kCaptionArea{0, 222, 1024, 262};
-constexpr Area kWelcomeArea{0, 40, 1024, 80};    // the courtyard's welcome line
+constexpr Area kWelcomeArea{0, 100, 1024, 140};  // the courtyard's welcome line, under its title
 constexpr Area kButtonFill{400, 428, 624, 504};  // inside the pictures' frames
 // A point of the button's fill left of its caption.
 constexpr int kFillX = 404, kFillY = 466;
@@ -207,7 +207,8 @@ private:
                 }
                 HostTest::PresentedFrame frame;
                 if (HostTest::ReadPresentedFrame(frame) && frame.width == 1024 && frame.height == 768)
-                    m_Seen.welcomePixels = Count(frame, kWelcomeArea, IsLight);
+                    m_Seen.welcomePixels =
+                        Count(frame, kWelcomeArea, [](uint32_t c) { return Near(c, 40, 50, 90, 24); });
                 Close();
                 return false;
             }
@@ -274,7 +275,7 @@ TEST(DemoMenu, CaptionsShowAndPlayLightsUpSoundsAndSwitches) {
     EXPECT_TRUE(seen.welcomeHiddenOnEntry);
     EXPECT_TRUE(seen.welcomeShown);
     EXPECT_NEAR(seen.welcomeAlpha, 1.0f, 0.01f);
-    EXPECT_GT(seen.welcomePixels, 800) << "the welcome line drawn over the courtyard";
+    EXPECT_GT(seen.welcomePixels, 800) << "the welcome line in dark blue on the sky";
 }
 
 }  // namespace

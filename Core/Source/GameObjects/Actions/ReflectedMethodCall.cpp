@@ -50,4 +50,16 @@ void CallMethodWithText(CFunctionDef& method, CRttiClass& target, const std::sha
     method.Invoke(2, table, &target);
 }
 
+bool CallReflectedWithSender(const std::shared_ptr<CRttiClass>& object, const std::string& name,
+                             const std::shared_ptr<CRttiClass>& sender) {
+    FunctionDefPtr method = object ? FindMethodWithoutArguments(*object, name) : FunctionDefPtr();
+    if (!method) return false;
+    CallMethodWithoutArguments(*method, *object, sender);
+    return true;
+}
+
+bool HasReflectedNoArgumentMethod(const std::shared_ptr<CRttiClass>& object, const std::string& name) {
+    return object && FindMethodWithoutArguments(*object, name);
+}
+
 }  // namespace zk

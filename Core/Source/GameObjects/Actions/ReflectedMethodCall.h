@@ -23,4 +23,13 @@ void CallMethodWithoutArguments(CFunctionDef& method, CRttiClass& target, const 
 void CallMethodWithText(CFunctionDef& method, CRttiClass& target, const std::shared_ptr<CRttiClass>& sender,
                         const std::string& text);
 
+// "Activate", "Deactivate" and "Solve" as actions reach them: the method of
+// that name without arguments, called with the sender; answers whether the
+// object has one (a method that takes arguments is never called, since the
+// call would read arguments that are not there).
+bool CallReflectedWithSender(const std::shared_ptr<CRttiClass>& object, const std::string& name,
+                             const std::shared_ptr<CRttiClass>& sender);
+// Whether that call would be made.
+bool HasReflectedNoArgumentMethod(const std::shared_ptr<CRttiClass>& object, const std::string& name);
+
 }  // namespace zk

@@ -1,6 +1,6 @@
 #include "Core/Source/GameObjects/Actions/SolveAction.h"
 
-#include "Core/Source/GameObjects/Actions/ReflectedCall.h"
+#include "Core/Source/GameObjects/Actions/ReflectedMethodCall.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {

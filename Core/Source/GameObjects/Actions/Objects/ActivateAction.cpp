@@ -1,6 +1,6 @@
 #include "Core/Source/GameObjects/Actions/Objects/ActivateAction.h"
 
-#include "Core/Source/GameObjects/Actions/ReflectedCall.h"
+#include "Core/Source/GameObjects/Actions/ReflectedMethodCall.h"
 #include "Core/Source/GameObjects/Actions/WidgetTargets.h"
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HO/HOGameItem.h"
