@@ -10,6 +10,7 @@ namespace zk {
 
 class CActionLogic;
 class CDialog;
+class CHierarchy;
 class CProject;
 class IProfile;
 
@@ -21,8 +22,17 @@ inline constexpr float kDialogFadeTime = 0.125f;
 // The profile manager's active profile; empty without either.
 std::shared_ptr<IProfile> ActiveProfile();
 
-// The first dialog of that class in the project's content hierarchies.
+// The first dialog of that class in the project's content hierarchies; while
+// it is shown (moved into the current map until it closes) the one on the
+// current map's dialog stack that came from them.
 std::shared_ptr<CDialog> FindProjectDialog(CProject& project, const std::string& className);
+// The dialog of that class on the current map's dialog stack, shown there
+// from the project's dialogs maps; empty when there is none.
+std::shared_ptr<CDialog> FindShownProjectDialog(CProject& project, const std::string& className);
+// Shows the project's dialog over the hierarchy, unless it is shown already:
+// a second request while it shows changes nothing.
+void ShowProjectDialog(CProject& project, const std::string& className, const std::shared_ptr<CDialog>& dialog,
+                       const std::shared_ptr<CHierarchy>& over);
 
 // Shows the project's dialog of that class over the action's hierarchy
 // when the content is unlocked and its notice has not been shown yet; the

@@ -41,8 +41,9 @@ public:
     // Remove the same connections from the dialog that sent "OnDialogHiden".
     void DisconnectContentDialog(const std::shared_ptr<CRttiClass>& dialog);
     void DisconnectDifficultyDialog(const std::shared_ptr<CRttiClass>& dialog);
-    // Find the project's dialog, connect and show it; false (with the error
-    // line) when it is missing.
+    // Find the project's dialog, connect and show it (a dialog that shows
+    // already, connected once, stays as it is); false (with the error line)
+    // when it is missing.
     bool ShowContentDialog();
     bool ShowDifficultyDialog();
     // Chooses the loading screen from the run-time state; false (with the

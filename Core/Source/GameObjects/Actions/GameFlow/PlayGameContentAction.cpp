@@ -81,22 +81,24 @@ void CPlayGameContentAction::StartGame(bool continueGame) {
     if (!content || !project) return;
     std::shared_ptr<CProject_CutSceneWorkingThread> thread =
         continueGame ? content->m_FromSave.lock() : content->m_NewGame.lock();
+    std::shared_ptr<CProject_Hierarchy> target = content->GetStartupHierarchy();
     if (thread) {
         thread->SetPendingContent(content);
-        project->ScheduleSwitch(thread);
-    } else {
-        project->ScheduleSwitch(content->GetStartupHierarchy());
+        target = thread;
     }
+    LogMessage(__FILE__, __LINE__, "zk::CPlayGameContentAction::StartGame", 0,
+               "PlayGameContentAction switching to map: %s", target ? target->GetPath().c_str() : "(none)");
+    project->ScheduleSwitch(target);
 }
 
 void CPlayGameContentAction::ShowDifficultyDialog() {
+    constexpr const char* kDialogClass = "CPlayGameDifficultyDialog";
     std::shared_ptr<CProject> project = FindOwningProject(*this);
-    std::shared_ptr<CDialog> dialog =
-        project ? GameFlow::FindProjectDialog(*project, "CPlayGameDifficultyDialog") : nullptr;
+    std::shared_ptr<CDialog> dialog = project ? GameFlow::FindProjectDialog(*project, kDialogClass) : nullptr;
     if (!dialog) return;
     dialog->ConnectUniqueTriggerTo("OnAccept", GetSelf(), "OnDifficultyAccepted");
     dialog->ConnectUniqueTriggerTo("OnDialogHiden", GetSelf(), "OnDifficultyDialogHiden");
-    dialog->ShowDialog(GetOwnerHierarchy(), GameFlow::kDialogFadeTime);
+    GameFlow::ShowProjectDialog(*project, kDialogClass, dialog, GetOwnerHierarchy());
 }
 
 void CPlayGameContentAction::OnDifficultyAccepted() { StartGame(false); }

@@ -35,7 +35,8 @@ public:
     // error line) when the mode does not allow what the save asks for.
     bool LaunchGame();
     // Continuing: the content's "From Save" thread, else its "New Game";
-    // without that thread the content's "Startup Hierarchy".
+    // without that thread the content's "Startup Hierarchy". Each switch
+    // asked for is logged with the path of its node.
     void StartGame(bool continueGame);
 
     // The difficulty dialog's handlers (reflected).
@@ -51,8 +52,8 @@ protected:
     bool DoFireAction() override;
 
 private:
-    // Shows the project's difficulty dialog, connected to the handlers;
-    // nothing when there is none.
+    // Shows the project's difficulty dialog, connected to the handlers once
+    // (it stays as it is when it shows already); nothing when there is none.
     void ShowDifficultyDialog();
 };
 

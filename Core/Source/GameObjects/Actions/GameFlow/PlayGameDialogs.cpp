@@ -26,7 +26,8 @@ constexpr Connection kDifficultyConnections[] = {{"OnAccept", "OnDifficultyAccep
 void Trace(const char* function, const char* text) { LogMessage(__FILE__, __LINE__, function, 0, "%s", text); }
 
 // Finds the project's dialog of the class, connects it and shows it over
-// the action's hierarchy.
+// the action's hierarchy; a dialog that shows already stays as it is, with
+// its connections made once.
 template <class Connect>
 bool ShowPlayDialog(CPlayGameAction& action, const char* className, const char* missing, Connect connect) {
     std::shared_ptr<CProject> project = FindOwningProject(action);
@@ -36,7 +37,7 @@ bool ShowPlayDialog(CPlayGameAction& action, const char* className, const char* 
         return false;
     }
     if (!connect(dialog)) return false;
-    dialog->ShowDialog(action.GetOwnerHierarchy(), GameFlow::kDialogFadeTime);
+    GameFlow::ShowProjectDialog(*project, className, dialog, action.GetOwnerHierarchy());
     return true;
 }
 

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace flowtest {
 namespace {
@@ -68,7 +71,30 @@ struct STimingCase {
     std::vector<float> frames;
     Times atFiring;  // lines of the firing itself: none or one at 0
     Times fired;
+    uint32_t seed = 0;  // the engine's random source is seeded with it before the firing (0: left alone)
 };
+
+// The times a delay fired at the start fires at while frames of the step
+// run until the given time: first after "Delay", then, looped, after each
+// wait of "Interval const" plus "Interval var" times a draw of a source of
+// its own seeded with the seed (a value of 0 to 32767, over 32768), one draw
+// per repetition. A wait ends in the frame that reaches it (at least the
+// next frame); the overshoot is not carried into the next wait.
+Times SeededFiringTimes(uint32_t seed, const SDelaySetup& setup, float step, double until) {
+    Random source(seed);
+    auto framesOf = [step](double wait) { return std::max(1.0, std::ceil(wait / step)); };
+    const double intervalConst = std::stod(setup.intervalConst);
+    const double intervalVar = std::stod(setup.intervalVar);
+    Times times;
+    double at = framesOf(std::stod(setup.delay)) * step;
+    while (at <= until) {
+        times.push_back(at);
+        if (!setup.looped || (setup.replays > 0 && static_cast<int>(times.size()) > setup.replays)) break;
+        const double draw = static_cast<double>(source.Next()) / 32768.0;
+        at += framesOf(intervalConst + intervalVar * draw) * step;
+    }
+    return times;
+}
 
 TEST(FlowDelayAction, FiresAtTheTimesItsFieldsGive) {
     const STimingCase cases[] = {
@@ -82,12 +108,33 @@ TEST(FlowDelayAction, FiresAtTheTimesItsFieldsGive) {
         // The frame that reaches the time fires; the overshoot is not carried.
         {"uneven frames", {"1", true, 1, "1"}, Frames(0.3f, 10), {}, {1.2, 2.4}},
         {"not looped ignores replays", {"1", false, 3, "1"}, Frames(0.5f, 12), {}, {1.0}},
+        // The random part of each interval: the waits drawn from the seeded source.
+        {"looped, 3 replays, 0.5 s plus up to 2 s apart",
+         {"1", true, 3, "0.5", "2"},
+         Frames(0.25f, 40),
+         {},
+         SeededFiringTimes(7, {"1", true, 3, "0.5", "2"}, 0.25f, 10.0),
+         7},
+        {"looped without end, up to 1 s apart, some waits shorter than a frame",
+         {"0.5", true, 0, "0", "1"},
+         Frames(0.25f, 16),
+         {},
+         SeededFiringTimes(4242, {"0.5", true, 0, "0", "1"}, 0.25f, 4.0),
+         4242},
+        {"uneven frames with a random part",
+         {"1", true, 2, "1", "1"},
+         Frames(0.3f, 20),
+         {},
+         SeededFiringTimes(99, {"1", true, 2, "1", "1"}, 0.3f, 6.0),
+         99},
+        {"not looped draws nothing", {"1", false, 3, "1", "5"}, Frames(0.5f, 12), {}, {1.0}, 7},
     };
     for (const STimingCase& c : cases) {
         SCOPED_TRACE(c.what);
         FlowWorld world;
         auto map = LoadDelay(world, c.setup);
         world.ClearLog();
+        if (c.seed != 0) SRand(c.seed);
         EXPECT_TRUE(Find<CFaOwner>(map, "Owner")->Go());
         ExpectTimes(Times(world.Lines().size(), 0.0), c.atFiring);
         ExpectTimes(RunFrames(world, map, c.frames), c.fired);

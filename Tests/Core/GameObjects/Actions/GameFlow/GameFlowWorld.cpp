@@ -12,6 +12,7 @@
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
@@ -90,6 +91,16 @@ void SetReference(const std::shared_ptr<zk::CRttiClass>& object, const std::stri
     EXPECT_TRUE(property->SetGuid(*target->GetGuid())) << name;
 }
 
+std::vector<uint32_t> ConnectionCounts(const std::shared_ptr<zk::CRttiClass>& object,
+                                       const std::vector<std::string>& triggers) {
+    std::vector<uint32_t> counts;
+    for (const std::string& name : triggers) {
+        std::shared_ptr<zk::CTrigger> trigger = object ? object->FindTrigger(name) : nullptr;
+        counts.push_back(trigger ? trigger->GetConnectionCount() : 0u);
+    }
+    return counts;
+}
+
 FlowGame::FlowGame(const FlowGameSetup& setup) {
     {
         ProjectBuilder file;
@@ -100,7 +111,7 @@ FlowGame::FlowGame(const FlowGameSetup& setup) {
         auto button = menu.Add<zk::CWidget>("PlayButton", scene);
         menu.Add<zk::CWidget>("HintButton", scene);
         menu.Add<zk::CWidget>("InactiveHintButton", scene);
-        FlowFiles files{file, menu, button->GetObjectSelf(), nullptr, nullptr, {}, nullptr};
+        FlowFiles files{file, menu, button->GetObjectSelf(), nullptr, nullptr, nullptr, {}, nullptr};
         for (const char* name : {"NewGameSE", "NewGameCE", "FromSaveSE", "FromSaveCE"})
             files.threads[name] = file.Node<zk::CProject_CutSceneWorkingThread>(name, "loading.morlmap");
         files.se = AddContent(file, files, "Content_SE", "level_se.morlmap", setup.contentThreads);
@@ -109,9 +120,9 @@ FlowGame::FlowGame(const FlowGameSetup& setup) {
             files.ce->m_MainContent = false;
         }
         if (setup.extrasContent) {
-            auto extras = AddContent(file, files, "Content_Extras", "level_extras.morlmap", false);
-            extras->m_MainContent = false;
-            extras->m_ExtrasContent = true;
+            files.extras = AddContent(file, files, "Content_Extras", "level_extras.morlmap", false);
+            files.extras->m_MainContent = false;
+            files.extras->m_ExtrasContent = true;
         }
         files.hard = AddCatalogue(file);
         if (setup.addActions) setup.addActions(files);

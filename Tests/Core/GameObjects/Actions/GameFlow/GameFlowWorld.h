@@ -10,10 +10,12 @@
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 class CPredefinedGameDifficulty;
@@ -28,8 +30,8 @@ namespace gfatest {
 struct FlowFiles {
     projecttest::ProjectBuilder& project;
     projecttest::FileBuilder& menu;
-    zk::HierarchyObjectPtr button;  // the menu's "PlayButton"
-    std::shared_ptr<zk::CProject_GameContent> se, ce;
+    zk::HierarchyObjectPtr button;                             // the menu's "PlayButton"
+    std::shared_ptr<zk::CProject_GameContent> se, ce, extras;  // extras: null unless asked for
     // "NewGameSE", "NewGameCE", "FromSaveSE", "FromSaveCE" (the play
     // action's screens) and "SE_NewGame", "SE_FromSave", "CE_NewGame",
     // "CE_FromSave" (the contents' own).
@@ -46,6 +48,13 @@ struct FlowGameSetup {
     std::function<void(FlowFiles&)> addActions;
 };
 
+// The play action's loading-screen fields and the threads FlowFiles names
+// for them.
+inline constexpr const char* kPlayScreens[4][2] = {{"New Game SE", "NewGameSE"},
+                                                   {"New Game CE", "NewGameCE"},
+                                                   {"From Save SE", "FromSaveSE"},
+                                                   {"From Save CE", "FromSaveCE"}};
+
 // Longer than the dialogs' fade: a close started with it has ended.
 inline constexpr float kPastTheFade = 0.2f;
 
@@ -54,6 +63,11 @@ void SetField(const std::shared_ptr<zk::CRttiClass>& object, const std::string& 
               const char* group = "");
 void SetReference(const std::shared_ptr<zk::CRttiClass>& object, const std::string& name,
                   const std::shared_ptr<zk::CRttiClass>& target, const char* group = "");
+
+// The number of connections of each of the object's triggers (0 for a
+// trigger it does not have).
+std::vector<uint32_t> ConnectionCounts(const std::shared_ptr<zk::CRttiClass>& object,
+                                       const std::vector<std::string>& triggers);
 
 // An action of the class under the menu's button, listed under its "OnClick".
 template <class T>

@@ -8,6 +8,7 @@
 #include "Tests/Core/GameObjects/Actions/GameFlow/GameFlowWorld.h"
 
 #include "Core/Source/GameObjects/Actions/GameFlow/PlayGameAction.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Dialogs/PlayGameContentDialog.h"
 #include "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,18 +26,13 @@ namespace {
 
 using projecttest::LogCapture;
 
-const char* const kScreens[][2] = {{"New Game SE", "NewGameSE"},
-                                   {"New Game CE", "NewGameCE"},
-                                   {"From Save SE", "FromSaveSE"},
-                                   {"From Save CE", "FromSaveCE"}};
-
 // A play action on the menu's button with the screens named, except those
 // left out.
 FlowGameSetup PlaySetup(std::vector<std::string> leftOut = {}) {
     FlowGameSetup setup;
     setup.addActions = [leftOut](FlowFiles& files) {
         auto play = AddAction<zk::CPlayGameAction>(files, "Play");
-        for (const auto& [field, thread] : kScreens)
+        for (const auto& [field, thread] : kPlayScreens)
             if (std::find(leftOut.begin(), leftOut.end(), field) == leftOut.end())
                 SetReference(play, field, files.threads[thread], "Loading Screens");
     };
@@ -101,6 +98,59 @@ TEST(GameFlowPlayGame, ANewGameGoesThroughBothDialogsAndSwitchesOnlyAfterAccepta
     game.Get<zk::CPlayGameDifficultyDialog>("DifficultyDialog")->FireTrigger("OnDialogHiden");
     EXPECT_EQ(log.Count("Selected SE using old system."), 1u);
     EXPECT_EQ(log.Count("Difficulty Hiden"), 1u);
+}
+
+TEST(GameFlowPlayGame, FiringTwiceWhileItsDialogShowsConnectsOnceAndSwitchesOnce) {
+    const std::vector<std::string> contentTriggers = {"OnSEClick", "OnCEClick", "OnDialogHide", "OnDialogHiden"};
+    const std::vector<std::string> difficultyTriggers = {"OnAccept", "OnCancel", "OnDialogHide", "OnDialogHiden"};
+    struct Case {
+        bool ceContent;     // two playable contents: the content dialog comes first
+        const char* first;  // the dialog shown by the firings
+        std::string scheduled;
+    };
+    for (const Case& c : {Case{true, "ContentDialog", "NewGameSE"}, Case{false, "DifficultyDialog", "SE_NewGame"}}) {
+        SCOPED_TRACE(c.first);
+        FlowGameSetup setup = PlaySetup();
+        setup.ceContent = c.ceContent;
+        FlowGame game(setup);
+        ASSERT_TRUE(game.project);
+        auto dialog = game.Get<zk::CDialog>(c.first);
+        ASSERT_TRUE(dialog);
+        const std::vector<std::string>& triggers = c.ceContent ? contentTriggers : difficultyTriggers;
+        const std::vector<uint32_t> before = ConnectionCounts(dialog, triggers);
+        LogCapture log;
+        ASSERT_TRUE(game.Click());
+        std::vector<uint32_t> once = before;
+        for (uint32_t& count : once) ++count;
+        EXPECT_EQ(ConnectionCounts(dialog, triggers), once) << "one connection of each trigger";
+        {
+            LogCapture second;
+            ASSERT_TRUE(game.Click());
+            EXPECT_EQ(second.Messages('e'), std::vector<std::string>{}) << "the dialog that shows is found";
+        }
+        EXPECT_EQ(ConnectionCounts(dialog, triggers), once) << "the second firing connects nothing more";
+        EXPECT_EQ(game.TopDialog(), c.first);
+        EXPECT_EQ(game.Menu()->GetDialogStackSize(), 1u) << "shown once";
+
+        if (c.ceContent) {
+            Choose(game, true);
+            EXPECT_EQ(log.Count("Selected SE using old system."), 1u);
+            EXPECT_EQ(log.Count("Content Hiden"), 1u);
+            EXPECT_EQ(ConnectionCounts(dialog, triggers), before) << "disconnected with its close";
+        }
+        AnswerDifficulty(game, true);
+        EXPECT_EQ(log.Count("Difficulty Accepted"), 1u);
+        EXPECT_EQ(log.Count("Difficulty Hiden"), 1u);
+        auto thread = game.Get<zk::CHierarchyObject>(c.scheduled);
+        ASSERT_TRUE(thread);
+        EXPECT_EQ(log.Count("PlayGameAction switching to map: " + thread->GetPath()), 1u);
+        size_t switches = 0;
+        for (const std::string& message : log.Messages('m'))
+            switches += message.rfind("PlayGameAction switching to map: ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(switches, 1u) << "exactly one switch";
+        EXPECT_EQ(game.ScheduledSwitch(), c.scheduled);
+        if (!c.ceContent) EXPECT_EQ(ConnectionCounts(dialog, triggers), before) << "disconnected with its close";
+    }
 }
 
 TEST(GameFlowPlayGame, TheContentDialogsWidgetsAnswerIt) {

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gfatest {
 namespace {
@@ -95,6 +97,42 @@ TEST(GameFlowPlayContent, ACancelledDialogStartsNothingAndLeavesNoConnection) {
     // Disconnected when it was hidden: a later acceptance reaches no action.
     dialog->FireTrigger("OnAccept");
     EXPECT_EQ(game.ScheduledSwitch(), "(none)");
+}
+
+TEST(GameFlowPlayContent, FiringTwiceWhileItsDialogShowsConnectsOnceAndSwitchesOnce) {
+    FlowGame game(ContentSetup("0"));
+    ASSERT_TRUE(game.project);
+    auto dialog = game.Get<zk::CPlayGameDifficultyDialog>("DifficultyDialog");
+    auto thread = game.Get<zk::CProject_CutSceneWorkingThread>("SE_NewGame");
+    ASSERT_TRUE(dialog && thread);
+    const std::vector<std::string> triggers = {"OnAccept", "OnDialogHiden"};
+    const std::vector<uint32_t> before = ConnectionCounts(dialog, triggers);
+    TriggerLog fired;
+    ASSERT_TRUE(fired.Listen(game.Get<zk::CHierarchyObject>("OnClick_Play"), {"OnFired"}));
+    LogCapture log;
+    ASSERT_TRUE(game.Click());
+    ASSERT_EQ(game.TopDialog(), "DifficultyDialog");
+    const std::vector<uint32_t> once = {before[0] + 1, before[1] + 1};
+    EXPECT_EQ(ConnectionCounts(dialog, triggers), once);
+    {
+        LogCapture second;
+        ASSERT_TRUE(game.Click());
+        EXPECT_EQ(second.Messages('e'), std::vector<std::string>{}) << "the dialog that shows is found";
+    }
+    EXPECT_EQ(ConnectionCounts(dialog, triggers), once) << "the second firing connects nothing more";
+    EXPECT_EQ(game.Menu()->GetDialogStackSize(), 1u) << "shown once";
+    EXPECT_EQ(fired.Heard().size(), 2u) << "both firings succeeded";
+    EXPECT_EQ(game.ScheduledSwitch(), "(none)");
+
+    dialog->HideDialog(false, 0.125f);
+    dialog->Update(kPastTheFade);
+    size_t switches = 0;
+    for (const std::string& message : log.Messages('m'))
+        switches += message.rfind("PlayGameContentAction switching to map: ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(switches, 1u) << "the acceptance's handler ran once";
+    EXPECT_EQ(log.Count("PlayGameContentAction switching to map: " + thread->GetPath()), 1u);
+    EXPECT_EQ(game.ScheduledSwitch(), "SE_NewGame");
+    EXPECT_EQ(ConnectionCounts(dialog, triggers), before) << "disconnected once hidden";
 }
 
 TEST(GameFlowPlayContent, AContentWithoutScreensSwitchesStraightToItsStartHierarchy) {

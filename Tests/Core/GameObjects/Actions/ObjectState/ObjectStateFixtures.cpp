@@ -14,6 +14,7 @@ ZK_RTTI_IMPLEMENT(COsaFixtureTarget, CWidget, 0)
 ZK_RTTI_IMPLEMENT(COsaFixtureArgumentTarget, CWidget, 0)
 ZK_RTTI_IMPLEMENT(COsaFixtureGameTarget, CGameObject, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(COsaFixtureSwitcher, CHierarchySwitcher, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(COsaFixtureMover, CWidget, 0)
 
 namespace {
 std::string SenderName(const SEventCallInfo& info) {

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture classes of the object-state action tests: objects that declare the
 // reflected methods the actions call by name and record each call with the
-// name of the calling object.
+// name of the calling object, and objects that count what is asked of them.
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
@@ -74,6 +74,25 @@ public:
     }
 
     int markCalls = 0;
+};
+
+// A widget that counts the moves in its parent's child order asked of it:
+// those made and those its parent refused at the edge of the list.
+class COsaFixtureMover : public zk::CWidget {
+    ZK_RTTI_CLASS(COsaFixtureMover)
+public:
+    COsaFixtureMover() noexcept = default;
+    bool MoveUp() override { return Count(CWidget::MoveUp()); }
+    bool MoveDown() override { return Count(CWidget::MoveDown()); }
+
+    int made = 0;
+    int refused = 0;
+
+private:
+    bool Count(bool moved) {
+        ++(moved ? made : refused);
+        return moved;
+    }
 };
 
 }  // namespace objectstatetest

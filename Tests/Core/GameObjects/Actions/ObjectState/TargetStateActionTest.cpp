@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace objectstatetest {
 namespace {
@@ -123,6 +125,8 @@ struct SMoveCase {
     const char* target;
     int count;
     std::vector<std::string> order;
+    int made;     // moves the target made
+    int refused;  // moves asked of it and refused at the edge: at most one
 };
 
 class MoveObjectActionTest : public ::testing::TestWithParam<SMoveCase> {};
@@ -134,7 +138,7 @@ TEST_P(MoveObjectActionTest, MovesInTheChildOrderAndStopsAtTheEdge) {
         auto row = Add<CWidget>(h, scene, "Row");
         std::shared_ptr<CWidget> target;
         for (const char* name : {"A", "B", "C", "D"}) {
-            auto child = Add<CWidget>(h, row, name);
+            auto child = Add<CWidget>(h, row, "COsaFixtureMover", name);
             if (child->GetName() == c.target) target = child;
         }
         auto holder = Add<CWidget>(h, scene, "COsaFixtureHolder", "Holder");
@@ -147,17 +151,28 @@ TEST_P(MoveObjectActionTest, MovesInTheChildOrderAndStopsAtTheEdge) {
     EXPECT_TRUE(world.Find<CWidget>("Holder")->FireActions("OnTest"));
     EXPECT_EQ(ZarnelTest::ChildNames(world.Find<CWidget>("Row")->GetObjectSelf()), c.order);
     EXPECT_EQ(heard.Heard().size(), 1u);
+    // The first refused move ends the loop: whatever the count, the target
+    // is asked at most once past the edge, and nobody else is asked at all.
+    for (const char* name : {"A", "B", "C", "D"}) {
+        SCOPED_TRACE(name);
+        auto mover = world.Find<COsaFixtureMover>(name);
+        ASSERT_TRUE(mover);
+        const bool target = std::string(name) == c.target;
+        EXPECT_EQ(mover->made, target ? c.made : 0);
+        EXPECT_EQ(mover->refused, target ? c.refused : 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, MoveObjectActionTest,
-                         ::testing::Values(SMoveCase{"DownOnce", "B", 1, {"A", "C", "B", "D"}},
-                                           SMoveCase{"UpOnce", "C", -1, {"A", "C", "B", "D"}},
-                                           SMoveCase{"Zero", "B", 0, {"A", "B", "C", "D"}},
+                         ::testing::Values(SMoveCase{"DownOnce", "B", 1, {"A", "C", "B", "D"}, 1, 0},
+                                           SMoveCase{"UpOnce", "C", -1, {"A", "C", "B", "D"}, 1, 0},
+                                           SMoveCase{"Zero", "B", 0, {"A", "B", "C", "D"}, 0, 0},
                                            // Three asked, one possible: one move, still fired.
-                                           SMoveCase{"DownPastTheEnd", "C", 3, {"A", "B", "D", "C"}},
-                                           SMoveCase{"UpPastTheStart", "B", -3, {"B", "A", "C", "D"}},
-                                           SMoveCase{"IntMax", "A", INT_MAX, {"B", "C", "D", "A"}},
-                                           SMoveCase{"IntMin", "D", INT_MIN, {"D", "A", "B", "C"}}),
+                                           SMoveCase{"DownPastTheEnd", "C", 3, {"A", "B", "D", "C"}, 1, 1},
+                                           SMoveCase{"UpPastTheStart", "B", -3, {"B", "A", "C", "D"}, 1, 1},
+                                           // Three moves and one refusal, not billions of attempts.
+                                           SMoveCase{"IntMax", "A", INT_MAX, {"B", "C", "D", "A"}, 3, 1},
+                                           SMoveCase{"IntMin", "D", INT_MIN, {"D", "A", "B", "C"}, 3, 1}),
                          [](const ::testing::TestParamInfo<SMoveCase>& info) { return std::string(info.param.name); });
 
 // --- Solve ------------------------------------------------------------------
