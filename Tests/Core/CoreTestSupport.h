@@ -107,7 +107,9 @@ inline constexpr int kCoreClassCount = 146
                                        // flick listener.
                                        + 8
                                        // The animation controller and its state.
-                                       + 2;
+                                       + 2
+                                       // The flight animation and the fly-to actions.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
