@@ -3,6 +3,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
@@ -69,6 +70,7 @@ bool CMorl::Initialize(HostDescription* description) {
     }
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses");
     CRTTISystem::RegisterStaticTypes();
+    TouchObjectsUnitClasses();
     LogMessage(__FILE__, __LINE__, "zk::CMorl::Initialize", 0, "BuildClasses Done");
     m_Initialized = true;
     return true;

@@ -33,6 +33,7 @@ namespace zk {
 class CEffectManager;
 class CMorlStartup;
 class CProject;
+class CRenderWindow;
 
 class CMorl : public IMorl, public IObjectRegistry {
 public:
@@ -200,6 +201,9 @@ public:
     void NotifyWindowSizeChanged();
     void ConfigureInputTransform(bool textureNeeded, const vec2i& textureSize, const vec2i& windowSize,
                                  bool fitToWindow);
+    std::shared_ptr<CRenderWindow> CreateRenderWindow(uintptr_t windowValue) override;
+    // The render windows made so far, in creation order.
+    const std::vector<std::shared_ptr<CRenderWindow>>& GetRenderWindows() const { return m_RenderWindows; }
 
     void AddNamedFlag(const char* text) override;
     bool HasNamedFlag(const std::string& text) override;
@@ -273,6 +277,8 @@ private:
     int32_t m_RequestedWindowSize[2] = {0, 0};
     SLocalizationTestSettings m_LocalizationTest;
     int32_t m_HdTargetHeight = 0;
+    // Kept until the root is destroyed.
+    std::vector<std::shared_ptr<CRenderWindow>> m_RenderWindows;
     // Class name -> objects not yet freed, reported when the root goes.
     std::map<std::string, int32_t> m_LiveObjects;
     void ReportUnfreedObjects();

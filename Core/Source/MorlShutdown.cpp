@@ -1,6 +1,7 @@
-// The engine's shut-down: finalize callbacks first, then the services in the
-// order that lets each one still reach what it needs while it goes, then the
-// object libraries and the root itself.
+// The engine's shut-down: the in-game console is told first, then the
+// finalize callbacks run, then the services go in the order that lets each
+// one still reach what it needs while it goes, the hit-map cache is emptied,
+// and the object libraries and the root itself go last.
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "Core/Source/Audio/MusicManager.h"
@@ -11,6 +12,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
 #include "Core/Source/Objects/HitMap.h"
+#include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/RootHelpers.h"
@@ -59,6 +61,8 @@ void ReleaseDeviceServices() {
 
 void CMorl::ShutDown() {
     ScopedLock lock(EngineInitLock());
+    // Told first, root or not: a console may still look at the services.
+    if (std::shared_ptr<IInGameConsole> console = GetInGameConsole()) console->Shutdown();
     CMorl* root = Instance();
     if (!root) {
         LogWarning(__FILE__, __LINE__, kFinalize, 1, "Zarnel core is already finalized");
@@ -67,11 +71,11 @@ void CMorl::ShutDown() {
     }
     LogMessage(__FILE__, __LINE__, kFinalize, 1, "%s", "Zarnel finalization");
     RunFinalizeCallbacks();
-    CHitMap::ClearCache();
     ReleaseAudioServices();
     SetBuildServices(nullptr, zk::GetAtlasManager());
     ReleaseDataServices();
     ReleaseDeviceServices();
+    CHitMap::ClearCache();
     // The reporter and the JSON store go too: left to the end of the
     // process they would outlive the logger.
     SetEventReporter(nullptr);

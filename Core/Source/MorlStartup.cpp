@@ -298,6 +298,7 @@ void CMorlStartup::StartInputAndTools() {
     SetTextureInformationManager(std::make_shared<CTextureInformationManager>(m_Root->Link()));
     SetResourceInformationManager(std::make_shared<CResourceInformationManager>(m_Root->Link()));
     RegisterAllClasses();
+    TouchObjectsUnitClasses();
 }
 
 // The project's identity read ahead, then the profiles of that game.

@@ -48,4 +48,9 @@ inline constexpr uint32_t kRendererFlagGenerateFonts = 0x8000;
 // is loaded; answers how many were registered by this call.
 int RegisterAllClasses();
 
+// Touches once each class of the scene-objects unit on the root's class
+// list (MorlUnitClasses.cpp); the root's initialisation calls it after the
+// classes are registered.
+void TouchObjectsUnitClasses();
+
 }  // namespace zk

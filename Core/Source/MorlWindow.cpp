@@ -1,14 +1,17 @@
 // The root's window settings: which mode and client size the host starts
 // with, and the view set-up after each change of the host's client area
 // (project view size, input mapping, renderer window and intermediate
-// texture). Nothing is kept in the root: every call recomputes from the host,
-// the project and the options. Main thread only.
+// texture). Nothing of these is kept in the root: every call recomputes from
+// the host, the project and the options. The render windows the root makes
+// for platform windows stay in its list until it is destroyed. Main thread
+// only.
 #include "Core/Source/Morl.h"
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
+#include "Core/Source/Objects/RenderWindow.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
@@ -45,6 +48,13 @@ bool FirstDisplayMode(SDisplayMode& mode) {
 }
 
 }  // namespace
+
+std::shared_ptr<CRenderWindow> CMorl::CreateRenderWindow(uintptr_t windowValue) {
+    auto window = std::make_shared<CRenderWindow>();
+    if (!window->Initialize(windowValue)) return nullptr;
+    m_RenderWindows.push_back(window);
+    return window;
+}
 
 void CMorl::GetPreferedWindowSettings(int32_t& mode, vec2i& size) {
     std::shared_ptr<CProject> project = GetCurrentProject();

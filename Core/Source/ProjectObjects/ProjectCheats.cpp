@@ -1,11 +1,14 @@
-// Testers' aids: F6 shows and removes the frame-time chart in cheat mode,
-// the console's "map" jumps to the node whose cheat text it names (the
-// content's objects are offered the text when no node has it), and the
-// one-two-three gesture offers the cheat keys to touch devices.
+// Testers' aids: a command pending in the in-game console runs against the
+// project, F6 shows and removes the frame-time chart in cheat mode while the
+// console does not hold the keyboard, the console's "map" jumps to the node
+// whose cheat text it names (the content's objects are offered the text when
+// no node has it), and the one-two-three gesture offers the cheat keys to
+// touch devices.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/Input.h"
+#include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
@@ -48,7 +51,14 @@ void CollectTreeDepthFirst(CHierarchyObject* object, std::vector<SCheatTarget>& 
 }  // namespace
 
 void CProject::ExecuteCheats() {
-    // The engine's in-game console is never shown, so it never owns the keys.
+    std::shared_ptr<IInGameConsole> console = GetInGameConsole();
+    if (console) {
+        // A line typed into the console runs against the project.
+        const std::string command = console->TakeCommand(true);
+        if (!command.empty()) ExecuteCommandLine(command.c_str());
+        // While the console holds the keyboard the keys are its own.
+        if (console->IsActive()) return;
+    }
     if (!AreCheatsEnabled()) return;
     std::shared_ptr<IInput> input = GetInput();
     if (input && input->WasKeyReleased(kPerformanceChartKey)) m_FrameTiming->TogglePerformanceChart();

@@ -1,6 +1,7 @@
-// One frame of the game: input, the project hierarchy, the in-game menu
-// state, sound and music, the switch check, the scene and the cursor, and
-// the deferred removals, always in this order; then the render.
+// One frame of the game: the in-game console, input, the project hierarchy,
+// the in-game menu state, sound and music, the switch check, the scene and
+// the cursor, and the deferred removals, always in this order; then the
+// render.
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
@@ -9,6 +10,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
+#include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectDeferredRemovals.h"
 #include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
@@ -51,6 +53,9 @@ std::atomic<bool>& InputResetRequested() {
 void CProject::RequestInputReset() { InputResetRequested().store(true); }
 
 void CProject::UpdateProject(double elapsedSeconds) {
+    // The console runs on real time, whatever the game speed.
+    if (std::shared_ptr<IInGameConsole> console = GetInGameConsole())
+        console->Update(static_cast<float>(elapsedSeconds));
     m_FrameTiming->FeedPerformanceChart();
     const uint64_t start = CProjectFrameTiming::Now();
     const double step = elapsedSeconds * gameSpeed;

@@ -4,13 +4,16 @@
 // walk the back-key cases of the participants in their order (a playing
 // cut-scene, the scene's neighbours, zooms, the extras pages, the node's own
 // back action, the in-game menu, the main menu's quit question; see
-// ProjectParticipants.h and ProjectBackKeyCases.cpp), and Alt+Enter switches
-// between window and full screen when the host offers the other mode.
+// ProjectParticipants.h and ProjectBackKeyCases.cpp); then the in-game
+// console is offered the key, and unless it takes it Alt+Enter switches
+// between window and full screen when the host offers the other mode. Typed
+// characters go to the console.
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectBackKeys.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
@@ -64,12 +67,15 @@ void CProject::ListenToInput(bool listen) {
 
 void CProject::OnKeyDown(int32_t key, int32_t modifiers, bool handled) {
     HandleHardwareKey(key, modifiers, handled);
-    // The engine's in-game console takes no keys, so nothing stops here.
+    // A key the console takes goes no further.
+    std::shared_ptr<IInGameConsole> console = GetInGameConsole();
+    if (console && console->OfferKey(key, modifiers)) return;
     if (modifiers == kModifierAlt && key == kKeyEnter) ToggleFullScreen();
 }
 
-// The engine's in-game console takes no characters.
-void CProject::OnTextInput(int32_t, bool) {}
+void CProject::OnTextInput(int32_t character, bool) {
+    if (std::shared_ptr<IInGameConsole> console = GetInGameConsole()) console->OfferCharacter(character);
+}
 
 void CProject::HandleHardwareKey(int32_t key, int32_t, bool handled) {
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);

@@ -16,6 +16,7 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
+#include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFaders.h"
 #include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
@@ -303,6 +304,8 @@ void CProjectMapSwitching::EnterSwitchTarget(const std::shared_ptr<CProject_Hier
     }
     CProject::RequestInputReset();
     if (!m_Faders.AreDisabled() && (!switcher || !switcher->IsNoFade())) m_Faders.Play(CFaderScenario::kFadeIn, target);
+    if (std::shared_ptr<IInGameConsole> console = GetInGameConsole())
+        console->SetHierarchy(m_Project.GetCurrentHierarchy());
 }
 
 void CProjectMapSwitching::AutoSaveOnEntering(const std::shared_ptr<CProject_Hierarchy>& target, bool inContent) {

@@ -9,6 +9,7 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/JSON/JSONManager.h"
+#include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
@@ -122,6 +123,7 @@ void CProject::EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node) {
             for (int kind = FilterEvidence; kind <= FilterDialog; ++kind)
                 widgets->GetActiveWidgetsFilter()->ClearFilter(kind);
     if (structureHierarchy) structureHierarchy->EnterLocation();
+    if (std::shared_ptr<IInGameConsole> console = GetInGameConsole()) console->SetHierarchy(currentHierarchy);
 }
 
 bool CProject::SetStartUpHierarchy(const std::string& name) {

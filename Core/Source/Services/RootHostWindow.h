@@ -1,13 +1,15 @@
 #pragma once
 // The engine root's host and window role: the host the engine was started
-// with, the window size it asked for, power changes and the renderer's
-// resources.
+// with, the window size it asked for, power changes, the renderer's
+// resources and the render windows for further platform windows.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace zk {
 
+class CRenderWindow;
 class IHost;
 
 class IRootHostWindow {
@@ -25,6 +27,10 @@ public:
     // The renderer's size of the named image; false without renderer or
     // when either side is 0.
     virtual bool GetTextureSize(const std::string& name, int32_t& width, int32_t& height) = 0;
+    // A render window initialised for the platform's window value, kept by
+    // the root until it is destroyed; empty (not logged) when it does not
+    // initialise.
+    virtual std::shared_ptr<CRenderWindow> CreateRenderWindow(uintptr_t windowValue) = 0;
 };
 
 }  // namespace zk
