@@ -4,6 +4,7 @@
 
 #include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/Objects/FaderScenario.h"
+#include "Core/Source/Objects/FlyToActions.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/Objects/ObjectsUnit.h"
@@ -12,6 +13,7 @@ namespace zk {
 
 void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CFaderScenario>();
+    TouchStaticTypeInfo<CFlyToSinAction>();
     TouchStaticTypeInfo<CGroup>();
     TouchStaticTypeInfo<CListContainer>();
 }

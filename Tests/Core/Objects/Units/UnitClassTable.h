@@ -22,6 +22,9 @@ struct SUnitClassRow {
 
 inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CFaderScenario", "CScenario", 0x0},
+    {"CFlight", "CHierarchyObject", 0x0},
+    {"CFlyToAction", "CActionLogic", 0x0},
+    {"CFlyToSinAction", "CFlyToAction", 0x0},
     {"CGroup", "CHierarchyObject", 0x0},
     {"CKeyBaseFloat", "CKey", 0x0},
     {"CListContainer", "CWidget", 0x0},
@@ -48,10 +51,6 @@ inline constexpr SUnitClassRow kArrivingClasses[] = {
     // Scenario tracks.
     {"CCurveTrack", "CTrack", 0x0},
     {"CFireActionsTrack", "CTrack", 0x0},
-    // Flights.
-    {"CFlight", "CHierarchyObject", 0x0},
-    {"CFlyToAction", "CActionLogic", 0x0},
-    {"CFlyToSinAction", "CFlyToAction", 0x0},
     // Keys and keyed value actions; CKey is registered today on
     // CHierarchyObject.
     {"CActionKey", "CHierarchyObject", 0xC},
