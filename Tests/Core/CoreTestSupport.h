@@ -105,7 +105,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The counter, level actions, object queue, hierarchy pointer and
                                        // decrement-counter action; the credits, cheat profile filter and
                                        // flick listener.
-                                       + 8;
+                                       + 8
+                                       // The scenario elements: their common base, the keyed value action and its
+                                       // seven typed actions, and nine keyframe classes (the key and the float key
+                                       // base are counted above).
+                                       + 18;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
