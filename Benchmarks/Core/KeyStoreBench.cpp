@@ -6,7 +6,7 @@
 // Release build, shared machine, medians of three in one run: the float
 // store (120 kB) reads in 12.6 us (9.0 GB/s) against 3.3 us for its memcpy
 // (the two arrays are read as blocks; what remains is sizing them); the
-// string store (218 kB) in 374 us (560 MB/s, about 37 ns a string: each
+// string store (209 kB) in 374 us (560 MB/s, about 37 ns a string: each
 // takes its length, a bound check and its bytes) against 6.7 us.
 
 #include "Core/Source/Morl.h"
