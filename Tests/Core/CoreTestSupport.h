@@ -109,7 +109,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The animation controller and its state.
                                        + 2
                                        // The flight animation and the fly-to actions.
-                                       + 3;
+                                       + 3
+                                       // The scenario elements: their common base, the keyed value action and its
+                                       // seven typed actions, and nine keyframe classes (the key and the float key
+                                       // base are counted above).
+                                       + 18;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -2,6 +2,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/Key.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <algorithm>
@@ -10,7 +11,30 @@ namespace zk {
 
 ZK_RTTI_IMPLEMENT(CTrack, CHierarchyObject, 0)
 
-bool CTrack::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+bool CTrack::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CTrack> fields(type);
+    fields.Field("Object", &CTrack::m_Object)
+        .Description("Select an object which will have one of its properties animated by this Track.");
+    fields.Field("Property", &CTrack::m_Property, kFieldNamedValues)
+        .Description("The property which will have its value animated by this Track.");
+    return true;
+}
+
+std::shared_ptr<IProperty> CTrack::GetTargetProperty() {
+    std::shared_ptr<CHierarchyObject> object = m_Object.lock();
+    if (!object || m_Property.empty()) return std::shared_ptr<IProperty>();
+    // group.name binds in the group; a name alone, or more parts, binds the
+    // first part in the unnamed group.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t dot = m_Property.find('.'); dot != std::string::npos; dot = m_Property.find('.', start)) {
+        parts.push_back(m_Property.substr(start, dot - start));
+        start = dot + 1;
+    }
+    parts.push_back(m_Property.substr(start));
+    if (parts.size() == 2) return object->FindProperty(parts[1], parts[0]);
+    return object->FindProperty(parts[0], std::string());
+}
 
 std::vector<CKey*> CTrack::GetSortedKeys() const {
     std::vector<CKey*> keys;
@@ -22,7 +46,7 @@ std::vector<CKey*> CTrack::GetSortedKeys() const {
     return keys;
 }
 
-bool CTrack::KeysEqual(const CKey& first, const CKey& second) const { return first.IsValueEqual(second); }
+bool CTrack::KeysEqual(const CKey& first, const CKey& second) const { return first.HasSameValue(second); }
 
 bool CTrack::ReduceKeys() {
     std::vector<CKey*> keys = GetSortedKeys();

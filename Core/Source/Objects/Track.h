@@ -3,12 +3,16 @@
 // This is the share the build step needs: dropping keys that add nothing.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Include/Reference/ReferencePtr.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace zk {
 
 class CKey;
+class IProperty;
 
 class CTrack : public CHierarchyObject {
     ZK_RTTI_CLASS(CTrack)
@@ -23,6 +27,15 @@ public:
     // than two keys, destroys every inner key whose value equals both its
     // neighbours' values.
     virtual bool ReduceKeys();
+    // Keys are ordered when asked for (GetSortedKeys), so a moved key needs
+    // nothing more here.
+    void Sort() {}
+    // "Property" (a name, or group.name) of the "Object"; empty without one.
+    std::shared_ptr<IProperty> GetTargetProperty();
+
+protected:
+    reference_ptr<CHierarchyObject> m_Object;  // "Object"
+    std::string m_Property;                    // "Property"
 };
 
 }  // namespace zk
