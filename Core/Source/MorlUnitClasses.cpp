@@ -3,9 +3,11 @@
 // here, at the root's initialisation.
 
 #include "Core/Source/MorlStartupBuildSteps.h"
+#include "Core/Source/Objects/Action.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/FlyToActions.h"
 #include "Core/Source/Objects/Group.h"
+#include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/Objects/ObjectsUnit.h"
 
@@ -16,6 +18,27 @@ void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CFlyToSinAction>();
     TouchStaticTypeInfo<CGroup>();
     TouchStaticTypeInfo<CListContainer>();
+    // The scenario elements: keyed value actions and keyframes.
+    TouchStaticTypeInfo<CActionKey>();
+    TouchStaticTypeInfo<CAction>();
+    TouchStaticTypeInfo<CActionFloat>();
+    TouchStaticTypeInfo<CActionVec2>();
+    TouchStaticTypeInfo<CActionVec2Sin>();
+    TouchStaticTypeInfo<CActionVec3>();
+    TouchStaticTypeInfo<CActionColor>();
+    TouchStaticTypeInfo<CActionBool>();
+    TouchStaticTypeInfo<CActionQuaternion>();
+    TouchStaticTypeInfo<CKey>();
+    TouchStaticTypeInfo<CKeyBaseFloat>();
+    TouchStaticTypeInfo<CKeyFloat>();
+    TouchStaticTypeInfo<CKeyAngle>();
+    TouchStaticTypeInfo<CKeyBool>();
+    TouchStaticTypeInfo<CKeyColor>();
+    TouchStaticTypeInfo<CKeyQuaternion>();
+    TouchStaticTypeInfo<CKeyString>();
+    TouchStaticTypeInfo<CKeyVec2>();
+    TouchStaticTypeInfo<CKeyVec3>();
+    TouchStaticTypeInfo<CKeyFireAction>();
 }
 
 }  // namespace zk
