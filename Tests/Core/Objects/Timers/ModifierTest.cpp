@@ -10,6 +10,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/Objects/Timers/TimerTestObjects.h"
 #include "Tests/Core/Objects/Timers/TimerWorld.h"
+#include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,31 @@ TEST(Modifier, WritesFloatAndVec2FieldsClampedAndLeavesOtherKindsAlone) {
         if (field == "Color") EXPECT_EQ(loaded.dial->GetColor(), color());
         EXPECT_EQ(loaded.probe->Count("OnTimer"), elapsed >= 1.0f ? 1 : 0);
     }
+}
+
+// Every value written stays between the start and the end value: the frame
+// that overshoots writes the end, and a run lengthened by "Interval Var"
+// holds the start until its remaining time is within the interval.
+TEST(Modifier, EveryWrittenValueIsClampedToTheRun) {
+    TimerWorld world;
+    SDialMap loaded = LoadDial(world);
+    std::shared_ptr<CModifier> overshoot = Drive(loaded, "Rotation", "Transformation", {1, 0}, {2, 0}, 1.0f);
+    ASSERT_TRUE(overshoot);
+    overshoot->StartTimer();
+    world.Frame(loaded.map, 0.5f);
+    world.Frame(loaded.map, 1.5f);
+    // (A write of the value the field holds is not reported.)
+    EXPECT_EQ(loaded.dial->rotations, (std::vector<float>{1.0f, 1.5f, 2.0f}));
+
+    loaded.dial->rotations.clear();
+    std::shared_ptr<CModifier> lengthened = Drive(loaded, "Rotation", "Transformation", {1, 0}, {2, 0}, 1.0f);
+    ASSERT_TRUE(lengthened && lengthened->FindProperty("Interval Var", "")->SetFloat(1.0f));
+    SRand(90001);
+    lengthened->StartTimer();
+    ASSERT_GT(lengthened->GetTimeLeft(), 1.25f);
+    world.Frame(loaded.map, 0.125f);
+    EXPECT_EQ(loaded.dial->rotations, std::vector<float>{1.0f});
+    EXPECT_FLOAT_EQ(loaded.dial->GetRotation(), 1.0f);
 }
 
 TEST(Modifier, AnEmptyOrVanishedTargetRunsAndFiresWritingNothing) {

@@ -3,6 +3,7 @@
 #include "Tests/Core/Objects/Timers/TimerTestObjects.h"
 
 #include "Core/Source/Objects/Timer.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -47,6 +48,11 @@ bool CTimerDial::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CTimerDial> fields(type);
     fields.Field("Caption", &CTimerDial::m_Caption);
     return true;
+}
+
+void CTimerDial::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
+    CHierarchyObject2D::OnPropertyChange(field);
+    if (field && field->GetName() == "Rotation") rotations.push_back(GetRotation());
 }
 
 }  // namespace timerstest

@@ -48,7 +48,11 @@ class CTimerDial : public zk::CHierarchyObject2D {
 public:
     CTimerDial() = default;
 
+    // Keeps every rotation written through a property, in order.
+    void OnPropertyChange(const std::shared_ptr<zk::CClassField>& field) override;
+
     std::string m_Caption = "dial";  // "Caption"
+    std::vector<float> rotations;
 };
 
 }  // namespace timerstest
