@@ -71,8 +71,9 @@ void CTimer::StartTimer() { DoStartTimer(true); }
 void CTimer::StopTimer() { DoStopTimer(); }
 
 void CTimer::OnTimerUpdated(float progress) {
-    // Looked up by definition: most timers have nothing connected, and the
-    // step runs for every timer in every frame.
+    // The step runs for every timer in every frame, and most timers have
+    // nothing connected: an object without any connection has no list.
+    if (!GetTriggers()) return;
     const std::shared_ptr<CTrigger> trigger = FindTrigger(g_timerOnUpdated.lock());
     if (!trigger) return;
     SEventCallInfo info{GetSelf()};
