@@ -113,7 +113,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The scenario elements: their common base, the keyed value action and its
                                        // seven typed actions, and nine keyframe classes (the key and the float key
                                        // base are counted above).
-                                       + 18;
+                                       + 18
+                                       // The time dilator and the start, stop and pause timer actions.
+                                       + 4;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

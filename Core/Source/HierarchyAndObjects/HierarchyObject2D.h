@@ -245,6 +245,14 @@ public:
     const std::vector<std::shared_ptr<IGfxObject2D>>& GetGfx() const { return m_Gfx; }
     std::shared_ptr<IGfxScene2D> GetGfxScene() const { return m_GfxScene.lock(); }
 
+    // --- Timed rotation and scaling (HierarchyObject2DModifiers.cpp) ---
+    // Animates "Rotation" to the target (radians) over the duration through
+    // the modifier "rotator", the shorter way round; nothing in editor mode.
+    void RotateTo(float rotation, float duration);
+    // Animates "Scale" to the target over the duration through the modifier
+    // "scaler"; nothing in editor mode.
+    void ScaleTo(const vec2& scale, float duration);
+
     // --- Flights ---
     // Starts a flight from start to end, by time (mode 0, seconds) or by
     // speed (mode 1, pixels per second), on the scene (absolute) or in the

@@ -9,25 +9,12 @@
 #include "Core/Source/Objects/Timer.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zk {
 namespace {
 
 constexpr const char* kTimerPrefix = "Timers_";
 constexpr float kMinimumInterval = 0.001f;
-
-// Whether a child name belongs to the timer: the timer's own name, or the
-// numbered variant the hierarchy gives a second timer of the same name
-// (Timers_Fade_1). Timers whose names merely start alike (Timers_FadeOut)
-// are other timers and are left alone.
-bool IsTimerOfName(const std::string& childName, const std::string& prefix) {
-    if (childName.compare(0, prefix.size(), prefix) != 0) return false;
-    if (childName.size() == prefix.size()) return true;
-    if (childName[prefix.size()] != '_' || childName.size() == prefix.size() + 1) return false;
-    return std::all_of(childName.begin() + static_cast<std::ptrdiff_t>(prefix.size()) + 1, childName.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
 
 }  // namespace
 
@@ -70,7 +57,9 @@ void CHierarchyObject::KillTimer(const std::string& name) {
     for (int i = 0; i < group->GetCount(); ++i) {
         CHierarchyObject* entry = From(group->GetObject(i));
         std::shared_ptr<CTimer> timer = entry ? rtti_pointer_cast<CTimer>(entry->GetSelf()) : nullptr;
-        if (!timer || !IsTimerOfName(timer->GetName(), prefix)) continue;
+        // Numbered twins (Timers_Fade_1) begin with the prefix, and so do
+        // longer names (Timers_FadeOut): all of them go.
+        if (!timer || timer->GetName().compare(0, prefix.size(), prefix) != 0) continue;
         timer->StopTimer();
         HandToProjectForDestruction(*timer);
     }

@@ -252,7 +252,7 @@ void CGamepadInputAction::StartHold() {
     }
 }
 
-void CGamepadInputAction::InvokingStep() {
+void CGamepadInputAction::InvokingStep(float progress) {
     // Killed timers wait for destruction beside the running one; only the
     // running hold timer reports.
     const std::string name = std::string("Timers_") + kInvokingTimer;
@@ -260,9 +260,15 @@ void CGamepadInputAction::InvokingStep() {
         if (child->GetName().compare(0, name.size(), name) != 0) continue;
         std::shared_ptr<CTimer> timer = rtti_pointer_cast<CTimer>(child->GetSelf());
         if (!timer || !timer->IsActive()) continue;
-        // Exactly 1 only when the time has run out: rounding can bring the
-        // progress to 1 a frame early, which would invoke twice.
-        Invoking(timer->GetTimeLeft() <= 0.0f ? 1.0f : std::min(timer->GetProgress(), 0.99999994f));
+        if (progress < 1.0f) {
+            Invoking(progress);
+            return;
+        }
+        // The time is up (or fast-forwarded). The timer reports its end once
+        // more as it fires; stopped now, it is not heard again, so the hold
+        // invokes once.
+        timer->StopTimer();
+        Invoking(1.0f);
         return;
     }
 }

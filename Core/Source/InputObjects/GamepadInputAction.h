@@ -69,9 +69,9 @@ public:
     void StartHold();
     void CancelHold();
     void Invoking(float progress);
-    // The hold timer's per-frame step: reads the timer's progress and hands
-    // it to Invoking.
-    void InvokingStep();
+    // The hold timer's per-frame step: hands its progress to Invoking, with
+    // exactly 1 once, when the time is up.
+    void InvokingStep(float progress);
     // The re-invoke timer's callback.
     void OnActionInvoked() { Invoke(); }
     static int32_t GetStickDirection(float x, float y);

@@ -1,15 +1,23 @@
 #pragma once
-// CTimer: a scene object that counts a time down while its hierarchy
-// updates. Every counting step fires "OnUpdated" (its progress, 0 to 1, is
-// readable meanwhile); when the time is up it fires "OnTimer" and the
-// actions listed under "OnTimer", then restarts when looped (within the
-// repeat count) or stops and, with "Auto Delete", hands itself over for
-// destruction after the frame. Objects arm timers as children of
-// themselves (CHierarchyObject::SetTimer).
+// CTimer: a logic object placed in a hierarchy that counts an interval down
+// on the frame update, optionally lengthened by a random amount, and then
+// fires "OnTimer" (trigger and actions). It can loop (a number of times or
+// without end), be paused and resumed, reports its progress every counted
+// frame through OnTimerUpdated, takes part in the project's fast-forward and
+// removes itself once it has run out when "Auto Delete" is set. Every field
+// is saved, so a saved game resumes a running timer where it stood.
+//
+// Objects arm timers as children of themselves (CHierarchyObject::SetTimer);
+// CModifier is a timer whose progress drives a property.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace zk {
+
+class CClassField;
 
 class CTimer : public CHierarchyObject {
     ZK_RTTI_CLASS(CTimer)
@@ -17,44 +25,73 @@ class CTimer : public CHierarchyObject {
 public:
     CTimer() = default;
 
-    // The time left becomes "Timer" (varied by "Interval Var"), the repeat
-    // counter is reset, the timer runs; "OnStart" and its actions fire.
+    // Starts from the beginning: DoStartTimer(true).
     virtual void StartTimer();
+    // DoStopTimer().
     virtual void StopTimer();
+    // Called with the progress after every counted frame and with 1 when the
+    // timer fires; fires the trigger "OnUpdated" with the progress.
+    virtual void OnTimerUpdated(float progress);
+
+    // reset: draws a new remaining time, restores the repeats, runs and
+    // (outside editor hierarchies) fires "OnStart"; true. Without reset it
+    // only resumes a paused timer: false, and nothing changes, when the
+    // timer is not paused.
+    bool DoStartTimer(bool reset);
+    // Stops counting (the remaining time, repeats and pause flag stay) and,
+    // outside editor hierarchies, fires "OnStop"; true.
+    bool DoStopTimer();
+
+    // The children first, then one counting step.
     void Update(float timeStep) override;
+    // A running, unpaused, non-looped timer that takes part in fast-forward.
+    bool IsBusy(float& remainingTime) override;
+    void FastForward() override;
+    // "Active" switched from data starts or stops the timer; "Timer" becomes
+    // the remaining time.
+    void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 
-    bool IsActive() const { return m_Active; }
-    bool IsPaused() const { return m_Paused; }
-    void SetPaused(bool paused) { m_Paused = paused; }
-    float GetTimeLeft() const { return m_TimeLeft; }
-    float GetInterval() const { return m_Interval; }
-    void SetInterval(float seconds) { m_Interval = seconds; }
-    void SetAutoDelete(bool on) { m_AutoDelete = on; }
-    void SetUseFastForward(bool on) { m_UseFastForward = on; }
+    // Plain setters: they store the value and nothing else (no arming, no
+    // property-change handling).
+    void SetInterval(float seconds) { m_Timer = seconds; }
     void SetLooped(bool on) { m_Looped = on; }
-    void SetRepeatCount(int32_t count) { m_RepeatCount = count; }
-    bool IsAutoDelete() const { return m_AutoDelete; }
-    bool IsUsingFastForward() const { return m_UseFastForward; }
+    void SetUseFastForward(bool on) { m_UseFastForward = on; }
+    void SetAutoDelete(bool on) { m_AutoDelete = on; }
+
+    float GetInterval() const { return m_Timer; }
+    float GetIntervalVar() const { return m_IntervalVar; }
+    int32_t GetRepeatCount() const { return m_RepeatCount; }
+    int32_t GetRepeatLeft() const { return m_RepeatLeft; }
+    float GetTimeLeft() const { return m_TimeLeft; }
+    bool IsActive() const { return m_Active; }
     bool IsLooped() const { return m_Looped; }
-    // How far the current run is, 0 to 1; read by "OnUpdated" handlers.
-    float GetProgress() const { return m_Progress; }
+    bool IsPaused() const { return m_TimerPaused; }
+    bool IsUsingFastForward() const { return m_UseFastForward; }
+    bool IsAutoDelete() const { return m_AutoDelete; }
+    // The pause action's part: suspends a running timer ("Active" stays).
+    void SetPaused(bool paused) { m_TimerPaused = paused; }
 
-protected:
-    // The time is up: "OnTimer", then restart or stop.
-    virtual void OnTimeUp();
+private:
+    // A new remaining time in ["Timer", "Timer" + "Interval Var") from the
+    // engine's random source.
+    void Arm();
+    // 1 - "TimeLeft" / "Timer"; 1 when that is not a number (a 0 s timer).
+    float CountedProgress() const;
+    // The conditions under which the timer holds up the game.
+    bool HoldsUpTheGame() const;
+    // "OnTimer" (trigger, then actions), then the end reported.
+    void FireTimeUp();
 
-    float m_Interval = 1.0f;        // "Timer"
-    bool m_AutoDelete = false;      // "Auto Delete"
-    bool m_UseFastForward = false;  // "Use Fast Forward"
-    bool m_Looped = false;          // "Looped"
-    bool m_Active = false;          // "Active"
-    bool m_Paused = false;          // "TimerPaused"
-    float m_TimeLeft = 0.0f;        // "TimeLeft"
-    float m_IntervalVar = 0.0f;     // "Interval Var"
-    int32_t m_RepeatCount = 0;      // "Repeat Count"; 0: for ever
-    int32_t m_RepeatLeft = 0;       // "Repeat Left"
-    float m_Progress = 0.0f;
-    float m_RunLength = 0.0f;  // the varied length of the current run
+    float m_IntervalVar = 0.0f;    // "Interval Var"
+    float m_Timer = 10.0f;         // "Timer"
+    int32_t m_RepeatCount = 0;     // "Repeat Count"; 0: without end
+    int32_t m_RepeatLeft = 0;      // "Repeat Left"
+    float m_TimeLeft = 0.0f;       // "TimeLeft"
+    bool m_Active = false;         // "Active"
+    bool m_Looped = false;         // "Looped"
+    bool m_TimerPaused = false;    // "TimerPaused"
+    bool m_UseFastForward = true;  // "Use Fast Forward"
+    bool m_AutoDelete = false;     // "Auto Delete"
 };
 
 }  // namespace zk

@@ -1,6 +1,5 @@
 #include "Tests/Core/Objects/TimerTestClasses.h"
 
-#include "Core/Source/Objects/Timer.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -14,9 +13,6 @@ bool CAlarmClock::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-void CAlarmClock::Tick(const SEventCallInfo& info) {
-    auto timer = rtti_pointer_cast<CTimer>(info.sender);
-    m_Ticks.push_back(timer ? timer->GetProgress() : -1.0f);
-}
+void CAlarmClock::Tick(float progress) { m_Ticks.push_back(progress); }
 
 }  // namespace timertest

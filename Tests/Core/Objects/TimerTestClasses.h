@@ -1,6 +1,6 @@
 #pragma once
 // A scene object with reflected functions that timers call; each call is
-// counted, and the progress of the calling timer is kept.
+// counted, and the progress a timer reports is kept.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
@@ -16,8 +16,8 @@ class CAlarmClock : public CHierarchyObject {
 
 public:
     void Ring() { ++m_Rings; }
-    // Reads the progress of the timer that calls it.
-    void Tick(const SEventCallInfo& info);
+    // Connected to "OnUpdated": keeps the progress reported.
+    void Tick(float progress);
 
     int m_Rings = 0;
     std::vector<float> m_Ticks;
