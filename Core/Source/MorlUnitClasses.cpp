@@ -10,6 +10,8 @@
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/Objects/ObjectsUnit.h"
+#include "Core/Source/Objects/TimeDilator.h"
+#include "Core/Source/Objects/TimerActions.h"
 
 namespace zk {
 
@@ -18,6 +20,10 @@ void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CFlyToSinAction>();
     TouchStaticTypeInfo<CGroup>();
     TouchStaticTypeInfo<CListContainer>();
+    TouchStaticTypeInfo<CPauseTimerAction>();
+    TouchStaticTypeInfo<CStartTimerAction>();
+    TouchStaticTypeInfo<CStopTimerAction>();
+    TouchStaticTypeInfo<CTimeDilator>();
     // The scenario elements: keyed value actions and keyframes.
     TouchStaticTypeInfo<CActionKey>();
     TouchStaticTypeInfo<CAction>();

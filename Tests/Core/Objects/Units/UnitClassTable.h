@@ -53,6 +53,12 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CScenarioEx", "CScenario", 0x0},
     {"CTapIndicator", "CHierarchyObject2D", 0x0},
     {"CTimer", "CHierarchyObject", 0x0},
+    // Timers and time dilation.
+    {"CModifier", "CTimer", 0x8},
+    {"CTimeDilator", "CHierarchyObject", 0x0},
+    {"CStartTimerAction", "CActionLogic", 0x0},
+    {"CStopTimerAction", "CActionLogic", 0x0},
+    {"CPauseTimerAction", "CActionLogic", 0x0},
     {"CTrack", "CHierarchyObject", 0x0},
     {"CWideScene2D", "CBaseScene2D", 0x0},
     // Least forms: the scene base becomes abstract (0x4) and the switcher
@@ -62,12 +68,6 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
 };
 
 inline constexpr SUnitClassRow kArrivingClasses[] = {
-    // Timers: the modifier is registered today in a least form with flags 0.
-    {"CModifier", "CTimer", 0x8},
-    {"CTimeDilator", "CHierarchyObject", 0x0},
-    {"CStartTimerAction", "CActionLogic", 0x0},
-    {"CStopTimerAction", "CActionLogic", 0x0},
-    {"CPauseTimerAction", "CActionLogic", 0x0},
     // Scenario tracks.
     {"CCurveTrack", "CTrack", 0x0},
     {"CFireActionsTrack", "CTrack", 0x0},
