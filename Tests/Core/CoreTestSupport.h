@@ -105,7 +105,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The counter, level actions, object queue, hierarchy pointer and
                                        // decrement-counter action; the credits, cheat profile filter and
                                        // flick listener.
-                                       + 8;
+                                       + 8
+                                       // The curve and fire-actions tracks.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
