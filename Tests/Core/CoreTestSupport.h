@@ -106,6 +106,10 @@ inline constexpr int kCoreClassCount = 146
                                        // decrement-counter action; the credits, cheat profile filter and
                                        // flick listener.
                                        + 8
+                                       // The scenario elements: their common base, the keyed value action and its
+                                       // seven typed actions, and nine keyframe classes (the key and the float key
+                                       // base are counted above).
+                                       + 18
                                        // The curve and fire-actions tracks.
                                        + 2;
 // Basic (non-class) types the core registers.
