@@ -6,8 +6,6 @@
 #include "Core/Source/Objects/Key.h"
 #include "Include/RTTI/ClassRegistration.h"
 
-#include <algorithm>
-
 namespace zk {
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CFireActionsTrack, CTrack, 0)
@@ -92,8 +90,7 @@ void CFireActionsTrack::SnapToEdge(float time) {
 
 void CFireActionsTrack::Sort() {
     if (!m_AutoSort && !m_KeysDirty) return;
-    std::stable_sort(m_Keys.begin(), m_Keys.end(),
-                     [](const CKey* a, const CKey* b) { return a->GetTimeOffset() < b->GetTimeOffset(); });
+    OrderKeysByTime();
     m_KeysDirty = false;
 }
 

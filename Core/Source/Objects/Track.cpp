@@ -209,8 +209,7 @@ bool CTrack::CanCompactKeys() {
 // The key store in binary saves.
 
 bool CTrack::BuildKeyStore() {
-    std::stable_sort(m_Keys.begin(), m_Keys.end(),
-                     [](const CKey* a, const CKey* b) { return a->GetTimeOffset() < b->GetTimeOffset(); });
+    OrderKeysByTime();
     m_KeysDirty = false;
     const int32_t type = CommonKeyValueType(m_Keys);
     std::shared_ptr<CTrackData> store = m_Keys.empty() ? nullptr : CreateTrackData(type, m_Keys);

@@ -89,8 +89,8 @@ public:
     virtual int32_t FindKeyIndex(float time);
     virtual int32_t FindActionIndex(float time);
     // Orders the key objects by time (else the actions by time offset),
-    // keeping equal times in their order; runs while sorting is on or the
-    // list is known to be out of order.
+    // keeping equal times in the order of the children; runs while sorting
+    // is on or the list is known to be out of order.
     virtual void Sort();
     // Applies the value at the time (tracks without actions).
     virtual void ApplyTime(float time);
@@ -175,6 +175,8 @@ protected:
     void SortIfDirty() {
         if (m_KeysDirty) Sort();
     }
+    // The key objects by time; equal times in the order of the children.
+    void OrderKeysByTime();
     // The key object at index, in order; null out of range.
     CKey* KeyAt(int32_t index);
     // The time of key index in whichever form; false when unreadable.

@@ -39,6 +39,25 @@ void ApplyNumeric(const std::vector<CKey*>& keys, int32_t index, int32_t mode, f
         write(value);
 }
 
+// Time order. Equal times keep the order of the track's children, which is
+// the order the keys were authored and saved in (a key is added at time 0
+// and gets its own time afterwards, so the list alone cannot keep it).
+template <class T>
+void OrderByTime(std::vector<T*>& list, const std::vector<CHierarchyObject*>& children) {
+    std::vector<std::pair<T*, size_t>> ranked;
+    ranked.reserve(list.size());
+    for (T* element : list) {
+        const auto at = std::find(children.begin(), children.end(), element);
+        ranked.emplace_back(element, static_cast<size_t>(at - children.begin()));
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        const float ta = a.first->GetTimeOffset();
+        const float tb = b.first->GetTimeOffset();
+        return ta < tb || (!(tb < ta) && a.second < b.second);
+    });
+    for (size_t i = 0; i < list.size(); ++i) list[i] = ranked[i].first;
+}
+
 // Bools and strings hold or switch: the value of the chosen key.
 template <class T, class Read, class Write>
 void ApplyHeld(const std::vector<CKey*>& keys, int32_t index, int32_t mode, float progress, Read read, Write write) {
@@ -170,16 +189,16 @@ bool CTrack::KeysEqual(int32_t first, int32_t second) {
 
 void CTrack::Sort() {
     if (!m_AutoSort && !m_KeysDirty) return;
-    // Stable: two keys at one time keep their order, so the earlier one
-    // holds before that time and the later one from it on.
+    // Two keys at one time keep their order, so the earlier one holds before
+    // that time and the later one from it on.
     if (!m_Keys.empty())
-        std::stable_sort(m_Keys.begin(), m_Keys.end(),
-                         [](const CKey* a, const CKey* b) { return a->GetTimeOffset() < b->GetTimeOffset(); });
+        OrderKeysByTime();
     else
-        std::stable_sort(m_Actions.begin(), m_Actions.end(),
-                         [](const CAction* a, const CAction* b) { return a->GetTimeOffset() < b->GetTimeOffset(); });
+        OrderByTime(m_Actions, m_Children);
     m_KeysDirty = false;
 }
+
+void CTrack::OrderKeysByTime() { OrderByTime(m_Keys, m_Children); }
 
 void CTrack::ResumeSort() {
     m_AutoSort = true;
@@ -301,8 +320,7 @@ void CTrack::ApplyKeyObjects(IProperty& property, int32_t index, float progress)
 bool CTrack::ReduceKeys() {
     if (m_Keys.empty() && m_Actions.empty()) return true;
     if (m_Keys.size() <= 2) return false;
-    std::stable_sort(m_Keys.begin(), m_Keys.end(),
-                     [](const CKey* a, const CKey* b) { return a->GetTimeOffset() < b->GetTimeOffset(); });
+    OrderKeysByTime();
     m_KeysDirty = false;
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!hierarchy) return false;
