@@ -24,12 +24,13 @@ namespace {
 struct SStateCase {
     const char* name;
     // Words: "loop", "delete", "backward", "force=<seconds>", "bare" (no
-    // track).
+    // track), "autostart", "every" ("Autostart Once" cleared).
     const char* setup;
     // Bound methods by name ("Play" ...), "step <dt>", "SetTime <t>",
-    // "FakePlay", "fast-forward" (the hierarchy's), "ff-only", and checks:
-    // "playing", "stopped", "paused", "forward", "backward", "time <t>",
-    // "rotation <r>", "busy <remaining>", "idle", "deleted".
+    // "FakePlay", "fast-forward" (the hierarchy's), "ff-only", "enter" and
+    // "leave" (the location), and checks: "playing", "stopped", "paused",
+    // "forward", "backward", "time <t>", "rotation <r>", "busy <remaining>",
+    // "idle", "deleted", "autostart <0 or 1>".
     std::vector<std::string> script;
     // "%path" stands for the scenario's path.
     std::vector<std::string> journal;
@@ -138,6 +139,14 @@ const SStateCase kStateCases[] = {
      "loop",
      {"FakePlay", "stopped"},
      {"actions OnPlay", "actions OnLoop"}},
+    {"Autostart plays on entering the location and, with Autostart Once, only the first time",
+     "autostart",
+     {"enter", "playing", "autostart 0", "step 3", "stopped", "leave", "enter", "stopped"},
+     kRunEnds},
+    {"Autostart without Autostart Once plays on every entry",
+     "autostart every",
+     {"enter", "playing", "autostart 1", "step 3", "leave", "enter", "playing"},
+     {"actions OnPlay", "trigger OnEnd", "actions OnEnd", "actions OnPlay"}},
     {"a scenario without tracks ends in its first update", "bare", {"Play", "step 0.01", "stopped"}, kRunEnds},
     {"a looping scenario without tracks loops every update",
      "bare loop",
@@ -158,6 +167,8 @@ public:
             if (word == "delete") scenario->SetAutoDelete(true);
             if (word == "backward") scenario->SetForward(false);
             if (word == "bare") bare = true;
+            if (word == "autostart") SetValue(*scenario, "Autostart", true);
+            if (word == "every") SetValue(*scenario, "Autostart Once", false);
             if (word.rfind("force=", 0) == 0) {
                 SetValue(*scenario, "Force scenario time", true);
                 SetValue(*scenario, "Forced scenario time", std::stof(word.substr(6)));
@@ -198,6 +209,12 @@ public:
             hierarchy->FastForward(1);
         } else if (word == "ff-only") {
             run->SetFastForwardOnlyBusy(true);
+        } else if (word == "enter") {
+            hierarchy->EnterLocation();
+        } else if (word == "leave") {
+            hierarchy->LeaveLocation();
+        } else if (word == "autostart") {
+            EXPECT_EQ(run->FindProperty("Autostart", "")->GetBool(), number != 0.0f);
         } else if (word == "playing" || word == "stopped" || word == "paused") {
             EXPECT_EQ(run->IsPlaying(), word != "stopped");
             EXPECT_EQ(run->IsPaused(), word == "paused");
@@ -263,22 +280,69 @@ TEST(ScenarioState, EveryBoundMethodIsRegisteredWithoutArguments) {
     }
 }
 
-TEST(ScenarioState, SetDurationScalesKeyTimesAndRefusesAScenarioOfNoLength) {
+TEST(ScenarioState, SetDurationScalesKeyTimesShiftTimesMovesThemAndANoLengthScenarioIsRefused) {
     LogCapture log;
     CScenarioStage stage("");
-    stage.scenario->SetDuration(5.0f);
-    EXPECT_FLOAT_EQ(stage.scenario->GetDuration(), 5.0f);
     std::shared_ptr<CTrack> turn = stage.scenario->GetTrack(0);
     ASSERT_TRUE(turn);
-    float last = 0.0f;
-    ASSERT_TRUE(turn->GetKeyTime(1, last));
-    EXPECT_FLOAT_EQ(last, 5.0f);
+    auto keyTime = [](const std::shared_ptr<CTrack>& track, int32_t index) {
+        float time = -1.0f;
+        EXPECT_TRUE(track->GetKeyTime(index, time));
+        return time;
+    };
+    stage.scenario->SetDuration(5.0f);
+    EXPECT_FLOAT_EQ(stage.scenario->GetDuration(), 5.0f);
+    EXPECT_FLOAT_EQ(keyTime(turn, 1), 5.0f);
+    stage.scenario->ShiftTimes(1.0f, 0.5f);
+    EXPECT_FLOAT_EQ(keyTime(turn, 0), 0.0f) << "before the time: unmoved";
+    EXPECT_FLOAT_EQ(keyTime(turn, 1), 5.5f);
+    EXPECT_FLOAT_EQ(stage.scenario->GetDuration(), 5.5f);
+    stage.scenario->ShiftTimes(0.0f, -10.0f);
+    EXPECT_FLOAT_EQ(keyTime(turn, 1), 0.0f) << "never below 0";
 
+    // Two keys at 0: no length, so no factor to scale by.
     CScenarioStage bare("bare");
+    auto still = AddTrack(*bare.hierarchy, bare.scenario, "Still", bare.sprite, "Width");
+    AddKey<CKeyFloat>(*bare.hierarchy, still, 0.0f);
+    AddKey<CKeyFloat>(*bare.hierarchy, still, 0.0f);
     bare.scenario->SetDuration(5.0f);
-    EXPECT_FLOAT_EQ(bare.scenario->GetDuration(), 0.0f) << "nothing to scale";
+    EXPECT_FLOAT_EQ(bare.scenario->GetDuration(), 0.0f);
+    EXPECT_FLOAT_EQ(keyTime(still, 0), 0.0f) << "the keys stay as they were";
+    EXPECT_FLOAT_EQ(keyTime(still, 1), 0.0f);
     EXPECT_EQ(Journal(log), std::vector<std::string>{"warning: Can't set the duration of scenario " + bare.path +
                                                      ": its tracks have no length"});
+}
+
+TEST(ScenarioState, ResetToStartAndApplyTimeToTracksMoveNoPlayState) {
+    LogCapture log;
+    CScenarioStage stage("");
+    stage.scenario->Play();
+    stage.hierarchy->Update(1.5f);
+    stage.scenario->ApplyTimeToTracks(0.5f);
+    EXPECT_FLOAT_EQ(stage.sprite->FindProperty("Rotation", "Transformation")->GetFloat(), 0.5f);
+    EXPECT_FLOAT_EQ(stage.scenario->GetCurrentTime(), 1.5f);
+    stage.scenario->SetForward(false);
+    stage.scenario->ResetToStart();
+    EXPECT_FLOAT_EQ(stage.scenario->GetCurrentTime(), 2.0f) << "a backward run starts at its end";
+    EXPECT_FLOAT_EQ(stage.scenario->GetTrack(0)->GetLocalTime(), 2.0f);
+    EXPECT_TRUE(stage.scenario->IsPlaying());
+    EXPECT_EQ(Journal(log), std::vector<std::string>{"actions OnPlay"});
+}
+
+TEST(ScenarioState, CloneForPlaysACopyOnAnotherObject) {
+    CScenarioStage stage("");
+    auto other = Make<CScenarioTarget2D>(*stage.hierarchy, "Other", HierarchyObjectPtr());
+    std::shared_ptr<CScenario> copy = stage.scenario->CloneFor(stage.hierarchy->GetRoot(), other->GetObjectSelf());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, stage.scenario);
+    ASSERT_EQ(copy->GetTrackCount(), 1);
+    EXPECT_EQ(copy->GetTrack(0)->GetObject(), other->GetObjectSelf());
+    EXPECT_EQ(copy->GetTrack(0)->GetKeyCount(), 2) << "the copy keeps its keys";
+    copy->Play();
+    stage.hierarchy->Update(1.25f);
+    EXPECT_FLOAT_EQ(other->FindProperty("Rotation", "Transformation")->GetFloat(), 1.25f);
+    EXPECT_FLOAT_EQ(stage.sprite->FindProperty("Rotation", "Transformation")->GetFloat(), 0.0f);
+    EXPECT_FALSE(stage.scenario->CloneFor(nullptr, nullptr)) << "no parent, no copy";
 }
 
 }  // namespace
