@@ -168,7 +168,12 @@ void CActionBool::Apply(double, double progress) {
         m_StartPosition = target->GetBool();
         m_Initialized = true;
     }
-    if (static_cast<float>(progress) >= 0.5f) target->SetBool(m_State);
+    if (static_cast<float>(progress) < 0.5f) return;
+    // A bool does not convert to an integer field, so integers take 0 or 1.
+    if (target->GetKind() == kActionKindInteger)
+        target->SetInt32(m_State ? 1 : 0);
+    else
+        target->SetBool(m_State);
 }
 
 void CActionQuaternion::Apply(double, double progress) {
