@@ -6,8 +6,15 @@
 // lerp into a float array.
 //
 // Every application looks the target property up anew by name and sets it
-// through the reflection system, as the tracks are specified to do; that
-// look-up, not the key search, is most of a track's cost.
+// through the reflection system, as tracks do, so that a renamed or
+// replaced target is picked up at once; that and the walk over the tree,
+// not the key search, are most of a track's cost.
+//
+// Release build, this machine (shared with other builds), medians of five in
+// one run: a frame of the 4,000 tracks about 8.7 ms with key objects and
+// 8.3 ms with key stores (about 2 us a track: the hierarchy walk over 7,000
+// objects, the reference lock, the property made and set, the 2D object's
+// change notice), against 47 us for the raw loop.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"

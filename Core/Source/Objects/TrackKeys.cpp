@@ -41,21 +41,16 @@ void ApplyNumeric(const std::vector<CKey*>& keys, int32_t index, int32_t mode, f
 
 // Time order. Equal times keep the order of the track's children, which is
 // the order the keys were authored and saved in (a key is added at time 0
-// and gets its own time afterwards, so the list alone cannot keep it).
+// and gets its own time afterwards, so the list's own order cannot keep
+// it). The list holds exactly the track's children of that class.
 template <class T>
 void OrderByTime(std::vector<T*>& list, const std::vector<CHierarchyObject*>& children) {
-    std::vector<std::pair<T*, size_t>> ranked;
-    ranked.reserve(list.size());
-    for (T* element : list) {
-        const auto at = std::find(children.begin(), children.end(), element);
-        ranked.emplace_back(element, static_cast<size_t>(at - children.begin()));
-    }
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        const float ta = a.first->GetTimeOffset();
-        const float tb = b.first->GetTimeOffset();
-        return ta < tb || (!(tb < ta) && a.second < b.second);
-    });
-    for (size_t i = 0; i < list.size(); ++i) list[i] = ranked[i].first;
+    const CTypeInfo* type = T::GetStaticTypeInfo().get();
+    list.clear();
+    for (CHierarchyObject* child : children)
+        if (child->IsKindOf(type)) list.push_back(static_cast<T*>(child));
+    std::stable_sort(list.begin(), list.end(),
+                     [](const T* a, const T* b) { return a->GetTimeOffset() < b->GetTimeOffset(); });
 }
 
 // Bools and strings hold or switch: the value of the chosen key.
@@ -209,9 +204,16 @@ int32_t CTrack::FindKeyIndex(float time) {
     SortIfDirty();
     const int32_t count = GetKeyCount();
     if (count <= 1) return count - 1;
+    // Read straight from the store's entries or the key objects: this runs
+    // for every track in every frame. A key that is not there (a class that
+    // counts keys of its own) does not end the segment.
+    const std::vector<STrackKeyEntry>* entries = m_KeyData ? &m_KeyData->GetEntries() : nullptr;
+    const size_t present = entries ? entries->size() : m_Keys.size();
     for (int32_t i = 1; i < count; ++i) {
-        float keyTime = 0.0f;
-        if (ReadKeyTime(i, keyTime) && keyTime > time) return i - 1;
+        const size_t at = static_cast<size_t>(i);
+        if (at >= present) continue;
+        const float keyTime = entries ? (*entries)[at].time : m_Keys[at]->GetTimeOffset();
+        if (keyTime > time) return i - 1;
     }
     return count - 1;
 }

@@ -18,7 +18,7 @@
 namespace projecttest {
 namespace {
 
-struct SFaderSpec {
+struct SFaderEntry {
     const char* name;
     int direction;
     int type;
@@ -26,18 +26,18 @@ struct SFaderSpec {
 };
 
 // Level1 holds the faders; each of their runs logs "<name> plays".
-MapGame::Layout FadersIn(std::vector<SFaderSpec> faders) {
+MapGame::Layout FadersIn(std::vector<SFaderEntry> faders) {
     return [faders](MapGameLayout& layout) {
         layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
         FileBuilder map;
         auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
-        for (const SFaderSpec& spec : faders) {
-            auto fader = map.Add<zk::CFaderScenario>(spec.name, scene);
-            fader->m_Direction = spec.direction;
-            fader->m_Type = spec.type;
+        for (const SFaderEntry& entry : faders) {
+            auto fader = map.Add<zk::CFaderScenario>(entry.name, scene);
+            fader->m_Direction = entry.direction;
+            fader->m_Type = entry.type;
             auto note = map.Add<zk::CLogDebugInfoAction>("OnPlay_Note", fader->GetObjectSelf());
-            note->FindProperty("Log text", "")->SetString(std::string(spec.name) + " plays");
-            if (spec.playing) fader->FindProperty("Playing", "")->SetBool(true);
+            note->FindProperty("Log text", "")->SetString(std::string(entry.name) + " plays");
+            if (entry.playing) fader->FindProperty("Playing", "")->SetBool(true);
         }
         map.Save(layout.folder, "level1.morlmap");
     };
