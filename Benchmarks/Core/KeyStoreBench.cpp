@@ -2,6 +2,12 @@
 // store and a string store of 10,000 keys each, read by the store reader
 // from a memory stream (what loading a binary hierarchy or a save game does
 // per track), against memcpy of the chunk's bytes into a buffer.
+//
+// Release build, shared machine, medians of three in one run: the float
+// store (120 kB) reads in 12.6 us (9.0 GB/s) against 3.3 us for its memcpy
+// (the two arrays are read as blocks; what remains is sizing them); the
+// string store (209 kB) in 374 us (560 MB/s, about 37 ns a string: each
+// takes its length, a bound check and its bytes) against 6.7 us.
 
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Key.h"

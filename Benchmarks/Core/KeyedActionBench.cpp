@@ -2,6 +2,13 @@
 // track driving the "Width" of its own 2D object, stepped for one frame by
 // the hierarchy's update (the frame a game runs) and called directly, against
 // the same lerps done on 10,000 floats of a plain array.
+//
+// Release build, shared machine, medians of three in one run: a frame
+// through the hierarchy 5.3 ms (the walk over 30,000 objects and the
+// actions), the actions called directly 2.9 ms (about 290 ns an action:
+// each write goes through the target's property, a variant and the
+// object's change notice, as the actions are specified to), against 4.7 us
+// for the plain lerps.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"

@@ -9,7 +9,6 @@
 // neighbours, for editors and tools.
 
 #include "Core/Source/Objects/ActionKey.h"
-#include "Core/Source/RTTI/ClassField.h"
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <cstdint>
@@ -19,6 +18,7 @@
 
 namespace zk {
 
+class CFieldRef;
 class CKey;
 class IProperty;
 
