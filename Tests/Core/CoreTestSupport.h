@@ -115,7 +115,9 @@ inline constexpr int kCoreClassCount = 146
                                        // base are counted above).
                                        + 18
                                        // The time dilator and the start, stop and pause timer actions.
-                                       + 4;
+                                       + 4
+                                       // The curve and fire-actions tracks.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -9,6 +9,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyFileSupport.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
+#include "Core/Source/Objects/Track.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -34,8 +35,17 @@ uint32_t WriteIdentities(CGameSaver& saver, CHierarchyObject& top) {
         ++count;
         const std::vector<CHierarchyObject*>& children = object->GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it) pending.push_back(*it);
+            if (*it && !CTrack::IsReplacedByKeyStore(*object, **it)) pending.push_back(*it);
     }
+    return count;
+}
+
+// The children a save writes: key objects that their track's key store
+// replaced are left out until the main thread has removed them.
+uint32_t SavedChildCount(const CHierarchyObject& parent) {
+    uint32_t count = 0;
+    for (CHierarchyObject* child : parent.GetChildren())
+        if (!child || !CTrack::IsReplacedByKeyStore(parent, *child)) ++count;
     return count;
 }
 
@@ -63,7 +73,7 @@ bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!saved) return false;
     const std::vector<CHierarchyObject*>& children = saved->GetChildren();
-    const bool withChildren = recursive && !children.empty();
+    const bool withChildren = recursive && SavedChildCount(*saved) > 0;
     // A leaf takes the short size form unless its record outgrows it.
     const bool begun = withChildren ? saver.BeginChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion, false)
                                     : saver.BeginFittedChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion);
@@ -73,11 +83,12 @@ bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr
     saver.WriteGuid(*saved->GetGuid());
     saver.WriteByte(saved->GetTemplateFlag() ? HierarchyBinary::kFlagHidden : 0);
     static_cast<CRttiClass&>(*saved).Save(saver);
-    saver.WriteVarUInt(withChildren ? static_cast<uint32_t>(children.size()) : 0);
+    saver.WriteVarUInt(withChildren ? SavedChildCount(*saved) : 0);
     bool ok = true;
     if (withChildren)
         for (CHierarchyObject* child : children)
-            ok = DoSaveToStream(saver, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true) && ok;
+            if (!child || !CTrack::IsReplacedByKeyStore(*saved, *child))
+                ok = DoSaveToStream(saver, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true) && ok;
     saver.EndChunk();
     return ok;
 }
@@ -86,6 +97,9 @@ bool CHierarchySaver::SaveObjectToChunks(CGameSaver& saver, const HierarchyObjec
     CHierarchyObject* top = CHierarchyObject::From(object);
     if (!top || !saver.IsReady()) return false;
     Profiler::ScopedSample sample("SaveBinary v2");
+    // Key objects replaced by key stores off the main thread are handed to
+    // it once the whole tree is written.
+    CKeyStoreSaveScope keyStores;
     m_Hierarchy.SetSaveFlag(false);
     if (!saver.BeginChunk(HierarchyBinary::kHierarchyChunk, HierarchyBinary::kVersion, false)) return false;
     const uint32_t countPosition = saver.GetPosition();

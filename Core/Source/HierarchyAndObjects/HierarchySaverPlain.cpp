@@ -6,8 +6,10 @@
 
 #include "Core/Source/HierarchyAndObjects/HierarchyFileFormat.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Objects/Track.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zk {
@@ -16,6 +18,12 @@ namespace {
 uint32_t Position(IStreamWriter& writer) {
     std::shared_ptr<IStream> stream = writer.GetStream();
     return stream ? stream->Tell() : 0;
+}
+
+// Key objects that their track's key store replaced are not written; they
+// wait for their removal on the main thread.
+bool IsWrittenChild(const CHierarchyObject& parent, const CHierarchyObject* child) {
+    return !child || !CTrack::IsReplacedByKeyStore(parent, *child);
 }
 
 }  // namespace
@@ -35,10 +43,13 @@ uint32_t CHierarchySaver::DoSaveToStream(IStreamWriter& writer, const HierarchyO
     static_cast<CRttiClass&>(*saved).Save(writer, fieldBytes);
     bytes += fieldBytes;
     const std::vector<CHierarchyObject*>& children = saved->GetChildren();
-    bytes += writer.Write(static_cast<uint32_t>(recursive ? children.size() : 0));
+    const auto written = static_cast<uint32_t>(std::count_if(
+        children.begin(), children.end(), [saved](CHierarchyObject* child) { return IsWrittenChild(*saved, child); }));
+    bytes += writer.Write(recursive ? written : uint32_t{0});
     if (recursive)
         for (CHierarchyObject* child : children)
-            bytes += DoSaveToStream(writer, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true);
+            if (IsWrittenChild(*saved, child))
+                bytes += DoSaveToStream(writer, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true);
     writer.WriteAtPos(&bytes, 4, start + 2);
     return bytes;
 }
@@ -47,6 +58,9 @@ uint32_t CHierarchySaver::SaveObjectToPlainStream(const std::shared_ptr<IStreamW
                                                   const HierarchyObjectPtr& object) {
     CHierarchyObject* top = CHierarchyObject::From(object);
     if (!stream || !top) return 0;
+    // Key objects replaced by key stores off the main thread are handed to
+    // it once the whole tree is written.
+    CKeyStoreSaveScope keyStores;
     const uint32_t start = Position(*stream);
     uint32_t bytes = stream->Write(HierarchyPlain::kHierarchyRecord);
     bytes += stream->Write(HierarchyPlain::kVersion);
@@ -61,7 +75,7 @@ uint32_t CHierarchySaver::SaveObjectToPlainStream(const std::shared_ptr<IStreamW
         ++count;
         const std::vector<CHierarchyObject*>& children = current->GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it) pending.push_back(*it);
+            if (*it && IsWrittenChild(*current, *it)) pending.push_back(*it);
     }
     bytes += stream->Write(HierarchyPlain::kRootMarker);
     bytes += DoSaveToStream(*stream, object, true);

@@ -1,10 +1,14 @@
 #pragma once
-// CFaderScenario: the scenario that fades the screen out before the game
-// leaves a map, or in after it entered one. It registers with the project
-// while loaded; the project picks it by "Direction" and "Type" and plays it.
-// It runs as long as its longest track and fires "OnEnd" when done.
+// CFaderScenario: a scenario that the designer marks as the fade to play
+// when the game switches between hierarchies: a fade-out ("Direction" 1)
+// before leaving one, a fade-in (0) after entering one, for ordinary maps,
+// cut-scenes and the main menu ("Type"). It registers with the project of
+// its hierarchy from its load until it is uninitialised; the project keeps
+// one fader per direction and type and plays the right one.
 
 #include "Core/Source/Objects/Scenario.h"
+
+#include <cstdint>
 
 namespace zk {
 
@@ -15,7 +19,7 @@ public:
     // "Direction".
     static constexpr int kFadeIn = 0;
     static constexpr int kFadeOut = 1;
-    // "Type": the kind of map it is made for.
+    // "Type": the kind of hierarchy it fades.
     static constexpr int kOrdinaryMap = 0;
     static constexpr int kCutScene = 1;
     static constexpr int kMainMenu = 2;
@@ -23,31 +27,19 @@ public:
 
     CFaderScenario() noexcept = default;
 
-    void OnLoad() override;
-    void Uninitialize() override;
-    void Update(float timeStep) override;
+    virtual int GetType() const { return m_Type; }
+    virtual int GetDirection() const { return m_Direction; }
 
-    int GetDirection() const { return m_Direction; }
-    int GetType() const { return m_Type; }
-    // Seconds: the latest key of its tracks, measured afresh.
-    float RecomputeDuration();
-    float GetDuration() const { return m_Duration; }
-    virtual void Play();
-    // Ends a playing fader at once ("OnEnd" fires).
-    void FastForward() override;
-    bool IsPlaying() const override { return m_Playing; }
-    int GetPlayCount() const { return m_PlayCount; }
+    void EnterLocation() override;
+    void Uninitialize() override;
+    void OnLoad() override;
 
     int32_t m_Direction = kFadeIn;  // "Direction"
     int32_t m_Type = kOrdinaryMap;  // "Type"
 
 private:
-    void End();
-
-    bool m_Playing = false;
-    float m_Time = 0.0f;
-    float m_Duration = 0.0f;
-    int m_PlayCount = 0;
+    // Hands the fader to the project of its hierarchy, when there is one.
+    void RegisterWithProject();
 };
 
 }  // namespace zk

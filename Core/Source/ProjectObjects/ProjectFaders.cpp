@@ -47,29 +47,27 @@ std::shared_ptr<CFaderScenario> CProjectFaders::Get(int direction, int kind) con
 
 float CProjectFaders::GetDuration(int direction, int kind) const {
     std::shared_ptr<CFaderScenario> fader = Get(direction, kind);
-    return fader ? fader->RecomputeDuration() : 0.5f;
+    return fader ? fader->ComputeDuration() : 0.5f;
 }
 
 void CProjectFaders::Register(const std::shared_ptr<CFaderScenario>& fader) {
     if (!fader) return;
     const int kind = fader->GetType();
     const int direction = fader->GetDirection();
-    if (!ValidSlot(direction, kind, kKinds)) {
-        // A fader nobody could ever pick: said once, kept nowhere.
-        LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0,
-                   "Fader scenario with unknown direction %d or type %d is not registered: %s", direction, kind,
-                   fader->GetPath().c_str());
-        return;
-    }
-    std::shared_ptr<CFaderScenario> previous = Get(direction, kind);
-    if (previous == fader) return;
-    if (previous) {
-        LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0,
-                   "Registering of fader scenario will overwrite previous data");
-        LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "  previous: %s", previous->GetPath().c_str());
-        LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "  new:      %s", fader->GetPath().c_str());
-    }
-    {
+    // A fader of a pair nobody picks is said to be registered, as every
+    // other, but kept nowhere.
+    const bool filed = ValidSlot(direction, kind, kKinds);
+    if (filed) {
+        std::shared_ptr<CFaderScenario> previous = Get(direction, kind);
+        if (previous == fader) return;
+        if (previous) {
+            LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0,
+                       "Registering of fader scenario will overwrite previous data");
+            LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "  previous: %s",
+                       previous->GetPath().c_str());
+            LogWarning(__FILE__, __LINE__, "zk::CProject::RegisterFader", 0, "  new:      %s",
+                       fader->GetPath().c_str());
+        }
         std::lock_guard<std::mutex> lock(m_Lock);
         (direction == 0 ? m_FadeIn : m_FadeOut)[kind] = fader;
     }

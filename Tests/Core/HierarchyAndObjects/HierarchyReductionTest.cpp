@@ -192,8 +192,7 @@ TEST_F(HierarchyReductionTest, TrackDropsInnerKeysEqualToBothNeighbours) {
     }
     hierarchy->BuildHierarchy(nullptr);
     std::vector<std::pair<float, float>> left;
-    for (CKey* key : track->GetSortedKeys())
-        left.emplace_back(key->GetTimeOffset(), key->GetFloat());
+    for (CKey* key : track->GetKeyObjects()) left.emplace_back(key->GetTimeOffset(), key->GetFloat());
     EXPECT_EQ(left, (std::vector<std::pair<float, float>>{{0, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}}));
     EXPECT_EQ(track->GetChildCount(), 5u);
 }

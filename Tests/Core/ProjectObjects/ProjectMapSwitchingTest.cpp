@@ -5,6 +5,7 @@
 
 #include "Tests/Support/Game/ProjectGame.h"
 
+#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Objects/FaderScenario.h"
@@ -24,13 +25,17 @@ namespace {
 
 constexpr double kFrame = 0.05;
 
-// A fader with one track whose last key lies at the given time.
+// A fader with one track whose last key lies at the given time; each of its
+// runs logs "<name> plays" through the actions of its "OnPlay".
 void AddFader(FileBuilder& map, const std::string& name, int direction, int type, float seconds,
               const zk::HierarchyObjectPtr& parent) {
     auto fader = map.Add<zk::CFaderScenario>(name, parent);
     ASSERT_TRUE(fader);
     fader->m_Direction = direction;
     fader->m_Type = type;
+    auto played = map.Add<zk::CLogDebugInfoAction>("OnPlay_Note", fader->GetObjectSelf());
+    ASSERT_TRUE(played);
+    played->FindProperty("Log text", "")->SetString(name + " plays");
     auto track = map.Add<zk::CTrack>("Alpha", fader->GetObjectSelf());
     ASSERT_TRUE(track);
     auto first = map.Add<zk::CKeyBaseFloat>("K0", track->GetObjectSelf());
@@ -47,7 +52,7 @@ void AddFader(FileBuilder& map, const std::string& name, int direction, int type
 //   hud:    "HUDScene" holding a zoom scene with one zoom content
 struct SwitchGame : ProjectGame {
     struct Options {
-        bool fadeOutFader = false;  // an any-map fade-out fader in the menu, 0.1 s
+        bool fadeOutFader = false;  // an any-map fade-out fader in the menu, 0.09 s
         bool fadeInFader = false;   // an ordinary fade-in fader in level 1
         bool noFadePlay = false;    // "Play" switches without fading
     };
@@ -74,7 +79,7 @@ struct SwitchGame : ProjectGame {
             menuMap.Add<zk::CLocationSwitcher>("ToOutside", menuScene)->m_Target = outside;
             menuMap.Add<zk::CExitGameSwitcher>("Exit", menuScene);
             if (options.fadeOutFader)
-                AddFader(menuMap, "FadeOut", zk::CFaderScenario::kFadeOut, zk::CFaderScenario::kAnyMap, 0.1f,
+                AddFader(menuMap, "FadeOut", zk::CFaderScenario::kFadeOut, zk::CFaderScenario::kAnyMap, 0.09f,
                          menuScene);
             menuMap.Save(world.Game(), "menu.morlmap");
 
@@ -238,15 +243,15 @@ TEST(MapSwitching, AFadeOutFaderHoldsTheSwitchUntilTheFrameAfterItsEnd) {
     auto fadeOut = FindAs<zk::CFaderScenario>(game.Current(), "FadeOut");
     ASSERT_TRUE(fadeOut);
     ASSERT_EQ(game.project->GetFader(zk::CFaderScenario::kFadeOut, zk::CFaderScenario::kAnyMap), fadeOut);
-    EXPECT_FLOAT_EQ(game.project->GetFaderDuration(zk::CFaderScenario::kFadeOut, zk::CFaderScenario::kAnyMap), 0.1f);
+    EXPECT_FLOAT_EQ(game.project->GetFaderDuration(zk::CFaderScenario::kFadeOut, zk::CFaderScenario::kAnyMap), 0.09f);
     game.Click("Play");
-    game.Frame();  // 0.05 s of the 0.1 s fade-out
+    game.Frame();  // 0.05 s of the 0.09 s fade-out
     EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
     EXPECT_TRUE(game.project->IsSwitchingMap());
     EXPECT_TRUE(game.project->IsWaitingForFadeOut());
     EXPECT_TRUE(fadeOut->IsPlaying());
     EXPECT_TRUE(log.Has('m', "Play FadeOut fader"));
-    game.Frame();  // the fader ends during this frame's scene update
+    game.Frame();  // the fader ends during this frame's scene update (0.1 s is past its end)
     EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
     EXPECT_FALSE(fadeOut->IsPlaying());
     EXPECT_FALSE(game.project->IsWaitingForFadeOut());
@@ -256,11 +261,13 @@ TEST(MapSwitching, AFadeOutFaderHoldsTheSwitchUntilTheFrameAfterItsEnd) {
     auto fadeIn = FindAs<zk::CFaderScenario>(game.Current(), "FadeIn");
     ASSERT_TRUE(fadeIn);
     EXPECT_EQ(game.project->GetFader(zk::CFaderScenario::kFadeIn, zk::CFaderScenario::kOrdinaryMap), fadeIn);
-    EXPECT_EQ(fadeIn->GetPlayCount(), 1) << "the entered map fades in";
+    EXPECT_EQ(log.Count("FadeIn plays"), 1u) << "the entered map fades in";
+    EXPECT_EQ(log.Count("FadeOut plays"), 1u);
     EXPECT_EQ(log.Count("Starting switch map"), 1u);
 }
 
 TEST(MapSwitching, ANoFadeSwitcherSwitchesAtOnceWithoutEitherFader) {
+    LogCapture log;
     SwitchGame::Options options;
     options.fadeOutFader = true;
     options.fadeInFader = true;
@@ -274,8 +281,8 @@ TEST(MapSwitching, ANoFadeSwitcherSwitchesAtOnceWithoutEitherFader) {
     EXPECT_EQ(game.CurrentNodeName(), "Level1");
     auto fadeIn = FindAs<zk::CFaderScenario>(game.Current(), "FadeIn");
     ASSERT_TRUE(fadeIn);
-    EXPECT_EQ(fadeOut->GetPlayCount(), 0);
-    EXPECT_EQ(fadeIn->GetPlayCount(), 0);
+    EXPECT_EQ(log.Count("FadeOut plays"), 0u);
+    EXPECT_EQ(log.Count("FadeIn plays"), 0u);
 }
 
 TEST(MapSwitching, TheExitSwitcherAsksTheHostToQuit) {
@@ -401,12 +408,14 @@ TEST(Faders, RegistryKeepsOnePerSlotAndRefusesUnknownKinds) {
     game.project->RegisterFader(b);
     EXPECT_EQ(game.project->GetFader(1, 0), b);
     EXPECT_TRUE(log.Has('w', "Registering of fader scenario will overwrite previous data"));
-    EXPECT_TRUE(log.Contains("  previous: "));
+    EXPECT_TRUE(log.Has('w', "  previous: " + a->GetPath()));
+    EXPECT_TRUE(log.Has('w', "  new:      " + b->GetPath()));
     game.project->UnregisterFader(*a);
     EXPECT_TRUE(log.Has('w', "Try to unregister not registered scenario"));
     EXPECT_EQ(game.project->GetFader(1, 0), b);
     game.project->RegisterFader(odd);
-    EXPECT_TRUE(log.Contains("is not registered")) << "type 9 is a warning";
+    EXPECT_EQ(log.Count("Scenario was registered: " + odd->GetPath()), 1u) << "type 9 is said to be registered";
+    EXPECT_FALSE(game.project->GetFader(1, 9)) << "but kept nowhere";
     game.project->UnregisterFader(*b);
     EXPECT_FALSE(game.project->GetFader(1, 0));
     EXPECT_TRUE(log.Contains("Scenario was unregistered: "));
