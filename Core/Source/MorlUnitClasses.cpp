@@ -4,7 +4,9 @@
 
 #include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/Objects/Action.h"
+#include "Core/Source/Objects/CurveTrack.h"
 #include "Core/Source/Objects/FaderScenario.h"
+#include "Core/Source/Objects/FireActionsTrack.h"
 #include "Core/Source/Objects/FlyToActions.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/Key.h"
@@ -16,7 +18,9 @@
 namespace zk {
 
 void TouchObjectsUnitClasses() {
+    TouchStaticTypeInfo<CCurveTrack>();
     TouchStaticTypeInfo<CFaderScenario>();
+    TouchStaticTypeInfo<CFireActionsTrack>();
     TouchStaticTypeInfo<CFlyToSinAction>();
     TouchStaticTypeInfo<CGroup>();
     TouchStaticTypeInfo<CListContainer>();

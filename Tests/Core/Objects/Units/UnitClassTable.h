@@ -3,12 +3,8 @@
 // registered name, registered base and class flags, one row a class, read by
 // name. The registration tests and the exit probe walk kUnitClasses.
 //
-// kUnitClasses holds the classes this engine has now. kArrivingClasses holds
-// the rows of the classes that the timelines work adds beside this one
-// (timers, flights, scenario tracks, keys and keyed actions): once their
-// code is in, their rows move into kUnitClasses, and until then nothing
-// reads them. A class whose registration is still a least form is listed as
-// it registers now, with the row its own issue gives it in a comment.
+// A class whose registration is still a least form is listed as it
+// registers now, with the row its own issue gives it in a comment.
 
 #include <cstdint>
 
@@ -60,17 +56,13 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CStopTimerAction", "CActionLogic", 0x0},
     {"CPauseTimerAction", "CActionLogic", 0x0},
     {"CTrack", "CHierarchyObject", 0x0},
+    {"CCurveTrack", "CTrack", 0x0},
+    {"CFireActionsTrack", "CTrack", 0x0},
     {"CWideScene2D", "CBaseScene2D", 0x0},
     // Least forms: the scene base becomes abstract (0x4) and the switcher
     // moves onto CGameObject with their own issue.
     {"CBaseScene2D", "CHierarchyObject", 0x0},
     {"CHierarchySwitcher", "CPanel", 0x0},
-};
-
-inline constexpr SUnitClassRow kArrivingClasses[] = {
-    // Scenario tracks.
-    {"CCurveTrack", "CTrack", 0x0},
-    {"CFireActionsTrack", "CTrack", 0x0},
 };
 
 }  // namespace unitstest

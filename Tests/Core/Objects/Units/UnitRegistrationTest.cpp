@@ -22,7 +22,6 @@ namespace {
 TEST(UnitClassTable, NamesEachClassOnce) {
     std::set<std::string> names;
     for (const SUnitClassRow& row : kUnitClasses) EXPECT_TRUE(names.insert(row.name).second) << row.name;
-    for (const SUnitClassRow& row : kArrivingClasses) EXPECT_TRUE(names.insert(row.name).second) << row.name;
 }
 
 TEST(UnitRegistration, EveryClassIsCreatedByItsRegisteredNameOnTheBaseOfItsRow) {
