@@ -32,7 +32,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+// A named namespace: the unity batches put other benchmarks' helpers of the
+// same names beside these.
+namespace scenarioplaybackbench {
 
 using namespace zk;
 
@@ -145,4 +147,4 @@ void BM_RawUpperBoundLerp(benchmark::State& state) {
 }
 BENCHMARK(BM_RawUpperBoundLerp)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace scenarioplaybackbench

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -122,6 +124,26 @@ TEST_F(TrackStage, TheSegmentSearchKeepsEqualTimesInTheirOrder) {
     auto nearest = track->GetNearestKey(1.8f);
     ASSERT_TRUE(nearest);
     EXPECT_FLOAT_EQ(nearest->GetFloat(), 20.0f);
+}
+
+// Forty keys on three times, authored in the order of their values: a sort
+// that reorders equal times (as an unstable sort of this many keys does)
+// would change which key holds at each time.
+TEST_F(TrackStage, ManyKeysOfEqualTimesKeepTheOrderTheyWereAuthoredIn) {
+    std::vector<std::pair<float, float>> authored;
+    for (int i = 0; i < 40; ++i) authored.emplace_back(static_cast<float>((i * 7) % 3), static_cast<float>(i));
+    auto track = Turn(authored, 0);
+    std::vector<std::pair<float, float>> expected = authored;
+    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    ASSERT_EQ(track->GetKeyCount(), 40);
+    for (int32_t i = 0; i < track->GetKeyCount(); ++i) {
+        float time = 0.0f;
+        float value = 0.0f;
+        ASSERT_TRUE(track->GetKeyTime(i, time) && track->GetKeyFloat(i, value));
+        EXPECT_EQ(std::make_pair(time, value), expected[static_cast<size_t>(i)]) << "key " << i;
+    }
 }
 
 TEST_F(TrackStage, AOneKeyTrackNeverPlaysAndAppliesItsKeyOnlyWithoutActions) {
