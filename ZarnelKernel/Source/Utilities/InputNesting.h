@@ -1,10 +1,11 @@
 #pragma once
 // How deep data from outside may nest. Every reader that walks nested input
 // by recursion (option groups, sound containers, hierarchy objects in all
-// three forms, JSON values) refuses levels beyond this one limit, so that no
-// file can run the stack of the thread that reads it out: loader threads run
-// on 1 MiB, and each level costs a few frames of the reader and later of the
-// walks over what it built.
+// three forms, particle effects, JSON values) refuses levels beyond this one
+// limit, so that no file can run the stack of the thread that reads it out:
+// loader threads run on 1 MiB, and each level costs a few frames of the
+// reader and later of the walks over what it built. The XML parser itself
+// keeps its own stack and reads any depth.
 
 #include "ZarnelKernel/Source/Platform/KernelCopy.h"
 
@@ -14,8 +15,8 @@
 namespace ZK_NS {
 
 // The default limit: far deeper than any file the engine and its tools write
-// (a hierarchy's binary twin cannot hold more than 97 levels), and shallow
-// enough that the deepest recursive reader stays well inside a 1 MiB stack.
+// (a hierarchy's binary twin holds at most 98 levels), and shallow enough
+// that the deepest recursive reader stays well inside a 1 MiB stack.
 inline constexpr uint32_t kDefaultInputNestingLimit = 256;
 // Levels beyond this are never accepted, whatever is set: node depths are
 // kept in 16 bits.
