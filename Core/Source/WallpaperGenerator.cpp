@@ -4,6 +4,7 @@
 #include "Core/Source/ImageLoaders/jpg.h"
 #include "Core/Source/ImageLoaders/png.h"
 #include "Core/Source/Services/Services.h"
+#include "ZarnelKernel/Source/File/Generic/ReplacingFile.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace zk {
@@ -241,8 +243,18 @@ bool WallpaperGenerator::Generate(const std::string& background, const std::stri
     if (bottomLeft) PutLogoOnBackground(picture, bottomLeft, 0, h - bottomLeft->height);
     if (bottomRight) PutLogoOnBackground(picture, bottomRight, w - bottomRight->width, h - bottomRight->height);
 
+    // The picture is encoded in memory, then written below the folder without
+    // following a link and through a temporary file (ReplacingFile.h): the
+    // background's name comes from the caller.
+    std::string encoded;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_jpg_to_func(append, &encoded, w, h, 3, picture->data, kJpegQuality)) return false;
     const std::string path = OutputPath(background, folder, width, height);
-    return stbi_write_jpg(path.c_str(), w, h, 3, picture->data, kJpegQuality) != 0;
+    ReplaceOptions options;
+    options.what = "wallpaper";
+    return WriteReplacing(path, encoded.data(), encoded.size(), options);
 }
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 #include "Core/Source/Audio/SoundAction.h"
 #include "Core/Source/Audio/SoundWorkLog.h"
 #include "Core/Source/XMLParser/XMLNode.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ std::shared_ptr<CContainerContent> MakeNode(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<ISoundInstance> CreateNode(const std::string& name, const TRootLink<IRootServices>& root) {
+std::shared_ptr<CContainerContent> CreateNode(const std::string& name, const TRootLink<IRootServices>& root) {
     std::shared_ptr<CContainerContent> node = MakeNode(name);
     if (node) node->SetRootServices(root);
     return node;
@@ -216,6 +217,11 @@ bool CSample::Load(const IXMLNode& element) {
         if (!file->Load(*child)) return false;
         file->SetDepth(uint16_t(m_Depth + 1));
         file->SetId(m_Id);
+        // The sample's times, its own or inherited (its parent set them
+        // before this load), override the file's unless the file gives them.
+        file->SetFadeInTime(m_FadeInTime);
+        file->SetFadeOutTime(m_FadeOutTime);
+        file->SetForcedEndTime(m_ForcedEndTime);
         m_SampleFiles.push_back(file);
     }
     return true;
@@ -399,6 +405,16 @@ std::shared_ptr<ISoundInstance> CSoundContainer::Clone(bool withData) const {
 }
 
 bool CSoundContainer::Load(const IXMLNode& element) {
+    if (m_LoadScope) return LoadTree(element);
+    SSoundLoadScope scope{GetScriptName()};
+    m_LoadScope = &scope;
+    const bool loaded = LoadTree(element);
+    m_LoadScope = nullptr;
+    if (loaded) PushSettingsDown();
+    return loaded;
+}
+
+bool CSoundContainer::LoadTree(const IXMLNode& element) {
     LoadCommon(element);
     const float delay = ReadSoundFloat(element, "Delay", 0.0f);
     m_DelayMin = ReadSoundFloat(element, "DelayMin", delay);
@@ -407,24 +423,36 @@ bool CSoundContainer::Load(const IXMLNode& element) {
     m_WaitAfterMin = ReadSoundFloat(element, "WaitAfterMin", wait);
     m_WaitAfterMax = std::max(m_WaitAfterMin, ReadSoundFloat(element, "WaitAfterMax", wait));
     m_Children.clear();
+    // The script's outermost node is level 1, at depth 0.
+    const uint32_t childLevel = uint32_t(m_Depth) + 2;
     for (int i = 0; i < element.GetChildCount(); ++i) {
         std::shared_ptr<IXMLNode> childElement = element.GetChild(i);
         if (!childElement) continue;
         const std::string name = childElement->GetName() ? childElement->GetName() : "";
-        std::shared_ptr<ISoundInstance> child = CreateNode(name, m_RootServices);
+        std::shared_ptr<CContainerContent> child = CreateNode(name, m_RootServices);
         if (!child) {
             Work(true, SoundFormat("Unknown container type '%s' found during load of sound script", name.c_str()));
             continue;
         }
+        // Every level costs the load, and later each play and update, a few
+        // frames of the stack.
+        if (!IsNestingAllowed(childLevel)) {
+            LogNestingTooDeep(__FILE__, __LINE__, "zk::CSoundContainer::Load",
+                              m_LoadScope ? m_LoadScope->source : GetScriptName(), "sound containers",
+                              "the sound is not loaded");
+            return false;
+        }
         child->SetDepth(uint16_t(m_Depth + 1));
         child->SetId(m_Id);
-        if (!child->Load(*childElement)) return false;
-        m_Children.push_back(child);
         child->SetFadeInTime(m_FadeInTime);
         child->SetFadeOutTime(m_FadeOutTime);
         child->SetForcedEndTime(m_ForcedEndTime);
+        child->SetLoadScope(m_LoadScope);
+        const bool loaded = child->Load(*childElement);
+        child->SetLoadScope(nullptr);
+        if (!loaded) return false;
+        m_Children.push_back(child);
     }
-    PushSettingsDown();
     return true;
 }
 

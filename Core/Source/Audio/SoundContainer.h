@@ -59,6 +59,12 @@ public:
     virtual void SetDepth(uint16_t depth) = 0;
 };
 
+// What one load of a script shares down its tree while it runs: the
+// script's name for the messages about it.
+struct SSoundLoadScope {
+    std::string source;
+};
+
 class CContainerContent : public ISoundInstance {
 public:
     void Play() override {}
@@ -88,6 +94,11 @@ public:
     // The root's services the tree's sample files use; the sound manager
     // hands in its own, every node hands it on to what it makes.
     void SetRootServices(TRootLink<IRootServices> root) { m_RootServices = std::move(root); }
+    // The load this node is read in; a container hands its own to each child
+    // it reads, and nothing else keeps it.
+    void SetLoadScope(SSoundLoadScope* scope) { m_LoadScope = scope; }
+    // The name a script's messages give it.
+    virtual std::string GetScriptName() const { return "sound script"; }
 
 protected:
     // Reads the attributes every node has.
@@ -114,6 +125,7 @@ protected:
     uint16_t m_Depth = 0;
     int16_t m_Id = -1;
     TRootLink<IRootServices> m_RootServices;
+    SSoundLoadScope* m_LoadScope = nullptr;
 };
 
 class CSample : public CContainerContent {
@@ -200,6 +212,11 @@ public:
 protected:
     // A node of the same class with this one's settings and cloned children.
     virtual std::shared_ptr<CSoundContainer> MakeEmpty() const;
+    // Reads the container's settings and children. Each child gets the
+    // times it inherits before it is read, so it hands them on while it reads
+    // its own children and no subtree is walked twice; the volume, pan and
+    // pitch go down once, from the node the load started at.
+    bool LoadTree(const IXMLNode& element);
     void CopyContainerFrom(const CSoundContainer& source, bool withData);
     void QueuePlay();
     // Queues a wait drawn from the wait-after bounds; its length, 0 when none.

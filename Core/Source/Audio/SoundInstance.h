@@ -31,6 +31,7 @@ public:
     virtual bool IsForceEnded() const { return m_ForceEnded; }
     virtual const std::string& GetName() const { return m_Name; }
     virtual void SetName(const std::string& name) { m_Name = name; }
+    std::string GetScriptName() const override { return m_Name.empty() ? "sound script" : m_Name; }
     virtual int GetInstanceCount() const { return *m_LiveCount; }
     virtual void SetVoiceover(bool on) { m_Voiceover = on; }
     virtual bool IsVoiceover() const { return m_Voiceover; }

@@ -363,12 +363,13 @@ SoundInstancePtr CSoundManager::DoLoadSound(const std::shared_ptr<IStreamReader>
     }
     auto sound = std::make_shared<CSoundInstance>();
     sound->SetRootServices(m_Root);
+    // Named first: the load's messages give the script's name.
+    sound->SetName(name);
     if (!sound->Load(*document)) {
         SOUND_ERROR("Failed to load sound %s", name.c_str());
         WriteDebugLine("E:Failed to load sound " + name);
         return nullptr;
     }
-    sound->SetName(name);
     if (m_LogPlayingSounds) SOUND_MESSAGE("Sound %s loaded", name.c_str());
     return sound;
 }

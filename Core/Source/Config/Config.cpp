@@ -3,13 +3,66 @@
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace zk {
+
+namespace {
+
+const char kConfigReadFunction[] = "zk::CConfig::ReadConfigData";
+
+// Calls visit(node, level, fullName) for every element an option file's
+// reader looks at, in document order, with an explicit stack: a file may
+// nest far deeper than the call stack bears. fullName is the element's
+// option name with its groups in front ("group.option") for OPTION
+// elements, and the prefix its children get otherwise. A nameless OPTION is
+// passed over with everything in it. visit answers false to stop the walk.
+template <typename Visit>
+bool WalkOptionTree(const IXMLNode& root, const std::string& prefix, Visit&& visit) {
+    struct SFrame {
+        const IXMLNode* node;
+        int nextChild;
+        size_t prefixLength;  // of the name its children get
+    };
+    std::string name = prefix;
+    std::vector<SFrame> open;
+    auto enter = [&](const IXMLNode& node) {
+        const size_t outer = name.size();
+        if (node.IsNamed("OPTION")) {
+            const char* own = node.GetAttribute("NAME");
+            if (!*own) return true;
+            if (!name.empty()) name += '.';
+            name += own;
+        }
+        if (!visit(node, static_cast<uint32_t>(open.size() + 1), name)) return false;
+        // An option's text ends it; a group or container goes on with its children.
+        if (node.IsNamed("OPTION") && !node.IsValueNull())
+            name.resize(outer);
+        else
+            open.push_back({&node, 0, outer});
+        return true;
+    };
+    if (!enter(root)) return false;
+    while (!open.empty()) {
+        SFrame& top = open.back();
+        if (top.nextChild >= top.node->GetChildCount()) {
+            name.resize(top.prefixLength);
+            open.pop_back();
+            continue;
+        }
+        const IXMLNode* child = top.node->GetChildAt(top.nextChild++);
+        if (child && !enter(*child)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 CConfig::CConfig(const char* baseName) {
     const std::string path = (baseName ? std::string(baseName) : GetExecutableName(false)) + ".morl";
@@ -20,27 +73,51 @@ CConfig::CConfig(const char* baseName) {
         root = LoadXMLNode(reader, 0, EXMLText::RAW);
     }
     if (!root) root = CreateXMLNode();
+    m_SourceName = path;
     if (root) ReadConfigData(*root, "");
 }
 
-void CConfig::ReadConfigData(const IXMLNode& node, const std::string& prefix) {
-    if (node.IsNamed("OPTION")) {
-        const std::string name = node.GetAttribute("NAME");
-        if (name.empty()) return;
-        const std::string key = prefix.empty() ? name : prefix + "." + name;
-        if (!node.IsValueNull()) {
-            LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 3, "Loading option: %s = %s", name.c_str(),
-                       node.GetValue());
-            m_Options.emplace(key, node.GetValue());
-            return;
-        }
-        LogMessage(__FILE__, __LINE__, "zk::CConfig::ReadConfigData", 0, "Loading option group: %s", name.c_str());
-        for (int i = 0; i < node.GetChildCount(); ++i)
-            if (const IXMLNode* child = node.GetChildAt(i)) ReadConfigData(*child, key);
-        return;
+bool CConfig::CheckConfigData(const IXMLNode& node, const std::string& prefix) const {
+    const std::string& source = m_SourceName.empty() ? std::string("option data") : m_SourceName;
+    // Depth is what the file is refused for when it breaks both limits: deep
+    // groups make long names long before they reach the nesting limit.
+    std::string longName;
+    const bool withinDepth =
+        WalkOptionTree(node, prefix, [&](const IXMLNode& element, uint32_t level, const std::string& name) {
+            if (!IsNestingAllowed(level)) return false;
+            if (longName.empty() && element.IsNamed("OPTION") && name.size() > kMaxOptionNameLength)
+                longName = name.substr(0, 40);
+            return true;
+        });
+    if (!withinDepth) {
+        LogNestingTooDeep(__FILE__, __LINE__, kConfigReadFunction, source, "option groups",
+                          "no option of the file is read");
+        return false;
     }
-    for (int i = 0; i < node.GetChildCount(); ++i)
-        if (const IXMLNode* child = node.GetChildAt(i)) ReadConfigData(*child, prefix);
+    if (!longName.empty()) {
+        LogError(__FILE__, __LINE__, kConfigReadFunction, 0,
+                 "%s: option name \"%s...\" longer than %zu characters - no option of the file is read", source.c_str(),
+                 longName.c_str(), kMaxOptionNameLength);
+        return false;
+    }
+    return true;
+}
+
+void CConfig::ReadConfigData(const IXMLNode& node, const std::string& prefix) {
+    // The whole file or nothing: a file refused halfway would leave some of
+    // its options set and others at their defaults.
+    if (!CheckConfigData(node, prefix)) return;
+    WalkOptionTree(node, prefix, [&](const IXMLNode& element, uint32_t, const std::string& name) {
+        if (!element.IsNamed("OPTION")) return true;
+        const char* own = element.GetAttribute("NAME");
+        if (!element.IsValueNull()) {
+            LogMessage(__FILE__, __LINE__, kConfigReadFunction, 3, "Loading option: %s = %s", own, element.GetValue());
+            m_Options.emplace(name, element.GetValue());
+        } else {
+            LogMessage(__FILE__, __LINE__, kConfigReadFunction, 0, "Loading option group: %s", own);
+        }
+        return true;
+    });
 }
 
 const std::string* CConfig::Find(const std::string& name) const {

@@ -7,6 +7,11 @@
 // "NAME" attribute; an OPTION with text is an option, one without text is a
 // group whose name prefixes its children's names with "group.". Every other
 // element is a plain container. The first occurrence of a name wins.
+//
+// A file is read whole or not at all: one that nests elements deeper than
+// the input nesting limit (ZarnelKernel/Source/Utilities/InputNesting.h) or
+// gives an option a full name longer than kMaxOptionNameLength gives no
+// option (logged with the file and the limit).
 
 #include <map>
 #include <memory>
@@ -70,15 +75,27 @@ public:
     int GetDefaultWidth() override;
     int GetDefaultHeight() override;
 
+    // Full option names ("group.option") are at most this long: every
+    // option of a file keeps its groups' names, so a longer bound would let
+    // a small file of deep groups fill the memory.
+    static constexpr size_t kMaxOptionNameLength = 256;
+
     // Adds the options under node (see the file format above); names under a
-    // group get prefix + "." in front.
+    // group get prefix + "." in front. Memory and time grow with the size of
+    // the tree, whatever its depth.
     void ReadConfigData(const IXMLNode& node, const std::string& prefix);
 
 private:
+    // Whether the tree stays within the nesting and name limits (logged
+    // when not).
+    bool CheckConfigData(const IXMLNode& node, const std::string& prefix) const;
+
     // The stored value when present (non-empty), else null.
     const std::string* Find(const std::string& name) const;
 
     std::map<std::string, std::string> m_Options;
+    // The option file, for the messages about it.
+    std::string m_SourceName;
     // One store per process; the cache lives with it so a replaced store
     // never answers a stale flag.
     bool m_WidescreenUnread = true;

@@ -8,6 +8,7 @@
 #include "Core/Source/FileSystem/PackageFileStream.h"
 #include "Core/Source/FileSystem/PackageLoader.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
+#include "ZarnelKernel/Source/File/Generic/ReplacingFile.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Platform/FrontEnds.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
@@ -27,9 +28,18 @@ std::string LexicallyNormal(const std::string& path) {
     return normal;
 }
 
-std::shared_ptr<IStreamWriter> OpenWriter(const std::string& path, bool append) {
-    return ZK_NS::StreamWriter::CreateForFile(path, append ? ZK_NS::FileModeAppend : ZK_NS::FileModeWrite,
-                                              ZK_NS::FileLocationExecutable, ZK_NS::FileBufferingAuto);
+// Names written here come from data and tools: the file goes below its
+// trusted folder without following a link, through a temporary file that
+// replaces it when the writer closes (ReplacingFile.h); an appended file is
+// opened in place with the same checks. Missing folders below the trusted
+// one are made on the way.
+std::shared_ptr<IStreamWriter> OpenWriter(const std::string& base, const std::string& name, bool append) {
+    ZK_NS::ReplaceOptions options;
+    options.createFolders = true;
+    std::shared_ptr<IStream> stream = append
+                                          ? ZK_NS::OpenAppending(base, name, options)
+                                          : std::shared_ptr<IStream>(ZK_NS::ReplacingFile::Create(base, name, options));
+    return stream ? ZK_NS::StreamWriter::Create(stream, true) : nullptr;
 }
 
 std::shared_ptr<IStreamReader> OpenReader(const std::string& path) {
@@ -160,8 +170,7 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamOutsideRootDirs(const std
         return nullptr;
     }
     if ((flags & NoOverwrite) && IsFileOnDisk(target)) return nullptr;
-    CreateDirectory(folder);
-    return OpenWriter(target, flags & Append);
+    return OpenWriter(folder, name, flags & Append);
 }
 
 std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamInsideRootDirs(const std::string& name,
@@ -199,18 +208,19 @@ std::shared_ptr<IStreamWriter> CFileSystem::WriteStreamInsideRootDirs(const std:
         } else if (target != entry->path) {
             ZK_NS::DeleteFile(entry->path);
             m_FileMap.Remove(entry);
-            CreateDirectory(folder);
         }
-    } else {
-        if (folder.empty()) {
-            LogError(__FILE__, __LINE__, function, 1,
-                     "Path is empty. Writable stream for \"%s\" cannot be created. Don't know where to save file.",
-                     name.c_str());
-            return nullptr;
-        }
-        CreateDirectory(folder);
+    } else if (folder.empty()) {
+        LogError(__FILE__, __LINE__, function, 1,
+                 "Path is empty. Writable stream for \"%s\" cannot be created. Don't know where to save file.",
+                 name.c_str());
+        return nullptr;
     }
-    std::shared_ptr<IStreamWriter> writer = OpenWriter(target, flags & Append);
+    // Trusted is the search folder the file lies in: every folder below it
+    // is checked on the way.
+    std::string base;
+    std::string below;
+    SplitAtSearchDirectory(target, base, below);
+    std::shared_ptr<IStreamWriter> writer = OpenWriter(base, below, flags & Append);
     if (writer && !m_FileMap.Find(CFileMap::NamePart(target))) m_FileMap.Add(target, 0, nullptr, 0);
     return writer;
 }
@@ -302,13 +312,22 @@ bool CFileSystem::DoCopyFile(const std::string& name, const std::string& targetP
                  name.c_str());
         return false;
     }
-    std::shared_ptr<IStreamWriter> writer = OpenWriter(targetPath, false);
-    if (!writer) {
+    ZK_NS::ReplaceOptions options;
+    options.what = "copy";
+    std::string base;
+    std::string below;
+    SplitAtSearchDirectory(targetPath, base, below);
+    std::shared_ptr<ZK_NS::ReplacingFile> file = ZK_NS::ReplacingFile::Create(base, below, options);
+    if (!file) {
         LogError(__FILE__, __LINE__, "zk::CFileSystem::DoCopyFile", 1,
                  "Copied failed! Can't create destination file: %s", targetPath.c_str());
         return false;
     }
-    return reader->GetStream()->CopyTo(writer->GetStream());
+    if (!reader->GetStream()->CopyTo(file)) {
+        file->Abandon();
+        return false;
+    }
+    return file->Commit();
 }
 
 bool CFileSystem::CopyFileToDesktop(const std::string& name, const std::string& targetName) {
@@ -343,6 +362,20 @@ bool CFileSystem::MovePackage(const std::string& source, const std::string& targ
 void CFileSystem::SetAutoRefresh(bool on) { m_AutoRefresh = on; }
 
 bool CFileSystem::IsLowResources() { return m_LowResources; }
+
+void CFileSystem::SplitAtSearchDirectory(const std::string& path, std::string& base, std::string& below) const {
+    const std::string normal = LexicallyNormal(path);
+    size_t longest = 0;
+    for (const std::string& folder : m_SearchDirectories) {
+        if (folder.size() <= longest || folder.size() >= normal.size() || normal[folder.size()] != '/' ||
+            !EqualsNoCaseAscii(folder, normal.substr(0, folder.size())))
+            continue;
+        longest = folder.size();
+        base = normal.substr(0, folder.size());
+        below = normal.substr(folder.size() + 1);
+    }
+    if (longest == 0) ZK_NS::SplitFolderAndName(path, base, below);
+}
 
 bool CFileSystem::IsInSearchDirectories(const std::string& given) {
     const std::string path = LexicallyNormal(given);

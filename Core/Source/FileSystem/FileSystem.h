@@ -111,6 +111,9 @@ private:
     std::shared_ptr<IStreamWriter> WriteStreamInsideRootDirs(const std::string& name, const std::string& folder,
                                                              std::string target, uint32_t flags);
     bool DoCopyFile(const std::string& name, const std::string& targetPath);
+    // The search folder the path lies in and the rest below it (the longest
+    // such folder); the path's own folder and name when it lies in none.
+    void SplitAtSearchDirectory(const std::string& path, std::string& base, std::string& below) const;
 
     // Mounting.
     void LoadRootPaths();

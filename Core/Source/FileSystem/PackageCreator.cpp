@@ -3,6 +3,7 @@
 #include "Core/Source/FileSystem/FileMap.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
+#include "ZarnelKernel/Source/File/Generic/ReplacingFile.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Platform/FrontEnds.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
@@ -24,9 +25,14 @@ constexpr uint32_t kScrambleChunk = 262144;
 CPackageCreator::CPackageCreator(const std::string& name, const std::string& folder, bool encrypt, bool hash)
     : m_Encrypt(encrypt), m_Hash(hash) {
     m_TargetPath = folder + name + kPackageExtension;
-    m_TemporaryPath = m_TargetPath + ".part";
-    m_Package = ZK_NS::FileStream::Create(m_TemporaryPath, ZK_NS::FileModeWrite, ZK_NS::FileLocationExecutable,
-                                          ZK_NS::FileBufferingAuto);
+    // Save names come from the players' profiles: the package is written
+    // below its folder without following a link (ReplacingFile.h).
+    ZK_NS::ReplaceOptions options;
+    options.what = "package";
+    options.temporarySuffix = ".part";
+    m_File = folder.empty() ? ZK_NS::ReplacingFile::Create(m_TargetPath, options)
+                            : ZK_NS::ReplacingFile::Create(folder, name + kPackageExtension, options);
+    m_Package = m_File;
     if (!m_Package) return;
     if (m_Hash) m_Digest.Randomize();
     WriteHeader();
@@ -35,10 +41,10 @@ CPackageCreator::CPackageCreator(const std::string& name, const std::string& fol
 CPackageCreator::~CPackageCreator() { DropTemporary(); }
 
 void CPackageCreator::DropTemporary() {
-    if (!m_Package) return;
-    m_Package->Close();
+    if (!m_File) return;
+    m_File->Abandon();
+    m_File.reset();
     m_Package.reset();
-    ZK_NS::DeleteFile(m_TemporaryPath);
 }
 
 bool CPackageCreator::WriteHeader() {
@@ -122,15 +128,13 @@ bool CPackageCreator::SavePackage() {
         static_cast<uint8_t>(digest >> 24), static_cast<uint8_t>(start),       static_cast<uint8_t>(start >> 8),
         static_cast<uint8_t>(start >> 16),  static_cast<uint8_t>(start >> 24)};
     const bool written = m_Package->Write(trailer, kPackageTrailerSize) == kPackageTrailerSize;
-    m_Package->Close();
-    m_Package.reset();
     // Only a complete package replaces the previous one.
-    const std::string from = ZK_NS::ResolvePath(m_TemporaryPath);
-    const std::string to = ZK_NS::ResolvePath(m_TargetPath);
-    if (!written || from.empty() || to.empty() || !ZK_NS::RenameFile(ZK_NS::Utf8ToWide(from), ZK_NS::Utf8ToWide(to))) {
+    std::shared_ptr<ZK_NS::ReplacingFile> file = std::move(m_File);
+    m_Package.reset();
+    if (!written) file->Abandon();
+    if (!written || !file->Commit()) {
         LogError(__FILE__, __LINE__, "zk::CPackageCreator::SavePackage", 0, "Package %s could not be written",
                  m_TargetPath.c_str());
-        ZK_NS::DeleteFile(m_TemporaryPath);
         return false;
     }
     return true;

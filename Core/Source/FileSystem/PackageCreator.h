@@ -11,6 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace ZK_NS {
+class ReplacingFile;
+}  // namespace ZK_NS
+
 namespace zk {
 
 class CPackageCreator : public IPackageFactory {
@@ -35,11 +39,12 @@ private:
     void DropTemporary();
 
     CPackageHash m_Digest;
+    std::shared_ptr<ZK_NS::ReplacingFile> m_File;
+    // The same file, as the stream the writes go to.
     std::shared_ptr<IStream> m_Package;
     bool m_Encrypt = false;
     bool m_Hash = false;
     std::string m_TargetPath;
-    std::string m_TemporaryPath;
 };
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
+#include "ZarnelKernel/Source/File/Generic/ReplacingFile.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -41,37 +42,26 @@ std::shared_ptr<IStream> OpenForReading(const std::string& path) {
 
 bool Exists(const std::string& path) { return FileExists(path, FileLocationExecutable); }
 
+bool WriteReplacing(const std::string& folder, const std::string& name, const std::shared_ptr<IStream>& content) {
+    ReplaceOptions options;
+    options.what = "hierarchy file";
+    options.temporarySuffix = kTemporarySuffix;
+    std::shared_ptr<ReplacingFile> file = content ? ReplacingFile::Create(folder, name, options) : nullptr;
+    if (!file) return false;
+    if (!CopyAll(*content, *file)) {
+        LogError(kHierarchyFileSource, __LINE__, "zk::HierarchyFile::WriteReplacing", 0,
+                 "Can't write hierarchy file %s", file->GetTemporaryPath().c_str());
+        file->Abandon();
+        return false;
+    }
+    return file->Commit();
+}
+
 bool WriteReplacing(const std::string& path, const std::shared_ptr<IStream>& content) {
-    const char* function = "zk::HierarchyFile::WriteReplacing";
-    const std::string realTarget = ResolvePath(path);
-    if (realTarget.empty() || !content) {
-        LogError(kHierarchyFileSource, __LINE__, function, 0, "Can't write hierarchy file %s", path.c_str());
-        return false;
-    }
-    const std::string realTemporary = realTarget + kTemporarySuffix;
-    bool created = false;
-    bool written = false;
-    {
-        std::shared_ptr<IStream> file =
-            FileStream::OpenWrite(realTemporary, FileLocationExecutable, FileBufferingBuffered);
-        if (file) {
-            created = true;
-            written = CopyAll(*content, *file);
-            file->Close();
-        }
-    }
-    if (!written) {
-        LogError(kHierarchyFileSource, __LINE__, function, 0, "Can't write hierarchy file %s", realTemporary.c_str());
-        // Only a file this save made is removed.
-        if (created) std::remove(realTemporary.c_str());
-        return false;
-    }
-    if (!RenameFile(Utf8ToWide(realTemporary), Utf8ToWide(realTarget))) {
-        LogError(kHierarchyFileSource, __LINE__, function, 0, "Can't replace hierarchy file %s", realTarget.c_str());
-        std::remove(realTemporary.c_str());
-        return false;
-    }
-    return true;
+    std::string folder;
+    std::string name;
+    SplitFolderAndName(path, folder, name);
+    return WriteReplacing(folder, name, content);
 }
 
 }  // namespace HierarchyFile

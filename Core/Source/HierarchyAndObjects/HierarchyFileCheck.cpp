@@ -5,6 +5,8 @@
 #include "Core/Source/RTTI/Serialization/GameLoader.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <cstring>
 
@@ -14,6 +16,9 @@ namespace {
 
 // The smallest chunk: a header byte and a two-byte size.
 constexpr uint32_t kCheckMinChunkBytes = 3;
+// The hierarchy chunk, an object's chunk and its field chunk stay open above
+// each object's children in the chunk stream's stack.
+constexpr uint32_t kChunksAboveChildren = 3;
 
 // A read-only view of the same bytes, so the caller's position stays.
 std::shared_ptr<IStream> ViewOf(const std::shared_ptr<IStream>& data, uint32_t from) {
@@ -50,12 +55,12 @@ public:
     }
 
 private:
-    EResult Fail(const char* what) {
-        m_Problem = what;
+    EResult Fail(std::string what) {
+        m_Problem = std::move(what);
         return EResult::kDamaged;
     }
-    bool Damaged(const char* what) {
-        Fail(what);
+    bool Damaged(std::string what) {
+        Fail(std::move(what));
         return false;
     }
     // Reads of the record's own values must stay inside the chunk.
@@ -85,7 +90,10 @@ private:
             if (!m_Loader.ReadVarUInt(children) || !InsideChunk(start, left)) return Damaged("child count cut short");
             if (children > m_Loader.GetBytesLeftInChunk() / kCheckMinChunkBytes)
                 return Damaged("child count larger than the data");
-            if (children > 0 && depth + 3 > kMaxOpenChunks) return Damaged("objects nested too deep");
+            if (children > 0 && !IsNestingAllowed(depth + 1)) return Damaged(NestingTooDeepText("objects"));
+            if (children > 0 && depth + kChunksAboveChildren > kMaxOpenChunks)
+                return Damaged(StringFormat("objects nested deeper than the chunk stream's %u levels",
+                                            kMaxOpenChunks - kChunksAboveChildren + 1));
             for (uint32_t i = 0; i < children; ++i)
                 if (!Object(depth + 1)) return false;
         }
@@ -127,8 +135,8 @@ public:
     }
 
 private:
-    bool Fail(const char* what) {
-        m_Problem = what;
+    bool Fail(std::string what) {
+        m_Problem = std::move(what);
         return false;
     }
     uint32_t Position() const {
@@ -179,7 +187,7 @@ private:
             uint32_t children = 0;
             if (!Dword(end, children)) return false;
             if (children > Left(end) / HierarchyPlain::kHeaderBytes) return Fail("child count larger than the data");
-            if (children > 0 && depth >= HierarchyPlain::kMaxDepth) return Fail("objects nested too deep");
+            if (children > 0 && !IsNestingAllowed(depth + 1)) return Fail(NestingTooDeepText("objects"));
             for (uint32_t i = 0; i < children; ++i)
                 if (!Object(end, depth + 1)) return false;
         }

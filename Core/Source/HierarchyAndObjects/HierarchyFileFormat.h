@@ -1,7 +1,10 @@
 #pragma once
 // Names and numbers of the three forms a hierarchy is stored in: the XML map
 // file, its compressed binary twin (chunks of the object chunk stream), and
-// the plain stream used for copies of object trees.
+// the plain stream used for copies of object trees. Objects nest in each
+// form at most as deep as the input nesting limit allows
+// (ZarnelKernel/Source/Utilities/InputNesting.h); the object chunk stream
+// caps them near 100 levels by itself.
 
 #include <cstdint>
 
@@ -17,8 +20,6 @@ inline constexpr char kHidden[] = "HIDDEN";
 inline constexpr char kName[] = "NAME";
 inline constexpr char kEditorOnly[] = "EDITORONLY";
 inline constexpr char kMapExtension[] = ".morlmap";
-// Deeper trees are refused: every level costs a stack frame of the loader.
-inline constexpr uint32_t kMaxDepth = 256;
 }  // namespace HierarchyXml
 
 namespace HierarchyBinary {
@@ -39,9 +40,6 @@ inline constexpr uint32_t kHeaderBytes = 6;  // type, version, 32-bit size
 inline constexpr uint32_t kGuidRecordBytes = 20;
 // A stored tree's top-object count: the count of a list, 1 for one tree.
 inline constexpr uint32_t kRootMarker = 1;
-// The object chunk stream caps nesting near 100; plain records allow more,
-// but a bounded depth keeps recursion off the stack's limit.
-inline constexpr uint32_t kMaxDepth = 256;
 }  // namespace HierarchyPlain
 
 }  // namespace zk

@@ -18,6 +18,7 @@
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cstring>
@@ -218,7 +219,9 @@ HierarchyObjectPtr CHierarchyLoader::DoLoadFromStream(IStreamReader& reader, con
     // Children are counted in this record's size already.
     uint32_t childBytes = 0;
     for (uint32_t i = 0; i < children && Position(reader) + HierarchyPlain::kHeaderBytes <= end; ++i) {
-        if (depth + 1 >= HierarchyPlain::kMaxDepth) break;
+        // The check before the load refuses deeper trees; this keeps a tree
+        // handed in some other way off the stack's limit as well.
+        if (!IsNestingAllowed(depth + 2)) break;
         DoLoadFromStream(reader, object, replacer, childBytes, false, depth + 1, context);
     }
     return object;

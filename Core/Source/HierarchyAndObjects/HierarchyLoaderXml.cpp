@@ -13,6 +13,7 @@
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cstring>
@@ -151,19 +152,24 @@ HierarchyObjectPtr CHierarchyLoader::DoLoadNode(const std::shared_ptr<IXMLNode>&
     }
     if (std::shared_ptr<IXMLNode> schema = node->FindChild(HierarchyXml::kSchema, 0))
         static_cast<CRttiClass&>(*created).Load(schema, *context);
+    // Top objects are level 1 at depth 0. Every level costs a stack frame of
+    // this loader and of the walks over the tree it builds.
     bool tooDeep = false;
     for (int i = 0; i < node->GetChildCount(); ++i) {
         std::shared_ptr<IXMLNode> child = node->GetChild(i);
         if (!child->IsNamed(HierarchyXml::kObject)) continue;
-        if (depth + 1 >= HierarchyXml::kMaxDepth) {
+        if (!IsNestingAllowed(depth + 2)) {
             tooDeep = true;
             continue;
         }
         DoLoadNode(child, object, replacer, depth + 1, context);
     }
-    if (tooDeep)
-        LogError(kHierarchyLoadXmlSource, __LINE__, function, 0,
-                 "Children of %s lie deeper than %u levels - not loaded", name.c_str(), HierarchyXml::kMaxDepth);
+    if (tooDeep) {
+        const std::string outcome = "the children of " + name + " are not loaded";
+        LogNestingTooDeep(kHierarchyLoadXmlSource, __LINE__, function,
+                          m_Hierarchy.GetName().empty() ? std::string("hierarchy") : m_Hierarchy.GetName(), "objects",
+                          outcome.c_str());
+    }
     return object;
 }
 

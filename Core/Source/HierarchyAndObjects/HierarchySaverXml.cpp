@@ -76,7 +76,9 @@ bool CHierarchySaver::Save(const std::string& path, const std::string& rootDir, 
     std::shared_ptr<IXMLNode> node = CreateXMLNode();
     std::shared_ptr<IStream> content = MemoryStream::Create(target.c_str());
     if (!m_Hierarchy.SaveObjectToNode(node, object, recursive) ||
-        !node->SaveToStream(StreamWriter::Create(content, false)) || !HierarchyFile::WriteReplacing(target, content)) {
+        !node->SaveToStream(StreamWriter::Create(content, false)) ||
+        !(rootDir.empty() ? HierarchyFile::WriteReplacing(target, content)
+                          : HierarchyFile::WriteReplacing(rootDir, path, content))) {
         LogError(kHierarchySaveXmlSource, __LINE__, "zk::CHierarchy::Save", 0,
                  "Failed to save hierarchy: %s, in path: %s", path.c_str(), rootDir.c_str());
         return false;

@@ -6,6 +6,7 @@
 #include "Core/Source/JSON/PicoJson.h"
 #include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/File/Generic/FileStream.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
@@ -25,6 +26,77 @@ picojson::value NormaliseObject(const picojson::object& source) {
     for (const auto& [key, value] : source) result[ToLower(key)] = picojson::value(value.to_str());
     return picojson::value(result);
 }
+
+// picojson's parse context bounded by the input nesting limit. picojson's
+// own counts arrays only (objects nest without end and run the stack out)
+// and does not say why it stopped; this one counts both and remembers when
+// the limit stopped it.
+class CJsonNestingContext {
+public:
+    CJsonNestingContext(picojson::value* out, size_t levelsLeft, bool& tooDeep)
+        : m_Out(out), m_LevelsLeft(levelsLeft), m_TooDeep(tooDeep) {}
+    CJsonNestingContext(const CJsonNestingContext&) = delete;
+    CJsonNestingContext& operator=(const CJsonNestingContext&) = delete;
+
+    bool set_null() {
+        *m_Out = picojson::value();
+        return true;
+    }
+    bool set_bool(bool b) {
+        *m_Out = picojson::value(b);
+        return true;
+    }
+#ifdef PICOJSON_USE_INT64
+    bool set_int64(int64_t i) {
+        *m_Out = picojson::value(i);
+        return true;
+    }
+#endif
+    bool set_number(double f) {
+        *m_Out = picojson::value(f);
+        return true;
+    }
+    template <typename Iter>
+    bool parse_string(picojson::input<Iter>& in) {
+        *m_Out = picojson::value(picojson::string_type, false);
+        return picojson::_parse_string(m_Out->get<std::string>(), in);
+    }
+    bool parse_array_start() { return Enter(picojson::value(picojson::array_type, false)); }
+    template <typename Iter>
+    bool parse_array_item(picojson::input<Iter>& in, size_t) {
+        picojson::array& items = m_Out->get<picojson::array>();
+        items.push_back(picojson::value());
+        CJsonNestingContext inner(&items.back(), m_LevelsLeft, m_TooDeep);
+        return picojson::_parse(inner, in);
+    }
+    bool parse_array_stop(size_t) { return Leave(); }
+    bool parse_object_start() { return Enter(picojson::value(picojson::object_type, false)); }
+    template <typename Iter>
+    bool parse_object_item(picojson::input<Iter>& in, const std::string& key) {
+        CJsonNestingContext inner(&m_Out->get<picojson::object>()[key], m_LevelsLeft, m_TooDeep);
+        return picojson::_parse(inner, in);
+    }
+    bool parse_object_stop() { return Leave(); }
+
+private:
+    bool Enter(picojson::value container) {
+        if (m_LevelsLeft == 0) {
+            m_TooDeep = true;
+            return false;
+        }
+        --m_LevelsLeft;
+        *m_Out = std::move(container);
+        return true;
+    }
+    bool Leave() {
+        ++m_LevelsLeft;
+        return true;
+    }
+
+    picojson::value* m_Out;
+    size_t m_LevelsLeft;
+    bool& m_TooDeep;
+};
 
 picojson::value NormaliseTopLevel(const picojson::value& value) {
     if (value.is<picojson::array>()) {
@@ -73,7 +145,13 @@ struct CJSONManager::Impl {
     bool Merge(const std::string& text, std::string& reason) {
         picojson::value root;
         std::string error;
-        picojson::parse(root, text.begin(), text.end(), &error);
+        bool tooDeep = false;
+        CJsonNestingContext context(&root, GetInputNestingLimit(), tooDeep);
+        picojson::_parse(context, text.begin(), text.end(), &error);
+        if (tooDeep) {
+            reason = NestingTooDeepText("values");
+            return false;
+        }
         if (!error.empty()) {
             reason = error;
             return false;

@@ -2,16 +2,12 @@
 
 #include "Core/Source/XMLParser/XMLFactory.h"
 #include "ZarnelKernel/Source/File/Generic/File.h"
+#include "ZarnelKernel/Source/File/Generic/ReplacingFile.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,34 +22,19 @@ namespace {
 // Distinct from the save packages' own temporary names (they share the folder).
 const char kTemporarySuffix[] = ".profile-saving";
 const char kCommitName[] = "ProfilesCommit.lst";
+const char kCommitTemporarySuffix[] = ".tmp";
 const char kCommitTemporary[] = "ProfilesCommit.lst.tmp";
 
 std::string Real(const std::string& path) { return ResolvePath(path); }
 
-bool RenameReal(const std::string& from, const std::string& to) { return RenameFile(Utf8ToWide(from), Utf8ToWide(to)); }
-
-// Writes a temporary file. Whatever has the name already (a leftover of a
-// crash, or a link planted there) is removed, not followed, and the file is
-// created exclusively without following links: a link that appears in
-// between makes the write fail instead of writing through it.
-bool WriteReal(const std::string& realPath, const std::string& bytes) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(realPath).parent_path(), ignored);
-    if (::unlink(realPath.c_str()) != 0 && errno != ENOENT) return false;
-    const int descriptor = ::open(realPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                  S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
-    if (descriptor < 0) return false;
-    std::FILE* file = ::fdopen(descriptor, "wb");
-    if (!file) {
-        ::close(descriptor);
-        std::remove(realPath.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) return true;
-    std::remove(realPath.c_str());
-    return false;
+// Profile files and their temporaries: created exclusively without
+// following links, with their folders made when missing.
+ReplaceOptions ProfileWriteOptions(const char* what = "profile file") {
+    ReplaceOptions options;
+    options.what = what;
+    options.temporarySuffix = kTemporarySuffix;
+    options.createFolders = true;
+    return options;
 }
 
 // Carries out a commit record: every staged file replaces its target, then
@@ -69,10 +50,9 @@ void ApplyRecord(const std::string& realFolder, const std::string& record) {
         if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "..") continue;
         const std::string target = realFolder + name;
         if (line[0] == 'W') {
-            const std::string staged = target + kTemporarySuffix;
-            if (std::filesystem::exists(staged) && !RenameReal(staged, target))
-                LogError(__FILE__, __LINE__, "zk::ProfileFiles::ApplyRecord", 0, "Can't replace profile file %s",
-                         target.c_str());
+            // A staged file already renamed by an earlier attempt is missing
+            // now; a link at either name is refused (logged).
+            ReplaceWithTemporary(realFolder, name, ProfileWriteOptions());
         } else if (line[0] == 'D') {
             std::remove(target.c_str());
         }
@@ -124,20 +104,7 @@ bool Exists(const std::string& path) {
 
 bool WriteReplacing(const std::string& path, const std::string& bytes) {
     const std::string real = Real(path);
-    if (real.empty()) return false;
-    const std::string temporary = real + kTemporarySuffix;
-    if (!WriteReal(temporary, bytes)) {
-        LogError(__FILE__, __LINE__, "zk::ProfileFiles::WriteReplacing", 0, "Can't write profile file %s",
-                 temporary.c_str());
-        return false;
-    }
-    if (!RenameReal(temporary, real)) {
-        LogError(__FILE__, __LINE__, "zk::ProfileFiles::WriteReplacing", 0, "Can't replace profile file %s",
-                 real.c_str());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return !real.empty() && zk::WriteReplacing(real, bytes.data(), bytes.size(), ProfileWriteOptions());
 }
 
 bool Remove(const std::string& path) {
@@ -156,7 +123,10 @@ CSaveTransaction::~CSaveTransaction() {
 
 bool CSaveTransaction::Stage(const std::string& name, const std::string& bytes) {
     const std::string realFolder = Real(m_Folder);
-    if (realFolder.empty() || !WriteReal(AsFolder(realFolder) + name + kTemporarySuffix, bytes)) {
+    std::shared_ptr<ReplacingFile> file =
+        realFolder.empty() ? nullptr : ReplacingFile::Create(realFolder, name, ProfileWriteOptions());
+    if (!file || file->Write(bytes.data(), static_cast<uint32_t>(bytes.size())) != bytes.size() || !file->Stage()) {
+        if (file) file->Abandon();
         LogError(__FILE__, __LINE__, "zk::ProfileFiles::CSaveTransaction::Stage", 0, "Can't write profile file %s",
                  (m_Folder + name).c_str());
         return false;
@@ -174,11 +144,11 @@ bool CSaveTransaction::Commit() {
     for (const std::string& name : m_Staged) record += "W " + name + "\n";
     for (const std::string& name : m_Deleted) record += "D " + name + "\n";
     // The record's rename is the moment the new set becomes the current one.
-    if (!WriteReal(realFolder + kCommitTemporary, record) ||
-        !RenameReal(realFolder + kCommitTemporary, realFolder + kCommitName)) {
+    ReplaceOptions recordOptions = ProfileWriteOptions("profile commit record");
+    recordOptions.temporarySuffix = kCommitTemporarySuffix;
+    if (!zk::WriteReplacing(realFolder, kCommitName, record.data(), record.size(), recordOptions)) {
         LogError(__FILE__, __LINE__, "zk::ProfileFiles::CSaveTransaction::Commit", 0,
                  "Can't commit profile files in %s", realFolder.c_str());
-        std::remove((realFolder + kCommitTemporary).c_str());
         return false;
     }
     m_Done = true;

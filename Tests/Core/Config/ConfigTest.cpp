@@ -1,10 +1,13 @@
 // The option store read from option files written into a temporary folder.
 #include "Core/Source/Config/Config.h"
 #include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/HeapPeak.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -187,6 +190,129 @@ TEST(ConfigFile, WithoutBaseNameTheExecutablesOptionFileIsRead) {
     std::string value;
     ASSERT_TRUE(config.GetString("FromExecutable", value));
     EXPECT_EQ(value, "yes");
+}
+
+// Option groups nested levels deep, each named by name, with one option at
+// the bottom and one beside the outermost group.
+std::string NestedOptionFile(int levels, const std::string& name, const char* outer = "OPTION") {
+    std::string text = "<CONFIG><OPTION NAME=\"Top\">kept</OPTION>";
+    text.reserve(text.size() + size_t(levels) * (name.size() + 40));
+    for (int i = 0; i < levels; ++i) text += std::string("<") + outer + " NAME=\"" + name + "\">";
+    text += "<OPTION NAME=\"Leaf\">bottom</OPTION>";
+    for (int i = 0; i < levels; ++i) text += std::string("</") + outer + ">";
+    return text + "</CONFIG>";
+}
+
+// The name the bottom option of NestedOptionFile gets.
+std::string NestedOptionName(int levels, const std::string& name) {
+    std::string key;
+    for (int i = 0; i < levels; ++i) key += name + ".";
+    return key + "Leaf";
+}
+
+struct SConfigRead {
+    double seconds;
+    size_t peakBytes;
+};
+
+SConfigRead ReadMeasured(const std::string& base, std::unique_ptr<zk::CConfig>& config) {
+    ZarnelTest::HeapPeakSampler peak;
+    const auto start = std::chrono::steady_clock::now();
+    config = std::make_unique<zk::CConfig>(base.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    peak.Stop();
+    return {seconds, peak.PeakGrowth()};
+}
+
+// Files that nest deeper than the input nesting limit are refused whole,
+// quickly and in little memory, whatever their depth; the levels counted
+// include the document's own element (the bottom option of 254 containers
+// lies at level 256).
+TEST(ConfigFile, FilesNestedDeeperThanTheLimitGiveNoOption) {
+    struct Case {
+        const char* label;
+        int levels;
+        std::string name;
+        const char* outer;
+        size_t maxPeakBytes;
+    };
+    const Case cases[] = {
+        {"100,000 groups (2.6 MB)", 100000, "g", "OPTION", 64u << 20},
+        {"2,000 groups of 200-character names (450 KB)", 2000, std::string(200, 'n'), "OPTION", 8u << 20},
+        {"100,000 plain containers", 100000, "c", "Box", 64u << 20},
+        {"one level too many", 255, "c", "Box", 1u << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        const std::string base = WriteOptionFile(folder, NestedOptionFile(c.levels, c.name, c.outer));
+        LogCapture log;
+        std::unique_ptr<zk::CConfig> config;
+        const SConfigRead read = ReadMeasured(base, config);
+        std::printf("[ %s ] %.3f s, peak %zu KiB\n", c.label, read.seconds, read.peakBytes >> 10);
+        std::string value;
+        EXPECT_FALSE(config->GetString("Top", value));
+        EXPECT_EQ(log.Messages('e'), std::vector<std::string>{base + ".morl: option groups nested deeper than 256 "
+                                                                     "levels - no option of the file is read"});
+        EXPECT_FALSE(log.Contains("Loading option"));
+        EXPECT_LT(read.seconds, 2.0);
+        EXPECT_LT(read.peakBytes, c.maxPeakBytes);
+        // The store still works.
+        config->SetString("After", "set");
+        EXPECT_TRUE(config->GetString("After", value));
+    }
+}
+
+// Every option keeps its groups' names, so their length is bounded: a file
+// that gives an option a longer name is refused whole as well.
+TEST(ConfigFile, OptionNamesLongerThanTheLimitGiveNoOption) {
+    TempFolder folder;
+    // 127 groups of "g": "g.g. ... g.Leaf" is 258 characters.
+    const std::string base = WriteOptionFile(folder, NestedOptionFile(127, "g"));
+    LogCapture log;
+    zk::CConfig config(base.c_str());
+    std::string value;
+    EXPECT_FALSE(config.GetString("Top", value));
+    EXPECT_EQ(log.Messages('e'),
+              std::vector<std::string>{base + ".morl: option name \"g.g.g.g.g.g.g.g.g.g.g.g.g.g.g.g.g.g.g.g....\" "
+                                              "longer than 256 characters - no option of the file is read"});
+}
+
+// Files at the limits load whole; with the nesting limit raised, 1,000 and
+// 20,000 levels load in time and memory linear in the file.
+TEST(ConfigFile, DeepFilesWithinTheLimitsLoadInLinearTime) {
+    struct Case {
+        const char* label;
+        int levels;
+        const char* name;
+        const char* outer;
+        uint32_t limit;
+    };
+    const Case cases[] = {
+        {"254 containers (the limit)", 254, "c", "Box", 0},
+        {"126 groups (a 256-character name)", 126, "g", "OPTION", 0},
+        {"1,000 containers", 1000, "c", "Box", 1002},
+        {"20,000 containers", 20000, "c", "Box", 20002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        zk::SetInputNestingLimit(c.limit);
+        TempFolder folder;
+        const std::string base = WriteOptionFile(folder, NestedOptionFile(c.levels, c.name, c.outer));
+        LogCapture log;
+        std::unique_ptr<zk::CConfig> config;
+        const SConfigRead read = ReadMeasured(base, config);
+        zk::SetInputNestingLimit(0);
+        std::printf("[ %s ] %.3f s, peak %zu KiB\n", c.label, read.seconds, read.peakBytes >> 10);
+        std::string value;
+        EXPECT_TRUE(config->GetString("Top", value));
+        const std::string leaf = std::string(c.outer) == "Box" ? "Leaf" : NestedOptionName(c.levels, c.name);
+        ASSERT_TRUE(config->GetString(leaf, value));
+        EXPECT_EQ(value, "bottom");
+        EXPECT_EQ(log.Messages('e'), std::vector<std::string>());
+        EXPECT_LT(read.seconds, 0.5);
+        EXPECT_LT(read.peakBytes, size_t(16) << 20);
+    }
 }
 
 TEST(ConfigParse, ParseFloatOrTakesOnlyWholeNumbers) {

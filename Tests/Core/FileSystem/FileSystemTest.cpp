@@ -205,6 +205,64 @@ TEST(LooseFolders, WritesCannotLeaveTheSearchFoldersThroughDotDot) {
     EXPECT_TRUE(std::filesystem::exists(game + "/saves/inner.txt"));
 }
 
+// Names written into the search folders come from data and tools: a
+// symbolic link at a folder below a search folder, at the file or at its
+// temporary name refuses the write (logged) and nothing outside is written.
+// Save packages are written the same way.
+TEST(LooseFolders, WritesRefuseSymbolicLinksBelowTheSearchFolders) {
+    GameFolder folder;
+    folder.Write("Game/saves/old.txt", "old");
+    folder.Write("Outside/victim.txt", "victim");
+    const std::string game = folder.Path("Game");
+    const std::string outside = folder.Path("Outside");
+    std::filesystem::create_directory_symlink(outside, game + "/linked");
+    std::filesystem::create_symlink(outside + "/victim.txt", game + "/saves/planted.txt");
+    std::filesystem::create_symlink(outside + "/victim.txt", game + "/saves/fresh.txt.saving");
+    auto fs = MountLoose(game);
+    struct Case {
+        std::string name, folder;
+        uint32_t flags;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"x.txt", game + "/linked", 0,
+         "Refused to write file " + game + "/linked/x.txt: " + game + "/linked is a symbolic link"},
+        {"x.txt", game + "/linked/deeper", 0,
+         "Refused to write file " + game + "/linked/deeper/x.txt: " + game + "/linked is a symbolic link"},
+        {"planted.txt", game + "/saves", zk::ForceNewPath,
+         "Refused to write file " + game + "/saves/planted.txt: " + game + "/saves/planted.txt is a symbolic link"},
+        {"planted.txt", game + "/saves", zk::ForceNewPath | zk::Append,
+         "Refused to write file " + game + "/saves/planted.txt: " + game + "/saves/planted.txt is a symbolic link"},
+        {"fresh.txt", game + "/saves", 0,
+         "Refused to write file " + game + "/saves/fresh.txt: " + game + "/saves/fresh.txt.saving is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " in " + c.folder);
+        LogCapture log;
+        EXPECT_FALSE(fs->WriteStream(c.name, c.folder, c.flags));
+        EXPECT_TRUE(log.Has('e', c.line)) << (log.Empty() ? "" : log.Entries().back().message);
+    }
+    EXPECT_FALSE(fs->CopyFile("old.txt", game + "/linked/copy.txt"));
+    EXPECT_FALSE(std::filesystem::exists(outside + "/copy.txt"));
+    {
+        std::filesystem::create_symlink(outside + "/victim.txt", game + "/saves/slot.mor");
+        LogCapture log;
+        zk::CPackageCreator creator("slot", game + "/saves/", false, true);
+        EXPECT_FALSE(creator.HasPackage());
+        EXPECT_FALSE(creator.SavePackage());
+        EXPECT_TRUE(log.Has('e', "Refused to write package " + game + "/saves/slot.mor: " + game +
+                                     "/saves/slot.mor is a symbolic link"));
+    }
+    EXPECT_EQ(fstest::ReadFileBytes(outside + "/victim.txt"), "victim");
+    std::vector<std::string> outsideNames;
+    for (const auto& entry : std::filesystem::directory_iterator(outside))
+        outsideNames.push_back(entry.path().filename().string());
+    EXPECT_EQ(outsideNames, std::vector<std::string>{"victim.txt"});
+    // Without links the same writes go through.
+    fs->WriteStream("x.txt", game + "/saves/deeper", 0)->WriteCString("written");
+    EXPECT_EQ(fstest::ReadFileBytes(game + "/saves/deeper/x.txt"), "written");
+}
+
 TEST(LooseFolders, SearchFolderQueries) {
     GameFolder folder;
     folder.Write("Data/Levels/level.xml", "l");

@@ -5,9 +5,12 @@
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/Localization/GameDataFixture.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/HeapPeak.h"
+#include "ZarnelKernel/Source/Utilities/InputNesting.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -120,6 +123,65 @@ TEST(JsonStore, MissingOrMalformedFilesLeaveAnEmptyStoreWithAnError) {
     EXPECT_TRUE(log.Has(
         'e', "JSONManager: Failed to parse \"" + path + "\" JSON file with error: syntax error at line 1 near: oops}"));
     EXPECT_EQ(broken.GetString("languages"), "");
+}
+
+// levels arrays or objects, one inside the other, under the key "k" of the
+// file's object (which is the first level).
+std::string NestedJson(int levels, bool objects) {
+    std::string text = "{\"k\": ";
+    for (int i = 1; i < levels; ++i) text += objects ? "{\"a\": " : "[";
+    text += "1";
+    for (int i = 1; i < levels; ++i) text += objects ? "}" : "]";
+    return text + "}";
+}
+
+// Objects nested without bound used to run the stack out (only arrays were
+// counted); now both stop at the input nesting limit, in little time and
+// memory, with the file and the limit in the log.
+TEST(JsonStore, ValuesNestedDeeperThanTheLimitAreRefusedWithTheFileAndTheLimit) {
+    struct Case {
+        const char* label;
+        int levels;
+        bool objects;
+        uint32_t limit;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"100,000 objects", 100000, true, 0, false},
+        {"100,000 arrays", 100000, false, 0, false},
+        {"257 objects", 257, true, 0, false},
+        {"256 objects (the limit)", 256, true, 0, true},
+        {"256 arrays (the limit)", 256, false, 0, true},
+        {"1,000 objects, limit raised", 1000, true, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        zk::SetInputNestingLimit(c.limit);
+        ZarnelTest::TempFolder folder;
+        const std::string path = folder / "game.json";
+        ZarnelTest::WriteFileBytes(path, NestedJson(c.levels, c.objects));
+        zk::TestSupport::LogCapture log;
+        ZarnelTest::HeapPeakSampler peak;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            CJSONManager store(path);
+            std::string value;
+            EXPECT_EQ(store.GetValue("k", value), c.loads);
+            if (c.loads) EXPECT_EQ(value, c.objects ? "object" : "array");
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        peak.Stop();
+        zk::SetInputNestingLimit(0);
+        std::printf("[ %s ] %.3f s, peak %zu KiB\n", c.label, seconds, peak.PeakGrowth() >> 10);
+        if (c.loads)
+            EXPECT_TRUE(log.Messages('e').empty());
+        else
+            EXPECT_EQ(log.Messages('e'), std::vector<std::string>{"JSONManager: Failed to parse \"" + path +
+                                                                  "\" JSON file with error: values nested deeper "
+                                                                  "than 256 levels"});
+        EXPECT_LT(seconds, 1.0);
+        EXPECT_LT(peak.PeakGrowth(), size_t(32) << 20);
+    }
 }
 
 }  // namespace

@@ -252,5 +252,35 @@ TEST_F(ParticleEffects, LengthsAndCountsBeyondTheDataAreRefused) {
     bare->Finalize();
 }
 
+// An effect of emitters nested in each other deeper than the input nesting
+// limit, written by the engine: its reading keeps the levels within the
+// limit (the system is level 1), names the effect and the limit, and the
+// effect still writes and reads again.
+TEST_F(ParticleEffects, EmittersNestedDeeperThanTheLimitLoadTheLevelsWithinIt) {
+    std::shared_ptr<CHierarchy> written = Root().CreateHierarchy(true, false);
+    HierarchyObjectPtr parent = written->CreateObject("CParticleSystem", "fire", {});
+    parent->FindProperty("Particle effect mode", "")->SetInt32(2);
+    for (int i = 1; i <= 300; ++i) parent = written->CreateObject("CEmitter2D", "e" + std::to_string(i), parent);
+    const std::string bytes = Write(written);
+    written->Finalize();
+    auto depthOf = [](const std::shared_ptr<CHierarchy>& hierarchy) {
+        int levels = 0;
+        for (HierarchyObjectPtr at = hierarchy->GetRoot(); at->GetChildCount() > 0; at = at->GetChild(0u)) ++levels;
+        return levels;
+    };
+    TestSupport::LogCapture log;
+    std::shared_ptr<CHierarchy> read = Root().LoadParticleEffectFromStream(ReaderOf(bytes), 0, true);
+    ASSERT_TRUE(read && read->HasRoot());
+    EXPECT_EQ(depthOf(read), 255);
+    EXPECT_EQ(log.Messages('e'),
+              std::vector<std::string>{"fire: objects nested deeper than 256 levels - the children of e255 are not "
+                                       "loaded"});
+    std::shared_ptr<CHierarchy> again = Root().LoadParticleEffectFromStream(ReaderOf(Write(read)), 0, true);
+    ASSERT_TRUE(again && again->HasRoot());
+    EXPECT_EQ(depthOf(again), 255);
+    read->Finalize();
+    again->Finalize();
+}
+
 }  // namespace
 }  // namespace roottest

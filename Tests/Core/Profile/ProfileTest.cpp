@@ -207,29 +207,52 @@ TEST_F(ProfileFileTest, BlankOrNulOnlyListFieldsReadAsEmptyLists) {
     }
 }
 
-// A link planted under a temporary name must not make a save write through
-// it: temporaries are created exclusively, never following a link.
-TEST_F(ProfileFileTest, LinksPlantedUnderTemporaryNamesAreNotWrittenThrough) {
+// A link planted at a profile file or under one of the temporary names a
+// save uses refuses the save with a log line: nothing is written through it
+// and the link stays. Once it is gone the save goes through.
+TEST_F(ProfileFileTest, LinksPlantedAtProfileFilesOrTheirTemporaryNamesRefuseTheSave) {
     const std::string victim = FilePath("../victim.txt");
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(victim, "untouched"));
-    std::vector<std::string> planted;
-    for (const char* name :
-         {"Profile_01.prf.profile-saving", "Profile_01_bak.prf.profile-saving", "Profile_02.prf.profile-saving",
-          "Profile_02_bak.prf.profile-saving", "ProfilesCommit.lst.tmp"}) {
-        std::filesystem::create_directories(std::filesystem::path(FilePath(name)).parent_path());
-        std::filesystem::remove(FilePath(name));
-        std::filesystem::create_symlink(victim, FilePath(name));
-        planted.push_back(FilePath(name));
-    }
+    struct Case {
+        const char* planted;
+        bool transaction;
+        const char* refused;  // the file the log line names
+    };
+    const Case cases[] = {
+        {"Profile_01.prf.profile-saving", false, "Profile_01.prf"},
+        {"Profile_01_bak.prf.profile-saving", false, "Profile_01_bak.prf"},
+        {"Profile_01.prf", false, "Profile_01.prf"},
+        {"Profile_02.prf.profile-saving", true, "Profile_02.prf"},
+        {"Profile_02_bak.prf", true, "Profile_02_bak.prf"},
+        {"ProfilesCommit.lst.tmp", true, "ProfilesCommit.lst"},
+    };
     auto saved = FilledProfile("Hal");
-    EXPECT_TRUE(saved->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder()));
-    {
-        zk::ProfileFiles::CSaveTransaction transaction(manager->GetProfilesFolder());
-        EXPECT_TRUE(
-            saved->SaveToFile("Profile_02.prf", "Profile_02_bak.prf", manager->GetProfilesFolder(), &transaction));
-        EXPECT_TRUE(transaction.Commit());
+    auto save = [&](bool transaction) {
+        if (!transaction)
+            return saved->SaveToFile("Profile_01.prf", "Profile_01_bak.prf", manager->GetProfilesFolder());
+        zk::ProfileFiles::CSaveTransaction group(manager->GetProfilesFolder());
+        return saved->SaveToFile("Profile_02.prf", "Profile_02_bak.prf", manager->GetProfilesFolder(), &group) &&
+               group.Commit();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.planted);
+        const std::string link = FilePath(c.planted);
+        std::filesystem::create_directories(std::filesystem::path(link).parent_path());
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(victim, link);
+        zk::TestSupport::LogCapture log;
+        EXPECT_FALSE(save(c.transaction));
+        const std::string what =
+            std::string(c.refused) == "ProfilesCommit.lst" ? "profile commit record" : "profile file";
+        auto normal = [](const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); };
+        EXPECT_TRUE(log.Has('e', "Refused to write " + what + " " + normal(FilePath(c.refused)) + ": " + normal(link) +
+                                     " is a symbolic link"))
+            << (log.Empty() ? "" : log.Entries().back().message);
+        EXPECT_EQ(ZarnelTest::ReadFileBytes(victim), "untouched");
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        std::filesystem::remove(link);
+        EXPECT_TRUE(save(c.transaction));
     }
-    EXPECT_EQ(ZarnelTest::ReadFileBytes(victim), "untouched");
     for (const char* name : {"Profile_01.prf", "Profile_01_bak.prf", "Profile_02.prf", "Profile_02_bak.prf"}) {
         EXPECT_FALSE(std::filesystem::is_symlink(FilePath(name))) << name;
         CProfile loaded;

@@ -8,6 +8,7 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/ScreenshotGenerator/ScreenshotGenerator.h"
+#include "Core/Source/ScreenshotGenerator/ScreenshotWriter.h"
 #include "Tests/Core/Root/Console/DemoConsoleGame.h"
 #include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
@@ -169,6 +170,39 @@ TEST_F(ScreenshotScript, SnapWaitSnapWritesTwoPicturesAndClosesTheGame) {
         EXPECT_GT(MatchWithMainMenu(shot, menu), 0.9) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "/screenshot_002.png"));
+}
+
+// A link the test plants at a screenshot's name, or for the screenshot
+// folder itself, refuses the picture with a log line; its target stays.
+TEST_F(ScreenshotScript, LinksAtAShotOrItsFolderRefuseThePicture) {
+    const std::string folder = zk::CScreenshotGenerator::GetScreenshotFolder();
+    const std::string outside = game.Root() + "/outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(outside + "/victim.png", "victim"));
+    // The first read-back makes the renderer's surface (and says so).
+    ASSERT_EQ(zk::WriteScreenshot(folder, 6), folder + "/screenshot_006.png");
+    std::filesystem::create_symlink(outside + "/victim.png", folder + "/screenshot_007.png");
+    {
+        zk::TestSupport::LogCapture log;
+        EXPECT_EQ(zk::WriteScreenshot(folder, 7), "");
+        EXPECT_EQ(log.Messages('e'), (Lines{"Refused to write screenshot " + folder + "/screenshot_007.png: " + folder +
+                                                "/screenshot_007.png is a symbolic link",
+                                            "Screenshot: could not write " + folder + "/screenshot_007.png"}));
+    }
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory_symlink(outside, folder);
+    {
+        zk::TestSupport::LogCapture log;
+        EXPECT_EQ(zk::WriteScreenshot(folder, 8), "");
+        EXPECT_EQ(log.Messages('e'), (Lines{"Refused to write screenshot " + folder + "/screenshot_008.png: " + folder +
+                                                " is a symbolic link",
+                                            "Screenshot: could not write " + folder + "/screenshot_008.png"}));
+    }
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(outside + "/victim.png"), "victim");
+    EXPECT_FALSE(std::filesystem::exists(outside + "/screenshot_008.png"));
+    std::filesystem::remove(folder);
+    EXPECT_EQ(zk::WriteScreenshot(folder, 9), folder + "/screenshot_009.png");
 }
 
 TEST_F(ScreenshotScript, MissingScriptAndCutOffScript) {

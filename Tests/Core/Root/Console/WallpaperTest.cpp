@@ -107,6 +107,20 @@ TEST_F(Wallpaper, TheWrittenPictureIsTheCentreOfTheScaledPicture) {
     EXPECT_EQ(ZarnelTest::ReadFileByteVector(m_Out + "/hall_1920x1080.jpg"), expected);
 }
 
+// The picture's name comes from the background's: a link planted there in
+// the output folder refuses the write, and its target stays as it was.
+TEST_F(Wallpaper, ALinkAtThePicturesNameRefusesTheWrite) {
+    const std::string victim = game.Root() + "/victim.jpg";
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(victim, "victim"));
+    const std::string link = m_Out + "/hall_1920x1080.jpg";
+    std::filesystem::create_symlink(victim, link);
+    zk::TestSupport::LogCapture log;
+    EXPECT_FALSE(WallpaperGenerator::Generate("hall.jpg", "", "", "", "", m_Out, 1920, 1080));
+    EXPECT_EQ(log.Messages('e'), (Lines{"Refused to write wallpaper " + link + ": " + link + " is a symbolic link"}));
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(victim), "victim");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(Wallpaper, ScalingCroppingAndBlendingRules) {
     // A wide picture is scaled to the height and cropped in the middle.
     WallpaperGenerator::Image wide = MakeRGB(4000, 1000, Bands(4000, 1000));
