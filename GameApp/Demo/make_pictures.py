@@ -135,9 +135,50 @@ def courtyard():
     picture.rect(120, 170, 440, 420, (176, 92, 70))
     picture.rect(240, 300, 320, 420, (70, 44, 32))
     picture.rect(600, 220, 900, 420, (196, 186, 160))
+    # The iron arm beside the door that the lantern (lantern.png, a panel of
+    # the courtyard's map) hangs from: a plate on the wall, the arm and its
+    # brace.
+    picture.rect(226, 226, 234, 258, (52, 44, 46))
+    picture.rect(190, 234, 234, 239, (52, 44, 46))
+    for step in range(22):
+        picture.rect(228 - step, 252 - step * 3 // 4, 231 - step, 255 - step * 3 // 4, (52, 44, 46))
     picture.disc(512, 600, 90, (90, 130, 170))
     picture.disc(512, 600, 60, (140, 190, 230))
     picture.text((1024 - Picture.text_width("COURTYARD", 6)) // 2, 40, "COURTYARD", 6, (40, 50, 90))
+    return picture
+
+
+def lantern():
+    # A small iron lantern on its ring and chain, on a see-through ground
+    # with a soft warm halo around the glass; the courtyard's map pulses the
+    # whole picture's alpha and swings it about the ring (its pivot, the
+    # top middle).
+    width, height = 56, 104
+    cx = width // 2
+    clear = (0, 0, 0, 0)
+    iron = (46, 40, 44)
+    picture = Picture(width, height, clear, alpha=True)
+    for radius, alpha in ((27, 36), (23, 64), (19, 100)):
+        picture.disc(cx, 65, radius, (255, 206, 110, alpha))
+    # The ring round the arm and the chain's links.
+    picture.disc(cx, 5, 5, iron)
+    picture.disc(cx, 5, 2, clear)
+    for top in range(10, 28, 6):
+        picture.rect(cx - 2, top, cx + 2, top + 4, iron)
+        picture.rect(cx - 1, top + 4, cx + 1, top + 6, iron)
+    # The cap, widening downwards, and its knob.
+    picture.rect(cx - 3, 28, cx + 3, 32, iron)
+    for row in range(10):
+        half = 5 + row
+        picture.rect(cx - half, 32 + row, cx + half, 33 + row, iron)
+    # The frame, the glass and the flame.
+    picture.rect(cx - 15, 42, cx + 15, 88, iron)
+    picture.rect(cx - 11, 46, cx + 11, 84, (250, 204, 96))
+    picture.disc(cx, 68, 7, (255, 232, 160))
+    picture.disc(cx, 69, 3, (255, 250, 226))
+    # The foot and its tip.
+    picture.rect(cx - 12, 88, cx + 12, 94, iron)
+    picture.rect(cx - 5, 94, cx + 5, 100, iron)
     return picture
 
 
@@ -179,6 +220,7 @@ def main():
     os.makedirs(GAME, exist_ok=True)
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
     courtyard().save(os.path.join(GAME, "courtyard.png"))
+    lantern().save(os.path.join(GAME, "lantern.png"))
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))

@@ -225,12 +225,16 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     ASSERT_TRUE(zk::CLocaleEditor::ReadWorkbook(reader, texts, zk::CLocaleEditor::EWorkbookForm::Excel));
     EXPECT_EQ(texts["GAME_TITLE"], "Demo");
 
-    // Backgrounds fill the non-wide scene's design; the buttons are small.
+    // Backgrounds fill the non-wide scene's design; the buttons and the
+    // courtyard's lantern are small.
     const struct {
         const char* file;
         int width, height;
-    } pictures[] = {
-        {"mainmenu.png", 1024, 768}, {"courtyard.png", 1024, 768}, {"play.png", 200, 80}, {"back.png", 160, 64}};
+    } pictures[] = {{"mainmenu.png", 1024, 768},
+                    {"courtyard.png", 1024, 768},
+                    {"play.png", 200, 80},
+                    {"back.png", 160, 64},
+                    {"lantern.png", 56, 104}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;
