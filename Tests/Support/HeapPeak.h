@@ -11,7 +11,17 @@
 #include <cstddef>
 #include <thread>
 
+// g++ says AddressSanitizer is on with __SANITIZE_ADDRESS__, clang (before
+// version 16) only through __has_feature; under it glibc's counts stay 0.
 #if defined(__SANITIZE_ADDRESS__)
+#define ZARNEL_HEAP_PEAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZARNEL_HEAP_PEAK_ASAN 1
+#endif
+#endif
+
+#if defined(ZARNEL_HEAP_PEAK_ASAN)
 // Part of the sanitizer's run-time interface (g++ ships no header for it).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -21,7 +31,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace ZarnelTest {
 
 inline size_t HeapBytesInUse() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZARNEL_HEAP_PEAK_ASAN)
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks + mallinfo2().hblkhd;

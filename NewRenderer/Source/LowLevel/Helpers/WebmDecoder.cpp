@@ -100,9 +100,22 @@ bool CWebmDecoder::DoLoad() {
         m_AlphaInStream = true;
         m_NeedsAlphaDecoder = true;
     }
-    m_Width = uint32_t(std::min<uint64_t>(m_ColorTrack.video.PixelWidth, 16384));
-    m_Height = uint32_t(std::min<uint64_t>(m_ColorTrack.video.PixelHeight, 16384));
+    // The track's picture size becomes the texture's: checked before any
+    // codec or texture is made for it.
+    const SGfxInputLimits limits = CGfxFileSystem::GetLimits();
+    if (m_ColorTrack.video.PixelWidth > limits.movieWidth || m_ColorTrack.video.PixelHeight > limits.movieHeight) {
+        RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
+                    "Movie %s refused: its pictures of %llu x %llu pixels are larger than the largest movie frame, "
+                    "%u x %u (MAX_MOVIE_WIDTH, MAX_MOVIE_HEIGHT)",
+                    colorName.c_str(), (unsigned long long)m_ColorTrack.video.PixelWidth,
+                    (unsigned long long)m_ColorTrack.video.PixelHeight, unsigned(limits.movieWidth),
+                    unsigned(limits.movieHeight));
+        return false;
+    }
+    m_Width = uint32_t(m_ColorTrack.video.PixelWidth);
+    m_Height = uint32_t(m_ColorTrack.video.PixelHeight);
     vpx_codec_iface_t* colorIface = CodecFor(m_ColorTrack.CodecID);
+    m_ColorVp9 = m_AlphaVp9 = m_ColorTrack.CodecID == "V_VP9";
     if (!colorIface) {
         RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
                     m_ColorTrack.CodecID.c_str(), colorName.c_str());
@@ -141,11 +154,13 @@ bool CWebmDecoder::DoLoad() {
             dropCompanion();
         } else {
             alphaIface = CodecFor(m_AlphaTrack.CodecID);
+            m_AlphaVp9 = m_AlphaTrack.CodecID == "V_VP9";
             if (!alphaIface) {
                 RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
                             m_AlphaTrack.CodecID.c_str(), alphaName.c_str());
                 dropCompanion();
                 alphaIface = colorIface;
+                m_AlphaVp9 = m_ColorVp9;
             }
         }
         m_LastAlphaFrame = -1;
@@ -168,6 +183,19 @@ bool CWebmDecoder::ReadRange(MkvReader& reader, int64_t position, int64_t size) 
     return reader.read(position, m_ReadBuffer.data(), uint32_t(size)) >= 0;
 }
 
+bool CWebmDecoder::CodedSizeWithinLimits(bool vp9, const MkvReader& reader) {
+    uint32_t width = 0, height = 0;
+    if (!ReadVpxCodedSize(vp9, m_ReadBuffer.data(), m_ReadBuffer.size(), width, height)) return true;
+    const SGfxInputLimits limits = CGfxFileSystem::GetLimits();
+    if (width <= limits.movieWidth && height <= limits.movieHeight) return true;
+    RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DecodeRun",
+                "Movie %s stopped: a frame codes %u x %u pixels, larger than the largest movie frame, %u x %u "
+                "(MAX_MOVIE_WIDTH, MAX_MOVIE_HEIGHT)",
+                reader.Name().c_str(), unsigned(width), unsigned(height), unsigned(limits.movieWidth),
+                unsigned(limits.movieHeight));
+    return false;
+}
+
 bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const std::vector<SFrameRecord>& index,
                              int first, int last, uint64_t ns, bool withAdditions, vpx_image_t*& picture,
                              vpx_image_t*& alphaPicture) {
@@ -181,12 +209,14 @@ bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const st
         for (const mkv_frame_range_t& frame : record.frames) {
             if (frame.size == 0) continue;
             if (!ReadRange(reader, frame.position, frame.size)) return false;
+            if (!CodedSizeWithinLimits(&codec == &m_ColorCodec ? m_ColorVp9 : m_AlphaVp9, reader)) return false;
             if (vpx_codec_decode(&codec, m_ReadBuffer.data(), unsigned(frame.size), nullptr, deadline) != VPX_CODEC_OK)
                 CodecError(codec, "Failed to decode frame");
             decoded = true;
         }
         if (withAdditions && record.additionSize != 0 && m_AlphaCodecReady) {
             if (!ReadRange(reader, record.additionPosition, record.additionSize)) return false;
+            if (!CodedSizeWithinLimits(m_AlphaVp9, reader)) return false;
             if (vpx_codec_decode(&m_AlphaCodec, m_ReadBuffer.data(), unsigned(record.additionSize), nullptr,
                                  deadline) != VPX_CODEC_OK)
                 CodecError(m_AlphaCodec, "Failed to decode alpha frame");

@@ -17,6 +17,13 @@ namespace zk {
 
 class CGfxStream;
 
+// The largest frame size the frames of a VP8 or VP9 block code (each frame
+// of a VP9 superframe), read from their uncompressed headers without
+// decoding: key frames, VP9 intra-only frames and VP9 inter frames that
+// state a size of their own. False when none states one (they take their
+// size from earlier frames) or the headers are cut short.
+bool ReadVpxCodedSize(bool vp9, const uint8_t* data, size_t size, uint32_t& width, uint32_t& height);
+
 class CWebmDecoder : public CMovieDecoder {
 public:
     // The EBML reader's byte source over a file of the renderer's file
@@ -74,6 +81,9 @@ private:
     bool DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const std::vector<SFrameRecord>& index, int first,
                    int last, uint64_t ns, bool withAdditions, vpx_image_t*& picture, vpx_image_t*& alphaPicture);
     bool ReadRange(MkvReader& reader, int64_t position, int64_t size);
+    // The read buffer's frame against the movie limits, before libvpx sizes
+    // its frames from it; false (logged) when it codes a larger size.
+    bool CodedSizeWithinLimits(bool vp9, const MkvReader& reader);
     void CodecError(vpx_codec_ctx_t& codec, const char* message);
     void DestroyCodec(vpx_codec_ctx_t& codec, bool& ready);
 
@@ -84,6 +94,8 @@ private:
     bool m_AlphaInStream = false;
     bool m_HasAlphaFile = false;
     bool m_NeedsAlphaDecoder = false;
+    bool m_ColorVp9 = false;
+    bool m_AlphaVp9 = false;
     float m_CurrentTime = 0.0f;
     std::vector<uint8_t> m_ReadBuffer;
     vpx_codec_ctx_t m_ColorCodec{};
