@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!hasInfo || described.width != decoded.width || described.height != decoded.height) __builtin_trap();
     if (output.GetSize() != size_t(decoded.width) * size_t(decoded.height) * 4u) __builtin_trap();
     const bool palette = size > 25 && data[25] == 3;
-    if (decoded.format != Image::ImageFormatPng || palette || size > size_t(INT32_MAX)) return 0;
+    // Large pictures are left out of the comparison: two decodes of them
+    // would not fit the run's time.
+    if (decoded.format != Image::ImageFormatPng || palette || decoded.pixelCount > (1 << 20)) return 0;
     int width = 0, height = 0, own = 0;
     stbi_uc* reference = stbi_load_from_memory(data, int(size), &width, &height, &own, 4);
     if (!reference) return 0;

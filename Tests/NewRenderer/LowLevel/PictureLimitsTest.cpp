@@ -46,6 +46,12 @@ Bytes BitmapHeader(int32_t width, int32_t height, int bits, bool fourth, size_t 
     return file;
 }
 
+Bytes OddDepth(Bytes file) {
+    PutLe16(file, 28, 0xFF20);
+    PutLe32(file, 30, 0xFFFFFFFF);
+    return file;
+}
+
 TEST(PictureLimits, BitmapsClaimingMorePixelsThanTheirFileHoldsAreRefusedFromTheHeader) {
     struct Case {
         const char* name;
@@ -61,6 +67,11 @@ TEST(PictureLimits, BitmapsClaimingMorePixelsThanTheirFileHoldsAreRefusedFromThe
          "headers."},
         {"palette.bmp", BitmapHeader(4000, 3000, 8, false, 4000 * 2),
          "Picture palette.bmp is refused: its header claims 12000000 bytes of pixels, the file holds 8000 after its "
+         "headers."},
+        // A depth stb_image reads as four bytes a pixel, and a compression
+        // code it takes for none (found by the texture readers' fuzzer).
+        {"depth.bmp", OddDepth(BitmapHeader(8192, -8192, 32, true, 3)),
+         "Picture depth.bmp is refused: its header claims 268435456 bytes of pixels, the file holds 3 after its "
          "headers."},
     };
     ASSERT_EQ(cases[0].file.size(), 54u);

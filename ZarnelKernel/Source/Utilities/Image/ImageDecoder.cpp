@@ -107,26 +107,28 @@ uint16_t BmpLe16(const uint8_t* bytes) { return uint16_t(bytes[0] | bytes[1] << 
 
 // A bitmap's rows are stored as they are and read straight from the file,
 // and stb_image reads the bytes a file lacks as zeros: a header alone would
-// decode into the whole picture. An uncompressed one whose rows (the last
-// row's padding aside) reach past the file is refused before decoding.
+// decode into the whole picture. One whose rows (the last row's padding
+// aside) reach past the file is refused before decoding. The rows are
+// counted as stb_image reads them: packed samples below 16 bits, two or three
+// bytes a pixel at 16 and 24 bits and four at any other depth, rows padded to
+// a multiple of four bytes. Run-length data is stb_image's to refuse.
 bool BmpRowsInFile(const ImageIo& source, const char* name) {
     uint8_t head[34] = {};
     source.Rewind();
     const int read = source.Read(head, static_cast<int>(sizeof(head)));
     source.Rewind();
-    const uint32_t offset = BmpLe32(head + 10), headerSize = BmpLe32(head + 14);
+    const uint32_t offset = BmpLe32(head + 10), headerSize = BmpLe32(head + 14), compression = BmpLe32(head + 30);
     int64_t width = 0, height = 0, bits = 0;
     if (headerSize == 12 && read >= 26) {
         width = BmpLe16(head + 18), height = BmpLe16(head + 20), bits = BmpLe16(head + 24);
-    } else if (read >= 34 && BmpLe32(head + 30) != 1 &&
-               BmpLe32(head + 30) != 2) {  // run-length data is stb's to refuse
+    } else if (read >= 34 && compression != 1 && compression != 2) {
         width = int32_t(BmpLe32(head + 18)), height = int32_t(BmpLe32(head + 22)), bits = BmpLe16(head + 28);
     }
     height = height < 0 ? -height : height;
-    if (width <= 0 || height <= 0 || bits <= 0 || bits > 32) return true;  // stb_image refuses those itself
-    const uint64_t row = (uint64_t(width) * uint64_t(bits) + 7) / 8,
-                   stride = (uint64_t(width) * uint64_t(bits) + 31) / 32 * 4;
-    const uint64_t claimed = stride * uint64_t(height - 1) + row;
+    if (width <= 0 || height <= 0) return true;
+    const uint64_t pixels = uint64_t(width);
+    const uint64_t row = bits < 16 ? (pixels * uint64_t(bits) + 7) / 8 : pixels * (bits == 16 ? 2 : bits == 24 ? 3 : 4);
+    const uint64_t claimed = (row + 3) / 4 * 4 * uint64_t(height - 1) + row;
     const uint64_t size = source.Size(), held = size > offset ? size - offset : 0;
     if (claimed <= held) return true;
     ZK_LOG_ERROR(0, "%s is refused: its header claims %llu bytes of pixels, the file holds %llu after its headers.",
