@@ -95,8 +95,10 @@ public:
     void InitializeFonts(const std::string& scriptName, const std::string& language, float scale);
     bool LoadFontScriptFile(const std::string& fileName, const std::string& language, float scale, bool suffixNames,
                             bool suffixSources);
+    // A font made at a size past the font limit (MAX_FONT_SIZE) is refused
+    // with an error naming the script and is not defined.
     bool ParseFontNode(const IXMLNode* element, float scale, const std::string& nameSuffix,
-                       const std::string& sourceSuffix);
+                       const std::string& sourceSuffix, const std::string& scriptName = std::string());
     // Loads a project file (its binary twin when present) and hands back its
     // single project object, empty on failure.
     std::shared_ptr<CProject> LoadProject(const std::string& fileName, int32_t loadOption, bool create);

@@ -5,6 +5,7 @@
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlLocalizationTestFolder.h"
+#include "Core/Source/RendererFactory.h"
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
@@ -110,12 +111,24 @@ bool CMorl::WriteFontDescription(IXMLNode* parent, const std::string& name, cons
 }
 
 bool CMorl::ParseFontNode(const IXMLNode* element, float scale, const std::string& nameSuffix,
-                          const std::string& sourceSuffix) {
+                          const std::string& sourceSuffix, const std::string& scriptName) {
     if (!element || !IsElement(*element, "font")) return false;
     std::string name = element->HasAttribute("name") ? element->GetAttribute("name") : "";
     ToLowerInPlace(name);
     if (name.empty()) return false;
     name += nameSuffix;
+    // The size the face is made at goes to FreeType and to every glyph's
+    // bitmap; past the limit the font is not defined at all.
+    SFontDescription sizes;
+    ReadFontDefinition(*element, scale, sizes);
+    const float largest = InputLimitsFromOptions(GetConfig().get(), false).fontSize;
+    if (!(sizes.genSize <= largest)) {
+        LogError(__FILE__, __LINE__, "zk::CMorl::ParseFontNode", 0,
+                 "Font %s of font script %s refused: it would be made at size %g, larger than the largest font "
+                 "size, %g (MAX_FONT_SIZE)",
+                 name.c_str(), scriptName.c_str(), double(sizes.genSize), double(largest));
+        return true;
+    }
     if (m_FontRegistry.HasFont(name))
         LogWarning(__FILE__, __LINE__, "zk::CMorl::ParseFontNode", 1, "Font %s already exist! Changing to new one!",
                    name.c_str());
@@ -135,12 +148,12 @@ bool CMorl::LoadFontScriptFile(const std::string& fileName, const std::string& l
     const std::string sourceSuffix = suffixSources ? "_" + language : std::string();
     for (int i = 0; i < document->GetChildCount(); ++i) {
         const IXMLNode* child = document->GetChildAt(i);
-        if (!child || ParseFontNode(child, scale, nameSuffix, sourceSuffix)) continue;
+        if (!child || ParseFontNode(child, scale, nameSuffix, sourceSuffix, fileName)) continue;
         if (!IsElement(*child, "language") || !child->HasAttribute("name") ||
             !EqualsNoCaseChars(child->GetAttribute("name"), language.c_str()))
             continue;
         for (int j = 0; j < child->GetChildCount(); ++j)
-            ParseFontNode(child->GetChildAt(j), scale, nameSuffix, sourceSuffix);
+            ParseFontNode(child->GetChildAt(j), scale, nameSuffix, sourceSuffix, fileName);
     }
     m_FontRegistry.CollectFaceCharacters();
     return true;

@@ -128,6 +128,36 @@ bool CRendererAtlasSource::GetTextureInfo(const std::string& name, std::string& 
     return true;
 }
 
+namespace {
+
+// A positive option replaces the limit; a present one that is not keeps it.
+template <typename Value>
+void ReadLimit(IConfig& config, const char* name, Value& limit, bool warn) {
+    std::string text;
+    if (!config.GetString(name, text)) return;
+    double value = 0.0;
+    if (config.GetDouble(name, value) && value >= 1.0 && value <= 1e9) {
+        limit = static_cast<Value>(value);
+        return;
+    }
+    if (!warn) return;
+    LogWarning(__FILE__, __LINE__, "zk::InputLimitsFromOptions", 0,
+               "Option %s=\"%s\" is not a positive number; the limit stays %g", name, text.c_str(),
+               static_cast<double>(limit));
+}
+
+}  // namespace
+
+SGfxInputLimits InputLimitsFromOptions(IConfig* config, bool warn) {
+    SGfxInputLimits limits;
+    if (!config) return limits;
+    ReadLimit(*config, "MAX_MOVIE_WIDTH", limits.movieWidth, warn);
+    ReadLimit(*config, "MAX_MOVIE_HEIGHT", limits.movieHeight, warn);
+    ReadLimit(*config, "MAX_FONT_SIZE", limits.fontSize, warn);
+    ReadLimit(*config, "MAX_GLYPH_SIZE", limits.glyphSide, warn);
+    return limits;
+}
+
 bool CreateRenderer(IHost* host, IMorl* root) {
     std::string option;
     std::shared_ptr<IConfig> config = root ? root->GetConfig() : GetConfig();
@@ -154,6 +184,7 @@ bool CreateRenderer(IHost* host, IMorl* root) {
     }
     setup.type = type;
     setup.backEnd = row.backEnd;
+    setup.limits = InputLimitsFromOptions(config.get());
     std::shared_ptr<IGfxRenderer> renderer = factory(setup);
     SetRenderer(renderer);
     if (!renderer) {

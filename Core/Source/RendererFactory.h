@@ -14,6 +14,7 @@
 
 namespace zk {
 
+class IConfig;
 class IFileSystem;
 class IHost;
 class IMorl;
@@ -70,9 +71,15 @@ private:
     TRootLink<IMorl> m_Root;
 };
 
+// The renderer's input limits as the options set them: MAX_MOVIE_WIDTH,
+// MAX_MOVIE_HEIGHT, MAX_FONT_SIZE and MAX_GLYPH_SIZE each replace their
+// default when they hold a positive number; another value keeps the default
+// (with a warning when asked). Without options: the defaults.
+SGfxInputLimits InputLimitsFromOptions(IConfig* config, bool warn = true);
+
 // Start-up: reads the option from the option store, fills the setup record
 // (the host, the root's file system, atlases and fonts when there is a
-// root, the type and its back end), creates the renderer through the registered function and keeps
+// root, the type and its back end, the input limits), creates the renderer through the registered function and keeps
 // it. False (logged) when no function is registered or creation failed; the
 // engine then runs without a renderer.
 bool CreateRenderer(IHost* host, IMorl* root);

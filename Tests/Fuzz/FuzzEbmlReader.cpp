@@ -1,7 +1,9 @@
 // The EBML reader on any bytes: open, walk the segment's information, tracks
 // and clusters as the movie decoder does. Frame ranges must be well formed
 // (a block claiming more bytes than the file holds is the caller's failed
-// read), and no read may leave the input.
+// read), and no read may leave the input. Each cluster is also walked block
+// by block, its blocks viewed in place as the decoder's index reads them:
+// that walk must hand over what the whole-cluster parser reads.
 
 #include "NewRenderer/Source/LowLevel/Helpers/EbmlReader.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -20,11 +23,29 @@ public:
         std::memcpy(buffer, m_Data + position, length);
         return 0;
     }
+    const uint8_t* view(int64_t position, uint32_t length) override {
+        if (position < 0 || uint64_t(position) > m_Size || length > m_Size - uint64_t(position)) return nullptr;
+        return m_Data + position;
+    }
 
 private:
     const uint8_t* m_Data;
     size_t m_Size;
 };
+
+bool SameBlocks(const std::vector<zk::mkv_block_t>& a, const std::vector<zk::mkv_block_t>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].trackNumber != b[i].trackNumber || a[i].timecode != b[i].timecode ||
+            a[i].additionalPosition != b[i].additionalPosition || a[i].additionalSize != b[i].additionalSize ||
+            a[i].frames.size() != b[i].frames.size())
+            return false;
+        for (size_t k = 0; k < a[i].frames.size(); ++k)
+            if (a[i].frames[k].position != b[i].frames[k].position || a[i].frames[k].size != b[i].frames[k].size)
+                return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -47,8 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (ebml_element_t* cluster = ebml_element_find_child(segment, ebml_id::kCluster, code); cluster;
          cluster = ebml_element_next_same(cluster, code)) {
+        mkv_cluster_t walked;
+        std::vector<mkv_block_t> handed;
+        const int walkCode = mkv_walk_cluster(cluster, walked, [&](mkv_block_t& block) {
+            handed.push_back(block);
+            return 0;
+        });
         mkv_cluster_t parsed;
-        if (mkv_parse_cluster(cluster, parsed) != 0) break;
+        const int parseCode = mkv_parse_cluster(cluster, parsed);
+        if (walkCode != parseCode || walked.Timecode != parsed.Timecode || !SameBlocks(handed, parsed.blocks))
+            std::abort();
+        if (parseCode != 0) break;
         for (const mkv_block_t& block : parsed.blocks) {
             for (const mkv_frame_range_t& frame : block.frames)
                 if (frame.size < 0 || frame.position < 0 || frame.position > INT64_MAX - frame.size) std::abort();

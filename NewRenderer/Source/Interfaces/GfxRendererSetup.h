@@ -84,6 +84,25 @@ public:
                                 uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& width, uint32_t& height) = 0;
 };
 
+// Sizes that outside files could make the renderer allocate, each checked
+// before anything is allocated for it, with an error naming the file, what
+// was too large and the limit. The engine root fills them from its options
+// (named beside each field); the defaults fit a 4K screen.
+struct SGfxInputLimits {
+    // Movie frames in pixels: Theora frames, the WebM track's picture size
+    // and every size a VP8 or VP9 frame codes (MAX_MOVIE_WIDTH,
+    // MAX_MOVIE_HEIGHT).
+    uint32_t movieWidth = 4096;
+    uint32_t movieHeight = 4096;
+    // The size a TrueType font is set at, in the points of a font script's
+    // "size" and "gensize" (fonts are set at 96 dpi: 768 points are 1024
+    // pixels to the em; MAX_FONT_SIZE).
+    float fontSize = 768.0f;
+    // The side of one glyph's bitmap in pixels, outline included
+    // (MAX_GLYPH_SIZE); glyph sizes are kept in 16 bits.
+    uint32_t glyphSide = 2048;
+};
+
 struct SRendererSetup {
     // The window handle and client size the back end starts with; may be
     // null (no window, size 0 x 0).
@@ -98,6 +117,7 @@ struct SRendererSetup {
     int type = kRendererNull;
     // The back end to run; empty means the one the type's row names.
     std::string backEnd;
+    SGfxInputLimits limits;
 };
 
 // How the engine root creates the renderer without linking it: the renderer

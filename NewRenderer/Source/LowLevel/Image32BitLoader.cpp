@@ -72,7 +72,8 @@ bool Image32BitStbLoader::Load(CGfxStream& stream, bool swapRedBlue) {
     if (!Util::DecodeImage(data, stream.GetSize(), pixels, info, 4)) return false;
     const size_t count = size_t(std::max(info.width, 0)) * size_t(std::max(info.height, 0));
     if (pixels.Elements().size() < count) return false;
-    m_Texels.assign(pixels.Elements().begin(), pixels.Elements().begin() + count);
+    m_Texels = pixels.TakeElements();
+    m_Texels.resize(count);
     m_Width = info.width;
     m_Height = info.height;
     if (swapRedBlue && count) Util::SwapRedBlue(m_Texels.data(), m_Width, m_Height, 4);

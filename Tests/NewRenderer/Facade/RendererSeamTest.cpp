@@ -37,11 +37,12 @@ protected:
         zk::SetDataServices(nullptr, nullptr);
     }
     // Writes an option file and makes its store the engine's.
-    void UseOptions(const char* rendererType) {
+    void UseOptions(const char* rendererType, const std::vector<std::pair<std::string, std::string>>& more = {}) {
         const std::filesystem::path base = m_Folder / "game";
         std::ofstream file(base.string() + ".morl");
         file << "<OPTIONS>";
         if (rendererType) file << "<OPTION NAME=\"RendererType\">" << rendererType << "</OPTION>";
+        for (const auto& [name, value] : more) file << "<OPTION NAME=\"" << name << "\">" << value << "</OPTION>";
         file << "</OPTIONS>";
         file.close();
         zk::SetDataServices(std::make_shared<zk::CConfig>(base.string().c_str()), nullptr);
@@ -122,6 +123,51 @@ TEST_F(RecordingSeamTest, TheOptionChoosesTheTypeAndTheBackEndThroughOneTable) {
         EXPECT_EQ(g_handedOver.backEnd, c.backEnd);
         EXPECT_FALSE(g_handedOver.files);  // no root, no engine files
     }
+}
+
+TEST_F(RecordingSeamTest, TheInputLimitsComeFromTheOptionsWithDefaultsForA4kScreen) {
+    const zk::SGfxInputLimits defaults;
+    EXPECT_EQ(defaults.movieWidth, 4096u);
+    EXPECT_EQ(defaults.movieHeight, 4096u);
+    EXPECT_FLOAT_EQ(defaults.fontSize, 768.0f);
+    EXPECT_EQ(defaults.glyphSide, 2048u);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> options;
+        zk::SGfxInputLimits expected;
+        size_t warnings;
+    };
+    zk::SGfxInputLimits set;
+    set.movieWidth = 1920, set.movieHeight = 1080, set.fontSize = 96.5f, set.glyphSide = 512;
+    const std::vector<Case> cases = {
+        {"none", {}, defaults, 0},
+        {"all four",
+         {{"MAX_MOVIE_WIDTH", "1920"},
+          {"MAX_MOVIE_HEIGHT", "1080"},
+          {"MAX_FONT_SIZE", "96.5"},
+          {"MAX_GLYPH_SIZE", "512"}},
+         set,
+         0},
+        {"not positive numbers",
+         {{"MAX_MOVIE_WIDTH", "0"}, {"MAX_FONT_SIZE", "-3"}, {"MAX_GLYPH_SIZE", "wide"}},
+         defaults,
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseOptions("Null", c.options);
+        zk::TestSupport::LogCapture log;
+        EXPECT_FALSE(zk::CreateRenderer(&m_Host, nullptr));
+        EXPECT_EQ(g_handedOver.limits.movieWidth, c.expected.movieWidth);
+        EXPECT_EQ(g_handedOver.limits.movieHeight, c.expected.movieHeight);
+        EXPECT_FLOAT_EQ(g_handedOver.limits.fontSize, c.expected.fontSize);
+        EXPECT_EQ(g_handedOver.limits.glyphSide, c.expected.glyphSide);
+        EXPECT_EQ(log.Messages('w').size(), c.warnings);
+    }
+    zk::TestSupport::LogCapture log;
+    UseOptions("Null", {{"MAX_GLYPH_SIZE", "wide"}});
+    EXPECT_FALSE(zk::CreateRenderer(&m_Host, nullptr));
+    EXPECT_TRUE(log.Has('w', "Option MAX_GLYPH_SIZE=\"wide\" is not a positive number; the limit stays 2048"));
 }
 
 TEST_F(RecordingSeamTest, WithARootTheRendererReadsTheRootsFileSystemOfTheMoment) {

@@ -120,6 +120,66 @@ inline Bytes EncodeTheora(const std::vector<YuvFrame>& frames, int fps, int seri
     return out;
 }
 
+// The Ogg file with the Theora identification header (the stream's first
+// packet) changed by `patch`; pages are written again, so their checksums
+// hold.
+inline Bytes RewriteTheoraHeader(const Bytes& ogg, const std::function<void(Bytes&)>& patch) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, long(ogg.size()));
+    std::memcpy(buffer, ogg.data(), ogg.size());
+    ogg_sync_wrote(&sync, long(ogg.size()));
+    ogg_stream_state in, out;
+    bool started = false;
+    Bytes result;
+    auto writePages = [&](bool flush) {
+        ogg_page page;
+        while (flush ? ogg_stream_flush(&out, &page) : ogg_stream_pageout(&out, &page)) {
+            result.insert(result.end(), page.header, page.header + page.header_len);
+            result.insert(result.end(), page.body, page.body + page.body_len);
+        }
+    };
+    ogg_page page;
+    int index = 0;
+    while (ogg_sync_pageout(&sync, &page) == 1) {
+        if (!started) {
+            ogg_stream_init(&in, ogg_page_serialno(&page));
+            ogg_stream_init(&out, ogg_page_serialno(&page));
+            started = true;
+        }
+        ogg_stream_pagein(&in, &page);
+        ogg_packet packet;
+        while (ogg_stream_packetout(&in, &packet) == 1) {
+            Bytes body(packet.packet, packet.packet + packet.bytes);
+            if (index == 0) patch(body);
+            packet.packet = body.data();
+            packet.bytes = long(body.size());
+            ogg_stream_packetin(&out, &packet);
+            writePages(index < 3);  // the headers on pages of their own
+            ++index;
+        }
+    }
+    if (started) {
+        writePages(true);
+        ogg_stream_clear(&in);
+        ogg_stream_clear(&out);
+    }
+    ogg_sync_clear(&sync);
+    return result;
+}
+
+// A small Theora movie whose identification header claims frames of the
+// given size (multiples of 16): the decoder would allocate them from it.
+inline Bytes TheoraClaimingFrames(uint32_t width, uint32_t height) {
+    return RewriteTheoraHeader(EncodeTheora({SolidFrame(32, 32, 100, 60, 200)}, 4), [=](Bytes& header) {
+        const uint32_t fields[4][3] = {{10, 2, width / 16}, {12, 2, height / 16}, {14, 3, width}, {17, 3, height}};
+        for (const auto& field : fields)
+            for (uint32_t i = 0; i < field[1]; ++i)
+                header[field[0] + i] = uint8_t(field[2] >> (8 * (field[1] - 1 - i)));
+        header[20] = header[21] = 0;  // the picture at the frame's corner
+    });
+}
+
 // VP8 or VP9 frames of the pictures, best quality, every frame a key frame
 // when asked.
 inline std::vector<Bytes> EncodeVpx(const std::vector<YuvFrame>& frames, bool vp9, int fps) {

@@ -349,6 +349,30 @@ TEST(ImageDecoder, JpegHuffmanTablesOfMoreThan256CodesAreRefusedBeforeStbReadsTh
     }
 }
 
+TEST(ImageDecoder, JpegHuffmanCountsCutByTheEndOfTheFileCountAsStbReadsThem) {
+    // A start of image and a DHT segment claiming 16382 bytes: one whole
+    // table, then a table whose counts the file cuts after 13 zeros and
+    // `full` counts of 255. stb reads the missing counts as zeros, and would
+    // write past its size list for two full counts (found by the texture
+    // readers' fuzzer).
+    for (int full : {1, 2}) {
+        SCOPED_TRACE(full);
+        const Bytes table = HuffmanSegment(1);
+        Bytes file{0xFF, 0xD8, 0xFF, 0xC4, 0x3F, 0xFE};
+        file.insert(file.end(), table.begin() + 4, table.end());
+        file.push_back(0x01);
+        file.insert(file.end(), size_t(13), 0);
+        file.insert(file.end(), size_t(full), 255);
+        LogCapture capture;
+        ImageInfo info;
+        zk::Util::ImageVectorOutputBuffer<unsigned char> output;
+        EXPECT_FALSE(zk::Util::ReadImageInfo(file.data(), file.size(), info));
+        EXPECT_FALSE(zk::Util::DecodeImage(file.data(), file.size(), output, info, 0));
+        capture.Stop();
+        EXPECT_EQ(capture.Has('e', "JPEG refused: a Huffman table holds more than 256 codes"), full == 2);
+    }
+}
+
 TEST(ImageDecoder, SwapRedBlueExchangesFirstAndThirdByteOfThreeAndFourComponentPixelsOnly) {
     struct Case {
         int components;

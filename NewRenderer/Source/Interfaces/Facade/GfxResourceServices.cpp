@@ -39,7 +39,7 @@ void CGfxResourceServices::Create(const SRendererSetup& setup) {
     m_Files = setup.files;
     m_Atlas = setup.atlas;
     m_FontSource = setup.fonts;
-    m_FileSystem = std::make_shared<CGfxFileSystem>(m_Files);
+    m_FileSystem = std::make_shared<CGfxFileSystem>(m_Files, setup.limits);
     CGfxFileSystem::SetInstance(m_FileSystem);
     m_ImageManager = std::make_shared<CGfxImageManager>();
     m_FontManager = std::make_shared<CGfxFontManager>();

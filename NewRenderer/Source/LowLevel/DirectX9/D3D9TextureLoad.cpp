@@ -300,7 +300,7 @@ bool cD3D9Texture::TryLoadJPG(STextureFile& file, const std::string& name, bool 
         info.format != Util::ImageFormatJpeg)
         return false;
     Util::ImageVectorOutputBuffer<uint8_t> samples;
-    if (!Util::DecodeImage(file.bytes.data(), file.bytes.size(), samples, info, 0)) return false;
+    if (!Util::DecodeImage(file.bytes.data(), file.bytes.size(), samples, info, 0, name.c_str())) return false;
     const uint32_t width = uint32_t(info.width);
     const uint32_t height = uint32_t(info.height);
     const uint64_t count = uint64_t(width) * height;
@@ -332,8 +332,10 @@ bool cD3D9Texture::TryLoadImage(STextureFile& file, const std::string& name) {
         LogError(__FILE__, __LINE__, function, 0, "Can't create image loader for '%s'", name.c_str());
         return false;
     }
-    std::vector<uint32_t> pixels(size_t(file.width) * file.height);
-    SwapRedBlue(int(file.width), int(file.height), file.bytes.data(), pixels.data());
+    // The texels turn into the device's order in place: a large picture is
+    // not held twice on its way to the device.
+    SwapRedBlue(int(file.width), int(file.height), file.bytes.data(), file.bytes.data());
+    const auto* pixels = reinterpret_cast<const uint32_t*>(file.bytes.data());
     uint32_t width = file.width;
     uint32_t height = file.height;
     if (!SupportsNpot()) {
@@ -341,7 +343,7 @@ bool cD3D9Texture::TryLoadImage(STextureFile& file, const std::string& name) {
         height = cD3D9BaseRenderer::NextPowerOfTwo(height);
     }
     if (!CreateManaged(width, height, 1, gfx9::Format::A8R8G8B8, function, name) ||
-        !UploadPixels(pixels.data(), file.width, file.height, function, name))
+        !UploadPixels(pixels, file.width, file.height, function, name))
         return false;
     MarkLoaded(kTexFormatArgb, int32_t(uint64_t(file.width) * file.height * 4));
     return true;

@@ -66,7 +66,8 @@ bool CGfxStream::ReadAll(std::vector<uint8_t>& bytes) {
     return Seek(0) && (size == 0 || Read(bytes.data(), size) == size);
 }
 
-CGfxFileSystem::CGfxFileSystem(std::shared_ptr<IGfxFileSource> source) : m_Source(std::move(source)) {}
+CGfxFileSystem::CGfxFileSystem(std::shared_ptr<IGfxFileSource> source, const SGfxInputLimits& limits)
+    : m_Source(std::move(source)), m_Limits(limits) {}
 
 CGfxFileSystem::~CGfxFileSystem() {
     if (g_gfxFileSystemObject == this) {
@@ -85,6 +86,11 @@ std::shared_ptr<CGfxFileSystem> CGfxFileSystem::GetInstance() { return g_gfxFile
 IGfxFileSource* CGfxFileSystem::GetFileSource() {
     std::shared_ptr<CGfxFileSystem> layer = GetInstance();
     return layer ? layer->m_Source.get() : nullptr;
+}
+
+SGfxInputLimits CGfxFileSystem::GetLimits() {
+    std::shared_ptr<CGfxFileSystem> layer = GetInstance();
+    return layer ? layer->m_Limits : SGfxInputLimits();
 }
 
 std::shared_ptr<CGfxStream> CGfxFileSystem::Open(const std::string& name, bool loadIntoMemory) {

@@ -5,6 +5,8 @@
 // whole into memory first so that decoders can work on one block and seek
 // freely.
 
+#include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@
 
 namespace zk {
 
-class IGfxFileSource;
 class IStream;
 class IStreamReader;
 
@@ -50,8 +51,10 @@ private:
 class CGfxFileSystem {
 public:
     // The facade hands in the engine's file source; without one nothing
-    // opens.
-    explicit CGfxFileSystem(std::shared_ptr<IGfxFileSource> source = nullptr);
+    // opens. The limits bound what the files read through this layer may
+    // make the renderer allocate.
+    explicit CGfxFileSystem(std::shared_ptr<IGfxFileSource> source = nullptr,
+                            const SGfxInputLimits& limits = SGfxInputLimits());
     ~CGfxFileSystem();
     CGfxFileSystem(const CGfxFileSystem&) = delete;
     CGfxFileSystem& operator=(const CGfxFileSystem&) = delete;
@@ -60,6 +63,9 @@ public:
     static std::shared_ptr<CGfxFileSystem> GetInstance();
     // The file source of the current instance, or null.
     static IGfxFileSource* GetFileSource();
+    // The limits of the current instance; the defaults without one.
+    static SGfxInputLimits GetLimits();
+    void SetLimits(const SGfxInputLimits& limits) { m_Limits = limits; }
 
     // The open stream, or empty after logging "Error opening stream %s".
     std::shared_ptr<CGfxStream> Open(const std::string& name, bool loadIntoMemory);
@@ -72,6 +78,7 @@ public:
 private:
     friend class CGfxStream;
     std::shared_ptr<IGfxFileSource> m_Source;
+    SGfxInputLimits m_Limits;
     uint32_t m_OpenCount = 0;
 };
 

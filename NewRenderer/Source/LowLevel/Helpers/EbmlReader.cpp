@@ -69,7 +69,19 @@ int ReadByte(ebml_cursor_t& cursor, uint8_t& byte) {
         byte = 0;
         return kEbmlOk;
     }
-    if (cursor.stream->read(cursor.position, &byte, 1) != 0) return kEbmlReadError;
+    const int64_t offset = cursor.position - cursor.cacheStart;
+    if (offset < 0 || offset >= cursor.cacheLength) {
+        // The next bytes up to the element's end in one read; where that
+        // read fails (the file ends first), the byte alone, as before.
+        const int64_t left = element->dataEnd - cursor.position;
+        int count = left < ebml_cursor_t::kCacheBytes ? int(left) : ebml_cursor_t::kCacheBytes;
+        cursor.cacheLength = 0;
+        if (count > 1 && cursor.stream->read(cursor.position, cursor.cache, uint32_t(count)) != 0) count = 1;
+        if (count == 1 && cursor.stream->read(cursor.position, cursor.cache, 1) != 0) return kEbmlReadError;
+        cursor.cacheStart = cursor.position;
+        cursor.cacheLength = count;
+    }
+    byte = cursor.cache[cursor.position - cursor.cacheStart];
     ++cursor.position;
     return kEbmlOk;
 }
@@ -253,6 +265,15 @@ ebml_element_t* ebml_element_next(ebml_element_t* element, int& code) {
     if (result != kEbmlOk) return Report(element, nullptr, code, result);
     element->nextSibling = Remember(parent, read, result);
     return Report(element, element->nextSibling, code, result);
+}
+
+ebml_element_t* ebml_element_at(ebml_element_t* parent, int64_t position, int& code) {
+    if (!parent || !parent->document) return Report(parent, nullptr, code, kEbmlReadError);
+    ebml_element_t read;
+    int result = ReadElementHeader(parent, position, read);
+    if (result != kEbmlOk) return Report(parent, nullptr, code, result);
+    ebml_element_t* record = Remember(parent, read, result);
+    return Report(parent, record, code, result);
 }
 
 ebml_element_t* ebml_element_find_child(ebml_element_t* element, uint32_t id, int& code) {

@@ -10,6 +10,7 @@
 // against the enclosing element before they become ranges or allocations.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ class ebml_stream_t {
 public:
     virtual ~ebml_stream_t() = default;
     virtual int read(int64_t position, void* buffer, uint32_t length) = 0;
+    // The `length` bytes at `position` where the source holds them in
+    // memory, valid until its next call; null where it does not (the
+    // reader then reads them). Walking a cluster looks at its blocks this
+    // way without copying them.
+    virtual const uint8_t* view(int64_t position, uint32_t length) {
+        (void)position;
+        (void)length;
+        return nullptr;
+    }
 };
 
 struct ebml_header_t {
@@ -110,10 +120,19 @@ struct ebml_reader_t {
     bool ownsPool = false;
 };
 
+// A read position inside an element. Bytes are read a few at a time: the
+// cursor keeps the last bytes it read from the stream (by their position
+// in the file, so they stay right whatever the position does), and reading
+// an element header or a block's head takes one call of the stream.
 struct ebml_cursor_t {
+    static constexpr int kCacheBytes = 16;
+
     ebml_stream_t* stream = nullptr;
     const ebml_element_t* element = nullptr;
     int64_t position = 0;
+    int64_t cacheStart = 0;
+    int cacheLength = 0;
+    uint8_t cache[kCacheBytes];  // valid for cacheLength bytes
 };
 
 // A cursor at the start of the element's data.
@@ -131,7 +150,20 @@ ebml_element_t* ebml_element_first_child(ebml_element_t* element, int& code);
 ebml_element_t* ebml_element_next(ebml_element_t* element, int& code);
 ebml_element_t* ebml_element_find_child(ebml_element_t* element, uint32_t id, int& code);
 ebml_element_t* ebml_element_next_same(ebml_element_t* element, int& code);
+// The element whose header starts at `position` inside `parent`, read as
+// ebml_element_next reads a sibling but not linked into the parent's list:
+// the caller releases it.
+ebml_element_t* ebml_element_at(ebml_element_t* parent, int64_t position, int& code);
 void ebml_element_release(ebml_element_t* element);
+
+// Walks the children of `element` in order, handing each to `handle` and
+// releasing it (with what was read below it) before the next, so that a
+// walk over any number of elements keeps none of them. `handle` returns a
+// code, non-zero ending the walk with it, and sets `stop` to end it early.
+// A read error while looking for the next child ends the walk with that code
+// unless `errorEndsQuietly`.
+using ebml_child_handler = std::function<int(ebml_element_t* child, bool& stop)>;
+int ebml_walk_children(ebml_element_t* element, bool errorEndsQuietly, const ebml_child_handler& handle);
 
 // Values, read at the cursor; sizes are the element's size.
 int ebml_read_vint(ebml_cursor_t& cursor, bool stripMarker, uint64_t& value, int& length);
@@ -220,7 +252,15 @@ int ebml_parse_header(ebml_element_t* element, ebml_header_t& header);
 int mkv_parse_segment_info(ebml_element_t* segment, mkv_segment_info_t& info);
 int mkv_parse_track(ebml_element_t* entry, mkv_track_t& track);
 int mkv_parse_video(ebml_element_t* video, mkv_video_t& settings);
+// The cluster's Timecode, Position and blocks in file order; a block that
+// cannot be read ends the walk with its code and is not listed.
 int mkv_parse_cluster(ebml_element_t* cluster, mkv_cluster_t& result);
+// The cluster's blocks one at a time, as mkv_parse_cluster reads them, into
+// one record reused from block to block (its frame list keeps its room), so
+// that a cluster of any number of blocks takes no memory per block. `result`
+// gets the Timecode and Position met so far and no blocks; a non-zero code
+// from `handle` ends the walk with it.
+int mkv_walk_cluster(ebml_element_t* cluster, mkv_cluster_t& result, const std::function<int(mkv_block_t&)>& handle);
 int mkv_parse_block(ebml_element_t* block, mkv_block_t& result);
 
 }  // namespace zk

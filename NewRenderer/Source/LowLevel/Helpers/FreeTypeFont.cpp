@@ -148,6 +148,15 @@ bool CFreeTypeFont::OpenFace() {
 
 bool CFreeTypeFont::Setup(float size, float outline, bool render, bool mono, float gamma) {
     if (!m_Face) return false;
+    // FreeType sizes its outlines and every glyph's bitmap from this: a
+    // script's size alone could ask for gigabytes.
+    const float largest = CGfxFileSystem::GetLimits().fontSize;
+    if (!(size <= largest)) {
+        RendererLog(3, __FILE__, __LINE__, "CFreeTypeFont::Setup",
+                    "Font file %s refused at size %g: larger than the largest font size, %g (MAX_FONT_SIZE)",
+                    GetFileName().c_str(), double(size), double(largest));
+        return false;
+    }
     if (FT_Set_Char_Size(m_Face, 0, FT_F26Dot6(size * 64.0f), 96, 96) != 0) return false;
     if (outline > 0.0f) m_Outline = std::min({outline, size / 3.5f + 1.0f, 255.0f});
     m_Render = render;
@@ -211,9 +220,29 @@ int CFreeTypeFont::LoadChar(uint32_t& codePoint) {
         codePoint = replacement;
         index = FT_Get_Char_Index(m_Face, codePoint);
     }
-    if (FT_Load_Glyph(m_Face, index, FT_LOAD_CROP_BITMAP) != 0) return 2;
+    if (FT_Load_Glyph(m_Face, index, FT_LOAD_CROP_BITMAP) != 0 || !m_Face->glyph) return 2;
+    if (!GlyphWithinLimits(*m_Face->glyph, codePoint)) return 2;
     m_LoadedGlyph = m_Face->glyph;
-    return m_LoadedGlyph ? 0 : 2;
+    return 0;
+}
+
+bool CFreeTypeFont::GlyphWithinLimits(const FT_GlyphSlotRec_& glyph, uint32_t codePoint) const {
+    // The glyph's bitmap is allocated from these sides, and its metrics are
+    // kept in 16 bits: both are checked from the outline before rendering.
+    const FT_Glyph_Metrics& metrics = glyph.metrics;
+    const int64_t outline = 2 * int64_t(OutlinePixels());
+    const int64_t width = int64_t(metrics.width >> 6) + outline, height = int64_t(metrics.height >> 6) + outline;
+    const int64_t side = std::min<int64_t>(CGfxFileSystem::GetLimits().glyphSide, INT16_MAX);
+    const int64_t placement[] = {int64_t(metrics.horiBearingX >> 6) - outline,
+                                 int64_t(metrics.horiBearingY >> 6) + outline, int64_t(glyph.advance.x >> 6) + outline};
+    bool fits = width <= side && height <= side;
+    for (const int64_t value : placement) fits = fits && value >= INT16_MIN && value <= INT16_MAX;
+    if (fits) return true;
+    RendererLog(3, __FILE__, __LINE__, "CFreeTypeFont::LoadChar",
+                "Glyph U+%04X of font file %s refused at size %g: %lld x %lld pixels, larger than the largest glyph, "
+                "%lld pixels a side (MAX_GLYPH_SIZE)",
+                codePoint, GetFileName().c_str(), double(m_Size), (long long)width, (long long)height, (long long)side);
+    return false;
 }
 
 bool CFreeTypeFont::HasChar(uint32_t codePoint) const {

@@ -30,8 +30,8 @@ public:
     virtual int16_t GetGlyphHeight() const = 0;
     virtual int16_t GetGlyphWidth() const = 0;
     virtual std::string GetFileName() const = 0;
-    // 0 loaded, 1 missing, 2 load error; a substitute's code point is
-    // written back.
+    // 0 loaded, 1 missing, 2 load error (a glyph past the glyph limit
+    // included); a substitute's code point is written back.
     virtual int LoadChar(uint32_t& codePoint) = 0;
     virtual bool HasChar(uint32_t codePoint) const = 0;
     virtual bool RenderGlyph(uint8_t* destination, size_t destinationSize, int pitch, uint32_t textColor,
@@ -102,6 +102,9 @@ public:
 
 private:
     int OutlinePixels() const;
+    // False (logged) for a loaded glyph whose bitmap would be larger than
+    // the glyph limit or whose placement leaves 16 bits.
+    bool GlyphWithinLimits(const FT_GlyphSlotRec_& glyph, uint32_t codePoint) const;
     bool DrawLayer(uint8_t* destination, int cellWidth, int cellHeight, int pitch, bool centre, int mode,
                    CFreeTypeStroker* stroker, uint32_t color);
 

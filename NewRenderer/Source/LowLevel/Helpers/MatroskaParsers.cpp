@@ -27,12 +27,13 @@ int ReadUidOf(ebml_element_t* element, uint8_t (&value)[16]) {
     return ebml_read_uid(cursor, value);
 }
 
-// Walks the children of `element` in order, handing each to `handle` and
-// releasing it afterwards. `handle` returns a code and sets `stop` to end the
-// walk early. A read error while looking for the next child ends the walk
-// with that code unless `errorEndsQuietly`.
-template <typename Handle>
-int WalkChildren(ebml_element_t* element, bool errorEndsQuietly, Handle&& handle) {
+int WalkChildren(ebml_element_t* element, bool errorEndsQuietly, const ebml_child_handler& handle) {
+    return ebml_walk_children(element, errorEndsQuietly, handle);
+}
+
+}  // namespace
+
+int ebml_walk_children(ebml_element_t* element, bool errorEndsQuietly, const ebml_child_handler& handle) {
     int code = kEbmlOk;
     ebml_element_t* child = ebml_element_first_child(element, code);
     while (child) {
@@ -49,8 +50,6 @@ int WalkChildren(ebml_element_t* element, bool errorEndsQuietly, Handle&& handle
     if (code != kEbmlOk && errorEndsQuietly) return kEbmlOk;
     return code;
 }
-
-}  // namespace
 
 int ebml_reader_open(ebml_reader_t* reader) {
     if (!reader) return kEbmlReadError;
@@ -228,6 +227,15 @@ int ParseAdditions(ebml_element_t* additions, mkv_block_t& block) {
     return code;
 }
 
+// The group's Block and its addition into `target`.
+int ParseGroupBlock(ebml_element_t* group, ebml_element_t* block, mkv_block_t& target) {
+    if (int parsed = mkv_parse_block(block, target); parsed != kEbmlOk) return parsed;
+    int code = kEbmlOk;
+    ebml_element_t* additions = ebml_element_find_child(group, ebml_id::kBlockAdditions, code);
+    if (code != kEbmlOk) return code;
+    return additions ? ParseAdditions(additions, target) : kEbmlOk;
+}
+
 int ParseBlockGroup(ebml_element_t* group, mkv_cluster_t& result) {
     int code = kEbmlOk;
     ebml_element_t* block = ebml_element_find_child(group, ebml_id::kBlock, code);
@@ -235,11 +243,18 @@ int ParseBlockGroup(ebml_element_t* group, mkv_cluster_t& result) {
     // A group without a block is skipped.
     if (!block) return kEbmlOk;
     result.blocks.emplace_back();
-    mkv_block_t& target = result.blocks.back();
-    if (int parsed = mkv_parse_block(block, target); parsed != kEbmlOk) return parsed;
-    ebml_element_t* additions = ebml_element_find_child(group, ebml_id::kBlockAdditions, code);
-    if (code != kEbmlOk) return code;
-    return additions ? ParseAdditions(additions, target) : kEbmlOk;
+    const int parsed = ParseGroupBlock(group, block, result.blocks.back());
+    if (parsed != kEbmlOk) result.blocks.pop_back();
+    return parsed;
+}
+
+// A record made ready for the next block, its frame list's room kept.
+void ResetBlock(mkv_block_t& block) {
+    block.trackNumber = 0;
+    block.timecode = 0;
+    block.frames.clear();
+    block.additionalPosition = 0;
+    block.additionalSize = 0;
 }
 
 }  // namespace
@@ -253,15 +268,142 @@ int mkv_parse_cluster(ebml_element_t* cluster, mkv_cluster_t& result) {
                 return ReadUintOf(child, result.Timecode);
             case ebml_id::kPosition:
                 return ReadUintOf(child, result.Position);
-            case ebml_id::kSimpleBlock:
+            case ebml_id::kSimpleBlock: {
                 result.blocks.emplace_back();
-                return mkv_parse_block(child, result.blocks.back());
+                const int parsed = mkv_parse_block(child, result.blocks.back());
+                if (parsed != kEbmlOk) result.blocks.pop_back();
+                return parsed;
+            }
             case ebml_id::kBlockGroup:
                 return ParseBlockGroup(child, result);
             default:
                 return int(kEbmlOk);
         }
     });
+}
+
+namespace {
+
+int LeadingBits(uint8_t first) {
+    int length = 1;
+    for (uint8_t mask = 0x80; !(first & mask); mask >>= 1) ++length;
+    return length;
+}
+
+// An element header in `available` bytes of memory, read by the reader's
+// rules. False wherever those rules do more than read bytes (a cut-off
+// header, an ID or size the reader refuses, an unknown size): the reader
+// itself then reads the element.
+bool ViewHeader(const uint8_t* bytes, int64_t available, const ebml_header_t& rules, uint32_t& id, int64_t& dataStart,
+                int64_t& size) {
+    if (available < 2 || bytes[0] == 0) return false;
+    const int idLength = LeadingBits(bytes[0]);
+    if (idLength > 4 || uint64_t(idLength) > rules.EBMLMaxIDLength || available < idLength + 1) return false;
+    id = 0;
+    for (int i = 0; i < idLength; ++i) id = (id << 8) | bytes[i];
+    const uint8_t first = bytes[idLength];
+    if (id >= 0x7FFFFFFFu || first == 0) return false;
+    const int sizeLength = LeadingBits(first);
+    if (uint64_t(sizeLength) > rules.EBMLMaxSizeLength || available < idLength + sizeLength) return false;
+    uint64_t value = first & (0xFFu >> sizeLength);
+    for (int i = 1; i < sizeLength; ++i) value = (value << 8) | bytes[idLength + i];
+    if (value == (uint64_t(1) << (7 * sizeLength)) - 1) return false;
+    dataStart += idLength + sizeLength;
+    size = int64_t(value);
+    return true;
+}
+
+// A SimpleBlock without lacing whose head lies whole inside it, as
+// mkv_parse_block reads it; false for any other (mkv_parse_block reads it).
+bool ViewSimpleBlock(ebml_stream_t& stream, int64_t dataStart, int64_t size, mkv_block_t& block) {
+    if (size < 4) return false;
+    const uint8_t* head = stream.view(dataStart, uint32_t(size < 12 ? size : 12));
+    if (!head || head[0] == 0) return false;
+    const int trackLength = LeadingBits(head[0]);
+    if (trackLength + 3 > size) return false;
+    uint64_t track = head[0] & (0xFFu >> trackLength);
+    for (int i = 1; i < trackLength; ++i) track = (track << 8) | head[i];
+    const uint8_t flags = head[trackLength + 2];
+    if ((flags >> 1) & 3) return false;
+    block.trackNumber = track;
+    block.timecode = int16_t(uint16_t(head[trackLength] << 8 | head[trackLength + 1]));
+    const int64_t frameStart = dataStart + trackLength + 3;
+    block.frames.push_back({frameStart, dataStart + size - frameStart});
+    return true;
+}
+
+using BlockHandler = std::function<int(mkv_block_t&)>;
+using ChildHandler = std::function<int(ebml_element_t*)>;
+
+// The walk of a cluster of known size that reads its SimpleBlocks straight
+// from the stream's memory, and every other child (or a block it cannot
+// view) through the reader, with the walk's rules: a child that cannot be
+// read or runs past the cluster ends the walk quietly, a handler's code ends
+// it with that code.
+int WalkViewedCluster(ebml_element_t* cluster, mkv_block_t& block, const ChildHandler& other,
+                      const BlockHandler& handle) {
+    ebml_stream_t& stream = *cluster->document->stream;
+    const ebml_header_t& rules = cluster->document->header;
+    const int64_t end = cluster->dataEnd;
+    for (int64_t position = cluster->dataStart; position < end;) {
+        const int64_t available = end - position < 12 ? end - position : 12;
+        const uint8_t* bytes = stream.view(position, uint32_t(available));
+        uint32_t id = 0;
+        int64_t dataStart = position, size = 0;
+        if (bytes && ViewHeader(bytes, available, rules, id, dataStart, size) && id == ebml_id::kSimpleBlock &&
+            size <= end - dataStart) {
+            ResetBlock(block);
+            if (ViewSimpleBlock(stream, dataStart, size, block)) {
+                if (const int code = handle(block); code != kEbmlOk) return code;
+                position = dataStart + size;
+                continue;
+            }
+        }
+        int code = kEbmlOk;
+        ebml_element_t* child = ebml_element_at(cluster, position, code);
+        if (!child) return kEbmlOk;
+        const int result = other(child);
+        const bool last = child->size < 0 || child->dataEnd > end;
+        position = child->dataEnd;
+        ebml_element_release(child);
+        if (result != kEbmlOk || last) return result;
+    }
+    return kEbmlOk;
+}
+
+}  // namespace
+
+int mkv_walk_cluster(ebml_element_t* cluster, mkv_cluster_t& result, const std::function<int(mkv_block_t&)>& handle) {
+    result.blocks.clear();
+    mkv_block_t block;
+    const ChildHandler child = [&](ebml_element_t* element) {
+        int code = kEbmlOk;
+        switch (element->id) {
+            case ebml_id::kTimecode:
+                return ReadUintOf(element, result.Timecode);
+            case ebml_id::kPosition:
+                return ReadUintOf(element, result.Position);
+            case ebml_id::kSimpleBlock:
+                ResetBlock(block);
+                code = mkv_parse_block(element, block);
+                return code != kEbmlOk ? code : handle(block);
+            case ebml_id::kBlockGroup: {
+                ebml_element_t* inner = ebml_element_find_child(element, ebml_id::kBlock, code);
+                if (code != kEbmlOk || !inner) return code;
+                ResetBlock(block);
+                code = ParseGroupBlock(element, inner, block);
+                return code != kEbmlOk ? code : handle(block);
+            }
+            default:
+                return int(kEbmlOk);
+        }
+    };
+    // Blocks are looked at in place when the stream can show them and the
+    // cluster's end is known; the reader's own walk otherwise.
+    const bool viewed = cluster && cluster->document && cluster->document->stream && cluster->size > 0 &&
+                        !cluster->firstChild && cluster->document->stream->view(cluster->dataStart, 1);
+    if (viewed) return WalkViewedCluster(cluster, block, child, handle);
+    return WalkChildren(cluster, true, [&](ebml_element_t* element, bool&) { return child(element); });
 }
 
 namespace {

@@ -198,13 +198,32 @@ void ReadHeaders(COggDecoder::SOggContext& context) {
     }
 }
 
+// The decoder allocates its frames from the header's size, and the movie's
+// texture takes that size: a few bytes of header can claim gigabytes, so the
+// size is checked against the limits before the decoder is made.
+bool FrameWithinLimits(const COggDecoder::SOggContext& context, const th_info& info) {
+    const SGfxInputLimits limits = CGfxFileSystem::GetLimits();
+    if (info.frame_width <= limits.movieWidth && info.frame_height <= limits.movieHeight) return true;
+    RendererLog(3, __FILE__, __LINE__, "COggDecoder::DoLoad",
+                "Movie %s refused: its frames of %u x %u pixels are larger than the largest movie frame, %u x %u "
+                "(MAX_MOVIE_WIDTH, MAX_MOVIE_HEIGHT)",
+                context.fileName.c_str(), unsigned(info.frame_width), unsigned(info.frame_height),
+                unsigned(limits.movieWidth), unsigned(limits.movieHeight));
+    return false;
+}
+
 // The first Theora stream becomes the video stream; the others get no pages.
-// False when there is none or its decoder cannot be made.
+// False when there is none, its frames are too large or its decoder cannot
+// be made.
 bool ChooseVideoStream(COggDecoder::SOggContext& context) {
     for (auto& [serial, stream] : context.streams) {
         (void)serial;
         if (stream->kind == COggStream::kKindTheora && !context.videoStream) {
             context.videoStream = stream;
+            if (!FrameWithinLimits(context, stream->GetDecoder()->info)) {
+                context.videoStream.reset();
+                return false;
+            }
             stream->GetDecoder()->DoLoad();
         } else {
             stream->active = false;

@@ -100,9 +100,22 @@ bool CWebmDecoder::DoLoad() {
         m_AlphaInStream = true;
         m_NeedsAlphaDecoder = true;
     }
-    m_Width = uint32_t(std::min<uint64_t>(m_ColorTrack.video.PixelWidth, 16384));
-    m_Height = uint32_t(std::min<uint64_t>(m_ColorTrack.video.PixelHeight, 16384));
+    // The track's picture size becomes the texture's: checked before any
+    // codec or texture is made for it.
+    const SGfxInputLimits limits = CGfxFileSystem::GetLimits();
+    if (m_ColorTrack.video.PixelWidth > limits.movieWidth || m_ColorTrack.video.PixelHeight > limits.movieHeight) {
+        RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad",
+                    "Movie %s refused: its pictures of %llu x %llu pixels are larger than the largest movie frame, "
+                    "%u x %u (MAX_MOVIE_WIDTH, MAX_MOVIE_HEIGHT)",
+                    colorName.c_str(), (unsigned long long)m_ColorTrack.video.PixelWidth,
+                    (unsigned long long)m_ColorTrack.video.PixelHeight, unsigned(limits.movieWidth),
+                    unsigned(limits.movieHeight));
+        return false;
+    }
+    m_Width = uint32_t(m_ColorTrack.video.PixelWidth);
+    m_Height = uint32_t(m_ColorTrack.video.PixelHeight);
     vpx_codec_iface_t* colorIface = CodecFor(m_ColorTrack.CodecID);
+    m_ColorVp9 = m_AlphaVp9 = m_ColorTrack.CodecID == "V_VP9";
     if (!colorIface) {
         RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
                     m_ColorTrack.CodecID.c_str(), colorName.c_str());
@@ -121,7 +134,7 @@ bool CWebmDecoder::DoLoad() {
         const std::string alphaName = m_AlphaReader.Name();
         auto dropCompanion = [this]() {
             m_HasAlphaFile = false;
-            m_AlphaIndex.clear();
+            m_AlphaIndex.Clear();
             m_AlphaReader.Close();
         };
         if (!m_AlphaReader.Open(alphaName)) {
@@ -141,11 +154,13 @@ bool CWebmDecoder::DoLoad() {
             dropCompanion();
         } else {
             alphaIface = CodecFor(m_AlphaTrack.CodecID);
+            m_AlphaVp9 = m_AlphaTrack.CodecID == "V_VP9";
             if (!alphaIface) {
                 RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DoLoad", "Unsupported codec %s in %s",
                             m_AlphaTrack.CodecID.c_str(), alphaName.c_str());
                 dropCompanion();
                 alphaIface = colorIface;
+                m_AlphaVp9 = m_ColorVp9;
             }
         }
         m_LastAlphaFrame = -1;
@@ -168,28 +183,47 @@ bool CWebmDecoder::ReadRange(MkvReader& reader, int64_t position, int64_t size) 
     return reader.read(position, m_ReadBuffer.data(), uint32_t(size)) >= 0;
 }
 
-bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const std::vector<SFrameRecord>& index,
-                             int first, int last, uint64_t ns, bool withAdditions, vpx_image_t*& picture,
-                             vpx_image_t*& alphaPicture) {
+bool CWebmDecoder::CodedSizeWithinLimits(bool vp9, const MkvReader& reader) {
+    uint32_t width = 0, height = 0;
+    if (!ReadVpxCodedSize(vp9, m_ReadBuffer.data(), m_ReadBuffer.size(), width, height)) return true;
+    const SGfxInputLimits limits = CGfxFileSystem::GetLimits();
+    if (width <= limits.movieWidth && height <= limits.movieHeight) return true;
+    RendererLog(3, __FILE__, __LINE__, "CWebmDecoder::DecodeRun",
+                "Movie %s stopped: a frame codes %u x %u pixels, larger than the largest movie frame, %u x %u "
+                "(MAX_MOVIE_WIDTH, MAX_MOVIE_HEIGHT)",
+                reader.Name().c_str(), unsigned(width), unsigned(height), unsigned(limits.movieWidth),
+                unsigned(limits.movieHeight));
+    return false;
+}
+
+bool CWebmDecoder::DecodeFrame(vpx_codec_ctx_t& codec, bool vp9, MkvReader& reader, const SFrameRange& frame,
+                               long deadline, const char* failure) {
+    if (frame.size == 0) return true;
+    if (!ReadRange(reader, frame.position, frame.size)) return false;
+    if (!CodedSizeWithinLimits(vp9, reader)) return false;
+    if (vpx_codec_decode(&codec, m_ReadBuffer.data(), unsigned(frame.size), nullptr, deadline) != VPX_CODEC_OK)
+        CodecError(codec, failure);
+    return true;
+}
+
+bool CWebmDecoder::DecodeRun(vpx_codec_ctx_t& codec, MkvReader& reader, const SFrameIndex& index, int first, int last,
+                             uint64_t ns, bool withAdditions, vpx_image_t*& picture, vpx_image_t*& alphaPicture) {
     picture = nullptr;
     alphaPicture = nullptr;
     bool decoded = false, decodedAddition = false;
     const long deadline = long(uint32_t(ns));
-    for (int i = std::max(first, 0); i <= last && i < int(index.size()); ++i) {
-        const SFrameRecord& record = index[size_t(i)];
-        if (record.frames.empty()) return false;
-        for (const mkv_frame_range_t& frame : record.frames) {
-            if (frame.size == 0) continue;
-            if (!ReadRange(reader, frame.position, frame.size)) return false;
-            if (vpx_codec_decode(&codec, m_ReadBuffer.data(), unsigned(frame.size), nullptr, deadline) != VPX_CODEC_OK)
-                CodecError(codec, "Failed to decode frame");
-            decoded = true;
+    const bool vp9 = &codec == &m_ColorCodec ? m_ColorVp9 : m_AlphaVp9;
+    for (int i = std::max(first, 0); i <= last && i < int(index.records.size()); ++i) {
+        const SFrameRecord& record = index.records[size_t(i)];
+        for (uint32_t k = 0; k <= record.lacedCount; ++k) {
+            const SFrameRange& frame = k == 0 ? record.first : index.laced[size_t(record.lacedStart) + k - 1];
+            if (!DecodeFrame(codec, vp9, reader, frame, deadline, "Failed to decode frame")) return false;
+            decoded = decoded || frame.size != 0;
         }
-        if (withAdditions && record.additionSize != 0 && m_AlphaCodecReady) {
-            if (!ReadRange(reader, record.additionPosition, record.additionSize)) return false;
-            if (vpx_codec_decode(&m_AlphaCodec, m_ReadBuffer.data(), unsigned(record.additionSize), nullptr,
-                                 deadline) != VPX_CODEC_OK)
-                CodecError(m_AlphaCodec, "Failed to decode alpha frame");
+        if (withAdditions && record.addition.size != 0 && m_AlphaCodecReady) {
+            if (!DecodeFrame(m_AlphaCodec, m_AlphaVp9, reader, record.addition, deadline,
+                             "Failed to decode alpha frame"))
+                return false;
             decodedAddition = true;
         }
     }
@@ -211,13 +245,13 @@ bool CWebmDecoder::Update(float time, bool absolute, bool restart) {
     if (target < m_CurrentTime) Rewind();
     m_CurrentTime = target;
     const uint64_t ns = target <= 0.0f ? 0 : uint64_t(double(target) * 1e9);
-    auto firstAtOrAfter = [ns](const std::vector<SFrameRecord>& index) {
-        return int(std::lower_bound(index.begin(), index.end(), ns,
+    auto firstAtOrAfter = [ns](const SFrameIndex& index) {
+        return int(std::lower_bound(index.records.begin(), index.records.end(), ns,
                                     [](const SFrameRecord& record, uint64_t value) { return record.time < value; }) -
-                   index.begin());
+                   index.records.begin());
     };
     const int found = firstAtOrAfter(m_ColorIndex);
-    if (found >= int(m_ColorIndex.size())) return false;
+    if (found >= int(m_ColorIndex.records.size())) return false;
     if (restart && m_LastColorFrame >= 0) {
         m_LastColorFrame = -1;
         if (m_HasAlphaFile) m_LastAlphaFrame = -1;
@@ -234,7 +268,7 @@ bool CWebmDecoder::Update(float time, bool absolute, bool restart) {
 
     if (m_HasAlphaFile) {
         const int alphaFound = firstAtOrAfter(m_AlphaIndex);
-        if (alphaFound >= int(m_AlphaIndex.size())) return false;
+        if (alphaFound >= int(m_AlphaIndex.records.size())) return false;
         vpx_image_t* alphaPicture = nullptr;
         vpx_image_t* unused = nullptr;
         if (!DecodeRun(m_AlphaCodec, m_AlphaReader, m_AlphaIndex, m_LastAlphaFrame + 1, alphaFound, ns, false,
@@ -304,13 +338,13 @@ bool CWebmDecoder::Unload() {
     m_LastColorFrame = -1;
     m_ReadBuffer.clear();
     m_ReadBuffer.shrink_to_fit();
-    m_ColorIndex.clear();
+    m_ColorIndex.Clear();
     m_Picture = nullptr;
     m_AlphaPicture = nullptr;
     DestroyCodec(m_ColorCodec, m_ColorCodecReady);
     m_ColorReader.Close();
     if (m_HasAlphaFile) {
-        m_AlphaIndex.clear();
+        m_AlphaIndex.Clear();
         m_AlphaReader.Close();
     }
     DestroyCodec(m_AlphaCodec, m_AlphaCodecReady);

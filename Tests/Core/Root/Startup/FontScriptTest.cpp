@@ -65,6 +65,39 @@ TEST_F(FontScripts, NamesInEitherCaseAndTheCurrentLanguagesSection) {
     for (uint32_t c = 0x20; c < 0x7F; ++c) EXPECT_TRUE(characters.count(c)) << c;
 }
 
+TEST_F(FontScripts, FontsMadePastTheFontLimitAreRefusedNamingTheScript) {
+    Script("huge.morlfont",
+           "<fontscript>\n"
+           "  <font name=\"Huge\" source=\"a.ttf\" size=\"10000\"/>\n"
+           "  <font name=\"Given\" source=\"a.ttf\" size=\"20\" gensize=\"769\"/>\n"
+           "  <font name=\"Edge\" source=\"a.ttf\" size=\"768\"/>\n"
+           "  <font name=\"Body\" source=\"a.ttf\" size=\"20\"/>\n"
+           "  <language name=\"en\"><font name=\"Inner\" source=\"b.ttf\" size=\"9000\"/></language>\n"
+           "</fontscript>\n");
+    auto refusal = [](const char* font, const char* size, const char* limit) {
+        return std::string("Font ") + font + " of font script huge.morlfont refused: it would be made at size " + size +
+               ", larger than the largest font size, " + limit + " (MAX_FONT_SIZE)";
+    };
+    {
+        LogCapture log;
+        root->InitializeFonts("huge.morlfont", "en", 1.0f);
+        EXPECT_EQ(root->GetFontNames(), (std::vector<std::string>{"body", "console", "edge"}));
+        EXPECT_EQ(log.Messages('e'),
+                  (std::vector<std::string>{refusal("huge", "10000", "768"), refusal("given", "769", "768"),
+                                            refusal("inner", "9000", "768")}));
+    }
+    // The limit is the option's.
+    root->GetConfig()->SetString("MAX_FONT_SIZE", "30");
+    LogCapture log;
+    root->InitializeFonts("huge.morlfont", "en", 1.0f);
+    EXPECT_EQ(root->GetFontNames(), (std::vector<std::string>{"body", "console"}));
+    EXPECT_TRUE(log.Has('e', refusal("edge", "768", "30")));
+    // The scale counts, as it makes the size; the earlier definition stays.
+    EXPECT_TRUE(root->LoadFontScriptFile("huge.morlfont", "en", 2.0f, false, false));
+    EXPECT_TRUE(log.Has('e', refusal("body", "40", "30")));
+    EXPECT_FLOAT_EQ(Font("body").genSize, 20.0f);
+}
+
 TEST_F(FontScripts, AnotherRootElementLoadsNothing) {
     Script("other.morlfont", "<fonts>\n  <font name=\"Stray\" source=\"stray.ttf\"/>\n</fonts>\n");
     Script("broken.morlfont", "<fontscript><font name=\"Half\"");

@@ -4,11 +4,13 @@
 #include "ZarnelKernel/Source/Utilities/Image/BpgHeader.h"
 #include "ZarnelKernel/Source/Utilities/Image/BpgPicture.h"
 #include "ZarnelKernel/Source/Utilities/Image/ImageIo.h"
+#include "ZarnelKernel/Source/Utilities/Image/PngStream.h"
 #include "ZarnelKernel/Source/Utilities/Image/StbImageCodec.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 namespace ZK_NS {
@@ -81,19 +83,71 @@ bool ReadInfo(const ImageIo& source, ImageInfo& info) {
     return Internal::ReadBpgHeaderStart(head, sizeof(head), start) && InfoFromBpg(start, info);
 }
 
+// "Picture NAME" or, without a name, "A picture".
+std::string PictureName(const char* name) {
+    return name && *name ? std::string("Picture ") + name : std::string("A picture");
+}
+
 // Pictures are refused from their header before decoding: a few hundred
 // kilobytes of compressed data can describe gigabytes of pixels.
-bool WithinDecodeLimits(const ImageInfo& info) {
+bool WithinDecodeLimits(const ImageInfo& info, const char* name) {
     if (info.width <= kMaxDecodedImageSide && info.height <= kMaxDecodedImageSide &&
         int64_t(info.width) * info.height <= kMaxDecodedImagePixels)
         return true;
-    ZK_LOG_ERROR(0, "A picture of %d x %d pixels is refused: the largest decoded has sides up to %d and %lld pixels.",
-                 static_cast<int>(info.width), static_cast<int>(info.height), static_cast<int>(kMaxDecodedImageSide),
-                 static_cast<long long>(kMaxDecodedImagePixels));
+    ZK_LOG_ERROR(0, "%s of %d x %d pixels is refused: the largest decoded has sides up to %d and %lld pixels.",
+                 PictureName(name).c_str(), static_cast<int>(info.width), static_cast<int>(info.height),
+                 static_cast<int>(kMaxDecodedImageSide), static_cast<long long>(kMaxDecodedImagePixels));
     return false;
 }
 
-bool DecodeBpg(const ImageIo& source, const ImageIo& output, ImageInfo& info, int components) {
+uint32_t BmpLe32(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+uint16_t BmpLe16(const uint8_t* bytes) { return uint16_t(bytes[0] | bytes[1] << 8); }
+
+// A bitmap's rows are stored as they are and read straight from the file,
+// and stb_image reads the bytes a file lacks as zeros: a header alone would
+// decode into the whole picture. One whose rows (the last row's padding
+// aside) reach past the file is refused before decoding. The rows are
+// counted as stb_image reads them: packed samples below 16 bits, two or three
+// bytes a pixel at 16 and 24 bits and four at any other depth, rows padded to
+// a multiple of four bytes. Run-length data is stb_image's to refuse.
+bool BmpRowsInFile(const ImageIo& source, const char* name) {
+    uint8_t head[34] = {};
+    source.Rewind();
+    const int read = source.Read(head, static_cast<int>(sizeof(head)));
+    source.Rewind();
+    const uint32_t offset = BmpLe32(head + 10), headerSize = BmpLe32(head + 14), compression = BmpLe32(head + 30);
+    int64_t width = 0, height = 0, bits = 0;
+    if (headerSize == 12 && read >= 26) {
+        width = BmpLe16(head + 18), height = BmpLe16(head + 20), bits = BmpLe16(head + 24);
+    } else if (read >= 34 && compression != 1 && compression != 2) {
+        width = int32_t(BmpLe32(head + 18)), height = int32_t(BmpLe32(head + 22)), bits = BmpLe16(head + 28);
+    }
+    height = height < 0 ? -height : height;
+    if (width <= 0 || height <= 0) return true;
+    const uint64_t pixels = uint64_t(width);
+    const uint64_t row = bits < 16 ? (pixels * uint64_t(bits) + 7) / 8 : pixels * (bits == 16 ? 2 : bits == 24 ? 3 : 4);
+    const uint64_t claimed = (row + 3) / 4 * 4 * uint64_t(height - 1) + row;
+    const uint64_t size = source.Size(), held = size > offset ? size - offset : 0;
+    if (claimed <= held) return true;
+    ZK_LOG_ERROR(0, "%s is refused: its header claims %llu bytes of pixels, the file holds %llu after its headers.",
+                 PictureName(name).c_str(), static_cast<unsigned long long>(claimed),
+                 static_cast<unsigned long long>(held));
+    return false;
+}
+
+// PNG pictures decode as they are read, straight into the output.
+bool DecodePngInto(const ImageIo& source, const ImageIo& output, ImageInfo& info, int components) {
+    Internal::PngPicture picture;
+    if (!Internal::DecodePng(source, output, components, picture)) return false;
+    info.format = ImageFormatPng;
+    info.pixelsPerUnitX = DensityValue(picture.pixelsPerUnitX);
+    info.pixelsPerUnitY = DensityValue(picture.pixelsPerUnitY);
+    return SetSizes(info, picture.width, picture.height, picture.components);
+}
+
+bool DecodeBpg(const ImageIo& source, const ImageIo& output, ImageInfo& info, int components, const char* name) {
     // Read the whole source; its first 16 bytes must be a BPG start, which is
     // checked as soon as they are there so that other data is not read whole.
     source.Rewind();
@@ -107,7 +161,7 @@ bool DecodeBpg(const ImageIo& source, const ImageIo& output, ImageInfo& info, in
         if (!headerRead && file.size() >= Internal::kBpgHeaderStartSize) {
             Internal::BpgHeaderStart start;
             if (!Internal::ReadBpgHeaderStart(file.data(), Internal::kBpgHeaderStartSize, start) ||
-                !InfoFromBpg(start, info) || !WithinDecodeLimits(info))
+                !InfoFromBpg(start, info) || !WithinDecodeLimits(info, name))
                 return false;
             headerRead = true;
         }
@@ -132,13 +186,17 @@ bool DecodeBpg(const ImageIo& source, const ImageIo& output, ImageInfo& info, in
     return true;
 }
 
-bool Decode(const ImageIo& source, const ImageIo& output, ImageInfo& info, int components) {
+bool Decode(const ImageIo& source, const ImageIo& output, ImageInfo& info, int components, const char* name) {
     if (components < 0 || components > 4) {
         ZK_LOG_ERROR(0, "Pictures decode to 1 to 4 components, %d requested.", components);
         return false;
     }
     ImageInfo header;
-    if (ReadInfo(source, header) && !WithinDecodeLimits(header)) return false;
+    if (ReadInfo(source, header)) {
+        if (!WithinDecodeLimits(header, name)) return false;
+        if (header.format == ImageFormatBmp && !BmpRowsInFile(source, name)) return false;
+        if (header.format == ImageFormatPng) return DecodePngInto(source, output, info, components);
+    }
     Internal::StbPicture picture;
     if (unsigned char* pixels = Internal::StbDecode(source, components, picture)) {
         bool delivered = false;
@@ -150,7 +208,7 @@ bool Decode(const ImageIo& source, const ImageIo& output, ImageInfo& info, int c
         Internal::StbFreePixels(pixels);
         if (delivered) return true;
     }
-    return DecodeBpg(source, output, info, components);
+    return DecodeBpg(source, output, info, components, name);
 }
 
 }  // namespace
@@ -166,22 +224,26 @@ bool ReadImageInfo(const std::shared_ptr<IStream>& stream, ImageInfo& info) {
     return ReadInfo(Internal::MakeImageIo(*stream), info);
 }
 
-bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info, int components) {
+bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info, int components,
+                 const char* name) {
     if (!data || !output) return false;
     Internal::ImageMemoryBlock block(data, size);
     Internal::ImageMemoryBlock target(output, outputSize);
-    return Decode(Internal::MakeImageIo(block), Internal::MakeImageIo(target), info, components);
+    return Decode(Internal::MakeImageIo(block), Internal::MakeImageIo(target), info, components, name);
 }
 
-bool DecodeImage(const void* data, size_t size, ImageOutputBuffer& output, ImageInfo& info, int components) {
+bool DecodeImage(const void* data, size_t size, ImageOutputBuffer& output, ImageInfo& info, int components,
+                 const char* name) {
     if (!data) return false;
     Internal::ImageMemoryBlock block(data, size);
-    return Decode(Internal::MakeImageIo(block), Internal::MakeImageIo(output), info, components);
+    return Decode(Internal::MakeImageIo(block), Internal::MakeImageIo(output), info, components, name);
 }
 
-bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info, int components) {
+bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info, int components,
+                 const char* name) {
     if (!stream) return false;
-    return Decode(Internal::MakeImageIo(*stream), Internal::MakeImageIo(output), info, components);
+    return Decode(Internal::MakeImageIo(*stream), Internal::MakeImageIo(output), info, components,
+                  name ? name : stream->GetName());
 }
 
 void SwapRedBlue(void* pixels, int width, int height, int components) {

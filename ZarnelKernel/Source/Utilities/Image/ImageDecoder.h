@@ -65,6 +65,13 @@ public:
         return m_Elements.empty() ? nullptr : reinterpret_cast<unsigned char*>(m_Elements.data());
     }
     const std::vector<Element>& Elements() const { return m_Elements; }
+    // Hands the elements over without a copy; the buffer is empty after.
+    std::vector<Element> TakeElements() {
+        std::vector<Element> elements = std::move(m_Elements);
+        m_Elements.clear();
+        m_Size = 0;
+        return elements;
+    }
 
 private:
     std::vector<Element> m_Elements;
@@ -83,9 +90,17 @@ bool ReadImageInfo(const std::shared_ptr<IStream>& stream, ImageInfo& info);
 
 // `components` is the number of bytes per pixel wanted: 0 keeps the
 // picture's own count, 1 to 4 convert (a BPG picture gives 3 or 4 only).
-bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info, int components);
-bool DecodeImage(const void* data, size_t size, ImageOutputBuffer& output, ImageInfo& info, int components);
-bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info, int components);
+// Pictures past the limits, and uncompressed ones (BMP) whose header claims
+// more pixel bytes than the source holds, are refused before decoding with
+// a log line naming `name` (a stream's own name when none is given). PNG
+// pictures are decoded as they are read, straight into the output (asked
+// once for the whole picture): apart from it, decoding one takes a few rows.
+bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info, int components,
+                 const char* name = nullptr);
+bool DecodeImage(const void* data, size_t size, ImageOutputBuffer& output, ImageInfo& info, int components,
+                 const char* name = nullptr);
+bool DecodeImage(const std::shared_ptr<IStream>& stream, ImageOutputBuffer& output, ImageInfo& info, int components,
+                 const char* name = nullptr);
 
 // Exchanges the first and third byte of every pixel for 3 or 4 components;
 // other counts leave the pixels unchanged.

@@ -49,7 +49,21 @@ size_t MemoryWrite(void* user, const void* bytes, size_t count) {
     return n;
 }
 
-const ImageIoCallbacks kMemoryCallbacks = {MemoryRead, MemorySkip, MemoryEof, MemoryRewind, MemoryWrite};
+size_t MemorySize(void* user) {
+    auto* block = static_cast<ImageMemoryBlock*>(user);
+    return static_cast<size_t>(block->end - block->begin);
+}
+
+unsigned char* MemoryAppend(void* user, size_t count) {
+    auto* block = static_cast<ImageMemoryBlock*>(user);
+    if (count > static_cast<size_t>(block->end - block->cursor)) return nullptr;
+    unsigned char* start = block->cursor;
+    block->cursor += count;
+    return start;
+}
+
+const ImageIoCallbacks kMemoryCallbacks = {MemoryRead,  MemorySkip, MemoryEof,   MemoryRewind,
+                                           MemoryWrite, MemorySize, MemoryAppend};
 
 // --- stream (source only) ---
 
@@ -66,7 +80,12 @@ void StreamRewind(void* user) { static_cast<IStream*>(user)->Seek(0, 0); }
 
 size_t StreamWrite(void*, const void*, size_t) { return 0; }
 
-const ImageIoCallbacks kStreamCallbacks = {StreamRead, StreamSkip, StreamEof, StreamRewind, StreamWrite};
+size_t StreamSize(void* user) { return static_cast<IStream*>(user)->GetSize(); }
+
+unsigned char* StreamAppend(void*, size_t) { return nullptr; }
+
+const ImageIoCallbacks kStreamCallbacks = {StreamRead,  StreamSkip, StreamEof,   StreamRewind,
+                                           StreamWrite, StreamSize, StreamAppend};
 
 // --- growable output (output only) ---
 
@@ -86,7 +105,19 @@ size_t OutputWrite(void* user, const void* bytes, size_t count) {
     return count;
 }
 
-const ImageIoCallbacks kOutputCallbacks = {OutputRead, OutputSkip, OutputEof, OutputRewind, OutputWrite};
+size_t OutputSize(void* user) { return static_cast<Util::ImageOutputBuffer*>(user)->GetSize(); }
+
+unsigned char* OutputAppend(void* user, size_t count) {
+    auto* output = static_cast<Util::ImageOutputBuffer*>(user);
+    const size_t size = output->GetSize();
+    if (count == 0) return output->GetData() ? output->GetData() + size : nullptr;
+    output->Reserve(size + count);
+    unsigned char* data = output->GetData();
+    return data && output->GetSize() >= size + count ? data + size : nullptr;
+}
+
+const ImageIoCallbacks kOutputCallbacks = {OutputRead,  OutputSkip, OutputEof,   OutputRewind,
+                                           OutputWrite, OutputSize, OutputAppend};
 
 }  // namespace
 

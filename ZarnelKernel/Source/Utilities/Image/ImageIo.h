@@ -25,6 +25,12 @@ struct ImageIoCallbacks {
     int (*eof)(void* user);
     void (*rewind)(void* user);
     size_t (*write)(void* user, const void* bytes, size_t count);
+    // A source's whole size in bytes.
+    size_t (*size)(void* user);
+    // An output's next `count` bytes, appended and given to be filled in
+    // place (a decoder writes its picture there once, without a copy);
+    // null when the output has no room for them.
+    unsigned char* (*append)(void* user, size_t count);
 };
 
 struct ImageIo {
@@ -36,6 +42,8 @@ struct ImageIo {
     bool AtEnd() const { return callbacks->eof(user) != 0; }
     void Rewind() const { callbacks->rewind(user); }
     size_t Write(const void* bytes, size_t count) const { return callbacks->write(user, bytes, count); }
+    size_t Size() const { return callbacks->size(user); }
+    unsigned char* Append(size_t count) const { return callbacks->append(user, count); }
 };
 
 // A memory block {begin, end, cursor}: a source, or a fixed output block.

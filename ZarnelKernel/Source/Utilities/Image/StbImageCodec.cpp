@@ -117,14 +117,15 @@ private:
 };
 
 // The sixteen code counts of each table of a DHT segment; false when one
-// table's counts add up to more than the 256 symbols a table can hold.
+// table's counts add up to more than the 256 symbols a table can hold. stb
+// reads the counts a file cuts off as zeros, so those before its end count.
 bool HuffmanSegmentFits(SourceBytes& in, int length) {
     while (length > 0) {
         if (in.Next() < 0) return true;  // class and slot
         int symbols = 0;
         for (int i = 0; i < 16; ++i) {
             const int count = in.Next();
-            if (count < 0) return true;
+            if (count < 0) return symbols <= 256;
             symbols += count;
         }
         if (symbols > 256) return false;
