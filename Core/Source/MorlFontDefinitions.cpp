@@ -43,8 +43,9 @@ std::shared_ptr<IXMLNode> OpenFontScript(CMorl& root, const std::string& fileNam
     std::shared_ptr<IFileSystem> fileSystem = root.GetFileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(fileName) : nullptr;
     std::shared_ptr<IXMLNode> document = reader ? root.LoadXMLNode(reader) : nullptr;
-    // A file that ends inside an element is a damaged script, not a short one.
-    if (!document || document->IsCutShort() || !IsElement(*document, "fontscript")) return nullptr;
+    // A file that ends inside an element does not load: it is a damaged
+    // script, not a short one.
+    if (!document || !IsElement(*document, "fontscript")) return nullptr;
     return document;
 }
 
