@@ -27,12 +27,13 @@ const char kHierarchySaveBinarySource[] = "Core/Source/HierarchyAndObjects/Hiera
 uint32_t WriteIdentities(CGameSaver& saver, CHierarchyObject& top) {
     uint32_t count = 0;
     std::vector<CHierarchyObject*> pending{&top};
+    std::vector<CHierarchyObject*> scratch;
     while (!pending.empty()) {
         CHierarchyObject* object = pending.back();
         pending.pop_back();
         saver.WriteGuid(*object->GetGuid());
         ++count;
-        const std::vector<CHierarchyObject*>& children = object->GetChildren();
+        const std::vector<CHierarchyObject*>& children = CHierarchySaver::SavedChildren(*object, scratch);
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (*it) pending.push_back(*it);
     }
@@ -59,10 +60,23 @@ struct SRestoreParams {
 
 }  // namespace
 
+const std::vector<CHierarchyObject*>& CHierarchySaver::SavedChildren(const CHierarchyObject& object,
+                                                                     std::vector<CHierarchyObject*>& scratch) {
+    const std::vector<CHierarchyObject*>& children = object.GetChildren();
+    bool visited = false;
+    for (CHierarchyObject* child : children) visited = visited || (child && child->IsVisitor());
+    if (!visited) return children;
+    scratch.clear();
+    for (CHierarchyObject* child : children)
+        if (!child || !child->IsVisitor()) scratch.push_back(child);
+    return scratch;
+}
+
 bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& object, bool recursive) {
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!saved) return false;
-    const std::vector<CHierarchyObject*>& children = saved->GetChildren();
+    std::vector<CHierarchyObject*> scratch;
+    const std::vector<CHierarchyObject*>& children = SavedChildren(*saved, scratch);
     const bool withChildren = recursive && !children.empty();
     // A leaf takes the short size form unless its record outgrows it.
     const bool begun = withChildren ? saver.BeginChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion, false)

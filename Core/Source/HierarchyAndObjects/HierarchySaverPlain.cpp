@@ -34,7 +34,8 @@ uint32_t CHierarchySaver::DoSaveToStream(IStreamWriter& writer, const HierarchyO
     uint32_t fieldBytes = 0;
     static_cast<CRttiClass&>(*saved).Save(writer, fieldBytes);
     bytes += fieldBytes;
-    const std::vector<CHierarchyObject*>& children = saved->GetChildren();
+    std::vector<CHierarchyObject*> scratch;
+    const std::vector<CHierarchyObject*>& children = SavedChildren(*saved, scratch);
     bytes += writer.Write(static_cast<uint32_t>(recursive ? children.size() : 0));
     if (recursive)
         for (CHierarchyObject* child : children)
@@ -54,12 +55,13 @@ uint32_t CHierarchySaver::SaveObjectToPlainStream(const std::shared_ptr<IStreamW
     bytes += stream->Write(uint32_t{0});
     uint32_t count = 0;
     std::vector<CHierarchyObject*> pending{top};
+    std::vector<CHierarchyObject*> scratch;
     while (!pending.empty()) {
         CHierarchyObject* current = pending.back();
         pending.pop_back();
         bytes += stream->Write(current->GetGuid());
         ++count;
-        const std::vector<CHierarchyObject*>& children = current->GetChildren();
+        const std::vector<CHierarchyObject*>& children = SavedChildren(*current, scratch);
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (*it) pending.push_back(*it);
     }
