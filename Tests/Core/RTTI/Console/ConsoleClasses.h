@@ -42,6 +42,8 @@ public:
     static void five(const char* a, const char* b, const char* c, const char* d, const char* e);
     static void flag(bool on);
     static void number(int value);
+    static void at(vec2 point);
+    static void cell(vec2i cell);
 };
 
 // An object the console can work on: a text-callable method, one that is
