@@ -229,8 +229,9 @@ TEST(XMLNode, EscapingRoundTripsEveryText) {
         "   ",
         "\t",
         "line1\nline2\r\n",
-        "\xC3\xBCnic\xC3\xB6"
-        "de \xE2\x82\xAC",
+        // One text: the literal is split where a hex escape must end.
+        ("\xC3\xBCnic\xC3\xB6"
+         "de \xE2\x82\xAC"),
         "]]> --> <!--",
     };
     TempFolder temp;

@@ -14,7 +14,8 @@ using namespace zk;
 
 class CLogSized : public reftest::CTestNode {
     ZK_RTTI_CLASS(CLogSized)
-    char m_Padding[512 - sizeof(reftest::CTestNode)] = {};
+    // Brings the object to 512 bytes; never read.
+    [[maybe_unused]] char m_Padding[512 - sizeof(reftest::CTestNode)] = {};
 };
 
 class CLogA : public reftest::CTestNode {
