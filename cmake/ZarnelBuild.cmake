@@ -73,6 +73,27 @@ add_compile_options(
   -Wformat=2 -Werror=format -Werror=format-security
   -fno-strict-aliasing)
 
+# The engine's own code builds without warnings: with this option (on by
+# default) every warning in the libraries and programs of ZarnelKernel,
+# platform, Core, Audio, NewRenderer and GameApp is an error, with clang and
+# g++ alike. The top-level CMakeLists turns it on around those folders with
+# zarnel_engine_warnings(ON) and off again before the tests and benchmarks.
+# Third-party headers come in as system headers, whose warnings the
+# compilers do not report.
+option(ZARNEL_WARNINGS_AS_ERRORS "Treat warnings in the engine's own targets as errors" ON)
+
+# zarnel_engine_warnings(<ON|OFF>)
+# Targets of folders added after this call (and of the current one) treat
+# warnings as errors (ON, when ZARNEL_WARNINGS_AS_ERRORS is set) or not.
+macro(zarnel_engine_warnings state)
+  get_property(_zarnel_options DIRECTORY PROPERTY COMPILE_OPTIONS)
+  list(REMOVE_ITEM _zarnel_options -Werror)
+  if(ZARNEL_WARNINGS_AS_ERRORS AND ${state})
+    list(APPEND _zarnel_options -Werror)
+  endif()
+  set_property(DIRECTORY PROPERTY COMPILE_OPTIONS "${_zarnel_options}")
+endmacro()
+
 if(ZARNEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)

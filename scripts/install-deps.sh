@@ -33,6 +33,7 @@ PACKAGES=(
   locales            # a comma-decimal locale (built with localedef) for the locale-independence tests
   # platform layer
   xvfb xauth         # an X server for the system cursor tests (xvfb-run)
+  xfonts-base        # the fonts SDL's X11 message box needs (the box tests under Xvfb)
   # platform: the gfx9 device layer (GL headers; Mesa's software GL for tests)
   libgl-dev libgl1-mesa-dri libegl-mesa0 libegl1
   # audio: Ogg Vorbis (vorbisenc makes the tests' fixtures) and the AAC of CAF files

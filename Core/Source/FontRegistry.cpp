@@ -103,8 +103,14 @@ std::string CFontRegistry::MakeFontKey(const SFontDescription& description) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (c == '.') c = '_';
     }
-    key += "_" + SixtyFourths(description.genSize);
-    if (description.outlineSize != 0.0f) key += "_O" + SixtyFourths(description.outlineSize);
+    // Appended piece by piece: a literal joined to a temporary first trips
+    // g++ 12's overlap check inside the string library.
+    key += '_';
+    key += SixtyFourths(description.genSize);
+    if (description.outlineSize != 0.0f) {
+        key += "_O";
+        key += SixtyFourths(description.outlineSize);
+    }
     return key;
 }
 

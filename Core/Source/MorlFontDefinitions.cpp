@@ -24,9 +24,10 @@ bool IsElement(const IXMLNode& node, const char* name) {
     return own && EqualsNoCaseChars(own, name);
 }
 
-std::string Format(const char* format, double value) {
+// A number as the font scripts write it ("%g").
+std::string NumberText(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), format, value);
+    std::snprintf(buffer, sizeof(buffer), "%g", value);
     return buffer;
 }
 
@@ -44,8 +45,9 @@ std::shared_ptr<IXMLNode> OpenFontScript(CMorl& root, const std::string& fileNam
     std::shared_ptr<IFileSystem> fileSystem = root.GetFileSystem();
     std::shared_ptr<IStreamReader> reader = fileSystem ? fileSystem->ReadStream(fileName) : nullptr;
     std::shared_ptr<IXMLNode> document = reader ? root.LoadXMLNode(reader) : nullptr;
-    // A file that ends inside an element is a damaged script, not a short one.
-    if (!document || document->IsCutShort() || !IsElement(*document, "fontscript")) return nullptr;
+    // A file that ends inside an element does not load: it is a damaged
+    // script, not a short one.
+    if (!document || !IsElement(*document, "fontscript")) return nullptr;
     return document;
 }
 
@@ -86,9 +88,9 @@ bool CMorl::WriteFontDescription(IXMLNode* parent, const std::string& name, cons
     };
     set("name", name);
     set("source", font.source);
-    set("size", Format("%g", font.size));
-    if (font.genSize != font.size || font.genSizeGiven) set("gensize", Format("%g", font.genSize));
-    if (font.outlineSize != 0.0f) set("outlinesize", Format("%g", font.outlineSize));
+    set("size", NumberText(font.size));
+    if (font.genSize != font.size || font.genSizeGiven) set("gensize", NumberText(font.genSize));
+    if (font.outlineSize != 0.0f) set("outlinesize", NumberText(font.outlineSize));
     if (font.hasLineHeight && font.lineHeight > 0.0f) set("lineheight", FormatInt(static_cast<int>(font.lineHeight)));
     if (font.hasAscender) set("ascender", FormatInt(static_cast<int>(font.ascender)));
     if (font.hasDescender) set("descender", FormatInt(static_cast<int>(font.descender)));
@@ -105,7 +107,7 @@ bool CMorl::WriteFontDescription(IXMLNode* parent, const std::string& name, cons
     }
     if (font.dynamic) set("dynamic", "true");
     if (font.lineHeight != 0.0f) set("lineheight", FormatInt(static_cast<int>(font.lineHeight)));
-    if (font.gamma != 1.0f) set("gamma", Format("%g", font.gamma));
+    if (font.gamma != 1.0f) set("gamma", NumberText(font.gamma));
     if (font.mono) set("mono", "true");
     return true;
 }
@@ -207,7 +209,7 @@ bool CMorl::UpdateFontScriptGenSizes(const std::string& fileName, const std::str
     auto fill = [scale](IXMLNode* font) {
         if (!font || !IsElement(*font, "font") || font->HasAttribute("gensize")) return;
         const double size = font->HasAttribute("size") ? std::atof(font->GetAttribute("size")) : 0.0;
-        font->SetAttribute("gensize", Format("%g", size * scale).c_str());
+        font->SetAttribute("gensize", NumberText(size * scale).c_str());
     };
     for (int i = 0; i < document->GetChildCount(); ++i) {
         IXMLNode* child = document->GetChildAt(i);

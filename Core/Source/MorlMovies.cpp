@@ -55,8 +55,9 @@ bool ResolveMovieFile(const std::string& reference, std::string& out, int select
     if (!fileSystem->HasFile(descriptor)) return false;
     std::shared_ptr<IStreamReader> reader = fileSystem->ReadStream(descriptor);
     std::shared_ptr<IXMLNode> node = reader ? root->LoadXMLNode(reader) : nullptr;
-    // A descriptor cut short is damaged, not a movie without overrides.
-    if (!node || node->IsCutShort() || !EqualsNoCaseChars(node->GetName(), "movie")) return false;
+    // A descriptor cut short does not load: it is damaged, not a movie
+    // without overrides.
+    if (!node || !EqualsNoCaseChars(node->GetName(), "movie")) return false;
     out = node->GetAttribute("source");
     std::shared_ptr<IDeviceTypeInfo> device = root->GetDeviceTypeInfo();
     if (!device) return true;

@@ -216,8 +216,30 @@ def menu_button(fill, frame, inset=0):
     return picture
 
 
+def cursor():
+    # The pointer of the cursor preset's "Default" type: a white arrow with a
+    # dark edge, its tip (the hot spot) at the top left corner.
+    size = 32
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+
+    def inside(x, y, grow):
+        # The arrow's head (a wedge down from the tip) and its stem.
+        head = y <= 20 + grow and x <= y * 0.62 + grow and x >= -grow
+        stem = 12 - grow <= y <= 28 + grow and 5 - grow <= x - (y - 12) * 0.35 <= 9 + grow
+        return head or stem
+
+    for y in range(size):
+        for x in range(size):
+            if inside(x, y, 0):
+                picture.put(x, y, (250, 250, 250, 255))
+            elif inside(x, y, 1.2):
+                picture.put(x, y, (20, 20, 30, 255))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
+    cursor().save(os.path.join(GAME, "cursor.png"))
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
     courtyard().save(os.path.join(GAME, "courtyard.png"))
     lantern().save(os.path.join(GAME, "lantern.png"))

@@ -4,6 +4,9 @@
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 
+#include <cstddef>
+#include <new>
+
 namespace zk {
 
 // One static object per class: keeps the type info alive and, at process
@@ -23,7 +26,8 @@ private:
 
 // The class-level operator delete of every reflected class: the most derived
 // class's live count goes down (while its type info exists), then the memory
-// is freed.
+// is freed. Each class declares the matching operator new as well (the
+// global one, and the placement form its placement constructor uses).
 void ReleaseReflectedObject(CClassTypeInfo* type, void* memory);
 
 }  // namespace zk
@@ -39,6 +43,10 @@ public:                                                                         
     ::zk::CClassTypeInfo* GetClassTypeInfoRaw() const override;                          \
     static bool DeclareFields(const ::zk::ClassTypeInfoPtr& type);                       \
     static void operator delete(void* memory);                                           \
+    /* The allocation that operator delete above pairs with. */                          \
+    static void* operator new(std::size_t size);                                         \
+    static void* operator new(std::size_t, void* where) noexcept { return where; }       \
+    static void operator delete(void*, void*) noexcept {}                                \
     static ::zk::ClassTypeInfoPtr s_classTypeInfo;                                       \
     static ::zk::CClassTypeInfo* s_classTypeInfoRaw;                                     \
     static const ::zk::SClassRoutines s_classRoutines;                                   \

@@ -29,12 +29,10 @@ void Decode(const Bytes& bytes) {
         auto decoder = prototype->CreateInstance();
         if (!decoder->Init(file)) return;
         Bytes out(65536);
-        uint64_t total = 0;
         for (int round = 0; round < 200; ++round) {
             uint32_t delivered = 0;
             const bool more = decoder->Read(out.data(), uint32_t(out.size()), &delivered);
             ASSERT_LE(delivered, out.size());
-            total += delivered;
             if (!more || delivered == 0) break;
         }
         decoder->Seek(decoder->GetDataSize() / 2);

@@ -74,6 +74,45 @@ TEST(CaffDecoder, Ima4RoundOfStereoReadsAHundredAndTwentyEightPackets) {
     EXPECT_EQ(out, Bytes(ima.decoded.begin(), ima.decoded.begin() + 32768));
 }
 
+// The position after a seek or a read is the start of the current packet,
+// wherever inside it the next read begins; a mono IMA4 packet holds 64
+// frames of 2 bytes, 128 bytes of PCM.
+TEST(CaffDecoder, TellAnswersTheStartOfTheCurrentPacket) {
+    const Ima4File ima = EncodeIma4Caf(TonePcm(64 * 8, 1, 22050, 440), 1, 22050);
+    auto decoder = Open(ima.caf);
+    ASSERT_TRUE(decoder);
+    struct Step {
+        uint32_t seek;
+        uint32_t tell;
+    };
+    for (const Step& step :
+         {Step{20 + 128, 128}, Step{128, 128}, Step{127, 0}, Step{0, 0}, Step{7 * 128 + 126, 7 * 128}}) {
+        SCOPED_TRACE(step.seek);
+        ASSERT_TRUE(decoder->Seek(step.seek));
+        EXPECT_EQ(decoder->Tell(), step.tell);
+    }
+    // After Seek (148) the read starts at frame 74 itself; after 100 bytes
+    // it stands in packet 1 still, then in packet 2 (byte 268 = packet 2's
+    // frame 6).
+    ASSERT_TRUE(decoder->Seek(20 + 128));
+    Bytes first(100);
+    uint32_t delivered = 0;
+    ASSERT_TRUE(decoder->Read(first.data(), 100, &delivered));
+    EXPECT_EQ(delivered, 100u);
+    EXPECT_EQ(decoder->Tell(), 128u);
+    Bytes second(20);
+    ASSERT_TRUE(decoder->Read(second.data(), 20, &delivered));
+    EXPECT_EQ(decoder->Tell(), 256u);
+    // Started from packet 1's header: the encoder's samples less a constant
+    // offset (the header's predictor lacks its low 7 bits).
+    first.insert(first.end(), second.begin(), second.end());
+    const auto sample = [](const Bytes& b, size_t i) { return int(int16_t(b[2 * i] | b[2 * i + 1] << 8)); };
+    const int offset = sample(ima.decoded, 74) - sample(first, 0);
+    EXPECT_LE(std::abs(offset), 127);
+    for (size_t i = 0; i < first.size() / 2; ++i)
+        ASSERT_EQ(sample(ima.decoded, 74 + i) - sample(first, i), offset) << i;
+}
+
 TEST(CaffDecoder, SeekInsideAPacketDropsItsFirstFrames) {
     const Ima4File ima = EncodeIma4Caf(TonePcm(64 * 40, 1, 22050, 300), 1, 22050);
     auto decoder = Open(ima.caf);
@@ -81,7 +120,7 @@ TEST(CaffDecoder, SeekInsideAPacketDropsItsFirstFrames) {
     // Frame 64 * 5 + 10 of a mono sound.
     const uint32_t position = (64 * 5 + 10) * 2;
     ASSERT_TRUE(decoder->Seek(position));
-    EXPECT_EQ(decoder->Tell(), position);
+    EXPECT_EQ(decoder->Tell(), 64u * 5 * 2) << "the start of the packet";
     Bytes out(1000);
     uint32_t delivered = 0;
     ASSERT_TRUE(decoder->Read(out.data(), 1000, &delivered));

@@ -4,6 +4,8 @@
 
 #include "Tests/Audio/AudioTestSupport.h"
 
+#include "Audio/Source/Audio2/CaffDecoder.h"
+#include "Tests/Audio/MemoryAudioFile.h"
 #include "platform/snd/Buffer.h"
 
 using namespace audiotest;
@@ -142,6 +144,43 @@ TEST(AudioPlayback, StreamedPositionRoundsDownToAFrame) {
     const Mix out = rig.Pump(99750 + 100);
     EXPECT_EQ(FirstDifference(Slice(out, 0, 99750), Slice(AsMix(pcm, 2), 250, 99750)), -1);
     EXPECT_EQ(Slice(out, 99750, 100), Mix(200, 0));
+}
+
+// A streamed CAF set to a frame inside a packet: each ring chunk goes on
+// from the frame where the last one stopped, although the decoder's position
+// names the start of its packet (reading from there again would repeat the
+// packet's first frames at every chunk).
+TEST(AudioPlayback, StreamedCafFromInsideAPacketPlaysEachFrameOnce) {
+    AudioRig rig;
+    ASSERT_TRUE(rig.Ready());
+    const uint32_t frames = 64 * 1500;  // 384,000 bytes of PCM: streamed
+    const Ima4File ima = EncodeIma4Caf(TonePcm(frames, 2, 44100, 330), 2, 44100);
+    const uint32_t position = (64 * 7 + 21) * 4;
+    const uint32_t left = frames - position / 4;
+
+    // What one decoder reads from there in one go.
+    zk::cCaffDecoder prototype;
+    std::shared_ptr<zk::IDecoder> reference = prototype.CreateInstance();
+    ASSERT_TRUE(reference->Init(std::make_shared<MemoryAudioFile>(ima.caf)));
+    ASSERT_TRUE(reference->Seek(position));
+    Bytes rest(size_t(left) * 4);
+    uint32_t delivered = 0;
+    reference->Read(rest.data(), static_cast<uint32_t>(rest.size()), &delivered);
+    ASSERT_EQ(delivered, rest.size());
+
+    auto sound = rig.Load("seek.caf", ima.caf, true);
+    ASSERT_TRUE(sound);
+    auto buffer = AudioRig::BufferOf(sound);
+    ASSERT_TRUE(FactsOf(buffer).streamed);
+    {
+        zk::cAudioLockGuard lock(rig.System().GetLock());
+        ASSERT_TRUE(buffer->SetPosition(position));
+        ASSERT_TRUE(buffer->StartPlayback());
+        rig.System().AddActiveBuffer(buffer);
+    }
+    const Mix out = rig.Pump(left + 100);
+    EXPECT_EQ(FirstDifference(Slice(out, 0, left), AsMix(rest, 2)), -1);
+    EXPECT_EQ(Slice(out, left, 100), Mix(200, 0));
 }
 
 TEST(AudioPlayback, PlayFromCountsTimeAtThePitch) {

@@ -20,12 +20,10 @@ int FuzzAudioDecoder(const uint8_t* data, size_t size) {
     auto decoder = prototype.CreateInstance();
     if (!decoder->Init(file)) return 0;
     std::vector<uint8_t> out(16384);
-    uint64_t total = 0;
     for (int round = 0; round < 64; ++round) {
         uint32_t delivered = 0;
         const bool more = decoder->Read(out.data(), static_cast<uint32_t>(out.size()), &delivered);
         if (delivered > out.size()) __builtin_trap();
-        total += delivered;
         if (!more || delivered == 0) break;
     }
     if (decoder->GetDataSize() > 2 && decoder->Seek(decoder->GetDataSize() / 2)) {

@@ -76,9 +76,10 @@ const FailureCase kCases[] = {
     {"OptionFileOfNoise",
      [](const DemoCopy& copy) { FillWithNoise(copy.GamePath(kGame + ".morl")); },
      {"Option file \"@" + kGame + ".morl\" is damaged: it names no start-up project."}},
+    // A file cut short is no XML at all: nothing of it is read.
     {"OptionFileCutShort",
      [](const DemoCopy& copy) { CutInHalf(copy.GamePath(kGame + ".morl")); },
-     {"Option file \"@" + kGame + ".morl\" lacks the option FileSystem.NoPacks"}},
+     {"Option file \"@" + kGame + ".morl\" is damaged: it names no start-up project."}},
     {"MainMenuCutShort",
      [](const DemoCopy& copy) { CutInHalf(copy.GamePath("Game/mainmenu.morlmap")); },
      {"Hierarchy file @Game/mainmenu.morlmap ends inside an element: the file is incomplete",

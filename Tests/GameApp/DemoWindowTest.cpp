@@ -26,6 +26,8 @@ using HostTest::GameRun;
 // 1024 x 768 picture, in this colour.
 constexpr int kMoonRed = 240, kMoonGreen = 236, kMoonBlue = 214;
 constexpr double kMoonDiameter = 141.0;
+// The square at the top left that the drawn cursor (32 x 32) may cover.
+constexpr int kPointerCorner = 48;
 
 struct Box {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -35,6 +37,9 @@ struct Box {
 
 // The rectangle holding every pixel of the moon's colour, and the one
 // holding every pixel that is not black (the picture between its bars).
+// The offscreen driver has no system cursor and keeps the pointer at the
+// window's top left corner, where the demo draws its cursor picture: that
+// corner is left out.
 struct FrameBoxes {
     bool read = false;
     int width = 0, height = 0;
@@ -56,7 +61,8 @@ FrameBoxes Measure(const std::string& path) {
             };
             if (std::abs(p[0] - kMoonRed) < 10 && std::abs(p[1] - kMoonGreen) < 10 && std::abs(p[2] - kMoonBlue) < 10)
                 add(boxes.moon);
-            if (p[0] > 8 || p[1] > 8 || p[2] > 8) add(boxes.picture);
+            const bool pointer = x < kPointerCorner && y < kPointerCorner;
+            if (!pointer && (p[0] > 8 || p[1] > 8 || p[2] > 8)) add(boxes.picture);
         }
     stbi_image_free(pixels);
     return boxes;

@@ -26,6 +26,7 @@ public:
                 const std::vector<std::pair<std::string, std::string>>& set, const std::string& errorPath = {});
     ~GameProcess();
     bool Started() const { return m_Pid > 0; }
+    pid_t Pid() const { return m_Pid; }
     void Signal(int signal) const;
     // Whether the program has ended (its status is kept for Finish).
     bool HasEnded();

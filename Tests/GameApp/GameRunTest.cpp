@@ -13,15 +13,20 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -281,6 +286,143 @@ TEST(GameRun, ASecondInstanceIsRefusedAndSigtermEndsTheFirstInOrder) {
     EXPECT_EQ(firstRun.exitCode, 0) << firstRun.log;
     const auto lines = ParseLog(firstRun.log);
     EXPECT_GT(Find(lines, "Closing the game window.", Find(lines, "Timer was reseted.")), 0) << firstRun.log;
+}
+
+// An X server of the test's own (Xvfb on a display number it chooses);
+// Started() is false without one.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        m_Pid = ::fork();
+        if (m_Pid == 0) {
+            ::close(fds[0]);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (m_Pid > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (!number.empty()) m_Display = ":" + number;
+    }
+    ~XServer() {
+        if (m_Pid <= 0) return;
+        ::kill(m_Pid, SIGTERM);
+        ::waitpid(m_Pid, nullptr, 0);
+    }
+    bool Started() const { return !m_Display.empty(); }
+    const std::string& Display() const { return m_Display; }
+
+private:
+    pid_t m_Pid = -1;
+    std::string m_Display;
+};
+
+// The processes descending from the one given, from /proc.
+std::vector<pid_t> Descendants(pid_t ancestor) {
+    std::vector<std::pair<pid_t, pid_t>> parents;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string text;
+        if (!std::getline(stat, text)) continue;
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(text.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (state != 'Z') parents.emplace_back(pid_t(std::stol(name)), parent);
+    }
+    std::vector<pid_t> found{ancestor};
+    for (size_t i = 0; i < found.size(); ++i)
+        for (const auto& [pid, parent] : parents)
+            if (parent == found[i]) found.push_back(pid);
+    found.erase(found.begin());
+    return found;
+}
+
+bool IsRunning(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return false;
+    const size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+// A second copy refused on a real display shows its box ("Another instance
+// of application is running!"): SIGTERM and SIGINT end the copy within a
+// second, without the click, and neither they nor SIGKILL leave a process of
+// the box (SDL's X11 box forks a helper) behind.
+TEST(GameRun, TheRefusedSecondCopysBoxNeitherBlocksNorOutlivesItsEnd) {
+    XServer x;
+    if (!x.Started()) GTEST_SKIP() << "no X server (Xvfb) to show the box on";
+    GameFolder folder;
+    GameProcess first(folder.Program(), folder.Path("elsewhere"), folder.Path("first.txt"), folder.Environment({}));
+    ASSERT_TRUE(first.Started());
+    bool running = false;
+    for (int i = 0; i < 3000 && !running && !first.HasEnded(); ++i) {
+        running = FolderHoldsLockedFile(folder.Path("run"));
+        if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!running) {
+        GameRun ended = first.Finish(10000);
+        REQUIRE_ENGINE_START_UP(ended);
+        FAIL() << ended.log;
+    }
+    for (int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string logName = "second-" + std::to_string(signal) + ".txt";
+        // SDL's X11 video keeps an allocation of the session bus to the end
+        // of the process: leak checks would end the copy before its log is
+        // written out.
+        GameProcess second(folder.Program(), folder.Path("elsewhere"), folder.Path(logName),
+                           folder.Environment({{"DISPLAY", x.Display()},
+                                               {"SDL_VIDEODRIVER", "x11"},
+                                               {"ZARNEL_HEADLESS", ""},
+                                               {"ZARNEL_HOST_FRAMES", "10"},
+                                               {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}}));
+        ASSERT_TRUE(second.Started());
+        // The box's processes appear once the copy has been refused; half a
+        // second later the box is up.
+        for (int i = 0; i < 1500 && Descendants(second.Pid()).empty() && !second.HasEnded(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::vector<pid_t> box = Descendants(second.Pid());
+        ASSERT_FALSE(box.empty()) << second.Log();
+        ASSERT_FALSE(second.HasEnded()) << "the box waits for its click";
+
+        const auto sent = std::chrono::steady_clock::now();
+        second.Signal(signal);
+        while (!second.HasEnded() && std::chrono::steady_clock::now() - sent < std::chrono::seconds(1))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(second.HasEnded()) << "still running a second after the signal";
+        while (std::chrono::steady_clock::now() - sent < std::chrono::seconds(1)) {
+            bool any = false;
+            for (pid_t pid : box) any = any || IsRunning(pid);
+            if (!any) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (pid_t pid : box) {
+            EXPECT_FALSE(IsRunning(pid)) << "process " << pid << " of the box is left";
+            if (IsRunning(pid)) ::kill(pid, SIGKILL);
+        }
+        const GameRun run = second.Finish(5000);
+        if (signal != SIGKILL)
+            EXPECT_NE(run.log.find("Another instance of application is running!"), std::string::npos) << run.log;
+    }
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Finish(60000).exitCode, 0);
 }
 
 // A project whose view is wider than the offscreen screen: the 1024 x 768

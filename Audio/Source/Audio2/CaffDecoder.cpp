@@ -537,9 +537,10 @@ bool cCaffDecoder::Seek(uint32_t position) {
     return m_File->SeekTo(static_cast<int32_t>(m_Chunks.dataOffset + fileOffset)) != -1;
 }
 
+// The start of the current packet, also after a seek or a read that stopped
+// inside it: the frames of the packet already consumed are not counted.
 uint32_t cCaffDecoder::Tell() {
-    const uint64_t frames =
-        uint64_t(m_CurrentPacket) * m_Chunks.framesPerPacket + (m_Chunks.formatId == kAac ? 0 : m_FrameOffset);
+    const uint64_t frames = uint64_t(m_CurrentPacket) * m_Chunks.framesPerPacket;
     return static_cast<uint32_t>(frames * m_Format.blockAlign);
 }
 

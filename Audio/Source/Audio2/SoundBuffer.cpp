@@ -49,6 +49,7 @@ bool cSoundBuffer::ReadChunk(uint8_t* destination, uint32_t count, bool& ended) 
     const uint32_t k = std::min(count, left);
     std::shared_ptr<IDecoder> decoder = GetDecoderAt(k > 0 ? m_ReadPosition : 0);
     if (!decoder) return false;
+    const uint32_t start = m_ReadPosition;
     uint32_t delivered = 0;
     if (k > 0 && decoder->Read(destination, k, &delivered)) m_ReadPosition += k;
     if (delivered < k) std::memset(destination + delivered, 0, k - delivered);
@@ -66,7 +67,11 @@ bool cSoundBuffer::ReadChunk(uint8_t* destination, uint32_t count, bool& ended) 
         }
         return true;
     }
-    m_ReadPosition = decoder->Tell();
+    // Where the reads stand: the bytes delivered, which is what Tell answers
+    // for the Wave and Vorbis decoders. A CAF decoder's Tell names the start
+    // of its current packet, and the next chunk's seek there would play the
+    // packet's first frames again.
+    m_ReadPosition = start + delivered;
     return true;
 }
 

@@ -14,15 +14,13 @@
 namespace zk {
 namespace {
 
-std::string Format(const char* format, const std::string& a, const std::string& b) {
+// The label, then the playlist's name and its cut-scene mark.
+std::string PlaylistLine(const char* label, const std::shared_ptr<CProject_MusicPlaylist>& playlist) {
+    const std::string name = playlist ? playlist->GetPlaylistName() : std::string();
+    const char* sync = playlist && playlist->IsSyncWithCutscene() ? "!sync!" : "";
     char line[512];
-    std::snprintf(line, sizeof(line), format, a.c_str(), b.c_str());
+    std::snprintf(line, sizeof(line), "%s%s %s", label, name.c_str(), sync);
     return line;
-}
-
-std::string PlaylistLine(const char* format, const std::shared_ptr<CProject_MusicPlaylist>& playlist) {
-    if (!playlist) return Format(format, "", "");
-    return Format(format, playlist->GetPlaylistName(), playlist->IsSyncWithCutscene() ? "!sync!" : "");
 }
 
 std::string SongLine(const char* label, const std::shared_ptr<CProject_Song>& song) {
@@ -67,8 +65,8 @@ void CMusicManager::DrawOverlay() {
     renderer->DrawDebugText("MUSIC:", magenta, 1.0f);
     if (m_Playing) renderer->DrawDebugText(" is playing", magenta, 1.0f);
     if (m_Paused) renderer->DrawDebugText(" is paused", magenta, 1.0f);
-    renderer->DrawDebugText(PlaylistLine(" current playlist: %s %s", m_CurrentPlaylist.lock()), magenta, 1.0f);
-    renderer->DrawDebugText(PlaylistLine(" stored playlist:  %s %s", m_StoredPlaylist.lock()), magenta, 1.0f);
+    renderer->DrawDebugText(PlaylistLine(" current playlist: ", m_CurrentPlaylist.lock()), magenta, 1.0f);
+    renderer->DrawDebugText(PlaylistLine(" stored playlist:  ", m_StoredPlaylist.lock()), magenta, 1.0f);
     renderer->DrawDebugText(SongLine("current song", m_CurrentSong.lock()), magenta, 1.0f);
     renderer->DrawDebugText(SongLine("next song", m_NextSong.lock()), magenta, 1.0f);
 }

@@ -30,9 +30,9 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 std::shared_ptr<IFileSystem> Files(IMorl* root) { return root ? root->GetFileSystem() : nullptr; }
 
 std::shared_ptr<IXMLNode> ParseXml(IMorl* root, const std::shared_ptr<IStreamReader>& reader) {
-    std::shared_ptr<IXMLNode> document = root && reader ? root->LoadXMLNode(reader) : nullptr;
-    // A document that ends with elements still open is not a whole script.
-    return document && !document->IsCutShort() ? document : nullptr;
+    // A document that ends with elements still open does not load: it is
+    // not a whole script.
+    return root && reader ? root->LoadXMLNode(reader) : nullptr;
 }
 
 }  // namespace

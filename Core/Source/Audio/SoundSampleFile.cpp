@@ -52,14 +52,14 @@ bool ReadSoundBool(const IXMLNode& element, const char* name, bool fallback) {
 CSampleFile::CSampleFile(TRootLink<IRootServices> root) : m_Root(std::move(root)) { CreateLowSound(); }
 
 CSampleFile::CSampleFile(const CSampleFile& source, bool withData)
-    : m_Root(source.m_Root),
-      m_Pitch(source.m_Pitch),
+    : m_Pitch(source.m_Pitch),
       m_Pan(source.m_Pan),
       m_Volume(source.m_Volume),
       m_ParentPitch(source.m_ParentPitch),
       m_ParentPan(source.m_ParentPan),
       m_ParentVolume(source.m_ParentVolume),
       m_Master(source.m_Master),
+      m_Root(source.m_Root),
       m_Looped(source.m_Looped),
       m_FadeInTime(source.m_FadeInTime),
       m_FadeOutTime(source.m_FadeOutTime),

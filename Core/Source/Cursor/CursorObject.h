@@ -25,7 +25,7 @@ public:
     // Shows the image as the cursor with the hot spot (an offset from the
     // image centre) on the object's position; false without the image.
     bool LoadImage(const std::string& name, const vec2& hotSpot, const vec2& scale, float rotation, const color& tint);
-    void SetVisible(bool visible);
+    void SetVisible(bool visible) override;
     bool IsCursorVisible() const { return m_CursorVisible; }
     vec2 GetImageSize() const { return m_ImageSize; }
     const std::shared_ptr<IGfxImage2D>& GetCurrentImage() const { return m_CurrentImage; }

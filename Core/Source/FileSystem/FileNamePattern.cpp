@@ -2,9 +2,12 @@
 
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
-// The library's regex compiler trips this warning inside its own headers.
+// g++'s flow analysis trips this warning inside the library's regex
+// compiler (its own headers); clang has no such warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 
 namespace zk {
@@ -33,4 +36,6 @@ bool CFileNamePattern::Compile(const std::string& pattern) {
 bool CFileNamePattern::Matches(const char* name) const { return m_Impl && std::regex_search(name, m_Impl->expression); }
 
 }  // namespace zk
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif

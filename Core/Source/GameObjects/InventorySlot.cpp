@@ -14,7 +14,7 @@ bool CInventorySlot::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-std::shared_ptr<CItem> CInventorySlot::GetItem() const { return m_Item.lock(); }
+std::shared_ptr<CItem> CInventorySlot::GetSlotItem() const { return m_Item.lock(); }
 
 void CInventorySlot::SetItem(const std::shared_ptr<CItem>& item) { m_Item = item; }
 

@@ -22,7 +22,9 @@ public:
     // Spends the refresh mark: several requests within a frame refresh once.
     void Update(float timeStep) override;
 
-    std::shared_ptr<CItem> GetItem() const;
+    // The item the slot holds. Named apart from the widget's GetItem (the
+    // item widget a widget stands for), which it would otherwise hide.
+    std::shared_ptr<CItem> GetSlotItem() const;
     void SetItem(const std::shared_ptr<CItem>& item);
     void ScheduleActionIndicatorRefresh() { m_RefreshActionIndicator = true; }
     bool IsActionIndicatorRefreshScheduled() const { return m_RefreshActionIndicator; }

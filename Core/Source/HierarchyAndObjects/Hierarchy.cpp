@@ -306,6 +306,9 @@ void CHierarchy::CallOnParentMoved(const HierarchyObjectPtr& moved, const Hierar
 }
 
 void CHierarchy::Clear() {
+    // Dialogs of other hierarchies shown here (the dialogs map's, even one
+    // still fading out) are theirs: they go home before this tree goes.
+    if (m_Dialogs) m_Dialogs->SendVisitorsHome();
     ScopedLock lock(GetHierarchyStructureLock());
     if (m_Root) {
         for (CHierarchyObjectIterator it(m_Root->GetObjectSelf()); HierarchyObjectPtr object = it.GetCurrent();

@@ -71,6 +71,15 @@ void CHierarchyDialogStack::Hide(const std::shared_ptr<CDialog>& dialog, bool ca
     }
 }
 
+void CHierarchyDialogStack::SendVisitorsHome() {
+    // Each dialog leaves the stack as it goes: the walk goes over a copy.
+    const std::vector<std::weak_ptr<CDialog>> stack = m_Stack;
+    for (size_t i = stack.size(); i-- > 0;) {
+        std::shared_ptr<CDialog> entry = stack[i].lock();
+        if (entry && entry->IsShownAwayFromHome() && entry->GetHierarchyRaw() == &m_Hierarchy) entry->SendHome();
+    }
+}
+
 std::shared_ptr<CDialog> CHierarchyDialogStack::GetTop() const {
     return m_Stack.empty() ? std::shared_ptr<CDialog>() : m_Stack.back().lock();
 }

@@ -26,6 +26,10 @@ public:
     // when it is not shown).
     void Hide(const std::shared_ptr<CDialog>& dialog, bool cancel, float fadeTime);
     std::shared_ptr<CDialog> GetTop() const;
+    // Before the hierarchy's objects go: every dialog of another hierarchy
+    // shown here (closing or not) goes home at once, top first, so that it
+    // is not destroyed with them.
+    void SendVisitorsHome();
     // Appends the shown dialogs from the first one of the class up to the top.
     void GetFrom(const std::string& className, bool exactClass, std::vector<HierarchyObjectPtr>& out) const;
     size_t GetSize() const { return m_Stack.size(); }

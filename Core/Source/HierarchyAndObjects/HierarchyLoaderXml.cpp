@@ -38,24 +38,25 @@ std::shared_ptr<IXMLNode> ReadMapFile(const std::string& path) {
                  path.c_str());
         return std::shared_ptr<IXMLNode>();
     }
-    std::shared_ptr<IXMLNode> node;
+    std::shared_ptr<IXMLNode> node = CreateXMLNode();
+    bool parsed = false;
     {
         Profiler::ScopedSample sample("parse XML");
-        node = LoadXMLNode(StreamReader::Create(stream, true), 0);
+        parsed = node->LoadFromStream(StreamReader::Create(stream, true), 0);
+    }
+    // A map cut short (a copy or a write that did not finish) is refused
+    // like any malformed file; the message says what happened to it.
+    if (!parsed && node->IsCutShort()) {
+        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0,
+                 "Hierarchy file %s ends inside an element: the file is incomplete", path.c_str());
+        return std::shared_ptr<IXMLNode>();
     }
     // Text that holds no element at all (not XML, or only a declaration and
     // comments) parses without error but is no map: loading it would clear
     // the hierarchy, and the next save would write an empty map.
-    if (!node || *node->GetName() == '\0') {
+    if (!parsed || *node->GetName() == '\0') {
         LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0,
                  "Failed to crate XML from hierarchy file: %s,", path.c_str());
-        return std::shared_ptr<IXMLNode>();
-    }
-    // A map cut short (a copy or a write that did not finish) would load
-    // as far as it goes and lose the rest on the next save.
-    if (node->IsCutShort()) {
-        LogError(kHierarchyLoadXmlSource, __LINE__, "zk::CHierarchy::Load", 0,
-                 "Hierarchy file %s ends inside an element: the file is incomplete", path.c_str());
         return std::shared_ptr<IXMLNode>();
     }
     return node;

@@ -106,6 +106,10 @@ public:
     virtual bool IsResourceDelayed() const { return false; }
     virtual void EnterLocation() {}
     virtual void LeaveLocation() {}
+    // The object belongs to another hierarchy and lives in this one only for
+    // a while (a dialog shown away from home): saves of this hierarchy leave
+    // it and its subtree out.
+    virtual bool IsVisitor() const { return false; }
     // Stores the hierarchy link; the object counts as initialised while the
     // engine root exists and a hierarchy was given.
     virtual void Initialize(CHierarchy* hierarchy);

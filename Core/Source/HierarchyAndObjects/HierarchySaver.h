@@ -11,11 +11,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 
 class CGameSaver;
 class CHierarchy;
+class CHierarchyObject;
 class IStreamWriter;
 class IXMLNode;
 struct SHierarchySaveParams;
@@ -42,6 +44,13 @@ public:
     // Plain streams.
     uint32_t SaveObjectToPlainStream(const std::shared_ptr<IStreamWriter>& stream, const HierarchyObjectPtr& object);
     uint32_t DoSaveToStream(IStreamWriter& writer, const HierarchyObjectPtr& object, bool recursive);
+
+    // The children of the object that a save writes: all but visitors
+    // (objects of another hierarchy shown here for a while) and key objects
+    // their track's key store replaced. The list itself when none is left
+    // out, else the others, gathered into scratch.
+    static const std::vector<CHierarchyObject*>& SavedChildren(const CHierarchyObject& object,
+                                                               std::vector<CHierarchyObject*>& scratch);
 
 private:
     CHierarchy& m_Hierarchy;

@@ -28,24 +28,16 @@ const char kHierarchySaveBinarySource[] = "Core/Source/HierarchyAndObjects/Hiera
 uint32_t WriteIdentities(CGameSaver& saver, CHierarchyObject& top) {
     uint32_t count = 0;
     std::vector<CHierarchyObject*> pending{&top};
+    std::vector<CHierarchyObject*> scratch;
     while (!pending.empty()) {
         CHierarchyObject* object = pending.back();
         pending.pop_back();
         saver.WriteGuid(*object->GetGuid());
         ++count;
-        const std::vector<CHierarchyObject*>& children = object->GetChildren();
+        const std::vector<CHierarchyObject*>& children = CHierarchySaver::SavedChildren(*object, scratch);
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it && !CTrack::IsReplacedByKeyStore(*object, **it)) pending.push_back(*it);
+            if (*it) pending.push_back(*it);
     }
-    return count;
-}
-
-// The children a save writes: key objects that their track's key store
-// replaced are left out until the main thread has removed them.
-uint32_t SavedChildCount(const CHierarchyObject& parent) {
-    uint32_t count = 0;
-    for (CHierarchyObject* child : parent.GetChildren())
-        if (!child || !CTrack::IsReplacedByKeyStore(parent, *child)) ++count;
     return count;
 }
 
@@ -69,11 +61,30 @@ struct SRestoreParams {
 
 }  // namespace
 
+const std::vector<CHierarchyObject*>& CHierarchySaver::SavedChildren(const CHierarchyObject& object,
+                                                                     std::vector<CHierarchyObject*>& scratch) {
+    // Left out: visitors (dialogs shown away from home), and key objects
+    // that their track's key store replaced, until the main thread has
+    // removed them.
+    const auto leftOut = [&object](const CHierarchyObject* child) {
+        return child && (child->IsVisitor() || CTrack::IsReplacedByKeyStore(object, *child));
+    };
+    const std::vector<CHierarchyObject*>& children = object.GetChildren();
+    bool any = false;
+    for (CHierarchyObject* child : children) any = any || leftOut(child);
+    if (!any) return children;
+    scratch.clear();
+    for (CHierarchyObject* child : children)
+        if (!leftOut(child)) scratch.push_back(child);
+    return scratch;
+}
+
 bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr& object, bool recursive) {
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!saved) return false;
-    const std::vector<CHierarchyObject*>& children = saved->GetChildren();
-    const bool withChildren = recursive && SavedChildCount(*saved) > 0;
+    std::vector<CHierarchyObject*> scratch;
+    const std::vector<CHierarchyObject*>& children = SavedChildren(*saved, scratch);
+    const bool withChildren = recursive && !children.empty();
     // A leaf takes the short size form unless its record outgrows it.
     const bool begun = withChildren ? saver.BeginChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion, false)
                                     : saver.BeginFittedChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion);
@@ -83,12 +94,11 @@ bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr
     saver.WriteGuid(*saved->GetGuid());
     saver.WriteByte(saved->GetTemplateFlag() ? HierarchyBinary::kFlagHidden : 0);
     static_cast<CRttiClass&>(*saved).Save(saver);
-    saver.WriteVarUInt(withChildren ? SavedChildCount(*saved) : 0);
+    saver.WriteVarUInt(withChildren ? static_cast<uint32_t>(children.size()) : 0);
     bool ok = true;
     if (withChildren)
         for (CHierarchyObject* child : children)
-            if (!child || !CTrack::IsReplacedByKeyStore(*saved, *child))
-                ok = DoSaveToStream(saver, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true) && ok;
+            ok = DoSaveToStream(saver, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true) && ok;
     saver.EndChunk();
     return ok;
 }

@@ -9,7 +9,6 @@
 #include "Core/Source/Objects/Track.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace zk {
@@ -18,12 +17,6 @@ namespace {
 uint32_t Position(IStreamWriter& writer) {
     std::shared_ptr<IStream> stream = writer.GetStream();
     return stream ? stream->Tell() : 0;
-}
-
-// Key objects that their track's key store replaced are not written; they
-// wait for their removal on the main thread.
-bool IsWrittenChild(const CHierarchyObject& parent, const CHierarchyObject* child) {
-    return !child || !CTrack::IsReplacedByKeyStore(parent, *child);
 }
 
 }  // namespace
@@ -42,14 +35,12 @@ uint32_t CHierarchySaver::DoSaveToStream(IStreamWriter& writer, const HierarchyO
     uint32_t fieldBytes = 0;
     static_cast<CRttiClass&>(*saved).Save(writer, fieldBytes);
     bytes += fieldBytes;
-    const std::vector<CHierarchyObject*>& children = saved->GetChildren();
-    const auto written = static_cast<uint32_t>(std::count_if(
-        children.begin(), children.end(), [saved](CHierarchyObject* child) { return IsWrittenChild(*saved, child); }));
-    bytes += writer.Write(recursive ? written : uint32_t{0});
+    std::vector<CHierarchyObject*> scratch;
+    const std::vector<CHierarchyObject*>& children = SavedChildren(*saved, scratch);
+    bytes += writer.Write(static_cast<uint32_t>(recursive ? children.size() : 0));
     if (recursive)
         for (CHierarchyObject* child : children)
-            if (IsWrittenChild(*saved, child))
-                bytes += DoSaveToStream(writer, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true);
+            bytes += DoSaveToStream(writer, child ? child->GetObjectSelf() : HierarchyObjectPtr(), true);
     writer.WriteAtPos(&bytes, 4, start + 2);
     return bytes;
 }
@@ -68,14 +59,15 @@ uint32_t CHierarchySaver::SaveObjectToPlainStream(const std::shared_ptr<IStreamW
     bytes += stream->Write(uint32_t{0});
     uint32_t count = 0;
     std::vector<CHierarchyObject*> pending{top};
+    std::vector<CHierarchyObject*> scratch;
     while (!pending.empty()) {
         CHierarchyObject* current = pending.back();
         pending.pop_back();
         bytes += stream->Write(current->GetGuid());
         ++count;
-        const std::vector<CHierarchyObject*>& children = current->GetChildren();
+        const std::vector<CHierarchyObject*>& children = SavedChildren(*current, scratch);
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (*it && IsWrittenChild(*current, *it)) pending.push_back(*it);
+            if (*it) pending.push_back(*it);
     }
     bytes += stream->Write(HierarchyPlain::kRootMarker);
     bytes += DoSaveToStream(*stream, object, true);

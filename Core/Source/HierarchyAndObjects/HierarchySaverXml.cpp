@@ -43,7 +43,8 @@ bool CHierarchySaver::DoSaveNode(const std::shared_ptr<IXMLNode>& node, const Hi
     static_cast<CRttiClass&>(*saved).Save(schema);
     if (schema->GetChildCount() == 0) node->RemoveChild(node->GetChildCount() - 1);
     if (recursive) {
-        for (CHierarchyObject* child : saved->GetChildren())
+        std::vector<CHierarchyObject*> scratch;
+        for (CHierarchyObject* child : SavedChildren(*saved, scratch))
             DoSaveNode(node->AddChild(), child ? child->GetObjectSelf() : HierarchyObjectPtr(), true);
     }
     return true;

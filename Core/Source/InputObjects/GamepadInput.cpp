@@ -1,7 +1,7 @@
 #include "Core/Source/InputObjects/GamepadInput.h"
 
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Input/Input.h"
@@ -22,11 +22,12 @@ namespace {
 
 std::shared_ptr<CDropDownList> GamepadActionClasses() { return CreateClassDropDownList("CGamepadInputAction"); }
 
-// A dialog closes through its hierarchy, which runs its accept or cancel hook.
+// A dialog closes through its own hide entry, as its buttons close it: its
+// close-start actions run, and the stack it is shown on (which need not be
+// its own hierarchy's) runs its accept or cancel hook.
 void HideActivationDialog(const std::shared_ptr<CHierarchyObject>& activation, bool cancel) {
     std::shared_ptr<CDialog> dialog = rtti_pointer_cast<CDialog>(activation->GetSelf());
-    CHierarchy* hierarchy = dialog ? dialog->GetHierarchyRaw() : nullptr;
-    if (hierarchy) hierarchy->HideDialog(dialog, cancel, 0.125f);
+    if (dialog) dialog->HideDialog(cancel, 0.125f);
 }
 
 }  // namespace

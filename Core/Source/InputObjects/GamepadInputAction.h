@@ -85,6 +85,8 @@ public:
 
     int32_t GetButton() const { return m_Button; }
     int32_t GetTrigger() const { return m_Trigger; }
+    // The reflected object's trigger lookup stays callable beside this one.
+    using CHierarchyObject::GetTrigger;
     int32_t GetThumbstick() const { return m_Thumbstick; }
     const std::string& GetActionDescription() const { return m_Description; }
     bool IsActivated() const { return m_Activated; }

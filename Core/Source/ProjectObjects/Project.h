@@ -197,6 +197,8 @@ public:
     // Fast-forward (CProjectFastForward): the game plays itself by taking
     // the hint system's next action each frame.
     bool FastForward(std::shared_ptr<CHierarchyObject> target, bool withResources);
+    // The object chain's FastForward() stays callable beside this one.
+    using CHierarchyRoot::FastForward;
     virtual void InvokeNextFastForwardStep();
     void StopFastForward();
     bool DoFastForwardStep();

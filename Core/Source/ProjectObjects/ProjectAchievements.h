@@ -49,6 +49,8 @@ public:
     std::string GetContextId() const;
     const std::string& GetLoadedContextId() const { return contextId; }
     void Initialize();
+    // The object chain's Initialize (hierarchy) stays callable beside this one.
+    using CProject_Hierarchy::Initialize;
     void ApplyNotificationPositions();
     // A delivery asked for the state to be written and it has not been yet.
     bool IsSaveNeeded() const { return m_SaveNeeded; }

@@ -236,18 +236,18 @@ void CProjectFastForward::Report() {
     LogMessage(__FILE__, __LINE__, function, 0, "-- Fast Forward Report --");
     LogMessage(__FILE__, __LINE__, function, 0, "Steps:\t%d\t-\t%d", m_FirstStep, m_LastStep);
     const struct {
-        const char* format;
+        const char* label;
         int value;
-    } lines[] = {{"Minigame:\t\t%d", m_Counters.minigames},
-                 {"HO:\t\t\t%d", m_Counters.hos},
-                 {"Switchers:\t\t%d", m_Counters.switchers},
-                 {"Zoom:\t\t%d", m_Counters.zooms},
-                 {"Collect object\t%d", m_Counters.collectedObjects},
-                 {"AE:\t\t\t%d", m_Counters.activeElements},
-                 {"Hint on map:\t%d", m_Counters.hintsOnMap},
-                 {"Other:\t\t%d", m_Counters.other},
-                 {"Skipped:\t\t%d", m_Counters.skipped}};
-    for (const auto& line : lines) LogMessage(__FILE__, __LINE__, function, 0, line.format, line.value);
+    } lines[] = {{"Minigame:\t\t", m_Counters.minigames},
+                 {"HO:\t\t\t", m_Counters.hos},
+                 {"Switchers:\t\t", m_Counters.switchers},
+                 {"Zoom:\t\t", m_Counters.zooms},
+                 {"Collect object\t", m_Counters.collectedObjects},
+                 {"AE:\t\t\t", m_Counters.activeElements},
+                 {"Hint on map:\t", m_Counters.hintsOnMap},
+                 {"Other:\t\t", m_Counters.other},
+                 {"Skipped:\t\t", m_Counters.skipped}};
+    for (const auto& line : lines) LogMessage(__FILE__, __LINE__, function, 0, "%s%d", line.label, line.value);
     m_Counters = SCounters{};
 }
 

@@ -359,7 +359,7 @@ void CProject_GameContent::FinishLoad(SLoadState& state) {
 
 void CProject_GameContent::CollectZoomFiles(const std::shared_ptr<CProject_Hierarchy>& node, ZoomFileList& out) {
     if (!IsZoomHolder(node.get())) return;
-    for (int i = 0; i < node->GetChildCount(); ++i) {
+    for (uint32_t i = 0; i < node->GetChildCount(); ++i) {
         CHierarchyObject* child = CHierarchyObject::From(node->GetChild(i));
         if (!child || !child->GetClassTypeInfo() || child->GetClassTypeInfo()->GetName() != "CProject_Zoom") continue;
         auto zoom = rtti_pointer_cast<CProject_Hierarchy>(child->GetSelf());

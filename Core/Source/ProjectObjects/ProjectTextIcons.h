@@ -172,6 +172,8 @@ public:
     void PlayIcon(const std::shared_ptr<CTextIconDefinition>& definition);
     void RemoveIcon(const std::shared_ptr<CTextIconDefinition>& definition);
     void Validate();
+    // The object chain's validation of an object stays callable beside this.
+    using CHierarchyObject::Validate;
     void RefreshIcons();
     // One animation step at the clock's time (Update runs it).
     void Animate();

@@ -84,9 +84,9 @@ public:
     virtual bool HasAttribute(const std::string& name) const = 0;
     virtual bool HasAttribute(const char* name) const = 0;
 
-    // True when the document this node was loaded from ended with elements
-    // still open. Such a document loads as far as it goes; readers of files
-    // that must be whole (hierarchy maps) refuse it.
+    // True when the last load failed because the document ended with
+    // elements still open (a copy or a write that did not finish), so that
+    // readers can say the file is incomplete rather than damaged.
     virtual bool IsCutShort() const = 0;
 };
 

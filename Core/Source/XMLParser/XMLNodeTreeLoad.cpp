@@ -18,14 +18,19 @@ bool CXMLNodeEx::LoadFromStream(const std::shared_ptr<IStreamReader>& reader, ui
     CXMLSaxParser& parser = m_Arena->Parser();
     parser.SetDecodeReferences(form == EXMLText::ESCAPED);
     if (!parser.Open(reader, size)) return false;
-    return Build(parser);
+    if (Build(parser)) return true;
+    // Nothing half-built stays: a reader that goes on after the failure
+    // finds an empty node.
+    const bool cutShort = parser.WasCutShort();
+    Clear();
+    m_CutShort = cutShort;
+    return false;
 }
 
 // Builds the tree from the parser's events with a stack of open nodes. A
-// text closes its element (the parser reports no end tag after it); a second
-// top-level element becomes a child of the first; elements still open at the
-// end of the input are kept as they are, and the node remembers that the
-// document was cut short.
+// text closes its element (the parser reports nothing more of it); a second
+// top-level element becomes a child of the first. The parser refuses
+// elements that do not close, or close in the wrong order.
 bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
     CXMLNodeArena& arena = *m_Arena;
     std::vector<CXMLNodeEx*> open{this};
@@ -113,12 +118,8 @@ bool CXMLNodeEx::Build(CXMLSaxParser& parser) {
                 break;
         }
     }
-    // The stack holds this node alone once every element has been closed.
-    const bool cutShort = open.size() > 1;
     closeAll();
-    if (outOfMemory || parser.HasError()) return false;
-    m_CutShort = cutShort;
-    return true;
+    return !outOfMemory && !parser.HasError();
 }
 
 }  // namespace zk

@@ -64,6 +64,16 @@ inline char* FindXMLByteNotingReferences(char* from, char* end, char c, bool& ma
     return nullptr;
 }
 
+// An end tag's name (with the bytes up to its '>') closes the open element:
+// the same name, then white space at most.
+bool ClosesElement(const char* endName, const char* openName) {
+    const size_t length = std::strlen(openName);
+    if (std::strncmp(endName, openName, length) != 0) return false;
+    for (const char* rest = endName + length; *rest; ++rest)
+        if (!IsSpace(*rest)) return false;
+    return true;
+}
+
 // The first c in [from, end), or null.
 inline char* FindXMLByte(char* from, char* end, char c) {
     bool ignored = true;
@@ -80,6 +90,12 @@ bool CXMLSaxParser::Open(const std::shared_ptr<IStreamReader>& reader, uint32_t 
     m_DecodedLineFeeds.clear();
     m_FailedAt = nullptr;
     m_ErrorPosition = SXMLPosition();
+    m_TagOpened = false;
+    m_TagStart = nullptr;
+    m_WrittenEndTag = false;
+    m_Open.clear();
+    m_HiddenFrom = 0;
+    m_CutShort = false;
     if (!m_Buffer.OpenFile(reader, size)) {
         m_Error = true;
         return false;
@@ -120,16 +136,19 @@ bool CXMLSaxParser::NextElement(SXMLElement& element) {
 
     m_FailedAt = nullptr;
     bool result = false;
-    switch (m_State) {
-        case kPendingEnd:
-            result = ParseTagEnd(element, true);
+    for (;;) {
+        result = ParseNext(element);
+        if (!result) {
+            // The input ran out without a fault of its own.
+            if (!m_FailedAt) CheckEndOfInput();
             break;
-        case kAfterStartTag:
-            result = ParseContent(element);
+        }
+        if (!TrackNesting(element)) {
+            result = false;
             break;
-        default:
-            result = ParseTagStart(element);
-            break;
+        }
+        if (!IsHidden(element)) break;
+        element.Reset();
     }
 
     if (m_Error) {
@@ -141,9 +160,68 @@ bool CXMLSaxParser::NextElement(SXMLElement& element) {
     return result;
 }
 
+bool CXMLSaxParser::ParseNext(SXMLElement& element) {
+    switch (m_State) {
+        case kPendingEnd:
+            return ParseTagEnd(element, true);
+        case kAfterStartTag:
+            return ParseContent(element);
+        default:
+            return ParseTagStart(element);
+    }
+}
+
+bool CXMLSaxParser::TrackNesting(const SXMLElement& element) {
+    if (element.type == EXMLElement::START) {
+        // A self-closed element is closed already.
+        if (m_State != kPendingEnd) m_Open.push_back(element.name);
+        return true;
+    }
+    if (element.type != EXMLElement::END || !m_WrittenEndTag) return true;
+    const char* const function = "zk::CXMLSaxParser::NextElement";
+    if (m_Open.empty()) {
+        LogError(kXMLSaxParserSource, __LINE__, function, 0, "Bad XML: end tag '%s' closes no open element",
+                 element.name);
+        Fail(m_TagStart);
+        return false;
+    }
+    if (!ClosesElement(element.name, m_Open.back())) {
+        LogError(kXMLSaxParserSource, __LINE__, function, 0, "Bad XML: end tag '%s' doesn't close the element '%s'",
+                 element.name, m_Open.back());
+        Fail(m_TagStart);
+        return false;
+    }
+    m_Open.pop_back();
+    return true;
+}
+
+bool CXMLSaxParser::IsHidden(const SXMLElement& element) {
+    if (m_HiddenFrom == 0) {
+        // The text is reported; what else its element holds is not.
+        if (element.type == EXMLElement::TEXT) m_HiddenFrom = m_Open.size();
+        return false;
+    }
+    // The end tag of the text's element is the last hidden event.
+    if (m_Open.size() < m_HiddenFrom) m_HiddenFrom = 0;
+    return true;
+}
+
+void CXMLSaxParser::CheckEndOfInput() {
+    if (m_Open.empty()) return;
+    LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::NextElement", 0,
+             "Bad XML: the input ends inside the '%s' element", m_Open.back());
+    FailCutShort(m_Buffer.m_End);
+}
+
 void CXMLSaxParser::Fail(const char* at) {
     m_Error = true;
     m_FailedAt = at;
+    m_CutShort = false;
+}
+
+void CXMLSaxParser::FailCutShort(const char* at) {
+    Fail(at);
+    m_CutShort = true;
 }
 
 void CXMLSaxParser::SkipSpace() {
@@ -173,19 +251,37 @@ bool CXMLSaxParser::ParseTagStart(SXMLElement& element) {
     char*& cur = m_Buffer.m_Cur;
     char* const end = m_Buffer.m_End;
     for (;;) {
-        // Everything outside tags that is not reported as text is skipped.
-        char* open = FindXMLByte(cur, end, '<');
-        if (!open) {
-            cur = end;  // the normal end of a document
+        char* open = nullptr;
+        if (m_TagOpened) {
+            // The '<' ended the text before it and was overwritten.
+            m_TagOpened = false;
+            open = cur - 1;
+        } else {
+            // Everything outside tags that is not reported as text is skipped.
+            open = FindXMLByte(cur, end, '<');
+            if (!open) {
+                cur = end;  // the normal end of a document
+                return false;
+            }
+            cur = open + 1;
+        }
+        m_TagStart = open;
+        if (cur == end) {
+            LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
+                     "Bad XML: the input ends inside a tag");
+            FailCutShort(open);
             return false;
         }
-        cur = open + 1;
-        if (cur == end) return false;
 
         const char kind = *cur;
         if (kind == '?') {
             // Declarations and processing instructions.
-            if (!SkipPast(">", 1)) return false;
+            if (!SkipPast(">", 1)) {
+                LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseTagStart", 0,
+                         "Bad XML: couldn't find end of declaration");
+                FailCutShort(open);
+                return false;
+            }
             continue;
         }
         if (kind == '!') {
@@ -327,13 +423,14 @@ bool CXMLSaxParser::ParseContent(SXMLElement& element) {
 
     element.type = EXMLElement::TEXT;
     element.text = text;
-    // The '<' after the text is overwritten, so the tag it opened is skipped
-    // by the next step: a text closes its element.
+    // The '<' after the text is overwritten to end it; the next step parses
+    // the tag it opened from the byte after it.
     bool mayHoldReference = true;
     char* open = FindXMLByteNotingReferences(cur, end, '<', mayHoldReference);
     if (open) {
         cur = open;
         TerminateAtCursor();
+        m_TagOpened = true;
     } else {
         cur = end;
         open = end;
@@ -349,15 +446,19 @@ bool CXMLSaxParser::ParseTagEnd(SXMLElement& element, bool pending) {
     char* const end = m_Buffer.m_End;
     // Any bytes between the name and '>' stay part of the name.
     element.name = cur;
-    char* close = FindXMLByte(cur, end, '>');
-    if (close) {
-        cur = close;
-        TerminateAtCursor();
-    } else {
-        cur = end;
-    }
+    m_WrittenEndTag = !pending;
     // A self-closed element ends under its own name.
     if (pending) element.name = m_PendingName;
+    char* close = FindXMLByte(cur, end, '>');
+    if (!close) {
+        cur = end;
+        LogError(kXMLSaxParserSource, __LINE__, "zk::CXMLSaxParser::ParseTagEnd", 0,
+                 "Bad XML: couldn't find end of the '%s' tag", element.name);
+        FailCutShort(m_TagStart);
+        return false;
+    }
+    cur = close;
+    TerminateAtCursor();
     element.type = EXMLElement::END;
     m_State = kExpectTag;
     return true;

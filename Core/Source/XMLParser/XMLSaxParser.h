@@ -1,16 +1,21 @@
 #pragma once
 // The engine's XML pull parser. It reads the whole document into one buffer
 // and hands out one event at a time: a start tag with its attributes, an end
-// tag, or a text run. It does not validate; names, values and texts stay in
-// the buffer, terminated in place, and remain valid while the parser lives.
+// tag, or a text run. Names, values and texts stay in the buffer, terminated
+// in place, and remain valid while the parser lives.
 //
 // Shape of the events:
 // - "<a/>" gives START a and END a;
 // - "<a>text</a>" gives START a and TEXT "text" only: a text closes its
-//   element, and the end tag is not reported;
+//   element, and nothing more of that element is reported (its end tag, or
+//   children after the text, are checked and passed over);
 // - white-space-only runs are not text; text after a child element or a
 //   comment is skipped;
 // - declarations ("<?...?>"), comments and CDATA sections are skipped.
+// The nesting is checked: an end tag that closes no open element or another
+// one than the innermost, a tag cut by the end of the input, and an input
+// that ends with elements still open are syntax errors, with the place of
+// the fault, like a bad attribute. Several top-level elements are allowed.
 // With SetDecodeReferences the five entities and numeric references in
 // attribute values and texts are decoded in place; by default they reach the
 // caller as written.
@@ -49,8 +54,14 @@ public:
 
     bool HasError() const { return m_Error; }
     // Where the last logged error was found: the start of a bad attribute,
-    // of an unclosed comment or CDATA section, or else the read position.
+    // of an unclosed comment or CDATA section, of a wrong end tag or a cut
+    // tag, the end of an input that ends inside elements, or else the read
+    // position.
     SXMLPosition GetErrorPosition() const { return m_ErrorPosition; }
+    // The last error was an input that ended before the document did: with
+    // elements still open or inside a tag (a copy or a write that did not
+    // finish). A comment or CDATA section left open is a syntax error.
+    bool WasCutShort() const { return m_CutShort; }
     void SetDecodeReferences(bool decode) { m_DecodeReferences = decode; }
     // True when the text lies in this parser's buffer.
     bool OwnsText(const char* text) const { return m_Buffer.Contains(text); }
@@ -64,6 +75,15 @@ private:
         kAfterStartTag = 2,
     };
 
+    // One event of the document, hidden ones included.
+    bool ParseNext(SXMLElement& element);
+    // Follows the nesting with the event just parsed; false (error set) when
+    // an end tag does not close the innermost open element.
+    bool TrackNesting(const SXMLElement& element);
+    // Whether the event lies inside an element that a text already closed.
+    bool IsHidden(const SXMLElement& element);
+    // At the end of the input: an error when elements are still open.
+    void CheckEndOfInput();
     bool ParseTagStart(SXMLElement& element);
     bool ParseStartTag(SXMLElement& element);
     bool ParseParameter(SXMLElement& element);
@@ -86,6 +106,8 @@ private:
     void DecodeInPlace(char* text, size_t length);
     // Logs the step's message and remembers where the fault lies.
     void Fail(const char* at);
+    // The same for a construct that the end of the input cut.
+    void FailCutShort(const char* at);
     // The position in the document as it was before in-place changes.
     SXMLPosition PositionOf(const char* at) const;
 
@@ -94,6 +116,19 @@ private:
     bool m_DecodeReferences = false;
     const char* m_PendingName = nullptr;
     int m_State = kExpectTag;
+    // The '<' after a text was overwritten to end the text: the tag it
+    // opens starts at m_Cur.
+    bool m_TagOpened = false;
+    // The '<' of the tag being parsed and whether the event came from an
+    // end tag written out (not the end of a self-closed element).
+    const char* m_TagStart = nullptr;
+    bool m_WrittenEndTag = false;
+    // Names of the open elements, innermost last. While a text's element is
+    // still open, events down to its end tag are hidden: m_HiddenFrom is the
+    // depth of that element (0: nothing hidden).
+    std::vector<const char*> m_Open;
+    size_t m_HiddenFrom = 0;
+    bool m_CutShort = false;
 
     // In-place changes hide line feeds of the document (a name ended by a
     // line break) and add some (decoded references); both are kept, in

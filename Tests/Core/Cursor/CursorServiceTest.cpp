@@ -40,7 +40,7 @@ protected:
     void UseSimulator() {
         world.Install(std::make_shared<zk::CCursor>(std::make_shared<zk::iPhoneSimulatorCursorImpl>()));
     }
-    std::shared_ptr<zk::CCursorPreset> AddPreset(bool custom) {
+    std::shared_ptr<zk::CCursorPreset> AddPreset() {
         if (!presets) presets = ZarnelTest::MakeHierarchy("Presets");
         zk::HierarchyObjectPtr made =
             presets->CreateObject(zk::CCursorPreset::GetStaticTypeInfo(), "Preset", presets->GetRoot());
@@ -85,7 +85,7 @@ TEST_F(CursorServiceTest, ThePresetHas161FieldsAndResolvesTypeNames) {
     ASSERT_TRUE(type->FindField("Nav Back Hint Context Offset"));
     EXPECT_EQ(type->FindField("Hand")->GetFileFilter(), "Cur (*.cur)");
     UseSimulator();
-    auto preset = AddPreset(false);
+    auto preset = AddPreset();
     ASSERT_TRUE(preset);
     ASSERT_TRUE(type->FindField("Hand")->FromString(preset.get(), "hand.png", 0));
     ASSERT_TRUE(type->FindField("Hand HotSpot Type")->FromString(preset.get(), "8", 0));
@@ -144,7 +144,7 @@ TEST_F(CursorServiceTest, PresetsLoadedFromAHierarchyFileRegisterThemselves) {
 
 TEST_F(CursorServiceTest, LayersTheLargestWins) {
     UseSimulator();
-    auto preset = AddPreset(false);
+    auto preset = AddPreset();
     ASSERT_TRUE(preset);
     Fill(*preset);
     world.cursor->SetCustomPresetMode(false);
@@ -173,18 +173,18 @@ TEST_F(CursorServiceTest, LayersTheLargestWins) {
 
 TEST_F(CursorServiceTest, ASecondLivePresetIsRefused) {
     UseSimulator();
-    auto first = AddPreset(false);
+    auto first = AddPreset();
     ASSERT_TRUE(first);
     Fill(*first);
     LogCapture log;
-    auto second = AddPreset(false);
+    auto second = AddPreset();
     ASSERT_TRUE(second);
     EXPECT_TRUE(log.Has('w', "Cursor preset already exists"));
     world.cursor->SetCustomPresetMode(false);
     EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "hand.png") << "the first one stays";
     presets->DestroyObject(second->GetObjectSelf());
     EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "hand.png") << "the refused one leaves it";
-    second = AddPreset(false);
+    second = AddPreset();
     ASSERT_TRUE(second);
     world.cursor->SetCursorPreset(nullptr);
     EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "");
@@ -194,7 +194,7 @@ TEST_F(CursorServiceTest, ASecondLivePresetIsRefused) {
     EXPECT_EQ(world.cursor->GetCursorImageName("Hand", false), "");  // the second's entry is empty
     // The custom slot has its own message.
     auto type = zk::CCursorPreset::GetStaticTypeInfo();
-    auto custom = AddPreset(false);
+    auto custom = AddPreset();
     ASSERT_TRUE(type->FindField("Custom Preset")->FromString(custom.get(), "1", 0));
     world.cursor->SetCustomCursorPreset(custom);
     log.Clear();
@@ -205,7 +205,7 @@ TEST_F(CursorServiceTest, ASecondLivePresetIsRefused) {
 TEST_F(CursorServiceTest, AnEmptyPresetEntryLeavesTheArrow) {
     UseSimulator();
     auto object = world.AddCursorObject();
-    auto preset = AddPreset(false);
+    auto preset = AddPreset();
     ASSERT_TRUE(preset && object);
     world.cursor->SetCustomPresetMode(false);
     LogCapture log;
@@ -386,7 +386,7 @@ TEST_F(CursorServiceTest, StreamingHidesTheObjectForDefaultAndPointer) {
     zk::SetJSONManager(nullptr);
     ASSERT_TRUE(world.cursor->IsStreamingMode());
     auto object = world.AddCursorObject();
-    auto preset = AddPreset(false);
+    auto preset = AddPreset();
     ASSERT_TRUE(object && preset);
     Fill(*preset);
     world.cursor->SetCustomPresetMode(false);

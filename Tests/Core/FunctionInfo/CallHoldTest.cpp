@@ -94,7 +94,9 @@ TEST_F(CallHoldFixture, MethodsMayReleaseTheirOwnObjectAndOtherTargets) {
             // memory without the hold); on the holding thread nothing dies
             // while the firing runs.
             EXPECT_EQ(std::count(destroyed.begin(), destroyed.end(), "a"), 0);
-            if (IsCallHoldThread()) EXPECT_TRUE(destroyed.empty());
+            if (IsCallHoldThread()) {
+                EXPECT_TRUE(destroyed.empty());
+            }
             self.Record("after");
         };
         EXPECT_EQ(Fire(), c.journal);
@@ -116,7 +118,9 @@ TEST_F(CallHoldFixture, ReleasedObjectsDieWhenTheOutermostFiringEnds) {
         }
     };
     EXPECT_EQ(Fire(), (CallHoldJournal{"a.Act", "a.Act", "c.Act", "c.Act"}));
-    if (IsCallHoldThread()) EXPECT_EQ(deadAfterInner, 0u);
+    if (IsCallHoldThread()) {
+        EXPECT_EQ(deadAfterInner, 0u);
+    }
     EXPECT_EQ(destroyed, (std::vector<std::string>{"b"}));
 }
 

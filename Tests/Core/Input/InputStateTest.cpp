@@ -72,11 +72,12 @@ private:
     int m_RecognizeOnPhase;
 };
 
+// The sets left out of a spec's braces start empty.
 struct RecognizerSpec {
     int kind;
     bool discrete;
     int recognizeOnPhase;
-    std::set<int> requiredFailures, blocked, simultaneous;
+    std::set<int> requiredFailures = {}, blocked = {}, simultaneous = {};
 };
 
 class InputStateTest : public ::testing::Test {

@@ -145,7 +145,9 @@ TEST(LowLevelQueueTest, TouchMovesMergeOnlyForTheSamePointer) {
         touch(c.secondPhase, c.secondId, {7, 7});
         const std::vector<SLowLevelEvent> r = Take(q);
         ASSERT_EQ(r.size(), c.expected);
-        if (c.expected == 1) EXPECT_EQ(r[0].pointerEvent.position, (vec2{7, 7}));
+        if (c.expected == 1) {
+            EXPECT_EQ(r[0].pointerEvent.position, (vec2{7, 7}));
+        }
     }
 }
 

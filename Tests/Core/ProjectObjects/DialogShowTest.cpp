@@ -2,21 +2,26 @@
 // map is drawn by the current map only once it has moved into that map's
 // "dialogs_scene" (made once, then reused), on the render layer of shown
 // dialogs; hiding it takes it home again. The in-game menu, the quit
-// question of the main menu and the keys go through it.
+// question of the main menu and the keys go through it. A dialog away from
+// home goes home before its location is unloaded, stays out of the
+// location's save, and is closed by the gamepad through its own hide entry.
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/WideScene2D.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +82,8 @@ public:
 // A main menu, a dialogs map and a content of one location:
 //   menu:    MenuScene
 //   dialogs: DialogScene with Menu (in-game menu, with a MenuButton), Quit
-//            (quit question) and Info (notes its opening and closing)
+//            (quit question), Info (notes its opening and closing) and Pad
+//            (closed by its gamepad input PadInput, notes its answers)
 //   level1:  Level1Scene with Local (a dialog of the map itself)
 struct ShowGame {
     ProjectWorld world;
@@ -110,6 +116,12 @@ struct ShowGame {
             dialogs.Add<CShowNoteAction>("OnDialogOpenStart_Note", info);
             dialogs.Add<CShowNoteAction>("OnDialogCloseStart_Note", info);
             dialogs.Add<CShowNoteAction>("OnCancel_Note", info);
+            auto pad = dialogs.Add<zk::CDialog>("Pad", dialogScene);
+            for (const char* note : {"OnDialogCloseStart_Pad", "OnCancel_Pad", "OnAccept_Pad"})
+                dialogs.Add<CShowNoteAction>(note, pad);
+            auto padInput = dialogs.Add<zk::CGamepadInput>("PadInput", pad);
+            padInput->SetInputType(zk::EGamepadInputType::Dialog);
+            padInput->SetActivationObject(pad);
             dialogs.Save(world.Game(), "dialogs.morlmap");
 
             FileBuilder level1Map;
@@ -151,6 +163,14 @@ struct ShowGame {
             project->RenderProject();
         }
     }
+    // Frames until the current map is another than `from` (at most 40).
+    bool FramesUntilLeft(const std::shared_ptr<zk::CHierarchy>& from) {
+        for (int i = 0; i < 40 && Current() == from; ++i) Frames(1);
+        return Current() && Current() != from;
+    }
+    std::string MainPackage() const {
+        return world.ProfilesFolder() + "/" + project->GetSaveName("Content_SE", false) + ".mor";
+    }
     void Press(int key) {
         source->queue->KeyDown(key, 0);
         Frames(1);
@@ -171,6 +191,14 @@ struct ShowGame {
 std::string ParentName(const std::shared_ptr<zk::CDialog>& dialog) {
     zk::CHierarchyObject* parent = dialog->GetParentRaw();
     return parent ? parent->GetName() : std::string("(none)");
+}
+
+// Objects of the map with that name.
+int CountNamed(const std::shared_ptr<zk::CHierarchy>& map, const std::string& name) {
+    int count = 0;
+    for (zk::CHierarchyObjectIterator it(map->GetRoot()); zk::HierarchyObjectPtr object = it.GetCurrent(); it.Next())
+        count += object->GetName() == name;
+    return count;
 }
 
 bool IsLastChildOfRoot(zk::CHierarchyObject* object, const std::shared_ptr<zk::CHierarchy>& map) {
@@ -320,6 +348,119 @@ TEST(DialogShow, TheQuitQuestionOfTheMainMenuIsShownThereAndEnterSendsItHome) {
     EXPECT_EQ(game.TopDialogName(), "(none)");
     EXPECT_EQ(quit->GetOwnerHierarchy(), game.Dialogs());
     EXPECT_FALSE(quit->IsShownAwayFromHome());
+}
+
+// The location is left for the main menu and unloaded while a dialog of
+// the dialogs map shown there still fades out: the dialog finishes closing
+// and goes home first, instead of going away with the location's objects.
+TEST(DialogShow, ADialogFadingOutWhenItsLocationIsUnloadedGoesHomeFirst) {
+    ShowGame game("Level1");
+    ASSERT_TRUE(game.project);
+    auto level1 = game.Current();
+    auto info = FindAs<zk::CDialog>(game.Dialogs(), "Info");
+    ASSERT_TRUE(level1 && info);
+    info->ShowDialog(level1, 0.0f);
+    info->HideDialog(true, 5.0f);
+    ASSERT_TRUE(info->IsClosing()) << "fading out for five seconds";
+    ASSERT_EQ(info->GetOwnerHierarchy(), level1);
+
+    LogCapture log;
+    game.project->ReturnToMainMenu();
+    ASSERT_TRUE(game.FramesUntilLeft(level1));
+    EXPECT_FALSE(level1->HasRoot()) << "the location is unloaded";
+    EXPECT_EQ(FindAs<zk::CDialog>(game.Dialogs(), "Info"), info) << "home, not destroyed with the location";
+    EXPECT_EQ(info->GetOwnerHierarchy(), game.Dialogs());
+    EXPECT_EQ(info->GetParentRaw(), zk::CHierarchyObject::From(game.Dialogs()->GetRoot()));
+    EXPECT_FALSE(info->IsShownAwayFromHome());
+    EXPECT_FALSE(info->IsClosing());
+    EXPECT_FALSE(info->IsVisible());
+    EXPECT_TRUE(log.Has('m', "DialogHiden: Info"));
+
+    // It opens again in the map now shown, and goes home again.
+    info->ShowDialog(game.Current(), 0.0f);
+    EXPECT_EQ(game.TopDialogName(), "Info");
+    EXPECT_EQ(info->GetOwnerHierarchy(), game.Current());
+    info->HideDialog(true, 0.0f);
+    EXPECT_EQ(info->GetOwnerHierarchy(), game.Dialogs());
+}
+
+// A game saved while the in-game menu (a dialog of the dialogs map) is shown
+// in the location: the location's save leaves the menu out, so the game
+// loaded from that save file has the location without it and the menu once,
+// at home.
+TEST(DialogShow, AGameSavedWhileADialogIsShownLeavesItOutAndLoadsItOnce) {
+    ShowGame game("Level1");
+    ASSERT_TRUE(game.project);
+    auto level1 = game.Current();
+    auto menu = FindAs<zk::CDialog>(game.Dialogs(), "Menu");
+    auto level1Node = FindAs<zk::CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Level1");
+    ASSERT_TRUE(level1 && menu && level1Node);
+    ASSERT_TRUE(game.project->ShowInGameMenuDialog(true));
+    ASSERT_EQ(menu->GetOwnerHierarchy(), level1);
+    ASSERT_TRUE(game.project->SaveCurrentGame(false));
+    const std::string saved = ZarnelTest::ReadFileBytes(game.MainPackage());
+    ASSERT_FALSE(saved.empty()) << game.MainPackage();
+    EXPECT_EQ(menu->GetOwnerHierarchy(), level1) << "the save leaves the shown menu where it is";
+    EXPECT_EQ(game.TopDialogName(), "Menu");
+
+    // Out to the main menu (which saves again), then the save made while
+    // the menu was shown is put back and the game is entered from it.
+    game.project->ReturnToMainMenu();
+    ASSERT_TRUE(game.FramesUntilLeft(level1));
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(game.MainPackage(), saved));
+    auto mainMenu = game.Current();
+    LogCapture log;
+    game.project->RequestSwitchTo(level1Node, false);
+    ASSERT_TRUE(game.FramesUntilLeft(mainMenu));
+    auto loaded = game.Current();
+    EXPECT_TRUE(log.Contains("Binary map 'level1.morlmap' loaded in time")) << "from the save";
+    EXPECT_EQ(CountNamed(loaded, "Menu"), 0);
+    EXPECT_EQ(CountNamed(game.Dialogs(), "Menu"), 1);
+    EXPECT_EQ(FindAs<zk::CDialog>(game.Dialogs(), "Menu"), menu);
+
+    // Shown again: the one menu, in the loaded location.
+    ASSERT_TRUE(game.project->ShowInGameMenuDialog(true));
+    EXPECT_EQ(menu->GetOwnerHierarchy(), loaded);
+    EXPECT_EQ(CountNamed(loaded, "Menu"), 1);
+    EXPECT_EQ(CountNamed(game.Dialogs(), "Menu"), 0);
+}
+
+// The gamepad input of a dialog shown away from home cancels or accepts it
+// through the dialog's own hide entry: the request is logged, the
+// close-start actions run, the answer's hooks run once, and the dialog goes
+// home at the end of its close.
+TEST(DialogShow, TheGamepadClosesADialogAwayFromHomeThroughItsOwnHideEntry) {
+    struct Case {
+        bool cancel;
+        const char* answer;
+    };
+    for (const Case& c : {Case{true, "OnCancel_Pad"}, Case{false, "OnAccept_Pad"}}) {
+        SCOPED_TRACE(c.answer);
+        ShowGame game("Level1");
+        ASSERT_TRUE(game.project);
+        auto map = game.Current();
+        auto pad = FindAs<zk::CDialog>(game.Dialogs(), "Pad");
+        auto input = FindAs<zk::CGamepadInput>(game.Dialogs(), "PadInput");
+        ASSERT_TRUE(map && pad && input);
+        pad->ShowDialog(map, 0.0f);
+        ASSERT_TRUE(pad->IsShownAwayFromHome());
+        ASSERT_EQ(input->GetActivationObject(), pad);
+
+        CShowNoteAction::Fired().clear();
+        LogCapture log;
+        if (c.cancel)
+            input->CancelOwner();
+        else
+            input->CloseActivationObject();
+        EXPECT_TRUE(log.Has('m', "HideDialog: Pad"));
+        EXPECT_EQ(CShowNoteAction::Fired(), (std::vector<std::string>{"OnDialogCloseStart_Pad", c.answer}));
+        EXPECT_TRUE(pad->IsClosing());
+        game.Frames(4);
+        EXPECT_EQ(map->GetDialogStackSize(), 0u);
+        EXPECT_EQ(pad->GetOwnerHierarchy(), game.Dialogs());
+        EXPECT_FALSE(pad->IsShownAwayFromHome());
+        EXPECT_EQ(log.Count("HideDialog: Pad"), 1u);
+    }
 }
 
 }  // namespace dialogshowtest

@@ -4,7 +4,9 @@
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "Core/Source/XMLParser/XmlDocument.h"
 #include "Tests/Support/Core/WindowlessRoot.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,59 @@ TEST(XmlDocument, ParseErrorsOfRealFilesNameLineAndColumn) {
         EXPECT_EQ(parsed, std::string(c.error).empty()) << c.name;
         EXPECT_EQ(document.error, c.error) << c.name;
         EXPECT_EQ(bool(document.root), parsed) << c.name;
+    }
+}
+
+// Malformed documents, written as files, fail with the place of the fault
+// through every entry that reads XML: the document parser (with its "Line,
+// Column" text, a CR LF pair ending one line) and the root's node loader;
+// the pull parser logs the same place. Nothing half-built is handed out.
+TEST_F(WindowlessRoot, MalformedDocumentsFailWithThePlaceOfTheFault) {
+    ZarnelTest::TempFolder folder;
+    ASSERT_TRUE(folder.Made());
+    struct Case {
+        const char* kind;
+        const char* bytes;
+        const char* error;  // empty: well-formed
+    };
+    const Case cases[] = {
+        {"well-formed", "<a>\n<b x=\"1\">t</b>\n<c/>\n</a>\n", ""},
+        {"well-formed", "<?xml version=\"1.0\"?>\r\n<a>\r\n<b></b >\r\n</a>\r\n", ""},
+        {"well-formed", "<a/>\n<b/>", ""},
+        {"unclosed", "<a>\n\n<b", "Line 3, Column 3"},
+        {"unclosed", "<a>\r\n\r\n<b", "Line 3, Column 3"},
+        {"unclosed", "<a>\n<b/>\n", "Line 3, Column 1"},
+        {"unclosed", "<a>\r\n<b/>\r\n", "Line 3, Column 1"},
+        {"unclosed", "<a>\r<b>t</b>\r", "Line 3, Column 1"},
+        {"wrongly nested", "<a>\n<b></a>", "Line 2, Column 4"},
+        {"wrongly nested", "<a>\r\n<b></a>", "Line 2, Column 4"},
+        {"wrongly nested", "<a>\r\n<b>t</c>\r\n</a>", "Line 2, Column 5"},
+        {"wrongly nested", "<a/>\n</a>", "Line 2, Column 1"},
+        {"wrongly nested", "<a/>\r\n</a>", "Line 2, Column 1"},
+        {"truncated", "<a>\n<b x=\"1", "Line 2, Column 8"},
+        {"truncated", "<a>\r\n<b>te", "Line 2, Column 6"},
+        {"truncated", "<a>\n</a", "Line 2, Column 1"},
+        {"truncated", "<a>\r\n</a", "Line 2, Column 1"},
+        {"truncated", "<a></a>\r\n<", "Line 2, Column 1"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + ": " + c.bytes);
+        const bool good = std::string(c.error).empty();
+        const std::string path = folder.Root() + "/case" + std::to_string(index++) + ".xml";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const std::string bytes = ReadFile(path);
+
+        TestSupport::LogCapture log;
+        SXmlDocument document;
+        EXPECT_EQ(ParseXmlDocument(bytes.data(), bytes.size(), document), good);
+        EXPECT_EQ(document.error, c.error);
+        EXPECT_EQ(bool(document.root), good) << "nothing half-built";
+
+        auto stream = MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, "case.xml");
+        std::shared_ptr<IXMLNode> node = Root().LoadXMLNode(StreamReader::Create(stream, true));
+        EXPECT_EQ(bool(node), good);
+        EXPECT_EQ(log.Contains("Error in 'case.xml' XML file around the '"), !good);
     }
 }
 

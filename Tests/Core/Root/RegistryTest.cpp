@@ -18,8 +18,11 @@ TEST_F(WindowlessRoot, RegistryRules) {
     RegisterObject(nullObject);
     EXPECT_FALSE(IsObjectRegistered(MORL_GUID()));
 
+    // The identity of deleted entries: every bit of its 16 bytes set.
     MORL_GUID deleted;
-    std::memset(&deleted, 0xFF, 16);
+    deleted.data1 = 0xFFFFFFFFu;
+    deleted.data2 = deleted.data3 = 0xFFFF;
+    for (uint8_t& byte : deleted.data4) byte = 0xFF;
     RegisterObject(MakeProbe(deleted));
     EXPECT_FALSE(IsObjectRegistered(deleted));
 

@@ -147,10 +147,11 @@ TEST(XMLNodeLifetime, DeepestNodeOfADeepTreeOutlivesItsRoot) {
     std::string xml;
     for (int i = 0; i < kDepth; ++i) xml += "<d i=\"" + std::to_string(i) + "\">";
     xml += "bottom";
+    for (int i = 0; i < kDepth; ++i) xml += "</d>";
     std::shared_ptr<zk::IXMLNode> deepest;
     {
         auto root = LoadTree(xml);
-        EXPECT_TRUE(root->IsCutShort());
+        EXPECT_FALSE(root->IsCutShort());
         std::shared_ptr<zk::IXMLNode> node = root;
         while (node->GetChildCount() == 1) node = node->GetChild(0);
         deepest = node;

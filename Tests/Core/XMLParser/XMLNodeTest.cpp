@@ -29,17 +29,20 @@ TEST(XMLNode, LoadsDocumentsIntoTrees) {
         {"<a x=\"1\"><b>t</b><c/></a>", true, "<a x=\"1\">\n\t<b>t</b>\n\t<c/>\n</a>\n"},
         // A second top-level element becomes a child of the first.
         {"<a/><b/>", true, "<a>\n\t<b/>\n</a>\n"},
-        // One stray end tag is accepted, a second one finds no open node.
-        {"<a/></x>", true, "<a/>\n"},
-        {"<a/></x></y>", false, "<a/>\n"},
-        // Elements still open at the end are kept, and the node knows.
-        {"<a><b><c>", true, "<a>\n\t<b>\n\t\t<c/>\n\t</b>\n</a>\n", true},
-        {"<a><b/>", true, "<a>\n\t<b/>\n</a>\n", true},
-        {"<a><b>text</b>", true, "<a>\n\t<b>text</b>\n</a>\n", true},
         {"<a><b>text</b></a>", true, "<a>\n\t<b>text</b>\n</a>\n"},
         {"<?xml version=\"1.0\"?>\n<!-- c -->\n<a>\n  <b k='v'/>\n</a>\n", true, "<a>\n\t<b k=\"v\"/>\n</a>\n"},
-        // A syntax error fails the load; the node keeps what was built.
-        {"<a><b/><c x=1/></a>", false, "<a>\n\t<b/>\n</a>\n"},
+        // A text closes its node: what follows it in the element is left out.
+        {"<a><b>t<c/>u</b><d/></a>", true, "<a>\n\t<b>t</b>\n\t<d/>\n</a>\n"},
+        // Malformed documents fail and leave nothing half-built: a stray or
+        // wrong end tag, elements still open at the end (the node knows the
+        // document was cut short), a syntax error.
+        {"<a/></x>", false, ""},
+        {"<a><b></a>", false, ""},
+        {"<a><b><c>", false, "", true},
+        {"<a><b/>", false, "", true},
+        {"<a><b>text</b>", false, "", true},
+        {"<a><b x=\"1", false, "", true},
+        {"<a><b/><c x=1/></a>", false, ""},
         {"<a>&lt;x&gt; &amp; &#65;</a>", true, "<a>&lt;x&gt; &amp; A</a>\n"},
     };
     for (const Case& c : cases) {
@@ -226,8 +229,9 @@ TEST(XMLNode, EscapingRoundTripsEveryText) {
         "   ",
         "\t",
         "line1\nline2\r\n",
-        "\xC3\xBCnic\xC3\xB6"
-        "de \xE2\x82\xAC",
+        // One text: the literal is split where a hex escape must end.
+        ("\xC3\xBCnic\xC3\xB6"
+         "de \xE2\x82\xAC"),
         "]]> --> <!--",
     };
     TempFolder temp;
@@ -346,6 +350,7 @@ TEST(XMLNode, DeepTreesLoadWriteAndGoWithoutRecursion) {
     constexpr int kDepth = 200000;
     std::string xml;
     for (int i = 0; i < kDepth; ++i) xml += "<d>";
+    for (int i = 0; i < kDepth; ++i) xml += "</d>";
     bool result = false;
     auto root = Load(xml, &result);
     EXPECT_TRUE(result);

@@ -19,8 +19,11 @@ TEST(XMLSaxParser, EventsOfEachShapeOfInput) {
         {"<a/>", "S(a) E(a)"},
         {"<a />", "S(a) E(a)"},
         {"<a x=\"1\"/>", "S(a x=1) E(a)"},
-        // A text closes its element: no end event for a.
+        // A text closes its element: no end event for a, and nothing of
+        // what follows the text inside it.
         {"<a>hello</a><b/>", "S(a) T(hello) S(b) E(b)"},
+        {"<a>t<b>u</b>v<c/></a><d/>", "S(a) T(t) S(d) E(d)"},
+        {"<r><a>t<!-- c --><![CDATA[x]]></a ></r>", "S(r) S(a) T(t) E(r)"},
         {"<r><a>t</a><b/></r>", "S(r) S(a) T(t) S(b) E(b) E(r)"},
         // White-space-only runs are no text; leading and trailing spaces of
         // a text are kept.
@@ -29,7 +32,7 @@ TEST(XMLSaxParser, EventsOfEachShapeOfInput) {
         {"<a> hi </a>", "S(a) T( hi )"},
         // Text after a child element is skipped.
         {"<a><b/>tail</a>", "S(a) S(b) E(b) E(a)"},
-        {"<a x=\"it's\">", "S(a x=it's)"},
+        {"<a x=\"it's\"></a>", "S(a x=it's) E(a)"},
         {"<a x='say \"hi\"'/>", "S(a x=say \"hi\") E(a)"},
         {"<a x=\"<b>\n\"/>", "S(a x=<b>\n) E(a)"},
         {"<a x = \"1\"\ty='2'\n/>", "S(a x=1 y=2) E(a)"},
@@ -49,15 +52,8 @@ TEST(XMLSaxParser, EventsOfEachShapeOfInput) {
         {"<r><!-- x --><a/></r>", "S(r) S(a) E(a) E(r)"},
         // Unicode names and texts pass through as bytes.
         {"<\xC3\xA4 \xC3\xB6=\"\xE2\x82\xAC\">\xC3\xBC</\xC3\xA4>", "S(\xC3\xA4 \xC3\xB6=\xE2\x82\xAC) T(\xC3\xBC)"},
-        // Constructs cut by the end of the input keep their last character.
-        {"<a>text", "S(a) T(text)"},
-        {"<a x=\"1\"", "S(a x=1)"},
-        {"<a x=\"1", "S(a x=1)"},
-        {"<abc", "S(abc)"},
-        {"<a></abc", "S(a) E(abc)"},
-        {"<a/", "S(a) E(a)"},
-        {"<a>", "S(a)"},
-        {"<", ""},
+        // Several top-level elements; text outside them is skipped.
+        {"<a/>between<b></b>", "S(a) E(a) S(b) E(b)"},
         {"plain text only", ""},
         // References stay as written unless decoding is asked for.
         {"<a x=\"&amp;\">&lt;&#65;</a>", "S(a x=&amp;) T(&lt;&#65;)"},
@@ -148,8 +144,9 @@ struct ErrorCase {
     const char* element;
 };
 
-// Errors name the start of the bad attribute, or the opener of an unclosed
-// comment or CDATA section.
+// Errors name the start of the bad attribute, the opener of an unclosed
+// comment or CDATA section, the wrong end tag, or the end of an input that
+// stops inside an element.
 TEST(XMLSaxParser, SyntaxErrorsAreLoggedWithTheirPosition) {
     const ErrorCase cases[] = {
         {"<a x=1>", false, "Bad XML: parameter 'x' doesn't have apostrof in value", 1, 4, "a"},
@@ -169,6 +166,26 @@ TEST(XMLSaxParser, SyntaxErrorsAreLoggedWithTheirPosition) {
         {"<a/>\n\n<!-- open", false, "Bad XML: couldn't find end of comment section", 3, 1, "(null)"},
         {"<a/>\n  <![CDATA[ x > y ]]", false, "Bad XML: couldn't find end of DATA section", 2, 3, "(null)"},
         {"<!---><a/>", false, "Bad XML: couldn't find end of comment section", 1, 1, "(null)"},
+        // Wrong nesting: the '<' of the end tag that closes the wrong
+        // element, or none.
+        {"<a>\n<b></a>", false, "Bad XML: end tag 'a' doesn't close the element 'b'", 2, 4, "a"},
+        {"<a>\r\n<b></a>", false, "Bad XML: end tag 'a' doesn't close the element 'b'", 2, 4, "a"},
+        {"<r><a>t</b></r>", false, "Bad XML: end tag 'b' doesn't close the element 'a'", 1, 8, "b"},
+        {"<r><a>t<b></a></r>", false, "Bad XML: end tag 'a' doesn't close the element 'b'", 1, 11, "a"},
+        {"<a/></x>", false, "Bad XML: end tag 'x' closes no open element", 1, 5, "x"},
+        {"<a></a>\n</a>", false, "Bad XML: end tag 'a' closes no open element", 2, 1, "a"},
+        {"<ab></a>", false, "Bad XML: end tag 'a' doesn't close the element 'ab'", 1, 5, "a"},
+        // Cut by the end of the input: elements still open (the place is
+        // the end), or a tag, end tag or declaration without its '>'.
+        {"<a>\n\n<b", false, "Bad XML: the input ends inside the 'b' element", 3, 3, "(null)"},
+        {"<a>\r\n\r\n<b>", false, "Bad XML: the input ends inside the 'b' element", 3, 4, "(null)"},
+        {"<a>text", false, "Bad XML: the input ends inside the 'a' element", 1, 8, "(null)"},
+        {"<a x=\"1", false, "Bad XML: the input ends inside the 'a' element", 1, 8, "(null)"},
+        {"<a><b/>", false, "Bad XML: the input ends inside the 'a' element", 1, 8, "(null)"},
+        {"<a></a", false, "Bad XML: couldn't find end of the 'a' tag", 1, 4, "a"},
+        {"<a/", false, "Bad XML: couldn't find end of the 'a' tag", 1, 1, "a"},
+        {"<a></a><", false, "Bad XML: the input ends inside a tag", 1, 8, "(null)"},
+        {"<?xml version=\"1.0\"", false, "Bad XML: couldn't find end of declaration", 1, 1, "(null)"},
     };
     for (const ErrorCase& c : cases) {
         LogCapture log;

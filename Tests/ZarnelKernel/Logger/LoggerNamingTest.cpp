@@ -14,7 +14,7 @@ namespace naming {
 
 std::string g_signature;
 
-struct Widget {
+struct Widget final {
     Widget() { g_signature = __PRETTY_FUNCTION__; }
     ~Widget() { g_signature = __PRETTY_FUNCTION__; }
     static Widget* Create() {

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,7 +32,10 @@ using zk::TestSupport::LogCapture;
 __attribute__((noinline)) int ReadThroughInvalidPointer(int offset) {
     // Not null: an invalid but non-null address keeps the sanitizer's null
     // check out of the way.
-    return *reinterpret_cast<volatile int*>(16 + offset);
+    // The address goes through an integer the optimiser cannot follow, so it
+    // does not take the read for one into an object it knows.
+    volatile uintptr_t address = 16;
+    return *reinterpret_cast<volatile int*>(address + static_cast<uintptr_t>(offset));
 }
 
 __attribute__((noinline)) int ReadPastTheEndOfAMappedFile(int) {

@@ -100,7 +100,7 @@ sqlite3_stmt* SqliteStore::SqliteStoreImpl::Statement(sqlite3_stmt*& slot, const
         sqlite3_finalize(slot);
         slot = nullptr;
     }
-    if (!slot) LogError(__FILE__, __LINE__, function, 0, failure, ErrorText(m_Connection));
+    if (!slot) LogError(__FILE__, __LINE__, function, 0, "%s%s", failure, ErrorText(m_Connection));
     return slot;
 }
 
@@ -110,7 +110,7 @@ bool SqliteStore::SqliteStoreImpl::DoGetString(const char* section, const char* 
         return false;
     }
     sqlite3_stmt* statement = Statement(m_Select, kSelectValue, ZK_STORE_FUNCTION("DoGetString"),
-                                        "SqliteStore: Failed to prepare query with error: %s");
+                                        "SqliteStore: Failed to prepare query with error: ");
     if (!statement) return false;
     const std::string key = ComposeSqliteStoreKey(section, name);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_STATIC);
@@ -146,7 +146,7 @@ void SqliteStore::SqliteStoreImpl::DoSetString(const char* section, const char* 
         return;
     }
     sqlite3_stmt* statement = Statement(m_Insert, kInsertValue, ZK_STORE_FUNCTION("DoSetString"),
-                                        "SqliteStore: Failed to prepare update with error: %s");
+                                        "SqliteStore: Failed to prepare update with error: ");
     if (!statement) return;
     const std::string key = ComposeSqliteStoreKey(section, name);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_STATIC);

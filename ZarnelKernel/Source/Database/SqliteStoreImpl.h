@@ -44,6 +44,8 @@ public:
 private:
     // The statement for sql, prepared once per connection (reads and writes
     // come by the thousand); null with a log line when it cannot be prepared.
+    // The prepared statement of the slot, prepared on first use; empty, with
+    // failure and the database's error text logged, when it cannot be.
     sqlite3_stmt* Statement(sqlite3_stmt*& slot, const char* sql, const char* function, const char* failure);
 
     std::string m_Path;

@@ -1,5 +1,6 @@
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
 
+#include "ZarnelKernel/Source/Platform/Dialogs/MessageBoxProcess.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
@@ -10,6 +11,7 @@
 #include <sys/utsname.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,11 +146,20 @@ bool CreateGuid(uint8_t (&out)[16]) {
 
 void ShowMessage(const std::string& message, const std::string& caption, MessageIcon icon) {
     const Uint32 flags = icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    if (HasDisplay() && SDL_ShowSimpleMessageBox(flags, caption.c_str(), message.c_str(), nullptr) == 0) return;
+    // The box runs in a child process: a SIGTERM or SIGINT closes it instead
+    // of waiting for the click, and it goes when this process goes.
+    int caught = 0;
+    if (HasDisplay()) {
+        const EBoxOutcome outcome = RunBoxInChildProcess(
+            [&] { return SDL_ShowSimpleMessageBox(flags, caption.c_str(), message.c_str(), nullptr) == 0; }, caught);
+        if (outcome == EBoxOutcome::Closed) return;
+    }
+    // Not shown, or closed by a signal before anyone read it: the log keeps it.
     if (icon == MessageIcon::Error)
         LogError(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(), message.c_str());
     else
         LogMessage(__FILE__, __LINE__, ZK_NS_STR "::ShowMessage", 0, "[%s] %s", caption.c_str(), message.c_str());
+    if (caught != 0) raise(caught);
 }
 
 void GetScreenMetrics(IHost* host, int& screenWidth, int& screenHeight, int& usableWidth, int& usableHeight) {

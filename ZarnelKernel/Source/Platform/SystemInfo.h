@@ -38,6 +38,9 @@ enum class MessageIcon { Error, Information };
 // closes it. Without a display (or with ZARNEL_HEADLESS set, or SDL's
 // offscreen or dummy video driver chosen) the message is logged instead
 // (an error for the error icon), so nothing ever waits for a click there.
+// The box runs in a child process (Dialogs/MessageBoxProcess.h): a SIGTERM
+// or SIGINT closes it, the message is logged and the signal then takes its
+// usual course; the box never outlives this process.
 void ShowMessage(const std::string& message, const std::string& caption, MessageIcon icon = MessageIcon::Error);
 
 // The primary screen's size and the largest client area that fits its usable

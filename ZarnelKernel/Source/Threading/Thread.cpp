@@ -16,6 +16,18 @@
 #include <vector>
 
 namespace ZK_NS {
+
+// What a running thread shares with its Thread object; outlives either. Not
+// in the anonymous namespace: Thread::Record holds one, and a member of a
+// named class whose type only this unit knows would be a different type in
+// each unit that saw the class.
+struct SThreadCompletion {
+    std::atomic<bool> finished{false};
+    std::atomic<int32_t> exitCode{0};
+    Event done;
+    SThreadCompletion() { done.Create(true, false); }
+};
+
 namespace {
 
 const char kThreadSourcePath[] = "ZarnelKernel/Source/Threading/Threads_win32";
@@ -24,14 +36,6 @@ const char kThreadSourcePath[] = "ZarnelKernel/Source/Threading/Threads_win32";
 // thread asked to run on a small stack.
 constexpr size_t kMinimumStackSize = 1024 * 1024;
 
-// What a running thread shares with its Thread object; outlives either.
-struct Completion {
-    std::atomic<bool> finished{false};
-    std::atomic<int32_t> exitCode{0};
-    Event done;
-    Completion() { done.Create(true, false); }
-};
-
 // Prepared on the starter's stack; the new thread copies it and then sets
 // taken, after which the starter may return and the block goes away.
 struct StartBlock {
@@ -39,7 +43,7 @@ struct StartBlock {
     void* argument;
     Thread* thread;
     std::atomic<int> taken;
-    const std::shared_ptr<Completion>* completion;
+    const std::shared_ptr<SThreadCompletion>* completion;
     std::atomic<ThreadId>* id;
 };
 
@@ -79,7 +83,7 @@ void ReportAccessViolation(const FaultRecord& fault) {
 void* KernelThreadStart(void* parameter) {
     StartBlock& block = *static_cast<StartBlock*>(parameter);
     RunState state{block.routine, block.argument, block.thread, 0};
-    const std::shared_ptr<Completion> completion = *block.completion;
+    const std::shared_ptr<SThreadCompletion> completion = *block.completion;
     block.id->store(Thread::GetCurrentThreadId(), std::memory_order_release);
     block.taken.store(1, std::memory_order_release);  // the block is gone after this
 
@@ -134,7 +138,7 @@ struct Thread::Record {
     std::atomic<bool> hasHandle{false};
     bool joined = false;
     std::atomic<ThreadId> id{0};
-    std::shared_ptr<Completion> completion;
+    std::shared_ptr<SThreadCompletion> completion;
 
     // Lets go of the thread without waiting; the caller holds the mutex.
     void Release() {
@@ -155,7 +159,7 @@ Thread::~Thread() {
 
 bool Thread::Start(ThreadRoutine routine, uint32_t stackSize, void* argument) {
     Record& record = *m_Record;
-    std::shared_ptr<Completion> completion = std::make_shared<Completion>();
+    std::shared_ptr<SThreadCompletion> completion = std::make_shared<SThreadCompletion>();
     StartBlock block{routine, argument, this, {0}, &completion, &record.id};
     {
         ScopedLock lock(record.mutex);
@@ -186,7 +190,7 @@ bool Thread::Start(ThreadRoutine routine, uint32_t stackSize, void* argument) {
 
 void Thread::Join() {
     Record& record = *m_Record;
-    std::shared_ptr<Completion> completion;
+    std::shared_ptr<SThreadCompletion> completion;
     {
         ScopedLock lock(record.mutex);
         if (!record.hasHandle.load() || record.joined) return;
@@ -214,7 +218,7 @@ ThreadId Thread::GetId() const { return m_Record->id.load(std::memory_order_acqu
 
 bool Thread::GetExitCode(int32_t& exitCode) const {
     ScopedLock lock(m_Record->mutex);
-    const Completion* completion = m_Record->completion.get();
+    const SThreadCompletion* completion = m_Record->completion.get();
     if (!completion || !completion->finished.load(std::memory_order_acquire)) return false;
     exitCode = completion->exitCode.load(std::memory_order_relaxed);
     return true;

@@ -35,6 +35,12 @@ public:
     // The hierarchy the dialog came from while it is shown in another one.
     std::shared_ptr<CHierarchy> GetHomeHierarchy() const { return m_HomeHierarchy.lock(); }
     bool IsShownAwayFromHome() const { return m_ShownAway; }
+    // Shown away from home, it is no part of the hierarchy it is shown in.
+    bool IsVisitor() const override { return m_ShownAway; }
+    // Ends a show away from home at once, for the hierarchy it is shown in
+    // is going away: a close under way finishes (its hooks run), a dialog
+    // still open is hidden; either way it leaves the stack and goes home.
+    void SendHome();
 
     // Makes the dialog visible; the show animation is the dialog
     // toolkit's, so the time is only recorded.

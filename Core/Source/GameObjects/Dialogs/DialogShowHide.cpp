@@ -117,6 +117,14 @@ void CDialog::Hide() {
     MoveBackHome();
 }
 
+void CDialog::SendHome() {
+    if (!m_ShownAway) return;
+    if (m_Closing)
+        FinishClosing();
+    else
+        Hide();
+}
+
 void CDialog::MoveBackHome() {
     if (!m_ShownAway) return;
     m_ShownAway = false;

@@ -248,6 +248,19 @@ void CmdLexer::ReadWord(SCmdToken& token) {
     }
 }
 
+bool CmdLexer::ReadToken(SCmdToken& token) {
+    const char c = Peek();
+    if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
+        ReadNumber(token);
+        return true;
+    }
+    if (ReadPunctuation(token)) return true;
+    if (ReadBoolean(token)) return true;
+    ReadWord(token);
+    // An empty unquoted word (a dropped escape pair) is no token.
+    return !token.text.empty() || token.quoted;
+}
+
 bool CmdLexer::NextToken(SCmdToken& token) {
     if (!m_Loaded) return false;
     for (;;) {
@@ -255,16 +268,11 @@ bool CmdLexer::NextToken(SCmdToken& token) {
         if (m_Pos >= m_Text.size()) return false;
         token = SCmdToken();
         token.line = m_Line;
-        const char c = Peek();
-        if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
-            ReadNumber(token);
+        token.begin = m_Pos;
+        if (ReadToken(token)) {
+            token.end = m_Pos;
             return true;
         }
-        if (ReadPunctuation(token)) return true;
-        if (ReadBoolean(token)) return true;
-        ReadWord(token);
-        // An empty unquoted word (a dropped escape pair) is no token.
-        if (!token.text.empty() || token.quoted) return true;
     }
 }
 

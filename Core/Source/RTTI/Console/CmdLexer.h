@@ -3,6 +3,7 @@
 // booleans and words (with quoted text and backslash escapes), skipping
 // whitespace and C/C++ comments.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,10 @@ struct SCmdToken {
     float floatValue = 0.0f;  // numbers and booleans
     bool isFloat = false;     // numbers with "." or "f"
     int32_t line = 1;
+    // Where the token lies in the text, [begin, end): tokens written
+    // together touch.
+    size_t begin = 0;
+    size_t end = 0;
 };
 
 class CmdLexer {
@@ -52,6 +57,8 @@ private:
     // Appends the character an escape pair stands for (the pair is consumed).
     void ReadEscape(std::string& out);
     void ReadWord(SCmdToken& token);
+    // One token at the position; false for an empty unquoted word.
+    bool ReadToken(SCmdToken& token);
 
     std::string m_Text;
     size_t m_Pos = 0;

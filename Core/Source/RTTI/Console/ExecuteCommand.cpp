@@ -1,9 +1,11 @@
-// Running one console line: choose the class and the function name, map the
-// argument words through the alias file, and offer the words to the
-// matching functions, closest parameter count first.
+// Running one console line: choose the class and the function name, gather
+// the argument words (vectors written as "x:y" are one word, CmdArguments.h),
+// map them through the alias file, and offer them to the matching
+// functions, closest parameter count first.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/Console/CmdArguments.h"
 #include "Core/Source/RTTI/Console/CmdLexer.h"
 #include "Core/Source/RTTI/Console/CmdLine.h"
 #include "Core/Source/RTTI/Console/ExecCommands.h"
@@ -78,7 +80,7 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
     std::string className = "exec";
     std::string functionName;
     bool bare = false;
-    std::vector<std::string> words;
+    std::vector<SCmdToken> arguments;
     bool ended = false;
     SCmdToken second;
     const bool hasSecond = lexer.NextToken(second);
@@ -100,7 +102,7 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
             if (second.text.empty() && !second.quoted)
                 ended = true;
             else
-                words.push_back(second.text);
+                arguments.push_back(second);
         }
     }
 
@@ -112,13 +114,15 @@ void CRttiCmdLine::ExecuteCommand(const std::string& line, const std::shared_ptr
     SCmdToken token;
     while (!ended && lexer.NextToken(token)) {
         if (token.text.empty() && !token.quoted) break;
-        words.push_back(token.text);
-        if (words.size() > kMaxArguments) {
-            LogError(kExecuteCommandSource, __LINE__, kFunction, 0,
-                     "Console line has more than %d arguments, ignored: '%s'", static_cast<int>(kMaxArguments),
-                     functionName.c_str());
-            return;
-        }
+        arguments.push_back(token);
+    }
+    std::vector<std::string> words;
+    if (!JoinCommandArguments(line, arguments, words)) return;
+    if (words.size() > kMaxArguments) {
+        LogError(kExecuteCommandSource, __LINE__, kFunction, 0,
+                 "Console line has more than %d arguments, ignored: '%s'", static_cast<int>(kMaxArguments),
+                 functionName.c_str());
+        return;
     }
 
     const ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);

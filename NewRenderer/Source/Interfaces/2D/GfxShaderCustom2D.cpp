@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace zk {
 
@@ -26,11 +27,8 @@ std::shared_ptr<CGfxImage> CaptureShaderSourceImage(const std::string& name) {
     return std::dynamic_pointer_cast<CGfxImage>(facade->CaptureImage(name));
 }
 
-std::string Numbered(const char* format, int i) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, i);
-    return text;
-}
+// "Tex" and the stage number, then the suffix ("Tex0", "Tex1UVTrans").
+std::string Numbered(int i, const char* suffix) { return "Tex" + std::to_string(i) + suffix; }
 
 }  // namespace
 
@@ -269,8 +267,8 @@ bool CGfxShaderCustom2D::Render(IRenderer* renderer) {
             r.SetTextureWrapV(uint8_t(stage), wrap);
             r.EnableStage(uint8_t(stage), true);
             if (m_Variables) {
-                m_Variables->SetValue0(Numbered("Tex%d", int(i)), stage);
-                m_Variables->SetMatrix3(Numbered("Tex%dUVTrans", int(i)), transform.m);
+                m_Variables->SetValue0(Numbered(int(i), ""), stage);
+                m_Variables->SetMatrix3(Numbered(int(i), "UVTrans"), transform.m);
             }
         } else {
             r.SetTexture(uint8_t(stage), nullptr);
@@ -283,13 +281,13 @@ bool CGfxShaderCustom2D::Render(IRenderer* renderer) {
             r.SetTextureWrapU(uint8_t(stage), wrap);
             r.SetTextureWrapV(uint8_t(stage), wrap);
             if (m_Variables) {
-                m_Variables->SetValue0(Numbered("Tex%dA", int(i)), stage);
-                m_Variables->SetMatrix3(Numbered("Tex%dAUVTrans", int(i)), transform.m);
+                m_Variables->SetValue0(Numbered(int(i), "A"), stage);
+                m_Variables->SetMatrix3(Numbered(int(i), "AUVTrans"), transform.m);
             }
             ++stage;
         } else if (m_Variables) {
-            m_Variables->SetValue0(Numbered("Tex%dA", int(i)), stage - 1);
-            m_Variables->SetMatrix3(Numbered("Tex%dAUVTrans", int(i)), transform.m);
+            m_Variables->SetValue0(Numbered(int(i), "A"), stage - 1);
+            m_Variables->SetMatrix3(Numbered(int(i), "AUVTrans"), transform.m);
         }
     }
     r.SetWorldTransform(*GetFinalTransform());

@@ -122,7 +122,9 @@ TEST(MechanicsSoundRegister, AGameHierarchyNeverChangesTheList) {
         zk::RegisterMechanicsSound("Button_Over");
         list->RegisterSound("Button_Over");
         EXPECT_EQ(Group(list) != nullptr, hadGroup) << c.what;
-        if (hadGroup) EXPECT_FALSE(Group(list)->GetTemplateFlag()) << c.what;
+        if (hadGroup) {
+            EXPECT_FALSE(Group(list)->GetTemplateFlag()) << c.what;
+        }
         EXPECT_EQ(Entries(list), c.entries) << c.what;
     }
 }

@@ -58,7 +58,9 @@ protected:
         config->SetString("CURRENT_LANGUAGE", "en");
         m_Files = std::make_shared<CountingFileSystem>(config);
         ASSERT_TRUE(m_Files->Initialize(false, false));
-        if (withPackage) ASSERT_TRUE(m_Files->LoadPackage(m_Folder.Path("Masks"), true));
+        if (withPackage) {
+            ASSERT_TRUE(m_Files->LoadPackage(m_Folder.Path("Masks"), true));
+        }
         zk::SetDataServices(config, m_Files);
         zk::CHitMap::ClearCache();
     }

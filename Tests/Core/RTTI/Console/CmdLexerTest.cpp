@@ -77,6 +77,16 @@ TEST(CmdLexer, TokensOfLines) {
     for (const LexCase& c : cases) EXPECT_EQ(Lex(c.line, c.options), c.tokens) << c.line;
 }
 
+// Each token knows where it lies in the line: tokens written together touch.
+TEST(CmdLexer, TokensKnowWhereTheyLie) {
+    CmdLexer lexer(kConsole);
+    ASSERT_TRUE(lexer.Load("cdm 500:-4.5 \"a b\" /* c */x"));
+    std::vector<std::pair<size_t, size_t>> places;
+    SCmdToken token;
+    while (lexer.NextToken(token)) places.emplace_back(token.begin, token.end);
+    EXPECT_EQ(places, (std::vector<std::pair<size_t, size_t>>{{0, 3}, {4, 7}, {7, 8}, {8, 12}, {13, 18}, {26, 27}}));
+}
+
 TEST(CmdLexer, NumberAndBooleanValues) {
     struct Value {
         std::string text;

@@ -105,6 +105,39 @@ TEST_F(ConsoleLine, ChoosesClassFunctionAndArguments) {
     }
 }
 
+// Vectors as values stored as text write them: tokens written together
+// around ":" reach the command as one argument; a malformed one is refused
+// with one error line naming it.
+TEST_F(ConsoleLine, VectorArgumentsReachTheCommandAsOneWord) {
+    const std::string notVector = "' is not a vector: numbers joined by ':' are expected";
+    const LineCase cases[] = {
+        {"tcmd::at 500:460", false, {"at(500,460)"}, ""},
+        {"tcmd::at -12.5:0.25", false, {"at(-12.5,0.25)"}, ""},
+        {"tcmd::at \"500:460\"", false, {"at(500,460)"}, ""},
+        {"tcmd::cell 3:-4", false, {"cell(3,-4)"}, ""},
+        {"tcmd::show 1:2:3", false, {"show(1:2:3)"}, ""},
+        {"tcmd::show 0x10:2", false, {"show(0x10:2)"}, ""},
+        {"tcmd::five 1:2 a 3:4:5 b c", false, {"five(1:2a3:4:5bc)"}, ""},
+        {"tcmd::five 500 460 a b c", false, {"five(500460abc)"}, ""},
+        {"tcmd::saveh 1:2 quick", false, {"save2(1:2,quick)"}, ""},
+        {"tcmd::at 500:", false, {}, "Console argument '500:" + notVector},
+        {"tcmd::at :460", false, {}, "Console argument ':460" + notVector},
+        {"tcmd::at a:b", false, {}, "Console argument 'a:b" + notVector},
+        {"tcmd::at 1::2", false, {}, "Console argument '1::2" + notVector},
+        {"tcmd::at 1:2:", false, {}, "Console argument '1:2:" + notVector},
+        {"tcmd::at 500 : 460", false, {}, "Console argument ':" + notVector},
+        {"tcmd::five 1 2 3 4 \"x\":5", false, {}, "Console argument '\"x\":5" + notVector},
+    };
+    for (const LineCase& c : cases) {
+        Calls().clear();
+        zk::TestSupport::LogCapture log;
+        CRttiCmdLine::ExecuteCommand(c.line, m_Target);
+        EXPECT_EQ(Calls(), c.calls) << c.line;
+        EXPECT_EQ(log.Messages('e'), c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
+            << c.line;
+    }
+}
+
 TEST_F(ConsoleLine, RegistryCommandsAndObjectCreation) {
     for (const char* line : {"rtti::loginstances", "rtti.loginstances", "CRTTISystemExec::loginstances"}) {
         zk::TestSupport::LogCapture log;

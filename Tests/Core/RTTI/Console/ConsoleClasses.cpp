@@ -1,6 +1,7 @@
 #include "Tests/Core/RTTI/Console/ConsoleClasses.h"
 
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "ZarnelKernel/Source/Utilities/ValueFormat.h"
 
 namespace contest {
 
@@ -32,6 +33,8 @@ void CTestCommands::five(const char* a, const char* b, const char* c, const char
 }
 void CTestCommands::flag(bool on) { Calls().push_back(on ? "flag(on)" : "flag(off)"); }
 void CTestCommands::number(int value) { Calls().push_back("number(" + std::to_string(value) + ")"); }
+void CTestCommands::at(vec2 point) { Calls().push_back(Format("at(%g,%g)", point.x, point.y)); }
+void CTestCommands::cell(vec2i cell) { Calls().push_back(Format("cell(%d,%d)", cell.x, cell.y)); }
 
 bool CTestCommands::DeclareFields(const ClassTypeInfoPtr& type) {
     type->SetShortName("tcmd");
@@ -47,6 +50,8 @@ bool CTestCommands::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "flag", &flag, kFunctionTextCallable);
     // Registered, but not for text calls.
     DeclareFunction(type, "number", &number);
+    DeclareFunction(type, "at", &at, kFunctionTextCallable);
+    DeclareFunction(type, "cell", &cell, kFunctionTextCallable);
     return true;
 }
 

@@ -14,7 +14,8 @@ using namespace zk;
 
 class CLogSized : public reftest::CTestNode {
     ZK_RTTI_CLASS(CLogSized)
-    char m_Padding[512 - sizeof(reftest::CTestNode)] = {};
+    // Brings the object to 512 bytes; never read.
+    [[maybe_unused]] char m_Padding[512 - sizeof(reftest::CTestNode)] = {};
 };
 
 class CLogA : public reftest::CTestNode {
@@ -42,6 +43,8 @@ public:
     static void five(const char* a, const char* b, const char* c, const char* d, const char* e);
     static void flag(bool on);
     static void number(int value);
+    static void at(vec2 point);
+    static void cell(vec2i cell);
 };
 
 // An object the console can work on: a text-callable method, one that is

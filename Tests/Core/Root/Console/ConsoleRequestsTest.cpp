@@ -88,13 +88,19 @@ TEST_F(ConsoleRequests, CdmEntersTheWidgetUnderAPoint) {
     ASSERT_TRUE(game.Start());
     game.RunFrames(1);
     // The main menu's play button covers 392:420 to 632:512 (over its hidden
-    // switcher). The lexer splits numbers from punctuation, so the point is
-    // one quoted word.
-    EXPECT_EQ(RunLine("cdm \"500:460\"", game.project), (Lines{"cdm: Entered 'PlayButton'"}));
-    ASSERT_TRUE(zk::exec::GetCurrentObject());
-    EXPECT_EQ(zk::exec::GetCurrentObject()->GetName(), "PlayButton");
-    EXPECT_EQ(RunLine("cdm \"-50:-50\"", game.project), (Lines{"cdm: There is no active widget under -50:-50"}));
+    // switcher). The point is written as the miss reports it, quoted or not.
+    for (const char* line : {"cdm 500:460", "cdm \"500:460\""}) {
+        zk::exec::SetCurrentObject(nullptr);
+        EXPECT_EQ(RunLine(line, game.project), (Lines{"cdm: Entered 'PlayButton'"})) << line;
+        ASSERT_TRUE(zk::exec::GetCurrentObject()) << line;
+        EXPECT_EQ(zk::exec::GetCurrentObject()->GetName(), "PlayButton");
+    }
+    EXPECT_EQ(RunLine("cdm -50:-50", game.project), (Lines{"cdm: There is no active widget under -50:-50"}));
     EXPECT_EQ(zk::exec::GetCurrentObject()->GetName(), "PlayButton") << "a miss keeps the current object";
+    // A malformed point: one error line naming it, and nothing runs.
+    EXPECT_EQ(RunLine("cdm 500:", game.project, 'e'),
+              (Lines{"Console argument '500:' is not a vector: numbers joined by ':' are expected"}));
+    EXPECT_TRUE(RunLine("cdm 500:", game.project).empty());
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ void SaveProject(const std::string& folder, const std::string& gameName, bool se
     std::shared_ptr<zk::CProject> project = AddProject(hierarchy, "Project", gameName, nullptr);
     ASSERT_TRUE(project);
     project->GetPropertyByName("Company name")->SetString("Fixture Works");
-    if (second) ASSERT_TRUE(AddProject(hierarchy, "Inner", "InnerGame", hierarchy->GetRoot()));
+    if (second) {
+        ASSERT_TRUE(AddProject(hierarchy, "Inner", "InnerGame", hierarchy->GetRoot()));
+    }
     ASSERT_TRUE(hierarchy->Save("p.morlproject", folder));
     ASSERT_TRUE(hierarchy->SaveToStream(folder + "/p.morlbinproj"));
     xml = Slurp(folder + "/p.morlproject");
