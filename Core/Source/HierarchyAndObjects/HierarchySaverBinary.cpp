@@ -83,8 +83,7 @@ bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr
     CHierarchyObject* saved = CHierarchyObject::From(object);
     if (!saved) return false;
     std::vector<CHierarchyObject*> scratch;
-    const std::vector<CHierarchyObject*>& children = SavedChildren(*saved, scratch);
-    const bool withChildren = recursive && !children.empty();
+    const bool withChildren = recursive && !SavedChildren(*saved, scratch).empty();
     // A leaf takes the short size form unless its record outgrows it.
     const bool begun = withChildren ? saver.BeginChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion, false)
                                     : saver.BeginFittedChunk(HierarchyBinary::kObjectChunk, HierarchyBinary::kVersion);
@@ -94,6 +93,9 @@ bool CHierarchySaver::DoSaveToStream(CGameSaver& saver, const HierarchyObjectPtr
     saver.WriteGuid(*saved->GetGuid());
     saver.WriteByte(saved->GetTemplateFlag() ? HierarchyBinary::kFlagHidden : 0);
     static_cast<CRttiClass&>(*saved).Save(saver);
+    // Taken again after the fields: saving a track may replace its key
+    // objects by a key store, and those are no longer written.
+    const std::vector<CHierarchyObject*>& children = SavedChildren(*saved, scratch);
     saver.WriteVarUInt(withChildren ? static_cast<uint32_t>(children.size()) : 0);
     bool ok = true;
     if (withChildren)
