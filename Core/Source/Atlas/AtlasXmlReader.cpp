@@ -48,6 +48,30 @@ bool IsEnd(const CXMLSaxReader& reader, const char* name) {
     return reader.GetType() == EXMLElement::END && reader.GetName() && std::strcmp(reader.GetName(), name) == 0;
 }
 
+// A descriptor file that does not close its elements, closes them in the
+// wrong order or is cut short adds nothing: the whole document is parsed
+// once (the parser logs the place of the fault) before any record is kept,
+// then read again from where it began.
+bool IsWellFormed(const std::shared_ptr<IStreamReader>& stream) {
+    std::shared_ptr<IStream> source = stream->GetStream();
+    if (!source || !source->IsSeekable()) {
+        LogError(__FILE__, __LINE__, kFunction, 0, "Atlas descriptors cannot be read twice; nothing read");
+        return false;
+    }
+    const uint32_t start = source->Tell();
+    CXMLSaxParser parser;
+    if (!parser.Open(stream, 0)) return false;
+    SXMLElement element;
+    while (parser.NextElement(element)) {
+    }
+    if (parser.HasError()) {
+        LogError(__FILE__, __LINE__, kFunction, 0, "Atlas descriptors %s are not well-formed; nothing read",
+                 parser.GetName().c_str());
+        return false;
+    }
+    return source->Seek(static_cast<int32_t>(start), 0);
+}
+
 }  // namespace
 
 bool CMorlAtlasManager::LoadDescriptorsFromXml(const std::string& path) {
@@ -58,8 +82,9 @@ bool CMorlAtlasManager::LoadDescriptorsFromXml(const std::string& path) {
 }
 
 bool CMorlAtlasManager::LoadDescriptorsFromXml(const std::shared_ptr<IStreamReader>& stream) {
+    if (!stream || !IsWellFormed(stream)) return false;
     auto parser = std::make_shared<CXMLSaxParser>();
-    if (!stream || !parser->Open(stream, 0)) return false;
+    if (!parser->Open(stream, 0)) return false;
     CXMLSaxReader reader;
     if (!reader.Attach(parser)) return false;
     if (!reader.Seek(EXMLElement::START, "AtlasData")) return false;

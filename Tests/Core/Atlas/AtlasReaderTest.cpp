@@ -313,6 +313,46 @@ TEST(AtlasXml, ATextureWithContentStopsTheFileAndEarlierRecordsStay) {
     EXPECT_TRUE(log.Has('e', "Texture nowidth lies in atlas q of no usable size; skipped"));
 }
 
+TEST(AtlasXml, ADocumentThatIsNotWellFormedAddsNothingAndSaysWhere) {
+    const std::string texture =
+        "<Texture filename=\"kept\" atlas_width=\"8\" atlas_height=\"8\" right=\"4\" bottom=\"4\"/>";
+    struct Case {
+        const char* what;
+        std::string xml;
+        const char* place;  // the parser's line and column of the fault
+    };
+    const Case cases[] = {
+        {"unclosed", "<AtlasData><AtlasPack><AtlasTexture filename=\"p\">\n" + texture + "\n</AtlasTexture>",
+         "at 3 line, column 16"},
+        {"wrongly nested", "<AtlasData><AtlasPack>\r\n<AtlasTexture filename=\"p\">" + texture +
+                               "</AtlasPack></AtlasTexture></AtlasData>",
+         "at 2 line"},
+        {"cut short", "<AtlasData><AtlasPack><AtlasTexture filename=\"p\">" + texture + "\n\n</AtlasTex",
+         "at 3 line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFolder folder;
+        folder.Write("Game/atlas.xml", c.xml);
+        MountedGame game(folder);
+        zk::CMorlAtlasManager atlases;
+        LogCapture log;
+        EXPECT_FALSE(atlases.LoadDescriptorsFromXml(std::string("atlas.xml")));
+        EXPECT_EQ(atlases.GetTextureCount(), 0u);
+        EXPECT_TRUE(log.Contains(c.place)) << ::testing::PrintToString(log.Messages('e'));
+        EXPECT_TRUE(log.Contains("/Game/atlas.xml are not well-formed; nothing read"));
+    }
+    // The same records in a closed document are read.
+    GameFolder folder;
+    folder.Write("Game/atlas.xml",
+                 "<AtlasData><AtlasPack><AtlasTexture filename=\"p\">\r\n" + texture +
+                     "\r\n</AtlasTexture></AtlasPack></AtlasData>");
+    MountedGame game(folder);
+    zk::CMorlAtlasManager atlases;
+    EXPECT_TRUE(atlases.LoadDescriptorsFromXml(std::string("atlas.xml")));
+    EXPECT_TRUE(atlases.HasTexture("kept"));
+}
+
 TEST(AtlasSwitch, UseAtlasDecidesWhetherAnythingLoads) {
     GameFolder folder;
     folder.Write("Game/atlas.zarnelatlas",
