@@ -16,6 +16,7 @@
 #include "GameApp/Source/DeviceProfileChoice.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Platform/SystemInfo.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "platform/shell/Screen.h"
 
@@ -175,6 +176,10 @@ void Application::ShutDown() {
     // is saved from it, the saves of the last good moment stay.
     if (m_Project && !m_Crashed) m_Project->Close(false);
     m_Project.reset();
+    // What the project's end posted to the main thread (edit boxes handing
+    // back their text input, say) runs while the services it asks still
+    // exist, so the queue is empty when the process ends.
+    if (!m_Crashed) zk::DispatchPendingEvents();
     m_WebHost.reset();
     m_InputSource.reset();
     // A root that failed its start-up is taken down as well.

@@ -42,10 +42,9 @@ const SKnownLine kKnownLines[] = {
     {'W', "Renderer: Recreating of default window", "the device's window follows each window change"},
     {'W', "Failed to set cursor, cursor object is empty",
      "the offscreen driver has no system cursors, and the map's cursor object is not made yet"},
-    {'W', "Scene still have ", "drawables outlive the renderer's scene at shut-down"},
+    {'W', "Scene still have ", "the cursor object's image outlives the renderer's scene at shut-down"},
     {'E', "File \"DEJAVUSANS", "the demo's fonts are TrueType files; baked font data is looked for first"},
     {'E', "Renderer: Failed to load data for baked font DEJAVUSANS", "the same, from the renderer"},
-    {'E', "Dispatcher: There are non-dispatched events left!", "events still queued when the process ends"},
     {'E', "Load time = ", "a game content's load reports its time at error level"},
 };
 
@@ -80,6 +79,8 @@ TEST(DemoCleanLog, AFirstStartLogsNoMissingDataAndNoUnknownWarningOrError) {
         const std::vector<LogLine> lines = ParseLog(run.log);
         ASSERT_FALSE(lines.empty());
         for (const char* missing : kMissingData) EXPECT_EQ(run.log.find(missing), std::string::npos) << missing;
+        // The host runs what the project's end posted before the process ends.
+        EXPECT_EQ(run.log.find("Dispatcher: There are non-dispatched events left!"), std::string::npos);
         for (const LogLine& line : lines)
             if (line.kind == 'E' || line.kind == 'W')
                 EXPECT_TRUE(IsKnownDemoLine(line)) << line.kind << ": " << line.message;

@@ -47,10 +47,13 @@ void CEditBox::RemoveInputTargets() {
     // Every request this box made is withdrawn, so other boxes keep theirs.
     const int shows = m_TextInputShows;
     m_TextInputShows = 0;
-    PostToMainThread([shows] {
-        if (std::shared_ptr<IInput> input = GetInput())
-            for (int i = 0; i < shows; ++i) input->HideVirtualKeyboard();
-    });
+    // Nothing is posted for a box that asked for none: the queue would
+    // otherwise hold a task for every box going away at shut-down.
+    if (shows > 0)
+        PostToMainThread([shows] {
+            if (std::shared_ptr<IInput> input = GetInput())
+                for (int i = 0; i < shows; ++i) input->HideVirtualKeyboard();
+        });
     std::shared_ptr<CWidgetsInputManager> manager = WidgetsInputManager();
     std::shared_ptr<CWidget> self = CWidget::Cast(GetObjectSelf());
     if (manager && self) manager->RemoveCharInputWidget(self);
