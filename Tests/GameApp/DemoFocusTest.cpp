@@ -164,16 +164,8 @@ public:
 private:
     enum class State { Menu, Switching, Settling, Away, Back, Closing };
 
-    uint32_t WindowId() const {
-        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_App.GetWindow())));
-    }
-    void PushWindowEvent(uint8_t windowEvent) const {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = WindowId();
-        event.window.event = windowEvent;
-        SDL_PushEvent(&event);
-    }
+    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
+    void PushWindowEvent(uint8_t windowEvent) const { HostTest::PushWindowEvent(WindowId(), windowEvent); }
     void PushClick(int x, int y) const { HostTest::PushLeftClick(WindowId(), x, y); }
     void PushKey(SDL_Keycode key, SDL_Scancode scancode) const {
         SDL_Event event{};

@@ -6,6 +6,7 @@
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
+#include "platform/shell/Window.h"
 
 #include <SDL.h>
 
@@ -37,6 +38,18 @@ bool ReadPresentedFrame(PresentedFrame& frame) {
     frame = PresentedFrame();
     return renderer->ReadTargetPixels(renderer->GetMainWindow(), frame.width, frame.height, frame.pixels) &&
            frame.width > 0 && frame.height > 0 && frame.pixels.size() >= size_t(frame.width) * size_t(frame.height);
+}
+
+uint32_t MainWindowId(const Application& app) {
+    return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(app.GetWindow())));
+}
+
+void PushWindowEvent(uint32_t windowId, uint8_t windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = windowId;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
 }
 
 void PushLeftClick(uint32_t windowId, int x, int y) {

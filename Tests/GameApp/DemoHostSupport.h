@@ -35,6 +35,11 @@ void AfterFrames(int frames, std::function<void()> action);
 // the button goes down and up.
 void PushLeftClick(uint32_t windowId, int x, int y);
 
+// The SDL identity of the application's main window, and a window event
+// (SDL_WINDOWEVENT_CLOSE, ...) queued for it.
+uint32_t MainWindowId(const Application& app);
+void PushWindowEvent(uint32_t windowId, uint8_t windowEvent);
+
 // The frame the renderer last presented in its main window, read back as
 // the headless run does for its picture: A8R8G8B8 words, rows from the top.
 struct PresentedFrame {

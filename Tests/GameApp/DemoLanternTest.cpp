@@ -130,15 +130,9 @@ public:
 private:
     enum class State { Menu, Switching, Watching, Leaving, MenuAgain, Closing };
 
-    uint32_t WindowId() const {
-        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_App.GetWindow())));
-    }
+    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void Close() {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = WindowId();
-        event.window.event = SDL_WINDOWEVENT_CLOSE;
-        SDL_PushEvent(&event);
+        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
         m_State = State::Closing;
     }
     void Enter(State state) {

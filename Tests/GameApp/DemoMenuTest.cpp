@@ -140,9 +140,7 @@ public:
 private:
     enum class State { Menu, Hover, Switching, Courtyard, Closing };
 
-    uint32_t WindowId() const {
-        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_App.GetWindow())));
-    }
+    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void PushMotion(int x, int y) const {
         SDL_Event event{};
         event.type = SDL_MOUSEMOTION;
@@ -152,11 +150,7 @@ private:
         SDL_PushEvent(&event);
     }
     void Close() {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = WindowId();
-        event.window.event = SDL_WINDOWEVENT_CLOSE;
-        SDL_PushEvent(&event);
+        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
         m_State = State::Closing;
     }
     void Enter(State state) {

@@ -115,9 +115,7 @@ public:
 private:
     enum class State { Menu, Switching, Settling, Opening, Typing, Closing, Reopening, Done };
 
-    uint32_t WindowId() const {
-        return SDL_GetWindowID(static_cast<SDL_Window*>(plat::shell::GetNativeHandle(m_App.GetWindow())));
-    }
+    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void PushKey(uint32_t type, SDL_Keycode key, SDL_Scancode scancode) const {
         SDL_Event event{};
         event.type = type;
@@ -146,11 +144,7 @@ private:
         PushKey(SDL_KEYUP, key, scancode);
     }
     void Close() {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = WindowId();
-        event.window.event = SDL_WINDOWEVENT_CLOSE;
-        SDL_PushEvent(&event);
+        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
         m_State = State::Done;
     }
     void Enter(State state) {

@@ -25,6 +25,7 @@
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "Tests/Support/Core/KeyQueueSource.h"
 
 #include <gtest/gtest.h>
 
@@ -85,26 +86,12 @@ constexpr int kEscapeKey = 23;
 
 // A platform source as the engine sees it: keys and touches go into the
 // queue it is handed; key registrations are noted and answered as set.
-class CRegisteringSource : public zk::ILowLevelInputSource {
+class CRegisteringSource : public ZarnelTest::KeyQueueSource {
 public:
-    void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> in) override { queue = std::move(in); }
-    int GetDeviceCapabilities() override { return zk::CapabilityMouse | zk::CapabilityKeyboard; }
-    void Update() override {}
-    void SetCursorPosition(const zk::vec2&) override {}
-    zk::vec2 GetCursorPosition() override { return {}; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const zk::vec2&) override { return true; }
-    bool IsPointerInWindow() override { return true; }
-    zk::vec2 GetScreenSize() override { return {1024, 768}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 0; }
-    void SetGamepadVibration(const zk::SGamepadVibration&) override {}
     bool RegisterKeys(const std::vector<int>& keys) override {
         registered.push_back(keys);
         return takesKeys;
     }
-    std::shared_ptr<zk::ILowLevelInput> queue;
     std::vector<std::vector<int>> registered;
     bool takesKeys = true;
 };

@@ -21,6 +21,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxChart2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
+#include "Tests/Support/Core/KeyQueueSource.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <gtest/gtest.h>
@@ -42,23 +43,7 @@ constexpr int kF6 = 87;
 
 // The platform's input source as the engine sees it: the input object hands
 // it the queue that keys go into.
-class CQueueSource : public zk::ILowLevelInputSource {
-public:
-    void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> in) override { queue = std::move(in); }
-    int GetDeviceCapabilities() override { return zk::CapabilityMouse | zk::CapabilityKeyboard; }
-    void Update() override {}
-    void SetCursorPosition(const zk::vec2&) override {}
-    zk::vec2 GetCursorPosition() override { return {}; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const zk::vec2&) override { return true; }
-    bool IsPointerInWindow() override { return true; }
-    zk::vec2 GetScreenSize() override { return {1024, 768}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 0; }
-    void SetGamepadVibration(const zk::SGamepadVibration&) override {}
-    std::shared_ptr<zk::ILowLevelInput> queue;
-};
+using CQueueSource = ZarnelTest::KeyQueueSource;
 
 // The mute controller of the engine's audio devices over a back end that
 // notes its fades.

@@ -21,6 +21,7 @@
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Support/Core/KeyQueueSource.h"
 #include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
@@ -61,23 +62,7 @@ constexpr double kShowFrame = 0.05;
 constexpr int kShowEnter = 19;
 constexpr int kShowEscape = 23;
 
-class CShowKeySource : public zk::ILowLevelInputSource {
-public:
-    void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> in) override { queue = std::move(in); }
-    int GetDeviceCapabilities() override { return zk::CapabilityMouse | zk::CapabilityKeyboard; }
-    void Update() override {}
-    void SetCursorPosition(const zk::vec2&) override {}
-    zk::vec2 GetCursorPosition() override { return {}; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const zk::vec2&) override { return true; }
-    bool IsPointerInWindow() override { return true; }
-    zk::vec2 GetScreenSize() override { return {1024, 768}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 0; }
-    void SetGamepadVibration(const zk::SGamepadVibration&) override {}
-    std::shared_ptr<zk::ILowLevelInput> queue;
-};
+using CShowKeySource = ZarnelTest::KeyQueueSource;
 
 // A main menu, a dialogs map and a content of one location:
 //   menu:    MenuScene

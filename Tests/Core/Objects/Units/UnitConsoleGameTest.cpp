@@ -13,6 +13,7 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Tests/Core/Objects/Units/RecordingConsole.h"
+#include "Tests/Support/Core/KeyQueueSource.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
@@ -37,23 +38,7 @@ constexpr int kAltModifier = 1;
 
 // The platform's input source as the engine sees it: keys go into the queue
 // the input object hands it.
-class CConsoleKeySource : public zk::ILowLevelInputSource {
-public:
-    void SetLowLevelInput(std::shared_ptr<zk::ILowLevelInput> in) override { queue = std::move(in); }
-    int GetDeviceCapabilities() override { return zk::CapabilityMouse | zk::CapabilityKeyboard; }
-    void Update() override {}
-    void SetCursorPosition(const zk::vec2&) override {}
-    zk::vec2 GetCursorPosition() override { return {}; }
-    bool ShowVirtualKeyboard(int) override { return false; }
-    void HideVirtualKeyboard() override {}
-    bool IsPointInside(const zk::vec2&) override { return true; }
-    bool IsPointerInWindow() override { return true; }
-    zk::vec2 GetScreenSize() override { return {1024, 768}; }
-    float GetDpi() override { return 96.0f; }
-    int GetPrimaryInputDevice() override { return 0; }
-    void SetGamepadVibration(const zk::SGamepadVibration&) override {}
-    std::shared_ptr<zk::ILowLevelInput> queue;
-};
+using CConsoleKeySource = ZarnelTest::KeyQueueSource;
 
 // A desktop host whose window can be switched between its two modes.
 class CConsoleModeHost : public zk::IHost {
