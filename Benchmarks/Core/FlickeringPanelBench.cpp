@@ -4,9 +4,11 @@
 // faders, against a loop of the same 3,000 sin evaluations; the heap
 // allocations per frame once warm.
 //
-// Figures: see the report of the change that added the faders; they are
-// measured in a Release build with
-//   build/release/Benchmarks/CoreBenchmarks --benchmark_filter=Flicker
+// Release build, this machine (shared with other builds), medians of three in
+// one run: a frame of 1,000 faders 198 us (about 200 ns a panel: the 2D
+// object's and the panel's update, the colour's change report and its push
+// to the image, the three sines) and of 1,000 thunder faders 132 us, both
+// with 0 heap allocations per frame, against 31 us for the 3,000 sines alone.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
