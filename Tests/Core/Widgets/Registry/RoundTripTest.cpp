@@ -92,6 +92,21 @@ struct SCapturedAtLoad {
 const SCapturedAtLoad kCapturedAtLoad[] = {{"CCommentLabel", "Default Font", "Font Name"},
                                            {"CCommentLabel", "Default Color", "Color"}};
 
+// Fields a class recomputes when it loads, whatever was stored: the fader's
+// amplitude multiplier follows "Randomize". Neither side compares them.
+struct SRecomputedAtLoad {
+    const char* className;
+    const char* field;
+};
+const SRecomputedAtLoad kRecomputedAtLoad[] = {{"CFader", "Ampl Multipler"}};
+
+void DropRecomputed(const CClassTypeInfo& type, FieldTexts& texts) {
+    for (const SRecomputedAtLoad& recomputed : kRecomputedAtLoad) {
+        const ClassTypeInfoPtr owner = CRTTISystem::FindType(recomputed.className, false);
+        if (owner && type.IsKindOf(owner.get())) texts.erase(recomputed.field);
+    }
+}
+
 FieldTexts Expected(const CClassTypeInfo& type, const SSavedSubject& saved, EStoredForm form) {
     FieldTexts expected = form == EStoredForm::kMapFile ? saved.carriedByMapFile : saved.carriedByTwin;
     for (const SCapturedAtLoad& captured : kCapturedAtLoad) {
@@ -99,6 +114,7 @@ FieldTexts Expected(const CClassTypeInfo& type, const SSavedSubject& saved, ESto
         const auto source = expected.find(captured.source);
         if (owner && type.IsKindOf(owner.get()) && source != expected.end()) expected[captured.field] = source->second;
     }
+    DropRecomputed(type, expected);
     return expected;
 }
 
@@ -115,6 +131,7 @@ FieldTexts Loaded(const ClassTypeInfoPtr& type, const std::string& path, EStored
     if (CRttiClass* object = Subject(*map)) {
         EXPECT_EQ(object->GetClassTypeInfo(), type);
         texts = DescribeFields(*type, object);
+        DropRecomputed(*type, texts);
         auto* probe = dynamic_cast<CWRProbeWidget*>(object);
         if (probe && missingFields) *missingFields = probe->GetMissingFields();
     } else {
