@@ -119,7 +119,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The curve and fire-actions tracks.
                                        + 2
                                        // The fader and the thunder fader.
-                                       + 2;
+                                       + 2
+                                       // The frame and its decorator; the drag, localized and delayed-resource
+                                       // widgets and the rotation synchroniser.
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
