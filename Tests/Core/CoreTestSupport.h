@@ -122,7 +122,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The frame and its decorator; the drag, localized and delayed-resource
                                        // widgets and the rotation synchroniser.
-                                       + 6;
+                                       + 6
+                                       // The two movie panels.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

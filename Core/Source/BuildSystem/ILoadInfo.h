@@ -35,6 +35,10 @@ public:
     // The chosen resource set's text files (the libraries' credits last),
     // for the locale system; false (list untouched) while no set is chosen.
     virtual bool GetTextFiles(std::vector<std::string>& files) = 0;
+    // The chosen resource set's "Crop43FSVid": full-screen movies of 4:3
+    // keep their shape, centred on a wider panel. False while no set is
+    // chosen.
+    virtual bool IsCrop43FullscreenVideo() = 0;
 };
 
 }  // namespace zk

@@ -134,6 +134,8 @@ bool CLoadInfo::GetTextFiles(std::vector<std::string>& files) {
     return true;
 }
 
+bool CLoadInfo::IsCrop43FullscreenVideo() { return m_ResSetLoadInfo && m_ResSetLoadInfo->m_Crop43FSVid; }
+
 bool CLoadInfo::SaveToStream(const std::shared_ptr<IStreamWriter>& stream) {
     return m_Hierarchy && m_BuildLoadInfo && stream && m_Hierarchy->SaveToStream(stream);
 }

@@ -3,6 +3,8 @@
 // The base keeps playback state, frame bookkeeping, colour and view
 // rectangle; the kinds fill in the hooks.
 
+#include "NewRenderer/Source/Interfaces/GfxTimeSource.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,14 +15,6 @@ class CGfxImage;
 class IGfxRenderer;
 class IRenderer;
 class ITexture;
-
-// Something whose playback a movie follows (typically its sound).
-class IGfxTimeSource {
-public:
-    virtual ~IGfxTimeSource() = default;
-    virtual float GetTime() = 0;
-    virtual bool IsActive() = 0;
-};
 
 class CGfxAnimatedElement {
 public:
@@ -33,7 +27,11 @@ public:
     static std::shared_ptr<CGfxAnimatedElement> TryCreateMovie(const std::string& name);
     static std::shared_ptr<CGfxAnimatedElement> TryCreateStopMotion(const std::string& name, IGfxRenderer* renderer);
 
-    virtual void SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) { (void)source; }
+    // The source whose time the element follows; only movies take one.
+    virtual bool SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) {
+        (void)source;
+        return false;
+    }
     virtual float ConvertFrameToTime(uint32_t frame) {
         (void)frame;
         return 0.0f;

@@ -50,6 +50,7 @@ uint32_t CGfxMoviePanel::ConvertTimeToFrame(float seconds) {
 
 bool CGfxMoviePanel::Create(const std::string& name) {
     if (!m_Decoder || name.empty()) return false;
+    m_Name = name;
     return m_Decoder->DoCreate(name);
 }
 
@@ -78,13 +79,21 @@ bool CGfxMoviePanel::CreateTextureAndVertices() {
 
 bool CGfxMoviePanel::OnLoadResources() {
     if (m_Decoder) {
-        m_Decoder->DoLoad();
+        // A damaged file is reported here; its movie then ends as soon as it
+        // is played, instead of looping over nothing.
+        m_LoadFailed = !m_Decoder->DoLoad();
+        if (m_LoadFailed)
+            RendererLog(3, __FILE__, __LINE__, "CGfxMoviePanel::OnLoadResources", "Movie %s could not be loaded",
+                        m_Name.c_str());
         m_DecoderReady = m_Decoder->IsReady();
         if (m_DecoderReady) {
             m_Decoder->GetSize(m_PictureWidth, m_PictureHeight);
             m_Decoder->GetTextureSize(m_TextureWidth, m_TextureHeight);
             m_Decoder->GetFrameCount(m_FrameCount);
         }
+        // Loaded again, the movie goes on where it stood.
+        if (m_TimeHeld) m_Decoder->Update(m_HeldTime, true, false);
+        m_TimeHeld = false;
     } else {
         m_DecoderReady = false;
         m_TextureWidth = m_TextureHeight = 0;
@@ -99,7 +108,11 @@ bool CGfxMoviePanel::OnLoadResources() {
 bool CGfxMoviePanel::OnUnloadResources() {
     m_Vertices.FreeVertices();
     m_Texture.reset();
-    if (m_Decoder) m_Decoder->Unload();
+    if (m_Decoder) {
+        m_HeldTime = m_Decoder->GetTime();
+        m_TimeHeld = true;
+        m_Decoder->Unload();
+    }
     return true;
 }
 
@@ -117,7 +130,11 @@ void CGfxMoviePanel::OnRecreateTexture() {
 
 bool CGfxMoviePanel::OnSetCurrentFrame(uint32_t frame) {
     m_CurrentFrame = frame;
-    if (m_Decoder) {
+    if (m_Decoder && !m_ResourcesLoaded) {
+        // Remembered for the load: a released decoder cannot seek.
+        m_HeldTime = ConvertFrameToTime(frame);
+        m_TimeHeld = true;
+    } else if (m_Decoder) {
         m_Decoder->Update(float(frame) * 0.01f * m_DurationRatio, true, false);
         if (m_Texture) m_Decoder->Render(m_Texture);
         RefreshCurrentFrame();
@@ -127,7 +144,8 @@ bool CGfxMoviePanel::OnSetCurrentFrame(uint32_t frame) {
 }
 
 bool CGfxMoviePanel::OnStop() {
-    if (m_Decoder) {
+    m_HeldTime = 0.0f;
+    if (m_Decoder && m_ResourcesLoaded) {
         m_Decoder->Rewind();
         RefreshCurrentFrame();
     }
@@ -158,7 +176,14 @@ bool CGfxMoviePanel::OnUpdate(float seconds) {
         else
             synced = true;
     }
-    if (!m_Decoder || !m_Playing || m_Paused || !m_Decoder->IsReady()) return true;
+    // Without resources there is nothing to decode: a released decoder
+    // would report its end and stop a movie that is only hidden.
+    if (!m_Decoder || !m_Playing || m_Paused || !m_ResourcesLoaded || !m_Decoder->IsReady()) return true;
+    if (m_LoadFailed) {
+        m_Playing = m_Paused = false;
+        m_HasFinished = true;
+        return true;
+    }
     float time = seconds;
     if (synced) {
         m_SyncClock = AdvanceSyncClock(m_SyncClock, seconds, m_SyncSource->GetTime());
@@ -203,6 +228,7 @@ void CGfxMoviePanel::UpdateVB() {
 
 bool CGfxMoviePanel::OnPreRender() {
     Profiler::ScopedSample scope("CGfxMoviePanel::OnPreRender");
+    if (!m_ResourcesLoaded) return true;
     if (!m_DecoderReady && m_Decoder && m_Decoder->IsReady()) {
         m_DecoderReady = true;
         m_Decoder->GetSize(m_PictureWidth, m_PictureHeight);

@@ -1,12 +1,15 @@
 #pragma once
 // A movie shown as a textured quad: the decoder advances with the frame
 // clock (or follows a time source) and its pictures are copied into one
-// texture sized to the decoder's buffer.
+// texture sized to the decoder's buffer. A movie that plays while its
+// resources are released (its widget hidden) holds like a paused one: no
+// decoding, no end; loaded again it goes on from where it stood.
 
 #include "NewRenderer/Source/AnimatedElements/GfxAnimatedElement.h"
 #include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
 
 #include <memory>
+#include <string>
 
 namespace zk {
 
@@ -17,7 +20,10 @@ public:
     explicit CGfxMoviePanel(std::shared_ptr<CMovieDecoder> decoder);
     ~CGfxMoviePanel() override;
 
-    void SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) override { m_SyncSource = source; }
+    bool SetSyncSource(const std::shared_ptr<IGfxTimeSource>& source) override {
+        m_SyncSource = source;
+        return true;
+    }
     float ConvertFrameToTime(uint32_t frame) override;
     uint32_t ConvertTimeToFrame(float seconds) override;
     std::shared_ptr<ITexture> GetFrameTexture() override { return m_Texture; }
@@ -38,6 +44,7 @@ public:
     static float AdvanceSyncClock(float clock, float dt, float sourceTime);
 
     const std::shared_ptr<CMovieDecoder>& GetDecoder() const { return m_Decoder; }
+    const std::shared_ptr<IGfxTimeSource>& GetSyncSource() const { return m_SyncSource; }
     float GetSyncClock() const { return m_SyncClock; }
     uint32_t GetTextureWidth() const { return m_TextureWidth; }
     uint32_t GetTextureHeight() const { return m_TextureHeight; }
@@ -51,12 +58,18 @@ private:
     void UpdateVB();
 
     std::shared_ptr<CMovieDecoder> m_Decoder;
+    std::string m_Name;
+    bool m_LoadFailed = false;
     bool m_VerticesDirty = true;
     bool m_FramePending = true;
     CGfxBufferHandle m_Vertices;
     std::shared_ptr<ITexture> m_Texture;
     std::shared_ptr<IGfxTimeSource> m_SyncSource;
     float m_SyncClock = 0.0f;
+    // The decoder's time when its resources went (moved by a stop or a new
+    // frame meanwhile); restored when they return.
+    float m_HeldTime = 0.0f;
+    bool m_TimeHeld = false;
     uint32_t m_TextureHeight = 0;
     uint32_t m_TextureWidth = 0;
     bool m_FirstFrameFetched = false;

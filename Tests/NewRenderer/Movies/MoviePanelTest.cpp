@@ -162,6 +162,72 @@ TEST_F(MoviePanel, SyncSourceDrivesTheMovieUntilItStops) {
     EXPECT_EQ(panel->GetCurrentFrame(), 125u);  // the frame clock again
 }
 
+TEST_F(MoviePanel, PlayingWithoutResourcesHoldsLikeAPauseAndGoesOnWhenLoaded) {
+    files.Write("clip.ogv", EncodeTheora(CountingFrames(8, kPanelW, kPanelH), 4));  // 2 s
+    ASSERT_TRUE(files.Mount());
+    auto panel = std::dynamic_pointer_cast<CGfxMoviePanel>(CGfxAnimatedElement::TryCreate("clip.ogv", nullptr));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->LoadResources());
+    ASSERT_TRUE(panel->Play(false));
+    panel->Update(0.5f);
+    ASSERT_EQ(panel->GetCurrentFrame(), 50u);
+    // Released while playing (its widget hidden): far past the movie's end
+    // nothing is decoded, nothing ends, and it still counts as playing.
+    ASSERT_TRUE(panel->UnloadResources());
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(panel->Update(0.5f));
+        EXPECT_FALSE(panel->HasFinished());
+        EXPECT_FALSE(panel->HasFrameChanged());
+    }
+    EXPECT_TRUE(panel->IsPlaying());
+    EXPECT_FALSE(panel->IsPaused()) << "held, not paused by anyone";
+    EXPECT_EQ(panel->GetCurrentFrame(), 50u);
+    EXPECT_TRUE(panel->PreRender());
+    // Loaded again it goes on from where it stood and ends on time.
+    ASSERT_TRUE(panel->LoadResources());
+    EXPECT_FLOAT_EQ(panel->GetDecoder()->GetTime(), 0.5f);
+    panel->Update(0.25f);
+    EXPECT_EQ(panel->GetCurrentFrame(), 75u);
+    EXPECT_TRUE(panel->IsPlaying());
+    panel->Update(1.5f);
+    EXPECT_TRUE(panel->HasFinished());
+    EXPECT_FALSE(panel->IsPlaying());
+
+    // Started while released, it starts at its first frame once loaded.
+    ASSERT_TRUE(panel->UnloadResources());
+    ASSERT_TRUE(panel->Play(false));
+    panel->Update(1.0f);
+    ASSERT_TRUE(panel->LoadResources());
+    panel->Update(0.5f);
+    EXPECT_EQ(panel->GetCurrentFrame(), 50u) << "from its first frame, not from where the last run ended";
+    // The sync source is asked even while released; a dropped one stays
+    // dropped.
+    auto source = std::make_shared<FixedSource>();
+    EXPECT_TRUE(panel->SetSyncSource(source));
+    ASSERT_TRUE(panel->UnloadResources());
+    source->active = false;
+    panel->Update(0.1f);
+    EXPECT_FALSE(panel->GetSyncSource());
+    EXPECT_FALSE(panel->UnloadResources()) << "already released";
+}
+
+TEST_F(MoviePanel, TheImageHandsATimeSourceToItsMovieOnly) {
+    files.Write("clip.ogv", EncodeTheora(CountingFrames(8, kPanelW, kPanelH), 4));
+    ASSERT_TRUE(files.Mount());
+    auto image = std::dynamic_pointer_cast<CGfxImage2D>(m_Renderer->CreateImage2D());
+    ASSERT_TRUE(image);
+    auto source = std::make_shared<FixedSource>();
+    const auto passed = std::static_pointer_cast<void>(std::static_pointer_cast<IGfxTimeSource>(source));
+    EXPECT_FALSE(image->PassToSource(passed)) << "no animated source yet";
+    image->SetTextureName("clip.ogv");
+    ASSERT_TRUE(image->PassToSource(passed));
+    auto movie = std::dynamic_pointer_cast<CGfxMoviePanel>(image->GetAnimatedSource());
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->GetSyncSource(), source);
+    EXPECT_TRUE(image->PassToSource(nullptr));
+    EXPECT_FALSE(movie->GetSyncSource());
+}
+
 namespace {
 
 class PanelWindowHost : public IHost {

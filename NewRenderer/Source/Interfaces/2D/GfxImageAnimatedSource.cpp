@@ -30,6 +30,9 @@ int CGfxImage2D::AnimationTimeToFrame(float seconds) const {
 void CGfxImage2D::SetAnimationDuration(float seconds) {
     if (m_Source) m_Source->SetDuration(seconds);
 }
+bool CGfxImage2D::PassToSource(const std::shared_ptr<void>& object) {
+    return m_Source && m_Source->SetSyncSource(std::static_pointer_cast<IGfxTimeSource>(object));
+}
 void CGfxImage2D::Update(float elapsedSeconds) {
     CGfxObject2D::Update(elapsedSeconds);
     if (m_Source) m_Source->Update(elapsedSeconds);

@@ -57,6 +57,10 @@ public:
     float AnimationFrameToTime(int frame) const override;
     int AnimationTimeToFrame(float seconds) const override;
     void SetAnimationDuration(float seconds) override;
+    // The object is an IGfxTimeSource the movie follows (an empty one ends
+    // the following); false without an animated source or when the source
+    // is no movie.
+    bool PassToSource(const std::shared_ptr<void>& object) override;
     void Update(float elapsedSeconds) override;
     const std::shared_ptr<CGfxAnimatedElement>& GetAnimatedSource() const { return m_Source; }
 
