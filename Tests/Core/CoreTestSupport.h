@@ -117,7 +117,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The time dilator and the start, stop and pause timer actions.
                                        + 4
                                        // The curve and fire-actions tracks.
-                                       + 2;
+                                       + 2
+                                       // The slider and its knob, the widget container, the parallax widget and
+                                       // its layer.
+                                       + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
