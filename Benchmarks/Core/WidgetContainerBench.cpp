@@ -3,6 +3,12 @@
 // null renderer), the container's width alternating between two values so
 // that every member really moves; against a loop placing 200 rectangles
 // with the same gap arithmetic.
+//
+// Release build, this machine (shared with other builds), three runs in one
+// sitting: 37 to 42 us a relayout (about 200 ns a member: the parent-space
+// conversion, the absolute position set and the transformation it
+// invalidates, with the change report), against 0.61 to 0.67 us for the 200
+// rectangles.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"

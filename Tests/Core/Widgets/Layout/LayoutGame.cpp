@@ -193,7 +193,8 @@ void LayoutGame::WriteFiles() {
     };
     for (const SContainerSpec& spec : containers) AddContainer(menu, spec, std::string(spec.name) == "Row");
     AddParallax(menu);
-    menu.Save(game, "menu.morlmap");
+    // The binary twin beside the map file: the game loads the twin.
+    menu.Save(game, "menu.morlmap", true);
     file.SaveProject(game);
 }
 

@@ -3,7 +3,8 @@
 // writer, loaded from disk by the project) holds widget containers with
 // their members straight under the root, and parallax widgets with their
 // layers and the pictures those move, inside two 2D scenes (one square, one
-// 1920 by 1080). The game folder has real PNG textures, drawn by the null
+// 1920 by 1080), with its binary twin (the game loads the twin, the editor
+// the map file). The game folder has real PNG textures, drawn by the null
 // back end. Head tracking comes from the feature pack, and this engine's
 // pack has none; a game made with head tracking installs a stand-in pack
 // whose motion-sensor service the test drives by hand.

@@ -123,7 +123,8 @@ void SliderGame::WriteFiles() {
     file.MainMenu();
     projecttest::FileBuilder menu;
     for (const SSliderSpec& spec : kSliders) AddSlider(menu, spec);
-    menu.Save(game, "menu.morlmap");
+    // The binary twin beside the map file: the game loads the twin.
+    menu.Save(game, "menu.morlmap", true);
     file.SaveProject(game);
 }
 

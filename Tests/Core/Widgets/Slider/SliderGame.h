@@ -1,8 +1,9 @@
 #pragma once
 // Classes: CSLRecordAction
 // The slider tests' game: a project whose main menu (written by the engine's
-// writer, loaded from disk by the project) holds sliders with their knobs,
-// straight under the root so that menu and screen coordinates agree. The
+// writer with its binary twin, which the project loads) holds sliders with
+// their knobs, straight under the root so that menu and screen coordinates
+// agree. The
 // game folder has real PNG textures for tracks and knobs, a generated WAV
 // file and the sound script "slide.snd" that plays it, heard on SDL's audio
 // device (the dummy driver under the tests' environment). The renderer is
