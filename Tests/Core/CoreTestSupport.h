@@ -124,7 +124,10 @@ inline constexpr int kCoreClassCount = 146
                                        // widgets and the rotation synchroniser.
                                        + 6
                                        // The two movie panels.
-                                       + 2;
+                                       + 2
+                                       // The slider and its knob, the widget container, the parallax widget and
+                                       // its layer.
+                                       + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -12,6 +12,7 @@
 namespace zk {
 
 struct SAchievementEventInfo;
+class IMotionSensorService;
 
 // Service numbers (and the request argument of the reporting service).
 inline constexpr int kFeaturePackEventTracker = 15;
@@ -103,6 +104,9 @@ public:
     virtual std::shared_ptr<IFeaturePackEventReporter> GetEventReporter() { return nullptr; }
     // The service of that name; empty when the pack has none.
     virtual std::shared_ptr<IFeaturePackService> FindService(const std::string& /*name*/) { return nullptr; }
+    // Head tracking (HeadTracking.h); empty when the pack has none, as this
+    // engine's pack never has.
+    virtual std::shared_ptr<IMotionSensorService> GetMotionSensorService() { return nullptr; }
 };
 
 }  // namespace zk
