@@ -117,7 +117,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The time dilator and the start, stop and pause timer actions.
                                        + 4
                                        // The curve and fire-actions tracks.
-                                       + 2;
+                                       + 2
+                                       // The lip-sync widget.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
