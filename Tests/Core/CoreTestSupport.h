@@ -127,7 +127,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The slider and its knob, the widget container, the parallax widget and
                                        // its layer.
-                                       + 5;
+                                       + 5
+                                       // The lip-sync widget.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

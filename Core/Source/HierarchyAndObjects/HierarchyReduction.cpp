@@ -1,5 +1,6 @@
-// The build step: strips editing-only content from a loaded hierarchy,
-// counts what is left and logs running totals.
+// The build step: has the lip-sync twins of the lines written, strips
+// editing-only content from a loaded hierarchy, counts what is left and logs
+// running totals.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyReduction.h"
 
@@ -17,6 +18,7 @@
 #include "Core/Source/Objects/Track.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Widgets/LipsyncBuildHook.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -126,6 +128,14 @@ void ReduceTracks(CHierarchy& hierarchy, const ObjectRefs& refs) {
     }
 }
 
+// Lines spoken with a lip-sync widget get their files' binary twins while
+// every object the reduction may remove is still there.
+void BuildLipsyncFiles(const ObjectRefs& refs) {
+    for (const auto& ref : refs)
+        if (HierarchyObjectPtr object = Alive(ref))
+            if (auto* hook = dynamic_cast<ILipsyncBuildHook*>(object.get())) hook->BuildLipsyncFiles();
+}
+
 // Keys of a plain scenario live in their tracks' data once built; keys of an
 // extended scenario stay objects.
 bool IsExtendedKey(IHierarchyObject& key) {
@@ -172,6 +182,7 @@ void CHierarchy::BuildHierarchy(SHierarchyBuildReport* report) {
     for (CHierarchyObjectIterator it(GetRoot()); HierarchyObjectPtr object = it.GetCurrent(); it.Next())
         refs.push_back(object);
 
+    BuildLipsyncFiles(refs);
     StripGroupsAndFilters(*this, refs);
     StripEmptyActionContainers(*this, refs);
     DissolveEventGroups(*this, refs);

@@ -9,6 +9,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Lipsync.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
@@ -420,9 +421,14 @@ void CTextureInformationManager::AddTextureForProperty(const std::string& givenG
         addUser(AddTexture(files && files->HasFile(descriptorName) ? descriptorName : fileName, group));
         return;
     }
-    // Lip-sync characters name their textures in a file of their own, which
-    // this engine has no reader for yet: they add nothing.
-    if (TextContains(fileName, ".lipchar")) return;
+    // A lip-sync character names its mouth pictures in its own file; one
+    // that cannot be read adds nothing.
+    if (TextContains(fileName, ".lipchar")) {
+        std::vector<std::string> mouths;
+        CLipsync::GetCharacterTextures(givenName, mouths);
+        for (const std::string& mouth : mouths) addUser(AddTexture(mouth, group));
+        return;
+    }
     TextureDescriptorPtr descriptor = AddTexture(fileName, group);
     if (!descriptor) return;
     descriptor->fromFlaggedProperty = flagged;
