@@ -117,6 +117,8 @@ inline constexpr int kCoreClassCount = 146
                                        // The time dilator and the start, stop and pause timer actions.
                                        + 4
                                        // The curve and fire-actions tracks.
+                                       + 2
+                                       // The scroll bar and the scroll area.
                                        + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
