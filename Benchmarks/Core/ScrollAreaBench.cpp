@@ -4,6 +4,13 @@
 // through its "Value" property, whose change event comes back to the area
 // and whose images then wait for the next layout. The null renderer gives
 // the bar its nine images.
+//
+// Release build, this machine (shared with other builds), medians of three:
+// a drag sample 6.4 us of wall time (3.8 us of CPU) against 59 ns for the
+// SetPosition. The sample's "VELOCITY" line at error level, which goes to
+// the in-process console, takes most of it: with ZK_LOG_CONFIG="-console"
+// the sample is 1.4 us (content move, conversions, the bar's property, its
+// change event and the area's answer), about 23 SetPositions.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
