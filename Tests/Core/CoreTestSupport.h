@@ -129,7 +129,9 @@ inline constexpr int kCoreClassCount = 146
                                        // its layer.
                                        + 5
                                        // The lip-sync widget.
-                                       + 1;
+                                       + 1
+                                       // The scroll bar and the scroll area.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
