@@ -182,6 +182,25 @@ def lantern():
     return picture
 
 
+def lantern_glow():
+    # The candle's glow over the lantern's flame: a warm orange haze, even
+    # in its middle and fading out towards its edge, that the courtyard's
+    # map lays on the flame (a fader, a child of the lantern, so it swings
+    # with it) and flickers. It reaches 14 pixels from the flame's middle,
+    # so the upper half of the glass keeps its own colour.
+    size, middle = 29, 14
+    core, reach = 4.0, 14.0
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    for y in range(size):
+        for x in range(size):
+            distance = ((x - middle) ** 2 + (y - middle) ** 2) ** 0.5
+            if distance >= reach:
+                continue
+            share = 1.0 if distance <= core else (reach - distance) / (reach - core)
+            picture.put(x, y, (255, 176, 64, round(210 * share)))
+    return picture
+
+
 def button(width, height, words, colour):
     picture = Picture(width, height, (30, 30, 30))
     picture.rect(4, 4, width - 4, height - 4, colour)
@@ -203,6 +222,46 @@ def menu_panel():
     picture.rect(53, 139, 347, 185, (14, 18, 40))
     hint = "ESC TO RESUME"
     picture.text((width - Picture.text_width(hint, 4)) // 2, 236, hint, 4, (220, 226, 240))
+    return picture
+
+
+# The in-game menu's border, a nine-part frame round the menu's picture: one
+# gold stud for the four corners and one band for the edges, drawn along the
+# top and bottom and, turned, down the sides. The band's rows go dark, gold,
+# light, gold, dark, so it reads the same from either side. The frame's
+# ninth part, its background, stays empty: the menu's picture is the body.
+MENU_BORDER_DARK = (70, 46, 20)
+MENU_BORDER_GOLD = (196, 140, 44)
+MENU_BORDER_LIGHT = (236, 196, 96)
+MENU_BORDER_ROWS = [MENU_BORDER_DARK] * 2 + [MENU_BORDER_GOLD] * 2 + [MENU_BORDER_LIGHT] * 4 + \
+    [MENU_BORDER_GOLD] * 2 + [MENU_BORDER_DARK] * 2
+
+
+def menu_corner():
+    size = 28
+    picture = Picture(size, size, MENU_BORDER_DARK, alpha=True)
+    picture.rect(2, 2, size - 2, size - 2, MENU_BORDER_GOLD)
+    # A light diamond on the stud, with a dark rivet in its middle.
+    middle = size // 2
+    for row in range(-8, 8):
+        half = 8 - abs(row + 0.5) - 0.5
+        picture.rect(middle - 1 - int(half), middle + row, middle + 1 + int(half), middle + row + 1,
+                     MENU_BORDER_LIGHT)
+    picture.rect(middle - 2, middle - 2, middle + 2, middle + 2, MENU_BORDER_DARK)
+    return picture
+
+
+def menu_edge(across):
+    # across: the band runs left to right (top and bottom edges); else it
+    # runs downwards (the sides). The frame stretches it along its length.
+    thickness, length = len(MENU_BORDER_ROWS), 8
+    width, height = (length, thickness) if across else (thickness, length)
+    picture = Picture(width, height, MENU_BORDER_DARK, alpha=True)
+    for step, colour in enumerate(MENU_BORDER_ROWS):
+        if across:
+            picture.rect(0, step, width, step + 1, colour)
+        else:
+            picture.rect(step, 0, step + 1, height, colour)
     return picture
 
 
@@ -243,9 +302,13 @@ def main():
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
     courtyard().save(os.path.join(GAME, "courtyard.png"))
     lantern().save(os.path.join(GAME, "lantern.png"))
+    lantern_glow().save(os.path.join(GAME, "lantern_glow.png"))
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))
+    menu_corner().save(os.path.join(GAME, "menu_corner.png"))
+    menu_edge(True).save(os.path.join(GAME, "menu_edge_h.png"))
+    menu_edge(False).save(os.path.join(GAME, "menu_edge_v.png"))
     menu_button((40, 150, 70), (20, 90, 40)).save(os.path.join(GAME, "play_up.png"))
     menu_button((70, 188, 100), (240, 204, 80)).save(os.path.join(GAME, "play_over.png"))
     menu_button((28, 112, 52), (240, 204, 80), 3).save(os.path.join(GAME, "play_down.png"))

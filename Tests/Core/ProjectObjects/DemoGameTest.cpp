@@ -225,16 +225,15 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     ASSERT_TRUE(zk::CLocaleEditor::ReadWorkbook(reader, texts, zk::CLocaleEditor::EWorkbookForm::Excel));
     EXPECT_EQ(texts["GAME_TITLE"], "Demo");
 
-    // Backgrounds fill the non-wide scene's design; the buttons and the
-    // courtyard's lantern are small.
+    // Backgrounds fill the non-wide scene's design; the buttons, the
+    // courtyard's lantern and its flame's glow are small; the in-game menu's
+    // border pieces are 12 thick (its frame stretches the edges along).
     const struct {
         const char* file;
         int width, height;
-    } pictures[] = {{"mainmenu.png", 1024, 768},
-                    {"courtyard.png", 1024, 768},
-                    {"play.png", 200, 80},
-                    {"back.png", 160, 64},
-                    {"lantern.png", 56, 104}};
+    } pictures[] = {{"mainmenu.png", 1024, 768}, {"courtyard.png", 1024, 768}, {"play.png", 200, 80},
+                    {"back.png", 160, 64},       {"lantern.png", 56, 104},     {"lantern_glow.png", 29, 29},
+                    {"menu_corner.png", 28, 28}, {"menu_edge_h.png", 8, 12},   {"menu_edge_v.png", 12, 8}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;
