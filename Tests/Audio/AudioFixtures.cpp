@@ -110,6 +110,15 @@ Bytes MakeWave(const Bytes& pcm, const WaveSpec& spec) {
     return file;
 }
 
+Bytes SquareWave(float seconds, uint32_t period, int16_t amplitude) {
+    Bytes pcm;
+    for (uint32_t i = 0; i < uint32_t(seconds * 44100.0f); ++i)
+        PutSample(pcm, (i / period) % 2 ? int32_t(amplitude) : -int32_t(amplitude));
+    WaveSpec format;
+    format.channels = 1;
+    return MakeWave(pcm, format);
+}
+
 Bytes EncodeVorbis(const Bytes& pcm, uint16_t channels, uint32_t rate) {
     vorbis_info info;
     vorbis_info_init(&info);

@@ -34,6 +34,9 @@ struct WaveSpec {
     bool dataBeforeFmt = false;
 };
 Bytes MakeWave(const Bytes& pcm, const WaveSpec& spec = {});
+// A mono 16-bit WAV at 44100 Hz of the length: a square wave that stays
+// `period` samples at -amplitude, then as many at +amplitude, and so on.
+Bytes SquareWave(float seconds, uint32_t period, int16_t amplitude);
 
 // Ogg Vorbis of 16-bit PCM (quality 0.4, fixed serial, so deterministic).
 Bytes EncodeVorbis(const Bytes& pcm, uint16_t channels, uint32_t rate);

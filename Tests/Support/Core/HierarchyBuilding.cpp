@@ -2,10 +2,21 @@
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
 
 #include <cstdint>
 
 namespace ZarnelTest {
+
+namespace {
+
+std::string MapPath(const std::string& folder, const std::string& name) { return folder + "/" + name + ".morlmap"; }
+
+std::string TwinPath(const std::string& folder, const std::string& name) {
+    return folder + "/" + name + "Twin.morlbin";
+}
+
+}  // namespace
 
 std::shared_ptr<zk::CHierarchy> MakeHierarchy(const std::string& name, bool editorMode) {
     std::shared_ptr<zk::CHierarchy> hierarchy = zk::CMorl::Instance()->CreateHierarchy(editorMode, false);
@@ -25,6 +36,24 @@ zk::HierarchyObjectPtr FindDescendant(const zk::HierarchyObjectPtr& parent, cons
     for (uint32_t i = 0; i < parent->GetChildCount(); ++i)
         if (zk::HierarchyObjectPtr found = FindDescendant(parent->GetChild(i), name)) return found;
     return nullptr;
+}
+
+const char* FormName(EStoredForm form) { return form == EStoredForm::kMapFile ? "map file" : "binary twin"; }
+
+bool SaveBuiltScene(const std::string& folder, const std::string& name, const SceneBuilder& build, bool withTwin) {
+    std::shared_ptr<zk::CHierarchy> original = MakeHierarchy(name);
+    zk::HierarchyObjectPtr scene =
+        original->CreateObject(zk::CNonWideScene2D::GetStaticTypeInfo(), "Scene", original->GetRoot());
+    build(*original, scene);
+    const bool saved =
+        original->Save(MapPath(folder, name), "") && (!withTwin || original->SaveToStream(TwinPath(folder, name)));
+    original->Finalize();
+    return saved;
+}
+
+bool LoadBuiltScene(zk::CHierarchy& hierarchy, const std::string& folder, const std::string& name, EStoredForm form) {
+    return form == EStoredForm::kMapFile ? hierarchy.Load(MapPath(folder, name), true)
+                                         : hierarchy.LoadFromStream(TwinPath(folder, name), true);
 }
 
 }  // namespace ZarnelTest

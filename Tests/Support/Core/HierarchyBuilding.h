@@ -1,8 +1,10 @@
 #pragma once
-// Hierarchies and child lists for the scene-graph tests.
+// Hierarchies and child lists for the scene-graph tests, and scenes built in
+// code, written by the engine's writer and read back in either stored form.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,5 +20,20 @@ zk::HierarchyObjectPtr FindDescendant(const zk::HierarchyObjectPtr& parent, cons
 
 // The names of the object's children, in child order.
 std::vector<std::string> ChildNames(const zk::HierarchyObjectPtr& object);
+
+// The two forms a hierarchy is stored in.
+enum class EStoredForm { kMapFile, kBinaryTwin };
+// "map file" or "binary twin".
+const char* FormName(EStoredForm form);
+
+// Fills the 2D scene "Scene" of a hierarchy being built.
+using SceneBuilder = std::function<void(zk::CHierarchy& hierarchy, const zk::HierarchyObjectPtr& scene)>;
+// Builds the hierarchy `name` (its root holds the scene, which `build`
+// fills) and saves it with the engine's writer as "<folder>/<name>.morlmap"
+// and, with the twin, as "<folder>/<name>Twin.morlbin"; the built hierarchy
+// is finalized. False when a save fails.
+bool SaveBuiltScene(const std::string& folder, const std::string& name, const SceneBuilder& build, bool withTwin);
+// Loads the form of what SaveBuiltScene wrote into the hierarchy.
+bool LoadBuiltScene(zk::CHierarchy& hierarchy, const std::string& folder, const std::string& name, EStoredForm form);
 
 }  // namespace ZarnelTest

@@ -8,11 +8,10 @@
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
+#include "Tests/Support/Core/FixedSizeHost.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
 #include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +22,17 @@ namespace ZarnelTest {
 
 class NullRendererGameFolder {
 public:
-    NullRendererGameFolder(const std::string& folderName, int clientWidth, int clientHeight)
-        : folder(folderName), m_Host(clientWidth, clientHeight) {
+    // The game folder is made under parentFolder when one is given.
+    NullRendererGameFolder(const std::string& folderName, int clientWidth, int clientHeight,
+                           const std::string& parentFolder = "")
+        : folder(folderName, parentFolder), m_Host(clientWidth, clientHeight) {
         config = std::make_shared<zk::CConfig>("/nonexistent-zarnel-folder/none");
         config->SetString("FileSystem.RootPaths", folder.Root());
         config->SetString("FileSystem.NoPacks", "1");
         files = std::make_shared<zk::CFileSystem>(config);
         zk::SetDataServices(config, files);
         EXPECT_TRUE(files->Initialize(false, false));
-        zk::SetRendererFactory(&CreateNullRendererOverEngineFiles);
-        EXPECT_TRUE(zk::CreateRenderer(&m_Host, nullptr));
+        EXPECT_TRUE(UseNullRendererOverEngineFiles(&m_Host, nullptr));
     }
     ~NullRendererGameFolder() {
         zk::ReleaseRenderer();
@@ -47,16 +47,7 @@ public:
     std::shared_ptr<zk::CFileSystem> files;
 
 private:
-    class Host : public zk::IHost {
-    public:
-        Host(int width, int height) : m_Width(width), m_Height(height) {}
-        int GetClientWidth() override { return m_Width; }
-        int GetClientHeight() override { return m_Height; }
-
-    private:
-        int m_Width;
-        int m_Height;
-    } m_Host;
+    FixedSizeHost m_Host;
 };
 
 }  // namespace ZarnelTest

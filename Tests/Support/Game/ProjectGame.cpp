@@ -1,9 +1,33 @@
 #include "Tests/Support/Game/ProjectGame.h"
 
+#include "Core/Source/Morl.h"
+#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
+#include "Tests/Support/Core/FixedSizeHost.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
+
 namespace projecttest {
 
-ProjectGame::~ProjectGame() {
+ProjectGame::ProjectGame() = default;
+
+ProjectGame::~ProjectGame() { Close(); }
+
+void ProjectGame::Close() {
     if (project) project->Close(true);
+    project.reset();
+}
+
+bool ProjectGame::UseFileRenderer(int width, int height) {
+    m_Window = std::make_unique<ZarnelTest::FixedSizeHost>(width, height);
+    return ZarnelTest::UseNullRendererOverEngineFiles(m_Window.get(), zk::CMorl::Instance());
+}
+
+bool ProjectGame::EnterStartUp(bool toolHierarchy) {
+    project = zk::LoadProjectFile("project.morlproject", false, toolHierarchy);
+    if (!project) return false;
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    project->LoadStartUpHierarchy();
+    return true;
 }
 
 bool ProjectGame::Open() {

@@ -2,7 +2,8 @@
 // A project played over the files of its world: the test's game lays out the
 // files, then opens the project (services started, the project read and
 // loaded with its content) and plays it; the project is closed when the game
-// goes.
+// goes. A game that draws its own files swaps the world's renderer for the
+// null one over them.
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
@@ -22,14 +23,30 @@ public:
     // The name of the node the player is in, or "(none)".
     std::string CurrentNodeName() const;
 
+private:
+    // Declared before the world: it outlives the renderer the world releases.
+    std::unique_ptr<zk::IHost> m_Window;
+
+public:
     ProjectWorld world;
     std::shared_ptr<zk::CProject> project;
 
 protected:
-    ProjectGame() = default;
+    ProjectGame();
     // Starts the world over the files written so far and loads the project
     // with its content; false when there is no project to play.
     bool Open();
+    // After the world's start: the renderer becomes the null one over the
+    // engine's files (textures are decoded, the root's fonts drawn) for a
+    // window of the size.
+    bool UseFileRenderer(int width, int height);
+    // Reads "project.morlproject" (as the tools read it with toolHierarchy),
+    // loads it with its content and enters its start-up map; false when there
+    // is no project.
+    bool EnterStartUp(bool toolHierarchy = false);
+    // Closes the project and lets it go: a game whose own parts the project
+    // uses closes it in its destructor, before those parts go.
+    void Close();
 };
 
 }  // namespace projecttest

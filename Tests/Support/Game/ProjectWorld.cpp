@@ -10,8 +10,8 @@
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "Tests/Support/Core/FixedSizeHost.h"
 #include "Tests/Support/Game/GameServices.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +21,6 @@
 namespace projecttest {
 
 namespace {
-
-class CWindowHost : public zk::IHost {
-public:
-    int GetClientWidth() override { return 1280; }
-    int GetClientHeight() override { return 768; }
-};
 
 std::shared_ptr<zk::IGfxRenderer> CreateNullRenderer(const zk::SRendererSetup& setup) {
     zk::SRendererSetup nullSetup = setup;
@@ -79,7 +73,7 @@ void ProjectBuilder::SaveProject(const std::string& folder, bool twin) {
 }
 
 ProjectWorld::ProjectWorld(const std::map<std::string, std::string>& options, const std::string& gameJson)
-    : m_Folder("zarnel-project"), m_Host(std::make_unique<CWindowHost>()) {
+    : m_Folder("zarnel-project"), m_Host(std::make_unique<ZarnelTest::FixedSizeHost>(1280, 768)) {
     // The data home is read once per process: every world shares one.
     static ZarnelTest::TempFolder dataHome("zarnel-project-data");
     m_DataHome = dataHome.Root();
@@ -96,7 +90,9 @@ ProjectWorld::ProjectWorld(const std::map<std::string, std::string>& options, co
 }
 
 ProjectWorld::ProjectWorld(const Existing& existing)
-    : m_Folder("zarnel-project"), m_Host(std::make_unique<CWindowHost>()), m_ExistingRoot(existing.root) {
+    : m_Folder("zarnel-project"),
+      m_Host(std::make_unique<ZarnelTest::FixedSizeHost>(1280, 768)),
+      m_ExistingRoot(existing.root) {
     m_DataHome = existing.dataHome;
     setenv("XDG_DATA_HOME", m_DataHome.c_str(), 1);
 }

@@ -20,4 +20,12 @@ inline std::shared_ptr<zk::IGfxRenderer> CreateNullRendererOverEngineFiles(const
     return zk::CGfxRenderer::Create(nullSetup);
 }
 
+// Makes the process's renderer that null one (releasing the renderer there
+// is), for the host's window; with the root it also draws the root's fonts.
+inline bool UseNullRendererOverEngineFiles(zk::IHost* host, zk::IMorl* root) {
+    zk::ReleaseRenderer();
+    zk::SetRendererFactory(&CreateNullRendererOverEngineFiles);
+    return zk::CreateRenderer(host, root);
+}
+
 }  // namespace ZarnelTest

@@ -43,9 +43,9 @@ void WriteProject(const MSLayout& layout, const std::string& folder) {
 }  // namespace
 
 MSGame::MSGame(const MSLayout& layout) {
-    ZarnelTest::WriteFileBytes(world.Game() + "/click.wav", ToneWave(0.2f));
-    ZarnelTest::WriteFileBytes(world.Game() + "/over.wav", ToneWave(0.1f));
-    ZarnelTest::WriteFileBytes(world.Game() + "/over2.wav", ToneWave(0.3f));
+    ZarnelTest::WriteFileBytes(world.Game() + "/click.wav", audiotest::SquareWave(0.2f, 50, 12000));
+    ZarnelTest::WriteFileBytes(world.Game() + "/over.wav", audiotest::SquareWave(0.1f, 50, 12000));
+    ZarnelTest::WriteFileBytes(world.Game() + "/over2.wav", audiotest::SquareWave(0.3f, 50, 12000));
     ZarnelTest::WriteFileBytes(world.Game() + "/close.snd",
                                "<Sound><CSample><CSampleFile FileName=\"click.wav\"/></CSample></Sound>");
     WriteProject(layout, world.Game());
@@ -87,20 +87,6 @@ std::shared_ptr<zk::CProject> MSGame::Reload() {
     project->Close(true);
     project = zk::LoadProjectFile("project.morlproject", false, false);
     return project;
-}
-
-std::string ToneWave(float seconds) {
-    const uint32_t frames = uint32_t(seconds * 44100.0f);
-    audiotest::Bytes pcm;
-    for (uint32_t i = 0; i < frames; ++i) {
-        const int16_t value = (i / 50) % 2 ? 12000 : -12000;
-        pcm.push_back(uint8_t(value & 0xFF));
-        pcm.push_back(uint8_t((value >> 8) & 0xFF));
-    }
-    audiotest::WaveSpec format;
-    format.channels = 1;
-    const audiotest::Bytes wave = audiotest::MakeWave(pcm, format);
-    return std::string(wave.begin(), wave.end());
 }
 
 std::vector<std::shared_ptr<zk::ISoundLow>> LowSounds(const std::shared_ptr<zk::CMechanicsSound>& entry) {

@@ -59,9 +59,6 @@ public:
     bool audioReady = false;
 };
 
-// A mono 16-bit WAV of the length in seconds: a square wave, so that every
-// sample the mixer reads is loud.
-std::string ToneWave(float seconds);
 // The low-level sounds of a played instance (its samples on the device).
 std::vector<std::shared_ptr<zk::ISoundLow>> LowSounds(const std::shared_ptr<zk::CMechanicsSound>& entry);
 // Runs sound frames on the clock (bounded) until none of the sounds plays any

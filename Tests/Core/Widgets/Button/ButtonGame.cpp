@@ -13,21 +13,16 @@
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
-#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Audio/AudioFixtures.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace buttontest {
 
@@ -42,45 +37,6 @@ bool CBTDerivedButton::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-class WindowHost : public IHost {
-public:
-    int GetClientWidth() override { return 1280; }
-    int GetClientHeight() override { return 768; }
-};
-
-WindowHost& Host() {
-    static WindowHost host;
-    return host;
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba) {
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    return png;
-}
-
-// A one-sheet dictionary in the spreadsheet XML form: one row per key.
-std::string Dictionary(const std::vector<std::pair<std::string, std::string>>& rows) {
-    std::string xml =
-        "<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
-        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
-        " <Worksheet ss:Name=\"Sheet1\">\n  <Table>\n";
-    for (const auto& [key, text] : rows)
-        xml += "   <Row><Cell><Data ss:Type=\"String\">" + key + "</Data></Cell><Cell><Data ss:Type=\"String\">" +
-               text + "</Data></Cell></Row>\n";
-    return xml + "  </Table>\n </Worksheet>\n</Workbook>\n";
-}
-
 template <class T>
 std::shared_ptr<T> AddButtonLike(projecttest::FileBuilder& map, const std::string& name,
                                  const HierarchyObjectPtr& parent, const vec2& position) {
@@ -90,19 +46,6 @@ std::shared_ptr<T> AddButtonLike(projecttest::FileBuilder& map, const std::strin
     made->SetWidth(kButtonWidth);
     made->SetHeight(kButtonHeight);
     return made;
-}
-
-// A mono 16-bit square wave of the length.
-std::vector<uint8_t> ToneWave(float seconds) {
-    audiotest::Bytes pcm;
-    for (uint32_t i = 0; i < uint32_t(seconds * 44100.0f); ++i) {
-        const int16_t value = (i / 50) % 2 ? 12000 : -12000;
-        pcm.push_back(uint8_t(value & 0xFF));
-        pcm.push_back(uint8_t((value >> 8) & 0xFF));
-    }
-    audiotest::WaveSpec format;
-    format.channels = 1;
-    return audiotest::MakeWave(pcm, format);
 }
 
 void AddMechanicsSounds(projecttest::ProjectBuilder& file, bool withEntries) {
@@ -126,35 +69,23 @@ bool CBTRecordAction::DoFireAction() {
     return true;
 }
 
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field << " = " << text;
-    object.OnPropertyChange(found);
-}
-
-std::string FieldText(CHierarchyObject& object, const std::string& field) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    std::string text;
-    EXPECT_TRUE(found && found->ToString(&object, text)) << field;
-    return text;
-}
-
 void ButtonGame::WriteFiles(bool toolHierarchy) {
+    using ZarnelTest::SolidPng;
+    using ZarnelTest::WriteFileBytes;
     const std::string game = world.Game();
-    WriteBytes(game + "/up.png", SolidPng(8, 8, 0xFF0000FFu));
-    WriteBytes(game + "/over.png", SolidPng(8, 8, 0xFF00FF00u));
-    WriteBytes(game + "/down.png", SolidPng(8, 8, 0xFFFF0000u));
-    WriteBytes(game + "/button_down.png", SolidPng(8, 8, 0xFF808080u));
-    WriteBytes(game + "/over.wav", ToneWave(0.1f));
-    WriteBytes(game + "/click.wav", ToneWave(0.2f));
-    std::ifstream font(kDejaVuSans, std::ios::binary);
-    ASSERT_TRUE(font) << kDejaVuSans;
-    WriteBytes(game + "/DejaVuSans.ttf",
-               std::vector<uint8_t>(std::istreambuf_iterator<char>(font), std::istreambuf_iterator<char>()));
-    WriteText(game + "/fonts.morlfont",
-              "<fontscript>\n  <font name=\"Caption\" source=\"DejaVuSans.ttf\" size=\"20\"/>\n</fontscript>\n");
-    WriteText(game + "/text.xml", Dictionary({{kCaptionKey, kCaptionText}, {"MENU_HINT", "Starts a new game"}}));
+    WriteFileBytes(game + "/up.png", SolidPng(8, 8, 0xFF0000FFu));
+    WriteFileBytes(game + "/over.png", SolidPng(8, 8, 0xFF00FF00u));
+    WriteFileBytes(game + "/down.png", SolidPng(8, 8, 0xFFFF0000u));
+    WriteFileBytes(game + "/button_down.png", SolidPng(8, 8, 0xFF808080u));
+    WriteFileBytes(game + "/over.wav", audiotest::SquareWave(0.1f, 50, 12000));
+    WriteFileBytes(game + "/click.wav", audiotest::SquareWave(0.2f, 50, 12000));
+    const std::string font = ZarnelTest::DejaVuFontFile("DejaVuSans.ttf");
+    ASSERT_FALSE(font.empty()) << "DejaVuSans.ttf";
+    WriteFileBytes(game + "/DejaVuSans.ttf", font);
+    WriteFileBytes(game + "/fonts.morlfont",
+                   "<fontscript>\n  <font name=\"Caption\" source=\"DejaVuSans.ttf\" size=\"20\"/>\n</fontscript>\n");
+    WriteFileBytes(game + "/text.xml",
+                   ZarnelTest::DictionaryWorkbook({{kCaptionKey, kCaptionText}, {"MENU_HINT", "Starts a new game"}}));
 
     projecttest::ProjectBuilder file;
     file.MainMenu();
@@ -196,35 +127,24 @@ void ButtonGame::WriteFiles(bool toolHierarchy) {
     file.SaveProject(game);
 }
 
-void ButtonGame::UseRendererWithFontsAndFiles() {
-    ReleaseRenderer();
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    ASSERT_TRUE(CreateRenderer(&Host(), CMorl::Instance()));
-}
-
 ButtonGame::ButtonGame(bool toolHierarchy) {
     Journal().clear();
     WriteFiles(toolHierarchy);
     world.Start();
-    UseRendererWithFontsAndFiles();
+    EXPECT_TRUE(UseFileRenderer(1280, 768));
     EXPECT_TRUE(GameAudioDevice::Open(world.fileSystem));
     CMorl::Instance()->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
     locale = CreateLocaleSystem();
     SetLocaleSystem(locale);
     if (locale) locale->LoadDictionaries("text.xml");
     world.input->SetLowLevelInputSource(m_Source);
-    project = LoadProjectFile("project.morlproject", false, toolHierarchy);
-    if (!project) return;
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    project->LoadStartUpHierarchy();
+    if (!EnterStartUp(toolHierarchy)) return;
     Frames(1);
     Journal().clear();
 }
 
 ButtonGame::~ButtonGame() {
-    if (project) project->Close(true);
-    project.reset();
+    Close();
     SetLocaleSystem(nullptr);
 }
 

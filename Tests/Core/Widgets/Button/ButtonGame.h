@@ -13,6 +13,7 @@
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/Widgets/Button.h"
 #include "Tests/Support/Core/PointerInputSource.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/ProjectGame.h"
 
@@ -85,15 +86,12 @@ public:
 
 private:
     void WriteFiles(bool toolHierarchy);
-    void UseRendererWithFontsAndFiles();
 
     std::shared_ptr<ZarnelTest::PointerInputSource> m_Source =
         std::make_shared<ZarnelTest::PointerInputSource>(vec2{1280, 768});
 };
 
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
-// The text form of a field.
-std::string FieldText(CHierarchyObject& object, const std::string& field);
+using ZarnelTest::FieldText;
+using ZarnelTest::SetField;
 
 }  // namespace buttontest

@@ -7,7 +7,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/StbReference.h"
+#include "Tests/Support/GameFiles.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <cmath>
@@ -19,9 +19,7 @@ const char* const kFaderTexture = "glow.png";
 int PackedAlpha(double alpha) { return static_cast<int>(static_cast<float>(alpha) * 255.0f); }
 
 FaderWorld::FaderWorld() : NullRendererGameFolder("zarnel-faders", 800, 600) {
-    std::vector<uint8_t> pixels(size_t(32) * 32 * 4, 0xFF), png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, 32, 32, 4, pixels.data(), 32 * 4);
-    folder.Write(kFaderTexture, png);
+    folder.Write(kFaderTexture, ZarnelTest::SolidPng(32, 32, 0xFFFFFFFFu));
     files->Rescan(nullptr);
 }
 

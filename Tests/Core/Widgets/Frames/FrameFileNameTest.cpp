@@ -33,7 +33,7 @@ TEST_F(FrameFileNameTest, ANameClimbingOutOfTheGameFolderIsRefused) {
                                 {"frame/../../outside_c.png", "outside_c.png", EStoredForm::kMapFile},
                                 {"frame/../../outside_d.png", "outside_d.png", EStoredForm::kBinaryTwin}};
     for (const SClimbCase& c : cases) {
-        outer.Write(c.outside, FrameSolidPng(40, 24, 0xFF0000FFu));
+        outer.Write(c.outside, SolidPng(40, 24, 0xFF0000FFu));
         const std::string climbing = c.name;
         const EStoredForm form = c.form;
         const std::string where = climbing + ", " + FormName(form);

@@ -35,20 +35,18 @@ constexpr std::array<bool, 8> kAllParts = {true, true, true, true, true, true, t
 // Top-left and bottom-right corners left out.
 constexpr std::array<bool, 8> kTwoCornersMissing = {true, true, true, true, false, true, true, false};
 
+// Every part of a 200 x 100 frame: the edges overlap the corners by 2.
+constexpr std::array<SBox, 8> kAllPartsIn200x100 = {{{14, 0, 172, 8},
+                                                     {14, 92, 172, 8},
+                                                     {0, 14, 8, 72},
+                                                     {192, 14, 8, 72},
+                                                     {0, 0, 16, 16},
+                                                     {184, 0, 16, 16},
+                                                     {0, 84, 16, 16},
+                                                     {184, 84, 16, 16}}};
+
 const SLayoutCase kLayoutCases[] = {
-    {"all parts, 200 x 100",
-     kAllParts,
-     {200, 100},
-     {4, 4},
-     {{{14, 0, 172, 8},
-       {14, 92, 172, 8},
-       {0, 14, 8, 72},
-       {192, 14, 8, 72},
-       {0, 0, 16, 16},
-       {184, 0, 16, 16},
-       {0, 84, 16, 16},
-       {184, 84, 16, 16}}},
-     {4, 4, 192, 92}},
+    {"all parts, 200 x 100", kAllParts, {200, 100}, {4, 4}, kAllPartsIn200x100, {4, 4, 192, 92}},
     {"two corners without a texture count as 0 x 0",
      kTwoCornersMissing,
      {200, 100},
@@ -59,14 +57,7 @@ const SLayoutCase kLayoutCases[] = {
      kAllParts,
      {200, 100},
      {120, 10},
-     {{{14, 0, 172, 8},
-       {14, 92, 172, 8},
-       {0, 14, 8, 72},
-       {192, 14, 8, 72},
-       {0, 0, 16, 16},
-       {184, 0, 16, 16},
-       {0, 84, 16, 16},
-       {184, 84, 16, 16}}},
+     kAllPartsIn200x100,
      {120, 10, 0, 80}},
     {"a taller margin gives it no height, a negative one widens it",
      kAllParts,

@@ -6,16 +6,17 @@
 // written by the engine's writer as a map file and as a binary twin, and
 // loaded back from either.
 
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Core/NullRendererGameFolder.h"
+#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/GameFiles.h"
 #include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,11 +37,11 @@ using namespace zk;
 extern const std::array<const char*, 8> kPartTextures;
 extern const char* const kBackgroundTexture;
 
-// An opaque PNG of one colour.
-std::vector<uint8_t> FrameSolidPng(int width, int height, uint32_t rgba);
-
-enum class EStoredForm { kMapFile, kBinaryTwin };
-const char* FormName(EStoredForm form);
+using ZarnelTest::AddObject;
+using ZarnelTest::EStoredForm;
+using ZarnelTest::FormName;
+using ZarnelTest::SetField;
+using ZarnelTest::SolidPng;
 
 // What one image drawable shows, read back from the renderer's drawable.
 struct SImageState {
@@ -53,9 +54,15 @@ struct SImageState {
 };
 SImageState ReadImage(const std::shared_ptr<IGfxImage2D>& image);
 
-class FrameWorld : public ::testing::Test {
+// The folder the game folder lies in: a base of the world, so that it is
+// made before the game folder inside it.
+struct FrameOuterFolder {
+    ZarnelTest::TempFolder outer{"zarnel-frames"};
+};
+
+class FrameWorld : public ::testing::Test, protected FrameOuterFolder, public ZarnelTest::NullRendererGameFolder {
 protected:
-    using Builder = std::function<void(CHierarchy& hierarchy, const HierarchyObjectPtr& scene)>;
+    using Builder = ZarnelTest::SceneBuilder;
 
     FrameWorld();
     ~FrameWorld() override;
@@ -72,22 +79,9 @@ protected:
     }
     HierarchyObjectPtr FindObject(const std::string& name);
 
-    ZarnelTest::TempFolder outer{"zarnel-frames"};
-    ZarnelTest::TempFolder folder{"game", outer.Root()};
-    std::shared_ptr<CFileSystem> files;
     std::shared_ptr<CHierarchy> hierarchy;
-
-private:
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 800; }
-        int GetClientHeight() override { return 600; }
-    } m_Host;
 };
 
-// Creates an object of the class under the parent (null when refused).
-HierarchyObjectPtr AddObject(CHierarchy& hierarchy, const std::string& className, const std::string& name,
-                             const HierarchyObjectPtr& parent);
 // A frame at the position and size, its textures set as an editor would
 // (every part and the background unless `parts` leaves a part out).
 std::shared_ptr<CFrame> AddFrame(CHierarchy& hierarchy, const HierarchyObjectPtr& parent, const std::string& name,
@@ -95,7 +89,5 @@ std::shared_ptr<CFrame> AddFrame(CHierarchy& hierarchy, const HierarchyObjectPtr
                                  bool background);
 // The object as a 2D object (null when it is none).
 std::shared_ptr<CHierarchyObject2D> As2D(const HierarchyObjectPtr& object);
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
 
 }  // namespace frametest

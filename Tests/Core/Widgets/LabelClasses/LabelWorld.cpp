@@ -6,48 +6,20 @@
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/BaseLabel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace labelclasses {
 
 namespace {
-
-std::string ReadSystemFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Workbook(const std::vector<std::pair<std::string, std::string>>& rows) {
-    std::string xml =
-        "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
-        " <Worksheet ss:Name=\"Sheet1\">\n  <Table>\n";
-    for (const auto& [key, text] : rows)
-        xml += "   <Row><Cell><Data ss:Type=\"String\">" + key + "</Data></Cell><Cell><Data ss:Type=\"String\">" +
-               text + "</Data></Cell></Row>\n";
-    return xml + "  </Table>\n </Worksheet>\n</Workbook>\n";
-}
-
-std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba) {
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    return png;
-}
 
 const std::string kFontScript =
     "<fontscript>\n"
@@ -59,14 +31,17 @@ const std::string kFontScript =
 
 LabelWorld::LabelWorld(bool editorMode) {
     folder.Write("game.json", R"({"languages": "en", "title": {"EN": "Labels"}})");
-    folder.Write("Game/text.xml", Workbook({{kGreetingKey, "Hello"},
-                                            {kLongKey, "aaaa bbbb cccc dddd eeee ffff"},
-                                            {kPercentKey, "100%s sure"},
-                                            {"LC_TITLE", "$(json:title) game"}}));
-    folder.Write("Game/DejaVuSansMono.ttf", ReadSystemFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
-    folder.Write("Game/DejaVuSans.ttf", ReadSystemFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    folder.Write("Game/text.xml", ZarnelTest::DictionaryWorkbook({{kGreetingKey, "Hello"},
+                                                                  {kLongKey, "aaaa bbbb cccc dddd eeee ffff"},
+                                                                  {kPercentKey, "100%s sure"},
+                                                                  {"LC_TITLE", "$(json:title) game"}}));
+    for (const char* face : {"DejaVuSansMono.ttf", "DejaVuSans.ttf"}) {
+        const std::string bytes = ZarnelTest::DejaVuFontFile(face);
+        EXPECT_FALSE(bytes.empty()) << face;
+        folder.Write(std::string("Game/") + face, bytes);
+    }
     folder.Write("Game/fonts.morlfont", kFontScript);
-    folder.Write("Game/back.png", SolidPng(8, 8, 0xFF336699u));
+    folder.Write("Game/back.png", ZarnelTest::SolidPng(8, 8, 0xFF336699u));
 
     config = std::make_shared<CConfig>(folder.Path("missing-options.ini").c_str());
     config->SetString("FileSystem.RootPaths", folder.Path("Game"));
@@ -87,8 +62,7 @@ LabelWorld::LabelWorld(bool editorMode) {
     CMorl* root = static_cast<CMorl*>(CMorl::Morl());
     EXPECT_TRUE(root);
     if (root) EXPECT_TRUE(root->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false));
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(CreateRenderer(&m_Host, root));
+    EXPECT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(&m_Host, root));
 
     map = NewMap("Labels", editorMode);
     scene = FindScene(map);
@@ -167,13 +141,6 @@ std::vector<std::string> LineTexts(CBaseLabel& label) {
     std::vector<std::string> texts;
     for (const std::shared_ptr<IGfxText2D>& line : label.GetLines()) texts.push_back(line ? line->GetText() : "?");
     return texts;
-}
-
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field;
-    object.OnPropertyChange(found);
 }
 
 }  // namespace labelclasses

@@ -9,8 +9,9 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Tests/Support/Core/FixedSizeHost.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <memory>
 #include <string>
@@ -88,11 +89,7 @@ public:
     HierarchyObjectPtr scene;
 
 private:
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 1024; }
-        int GetClientHeight() override { return 768; }
-    } m_Host;
+    ZarnelTest::FixedSizeHost m_Host{1024, 768};
     std::vector<std::shared_ptr<CHierarchy>> m_Loaded;
 };
 
@@ -100,7 +97,6 @@ private:
 // date.
 std::vector<std::string> LineTexts(CBaseLabel& label);
 
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
+using ZarnelTest::SetField;
 
 }  // namespace labelclasses

@@ -8,40 +8,17 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
+#include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace labelextras {
 
 namespace {
-
-const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string Workbook(const std::vector<std::pair<std::string, std::string>>& rows) {
-    std::string xml =
-        "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
-        " <Worksheet ss:Name=\"Sheet1\">\n  <Table>\n";
-    for (const auto& [key, text] : rows)
-        xml += "   <Row><Cell><Data ss:Type=\"String\">" + key + "</Data></Cell><Cell><Data ss:Type=\"String\">" +
-               text + "</Data></Cell></Row>\n";
-    return xml + "  </Table>\n </Worksheet>\n</Workbook>\n";
-}
 
 // The world's own dictionary: the texts the tests type and show.
 std::vector<std::pair<std::string, std::string>> BaseDictionary() {
@@ -59,14 +36,14 @@ LXWorld::LXWorld(const LXWorldSetup& setup) {
     Root().SetDeviceTypeInfo(Root().GetPortingManager()->GetDeviceTypeInfoByName(setup.deviceProfile));
 
     folder.MakeFolder("Game");
-    folder.Write("Game/DejaVuSansMono.ttf", ReadWhole(std::string(kFontFolder) + "DejaVuSansMono.ttf"));
-    folder.Write("Game/DejaVuSans.ttf", ReadWhole(std::string(kFontFolder) + "DejaVuSans.ttf"));
+    for (const char* face : {"DejaVuSansMono.ttf", "DejaVuSans.ttf"})
+        folder.Write(std::string("Game/") + face, ZarnelTest::DejaVuFontFile(face));
     folder.Write("Game/fonts.morlfont", std::string("<fontscript>\n  <font name=\"") + kMonoFont +
                                             "\" source=\"DejaVuSansMono.ttf\" size=\"20\"/>\n  <font name=\"" +
                                             kSansFont + "\" source=\"DejaVuSans.ttf\" size=\"20\"/>\n</fontscript>\n");
     std::vector<std::pair<std::string, std::string>> rows = BaseDictionary();
     rows.insert(rows.end(), setup.dictionary.begin(), setup.dictionary.end());
-    folder.Write("Game/text.xml", Workbook(rows));
+    folder.Write("Game/text.xml", ZarnelTest::DictionaryWorkbook(rows));
     folder.Write("game.json", setup.gameJson);
 
     m_Config = std::make_shared<CConfig>(folder.Path("missing-options.ini").c_str());
@@ -84,8 +61,7 @@ LXWorld::LXWorld(const LXWorldSetup& setup) {
     EXPECT_TRUE(locale);
     SetLocaleSystem(locale);
     EXPECT_TRUE(Root().LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false));
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(CreateRenderer(&m_Host, &Root()));
+    EXPECT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(&m_Host, &Root()));
 }
 
 LXWorld::~LXWorld() {
@@ -131,13 +107,6 @@ std::shared_ptr<CHierarchy> LXWorld::SaveAndLoad(const std::shared_ptr<CHierarch
 
 HierarchyObjectPtr SceneOf(const std::shared_ptr<CHierarchy>& map) {
     return map && map->GetRoot() ? map->GetRoot()->FindChild("Scene") : nullptr;
-}
-
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field;
-    object.OnPropertyChange(found);
 }
 
 std::vector<std::string> LineTexts(const std::vector<std::shared_ptr<IGfxText2D>>& lines) {

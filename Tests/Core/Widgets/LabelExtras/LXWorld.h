@@ -10,6 +10,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Services/HostDescription.h"
 #include "Tests/Support/Core/EngineRoot.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/TempFolder.h"
 #include "ZarnelKernel/Source/Platform/BaseHost.h"
 
@@ -96,8 +97,7 @@ std::shared_ptr<T> Find(const std::shared_ptr<CHierarchy>& map, const std::strin
     return scene ? As<T>(scene->FindChild(name)) : nullptr;
 }
 
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
+using ZarnelTest::SetField;
 
 // The texts of the drawables, in line order.
 std::vector<std::string> LineTexts(const std::vector<std::shared_ptr<IGfxText2D>>& lines);

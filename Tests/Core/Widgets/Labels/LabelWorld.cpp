@@ -6,14 +6,12 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/WidgetNames.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/FileContents.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
 
 #include <gtest/gtest.h>
@@ -34,30 +32,12 @@ bool CLBLabel::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
-
 const char* kFontScript =
     "<fontscript>\n"
     "  <font name=\"Mono\" source=\"DejaVuSansMono.ttf\" size=\"20\"/>\n"
     "  <font name=\"Sans\" source=\"DejaVuSans.ttf\" size=\"20\"/>\n"
     "  <font name=\"ScaledMono\" source=\"DejaVuSansMono.ttf\" size=\"20\" gensize=\"25\"/>\n"
     "</fontscript>\n";
-
-std::string Workbook(const DictionaryRows& rows) {
-    std::string xml =
-        "<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n"
-        "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
-        " <Worksheet ss:Name=\"Sheet1\">\n  <Table>\n";
-    for (const auto& [key, text] : rows)
-        xml += "   <Row><Cell><Data ss:Type=\"String\">" + key + "</Data></Cell><Cell><Data ss:Type=\"String\">" +
-               text + "</Data></Cell></Row>\n";
-    return xml + "  </Table>\n </Worksheet>\n</Workbook>\n";
-}
-
-bool CreateNullRendererWithRootFonts(IHost* host) {
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    return CreateRenderer(host, CMorl::Morl());
-}
 
 HierarchyObjectPtr FindNamed(const HierarchyObjectPtr& object, const std::string& name) {
     if (!object) return nullptr;
@@ -71,9 +51,9 @@ HierarchyObjectPtr FindNamed(const HierarchyObjectPtr& object, const std::string
 
 void LabelWorld::WriteGameFiles(const DictionaryRows& dictionary) {
     for (const char* face : {"DejaVuSansMono.ttf", "DejaVuSans.ttf"})
-        folder.Write(face, ZarnelTest::ReadFileBytes(std::string(kSystemFonts) + face));
+        folder.Write(face, ZarnelTest::DejaVuFontFile(face));
     folder.Write("fonts.morlfont", kFontScript);
-    folder.Write("text.xml", Workbook(dictionary));
+    folder.Write("text.xml", ZarnelTest::DictionaryWorkbook(dictionary));
     folder.Write("game.json", R"({"languages": "en", "title": {"EN": "Labels"}})");
 }
 
@@ -97,7 +77,7 @@ LabelWorld::LabelWorld(const DictionaryRows& dictionary) {
     SetLocaleSystem(locale);
     auto* root = dynamic_cast<CMorl*>(CMorl::Morl());
     EXPECT_TRUE(root && root->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false));
-    EXPECT_TRUE(CreateNullRendererWithRootFonts(&m_Host));
+    EXPECT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(&m_Host, CMorl::Morl()));
     map = ZarnelTest::MakeHierarchy("Labels");
     scene = map->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", map->GetRoot());
 }
@@ -154,13 +134,6 @@ std::vector<std::string> LineTexts(const CBaseLabel& label) {
     std::vector<std::string> texts;
     for (const auto& line : label.GetLines()) texts.push_back(line->GetText());
     return texts;
-}
-
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field;
-    object.OnPropertyChange(found);
 }
 
 }  // namespace labeltest

@@ -9,8 +9,10 @@
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Widgets/BaseLabel.h"
+#include "Tests/Support/Core/FixedSizeHost.h"
+#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/GameFiles.h"
 #include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <memory>
 #include <string>
@@ -85,7 +87,7 @@ inline const char* kMono = "Mono";
 inline const char* kSans = "Sans";
 inline const char* kScaledMono = "ScaledMono";
 
-using DictionaryRows = std::vector<std::pair<std::string, std::string>>;
+using ZarnelTest::DictionaryRows;
 
 class LabelWorld {
 public:
@@ -122,11 +124,7 @@ public:
 private:
     void WriteGameFiles(const DictionaryRows& dictionary);
 
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 1024; }
-        int GetClientHeight() override { return 768; }
-    } m_Host;
+    ZarnelTest::FixedSizeHost m_Host{1024, 768};
     std::shared_ptr<ILocaleSystem> m_PreviousLocale;
     std::shared_ptr<IJSONManager> m_PreviousJson;
 };
@@ -134,8 +132,7 @@ private:
 // The texts of the label's line drawables, in line order.
 std::vector<std::string> LineTexts(const CBaseLabel& label);
 
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
+using ZarnelTest::SetField;
 
 template <class T>
 std::shared_ptr<T> As(const HierarchyObjectPtr& object) {

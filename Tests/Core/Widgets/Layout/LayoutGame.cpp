@@ -3,45 +3,22 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
-#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace layouttest {
 
 namespace {
-
-class LayoutWindowHost : public IHost {
-public:
-    int GetClientWidth() override { return 1280; }
-    int GetClientHeight() override { return 768; }
-};
-
-LayoutWindowHost& LayoutHost() {
-    static LayoutWindowHost host;
-    return host;
-}
-
-void WriteLayoutPng(const std::string& path, int width, int height, uint32_t rgba) {
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
 
 std::string GuidText(const CHierarchyObject& object) { return MORL_GUID::ToString(*object.GetGuid()); }
 
@@ -52,7 +29,7 @@ std::shared_ptr<CPanel> AddPanel(projecttest::FileBuilder& map, const std::strin
     panel->SetPosition(at);
     panel->SetWidth(size.x);
     panel->SetHeight(size.y);
-    SetLayoutField(*panel, "Texture Name", "member.png");
+    SetField(*panel, "Texture Name", "member.png");
     return panel;
 }
 
@@ -72,8 +49,8 @@ void AddContainer(projecttest::FileBuilder& map, const SContainerSpec& spec, boo
     container->SetPosition(spec.at);
     container->SetWidth(spec.size.x);
     container->SetHeight(spec.size.y);
-    SetLayoutField(*container, "Texture Name", "frame.png");
-    SetLayoutField(*container, "Distribution Align", std::to_string(spec.align));
+    SetField(*container, "Texture Name", "frame.png");
+    SetField(*container, "Distribution Align", std::to_string(spec.align));
     std::vector<MORL_GUID> listed;
     for (const char* member : spec.members) {
         auto panel = AddPanel(map, member, container, spec.memberAt, spec.memberSize);
@@ -97,10 +74,10 @@ std::shared_ptr<CParallaxWidgetLayer> AddLayer(projecttest::FileBuilder& map, co
                                                float distance, float scale, const std::shared_ptr<CPanel>& picture) {
     auto layer = map.Add<CParallaxWidgetLayer>(name, parent);
     if (!layer) return layer;
-    SetLayoutField(*layer, "Use Distance", useDistance);
-    SetLayoutField(*layer, "Distance", std::to_string(distance));
-    SetLayoutField(*layer, "Scale Factor", std::to_string(scale));
-    if (picture) SetLayoutField(*layer, "Container", GuidText(*picture));
+    SetField(*layer, "Use Distance", useDistance);
+    SetField(*layer, "Distance", std::to_string(distance));
+    SetField(*layer, "Scale Factor", std::to_string(scale));
+    if (picture) SetField(*layer, "Container", GuidText(*picture));
     return layer;
 }
 
@@ -108,8 +85,8 @@ std::shared_ptr<CNonWideScene2D> AddScene(projecttest::FileBuilder& map, const s
                                           const std::string& bottomRight) {
     auto scene = map.Add<CNonWideScene2D>(name);
     if (!scene) return scene;
-    SetLayoutField(*scene, "Visible rect.Top left", "0:0");
-    SetLayoutField(*scene, "Visible rect.Bottom right", bottomRight);
+    SetField(*scene, "Visible rect.Top left", "0:0");
+    SetField(*scene, "Visible rect.Bottom right", bottomRight);
     return scene;
 }
 
@@ -121,8 +98,8 @@ void AddParallax(projecttest::FileBuilder& map) {
         pictures.push_back(AddPanel(map, name, square, {40, 30}, {50, 50}));
     auto depth = map.Add<CParallaxWidget>("Depth", square);
     ASSERT_TRUE(depth);
-    SetLayoutField(*depth, "Effect Scale", "100");
-    SetLayoutField(*depth, "Maximum Distance", "4");
+    SetField(*depth, "Effect Scale", "100");
+    SetField(*depth, "Maximum Distance", "4");
     AddLayer(map, "Layers_Far", depth, "1", 4.0f, 1.0f, pictures[0]);
     AddLayer(map, "Layers_Half", depth, "1", 2.0f, 1.0f, pictures[1]);
     AddLayer(map, "Layers_Flat", depth, "0", 0.0f, 1.0f, pictures[2]);
@@ -148,19 +125,6 @@ void AddParallax(projecttest::FileBuilder& map) {
 
 }  // namespace
 
-void SetLayoutField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field << " = " << text;
-    object.OnPropertyChange(found);
-}
-
-void EditLayoutField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    std::shared_ptr<IProperty> property = object.FindProperty(field, "");
-    ASSERT_TRUE(property) << field;
-    EXPECT_TRUE(property->SetFromText(text)) << field << " = " << text;
-}
-
 void HeadTrackingStandIn::AddListener(const std::shared_ptr<IHeadTrackingListener>& listener) {
     listeners.push_back(listener);
 }
@@ -180,8 +144,8 @@ void HeadTrackingStandIn::Deliver(const SHeadTrackingInfo& info) {
 
 void LayoutGame::WriteFiles() {
     const std::string game = world.Game();
-    WriteLayoutPng(game + "/member.png", 6, 4, 0xFF20A0FFu);
-    WriteLayoutPng(game + "/frame.png", 8, 8, 0xFF303030u);
+    ZarnelTest::WriteFileBytes(game + "/member.png", ZarnelTest::SolidPng(6, 4, 0xFF20A0FFu));
+    ZarnelTest::WriteFileBytes(game + "/frame.png", ZarnelTest::SolidPng(8, 8, 0xFF303030u));
     projecttest::ProjectBuilder file;
     file.MainMenu();
     projecttest::FileBuilder menu;
@@ -205,21 +169,13 @@ LayoutGame::LayoutGame(bool withHeadTracking) {
     }
     WriteFiles();
     world.Start();
-    ReleaseRenderer();
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(CreateRenderer(&LayoutHost(), CMorl::Instance()));
-    project = LoadProjectFile("project.morlproject", false, false);
-    if (!project) return;
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    project->LoadStartUpHierarchy();
+    EXPECT_TRUE(UseFileRenderer(1280, 768));
+    if (!EnterStartUp()) return;
     Frames(1);
 }
 
-LayoutGame::~LayoutGame() {
-    if (project) project->Close(true);
-    project.reset();
-}
+// Closed while the stand-in pack is still installed.
+LayoutGame::~LayoutGame() { Close(); }
 
 void LayoutGame::Frames(int count) {
     for (int i = 0; i < count; ++i) project->UpdateProject(1.0 / 60.0);

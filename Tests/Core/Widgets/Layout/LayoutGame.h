@@ -13,6 +13,7 @@
 #include "Core/Source/Widgets/ParallaxWidget.h"
 #include "Core/Source/Widgets/ParallaxWidgetLayer.h"
 #include "Core/Source/Widgets/WidgetContainer.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/ProjectGame.h"
 
@@ -90,9 +91,7 @@ private:
     std::optional<projecttest::PackInstalled> m_Installed;
 };
 
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetLayoutField(CHierarchyObject& object, const std::string& field, const std::string& text);
-// The same through the object's property, as the editor does.
-void EditLayoutField(CHierarchyObject& object, const std::string& field, const std::string& text);
+using ZarnelTest::EditField;
+using ZarnelTest::SetField;
 
 }  // namespace layouttest

@@ -43,10 +43,10 @@ TEST(LTParallaxAlone, WithoutHeadTrackingTheLayersSitAtTheOrigin) {
     EXPECT_EQ(depth->GetOffset(), (vec2{0, 0}));
     // Loading applies nothing: the pictures stay where the file put them.
     for (const char* picture : kPictures) EXPECT_EQ(At(game, picture), (vec2{40, 30})) << picture;
-    EditLayoutField(*depth, "Effect Scale", "250");
+    EditField(*depth, "Effect Scale", "250");
     for (const char* picture : kPictures) EXPECT_EQ(At(game, picture), (vec2{0, 0})) << picture;
     EXPECT_EQ(At(game, "WidePicture"), (vec2{40, 30})) << "another widget's layer";
-    EditLayoutField(*game.Find<CParallaxWidget>("WideDepth"), "Maximum Distance", "3");
+    EditField(*game.Find<CParallaxWidget>("WideDepth"), "Maximum Distance", "3");
     EXPECT_EQ(At(game, "WidePicture"), (vec2{0, 0}));
 }
 
@@ -124,12 +124,12 @@ TEST_F(LTParallax, AHiddenWidgetDoesNotListen) {
 
 TEST_F(LTParallax, AMaximumDistanceOfZeroStopsTheLayersThatUseTheirDistance) {
     service->Deliver(Head(10, -5, 50));
-    EditLayoutField(*depth, "Maximum Distance", "0");
+    EditField(*depth, "Maximum Distance", "0");
     EXPECT_EQ(At(game, "FarPicture"), (vec2{0, 0}));
     EXPECT_EQ(At(game, "HalfPicture"), (vec2{0, 0}));
     EXPECT_EQ(At(game, "NearPicture"), (vec2{0, 0}));
     ExpectNear(At(game, "FlatPicture"), {-20, -10}, "no distance: still moves");
-    EditLayoutField(*depth, "Maximum Distance", "-2");
+    EditField(*depth, "Maximum Distance", "-2");
     EXPECT_EQ(At(game, "FarPicture"), (vec2{0, 0}));
 }
 
@@ -140,10 +140,10 @@ TEST_F(LTParallax, ALayersChangeAppliesTheCurrentOffsetToItAlone) {
     ASSERT_EQ(half->FindParallaxWidget(), depth);
     ASSERT_EQ(game.Find<CParallaxWidgetLayer>("Near")->FindParallaxWidget(), depth) << "found through its group";
     game.Widget("FarPicture")->SetPosition({7, 7});
-    EditLayoutField(*half, "Scale Factor", "3");
+    EditField(*half, "Scale Factor", "3");
     ExpectNear(At(game, "HalfPicture"), {-30, -15}, "the changed layer");
     EXPECT_EQ(At(game, "FarPicture"), (vec2{7, 7})) << "the others stay";
-    EditLayoutField(*half, "Use Distance", "0");
+    EditField(*half, "Use Distance", "0");
     ExpectNear(At(game, "HalfPicture"), {-60, -30}, "without its distance");
 }
 

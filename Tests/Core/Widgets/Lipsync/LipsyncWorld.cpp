@@ -11,7 +11,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/FileContents.h"
-#include "Tests/Support/StbReference.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -72,13 +72,6 @@ LipsyncTimeline HelloTimeline() {
 
 namespace {
 
-std::vector<uint8_t> MouthPng(uint32_t rgba) {
-    std::vector<uint32_t> pixels(8 * 6, rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, 8, 6, 4, pixels.data(), 8 * 4);
-    return png;
-}
-
 template <class T>
 std::shared_ptr<T> FindIn(const std::shared_ptr<CHierarchy>& map, const std::string& name) {
     return projecttest::FindAs<T>(map, name);
@@ -86,30 +79,10 @@ std::shared_ptr<T> FindIn(const std::shared_ptr<CHierarchy>& map, const std::str
 
 }  // namespace
 
-std::string ToneWave(float seconds) {
-    audiotest::Bytes pcm;
-    for (uint32_t i = 0; i < uint32_t(seconds * 44100.0f); ++i) {
-        const int16_t value = (i / 50) % 2 ? 9000 : -9000;
-        pcm.push_back(uint8_t(value & 0xFF));
-        pcm.push_back(uint8_t((value >> 8) & 0xFF));
-    }
-    audiotest::WaveSpec format;
-    format.channels = 1;
-    const audiotest::Bytes wave = audiotest::MakeWave(pcm, format);
-    return std::string(wave.begin(), wave.end());
-}
-
 std::vector<std::shared_ptr<ISoundLow>> DeviceSounds(const SoundInstancePtr& voice) {
     std::vector<std::shared_ptr<ISoundLow>> sounds;
     if (voice) voice->CollectLowSounds(sounds);
     return sounds;
-}
-
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field << " = " << text;
-    object.OnPropertyChange(found);
 }
 
 void LipsyncWorld::WriteFiles() {
@@ -121,10 +94,11 @@ void LipsyncWorld::WriteFiles() {
                                                          {kMouthO, 0xFFFF0000u},
                                                          {kMouthM, 0xFF808080u},
                                                          {kMouthRest, 0xFFFFFFFFu}};
-    for (const auto& [name, colour] : pictures) ZarnelTest::WriteFileBytes(game + "/" + name, MouthPng(colour));
-    ZarnelTest::WriteFileBytes(game + "/hello.wav", ToneWave(3.0f));
-    ZarnelTest::WriteFileBytes(game + "/left.wav", ToneWave(3.0f));
-    ZarnelTest::WriteFileBytes(game + "/right.wav", ToneWave(3.0f));
+    for (const auto& [name, colour] : pictures)
+        ZarnelTest::WriteFileBytes(game + "/" + name, ZarnelTest::SolidPng(8, 6, colour));
+    const audiotest::Bytes voice = audiotest::SquareWave(3.0f, 50, 9000);
+    for (const char* wave : {"hello.wav", "left.wav", "right.wav"})
+        ZarnelTest::WriteFileBytes(game + "/" + wave, voice);
     ZarnelTest::WriteFileBytes(game + "/duet.snd",
                                "<Sound><CSoundContainer>"
                                "<CSample><CSampleFile FileName=\"left.wav\"/></CSample>"

@@ -15,6 +15,7 @@
 #include "Core/Source/Widgets/Lipsync.h"
 #include "Core/Source/Widgets/LipsyncBuildHook.h"
 #include "Include/Reference/ReferencePtr.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
@@ -94,11 +95,8 @@ private:
     void WriteFiles();
 };
 
-// A mono 16-bit square-wave WAV of the length in seconds.
-std::string ToneWave(float seconds);
 // The voice's samples on the device.
 std::vector<std::shared_ptr<ISoundLow>> DeviceSounds(const SoundInstancePtr& voice);
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
+using ZarnelTest::SetField;
 
 }  // namespace lipsynctest

@@ -9,7 +9,6 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
-#include "Core/Source/ImageLoaders/MorlImageParser.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/FireActionsTrack.h"
 #include "Core/Source/Objects/Key.h"
@@ -20,98 +19,22 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/AnimatedElements/GfxMoviePanel.h"
-#include "NewRenderer/Source/AnimatedElements/GfxStopMotionPanel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/NewRenderer/Movies/MovieFixtures.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <thread>
 #include <vector>
 
 namespace mptest {
 namespace {
-
-class MPWindowHost : public IHost {
-public:
-    int GetClientWidth() override { return 1366; }
-    int GetClientHeight() override { return 768; }
-};
-
-MPWindowHost& MPHost() {
-    static MPWindowHost host;
-    return host;
-}
-
-void MPWriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void MPWriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::vector<uint8_t> MPSolidPng(int width, int height, uint32_t rgba) {
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    return png;
-}
-
-// Six frames of 0.1 s, each a column of the strip.
-std::string MPStripAnimation() {
-    std::string text = "<?xml version=\"1.0\"?>\n<animatedimage fps=\"10\">\n";
-    char line[256];
-    for (int i = 0; i < 6; ++i) {
-        std::snprintf(line, sizeof line,
-                      "  <frame source=\"strip.png\" left=\"%g\" top=\"0\" right=\"%g\" bottom=\"1\"/>\n",
-                      double(i) / 6.0, double(i + 1) / 6.0);
-        text += line;
-    }
-    return text + "</animatedimage>\n";
-}
-
-// Animated-image descriptions read with the engine's parser, as the game's
-// start-up installs it.
-bool MPReadStopMotion(const std::string& name, SStopMotionDescription& out) {
-    CMorlImageParser parser;
-    if (!parser.Parse(name)) return false;
-    out.blendFrames = parser.GetBlendFrames();
-    out.randomStart = parser.GetRandomStart();
-    out.imageNames = parser.GetSources();
-    out.width = parser.GetWidth();
-    out.height = parser.GetHeight();
-    out.frames.clear();
-    for (const SImageParserFrame& parsed : parser.GetFrames()) {
-        SStopMotionFrame frame;
-        frame.imageIndex = parsed.sourceIndex;
-        frame.duration = parsed.duration;
-        frame.u0 = parsed.left, frame.v0 = parsed.top, frame.u1 = parsed.right, frame.v1 = parsed.bottom;
-        frame.width = parsed.width, frame.height = parsed.height, frame.x = parsed.dx, frame.y = parsed.dy;
-        out.frames.push_back(frame);
-    }
-    return true;
-}
-
-// A mono 16-bit square wave of the length.
-std::vector<uint8_t> MPToneWave(float seconds, int period) {
-    audiotest::Bytes pcm;
-    for (uint32_t i = 0; i < uint32_t(seconds * 44100.0f); ++i) {
-        const int16_t value = (i / uint32_t(period)) % 2 ? 9000 : -9000;
-        pcm.push_back(uint8_t(value & 0xFF));
-        pcm.push_back(uint8_t((value >> 8) & 0xFF));
-    }
-    audiotest::WaveSpec format;
-    format.channels = 1;
-    return audiotest::MakeWave(pcm, format);
-}
 
 std::string MPSoundScript(const std::string& wave) {
     return "<Sound><CSample><CSampleFile FileName=\"" + wave + "\"/></CSample></Sound>";
@@ -189,20 +112,6 @@ std::string CueText(const std::string& scenario, float time) {
     return text;
 }
 
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field << " = " << text;
-    object.OnPropertyChange(found);
-}
-
-std::string FieldText(CHierarchyObject& object, const std::string& field) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    std::string text;
-    EXPECT_TRUE(found && found->ToString(&object, text)) << field;
-    return text;
-}
-
 std::shared_ptr<CGfxAnimatedElement> SourceOf(CPanel& panel) {
     auto image = std::dynamic_pointer_cast<CGfxImage2D>(panel.GetImage());
     return image ? image->GetAnimatedSource() : nullptr;
@@ -220,20 +129,22 @@ float VoicePosition(const std::shared_ptr<CSoundInstance>& sound) {
 }
 
 void MPGame::WriteFiles() {
+    using ZarnelTest::WriteFileBytes;
     const std::string game = world.Game();
-    MPWriteBytes(game + "/" + kClipMovie,
-                 movietest::EncodeTheora(movietest::CountingFrames(50, kMovieWidth, kMovieHeight), 25));
-    MPWriteBytes(game + "/" + kLongMovie,
-                 movietest::EncodeTheora(movietest::CountingFrames(100, kMovieWidth, kMovieHeight), 25));
+    WriteFileBytes(game + "/" + kClipMovie,
+                   movietest::EncodeTheora(movietest::CountingFrames(50, kMovieWidth, kMovieHeight), 25));
+    WriteFileBytes(game + "/" + kLongMovie,
+                   movietest::EncodeTheora(movietest::CountingFrames(100, kMovieWidth, kMovieHeight), 25));
     // Bytes that are no Ogg stream at all.
-    MPWriteBytes(game + "/broken.ogv", std::vector<uint8_t>(300, 0x5A));
-    MPWriteBytes(game + "/strip.png", MPSolidPng(96, 24, 0xFF00FF00u));
-    MPWriteText(game + "/" + kStopMotion, MPStripAnimation());
-    MPWriteBytes(game + "/track.wav", MPToneWave(kTrackSeconds, 50));
-    MPWriteBytes(game + "/brief.wav", MPToneWave(kBriefSeconds, 40));
-    MPWriteBytes(game + "/song.wav", MPToneWave(8.0f, 80));
-    MPWriteText(game + "/track.snd", MPSoundScript("track.wav"));
-    MPWriteText(game + "/brief.snd", MPSoundScript("brief.wav"));
+    WriteFileBytes(game + "/broken.ogv", std::vector<uint8_t>(300, 0x5A));
+    // Six frames of 0.1 s, each a column of the strip.
+    WriteFileBytes(game + "/strip.png", ZarnelTest::SolidPng(96, 24, 0xFF00FF00u));
+    WriteFileBytes(game + "/" + kStopMotion, ZarnelTest::StripAnimation("strip.png", 6, "10"));
+    WriteFileBytes(game + "/track.wav", audiotest::SquareWave(kTrackSeconds, 50, 9000));
+    WriteFileBytes(game + "/brief.wav", audiotest::SquareWave(kBriefSeconds, 40, 9000));
+    WriteFileBytes(game + "/song.wav", audiotest::SquareWave(8.0f, 80, 9000));
+    WriteFileBytes(game + "/track.snd", MPSoundScript("track.wav"));
+    WriteFileBytes(game + "/brief.snd", MPSoundScript("brief.wav"));
 
     projecttest::ProjectBuilder file;
     file.MainMenu();
@@ -292,31 +203,17 @@ void MPGame::WriteFiles() {
     file.SaveProject(game);
 }
 
-void MPGame::UseRendererWithFiles() {
-    ReleaseRenderer();
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    ASSERT_TRUE(CreateRenderer(&MPHost(), CMorl::Instance()));
-}
-
 MPGame::MPGame() {
-    CGfxStopMotionPanel::SetDescriptionReader(&MPReadStopMotion);
     WriteFiles();
     world.Start();
-    UseRendererWithFiles();
+    EXPECT_TRUE(UseFileRenderer(1366, 768));
     EXPECT_TRUE(GameAudioDevice::Open(world.fileSystem));
-    project = world.LoadProject();
-    if (!project) return;
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    project->LoadStartUpHierarchy();
+    if (!EnterStartUp()) return;
     Frames(1);
 }
 
-MPGame::~MPGame() {
-    if (project) project->Close(true);
-    project.reset();
-    CGfxStopMotionPanel::SetDescriptionReader(nullptr);
-}
+// Closed while the stop-motion reader is still installed.
+MPGame::~MPGame() { Close(); }
 
 float MPGame::Dial(const std::string& name) const {
     auto dial = Find<CPanel>(name);

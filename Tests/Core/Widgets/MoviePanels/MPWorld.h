@@ -14,8 +14,10 @@
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Widgets/MoviePanel.h"
 #include "Core/Source/Widgets/MoviePanel2.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/ProjectGame.h"
+#include "Tests/Support/Game/StopMotionReader.h"
 
 #include <memory>
 #include <string>
@@ -96,7 +98,8 @@ public:
 
 private:
     void WriteFiles();
-    void UseRendererWithFiles();
+
+    ZarnelTest::StopMotionReader m_Reader;
 };
 
 // The animated source behind a panel's image, and the movie panel among
@@ -106,9 +109,7 @@ std::shared_ptr<CGfxMoviePanel> MovieOf(CPanel& panel);
 // The play position of a sound's first voice, seconds (-1 without one).
 float VoicePosition(const std::shared_ptr<CSoundInstance>& sound);
 
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
-// The text form of a field.
-std::string FieldText(CHierarchyObject& object, const std::string& field);
+using ZarnelTest::FieldText;
+using ZarnelTest::SetField;
 
 }  // namespace mptest

@@ -5,10 +5,13 @@
 
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/Widgets/Panel/PanelWorld.h"
+#include "Tests/Support/Core/FixedSizeHost.h"
+#include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/GameContentWorld.h"
+#include "Tests/Support/Game/StopMotionReader.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +23,6 @@ namespace paneltest {
 namespace {
 
 using projecttest::FindAs;
-
-struct StopMotionReader {
-    StopMotionReader() { InstallStopMotionReader(); }
-    ~StopMotionReader() { RemoveStopMotionReader(); }
-};
-
-class CScreenHost : public IHost {
-public:
-    int GetClientWidth() override { return 1280; }
-    int GetClientHeight() override { return 768; }
-};
 
 // The location's map: a scene with the three panels on the animation.
 void WriteGarden(const std::string& folder) {
@@ -75,19 +67,16 @@ void ExpectState(const std::shared_ptr<CPanel>& panel, const State& expected) {
 }
 
 TEST(PNGameSave, TheStateWordsRestoreExactlyThroughASaveAndALoad) {
-    StopMotionReader reader;
+    ZarnelTest::StopMotionReader reader;
     projecttest::GameContentWorld game;
     // The game's null renderer with the game's files behind it, so that the
     // stop-motion image finds its frames.
-    CScreenHost host;
-    ReleaseRenderer();
-    ASSERT_TRUE(CreateNullRendererWithFiles(&host));
+    ZarnelTest::FixedSizeHost host(1280, 768);
+    ASSERT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(&host, nullptr));
     const std::string folder = game.world.Game();
-    const std::vector<uint8_t> png = SolidPng(kFrameWidth * kFrameCount, kFrameHeight, 0xFF0000FFu);
-    std::ofstream(folder + "/strip.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    ZarnelTest::WriteFileBytes(folder + "/strip.png", SolidPng(kFrameWidth * kFrameCount, kFrameHeight, 0xFF0000FFu));
     // Frames of 100 s: nothing moves while the game loads and saves.
-    std::ofstream(folder + "/walk.morlimage", std::ios::binary) << StripAnimation("strip.png", kFrameCount, "0.01");
+    ZarnelTest::WriteFileBytes(folder + "/walk.morlimage", StripAnimation("strip.png", kFrameCount, "0.01"));
     // Known before the first image asks for them: the renderer keeps what it
     // did not find.
     game.world.fileSystem->Rescan(nullptr);

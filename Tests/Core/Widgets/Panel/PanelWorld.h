@@ -6,12 +6,13 @@
 // to put panels in. Triggers and actions heard go into one journal, in the
 // order they fire.
 
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Widgets/Panel.h"
-#include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/Core/NullRendererGameFolder.h"
+#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/Game/StopMotionReader.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,20 +59,11 @@ constexpr float kFrameSeconds = 0.1f;
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 24;
 
-// A PNG of the size, every pixel the colour (RGBA).
-std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba);
-// An animated-image text of frames that split the source image into equal
-// columns, each lasting 1 / fps seconds.
-std::string StripAnimation(const std::string& source, int frames, const std::string& fps);
-// Reads animated-image descriptions with the engine's parser, as the game's
-// start-up installs it.
-void InstallStopMotionReader();
-void RemoveStopMotionReader();
-// Makes the process's renderer a null one that reads the engine's files
-// (textures are decoded, so images know their size).
-bool CreateNullRendererWithFiles(IHost* host);
+using ZarnelTest::SetField;
+using ZarnelTest::SolidPng;
+using ZarnelTest::StripAnimation;
 
-class PanelWorld {
+class PanelWorld : public ZarnelTest::NullRendererGameFolder {
 public:
     PanelWorld();
     ~PanelWorld();
@@ -88,21 +80,12 @@ public:
     // Writes a file into the game folder; the file system sees it at once.
     void Write(const std::string& name, const std::string& bytes);
 
-    ZarnelTest::TempFolder folder{"zarnel-panel"};
-    std::shared_ptr<CFileSystem> files;
     std::shared_ptr<CHierarchy> map;
     HierarchyObjectPtr scene;
 
 private:
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 1024; }
-        int GetClientHeight() override { return 768; }
-    } m_Host;
+    ZarnelTest::StopMotionReader m_Reader;
 };
-
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
 
 template <class T>
 std::shared_ptr<T> As(const HierarchyObjectPtr& object) {

@@ -8,8 +8,8 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
 
 namespace panelvariants {
 namespace {
@@ -58,9 +58,7 @@ HierarchyObjectPtr PanelVariantWorld::SceneOf(const std::shared_ptr<CHierarchy>&
 }
 
 void PanelVariantWorld::WritePng(const std::string& name, int width, int height) {
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0xFF), png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    folder.Write(name, png);
+    folder.Write(name, ZarnelTest::SolidPng(width, height, 0xFFFFFFFFu));
     files->Rescan(nullptr);
 }
 

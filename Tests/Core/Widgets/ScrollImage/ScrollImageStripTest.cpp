@@ -145,10 +145,10 @@ TEST_F(SIWorld, ThePagesAndDotsFollowTheFields) {
     EXPECT_EQ(strip->GetDotImages()[0]->GetTransform()->m[13], 20.0f);
 
     // Without either dot file there are no dots; pages stay.
-    SetText(*strip, "Used Dot Filename", "");
+    EditField(*strip, "Used Dot Filename", "");
     EXPECT_TRUE(strip->GetDotImages().empty());
     EXPECT_EQ(strip->GetPageImages().size(), 3u);
-    SetText(*strip, "Used Dot Filename", kUsedDot);
+    EditField(*strip, "Used Dot Filename", kUsedDot);
     EXPECT_EQ(strip->GetDotImages().size(), 3u);
 
     // Fewer images: surplus pages and dots go.
@@ -240,8 +240,8 @@ TEST_F(SIWorld, AStripWrittenToAMapFileLoadsByFullFieldNames) {
         auto strip = MakeStrip(3);
         ASSERT_TRUE(strip);
         strip->SetAutoScroll(true);
-        SetText(*strip, "Auto Scroll Time", "3");
-        SetText(*strip, "Auto Scroll Animation Time", "0.25");
+        EditField(*strip, "Auto Scroll Time", "3");
+        EditField(*strip, "Auto Scroll Animation Time", "0.25");
         strip->FindProperty("Dots Position In Percent", "")->SetVec2(vec2{40.0f, 90.0f});
         ASSERT_TRUE(map->Save(path, ""));
         ASSERT_TRUE(map->SaveToStream(twin));

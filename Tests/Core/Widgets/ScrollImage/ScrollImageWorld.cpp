@@ -1,15 +1,11 @@
 #include "Tests/Core/Widgets/ScrollImage/ScrollImageWorld.h"
 
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Core/Source/RendererFactory.h"
-#include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxWideImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <cstdint>
 
@@ -17,35 +13,23 @@ namespace scrollimagetest {
 
 namespace {
 
-// An opaque PNG of one colour.
+// An opaque PNG of one colour: white but for its red.
 std::vector<uint8_t> Png(int width, int height, uint8_t red) {
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 255), png;
-    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = red;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    return png;
+    return ZarnelTest::SolidPng(width, height, 0xFFFFFF00u | red);
 }
 
 }  // namespace
 
-SIWorld::SIWorld() {
+SIWorld::SIWorld() : NullRendererGameFolder("zarnel-scroll-image", 800, 600) {
     for (size_t i = 0; i < kPageNames.size(); ++i) folder.Write(kPageNames[i], Png(64, 32, uint8_t(80 * i)));
     folder.Write(kUsedDot, Png(int(kDotWidth), int(kDotHeight), 255));
     folder.Write(kUnusedDot, Png(int(kDotWidth), int(kDotHeight), 10));
-    auto config = std::make_shared<zk::CConfig>(folder.Path("missing-options.ini").c_str());
-    config->SetString("FileSystem.RootPaths", folder.Root());
-    config->SetString("FileSystem.NoPacks", "1");
-    files = std::make_shared<zk::CFileSystem>(config);
-    zk::SetDataServices(config, files);
-    EXPECT_TRUE(files->Initialize(false, false));
-    zk::SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(zk::CreateRenderer(&m_Host, nullptr));
+    files->Rescan(nullptr);
 }
 
 SIWorld::~SIWorld() {
     if (map && map->IsInitialized()) map->Finalize();
     map.reset();
-    zk::ReleaseRenderer();
-    zk::SetDataServices(nullptr, nullptr);
 }
 
 std::shared_ptr<zk::CScrollImage> SIWorld::MakeStrip(size_t pages, bool withDots) {
@@ -61,19 +45,13 @@ std::shared_ptr<zk::CScrollImage> SIWorld::MakeStrip(size_t pages, bool withDots
     strip->SetWidth(300.0f);
     strip->SetHeight(200.0f);
     if (withDots) {
-        SetText(*strip, "Used Dot Filename", kUsedDot);
-        SetText(*strip, "Unused Dot Filename", kUnusedDot);
+        EditField(*strip, "Used Dot Filename", kUsedDot);
+        EditField(*strip, "Unused Dot Filename", kUnusedDot);
     }
     std::vector<std::string> images;
     for (size_t i = 0; i < pages; ++i) images.push_back(kPageNames[i % kPageNames.size()]);
     SetImages(*strip, images);
     return strip;
-}
-
-void SIWorld::SetText(zk::CScrollImage& strip, const std::string& field, const std::string& text) {
-    std::shared_ptr<zk::IProperty> property = strip.FindProperty(field, "");
-    ASSERT_TRUE(property) << field;
-    EXPECT_TRUE(property->SetFromText(text)) << field << " = " << text;
 }
 
 void SIWorld::SetImages(zk::CScrollImage& strip, const std::vector<std::string>& images) {

@@ -4,13 +4,12 @@
 // hierarchies holding scroll images, made in code or written to a map file
 // by the engine's writer and loaded back.
 
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Widgets/ScrollImage.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
-#include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/Core/NullRendererGameFolder.h"
+#include "Tests/Support/Core/SceneEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,9 @@ struct SPageState {
     float uv[4] = {0, 0, 0, 0};
 };
 
-class SIWorld : public ::testing::Test {
+using ZarnelTest::EditField;
+
+class SIWorld : public ::testing::Test, public ZarnelTest::NullRendererGameFolder {
 protected:
     SIWorld();
     ~SIWorld() override;
@@ -45,8 +46,6 @@ protected:
     // hierarchy made in code (not loaded), with the given pages and, when
     // withDots, both dot files.
     std::shared_ptr<zk::CScrollImage> MakeStrip(size_t pages, bool withDots = true);
-    // Sets a field through the object's property, as the editor does.
-    static void SetText(zk::CScrollImage& strip, const std::string& field, const std::string& text);
     static void SetImages(zk::CScrollImage& strip, const std::vector<std::string>& images);
     static SPageState Page(const zk::CScrollImage& strip, size_t index);
     // Indices of the shown pages, in order.
@@ -56,16 +55,7 @@ protected:
     // Runs the hierarchy's update `count` times with the step.
     void Run(int count, float step);
 
-    ZarnelTest::TempFolder folder{"zarnel-scroll-image"};
-    std::shared_ptr<zk::CFileSystem> files;
     std::shared_ptr<zk::CHierarchy> map;
-
-private:
-    class Host : public zk::IHost {
-    public:
-        int GetClientWidth() override { return 800; }
-        int GetClientHeight() override { return 600; }
-    } m_Host;
 };
 
 }  // namespace scrollimagetest

@@ -9,6 +9,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Core/Widgets/Scrolling/ScrollWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
@@ -284,34 +285,8 @@ TEST_F(SWBar, TheOperationsSetTheFieldsAndFastForwardEndsAGlide) {
     EXPECT_FALSE(bar->IsLayoutDirty());
 }
 
-// A mono 16-bit WAV of a tenth of a second.
-std::string SWToneWave() {
-    const uint32_t samples = 4410, bytes = samples * 2;
-    std::string wave = "RIFF";
-    auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) wave.push_back(char((v >> (8 * i)) & 0xFF));
-    };
-    auto put16 = [&](uint16_t v) {
-        wave.push_back(char(v & 0xFF));
-        wave.push_back(char(v >> 8));
-    };
-    put32(36 + bytes);
-    wave += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(44100);
-    put32(88200);
-    put16(2);
-    put16(16);
-    wave += "data";
-    put32(bytes);
-    for (uint32_t i = 0; i < samples; ++i) put16((i / 50) % 2 ? 12000 : uint16_t(-12000));
-    return wave;
-}
-
 TEST_F(SWBar, TheDragEndSoundPlaysByNameAfterDragsClicksAndDelayedSlides) {
-    ground.folder.Write("slide.wav", SWToneWave());
+    ground.folder.Write("slide.wav", audiotest::SquareWave(0.1f, 50, 12000));
     ground.folder.Write("slide.snd", "<Sound><CSample><CSampleFile FileName=\"slide.wav\"/></CSample></Sound>");
     ground.files->Rescan(nullptr);
     std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance();

@@ -8,10 +8,9 @@
 #include "Core/Source/Input/LowLevelEvent.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/StbReference.h"
+#include "Tests/Support/GameFiles.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
 
 #include <algorithm>
@@ -30,26 +29,16 @@ bool CSWRecordAction::DoFireAction() {
     return true;
 }
 
-namespace {
-
-std::vector<uint8_t> SWSolidPng(int width, int height, uint32_t rgba) {
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    return png;
-}
-
-}  // namespace
-
 ScrollWorld::ScrollWorld() {
+    using ZarnelTest::SolidPng;
     SWJournal().clear();
     const std::pair<const char*, uint32_t> pictures[] = {
         {kArrowPng, 0xFF0000FFu},      {kSliderPng, 0xFF00FF00u}, {kArrowOverPng, 0xFFFF0000u},
         {kSliderOverPng, 0xFF808080u}, {kBarPng, 0xFF00FFFFu},    {kForegroundPng, 0x80FFFFFFu},
     };
-    for (const auto& [name, rgba] : pictures) ground.folder.Write(name, SWSolidPng(20, 17, rgba));
-    ground.folder.Write(kBackgroundPng, SWSolidPng(20, 100, 0xFF202020u));
-    ground.folder.Write(kIndicatorPng, SWSolidPng(10, 20, 0xFFFFFFFFu));
+    for (const auto& [name, rgba] : pictures) ground.folder.Write(name, SolidPng(20, 17, rgba));
+    ground.folder.Write(kBackgroundPng, SolidPng(20, 100, 0xFF202020u));
+    ground.folder.Write(kIndicatorPng, SolidPng(10, 20, 0xFFFFFFFFu));
     ground.files->Rescan(nullptr);
 }
 
@@ -90,20 +79,6 @@ std::shared_ptr<CHierarchy> ScrollWorld::WriteAndLoad(const std::shared_ptr<CHie
     EXPECT_TRUE(read) << path;
     loaded->LoadResources();
     return loaded;
-}
-
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field << " = " << text;
-    object.OnPropertyChange(found);
-}
-
-std::string FieldText(CHierarchyObject& object, const std::string& field) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    std::string text;
-    EXPECT_TRUE(found && found->ToString(&object, text)) << field;
-    return text;
 }
 
 void Link(CHierarchyObject& object, const std::string& field, const HierarchyObjectPtr& target) {

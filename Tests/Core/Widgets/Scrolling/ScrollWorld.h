@@ -15,6 +15,7 @@
 #include "Core/Source/Widgets/ScrollArea.h"
 #include "Core/Source/Widgets/ScrollBar.h"
 #include "Tests/Support/Core/NullRendererGameFolder.h"
+#include "Tests/Support/Core/SceneEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,8 @@ inline constexpr const char* kBarPng = "art/bar.png";
 inline constexpr const char* kForegroundPng = "art/fore.png";
 inline constexpr const char* kIndicatorPng = "art/indicator.png";
 
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
-std::string FieldText(CHierarchyObject& object, const std::string& field);
+using ZarnelTest::FieldText;
+using ZarnelTest::SetField;
 // A reference field naming the target.
 void Link(CHierarchyObject& object, const std::string& field, const HierarchyObjectPtr& target);
 // The hierarchy's update, frames times.

@@ -5,20 +5,18 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/ProjectObjects/ProjectFileLoader.h"
-#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "Tests/Audio/AudioFixtures.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cmath>
 
 namespace slidertest {
 
@@ -26,48 +24,7 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CSLRecordAction, CActionLogic, 0)
 
 namespace {
 
-class SliderWindowHost : public IHost {
-public:
-    int GetClientWidth() override { return 1280; }
-    int GetClientHeight() override { return 768; }
-};
-
-SliderWindowHost& SliderHost() {
-    static SliderWindowHost host;
-    return host;
-}
-
-void WriteSliderBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> SliderPng(int width, int height, uint32_t rgba) {
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    return png;
-}
-
-// A mono 16-bit square wave of the length.
-std::vector<uint8_t> SliderTone(float seconds) {
-    audiotest::Bytes pcm;
-    for (uint32_t i = 0; i < uint32_t(seconds * 44100.0f); ++i) {
-        const int16_t value = (i / 40) % 2 ? 9000 : -9000;
-        pcm.push_back(uint8_t(value & 0xFF));
-        pcm.push_back(uint8_t((value >> 8) & 0xFF));
-    }
-    audiotest::WaveSpec format;
-    format.channels = 1;
-    return audiotest::MakeWave(pcm, format);
-}
-
-void SetSliderField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field << " = " << text;
-    object.OnPropertyChange(found);
-}
+using ZarnelTest::SetField;
 
 void AddSlider(projecttest::FileBuilder& menu, const SSliderSpec& spec) {
     auto slider = menu.Add<CSlider>(spec.name);
@@ -75,20 +32,20 @@ void AddSlider(projecttest::FileBuilder& menu, const SSliderSpec& spec) {
     slider->SetPosition({spec.x, kSliderTop});
     slider->SetWidth(kSliderWidth);
     slider->SetHeight(std::string(spec.name) == "Flat" ? 0.0f : kSliderHeight);
-    SetSliderField(*slider, "Texture Name", "track.png");
-    SetSliderField(*slider, "Slider type", std::to_string(spec.type));
-    SetSliderField(*slider, "States count", std::to_string(spec.states));
-    SetSliderField(*slider, "Slider radius", std::to_string(spec.radius));
-    SetSliderField(*slider, "Slider speed", std::to_string(kSliderSpeed));
-    SetSliderField(*slider, "Set sound", kSetSound);
-    if (std::string(spec.name) == "Half") SetSliderField(*slider, "Current state", "1");
+    SetField(*slider, "Texture Name", "track.png");
+    SetField(*slider, "Slider type", std::to_string(spec.type));
+    SetField(*slider, "States count", std::to_string(spec.states));
+    SetField(*slider, "Slider radius", std::to_string(spec.radius));
+    SetField(*slider, "Slider speed", std::to_string(kSliderSpeed));
+    SetField(*slider, "Set sound", kSetSound);
+    if (std::string(spec.name) == "Half") SetField(*slider, "Current state", "1");
     auto knob = menu.Add<CSliderElement>(std::string(spec.name) + "Knob", slider);
     ASSERT_TRUE(knob);
     knob->SetWidth(kKnobSize);
     knob->SetHeight(kKnobSize);
-    SetSliderField(*knob, "Texture Name", "knob.png");
-    SetSliderField(*knob, "Use Widget Highlighter", std::string(spec.name) == "Straight" ? "1" : "0");
-    SetSliderField(*slider, "Slider panel", MORL_GUID::ToString(*knob->GetGuid()));
+    SetField(*knob, "Texture Name", "knob.png");
+    SetField(*knob, "Use Widget Highlighter", std::string(spec.name) == "Straight" ? "1" : "0");
+    SetField(*slider, "Slider panel", MORL_GUID::ToString(*knob->GetGuid()));
     menu.Add<CSLRecordAction>("OnSliderValueChanged_1", slider);
 }
 
@@ -113,12 +70,12 @@ const SSliderSpec& Spec(const std::string& name) {
 }
 
 void SliderGame::WriteFiles() {
+    using ZarnelTest::WriteFileBytes;
     const std::string game = world.Game();
-    WriteSliderBytes(game + "/track.png", SliderPng(10, 40, 0xFF404040u));
-    WriteSliderBytes(game + "/knob.png", SliderPng(12, 12, 0xFF00C0FFu));
-    WriteSliderBytes(game + "/slide.wav", SliderTone(0.15f));
-    std::ofstream(game + "/" + kSetSound, std::ios::binary)
-        << "<Sound><CSample><CSampleFile FileName=\"slide.wav\"/></CSample></Sound>";
+    WriteFileBytes(game + "/track.png", ZarnelTest::SolidPng(10, 40, 0xFF404040u));
+    WriteFileBytes(game + "/knob.png", ZarnelTest::SolidPng(12, 12, 0xFF00C0FFu));
+    WriteFileBytes(game + "/slide.wav", audiotest::SquareWave(0.15f, 40, 9000));
+    WriteFileBytes(game + "/" + kSetSound, "<Sound><CSample><CSampleFile FileName=\"slide.wav\"/></CSample></Sound>");
     projecttest::ProjectBuilder file;
     file.MainMenu();
     projecttest::FileBuilder menu;
@@ -132,24 +89,15 @@ SliderGame::SliderGame() {
     Journal().clear();
     WriteFiles();
     world.Start();
-    ReleaseRenderer();
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(CreateRenderer(&SliderHost(), CMorl::Instance()));
+    EXPECT_TRUE(UseFileRenderer(1280, 768));
     EXPECT_TRUE(GameAudioDevice::Open(world.fileSystem));
     world.input->SetLowLevelInputSource(m_Source);
-    project = LoadProjectFile("project.morlproject", false, false);
-    if (!project) return;
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    project->LoadStartUpHierarchy();
+    if (!EnterStartUp()) return;
     Frames(1);
     Journal().clear();
 }
 
-SliderGame::~SliderGame() {
-    if (project) project->Close(true);
-    project.reset();
-}
+SliderGame::~SliderGame() { Close(); }
 
 std::shared_ptr<CSlider> SliderGame::Slider(const std::string& name) const {
     return projecttest::FindAs<CSlider>(Menu(), name);

@@ -5,17 +5,16 @@
 // low-level mouse events, and hierarchies built in code, written by the
 // engine's writer (map file or binary twin) and loaded back from disk.
 
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Core/NullRendererGameFolder.h"
 #include "Tests/Support/Core/PointerInputSource.h"
-#include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/Core/SceneEditing.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,17 +27,19 @@ namespace smallwidgettest {
 
 using namespace zk;
 
-enum class EStoredForm { kMapFile, kBinaryTwin };
-const char* FormName(EStoredForm form);
+using ZarnelTest::AddObject;
+using ZarnelTest::EStoredForm;
+using ZarnelTest::FormName;
+using ZarnelTest::SetField;
 
 // The textures of the game folder, 8 x 8 each, each also under the folder
 // kTwinTextureFolder.
 extern const char* const kTextures[6];
 extern const char* const kTwinTextureFolder;
 
-class SmallWidgetWorld : public ::testing::Test {
+class SmallWidgetWorld : public ::testing::Test, public ZarnelTest::NullRendererGameFolder {
 protected:
-    using Builder = std::function<void(CHierarchy& hierarchy, const HierarchyObjectPtr& scene)>;
+    using Builder = ZarnelTest::SceneBuilder;
 
     SmallWidgetWorld();
     ~SmallWidgetWorld() override;
@@ -62,25 +63,14 @@ protected:
     void Release(const vec2& at);
     void Update(float step = 1.0f / 60.0f);
 
-    ZarnelTest::TempFolder folder{"zarnel-small-widgets"};
-    std::shared_ptr<CFileSystem> files;
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<ZarnelTest::PointerInputSource> source = std::make_shared<ZarnelTest::PointerInputSource>();
     std::shared_ptr<CNewInput> input;
 
 private:
     void InputFrame();
-
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 800; }
-        int GetClientHeight() override { return 600; }
-    } m_Host;
 };
 
-// Creates an object of the class under the parent (null when refused).
-HierarchyObjectPtr AddObject(CHierarchy& hierarchy, const std::string& className, const std::string& name,
-                             const HierarchyObjectPtr& parent);
 // A 2D object of the class at the position with a 100 x 100 size.
 std::shared_ptr<CHierarchyObject2D> AddWidget(CHierarchy& hierarchy, const std::string& className,
                                               const std::string& name, const HierarchyObjectPtr& parent,
@@ -88,7 +78,5 @@ std::shared_ptr<CHierarchyObject2D> AddWidget(CHierarchy& hierarchy, const std::
 // A panel showing the texture.
 std::shared_ptr<CPanel> AddPanel(CHierarchy& hierarchy, const std::string& name, const HierarchyObjectPtr& parent,
                                  const std::string& texture);
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
 
 }  // namespace smallwidgettest

@@ -1,22 +1,13 @@
 #include "Tests/Core/Widgets/Toggles/ToggleWorld.h"
 
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RendererFactory.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/ToggleButton.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Core/Widgets/Toggles/ToggleTestClasses.h"
-#include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
-#include "Tests/Support/StbReference.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace toggletest {
 
@@ -24,31 +15,13 @@ const char* const kUpTexture = "up.png";
 const char* const kDownTexture = "down.png";
 const char* const kOverTexture = "over.png";
 
-namespace {
-
-std::vector<uint8_t> SolidPng(int width, int height, uint32_t rgba) {
-    std::vector<uint32_t> pixels(size_t(width) * size_t(height), rgba);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, width, height, 4, pixels.data(), width * 4);
-    return png;
-}
-
-}  // namespace
-
-ToggleWorld::ToggleWorld() {
+ToggleWorld::ToggleWorld() : NullRendererGameFolder("zarnel-toggles", 800, 600) {
     Journal().clear();
     uint32_t colour = 0xFF0000FFu;
     for (const char* name : {kUpTexture, kDownTexture, kOverTexture, "bkg_off.png", "bkg_on.png", "mark_off.png",
                              "mark_on.png", "over_or_press.png", "over_and_press.png"})
-        folder.Write(name, SolidPng(8, 8, colour += 0x100u));
-    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-    config->SetString("FileSystem.RootPaths", folder.Root());
-    config->SetString("FileSystem.NoPacks", "1");
-    files = std::make_shared<CFileSystem>(config);
-    SetDataServices(config, files);
-    EXPECT_TRUE(files->Initialize(false, false));
-    SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-    EXPECT_TRUE(CreateRenderer(&m_Host, nullptr));
+        folder.Write(name, ZarnelTest::SolidPng(8, 8, colour += 0x100u));
+    files->Rescan(nullptr);
     input = CNewInput::Create();
     SetInput(input);
     input->SetLowLevelInputSource(source);
@@ -59,26 +32,14 @@ ToggleWorld::~ToggleWorld() {
     hierarchy.reset();
     SetInput(nullptr);
     input.reset();
-    ReleaseRenderer();
-    SetDataServices(nullptr, nullptr);
-    files.reset();
 }
 
 bool ToggleWorld::Load(const Builder& build, bool editorMode) {
-    const std::string path = folder / "toggles.morlmap";
-    {
-        std::shared_ptr<CHierarchy> original = CMorl::Morl()->CreateHierarchy(false, false);
-        original->SetName("toggles");
-        HierarchyObjectPtr scene =
-            original->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", original->GetRoot());
-        build(*original, scene);
-        const bool saved = original->Save(path, "");
-        original->Finalize();
-        if (!saved) return false;
-    }
+    if (!ZarnelTest::SaveBuiltScene(folder.Root(), "toggles", build, false)) return false;
     Journal().clear();
     hierarchy = CMorl::Morl()->CreateHierarchy(editorMode, false);
-    if (!hierarchy->Load(path, true)) return false;
+    if (!ZarnelTest::LoadBuiltScene(*hierarchy, folder.Root(), "toggles", ZarnelTest::EStoredForm::kMapFile))
+        return false;
     Frame();
     return true;
 }
@@ -139,13 +100,6 @@ void Place(const HierarchyObjectPtr& object, const vec2& position) {
         widget->SetWidth(100.0f);
         widget->SetHeight(100.0f);
     }
-}
-
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text) {
-    FieldPtr found = object.GetClassTypeInfo()->FindField(field);
-    ASSERT_TRUE(found) << field;
-    ASSERT_TRUE(found->FromString(&object, text, 0)) << field;
-    object.OnPropertyChange(found);
 }
 
 }  // namespace toggletest

@@ -4,17 +4,16 @@
 // the real input stack fed with low-level mouse and touch events, and a
 // hierarchy written by the engine's writer and loaded back from disk.
 
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Core/NullRendererGameFolder.h"
 #include "Tests/Support/Core/PointerInputSource.h"
-#include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
+#include "Tests/Support/Core/SceneEditing.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,9 +30,9 @@ extern const char* const kUpTexture;
 extern const char* const kDownTexture;
 extern const char* const kOverTexture;
 
-class ToggleWorld {
+class ToggleWorld : public ZarnelTest::NullRendererGameFolder {
 public:
-    using Builder = std::function<void(CHierarchy& hierarchy, const HierarchyObjectPtr& scene)>;
+    using Builder = ZarnelTest::SceneBuilder;
 
     ToggleWorld();
     ~ToggleWorld();
@@ -63,18 +62,9 @@ public:
     void Tap(const vec2& at);
     void Frame();
 
-    ZarnelTest::TempFolder folder{"zarnel-toggles"};
-    std::shared_ptr<CFileSystem> files;
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<ZarnelTest::PointerInputSource> source = std::make_shared<ZarnelTest::PointerInputSource>();
     std::shared_ptr<CNewInput> input;
-
-private:
-    class Host : public IHost {
-    public:
-        int GetClientWidth() override { return 800; }
-        int GetClientHeight() override { return 600; }
-    } m_Host;
 };
 
 // A toggle button under the parent with up, over and down textures (down as
@@ -86,7 +76,7 @@ std::shared_ptr<CToggleButton> AddToggle(CHierarchy& hierarchy, const HierarchyO
 
 // A 2D widget placed at the position with a 100 by 100 size.
 void Place(const HierarchyObjectPtr& object, const vec2& position);
-// Sets a field from its text form, as a map file does, and tells the object.
-void SetField(CHierarchyObject& object, const std::string& field, const std::string& text);
+
+using ZarnelTest::SetField;
 
 }  // namespace toggletest
