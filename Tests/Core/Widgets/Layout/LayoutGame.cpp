@@ -33,7 +33,7 @@ std::shared_ptr<CPanel> AddPanel(projecttest::FileBuilder& map, const std::strin
     return panel;
 }
 
-struct SContainerSpec {
+struct SContainerSetup {
     const char* name;
     vec2 at, size;
     int32_t align;
@@ -43,19 +43,19 @@ struct SContainerSpec {
     vec2 pivot;
 };
 
-void AddContainer(projecttest::FileBuilder& map, const SContainerSpec& spec, bool dangling) {
-    auto container = map.Add<CWidgetContainer>(spec.name);
+void AddContainer(projecttest::FileBuilder& map, const SContainerSetup& setup, bool dangling) {
+    auto container = map.Add<CWidgetContainer>(setup.name);
     ASSERT_TRUE(container);
-    container->SetPosition(spec.at);
-    container->SetWidth(spec.size.x);
-    container->SetHeight(spec.size.y);
+    container->SetPosition(setup.at);
+    container->SetWidth(setup.size.x);
+    container->SetHeight(setup.size.y);
     SetField(*container, "Texture Name", "frame.png");
-    SetField(*container, "Distribution Align", std::to_string(spec.align));
+    SetField(*container, "Distribution Align", std::to_string(setup.align));
     std::vector<MORL_GUID> listed;
-    for (const char* member : spec.members) {
-        auto panel = AddPanel(map, member, container, spec.memberAt, spec.memberSize);
+    for (const char* member : setup.members) {
+        auto panel = AddPanel(map, member, container, setup.memberAt, setup.memberSize);
         ASSERT_TRUE(panel);
-        panel->SetPivot(spec.pivot);
+        panel->SetPivot(setup.pivot);
         listed.push_back(*panel->GetGuid());
         if (dangling && listed.size() == 1) {
             MORL_GUID nothing;
@@ -149,13 +149,13 @@ void LayoutGame::WriteFiles() {
     projecttest::ProjectBuilder file;
     file.MainMenu();
     projecttest::FileBuilder menu;
-    const SContainerSpec containers[] = {
+    const SContainerSetup containers[] = {
         {"Row", {100, 50}, {300, 100}, 0, {"A", "B", "C"}, {60, 40}, {0, 10}, {0, 0}},
         {"Column", {500, 50}, {100, 400}, 1, {"P", "Q", "R"}, {80, 60}, {5, 0}, {0, 0}},
         {"Crowded", {100, 300}, {300, 100}, 0, {"W1", "W2"}, {200, 40}, {0, 10}, {0, 0}},
         {"Centred", {100, 500}, {300, 100}, 0, {"M1", "M2"}, {60, 40}, {30, 30}, {30, 20}},
     };
-    for (const SContainerSpec& spec : containers) AddContainer(menu, spec, std::string(spec.name) == "Row");
+    for (const SContainerSetup& setup : containers) AddContainer(menu, setup, std::string(setup.name) == "Row");
     AddParallax(menu);
     // The binary twin beside the map file: the game loads the twin.
     menu.Save(game, "menu.morlmap", true);

@@ -150,7 +150,7 @@ TEST(SLBadInput, ASliderOfHeightZeroIgnoresThePointerWithOneWarning) {
     EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y));
     EXPECT_TRUE(Journal().empty());
     // Another slider of the menu still works and warns nothing.
-    game.Slider("Straight")->MouseClick(0, SliderPoint(Spec("Straight"), 0.9f));
+    game.Slider("Straight")->MouseClick(0, SliderPoint(SliderSetup("Straight"), 0.9f));
     EXPECT_EQ(game.Slider("Straight")->GetCurrentState(), 2);
     EXPECT_EQ(log.Count(warning), 1u);
 }
@@ -165,10 +165,10 @@ TEST(SLBadInput, ASliderWithoutKnobGlidesAndArrivesWithNothingToMove) {
     slider->OnPropertyChange(panel);
     ASSERT_FALSE(slider->GetKnob());
     SDragGestureEventInfo drag;
-    drag.Position = SliderPoint(Spec("Straight"), 0.0f, 10.0f);
+    drag.Position = SliderPoint(SliderSetup("Straight"), 0.0f, 10.0f);
     slider->DoDragStart(&drag);
     EXPECT_FALSE(slider->IsDragging()) << "nothing to take hold of";
-    slider->MouseClick(0, SliderPoint(Spec("Straight"), 0.9f));
+    slider->MouseClick(0, SliderPoint(SliderSetup("Straight"), 0.9f));
     game.Frames(40);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Straight OnSliderValueChanged_1"}));
 }

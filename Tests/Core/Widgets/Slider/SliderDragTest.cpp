@@ -37,7 +37,7 @@ protected:
     }
     vec2 KnobInSlider(const std::string& name) {
         const vec2 knob = game.Knob(name)->GetPositionAbsolute();
-        return vec2{knob.x - Spec(name).x, knob.y - kSliderTop};
+        return vec2{knob.x - SliderSetup(name).x, knob.y - kSliderTop};
     }
     float Y(float t) { return kSliderTop + t * kSliderHeight; }
     void Settle() { game.Frames(40); }

@@ -26,25 +26,25 @@ namespace {
 
 using ZarnelTest::SetField;
 
-void AddSlider(projecttest::FileBuilder& menu, const SSliderSpec& spec) {
-    auto slider = menu.Add<CSlider>(spec.name);
-    ASSERT_TRUE(slider) << spec.name;
-    slider->SetPosition({spec.x, kSliderTop});
+void AddSlider(projecttest::FileBuilder& menu, const SSliderSetup& setup) {
+    auto slider = menu.Add<CSlider>(setup.name);
+    ASSERT_TRUE(slider) << setup.name;
+    slider->SetPosition({setup.x, kSliderTop});
     slider->SetWidth(kSliderWidth);
-    slider->SetHeight(std::string(spec.name) == "Flat" ? 0.0f : kSliderHeight);
+    slider->SetHeight(std::string(setup.name) == "Flat" ? 0.0f : kSliderHeight);
     SetField(*slider, "Texture Name", "track.png");
-    SetField(*slider, "Slider type", std::to_string(spec.type));
-    SetField(*slider, "States count", std::to_string(spec.states));
-    SetField(*slider, "Slider radius", std::to_string(spec.radius));
+    SetField(*slider, "Slider type", std::to_string(setup.type));
+    SetField(*slider, "States count", std::to_string(setup.states));
+    SetField(*slider, "Slider radius", std::to_string(setup.radius));
     SetField(*slider, "Slider speed", std::to_string(kSliderSpeed));
     SetField(*slider, "Set sound", kSetSound);
-    if (std::string(spec.name) == "Half") SetField(*slider, "Current state", "1");
-    auto knob = menu.Add<CSliderElement>(std::string(spec.name) + "Knob", slider);
+    if (std::string(setup.name) == "Half") SetField(*slider, "Current state", "1");
+    auto knob = menu.Add<CSliderElement>(std::string(setup.name) + "Knob", slider);
     ASSERT_TRUE(knob);
     knob->SetWidth(kKnobSize);
     knob->SetHeight(kKnobSize);
     SetField(*knob, "Texture Name", "knob.png");
-    SetField(*knob, "Use Widget Highlighter", std::string(spec.name) == "Straight" ? "1" : "0");
+    SetField(*knob, "Use Widget Highlighter", std::string(setup.name) == "Straight" ? "1" : "0");
     SetField(*slider, "Slider panel", MORL_GUID::ToString(*knob->GetGuid()));
     menu.Add<CSLRecordAction>("OnSliderValueChanged_1", slider);
 }
@@ -62,9 +62,9 @@ bool CSLRecordAction::DoFireAction() {
     return true;
 }
 
-const SSliderSpec& Spec(const std::string& name) {
-    for (const SSliderSpec& spec : kSliders)
-        if (name == spec.name) return spec;
+const SSliderSetup& SliderSetup(const std::string& name) {
+    for (const SSliderSetup& setup : kSliders)
+        if (name == setup.name) return setup;
     ADD_FAILURE() << "no slider " << name;
     return kSliders[0];
 }
@@ -79,7 +79,7 @@ void SliderGame::WriteFiles() {
     projecttest::ProjectBuilder file;
     file.MainMenu();
     projecttest::FileBuilder menu;
-    for (const SSliderSpec& spec : kSliders) AddSlider(menu, spec);
+    for (const SSliderSetup& setup : kSliders) AddSlider(menu, setup);
     // The binary twin beside the map file: the game loads the twin.
     menu.Save(game, "menu.morlmap", true);
     file.SaveProject(game);

@@ -43,14 +43,14 @@ protected:
 // The sliders of the menu: each 100 wide and 400 high (but "Flat", 0 high),
 // its top-left corner at (x, 100), its knob a 30 by 30 child named
 // <slider>Knob. "Half" is saved on state 1; the others on state 0.
-struct SSliderSpec {
+struct SSliderSetup {
     const char* name;
     float x;
     int32_t type;
     int32_t states;
     float radius;
 };
-inline constexpr SSliderSpec kSliders[] = {
+inline constexpr SSliderSetup kSliders[] = {
     {"Straight", 100, CSlider::kStraightPath, 3, 1.0f}, {"Half", 300, CSlider::kHalfSinePath, 5, 50.0f},
     {"Wave", 500, CSlider::kFullSinePath, 5, 30.0f},    {"Odd", 700, 3, 3, 1.0f},
     {"Single", 900, CSlider::kStraightPath, 1, 1.0f},   {"Flat", 1100, CSlider::kStraightPath, 3, 1.0f},
@@ -99,9 +99,9 @@ private:
 
 // The point of a slider at the travel parameter t (0 top, 1 bottom), at a
 // distance from its left edge.
-inline vec2 SliderPoint(const SSliderSpec& spec, float t, float fromLeft = 95.0f) {
-    return vec2{spec.x + fromLeft, kSliderTop + t * kSliderHeight};
+inline vec2 SliderPoint(const SSliderSetup& setup, float t, float fromLeft = 95.0f) {
+    return vec2{setup.x + fromLeft, kSliderTop + t * kSliderHeight};
 }
-const SSliderSpec& Spec(const std::string& name);
+const SSliderSetup& SliderSetup(const std::string& name);
 
 }  // namespace slidertest

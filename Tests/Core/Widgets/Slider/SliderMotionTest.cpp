@@ -45,7 +45,7 @@ protected:
     // Where the knob's top-left corner stands, relative to its slider.
     vec2 KnobInSlider(const std::string& name) {
         const vec2 knob = game.Knob(name)->GetPositionAbsolute();
-        return vec2{knob.x - Spec(name).x, knob.y - kSliderTop};
+        return vec2{knob.x - SliderSetup(name).x, knob.y - kSliderTop};
     }
     // Frames until the slider's glide is over (at most two seconds).
     int FramesToArrival(const std::string& name) {
@@ -66,7 +66,7 @@ TEST_F(SLMotion, AClickGlidesTheKnobAtConstantSpeedAndTheArrivalActsOnce) {
     ASSERT_TRUE(slider && slider->GetKnob());
     EXPECT_EQ(game.DrawnKnob("Straight"), (vec2{100, 100})) << "the knob rests on state 0";
     LogCapture log;
-    game.Click(SliderPoint(Spec("Straight"), 0.7f));
+    game.Click(SliderPoint(SliderSetup("Straight"), 0.7f));
     EXPECT_EQ(slider->GetCurrentState(), 2) << "floor(3 x 0.7)";
     EXPECT_EQ(slider->GetSettledState(), 2);
     // The click's frame took the first step already: 1.8 units a second
@@ -95,10 +95,10 @@ TEST_F(SLMotion, AClickGlidesTheKnobAtConstantSpeedAndTheArrivalActsOnce) {
 
 TEST_F(SLMotion, ClicksDuringAGlideAreIgnored) {
     std::shared_ptr<CSlider> slider = game.Slider("Straight");
-    game.Click(SliderPoint(Spec("Straight"), 0.9f));
+    game.Click(SliderPoint(SliderSetup("Straight"), 0.9f));
     game.Frames(5);
     const float remaining = slider->GetRemaining();
-    game.Click(SliderPoint(Spec("Straight"), 0.1f));
+    game.Click(SliderPoint(SliderSetup("Straight"), 0.1f));
     EXPECT_EQ(slider->GetCurrentState(), 2);
     EXPECT_NEAR(slider->GetRemaining(), remaining + kSliderSpeed * kFrame, 1e-5f) << "the glide went on";
     FramesToArrival("Straight");
@@ -120,7 +120,7 @@ TEST_F(SLMotion, TheClickPicksTheStateOfItsBand) {
     for (const SLClickCase& c : cases) {
         SCOPED_TRACE(c.t);
         const int32_t before = slider->GetSettledState();
-        slider->MouseClick(0, SliderPoint(Spec("Straight"), c.t));
+        slider->MouseClick(0, SliderPoint(SliderSetup("Straight"), c.t));
         EXPECT_EQ(slider->GetCurrentState(), c.state);
         EXPECT_FLOAT_EQ(slider->GetRemaining(), slider->GetStateValue(before) - slider->GetStateValue(c.state));
         if (slider->IsGliding()) ++arrivals;
@@ -142,7 +142,7 @@ TEST_F(SLMotion, TheKnobFollowsHalfASineArcAndAWholeSineWave) {
     const PathCase cases[] = {{"Half", 0.55f, 2, 0.5f, 50.0f}, {"Wave", 0.3f, 1, 1.0f, 30.0f}};
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.slider);
-        game.Click(SliderPoint(Spec(c.slider), c.t));
+        game.Click(SliderPoint(SliderSetup(c.slider), c.t));
         ASSERT_EQ(game.Slider(c.slider)->GetCurrentState(), c.state);
         for (int frame = 0; frame < 40 && game.Slider(c.slider)->IsGliding(); ++frame) {
             const vec2 at = KnobInSlider(c.slider);
@@ -156,7 +156,7 @@ TEST_F(SLMotion, TheKnobFollowsHalfASineArcAndAWholeSineWave) {
         EXPECT_NEAR(end.x, std::sin(2.0f * kPi * c.waves * value) * c.radius, 0.001f);
         EXPECT_NEAR(end.y, value * kSliderHeight, 0.001f);
         const vec2 drawn = game.DrawnKnob(c.slider);
-        EXPECT_NEAR(drawn.x, Spec(c.slider).x + end.x, 0.001f);
+        EXPECT_NEAR(drawn.x, SliderSetup(c.slider).x + end.x, 0.001f);
         EXPECT_NEAR(drawn.y, kSliderTop + end.y, 0.001f);
     }
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Half OnSliderValueChanged_1", "Wave OnSliderValueChanged_1"}));
@@ -173,7 +173,7 @@ TEST_F(SLMotion, TheKnobOfHalfStartsOnItsLoadedState) {
 
 TEST_F(SLMotion, AnUnknownPathKeepsTheKnobAtTheSlidersOrigin) {
     LogCapture log;
-    game.Click(SliderPoint(Spec("Odd"), 0.8f));
+    game.Click(SliderPoint(SliderSetup("Odd"), 0.8f));
     EXPECT_EQ(game.Slider("Odd")->GetCurrentState(), 2);
     for (int frame = 0; frame < 40; ++frame) {
         game.Frames(1);
@@ -186,7 +186,7 @@ TEST_F(SLMotion, AnUnknownPathKeepsTheKnobAtTheSlidersOrigin) {
 
 TEST_F(SLMotion, ASliderOfOneStateNeverMovesItsKnob) {
     std::shared_ptr<CSlider> single = game.Slider("Single");
-    game.Click(SliderPoint(Spec("Single"), 0.8f));
+    game.Click(SliderPoint(SliderSetup("Single"), 0.8f));
     game.Frames(40);
     EXPECT_EQ(KnobInSlider("Single"), (vec2{0, 0}));
     EXPECT_EQ(single->GetCurrentState(), 0);
@@ -202,7 +202,7 @@ TEST_F(SLMotion, AStateSetFromOutsideJumpsWithoutEventOrSound) {
     EXPECT_EQ(KnobInSlider("Straight"), (vec2{0, kSliderHeight}));
     EXPECT_EQ(slider->GetSettledState(), 2);
     // The same during a glide: the glide is over with the jump.
-    game.Click(SliderPoint(Spec("Straight"), 0.1f));
+    game.Click(SliderPoint(SliderSetup("Straight"), 0.1f));
     game.Frames(3);
     slider->SetCurrentState(1);
     game.Frames(1);
@@ -213,7 +213,7 @@ TEST_F(SLMotion, AStateSetFromOutsideJumpsWithoutEventOrSound) {
     EXPECT_TRUE(Journal().empty());
     EXPECT_EQ(Played(log), 0u);
     // And the slider takes clicks again.
-    game.Click(SliderPoint(Spec("Straight"), 0.1f));
+    game.Click(SliderPoint(SliderSetup("Straight"), 0.1f));
     EXPECT_EQ(slider->GetCurrentState(), 0);
 }
 
