@@ -5,7 +5,10 @@
 // the widgets are bars of three images and half are pies of 30 segments;
 // the null renderer gives them their drawables.
 //
-// Figures: see the report that added this file (Release build, this machine).
+// Release build, this machine (shared with other builds), medians of three:
+// a frame of 500 widgets 439 us (about 0.9 us a widget; each pie drops and
+// rebuilds its 30-segment mesh) against 69 ns for the 500 plain lerps, which
+// the compiler vectorises.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"

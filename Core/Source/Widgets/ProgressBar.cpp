@@ -5,6 +5,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
