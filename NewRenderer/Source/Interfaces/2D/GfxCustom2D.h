@@ -87,6 +87,7 @@ public:
     bool IsDirty() const { return m_Dirty; }
     bool IsBuilding() const { return m_Building; }
     int GetPrimitiveType() const { return m_PrimitiveType; }
+    const std::string& GetTextureName() const { return m_TextureName; }
 
 private:
     // Steps of Render: the blend mode's states, the first texture with its
