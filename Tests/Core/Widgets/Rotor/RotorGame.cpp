@@ -125,6 +125,8 @@ void RotorGame::WriteFiles() {
     auto next = menu.Add<CWidget>("Next");
     ASSERT_TRUE(next);
     next->SetPosition({1000, 700});
+    next->SetWidth(100.0f);
+    next->SetHeight(40.0f);
     SetRotorField(*ring, "Next Element Widget", GuidOf(*next));
     auto action = menu.Add<CInvokeRotorStartingAnimAction>("StartRing");
     ASSERT_TRUE(action);

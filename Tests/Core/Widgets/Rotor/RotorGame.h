@@ -70,7 +70,7 @@ public:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     CLowLevelInput& Low();
     void Click(const vec2& at, int button = 0);
-    LogCapture log;
+    projecttest::LogCapture log;
 
 private:
     void WriteFiles();

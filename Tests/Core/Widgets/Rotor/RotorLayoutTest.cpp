@@ -265,7 +265,7 @@ TEST_F(RTLayout, ARotorWithoutElementsOrWidthOrWithHugeRowsStaysSafe) {
     EXPECT_EQ(huge->GetKeyframes().size(), CRotor::kMaxInactiveRows + 2);
     EXPECT_EQ(huge->GetSlots().size(), 131u);
     EXPECT_TRUE(game.log.Has(
-        'W', "Rotor " + huge->GetPath() + ": \"Inactive Elements Rows\" 1000000000 is more than 64; 64 is used"));
+        'w', "Rotor " + huge->GetPath() + ": \"Inactive Elements Rows\" 1000000000 is more than 64; 64 is used"));
 }
 
 TEST_F(RTLayout, NoSideRowsGivesNoShadowRatherThanNotANumber) {

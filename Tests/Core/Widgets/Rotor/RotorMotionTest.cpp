@@ -40,14 +40,16 @@ TEST_F(RTMotion, TheNextButtonEasesOneElementInTheSwitchTimeAndTheTitleFollows) 
     std::shared_ptr<CDynamicLabel> title = game.Find<CDynamicLabel>("Title");
     ASSERT_TRUE(next && title);
     EXPECT_EQ(title->GetCaption(), "Title A");
-    next->FireTrigger("OnClick");
+    // A real click on the button, through its "OnClick".
+    game.Click({1050.0f, 720.0f});
     EXPECT_TRUE(ring->IsSwitching());
     EXPECT_EQ(ring->GetSwitchMode(), CRotor::kSwitchSmooth);
     EXPECT_NEAR(ring->GetSwitchDuration(), 0.3f, 1e-6f);
     // Smoothstep: half-way at half the time.
-    game.Frames(9);
+    // The click's frame was the first of the switch.
+    game.Frames(8);
     EXPECT_NEAR(ring->GetCurrentPosition(), 0.5f, 1e-3f);
-    game.Frames(10);
+    game.Frames(11);
     EXPECT_FALSE(ring->IsSwitching());
     EXPECT_EQ(ring->GetCurrentPosition(), 1.0f);
     EXPECT_EQ(title->GetCaption(), "Title B");
@@ -83,7 +85,7 @@ TEST_F(RTMotion, ARealDragTurnsTheRingAgainstThePointerAndSnapsAtTheRelease) {
     game.Frames(1);
     // +100 pixels on a 400-pixel ring: one element back.
     EXPECT_NEAR(ring->GetCurrentPosition(), 8.0f, 1e-4f);
-    EXPECT_TRUE(game.log.Has('E', "VELOCITY: " + std::to_string(ring->GetDragVelocity())));
+    EXPECT_TRUE(game.log.Has('e', "VELOCITY: " + std::to_string(ring->GetDragVelocity())));
     // The pointer rests before the release: no fling, a snap.
     low.MouseMove({from.x + 100.0f, from.y + 1.0f}, 0);
     game.Frames(1);
@@ -92,7 +94,7 @@ TEST_F(RTMotion, ARealDragTurnsTheRingAgainstThePointerAndSnapsAtTheRelease) {
     game.Frames(2);
     EXPECT_FALSE(ring->IsDragging());
     EXPECT_EQ(ring->GetCurrentPosition(), 8.0f);
-    EXPECT_TRUE(game.log.Has('M', "ROTOR: vel(  0.00) cur(8.00) off(0)"));
+    EXPECT_TRUE(game.log.Has('m', "ROTOR: vel(  0.00) cur(8.00) off(0)"));
 }
 
 struct RTFlingCase {
