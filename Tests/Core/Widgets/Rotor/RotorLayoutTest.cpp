@@ -282,5 +282,48 @@ TEST_F(RTLayout, NoSideRowsGivesNoShadowRatherThanNotANumber) {
     }
 }
 
+TEST_F(RTLayout, HidingTheRotorHidesItsCardsAndTheLabelsGetTheElementsTexts) {
+    ring->ShowOverImage(1);
+    ring->Hide();
+    for (const SRotorSlot& slot : ring->GetSlots()) {
+        EXPECT_FALSE(slot.card->IsVisible());
+        EXPECT_FALSE(slot.glow->IsVisible());
+        EXPECT_FALSE(slot.over->IsVisible());
+    }
+    ring->Show();
+    const std::vector<SRotorSlot>& slots = ring->GetSlots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_TRUE(slots[i].card->IsVisible()) << i;
+        EXPECT_TRUE(slots[i].shadow->IsVisible()) << i;
+        EXPECT_EQ(slots[i].over->IsVisible(), i == 1) << "the over flag is kept " << i;
+    }
+    // The title label's font with every slot's title; no subtitle or button
+    // label is linked.
+    std::vector<std::pair<std::string, std::string>> texts;
+    ring->GatherFontTexts(texts);
+    std::vector<std::string> titles;
+    for (const auto& [font, text] : texts) titles.push_back(text);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Title A", "Title B", "Title C", "Title A", "Title B", "Title C",
+                                                "Title A", "Title B", "Title C"}));
+}
+
+TEST_F(RTLayout, TheEditorCommandsAlternateThePositionAndTheOverPicture) {
+    FieldPtr keys = CRotor::GetStaticTypeInfo()->FindField("Switch between key positions");
+    FieldPtr over = CRotor::GetStaticTypeInfo()->FindField("Show/hide over image");
+    ASSERT_TRUE(keys && over);
+    EXPECT_EQ(keys->GetFlags() & kFieldCommandButton, kFieldCommandButton);
+    ring->OnPropertyChange(keys);
+    const float first = ring->GetCurrentPosition();
+    ring->OnPropertyChange(keys);
+    const float second = ring->GetCurrentPosition();
+    EXPECT_EQ(first + second, 0.5f) << "0.5 and 0, in turn";
+    EXPECT_NE(first, second);
+    ring->OnPropertyChange(over);
+    const bool shownFirst = ring->GetSlots()[0].over->IsVisible();
+    ring->OnPropertyChange(over);
+    EXPECT_NE(ring->GetSlots()[0].over->IsVisible(), shownFirst);
+    for (size_t i = 1; i < ring->GetSlots().size(); ++i) EXPECT_FALSE(ring->GetSlots()[i].over->IsVisible());
+}
+
 }  // namespace
 }  // namespace rotortest
