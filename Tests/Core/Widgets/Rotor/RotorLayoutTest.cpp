@@ -325,5 +325,26 @@ TEST_F(RTLayout, TheEditorCommandsAlternateThePositionAndTheOverPicture) {
     for (size_t i = 1; i < ring->GetSlots().size(); ++i) EXPECT_FALSE(ring->GetSlots()[i].over->IsVisible());
 }
 
+TEST_F(RTLayout, TheHitTestTriesTheCurrentCardFirstAndCountsItsEdgesAsInside) {
+    const std::vector<SRotorSlot>& slots = ring->GetSlots();
+    int32_t hit = -1;
+    // A corner of the current card lies on two edges: a zero product counts
+    // as inside.
+    ASSERT_TRUE(ring->HitTestElements(slots[0].quad[0], hit));
+    EXPECT_EQ(hit, 0);
+    // On its left edge at mid-height (a zero product again), and just left
+    // of that edge: the left neighbour, which the current card overlapped.
+    const vec2 edge{slots[0].quad[0].x, kRingHeight / 2};
+    ASSERT_TRUE(ring->HitTestElements(edge, hit));
+    EXPECT_EQ(hit, 0);
+    ASSERT_TRUE(ring->HitTestElements({edge.x - 0.01f, edge.y}, hit));
+    EXPECT_EQ(hit, 8);
+    // The middle of the current card, where its neighbours overlap too.
+    ASSERT_TRUE(ring->HitTestElements({kRingWidth / 2 + 40.0f, kRingHeight / 2}, hit));
+    EXPECT_EQ(hit, 0);
+    // Far outside every card.
+    EXPECT_FALSE(ring->HitTestElements({5.0f, 5.0f}, hit));
+}
+
 }  // namespace
 }  // namespace rotortest
