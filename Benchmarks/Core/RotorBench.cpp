@@ -2,6 +2,13 @@
 // draw order, the interpolated keyframe, four pictures' colours, sizes and
 // perspective matrices and the clickable quad of each), against a loop of
 // 100 products of 4x4 matrices.
+//
+// Release build, this machine (shared with other builds), medians of three:
+// the layout of 100 cards 32 us a frame (320 ns a card), against 1.1 us for
+// the 100 products. A card takes about fifteen matrix products (its base
+// matrix, one more pair for each of its four pictures and its clickable
+// quad), its sines and cosines and the pictures' setters: about 30 products'
+// worth, well inside a frame.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
