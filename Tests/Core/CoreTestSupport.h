@@ -133,6 +133,7 @@ inline constexpr int kCoreClassCount = 146
                                        // The scroll bar and the scroll area.
                                        + 2
                                        // The progress bar, the pie progress bar and the progress scenario.
+                                       // The rotor, its element and its starting-animation action.
                                        + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
