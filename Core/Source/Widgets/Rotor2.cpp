@@ -8,16 +8,20 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/Localization/TextLookup.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
+#include "Core/Source/Widgets/RemoteFileService.h"
 #include "Core/Source/Widgets/Rotor2Tag.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace zk {
@@ -25,6 +29,7 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CRotor2, CWidget, 0)
 
 const char* const CRotor2::kChecksumSaltOption = "Carousel.ChecksumSalt";
+const char* const CRotor2::kServiceAddressOption = "Carousel.ServiceAddress";
 
 namespace {
 
@@ -235,12 +240,64 @@ bool CRotor2::LoadDescriptor() {
     return LoadDescriptorFile(m_DefaultDescriptor, false);
 }
 
-// This system creates no remote file service: there is no cached copy and
-// no request, so the refresh only reports the empty remote text.
+std::shared_ptr<IRemoteFileService>& Rotor2RemoteFileSlot() {
+    static std::shared_ptr<IRemoteFileService> service;
+    return service;
+}
+
+std::shared_ptr<IRemoteFileService> GetRemoteFileService() { return Rotor2RemoteFileSlot(); }
+void SetRemoteFileService(const std::shared_ptr<IRemoteFileService>& service) { Rotor2RemoteFileSlot() = service; }
+
+std::string CRotor2::MakeRemoteAddress(std::string& game, std::string& store) const {
+    LookupText("json:XPROMO_NAME", game);
+    LookupText("json:STORE", store);
+    std::string model;
+    LookupText("json:SALES_MODEL", model);
+    for (char& c : model) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string version = model == "full" ? "full" : "free";
+    std::string base;
+    if (std::shared_ptr<IConfig> config = GetConfig()) config->GetString(kServiceAddressOption, base);
+    // Values from the game's data go into the query percent-encoded, so that
+    // none can add or change a parameter.
+    return base + "/json/rotor?game=" + UrlEncode(game) + "&store=" + UrlEncode(store) +
+           "&type=rotor&download=0&version=" + UrlEncode(version);
+}
+
+// Without a remote file service (this system creates none) the refresh
+// only reports the empty remote text.
 bool CRotor2::RefreshRemoteDescriptor() {
+    static const char* const kFunction = "zk::CRotor2::RefreshRemoteDescriptor";
     m_RemoteText.clear();
-    LogMessage(__FILE__, __LINE__, "zk::CRotor2::RefreshRemoteDescriptor", 0, "Remote data lenght: %d",
-               static_cast<int>(m_RemoteText.size()));
+    if (std::shared_ptr<IRemoteFileService> service = GetRemoteFileService()) {
+        const std::string& key = m_DefaultDescriptor;
+        const bool found = service->Read(key, m_RemoteText, false);
+        const bool cached = m_RemoteText.empty() ? found : ValidateJson(m_RemoteText);
+        if (!cached) {
+            m_RemoteText.clear();
+            service->Read(key, m_RemoteText, true);
+            if (!m_RemoteText.empty() && !ValidateJson(m_RemoteText)) m_RemoteText.clear();
+            std::string game, store;
+            const std::string url = MakeRemoteAddress(game, store);
+            if (game.empty() || game == "json:XPROMO_NAME") {
+                LogError(__FILE__, __LINE__, kFunction, 0, "Game Id is empty!");
+            } else if (store.empty() || store == "json:STORE") {
+                LogError(__FILE__, __LINE__, kFunction, 0, "Store Id is empty!");
+            } else {
+                std::weak_ptr<CRotor2> weak = rtti_pointer_cast<CRotor2>(GetSelf());
+                service->Request(
+                    url, key,
+                    [weak](bool ok, const std::string& text) {
+                        if (auto self = weak.lock()) self->OnRemoteDescriptorReceived(ok, text);
+                    },
+                    [weak](const std::string& text) {
+                        auto self = weak.lock();
+                        return self && self->ValidateJson(text);
+                    },
+                    0);
+            }
+        }
+    }
+    LogMessage(__FILE__, __LINE__, kFunction, 0, "Remote data lenght: %d", static_cast<int>(m_RemoteText.size()));
     return !m_RemoteText.empty();
 }
 

@@ -76,6 +76,8 @@ public:
     static constexpr uint32_t kMaxInactiveRows = 64;
     // The option naming the checksum salt of outside descriptors.
     static const char* const kChecksumSaltOption;
+    // The option naming the cross-promotion service's base address.
+    static const char* const kServiceAddressOption;
 
     CRotor2() noexcept = default;
 
@@ -158,6 +160,8 @@ private:
     void StartFling(int slots);
     void OpenLink(const std::string& link);
     SRotor2ParseContext MakeParseContext() const;
+    // The request address; game and store receive the looked-up identifiers.
+    std::string MakeRemoteAddress(std::string& game, std::string& store) const;
 
     float m_RotorRadius = 100.0f;                       // "Rotor Radius"
     float m_ElementDeviation = 10.0f;                   // "Element Deviation"

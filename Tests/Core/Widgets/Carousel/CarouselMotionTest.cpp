@@ -13,6 +13,7 @@
 #include "Core/Source/JSON/PicoJson.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/InvokeRotor2StartingAnimAction.h"
+#include "Core/Source/Widgets/RemoteFileService.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/FakeOpener.h"
 #include "Tests/Support/LogCapture.h"
@@ -254,6 +255,63 @@ TEST_F(CarouselMotionTest, RemoteDescriptorNeedsTheSaltSettingElseTheDefaultIsUs
     ASSERT_TRUE(carousel);
     ASSERT_EQ(carousel->GetRecords().size(), 1u);
     EXPECT_EQ(carousel->GetRecords()[0].id, "e3");
+}
+
+}  // namespace
+}  // namespace carouseltest
+
+namespace carouseltest {
+namespace {
+
+// The feature pack's file cache as a feature pack would provide it: texts
+// by key, and the requests it was asked for.
+class CCwRemoteFiles : public IRemoteFileService {
+public:
+    std::string cached;
+    std::vector<std::string> requests;
+    bool Read(const std::string&, std::string& out, bool) override {
+        out = cached;
+        return !cached.empty();
+    }
+    void Request(const std::string& url, const std::string&, std::function<void(bool, const std::string&)>,
+                 std::function<bool(const std::string&)>, int) override {
+        requests.push_back(url);
+    }
+};
+
+class CarouselRemoteCacheTest : public CarouselWorld {
+protected:
+    ~CarouselRemoteCacheTest() override { SetRemoteFileService(nullptr); }
+};
+
+TEST_F(CarouselRemoteCacheTest, ValidCachedCopyIsUsedAndABadOneFallsToTheDefault) {
+    ground.folder.Write("elements.json", CarouselElements(2));
+    ground.folder.Write("images.json", CarouselImages(4));
+    ground.config->SetString(CRotor2::kChecksumSaltOption, kCarouselSalt);
+    auto files = std::make_shared<CCwRemoteFiles>();
+    SetRemoteFileService(files);
+    const std::string content = R"({"elements":[{"id":"e3"}],"maxVisible":1})";
+    picojson::value parsed;
+    ASSERT_TRUE(picojson::parse(parsed, content).empty());
+    files->cached =
+        "{\"checksum\":\"" + ComputeRotor2Checksum(parsed, kCarouselSalt) + "\",\"content\":" + content + "}";
+    LogCapture log;
+    std::shared_ptr<CRotor2> carousel = LoadCarousel({});
+    ASSERT_TRUE(carousel);
+    ASSERT_EQ(carousel->GetRecords().size(), 1u);
+    EXPECT_EQ(carousel->GetRecords()[0].id, "e3");
+    EXPECT_TRUE(files->requests.empty());
+    EXPECT_TRUE(log.Has('m', "Remote data lenght: " + std::to_string(files->cached.size())));
+    // A cached copy signed with another salt is dropped; without a game
+    // identifier no request goes out, and the shipped file is shown.
+    files->cached = "{\"checksum\":\"00\",\"content\":" + content + "}";
+    log.Clear();
+    carousel = LoadCarousel({});
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->GetRecords().size(), 2u);
+    EXPECT_TRUE(log.Has('e', "Game Id is empty!"));
+    EXPECT_TRUE(log.Has('m', "Remote data lenght: 0"));
+    EXPECT_TRUE(files->requests.empty());
 }
 
 }  // namespace
