@@ -1,3 +1,4 @@
+// Classes: CRotor2Tag, CRotor2PriceDropTag, CRotor2Element
 // The carousel's tag and element objects: their fields and the rebuild of
 // the owning carousel when one of them changes.
 
