@@ -133,8 +133,11 @@ inline constexpr int kCoreClassCount = 146
                                        // The scroll bar and the scroll area.
                                        + 2
                                        // The progress bar, the pie progress bar and the progress scenario.
+                                       + 3
                                        // The rotor, its element and its starting-animation action.
-                                       + 3;
+                                       + 3
+                                       // The carousel, its two tags, its element and its starting-animation action.
+                                       + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
