@@ -131,7 +131,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The lip-sync widget.
                                        + 1
                                        // The scroll bar and the scroll area.
-                                       + 2;
+                                       + 2
+                                       // The tool box and its show and hide actions.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
