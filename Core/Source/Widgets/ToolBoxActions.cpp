@@ -1,3 +1,4 @@
+// Classes: CShowToolBoxAction, CHideToolBoxAction
 // The tool-box actions: their shared class definition and their firing.
 
 #include "Core/Source/Widgets/ToolBoxActions.h"

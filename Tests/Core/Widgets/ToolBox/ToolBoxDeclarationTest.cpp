@@ -1,7 +1,8 @@
 // What the tool box and its two actions declare to the reflection system:
 // the box's fields in order with flags and defaults, its two events and six
 // functions with their signatures; the actions' two fields after those of
-// the action base, from one shared class definition.
+// the action base, from one shared class definition; the values through the
+// engine's map writer and reader, XML and binary twin alike.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/Input/GestureRecognition.h"
@@ -9,6 +10,7 @@
 #include "Core/Source/RTTI/TriggerDef.h"
 #include "Include/RTTI/FunctionTypes.h"
 #include "Tests/Core/Widgets/ToolBox/ToolBoxGame.h"
+#include "Tests/Support/Game/FieldRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,16 @@ TEST(TBDeclaration, BothActionsDeclareTargetAndInstantAfterTheActionBase) {
     }
     EXPECT_FALSE(show.GetTargetToolBox());
     EXPECT_FALSE(show.IsInstant());
+}
+
+TEST(TBDeclaration, TheFieldsComeBackThroughTheMapFileAndItsTwin) {
+    // "ShowRatio" is left out: every box settles hidden (0) once loaded.
+    projecttest::ExpectTextFieldsComeBack(
+        CToolBox::GetStaticTypeInfo(),
+        {{"Show On Slot Activated", "0"}, {"Show Anim Time", "0.75"}, {"Hide Anim Time", "2.25"}});
+    for (const ClassTypeInfoPtr& type :
+         {CShowToolBoxAction::GetStaticTypeInfo(), CHideToolBoxAction::GetStaticTypeInfo()})
+        projecttest::ExpectTextFieldsComeBack(type, {{"Instant", "1"}});
 }
 
 }  // namespace
