@@ -3,6 +3,11 @@
 // point back to its ratio and reports the move; boxes that arrive turn back),
 // against a loop easing 500 plain positions between two points with the same
 // curve.
+//
+// Release build, this machine (shared with other builds), three runs in one
+// sitting: 64 to 70 us a frame (about 135 ns a box: the panel's update, the
+// position set with its change report and the handle look-up), against 0.92
+// to 0.95 us for the 500 plain eased positions.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
