@@ -137,7 +137,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The rotor, its element and its starting-animation action.
                                        + 3
                                        // The carousel, its two tags, its element and its starting-animation action.
-                                       + 5;
+                                       + 5
+                                       // The tool box and its show and hide actions.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -93,12 +93,20 @@ const SCapturedAtLoad kCapturedAtLoad[] = {{"CCommentLabel", "Default Font", "Fo
                                            {"CCommentLabel", "Default Color", "Color"}};
 
 // Fields a class recomputes when it loads, whatever was stored: the fader's
-// amplitude multiplier follows "Randomize". Neither side compares them.
+// amplitude multiplier follows "Randomize"; a tool box takes the height of
+// its visible slots (which moves a centred pivot) and settles hidden. Neither
+// side compares them.
 struct SRecomputedAtLoad {
     const char* className;
     const char* field;
 };
-const SRecomputedAtLoad kRecomputedAtLoad[] = {{"CFader", "Ampl Multipler"}};
+const SRecomputedAtLoad kRecomputedAtLoad[] = {
+    {"CFader", "Ampl Multipler"},
+    {"CToolBox", "Height"},
+    {"CToolBox", "ShowRatio"},
+    {"CToolBox", "Transformation.Pivot"},
+    {"CToolBox", "Transformation.Position"},
+};
 
 void DropRecomputed(const CClassTypeInfo& type, FieldTexts& texts) {
     for (const SRecomputedAtLoad& recomputed : kRecomputedAtLoad) {
@@ -289,6 +297,8 @@ TEST_F(WRRoundTrip, AnUnknownStoredFieldIsRefusedAndItsSiblingsLoad) {
             SCOPED_TRACE(twin ? "binary twin" : "map file");
             FieldTexts expected = Expected(*type, saved, form);
             expected[unknown.fullName] = saved.defaults.at(unknown.fullName);
+            // A recomputed field stays out of the comparison, even when it is the one renamed.
+            DropRecomputed(*type, expected);
             std::vector<std::string> missing;
             EXPECT_EQ(Loaded(type, twin ? twinPath : mapPath, form, &missing), expected);
             // The class was asked about the field it does not declare (the
