@@ -48,30 +48,6 @@ bool IsEnd(const CXMLSaxReader& reader, const char* name) {
     return reader.GetType() == EXMLElement::END && reader.GetName() && std::strcmp(reader.GetName(), name) == 0;
 }
 
-// A descriptor file that does not close its elements, closes them in the
-// wrong order or is cut short adds nothing: the whole document is parsed
-// once (the parser logs the place of the fault) before any record is kept,
-// then read again from where it began.
-bool IsWellFormed(const std::shared_ptr<IStreamReader>& stream) {
-    std::shared_ptr<IStream> source = stream->GetStream();
-    if (!source || !source->IsSeekable()) {
-        LogError(__FILE__, __LINE__, kFunction, 0, "Atlas descriptors cannot be read twice; nothing read");
-        return false;
-    }
-    const uint32_t start = source->Tell();
-    CXMLSaxParser parser;
-    if (!parser.Open(stream, 0)) return false;
-    SXMLElement element;
-    while (parser.NextElement(element)) {
-    }
-    if (parser.HasError()) {
-        LogError(__FILE__, __LINE__, kFunction, 0, "Atlas descriptors %s are not well-formed; nothing read",
-                 parser.GetName().c_str());
-        return false;
-    }
-    return source->Seek(static_cast<int32_t>(start), 0);
-}
-
 }  // namespace
 
 bool CMorlAtlasManager::LoadDescriptorsFromXml(const std::string& path) {
@@ -82,33 +58,48 @@ bool CMorlAtlasManager::LoadDescriptorsFromXml(const std::string& path) {
 }
 
 bool CMorlAtlasManager::LoadDescriptorsFromXml(const std::shared_ptr<IStreamReader>& stream) {
-    if (!stream || !IsWellFormed(stream)) return false;
     auto parser = std::make_shared<CXMLSaxParser>();
-    if (!parser->Open(stream, 0)) return false;
+    if (!stream || !parser->Open(stream, 0)) return false;
     CXMLSaxReader reader;
     if (!reader.Attach(parser)) return false;
     if (!reader.Seek(EXMLElement::START, "AtlasData")) return false;
+    SStagedRecords staged;
+    bool complete = true;
     while (!reader.IsFinished()) {
         // A text run closes its element in this parser's events.
         if (IsEnd(reader, "AtlasData") || reader.GetType() == EXMLElement::TEXT) break;
         if (IsStart(reader, "AtlasPack")) {
             reader.Next();
-            if (!LoadPackFromXml(reader)) return false;
+            if (!LoadPackFromXml(reader, staged)) {
+                complete = false;
+                break;
+            }
         } else if (!reader.Skip()) {
             break;
         }
     }
-    return true;
+    // A document that does not close its elements, closes them in the wrong
+    // order or is cut short adds nothing; the parser has logged the place.
+    if (complete)
+        while (reader.Next()) {
+        }
+    if (parser->HasError()) {
+        LogError(__FILE__, __LINE__, kFunction, 0, "Atlas descriptors %s are not well-formed; nothing read",
+                 parser->GetName().c_str());
+        return false;
+    }
+    for (auto& [name, record] : staged) Store(name, std::move(record));
+    return complete;
 }
 
-bool CMorlAtlasManager::LoadPackFromXml(CXMLSaxReader& reader) {
+bool CMorlAtlasManager::LoadPackFromXml(CXMLSaxReader& reader, SStagedRecords& staged) {
     while (!reader.IsFinished()) {
         if (IsEnd(reader, "AtlasPack") || reader.GetType() == EXMLElement::TEXT) {
             reader.Next();
             return true;
         }
         if (IsStart(reader, "AtlasTexture")) {
-            if (!LoadAtlasFromXml(reader)) return false;
+            if (!LoadAtlasFromXml(reader, staged)) return false;
         } else {
             reader.Next();
         }
@@ -116,7 +107,7 @@ bool CMorlAtlasManager::LoadPackFromXml(CXMLSaxReader& reader) {
     return true;
 }
 
-bool CMorlAtlasManager::LoadAtlasFromXml(CXMLSaxReader& reader) {
+bool CMorlAtlasManager::LoadAtlasFromXml(CXMLSaxReader& reader, SStagedRecords& staged) {
     const std::string atlasName = AtlasLowerAscii(Attribute(reader, "filename"));
     reader.Next();
     while (!reader.IsFinished()) {
@@ -149,7 +140,7 @@ bool CMorlAtlasManager::LoadAtlasFromXml(CXMLSaxReader& reader) {
         }
         reader.Next();
         std::shared_ptr<atlas_data> record = MakeAtlasRecord(atlasName, fields, kFunction);
-        if (record) Store(fields.name, std::move(record));
+        if (record) staged.emplace_back(fields.name, std::move(record));
     }
     return true;
 }

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zk {
 
@@ -73,8 +75,11 @@ private:
     uint32_t LoadPackFromStream(SAtlasBytes& in);
     uint32_t LoadAtlasFromStream(SAtlasBytes& in);
     uint32_t LoadTextureFromStream(SAtlasBytes& in, const std::string& atlasName, float atlasWidth, float atlasHeight);
-    bool LoadPackFromXml(CXMLSaxReader& reader);
-    bool LoadAtlasFromXml(CXMLSaxReader& reader);
+    // The XML readers gather their records into staged; the file's reader
+    // keeps them once the whole document has proved well-formed.
+    using SStagedRecords = std::vector<std::pair<std::string, std::shared_ptr<atlas_data>>>;
+    bool LoadPackFromXml(CXMLSaxReader& reader, SStagedRecords& staged);
+    bool LoadAtlasFromXml(CXMLSaxReader& reader, SStagedRecords& staged);
 
     void Store(const std::string& name, std::shared_ptr<atlas_data> record);
     const atlas_data* Find(const std::string& name) const;
