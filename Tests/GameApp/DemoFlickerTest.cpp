@@ -8,7 +8,7 @@
 // picture. The fader's alpha is read from the object, the colours from the
 // presented frames.
 #include "Tests/GameApp/DemoHostSupport.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"

@@ -7,7 +7,7 @@
 // from the renderer: the in-game menu's picture must be on the screen while
 // it is open, and the courtyard again once Escape has closed it.
 #include "Tests/GameApp/DemoHostSupport.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Config/Config.h"

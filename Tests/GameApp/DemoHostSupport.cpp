@@ -1,7 +1,7 @@
 #include "Tests/GameApp/DemoHostSupport.h"
 
 #include "GameApp/Source/Application.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"

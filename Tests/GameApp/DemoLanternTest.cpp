@@ -6,7 +6,7 @@
 // lantern still pulses. The alpha and the turn are read from the object each
 // frame, the glass's pixels from the presented frames.
 #include "Tests/GameApp/DemoHostSupport.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -6,7 +6,7 @@
 // courtyard's logic logs its first visit and, a second later, fades in the
 // welcome line. (The name box is in the in-game menu: DemoNameTest.cpp.)
 #include "Tests/GameApp/DemoHostSupport.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Audio/Source/Audio2/SfxBase.h"

@@ -5,7 +5,7 @@
 // opens it again: the name is still in the box. The box's text is read from
 // the object and its pixels from the presented frame.
 #include "Tests/GameApp/DemoHostSupport.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"

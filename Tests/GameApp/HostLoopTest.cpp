@@ -1,7 +1,7 @@
 // The application's loop, pause count, focus and shut-down requests, on its
 // real window with a frame-timer counter the test moves.
 #include "GameApp/Source/DesktopInputSource.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 #include "platform/shell/InputState.h"

@@ -1,7 +1,7 @@
 // Window messages from SDL's real queue reach the engine's low-level input
 // with the engine's codes.
 #include "GameApp/Source/DesktopInputSource.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 #include "platform/shell/InputState.h"
 #include "platform/shell/Window.h"
 

@@ -7,7 +7,7 @@
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Widgets/EditBox.h"
 #include "Tests/GameApp/EditBox/EditBoxWorld.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 
 #include <gtest/gtest.h>
 

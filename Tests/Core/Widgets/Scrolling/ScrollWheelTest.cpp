@@ -6,8 +6,9 @@
 
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/NewInput.h"
+#include "GameApp/Source/DesktopInputSource.h"
 #include "Tests/Core/Widgets/Scrolling/ScrollWorld.h"
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Tests/GameApp/HostTestSupport.h"
+#include "Tests/Support/Host/HostTestSupport.h"
 
 #include "GameApp/Source/DesktopInputSource.h"
 #include "platform/shell/MessageQueue.h"
