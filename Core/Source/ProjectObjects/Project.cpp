@@ -145,6 +145,9 @@ void CProject::Uninitialize() {
     // The widgets input manager keeps no gesture listeners yet, so there is
     // no registration to undo.
     CHierarchyRoot::Uninitialize();
+    // A closed project is no longer the current one, even while a task or a
+    // queued call still holds it for a moment.
+    if (GetCurrentProjectRoot().get() == this) SetCurrentProjectRoot(nullptr);
 }
 
 HierarchyObjectPtr CProject::FindObjectAt(const vec2&, bool, bool&) { return {}; }
