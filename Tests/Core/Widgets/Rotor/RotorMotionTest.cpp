@@ -10,6 +10,7 @@
 #include "Core/Source/Widgets/RotorElement.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/Widgets/Rotor/RotorGame.h"
+#include "ZarnelKernel/Source/Platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -106,15 +107,29 @@ TEST_F(RTMotion, AFlingMovesTheRingByTheReleaseSpeedWithAnEaseOut) {
     // About -5000 and -1000 pixels per second: two elements, then a snap.
     const RTFlingCase cases[] = {{-50.0f, 2}, {-10.0f, 0}};
     for (const RTFlingCase& c : cases) {
-        ring->SetCurrentPosition(0.0f);
+        // The ring times the drag on the tick clock: a try that a busy machine
+        // stretched past 12 ms (where the speed would fall a band) is
+        // cancelled and made again.
         SDragGestureEventInfo drag;
-        drag.Position = {kRTCentreX, kRTCentreY};
-        ring->DragStart(&drag);
-        ASSERT_TRUE(ring->IsDragging());
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        drag.Position.x += c.dx;
-        drag.Delta = {};
-        ring->DragUpdate(&drag);
+        bool timed = false;
+        for (int attempt = 0; attempt < 20 && !timed; ++attempt) {
+            ring->SetCurrentPosition(0.0f);
+            drag = {};
+            drag.Position = {kRTCentreX, kRTCentreY};
+            const uint32_t before = zk::GetTickTime();
+            ring->DragStart(&drag);
+            ASSERT_TRUE(ring->IsDragging());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            drag.Position.x += c.dx;
+            drag.Delta = {};
+            ring->DragUpdate(&drag);
+            timed = zk::GetTickTime() - before <= 12;
+            if (!timed) {
+                ring->DragCancel(&drag);
+                game.Frames(30);
+            }
+        }
+        ASSERT_TRUE(timed) << "no drag of at most 12 ms in 20 tries";
         ring->DragEnd(&drag);
         EXPECT_TRUE(ring->IsSwitching());
         if (c.off == 0) {
