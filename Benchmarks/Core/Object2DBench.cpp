@@ -11,7 +11,7 @@
 // ten levels down: about 430 ns after the top moved (marking included)
 // against about 230 ns for the ten products alone.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Morl.h"

@@ -9,7 +9,7 @@
 // baseline about 10 ns per drawable.
 
 #include "Benchmarks/NewRenderer/BenchEngine.h"
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/RTTI/RttiSystem.h"

@@ -9,7 +9,7 @@
 // drawables, and their keys gathered into a vector and sorted.
 
 #include "Benchmarks/NewRenderer/BenchEngine.h"
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"

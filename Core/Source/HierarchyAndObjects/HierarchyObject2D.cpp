@@ -1,7 +1,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"

@@ -6,7 +6,7 @@
 // The core calls the renderer through its interfaces only; without an engine
 // root or a renderer no drawable is made.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/Object2DGfxUpdate.h"

@@ -1,7 +1,7 @@
 // The matrix of a 2D object, the cached absolute values, the marking that
 // keeps them current and the reactions to field changes.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/RTTI/ClassField.h"
 

@@ -3,7 +3,7 @@
 // editable visible rectangle; windows of another aspect show it fitted by
 // the scene's camera.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 
 namespace zk {
 

@@ -5,7 +5,7 @@
 // aspect), so a wide window shows all of it and a 4:3 one its middle. The
 // scene type tells what the scene is for (7: the scene dialogs are shown in).
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 
 #include <cstdint>
 

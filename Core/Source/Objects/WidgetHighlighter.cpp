@@ -1,6 +1,6 @@
 #include "Core/Source/Objects/WidgetHighlighter.h"
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Panel.h"

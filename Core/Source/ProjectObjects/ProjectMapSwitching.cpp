@@ -10,7 +10,7 @@
 #include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"

@@ -1,6 +1,6 @@
 #include "Core/Source/Widgets/FullscreenPanel.h"
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 

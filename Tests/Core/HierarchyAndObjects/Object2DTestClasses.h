@@ -2,7 +2,7 @@
 // Helpers of the 2D object tests: a 2D class that records what reaches it,
 // a listener for events, and tolerant comparisons of points and matrices.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"

@@ -3,7 +3,7 @@
 // drawables into a sorted list, and clearing the frame's passes. A process of
 // its own, because the allocation count replaces operator new.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"

@@ -4,7 +4,7 @@
 // on request, and kept in step with visibility, colour, channels, resources,
 // moves and class changes.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"

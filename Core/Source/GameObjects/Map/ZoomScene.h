@@ -3,7 +3,7 @@
 // and the project refer to it. The zoom contents it holds are its children;
 // at most one of them is open at a time.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 
 #include <memory>
 #include <vector>

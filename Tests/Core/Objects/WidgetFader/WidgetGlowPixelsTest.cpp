@@ -4,7 +4,7 @@
 // there before or after it.
 
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "Tests/Core/Objects/WidgetFader/WidgetFadeTestClasses.h"

@@ -4,7 +4,7 @@
 // highlighter gives back, ending through the real timer, restarting, and the
 // descendants a parent's highlight covers.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/WidgetHighlighter.h"

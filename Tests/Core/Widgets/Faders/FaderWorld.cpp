@@ -1,6 +1,6 @@
 #include "Tests/Core/Widgets/Faders/FaderWorld.h"
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"

@@ -5,7 +5,7 @@
 // up to the edges of the repeat window; long frames move on once; edits
 // clamp; nothing moves before loading, in the editor or without "Active".
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/ThunderFader.h"
 #include "Tests/Core/Widgets/Faders/FaderWorld.h"

@@ -4,7 +4,7 @@
 // on the null back end (textures read through the file system), and
 // hierarchies whose 2D scene "Scene" is linked to a renderer-side scene.
 
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "Tests/Support/Core/NullRendererGameFolder.h"

@@ -1,4 +1,4 @@
-#include "Core/Source/HierarchyAndObjects/BaseScene2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 
 #include "Core/Source/DeviceTypeInfo.h"
