@@ -13,6 +13,7 @@
 // cards), RotorMotion.cpp (switching, dragging, clicks, hover, labels and
 // the starting animation).
 
+#include "Core/Source/Widgets/RingGeometry.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
 
@@ -27,18 +28,6 @@ namespace zk {
 class CDynamicLabel;
 class CRotorElement;
 class IGfxImage2D;
-
-// One key position of the ring: x and angle before the side sign.
-struct SRotorKeyframe {
-    float x = 0.0f;
-    float y = 0.0f;
-    float opacity = 1.0f;
-    float angle = 0.0f;
-    float scale = 1.0f;
-    float shadowOpacity = 0.0f;
-    float overOpacity = 1.0f;
-    float glowOpacity = 1.0f;
-};
 
 // One visible card.
 struct SRotorSlot {
@@ -77,7 +66,7 @@ public:
     float GetRingDistance(int32_t slot) const;
     std::shared_ptr<CRotorElement> GetCurrentElement() const;
     void PlaceElement(float distance, SRotorSlot& slot);
-    void ApplyElementState(const SRotorKeyframe& a, const SRotorKeyframe& b, float t, float side, SRotorSlot& slot);
+    void ApplyElementState(const SRingKeyframe& a, const SRingKeyframe& b, float t, float side, SRotorSlot& slot);
 
     // --- Motion and input ---
     void SwitchToElement(int32_t slot);
@@ -122,11 +111,11 @@ public:
     float GetSwitchStart() const { return m_SwitchStart; }
     float GetSwitchTarget() const { return m_SwitchTarget; }
     float GetIdleTime() const { return m_IdleTime; }
-    float GetDragVelocity() const { return m_DragVelocity; }
+    float GetDragVelocity() const { return m_DragSpeed.GetVelocity(); }
     float GetCurrentPosition() const { return m_CurrentPosition; }
     const std::vector<SRotorSlot>& GetSlots() const { return m_Slots; }
-    const std::vector<SRotorKeyframe>& GetKeyframes() const { return m_Keyframes; }
-    const SRotorKeyframe& GetStartKeyframe() const { return m_StartKeyframe; }
+    const std::vector<SRingKeyframe>& GetKeyframes() const { return m_Keyframes; }
+    const SRingKeyframe& GetStartKeyframe() const { return m_StartKeyframe; }
     uint32_t GetInactiveElementsRows() const { return m_InactiveElementsRows; }
     float GetElementSwitchTime() const { return m_ElementSwitchTime; }
     static std::shared_ptr<CClassField> GetElementsField();
@@ -181,14 +170,12 @@ private:
     float m_SwitchStart = 0.0f;
     float m_SwitchTarget = 0.0f;
     float m_IdleTime = 0.0f;
-    float m_DragVelocity = 0.0f;
-    uint32_t m_LastDragTick = 0;
-    float m_LastDragX = 0.0f;
+    CRingDragSpeed m_DragSpeed;
     float m_CurrentPosition = 0.0f;
     vec2 m_PointerPosition{};
     std::vector<SRotorSlot> m_Slots;
-    std::vector<SRotorKeyframe> m_Keyframes;
-    SRotorKeyframe m_StartKeyframe;
+    std::vector<SRingKeyframe> m_Keyframes;
+    SRingKeyframe m_StartKeyframe;
     // The last starting-animation frame, applied again on colour changes.
     float m_StartingProgress = 0.0f;
     bool m_WarnedRows = false;

@@ -9,6 +9,7 @@
 // (keyframes, slots, the perspective mapping, render order), Rotor2Motion.cpp
 // (position, switches, drags, clicks, hover, labels and links).
 
+#include "Core/Source/Widgets/RingGeometry.h"
 #include "Core/Source/Widgets/Rotor2Descriptor.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -26,19 +27,6 @@ class CDynamicLabel;
 class CRotor2Tag;
 class IGfxImage2D;
 class IGfxObject2D;
-
-// One stop of the ring: where a card at that distance from the centre
-// stands and how it looks.
-struct SRotor2Keyframe {
-    float x = 0.0f;
-    float y = 0.0f;
-    float alpha = 1.0f;
-    float angle = 0.0f;
-    float scale = 1.0f;
-    float shadow = 0.0f;
-    float over = 1.0f;
-    float glow = 1.0f;
-};
 
 struct SRotor2TagGfx {
     std::shared_ptr<CRotor2Tag> tag;
@@ -86,7 +74,7 @@ public:
     float GetRingDistance(size_t slot) const;
     bool UpdateLayout();
     void PlaceElement(float distance, SRotor2Slot& slot);
-    void ApplyElementState(const SRotor2Keyframe& from, const SRotor2Keyframe& to, float factor, float side,
+    void ApplyElementState(const SRingKeyframe& from, const SRingKeyframe& to, float factor, float side,
                            SRotor2Slot& slot);
     void ApplyStartingAnimation(float progress);
     std::string GetImageFileName(const SRotor2ElementRecord& record) const;
@@ -115,8 +103,8 @@ public:
 
     // State, for the editor's inspection and for checks.
     const std::vector<SRotor2Slot>& GetSlots() const { return m_Slots; }
-    const std::vector<SRotor2Keyframe>& GetKeyframes() const { return m_Keyframes; }
-    const SRotor2Keyframe& GetStartKeyframe() const { return m_StartKeyframe; }
+    const std::vector<SRingKeyframe>& GetKeyframes() const { return m_Keyframes; }
+    const SRingKeyframe& GetStartKeyframe() const { return m_StartKeyframe; }
     const std::vector<SRotor2ElementRecord>& GetRecords() const { return m_Records; }
     unsigned GetVisibleCount() const { return m_VisibleCount; }
     const std::map<std::string, std::string>& GetPictureMap() const { return m_Pictures; }
@@ -204,8 +192,8 @@ private:
     std::string m_RemoteText;
     bool m_RemoteUpdated = false;
     std::vector<SRotor2Slot> m_Slots;
-    std::vector<SRotor2Keyframe> m_Keyframes;
-    SRotor2Keyframe m_StartKeyframe;
+    std::vector<SRingKeyframe> m_Keyframes;
+    SRingKeyframe m_StartKeyframe;
 
     float m_Position = 0.0f;
     float m_LastSnap = -1.0f;
@@ -219,9 +207,7 @@ private:
     float m_IdleTime = 0.0f;
     bool m_Dragging = false;
     bool m_Hover = false;
-    float m_DragVelocity = 0.0f;
-    uint32_t m_LastDragTick = 0;
-    float m_LastDragX = 0.0f;
+    CRingDragSpeed m_DragSpeed;
     vec2 m_HoverPoint;
 };
 

@@ -73,15 +73,6 @@ SRotor2Affine Rotor2PictureAffine(const vec2& size, const SRotor2Card& card) {
     return affine;
 }
 
-// The point of the mapping for the unit offsets, divided by w.
-vec2 Rotor2MapPoint(const matrix4& m, float a, float b) {
-    const float x = a * m.m[0] + b * m.m[4] + m.m[12];
-    const float y = a * m.m[1] + b * m.m[5] + m.m[13];
-    const float w = a * m.m[3] + b * m.m[7] + m.m[15];
-    if (w == 0.0f) return vec2{x, y};
-    return vec2{x / w, y / w};
-}
-
 void Rotor2PlaceImage(const std::shared_ptr<IGfxImage2D>& image, const matrix4& m, const color& tint) {
     if (!image) return;
     image->SetColor(tint);
@@ -92,24 +83,16 @@ void Rotor2PlaceImage(const std::shared_ptr<IGfxImage2D>& image, const matrix4& 
 }  // namespace
 
 bool CRotor2::BuildKeyframes() {
-    const uint32_t rows = m_InactiveElementsRows;
-    m_Keyframes.resize(static_cast<size_t>(rows) + 2);
-    for (uint32_t i = 1; i <= rows + 1; ++i) {
-        const float d = static_cast<float>(i) / static_cast<float>(rows + 1);
-        SRotor2Keyframe& key = m_Keyframes[i];
-        key.x = std::sin(d * kRotor2Pi * 0.5f) * m_RotorRadius + m_OffsetFromCenter;
-        key.y = 0.0f;
-        key.alpha = i == rows + 1 ? 0.0f : 1.0f;
-        key.angle = m_ElementDeviation * kRotor2Pi / 180.0f;
-        key.scale = 1.0f + (m_FarElementSizePercentage * 0.01f - 1.0f) * d;
-        // No rows: no shadow rather than 0/0.
-        key.shadow =
-            rows == 0 ? 0.0f
-                      : (static_cast<float>(i - 1) / static_cast<float>(rows)) * m_FarElementShadowPercentage * 0.01f;
-        key.over = 1.0f + (m_FarElementOverPercentage * 0.01f - 1.0f) * d;
-        key.glow = 0.0f;
-    }
-    m_StartKeyframe = SRotor2Keyframe{0.0f, 0.0f, 1.0f, 0.0f, 0.4f, 0.5f, 1.0f, 0.0f};
+    SRingShape shape;
+    shape.rows = m_InactiveElementsRows;
+    shape.radius = m_RotorRadius;
+    shape.deviationDegrees = m_ElementDeviation;
+    shape.offsetFromCenter = m_OffsetFromCenter;
+    shape.farSizePercentage = m_FarElementSizePercentage;
+    shape.farOverPercentage = m_FarElementOverPercentage;
+    shape.farShadowPercentage = m_FarElementShadowPercentage;
+    BuildRingKeyframes(shape, m_Keyframes);
+    m_StartKeyframe = RingStartKeyframe();
     return true;
 }
 
@@ -216,16 +199,7 @@ bool CRotor2::RebuildElements() {
     return true;
 }
 
-float CRotor2::GetRingDistance(size_t slot) const {
-    const float n = static_cast<float>(m_Slots.size());
-    const float a = static_cast<float>(slot) - m_Position;
-    const float b = a - n;
-    const float c = a + n;
-    float best = a;
-    if (std::fabs(best) > std::fabs(b)) best = b;
-    if (std::fabs(best) > std::fabs(c)) best = c;
-    return best;
-}
+float CRotor2::GetRingDistance(size_t slot) const { return RingDistance(slot, m_Position, m_Slots.size()); }
 
 bool CRotor2::UpdateLayout() {
     const int n = static_cast<int>(m_Slots.size());
@@ -233,7 +207,7 @@ bool CRotor2::UpdateLayout() {
         SRotor2Slot& slot = m_Slots[static_cast<size_t>(i)];
         const float g = GetRingDistance(static_cast<size_t>(i));
         slot.ringDistance = g;
-        slot.drawOrder = n - 2 * static_cast<int>(std::floor(std::fabs(g) + 0.5f)) - (g < 0.0f ? 1 : 0);
+        slot.drawOrder = RingDrawOrder(g, n);
         PlaceElement(g, slot);
     }
     RefreshGfx(false);
@@ -242,14 +216,8 @@ bool CRotor2::UpdateLayout() {
 
 void CRotor2::PlaceElement(float distance, SRotor2Slot& slot) {
     if (m_Keyframes.empty()) return;
-    const size_t last = m_Keyframes.size() - 1;
-    const float side = distance > 0.0f ? 1.0f : (distance < 0.0f ? -1.0f : 0.0f);
-    const float magnitude = std::fabs(distance);
-    const size_t whole = static_cast<size_t>(std::floor(magnitude));
-    const size_t k0 = std::min(whole, last);
-    const size_t k1 = std::min(whole + 1, last);
-    const float t = std::clamp(magnitude - static_cast<float>(k0), 0.0f, 1.0f);
-    ApplyElementState(m_Keyframes[k0], m_Keyframes[k1], std::sin(t * kRotor2Pi * 0.5f), side, slot);
+    const SRingStop stop = FindRingStop(distance, m_Keyframes.size());
+    ApplyElementState(m_Keyframes[stop.from], m_Keyframes[stop.to], stop.factor, RingSide(distance), slot);
 }
 
 void CRotor2::ApplyStartingAnimation(float progress) {
@@ -261,24 +229,23 @@ void CRotor2::ApplyStartingAnimation(float progress) {
         SRotor2Slot& slot = m_Slots[static_cast<size_t>(i)];
         const float g = GetRingDistance(static_cast<size_t>(i));
         slot.ringDistance = g;
-        slot.drawOrder = n - 2 * static_cast<int>(std::floor(std::fabs(g) + 0.5f)) - (g < 0.0f ? 1 : 0);
+        slot.drawOrder = RingDrawOrder(g, n);
         if (std::fabs(g) >= static_cast<float>(m_InactiveElementsRows) + 2.0f) continue;
-        const float side = g > 0.0f ? 1.0f : (g < 0.0f ? -1.0f : 0.0f);
+        const float side = RingSide(g);
         const size_t k = std::min(static_cast<size_t>(std::floor(std::fabs(g))), last);
         ApplyElementState(m_StartKeyframe, m_Keyframes[k], e, side, slot);
     }
     RefreshGfx(false);
 }
 
-void CRotor2::ApplyElementState(const SRotor2Keyframe& from, const SRotor2Keyframe& to, float factor, float side,
+void CRotor2::ApplyElementState(const SRingKeyframe& from, const SRingKeyframe& to, float factor, float side,
                                 SRotor2Slot& slot) {
-    auto mix = [factor](float a, float b) { return a + (b - a) * factor; };
-    const float x = mix(from.x, to.x), y = mix(from.y, to.y), alpha = mix(from.alpha, to.alpha);
-    const float shadow = mix(from.shadow, to.shadow), over = mix(from.over, to.over), glow = mix(from.glow, to.glow);
+    const SRingKeyframe k = MixRingKeyframes(from, to, factor);
+    const float alpha = k.opacity, shadow = k.shadowOpacity, over = k.overOpacity, glow = k.glowOpacity;
     SRotor2Card card;
-    card.centre = vec2{side * x + GetWidth() * 0.5f, y + GetHeight() * 0.5f};
-    card.angle = side * mix(from.angle, to.angle);
-    card.scale = mix(from.scale, to.scale);
+    card.centre = vec2{side * k.x + GetWidth() * 0.5f, k.y + GetHeight() * 0.5f};
+    card.angle = side * k.angle;
+    card.scale = k.scale;
     card.width = m_ElementImageSize.x;
     card.height = m_ElementImageSize.y;
     const color& a = GetColorAbsolute();
@@ -294,10 +261,10 @@ void CRotor2::ApplyElementState(const SRotor2Keyframe& from, const SRotor2Keyfra
     Rotor2PlaceImage(slot.over, Rotor2CardMatrix(card, Rotor2PictureAffine(m_OverImageSize, card)),
                      color{a.r * o.r, a.g * o.g, a.b * o.b, a.a * alpha * o.a * over});
     const matrix4 active = Rotor2CardMatrix(card, Rotor2PictureAffine(m_ElementActiveSize, card));
-    slot.quad[0] = Rotor2MapPoint(active, 0.0f, 0.0f);
-    slot.quad[1] = Rotor2MapPoint(active, 1.0f, 0.0f);
-    slot.quad[2] = Rotor2MapPoint(active, 0.0f, 1.0f);
-    slot.quad[3] = Rotor2MapPoint(active, 1.0f, 1.0f);
+    slot.quad[0] = ProjectRingPoint(active, 0.0f, 0.0f);
+    slot.quad[1] = ProjectRingPoint(active, 1.0f, 0.0f);
+    slot.quad[2] = ProjectRingPoint(active, 0.0f, 1.0f);
+    slot.quad[3] = ProjectRingPoint(active, 1.0f, 1.0f);
 }
 
 void CRotor2::PlaceTagGfx(const SRotor2TagGfx& entry, float angle, float scale, const vec2& centre, const color& tint) {

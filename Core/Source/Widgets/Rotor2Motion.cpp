@@ -142,9 +142,7 @@ void CRotor2::DragStart(SDragGestureEventInfo* info) {
     if (m_Slots.empty() || !(GetWidth() > 0.0f)) return;
     m_Dragging = true;
     m_IdleTime = 0.0f;
-    m_DragVelocity = 0.0f;
-    m_LastDragTick = GetTickTime();
-    m_LastDragX = info->Position.x;
+    m_DragSpeed.Start(info->Position.x, GetTickTime());
     const bool wasAnimating = m_Animating;
     StopAnimation();
     if (!wasAnimating) {
@@ -157,12 +155,7 @@ void CRotor2::DragStart(SDragGestureEventInfo* info) {
 void CRotor2::DragUpdate(SDragGestureEventInfo* info) {
     if (!info || !m_Dragging || m_Slots.empty() || !(GetWidth() > 0.0f)) return;
     m_IdleTime = 0.0f;
-    const uint32_t now = GetTickTime();
-    const float f = now != m_LastDragTick ? 1.0f / static_cast<float>(now - m_LastDragTick) : 0.001f;
-    const float x = info->Position.x;
-    m_DragVelocity = (x - m_LastDragX) * 1000.0f * f;
-    m_LastDragX = x;
-    m_LastDragTick = now;
+    m_DragSpeed.Update(info->Position.x, GetTickTime());
     SetCurrentPosition(m_Position - info->Delta.x * 4.0f / GetWidth());
 }
 
@@ -181,9 +174,9 @@ void CRotor2::StartFling(int slots) {
 void CRotor2::DragEnd(SDragGestureEventInfo*) {
     if (!m_Dragging) return;
     m_Dragging = false;
-    const float velocity = m_DragVelocity;
-    m_IdleTime = m_DragVelocity = m_LastDragX = 0.0f;
-    m_LastDragTick = 0;
+    const float velocity = m_DragSpeed.GetVelocity();
+    m_IdleTime = 0.0f;
+    m_DragSpeed.Clear();
     const float n = static_cast<float>(m_Slots.size());
     const int slots = static_cast<int>(std::clamp(std::trunc(velocity / -2000.0f), -n, n));
     if (slots != 0)
@@ -195,8 +188,8 @@ void CRotor2::DragEnd(SDragGestureEventInfo*) {
 void CRotor2::DragCancel(SDragGestureEventInfo*) {
     if (!m_Dragging) return;
     m_Dragging = false;
-    m_IdleTime = m_DragVelocity = m_LastDragX = 0.0f;
-    m_LastDragTick = 0;
+    m_IdleTime = 0.0f;
+    m_DragSpeed.Clear();
     SwitchToElement(static_cast<int>(std::trunc(m_Position + 0.5f)));
 }
 

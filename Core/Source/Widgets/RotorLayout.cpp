@@ -16,7 +16,6 @@ namespace zk {
 
 namespace {
 
-constexpr float kRotorHalfPi = std::numbers::pi_v<float> / 2.0f;
 // The panel images' blend modes the cards use: plain alpha and additive.
 constexpr int kRotorAlphaBlend = 1;
 constexpr int kRotorAdditiveBlend = 2;
@@ -43,27 +42,6 @@ matrix4 RotorProjection() {
     return m;
 }
 
-vec2 RotorProjectPoint(const matrix4& m, float u, float v) {
-    const float x = u * m.m[0] + v * m.m[4] + m.m[12];
-    const float y = u * m.m[1] + v * m.m[5] + m.m[13];
-    const float w = u * m.m[3] + v * m.m[7] + m.m[15];
-    if (w == 0.0f) return vec2{x, y};
-    return vec2{x / w, y / w};
-}
-
-float RotorLerp(float a, float b, float t) { return a + (b - a) * t; }
-
-SRotorKeyframe RotorMix(const SRotorKeyframe& a, const SRotorKeyframe& b, float t) {
-    return SRotorKeyframe{RotorLerp(a.x, b.x, t),
-                          RotorLerp(a.y, b.y, t),
-                          RotorLerp(a.opacity, b.opacity, t),
-                          RotorLerp(a.angle, b.angle, t),
-                          RotorLerp(a.scale, b.scale, t),
-                          RotorLerp(a.shadowOpacity, b.shadowOpacity, t),
-                          RotorLerp(a.overOpacity, b.overOpacity, t),
-                          RotorLerp(a.glowOpacity, b.glowOpacity, t)};
-}
-
 void RotorSetImage(IGfxImage2D* image, const color& tint, const matrix4& base, const vec2& size, float depth, float x,
                    float y) {
     if (!image) return;
@@ -84,27 +62,16 @@ uint32_t CRotor::Rows() {
 }
 
 void CRotor::BuildKeyframes() {
-    const uint32_t rows = Rows();
-    m_Keyframes.resize(rows + 2);
-    for (uint32_t i = 1; i <= rows + 1; ++i) {
-        const float d = static_cast<float>(i) / static_cast<float>(rows + 1);
-        SRotorKeyframe& key = m_Keyframes[i];
-        key.x = std::sin(d * kRotorHalfPi) * m_RotorRadius + m_OffsetFromCenter;
-        key.y = 0.0f;
-        key.opacity = i == rows + 1 ? 0.0f : 1.0f;
-        key.angle = m_ElementDeviation * std::numbers::pi_v<float> / 180.0f;
-        key.scale = (m_FarElementSizePercentage * 0.01f - 1.0f) * d + 1.0f;
-        // With no side rows the outermost entry is the first: no shadow
-        // rather than 0/0.
-        const float shadowShare = rows > 0 ? static_cast<float>(i - 1) / static_cast<float>(rows) : 0.0f;
-        key.shadowOpacity = shadowShare * (m_FarElementShadowPercentage * 0.01f);
-        key.overOpacity = (m_FarElementOverPercentage * 0.01f - 1.0f) * d + 1.0f;
-        key.glowOpacity = 0.0f;
-    }
-    m_StartKeyframe.opacity = 1.0f;
-    m_StartKeyframe.scale = 0.4f;
-    m_StartKeyframe.shadowOpacity = 0.5f;
-    m_StartKeyframe.glowOpacity = 0.0f;
+    SRingShape shape;
+    shape.rows = Rows();
+    shape.radius = m_RotorRadius;
+    shape.deviationDegrees = m_ElementDeviation;
+    shape.offsetFromCenter = m_OffsetFromCenter;
+    shape.farSizePercentage = m_FarElementSizePercentage;
+    shape.farOverPercentage = m_FarElementOverPercentage;
+    shape.farShadowPercentage = m_FarElementShadowPercentage;
+    BuildRingKeyframes(shape, m_Keyframes);
+    m_StartKeyframe = RingStartKeyframe();
 }
 
 bool CRotor::RebuildElements() {
@@ -156,12 +123,7 @@ bool CRotor::RebuildElements() {
 }
 
 float CRotor::GetRingDistance(int32_t slot) const {
-    const float n = static_cast<float>(m_Slots.size());
-    const float b = static_cast<float>(slot) - m_CurrentPosition;
-    float best = b;
-    if (std::fabs(b - n) < std::fabs(best)) best = b - n;
-    if (std::fabs(b + n) < std::fabs(best)) best = b + n;
-    return best;
+    return RingDistance(static_cast<size_t>(slot), m_CurrentPosition, m_Slots.size());
 }
 
 std::shared_ptr<CRotorElement> CRotor::GetCurrentElement() const {
@@ -189,7 +151,7 @@ void CRotor::UpdateLayout() {
         SRotorSlot& slot = m_Slots[static_cast<size_t>(i)];
         const float g = GetRingDistance(i);
         slot.relativePosition = g;
-        slot.drawOrder = n - 2 * static_cast<int32_t>(std::floor(std::fabs(g) + 0.5f)) - (g < 0.0f ? 1 : 0);
+        slot.drawOrder = RingDrawOrder(g, n);
         PlaceElement(g, slot);
     }
     ApplySortOrders();
@@ -197,18 +159,12 @@ void CRotor::UpdateLayout() {
 
 void CRotor::PlaceElement(float distance, SRotorSlot& slot) {
     if (m_Keyframes.empty()) return;
-    const float side = distance > 0.0f ? 1.0f : (distance < 0.0f ? -1.0f : 0.0f);
-    const float a = std::fabs(distance);
-    const size_t last = m_Keyframes.size() - 1;
-    const size_t k0 = std::min(static_cast<size_t>(std::trunc(a)), last);
-    const size_t k1 = std::min(static_cast<size_t>(std::trunc(a + 1.0f)), last);
-    const float o = std::clamp(a - static_cast<float>(k0), 0.0f, 1.0f);
-    ApplyElementState(m_Keyframes[k0], m_Keyframes[k1], std::sin(o * kRotorHalfPi), side, slot);
+    const SRingStop stop = FindRingStop(distance, m_Keyframes.size());
+    ApplyElementState(m_Keyframes[stop.from], m_Keyframes[stop.to], stop.factor, RingSide(distance), slot);
 }
 
-void CRotor::ApplyElementState(const SRotorKeyframe& a, const SRotorKeyframe& b, float t, float side,
-                               SRotorSlot& slot) {
-    const SRotorKeyframe k = RotorMix(a, b, t);
+void CRotor::ApplyElementState(const SRingKeyframe& a, const SRingKeyframe& b, float t, float side, SRotorSlot& slot) {
+    const SRingKeyframe k = MixRingKeyframes(a, b, t);
     const float x = k.x * side + GetWidth() / 2.0f;
     const float y = k.y + GetHeight() / 2.0f;
     const matrix4 base = Matrix4::MakeTranslation(-0.5f, -0.5f, 0.0f) * RotorRotateY(k.angle * side) *
@@ -230,7 +186,7 @@ void CRotor::ApplyElementState(const SRotorKeyframe& a, const SRotorKeyframe& b,
     const matrix4 active = base * Matrix4::MakeScale(m_ElementActiveSize.x, m_ElementActiveSize.y, 1.0f) *
                            Matrix4::MakeTranslation(x, y, 0.0f);
     const vec2 corners[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (int i = 0; i < 4; ++i) slot.quad[i] = RotorProjectPoint(active, corners[i].x, corners[i].y);
+    for (int i = 0; i < 4; ++i) slot.quad[i] = ProjectRingPoint(active, corners[i].x, corners[i].y);
 }
 
 void CRotor::RefreshGfx(bool force) {

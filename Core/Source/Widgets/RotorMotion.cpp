@@ -126,9 +126,7 @@ void CRotor::DropSwitch() {
 void CRotor::ClearDrag() {
     m_Dragging = false;
     m_IdleTime = 0.0f;
-    m_DragVelocity = 0.0f;
-    m_LastDragTick = 0;
-    m_LastDragX = 0.0f;
+    m_DragSpeed.Clear();
 }
 
 bool CRotor::CanDrag() { return !m_Slots.empty() && GetWidth() > 0.0f && std::isfinite(GetWidth()); }
@@ -140,9 +138,7 @@ void CRotor::DragStart(SDragGestureEventInfo* info) {
     info->RenderLayer = GetRenderLayer();
     m_Dragging = true;
     m_IdleTime = 0.0f;
-    m_DragVelocity = 0.0f;
-    m_LastDragTick = GetTickTime();
-    m_LastDragX = info->Position.x;
+    m_DragSpeed.Start(info->Position.x, GetTickTime());
     const bool wasSwitching = m_Switching;
     DropSwitch();
     if (!wasSwitching) {
@@ -155,23 +151,18 @@ void CRotor::DragStart(SDragGestureEventInfo* info) {
 void CRotor::DragUpdate(SDragGestureEventInfo* info) {
     if (!info || !m_Dragging || !CanDrag()) return;
     m_IdleTime = 0.0f;
-    const uint32_t now = GetTickTime();
-    const uint32_t dt = now - m_LastDragTick;
-    const float perTick = dt != 0 ? 1.0f / static_cast<float>(dt) : 0.001f;
-    m_DragVelocity = (info->Position.x - m_LastDragX) * 1000.0f * perTick;
-    ZK_LOG_ERROR(0, "VELOCITY: %f", static_cast<double>(m_DragVelocity));
-    m_LastDragTick = now;
-    m_LastDragX = info->Position.x;
+    const float velocity = m_DragSpeed.Update(info->Position.x, GetTickTime());
+    ZK_LOG_ERROR(0, "VELOCITY: %f", static_cast<double>(velocity));
     SetCurrentPosition(m_CurrentPosition - info->Delta.x * 4.0f / GetWidth());
 }
 
 void CRotor::DragEnd(SDragGestureEventInfo*) {
     if (!m_Dragging) return;
     const int32_t n = SlotCount();
-    float flung = std::trunc(m_DragVelocity / kRotorFlingPerElement);
+    float flung = std::trunc(m_DragSpeed.GetVelocity() / kRotorFlingPerElement);
     if (!std::isfinite(flung)) flung = 0.0f;
     const int32_t off = static_cast<int32_t>(std::clamp(flung, static_cast<float>(-n), static_cast<float>(n)));
-    ZK_LOG_MESSAGE(0, "ROTOR: vel(%6.2f) cur(%4.2f) off(%d)", static_cast<double>(m_DragVelocity),
+    ZK_LOG_MESSAGE(0, "ROTOR: vel(%6.2f) cur(%4.2f) off(%d)", static_cast<double>(m_DragSpeed.GetVelocity()),
                    static_cast<double>(m_CurrentPosition), off);
     ClearDrag();
     if (off == 0) {

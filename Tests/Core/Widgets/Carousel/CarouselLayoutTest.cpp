@@ -54,9 +54,9 @@ TEST_F(CarouselLayoutTest, RingDistancesAndDrawOrdersOfEightSlots) {
         EXPECT_EQ(carousel->GetSlots()[i].drawOrder, orders[i]) << i;
     }
     ASSERT_EQ(carousel->GetKeyframes().size(), 4u);
-    EXPECT_FLOAT_EQ(carousel->GetKeyframes()[3].alpha, 0.0f);
+    EXPECT_FLOAT_EQ(carousel->GetKeyframes()[3].opacity, 0.0f);
     EXPECT_NEAR(carousel->GetKeyframes()[1].x, std::sin(M_PI / 6) * 100.0, 1e-4);
-    EXPECT_NEAR(carousel->GetKeyframes()[2].shadow, 0.15f, 1e-6);
+    EXPECT_NEAR(carousel->GetKeyframes()[2].shadowOpacity, 0.15f, 1e-6);
     EXPECT_FLOAT_EQ(carousel->GetStartKeyframe().scale, 0.4f);
 }
 

@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(RTLayout, TheKeyframesFollowTheRadiusAndPercentages) {
-    const std::vector<SRotorKeyframe>& keys = ring->GetKeyframes();
+    const std::vector<SRingKeyframe>& keys = ring->GetKeyframes();
     ASSERT_EQ(keys.size(), 4u);
     EXPECT_EQ(keys[0].x, 0.0f);
     EXPECT_EQ(keys[0].scale, 1.0f);
@@ -121,7 +121,7 @@ TEST_F(RTLayout, TheKeyframesFollowTheRadiusAndPercentages) {
         EXPECT_NEAR(keys[i].overOpacity, 1.0f - 0.5f * d, 1e-6f) << i;
         EXPECT_EQ(keys[i].glowOpacity, 0.0f) << i;
     }
-    const SRotorKeyframe& start = ring->GetStartKeyframe();
+    const SRingKeyframe& start = ring->GetStartKeyframe();
     EXPECT_EQ(start.scale, 0.4f);
     EXPECT_EQ(start.shadowOpacity, 0.5f);
     EXPECT_EQ(start.glowOpacity, 0.0f);
