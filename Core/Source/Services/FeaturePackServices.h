@@ -13,6 +13,7 @@ namespace zk {
 
 struct SAchievementEventInfo;
 class IMotionSensorService;
+class IRemoteFileService;
 
 // Service numbers (and the request argument of the reporting service).
 inline constexpr int kFeaturePackEventTracker = 15;
@@ -84,6 +85,9 @@ public:
     virtual void CommitEventTracking() = 0;
     virtual bool IsOverlayShown() = 0;
     virtual void HideOverlay() = 0;
+    // The carousel's element button opened (or tried to open) the link;
+    // empty when its card has none.
+    virtual void ReportLinkOpened(const std::string& /*link*/) {}
 };
 
 class IFeaturePack {
@@ -107,6 +111,9 @@ public:
     // Head tracking (HeadTracking.h); empty when the pack has none, as this
     // engine's pack never has.
     virtual std::shared_ptr<IMotionSensorService> GetMotionSensorService() { return nullptr; }
+    // The cache of files fetched over the network (RemoteFileService.h);
+    // empty when the pack has none, as this engine's pack never has.
+    virtual std::shared_ptr<IRemoteFileService> GetRemoteFileService() { return nullptr; }
 };
 
 }  // namespace zk

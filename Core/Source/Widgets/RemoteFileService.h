@@ -1,7 +1,7 @@
 #pragma once
 // IRemoteFileService: the feature pack's cache of files fetched over the
-// network. This system creates none; a feature pack that offers one
-// installs it here, and the carousel then reads its cached descriptor and
+// network (`IFeaturePack::GetRemoteFileService`). This system creates none;
+// with a pack that offers one, the carousel reads its cached descriptor and
 // asks for a fresh copy.
 
 #include <functional>
@@ -22,8 +22,7 @@ public:
                          std::function<bool(const std::string&)> validate, int flags) = 0;
 };
 
-// The installed service; empty when there is none.
+// The installed feature pack's service; empty without a pack or service.
 std::shared_ptr<IRemoteFileService> GetRemoteFileService();
-void SetRemoteFileService(const std::shared_ptr<IRemoteFileService>& service);
 
 }  // namespace zk

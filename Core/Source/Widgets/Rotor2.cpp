@@ -6,10 +6,12 @@
 
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "Core/Source/Config/Config.h"
+#include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/Localization/TextLookup.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/FeaturePackServices.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "Core/Source/Widgets/RemoteFileService.h"
@@ -17,6 +19,7 @@
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Platform/UrlOpener.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
@@ -240,17 +243,22 @@ bool CRotor2::LoadDescriptor() {
     return LoadDescriptorFile(m_DefaultDescriptor, false);
 }
 
-std::shared_ptr<IRemoteFileService>& Rotor2RemoteFileSlot() {
-    static std::shared_ptr<IRemoteFileService> service;
-    return service;
+std::shared_ptr<IRemoteFileService> GetRemoteFileService() {
+    const std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
+    return pack ? pack->GetRemoteFileService() : nullptr;
 }
-
-std::shared_ptr<IRemoteFileService> GetRemoteFileService() { return Rotor2RemoteFileSlot(); }
-void SetRemoteFileService(const std::shared_ptr<IRemoteFileService>& service) { Rotor2RemoteFileSlot() = service; }
 
 std::string CRotor2::MakeRemoteAddress(std::string& game, std::string& store) const {
     LookupText("json:XPROMO_NAME", game);
     LookupText("json:STORE", store);
+    // The mobile profiles name their store themselves, whatever the data says.
+    if (const std::shared_ptr<IDeviceTypeInfo> device = GetDeviceTypeInfo()) {
+        const std::string profile = device->GetName() ? device->GetName() : "";
+        if (profile.rfind("iphone", 0) == 0)
+            store = "iPhone";
+        else if (profile.rfind("ipad", 0) == 0)
+            store = "iPad";
+    }
     std::string model;
     LookupText("json:SALES_MODEL", model);
     for (char& c : model) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -259,8 +267,9 @@ std::string CRotor2::MakeRemoteAddress(std::string& game, std::string& store) co
     if (std::shared_ptr<IConfig> config = GetConfig()) config->GetString(kServiceAddressOption, base);
     // Values from the game's data go into the query percent-encoded, so that
     // none can add or change a parameter.
-    return base + "/json/rotor?game=" + UrlEncode(game) + "&store=" + UrlEncode(store) +
-           "&type=rotor&download=0&version=" + UrlEncode(version);
+    return base + "/json/rotor?game=" + Internal::EncodeUrlComponent(game) +
+           "&store=" + Internal::EncodeUrlComponent(store) +
+           "&type=rotor&download=0&version=" + Internal::EncodeUrlComponent(version);
 }
 
 // Without a remote file service (this system creates none) the refresh

@@ -11,6 +11,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,8 +290,11 @@ void CRotor2::PlaceTagGfx(const SRotor2TagGfx& entry, float angle, float scale, 
     auto text = std::dynamic_pointer_cast<IGfxText2D>(entry.gfx);
     if (!text) return;
     // The text's box, in picture pixels, centred on its position and turned
-    // about it; then carried by the card.
-    const float tw = text->GetTextWidth(), th = text->GetTextHeight();
+    // about it; then carried by the card. The box is measured in the font's
+    // generation units, and the text is drawn at its size.
+    const std::shared_ptr<IGfxFont> font = text->GetFont();
+    const float drawn = font ? font->GetSize() / std::max(font->GetGenerationSize(), 0.1f) : 1.0f;
+    const float tw = text->GetTextWidth() * drawn, th = text->GetTextHeight() * drawn;
     const float r = entry.tag->GetPartRotation(entry.part);
     const float cr = std::cos(r), sr = std::sin(r);
     SRotor2Affine affine;

@@ -3,6 +3,8 @@
 // labels and button of the current element and the opening of its link.
 
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/GameContentReports.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "Core/Source/Widgets/Rotor2.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
@@ -243,8 +245,10 @@ void CRotor2::OnClickPrev() {
 void CRotor2::OnClickElementButton() {
     m_IdleTime = 0.0f;
     if (m_Slots.empty()) return;
-    const std::string& link = m_Slots[Rotor2WrapSlot(m_Position, m_Slots.size())].link;
+    const std::string link = m_Slots[Rotor2WrapSlot(m_Position, m_Slots.size())].link;
     if (!link.empty()) OpenLink(link);
+    if (const std::shared_ptr<IFeaturePackEventReporter> reporter = GetFeaturePackEventReporter())
+        reporter->ReportLinkOpened(link);
 }
 
 void CRotor2::OpenLink(const std::string& link) {

@@ -42,6 +42,8 @@ public:
     NullRendererGameFolder(const NullRendererGameFolder&) = delete;
     NullRendererGameFolder& operator=(const NullRendererGameFolder&) = delete;
 
+    FixedSizeHost& Host() { return m_Host; }
+
     TempFolder folder;
     std::shared_ptr<zk::CConfig> config;
     std::shared_ptr<zk::CFileSystem> files;

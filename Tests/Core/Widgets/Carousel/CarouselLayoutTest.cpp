@@ -7,8 +7,12 @@
 #include "Tests/Core/Widgets/Carousel/CarouselWorld.h"
 
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/Rotor2Tag.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
+#include "Tests/Support/GameFiles.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <cmath>
@@ -129,6 +133,51 @@ TEST_F(CarouselLayoutTest, TagPicturesArePlacedOnTheCentreCard) {
         EXPECT_NEAR(middle.y - 150.0f, row.dy, 1e-3);
         EXPECT_NEAR(CwCorner(m, 1, 1).x - CwCorner(m, 0, 0).x, row.width, 1e-3);
         EXPECT_NEAR(CwCorner(m, 1, 1).y - CwCorner(m, 0, 0).y, row.height, 1e-3);
+    }
+}
+
+// The price drop's text is drawn by a font at 0.8 of its generation size:
+// the box the text measures is scaled by that before it is centred, so the
+// drawn text's middle lands on the part's position.
+TEST_F(CarouselLayoutTest, PriceDropTextIsCentredOnItsPositionAtTheFontsDrawnSize) {
+    const std::string face = ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf");
+    ASSERT_FALSE(face.empty());
+    ground.folder.Write("DejaVuSansMono.ttf", face);
+    ground.folder.Write("fonts.morlfont",
+                        "<fontscript>\n"
+                        "  <font name=\"Price\" source=\"DejaVuSansMono.ttf\" size=\"20\" gensize=\"25\"/>\n"
+                        "</fontscript>\n");
+    ground.files->Rescan(nullptr);
+    auto* root = dynamic_cast<CMorl*>(CMorl::Morl());
+    ASSERT_TRUE(root && root->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false));
+    // The renderer draws the root's fonts when it is made with the root.
+    ASSERT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(&ground.Host(), root));
+    ground.folder.Write("elements.json", CarouselElements(4, ",\"tags\":[\"sale\"],\"priceDrop\":\"40\""));
+    ground.folder.Write("images.json", CarouselImages(4));
+    for (const char* rotation : {"0", "0.5"}) {
+        SCOPED_TRACE(std::string("rotation ") + rotation);
+        std::shared_ptr<CRotor2> carousel = LoadCarousel({}, {{"", "CRotor2PriceDropTag"},
+                                                              {"Tag Name", "sale"},
+                                                              {"Image", "tag_sale.png"},
+                                                              {"Price Drop Font", "Price"},
+                                                              {"Price Drop Position", "30:-20"},
+                                                              {"Proce Drop Rotation", rotation}});
+        ASSERT_TRUE(carousel);
+        const SRotor2Slot& slot = carousel->GetSlots()[0];
+        ASSERT_EQ(slot.tags.size(), 2u);
+        auto text = std::dynamic_pointer_cast<IGfxText2D>(slot.tags[1].gfx);
+        ASSERT_TRUE(text);
+        std::shared_ptr<IGfxFont> font = text->GetFont();
+        ASSERT_TRUE(font);
+        ASSERT_FLOAT_EQ(font->GetSize() / font->GetGenerationSize(), 0.8f);
+        ASSERT_GT(text->GetTextWidth(), 0.0f);
+        // The drawable draws its glyphs scaled by the font first, then by
+        // the transform the carousel gave it.
+        const float k = 0.8f;
+        const vec2 middle =
+            CwCorner(*text->GetTransform(), k * text->GetTextWidth() / 2, k * text->GetTextHeight() / 2);
+        EXPECT_NEAR(middle.x - 200.0f, 30.0f, 1e-3);
+        EXPECT_NEAR(middle.y - 150.0f, -20.0f, 1e-3);
     }
 }
 

@@ -8,16 +8,25 @@
 
 #include "Tests/Core/Widgets/Carousel/CarouselWorld.h"
 
+#include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
+#include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/JSON/PicoJson.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/BaseLabel.h"
 #include "Core/Source/Widgets/InvokeRotor2StartingAnimAction.h"
 #include "Core/Source/Widgets/RemoteFileService.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/FakeOpener.h"
 #include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <cmath>
@@ -235,6 +244,114 @@ TEST_F(CarouselMotionTest, WebLinksReachTheOpenerOtherLinksAreRefused) {
     }
 }
 
+// A ring whose current element is shown by two labels and a button with a
+// label of its own; the third element has no link.
+class CarouselWidgetsTest : public CarouselWorld {
+protected:
+    std::shared_ptr<CRotor2> LoadWithWidgets() {
+        ground.folder.Write(
+            "elements.json",
+            R"({"content":{"maxVisible":3,"elements":[)"
+            R"({"id":"e0","link":"https://example.org/0","locale":{"en":{"title":"T0","subtitle":"S0"}}},)"
+            R"({"id":"e1","link":"https://example.org/1","locale":{"en":{"title":"T1","subtitle":"S1"}}},)"
+            R"({"id":"e2","locale":{"en":{"title":"T2","subtitle":"S2"}}}]}})");
+        ground.folder.Write("images.json", CarouselImages(3));
+        ground.files->Rescan(nullptr);
+        std::shared_ptr<CHierarchy> built = ZarnelTest::MakeHierarchy("carousel-widgets");
+        maps.push_back(built);
+        HierarchyObjectPtr title = Add(*built, "CDynamicLabel", "Title", nullptr, {100, 20}, 200, 30);
+        HierarchyObjectPtr subtitle = Add(*built, "CDynamicLabel", "Subtitle", nullptr, {100, 50}, 200, 30);
+        HierarchyObjectPtr button = Add(*built, "CPanel", "Button", nullptr, {100, 420}, 100, 40);
+        HierarchyObjectPtr caption = Add(*built, "CDynamicLabel", "ButtonCaption", nullptr, {100, 470}, 100, 40);
+        HierarchyObjectPtr made = Add(*built, "CRotor2", "Carousel", nullptr, {100, 100}, 400, 300);
+        CHierarchyObject* carousel = CHierarchyObject::From(made);
+        const std::pair<const char*, HierarchyObjectPtr> links[] = {{"Title Label", title},
+                                                                    {"Subtitle Label", subtitle},
+                                                                    {"Element Widget", button},
+                                                                    {"Element Widget Label", caption}};
+        for (const auto& [field, object] : links) CwSetField(*carousel, field, MORL_GUID::ToString(*object->GetGuid()));
+        for (const auto& [field, text] :
+             std::vector<std::pair<std::string, std::string>>{{"Default Descriptor", "elements.json"},
+                                                              {"Images Descriptor", "images.json"},
+                                                              {"Auto Scroll Enabled", "0"},
+                                                              {"Over Image", "tag_sale.png"},
+                                                              {"Element Button Fade Time", "0.2"},
+                                                              {"Button Text", "Get it"}})
+            CwSetField(*carousel, field, text);
+        loaded = WriteAndLoad(built, "widgets.morlmap");
+        return Find<CRotor2>(loaded, "Carousel");
+    }
+    template <class T>
+    std::shared_ptr<T> Named(const std::string& name) {
+        return Find<T>(loaded, name);
+    }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) loaded->Update(0.05f);
+    }
+};
+
+TEST_F(CarouselWidgetsTest, LabelsAndButtonFadeOutWhileTheRingMovesAndBackForTheNewElement) {
+    std::shared_ptr<CRotor2> carousel = LoadWithWidgets();
+    ASSERT_TRUE(carousel);
+    auto title = Named<CBaseLabel>("Title");
+    auto subtitle = Named<CBaseLabel>("Subtitle");
+    auto button = Named<CWidget>("Button");
+    auto caption = Named<CBaseLabel>("ButtonCaption");
+    ASSERT_TRUE(title && subtitle && button && caption);
+    Run(0.5f);
+    EXPECT_EQ(title->GetCaption(), "T0");
+    EXPECT_EQ(subtitle->GetCaption(), "S0");
+    EXPECT_EQ(caption->GetCaption(), "Get it");
+    EXPECT_TRUE(title->IsVisible() && subtitle->IsVisible() && button->IsVisible());
+    // While the ring turns the labels and the button fade out over the fade
+    // time; once it stands they fade in showing the new element.
+    ASSERT_TRUE(carousel->SwitchToElement(1));
+    EXPECT_TRUE(title->IsFading() && button->IsFading());
+    Run(0.25f);
+    EXPECT_FALSE(title->IsVisible());
+    EXPECT_FALSE(subtitle->IsVisible());
+    EXPECT_FALSE(button->IsVisible());
+    Run(0.5f);
+    EXPECT_EQ(title->GetCaption(), "T1");
+    EXPECT_EQ(subtitle->GetCaption(), "S1");
+    EXPECT_TRUE(title->IsVisible() && subtitle->IsVisible() && button->IsVisible());
+    // An element without a link keeps the button hidden.
+    ASSERT_TRUE(carousel->SwitchToElement(2));
+    Run(1.0f);
+    EXPECT_EQ(title->GetCaption(), "T2");
+    EXPECT_TRUE(title->IsVisible());
+    EXPECT_FALSE(button->IsVisible());
+}
+
+// The pointer moved through the engine's input: over the centre card its
+// over picture shows, off the ring it hides again.
+TEST_F(CarouselWidgetsTest, HoverFollowsThePointerThroughTheInput) {
+    std::shared_ptr<CRotor2> carousel = LoadWithWidgets();
+    ASSERT_TRUE(carousel);
+    std::shared_ptr<CNewInput> input = CNewInput::Create();
+    SetInput(input);
+    auto move = [&](const vec2& point) {
+        input->GetLowLevelInput()->MouseMove(point, 0);
+        input->ProcessQueuedEvents(loaded);
+        loaded->Update(0.02f);
+    };
+    const SRotor2Slot& centre = carousel->GetSlots()[0];
+    ASSERT_TRUE(centre.over);
+    move(vec2{900, 700});
+    EXPECT_FALSE(centre.over->IsVisible());
+    // The centre card spans (150, 50)-(250, 250) of the carousel at (100, 100);
+    // its middle lies on the diagonal, which belongs to neither triangle.
+    move(vec2{280, 230});
+    EXPECT_TRUE(centre.hovered);
+    EXPECT_TRUE(centre.over->IsVisible());
+    move(vec2{320, 270});
+    EXPECT_TRUE(centre.over->IsVisible());
+    move(vec2{900, 700});
+    EXPECT_FALSE(centre.hovered);
+    EXPECT_FALSE(centre.over->IsVisible());
+    SetInput(nullptr);
+}
+
 TEST_F(CarouselMotionTest, RemoteDescriptorNeedsTheSaltSettingElseTheDefaultIsUsed) {
     ground.folder.Write("elements.json", CarouselElements(2));
     ground.folder.Write("images.json", CarouselImages(4));
@@ -269,27 +386,72 @@ class CCwRemoteFiles : public IRemoteFileService {
 public:
     std::string cached;
     std::vector<std::string> requests;
+    std::function<void(bool, const std::string&)> onReceived;
+    std::function<bool(const std::string&)> validate;
     bool Read(const std::string&, std::string& out, bool) override {
         out = cached;
         return !cached.empty();
     }
-    void Request(const std::string& url, const std::string&, std::function<void(bool, const std::string&)>,
-                 std::function<bool(const std::string&)>, int) override {
+    void Request(const std::string& url, const std::string&, std::function<void(bool, const std::string&)> received,
+                 std::function<bool(const std::string&)> check, int) override {
         requests.push_back(url);
+        onReceived = std::move(received);
+        validate = std::move(check);
     }
+};
+
+// A feature pack offering the two services the carousel asks for: the
+// remote file cache and an event reporter noting the links it is given.
+class CCwLinkReporter : public IFeaturePackEventReporter {
+public:
+    void ReportGameContentOpened(int, const std::string&) override {}
+    void StopTimedPlayReport(int, const std::string&) override {}
+    void StartTimedPlayReport(int, const std::string&) override {}
+    void ReportGameContentClosed(int, const std::string&) override {}
+    void ReportGameContentCompleted(int, const std::string&) override {}
+    void OnEnterBackground() override {}
+    void OnEnterForeground() override {}
+    void CommitEventTracking() override {}
+    bool IsOverlayShown() override { return false; }
+    void HideOverlay() override {}
+    void ReportLinkOpened(const std::string& link) override { links.push_back(link); }
+    std::vector<std::string> links;
+};
+
+class CCwPack : public IFeaturePack {
+public:
+    void OnApplicationActivated() override {}
+    void OnApplicationDeactivated() override {}
+    void Update() override {}
+    std::shared_ptr<IFeaturePackService> GetService(int, int) override { return nullptr; }
+    std::shared_ptr<IGameEventReporter> GetGameEventReporter() override { return nullptr; }
+    std::shared_ptr<IFeaturePackEventReporter> GetEventReporter() override { return reporter; }
+    std::shared_ptr<IRemoteFileService> GetRemoteFileService() override { return files; }
+    std::shared_ptr<CCwLinkReporter> reporter = std::make_shared<CCwLinkReporter>();
+    std::shared_ptr<CCwRemoteFiles> files = std::make_shared<CCwRemoteFiles>();
 };
 
 class CarouselRemoteCacheTest : public CarouselWorld {
 protected:
-    ~CarouselRemoteCacheTest() override { SetRemoteFileService(nullptr); }
+    CarouselRemoteCacheTest() { CMorl::Morl()->SetFeaturePack(pack); }
+    ~CarouselRemoteCacheTest() override {
+        CMorl::Morl()->SetFeaturePack(nullptr);
+        SetJSONManager(nullptr);
+        SetDeviceTypeInfo(nullptr);
+    }
+    // The game's identifiers as game.json gives them.
+    void UseGameJson(const std::string& text) {
+        ground.folder.Write("game.json", text);
+        SetJSONManager(std::make_shared<CJSONManager>(ground.folder.Path("game.json")));
+    }
+    std::shared_ptr<CCwPack> pack = std::make_shared<CCwPack>();
 };
 
 TEST_F(CarouselRemoteCacheTest, ValidCachedCopyIsUsedAndABadOneFallsToTheDefault) {
     ground.folder.Write("elements.json", CarouselElements(2));
     ground.folder.Write("images.json", CarouselImages(4));
     ground.config->SetString(CRotor2::kChecksumSaltOption, kCarouselSalt);
-    auto files = std::make_shared<CCwRemoteFiles>();
-    SetRemoteFileService(files);
+    const std::shared_ptr<CCwRemoteFiles>& files = pack->files;
     const std::string content = R"({"elements":[{"id":"e3"}],"maxVisible":1})";
     picojson::value parsed;
     ASSERT_TRUE(picojson::parse(parsed, content).empty());
@@ -312,6 +474,82 @@ TEST_F(CarouselRemoteCacheTest, ValidCachedCopyIsUsedAndABadOneFallsToTheDefault
     EXPECT_TRUE(log.Has('e', "Game Id is empty!"));
     EXPECT_TRUE(log.Has('m', "Remote data lenght: 0"));
     EXPECT_TRUE(files->requests.empty());
+}
+
+// Without a cached copy the carousel asks for one: the game's identifiers
+// go into the address percent-encoded, the mobile profiles name their own
+// store, and what arrives is shown at the next entry into the location.
+TEST_F(CarouselRemoteCacheTest, RequestAddressAndTheDescriptorThatArrivesLater) {
+    ground.folder.Write("elements.json", CarouselElements(2));
+    ground.folder.Write("images.json", CarouselImages(4));
+    ground.config->SetString(CRotor2::kChecksumSaltOption, kCarouselSalt);
+    ground.config->SetString(CRotor2::kServiceAddressOption, "https://promo.example");
+    UseGameJson(R"({"XPROMO_NAME": "Lantern & Co", "STORE": "Web Store", "SALES_MODEL": "FULL"})");
+    const std::string query = "https://promo.example/json/rotor?game=Lantern%20%26%20Co&store=";
+    const std::pair<const char*, const char*> profiles[] = {
+        {"", "Web%20Store"}, {"iphone4", "iPhone"}, {"ipad", "iPad"}, {"windows", "Web%20Store"}};
+    for (const auto& [profile, store] : profiles) {
+        SCOPED_TRACE(profile);
+        SetDeviceTypeInfo(nullptr);
+        for (const std::shared_ptr<IDeviceTypeInfo>& device : GetBuiltInDeviceTypes())
+            if (std::string(device->GetName()) == profile) SetDeviceTypeInfo(device);
+        pack->files->requests.clear();
+        ASSERT_TRUE(LoadCarousel({}));
+        ASSERT_EQ(pack->files->requests.size(), 1u);
+        EXPECT_EQ(pack->files->requests[0], query + store + "&type=rotor&download=0&version=full");
+    }
+    std::shared_ptr<CRotor2> carousel = LoadCarousel({});
+    ASSERT_TRUE(carousel && pack->files->onReceived && pack->files->validate);
+    ASSERT_EQ(carousel->GetRecords().size(), 2u);
+    const std::string content = R"({"elements":[{"id":"e3"}],"maxVisible":1})";
+    picojson::value parsed;
+    ASSERT_TRUE(picojson::parse(parsed, content).empty());
+    const std::string fresh =
+        "{\"checksum\":\"" + ComputeRotor2Checksum(parsed, kCarouselSalt) + "\",\"content\":" + content + "}";
+    EXPECT_TRUE(pack->files->validate(fresh));
+    EXPECT_FALSE(pack->files->validate("{\"checksum\":\"00\",\"content\":" + content + "}"));
+    // A failed fetch changes nothing; a good one waits for the next entry.
+    pack->files->onReceived(false, fresh);
+    carousel->EnterLocation();
+    EXPECT_EQ(carousel->GetRecords().size(), 2u);
+    pack->files->onReceived(true, fresh);
+    EXPECT_EQ(carousel->GetRecords().size(), 2u);
+    carousel->EnterLocation();
+    ASSERT_EQ(carousel->GetRecords().size(), 1u);
+    EXPECT_EQ(carousel->GetRecords()[0].id, "e3");
+}
+
+// The element button opens the current card's web link: the game's window
+// is minimised through the host, and the pack's reporter is told the link,
+// also when it was refused or the card has none.
+TEST_F(CarouselRemoteCacheTest, ElementButtonMinimisesTheWindowAndReportsTheLink) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("game", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ground.Host().SetWindow(window);
+    IHost* previousHost = GetHost();
+    SetHost(&ground.Host());
+    ZarnelTest::FakeOpener opener;
+    ground.folder.Write("images.json", CarouselImages(3));
+    ground.folder.Write("elements.json",
+                        R"({"content":{"maxVisible":3,"elements":[{"id":"e0","link":"https://example.org/0"},)"
+                        R"({"id":"e1","link":"file:///etc/passwd"},{"id":"e2"}]}})");
+    std::shared_ptr<CRotor2> carousel = LoadCarousel({{"Auto Scroll Enabled", "0"}});
+    ASSERT_TRUE(carousel);
+    const int before = ground.Host().GetWindowRequests();
+    carousel->OnClickElementButton();
+    EXPECT_EQ(opener.WaitForCalls(1), (std::vector<std::vector<std::string>>{{"https://example.org/0"}}));
+    EXPECT_EQ(ground.Host().GetWindowRequests(), before + 1);
+    for (int slot : {1, 2}) {
+        carousel->SetCurrentPosition(static_cast<float>(slot));
+        carousel->OnClickElementButton();
+    }
+    EXPECT_EQ(ground.Host().GetWindowRequests(), before + 1);
+    EXPECT_EQ(pack->reporter->links, (std::vector<std::string>{"https://example.org/0", "file:///etc/passwd", ""}));
+    SetHost(previousHost);
+    ground.Host().SetWindow(nullptr);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
