@@ -139,7 +139,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The carousel, its two tags, its element and its starting-animation action.
                                        + 5
                                        // The tool box and its show and hide actions.
-                                       + 3;
+                                       + 3
+                                       // The global-property conditions and actions (bases, has, compare, set, clear).
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -76,6 +76,14 @@ public:
     // A game has been played on this installation ("Game_Played" of the
     // global settings).
     virtual void SetGamePlayed(bool played) = 0;
+    virtual bool WasGamePlayed() const = 0;
+    // The installation's global properties (flags): named value texts kept
+    // with the local settings. Setting refuses an empty name; clearing
+    // answers whether there was an entry.
+    virtual bool SetGlobalProperty(const std::string& name, const std::string& value) = 0;
+    virtual std::string GetGlobalProperty(const std::string& name) const = 0;
+    virtual bool HasGlobalProperty(const std::string& name) const = 0;
+    virtual bool ClearGlobalProperty(const std::string& name) = 0;
     // The game's and its maker's names, which name the profiles folder.
     virtual void SetGameName(const std::string& name) = 0;
     virtual void SetHostName(const std::string& name) = 0;

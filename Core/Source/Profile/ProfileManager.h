@@ -87,13 +87,14 @@ public:
     void SetHostName(const std::string& name) override { m_HostName = name; }
     void SetDataFolderName(const std::string& name) { m_DataFolderName = name; }
     bool HasGamePlayed() const { return m_GamePlayed; }
+    bool WasGamePlayed() const override { return m_GamePlayed; }
     void SetGamePlayed(bool played) override { m_GamePlayed = played; }
     int32_t GetSettingsValue() const { return m_SettingsValue; }
 
-    bool SetGlobalProperty(const std::string& name, const std::string& value);
-    std::string GetGlobalProperty(const std::string& name) const;
-    bool HasGlobalProperty(const std::string& name) const;
-    bool ClearGlobalProperty(const std::string& name);
+    bool SetGlobalProperty(const std::string& name, const std::string& value) override;
+    std::string GetGlobalProperty(const std::string& name) const override;
+    bool HasGlobalProperty(const std::string& name) const override;
+    bool ClearGlobalProperty(const std::string& name) override;
 
     std::shared_ptr<IProfile> CreateDefaultProfile() { return CreateNewProfile("__default", true); }
     static bool GetSubnodeValue(const IXMLNode& node, const std::string& key, std::string& out);
