@@ -141,7 +141,9 @@ inline constexpr int kCoreClassCount = 146
                                        // The tool box and its show and hide actions.
                                        + 3
                                        // The global-property conditions and actions (bases, has, compare, set, clear).
-                                       + 6;
+                                       + 6
+                                       // The game-state conditions.
+                                       + 23;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

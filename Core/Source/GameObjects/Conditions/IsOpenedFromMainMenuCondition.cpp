@@ -1,0 +1,19 @@
+// CIsOpenedFromMainMenuCondition: its fields and its test.
+
+#include "Core/Source/GameObjects/Conditions/IsOpenedFromMainMenuCondition.h"
+
+#include "Core/Source/ProjectObjects/CurrentProject.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CIsOpenedFromMainMenuCondition, CCondition, kClassCondition)
+
+bool CIsOpenedFromMainMenuCondition::CheckCondition() {
+    std::shared_ptr<CProject> project = FindOwningProject(*this);
+    if (!project) return IsReversed();
+    return project->IsInMainMenu() || IsReversed();
+}
+
+}  // namespace zk
