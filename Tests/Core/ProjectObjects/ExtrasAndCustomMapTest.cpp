@@ -4,6 +4,7 @@
 // the background loader's thread.
 
 #include "Tests/Core/ProjectObjects/AroundTestClasses.h"
+#include "Tests/Support/Core/QuietFeaturePack.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/FileSystem/IOManager.h"
@@ -139,13 +140,8 @@ public:
     int calls = 0;
 };
 
-class DashboardPack : public IFeaturePack {
+class DashboardPack : public ZarnelTest::QuietFeaturePack {
 public:
-    void OnApplicationActivated() override {}
-    void OnApplicationDeactivated() override {}
-    void Update() override {}
-    std::shared_ptr<IFeaturePackService> GetService(int, int) override { return nullptr; }
-    std::shared_ptr<IGameEventReporter> GetGameEventReporter() override { return nullptr; }
     std::shared_ptr<IDashboardService> GetDashboardService() override { return dashboard; }
     std::shared_ptr<RecordingDashboard> dashboard = std::make_shared<RecordingDashboard>();
 };

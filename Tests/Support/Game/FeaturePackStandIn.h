@@ -4,6 +4,7 @@
 // its one service "store" is given.
 
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Tests/Support/Core/QuietFeaturePack.h"
 
 #include <memory>
 #include <string>
@@ -18,29 +19,17 @@ public:
 };
 
 // Notes "<what> <kind> <name>" per content report.
-class ContentReporter : public zk::IFeaturePackEventReporter {
+class ContentReporter : public ZarnelTest::QuietEventReporter {
 public:
     void ReportGameContentOpened(int kind, const std::string& name) override { Note("opened", kind, name); }
-    void StopTimedPlayReport(int, const std::string&) override {}
-    void StartTimedPlayReport(int, const std::string&) override {}
     void ReportGameContentClosed(int kind, const std::string& name) override { Note("closed", kind, name); }
     void ReportGameContentCompleted(int kind, const std::string& name) override { Note("completed", kind, name); }
-    void OnEnterBackground() override {}
-    void OnEnterForeground() override {}
-    void CommitEventTracking() override {}
-    bool IsOverlayShown() override { return false; }
-    void HideOverlay() override {}
     void Note(const char* what, int kind, const std::string& name);
     std::vector<std::string> lines;
 };
 
-class ReportingPack : public zk::IFeaturePack {
+class ReportingPack : public ZarnelTest::QuietFeaturePack {
 public:
-    void OnApplicationActivated() override {}
-    void OnApplicationDeactivated() override {}
-    void Update() override {}
-    std::shared_ptr<zk::IFeaturePackService> GetService(int, int) override { return nullptr; }
-    std::shared_ptr<zk::IGameEventReporter> GetGameEventReporter() override { return nullptr; }
     std::shared_ptr<zk::IFeaturePackEventReporter> GetEventReporter() override { return reporter; }
     std::shared_ptr<zk::IFeaturePackService> FindService(const std::string& name) override;
     std::shared_ptr<ContentReporter> reporter = std::make_shared<ContentReporter>();

@@ -22,6 +22,7 @@
 #include "Core/Source/Widgets/InvokeRotor2StartingAnimAction.h"
 #include "Core/Source/Widgets/RemoteFileService.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Support/Core/QuietFeaturePack.h"
 #include "Tests/Support/FakeOpener.h"
 #include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Platform/Clock.h"
@@ -402,29 +403,14 @@ public:
 
 // A feature pack offering the two services the carousel asks for: the
 // remote file cache and an event reporter noting the links it is given.
-class CCwLinkReporter : public IFeaturePackEventReporter {
+class CCwLinkReporter : public ZarnelTest::QuietEventReporter {
 public:
-    void ReportGameContentOpened(int, const std::string&) override {}
-    void StopTimedPlayReport(int, const std::string&) override {}
-    void StartTimedPlayReport(int, const std::string&) override {}
-    void ReportGameContentClosed(int, const std::string&) override {}
-    void ReportGameContentCompleted(int, const std::string&) override {}
-    void OnEnterBackground() override {}
-    void OnEnterForeground() override {}
-    void CommitEventTracking() override {}
-    bool IsOverlayShown() override { return false; }
-    void HideOverlay() override {}
     void ReportLinkOpened(const std::string& link) override { links.push_back(link); }
     std::vector<std::string> links;
 };
 
-class CCwPack : public IFeaturePack {
+class CCwPack : public ZarnelTest::QuietFeaturePack {
 public:
-    void OnApplicationActivated() override {}
-    void OnApplicationDeactivated() override {}
-    void Update() override {}
-    std::shared_ptr<IFeaturePackService> GetService(int, int) override { return nullptr; }
-    std::shared_ptr<IGameEventReporter> GetGameEventReporter() override { return nullptr; }
     std::shared_ptr<IFeaturePackEventReporter> GetEventReporter() override { return reporter; }
     std::shared_ptr<IRemoteFileService> GetRemoteFileService() override { return files; }
     std::shared_ptr<CCwLinkReporter> reporter = std::make_shared<CCwLinkReporter>();

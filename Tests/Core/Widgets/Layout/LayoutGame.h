@@ -13,6 +13,7 @@
 #include "Core/Source/Widgets/ParallaxWidget.h"
 #include "Core/Source/Widgets/ParallaxWidgetLayer.h"
 #include "Core/Source/Widgets/WidgetContainer.h"
+#include "Tests/Support/Core/QuietFeaturePack.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/ProjectGame.h"
@@ -37,13 +38,8 @@ public:
     int removed = 0;
 };
 
-class HeadTrackingPack : public IFeaturePack {
+class HeadTrackingPack : public ZarnelTest::QuietFeaturePack {
 public:
-    void OnApplicationActivated() override {}
-    void OnApplicationDeactivated() override {}
-    void Update() override {}
-    std::shared_ptr<IFeaturePackService> GetService(int, int) override { return nullptr; }
-    std::shared_ptr<IGameEventReporter> GetGameEventReporter() override { return nullptr; }
     std::shared_ptr<IMotionSensorService> GetMotionSensorService() override { return service; }
     std::shared_ptr<HeadTrackingStandIn> service = std::make_shared<HeadTrackingStandIn>();
 };
