@@ -139,7 +139,12 @@ inline constexpr int kCoreClassCount = 146
                                        // The carousel, its two tags, its element and its starting-animation action.
                                        + 5
                                        // The tool box and its show and hide actions.
-                                       + 3;
+                                       + 3
+                                       // The dock object and the aspect keeper.
+                                       + 2
+                                       // The spring physics: the physics object, the body and point body, the
+                                       // spring joint.
+                                       + 4;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
