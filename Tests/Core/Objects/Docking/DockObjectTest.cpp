@@ -52,9 +52,10 @@ vec2 CentreOnScreen(CDockObject2D& dock) {
     return vec2{(corners[0].x + corners[3].x) / 2.0f, (corners[0].y + corners[3].y) / 2.0f};
 }
 
+// Shows the part of the scene from (left, top) to (right, bottom).
 void ZoomTo(zk::CBaseScene2D& scene, float left, float top, float right, float bottom) {
-    const float rect[4] = {left, top, right, bottom};
-    scene.ZoomToRect(rect);
+    scene.SetViewOffset(vec2{left, top});
+    scene.SetViewSize(vec2{right - left, bottom - top});
 }
 
 TEST(DockObjectClass, RegistersItsFieldsInOrderWithTheirFlagsDefaultsAndMethod) {
@@ -209,26 +210,27 @@ TEST(DockObjectScreen, InAnEditorHierarchyItDocksToTheSceneInstead) {
 }
 
 TEST(DockObjectWindow, TheProjectsWindowChangeDocksAgain) {
-    DockGame game({}, [](FileBuilder& map) { AddDock(map, AddDesignScene(map, "Scene"), "Dock", "1", "3", false); });
+    DockGame game({}, [](FileBuilder& map) { AddDock(map, AddDesignScene(map, "Scene"), "Dock", "1", "3", true); });
     ASSERT_TRUE(game.Started());
-    auto scene = game.Find<zk::CBaseScene2D>("Scene");
     auto dock = game.Find<CDockObject2D>("Dock");
-    ASSERT_TRUE(scene && dock);
-    ExpectAt(dock, {824.0f, 668.0f}, "docked to the scene");
-    ZoomTo(*scene, 0.0f, 0.0f, 512.0f, 384.0f);
+    ASSERT_TRUE(dock);
+    ExpectAt(dock, {824.0f, 668.0f}, "the window's corner less the 200 x 100 object");
+    // A new width leaves the matrix as it is: nothing docks yet.
+    dock->SetWidth(300.0f);
     game.Frame();
-    ExpectAt(dock, {1648.0f, 1336.0f}, "the scene point (824, 668) zoomed in twice");
-
-    // The flag alone does not dock: the next window change does.
-    ASSERT_TRUE(SetField(dock, "", "Dock To Screen", "1"));
-    ExpectAt(dock, {1648.0f, 1336.0f}, "flag set, not docked yet");
+    ExpectAt(dock, {824.0f, 668.0f}, "wider, not docked yet");
     game.project->NotifyWindowChanged({1024, 768});
-    ExpectAt(dock, {624.0f, 568.0f}, "the window's corner less the 400 x 200 object");
+    ExpectAt(dock, {724.0f, 668.0f}, "docked again by the window change");
 
-    // A wider window: the scene now maps 512 scene units onto 1280 pixels.
+    // A wider window: after its frame the object's bottom-right corner is
+    // the window's, whatever the scene now shows.
     game.project->NotifyWindowChanged({1280, 768});
     game.Frame();
-    ExpectAt(dock, {1280.0f - 500.0f, 768.0f - 200.0f}, "the new window's corner");
+    ASSERT_EQ(zk::CBaseScene2D::GetScreenSize(), (vec2{1280.0f, 768.0f}));
+    vec2 corners[4];
+    dock->GetGlobalBounds(corners);
+    EXPECT_NEAR(corners[3].x, 1280.0f, 1e-3f);
+    EXPECT_NEAR(corners[3].y, 768.0f, 1e-3f);
 }
 
 }  // namespace
