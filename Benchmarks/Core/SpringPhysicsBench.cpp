@@ -5,8 +5,13 @@
 // and through the bodies' steps alone. The baseline is the same springs and
 // force as a plain struct-of-arrays Euler loop over floats.
 //
-// Figures: see the report of the change that added this file (Release,
-// CPU time, medians of 3).
+// Figures (Release, CPU time, one shared machine, medians of 3), per 600
+// steps of the 1,000 bodies: the hierarchy update about 356 ms, the bodies'
+// steps alone about 302 ms, against about 36 ms for the array loop (about
+// 500 ns against 60 ns a body step). A body's step is dominated by what
+// each joint asks of the scene graph: locking both ends by reference, the
+// absolute positions, and placing the owner, which reports the change of
+// "Position" and marks its subtree, twice per joint.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
