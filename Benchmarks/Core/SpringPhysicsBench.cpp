@@ -11,7 +11,7 @@
 // 500 ns against 60 ns a body step). A body's step is dominated by what
 // each joint asks of the scene graph: locking both ends by reference, the
 // absolute positions, and placing the owner, which reports the change of
-// "Position" and marks its subtree, twice per joint.
+// "Position" and marks its subtree, once per joint and once for the forces.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
