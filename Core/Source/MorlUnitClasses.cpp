@@ -4,7 +4,9 @@
 
 #include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/Objects/Action.h"
+#include "Core/Source/Objects/AspectKeeper2D.h"
 #include "Core/Source/Objects/CurveTrack.h"
+#include "Core/Source/Objects/DockObject2D.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/FireActionsTrack.h"
 #include "Core/Source/Objects/FlyToActions.h"
@@ -14,6 +16,9 @@
 #include "Core/Source/Objects/ObjectsUnit.h"
 #include "Core/Source/Objects/TimeDilator.h"
 #include "Core/Source/Objects/TimerActions.h"
+#include "Core/Source/Physics/PhysicsBodyPoint2D.h"
+#include "Core/Source/Physics/PhysicsObject2D.h"
+#include "Core/Source/Physics/SpringJoint2D.h"
 
 namespace zk {
 
@@ -49,6 +54,14 @@ void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CKeyVec2>();
     TouchStaticTypeInfo<CKeyVec3>();
     TouchStaticTypeInfo<CKeyFireAction>();
+    // The dock object and the aspect keeper.
+    TouchStaticTypeInfo<CDockObject2D>();
+    TouchStaticTypeInfo<CAspectKeeper2D>();
+    // The spring physics.
+    TouchStaticTypeInfo<CPhysicsObject2D>();
+    TouchStaticTypeInfo<CPhysicsBody2D>();
+    TouchStaticTypeInfo<CPhysicsBodyPoint2D>();
+    TouchStaticTypeInfo<CSpringJoint2D>();
 }
 
 }  // namespace zk

@@ -143,7 +143,12 @@ inline constexpr int kCoreClassCount = 146
                                        // The global-property conditions and actions (bases, has, compare, set, clear).
                                        + 6
                                        // The game-state conditions.
-                                       + 23;
+                                       + 23
+                                       // The dock object and the aspect keeper.
+                                       + 2
+                                       // The spring physics: the physics object, the body and point body, the
+                                       // spring joint.
+                                       + 4;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
