@@ -3,6 +3,10 @@
 // query by reading the process's memory map) and on a second thread.
 // Baseline: the same call through the same function pointer, unguarded.
 // Each row checks that the guarded body ran every time.
+//
+// Release build, one core of a shared 15-core machine, medians of 5: about
+// 0.9 us a guard on the main thread and 1.0 us on another (two system calls:
+// the signal mask and the alternate stack query); a plain call 2 ns.
 
 #include "ZarnelKernel/Source/Platform/FaultGuard.h"
 
