@@ -100,8 +100,13 @@ public:
     // The 24-bit order key the render lists sort by.
     uint32_t GetOrderKey() const { return m_KeyWord & 0xFFFFFF; }
     CGfxScene* GetScene() const { return m_Scene; }
-    // Set and cleared by the scene that lists the drawable.
-    void SetScene(CGfxScene* scene) { m_Scene = scene; }
+    // Set and cleared by the scene that lists the drawable, with the place
+    // the scene keeps it at (so leaving the scene needs no search).
+    void SetScene(CGfxScene* scene, uint32_t slot = 0) {
+        m_Scene = scene;
+        m_SceneSlot = slot;
+    }
+    uint32_t GetSceneSlot() const { return m_SceneSlot; }
 
     // Passes over every live drawable.
     static bool ForceReloadVB();
@@ -119,6 +124,7 @@ private:
     uint16_t m_RenderChannels = 0xFFFF;
     std::weak_ptr<IHierarchyObject> m_Owner;
     CGfxScene* m_Scene = nullptr;
+    uint32_t m_SceneSlot = 0;
 };
 
 // Row-vector product a × b.

@@ -12,16 +12,23 @@ void CGfxRenderList::Append(const std::vector<CGfxObject*>& objects, uint32_t mi
                             uint16_t channelMask, uint32_t channelIndex) {
     const uint32_t lowest = std::max(minKey, m_MinKey);
     m_Entries.reserve(m_Entries.size() + objects.size());
+    uint32_t last = m_Entries.empty() ? 0 : m_Entries.back().key;
+    bool inOrder = m_InOrder;
     for (CGfxObject* object : objects) {
         if (!object->IsRenderable()) continue;
         const uint32_t key = object->GetOrderKey();
         if (key < lowest || key > maxKey) continue;
         if ((object->GetRenderChannels() & channelMask) == 0) continue;
+        inOrder = inOrder && key >= last;
+        last = key;
         m_Entries.push_back({object, channelIndex, key});
     }
+    m_InOrder = inOrder;
 }
 
 void CGfxRenderList::Sort() {
+    if (m_InOrder) return;
+    m_InOrder = true;
     std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 

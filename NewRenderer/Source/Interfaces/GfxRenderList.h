@@ -27,13 +27,17 @@ public:
     // the mask, in the given order.
     void Append(const std::vector<CGfxObject*>& objects, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                 uint32_t channelIndex);
-    // Ascending by key; equal keys in no defined order.
+    // Ascending by key; equal keys in no defined order. A list gathered in
+    // key order (the usual frame: numbers follow the tree) is left as it is.
     void Sort();
     // PrepareRender on every drawable; true when all succeeded.
     bool Prepare(IRenderer* renderer);
     // Render on every drawable with its channel index; true when all succeeded.
     bool Draw(IRenderer* renderer);
-    void Clear() { m_Entries.clear(); }
+    void Clear() {
+        m_Entries.clear();
+        m_InOrder = true;
+    }
     bool IsEmpty() const { return m_Entries.empty(); }
 
     const std::vector<Entry>& GetEntries() const { return m_Entries; }
@@ -42,6 +46,8 @@ public:
 private:
     std::vector<Entry> m_Entries;
     uint32_t m_MinKey;
+    // No entry was appended with a key below the one before it.
+    bool m_InOrder = true;
 };
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 namespace zk {
 
 CGfxScene::~CGfxScene() {
+    CloseGaps();
     if (!m_Objects.empty()) {
         LogWarning(__FILE__, __LINE__, "zk::CGfxScene::~CGfxScene", 0, "Scene still have %d objects !",
                    static_cast<int>(m_Objects.size()));
@@ -29,9 +30,9 @@ bool CGfxScene::RemoveObject(const std::shared_ptr<IGfxObject>& object) {
 bool CGfxScene::AddObject(const std::shared_ptr<CGfxObject>& object) {
     if (!object) return false;
     if (CGfxScene* current = object->GetScene()) current->RemoveObject(object);
-    object->SetScene(this);
+    object->SetScene(this, static_cast<uint32_t>(m_Objects.size()));
     m_Objects.push_back(object.get());
-    if (m_Objects.size() > m_GrowthThreshold) {
+    if (GetObjectCount() > m_GrowthThreshold) {
         m_GrowthThreshold += kThresholdStep;
         OnCapacityGrown();
     }
@@ -41,16 +42,49 @@ bool CGfxScene::AddObject(const std::shared_ptr<CGfxObject>& object) {
 bool CGfxScene::RemoveObject(const std::shared_ptr<CGfxObject>& object) { return object && RemoveRaw(object.get()); }
 
 bool CGfxScene::RemoveRaw(CGfxObject* object) {
-    auto end = std::remove(m_Objects.begin(), m_Objects.end(), object);
-    if (end == m_Objects.end()) return false;
-    m_Objects.erase(end, m_Objects.end());
+    if (!object || object->GetScene() != this) return false;
+    const size_t slot = object->GetSceneSlot();
+    if (slot >= m_Objects.size() || m_Objects[slot] != object) {
+        // Not where it was put: a scene out of step with its drawables is a
+        // fault, but the drawable must still leave.
+        LogError(__FILE__, __LINE__, "zk::CGfxScene::RemoveRaw", 0, "Drawable not found at its place in the scene");
+        auto end = std::remove(m_Objects.begin(), m_Objects.end(), object);
+        if (end == m_Objects.end()) return false;
+        m_Objects.erase(end, m_Objects.end());
+        object->SetScene(nullptr);
+        CloseGaps(true);
+        return true;
+    }
     object->SetScene(nullptr);
+    m_Objects[slot] = nullptr;
+    ++m_Gaps;
+    // Gaps at the end go at once (a scene emptied back to front never
+    // moves anything); the rest once they are half of the list.
+    while (!m_Objects.empty() && !m_Objects.back()) {
+        m_Objects.pop_back();
+        --m_Gaps;
+    }
+    if (m_Gaps * 2 > m_Objects.size()) CloseGaps();
     return true;
 }
 
+void CGfxScene::CloseGaps(bool renumber) const {
+    if (m_Gaps == 0 && !renumber) return;
+    size_t kept = 0;
+    for (CGfxObject* object : m_Objects) {
+        if (!object) continue;
+        object->SetScene(const_cast<CGfxScene*>(this), static_cast<uint32_t>(kept));
+        m_Objects[kept++] = object;
+    }
+    m_Objects.resize(kept);
+    m_Gaps = 0;
+}
+
 bool CGfxScene::RemoveAllObjects() {
-    for (CGfxObject* object : m_Objects) object->SetScene(nullptr);
+    for (CGfxObject* object : m_Objects)
+        if (object) object->SetScene(nullptr);
     m_Objects.clear();
+    m_Gaps = 0;
     return true;
 }
 
@@ -108,6 +142,7 @@ void CGfxScene::SetUserValue(uint32_t value) { m_UserValue = value; }
 
 void CGfxScene2D::GatherObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                                 uint32_t channelIndex) {
+    CloseGaps();
     list.Append(m_Objects, minKey, maxKey, channelMask, channelIndex);
     size_t index = 0;
     while (index < m_SubScenes.size()) {
@@ -126,6 +161,7 @@ void CGfxScene2D::GatherObjects(CGfxRenderList& list) { GatherObjects(list, kNoM
 
 void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                                    uint32_t channelIndex) {
+    CloseGaps();
     list.Append(m_Objects, minKey, maxKey, channelMask, channelIndex);
 }
 

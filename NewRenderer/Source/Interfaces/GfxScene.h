@@ -1,7 +1,10 @@
 #pragma once
 // Graphic scenes: ordered lists of drawables (not owned) plus weak links to
 // sub-scenes. The renderer gathers a scene's drawables into render lists,
-// filtered by order-key range and render channels.
+// filtered by order-key range and render channels. A drawable knows its place
+// in the list, so it leaves in constant time: the place is emptied, and the
+// list closes its gaps, keeping the order, the next time it is read or once
+// half of it is gaps (unloading a large scene stays linear).
 
 #include <cstdint>
 #include <memory>
@@ -61,14 +64,23 @@ public:
 
     // Removal without a strong reference: a dying drawable leaves its scene.
     bool RemoveRaw(CGfxObject* object);
-    const std::vector<CGfxObject*>& GetObjects() const { return m_Objects; }
+    // The listed drawables in the order they were added.
+    const std::vector<CGfxObject*>& GetObjects() const {
+        CloseGaps();
+        return m_Objects;
+    }
+    size_t GetObjectCount() const { return m_Objects.size() - m_Gaps; }
     uint32_t GetGrowthThreshold() const { return m_GrowthThreshold; }
 
 protected:
     // True when this scene is the given one or one of its live sub-scenes.
     bool Reaches(const CGfxScene* scene) const;
+    // Moves the drawables over the emptied places, keeping their order.
+    void CloseGaps(bool renumber = false) const;
 
-    std::vector<CGfxObject*> m_Objects;
+    // Emptied places (null) stay until the gaps are closed.
+    mutable std::vector<CGfxObject*> m_Objects;
+    mutable size_t m_Gaps = 0;
     std::vector<std::weak_ptr<CGfxScene>> m_SubScenes;
     uint32_t m_GrowthThreshold = kInitialThreshold;
     uint32_t m_UserValue = 0;

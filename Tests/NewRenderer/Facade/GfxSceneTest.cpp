@@ -7,6 +7,10 @@
 #include "Core/Source/RTTI/RttiClass.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
+#include "ZarnelKernel/Source/Utilities/Random.h"
+
+#include <algorithm>
+#include <string>
 
 namespace rendertest {
 namespace {
@@ -120,6 +124,96 @@ TEST(GfxScene, MembershipMovesAndDestructionClearsLinks) {
     EXPECT_TRUE(sceneA->GetObjects().empty());
 }
 
+// Drawables leave a large scene in any order - by removal or by being
+// destroyed - and the scene keeps listing and gathering the others in the
+// order they were added; one added afterwards goes to the end.
+TEST(GfxScene, DrawablesLeaveInAnyOrderAndTheRestKeepTheirOrder) {
+    constexpr int kCount = 3000;
+    struct Pattern {
+        const char* name;
+        bool destroy;  // destroyed rather than removed
+        std::vector<int> (*leaving)(int count);
+    };
+    const Pattern patterns[] = {
+        {"front to back", false,
+         [](int count) {
+             std::vector<int> order;
+             for (int i = 0; i < count - 10; ++i) order.push_back(i);
+             return order;
+         }},
+        {"back to front", true,
+         [](int count) {
+             std::vector<int> order;
+             for (int i = count - 1; i >= 10; --i) order.push_back(i);
+             return order;
+         }},
+        {"every other", false,
+         [](int count) {
+             std::vector<int> order;
+             for (int i = 1; i < count; i += 2) order.push_back(i);
+             return order;
+         }},
+        {"seeded shuffle", true,
+         [](int count) {
+             std::vector<int> order;
+             for (int i = 0; i < count; ++i) order.push_back(i);
+             zk::Random random(86);
+             for (int i = count - 1; i > 0; --i) std::swap(order[i], order[random.Next() % (i + 1)]);
+             order.resize(static_cast<size_t>(count) * 2 / 3);
+             return order;
+         }},
+    };
+    for (const Pattern& pattern : patterns) {
+        SCOPED_TRACE(pattern.name);
+        std::vector<DrawRecord> log;
+        auto scene = std::make_shared<zk::CGfxScene2D>();
+        std::vector<std::shared_ptr<RecordingDrawable>> drawables;
+        for (int i = 0; i < kCount; ++i) {
+            drawables.push_back(MakeDrawable("d" + std::to_string(i), static_cast<uint32_t>(kCount - i), 7, &log));
+            scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(drawables.back()));
+        }
+        std::vector<bool> gone(kCount, false);
+        std::vector<zk::CGfxObject*> removed;
+        for (int index : pattern.leaving(kCount)) {
+            gone[static_cast<size_t>(index)] = true;
+            if (pattern.destroy) {
+                drawables[static_cast<size_t>(index)].reset();
+            } else {
+                EXPECT_TRUE(scene->RemoveObject(std::static_pointer_cast<zk::IGfxObject>(drawables[index])));
+                EXPECT_FALSE(scene->RemoveObject(std::static_pointer_cast<zk::IGfxObject>(drawables[index])));
+                removed.push_back(drawables[static_cast<size_t>(index)].get());
+            }
+        }
+        std::vector<zk::CGfxObject*> expected;
+        for (int i = 0; i < kCount; ++i)
+            if (!gone[static_cast<size_t>(i)]) expected.push_back(drawables[static_cast<size_t>(i)].get());
+        EXPECT_EQ(scene->GetObjectCount(), expected.size());
+        EXPECT_EQ(scene->GetObjects(), expected);
+        for (zk::CGfxObject* object : removed) EXPECT_EQ(object->GetScene(), nullptr);
+        for (zk::CGfxObject* object : expected) ASSERT_EQ(object->GetScene(), scene.get());
+
+        // The gathered list holds exactly the drawables still listed, sorted.
+        zk::CGfxRenderList list;
+        scene->GatherObjects(list);
+        list.Sort();
+        ASSERT_EQ(list.GetEntries().size(), expected.size());
+        EXPECT_EQ(list.GetEntries().front().object, expected.back());  // the last added has the lowest order
+        EXPECT_EQ(list.GetEntries().back().object, expected.front());
+
+        // Leaving again after the gaps closed, and an arrival goes last.
+        auto late = MakeDrawable("late", 1, 7, &log);
+        scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(late));
+        const size_t firstKept = static_cast<size_t>(std::find(gone.begin(), gone.end(), false) - gone.begin());
+        EXPECT_TRUE(scene->RemoveObject(std::static_pointer_cast<zk::IGfxObject>(drawables[firstKept])));
+        expected.erase(expected.begin());
+        expected.push_back(late.get());
+        EXPECT_EQ(scene->GetObjects(), expected);
+        scene->RemoveAllObjects();
+        EXPECT_EQ(scene->GetObjectCount(), 0u);
+        EXPECT_EQ(late->GetScene(), nullptr);
+    }
+}
+
 TEST(GfxScene, GrowthThresholdRisesOnceAt2049) {
     std::vector<DrawRecord> log;
     CountingScene scene;
@@ -220,6 +314,49 @@ TEST(GfxRenderList, GatherFiltersByKeyRangeChannelsAndRenderability) {
         for (const auto& entry : list.GetEntries()) EXPECT_EQ(entry.channelIndex, 1u);
         const std::vector<std::string> names = GatheredNames(list);
         EXPECT_EQ(names, c.expected) << c.minKey << " " << c.maxKey << " " << c.mask;
+    }
+}
+
+// Sorting is skipped only for a list gathered in key order: any drawable
+// out of order - within one scene or across two gathered one after the
+// other, and after a clear - still gets the list sorted.
+TEST(GfxRenderList, SortsWheneverTheGatheredKeysAreOutOfOrder) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> firstScene, secondScene;  // orders, group 7
+        std::vector<uint32_t> expected;
+    };
+    const Case cases[] = {
+        {"in order", {1, 2, 3}, {4, 5}, {1, 2, 3, 4, 5}},        {"equal keys", {1, 1, 2}, {2, 3}, {1, 1, 2, 2, 3}},
+        {"out of order in one scene", {1, 3, 2}, {}, {1, 2, 3}}, {"second scene lower", {4, 5}, {1, 2}, {1, 2, 4, 5}},
+        {"last one lowest", {2, 3, 4}, {5, 1}, {1, 2, 3, 4, 5}},
+    };
+    std::vector<DrawRecord> log;
+    zk::CGfxRenderList list;
+    for (int round = 0; round < 2; ++round) {  // the second round reuses the cleared list
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto first = std::make_shared<zk::CGfxScene2D>();
+            auto second = std::make_shared<zk::CGfxScene2D>();
+            std::vector<std::shared_ptr<RecordingDrawable>> drawables;
+            for (const auto* orders : {&c.firstScene, &c.secondScene}) {
+                for (uint32_t order : *orders) {
+                    drawables.push_back(MakeDrawable("o" + std::to_string(order), order, 7, &log));
+                    (orders == &c.firstScene ? first : second)
+                        ->AddObject(std::static_pointer_cast<zk::IGfxObject>(drawables.back()));
+                }
+            }
+            list.Clear();
+            first->GatherObjects(list);
+            second->GatherObjects(list);
+            list.Sort();
+            std::vector<uint32_t> orders;
+            for (const zk::CGfxRenderList::Entry& entry : list.GetEntries()) {
+                EXPECT_EQ(entry.key, entry.object->GetOrderKey());
+                orders.push_back(entry.object->GetOrder());
+            }
+            EXPECT_EQ(orders, c.expected);
+        }
     }
 }
 

@@ -279,6 +279,55 @@ TEST(FaultGuard, CapturesTheFaultingFramesAndNests) {
     }
 }
 
+// A guard runs around every window message, so what it learns about the
+// thread is learnt once: the stack bounds are read at the thread's first
+// guard and never again, on the main thread as on any other, and guards
+// after a caught fault still catch the next one.
+void CountGuardedCall(void* context) { ++*static_cast<int*>(context); }
+
+struct GuardReadsOnThread {
+    int readsBefore = -1;
+    int readsAfterFirst = -1;
+    int readsAfterAll = -1;
+    int calls = 0;
+    int caught = 0;
+};
+
+void RunManyGuards(GuardReadsOnThread& seen) {
+    seen.readsBefore = GetFaultGuardStackReads();
+    FaultRecord fault;
+    RunFaultGuarded(CountGuardedCall, &seen.calls, &fault);
+    seen.readsAfterFirst = GetFaultGuardStackReads();
+    for (int i = 0; i < 200; ++i) {
+        if (i % 50 == 25) {
+            GuardedCall call{&kInvalidRead};
+            if (!RunFaultGuarded(GuardedBody, &call, &fault) && fault.signal == SIGSEGV) ++seen.caught;
+        } else {
+            RunFaultGuarded(CountGuardedCall, &seen.calls, &fault);
+        }
+    }
+    seen.readsAfterAll = GetFaultGuardStackReads();
+}
+
+TEST(FaultGuard, ReadsAThreadsStackBoundsOncePerThread) {
+    GuardReadsOnThread fresh;
+    std::thread worker([&fresh] { RunManyGuards(fresh); });
+    worker.join();
+    EXPECT_EQ(fresh.readsBefore, 0);
+    EXPECT_EQ(fresh.readsAfterFirst, 1);
+    EXPECT_EQ(fresh.readsAfterAll, 1);
+    EXPECT_EQ(fresh.calls, 197);
+    EXPECT_EQ(fresh.caught, 4);
+
+    GuardReadsOnThread main;
+    RunManyGuards(main);
+    EXPECT_LE(main.readsBefore, 1);  // earlier tests may have run guards here
+    EXPECT_EQ(main.readsAfterFirst, 1);
+    EXPECT_EQ(main.readsAfterAll, 1);
+    EXPECT_EQ(main.calls, 197);
+    EXPECT_EQ(main.caught, 4);
+}
+
 // Faults the guard does not own end the process, as they would without it.
 // Each case runs in a fresh process.
 volatile bool g_neverTrue = false;

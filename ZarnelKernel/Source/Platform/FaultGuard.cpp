@@ -125,66 +125,90 @@ void InstallHandlers() {
     sigaction(SIGBUS, &action, &g_previousBus);
 }
 
-// An alternate signal stack large enough for the handler, set up for the
-// duration of a guard unless the thread already has a sufficient one.
-class AltStack {
+// An alternate signal stack large enough for the handler. It is made the
+// first time a thread runs a guard without a sufficient one and stays the
+// thread's until the thread ends, so a guard run every frame costs one query
+// instead of mapping and installing a stack each time.
+class ThreadAltStack {
 public:
-    AltStack() {
-        stack_t current;
-        if (sigaltstack(nullptr, &current) != 0) return;
-        if (!(current.ss_flags & SS_DISABLE) && current.ss_size >= kAltStackSize) return;
-        void* memory = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) return;
-        stack_t ours;
-        ours.ss_sp = memory;
-        ours.ss_size = kAltStackSize;
-        ours.ss_flags = 0;
-        if (sigaltstack(&ours, nullptr) != 0) {
-            munmap(memory, kAltStackSize);
-            return;
-        }
-        m_Memory = memory;
-        m_Previous = current;
-    }
-    ~AltStack() {
+    ThreadAltStack() = default;
+    ~ThreadAltStack() {
         if (!m_Memory) return;
-        if (m_Previous.ss_flags & SS_DISABLE) {
+        stack_t current;
+        if (sigaltstack(nullptr, &current) == 0 && current.ss_sp == m_Memory) {
+            if (current.ss_flags & SS_ONSTACK) return;  // running on it: the memory stays
             stack_t off;
             std::memset(&off, 0, sizeof(off));
             off.ss_flags = SS_DISABLE;
             sigaltstack(&off, nullptr);
-        } else {
-            m_Previous.ss_flags = 0;
-            sigaltstack(&m_Previous, nullptr);
         }
         munmap(m_Memory, kAltStackSize);
     }
-    AltStack(const AltStack&) = delete;
-    AltStack& operator=(const AltStack&) = delete;
+    ThreadAltStack(const ThreadAltStack&) = delete;
+    ThreadAltStack& operator=(const ThreadAltStack&) = delete;
+
+    void Ensure() {
+        stack_t current;
+        if (sigaltstack(nullptr, &current) != 0) return;
+        if (!(current.ss_flags & SS_DISABLE) && current.ss_size >= kAltStackSize) return;
+        if (!m_Memory) {
+            void* memory = mmap(nullptr, kAltStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory == MAP_FAILED) return;
+            m_Memory = memory;
+        }
+        stack_t ours;
+        ours.ss_sp = m_Memory;
+        ours.ss_size = kAltStackSize;
+        ours.ss_flags = 0;
+        sigaltstack(&ours, nullptr);
+    }
 
 private:
     void* m_Memory = nullptr;
-    stack_t m_Previous{};
 };
 
-void ReadStackBounds(RecoveryPoint& point) {
-    point.stackLow = 0;
-    point.guardReach = kOverflowReach;
+thread_local ThreadAltStack t_altStack;
+
+// A thread's stack does not move, so its bounds are read once per thread:
+// reading them asks the threads library, which for the main thread reads the
+// process's memory map - far too much for a guard run every frame.
+struct StackBounds {
+    bool read;
+    uintptr_t low;
+    uintptr_t guardReach;
+};
+thread_local StackBounds t_stackBounds = {false, 0, 0};
+thread_local int t_stackBoundsReads = 0;
+
+const StackBounds& ThreadStackBounds() {
+    StackBounds& bounds = t_stackBounds;
+    if (bounds.read) return bounds;
+    bounds.read = true;
+    bounds.low = 0;
+    bounds.guardReach = kOverflowReach;
+    ++t_stackBoundsReads;
     pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return bounds;
     void* low = nullptr;
     size_t size = 0;
     size_t guard = 0;
-    if (pthread_attr_getstack(&attributes, &low, &size) == 0) point.stackLow = reinterpret_cast<uintptr_t>(low);
-    if (pthread_attr_getguardsize(&attributes, &guard) == 0) point.guardReach += guard;
+    if (pthread_attr_getstack(&attributes, &low, &size) == 0) bounds.low = reinterpret_cast<uintptr_t>(low);
+    if (pthread_attr_getguardsize(&attributes, &guard) == 0) bounds.guardReach += guard;
     pthread_attr_destroy(&attributes);
+    return bounds;
+}
+
+void ReadStackBounds(RecoveryPoint& point) {
+    const StackBounds& bounds = ThreadStackBounds();
+    point.stackLow = bounds.low;
+    point.guardReach = bounds.guardReach;
 }
 
 }  // namespace
 
 bool RunFaultGuarded(void (*body)(void* context), void* context, FaultRecord* fault) {
     std::call_once(g_installOnce, InstallHandlers);
-    AltStack altStack;
+    t_altStack.Ensure();
 
     RecoveryPoint point;
     point.previous = t_recovery;
@@ -204,5 +228,7 @@ bool RunFaultGuarded(void (*body)(void* context), void* context, FaultRecord* fa
     t_recovery = point.previous;
     return true;
 }
+
+int GetFaultGuardStackReads() { return t_stackBoundsReads; }
 
 }  // namespace ZK_NS

@@ -30,4 +30,8 @@ struct FaultRecord {
 // so the body must not rely on them for anything but memory. Guards nest.
 bool RunFaultGuarded(void (*body)(void* context), void* context, FaultRecord* fault);
 
+// How often the calling thread's stack bounds were read for its guards: at
+// most once in a thread's life, however many guards it runs.
+int GetFaultGuardStackReads();
+
 }  // namespace ZK_NS
