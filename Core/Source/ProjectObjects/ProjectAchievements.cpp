@@ -14,6 +14,7 @@
 #include "Core/Source/XMLParser/XmlDocument.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>

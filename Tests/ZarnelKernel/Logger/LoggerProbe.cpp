@@ -25,6 +25,7 @@
 //   console-dump <lines>          engine copy: wait until the console drew that
 //                                 many lines, then save its text to console.txt
 
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/LoggerImpl.h"
 #if !ZK_PRIVATE_COPY

@@ -6,7 +6,6 @@
 
 #include "ZarnelKernel/Source/Platform/KernelCopy.h"
 
-#include <atomic>
 #include <memory>
 
 namespace ZK_NS {
@@ -40,19 +39,6 @@ public:
     virtual void OnLogEntry(char kindLetter, const char* file, int line, const char* function, int level,
                             const char* message) = 0;
 };
-
-namespace Internal {
-// Bit k is set while a target or a listener takes entries of kind k. Every
-// bit is set until the logger exists, so the first entry creates it.
-extern std::atomic<unsigned> g_LogKindsTaken;
-}  // namespace Internal
-
-// Whether an entry of the kind would reach anyone: one load and a compare, so
-// that a caller can skip building the arguments of an entry nobody takes (the
-// entry points themselves then return before formatting).
-inline bool LogTakes(LogKind kind) {
-    return (Internal::g_LogKindsTaken.load(std::memory_order_relaxed) & (1u << kind)) != 0;
-}
 
 void LogError(const char* file, int line, const char* function, int level, const char* format, ...)
     __attribute__((format(printf, 5, 6)));

@@ -2,6 +2,7 @@
 #include "ZarnelKernel/Source/Utilities/LoggerImpl.h"
 
 #include "ZarnelKernel/Source/Platform/Clock.h"
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 #if !ZK_PRIVATE_COPY
 #include "ZarnelKernel/Source/Utilities/Console.h"
