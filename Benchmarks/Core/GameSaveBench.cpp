@@ -15,6 +15,8 @@
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
+#include "Benchmarks/Support/BenchGuard.h"
+
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 
@@ -55,12 +57,7 @@ struct SaveWorld {
     }
 };
 
-SaveWorld& World() {
-    static SaveWorld world;
-    return world;
-}
-
-std::shared_ptr<IStream> WriteStream() {
+std::shared_ptr<IStream> WriteStream(SaveWorld& world) {
     std::shared_ptr<IStream> memory = MemoryStream::Create("complete");
     std::shared_ptr<IStreamWriter> writer = StreamWriter::Create(memory, false);
     SHierarchySaveParams params;
@@ -71,7 +68,7 @@ std::shared_ptr<IStream> WriteStream() {
     const uint32_t at = params.Saver->GetPosition();
     params.Saver->WriteDword(0);
     int m = 0;
-    for (auto& map : World().maps) {
+    for (auto& map : world.maps) {
         params.Saver->BeginChunk(kChunkSaveGame, 0, false);
         params.Saver->WriteString("map" + std::to_string(m++) + ".morlmap");
         map->SaveToStream(params);
@@ -84,18 +81,17 @@ std::shared_ptr<IStream> WriteStream() {
     return memory;
 }
 
-const std::shared_ptr<IStream>& Complete() {
-    static std::shared_ptr<IStream> stream = WriteStream();
-    return stream;
-}
-
-const std::shared_ptr<IStream>& Compressed() {
-    static std::shared_ptr<IStream> stream = [] {
-        Complete()->Seek(0, SeekBegin);
-        return CompressStream(Complete(), "Save_CompleteSave.bin");
+// Each benchmark makes the world it saves and lets it go with its engine
+// root at its end: a root kept for the whole run would have every later
+// benchmark's own refused.
+struct SavedWorld {
+    SaveWorld world;
+    std::shared_ptr<IStream> complete = WriteStream(world);
+    std::shared_ptr<IStream> compressed = [this] {
+        complete->Seek(0, SeekBegin);
+        return CompressStream(complete, "Save_CompleteSave.bin");
     }();
-    return stream;
-}
+};
 
 std::string Folder() {
     static std::string folder = [] {
@@ -107,8 +103,10 @@ std::string Folder() {
 }
 
 void BM_SaveGame_Stream(benchmark::State& state) {
+    SaveWorld world;
     size_t bytes = 0;
-    for (auto _ : state) bytes = WriteStream()->GetSize();
+    for (auto _ : state) bytes = WriteStream(world)->GetSize();
+    benchguard::BenchExpect(state, bytes > size_t(kMaps) * kObjectsPerMap, "the save stream is too short");
     state.counters["MiB"] = static_cast<double>(bytes) / (1 << 20);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -117,18 +115,22 @@ void BM_SaveGame_Stream(benchmark::State& state) {
 BENCHMARK(BM_SaveGame_Stream)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame_Compress(benchmark::State& state) {
+    SavedWorld saved;
+    std::shared_ptr<IStream> compressed;
     for (auto _ : state) {
-        Complete()->Seek(0, SeekBegin);
-        benchmark::DoNotOptimize(CompressStream(Complete(), "c"));
+        saved.complete->Seek(0, SeekBegin);
+        compressed = CompressStream(saved.complete, "c");
     }
-    state.counters["ratio"] = static_cast<double>(Complete()->GetSize()) / Compressed()->GetSize();
+    if (!benchguard::BenchExpect(state, compressed && compressed->GetSize() > 0, "nothing was compressed")) return;
+    state.counters["ratio"] = static_cast<double>(saved.complete->GetSize()) / compressed->GetSize();
 }
 BENCHMARK(BM_SaveGame_Compress)->Unit(benchmark::kMillisecond);
 
 // The same 256 KiB blocks through LZ4 directly.
 void BM_SaveGame_RawLZ4Compress(benchmark::State& state) {
-    const uint8_t* data = Complete()->GetData();
-    const uint32_t size = Complete()->GetSize();
+    SavedWorld saved;
+    const uint8_t* data = saved.complete->GetData();
+    const uint32_t size = saved.complete->GetSize();
     std::vector<char> out(LZ4_compressBound(kCompressedBlockSize));
     for (auto _ : state)
         for (uint32_t at = 0; at < size; at += kCompressedBlockSize) {
@@ -140,20 +142,24 @@ void BM_SaveGame_RawLZ4Compress(benchmark::State& state) {
 BENCHMARK(BM_SaveGame_RawLZ4Compress)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame_Package(benchmark::State& state) {
+    SavedWorld saved;
+    bool written = true;
     for (auto _ : state) {
         CPackageCreator package("Save_Bench01", Folder(), false, true);
-        Compressed()->Seek(0, SeekBegin);
-        package.AddFile(Compressed());
-        benchmark::DoNotOptimize(package.SavePackage());
+        saved.compressed->Seek(0, SeekBegin);
+        package.AddFile(saved.compressed);
+        written = package.SavePackage() && written;
     }
+    benchguard::BenchExpect(state, written, "the package was not written");
 }
 BENCHMARK(BM_SaveGame_Package)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGame_RawFwriteFsync(benchmark::State& state) {
+    SavedWorld saved;
     const std::string path = Folder() + "raw.mor";
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(Compressed()->GetData(), 1, Compressed()->GetSize(), file);
+        std::fwrite(saved.compressed->GetData(), 1, saved.compressed->GetSize(), file);
         std::fflush(file);
         fsync(fileno(file));
         std::fclose(file);
@@ -162,9 +168,11 @@ void BM_SaveGame_RawFwriteFsync(benchmark::State& state) {
 BENCHMARK(BM_SaveGame_RawFwriteFsync)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame_FromSave(benchmark::State& state) {
+    SavedWorld saved;
+    size_t loaded = 0;
     for (auto _ : state) {
-        Compressed()->Seek(0, SeekBegin);
-        std::shared_ptr<IStream> expanded = DecompressStream(Compressed(), "d");
+        saved.compressed->Seek(0, SeekBegin);
+        std::shared_ptr<IStream> expanded = DecompressStream(saved.compressed, "d");
         CGameLoader loader;
         loader.InitLoader(StreamReader::Create(expanded, true));
         uint8_t version = 0;
@@ -175,20 +183,22 @@ void BM_LoadGame_FromSave(benchmark::State& state) {
             loader.BeginChunk(kChunkSaveGame, version);
             std::string name;
             loader.ReadString(name);
-            std::shared_ptr<CHierarchy> map = World().root.CreateHierarchy(false, false);
+            std::shared_ptr<CHierarchy> map = saved.world.root.CreateHierarchy(false, false);
             CHierarchy::SLoadParams params;
             params.Loader = &loader;
-            map->Load(name, true, params);
+            if (map->Load(name, true, params)) ++loaded;
             loader.EndChunk();
             map->Finalize();
         }
     }
+    benchguard::BenchExpect(state, loaded == size_t(state.iterations()) * kMaps, "not every map was loaded");
 }
 BENCHMARK(BM_LoadGame_FromSave)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame_RawLZ4Decompress(benchmark::State& state) {
-    const uint8_t* data = Compressed()->GetData();
-    const uint32_t size = Compressed()->GetSize();
+    SavedWorld saved;
+    const uint8_t* data = saved.compressed->GetData();
+    const uint32_t size = saved.compressed->GetSize();
     std::vector<char> out(kCompressedBlockSize);
     for (auto _ : state)
         for (uint32_t at = 12; at + 8 <= size;) {
@@ -206,7 +216,8 @@ constexpr int kThreads = 4;
 constexpr int kEventsPerThread = 25000;
 
 void BM_Achievements_FourThreads(benchmark::State& state) {
-    std::shared_ptr<CHierarchy> hierarchy = World().root.CreateHierarchy(false, false);
+    CMorl root;
+    std::shared_ptr<CHierarchy> hierarchy = root.CreateHierarchy(false, false);
     HierarchyObjectPtr top = hierarchy->CreateObject(CHierarchyObject::GetStaticTypeInfo(), "Root", nullptr);
     auto node = rtti_pointer_cast<CProject_Achievements>(std::static_pointer_cast<CRttiClass>(
         hierarchy->CreateObject(CProject_Achievements::GetStaticTypeInfo(), "Achievements", top)));
@@ -227,6 +238,7 @@ void BM_Achievements_FourThreads(benchmark::State& state) {
         for (auto& thread : threads) thread.join();
         node->ProcessQueue();
     }
+    benchguard::BenchExpect(state, node->GetQueuedCount() == 0, "events were left in the queue");
     state.SetItemsProcessed(state.iterations() * kThreads * kEventsPerThread);
     node->SetContainer(nullptr);
     hierarchy->Finalize();
@@ -262,7 +274,8 @@ void BM_Achievements_MutexDequeBaseline(benchmark::State& state) {
         for (auto& thread : threads) thread.join();
         drain();
     }
-    benchmark::DoNotOptimize(delivered);
+    benchguard::BenchExpect(state, delivered == size_t(state.iterations()) * kThreads * kEventsPerThread,
+                            "events were lost");
     state.SetItemsProcessed(state.iterations() * kThreads * kEventsPerThread);
 }
 BENCHMARK(BM_Achievements_MutexDequeBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();

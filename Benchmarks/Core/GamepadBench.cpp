@@ -19,6 +19,7 @@
 // with four cells) 12 times through the hierarchy, and writes every mapped
 // value through its reflected field.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
@@ -100,6 +101,7 @@ struct StackScene {
 void BM_RefreshInputStack50x10(benchmark::State& state) {
     StackScene scene(50, 10);
     for (auto _ : state) scene.gamepad->RefreshInputStack();
+    benchguard::BenchExpect(state, scene.list->GetItemCount() > 0, "the stack refresh listed no global action");
     state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_RefreshInputStack50x10)->Unit(benchmark::kMicrosecond);
@@ -131,9 +133,25 @@ void BM_UpdateGlobalActionsList40(benchmark::State& state) {
     for (auto& controller : scene.m_Controllers) controller->SetBlockInputStack(false);
     scene.gamepad->RefreshInputStack();
     for (auto _ : state) scene.gamepad->UpdateGlobalActionsList();
+    benchguard::BenchExpect(state, scene.list->GetItemCount() == 12, "the list does not hold its 12 rows");
     state.counters["rows"] = static_cast<double>(scene.list->GetItemCount());
 }
 BENCHMARK(BM_UpdateGlobalActionsList40)->Unit(benchmark::kMicrosecond);
+
+// The first fill: every row copied from the template (the list emptied
+// before each refresh).
+void BM_FillGlobalActionsList40(benchmark::State& state) {
+    StackScene scene(4, 10);
+    for (auto& controller : scene.m_Controllers) controller->SetBlockInputStack(false);
+    scene.gamepad->RefreshInputStack();
+    for (auto _ : state) {
+        scene.list->Clear();
+        scene.gamepad->UpdateGlobalActionsList();
+    }
+    benchguard::BenchExpect(state, scene.list->GetItemCount() == 12, "the list does not hold its 12 rows");
+    state.counters["rows"] = static_cast<double>(scene.list->GetItemCount());
+}
+BENCHMARK(BM_FillGlobalActionsList40)->Unit(benchmark::kMicrosecond);
 
 // Baseline: 40 (key, text) records sorted stably by key and put in a map.
 void BM_SortAndKey40(benchmark::State& state) {

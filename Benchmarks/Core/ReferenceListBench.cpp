@@ -75,13 +75,10 @@ struct ReferenceListScene {
     std::string path;
 };
 
-ReferenceListScene& ReferenceListSceneOnce() {
-    static ReferenceListScene scene;
-    return scene;
-}
 
 void BM_ReferenceListSaveToFile(benchmark::State& state) {
-    ReferenceListScene& scene = ReferenceListSceneOnce();
+    // Its own scene and root, gone when the benchmark ends.
+    ReferenceListScene scene;
     for (auto _ : state) {
         std::shared_ptr<IStreamWriter> writer =
             StreamWriter::CreateForFile(scene.path, FileModeWrite, FileLocationExecutable, FileBufferingAuto);
@@ -93,7 +90,8 @@ void BM_ReferenceListSaveToFile(benchmark::State& state) {
 BENCHMARK(BM_ReferenceListSaveToFile)->Unit(benchmark::kMillisecond);
 
 void BM_FwriteRecords(benchmark::State& state) {
-    ReferenceListScene& scene = ReferenceListSceneOnce();
+    // Its own scene and root, gone when the benchmark ends.
+    ReferenceListScene scene;
     for (auto _ : state) {
         FILE* file = std::fopen(scene.path.c_str(), "wb");
         const uint32_t count = kReferenceLinks;
@@ -106,7 +104,8 @@ void BM_FwriteRecords(benchmark::State& state) {
 BENCHMARK(BM_FwriteRecords)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceListLoadFromFile(benchmark::State& state) {
-    ReferenceListScene& scene = ReferenceListSceneOnce();
+    // Its own scene and root, gone when the benchmark ends.
+    ReferenceListScene scene;
     {
         std::shared_ptr<IStreamWriter> writer =
             StreamWriter::CreateForFile(scene.path, FileModeWrite, FileLocationExecutable, FileBufferingAuto);
@@ -128,7 +127,8 @@ void BM_ReferenceListLoadFromFile(benchmark::State& state) {
 BENCHMARK(BM_ReferenceListLoadFromFile)->Unit(benchmark::kMillisecond);
 
 void BM_FreadRecords(benchmark::State& state) {
-    ReferenceListScene& scene = ReferenceListSceneOnce();
+    // Its own scene and root, gone when the benchmark ends.
+    ReferenceListScene scene;
     {
         FILE* file = std::fopen(scene.path.c_str(), "wb");
         const uint32_t count = kReferenceLinks;
@@ -153,7 +153,8 @@ BENCHMARK(BM_FreadRecords)->Unit(benchmark::kMillisecond);
 // The whole object record in memory: scratch value, patched compact size,
 // framing; loading checks the count against the stored size first.
 void BM_ReferenceListObjectRecordRoundTrip(benchmark::State& state) {
-    ReferenceListScene& scene = ReferenceListSceneOnce();
+    // Its own scene and root, gone when the benchmark ends.
+    ReferenceListScene scene;
     std::shared_ptr<CRttiClass> object;
     KitFieldBenchHolder::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), "loaded");
     for (auto _ : state) {
@@ -176,7 +177,8 @@ void BM_ReferenceListObjectRecordRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_ReferenceListObjectRecordRoundTrip)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyRecordsBothWays(benchmark::State& state) {
-    ReferenceListScene& scene = ReferenceListSceneOnce();
+    // Its own scene and root, gone when the benchmark ends.
+    ReferenceListScene scene;
     std::vector<uint8_t> bytes(kReferenceListBytes);
     std::vector<MORL_GUID> loaded(kReferenceLinks);
     for (auto _ : state) {

@@ -3,8 +3,11 @@
 // registration of 1,300 generated classes (time and heap).
 
 #include "Benchmarks/Core/Generated/GeneratedClasses.h"
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -276,9 +279,10 @@ int main(int argc, char** argv) {
         CRTTISystem::GetTypeCount(), kClassCount, registered ? "ok" : "FAILED", milliseconds,
         after.allocations - atMain.allocations, after.liveBytes - atMain.liveBytes, atMain.liveBytes,
         atMain.allocations);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // A process has one engine root and one renderer: each benchmark makes
+    // its own and must let them go, or the next one's are refused.
+    benchguard::SProgramChecks checks;
+    checks.leftovers.push_back({"an engine root", [] { return zk::GetEngineRoot() != nullptr; }});
+    checks.leftovers.push_back({"a renderer", [] { return zk::CGfxRenderer::GetInstance() != nullptr; }});
+    return benchguard::RunBenchmarks(argc, argv, checks);
 }

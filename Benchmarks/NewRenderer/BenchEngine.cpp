@@ -1,8 +1,11 @@
 #include "Benchmarks/NewRenderer/BenchEngine.h"
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
 
 #include <atomic>
@@ -22,6 +25,11 @@ struct SEngine {
     drawtest::CEngineRenderer engine;
 };
 
+std::unique_ptr<SEngine>& TheSharedEngine() {
+    static std::unique_ptr<SEngine> engine;
+    return engine;
+}
+
 }  // namespace
 
 // Counted so the benchmarks can tell whether a frame allocates. (GCC cannot
@@ -38,12 +46,23 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 namespace benchengine {
 
 std::shared_ptr<zk::IGfxRenderer> SharedRenderer() {
-    static SEngine engine;
+    std::unique_ptr<SEngine>& engine = TheSharedEngine();
+    if (!engine) engine = std::make_unique<SEngine>();
     return zk::GetRenderer();
 }
+
+void ReleaseSharedRenderer() { TheSharedEngine().reset(); }
 
 size_t CountedAllocations() { return g_allocations.load(); }
 
 void SetAllocationCounting(bool on) { g_counting.store(on); }
 
 }  // namespace benchengine
+
+int main(int argc, char** argv) {
+    benchguard::SProgramChecks checks;
+    checks.teardown = &benchengine::ReleaseSharedRenderer;
+    checks.leftovers.push_back({"an engine root", [] { return zk::GetEngineRoot() != nullptr; }});
+    checks.leftovers.push_back({"a renderer", [] { return zk::CGfxRenderer::GetInstance() != nullptr; }});
+    return benchguard::RunBenchmarks(argc, argv, checks);
+}

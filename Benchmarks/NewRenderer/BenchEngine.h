@@ -1,6 +1,7 @@
 #pragma once
 // What the scene benchmarks of this program share: one engine root with the
-// null-back-end renderer (a process has one root), and the program's
+// null-back-end renderer (a process has one root and one renderer), made by
+// the benchmark that asks first and let go when it ends, and the program's
 // counting allocator, switched on only for untimed passes.
 
 #include <cstddef>
@@ -12,8 +13,10 @@ class IGfxRenderer;
 
 namespace benchengine {
 
-// The root and renderer, made on first use and kept to the end of the run.
+// The root and renderer, made on first use in a benchmark and kept until it
+// ends (the program's main lets them go after each benchmark).
 std::shared_ptr<zk::IGfxRenderer> SharedRenderer();
+void ReleaseSharedRenderer();
 
 // Heap allocations made while counting was on.
 size_t CountedAllocations();

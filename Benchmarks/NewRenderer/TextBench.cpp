@@ -5,6 +5,7 @@
 // - measuring a 1,000-character text against a loop summing FreeType
 //   advances of the same characters.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxText2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFont.h"
@@ -62,19 +63,20 @@ std::string Text1000() {
     return text;
 }
 
-std::shared_ptr<zk::IGfxRenderer> Renderer() {
-    static std::shared_ptr<zk::IGfxRenderer> renderer = [] {
-        zk::SRendererSetup setup;
-        setup.type = zk::kRendererNull;
-        setup.files = std::make_shared<FolderFiles>();
-        setup.fonts = std::make_shared<OneFont>();
-        return zk::CGfxRenderer::Create(setup);
-    }();
+// Each benchmark's own renderer, gone when it ends: a process has one.
+std::shared_ptr<zk::IGfxRenderer> Renderer(benchmark::State& state) {
+    zk::SRendererSetup setup;
+    setup.type = zk::kRendererNull;
+    setup.files = std::make_shared<FolderFiles>();
+    setup.fonts = std::make_shared<OneFont>();
+    std::shared_ptr<zk::IGfxRenderer> renderer = zk::CGfxRenderer::Create(setup);
+    benchguard::BenchExpect(state, renderer != nullptr, "no renderer: another one is alive");
     return renderer;
 }
 
 void BM_TextLayout1000(benchmark::State& state) {
-    auto renderer = Renderer();
+    auto renderer = Renderer(state);
+    if (!renderer) return;
     auto text = std::dynamic_pointer_cast<zk::CGfxText2D>(renderer->CreateText2D());
     text->SetFontName("Body");
     text->SetText(Text1000());
@@ -104,7 +106,8 @@ void BM_TextLayout1000_MemcpyBaseline(benchmark::State& state) {
 BENCHMARK(BM_TextLayout1000_MemcpyBaseline)->Unit(benchmark::kMicrosecond);
 
 void BM_MeasureText1000(benchmark::State& state) {
-    auto renderer = Renderer();
+    auto renderer = Renderer(state);
+    if (!renderer) return;
     auto font = std::dynamic_pointer_cast<zk::CGfxFont>(renderer->GetFont("Body"));
     if (!font) {
         state.SkipWithError("no font");

@@ -331,6 +331,7 @@ void CHierarchy::Clear() {
         CHierarchyObject* target = entry.second.get();
         if (target->IsInitialized()) {
             target->m_Children.clear();
+            target->DropChildNameIndex();
             target->m_Parent = nullptr;
             target->m_Hierarchy = nullptr;
             target->SetObjectFlag(kObjectInitialized, false);

@@ -39,8 +39,6 @@ CEditorModeDispatcher* Dispatcher(IMorl* root) {
 
 }  // namespace
 
-CHierarchyObject::~CHierarchyObject() = default;
-
 CHierarchyObject* CHierarchyObject::From(IHierarchyObject* object) {
     if (!object || !s_classTypeInfoRaw || !object->IsKindOf(s_classTypeInfoRaw)) return nullptr;
     return static_cast<CHierarchyObject*>(object);
@@ -66,6 +64,7 @@ bool CHierarchyObject::Rename(const std::string& name) {
     {
         ScopedLock lock(GetChildListLock());
         m_Name = name;
+        if (m_Parent) m_Parent->DropChildNameIndex();
     }
     if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectRenamed(GetObjectSelf());
     return true;
@@ -77,12 +76,6 @@ std::string CHierarchyObject::GetPath() const {
 }
 
 HierarchyObjectPtr CHierarchyObject::GetParent() { return m_Parent ? m_Parent->GetObjectSelf() : HierarchyObjectPtr(); }
-
-HierarchyObjectPtr CHierarchyObject::FindChild(const std::string& name) {
-    for (CHierarchyObject* child : m_Children)
-        if (child->GetName() == name) return child->GetObjectSelf();
-    return HierarchyObjectPtr();
-}
 
 HierarchyObjectPtr CHierarchyObject::GetChild(uint32_t index) {
     return index < m_Children.size() ? m_Children[index]->GetObjectSelf() : HierarchyObjectPtr();
@@ -166,6 +159,7 @@ bool CHierarchyObject::AddChild(const HierarchyObjectPtr& child) {
     ScopedLock lock(GetChildListLock());
     DetachChildIteration();
     m_Children.push_back(object);
+    if (m_ChildNames) IndexChildName(object);
     return true;
 }
 
@@ -173,6 +167,7 @@ void CHierarchyObject::RemChild(uint32_t index) {
     ScopedLock lock(GetChildListLock());
     if (index >= m_Children.size()) return;
     DetachChildIteration();
+    if (m_ChildNames) UnindexChildName(m_Children[index]);
     m_Children.erase(m_Children.begin() + index);
 }
 
@@ -260,6 +255,7 @@ void CHierarchyObject::Uninitialize() {
         ScopedLock lock(GetChildListLock());
         DetachChildIteration();
         m_Children.clear();
+        DropChildNameIndex();
     }
     m_Parent = nullptr;
     m_Hierarchy = nullptr;

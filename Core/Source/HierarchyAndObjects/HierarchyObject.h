@@ -32,6 +32,7 @@ class CWidget;
 class CZoomContent;
 class IGfxObject2D;
 class IHierarchyObjectCollection;
+struct SChildNameIndex;
 class IMorl;
 class IStreamWriter;
 
@@ -67,7 +68,7 @@ public:
 
     // Schema and object-chain operations.
     const std::string& GetName() const override { return m_Name; }
-    void SetName(const std::string& name) override { m_Name = name; }
+    void SetName(const std::string& name) override;
     std::shared_ptr<IHierarchy> GetHierarchy() override;
     std::shared_ptr<ISchema> GetSchemaSelf() override;
     HierarchyObjectPtr GetObjectSelf() override;
@@ -273,6 +274,10 @@ public:
     std::shared_ptr<CZoomContent> FindZoomContent();
 
 protected:
+    // The name index follows the child list (ChildNameIndex.cpp).
+    void IndexChildName(CHierarchyObject* child);
+    void UnindexChildName(CHierarchyObject* child);
+    void DropChildNameIndex();
     // Takes the snapshot of a running child walk before the list changes.
     void DetachChildIteration();
     // The walk over the children that Update does when there are any; apart,
@@ -284,6 +289,11 @@ protected:
     CHierarchyObject* m_Parent = nullptr;
     std::vector<CHierarchyObject*> m_Children;
     SChildIteration* m_ChildIteration = nullptr;
+    // How many children bear each name, made by the first FindChild on a
+    // long child list and kept up to date from then on: a name check among
+    // thousands of siblings is a look-up, not a comparison with each.
+    // Owned; a plain pointer keeps the inline constructor free of its type.
+    SChildNameIndex* m_ChildNames = nullptr;
     CHierarchyObject2D* m_Object2D = nullptr;
     CVisibleObject* m_VisibleObject = nullptr;
 

@@ -46,7 +46,9 @@ void CProject_GamepadInput::UpdateGlobalActionsList() {
     std::map<std::string, int32_t> keys;
     std::shared_ptr<CListContainer> list = GetGlobalActionsList();
     if (!list) return;
-    list->Clear();
+    // Refreshed several times per selection change: the rows of the last
+    // refresh are rewritten rather than copied again.
+    list->BeginRefill();
     m_SwitchBackAction.reset();
     m_CloseUpAction.reset();
     for (const std::shared_ptr<CGamepadInputAction>& action : actions) {
@@ -79,6 +81,7 @@ void CProject_GamepadInput::UpdateGlobalActionsList() {
             if (owner && owner->GetInputType() == EGamepadInputType::ZoomFrame) m_CloseUpAction = action;
         }
     }
+    list->EndRefill();
     list->SetTreeRenderLayer(14);
 }
 

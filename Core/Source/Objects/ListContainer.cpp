@@ -4,6 +4,8 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
+#include <algorithm>
+
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CListContainer, CWidget, 0)
@@ -58,45 +60,114 @@ CHierarchyObject* CListContainer::FindItem(int32_t index) const {
     return index < 0 ? nullptr : ListChildNamed(*this, ListItemName(index));
 }
 
-void CListContainer::ApplyValues(CHierarchyObject& item, const ItemValues& values) {
+void CListContainer::ApplyValues(CHierarchyObject& item, const ItemValues& values, bool reused) {
+    std::string current;
     for (const auto& [key, value] : values) {
         std::string objectName, propertyName;
         if (!FindMapping(key, objectName, propertyName)) continue;
         CHierarchyObject* child = ListChildNamed(item, objectName);
         std::shared_ptr<CClassField> property = child ? ListPropertyNamed(*child, propertyName) : nullptr;
         if (!property) continue;
+        if (reused) {
+            current.clear();
+            property->ToString(static_cast<CRttiClass*>(child), current);
+            if (current == value) continue;
+        }
         property->FromString(static_cast<CRttiClass*>(child), value, 0);
         child->FirePropertyChange(property);
     }
+}
+
+void CListContainer::ResetToTemplate(CHierarchyObject& item, CWidget& templ, const ItemValues& values) {
+    std::string objectName, propertyName, wanted, current;
+    for (const std::string& mapping : m_Mappings) {
+        const std::string key = mapping.substr(0, mapping.find('='));
+        // Only the first mapping of a key is ever written.
+        if (values.count(key) || !FindMapping(key, objectName, propertyName) ||
+            mapping.compare(key.size() + 1, std::string::npos, objectName + "->" + propertyName) != 0)
+            continue;
+        CHierarchyObject* child = ListChildNamed(item, objectName);
+        CHierarchyObject* source = ListChildNamed(templ, objectName);
+        std::shared_ptr<CClassField> property = child ? ListPropertyNamed(*child, propertyName) : nullptr;
+        std::shared_ptr<CClassField> original = source ? ListPropertyNamed(*source, propertyName) : nullptr;
+        if (!property || !original) continue;
+        wanted.clear();
+        current.clear();
+        original->ToString(static_cast<CRttiClass*>(source), wanted);
+        property->ToString(static_cast<CRttiClass*>(child), current);
+        if (current == wanted) continue;
+        property->FromString(static_cast<CRttiClass*>(child), wanted, 0);
+        child->FirePropertyChange(property);
+    }
+}
+
+// The binary twin of the template under the list: no field goes through
+// text on the way.
+CHierarchyObject* CListContainer::CopyTemplate(CWidget& templ, CHierarchy& hierarchy) {
+    CHierarchyObject* item =
+        CHierarchyObject::From(hierarchy.CloneObjectThroughStream(templ.GetObjectSelf(), GetObjectSelf()));
+    if (item) m_RowCount = std::max(m_RowCount, m_ItemCount + 1);
+    return item;
 }
 
 void CListContainer::AddItem(const ItemValues& values) {
     std::shared_ptr<CWidget> templ = m_Template.lock();
     CHierarchy* hierarchy = GetHierarchyRaw();
     if (!templ || !hierarchy) return;
-    CHierarchyObject* item = CHierarchyObject::From(hierarchy->CloneObject(templ->GetObjectSelf(), GetObjectSelf()));
-    if (!item) return;
-    item->SetName(ListItemName(m_ItemCount));
+    CHierarchyObject* item = m_Refilling && m_ItemCount < m_RowCount ? FindItem(m_ItemCount) : nullptr;
+    const bool reused = item != nullptr;
+    if (reused) {
+        ResetToTemplate(*item, *templ, values);
+    } else {
+        item = CopyTemplate(*templ, *hierarchy);
+        if (!item) return;
+        item->SetName(ListItemName(m_ItemCount));
+        m_RowsTemplate = templ;
+    }
     ++m_ItemCount;
     if (CWidget* widget = CWidget::From(item->GetObjectSelf().get())) {
         widget->SetVisible(true);
         widget->SetPosition(m_CursorPos);
         m_CursorPos.y -= widget->GetHeight();
     }
-    ApplyValues(*item, values);
+    ApplyValues(*item, values, reused);
 }
 
 void CListContainer::Clear() {
     m_ItemCount = 0;
     m_CursorPos = vec2{0.0f, 0.0f};
+    m_RowCount = 0;
+    m_RowsTemplate.reset();
+    RemoveItemsFrom(0);
+}
+
+void CListContainer::RemoveItemsFrom(int32_t index) {
     CHierarchy* hierarchy = GetHierarchyRaw();
     if (!hierarchy) return;
     std::shared_ptr<CWidget> templ = m_Template.lock();
+    std::vector<CHierarchyObject*> kept;
+    for (int32_t i = 0; i < index; ++i) kept.push_back(FindItem(i));
     const std::vector<CHierarchyObject*> children = GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (templ && (*it)->GetGuid() && templ->GetGuid() && *(*it)->GetGuid() == *templ->GetGuid()) continue;
+        if (std::find(kept.begin(), kept.end(), *it) != kept.end()) continue;
         hierarchy->DestroyObject((*it)->GetObjectSelf());
     }
+}
+
+void CListContainer::BeginRefill() {
+    std::shared_ptr<CWidget> templ = m_Template.lock();
+    if (!templ || m_RowsTemplate.lock() != templ) Clear();
+    m_ItemCount = 0;
+    m_CursorPos = vec2{0.0f, 0.0f};
+    m_Refilling = true;
+}
+
+void CListContainer::EndRefill() {
+    if (!m_Refilling) return;
+    m_Refilling = false;
+    RemoveItemsFrom(m_ItemCount);
+    m_RowCount = m_ItemCount;
 }
 
 std::shared_ptr<CHierarchyObject> CListContainer::FindItemChild(int32_t index, const ItemValues& values) {

@@ -3,7 +3,9 @@
 // of a template widget named "item_<n>". An item is filled from a map of
 // named values through "Mappings" entries of the form
 // key=object->property: the value of key is written, as text, into the
-// property of the item's child named object.
+// property of the item's child named object. A refill (BeginRefill, the
+// items, EndRefill) rewrites the rows it made before in place of copying the
+// template again.
 
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -30,6 +32,14 @@ public:
     void AddItem(const ItemValues& values);
     // Removes every item; the template stays.
     void Clear();
+    // Starts the list over while keeping its rows: the next AddItem calls
+    // rewrite the rows made earlier from the same template, in order, as a
+    // fresh copy would read (their mapped properties as in the template but
+    // for the values given), and copy the template only past them. Rows of
+    // another template (or loaded with the list) are removed as Clear does.
+    void BeginRefill();
+    // Ends a refill: removes the rows it did not reach.
+    void EndRefill();
     // The object and property names of the first mapping of the key.
     bool FindMapping(const std::string& key, std::string& objectName, std::string& propertyName) const;
     // The child of item index that the first mapped key of the values names.
@@ -50,12 +60,24 @@ public:
     void AddMapping(const std::string& mapping) { m_Mappings.push_back(mapping); }
 
 private:
-    void ApplyValues(CHierarchyObject& item, const ItemValues& values);
+    // Writes the values through the mappings; a reused row skips a property
+    // that already reads the value.
+    void ApplyValues(CHierarchyObject& item, const ItemValues& values, bool reused = false);
+    // Puts back the template's text in the mapped properties of a reused row
+    // that the values do not set.
+    void ResetToTemplate(CHierarchyObject& item, CWidget& templ, const ItemValues& values);
+    CHierarchyObject* CopyTemplate(CWidget& templ, CHierarchy& hierarchy);
+    // Removes the items from index on (the template stays).
+    void RemoveItemsFrom(int32_t index);
 
     reference_ptr<CWidget> m_Template;    // "Template"
     std::vector<std::string> m_Mappings;  // "Mappings"
     int32_t m_ItemCount = 0;
     vec2 m_CursorPos{0.0f, 0.0f};  // "Cursor Pos"
+    // The template the current rows were copied from, and how many there are.
+    std::weak_ptr<CWidget> m_RowsTemplate;
+    int32_t m_RowCount = 0;
+    bool m_Refilling = false;
 };
 
 }  // namespace zk

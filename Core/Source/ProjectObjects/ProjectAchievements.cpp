@@ -14,6 +14,7 @@
 #include "Core/Source/XMLParser/XmlDocument.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
@@ -84,7 +85,8 @@ void CProject_Achievements::Notify(const SAchievementEventInfo& event) {
                        "Enter Game event.");
         queue.emplace_back(event, hasContent ? static_cast<float>(m_GameTime.load()) * 0.001f : 0.0f);
     }
-    if (!event.delayed)
+    // The event's text is built only for a log that takes traces.
+    if (!event.delayed && LogTakes(LogKindTrace))
         LogTrace(__FILE__, __LINE__, kNotify, 0, "%s", SAchievementEventInfo::ToString(queue.back()).c_str());
 }
 
@@ -147,10 +149,11 @@ void CProject_Achievements::BroadcastQueue(std::deque<SAchievementEventInfo>& pe
         if (result & CAchievementContainer::kSaveNeeded) saveNeeded = true;
         if (result & (CAchievementContainer::kHandled | CAchievementContainer::kHandledLater)) {
             ++m_HandledCount;
-            LogTrace(__FILE__, __LINE__, kProcess, 0, event.delayed ? "Handling delayed %s" : "### Handling %s",
-                     SAchievementEventInfo::ToString(event).c_str());
+            if (LogTakes(LogKindTrace))
+                LogTrace(__FILE__, __LINE__, kProcess, 0, event.delayed ? "Handling delayed %s" : "### Handling %s",
+                         SAchievementEventInfo::ToString(event).c_str());
         } else {
-            if (!event.delayed)
+            if (!event.delayed && LogTakes(LogKindTrace))
                 LogTrace(__FILE__, __LINE__, kProcess, 0, "Delaying %s",
                          SAchievementEventInfo::ToString(event).c_str());
             event.delayed = true;

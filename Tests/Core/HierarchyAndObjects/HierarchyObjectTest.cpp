@@ -1,5 +1,6 @@
-// Scene objects: their links and child lists, look-ups, child groups, the
-// depth-first iterator and the child walk of the update.
+// Scene objects: their links and child lists, look-ups (among many siblings
+// too), child groups, the depth-first iterator and the child walk of the
+// update.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectIterator.h"
@@ -249,6 +250,51 @@ TEST_F(SceneObjectTest, RenameKeepsSiblingNamesUnique) {
     // A top object is checked against the hierarchy's paths.
     HierarchyObjectPtr root = map->GetRoot();
     EXPECT_FALSE(root->Rename("Room"));
+}
+
+// The first child of the name in list order, as a walk finds it.
+CHierarchyObject* WalkedChild(const HierarchyObjectPtr& parent, const std::string& name) {
+    for (CHierarchyObject* child : CHierarchyObject::From(parent)->GetChildren())
+        if (child->GetName() == name) return child;
+    return nullptr;
+}
+
+TEST_F(SceneObjectTest, LookUpsAmongManySiblingsFollowEveryChangeOfTheList) {
+    HierarchyObjectPtr room = Make("Room", nullptr);
+    HierarchyObjectPtr shelf = Make("Shelf", nullptr);
+    std::vector<HierarchyObjectPtr> items;
+    for (int i = 0; i < 100; ++i) items.push_back(Make("Item_" + std::to_string(i), room));
+    ASSERT_EQ(room->FindChild("Item_50"), items[50]);
+    EXPECT_FALSE(room->FindChild("Item_100"));
+
+    // The name check of a new child: the next free number after the taken ones.
+    HierarchyObjectPtr extra = Make("Item_7", room);
+    EXPECT_EQ(extra->GetName(), "Item_100");
+    EXPECT_EQ(room->FindChild("Item_100"), extra);
+
+    EXPECT_TRUE(items[3]->Rename("Moved"));
+    EXPECT_FALSE(items[4]->Rename("Item_5"));
+    Raw(items[6])->SetName("Plain");
+    map->DestroyObject(items[10]);
+    ASSERT_TRUE(map->MoveObjectInHierarchy(items[20], shelf));
+    // Two children of one name: the first in the list answers, and the other
+    // once the first has gone.
+    Raw(items[31])->SetName("Item_30");
+    EXPECT_EQ(room->FindChild("Item_30"), items[30]);
+    map->DestroyObject(items[30]);
+    EXPECT_EQ(room->FindChild("Item_30"), items[31]);
+
+    const char* asked[] = {"Item_3",  "Moved",   "Item_4",  "Item_5",  "Item_6",   "Plain",  "Item_10",
+                           "Item_20", "Item_30", "Item_31", "Item_99", "Item_100", "Nothing"};
+    for (const char* name : asked) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Raw(room->FindChild(name)), WalkedChild(room, name));
+    }
+    EXPECT_EQ(room->FindChild("Moved"), items[3]);
+    EXPECT_EQ(room->FindChild("Plain"), items[6]);
+    EXPECT_FALSE(room->FindChild("Item_10"));
+    EXPECT_FALSE(room->FindChild("Item_20"));
+    EXPECT_EQ(shelf->FindChild("Item_20"), items[20]);
 }
 
 TEST_F(SceneObjectTest, MovingChildrenUpAndDown) {

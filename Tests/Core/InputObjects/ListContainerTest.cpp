@@ -1,6 +1,7 @@
 // The list container the global actions list is shown in: items copied
 // from the template one under another, filled through the mappings, found
-// by a mapped value and cleared back to the template.
+// by a mapped value and cleared back to the template, or refilled in
+// place.
 
 #include "Tests/Core/InputObjects/ActionListSupport.h"
 #include "Tests/Core/InputObjects/GamepadScene.h"
@@ -98,6 +99,74 @@ TEST_F(ListContainerTest, ClearingKeepsOnlyTheTemplateAndStartsAgainAtTheTop) {
     ASSERT_TRUE(Item(0));
     EXPECT_EQ(CWidget::From(Item(0)->GetObjectSelf().get())->GetPosition(), (vec2{0.0f, 0.0f}));
     EXPECT_EQ(ListRows(*list), (std::vector<std::string>{"D||"}));
+}
+
+TEST_F(ListContainerTest, ARefillRewritesTheEarlierRowsAsFreshCopiesWouldRead) {
+    list->AddItem({{"text", "A"}, {"icon", "a.png"}});
+    list->AddItem({{"text", "B"}, {"highlight", "1"}});
+    list->AddItem({{"text", "C"}});
+    list->UpdateItem(1, {{"progress", "0.5"}});
+    const std::vector<CHierarchyObject*> before = {Item(0), Item(1), Item(2)};
+
+    list->BeginRefill();
+    list->AddItem({{"text", "B"}});
+    list->AddItem({{"text", "D"}, {"icon", "d.png"}});
+    list->EndRefill();
+
+    // The same two row objects, in place and in order; the third is gone.
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(Item(0), before[0]);
+    EXPECT_EQ(Item(1), before[1]);
+    EXPECT_FALSE(Item(2));
+    ASSERT_EQ(list->GetChildren().size(), 3u);
+    // What the values do not set reads as in the template again: the old
+    // icon, highlight and progress are gone.
+    EXPECT_EQ(ListRows(*list, true), (std::vector<std::string>{"B|||", "D|d.png||"}));
+    EXPECT_EQ(CWidget::From(Item(1)->GetObjectSelf().get())->GetPosition(), (vec2{0.0f, -20.0f}));
+    EXPECT_EQ(list->FindItemIndex("text", "D"), 1);
+    EXPECT_EQ(list->FindItemIndex("text", "C"), -1);
+
+    // A longer refill copies the template past the kept rows.
+    list->BeginRefill();
+    for (const char* text : {"E", "F", "G"}) list->AddItem({{"text", text}});
+    list->EndRefill();
+    EXPECT_EQ(Item(0), before[0]);
+    EXPECT_EQ(ListRows(*list), (std::vector<std::string>{"E||", "F||", "G||"}));
+    ASSERT_TRUE(Item(2));
+    EXPECT_EQ(Item(2)->GetName(), "item_2");
+    EXPECT_TRUE(CWidget::From(Item(2)->GetObjectSelf().get())->IsVisible());
+    EXPECT_FALSE(row->IsVisible());
+
+    // An empty refill leaves only the template.
+    list->BeginRefill();
+    list->EndRefill();
+    EXPECT_EQ(list->GetItemCount(), 0);
+    ASSERT_EQ(list->GetChildren().size(), 1u);
+    EXPECT_EQ(list->GetChildren()[0]->GetName(), "Row");
+}
+
+TEST_F(ListContainerTest, ARefillAfterATemplateChangeCopiesTheNewTemplate) {
+    list->AddItem({{"text", "A"}});
+    CHierarchyObject* old = Item(0);
+    auto other = scene.Find<CWidget>("Row");
+    ASSERT_TRUE(other);
+    std::shared_ptr<CHierarchy> hierarchy = list->GetOwnerHierarchy();
+    auto copy = CWidget::Cast(hierarchy->CloneObject(other->GetObjectSelf(), list->GetObjectSelf()));
+    ASSERT_TRUE(copy);
+    copy->SetHeight(30.0f);
+    list->SetTemplate(copy);
+
+    list->BeginRefill();
+    list->AddItem({{"text", "B"}});
+    list->AddItem({{"text", "C"}});
+    list->EndRefill();
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_NE(Item(0), old);
+    EXPECT_EQ(CWidget::From(Item(1)->GetObjectSelf().get())->GetPosition(), (vec2{0.0f, -30.0f}));
+    EXPECT_EQ(ListRows(*list), (std::vector<std::string>{"B||", "C||"}));
+    // Only the new template is kept besides the rows: the old one goes as
+    // Clear removes every child but the template.
+    EXPECT_EQ(list->GetChildren().size(), 3u);
 }
 
 TEST_F(ListContainerTest, WithoutATemplateNothingIsAdded) {

@@ -6,6 +6,8 @@
 //   late                          log "late entry" after the logger's exit hook
 //                                 (must come before the first log call)
 //   mask                          print "mask=<target mask>"
+//   takes                         print "takes=<letters>", the kinds LogTakes
+//                                 answers true for, as E W I D A
 //   paths                         print "text=<path>" and "html=<path>"
 //   log <K> <level> <file> <line> <function> <message>
 //                                 K: E W I D, A (failed assert), a (passing assert)
@@ -23,6 +25,7 @@
 //   console-dump <lines>          engine copy: wait until the console drew that
 //                                 many lines, then save its text to console.txt
 
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/LoggerImpl.h"
 #if !ZK_PRIVATE_COPY
@@ -157,6 +160,12 @@ int main(int argc, char** argv) {
             std::atexit(LateEntry);
         } else if (action == "mask") {
             std::printf("mask=%u\n", Logger::Instance()->TargetMask());
+        } else if (action == "takes") {
+            std::string letters;
+            const char kLetters[] = {'E', 'W', 'I', 'D', 'A'};
+            for (int kind = 0; kind < 5; ++kind)
+                if (ZK_NS::LogTakes(static_cast<ZK_NS::LogKind>(kind))) letters.push_back(kLetters[kind]);
+            std::printf("takes=%s\n", letters.c_str());
         } else if (action == "paths") {
             std::printf("text=%s\nhtml=%s\n", Logger::Instance()->TextPath().c_str(),
                         Logger::Instance()->HtmlPath().c_str());

@@ -677,4 +677,76 @@ TEST_F(LoggerProbeTest, DefaultEngineLoggerDrawsOnTheConsoleOnly) {
     EXPECT_EQ(AfterConsoleTime(lines[1]), ":E:2: def") << lines[1];
 }
 
+TEST_F(LoggerProbeTest, OnlyTheKindsATargetOrListenerTakesAreFormatted) {
+    struct Case {
+        const std::string* probe;
+        const char* config;
+        bool listen;
+        const char* takes;
+    };
+    // The console is the default target and draws traces only when asked;
+    // every other target and any listener takes every kind. Before its first
+    // entry the logger does not exist yet, so "log" comes first.
+    const Case cases[] = {
+        {&kEngineProbe, nullptr, false, "EWIA"},     {&kEngineProbe, "+trace", false, "EWIDA"},
+        {&kEngineProbe, "+file", false, "EWIDA"},    {&kEngineProbe, "-all", false, ""},
+        {&kEngineProbe, "-all", true, "EWIDA"},      {&kEngineProbe, "-console +trace", false, ""},
+        {&kPrivateProbe, nullptr, false, ""},        {&kPrivateProbe, nullptr, true, "EWIDA"},
+        {&kPrivateProbe, "+stdout", false, "EWIDA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.config ? c.config : "(not set)") + (c.listen ? " listening" : "") +
+                     (c.probe == &kPrivateProbe ? " private" : ""));
+        std::vector<std::string> arguments = {"log", "W", "0", "Unit.cpp", "1", "Unit", "first"};
+        if (c.listen) arguments.push_back("listen");
+        arguments.push_back("takes");
+        const ProbeResult result = Run(*c.probe, c.config, arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find(std::string("takes=") + c.takes + "\n"), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(LoggerProbeTest, TheConsoleDrawsTracesOnlyWithTracingOn) {
+    struct Case {
+        const char* config;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {nullptr, {":W:0: before", ":E:0: after"}},
+        {"+trace", {":W:0: before", ":D:2: traced", ":E:0: after"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config ? c.config : "(not set)");
+        std::remove((m_Work + "/console.txt").c_str());
+        const ProbeResult result = Run(kEngineProbe, c.config,
+                                       {"log",
+                                        "W",
+                                        "0",
+                                        "Unit.cpp",
+                                        "1",
+                                        "Unit",
+                                        "before",
+                                        "log",
+                                        "D",
+                                        "2",
+                                        "Unit.cpp",
+                                        "2",
+                                        "Unit",
+                                        "traced",
+                                        "log",
+                                        "E",
+                                        "0",
+                                        "Unit.cpp",
+                                        "3",
+                                        "Unit",
+                                        "after",
+                                        "console-dump",
+                                        std::to_string(c.drawn.size())});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::vector<std::string> lines = SplitLines(WorkFile("console.txt"));
+        ASSERT_EQ(lines.size(), c.drawn.size());
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(AfterConsoleTime(lines[i]), c.drawn[i]) << lines[i];
+    }
+}
+
 }  // namespace

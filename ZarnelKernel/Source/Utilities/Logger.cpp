@@ -2,6 +2,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include "ZarnelKernel/Source/Platform/Clock.h"
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/LoggerImpl.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
@@ -12,6 +13,11 @@
 #include <string>
 
 namespace ZK_NS {
+
+namespace Internal {
+std::atomic<unsigned> g_LogKindsTaken{~0u};
+}  // namespace Internal
+
 namespace {
 
 using Internal::LoggerImpl;
@@ -44,6 +50,10 @@ void ExitHook() {
         slot.creationTimeAtExit = logger->CreationTime();
     }
     slot.exited = true;
+    // Late entries reach the standard error stream only when the run logged
+    // anywhere but to the console (see LogLate).
+    Internal::g_LogKindsTaken.store((slot.maskAtExit & ~static_cast<unsigned>(LogTargetConsole)) != 0 ? ~0u : 0u,
+                                    std::memory_order_relaxed);
     // Closes the files unless another thread is still writing an entry; the
     // last holder then closes them.
     logger.reset();
@@ -105,6 +115,7 @@ std::shared_ptr<LoggerImpl> Logger::Instance() {
 }
 
 #define ZK_LOG_ENTRY(kind)                                     \
+    if (!LogTakes(kind)) return;                               \
     va_list args;                                              \
     va_start(args, format);                                    \
     LogEntry(kind, file, line, function, level, format, args); \

@@ -2,6 +2,7 @@
 #include "ZarnelKernel/Source/Utilities/LoggerImpl.h"
 
 #include "ZarnelKernel/Source/Platform/Clock.h"
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 #if !ZK_PRIVATE_COPY
 #include "ZarnelKernel/Source/Utilities/Console.h"
@@ -65,6 +66,7 @@ LoggerImpl::LoggerImpl(const char* config) {
     if (m_Console) m_Mask |= LogTargetConsole;
 #endif
     ApplyConfig(config);
+    PublishKindsTaken();
 }
 
 LoggerImpl::~LoggerImpl() {
@@ -85,6 +87,11 @@ void LoggerImpl::ApplyConfig(const char* config) {
         rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
         if (token.empty() || (token[0] != '+' && token[0] != '-')) continue;
         const std::string_view name = token.substr(1);
+        // Not a target: whether the console draws traces too.
+        if (name == "trace") {
+            m_ConsoleTraces = token[0] == '+';
+            continue;
+        }
         for (const TargetToken& target : kTargetTokens) {
             if (target.name != name) continue;
             if (target.bits == LogTargetConsole) {
@@ -101,6 +108,22 @@ void LoggerImpl::ApplyConfig(const char* config) {
             break;
         }
     }
+}
+
+void LoggerImpl::PublishKindsTaken() {
+    constexpr unsigned kEveryKind = ~0u;
+    unsigned kinds = 0;
+    if (!m_Listeners.empty() || (m_Mask & ~static_cast<unsigned>(LogTargetConsole)) != 0) {
+        kinds = kEveryKind;
+    } else if (m_Mask & LogTargetConsole) {
+#if !ZK_PRIVATE_COPY
+        // The console is the default target: a frame's worth of traces would
+        // cost more there than the work they trace, so they are asked for.
+        if (m_Console) kinds = m_ConsoleTraces ? kEveryKind : kEveryKind & ~(1u << LogKindTrace);
+#endif
+    }
+    m_KindsTaken.store(kinds, std::memory_order_relaxed);
+    g_LogKindsTaken.store(kinds, std::memory_order_relaxed);
 }
 
 void LoggerImpl::BuildPaths() {
@@ -162,12 +185,14 @@ void LoggerImpl::AddListener(const std::shared_ptr<ILogListener>& listener) {
     ScopedLock lock(m_Mutex);
     m_Listeners.push_back(listener);
     m_ListenerCount = m_Listeners.size();
+    PublishKindsTaken();
 }
 
 void LoggerImpl::RemoveListener(const std::shared_ptr<ILogListener>& listener) {
     ScopedLock lock(m_Mutex);
     m_Listeners.erase(std::remove(m_Listeners.begin(), m_Listeners.end(), listener), m_Listeners.end());
     m_ListenerCount = m_Listeners.size();
+    PublishKindsTaken();
 }
 
 void LoggerImpl::AddOutputStream(const std::shared_ptr<ILogOutputStream>& stream) {
@@ -183,8 +208,8 @@ void LoggerImpl::SetClockForTest(uint32_t (*now)()) {
 
 void LoggerImpl::Log(int kind, const char* file, int line, const char* function, int level, const char* format,
                      va_list args) {
-    // The mask never changes after construction, so this test needs no lock.
-    if (m_Mask == 0 && m_ListenerCount.load(std::memory_order_relaxed) == 0) return;
+    // An entry no target or listener takes is not even formatted.
+    if (kind >= 0 && kind < 32 && (KindsTaken() & (1u << kind)) == 0) return;
     LogMessageBuffer message(format, args);
     Write(kind, file, line, function, level, message.Text());
 }
@@ -237,7 +262,8 @@ void LoggerImpl::Write(int kind, const char* file, int line, const char* functio
     // source prefix.
     if (m_Mask & LogTargetStdout) std::puts(m_Line.c_str() + prefixLength);
 #if !ZK_PRIVATE_COPY
-    if ((m_Mask & LogTargetConsole) && m_Console) m_Console->Write(file, line, function, kind, level, message);
+    if ((m_Mask & LogTargetConsole) && m_Console && (kind != LogKindTrace || m_ConsoleTraces))
+        m_Console->Write(file, line, function, kind, level, message);
 #endif
 }
 

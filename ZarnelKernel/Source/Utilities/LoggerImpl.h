@@ -3,7 +3,9 @@
 // by the first log call and destroyed at process exit. Each entry becomes one
 // line handed, under one lock, to the targets of the mask read from
 // ZK_LOG_CONFIG: text file, HTML file, debug output (stderr here), output
-// streams, the console and standard output.
+// streams, the console and standard output. Traces reach the console only
+// with "+trace" in ZK_LOG_CONFIG; every other target and listener takes every
+// kind.
 
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -91,6 +93,10 @@ public:
     bool SetName(const char* name);
 
     unsigned TargetMask() const { return m_Mask; }
+    // Whether the console draws traces ("+trace"; off by default).
+    bool ConsoleTakesTraces() const { return m_ConsoleTraces; }
+    // The kinds some target or listener takes, bit k for kind k.
+    unsigned KindsTaken() const { return m_KindsTaken.load(std::memory_order_relaxed); }
     uint32_t CreationTime() const { return m_CreationTime; }
     std::string TextPath() const;
     std::string HtmlPath() const;
@@ -107,6 +113,9 @@ private:
     enum class FileState { NotTried, Open, GivenUp };
 
     void ApplyConfig(const char* config);
+    // Recomputes the kinds taken and publishes them to LogTakes; under the
+    // mutex or before the logger is shared.
+    void PublishKindsTaken();
     void BuildPaths();
     FILE* OpenNewFile(bool html);
     void WriteTextFile();
@@ -139,6 +148,8 @@ private:
     FileState m_HtmlState = FileState::NotTried;
 
     unsigned m_Mask = 0;
+    bool m_ConsoleTraces = false;
+    std::atomic<unsigned> m_KindsTaken{0};
     uint32_t m_CreationTime = 0;
     uint32_t (*m_Clock)() = nullptr;
     LogTime m_Time = {0, 0, 0};

@@ -6,6 +6,7 @@
 #include "ZarnelKernel/Source/Platform/Paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -33,16 +34,21 @@ bool ListFolder(const std::string& folder, bool recursive, std::vector<Directory
         // Hidden entries, "." and "..".
         if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
     }
-    closedir(dir);
     std::sort(names.begin(), names.end());
 
+    // Entries are looked at relative to the open folder, and only a link is
+    // looked at twice (itself, then what it points to).
+    const int folderHandle = dirfd(dir);
     out.reserve(std::max(out.size() + names.size(), kReservedEntries));
     for (const std::string& name : names) {
         const std::string full = Child(folder, name);
         struct stat link;
         struct stat target;
-        if (lstat(full.c_str(), &link) != 0 || stat(full.c_str(), &target) != 0)
-            continue;  // vanished, or a dangling link
+        if (fstatat(folderHandle, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
+        if (!S_ISLNK(link.st_mode))
+            target = link;
+        else if (fstatat(folderHandle, name.c_str(), &target, 0) != 0)
+            continue;  // a dangling link
         if (S_ISDIR(target.st_mode)) {
             out.push_back({name, DirectoryEntryFolder, 0});
             if (!recursive || S_ISLNK(link.st_mode)) continue;
@@ -57,6 +63,7 @@ bool ListFolder(const std::string& folder, bool recursive, std::vector<Directory
             out.push_back({name, DirectoryEntryFile, static_cast<uint32_t>(target.st_size)});
         }
     }
+    closedir(dir);
     return true;
 }
 
