@@ -5,6 +5,7 @@
 #include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/Objects/Action.h"
 #include "Core/Source/Objects/CurveTrack.h"
+#include "Core/Source/Objects/EnsureSceneZoomAction.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/FireActionsTrack.h"
 #include "Core/Source/Objects/FlyToActions.h"
@@ -12,8 +13,10 @@
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/Objects/ObjectsUnit.h"
+#include "Core/Source/Objects/SetZoomingRectangleAction.h"
 #include "Core/Source/Objects/TimeDilator.h"
 #include "Core/Source/Objects/TimerActions.h"
+#include "Core/Source/Objects/ZoomingRectangle.h"
 
 namespace zk {
 
@@ -49,6 +52,10 @@ void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CKeyVec2>();
     TouchStaticTypeInfo<CKeyVec3>();
     TouchStaticTypeInfo<CKeyFireAction>();
+    // The zooming rectangle and the zoom actions.
+    TouchStaticTypeInfo<CZoomingRectangle>();
+    TouchStaticTypeInfo<CSetZoomingRectangleAction>();
+    TouchStaticTypeInfo<CEnsureSceneZoomAction>();
 }
 
 }  // namespace zk
