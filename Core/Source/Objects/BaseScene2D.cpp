@@ -267,6 +267,7 @@ void CBaseScene2D::OnLoad() {
     if (std::shared_ptr<CZoomingRectangle> external = m_ExternalZoomingRectangle.lock()) external->UpdateRect();
     std::shared_ptr<CPortingManager> porting = GetPortingManager();
     if (!porting || porting->ShouldResetSceneZoom()) Unzoom(0.0f);
+    AttachToParentScene();
     if (m_GfxScene) HandDownGfxScene();
 }
 

@@ -205,6 +205,8 @@ public:
     // Makes a wanted view rectangle legal for the active zooming rectangle;
     // the anchor is the point of the rectangle that stays put when resized.
     void FitViewRect(SViewRect& rect, const vec2& anchor);
+    // The same on left, top, right, bottom in an array.
+    void FitViewRect(float rect[4], const vec2& anchor);
     bool IsZoomAnimationRunning() const { return m_ZoomAnimating; }
 
     // --- Device limits ---
@@ -226,6 +228,9 @@ public:
     void SetGfxScene(const std::shared_ptr<IGfxScene2D>& scene);
     // Hands the renderer-side scene down the subtree again.
     void HandDownGfxScene();
+    // Links the renderer-side scene as a sub-scene of the nearest enclosing
+    // scene's (and unlinks it from the one before).
+    void AttachToParentScene();
     // Asks for the render texture to be drawn in the next frame; the
     // downscale is clamped to 1..16.
     void RequestRenderTexture(int32_t downscale);
@@ -313,7 +318,6 @@ private:
     void ZoomIntoActiveRect(float time);
     // The scene-type name used in the device keys.
     const char* GetSceneTypeName() const;
-    void AttachToParentScene();
     void PreparePreRenderTarget();
     void QueueRenderTasks();
 

@@ -141,6 +141,15 @@ void CBaseScene2D::FitViewRect(SViewRect& rect, const vec2& anchor) {
     MoveInside(rect.Top, rect.Bottom, zone.Top, zone.Bottom);
 }
 
+void CBaseScene2D::FitViewRect(float rect[4], const vec2& anchor) {
+    SViewRect fitted = SViewRect::FromArray(rect);
+    FitViewRect(fitted, anchor);
+    rect[0] = fitted.Left;
+    rect[1] = fitted.Top;
+    rect[2] = fitted.Right;
+    rect[3] = fitted.Bottom;
+}
+
 bool CBaseScene2D::ZoomToRect(const SViewRect& rect, const vec2& size, float time, int32_t curve) {
     if (time <= 0.0f) {
         m_ZoomAnimating = false;

@@ -43,6 +43,17 @@ void HandDownSceneLink(CHierarchyObject& object, const std::shared_ptr<IGfxScene
     }
 }
 
+// The nearest scenes below the object link their renderer scenes to their
+// parent's again (the parent may have made its own only now).
+void AttachNestedScenes(CHierarchyObject& object) {
+    for (CHierarchyObject* child : object.GetChildren()) {
+        if (child->IsKindOf(CBaseScene2D::s_classTypeInfoRaw))
+            static_cast<CBaseScene2D*>(child)->AttachToParentScene();
+        else
+            AttachNestedScenes(*child);
+    }
+}
+
 bool IsEditorHierarchy(const CHierarchy* hierarchy) { return hierarchy && hierarchy->IsEditorMode(); }
 
 }  // namespace
@@ -75,6 +86,8 @@ void CBaseScene2D::SetGfxScene(const std::shared_ptr<IGfxScene2D>& scene) {
     if (scene == m_GfxScene) return;
     m_GfxScene = scene;
     HandDownGfxScene();
+    AttachToParentScene();
+    AttachNestedScenes(*this);
 }
 
 void CBaseScene2D::HandDownGfxScene() {
@@ -90,7 +103,6 @@ void CBaseScene2D::Initialize(CHierarchy* hierarchy) {
     IMorl* root = GetCore();
     if (m_GfxScene || !root) return;
     if (std::shared_ptr<IGfxRenderer> renderer = root->GetRenderer()) SetGfxScene(renderer->CreateScene2D());
-    AttachToParentScene();
 }
 
 void CBaseScene2D::Uninitialize() {
