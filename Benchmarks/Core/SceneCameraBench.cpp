@@ -3,6 +3,13 @@
 // subtree), alone and followed by every descendant refreshing its global
 // matrix as the next draw would. The baseline is the arithmetic a refresh
 // cannot avoid: 5,000 matrix4 products in a flat loop over an array.
+//
+// Figures (Release, g++, CPU time, one shared machine, medians of 3): the
+// view change with ApplyToTree over the 5,000 descendants about 38 us, the
+// change with every descendant's refresh about 147 us, against about 38 us
+// for the 5,000 bare products. Marking the subtree costs what the products
+// cost; the refresh is dominated by the objects' own composition (pivot,
+// scale, rotation, position) and their drawable updates.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"

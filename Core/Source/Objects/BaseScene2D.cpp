@@ -12,6 +12,7 @@
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/BitsAndCurves.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
