@@ -148,7 +148,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 2
                                        // The spring physics: the physics object, the body and point body, the
                                        // spring joint.
-                                       + 4;
+                                       + 4
+                                       // The zooming rectangle and the two zoom actions.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
