@@ -486,6 +486,10 @@ TEST_F(RenderControllerTasks, PhasesAndRenderOnceAndDroppedDefaultPasses) {
                                                    {5, 1.0f, 1.0f, 1.0f});
     blur->SetDropDefaultPasses(true);
     EXPECT_EQ(Summary(PreRender()), (std::vector<std::string>{"__blur_tmp_tex20 1", "__blur_tmp_tex21 0", "Out 0"}));
+    // Before the scene, the blur's own kind-0 passes are queued before the
+    // drop and go with the scene's pass; its group task stays.
+    blur->SetBeforeScene(true);
+    EXPECT_EQ(Summary(PreRender()), (std::vector<std::string>{"__blur_tmp_tex20 1"}));
     // Only a top-order sequence's switch counts.
     blur->SetRenderOrder(50);
     GroupSequence("plain", 100, "Plain");
@@ -544,6 +548,15 @@ TEST_F(RenderControllerTasks, ANameInUseAtAnotherSizeGivesNoTexture) {
     orphan->SetTarget("Orphan", 64, 64, 1.0f, 1.0f);
     EXPECT_FALSE(orphan->GetTarget());
     EXPECT_FALSE(controller->FindRenderTarget("Orphan"));
+    std::shared_ptr<CRenderController> passing = CreateRenderController();
+    Sequence kept = passing->CreateSequence();
+    std::shared_ptr<CRenderGroup> element = kept->AddGroup();
+    element->SetTarget("Kept", 64, 64, 1.0f, 1.0f);
+    std::shared_ptr<IGfxRenderTexture> target = element->GetTarget();
+    ASSERT_TRUE(target);
+    passing.reset();
+    element->SetTarget("Other", 64, 64, 1.0f, 1.0f);
+    EXPECT_EQ(element->GetTarget(), target);
 }
 
 }  // namespace
