@@ -59,9 +59,13 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CCurveTrack", "CTrack", 0x0},
     {"CFireActionsTrack", "CTrack", 0x0},
     {"CWideScene2D", "CBaseScene2D", 0x0},
-    // Least forms: the scene base becomes abstract (0x4) and the switcher
-    // moves onto CGameObject with their own issue.
-    {"CBaseScene2D", "CHierarchyObject", 0x0},
+    // The scene base (abstract: not offered by tools), the zooming rectangle
+    // and the zoom actions.
+    {"CBaseScene2D", "CHierarchyObject", 0x4},
+    {"CZoomingRectangle", "CHierarchyObject2D", 0x0},
+    {"CSetZoomingRectangleAction", "CActionLogic", 0x0},
+    {"CEnsureSceneZoomAction", "CActionLogic", 0x0},
+    // Least form: the switcher moves onto CGameObject with its own issue.
     {"CHierarchySwitcher", "CPanel", 0x0},
 };
 
