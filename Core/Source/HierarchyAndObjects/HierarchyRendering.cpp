@@ -61,7 +61,7 @@ void CHierarchyRendering::Render(uint64_t& preRenderTime, uint64_t& renderTime, 
 }
 
 std::shared_ptr<CRenderController> CHierarchyRendering::GetRenderController() {
-    if (!m_RenderController) m_RenderController = CRenderController::Create();
+    if (!m_RenderController) m_RenderController = RenderController::CreateRenderController();
     return m_RenderController;
 }
 
