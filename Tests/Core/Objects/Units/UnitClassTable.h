@@ -59,10 +59,9 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CCurveTrack", "CTrack", 0x0},
     {"CFireActionsTrack", "CTrack", 0x0},
     {"CWideScene2D", "CBaseScene2D", 0x0},
-    // Least forms: the scene base becomes abstract (0x4) and the switcher
-    // moves onto CGameObject with their own issue.
+    // Least form: the scene base becomes abstract (0x4) with its own issue.
     {"CBaseScene2D", "CHierarchyObject", 0x0},
-    {"CHierarchySwitcher", "CPanel", 0x0},
+    {"CHierarchySwitcher", "CGameObject", 0x0},
 };
 
 }  // namespace unitstest
