@@ -144,6 +144,8 @@ public:
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     void OnPointerClick(const std::shared_ptr<CWidget>& clicked, const vec2& position, int32_t button,
                         int32_t modifiers) override;
+    // A touch tap on another widget hides the hint as a click does.
+    void OnTap(const std::shared_ptr<CWidget>& tapped, const vec2& position) override;
     void GestureStart(SGestureEventInfo* info) override;
     void GestureUpdate(SGestureEventInfo* info) override;
     void GestureEnd(SGestureEventInfo* info) override;

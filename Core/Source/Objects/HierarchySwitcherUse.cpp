@@ -162,6 +162,10 @@ void CHierarchySwitcher::OnPointerClick(const std::shared_ptr<CWidget>& clicked,
     if (m_HintShown && clicked.get() != this) HideTouchHint();
 }
 
+void CHierarchySwitcher::OnTap(const std::shared_ptr<CWidget>& tapped, const vec2&) {
+    if (m_HintShown && tapped.get() != this) HideTouchHint();
+}
+
 // --- Gamepad ---
 
 void CHierarchySwitcher::GetSupportedGamepadActions(std::vector<int32_t>& actions) {

@@ -1,6 +1,7 @@
 // Classes: CSWContextSwitcher
 #include "Tests/Core/Objects/Switcher/SwitcherGame.h"
 
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/HUD.h"
@@ -13,6 +14,7 @@
 #include "Core/Source/Objects/Track.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -32,7 +34,7 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CSWContextSwitcher, CLocationSwitcher, 0)
 
 namespace {
 
-std::string IdOf(const CHierarchyObject& object) { return CGuid::ToString(*object.GetGuid()); }
+std::string IdOf(const CHierarchyObject& object) { return MORL_GUID::ToString(*object.GetGuid()); }
 
 // A scenario whose one track animates the object's width from 0 to the
 // given time.
@@ -98,6 +100,8 @@ void SwitcherGame::WriteFiles(const SwitcherGameOptions& options) {
                                "<Sound><CSample><CSampleFile FileName=\"switch.wav\"/></CSample></Sound>");
 
     projecttest::ProjectBuilder file;
+    // A 1024 x 768 screen: the scenes' coordinates are the screen's.
+    SetField(*file.project, "Native Resolution", "0");
     auto menu = file.MainMenu();
     auto content = file.Content();
     auto level1 = file.Node<CProject_Location>("Level1", "level1.morlmap", content);

@@ -2,7 +2,9 @@
 // Classes: CSWContextSwitcher
 // The switcher tests' game: a project read from files that the engine's
 // writer put into a temporary game folder, played by the real project frame.
-// The main menu's "Play" leads into the content's first location:
+// The screen is 1024 x 768, the scenes' own size, so scene and screen
+// coordinates agree. The main menu's "Play" leads into the content's first
+// location:
 //   level1: Level1Scene (a non-wide scene) with the switchers
 //           ToLevel2  location switcher -> Level2 at (100, 100), 100 x 80,
 //                     its "OnMove" action logs "ToLevel2 moves"

@@ -10,6 +10,7 @@
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Cursor/CursorDescription.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/GestureRecognition.h"
@@ -21,7 +22,9 @@
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/RTTISystem.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RTTI/TriggerDef.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -40,10 +43,12 @@ using namespace zk;
 using projecttest::TriggerLog;
 using zk::TestSupport::LogCapture;
 
-constexpr int kLeftButton = 1;
+constexpr int kLeftButton = 0;  // the low-level input numbers the left button 0
 
 std::shared_ptr<CHierarchySwitcher> Fresh(const char* className) {
-    std::shared_ptr<CRttiClass> made = CRTTISystem::CreateInstance(className);
+    ClassTypeInfoPtr type = CRTTISystem::FindType(className, true);
+    std::shared_ptr<CRttiClass> made;
+    if (type) type->CreateInstance(made, MORL_GUID(), className);
     return rtti_pointer_cast<CHierarchySwitcher>(made);
 }
 
