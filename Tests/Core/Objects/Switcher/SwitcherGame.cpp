@@ -5,8 +5,11 @@
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -89,6 +92,8 @@ void AddHud(FileBuilder& hudMap, const SwitcherGameOptions& options) {
     hudMap.Add<CKeyBaseFloat>("K0", track->GetObjectSelf());
     if (auto last = hudMap.Add<CKeyBaseFloat>("K1", track->GetObjectSelf())) last->SetTimeOffset(0.5f);
     SetField(*hud, "Touch Device switcher scenario", IdOf(*hint));
+    auto inventory = hudMap.Add<CInventory>("Inventory", hudScene);
+    hudMap.Add<CItem>("Key", inventory->GetObjectSelf());
 }
 
 }  // namespace
@@ -107,6 +112,7 @@ void SwitcherGame::WriteFiles(const SwitcherGameOptions& options) {
     auto level1 = file.Node<CProject_Location>("Level1", "level1.morlmap", content);
     auto level2 = file.Node<CProject_Location>("Level2", "level2.morlmap", content);
     file.Node<CProject_HUD>("HUD", "hud.morlmap", content);
+    file.Add<CProject_GamepadInput>("Gamepad");
     content->m_StartupHierarchy = level1;
     if (options.tapSettings) {
         auto taps = file.Add<CProject_TapSettings>("Taps");
@@ -142,6 +148,9 @@ void SwitcherGame::WriteFiles(const SwitcherGameOptions& options) {
     AddSwitcher<CHierarchySwitcher>(map1, "NoTarget", scene1, nullptr, {300, 300});
     auto context = AddSwitcher<CSWContextSwitcher>(map1, "Context", scene1, level2, {100, 500});
     SetField(*context, "Cursor Context Text", "Go north");
+    SetField(*context, "Hint Image", "hint.png");
+    auto glow = AddTimeline(map1, "ContextGlow", scene1, nullptr, 1.0f);
+    SetField(*context, "OnHighlightScenario", IdOf(*glow));
     if (options.fadeOutFader) {
         auto fader = map1.Add<CFaderScenario>("FadeOut", scene1);
         fader->m_Direction = CFaderScenario::kFadeOut;

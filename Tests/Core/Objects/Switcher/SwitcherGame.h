@@ -21,7 +21,10 @@
 //   hud:    HUDScene with the HUD, its cursor-context label (font
 //           "context") and its "Touch Device switcher scenario" TouchHint:
 //           one track whose target is the panel HintPanel (with the label
-//           HintLabel under it), inside the scenario.
+//           HintLabel under it), inside the scenario; the inventory
+//           Inventory with the item Key.
+// The context switcher's "OnHighlightScenario" is ContextGlow (1 s) and its
+// "Hint Image" hint.png. The project holds the gamepad object Gamepad.
 // The project's tap settings hold a hard-press scenario PressScenario (a
 // panel with a scenario) with start force 0.4 and invoke force 0.8.
 
