@@ -10,6 +10,7 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -21,6 +22,7 @@
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
@@ -34,6 +36,34 @@ using projecttest::FileBuilder;
 using ZarnelTest::SetField;
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CSWContextSwitcher, CLocationSwitcher, 0)
+ZK_RTTI_IMPLEMENT(CSWActiveProbe, CHierarchyObject, 0)
+
+bool CSWActiveProbe::DeclareFields(const ClassTypeInfoPtr& type) {
+    DeclareFunction(type, "Note", &CSWActiveProbe::Note);
+    return true;
+}
+
+void CSWActiveProbe::Note() {
+    std::shared_ptr<CHierarchySwitcher> switcher = watched.lock();
+    activeAtMove.push_back(switcher && switcher->GetActiveFlag());
+}
+
+ActiveWatch::ActiveWatch(const std::shared_ptr<CHierarchySwitcher>& switcher)
+    : m_Own(CMorl::Morl()->CreateHierarchy(false, false)), m_Switcher(switcher) {
+    CHierarchyObject* made =
+        CHierarchyObject::From(m_Own->CreateObject(CSWActiveProbe::GetStaticTypeInfo(), "Probe", nullptr));
+    m_Probe = made ? rtti_pointer_cast<CSWActiveProbe>(made->GetSelf()) : nullptr;
+    if (!m_Probe || !switcher) return;
+    m_Probe->watched = switcher;
+    m_Connected = switcher->ConnectTriggerTo("OnMove", m_Probe, "Note");
+}
+
+ActiveWatch::~ActiveWatch() {
+    if (std::shared_ptr<CHierarchySwitcher> switcher = m_Switcher.lock(); switcher && m_Connected)
+        switcher->DisconnectTrigger("OnMove", m_Probe, "Note");
+    m_Probe.reset();
+    m_Own->Finalize();
+}
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Classes: CSWContextSwitcher
+// Classes: CSWContextSwitcher, CSWActiveProbe
 // The switcher tests' game: a project read from files that the engine's
 // writer put into a temporary game folder, played by the real project frame.
 // The screen is 1024 x 768, the scenes' own size, so scene and screen
@@ -35,6 +35,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 class CHUD;
@@ -50,6 +51,33 @@ class CSWContextSwitcher : public zk::CLocationSwitcher {
 public:
     CSWContextSwitcher() noexcept = default;
     bool ShowsCursorContextText() override { return true; }
+};
+
+// Connected to a switcher's "OnMove", its reflected "Note" records whether
+// the switcher's "Active" was raised at that moment.
+class CSWActiveProbe : public zk::CHierarchyObject {
+    ZK_RTTI_CLASS(CSWActiveProbe)
+public:
+    CSWActiveProbe() = default;
+    void Note();
+
+    std::weak_ptr<zk::CHierarchySwitcher> watched;
+    std::vector<bool> activeAtMove;
+};
+
+// A probe in a hierarchy of its own, connected while the watch lives.
+class ActiveWatch {
+public:
+    explicit ActiveWatch(const std::shared_ptr<zk::CHierarchySwitcher>& switcher);
+    ~ActiveWatch();
+    bool Connected() const { return m_Connected; }
+    std::vector<bool> ActiveAtMove() const { return m_Probe ? m_Probe->activeAtMove : std::vector<bool>(); }
+
+private:
+    std::shared_ptr<zk::CHierarchy> m_Own;
+    std::shared_ptr<CSWActiveProbe> m_Probe;
+    std::weak_ptr<zk::CHierarchySwitcher> m_Switcher;
+    bool m_Connected = false;
 };
 
 struct SwitcherGameOptions {
