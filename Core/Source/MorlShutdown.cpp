@@ -11,6 +11,7 @@
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/HitMap.h"
 #include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/Profile/ProfileManager.h"
@@ -71,6 +72,8 @@ void CMorl::ShutDown() {
     }
     LogMessage(__FILE__, __LINE__, kFinalize, 1, "%s", "Zarnel finalization");
     RunFinalizeCallbacks();
+    // The scenes' pooled render targets go before the renderer does.
+    ClearCachedRenderTargets();
     ReleaseAudioServices();
     SetBuildServices(nullptr, zk::GetAtlasManager());
     ReleaseDataServices();

@@ -2,9 +2,13 @@
 // unit that is not named by the code that starts the game is touched once
 // here, at the root's initialisation.
 
+#include "Core/Source/BuildSettings/BuildSettings_ResourcesSet.h"
+#include "Core/Source/BuildSystem/ILoadInfo.h"
 #include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/Objects/Action.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/CurveTrack.h"
+#include "Core/Source/Objects/EnsureSceneZoomAction.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/FireActionsTrack.h"
 #include "Core/Source/Objects/FlyToActions.h"
@@ -12,10 +16,28 @@
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/Objects/ObjectsUnit.h"
+#include "Core/Source/Objects/SetZoomingRectangleAction.h"
 #include "Core/Source/Objects/TimeDilator.h"
 #include "Core/Source/Objects/TimerActions.h"
+#include "Core/Source/Objects/ZoomingRectangle.h"
+#include "Core/Source/Services/Services.h"
 
 namespace zk {
+
+namespace {
+
+// The scenes' maximum zoom per scene type from the chosen resource set of
+// the package load information, while that is present and valid.
+bool LoadInfoSceneMaxZoomFactor(int32_t sceneType, float& factor) {
+    std::shared_ptr<ILoadInfo> loadInfo = GetLoadInfo(true);
+    std::shared_ptr<CBuildSettings_ResSetLoadInfo> resources =
+        loadInfo ? loadInfo->GetResourcesSetLoadInfo() : std::shared_ptr<CBuildSettings_ResSetLoadInfo>();
+    if (!resources) return false;
+    factor = resources->GetMaxZoomFactor(sceneType);
+    return true;
+}
+
+}  // namespace
 
 void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CCurveTrack>();
@@ -49,6 +71,11 @@ void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CKeyVec2>();
     TouchStaticTypeInfo<CKeyVec3>();
     TouchStaticTypeInfo<CKeyFireAction>();
+    // The zooming rectangle and the zoom actions.
+    TouchStaticTypeInfo<CZoomingRectangle>();
+    TouchStaticTypeInfo<CSetZoomingRectangleAction>();
+    TouchStaticTypeInfo<CEnsureSceneZoomAction>();
+    SetSceneMaxZoomFactorSource(&LoadInfoSceneMaxZoomFactor);
 }
 
 }  // namespace zk

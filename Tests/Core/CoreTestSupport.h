@@ -139,6 +139,8 @@ inline constexpr int kCoreClassCount = 146
                                        // The carousel, its two tags, its element and its starting-animation action.
                                        + 5
                                        // The tool box and its show and hide actions.
+                                       + 3
+                                       // The zooming rectangle and the two zoom actions.
                                        + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;

@@ -1,85 +1,147 @@
-#include "Core/Source/Objects/BaseScene2D.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+// CBaseScene2D: its registered fields and bound methods, the camera state
+// (view offset and size, the view matrix), the zoom animation step and the
+// lifecycle hooks. Fitting and moves live in BaseScene2DMoves.cpp, device
+// limits in BaseScene2DDevice.cpp, the renderer side in
+// BaseScene2DRender.cpp, gestures in BaseScene2DGestures.cpp.
 
-#include "Core/Source/DeviceTypeInfo.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
-#include "Core/Source/Services/EngineRoot.h"
-#include "Core/Source/Services/Services.h"
+#include "Core/Source/Objects/BaseScene2D.h"
+
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/Objects/ZoomingRectangle.h"
+#include "Core/Source/PortingManager.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
-#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
-#include "NewRenderer/Source/Interfaces/GfxScene.h"
+#include "ZarnelKernel/Source/Utilities/BitsAndCurves.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CBaseScene2D, CHierarchyObject, 0)
+ZK_RTTI_IMPLEMENT(CBaseScene2D, CHierarchyObject, kClassAbstract)
 
 namespace {
 
-const char kBaseScene2DSource[] = "Core/Source/Objects/BaseScene2D";
-// Fitting leaves aspects that differ by less than this alone.
-constexpr float kAspectTolerance = 0.01f;
+CFieldRef g_sceneShaderModField;
+CFieldRef g_sceneRenderTextureDownscaleField;
 
-// The topmost 2D objects below the object pass the scene on themselves.
-void HandDownGfxScene(CHierarchyObject* object, const std::shared_ptr<IGfxScene2D>& scene) {
-    for (CHierarchyObject* child : object->GetChildren()) {
-        if (CHierarchyObject2D* child2D = child->GetObject2DLink())
-            child2D->SetGfxScene(scene, true);
-        else
-            HandDownGfxScene(child, scene);
-    }
+constexpr int32_t kMinRenderTextureDownscale = 1;
+constexpr int32_t kMaxRenderTextureDownscale = 16;
+
+const char kSceneSizeDescription[] =
+    "Define scene size (resolution), if original scene size was different from project's destination size. Value "
+    "of (0,0) means that strech mechanism will NOT resize this scene and leave it as it was.";
+
+void RememberSceneField(const FieldDeclaration& declared, CFieldRef& out) {
+    if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
 }
 
-float Width(const float rect[4]) { return rect[2] - rect[0]; }
-float Height(const float rect[4]) { return rect[3] - rect[1]; }
-
-// Shrinks one side of the rectangle so that width / height becomes the
-// aspect; the anchor is the part of the rectangle that keeps its place.
-void ApplyAspect(float rect[4], float aspect, const vec2& anchor) {
-    const float width = Width(rect);
-    const float height = Height(rect);
-    if (height <= 0.0f || aspect <= 0.0f) return;
-    const float current = width / height;
-    if (aspect > current + kAspectTolerance) {
-        const float newHeight = width / aspect;
-        rect[1] += (height - newHeight) * anchor.y;
-        rect[3] = rect[1] + newHeight;
-    } else if (aspect < current - kAspectTolerance) {
-        const float newWidth = height * aspect;
-        rect[0] += (width - newWidth) * anchor.x;
-        rect[2] = rect[0] + newWidth;
-    }
+int32_t ClampRenderTextureDownscale(int32_t value) {
+    return std::clamp(value, kMinRenderTextureDownscale, kMaxRenderTextureDownscale);
 }
 
-// One axis of the size limits: never wider than the zooming rectangle,
-// never narrower than it divided by the maximum zoom.
-void LimitAxis(float& low, float& high, float zoneSize, float maxZoom, float anchor) {
-    const float size = high - low;
-    float wanted = size;
-    if (zoneSize < size)
-        wanted = zoneSize;
-    else if (maxZoom > 0.0f && zoneSize / maxZoom > size)
-        wanted = zoneSize / maxZoom;
-    const float change = wanted - size;
-    low -= change * anchor;
-    high += change * (1.0f - anchor);
-}
-
-// One axis of the move into the zooming rectangle.
-void MoveInside(float& low, float& high, float zoneLow, float zoneHigh) {
-    if (low < zoneLow) {
-        high += zoneLow - low;
-        low = zoneLow;
-    } else if (high > zoneHigh) {
-        low -= high - zoneHigh;
-        high = zoneHigh;
-    }
+bool IsFiniteSize(const vec2& size) {
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f;
 }
 
 }  // namespace
+
+bool CBaseScene2D::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CBaseScene2D;
+    FieldTable<C> fields(type);
+    fields.Field("Atlas", "Scene Type", &C::m_SceneType, kFieldNamedValues).DropDown(nullptr);
+    fields.Field("Atlas", "Texture Downscale Policy", &C::m_TextureDownscalePolicy, kFieldNamedValues)
+        .DropDown(nullptr);
+    fields.Field("Render Texture Name", &C::m_RenderTextureName);
+    FieldDeclaration shaderMod = fields.Field("Scene Shader Modifier", &C::m_ShaderMod, kFieldNamedValues);
+    shaderMod.DropDown(nullptr);
+    FieldDeclaration downscale = fields.Field("Render Texture Downscale", &C::m_RenderTextureDownscale, kFieldFlag1);
+    fields.Field("ExternalZoomingRectangle", &C::m_ExternalZoomingRectangle, kFieldFlag1);
+    fields.Field("Scene Size", &C::m_SceneSize).Description(kSceneSizeDescription);
+    RememberSceneField(shaderMod, g_sceneShaderModField);
+    RememberSceneField(downscale, g_sceneRenderTextureDownscaleField);
+
+    DeclareFunction(type, "SetShaderMod", &C::SetShaderMod);
+    DeclareFunction(type, "GetShaderMod", &C::GetShaderMod);
+    DeclareFunction(type, "OnWindowChanged", &C::OnWindowChanged);
+    return true;
+}
+
+std::shared_ptr<CClassField> CBaseScene2D::GetShaderModField() { return g_sceneShaderModField.Get(); }
+std::shared_ptr<CClassField> CBaseScene2D::GetRenderTextureDownscaleField() {
+    return g_sceneRenderTextureDownscaleField.Get();
+}
+
+CBaseScene2D::CBaseScene2D() noexcept = default;
+
+CBaseScene2D::~CBaseScene2D() {
+    m_DragBlockers.clear();
+    m_ParentScene.reset();
+    m_RenderTarget.reset();
+    m_GfxScene.reset();
+}
+
+// --- Camera state -----------------------------------------------------------
+
+vec2 CBaseScene2D::GetScreenSize() {
+    const std::pair<int, int> size = GetProjectScreenSize();
+    return vec2{static_cast<float>(size.first), static_cast<float>(size.second)};
+}
+
+void CBaseScene2D::OnSceneHook(int32_t) {}
+
+vec2 CBaseScene2D::GetDesignResolution() {
+    const float* resolution = GetProjectNativeResolution();
+    return vec2{resolution[0], resolution[1]};
+}
+
+void CBaseScene2D::ApplyToTree() { InvalidateTransformations(); }
+
+void CBaseScene2D::MarkTransformationDirty() {
+    if (m_TransformationDirty) return;
+    m_TransformationDirty = true;
+    ApplyToTree();
+}
+
+void CBaseScene2D::SetViewOffset(const vec2& offset) {
+    if (offset == m_ViewOffset) return;
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+        ZK_LOG_WARNING(0, "Refused a view offset that is not finite in scene %s", GetPath().c_str());
+        return;
+    }
+    m_ViewOffset = offset;
+    MarkTransformationDirty();
+}
+
+void CBaseScene2D::SetViewSize(const vec2& size) {
+    if (size == m_ViewSize) return;
+    // A view without area would map every child to infinity.
+    if (!IsFiniteSize(size)) {
+        ZK_LOG_WARNING(0, "Refused the view size (%g, %g) of scene %s", size.x, size.y, GetPath().c_str());
+        return;
+    }
+    m_ViewSize = size;
+    MarkTransformationDirty();
+}
+
+void CBaseScene2D::SetViewDirect(const vec2& offset, const vec2& size) {
+    const bool changed = !(offset == m_ViewOffset) || !(size == m_ViewSize);
+    m_ViewOffset = offset;
+    if (IsFiniteSize(size)) m_ViewSize = size;
+    if (changed) MarkTransformationDirty();
+}
+
+vec2 CBaseScene2D::GetZoom() {
+    const vec2 screen = GetScreenSize();
+    return vec2{screen.x / m_ViewSize.x, screen.y / m_ViewSize.y};
+}
+
+void CBaseScene2D::SetZoom(const vec2& zoom) {
+    const vec2 screen = GetScreenSize();
+    SetViewSize(vec2{screen.x / zoom.x, screen.y / zoom.y});
+}
 
 const matrix4& CBaseScene2D::GetTransformation() {
     if (m_TransformationDirty) RebuildTransformation();
@@ -89,49 +151,14 @@ const matrix4& CBaseScene2D::GetTransformation() {
 void CBaseScene2D::SetTransformation(const matrix4& view) {
     if (view == m_ViewTransformation) return;
     m_ViewTransformation = view;
-    InvalidateTransformations();
-}
-
-void CBaseScene2D::SetGfxScene(const std::shared_ptr<IGfxScene2D>& scene) {
-    if (scene == m_GfxScene) return;
-    m_GfxScene = scene;
-    HandDownGfxScene(this, scene);
-}
-
-vec2 CBaseScene2D::GetScreenSize() {
-    const std::pair<int, int> size = GetProjectScreenSize();
-    return vec2{static_cast<float>(size.first), static_cast<float>(size.second)};
-}
-
-vec2 CBaseScene2D::GetDesignResolution() {
-    const float* resolution = GetProjectNativeResolution();
-    return vec2{resolution[0], resolution[1]};
-}
-
-void CBaseScene2D::MarkTransformationDirty() {
-    if (m_TransformationDirty) return;
-    m_TransformationDirty = true;
-    InvalidateTransformations();
-}
-
-void CBaseScene2D::SetViewOffset(const vec2& offset) {
-    if (offset == m_ViewOffset) return;
-    m_ViewOffset = offset;
-    MarkTransformationDirty();
-}
-
-void CBaseScene2D::SetViewSize(const vec2& size) {
-    if (size == m_ViewSize) return;
-    m_ViewSize = size;
-    MarkTransformationDirty();
+    ApplyToTree();
 }
 
 void CBaseScene2D::RebuildTransformation() {
     m_TransformationDirty = false;
     const vec2 screen = GetScreenSize();
     m_TransformationScreen = screen;
-    // An empty view would divide by zero: it maps nothing until it has a size.
-    if (m_ViewSize.x <= 0.0f || m_ViewSize.y <= 0.0f) return;
+    if (!IsFiniteSize(m_ViewSize)) return;
     matrix4 view;
     const float sx = screen.x / m_ViewSize.x;
     const float sy = screen.y / m_ViewSize.y;
@@ -142,121 +169,141 @@ void CBaseScene2D::RebuildTransformation() {
     m_ViewTransformation = view;
 }
 
+vec2 CBaseScene2D::SceneToScreen(const vec2& point) {
+    const vec2 screen = GetScreenSize();
+    return vec2{(point.x - m_ViewOffset.x) / m_ViewSize.x * screen.x,
+                (point.y - m_ViewOffset.y) / m_ViewSize.y * screen.y};
+}
+
+vec2 CBaseScene2D::SceneToScreenSize(const vec2& size) {
+    const vec2 screen = GetScreenSize();
+    return vec2{size.x / m_ViewSize.x * screen.x, size.y / m_ViewSize.y * screen.y};
+}
+
+vec2 CBaseScene2D::ScreenToScene(const vec2& point) {
+    const vec2 screen = GetScreenSize();
+    return vec2{m_ViewOffset.x + point.x / screen.x * m_ViewSize.x, m_ViewOffset.y + point.y / screen.y * m_ViewSize.y};
+}
+
+vec2 CBaseScene2D::ScreenToSceneVector(const vec2& vector) {
+    const vec2 screen = GetScreenSize();
+    return vec2{vector.x / screen.x * m_ViewSize.x, vector.y / screen.y * m_ViewSize.y};
+}
+
+bool CBaseScene2D::IsScreenPointInView(const vec2& point) {
+    if (m_ViewSize.x == 0.0f || m_ViewSize.y == 0.0f) return false;
+    const vec2 scene = ScreenToScene(point);
+    return scene.x >= m_ViewOffset.x && scene.x <= m_ViewOffset.x + m_ViewSize.x && scene.y >= m_ViewOffset.y &&
+           scene.y <= m_ViewOffset.y + m_ViewSize.y;
+}
+
+// --- Zooming rectangles -----------------------------------------------------
+
 const SZoomingRect& CBaseScene2D::GetDefaultZoomingRect() {
     static const SZoomingRect defaults;
     return defaults;
 }
 
-bool CBaseScene2D::IsDeformationAllowed() { return GetZoomingRect().AllowDeformation; }
+const SZoomingRect& CBaseScene2D::GetZoomingRect() {
+    if (m_TemporaryZoomInUse) return m_TemporaryZoom;
+    if (std::shared_ptr<CZoomingRectangle> external = m_ExternalZoomingRectangle.lock())
+        return external->GetZoomingRect();
+    return GetDefaultZoomingRect();
+}
+
+std::shared_ptr<CZoomingRectangle> CBaseScene2D::GetZoomingRectangle() { return m_ExternalZoomingRectangle.lock(); }
+
+vec2 CBaseScene2D::GetZoomingRectScale() {
+    const SViewRect zone = GetZoomingRect().GetRect();
+    return vec2{zone.Width() / m_ViewSize.x, zone.Height() / m_ViewSize.y};
+}
 
 float CBaseScene2D::GetMaxZoomFactor() {
     const SZoomingRect& zone = GetZoomingRect();
     return zone.MaxZoomMode == 1 ? zone.MaxZoomFactor : GetDeviceMaxZoomFactor();
 }
 
-float CBaseScene2D::GetDeviceMaxZoomFactor() {
-    // Scenes here are of the type "Location".
-    const char* key = "MaxZoomFactor.SceneType(Location)";
-    std::shared_ptr<IDeviceTypeInfo> device = GetDeviceTypeInfo();
-    if (!device) {
-        LogError(kBaseScene2DSource, __LINE__, "zk::CBaseScene2D::GetDeviceMaxZoomFactor", 0,
-                 "Cannot determine max zoom factor. Device type information is not set!");
-        return 1.0f;
+bool CBaseScene2D::IsDeformationAllowed() { return GetZoomingRect().AllowDeformation; }
+
+void CBaseScene2D::OnZoomAnimationFinished() {}
+
+// --- Zoom animation -------------------------------------------------------
+
+void CBaseScene2D::StepZoomAnimation(float dt) {
+    if (!m_ZoomAnimating) return;
+    m_ZoomElapsed += dt;
+    float t = m_ZoomDuration > 0.0f ? m_ZoomElapsed / m_ZoomDuration : 1.0f;
+    if (t >= 1.0f) {
+        t = 1.0f;
+        m_ZoomAnimating = false;
     }
-    const char* text = device->GetValue(key);
-    if (!text || !*text) {
-        LogError(kBaseScene2DSource, __LINE__, "zk::CBaseScene2D::GetDeviceMaxZoomFactor", 0,
-                 "Missing device configuration key \"%s\".", key);
-        return 1.0f;
-    }
-    char* end = nullptr;
-    const float factor = std::strtof(text, &end);
-    return end == text ? 1.0f : factor;
+    const float p = Ease(t, m_ZoomCurve);
+    const vec2 offset{m_ZoomStartOffset.x + (m_ZoomTargetOffset.x - m_ZoomStartOffset.x) * p,
+                      m_ZoomStartOffset.y + (m_ZoomTargetOffset.y - m_ZoomStartOffset.y) * p};
+    const vec2 size{m_ZoomStartSize.x + (m_ZoomTargetSize.x - m_ZoomStartSize.x) * p,
+                    m_ZoomStartSize.y + (m_ZoomTargetSize.y - m_ZoomStartSize.y) * p};
+    SetViewDirect(offset, size);
+    if (!m_ZoomAnimating) OnZoomAnimationFinished();
 }
 
-void CBaseScene2D::FitViewRect(float rect[4], const vec2& anchor) {
-    const SZoomingRect& zone = GetZoomingRect();
-    const float maxZoom = GetMaxZoomFactor();
-    if (!IsDeformationAllowed()) {
-        const vec2 design = GetDesignResolution();
-        const vec2 screen = GetScreenSize();
-        float aspect = design.y > 0.0f ? design.x / design.y : 4.0f / 3.0f;
-        if (screen.y > 0.0f) aspect = std::min(aspect, screen.x / screen.y);
-        aspect = std::max(aspect, 4.0f / 3.0f);
-        ApplyAspect(rect, aspect, anchor);
-    }
-    const float aspect = Height(rect) > 0.0f ? Width(rect) / Height(rect) : 0.0f;
-    LimitAxis(rect[0], rect[2], Width(zone.Rect), maxZoom, anchor.x);
-    LimitAxis(rect[1], rect[3], Height(zone.Rect), maxZoom, anchor.y);
-    if (aspect > 0.0f) {
-        // Restoring the aspect only shrinks a side.
-        const float width = Width(rect);
-        const float height = Height(rect);
-        if (height > 0.0f && width / height > aspect + kAspectTolerance) {
-            const float newWidth = height * aspect;
-            rect[0] += (width - newWidth) * anchor.x;
-            rect[2] = rect[0] + newWidth;
-        } else if (height > 0.0f && width / height < aspect - kAspectTolerance) {
-            const float newHeight = width / aspect;
-            rect[1] += (height - newHeight) * anchor.y;
-            rect[3] = rect[1] + newHeight;
-        }
-    }
-    MoveInside(rect[0], rect[2], zone.Rect[0], zone.Rect[2]);
-    MoveInside(rect[1], rect[3], zone.Rect[1], zone.Rect[3]);
+void CBaseScene2D::Update(float timeStep) {
+    CHierarchyObject::Update(timeStep);
+    StepZoomAnimation(timeStep);
+    StepEdgeScroll(timeStep);
+    if (m_TransformationDirty) RebuildTransformation();
 }
 
-void CBaseScene2D::ZoomToRect(const float rect[4]) {
-    SetViewOffset(vec2{rect[0], rect[1]});
-    SetViewSize(vec2{Width(rect), Height(rect)});
+// --- Lifecycle ------------------------------------------------------------
+
+void CBaseScene2D::OnLoad() {
+    CHierarchyObject::OnLoad();
+    // A file may hold a divisor the render texture cannot use.
+    const int32_t downscale = ClampRenderTextureDownscale(m_RenderTextureDownscale);
+    if (downscale != m_RenderTextureDownscale) {
+        ZK_LOG_WARNING(0, "Render Texture Downscale %d of scene %s clamped to %d", m_RenderTextureDownscale,
+                       GetPath().c_str(), downscale);
+        m_RenderTextureDownscale = downscale;
+    }
+    if (std::shared_ptr<CZoomingRectangle> external = m_ExternalZoomingRectangle.lock()) external->UpdateRect();
+    std::shared_ptr<CPortingManager> porting = GetPortingManager();
+    if (!porting || porting->ShouldResetSceneZoom()) Unzoom(0.0f);
+    AttachToParentScene();
+    if (m_GfxScene) HandDownGfxScene();
 }
 
-void CBaseScene2D::Unzoom() {
-    const SZoomingRect& zone = GetZoomingRect();
-    const float width = Width(zone.Rect);
-    const float height = Height(zone.Rect);
-    const float centreX = zone.Rect[0] + zone.StartPositionAlign.x * width;
-    const float centreY = zone.Rect[1] + zone.StartPositionAlign.y * height;
-    float rect[4] = {centreX - width / 2, centreY - height / 2, centreX + width / 2, centreY + height / 2};
-    FitViewRect(rect, vec2{0.5f, 0.5f});
-    // An empty zooming rectangle leaves the view as it is.
-    if (Width(rect) <= 0.0f || Height(rect) <= 0.0f) return;
-    ZoomToRect(rect);
+void CBaseScene2D::EnterLocation() {
+    CHierarchyObject::EnterLocation();
+    RegisterGestures();
+}
+
+void CBaseScene2D::LeaveLocation() {
+    CHierarchyObject::LeaveLocation();
+    UnregisterGestures();
+    Unzoom(0.0f);
+}
+
+void CBaseScene2D::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
+    if (field && field == g_sceneShaderModField.Get()) SetShaderMod(GetShaderMod());
+    if (field && field == g_sceneRenderTextureDownscaleField.Get())
+        m_RenderTextureDownscale = ClampRenderTextureDownscale(m_RenderTextureDownscale);
+    CHierarchyObject::OnPropertyChange(field);
+}
+
+void CBaseScene2D::RequestRenderTexture(int32_t downscale) {
+    m_RenderTextureRequested = 1;
+    m_RenderTextureDownscale = ClampRenderTextureDownscale(downscale);
+}
+
+void CBaseScene2D::OnWindowChanged(const vec2i&) {
+    if (std::shared_ptr<CZoomingRectangle> external = m_ExternalZoomingRectangle.lock()) external->UpdateRect();
+    MarkTransformationDirty();
+    Unzoom(0.0f);
 }
 
 std::shared_ptr<CBaseScene2D> CBaseScene2D::FindEnclosingScene() {
     for (CHierarchyObject* ancestor = GetParentRaw(); ancestor; ancestor = ancestor->GetParentRaw())
         if (ancestor->IsKindOf(s_classTypeInfoRaw)) return std::static_pointer_cast<CBaseScene2D>(ancestor->GetSelf());
     return std::shared_ptr<CBaseScene2D>();
-}
-
-void CBaseScene2D::Initialize(CHierarchy* hierarchy) {
-    CHierarchyObject::Initialize(hierarchy);
-    IMorl* root = GetCore();
-    if (m_GfxScene || !root) return;
-    if (std::shared_ptr<IGfxRenderer> renderer = root->GetRenderer()) SetGfxScene(renderer->CreateScene2D());
-}
-
-void CBaseScene2D::OnLoad() {
-    CHierarchyObject::OnLoad();
-    // The porting query of this platform asks for the whole view at load.
-    Unzoom();
-    if (m_GfxScene) HandDownGfxScene(this, m_GfxScene);
-}
-
-void CBaseScene2D::PreRender() {
-    if (!(GetScreenSize() == m_TransformationScreen)) MarkTransformationDirty();
-    if (m_TransformationDirty) RebuildTransformation();
-    CHierarchyObject::PreRender();
-    // A nested scene is drawn as a sub-scene of its parent's.
-    if (!m_GfxScene || FindEnclosingScene()) return;
-    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
-    if (!renderer) return;
-    // One pass kept per thread: its scene list is reused from frame to frame.
-    thread_local SRenderPass pass;
-    pass.scenes.push_back(m_GfxScene);
-    renderer->AddRenderPass(pass);
-    pass.scenes.clear();
 }
 
 }  // namespace zk

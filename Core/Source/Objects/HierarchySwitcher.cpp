@@ -215,7 +215,7 @@ void CHierarchySwitcher::LeaveLocation() {
     std::shared_ptr<IInput> input = GetInput();
     std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
     if (manager) manager->RemoveInputListener(rtti_pointer_cast<CHierarchyObject>(GetSelf()));
-    if (std::shared_ptr<CBaseScene2D> scene = FindScene()) scene->Unzoom();
+    if (std::shared_ptr<CBaseScene2D> scene = FindScene()) scene->Unzoom(0.0f);
 }
 
 // --- Fonts ---

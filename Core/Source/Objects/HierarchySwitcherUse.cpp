@@ -100,9 +100,8 @@ void CHierarchySwitcher::ZoomTowardsSwitcher() {
     std::shared_ptr<CProject> project = ProjectOf(*this);
     const float duration = project ? project->GetFaderDuration(kZoomFaderSet, kZoomFaderIndex) : kDefaultZoomDuration;
     const vec2 focus = LocalToGlobal(m_CustomOffsetEnable ? m_CustomOffset : vec2{0.0f, 0.0f}, false);
-    (void)focus;
-    (void)duration;
-    (void)zoom;  // CAMERA-MERGE
+    // Fitted: the view stays inside the zooming rectangle and the device's limits.
+    scene->ZoomAroundPoint(scene->ScreenToScene(focus), duration, zoom, true);
 }
 
 // --- Pointer ---

@@ -51,7 +51,7 @@ bool CNonWideScene2D::IsDeformationAllowed() {
 void CNonWideScene2D::EnterLocation() {
     CBaseScene2D::EnterLocation();
     MarkTransformationDirty();
-    Unzoom();
+    Unzoom(0.0f);
 }
 
 }  // namespace zk

@@ -10,12 +10,7 @@ namespace zk {
 
 ZK_RTTI_IMPLEMENT(CWideScene2D, CBaseScene2D, 0)
 
-bool CWideScene2D::DeclareFields(const ClassTypeInfoPtr& type) {
-    using C = CWideScene2D;
-    FieldTable<C> fields(type);
-    fields.Field("Atlas", "Scene Type", &C::m_SceneType);
-    return true;
-}
+bool CWideScene2D::DeclareFields(const ClassTypeInfoPtr&) { return true; }
 
 CWideScene2D::CWideScene2D() noexcept {
     const float* native = GetProjectNativeResolution();
@@ -53,20 +48,20 @@ void CWideScene2D::OnCreate(bool loading) {
     CBaseScene2D::OnCreate(loading);
     if (loading) return;
     RecomputeAdjustedRect();
-    Unzoom();
+    Unzoom(0.0f);
 }
 
 void CWideScene2D::OnLoad() {
     RecomputeAdjustedRect();
     CBaseScene2D::OnLoad();
-    Unzoom();
+    Unzoom(0.0f);
 }
 
 void CWideScene2D::EnterLocation() {
     CBaseScene2D::EnterLocation();
     RecomputeAdjustedRect();
     MarkTransformationDirty();
-    Unzoom();
+    Unzoom(0.0f);
 }
 
 }  // namespace zk

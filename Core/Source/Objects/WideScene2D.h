@@ -19,9 +19,6 @@ public:
 
     CWideScene2D() noexcept;
 
-    int32_t GetSceneType() const { return m_SceneType; }
-    void SetSceneType(int32_t type) { m_SceneType = type; }
-
     const SZoomingRect& GetDefaultZoomingRect() override { return m_AdjustedZoom; }
     const SZoomingRect& GetDesignZoomingRect() const { return m_DesignZoom; }
 
@@ -33,7 +30,6 @@ private:
     // The design record cropped to the window's aspect.
     void RecomputeAdjustedRect();
 
-    int32_t m_SceneType = 0;
     SZoomingRect m_DesignZoom;
     SZoomingRect m_AdjustedZoom;
 };

@@ -59,8 +59,12 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CCurveTrack", "CTrack", 0x0},
     {"CFireActionsTrack", "CTrack", 0x0},
     {"CWideScene2D", "CBaseScene2D", 0x0},
-    // Least form: the scene base becomes abstract (0x4) with its own issue.
-    {"CBaseScene2D", "CHierarchyObject", 0x0},
+    // The scene base (abstract: not offered by tools), the zooming rectangle
+    // and the zoom actions.
+    {"CBaseScene2D", "CHierarchyObject", 0x4},
+    {"CZoomingRectangle", "CHierarchyObject2D", 0x0},
+    {"CSetZoomingRectangleAction", "CActionLogic", 0x0},
+    {"CEnsureSceneZoomAction", "CActionLogic", 0x0},
     {"CHierarchySwitcher", "CGameObject", 0x0},
 };
 
