@@ -192,6 +192,12 @@ void CHierarchySwitcher::RemoveHighlight() {
 
 void CHierarchySwitcher::Initialize(CHierarchy* hierarchy) { CGameObject::Initialize(hierarchy); }
 
+void CHierarchySwitcher::Uninitialize() {
+    m_ForceTouchObject.reset();
+    m_ForceTouchScenario.reset();
+    CGameObject::Uninitialize();
+}
+
 void CHierarchySwitcher::OnCreate(bool loading) {
     CGameObject::OnCreate(loading);
     if (!loading) m_BoolFields |= kFixedSwitcherBit;
@@ -212,6 +218,8 @@ void CHierarchySwitcher::EnterLocation() {
 void CHierarchySwitcher::LeaveLocation() {
     CGameObject::LeaveLocation();
     HideTouchHint();
+    // A press still running when the map is left ends here.
+    RemoveForceTouchObject();
     std::shared_ptr<IInput> input = GetInput();
     std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
     if (manager) manager->RemoveInputListener(rtti_pointer_cast<CHierarchyObject>(GetSelf()));

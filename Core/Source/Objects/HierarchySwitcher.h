@@ -140,6 +140,8 @@ public:
     void EnterLocation() override;
     void LeaveLocation() override;
     void Initialize(CHierarchy* hierarchy) override;
+    // The hard press's clone is let go with the hierarchy.
+    void Uninitialize() override;
     void OnCreate(bool loading) override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     void OnPointerClick(const std::shared_ptr<CWidget>& clicked, const vec2& position, int32_t button,
