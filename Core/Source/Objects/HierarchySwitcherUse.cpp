@@ -97,6 +97,8 @@ void CHierarchySwitcher::ZoomTowardsSwitcher() {
     const float t = Length(scene->GetViewSize()) / a;
     const float b = t > 1.0f ? t : 1.0f;
     const float zoom = diagonal / b;
+    // A zooming rectangle without area gives no zoom to aim at.
+    if (!(zoom > 0.0f) || !std::isfinite(zoom)) return;
     std::shared_ptr<CProject> project = ProjectOf(*this);
     const float duration = project ? project->GetFaderDuration(kZoomFaderSet, kZoomFaderIndex) : kDefaultZoomDuration;
     const vec2 focus = LocalToGlobal(m_CustomOffsetEnable ? m_CustomOffset : vec2{0.0f, 0.0f}, false);

@@ -161,6 +161,7 @@ void SwitcherGame::WriteFiles(const SwitcherGameOptions& options) {
 
     FileBuilder map1;
     auto scene1 = map1.Add<CNonWideScene2D>("Level1Scene");
+    SetField(*scene1, "Visible rect.Bottom right", "1024:768");
     auto toLevel2 = AddSwitcher<CLocationSwitcher>(map1, "ToLevel2", scene1, level2, {100, 100});
     auto note = map1.Add<CLogDebugInfoAction>("OnMove_Note", toLevel2->GetObjectSelf());
     note->FindProperty("Log text", "")->SetString("ToLevel2 moves");

@@ -29,7 +29,7 @@ struct ZoomCase {
     vec2 focus;          // the centre of the view then
 };
 
-// The scene: 1024 x 768, its own "Max zoom factor" 2; the switcher at
+// The scene: its visible rect 1024 x 768, its own "Max zoom factor" 2; the switcher at
 // (400, 300), 100 x 80, pivot at its corner.
 TEST(SwitcherZoom, TheSceneZoomsTowardsTheSwitcherByTheTargetScale) {
     const ZoomCase cases[] = {
@@ -45,6 +45,7 @@ TEST(SwitcherZoom, TheSceneZoomsTowardsTheSwitcherByTheTargetScale) {
             SCOPED_TRACE(std::string(c.why) + (twin ? " (binary twin)" : " (map file)"));
             SceneCameraWorld world;
             auto scene = world.Add<CNonWideScene2D>("Scene");
+            ASSERT_TRUE(SceneCameraWorld::Set(scene, "Visible rect.Bottom right", "1024:768"));
             ASSERT_TRUE(SceneCameraWorld::Set(scene, "Zooming options.Max zoom", "1"));
             ASSERT_TRUE(SceneCameraWorld::Set(scene, "Zooming options.Max zoom factor", "2"));
             auto switcher = world.Add<CHierarchySwitcher>("Zoomer", scene);
@@ -52,7 +53,8 @@ TEST(SwitcherZoom, TheSceneZoomsTowardsTheSwitcherByTheTargetScale) {
             switcher->SetWidth(100.0f);
             switcher->SetHeight(80.0f);
             ASSERT_TRUE(SceneCameraWorld::Set(switcher, "Zooming On Switch.Enable", "1"));
-            ASSERT_TRUE(SceneCameraWorld::Set(switcher, "Zooming On Switch.Target Scale", std::to_string(c.targetScale)));
+            ASSERT_TRUE(
+                SceneCameraWorld::Set(switcher, "Zooming On Switch.Target Scale", std::to_string(c.targetScale)));
             if (c.customOffset) {
                 ASSERT_TRUE(SceneCameraWorld::Set(switcher, "Zooming On Switch.Custom Offset Enable", "1"));
                 ASSERT_TRUE(SceneCameraWorld::Set(switcher, "Zooming On Switch.Custom Offset", "50:40"));
