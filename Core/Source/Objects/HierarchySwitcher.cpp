@@ -81,7 +81,8 @@ bool CHierarchySwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field(kSwitcherZoomGroup, "Target Scale", &C::m_TargetScale);
     fields.Field(kSwitcherZoomGroup, "Custom Offset Enable", &C::m_CustomOffsetEnable);
     fields.Field(kSwitcherZoomGroup, "Custom Offset", &C::m_CustomOffset).Step(0.5f);
-    fields.Bit("FixedSwitcher", &C::m_BoolFields, kFixedSwitcherBit);
+    // Set at creation, unlike the class default: stored whatever its value.
+    fields.Bit("FixedSwitcher", &C::m_BoolFields, kFixedSwitcherBit, kFieldAlwaysSaved);
     fields.Plain("", "Conditions", kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
     fields.Plain("Events", "OnMove", kFieldDropDown).DropDown(&ActionClassDropDownProvider).Description("");
     fields.Category("");

@@ -12,6 +12,8 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Track.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Label.h"
@@ -174,6 +176,7 @@ struct LabelCase {
     bool fixedX;  // the expected x does not depend on the label's width
     float x;      // with fixedX; else the switcher's x minus half the panel and the label's width
     float y;
+    bool leftHanded = false;  // the active profile's "Left_handed_mode"
 };
 
 TEST(SwitcherTouch, TheContextTextLabelsStandBesideTheHintAndStayOnScreen) {
@@ -181,12 +184,21 @@ TEST(SwitcherTouch, TheContextTextLabelsStandBesideTheHintAndStayOnScreen) {
         {"left of the hint", {300, 500}, false, 0.0f, 512.0f},
         {"flipped right at the left edge", {10, 500}, true, 52.0f, 512.0f},
         {"held above the bottom edge", {300, 740}, false, 0.0f, 748.0f},
+        {"right of the hint for left-handed players", {300, 500}, true, 332.0f, 512.0f, true},
     };
     for (const LabelCase& c : cases) {
         SwitcherGame game(TouchOnly());
         ASSERT_TRUE(game.InLevel1());
         auto switcher = game.Switcher("Context");
         ASSERT_TRUE(switcher);
+        if (c.leftHanded) {
+            std::shared_ptr<CProfileManager> profiles = CProfileManager::GetInstance();
+            ASSERT_TRUE(profiles);
+            std::shared_ptr<IProfile> profile = profiles->CreateNewProfile("Lefty", false);
+            ASSERT_TRUE(profile);
+            profiles->SetActiveProfile(profile);
+            profile->SetLeftHandedMode(true);
+        }
         switcher->SetPosition(c.switcherAt);
         switcher->MouseClick(3, c.switcherAt);
         ASSERT_TRUE(switcher->IsTouchHintShown()) << c.why;
