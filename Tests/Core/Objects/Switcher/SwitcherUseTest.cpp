@@ -19,6 +19,7 @@
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
@@ -284,6 +285,37 @@ TEST(SwitcherUse, TheSwitchSoundPlaysThroughTheSoundManager) {
     std::shared_ptr<CSoundInstance> played = sounds->FindSound("switch.snd");
     ASSERT_TRUE(played) << "loaded by name and played";
     EXPECT_GE(played->GetInstanceCount(), 1);
+}
+
+TEST(SwitcherUse, SetTargetWritesTheNodeAndTheTargetHierarchyIsTheNodes) {
+    SwitcherGame game;
+    ASSERT_TRUE(game.InLevel1());
+    auto self = game.Switcher("Self");
+    EXPECT_EQ(self->GetTargetHierarchy(), game.Current()) << "Level1's hierarchy is its own";
+    EXPECT_FALSE(game.Switcher("NoTarget")->GetTargetHierarchy());
+    auto level2 = projecttest::FindAs<CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Level2");
+    ASSERT_TRUE(level2);
+    self->SetTarget(level2);
+    EXPECT_EQ(self->GetTarget(), level2);
+    self->SetTarget(nullptr);
+    EXPECT_EQ(self->GetTarget(), level2) << "an empty node changes nothing";
+    self->MouseClick(0, vec2{});
+    EXPECT_TRUE(self->GetActiveFlag()) << "no longer its own map";
+    game.Frames(2);
+    EXPECT_EQ(game.CurrentNodeName(), "Level2");
+}
+
+TEST(SwitcherUse, AnInactiveSwitcherDoesNotGlimmer) {
+    SwitcherGame game;
+    ASSERT_TRUE(game.InLevel1());
+    auto switcher = game.Switcher("ToLevel2");
+    EXPECT_TRUE(switcher->CanGlimmer());
+    switcher->SetGlimmeringEnabled(false);
+    EXPECT_FALSE(switcher->CanGlimmer());
+    switcher->SetGlimmeringEnabled(true);
+    switcher->Deactivate();
+    EXPECT_FALSE(switcher->IsActive());
+    EXPECT_FALSE(switcher->CanGlimmer());
 }
 
 }  // namespace
