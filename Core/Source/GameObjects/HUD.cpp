@@ -1,7 +1,9 @@
 #include "Core/Source/GameObjects/HUD.h"
 
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <algorithm>
@@ -15,6 +17,9 @@ ZK_RTTI_IMPLEMENT(CHUD, CWidget, 0)
 bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CHUD> fields(type);
     fields.Field("Inventory Enabled", &CHUD::m_InventoryEnabled, kFieldFlag1);
+    fields.Field("Cursor context label", &CHUD::m_CursorContextLabel)
+        .Description("Select a Label object to display the cursor context text.");
+    fields.Field("Touch Device switcher scenario", &CHUD::m_TouchSwitcherScenario);
     return true;
 }
 
@@ -65,7 +70,14 @@ void CHUD::ShowCursorContextTextPlain(const std::string& text, const color& colo
 
 void CHUD::HideCursorContextTextPlain() { m_CursorContextShown = false; }
 
-bool CHUD::GetCursorContextFontName(std::string&) { return false; }
+bool CHUD::GetCursorContextFontName(std::string& fontName) {
+    std::shared_ptr<CLabel> label = m_CursorContextLabel.lock();
+    if (!label) return false;
+    fontName = label->GetFont();
+    return true;
+}
+
+std::shared_ptr<CScenario> CHUD::GetTouchSwitcherScenario() const { return m_TouchSwitcherScenario.lock(); }
 
 std::shared_ptr<CHUD> GetActiveHUD() {
     std::lock_guard<std::mutex> lock(HUDLock());

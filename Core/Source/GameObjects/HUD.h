@@ -3,15 +3,21 @@
 // button). The HUD of the running game is the active one. It shows the
 // cursor-context text that widgets ask for while it is loaded (registered
 // with its project for them); until its own context label exists it keeps
-// what it was asked to show.
+// what it was asked to show. It holds the references other parts play or
+// read through it: the cursor-context label (its font) and the touch
+// switcher scenario that switchers copy for their touch hint.
 
 #include "Core/Source/Widgets/CursorContextDisplay.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
 #include <string>
 
 namespace zk {
+
+class CLabel;
+class CScenario;
 
 class CHUD : public CWidget, public ICursorContextDisplay {
     ZK_RTTI_CLASS(CHUD)
@@ -33,8 +39,10 @@ public:
     void ShowCursorContextTextPlain(const std::string& text, const color& colour,
                                     const std::string& background) override;
     void HideCursorContextTextPlain() override;
-    // False: the HUD has no context label of its own yet.
+    // The font of "Cursor context label"; false while it does not resolve.
     bool GetCursorContextFontName(std::string& fontName) override;
+    // "Touch Device switcher scenario", locked.
+    std::shared_ptr<CScenario> GetTouchSwitcherScenario() const;
     bool IsCursorContextTextShown() const { return m_CursorContextShown; }
     const std::string& GetCursorContextText() const { return m_CursorContextText; }
     const color& GetCursorContextColor() const { return m_CursorContextColor; }
@@ -46,6 +54,10 @@ private:
     std::string m_CursorContextBackground;
     bool m_CursorContextShown = false;
     bool m_InventoryEnabled = true;
+
+public:
+    reference_ptr<CLabel> m_CursorContextLabel;        // "Cursor context label"
+    reference_ptr<CScenario> m_TouchSwitcherScenario;  // "Touch Device switcher scenario"
 };
 
 // The HUD loaded last that is still alive; empty without one.

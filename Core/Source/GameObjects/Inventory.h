@@ -71,6 +71,7 @@ public:
     // A game object's interaction with an item: the target's "UseOnObject"
     // with the item; false without either.
     bool UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) override;
+    bool HasItemInHand() override { return GetItemInHand() != nullptr; }
 
     reference_ptr<CHierarchyObject> m_ItemPanel;  // "Item panel"
 

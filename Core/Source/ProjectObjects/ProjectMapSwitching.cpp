@@ -78,7 +78,7 @@ CProjectMapSwitching::CProjectMapSwitching(CProject& project, CProjectSwitchRequ
 
 bool CProjectMapSwitching::RefusesSwitch(const std::shared_ptr<CHierarchySwitcher>& switcher) {
     if (!switcher) return false;
-    if (switcher->IsExitGameSwitcher()) {
+    if (switcher->IsExitGame()) {
         m_Requests.DropPending();
         IMorl* root = m_Project.GetCore();
         QuitApplication(root ? root->GetHost() : GetHost());
@@ -107,7 +107,7 @@ void CProjectMapSwitching::DoSwitch() {
     std::shared_ptr<CProject_Hierarchy> target = m_Requests.TakePending(m_Project.GetMainMenuNode()).target;
     m_InMainMenu = target && target->IsMainMenu();
     m_Faders.SetShowMenuAfterFadeIn(false);
-    const bool forceNewGame = switcher && switcher->IsForceNewGameSwitcher();
+    const bool forceNewGame = switcher && switcher->IsForceNewGame();
 
     LeaveCurrentMap(target);
     std::shared_ptr<CProject_Chapter> chapter = LeaveLevelAndChapter(target);
@@ -251,7 +251,7 @@ void CProjectMapSwitching::NoteExtrasWay(const std::shared_ptr<CProject_Hierarch
         m_ExtrasLeftNode = previous;
     }
     if (InContent(previous) && target->CanEnterFromGame() && switcher)
-        m_OpenedFromGameMenu = switcher->ShowsInGameMenuOnBack();
+        m_OpenedFromGameMenu = switcher->GetShowInGameMenuOnBack();
     if (InContent(target) && previousFromGame && previous->GetClassName() != "CProject_StrategyGuide") {
         m_Faders.SetShowMenuAfterFadeIn(m_OpenedFromGameMenu);
         // The extras' sounds stop and are kept aside while the game comes back.

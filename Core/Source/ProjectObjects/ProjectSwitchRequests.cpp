@@ -125,7 +125,7 @@ bool CProjectSwitchRequests::GetActiveSwitcher(SMapSwitchRequest& request, bool 
         request.switcher = switcher;
         request.target = switcher->GetTarget();
         if (!request.target) {
-            if (switcher->IsExitGameSwitcher()) return true;
+            if (switcher->IsExitGame()) return true;
             request.switcher.reset();
             continue;
         }

@@ -75,7 +75,7 @@ struct SwitchGame : ProjectGame {
             auto menuScene = menuMap.Add<zk::CNonWideScene2D>("MenuScene");
             auto play = menuMap.Add<zk::CHierarchySwitcher>("Play", menuScene);
             play->m_Target = level1;
-            play->m_NoFade = options.noFadePlay;
+            if (options.noFadePlay) play->SetBoolFields(play->GetBoolFields() | zk::CHierarchySwitcher::kNoFadeBit);
             menuMap.Add<zk::CLocationSwitcher>("ToOutside", menuScene)->m_Target = outside;
             menuMap.Add<zk::CExitGameSwitcher>("Exit", menuScene);
             if (options.fadeOutFader)

@@ -65,8 +65,7 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CZoomingRectangle", "CHierarchyObject2D", 0x0},
     {"CSetZoomingRectangleAction", "CActionLogic", 0x0},
     {"CEnsureSceneZoomAction", "CActionLogic", 0x0},
-    // Least form: the switcher moves onto CGameObject with its own issue.
-    {"CHierarchySwitcher", "CPanel", 0x0},
+    {"CHierarchySwitcher", "CGameObject", 0x0},
 };
 
 }  // namespace unitstest

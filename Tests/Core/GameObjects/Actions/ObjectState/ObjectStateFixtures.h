@@ -68,9 +68,9 @@ class COsaFixtureSwitcher : public zk::CHierarchySwitcher {
     ZK_RTTI_CLASS(COsaFixtureSwitcher)
 public:
     COsaFixtureSwitcher() noexcept = default;
-    void SetSwitchOnSaveFlag() override {
+    bool SetSwitchOnSaveFlag() override {
         ++markCalls;
-        CHierarchySwitcher::SetSwitchOnSaveFlag();
+        return CHierarchySwitcher::SetSwitchOnSaveFlag();
     }
 
     int markCalls = 0;
