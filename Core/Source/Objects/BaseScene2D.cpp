@@ -257,13 +257,7 @@ void CBaseScene2D::Update(float timeStep) {
 
 void CBaseScene2D::OnLoad() {
     CHierarchyObject::OnLoad();
-    // A file may hold a divisor the render texture cannot use.
-    const int32_t downscale = ClampRenderTextureDownscale(m_RenderTextureDownscale);
-    if (downscale != m_RenderTextureDownscale) {
-        ZK_LOG_WARNING(0, "Render Texture Downscale %d of scene %s clamped to %d", m_RenderTextureDownscale,
-                       GetPath().c_str(), downscale);
-        m_RenderTextureDownscale = downscale;
-    }
+    ClampStoredRenderTextureDownscale();
     if (std::shared_ptr<CZoomingRectangle> external = m_ExternalZoomingRectangle.lock()) external->UpdateRect();
     std::shared_ptr<CPortingManager> porting = GetPortingManager();
     if (!porting || porting->ShouldResetSceneZoom()) Unzoom(0.0f);
@@ -284,9 +278,16 @@ void CBaseScene2D::LeaveLocation() {
 
 void CBaseScene2D::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     if (field && field == g_sceneShaderModField.Get()) SetShaderMod(GetShaderMod());
-    if (field && field == g_sceneRenderTextureDownscaleField.Get())
-        m_RenderTextureDownscale = ClampRenderTextureDownscale(m_RenderTextureDownscale);
     CHierarchyObject::OnPropertyChange(field);
+}
+
+void CBaseScene2D::ClampStoredRenderTextureDownscale() {
+    // A file or the editor may give a divisor the render texture cannot use.
+    const int32_t downscale = ClampRenderTextureDownscale(m_RenderTextureDownscale);
+    if (downscale == m_RenderTextureDownscale) return;
+    ZK_LOG_WARNING(0, "Render Texture Downscale %d of scene %s clamped to %d", m_RenderTextureDownscale,
+                   GetPath().c_str(), downscale);
+    m_RenderTextureDownscale = downscale;
 }
 
 void CBaseScene2D::RequestRenderTexture(int32_t downscale) {

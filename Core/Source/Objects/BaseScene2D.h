@@ -256,7 +256,8 @@ public:
     std::shared_ptr<CBaseScene2D> FindEnclosingScene();
     std::shared_ptr<CBaseScene2D> FindParentScene() { return FindEnclosingScene(); }
 
-    // Fields the scene recognises in OnPropertyChange.
+    // Registered fields by reference (the shader modifier is recognised in
+    // OnPropertyChange).
     static std::shared_ptr<CClassField> GetShaderModField();
     static std::shared_ptr<CClassField> GetRenderTextureDownscaleField();
 
@@ -355,6 +356,8 @@ private:
     // The scene-type name used in the device keys.
     const char* GetSceneTypeName() const;
     void PreparePreRenderTarget();
+    // Brings a stored "Render Texture Downscale" into 1..16, with a warning.
+    void ClampStoredRenderTextureDownscale();
     void QueueRenderTasks();
 
     // Registered fields.

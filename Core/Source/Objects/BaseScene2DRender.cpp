@@ -54,6 +54,17 @@ void AttachNestedScenes(CHierarchyObject& object) {
     }
 }
 
+// The renderer scenes of the nested scenes below the object, depth first,
+// parents before their children.
+void CollectNestedGfxScenes(CHierarchyObject& object, std::vector<std::shared_ptr<IGfxScene>>& scenes) {
+    for (CHierarchyObject* child : object.GetChildren()) {
+        if (child->IsKindOf(CBaseScene2D::s_classTypeInfoRaw))
+            if (std::shared_ptr<IGfxScene2D> scene = static_cast<CBaseScene2D*>(child)->GetGfxScene())
+                scenes.push_back(scene);
+        CollectNestedGfxScenes(*child, scenes);
+    }
+}
+
 bool IsEditorHierarchy(const CHierarchy* hierarchy) { return hierarchy && hierarchy->IsEditorMode(); }
 
 }  // namespace
@@ -164,13 +175,13 @@ void CBaseScene2D::QueueRenderTasks() {
     if (outputs.empty() || !m_GfxScene) return;
     std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
     if (!renderer) return;
-    // One pass kept per thread: its scene lists are reused from frame to frame.
+    // One pass kept per thread: its scene list is reused from frame to frame.
+    // The list is this scene's renderer scene and its sub-scenes, parents
+    // first: the nested scenes below, which are exactly what the sub-scene
+    // links mirror.
     thread_local SRenderPass pass;
-    thread_local std::vector<std::shared_ptr<CGfxScene>> collected;
     pass.scenes.push_back(m_GfxScene);
-    m_GfxScene->CollectScenes(collected);
-    for (const std::shared_ptr<CGfxScene>& sub : collected) pass.scenes.push_back(sub);
-    collected.clear();
+    CollectNestedGfxScenes(*this, pass.scenes);
     for (const std::shared_ptr<IGfxRenderTarget>& output : outputs) {
         pass.target = output;
         renderer->AddRenderPass(pass);

@@ -5,6 +5,7 @@
 // must stay inside the zooming rectangle and the device's limits.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Tests/Core/Objects/SceneCamera/SceneCameraWorld.h"
 #include "Tests/Support/LogCapture.h"
@@ -156,9 +157,14 @@ const SCameraRow kCameraRows[] = {
 TEST(SceneCamera, CameraMathTable) {
     for (const SCameraRow& row : kCameraRows) {
         SCOPED_TRACE(row.name);
-        SceneCameraWorld world;
+        SceneCameraWorld world(row.nativeResolution, row.window);
         ASSERT_TRUE(world.HasRenderer());
-        if (row.nativeResolution >= 0) ASSERT_TRUE(world.UseProject(uint32_t(row.nativeResolution), row.window));
+        ASSERT_EQ(world.HasProject(), row.nativeResolution >= 0);
+        if (world.HasProject()) {
+            const auto [width, height] = zk::GetProjectScreenSize();
+            EXPECT_EQ(width, row.window.x);
+            EXPECT_EQ(height, row.window.y);
+        }
         ScopedDevice device(ZoomDevice(row.maxZoom));
         std::shared_ptr<zk::CHierarchy> map = world.MakeHierarchy();
         auto scene = MakeIn<CBaseScene2D>(*map, "Scene");

@@ -8,10 +8,25 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 
+#include <gtest/gtest.h>
+
+#include <map>
+
 namespace scenecameratest {
 
-SceneCameraWorld::SceneCameraWorld() {
+SceneCameraWorld::SceneCameraWorld(int32_t nativeResolution, const zk::vec2i& window)
+    : m_Project(std::map<std::string, std::string>{{"USE_SAVE", "0"}}) {
+    if (nativeResolution >= 0) {
+        projecttest::ProjectBuilder builder;
+        EXPECT_TRUE(Set(builder.project, "Native Resolution", std::to_string(nativeResolution)));
+        builder.SaveProject(m_Project.Game());
+    }
     m_Project.Start();
+    if (nativeResolution >= 0) {
+        m_LoadedProject = m_Project.LoadProject();
+        EXPECT_TRUE(m_LoadedProject) << "the project file did not load";
+        if (m_LoadedProject && window.x > 0 && window.y > 0) m_LoadedProject->NotifyWindowChanged(window);
+    }
     m_Builder = std::make_unique<projecttest::FileBuilder>();
 }
 
@@ -22,22 +37,10 @@ SceneCameraWorld::~SceneCameraWorld() {
         if (made->IsInitialized()) made->Finalize();
     m_Made.clear();
     m_Builder.reset();
-    if (m_LoadedProject)
-        if (std::shared_ptr<zk::IHierarchy> hierarchy = m_LoadedProject->GetHierarchy())
-            std::static_pointer_cast<zk::CHierarchy>(hierarchy)->Finalize();
+    if (m_LoadedProject) m_LoadedProject->Close(true);
     m_LoadedProject.reset();
     // The pooled render targets go before this world's renderer does.
     zk::ClearCachedRenderTargets();
-}
-
-bool SceneCameraWorld::UseProject(uint32_t nativeResolution, const zk::vec2i& window) {
-    projecttest::ProjectBuilder builder;
-    if (!Set(builder.project, "Native Resolution", std::to_string(nativeResolution))) return false;
-    builder.SaveProject(m_Project.Game());
-    m_LoadedProject = m_Project.LoadProject();
-    if (!m_LoadedProject) return false;
-    if (window.x > 0 && window.y > 0) m_LoadedProject->NotifyWindowChanged(window);
-    return true;
 }
 
 zk::HierarchyObjectPtr SceneCameraWorld::ParentOf(const std::shared_ptr<zk::CRttiClass>& parent) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The world of the scene camera tests: the engine's services over a game
-// folder, the renderer facade over the null back end, an optional real
+// folder (with the renderer facade over the null back end), an optional real
 // project (its "Native Resolution" and a window size it is told about), and
 // hierarchies laid out by the test, written by the engine's writer (as XML,
 // or with the binary twin) and loaded back through the real loader.
@@ -8,8 +8,9 @@
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/BaseScene2D.h"
+#include "Core/Source/Services/Services.h"
 #include "Tests/Support/Game/ProjectWorld.h"
-#include "Tests/Support/Renderer/EngineRendererScope.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <memory>
 #include <string>
@@ -18,18 +19,22 @@
 
 namespace scenecameratest {
 
+using zk::TestSupport::LogCapture;
+
 class SceneCameraWorld {
 public:
-    SceneCameraWorld();
+    // nativeResolution of 0 or more: a real project with that "Native
+    // Resolution", written before the services start and loaded; a window
+    // size above zero is then reported to it (the screen size).
+    explicit SceneCameraWorld(int32_t nativeResolution = -1, const zk::vec2i& window = zk::vec2i{});
     ~SceneCameraWorld();
     SceneCameraWorld(const SceneCameraWorld&) = delete;
     SceneCameraWorld& operator=(const SceneCameraWorld&) = delete;
 
-    bool HasRenderer() const { return m_Renderer.IsCreated(); }
+    // The game services start the renderer facade over the null back end.
+    bool HasRenderer() const { return zk::GetRenderer() != nullptr; }
 
-    // A real project with the native resolution index, loaded from its file;
-    // a window size above zero is then reported to it (the screen size).
-    bool UseProject(uint32_t nativeResolution, const zk::vec2i& window = zk::vec2i{});
+    bool HasProject() const { return m_LoadedProject != nullptr; }
 
     // An object of the class in the hierarchy being written, under the
     // parent (the root when none).
@@ -48,6 +53,7 @@ public:
     // Writes the hierarchy (with its twin, which is then read, when asked)
     // and loads it as a game hierarchy; empty when the load fails.
     std::shared_ptr<zk::CHierarchy> Load(bool twin = false);
+    std::shared_ptr<zk::CHierarchy> Loaded() const { return m_Loaded; }
     template <class T>
     std::shared_ptr<T> Find(const std::string& name) const {
         return projecttest::FindAs<T>(m_Loaded, name);
@@ -60,7 +66,6 @@ public:
 private:
     zk::HierarchyObjectPtr ParentOf(const std::shared_ptr<zk::CRttiClass>& parent) const;
 
-    ZarnelTest::CEngineRendererScope m_Renderer;
     projecttest::ProjectWorld m_Project;
     std::shared_ptr<zk::CProject> m_LoadedProject;
     std::unique_ptr<projecttest::FileBuilder> m_Builder;

@@ -102,7 +102,8 @@ TEST(SceneRender, NestedScenesDrawAsSubScenesOfTheirParent) {
     // to the screen with the outer scene and its sub-scene.
     std::vector<zk::SRenderPass> passes = PassesOf(*outer);
     ASSERT_EQ(passes.size(), 1u);
-    EXPECT_FALSE(passes[0].target);
+    const std::shared_ptr<zk::IGfxRenderTarget> screen = zk::GetRenderer()->GetMainWindow();
+    EXPECT_EQ(passes[0].target, screen);
     ASSERT_EQ(passes[0].scenes.size(), 2u);
     EXPECT_EQ(passes[0].scenes[0].get(), static_cast<zk::IGfxScene*>(outer->GetGfxScene().get()));
     EXPECT_EQ(passes[0].scenes[1].get(), static_cast<zk::IGfxScene*>(inner->GetGfxScene().get()));
@@ -121,7 +122,7 @@ TEST(SceneRender, NestedScenesDrawAsSubScenesOfTheirParent) {
     EXPECT_EQ(passes[0].target.get(), static_cast<zk::IGfxRenderTarget*>(texture.get()));
     ASSERT_EQ(passes[0].scenes.size(), 1u);
     EXPECT_EQ(passes[0].scenes[0].get(), static_cast<zk::IGfxScene*>(inner->GetGfxScene().get()));
-    EXPECT_FALSE(passes[1].target);
+    EXPECT_EQ(passes[1].target, screen);
     EXPECT_FALSE(inner->IsRenderTextureRequested());
     EXPECT_EQ(PassesOf(*outer).size(), 1u) << "the request lasts one frame";
 
