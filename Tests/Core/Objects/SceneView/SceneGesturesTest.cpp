@@ -12,6 +12,8 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Items/ItemV2Instance.h"
+#include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
@@ -58,6 +60,7 @@ SSceneViewLayout GestureLevel() {
         Place(map.Add<zk::CWidget>("Thing", scene)->GetObjectSelf(), "1000:700", "40", "40");
         map.Add<zk::CDragWidget>("Dragger", scene);
         map.Add<CSceneViewHighlightProbe>("Blocker", scene);
+        map.Add<zk::CItemV2Instance>("HeldItem", scene);
         auto hudScene = map.Add<zk::CNonWideScene2D>("HUDScene");
         EXPECT_TRUE(SetField(hudScene->GetObjectSelf(), "Visible rect", "Bottom right", "1024:768"));
         auto hud = map.Add<zk::CHUD>("HUD", hudScene);
@@ -309,6 +312,40 @@ TEST_F(SceneGestures, ScrollTowardsPointAsksForOneUncappedStep) {
     EXPECT_EQ(scene->GetEdgeScrollBits(), 2u | 8u);
     EXPECT_NEAR(scene->GetEdgeScrollSpeed().x, (900 - 768) / 256.0f, 1e-4f);
     EXPECT_NEAR(scene->GetEdgeScrollSpeed().y, (700 - 576) / 192.0f, 1e-4f);
+}
+
+TEST_F(SceneGestures, AGrabIsADragOfItsObjectUnlessTheHeldItemDragsTheScene) {
+    auto item = game->In<zk::CItemV2Instance>("HeldItem");
+    ASSERT_TRUE(item);
+    std::shared_ptr<zk::CItemV2Widget> widget = item->GetWidget(true);
+    ASSERT_TRUE(widget);
+    zk::CItemV2Instance::SetGrabbedInstance(item);
+    for (bool sceneDrag : {false, true}) {
+        SCOPED_TRACE(sceneDrag ? "scene-drag flag set" : "scene-drag flag off");
+        ZoomIn();
+        widget->SetSceneDragFlag(sceneDrag);
+        zk::SGrabGestureEventInfo grab;
+        grab.State = zk::EGestureState::Started;
+        grab.Position = {500, 400};
+        scene->OnGestureStart(widget, &grab);
+        ASSERT_TRUE(scene->IsViewDragActive());
+        grab.State = zk::EGestureState::Updated;
+        grab.Position = {1000, 410};
+        scene->OnGestureUpdate(widget, &grab);
+        if (sceneDrag) {
+            // No target: the view pans against the grab's movement.
+            EXPECT_EQ(scene->GetViewOffset(), (zk::vec2{12, 374}));
+            EXPECT_EQ(scene->GetEdgeScrollBits(), 0u);
+        } else {
+            // The carried widget at the right edge scrolls.
+            EXPECT_EQ(scene->GetViewOffset(), (zk::vec2{512, 384}));
+            EXPECT_EQ(scene->GetEdgeScrollBits(), 2u);
+        }
+        grab.State = zk::EGestureState::Ended;
+        scene->OnGestureEnd(widget, &grab);
+        EXPECT_FALSE(scene->IsViewDragActive());
+    }
+    zk::CItemV2Instance::SetGrabbedInstance(nullptr);
 }
 
 TEST_F(SceneGestures, TheSceneListensOnlyWhileItsLocationIsEntered) {
