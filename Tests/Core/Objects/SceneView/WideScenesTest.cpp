@@ -6,6 +6,7 @@
 // zero side, which leave a finite view.
 
 #include "Tests/Core/Objects/SceneView/SceneViewWorld.h"
+#include "Tests/Support/Game/FieldRoundTrip.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -188,6 +189,47 @@ TEST(WideScenes, TheFieldTableHasTheZoomOptionsAndTheBackgrounds) {
         EXPECT_EQ(field->GetDescription(), row.description);
     }
     EXPECT_TRUE(type->FindFunction("OnWindowChanged", nullptr));
+}
+
+TEST(WideScenes, TheFieldsComeBackThroughTheMapFileAndItsTwin) {
+    ExpectTextFieldsComeBack(zk::CWideScene2D::GetStaticTypeInfo(), {{"Zooming options.Max zoom", "1"},
+                                                                     {"Zooming options.Max zoom factor", "2.5"},
+                                                                     {"Zooming options.Allow user dragging", "0"},
+                                                                     {"Zooming options.Allow user zooming", "0"},
+                                                                     {"Background Texture", "day.png"},
+                                                                     {"Alternative Background", "night.png"},
+                                                                     {"Current Background", "1"}});
+    EXPECT_TRUE(IsResourceNameField(zk::CWideScene2D::GetStaticTypeInfo(), "Background Texture"));
+    EXPECT_TRUE(IsResourceNameField(zk::CWideScene2D::GetStaticTypeInfo(), "Alternative Background"));
+}
+
+TEST(NonWideScenes, TheFieldsComeBackThroughTheMapFileAndItsTwin) {
+    ExpectTextFieldsComeBack(zk::CNonWideScene2D::GetStaticTypeInfo(),
+                             {{"Visible rect.Top left", "10:20"},
+                              {"Visible rect.Bottom right", "1610:920"},
+                              {"Visible rect.Allow deformation", "0"},
+                              {"Visible rect.Start position align", "0:1"},
+                              {"Zooming options.Max zoom", "1"},
+                              {"Zooming options.Max zoom factor", "3"},
+                              {"Zooming options.Allow user dragging", "0"},
+                              {"Zooming options.Allow user zooming", "0"}});
+}
+
+TEST(WideScenes, ResetDesignRectTakesTheDesignResolutionOrTheSceneSize) {
+    SSceneViewLayout layout;
+    layout.nativeResolution = 1;
+    layout.wide = true;
+    SceneViewGame game(layout);
+    ASSERT_TRUE(game.Entered());
+    auto scene = game.In<zk::CWideScene2D>("Scene");
+    ASSERT_TRUE(scene);
+    ExpectRect(scene->GetDesignZoomingRect().GetRect(), 0, 0, 1280, 768);
+    scene->SetSceneSize(zk::vec2{2000.0f, 1000.0f});
+    scene->ResetDesignRect();
+    ExpectRect(scene->GetDesignZoomingRect().GetRect(), 0, 0, 2000, 1000);
+    scene->SetSceneSize(zk::vec2{0.0f, 0.0f});
+    scene->ResetDesignRect();
+    ExpectRect(scene->GetDesignZoomingRect().GetRect(), 0, 0, 1280, 768);
 }
 
 TEST(SceneSizes, ASizeWithOneZeroSideLeavesAFiniteView) {
