@@ -6,6 +6,7 @@
 // zero side, which leave a finite view.
 
 #include "Tests/Core/Objects/SceneView/SceneViewWorld.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/Game/FieldRoundTrip.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -204,15 +205,14 @@ TEST(WideScenes, TheFieldsComeBackThroughTheMapFileAndItsTwin) {
 }
 
 TEST(NonWideScenes, TheFieldsComeBackThroughTheMapFileAndItsTwin) {
-    ExpectTextFieldsComeBack(zk::CNonWideScene2D::GetStaticTypeInfo(),
-                             {{"Visible rect.Top left", "10:20"},
-                              {"Visible rect.Bottom right", "1610:920"},
-                              {"Visible rect.Allow deformation", "0"},
-                              {"Visible rect.Start position align", "0:1"},
-                              {"Zooming options.Max zoom", "1"},
-                              {"Zooming options.Max zoom factor", "3"},
-                              {"Zooming options.Allow user dragging", "0"},
-                              {"Zooming options.Allow user zooming", "0"}});
+    ExpectTextFieldsComeBack(zk::CNonWideScene2D::GetStaticTypeInfo(), {{"Visible rect.Top left", "10:20"},
+                                                                        {"Visible rect.Bottom right", "1610:920"},
+                                                                        {"Visible rect.Allow deformation", "0"},
+                                                                        {"Visible rect.Start position align", "0:1"},
+                                                                        {"Zooming options.Max zoom", "1"},
+                                                                        {"Zooming options.Max zoom factor", "3"},
+                                                                        {"Zooming options.Allow user dragging", "0"},
+                                                                        {"Zooming options.Allow user zooming", "0"}});
 }
 
 TEST(WideScenes, ResetDesignRectTakesTheDesignResolutionOrTheSceneSize) {
@@ -230,6 +230,39 @@ TEST(WideScenes, ResetDesignRectTakesTheDesignResolutionOrTheSceneSize) {
     scene->SetSceneSize(zk::vec2{0.0f, 0.0f});
     scene->ResetDesignRect();
     ExpectRect(scene->GetDesignZoomingRect().GetRect(), 0, 0, 1280, 768);
+}
+
+// In an editor hierarchy the zoom properties' enabled states follow the
+// fields, and a wide scene keeps its whole design; a game hierarchy leaves
+// the states alone.
+TEST(SceneEditing, TheZoomPropertiesFollowTheFieldsInAnEditorHierarchy) {
+    SceneViewGame game(SSceneViewLayout{});
+    ASSERT_TRUE(game.Entered());
+    std::shared_ptr<zk::CHierarchy> editor = ZarnelTest::MakeHierarchy("Editing", true);
+    ASSERT_TRUE(editor && editor->IsEditorMode());
+    auto made = [&](const zk::ClassTypeInfoPtr& type) {
+        return zk::CHierarchyObject::From(editor->CreateObject(type, "Scene", editor->GetRoot()))->GetSelf();
+    };
+    auto narrow = zk::rtti_pointer_cast<zk::CNonWideScene2D>(made(zk::CNonWideScene2D::GetStaticTypeInfo()));
+    ASSERT_TRUE(narrow);
+    EXPECT_FALSE(narrow->IsMaxZoomFactorPropertyEnabled());
+    EXPECT_FALSE(narrow->IsStartPositionAlignPropertyEnabled()) << "deformation is allowed";
+    ASSERT_TRUE(narrow->FindProperty("Max zoom", "Zooming options")->SetInt32(1));
+    EXPECT_TRUE(narrow->IsMaxZoomFactorPropertyEnabled());
+    ASSERT_TRUE(narrow->FindProperty("Allow deformation", "Visible rect")->SetBool(false));
+    EXPECT_TRUE(narrow->IsStartPositionAlignPropertyEnabled());
+
+    auto wide = zk::rtti_pointer_cast<zk::CWideScene2D>(made(zk::CWideScene2D::GetStaticTypeInfo()));
+    ASSERT_TRUE(wide);
+    EXPECT_TRUE(wide->IsEditorFlagSet());
+    EXPECT_EQ(&wide->GetDefaultZoomingRect(), &wide->GetDesignZoomingRect());
+    ASSERT_TRUE(wide->FindProperty("Max zoom", "Zooming options")->SetInt32(1));
+    EXPECT_TRUE(wide->IsMaxZoomFactorPropertyEnabled());
+
+    auto played = game.In<zk::CNonWideScene2D>("Scene");
+    ASSERT_TRUE(played->FindProperty("Max zoom", "Zooming options")->SetInt32(1));
+    EXPECT_FALSE(played->IsMaxZoomFactorPropertyEnabled()) << "not refreshed outside the editor";
+    editor->Finalize();
 }
 
 TEST(SceneSizes, ASizeWithOneZeroSideLeavesAFiniteView) {
