@@ -189,6 +189,9 @@ void CWideScene2D::Initialize(CHierarchy* hierarchy) {
     CBaseScene2D::Initialize(hierarchy);
     RefreshEditorPropertyStates();
     m_EditorFlag = hierarchy && hierarchy->IsEditorMode();
+    // A background made on load came before the renderer-side scene.
+    if (m_BackgroundImage)
+        if (std::shared_ptr<IGfxScene2D> scene = GetGfxScene()) scene->AddObject(m_BackgroundImage);
 }
 
 void CWideScene2D::Uninitialize() {

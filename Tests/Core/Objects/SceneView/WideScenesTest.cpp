@@ -14,9 +14,11 @@
 #include "Core/Source/Objects/WideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -145,6 +147,11 @@ TEST(WideScenes, CurrentBackgroundIsClampedAndPicksTheImageShown) {
     std::shared_ptr<zk::IGfxImage2D> image = scene->GetBackgroundImage();
     ASSERT_TRUE(image) << "the null renderer makes the background image";
     EXPECT_EQ(image->GetTextureName(), "day.png");
+    // Drawn with the scene: listed in its renderer-side scene.
+    auto* gfxScene = dynamic_cast<zk::CGfxScene*>(scene->GetGfxScene().get());
+    ASSERT_TRUE(gfxScene);
+    const auto& listed = gfxScene->GetObjects();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), dynamic_cast<zk::CGfxObject*>(image.get())), listed.end());
     EXPECT_FLOAT_EQ(image->GetWidth(), 1024.0f);
     EXPECT_FLOAT_EQ(image->GetHeight(), 768.0f);
 
