@@ -371,6 +371,7 @@ private:
 
     // Renderer side.
     std::shared_ptr<IGfxScene2D> m_GfxScene;
+    bool m_OwnsGfxScene = false;  // made in Initialize, not handed in
     std::weak_ptr<IGfxRenderTexture> m_RenderTarget;
     uint8_t m_RenderTextureRequested = 0;
 

@@ -96,6 +96,7 @@ void ClearCachedRenderTargets() {
 void CBaseScene2D::SetGfxScene(const std::shared_ptr<IGfxScene2D>& scene) {
     if (scene == m_GfxScene) return;
     m_GfxScene = scene;
+    m_OwnsGfxScene = false;
     HandDownGfxScene();
     AttachToParentScene();
     AttachNestedScenes(*this);
@@ -113,13 +114,17 @@ void CBaseScene2D::Initialize(CHierarchy* hierarchy) {
     CHierarchyObject::Initialize(hierarchy);
     IMorl* root = GetCore();
     if (m_GfxScene || !root) return;
-    if (std::shared_ptr<IGfxRenderer> renderer = root->GetRenderer()) SetGfxScene(renderer->CreateScene2D());
+    std::shared_ptr<IGfxRenderer> renderer = root->GetRenderer();
+    if (!renderer) return;
+    SetGfxScene(renderer->CreateScene2D());
+    m_OwnsGfxScene = m_GfxScene != nullptr;
 }
 
 void CBaseScene2D::Uninitialize() {
     UnregisterGestures();
     CHierarchy* hierarchy = GetHierarchyRaw();
-    if (hierarchy && hierarchy->IsFinalizing() && m_GfxScene) {
+    // A renderer scene handed in by its owner is the owner's to empty.
+    if (hierarchy && hierarchy->IsFinalizing() && m_GfxScene && m_OwnsGfxScene) {
         m_GfxScene->RemoveAllObjects();
         m_GfxScene->RemoveAllScenes();
     }
@@ -163,7 +168,9 @@ void CBaseScene2D::PreparePreRenderTarget() {
 }
 
 void CBaseScene2D::QueueRenderTasks() {
-    std::vector<std::shared_ptr<IGfxRenderTarget>> outputs;
+    // Kept per thread with the pass below, so a warm frame allocates nothing.
+    thread_local std::vector<std::shared_ptr<IGfxRenderTarget>> outputs;
+    outputs.clear();
     if (std::shared_ptr<IGfxRenderTexture> target = m_RenderTarget.lock(); target && m_RenderTextureRequested) {
         target->LoadResources();
         target->Register();
@@ -172,9 +179,11 @@ void CBaseScene2D::QueueRenderTasks() {
     }
     // The outermost scene draws to the screen (an empty target).
     if (!FindEnclosingScene()) outputs.push_back(std::shared_ptr<IGfxRenderTarget>());
-    if (outputs.empty() || !m_GfxScene) return;
     std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
-    if (!renderer) return;
+    if (outputs.empty() || !m_GfxScene || !renderer) {
+        outputs.clear();
+        return;
+    }
     // One pass kept per thread: its scene list is reused from frame to frame.
     // The list is this scene's renderer scene and its sub-scenes, parents
     // first: the nested scenes below, which are exactly what the sub-scene
@@ -188,6 +197,7 @@ void CBaseScene2D::QueueRenderTasks() {
     }
     pass.target.reset();
     pass.scenes.clear();
+    outputs.clear();
 }
 
 void CBaseScene2D::PreRender() {
