@@ -1,7 +1,11 @@
+// CHUD: the loaded HUDs (the last one loaded is the active one), its field
+// table, and its answer to the 2D scenes' view gestures: a drag over one of
+// the active HUD's objects does not pan the view.
 #include "Core/Source/GameObjects/HUD.h"
 
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -34,6 +38,18 @@ std::vector<std::weak_ptr<CHUD>>& LoadedHUDs() {
     static std::vector<std::weak_ptr<CHUD>> huds;
     return huds;
 }
+
+class CHUDSceneViewQueries : public ISceneViewQueries {
+public:
+    bool IsHudObjectAt(const vec2& point) override {
+        std::shared_ptr<CHUD> hud = GetActiveHUD();
+        if (!hud) return false;
+        bool hit = false;
+        return hud->FindObjectAt(point, false, hit) != nullptr;
+    }
+};
+
+ZK_SCENE_VIEW_QUERIES(CHUDSceneViewQueries);
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 // The inventory takes part in the game flow: the back key sends the item
 // panel's item back to the inventory, and the item in hand is let go where
 // it is when the project asks (a dialog opened over the game, a close-up
-// closed by key).
+// closed by key). It also answers the 2D scenes' view gestures: the bar
+// whose band keeps a drag that starts on it from scrolling down, and the
+// shown item panel, which stops view dragging.
 
 #include "Core/Source/GameObjects/Inventory.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 namespace zk {
@@ -28,8 +31,22 @@ public:
     }
 };
 
+class CInventorySceneViewQueries : public ISceneViewQueries {
+public:
+    bool IsNewObjectPanelShown() override {
+        std::shared_ptr<CInventory> inventory = CInventory::GetInstance();
+        std::shared_ptr<CNewObjectPanel> panel = inventory ? inventory->GetItemPanel() : nullptr;
+        return panel && panel->IsShown();
+    }
+    std::shared_ptr<CHierarchyObject2D> GetInventoryBar() override { return CInventory::GetInstance(); }
+    // This form of the bar keeps no item-cursor state, so its cursor is
+    // never held at an anchor.
+    bool IsItemCursorAtAnchor() override { return false; }
+};
+
 }  // namespace
 
 ZK_PROJECT_PARTICIPANT(CInventoryParticipant);
+ZK_SCENE_VIEW_QUERIES(CInventorySceneViewQueries);
 
 }  // namespace zk

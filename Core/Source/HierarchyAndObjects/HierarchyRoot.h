@@ -57,6 +57,9 @@ public:
     virtual int GetNativeHeight() const { return 0; }
     virtual bool GetOverrideSceneDeformation() const { return false; }
     virtual bool IsInGameMenuActive() const { return false; }
+    // "Screen scroll speed": how fast a scene scrolls while an item is
+    // carried near the screen's edge, in scene units per second.
+    virtual float GetItemScrollSpeed() const { return 300.0f; }
     // The current content's kind, kNoContentKind without one.
     virtual int GetGameContentKind() const { return kNoContentKind; }
     // The collector's-edition build of the game; false without a project.

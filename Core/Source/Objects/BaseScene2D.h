@@ -29,7 +29,9 @@ class CZoomingRectangle;
 class IDeviceTypeInfo;
 class IGfxRenderTexture;
 class IGfxScene2D;
+struct SDragGestureEventInfo;
 struct SGestureEventInfo;
+struct SGrabGestureEventInfo;
 
 // The scene types that select the device keys; values above Items read as
 // "Unspecified" (names: ESceneType::ToString in EngineEnumerations.h).
@@ -263,33 +265,65 @@ public:
     // View gestures and edge scrolling
     // (bodies in BaseScene2DGestures.cpp)
 public:
+    // Whether the player may drag the view now: the view is smaller than the
+    // zooming rectangle and nothing shown stops it (a zoom, a dialog, the
+    // in-game menu, a solved hidden-object scene, the diary, the travel
+    // map, the item panel). CanUserZoom asks the same for pinching, with the
+    // maximum zoom above 1 in place of the size test.
     bool CanUserDrag();
     bool CanUserZoom();
+    // A drag of the view begins (the answer of CanUserDrag); a drag that
+    // begins on the inventory bar waits with scrolling down until the
+    // carried object left the bar's band.
     bool StartViewDrag(const std::shared_ptr<CWidget>& target, SGestureEventInfo* info);
+    // Without a target the view pans with the pointer; with a carried object
+    // near the screen's edge the edge scrolling is set up.
     void UpdateViewDrag(const std::shared_ptr<CWidget>& target, SGestureEventInfo* info);
+    // Edge-scroll bits and the armed flag cleared; the drag is over.
     void EndViewDrag();
-    // One step of edge scrolling towards a screen point near the border.
+    // One step of edge scrolling towards a screen point near the border
+    // (the next update scrolls once and clears the request).
     void ScrollTowardsPoint(const vec2& point);
+    // Objects that stop view dragging while they answer IsHighlightable
+    // (held weakly; added once).
     void AddDragBlocker(const std::shared_ptr<CHierarchyObject>& object);
     void RemoveDragBlocker(const std::shared_ptr<CHierarchyObject>& object);
     bool IsViewDragActive() const { return m_DragActive; }
     bool IsPinchActive() const { return m_PinchActive; }
+    bool IsEdgeScrollArmed() const { return m_EdgeScrollArmed; }
+    bool IsGestureRegistered() const { return m_GesturesRegistered; }
     uint32_t GetEdgeScrollBits() const { return m_EdgeScrollBits; }
     const vec2& GetEdgeScrollSpeed() const { return m_EdgeScrollSpeed; }
+    size_t GetDragBlockerCount() const { return m_DragBlockers.size(); }
 
 protected:
-    // Registration with the input manager's gesture dispatcher.
+    // Registration with the input manager's gesture dispatcher (Drag,
+    // Pinch and SceneDrag).
     void RegisterGestures();
     void UnregisterGestures();
     // Cancels a drag (drag flag and edge-scroll bits cleared).
     void CancelViewDrag();
     // Cancels a pinch in progress.
     void CancelPinch();
+    // The view rectangle at the pinch's start and the pinch centre's place
+    // in it (0..1).
+    const SViewRect& GetPinchStartRect() const { return m_PinchStartRect; }
+    const vec2& GetPinchAnchor() const { return m_PinchAnchor; }
 
 private:
     // One step of the edge scrolling; Update runs it between the zoom
     // animation step and the view matrix rebuild.
     void StepEdgeScroll(float dt);
+    // The tests CanUserDrag and CanUserZoom share after their first.
+    bool PassesViewGestureTests(bool zooming);
+    // A grab of a carried object, seen as a drag.
+    void HandleGrab(const std::shared_ptr<CWidget>& target, SGrabGestureEventInfo* grab);
+    bool IsDragBlocked();
+    void ClearEdgeScroll();
+    void PanView(const vec2& movement);
+    void SetUpEdgeScroll(const SDragGestureEventInfo& drag);
+    // The inventory's band at the bottom of the screen, in screen units.
+    float GetInventoryBandHeight();
 
     bool m_PinchActive = false;
     bool m_DragActive = false;
@@ -301,6 +335,8 @@ private:
     SViewRect m_PinchStartRect;
     vec2 m_PinchAnchor{0.5f, 0.5f};
     bool m_GesturesRegistered = false;
+    // Where the carried object's grab was last seen, for its movement.
+    vec2 m_LastGrabPosition{0.0f, 0.0f};
     // End of view gestures and edge scrolling
     // ---------------------------------------------------------------------
 

@@ -248,6 +248,7 @@ public:
     float GetMinClipAspect() const { return m_MinClipAspect; }
     float GetMaxStretchAspect() const { return m_MaxStretchAspect; }
     bool GetOverrideSceneDeformation() const override { return m_OverrideSceneDeformation; }
+    float GetItemScrollSpeed() const override { return m_ScreenScrollSpeed; }
     const std::string& GetReportingAppId() const { return m_ReportingAppId; }
     int GetTrackedUsers() const { return static_cast<int>(m_TrackedUsers); }
     std::pair<int, int> GetReportingPeriod() const;

@@ -211,7 +211,7 @@ TEST(DialogShow, TheMenuMovesIntoTheMapsDialogsSceneOnItsLayerAndHomeWhenEscapeC
     EXPECT_EQ(ParentName(menu), "dialogs_scene");
     auto scenes = game.WideScenes();
     ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_EQ(scenes[0]->GetSceneType(), zk::CWideScene2D::kSceneTypeDialog);
+    EXPECT_EQ(scenes[0]->GetSceneType(), zk::ESceneTypeValue::Dialog);
     EXPECT_TRUE(IsLastChildOfRoot(scenes[0], map)) << "above the map's own scenes";
     EXPECT_EQ(menu->GetRenderLayer(), 13);
     EXPECT_EQ(button->GetRenderLayer(), 13);
@@ -310,7 +310,7 @@ TEST(DialogShow, AWideSceneOfAnotherTypeLastInTheMapGetsANewDialogsSceneAbove) {
     auto scenes = game.WideScenes();
     ASSERT_EQ(scenes.size(), 3u);
     EXPECT_EQ(scenes[1]->GetName(), "LateScene");
-    EXPECT_EQ(scenes[2]->GetSceneType(), zk::CWideScene2D::kSceneTypeDialog);
+    EXPECT_EQ(scenes[2]->GetSceneType(), zk::ESceneTypeValue::Dialog);
     EXPECT_EQ(info->GetParentRaw(), scenes[2]);
     EXPECT_TRUE(IsLastChildOfRoot(scenes[2], map));
 }

@@ -40,14 +40,14 @@ HierarchyObjectPtr CDialog::FindOrCreateDialogsScene(const std::shared_ptr<CHier
     for (size_t i = children.size(); i-- > 0;) {
         if (!children[i]->IsKindOf(CWideScene2D::GetStaticTypeInfo().get())) continue;
         // Only the last wide scene counts: dialogs go above every scene.
-        if (static_cast<CWideScene2D*>(children[i])->GetSceneType() == CWideScene2D::kSceneTypeDialog)
+        if (static_cast<CWideScene2D*>(children[i])->GetSceneType() == ESceneTypeValue::Dialog)
             return children[i]->GetObjectSelf();
         break;
     }
     HierarchyObjectPtr created = destination->CreateObject(CWideScene2D::GetStaticTypeInfo(), kDialogsSceneName, root);
     CHierarchyObject* scene = CHierarchyObject::From(created);
     if (!scene || !scene->IsKindOf(CWideScene2D::GetStaticTypeInfo().get())) return nullptr;
-    static_cast<CWideScene2D*>(scene)->SetSceneType(CWideScene2D::kSceneTypeDialog);
+    static_cast<CWideScene2D*>(scene)->SetSceneType(ESceneTypeValue::Dialog);
     return created;
 }
 

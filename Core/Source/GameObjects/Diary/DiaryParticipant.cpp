@@ -1,10 +1,12 @@
 // The diary takes part in the game flow: the back key closes the open diary
 // (it waits while the button's open or close scenario plays). A diary shown
 // inside an open close-up closes with the close-up, which also lets go of
-// the item in hand.
+// the item in hand. The shown diary also stops the 2D scenes' view dragging
+// and pinching.
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectBackKeys.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
@@ -35,8 +37,17 @@ public:
     }
 };
 
+class CDiarySceneViewQueries : public ISceneViewQueries {
+public:
+    bool IsDiaryShown() override {
+        std::shared_ptr<CDiary> diary = CDiary::GetInstance();
+        return diary && diary->IsShown();
+    }
+};
+
 }  // namespace
 
 ZK_PROJECT_PARTICIPANT(CDiaryParticipant);
+ZK_SCENE_VIEW_QUERIES(CDiarySceneViewQueries);
 
 }  // namespace zk

@@ -1,7 +1,12 @@
 // Hidden-object scenes take part in the game flow: the back key hides the
-// shown replacement game of the active hidden-object inventory.
+// shown replacement game of the active hidden-object inventory. A solved
+// instance of the active inventory stops the 2D scenes' view dragging and
+// pinching.
 
+#include "Core/Source/GameObjects/GameObject.h"
+#include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/ProjectObjects/ProjectBackKeys.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
@@ -23,8 +28,21 @@ public:
     }
 };
 
+class CHiddenObjectsSceneViewQueries : public ISceneViewQueries {
+public:
+    // The instance answers through the game objects' IsSolvedState; an
+    // instance that is no game object has no solved state.
+    bool IsHoInstanceSolved() override {
+        std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory();
+        std::shared_ptr<CHOInstance> instance = inventory ? inventory->GetCurrentHoInstance() : nullptr;
+        std::shared_ptr<CGameObject> game = instance ? rtti_pointer_cast<CGameObject>(instance->GetSelf()) : nullptr;
+        return game && game->IsSolvedState();
+    }
+};
+
 }  // namespace
 
 ZK_PROJECT_PARTICIPANT(CHiddenObjectsParticipant);
+ZK_SCENE_VIEW_QUERIES(CHiddenObjectsSceneViewQueries);
 
 }  // namespace zk

@@ -3,12 +3,30 @@
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CItemV2Widget, CWidget, 0)
+
+namespace {
+
+// A held item whose widget has the scene-drag flag makes its grab a drag of
+// the scene for the 2D scenes' view gestures.
+class CItemV2SceneViewQueries : public ISceneViewQueries {
+public:
+    bool IsHeldItemSceneDrag() override {
+        std::shared_ptr<CItemV2Instance> held = CItemV2Instance::GetHeldInstance();
+        std::shared_ptr<CItemV2Widget> widget = held ? held->GetWidget(false) : nullptr;
+        return widget && widget->GetSceneDragFlag();
+    }
+};
+
+}  // namespace
+
+ZK_SCENE_VIEW_QUERIES(CItemV2SceneViewQueries);
 
 bool CItemV2Widget::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CItemV2Widget;

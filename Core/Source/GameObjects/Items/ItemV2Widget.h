@@ -2,7 +2,8 @@
 // CItemV2Widget: the on-screen body of one item of the second item system,
 // which the player drags or grabs. This form keeps its item, its drag and
 // grab wishes, the grabbed-item mark while it is dragged or grabbed and the
-// way back to its owner when the gesture is cancelled; appearances, hover
+// way back to its owner when the gesture is cancelled, and the scene-drag
+// flag a 2D scene asks about; appearances, hover
 // feedback and flights come with the rest of the class.
 
 #include "Core/Source/Widgets/Widget.h"
@@ -36,6 +37,10 @@ public:
 
     // Under its owner at the owner's pivot, no longer held.
     void ReturnToOwner();
+    // While set, a 2D scene treats the item's grab as a drag of the scene
+    // itself (no target). Off unless code sets it.
+    bool GetSceneDragFlag() const { return m_SceneDragFlag; }
+    void SetSceneDragFlag(bool on) { m_SceneDragFlag = on; }
 
 private:
     void MarkHeld();
@@ -44,6 +49,7 @@ private:
     bool m_AllowDrag = true;                    // "Allow Drag"
     bool m_AllowGrab = true;                    // "Allow Grab"
     bool m_AllowClick = true;                   // "Allow Click"
+    bool m_SceneDragFlag = false;
 };
 
 }  // namespace zk

@@ -1,8 +1,10 @@
 // The travel map takes part in the game flow: in a game the back key hides
-// the shown map, and the fast-forward's map hints travel through it.
+// the shown map, and the fast-forward's map hints travel through it. A shown
+// map also stops the 2D scenes' view dragging and pinching.
 
 #include "Core/Source/GameObjects/Hints/HintAction.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectBackKeys.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
@@ -31,8 +33,17 @@ public:
     }
 };
 
+class CGameMapSceneViewQueries : public ISceneViewQueries {
+public:
+    bool IsGameMapVisible(const std::shared_ptr<CHierarchy>& hierarchy) override {
+        std::shared_ptr<CGameMap> map = hierarchy ? CGameMap::FindInHierarchy(hierarchy) : nullptr;
+        return map && map->IsMapVisible();
+    }
+};
+
 }  // namespace
 
 ZK_PROJECT_PARTICIPANT(CGameMapParticipant);
+ZK_SCENE_VIEW_QUERIES(CGameMapSceneViewQueries);
 
 }  // namespace zk
