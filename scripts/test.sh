@@ -11,7 +11,9 @@
 #   thread-sanitizer runs, so CTest's summary stays last. It compiles at
 #   -O0, which halves the compile of the sanitized code while the tests
 #   still finish well within their time, and it compiles every engine
-#   header on its own (ZARNEL_HEADER_CHECK, cmake/HeaderCheck.cmake). The
+#   header on its own (ZARNEL_HEADER_CHECK, cmake/HeaderCheck.cmake); its
+#   test programs share precompiled GoogleTest and standard headers
+#   (ZARNEL_TEST_PCH, cmake/ZarnelBuild.cmake). The
 #   benchmarks are not built here: the Release build of scripts/run.sh
 #   compiles them, optimised, as they are meant to run.
 # - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
