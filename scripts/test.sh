@@ -8,9 +8,10 @@
 #   the engine, the tests and the fuzz targets: the kernel and core libraries
 #   carry libFuzzer's coverage instrumentation and serve the tests and the
 #   fuzzers alike, so one compilation covers both. It registers the
-#   thread-sanitizer runs, so CTest's summary stays last. It compiles at
-#   -O0, which halves the compile of the sanitized code while the tests
-#   still finish well within their time, and it compiles every engine
+#   thread-sanitizer runs, so CTest's summary stays last. It compiles the
+#   test code at -O0, which halves the compile of the test programs, and
+#   the engine at -O1, where the tests spend their time (some time the
+#   engine's work within a millisecond); it compiles every engine
 #   header on its own (ZARNEL_HEADER_CHECK, cmake/HeaderCheck.cmake); its
 #   test programs share precompiled GoogleTest and standard headers
 #   (ZARNEL_TEST_PCH, cmake/ZarnelBuild.cmake). The
@@ -78,7 +79,8 @@ fi
 timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
   "${COMPILER_ARGS[@]}" \
   -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DZARNEL_TEST_OPTIMIZATION=-O0 \
   -DZARNEL_SANITIZE=ON \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
   -DZARNEL_BUILD_BENCHMARKS=OFF \
