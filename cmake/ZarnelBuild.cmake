@@ -185,6 +185,8 @@ function(zarnel_expose_headers target)
     get_filename_component(parent "${stage}/${path}" DIRECTORY)
     file(MAKE_DIRECTORY "${parent}")
     file(CREATE_LINK "${ZARNEL_ROOT}/${path}" "${stage}/${path}" SYMBOLIC)
+    # Remembered for the header check (zarnel_header_check).
+    set_property(GLOBAL APPEND PROPERTY ZARNEL_EXPOSED_HEADERS "${target}|${path}")
   endforeach()
 endfunction()
 
@@ -219,6 +221,25 @@ function(zarnel_link_folder_targets folder)
   endforeach()
 endfunction()
 
+# zarnel_folder_executables(<out> <folder>)
+# The executables defined in <folder> and its subfolders.
+function(zarnel_folder_executables out folder)
+  set(found "")
+  get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    zarnel_folder_executables(below "${subfolder}")
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # zarnel_add_module(<name> SOURCES ...)
 # A module library whose objects must all reach the executable: libraries that
 # hold self-registering reflected classes would otherwise lose every class
@@ -246,6 +267,7 @@ function(zarnel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  zarnel_use_test_pch(${name})
   # The environment is handed over by running each test through env(1): a list
   # in the ENVIRONMENT property does not survive test discovery whole.
   if(ARG_ENV)
@@ -260,6 +282,74 @@ function(zarnel_add_test name)
   add_test(NAME Shuffled.${name}
     COMMAND /usr/bin/env ${ARG_ENV} $<TARGET_FILE:${name}> --gtest_shuffle)
   set_tests_properties(Shuffled.${name} PROPERTIES TIMEOUT 900 LABELS shuffled)
+endfunction()
+
+# Precompiled GoogleTest and standard headers for the test programs
+# (Tests/Support/TestPrecompiled.h), with clang: about 2.5 CPU-seconds of
+# parsing saved in each of the test programs' units. The file is made from
+# standard input in the root folder and written to standard output, so it
+# names no folder of the clone and comes out byte for byte the same in every
+# clone; the compiler cache, which hashes it for each unit that uses it, then
+# hits in a fresh clone as it does without it. Its users run the cache in
+# depend mode (the preprocessor cannot expand a precompiled header made from
+# standard input) with the sloppiness precompiled headers need; no test
+# source uses __DATE__ or __TIME__. Clang refuses a precompiled header made
+# with other language options (optimisation, PIE, sanitizers), so the file is
+# made with the test programs' own options.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ZARNEL_TEST_PCH_DEFAULT ON)
+else()
+  set(ZARNEL_TEST_PCH_DEFAULT OFF)
+endif()
+option(ZARNEL_TEST_PCH "Precompile GoogleTest and the standard headers for the test programs (clang)"
+  ${ZARNEL_TEST_PCH_DEFAULT})
+if(ZARNEL_TEST_PCH AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "ZARNEL_TEST_PCH needs clang")
+endif()
+
+# zarnel_use_test_pch(<target>)
+# The test program <target> compiles with the precompiled test headers
+# (made on first use, with the options of the calling folder).
+function(zarnel_use_test_pch target)
+  if(NOT ZARNEL_TEST_PCH)
+    return()
+  endif()
+  set(pch "${CMAKE_BINARY_DIR}/ZarnelTestPch/TestPrecompiled.pch")
+  if(NOT TARGET ZarnelTestPch)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    get_directory_property(options COMPILE_OPTIONS)
+    list(REMOVE_ITEM options -Werror)
+    list(APPEND flags ${options} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} -D_REENTRANT)
+    if(CMAKE_POSITION_INDEPENDENT_CODE)
+      list(APPEND flags -fPIE)
+    endif()
+    # GoogleTest's own definitions (GTEST_HAS_PTHREAD) shape its headers.
+    foreach(property INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS)
+      get_target_property(gtest_flags GTest::gtest ${property})
+      if(gtest_flags AND property STREQUAL "INTERFACE_COMPILE_DEFINITIONS")
+        list(TRANSFORM gtest_flags PREPEND -D)
+      endif()
+      if(gtest_flags)
+        list(APPEND flags ${gtest_flags})
+      endif()
+    endforeach()
+    set(header "${ZARNEL_ROOT}/Tests/Support/TestPrecompiled.h")
+    file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/ZarnelTestPch")
+    add_custom_command(OUTPUT "${pch}"
+      COMMAND "${ZARNEL_ROOT}/cmake/make-test-pch.sh" "${CMAKE_CXX_COMPILER}" "${header}" "${pch}" ${flags}
+      DEPENDS "${header}" "${ZARNEL_ROOT}/cmake/make-test-pch.sh"
+      DEPFILE "${pch}.d"
+      COMMENT "Precompiling the test headers"
+      VERBATIM)
+    add_custom_target(ZarnelTestPch DEPENDS "${pch}")
+  endif()
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch \"${pch}\"")
+  add_dependencies(${target} ZarnelTestPch)
+  if(ZARNEL_CCACHE_LAUNCHER)
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER /usr/bin/env "CCACHE_BASEDIR=${ZARNEL_ROOT}"
+      CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${ZARNEL_CCACHE}")
+  endif()
 endfunction()
 
 # zarnel_tsan_tests(<test target> ...)
@@ -395,3 +485,6 @@ function(zarnel_write_unity_batch path content)
   set(ZARNEL_UNITY_CONTENT "${content}")
   file(CONFIGURE OUTPUT "${path}" CONTENT "/* made by zarnel_unity_batches */\n@ZARNEL_UNITY_CONTENT@" @ONLY)
 endfunction()
+
+# The header check (ZARNEL_HEADER_CHECK): every engine header on its own.
+include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)

@@ -2,14 +2,17 @@
 # Measures what CI costs: runs .ci/run cold in a fresh clone of the committed
 # branch, pinned to a few cores, with a fresh empty compiler cache, and
 # reports wall time, compile CPU time, lines of code, compile CPU per
-# thousand lines and an estimate for eight times the code. With --second, a
+# thousand lines and an estimate for three times the code (--factor N for
+# another multiple: the engine is expected to triple). With --second, a
 # second fresh clone (in another folder) runs right after it against the same
 # cache and the cache's hit rate is reported.
 #
-# Usage: scripts/measure-ci.sh [--cores 0,1] [--jobs N] [--second] [--keep] [--workdir DIR] [--cache DIR]
+# Usage: scripts/measure-ci.sh [--cores 0,1] [--jobs N] [--factor N] [--second] [--keep] [--workdir DIR]
+#                              [--cache DIR]
 #   --cores   CPU list for taskset; the build runs one job per listed core
 #   --jobs    build and test jobs instead (for a busy machine: the CPU figures
 #             and the two-core estimate from them do not depend on it)
+#   --factor  the multiple of today's code the estimate is made for (3)
 #   --second  also run a second clone against the first clone's cache
 #   --keep    keep the clones and the cache (removed by default)
 #   --cache   compiler cache folder to use instead of a fresh empty one
@@ -33,10 +36,12 @@ keep=0
 workdir=""
 jobs_arg=""
 cache=""
+factor=3
 while [ $# -gt 0 ]; do
   case "$1" in
     --cores) cores="$2"; shift 2 ;;
     --jobs) jobs_arg="$2"; shift 2 ;;
+    --factor) factor="$2"; shift 2 ;;
     --second) second=1; shift ;;
     --keep) keep=1; shift ;;
     --workdir) workdir="$2"; shift 2 ;;
@@ -77,7 +82,8 @@ fi
 report="$workdir/report.txt"
 mkdir -p "$cache"
 
-# Lines of C++ that CI compiles (sources, headers, tests, benchmarks).
+# Lines of C++ in the tree (sources, headers, tests, benchmarks; CI compiles
+# the benchmarks no more, but they are part of the code that grows).
 lines=$(git ls-files '*.cpp' '*.cc' '*.h' '*.hpp' '*.inl' | xargs cat | wc -l)
 
 run_clone() {
@@ -116,25 +122,26 @@ summarise() {
   local total="$workdir/$name.total"
   local build_cpu=0 configure_cpu=0 build_wall=0
   # fuzz-*: only in the three-build mode (ZARNEL_SHARED_SANITIZER_BUILD=0).
-  for step in fuzz-build tsan-build test-build; do
+  for step in fuzz-build tsan-build header-check test-build; do
     build_cpu=$(echo "$build_cpu + $(field "$steps" "$step" user) + $(field "$steps" "$step" sys)" | bc)
     build_wall=$(echo "$build_wall + $(field "$steps" "$step" wall)" | bc)
   done
   for step in fuzz-configure tsan-configure test-configure; do
     configure_cpu=$(echo "$configure_cpu + $(field "$steps" "$step" user) + $(field "$steps" "$step" sys)" | bc)
   done
-  local test_cpu test_wall total_wall total_cpu
+  local test_cpu test_wall total_wall total_cpu header_cpu
+  header_cpu=$(echo "$(field "$steps" header-check user) + $(field "$steps" header-check sys)" | bc)
   test_cpu=$(echo "$(field "$steps" ctest user) + $(field "$steps" ctest sys)" | bc)
   test_wall=$(field "$steps" ctest wall)
   total_wall=$(field "$total" total wall)
   total_cpu=$(echo "$(field "$total" total user) + $(field "$total" total sys)" | bc)
   local per_kloc est_build_cpu est_test_cpu est_two_core
   per_kloc=$(echo "scale=2; $build_cpu / ($lines / 1000)" | bc)
-  # At eight times the code: compile CPU grows with the lines, the tests'
+  # At <factor> times the code: compile CPU grows with the lines, the tests'
   # CPU is assumed to grow alike; both spread over the cores.
-  est_build_cpu=$(echo "$build_cpu * 8" | bc)
-  est_test_cpu=$(echo "$test_cpu * 8" | bc)
-  est_two_core=$(echo "scale=1; ($est_build_cpu + $est_test_cpu + $configure_cpu * 8) / 2 / 60" | bc)
+  est_build_cpu=$(echo "$build_cpu * $factor" | bc)
+  est_test_cpu=$(echo "$test_cpu * $factor" | bc)
+  est_two_core=$(echo "scale=1; ($est_build_cpu + $est_test_cpu + $configure_cpu * $factor) / 2 / 60" | bc)
   {
     local result="passed"
     if [ "$(cat "$workdir/$name.status")" != 0 ]; then result="FAILED (figures of the steps that ran)"; fi
@@ -143,11 +150,12 @@ summarise() {
     echo "total wall:                   $(echo "scale=1; $total_wall / 60" | bc) min (CPU $(echo "scale=1; $total_cpu / 60" | bc) min)"
     echo "build wall (all builds):      $(echo "scale=1; $build_wall / 60" | bc) min"
     echo "compile CPU (all builds):     $(echo "scale=1; $build_cpu / 60" | bc) min"
+    echo "  of which the header check:  $(echo "scale=1; $header_cpu / 60" | bc) min"
     echo "configure CPU:                $(echo "scale=1; $configure_cpu / 60" | bc) min"
     echo "ctest wall / CPU:             $(echo "scale=1; $test_wall / 60" | bc) / $(echo "scale=1; $test_cpu / 60" | bc) min"
     echo "compile CPU per 1000 lines:   $per_kloc s"
     echo "two-core wall from CPU today: $(echo "scale=1; ($build_cpu + $test_cpu + $configure_cpu) / 2 / 60" | bc) min"
-    echo "estimate at 8x code, 2 cores: $est_two_core min (compile CPU $(echo "scale=1; $est_build_cpu / 60" | bc) min, test CPU $(echo "scale=1; $est_test_cpu / 60" | bc) min)"
+    echo "estimate at ${factor}x code, 2 cores: $est_two_core min (compile CPU $(echo "scale=1; $est_build_cpu / 60" | bc) min, test CPU $(echo "scale=1; $est_test_cpu / 60" | bc) min)"
     echo "per step:"
     sed 's/^/  /' "$steps"
     echo "compiler cache:"

@@ -20,7 +20,9 @@ scripts/install-deps.sh
 
 BUILD_DIR="${ZARNEL_BUILD_DIR:-build/release}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD_DIR" -j "${ZARNEL_JOBS:-$(nproc)}" --target ZarnelGame
+# The benchmarks as well: this is the build they are compiled in (the test
+# builds leave them out), so a change that breaks one shows here.
+cmake --build "$BUILD_DIR" -j "${ZARNEL_JOBS:-$(nproc)}" --target ZarnelGame ZarnelBenchmarks
 
 GAME="$(pwd)/$BUILD_DIR/GameApp/ZarnelGame"
 LOG="$(pwd)/$BUILD_DIR/demo-log.txt"

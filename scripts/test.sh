@@ -5,10 +5,18 @@
 #
 # Two builds by default:
 # - build/test: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
-#   everything, the fuzz targets included: the kernel and core libraries
+#   the engine, the tests and the fuzz targets: the kernel and core libraries
 #   carry libFuzzer's coverage instrumentation and serve the tests and the
 #   fuzzers alike, so one compilation covers both. It registers the
-#   thread-sanitizer runs, so CTest's summary stays last.
+#   thread-sanitizer runs, so CTest's summary stays last. It compiles the
+#   test code at -O0, which halves the compile of the test programs, and
+#   the engine at -O1, where the tests spend their time (some time the
+#   engine's work within a millisecond); it compiles every engine
+#   header on its own (ZARNEL_HEADER_CHECK, cmake/HeaderCheck.cmake); its
+#   test programs share precompiled GoogleTest and standard headers
+#   (ZARNEL_TEST_PCH, cmake/ZarnelBuild.cmake). The
+#   benchmarks are not built here: the Release build of scripts/run.sh
+#   compiles them, optimised, as they are meant to run.
 # - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
 #   what they link (the target ZarnelTsanTests).
 # Both are unity builds whose batch files name their sources relatively, so
@@ -72,11 +80,16 @@ timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
   "${COMPILER_ARGS[@]}" \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DZARNEL_TEST_OPTIMIZATION=-O0 \
   -DZARNEL_SANITIZE=ON \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
-  -DZARNEL_BUILD_BENCHMARKS=ON \
+  -DZARNEL_BUILD_BENCHMARKS=OFF \
+  -DZARNEL_HEADER_CHECK=ON \
   -DZARNEL_UNITY_BUILD=ON \
   -DZARNEL_SHARED_LIBS=ON
+# The header check first, as a step of its own: a header that does not
+# compile alone fails before the long build, and its cost shows apart.
+timed header-check cmake --build "$BUILD_DIR" -j "$JOBS" --target ZarnelHeaderCheck
 timed test-build cmake --build "$BUILD_DIR" -j "$JOBS"
 timed tsan-build cmake --build "$TSAN_DIR" -j "$JOBS" --target ZarnelTsanTests
 

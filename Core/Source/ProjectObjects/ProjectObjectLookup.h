@@ -2,10 +2,12 @@
 // Small look-ups the game flow makes in map hierarchies by object name.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 

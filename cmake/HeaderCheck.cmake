@@ -1,0 +1,110 @@
+# The header check: every engine header compiles on its own, as the first
+# and only include of a translation unit. A unity batch (the test builds)
+# hides a header that leans on what an earlier source of its batch included;
+# the Release build of scripts/run.sh, which has no batches, would be the
+# first to fail on it. This check fails in CI instead.
+#
+# Each header is compiled with the include folders and definitions of the
+# target that exposes it (zarnel_expose_headers), so a header that reaches
+# into a layer its target does not link fails here as well. The units name
+# their header from the repository root and hold nothing else, so they are
+# the same in every clone and the compiler cache keeps them; they are
+# compiled without sanitizers, optimisation or debug information, since only
+# the parse and the semantic checks matter (no code comes from a lone
+# header).
+
+option(ZARNEL_HEADER_CHECK "Compile every engine header on its own (target ZarnelHeaderCheck)" OFF)
+
+# Folders of the engine's own headers; test and benchmark headers are not
+# checked.
+set(ZARNEL_HEADER_CHECK_FOLDERS ZarnelKernel platform Core Audio NewRenderer GameApp Include)
+
+# zarnel_header_check_context(<interface target> <target>...)
+# An interface target (headers only) whose headers need the headers of the
+# targets named: its header check sees those as well, as every user of the
+# interface does.
+function(zarnel_header_check_context target)
+  set_property(GLOBAL APPEND PROPERTY ZARNEL_HEADER_CHECK_CONTEXT_${target} ${ARGN})
+endfunction()
+
+# zarnel_header_check()
+# Called last by the top-level CMakeLists: makes the target ZarnelHeaderCheck
+# (built by default with ZARNEL_HEADER_CHECK) of one object library per
+# exposing target.
+function(zarnel_header_check)
+  if(NOT ZARNEL_HEADER_CHECK)
+    return()
+  endif()
+  string(REPLACE ";" "|" folders "${ZARNEL_HEADER_CHECK_FOLDERS}")
+  get_property(entries GLOBAL PROPERTY ZARNEL_EXPOSED_HEADERS)
+  set(owners "")
+  set(seen "")
+  foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 target)
+    list(GET parts 1 path)
+    if(NOT path MATCHES "^(${folders})(/|$)")
+      continue()
+    endif()
+    # The private kernel copy compiles the engine copy's headers again.
+    if(target STREQUAL "ZarnelKernelPrivate")
+      continue()
+    endif()
+    if(IS_DIRECTORY "${ZARNEL_ROOT}/${path}")
+      file(GLOB_RECURSE headers RELATIVE "${ZARNEL_ROOT}" "${ZARNEL_ROOT}/${path}/*.h"
+           "${ZARNEL_ROOT}/${path}/*.hpp")
+    elseif(path MATCHES "\\.(h|hpp)$")
+      set(headers "${path}")
+    else()
+      set(headers "")
+    endif()
+    foreach(header IN LISTS headers)
+      list(FIND seen "${header}" index)
+      if(index GREATER_EQUAL 0)
+        continue()
+      endif()
+      list(APPEND seen "${header}")
+      list(APPEND owners "${target}")
+      set_property(GLOBAL APPEND PROPERTY ZARNEL_HEADER_CHECK_OF_${target} "${header}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES owners)
+  add_custom_target(ZarnelHeaderCheck ALL)
+  foreach(target IN LISTS owners)
+    get_property(headers GLOBAL PROPERTY ZARNEL_HEADER_CHECK_OF_${target})
+    zarnel_header_check_target(${target} ${headers})
+  endforeach()
+  list(LENGTH seen count)
+  message(STATUS "Header check: ${count} engine headers, each compiled on its own (ZarnelHeaderCheck)")
+endfunction()
+
+function(zarnel_header_check_target target)
+  set(units "")
+  foreach(header IN LISTS ARGN)
+    string(REGEX REPLACE "\\.(h|hpp)$" ".cpp" unit "${header}")
+    set(unit "${CMAKE_BINARY_DIR}/ZarnelHeaderCheck/${unit}")
+    set(ZARNEL_HEADER_CHECK_HEADER "${header}")
+    file(CONFIGURE OUTPUT "${unit}"
+      CONTENT "// made by zarnel_header_check: the header alone\n#include \"@ZARNEL_HEADER_CHECK_HEADER@\"\n"
+      @ONLY)
+    list(APPEND units "${unit}")
+  endforeach()
+  set(check "ZarnelHeaderCheck.${target}")
+  add_library(${check} OBJECT ${units})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${check} PRIVATE ${target})
+  else()
+    # Everything the target's own sources see, its private links included.
+    target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  endif()
+  get_property(context GLOBAL PROPERTY ZARNEL_HEADER_CHECK_CONTEXT_${target})
+  if(context)
+    target_link_libraries(${check} PRIVATE ${context})
+  endif()
+  # The parse only: no sanitizers, no optimisation, no debug information.
+  set_property(TARGET ${check} PROPERTY COMPILE_OPTIONS -Wall -Wextra -O0 -g0)
+  set_property(TARGET ${check} PROPERTY UNITY_BUILD OFF)
+  add_dependencies(ZarnelHeaderCheck ${check})
+endfunction()

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Makes the test programs' precompiled header (cmake/ZarnelBuild.cmake,
+# ZARNEL_TEST_PCH): read from standard input in the root folder and written
+# to standard output, so that the file names no folder of the clone.
+# Usage: make-test-pch.sh <compiler> <header> <output> <option>...
+set -e
+compiler="$1"
+header="$2"
+output="$3"
+shift 3
+cd /
+"$compiler" "$@" -Xclang -fno-pch-timestamp -MD -MF "$output.d" -MT "$output" -x c++-header - -o - \
+  < "$header" > "$output.part"
+mv "$output.part" "$output"
