@@ -19,9 +19,11 @@ FONT = {
     "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
     "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
     "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
     "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
     "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
     "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
     "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
@@ -145,6 +147,23 @@ def courtyard():
     picture.disc(512, 600, 90, (90, 130, 170))
     picture.disc(512, 600, 60, (140, 190, 230))
     picture.text((1024 - Picture.text_width("COURTYARD", 6)) // 2, 40, "COURTYARD", 6, (40, 50, 90))
+    return picture
+
+
+def garden():
+    # The garden's view starts zoomed in, so the player drags it to see the
+    # tree on the left and the pond on the right.
+    picture = Picture(1024, 768)
+    picture.vertical_gradient((96, 160, 220), (190, 220, 244), 0, 440)
+    picture.rect(0, 440, 1024, 768, (86, 150, 70))
+    picture.hill(512, 440, 420, 60, (70, 130, 60))
+    picture.rect(120, 250, 160, 470, (100, 70, 40))
+    picture.disc(140, 220, 90, (40, 110, 50))
+    picture.disc(880, 600, 110, (70, 120, 180))
+    picture.disc(880, 600, 70, (120, 170, 220))
+    for x in range(300, 740, 96):
+        picture.disc(x, 560, 18, (220, 90, 120))
+    picture.text((1024 - Picture.text_width("GARDEN", 6)) // 2, 40, "GARDEN", 6, (30, 70, 40))
     return picture
 
 
@@ -301,10 +320,12 @@ def main():
     cursor().save(os.path.join(GAME, "cursor.png"))
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
     courtyard().save(os.path.join(GAME, "courtyard.png"))
+    garden().save(os.path.join(GAME, "garden.png"))
     lantern().save(os.path.join(GAME, "lantern.png"))
     lantern_glow().save(os.path.join(GAME, "lantern_glow.png"))
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
+    button(240, 64, "GARDEN", (60, 130, 60)).save(os.path.join(GAME, "to_garden.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))
     menu_corner().save(os.path.join(GAME, "menu_corner.png"))
     menu_edge(True).save(os.path.join(GAME, "menu_edge_h.png"))
