@@ -143,7 +143,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The global-property conditions and actions (bases, has, compare, set, clear).
                                        + 6
                                        // The game-state conditions.
-                                       + 23;
+                                       + 23
+                                       // The item, scene-progress, diary, tutorial and collectible conditions, the
+                                       // diary tab, the diary objective and the collectible.
+                                       + 26;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
